@@ -1,0 +1,84 @@
+#include "Common/Qt/DebugTrace.h"
+
+#include "Common/Qt/EventLogger.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace {
+
+// The trace lock is a function-local static so that a trace made while other
+// translation units are still being initialised finds it constructed.
+std::recursive_mutex& TraceLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+void Format(char (&buffer)[kTraceBufferSize], const char* format, va_list args)
+{
+    // vsnprintf writes at most 511 characters and the NUL: the cut is the buffer.
+    vsnprintf(buffer, sizeof(buffer), format, args);
+}
+
+std::string Located(const char* prefix, const char* text, const char* file, int line)
+{
+    std::string out(prefix);
+    out += text;
+    out += '\t';
+    out += '(';
+    out += file ? file : "";
+    out += ':';
+    out += std::to_string(line);
+    out += ')';
+    return out;
+}
+
+} // namespace
+
+void DebugErrTrace(const char* file, int line, const char* function, const char* format, ...)
+{
+    char text[kTraceBufferSize];
+    va_list args;
+    va_start(args, format);
+    Format(text, format, args);
+    va_end(args);
+
+    const std::string lineText = Located("ERROR: ", text, file, line);
+    {
+        std::lock_guard<std::recursive_mutex> guard(TraceLock());
+        fputs(lineText.c_str(), stdout);
+        fputc('\n', stdout);
+        fflush(stdout);
+    }
+    if (cEventLogger* logger = cEventLogger::Instance())
+        logger->EventLoggerReportErrorEvent(lineText.c_str());
+}
+
+void DebugEventTrace(const char* file, int line, const char* function, const char* format, ...)
+{
+    char text[kTraceBufferSize];
+    va_list args;
+    va_start(args, format);
+    Format(text, format, args);
+    va_end(args);
+    if (cEventLogger* logger = cEventLogger::Instance())
+        logger->EventLoggerReportEvent(text);
+}
+
+void DebugTrace(const char* file, int line, const char* function, const char* format, ...)
+{
+    char text[kTraceBufferSize];
+    va_list args;
+    va_start(args, format);
+    Format(text, format, args);
+    va_end(args);
+
+    const std::string lineText = Located("", text, file, line);
+    std::lock_guard<std::recursive_mutex> guard(TraceLock());
+    fputs(lineText.c_str(), stdout);
+    fputc('\n', stdout);
+    fflush(stdout);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The system's three ways of reporting. Errors go to standard output and to the
+// event logger, events to the event logger only, diagnostics to standard output
+// only. Texts are cut to 511 characters. Nothing is thrown.
+
+void DebugErrTrace(const char* file, int line, const char* function, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+void DebugEventTrace(const char* file, int line, const char* function, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+void DebugTrace(const char* file, int line, const char* function, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+
+// Size of the buffer a trace is formatted into; the text keeps at most 511 characters.
+static constexpr int kTraceBufferSize = 512;
+
+#define QZ_ERROR(...) DebugErrTrace(__FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
+#define QZ_EVENT(...) DebugEventTrace(__FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
+#define QZ_TRACE(...) DebugTrace(__FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)

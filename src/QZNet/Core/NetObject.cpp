@@ -1,0 +1,361 @@
+#include "QZNet/Core/NetObject.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+std::atomic<int>& LiveCount()
+{
+    static std::atomic<int> count{0};
+    return count;
+}
+} // namespace
+
+int cNetObject::LiveObjectCount()
+{
+    return LiveCount().load();
+}
+
+cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned)
+    : mDeleteList(nullptr), mRegistered(false), mNumberOfParameters(numberOfParameters),
+      mInformLists(nullptr), mHandle(INVALID_HANDLE)
+{
+    LiveCount().fetch_add(1);
+    if (numberOfParameters > kMaxParameters)
+        QZ_ERROR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name ? name : "", numberOfParameters);
+
+    if (mNumberOfParameters) {
+        mInformLists = new sInformEntry*[mNumberOfParameters];
+        std::memset(mInformLists, 0, sizeof(sInformEntry*) * mNumberOfParameters);
+    }
+
+    const size_t length = name ? strlen(name) : 0;
+    if (length > size_t(kMaxNameLength)) {
+        QZ_ERROR("ObjectName length too long: %d", int(length));
+        QZ_ERROR("Name: \"%s\"", name);
+        // A refused name leaves the object nameless: it cannot be found by name.
+        mObjectName[0] = '\0';
+    } else {
+        std::memcpy(mObjectName, name ? name : "", length + 1);
+    }
+
+    mSystemMessage.mSource = INVALID_HANDLE;
+    if (gRegistryRouter) {
+        gRegistryRouter->RegisterNetworkObject(this);
+        if (scanned)
+            gRegistryRouter->AddObjectToScan(this);
+        if (tockScanned)
+            gRegistryRouter->AddObjectToTockScan(this);
+    } else {
+        QZ_ERROR("No registry router for net object \"%s\"", mObjectName);
+    }
+    mRegistered = true;
+}
+
+cNetObject::~cNetObject()
+{
+    if (mRegistered) {
+        QZ_ERROR("This object (%s) should have been unregistered by now", mObjectName);
+        // Leaving a dangling pointer in the router would crash the next delivery.
+        Unregister();
+    }
+    LiveCount().fetch_sub(1);
+}
+
+void cNetObject::YourHandleIs(UWORD handle)
+{
+    mHandle = handle;
+    mSystemMessage.mSource = handle;
+}
+
+void cNetObject::SendSystemMessage()
+{
+    SyscallSendMessage(mSystemMessage);
+}
+
+void cNetObject::SendObjectDeleted(UWORD connectionId, UWORD handle)
+{
+    mSystemMessage.mConnectionId = connectionId;
+    mSystemMessage.mDestination = handle;
+    mSystemMessage.mMethod = M_OBJECT_DELETED;
+    mSystemMessage.SetLength(0);
+    SendSystemMessage();
+}
+
+void cNetObject::Unregister()
+{
+    if (mRegistered) {
+        if (gRegistryRouter)
+            gRegistryRouter->UnRegisterNetworkObject(this);
+        mRegistered = false;
+    }
+    while (mDeleteList) {
+        sDeleteEntry* entry = mDeleteList;
+        mDeleteList = entry->mNext;
+        SendObjectDeleted(entry->mConnectionId, entry->mHandle);
+        delete entry;
+    }
+    if (mInformLists) {
+        for (UWORD p = 0; p < mNumberOfParameters; ++p) {
+            while (sInformEntry* entry = mInformLists[p]) {
+                mInformLists[p] = entry->mNext;
+                SendObjectDeleted(entry->mConnectionId, entry->mHandle);
+                delete entry;
+            }
+        }
+        delete[] mInformLists;
+        mInformLists = nullptr;
+    }
+    mNumberOfParameters = 0;
+}
+
+void cNetObject::EntrypointMessage(cQZNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_OBJECT_ADD_TO_INFORM_LIST:
+        AddObjectToInformList(&message);
+        break;
+    case M_OBJECT_REMOVE_FROM_INFORM_LIST:
+        RemoveObjectFromInformList(&message);
+        break;
+    case M_OBJECT_ADD_TO_DELETE_LIST:
+        AddObjectToDeleteList(&message);
+        break;
+    case M_OBJECT_DELETED:
+        ObjectDeleted(&message);
+        break;
+    case M_OBJECT_REMOVE_FROM_DELETE_LIST:
+        DecrementDeleteListRefCount(&message);
+        break;
+    default:
+        QZ_ERROR("Unknown Method: %d  Source: %d, ConnId: %d ObjectName: \"%s\", mHandle = %d",
+                 message.mMethod, message.mSource, message.mConnectionId, mObjectName, mHandle);
+        break;
+    }
+}
+
+void cNetObject::ActionTick()
+{
+    QZ_ERROR("Object %s, scanned with no ActionTick?", mObjectName);
+}
+
+void cNetObject::ActionTock()
+{
+    QZ_ERROR("Object %s, tock scanned with no ActionTock?", mObjectName);
+}
+
+void cNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                 UWORD sourceMethod)
+{
+    QZ_ERROR("Object Name: \"%s\" SourceMethod: 0x%X, Destination Handle: 0x%X  ConnectionId: %d, "
+             "UpdateNewObject needs overloading to enable sync-up",
+             mObjectName, sourceMethod, handle, connectionId);
+}
+
+UWORD cNetObject::GetNumberOfInformListItems(UWORD method)
+{
+    const UWORD index = static_cast<UWORD>(method - PARAMETER_BASE);
+    if (method < PARAMETER_BASE || index >= mNumberOfParameters) {
+        QZ_ERROR("Parameter out of range Object Name: \"%s\" Parameter: %d", mObjectName,
+                 int(method) - PARAMETER_BASE);
+        return 0;
+    }
+    UWORD count = 0;
+    for (sInformEntry* entry = mInformLists[index]; entry; entry = entry->mNext)
+        ++count;
+    return count;
+}
+
+void cNetObject::AddObjectToInformList(cQZNetMessage* message)
+{
+    if (!message->RequireLength(LINK_PAYLOAD_LENGTH, mObjectName))
+        return;
+    const UWORD connectionId = message->GetDataBufferUWORD(0);
+    const UWORD handle = message->GetDataBufferUWORD(2);
+    const UWORD destinationMethod = message->GetDataBufferUWORD(4);
+    const UWORD sourceMethod = message->GetDataBufferUWORD(6);
+    const UBYTE datagram = message->GetDataBufferUBYTE(8);
+    const UBYTE sendNow = message->GetDataBufferUBYTE(9);
+
+    const UWORD index = static_cast<UWORD>(sourceMethod - PARAMETER_BASE);
+    if (sourceMethod < PARAMETER_BASE || index >= mNumberOfParameters) {
+        QZ_ERROR("Add Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d",
+                 mObjectName, int(sourceMethod) - PARAMETER_BASE, mNumberOfParameters);
+        QZ_ERROR("ConnectionId: %d, Handle: %d, DestinationMethod: %d, SourceMethod: %d", connectionId,
+                 handle, destinationMethod, sourceMethod);
+        return;
+    }
+    for (sInformEntry* entry = mInformLists[index]; entry; entry = entry->mNext) {
+        if (entry->mConnectionId == connectionId && entry->mHandle == handle &&
+            entry->mDestinationMethod == destinationMethod)
+            return;
+    }
+    mInformLists[index] = new sInformEntry{connectionId, handle, destinationMethod, datagram, mInformLists[index]};
+
+    mSystemMessage.mConnectionId = connectionId;
+    mSystemMessage.mDestination = handle;
+    mSystemMessage.mMethod = M_OBJECT_ADD_TO_DELETE_LIST;
+    mSystemMessage.SetLength(0);
+    SendSystemMessage();
+
+    if (sendNow)
+        UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+}
+
+void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
+{
+    if (!message->RequireLength(8, mObjectName))
+        return;
+    const UWORD connectionId = message->GetDataBufferUWORD(0);
+    const UWORD handle = message->GetDataBufferUWORD(2);
+    const UWORD destinationMethod = message->GetDataBufferUWORD(4);
+    const UWORD sourceMethod = message->GetDataBufferUWORD(6);
+
+    const UWORD index = static_cast<UWORD>(sourceMethod - PARAMETER_BASE);
+    if (sourceMethod < PARAMETER_BASE || index >= mNumberOfParameters) {
+        QZ_ERROR("Remove Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d",
+                 mObjectName, int(sourceMethod) - PARAMETER_BASE, mNumberOfParameters);
+        QZ_ERROR("ConnectionId: %d, Handle: %d, Method: %d", connectionId, handle, destinationMethod);
+        return;
+    }
+    sInformEntry** link = &mInformLists[index];
+    while (*link) {
+        sInformEntry* entry = *link;
+        if (entry->mConnectionId == connectionId && entry->mHandle == handle &&
+            entry->mDestinationMethod == destinationMethod) {
+            *link = entry->mNext;
+            delete entry;
+            mSystemMessage.mConnectionId = connectionId;
+            mSystemMessage.mDestination = handle;
+            mSystemMessage.mMethod = M_OBJECT_REMOVE_FROM_DELETE_LIST;
+            mSystemMessage.SetLength(0);
+            SendSystemMessage();
+            return;
+        }
+        link = &entry->mNext;
+    }
+}
+
+void cNetObject::AddObjectToDeleteList(cQZNetMessage* message)
+{
+    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext) {
+        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
+            ++entry->mRefCount;
+            return;
+        }
+    }
+    mDeleteList = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList};
+}
+
+void cNetObject::DecrementDeleteListRefCount(cQZNetMessage* message)
+{
+    sDeleteEntry** link = &mDeleteList;
+    while (*link) {
+        sDeleteEntry* entry = *link;
+        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
+            if (entry->mRefCount <= 1) {
+                *link = entry->mNext;
+                delete entry;
+            } else {
+                --entry->mRefCount;
+            }
+            return;
+        }
+        link = &entry->mNext;
+    }
+}
+
+void cNetObject::ObjectDeleted(cQZNetMessage* message)
+{
+    const UWORD connectionId = message->mConnectionId;
+    const UWORD handle = message->mSource;
+    for (UWORD p = 0; p < mNumberOfParameters; ++p) {
+        sInformEntry** link = &mInformLists[p];
+        while (*link) {
+            sInformEntry* entry = *link;
+            if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
+                *link = entry->mNext;
+                delete entry;
+            } else {
+                link = &entry->mNext;
+            }
+        }
+    }
+    sDeleteEntry** link = &mDeleteList;
+    while (*link) {
+        sDeleteEntry* entry = *link;
+        if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
+            *link = entry->mNext;
+            delete entry;
+        } else {
+            link = &entry->mNext;
+        }
+    }
+}
+
+void cNetObject::InformOtherObjects(const cQZNetMessage& message)
+{
+    const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
+    if (index >= mNumberOfParameters || !mInformLists[index])
+        return;
+    mInformMessage = message;
+    mInformMessage.mSource = mHandle;
+    for (sInformEntry* entry = mInformLists[index]; entry; entry = entry->mNext) {
+        if (entry->mHandle == message.mSource && entry->mConnectionId == message.mConnectionId)
+            continue;
+        mInformMessage.mConnectionId = entry->mConnectionId;
+        mInformMessage.mDestination = entry->mHandle;
+        mInformMessage.mMethod = entry->mDestinationMethod;
+        if (entry->mDatagram)
+            SyscallSendDatagramMessage(mInformMessage);
+        else
+            SyscallSendMessage(mInformMessage);
+    }
+}
+
+void cNetObject::ConnectionTerminated(UWORD connectionId)
+{
+    for (UWORD p = 0; p < mNumberOfParameters; ++p) {
+        sInformEntry** link = &mInformLists[p];
+        while (*link) {
+            sInformEntry* entry = *link;
+            if (entry->mConnectionId == connectionId) {
+                *link = entry->mNext;
+                delete entry;
+            } else {
+                link = &entry->mNext;
+            }
+        }
+    }
+    sDeleteEntry** link = &mDeleteList;
+    while (*link) {
+        sDeleteEntry* entry = *link;
+        if (entry->mConnectionId == connectionId) {
+            *link = entry->mNext;
+            delete entry;
+        } else {
+            link = &entry->mNext;
+        }
+    }
+}
+
+UWORD cNetObject::GetDeleteListRefCount(UWORD connectionId, UWORD handle) const
+{
+    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext)
+        if (entry->mConnectionId == connectionId && entry->mHandle == handle)
+            return entry->mRefCount;
+    return 0;
+}
+
+int cNetObject::GetDeleteListSize() const
+{
+    int count = 0;
+    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext)
+        ++count;
+    return count;
+}

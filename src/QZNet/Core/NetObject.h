@@ -1,0 +1,81 @@
+#pragma once
+// The base of everything that lives on the object network: a unique name, a
+// handle from the registry router, numbered parameters with their inform lists,
+// and a delete list of the objects that subscribe to this one.
+#include "Common/Qt/QZTypes.h"
+#include "QZNet/Core/QZNetMessage.h"
+
+class cNetObject
+{
+public:
+    static constexpr int kMaxNameLength = 63;
+    static constexpr UWORD kMaxParameters = 0xF000;
+
+    cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned);
+    virtual ~cNetObject();
+
+    virtual void EntrypointMessage(cQZNetMessage& message);
+    virtual void ActionTick();
+    virtual void ActionTock();
+    virtual void ConnectionTerminated(UWORD connectionId);
+    virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                 UWORD sourceMethod);
+
+    void YourHandleIs(UWORD handle);
+    void Unregister();
+
+    UWORD GetNumberOfInformListItems(UWORD method);
+
+    void AddObjectToInformList(cQZNetMessage* message);
+    void RemoveObjectFromInformList(cQZNetMessage* message);
+    void AddObjectToDeleteList(cQZNetMessage* message);
+    void DecrementDeleteListRefCount(cQZNetMessage* message);
+    void ObjectDeleted(cQZNetMessage* message);
+
+    void InformOtherObjects(const cQZNetMessage& message);
+
+    const char* GetObjectName() const { return mObjectName; }
+    UWORD GetHandle() const { return mHandle; }
+    UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
+    bool IsRegistered() const { return mRegistered; }
+
+    // Number of delete-list references held for (connection id, handle); 0 when none.
+    UWORD GetDeleteListRefCount(UWORD connectionId, UWORD handle) const;
+    // Number of delete-list entries.
+    int GetDeleteListSize() const;
+
+    // Net objects alive in the process, for leak checks.
+    static int LiveObjectCount();
+
+protected:
+    struct sInformEntry {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mDestinationMethod;
+        UBYTE mDatagram;
+        sInformEntry* mNext;
+    };
+    struct sDeleteEntry {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mRefCount;
+        sDeleteEntry* mNext;
+    };
+
+    // Sends the system message; its mSource already holds this object's handle.
+    void SendSystemMessage();
+
+    char mObjectName[kMaxNameLength + 1];
+    sDeleteEntry* mDeleteList;
+    bool mRegistered;
+    UWORD mNumberOfParameters;
+    sInformEntry** mInformLists;
+    cQZNetMessage mInformMessage;
+    UWORD mHandle;
+    cQZNetMessage mSystemMessage;
+
+private:
+    void SendObjectDeleted(UWORD connectionId, UWORD handle);
+    cNetObject(const cNetObject&) = delete;
+    cNetObject& operator=(const cNetObject&) = delete;
+};

@@ -1,0 +1,64 @@
+#include "QZNet/Core/ObjectHandleCache.h"
+
+#include "QZNet/Core/QZString.h"
+
+#include <cstring>
+
+cObjectHandleCache::cObjectHandleCache(UWORD size) : mSize(size), mEntries(size ? new sEntry[size] : nullptr)
+{
+    for (UWORD i = 0; i < mSize; ++i) {
+        mEntries[i].mPath[0] = '\0';
+        mEntries[i].mConnectionId = 0xFFFF;
+        mEntries[i].mHandle = 0xFFFF;
+        mEntries[i].mValid = 0;
+    }
+}
+
+cObjectHandleCache::~cObjectHandleCache()
+{
+    delete[] mEntries;
+}
+
+void cObjectHandleCache::AddObjectToCache(const char* path, UWORD connectionId, UWORD handle)
+{
+    if (!mSize)
+        return;
+    sEntry& entry = mEntries[mInsertPosition];
+    strlcpy(entry.mPath, path, kPathSize);
+    entry.mConnectionId = connectionId;
+    entry.mHandle = handle;
+    entry.mValid = kValidMark;
+    mInsertPosition = static_cast<UWORD>((mInsertPosition + 1) % mSize);
+}
+
+bool cObjectHandleCache::TryCacheFind(const char* path, UWORD& connectionId, UWORD& handle)
+{
+    if (!mSize)
+        return false;
+    UWORD index = mLastHit;
+    for (UWORD n = 0; n < mSize; ++n) {
+        const sEntry& entry = mEntries[index];
+        if (entry.mValid && strcmp(entry.mPath, path) == 0) {
+            connectionId = entry.mConnectionId;
+            handle = entry.mHandle;
+            mLastHit = index;
+            return true;
+        }
+        index = static_cast<UWORD>((index + 1) % mSize);
+    }
+    return false;
+}
+
+void cObjectHandleCache::ClearObjectCache()
+{
+    for (UWORD i = 0; i < mSize; ++i)
+        mEntries[i].mValid = 0;
+}
+
+int cObjectHandleCache::GetValidCount() const
+{
+    int count = 0;
+    for (UWORD i = 0; i < mSize; ++i)
+        count += mEntries[i].mValid ? 1 : 0;
+    return count;
+}

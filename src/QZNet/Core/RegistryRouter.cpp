@@ -1,0 +1,418 @@
+#include "QZNet/Core/RegistryRouter.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/NetObjectHashMap.h"
+#include "QZNet/Core/NetworkLayer.h"
+#include "QZNet/Core/QZNetMessagePool.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QZNet/Core/Syscall.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+cRegistryRouter::cRegistryRouter()
+    : mHandleTable(kHandleCount + 1, nullptr), mNameMap(new cNetObjectHashMap), mFreeHandles(kHandleCount),
+      mPool(new cQZNetMessagePool)
+{
+    for (UWORD i = 0; i < kHandleCount; ++i)
+        mFreeHandles[i] = static_cast<UWORD>(i + 1);
+}
+
+cRegistryRouter::~cRegistryRouter()
+{
+    mTickScan.clear();
+    mTockScan.clear();
+    {
+        std::lock_guard<std::recursive_mutex> guard(mQueueLock);
+        for (cQZNetMessage* message : mQueue)
+            mPool->ReturnQZNetMessage(message);
+        mQueue.clear();
+        mQueueCount.store(0);
+    }
+    delete mPool;
+    delete mNameMap;
+}
+
+UWORD cRegistryRouter::TakeHandle()
+{
+    const UINT next = (mTakePosition + 1) % kHandleCount;
+    if (next == mReleasePosition) {
+        QZ_ERROR("Not enough handles available!");
+        return INVALID_HANDLE;
+    }
+    const UWORD handle = mFreeHandles[mTakePosition];
+    mTakePosition = next;
+    return handle;
+}
+
+void cRegistryRouter::ReleaseHandle(UWORD handle)
+{
+    if (mReleasePosition == mTakePosition) {
+        QZ_ERROR("There are no used handles to release!");
+        return;
+    }
+    mFreeHandles[mReleasePosition] = handle;
+    mReleasePosition = (mReleasePosition + 1) % kHandleCount;
+}
+
+void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    const char* name = object->GetObjectName();
+    // An object whose name was refused gets a handle but cannot be found by name.
+    if (name[0] != '\0' && !mNameMap->Insert(name, object)) {
+        QZ_ERROR("Net object name is not unique, %s", name);
+        return;
+    }
+    const UWORD handle = TakeHandle();
+    if (handle == INVALID_HANDLE) {
+        QZ_ERROR("Registry is full");
+        return;
+    }
+    object->YourHandleIs(handle);
+    mHandleTable[handle] = object;
+}
+
+void cRegistryRouter::RemoveFromScan(std::vector<cNetObject*>& list, cNetObject* object, int walking)
+{
+    auto it = std::find(list.begin(), list.end(), object);
+    if (it == list.end())
+        return;
+    if (walking)
+        *it = nullptr;
+    else
+        list.erase(it);
+}
+
+void cRegistryRouter::Compact(std::vector<cNetObject*>& list)
+{
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    RemoveFromScan(mTickScan, object, mTickWalking);
+    RemoveFromScan(mTockScan, object, mTockWalking);
+    if (object->GetObjectName()[0] != '\0')
+        mNameMap->Remove(object, object->GetObjectName());
+    const UWORD handle = object->GetHandle();
+    if (handle >= 1 && handle <= kHandleCount && mHandleTable[handle] == object) {
+        mHandleTable[handle] = nullptr;
+        ReleaseHandle(handle);
+    }
+}
+
+void cRegistryRouter::AddObjectToScan(cNetObject* object)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    mTickScan.push_back(object);
+}
+
+void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    mTockScan.push_back(object);
+}
+
+cNetObject* cRegistryRouter::GetObject(UWORD handle) const
+{
+    if (handle < 1 || handle > kHandleCount)
+        return nullptr;
+    return mHandleTable[handle];
+}
+
+cNetObject* cRegistryRouter::FindObjectByName(const char* name)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    return mNameMap->Find(name);
+}
+
+bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
+{
+    std::lock_guard<std::recursive_mutex> guard(mQueueLock);
+    cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
+    if (pooled) {
+        *pooled = message;
+        mQueue.push_back(pooled);
+        mQueueCount.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+    if (!mPoolExhaustionReported) {
+        QZ_ERROR("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(),
+                 message.mConnectionId, message.mSource, message.mDestination, message.mMethod);
+        if (cNetObject* source = GetObject(message.mSource))
+            QZ_ERROR("Possible Local Source = 0x%X :- \"%s\"", message.mSource, source->GetObjectName());
+        if (cNetObject* destination = GetObject(message.mDestination))
+            QZ_ERROR("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination,
+                     destination->GetObjectName());
+        if (gSystemBuilder) {
+            if (gSystemBuilder->IsBusy()) {
+                QZ_ERROR("SysBuild is busy. Current link is:");
+                gSystemBuilder->ReportCurrentLinkAsAnError();
+            }
+            QZ_ERROR("SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
+                     static_cast<unsigned long>(gSystemBuilder->GetRequestedCount()),
+                     static_cast<unsigned long>(gSystemBuilder->GetMadeCount()),
+                     static_cast<unsigned long>(gSystemBuilder->GetQueuedCount()));
+        }
+        mPoolExhaustionReported = true;
+    }
+    return false;
+}
+
+void cRegistryRouter::WakeSyscallThread()
+{
+    if (QWaitCondition* condition = gSyscallWaitCondition.load(std::memory_order_acquire)) {
+        QMutexLocker locker(&SyscallWaitMutex());
+        condition->wakeAll();
+    }
+}
+
+void cRegistryRouter::PostLocalMessage(const cQZNetMessage& message)
+{
+    AddMessageToMessageBuffer(message);
+    WakeSyscallThread();
+}
+
+void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
+{
+    mPollMayRun.store(canRun);
+}
+
+void cRegistryRouter::Deliver(cQZNetMessage& message)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    if (message.mDestination == REGISTRY_HANDLE) {
+        EntrypointMessage(message);
+    } else if (cNetObject* object = GetObject(message.mDestination)) {
+        object->EntrypointMessage(message);
+    }
+}
+
+void cRegistryRouter::SyscallPoll()
+{
+    SyscallPollSome(INT_MAX);
+}
+
+int cRegistryRouter::SyscallPollSome(int maxMessages)
+{
+    int delivered = 0;
+    std::unique_lock<std::recursive_mutex> queueGuard(mQueueLock);
+    while (delivered < maxMessages && mPollMayRun.load() && !mQueue.empty()) {
+        cQZNetMessage* message = mQueue.front();
+        queueGuard.unlock();
+        Deliver(*message);
+        ++delivered;
+        queueGuard.lock();
+        mQueue.pop_front();
+        mPool->ReturnQZNetMessage(message);
+        mQueueCount.fetch_sub(1, std::memory_order_relaxed);
+    }
+    return delivered;
+}
+
+void cRegistryRouter::SendLocalMessage(cQZNetMessage& message)
+{
+    Deliver(message);
+}
+
+void cRegistryRouter::MessagesPollLock() { mObjectLock.lock(); }
+void cRegistryRouter::MessagesPollUnLock() { mObjectLock.unlock(); }
+
+void cRegistryRouter::EntrypointMessage(cQZNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_REG_TICK:
+        RegistryTick();
+        break;
+    case M_REG_FIND_OBJECT:
+        FindObject(message);
+        break;
+    case M_TEST_PRINT_REGISTRY:
+        PrintRegistry();
+        break;
+    case M_REG_TOCK:
+        RegistryTock();
+        break;
+    case M_TEST_PRINT_MESS_POOLS:
+        PrintMesspools();
+        break;
+    default:
+        QZ_ERROR("Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, "
+                 "Message->mConnectionId = 0x%X",
+                 message.mMethod, message.mSource, message.mConnectionId);
+        break;
+    }
+}
+
+void cRegistryRouter::SendRegistryReply(UWORD method, UWORD handle, bool withHandle)
+{
+    mRegistryMessage.mMethod = method;
+    if (withHandle) {
+        mRegistryMessage.SetLength(2);
+        mRegistryMessage.SetDataBufferUWORD(handle, 0);
+    } else {
+        mRegistryMessage.SetLength(0);
+    }
+    SyscallSendMessage(mRegistryMessage);
+}
+
+void cRegistryRouter::FindObject(cQZNetMessage& request)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    mRegistryMessage.mConnectionId = request.mConnectionId;
+    mRegistryMessage.mDestination = request.mSource;
+    mRegistryMessage.mSource = REGISTRY_HANDLE;
+
+    // The path must be a NUL-terminated text inside the data.
+    if (!request.HasStringAt(0)) {
+        QZ_ERROR("Find request without a terminated path, Length: %d, Source: %d, ConnId: %d",
+                 request.GetLength(), request.mSource, request.mConnectionId);
+        SendRegistryReply(M_REPLY_FAIL, 0, false);
+        return;
+    }
+    const char* path = request.GetDataBufferString(0);
+    const char* slash = strchr(path, '/');
+    if (slash) {
+        // Only this process may make the router open connections to other hosts;
+        // a peer could otherwise have us connect anywhere on its behalf.
+        if (request.mConnectionId != LOCAL_CONNECTION) {
+            QZ_ERROR("Remote find with a host part refused, ConnId: %d, Path: %s", request.mConnectionId, path);
+            SendRegistryReply(M_REPLY_FAIL, 0, false);
+            return;
+        }
+        const std::string host(path, slash - path);
+        const std::string objectName(slash + 1);
+        const UWORD connection = NetworkFindConnection(host.c_str());
+        if (connection == INVALID_CONNECTION || connection == LOCAL_CONNECTION) {
+            SendRegistryReply(M_REPLY_FAIL, 0, false);
+            return;
+        }
+        cQZNetMessage forward(request);
+        forward.mConnectionId = connection;
+        forward.SetLength(static_cast<UWORD>(objectName.size() + 1));
+        forward.SetDataBufferString(objectName.c_str(), 0);
+        SyscallSendMessage(forward);
+        return;
+    }
+    if (cNetObject* object = mNameMap->Find(path))
+        SendRegistryReply(M_REPLY_OK, object->GetHandle(), true);
+    else
+        SendRegistryReply(M_REPLY_FAIL, 0, false);
+}
+
+void cRegistryRouter::RegistryTick()
+{
+    {
+        std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+        ++mTickWalking;
+        // Index walk: objects added by a tick are ticked in the same pass, removed ones are skipped.
+        for (size_t i = 0; i < mTickScan.size(); ++i) {
+            if (cNetObject* object = mTickScan[i])
+                object->ActionTick();
+        }
+        if (--mTickWalking == 0)
+            Compact(mTickScan);
+    }
+    cQZNetMessage tock;
+    tock.mConnectionId = LOCAL_CONNECTION;
+    tock.mDestination = REGISTRY_HANDLE;
+    tock.mSource = REGISTRY_HANDLE;
+    tock.mMethod = M_REG_TOCK;
+    PostLocalMessage(tock);
+}
+
+void cRegistryRouter::RegistryTock()
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    ++mTockWalking;
+    for (size_t i = 0; i < mTockScan.size(); ++i) {
+        if (cNetObject* object = mTockScan[i])
+            object->ActionTock();
+    }
+    if (--mTockWalking == 0)
+        Compact(mTockScan);
+}
+
+void cRegistryRouter::ConnectionTerminated(UWORD connectionId)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    for (UWORD handle = 1; handle <= kHandleCount; ++handle) {
+        if (cNetObject* object = mHandleTable[handle])
+            object->ConnectionTerminated(connectionId);
+        if (handle == kHandleCount)
+            break;
+    }
+}
+
+void cRegistryRouter::PrintRegistry() {}
+
+std::string cRegistryRouter::DescribeHandle(UWORD handle) const
+{
+    if (handle > kHandleCount)
+        return "INVALID_HANDLE";
+    if (handle == REGISTRY_HANDLE)
+        return "Registry";
+    if (cNetObject* object = mHandleTable[handle])
+        return object->GetObjectName();
+    return "NULL Object - Handle " + std::to_string(handle);
+}
+
+void cRegistryRouter::PrintMesspools()
+{
+    std::vector<cQZNetMessage> copy;
+    {
+        std::lock_guard<std::recursive_mutex> guard(mQueueLock);
+        copy.reserve(mQueue.size());
+        for (const cQZNetMessage* message : mQueue)
+            copy.push_back(*message);
+    }
+    FILE* file = fopen("Messpools.txt", "a");
+    if (!file) {
+        QZ_ERROR("Could not open Messpools.txt for writing");
+        return;
+    }
+    char stamp[64];
+    const time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    strftime(stamp, sizeof(stamp), "%H:%M:%S %d/%m/%Y", &local);
+    fprintf(file, "-------------------Messpools Printout: %s\n", stamp);
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    for (const cQZNetMessage& message : copy) {
+        const UWORD method = message.mMethod;
+        std::string methodText;
+        int adjusted = method;
+        if (method <= M_TEST_PRINT_MESS_POOLS) {
+            methodText = std::string("Is: ") + QZNetFrameworkMethodName(method);
+        } else if (method < NON_PARAMETER_BASE) {
+            methodText = "unspecified base method";
+        } else if (method < PARAMETER_BASE) {
+            methodText = "NON_PARAMETER_BASE method";
+            adjusted = method - NON_PARAMETER_BASE;
+        } else {
+            methodText = "PARAMETER_BASE method";
+            adjusted = method - PARAMETER_BASE;
+        }
+        const std::string source = message.mConnectionId != 0
+                                       ? "Remote Object - Handle " + std::to_string(message.mSource)
+                                       : DescribeHandle(message.mSource);
+        const std::string destination = DescribeHandle(message.mDestination);
+        fprintf(file,
+                "Message - Connection ID: %d   RawMethod: %d  Adjusted: %d  %s   Length: %d   Source: \"%s\"   "
+                "Destination: \"%s\"\n",
+                message.mConnectionId, method, adjusted, methodText.c_str(), message.GetLength(), source.c_str(),
+                destination.c_str());
+    }
+    fprintf(file, "----------------------------------End: %s\n", stamp);
+    fclose(file);
+}

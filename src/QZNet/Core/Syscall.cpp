@@ -1,0 +1,119 @@
+#include "QZNet/Core/Syscall.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/NetworkLayer.h"
+#include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <chrono>
+#include <thread>
+
+cRegistryRouter* gRegistryRouter = nullptr;
+cSystemBuilder* gSystemBuilder = nullptr;
+std::atomic<QWaitCondition*> gSyscallWaitCondition{nullptr};
+
+namespace {
+std::atomic<bool> gStartTicks{false};
+}
+
+// The mutex and condition live for the whole process, so a post racing with the
+// end of the dispatch thread never touches a destroyed object.
+QMutex& SyscallWaitMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QWaitCondition& SyscallWaitConditionObject()
+{
+    static QWaitCondition condition;
+    return condition;
+}
+
+void InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour behaviour,
+                       bool createSystemBuilder)
+{
+    if (gRegistryRouter) {
+        QZ_ERROR("Syscall already initialised");
+        return;
+    }
+    gRegistryRouter = new cRegistryRouter;
+    if (createSystemBuilder)
+        gSystemBuilder = new cSystemBuilder("QZNet System Builder", 0, false, 40, behaviour, nullptr);
+    NetworkInitialise();
+}
+
+void SetSystemBuilder(cSystemBuilder* builder)
+{
+    if (gSystemBuilder) {
+        QZ_ERROR("SystemBuilder allready set!");
+        return;
+    }
+    gSystemBuilder = builder;
+}
+
+void UninitialiseSyscall()
+{
+    delete gSystemBuilder;
+    gSystemBuilder = nullptr;
+    delete gRegistryRouter;
+    gRegistryRouter = nullptr;
+}
+
+bool SyscallGetStartTicks() { return gStartTicks.load(); }
+void SyscallSetStartTicks(bool start) { gStartTicks.store(start); }
+
+void SyscallSendMessage(cQZNetMessage& message)
+{
+    if (message.mConnectionId == 0) {
+        if (gRegistryRouter)
+            gRegistryRouter->PostLocalMessage(message);
+        return;
+    }
+    SendNetworkMessage(message);
+}
+
+void SyscallSendDatagramMessage(const cQZNetMessage& message)
+{
+    if (message.mConnectionId == 0) {
+        if (gRegistryRouter)
+            gRegistryRouter->PostLocalMessage(message);
+        return;
+    }
+    SendNetworkDatagramMessage(message);
+}
+
+void SyscallMessagesPollLock()
+{
+    if (gRegistryRouter)
+        gRegistryRouter->MessagesPollLock();
+}
+
+void SyscallMessagesPollUnLock()
+{
+    if (gRegistryRouter)
+        gRegistryRouter->MessagesPollUnLock();
+}
+
+int SyscallGetNumberOfMessagesInBuffer()
+{
+    return gRegistryRouter ? gRegistryRouter->GetNumberOfMessagesInBuffer() : 0;
+}
+
+bool SyscallWaitForSystemBuilderIdle(int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (gSystemBuilder && gSystemBuilder->IsBusy()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            QZ_ERROR("System builder still busy after %d ms", timeoutMs);
+            gSystemBuilder->ReportCurrentLinkAsAnError();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}

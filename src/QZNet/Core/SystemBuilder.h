@@ -1,0 +1,84 @@
+#pragma once
+// Makes and removes parameter links by name, one queued command at a time:
+// find the source, find the destination, then ask the source to (un)subscribe
+// the destination. Busy from the first queued command until the queue is empty.
+#include "QZNet/Core/ConnectionTerminatedBehaviourDelegate.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/SeekObject.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+class cSystemBuilder : public cSeekObject
+{
+public:
+    enum eSystemBuilderEvent { eObjectFound = 0, eObjectNotFound = 1, eNextCommand = 2 };
+    enum eState { eIdle = 0, eFindingSource = 1, eFindingDestination = 2 };
+
+    cSystemBuilder(const char* name, int numberOfParameters, bool scanned, UWORD cacheSize,
+                   cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour behaviour,
+                   cConnectionTerminatedBehaviourDelegate* delegate);
+    ~cSystemBuilder() override;
+
+    void EntrypointMessage(cQZNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId) override;
+    void ActionTick() override;
+    void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
+    virtual void EnterBusy();
+    virtual void ExitBusy();
+
+    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirectional);
+    void ObjectNotFound(const char* path, UWORD connectionId, UWORD handle);
+    void ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle);
+    void MakeLink();
+    void RemoveLink();
+    void NextLinkingCommand();
+    void AbortAllLinksAndExitbusy();
+    void ReportCurrentLinkAsAnError();
+    // The two lines of ReportCurrentLinkAsAnError as text ("" when idle).
+    std::string DescribeCurrentLink();
+
+    void FindSource();
+    void StoreSource(UWORD connectionId, UWORD handle);
+    void FindDestination();
+    void StoreDestination(UWORD connectionId, UWORD handle);
+
+    void SetConnectionTerminatedDelegate(cConnectionTerminatedBehaviourDelegate* delegate);
+
+    bool IsBusy() const { return mBusy.load(); }
+    UWORD GetQueuedCount() const { return mQueued.load(); }
+    ULONG GetRequestedCount() const { return mRequested.load(); }
+    ULONG GetNotAbortedCount() const { return mNotAborted.load(); }
+    ULONG GetMadeCount() const { return mMade.load(); }
+    int GetState() const { return mState.load(); }
+
+private:
+    void RunAction(int action, UWORD connectionId, UWORD handle);
+    void DropCurrentCommand();
+    void SendLinkRequest(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
+                         UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE datagram,
+                         UBYTE sendNow);
+
+    std::recursive_mutex mBuilderLock;
+    std::atomic<int> mState{eIdle};
+    sParameterLinkingCommand* mQueueHead = nullptr;
+    sParameterLinkingCommand* mQueueTail = nullptr;
+    UWORD mSourceConnectionId = 0xFFFF;
+    UWORD mSourceHandle = 0xFFFF;
+    UWORD mDestinationConnectionId = 0xFFFF;
+    UWORD mDestinationHandle = 0xFFFF;
+    cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour mBehaviour;
+    cConnectionTerminatedBehaviourDelegate* mDelegate;
+    bool mNotFoundReported = false;
+    std::atomic<UWORD> mQueued{0};
+    std::atomic<bool> mBusy{false};
+    std::atomic<ULONG> mRequested{0};
+    std::atomic<ULONG> mNotAborted{0};
+    std::atomic<ULONG> mMade{0};
+    // A failed search is retried on the next tick, not at once, so an object
+    // that never appears cannot spin the dispatch thread.
+    bool mRetryPending = false;
+    UWORD mRetryConnectionId = 0xFFFF;
+    UWORD mRetryHandle = 0xFFFF;
+};

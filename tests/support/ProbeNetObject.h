@@ -1,0 +1,39 @@
+#pragma once
+// A net object for tests: records every message it receives byte for byte,
+// answers sync requests from values set by the test, and can send anything.
+#include "QZNet/Core/NetObject.h"
+
+#include <map>
+#include <vector>
+
+class cProbeNetObject : public cNetObject
+{
+public:
+    // Handled by the probe itself (recorded, never passed to the base) unless forwardFramework is set.
+    cProbeNetObject(const char* name, UWORD numberOfParameters = 0, bool forwardFramework = true,
+                    bool scanned = false);
+    ~cProbeNetObject() override;
+
+    void EntrypointMessage(cQZNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void ActionTick() override { ++mTicks; }
+
+    // Sends a message from this object (source = its handle).
+    void Send(UWORD connectionId, UWORD destination, UWORD method, const std::vector<UBYTE>& data = {});
+    // Sets a parameter's value for sync replies and, when inform is true, tells the subscribers.
+    void SetParameter(UWORD method, const std::vector<UBYTE>& value, bool inform);
+
+    const std::vector<cQZNetMessage>& Received() const { return mReceived; }
+    // Received messages of one method.
+    std::vector<cQZNetMessage> ReceivedWithMethod(UWORD method) const;
+    void ClearReceived() { mReceived.clear(); }
+    int Ticks() const { return mTicks; }
+
+    static std::vector<UBYTE> Bytes(const cQZNetMessage& message);
+
+private:
+    bool mForwardFramework;
+    std::vector<cQZNetMessage> mReceived;
+    std::map<UWORD, std::vector<UBYTE>> mValues;
+    int mTicks = 0;
+};
