@@ -3,7 +3,14 @@
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/QZNetMessagePool.h"
 
+#include <vector>
+
 class MessageTest : public cTraceTest {};
+
+static std::vector<UBYTE> Bytes(const cQZNetMessage& m)
+{
+    return std::vector<UBYTE>(m.GetDataBuffer(), m.GetDataBuffer() + m.GetLength());
+}
 
 TEST_F(MessageTest, NewMessageHasHeaderDefaultsAndNoBuffer)
 {
@@ -17,4 +24,176 @@ TEST_F(MessageTest, NewMessageHasHeaderDefaultsAndNoBuffer)
     EXPECT_EQ(message.GetDataBuffer(), nullptr);
     message.SetLength(0);
     EXPECT_EQ(message.GetDataBuffer(), nullptr);
+
+    cQZNetMessage sized(7);
+    EXPECT_EQ(sized.GetLength(), 7);
+    EXPECT_EQ(sized.GetCapacity(), 7);
+    EXPECT_EQ(sized.mConnectionId, 0xFFFF);
+}
+
+TEST_F(MessageTest, SetLengthGrowsByReplacingAndNeverShrinks)
+{
+    cQZNetMessage message;
+    message.SetLength(4);
+    message.SetDataBufferULONG(0x01020304, 0);
+    const UBYTE* before = message.GetDataBuffer();
+
+    message.SetLength(2); // smaller: same buffer, same bytes
+    EXPECT_EQ(message.GetDataBuffer(), before);
+    EXPECT_EQ(message.GetCapacity(), 4);
+    EXPECT_EQ(message.GetDataBufferUWORD(0), 0x0102);
+
+    message.SetLength(4); // within capacity: the bytes are still there
+    EXPECT_EQ(message.GetDataBufferULONG(0), 0x01020304u);
+
+    message.SetLength(100); // beyond capacity: a new buffer of exactly that size
+    EXPECT_EQ(message.GetCapacity(), 100);
+    EXPECT_EQ(message.GetLength(), 100);
+}
+
+TEST_F(MessageTest, AccessorsAreBigEndianAtAnyOffset)
+{
+    cQZNetMessage message(16);
+    std::fill(message.GetDataBuffer(), message.GetDataBuffer() + 16, 0);
+    message.SetDataBufferUWORD(0x1234, 3);
+    EXPECT_EQ(message.GetDataBufferUBYTE(3), 0x12);
+    EXPECT_EQ(message.GetDataBufferUBYTE(4), 0x34);
+
+    message.SetDataBufferULONG(0xA1B2C3D4u, 7);
+    EXPECT_EQ(message.GetDataBufferUBYTE(7), 0xA1);
+    EXPECT_EQ(message.GetDataBufferUBYTE(10), 0xD4);
+    EXPECT_EQ(message.GetDataBufferULONG(7), 0xA1B2C3D4u);
+    EXPECT_EQ(message.GetDataBufferSLONG(7), static_cast<SLONG>(0xA1B2C3D4u));
+
+    message.SetDataBufferUBYTE(0xFF, 0);
+    message.SetDataBufferUBYTE(0xFE, 1);
+    EXPECT_EQ(message.GetDataBufferSWORD(0), -2);
+    message.SetDataBufferUBYTE(0x80, 2);
+    EXPECT_EQ(message.GetDataBufferSBYTE(2), -128);
+
+    message.SetDataBufferSWORD(-300, 11);
+    EXPECT_EQ(message.GetDataBufferSWORD(11), -300);
+    EXPECT_EQ(message.GetDataBufferUWORD(11), 0xFED4);
+    message.SetDataBufferSLONG(-5, 12);
+    EXPECT_EQ(message.GetDataBufferSLONG(12), -5);
+    message.SetDataBufferSBYTE(-1, 15);
+    EXPECT_EQ(message.GetDataBufferUBYTE(15), 0xFF);
+}
+
+TEST_F(MessageTest, StringsCarryTheirTerminator)
+{
+    cQZNetMessage message(8);
+    message.SetDataBufferString("abc", 2);
+    EXPECT_STREQ(message.GetDataBufferString(2), "abc");
+    EXPECT_EQ(message.GetDataBufferUBYTE(5), 0);
+    EXPECT_TRUE(message.HasStringAt(2));
+    message.SetLength(5); // the NUL is now outside the data
+    EXPECT_FALSE(message.HasStringAt(2));
+}
+
+TEST_F(MessageTest, CopyAndAssignment)
+{
+    cQZNetMessage source(3);
+    source.mConnectionId = 1;
+    source.mDestination = 2;
+    source.mSource = 3;
+    source.mMethod = 4;
+    source.SetDataBufferUBYTE(9, 0);
+    source.SetDataBufferUWORD(0x0A0B, 1);
+
+    cQZNetMessage copy(source);
+    EXPECT_EQ(copy.GetCapacity(), 3);
+    EXPECT_EQ(Bytes(copy), Bytes(source));
+    EXPECT_EQ(copy.mMethod, 4);
+
+    cQZNetMessage big(50);
+    const UBYTE* buffer = big.GetDataBuffer();
+    big = source; // big enough: keeps its buffer
+    EXPECT_EQ(big.GetDataBuffer(), buffer);
+    EXPECT_EQ(big.GetCapacity(), 50);
+    EXPECT_EQ(big.GetLength(), 3);
+    EXPECT_EQ(Bytes(big), Bytes(source));
+    EXPECT_EQ(big.mConnectionId, 1);
+
+    cQZNetMessage small(1);
+    small = source; // too small: reallocated to exactly the length
+    EXPECT_EQ(small.GetCapacity(), 3);
+    EXPECT_EQ(Bytes(small), Bytes(source));
+}
+
+TEST_F(MessageTest, RequireLengthRefusesShortData)
+{
+    cQZNetMessage message(3);
+    message.mMethod = 0x1000;
+    EXPECT_TRUE(message.RequireLength(3, "Probe"));
+    ExpectError("Message too short: \"Probe\" Method: 4096, Length: 3, Needed: 4");
+    EXPECT_FALSE(message.RequireLength(4, "Probe"));
+}
+
+class PoolTest : public cTraceTest {};
+
+TEST_F(PoolTest, SmallMessagesComeFromTheStaticPoolLargeOnesFromTheHeap)
+{
+    cQZNetMessagePool pool;
+    EXPECT_EQ(pool.StaticPool().GetFreeCount(), 25000u);
+
+    cQZNetMessage* small = pool.GetQZNetMessage(256);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(pool.StaticPool().GetFreeCount(), 24999u);
+    EXPECT_GE(small->GetCapacity(), 256);
+
+    cQZNetMessage* large = pool.GetQZNetMessage(257);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(pool.StaticPool().GetFreeCount(), 24999u);
+    EXPECT_EQ(pool.DynamicPool().GetBytesOnLoan(), 257u);
+    large->SetLength(257);
+    pool.ReturnQZNetMessage(large);
+    EXPECT_EQ(pool.DynamicPool().GetBytesOnLoan(), 0u);
+
+    small->SetLength(256);
+    pool.ReturnQZNetMessage(small);
+    EXPECT_EQ(pool.StaticPool().GetFreeCount(), 25000u);
+    // Last in, first out.
+    EXPECT_EQ(pool.GetQZNetMessage(10), small);
+    pool.ReturnQZNetMessage(small);
+}
+
+TEST_F(PoolTest, StaticPoolGrowsByItsStepWhenEmpty)
+{
+    cQZNetMessagePool pool;
+    std::vector<cQZNetMessage*> loaned;
+    for (int i = 0; i < 25000; ++i)
+        loaned.push_back(pool.GetQZNetMessage(1));
+    EXPECT_EQ(pool.StaticPool().GetFreeCount(), 0u);
+    cQZNetMessage* next = pool.GetQZNetMessage(1);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(pool.StaticPool().GetCreatedCount(), 50000u);
+    EXPECT_EQ(pool.StaticPool().GetFreeCount(), 24999u);
+    loaned.push_back(next);
+    for (cQZNetMessage* m : loaned)
+        pool.ReturnQZNetMessage(m);
+}
+
+TEST_F(PoolTest, LimitsAreReportedAndRefused)
+{
+    cStaticQZNetMessPool bounded(16, 2, 2, 10);
+    cQZNetMessage* a = bounded.GetQZNetMessage();
+    cQZNetMessage* b = bounded.GetQZNetMessage();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ExpectError("Mess Pools Full");
+    EXPECT_EQ(bounded.GetQZNetMessage(), nullptr);
+    bounded.ReturnQZNetMessage(a);
+    bounded.ReturnQZNetMessage(b);
+
+    cDynamicQZNetMessPool capped(100);
+    cQZNetMessage* first = capped.GetQZNetMessage(90);
+    cQZNetMessage* second = capped.GetQZNetMessage(90); // the test comes before the add: crosses the cap
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(capped.GetBytesOnLoan(), 180u);
+    ExpectError("Heap Memory Cap Reached");
+    EXPECT_EQ(capped.GetQZNetMessage(1), nullptr);
+    capped.ReturnQZNetMessage(first);
+    capped.ReturnQZNetMessage(second);
+    EXPECT_EQ(capped.GetBytesOnLoan(), 0u);
 }

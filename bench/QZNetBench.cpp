@@ -1,0 +1,283 @@
+// Object network: local delivery against a bare mutex queue and a Qt queued
+// signal, fan-out to subscribers, and linking by name.
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QZNet/QT/SyscallThread.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kBatch = 10000;
+
+class cSink : public cNetObject
+{
+public:
+    cSink(const char* name, UWORD parameters = 1) : cNetObject(name, parameters, false, false) {}
+    ~cSink() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod >= PARAMETER_BASE) {
+            mValue = message.GetDataBufferUWORD(0);
+            mCount.fetch_add(1, std::memory_order_release);
+        } else {
+            cNetObject::EntrypointMessage(message);
+        }
+    }
+    void Report(UWORD value)
+    {
+        mSystemMessage.mConnectionId = 0xFFFF;
+        mSystemMessage.mDestination = 0xFFFF;
+        mSystemMessage.mMethod = PARAMETER_BASE;
+        mSystemMessage.SetLength(2);
+        mSystemMessage.SetDataBufferUWORD(value, 0);
+        InformOtherObjects(mSystemMessage);
+    }
+    std::atomic<long> mCount{0};
+    UWORD mValue = 0;
+};
+
+struct sNetwork {
+    sNetwork() { InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true); }
+    ~sNetwork() { UninitialiseSyscall(); }
+};
+
+void WaitCount(const std::atomic<long>& count, long target)
+{
+    while (count.load(std::memory_order_acquire) < target)
+        std::this_thread::yield();
+}
+
+// Posts through the router; the dispatch thread delivers.
+void BM_LocalDelivery_Router(benchmark::State& state)
+{
+    sNetwork network;
+    auto sender = std::make_unique<cSink>("Sender");
+    auto receiver = std::make_unique<cSink>("Receiver");
+    cSyscallThread thread;
+    thread.StartSyscall();
+    cQZNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = receiver->GetHandle();
+    message.mSource = sender->GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    long target = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            message.SetDataBufferUWORD(static_cast<UWORD>(i), 0);
+            SyscallSendMessage(message);
+        }
+        target += kBatch;
+        WaitCount(receiver->mCount, target);
+    }
+    thread.QuitSyscallAndWait();
+    receiver.reset();
+    sender.reset();
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(BM_LocalDelivery_Router)->UseRealTime();
+
+// The limit: a bare mutex-protected queue handed from one thread to another.
+void BM_LocalDelivery_BareMutexQueue(benchmark::State& state)
+{
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<std::vector<unsigned char>> queue;
+    std::atomic<long> count{0};
+    std::atomic<bool> stop{false};
+    std::thread consumer([&] {
+        std::unique_lock<std::mutex> guard(lock);
+        while (!stop.load()) {
+            while (!queue.empty()) {
+                std::vector<unsigned char> item = std::move(queue.front());
+                queue.pop_front();
+                guard.unlock();
+                count.fetch_add(1, std::memory_order_release);
+                guard.lock();
+            }
+            if (!stop.load())
+                wake.wait(guard);
+        }
+    });
+    long target = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                queue.push_back({static_cast<unsigned char>(i >> 8), static_cast<unsigned char>(i)});
+            }
+            wake.notify_all();
+        }
+        target += kBatch;
+        WaitCount(count, target);
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stop.store(true);
+    }
+    wake.notify_all();
+    consumer.join();
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(BM_LocalDelivery_BareMutexQueue)->UseRealTime();
+
+class cQtReceiver : public QObject
+{
+    Q_OBJECT
+public slots:
+    void Receive(const QByteArray& payload)
+    {
+        mLast = payload.size();
+        mCount.fetch_add(1, std::memory_order_release);
+    }
+
+public:
+    std::atomic<long> mCount{0};
+    int mLast = 0;
+};
+
+class cQtSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void Send(const QByteArray& payload);
+};
+
+// What a Qt developer would use instead: a queued signal to an object on another thread.
+void BM_LocalDelivery_QtQueuedSignal(benchmark::State& state)
+{
+    QThread thread;
+    cQtReceiver receiver;
+    cQtSender sender;
+    receiver.moveToThread(&thread);
+    QObject::connect(&sender, &cQtSender::Send, &receiver, &cQtReceiver::Receive, Qt::QueuedConnection);
+    thread.start();
+    long target = 0;
+    QByteArray payload(2, 0);
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            payload[0] = static_cast<char>(i >> 8);
+            payload[1] = static_cast<char>(i);
+            emit sender.Send(payload);
+        }
+        target += kBatch;
+        WaitCount(receiver.mCount, target);
+    }
+    thread.quit();
+    thread.wait();
+    receiver.moveToThread(QThread::currentThread());
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(BM_LocalDelivery_QtQueuedSignal)->UseRealTime();
+
+// One local post and its delivery on the same thread: the unit for fan-out and linking.
+void BM_OneLocalPost(benchmark::State& state)
+{
+    sNetwork network;
+    auto receiver = std::make_unique<cSink>("Receiver");
+    cQZNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = receiver->GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    for (auto _ : state) {
+        SyscallSendMessage(message);
+        gRegistryRouter->SyscallPoll();
+    }
+    receiver.reset();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OneLocalPost);
+
+// One parameter change informed to N subscribers, delivered.
+void BM_FanOut(benchmark::State& state)
+{
+    const int subscribers = static_cast<int>(state.range(0));
+    sNetwork network;
+    auto source = std::make_unique<cSink>("Source");
+    std::vector<std::unique_ptr<cSink>> sinks;
+    for (int i = 0; i < subscribers; ++i) {
+        sinks.push_back(std::make_unique<cSink>(("Sink " + std::to_string(i)).c_str()));
+        CreateAssignmentsUtility("Source", PARAMETER_BASE, sinks.back()->GetObjectName(), PARAMETER_BASE, false, 0, 0);
+    }
+    gRegistryRouter->SyscallPoll();
+    UWORD value = 0;
+    for (auto _ : state) {
+        source->Report(++value);
+        gRegistryRouter->SyscallPoll();
+    }
+    sinks.clear();
+    source.reset();
+    gRegistryRouter->SyscallPoll();
+    state.SetItemsProcessed(state.iterations() * subscribers);
+    state.counters["subscribers"] = subscribers;
+}
+BENCHMARK(BM_FanOut)->Arg(1)->Arg(10)->Arg(100);
+
+// 20,000 links by name among 2,000 objects, until the builder is idle.
+void BM_Linking20000(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto network = std::make_unique<sNetwork>();
+        std::vector<std::unique_ptr<cSink>> objects;
+        for (int i = 0; i < 2000; ++i)
+            objects.push_back(std::make_unique<cSink>(("Linked Object %04d" + std::to_string(i)).c_str(), 10));
+        state.ResumeTiming();
+        for (int i = 0; i < 20000; ++i) {
+            const int from = i % 2000;
+            const int to = (i * 7 + 1) % 2000;
+            CreateAssignmentsUtility(objects[from]->GetObjectName(), PARAMETER_BASE + (i / 2000),
+                                     objects[to]->GetObjectName(), PARAMETER_BASE, false, 0, 0);
+        }
+        gRegistryRouter->SyscallPoll();
+        if (gSystemBuilder->IsBusy())
+            state.SkipWithError("builder still busy");
+        state.PauseTiming();
+        objects.clear();
+        gRegistryRouter->SyscallPoll();
+        network.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 20000);
+}
+BENCHMARK(BM_Linking20000)->Unit(benchmark::kMillisecond);
+
+// The same number of plain local posts, for the ratio.
+void BM_20000LocalPosts(benchmark::State& state)
+{
+    sNetwork network;
+    auto receiver = std::make_unique<cSink>("Receiver");
+    cQZNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = receiver->GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    for (auto _ : state) {
+        for (int i = 0; i < 20000; ++i)
+            SyscallSendMessage(message);
+        gRegistryRouter->SyscallPoll();
+    }
+    receiver.reset();
+    state.SetItemsProcessed(state.iterations() * 20000);
+}
+BENCHMARK(BM_20000LocalPosts)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "QZNetBench.moc"

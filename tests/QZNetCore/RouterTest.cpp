@@ -1,0 +1,296 @@
+#include "support/FakeNetworkLayer.h"
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+
+#include "QZNet/Core/NetObjectHashMap.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+
+#include <QFile>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RouterTest : public cQZNetTest
+{
+protected:
+    bool CreateSystemBuilder() const override { return false; }
+    void DestroyObjects() override { objects.clear(); }
+
+    std::vector<UBYTE> Path(const std::string& text)
+    {
+        std::vector<UBYTE> bytes(text.begin(), text.end());
+        bytes.push_back(0);
+        return bytes;
+    }
+
+    std::vector<std::unique_ptr<cProbeNetObject>> objects;
+};
+
+TEST_F(RouterTest, HandlesAreHandedOutInOrderAndAReleasedOneComesBackLast)
+{
+    for (int i = 0; i < 5; ++i)
+        objects.push_back(std::make_unique<cProbeNetObject>(("Object " + std::to_string(i)).c_str()));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(objects[i]->GetHandle(), i + 1);
+
+    objects[4].reset(); // handle 5 goes to the back of the ring
+    auto next = std::make_unique<cProbeNetObject>("Next");
+    EXPECT_EQ(next->GetHandle(), 6);
+    EXPECT_EQ(gRegistryRouter->GetObject(5), nullptr);
+}
+
+TEST_F(RouterTest, TheRingHoldsAtMost59999Handles)
+{
+    cRegistryRouter& router = *gRegistryRouter;
+    std::vector<UWORD> taken;
+    for (int i = 0; i < 59999; ++i)
+        taken.push_back(router.TakeHandle());
+    EXPECT_EQ(taken.front(), 1);
+    EXPECT_EQ(taken.back(), 59999);
+
+    ExpectError("Not enough handles available!");
+    ExpectError("Registry is full");
+    cProbeNetObject late("Late");
+    EXPECT_EQ(late.GetHandle(), 0xFFFF);
+    // Known by name without a handle: a find answers OK with 0xFFFF.
+    cProbeNetObject asker("Asker");
+    EXPECT_EQ(asker.GetHandle(), 0xFFFF); // still full
+    router.ReleaseHandle(taken[0]);
+    cProbeNetObject finder("Finder");
+    EXPECT_EQ(finder.GetHandle(), 60000);
+    finder.Send(0, 0, M_REG_FIND_OBJECT, Path("Late"));
+    Pump();
+    auto replies = finder.ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].GetDataBufferUWORD(0), 0xFFFF);
+    for (size_t i = 1; i < taken.size(); ++i)
+        router.ReleaseHandle(taken[i]);
+}
+
+TEST_F(RouterTest, ReleasingWithNoHandleOutIsRefused)
+{
+    ExpectError("There are no used handles to release!");
+    gRegistryRouter->ReleaseHandle(1);
+}
+
+TEST_F(RouterTest, ADuplicateNameKeepsTheFirstObject)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Same"));
+    ExpectError("Net object name is not unique, Same");
+    objects.push_back(std::make_unique<cProbeNetObject>("Same"));
+    EXPECT_EQ(objects[1]->GetHandle(), 0xFFFF);
+    objects[1].reset(); // unregistering the newcomer leaves the first entry alone
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Same"), objects[0].get());
+}
+
+TEST_F(RouterTest, FindAnswersOkWithTheHandleOrFailWithoutData)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Target"));
+    objects.push_back(std::make_unique<cProbeNetObject>("Asker"));
+    cProbeNetObject& asker = *objects[1];
+    asker.Send(0, 0, M_REG_FIND_OBJECT, Path("Target"));
+    asker.Send(0, 0, M_REG_FIND_OBJECT, Path("Missing"));
+    Pump();
+    ASSERT_EQ(asker.Received().size(), 2u);
+    const cQZNetMessage& ok = asker.Received()[0];
+    EXPECT_EQ(ok.mMethod, M_REPLY_OK);
+    EXPECT_EQ(ok.mSource, 0);
+    EXPECT_EQ(ok.mConnectionId, 0);
+    EXPECT_EQ(cProbeNetObject::Bytes(ok), (std::vector<UBYTE>{0x00, 0x01}));
+    EXPECT_EQ(asker.Received()[1].mMethod, M_REPLY_FAIL);
+    EXPECT_EQ(asker.Received()[1].GetLength(), 0);
+}
+
+TEST_F(RouterTest, FindWithAHostPartGoesOverTheNetworkOnlyForLocalRequests)
+{
+    cFakeNetworkLayer network;
+    network.mHosts["Rack"] = 7;
+    objects.push_back(std::make_unique<cProbeNetObject>("Asker"));
+    cProbeNetObject& asker = *objects[0];
+
+    asker.Send(0, 0, M_REG_FIND_OBJECT, Path("Rack/Input Mixer"));
+    asker.Send(0, 0, M_REG_FIND_OBJECT, Path("Nowhere/Input Mixer"));
+    Pump();
+    ASSERT_EQ(network.mSent.size(), 1u);
+    const cQZNetMessage& forwarded = network.mSent[0];
+    EXPECT_EQ(forwarded.mConnectionId, 7);
+    EXPECT_EQ(forwarded.mDestination, 0);
+    EXPECT_EQ(forwarded.mSource, asker.GetHandle());
+    EXPECT_EQ(forwarded.mMethod, M_REG_FIND_OBJECT);
+    EXPECT_EQ(cProbeNetObject::Bytes(forwarded), Path("Input Mixer"));
+    ASSERT_EQ(asker.ReceivedWithMethod(M_REPLY_FAIL).size(), 1u); // "Nowhere" cannot be connected
+
+    // The same request arriving from a peer must not make us connect anywhere.
+    network.mSent.clear();
+    network.mFindRequests.clear();
+    cQZNetMessage remote;
+    remote.mConnectionId = 3;
+    remote.mDestination = 0;
+    remote.mSource = 44;
+    remote.mMethod = M_REG_FIND_OBJECT;
+    const auto path = Path("Rack/Input Mixer");
+    remote.SetData(path.data(), UWORD(path.size()));
+    ExpectError("Remote find with a host part refused");
+    gRegistryRouter->PostLocalMessage(remote);
+    Pump();
+    EXPECT_TRUE(network.mFindRequests.empty());
+    ASSERT_EQ(network.mSent.size(), 1u);
+    EXPECT_EQ(network.mSent[0].mMethod, M_REPLY_FAIL);
+    EXPECT_EQ(network.mSent[0].mConnectionId, 3);
+    EXPECT_EQ(network.mSent[0].mDestination, 44);
+}
+
+TEST_F(RouterTest, FindWithoutATerminatedPathFails)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Asker"));
+    ExpectError("Find request without a terminated path");
+    objects[0]->Send(0, 0, M_REG_FIND_OBJECT, {'A', 'b'});
+    objects[0]->Send(0, 0, M_REG_FIND_OBJECT, {});
+    Pump();
+    EXPECT_EQ(objects[0]->ReceivedWithMethod(M_REPLY_FAIL).size(), 2u);
+}
+
+TEST_F(RouterTest, DeliveryIsInPostingOrderAndUnknownTargetsAreDropped)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Receiver", 1));
+    objects.push_back(std::make_unique<cProbeNetObject>("A"));
+    objects.push_back(std::make_unique<cProbeNetObject>("B"));
+    cProbeNetObject& receiver = *objects[0];
+    objects[1]->Send(0, receiver.GetHandle(), 0x1000, {1});
+    objects[2]->Send(0, receiver.GetHandle(), 0x1000, {2});
+    objects[1]->Send(0, 999, 0x1000, {3});   // empty entry
+    objects[1]->Send(0, 60001, 0x1000, {4}); // beyond the table
+    objects[1]->Send(0, receiver.GetHandle(), 0x1000, {5});
+    EXPECT_EQ(Queued(), 5);
+    EXPECT_EQ(Pump(), 5);
+    ASSERT_EQ(receiver.Received().size(), 3u);
+    EXPECT_EQ(receiver.Received()[0].GetDataBufferUBYTE(0), 1);
+    EXPECT_EQ(receiver.Received()[1].GetDataBufferUBYTE(0), 2);
+    EXPECT_EQ(receiver.Received()[2].GetDataBufferUBYTE(0), 5);
+}
+
+// Posts a message to `target` from its tick, and records the order of tick and tock.
+class cTicker : public cNetObject
+{
+public:
+    cTicker(const char* name, UWORD target, std::vector<std::string>& log)
+        : cNetObject(name, 0, true, true), mTarget(target), mLog(log)
+    {
+    }
+    ~cTicker() override { Unregister(); }
+    void ActionTick() override
+    {
+        mLog.push_back(std::string("tick ") + mObjectName);
+        mSystemMessage.mConnectionId = 0;
+        mSystemMessage.mDestination = mTarget;
+        mSystemMessage.mMethod = 0x1000;
+        mSystemMessage.SetLength(0);
+        SendSystemMessage();
+    }
+    void ActionTock() override { mLog.push_back(std::string("tock ") + mObjectName); }
+
+private:
+    UWORD mTarget;
+    std::vector<std::string>& mLog;
+};
+
+TEST_F(RouterTest, TheTockFollowsEverythingTheTickProduced)
+{
+    std::vector<std::string> log;
+    objects.push_back(std::make_unique<cProbeNetObject>("Receiver", 1));
+    cTicker first("First", objects[0]->GetHandle(), log);
+    cTicker second("Second", objects[0]->GetHandle(), log);
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick First", "tick Second", "tock First", "tock Second"}));
+    EXPECT_EQ(objects[0]->Received().size(), 2u);
+}
+
+// Creates another scanned object from its tick and deletes a neighbour.
+class cTickMutator : public cNetObject
+{
+public:
+    cTickMutator(std::unique_ptr<cProbeNetObject>& victim, std::unique_ptr<cProbeNetObject>& created)
+        : cNetObject("Mutator", 0, true, false), mVictim(victim), mCreated(created)
+    {
+    }
+    ~cTickMutator() override { Unregister(); }
+    void ActionTick() override
+    {
+        mVictim.reset();
+        if (!mCreated)
+            mCreated = std::make_unique<cProbeNetObject>("Created", 0, true, true);
+    }
+
+private:
+    std::unique_ptr<cProbeNetObject>& mVictim;
+    std::unique_ptr<cProbeNetObject>& mCreated;
+};
+
+TEST_F(RouterTest, ATickMayCreateAndRemoveScannedObjects)
+{
+    std::unique_ptr<cProbeNetObject> victim, created;
+    cTickMutator mutator(victim, created);
+    victim = std::make_unique<cProbeNetObject>("Victim", 0, true, true);
+    Tick();
+    EXPECT_EQ(victim, nullptr);
+    ASSERT_NE(created, nullptr);
+    const int ticksAfterFirst = created->Ticks();
+    Tick(2);
+    EXPECT_EQ(created->Ticks(), ticksAfterFirst + 2);
+    created.reset();
+}
+
+TEST_F(RouterTest, UnknownRegistryMethodIsLogged)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Sender"));
+    ExpectError("Reg EntrypointMessage unknown method 0x63, Message->mSource = 0x1, Message->mConnectionId = 0x0");
+    objects[0]->Send(0, 0, 99);
+    Pump();
+}
+
+TEST_F(RouterTest, NameMapGrowsPast600NamesAndKeepsThemAll)
+{
+    for (int i = 0; i < 601; ++i)
+        objects.push_back(std::make_unique<cProbeNetObject>(("Name %03d" + std::to_string(i)).c_str()));
+    EXPECT_EQ(gRegistryRouter->NameMap().GetBucketCount(), 1601u);
+    EXPECT_EQ(gRegistryRouter->NameMap().GetThreshold(), 1200u);
+    for (auto& object : objects)
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(object->GetObjectName()), object.get());
+    EXPECT_EQ(cNetObjectHashMap::Hash("ab"), 31u * 'a' + 'b');
+    // Characters are taken as signed bytes.
+    EXPECT_EQ(cNetObjectHashMap::Hash("\xFF"), 0xFFFFFFFFu);
+}
+
+TEST_F(RouterTest, MesspoolsDumpDescribesEveryQueuedMessage)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Dest", 1));
+    objects[0]->Send(0, objects[0]->GetHandle(), 0x1003, {1, 2});
+    objects[0]->Send(0, 77, 300);
+    cQZNetMessage remote;
+    remote.mConnectionId = 2;
+    remote.mSource = 12;
+    remote.mDestination = 0;
+    remote.mMethod = M_REG_TICK;
+    gRegistryRouter->PostLocalMessage(remote);
+    gRegistryRouter->PrintMesspools();
+    Pump();
+
+    QFile file("Messpools.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith("-------------------Messpools Printout: "));
+    EXPECT_EQ(lines[1].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 4099  Adjusted: 3  PARAMETER_BASE method   Length: 2   "
+              "Source: \"Dest\"   Destination: \"Dest\"");
+    EXPECT_EQ(lines[2].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 300  Adjusted: 44  NON_PARAMETER_BASE method   Length: 0   "
+              "Source: \"Dest\"   Destination: \"NULL Object - Handle 77\"");
+    EXPECT_EQ(lines[3].toStdString(),
+              "Message - Connection ID: 2   RawMethod: 1  Adjusted: 1  Is: M_REG_TICK   Length: 0   "
+              "Source: \"Remote Object - Handle 12\"   Destination: \"Registry\"");
+    EXPECT_TRUE(lines[4].startsWith("----------------------------------End: "));
+}

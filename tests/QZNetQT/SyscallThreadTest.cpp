@@ -1,0 +1,161 @@
+#include "support/QZTestFixture.h"
+
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/ActionTickDriver.h"
+#include "QZNet/QT/SyscallThread.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Counts deliveries and ticks; read from the test thread while the dispatch thread writes.
+class cCounter : public cNetObject
+{
+public:
+    cCounter(const char* name, bool scanned) : cNetObject(name, 1, scanned, false) {}
+    ~cCounter() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod == 0x1000)
+            mDelivered.fetch_add(1);
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+    void ActionTick() override { mTicks.fetch_add(1); }
+    std::atomic<int> mDelivered{0};
+    std::atomic<int> mTicks{0};
+};
+
+class cParent : public cActionTickParent
+{
+public:
+    void TickEvent() override { mEvents.fetch_add(1); }
+    std::atomic<int> mEvents{0};
+};
+
+template <typename Predicate> bool WaitFor(Predicate predicate, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void Post(UWORD destination, UWORD method = 0x1000)
+{
+    cQZNetMessage message;
+    message.mConnectionId = 0;
+    message.mDestination = destination;
+    message.mMethod = method;
+    SyscallSendMessage(message);
+}
+
+} // namespace
+
+class SyscallThreadTest : public cQZNetTest
+{
+protected:
+    bool CreateSystemBuilder() const override { return false; }
+};
+
+TEST_F(SyscallThreadTest, TheDispatchThreadDeliversEveryPostWithoutLosingAWakeUp)
+{
+    cCounter counter("Counter", false);
+    {
+        cSyscallThread thread;
+        EXPECT_NE(gSyscallWaitCondition.load(), nullptr);
+        thread.StartSyscall();
+        thread.StartSyscall(); // a second start does nothing
+        EXPECT_TRUE(thread.IsRunning());
+
+        // Posts one at a time, some right after the thread found the queue empty.
+        const int posts = 20000;
+        for (int i = 0; i < posts; ++i) {
+            Post(counter.GetHandle());
+            if (i % 1000 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_TRUE(WaitFor([&] { return counter.mDelivered.load() == posts; }, 10000))
+            << "delivered " << counter.mDelivered.load();
+
+        // Posts from several threads at once.
+        std::vector<std::thread> posters;
+        for (int t = 0; t < 4; ++t)
+            posters.emplace_back([&] {
+                for (int i = 0; i < 2500; ++i)
+                    Post(counter.GetHandle());
+            });
+        for (std::thread& poster : posters)
+            poster.join();
+        EXPECT_TRUE(WaitFor([&] { return counter.mDelivered.load() == posts + 10000; }, 10000));
+        thread.QuitSyscallAndWait();
+        EXPECT_FALSE(thread.IsRunning());
+    }
+    EXPECT_EQ(gSyscallWaitCondition.load(), nullptr);
+    gRegistryRouter->SetSyscallPollCanRun(true);
+}
+
+TEST_F(SyscallThreadTest, TheTickDriverThrottlesItself)
+{
+    cParent parent;
+    cActionTickDriver driver(&parent);
+    cCounter counter("Counter", true);
+    // The constructor posts the first tick at once.
+    EXPECT_EQ(Queued(), 1);
+    EXPECT_EQ(driver.GetOutstandingTicks(), 1);
+
+    // Before ticks are enabled only the parent's tick event runs.
+    driver.TickMe();
+    EXPECT_EQ(parent.mEvents.load(), 1);
+    EXPECT_EQ(Queued(), 1);
+
+    SyscallSetStartTicks(true);
+    driver.TickMe(); // one outstanding: one more may go
+    EXPECT_EQ(driver.GetOutstandingTicks(), 2);
+    driver.TickMe(); // two outstanding: none
+    EXPECT_EQ(Queued(), 2);
+    Pump();
+    EXPECT_EQ(driver.GetOutstandingTicks(), 0);
+    EXPECT_EQ(counter.mTicks.load(), 2);
+
+    // No tick while 5,000 or more messages wait; one with 4,999.
+    for (int i = 0; i < 5000; ++i)
+        Post(counter.GetHandle());
+    driver.TickMe();
+    EXPECT_EQ(driver.GetOutstandingTicks(), 0);
+    gRegistryRouter->SyscallPollSome(1);
+    EXPECT_EQ(Queued(), 4999);
+    driver.TickMe();
+    EXPECT_EQ(driver.GetOutstandingTicks(), 1);
+    EXPECT_EQ(Queued(), 5000);
+    Pump();
+    EXPECT_EQ(counter.mTicks.load(), 3);
+    SyscallSetStartTicks(false);
+}
+
+TEST_F(SyscallThreadTest, RealThreadsTickAboutEvery20Ms)
+{
+    cParent parent;
+    cCounter counter("Counter", true);
+    {
+        cSyscallThread thread;
+        cActionTickDriver driver(&parent);
+        SyscallSetStartTicks(true);
+        thread.StartSyscall();
+        driver.StartTimer();
+        EXPECT_TRUE(WaitFor([&] { return counter.mTicks.load() >= 5; }, 5000));
+        EXPECT_GE(parent.mEvents.load(), 4);
+        EXPECT_LE(driver.GetOutstandingTicks(), 2);
+        SyscallSetStartTicks(false);
+        thread.QuitSyscallAndWait();
+    }
+    gRegistryRouter->SetSyscallPollCanRun(true);
+}
