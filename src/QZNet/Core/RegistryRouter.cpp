@@ -31,7 +31,7 @@ cRegistryRouter::~cRegistryRouter()
     mTickScan.clear();
     mTockScan.clear();
     {
-        std::lock_guard<std::recursive_mutex> guard(mQueueLock);
+        std::lock_guard<std::mutex> guard(mQueueLock);
         for (cQZNetMessage* message : mQueue)
             mPool->ReturnQZNetMessage(message);
         mQueue.clear();
@@ -138,12 +138,12 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name)
 
 bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
 {
-    std::lock_guard<std::recursive_mutex> guard(mQueueLock);
+    std::lock_guard<std::mutex> guard(mQueueLock);
     cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
     if (pooled) {
         *pooled = message;
         mQueue.push_back(pooled);
-        mQueueCount.fetch_add(1, std::memory_order_relaxed);
+        mQueueCount.fetch_add(1);
         return true;
     }
     if (!mPoolExhaustionReported) {
@@ -171,6 +171,11 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
 
 void cRegistryRouter::WakeSyscallThread()
 {
+    // The queue count was raised (sequentially consistent) before this load, and the
+    // dispatch thread raises the flag before its last look at the count: one of the two
+    // always sees the other, so a sleeping thread is always woken, under its mutex.
+    if (!gSyscallThreadSleeping.load())
+        return;
     if (QWaitCondition* condition = gSyscallWaitCondition.load(std::memory_order_acquire)) {
         QMutexLocker locker(&SyscallWaitMutex());
         condition->wakeAll();
@@ -205,17 +210,34 @@ void cRegistryRouter::SyscallPoll()
 
 int cRegistryRouter::SyscallPollSome(int maxMessages)
 {
+    // Messages are taken from the queue in small batches so that the dispatch thread
+    // and the posters meet on the queue lock once per batch, not twice per message.
+    // They stay counted until delivered, and delivery stays strictly in posting order.
+    constexpr int kBatch = 64;
+    cQZNetMessage* batch[kBatch];
     int delivered = 0;
-    std::unique_lock<std::recursive_mutex> queueGuard(mQueueLock);
-    while (delivered < maxMessages && mPollMayRun.load() && !mQueue.empty()) {
-        cQZNetMessage* message = mQueue.front();
-        queueGuard.unlock();
-        Deliver(*message);
-        ++delivered;
-        queueGuard.lock();
-        mQueue.pop_front();
-        mPool->ReturnQZNetMessage(message);
-        mQueueCount.fetch_sub(1, std::memory_order_relaxed);
+    while (delivered < maxMessages && mPollMayRun.load()) {
+        int taken = 0;
+        {
+            std::lock_guard<std::mutex> queueGuard(mQueueLock);
+            const int want = std::min(kBatch, maxMessages - delivered);
+            while (taken < want && !mQueue.empty()) {
+                batch[taken++] = mQueue.front();
+                mQueue.pop_front();
+            }
+        }
+        if (taken == 0)
+            break;
+        int done = 0;
+        while (done < taken && mPollMayRun.load())
+            Deliver(*batch[done++]);
+        std::lock_guard<std::mutex> queueGuard(mQueueLock);
+        for (int i = taken - 1; i >= done; --i)
+            mQueue.push_front(batch[i]); // polling was stopped: put back what was not delivered
+        for (int i = 0; i < done; ++i)
+            mPool->ReturnQZNetMessage(batch[i]);
+        mQueueCount.fetch_sub(done);
+        delivered += done;
     }
     return delivered;
 }
@@ -371,7 +393,7 @@ void cRegistryRouter::PrintMesspools()
 {
     std::vector<cQZNetMessage> copy;
     {
-        std::lock_guard<std::recursive_mutex> guard(mQueueLock);
+        std::lock_guard<std::mutex> guard(mQueueLock);
         copy.reserve(mQueue.size());
         for (const cQZNetMessage* message : mQueue)
             copy.push_back(*message);

@@ -54,7 +54,7 @@ public:
     void PrintRegistry();
     void PrintMesspools();
 
-    int GetNumberOfMessagesInBuffer() const { return mQueueCount.load(std::memory_order_relaxed); }
+    int GetNumberOfMessagesInBuffer() const { return mQueueCount.load(); }
     // The object holding a handle; none for an empty entry or a handle out of range.
     cNetObject* GetObject(UWORD handle) const;
     cNetObject* FindObjectByName(const char* name);
@@ -71,7 +71,9 @@ private:
     std::string DescribeHandle(UWORD handle) const;
 
     std::recursive_mutex mObjectLock;
-    std::recursive_mutex mQueueLock;
+    // Nothing that runs under the queue lock posts or delivers, so it need not be
+    // recursive; a plain mutex keeps the post path short for every thread.
+    std::mutex mQueueLock;
 
     std::vector<cNetObject*> mHandleTable; // entry 0 unused (the name map's slot)
     cNetObjectHashMap* mNameMap;

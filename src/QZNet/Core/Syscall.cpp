@@ -15,6 +15,7 @@
 cRegistryRouter* gRegistryRouter = nullptr;
 cSystemBuilder* gSystemBuilder = nullptr;
 std::atomic<QWaitCondition*> gSyscallWaitCondition{nullptr};
+std::atomic<bool> gSyscallThreadSleeping{false};
 
 namespace {
 std::atomic<bool> gStartTicks{false};

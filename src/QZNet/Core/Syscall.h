@@ -19,6 +19,9 @@ extern cSystemBuilder* gSystemBuilder;
 // It is signalled under SyscallWaitMutex() after every post.
 extern std::atomic<QWaitCondition*> gSyscallWaitCondition;
 QMutex& SyscallWaitMutex();
+// Set by the dispatch thread, under SyscallWaitMutex(), just before it looks at the
+// queue for the last time and sleeps; posters take the mutex to wake it only then.
+extern std::atomic<bool> gSyscallThreadSleeping;
 QWaitCondition& SyscallWaitConditionObject();
 
 // Creates the router (and, when asked, the default builder "QZNet System

@@ -32,6 +32,7 @@ void cSyscallThread::QuitSyscallAndWait()
     mRunning.store(false);
     if (gRegistryRouter)
         gRegistryRouter->SetSyscallPollCanRun(false);
+    // Wake it whatever the flag says: it must see that it is no longer running.
     {
         QMutexLocker locker(&SyscallWaitMutex());
         SyscallWaitConditionObject().wakeAll();
@@ -46,8 +47,11 @@ void cSyscallThread::run()
             gRegistryRouter->SyscallPoll();
         QMutexLocker locker(&SyscallWaitMutex());
         // The emptiness test and the router's wake-up share this mutex, so a post
-        // made after the poll looked at the queue is never missed.
+        // made after the poll looked at the queue is never missed. Posters wake us
+        // only while the flag is up, which spares them the mutex while we are busy.
+        gSyscallThreadSleeping.store(true);
         if (mRunning.load() && SyscallGetNumberOfMessagesInBuffer() == 0)
             SyscallWaitConditionObject().wait(&SyscallWaitMutex());
+        gSyscallThreadSleeping.store(false);
     }
 }
