@@ -1,0 +1,59 @@
+#include "QZNet/Core/MultiCCDriverChild.h"
+
+#include "QZNet/Core/MultiContinuousControllerDriverBase.h"
+
+cMultiCCDriverChild::cMultiCCDriverChild(cMultiContinuousControllerDriverBase* parent, UBYTE index,
+                                         const char* name)
+    : cContinuousControllerDriver(name, 0, 0xFFFF, false, true), mParent(parent), mIndex(index), mValue(0),
+      mRotaryScaleFactor(1), mNumberOfLEDBarLEDs(0)
+{
+    CalculateRotaryScaleFactor();
+}
+
+cMultiCCDriverChild::~cMultiCCDriverChild()
+{
+    DestroyAudioObject();
+}
+
+UBYTE cMultiCCDriverChild::ReadControllerTouched()
+{
+    return 0;
+}
+
+UWORD cMultiCCDriverChild::ReadControllerValue()
+{
+    return mParent ? mParent->ReadControllerValue(mIndex) : mValue;
+}
+
+void cMultiCCDriverChild::WriteControllerValue(UWORD value)
+{
+    if (value < mLowerLimit)
+        value = mLowerLimit;
+    if (value > mUpperLimit)
+        value = mUpperLimit;
+    mValue = value;
+}
+
+void cMultiCCDriverChild::WriteControllerRange(UWORD lowerLimit, UWORD upperLimit, bool levelType)
+{
+    cContinuousControllerDriver::WriteControllerRange(lowerLimit, upperLimit, levelType);
+    CalculateRotaryScaleFactor();
+}
+
+void cMultiCCDriverChild::SetRange(UWORD lowerLimit, UWORD upperLimit, bool levelType)
+{
+    cContinuousControllerDriver::WriteControllerRange(lowerLimit, upperLimit, levelType);
+    CalculateRotaryScaleFactor();
+}
+
+void cMultiCCDriverChild::CalculateRotaryScaleFactor()
+{
+    // About 3/256 of the range per rotary step, rounded half up, between 1 and 256.
+    const int factor = int(double(mSpan) * 0.00390625 * 3.0 + 0.5);
+    if (factor < 1)
+        mRotaryScaleFactor = 1;
+    else if (factor > 256)
+        mRotaryScaleFactor = 256;
+    else
+        mRotaryScaleFactor = UWORD(factor);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A key or switch: the driver reads and lights the device, the net object
+// polls it on every tick and tells its subscribers when it changes.
+#include "QZNet/Core/AudioDriver.h"
+#include "QZNet/Core/NetObject.h"
+
+class cSwitchObject;
+
+enum eSwitchMethod : UWORD {
+    M_SWITCH_VALUE = 0x1000,
+    M_SWITCH_DELTA = 0x1001,
+};
+
+class cSwitchBaseDriver : public cAudioDriver
+{
+public:
+    // Creates a cSwitchObject of that name when a name is given.
+    explicit cSwitchBaseDriver(const char* name);
+    ~cSwitchBaseDriver() override;
+
+    virtual UBYTE ReadSwitch() = 0;
+    virtual void WriteSwitch(UBYTE value) = 0;
+    virtual void WriteSwitchDelta(SWORD delta);
+
+    // A bidirectional link between (path, parameter) as source and the switch's value.
+    void Link(const char* path, UWORD parameter, UBYTE remove, UBYTE sync);
+
+    cSwitchObject* GetSwitchObject() const;
+};
+
+class cSwitchObject : public cNetObject
+{
+public:
+    cSwitchObject(const char* name, cSwitchBaseDriver* driver);
+    ~cSwitchObject() override;
+
+    void EntrypointMessage(cQZNetMessage& message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Writes the driver and stores the value, telling nobody.
+    void SetValue(UBYTE value);
+    UBYTE GetValue() const { return mValue; }
+
+private:
+    UBYTE mValue;
+    cSwitchBaseDriver* mDriver;
+    bool mFirstTick;
+};
