@@ -1,0 +1,102 @@
+#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+
+#include "QZNet/Core/QZNetMessage.h"
+#include "support/QZTestFixture.h"
+
+#include <QTextStream>
+
+namespace {
+using cInputConfigurationTest = cTraceTest;
+
+sInputConfigurationSettings Pattern()
+{
+    sInputConfigurationSettings s;
+    for (int i = 0; i < 64; i += 3)
+        s.mIPStereoConfiguration.mStereo[i] = 1;
+    return s;
+}
+} // namespace
+
+TEST_F(cInputConfigurationTest, DefaultTextFormAndRoundTrip)
+{
+    QString text;
+    QTextStream out(&text);
+    out << sInputConfigurationSettings();
+    QString expected = "1\n";
+    for (int i = 0; i < 64; ++i)
+        expected += "0\n";
+    EXPECT_EQ(text, expected);
+
+    QString patternText;
+    QTextStream patternOut(&patternText);
+    patternOut << Pattern();
+    QTextStream in(&patternText);
+    sInputConfigurationSettings back;
+    in >> back;
+    EXPECT_EQ(back, Pattern());
+}
+
+TEST_F(cInputConfigurationTest, FlagsCompareByteForByte)
+{
+    sInputConfigurationSettings a, b;
+    b.mIPStereoConfiguration.mStereo[63] = 1;
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(b.IsPairStereo(63));
+    EXPECT_FALSE(b.IsPairStereo(64));
+}
+
+TEST_F(cInputConfigurationTest, MessageAndStorageForms)
+{
+    cQZNetMessage message;
+    message.SetLength(75);
+    EXPECT_EQ(Pattern().PackQZNetMessage(message, 11), 75);
+    EXPECT_EQ(message.GetDataBufferUBYTE(11), 1);
+    EXPECT_EQ(message.GetDataBufferUBYTE(12), 0);
+    EXPECT_EQ(message.GetDataBufferUBYTE(14), 1);
+    sInputConfigurationSettings back;
+    EXPECT_EQ(back.UnpackQZNetMessage(message, 11), 75);
+    EXPECT_EQ(back, Pattern());
+
+    UBYTE storage[InputConfigurationCodec::kStorageSize];
+    InputConfigurationCodec::ToStorage(Pattern(), storage);
+    sInputConfigurationSettings fromStorage;
+    InputConfigurationCodec::FromStorage(storage, fromStorage);
+    EXPECT_EQ(fromStorage, Pattern());
+}
+
+TEST_F(cInputConfigurationTest, BadTextIsRefusedAndKeepsWhatWasStored)
+{
+    ExpectError("Invalid Version Number");
+    ExpectError("Input configuration has 10 of 64 stereo flags");
+    ExpectError("Input configuration stereo flag 2 is not a number");
+    ExpectError("Message too short");
+    QString tenFlags = "1\n";
+    for (int i = 0; i < 10; ++i)
+        tenFlags += "1\n";
+    QString notNumber = "1\n0\n1\nx\n";
+    for (int i = 0; i < 61; ++i)
+        notNumber += "0\n";
+    const QString bad[] = {"2\n", "", "one\n", tenFlags, notNumber};
+    for (QString text : bad) {
+        sInputConfigurationSettings stored = Pattern();
+        QTextStream in(&text);
+        EXPECT_FALSE(InputConfigurationCodec::ReadText(in, stored)) << text.toStdString();
+        EXPECT_EQ(stored, Pattern());
+    }
+    cQZNetMessage shortMessage;
+    shortMessage.SetLength(63);
+    sInputConfigurationSettings stored = Pattern();
+    stored.UnpackQZNetMessage(shortMessage, 0);
+    EXPECT_EQ(stored, Pattern());
+}
+
+TEST_F(cInputConfigurationTest, FileThatCannotBeReadGivesNoConfiguration)
+{
+    ExpectError("Could not open input configuration file");
+    const QString path = TempPath() + "/InputConfig.dat";
+    EXPECT_FALSE(InputConfigurationCodec::Load(path).has_value());
+    ASSERT_TRUE(InputConfigurationCodec::Save(path, Pattern()));
+    const auto loaded = InputConfigurationCodec::Load(path);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, Pattern());
+}

@@ -1,0 +1,240 @@
+#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+
+#include "QZNet/Core/QZNetMessage.h"
+#include "support/QZTestFixture.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace {
+sMixerConfigurationSettings WorkedExample()
+{
+    sMixerConfigurationSettings s;
+    s.mNumberOfMonoGroups = 2;
+    s.mNumberOfStereoGroups = 1;
+    s.mNumberOfMonoFXSends = 2;
+    s.mNumberOfStereoFXSends = 1;
+    s.mNumberOfMonoAuxes = 2;
+    s.mNumberOfStereoAuxes = 1;
+    s.mMainMixMode = eMainMixLR;
+    s.mNumberOfPAFLs = 1;
+    s.mNumberOfMonoMatrices = 2;
+    s.mNumberOfStereoMatrices = 1;
+    return s;
+}
+
+sMixerConfigurationSettings Distinct()
+{
+    sMixerConfigurationSettings s;
+    s.mNumberOfMonoGroups = 1;
+    s.mNumberOfStereoGroups = 2;
+    s.mNumberOfMonoFXSends = 3;
+    s.mNumberOfStereoFXSends = 4;
+    s.mNumberOfMonoAuxes = 5;
+    s.mNumberOfStereoAuxes = 6;
+    s.mMainMixMode = eMainMix51Surround;
+    s.mMainLRStereo = true;
+    s.mNumberOfStereoMatrices = 8;
+    s.mNumberOfMonoMatrices = 9;
+    s.mNumberOfPAFLs = 10;
+    return s;
+}
+
+using cMixerConfigurationTest = cTraceTest;
+} // namespace
+
+TEST_F(cMixerConfigurationTest, DefaultHasNoMixesAndIsValid)
+{
+    sMixerConfigurationSettings s;
+    EXPECT_EQ(s.GetNumberOfMixes(), 0);
+    EXPECT_TRUE(s.IsValid());
+    for (int mix = 0; mix < 64; ++mix) {
+        EXPECT_EQ(s.GetChannelStripTypeFromMixNumber(mix), eNoChannelStrip);
+        EXPECT_EQ(s.GetChannelStripTypeNumberFromMixNumber(mix), 0);
+    }
+}
+
+TEST_F(cMixerConfigurationTest, WorkedExampleLayout)
+{
+    const sMixerConfigurationSettings s = WorkedExample();
+    EXPECT_EQ(s.GetNumberOfMixes(), 20);
+    const struct {
+        UBYTE mix;
+        eChannelStripType type;
+        UBYTE number;
+    } cases[] = {{0, eMonoGroupChannelStrip, 0},    {1, eMonoGroupChannelStrip, 1},  {2, eStereoGroupChannelStrip, 0},
+                 {3, eStereoGroupChannelStrip, 0},  {4, eMonoFXSendChannelStrip, 0}, {6, eMonoAuxChannelStrip, 0},
+                 {7, eMonoAuxChannelStrip, 1},      {8, eStereoFXSendChannelStrip, 0}, {10, eStereoAuxChannelStrip, 0},
+                 {12, eMainChannelStrip, 0},        {13, eMainChannelStrip, 1},      {14, eNoChannelStrip, 0},
+                 {15, eNoChannelStrip, 0},          {16, eMonoMatrixChannelStrip, 0}, {17, eMonoMatrixChannelStrip, 1},
+                 {18, eStereoMatrixChannelStrip, 0}, {19, eStereoMatrixChannelStrip, 0}, {20, eNoChannelStrip, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(s.GetChannelStripTypeFromMixNumber(c.mix), c.type) << int(c.mix);
+        EXPECT_EQ(s.GetChannelStripTypeNumberFromMixNumber(c.mix), c.number) << int(c.mix);
+    }
+    EXPECT_EQ(s.GetNumberOfMixChannel(eStereoMatrixChannelStrip, 0), 18);
+    EXPECT_EQ(s.GetNumberOfMixChannel(eStereoMatrixChannelStrip, 1), 255);
+    EXPECT_EQ(s.GetNumberOfMixChannel(sChannelStripKey(eMainChannelStrip, 1)), 13);
+    EXPECT_EQ(s.GetBusNumberForMix(eStereoAuxChannelStrip, 3), 10 + 6); // no range check
+    EXPECT_EQ(s.GetNumberOfMixChannel(eStereoAuxChannelStrip, 3), 255);
+    EXPECT_EQ(s.GetChannelStripTypeNameFromMixNumber(8), "Stereo FX");
+    EXPECT_EQ(s.GetChannelStripStereoSideNameFromMixNumber(9), "Right");
+    EXPECT_EQ(s.GetChannelStripStereoSideNameFromMixNumber(0), "");
+    EXPECT_FALSE(s.GetChannelStripStereoSideNameFromMixNumber(0).isNull());
+    EXPECT_TRUE(s.IsMixChannelStereo(10));
+    EXPECT_TRUE(s.IsMixChannelStereoLHS(10));
+    EXPECT_FALSE(s.IsMixChannelStereoLHS(11));
+    EXPECT_FALSE(s.IsMixChannelStereo(12));
+    EXPECT_TRUE(s.DoesMixChannelExist(eMonoAuxChannelStrip, 1));
+    EXPECT_FALSE(s.DoesMixChannelExist(eMonoAuxChannelStrip, 2));
+    EXPECT_FALSE(s.DoesMixChannelExist(eStereoIEMChannelStrip, 0));
+    EXPECT_EQ(s.GetNumberOfChannels(eMonoWedgeChannelStrip), 255);
+}
+
+TEST_F(cMixerConfigurationTest, StereoMainsInLCRAndSurround)
+{
+    sMixerConfigurationSettings s;
+    s.mMainMixMode = eMainMixLCR;
+    s.mMainLRStereo = true;
+    EXPECT_EQ(s.GetNumberOfMainMixChannels(), 4);
+    EXPECT_EQ(s.GetNumberOfActiveMainMixChannels(), 3);
+    EXPECT_TRUE(s.IsMainChannelStripNumberValid(0));
+    EXPECT_FALSE(s.IsMainChannelStripNumberValid(1));
+    EXPECT_TRUE(s.IsMainChannelStripNumberValid(2));
+    EXPECT_FALSE(s.IsMainChannelStripNumberValid(3));
+    EXPECT_EQ(s.GetChannelStripStereoSideNameFromMixNumber(0), "Left");
+    EXPECT_EQ(s.GetChannelStripStereoSideNameFromMixNumber(1), "Right");
+    EXPECT_EQ(s.GetChannelStripStereoSideNameFromMixNumber(2), "");
+    EXPECT_TRUE(s.IsMixChannelStereoLHS(0));
+    EXPECT_FALSE(s.IsMixChannelStereoLHS(1));
+    EXPECT_EQ(s.GetChannelStripTypeNumberFromMixNumber(1), 0);
+
+    s.mMainMixMode = eMainMix51Surround;
+    EXPECT_TRUE(s.IsMixChannelStereo(0));
+    EXPECT_TRUE(s.IsMixChannelStereo(1));
+    EXPECT_FALSE(s.IsMixChannelStereo(2));
+    EXPECT_FALSE(s.IsMixChannelStereo(3));
+    EXPECT_TRUE(s.IsMixChannelStereo(4));
+    EXPECT_TRUE(s.IsMixChannelStereoLHS(4));
+    EXPECT_EQ(s.GetChannelStripTypeNumberFromMixNumber(5), 4);
+}
+
+TEST_F(cMixerConfigurationTest, Validity)
+{
+    sMixerConfigurationSettings s;
+    s.mNumberOfMonoFXSends = 10;
+    s.mNumberOfStereoFXSends = 7;
+    EXPECT_FALSE(s.IsValid()); // 17 FX sends
+    s.mNumberOfStereoFXSends = 6;
+    EXPECT_TRUE(s.IsValid());
+
+    sMixerConfigurationSettings full;
+    full.mNumberOfMonoGroups = 58;
+    full.mMainMixMode = eMainMix51Surround;
+    EXPECT_EQ(full.GetNumberOfMixes(), 64);
+    EXPECT_TRUE(full.IsValid());
+    full.mNumberOfPAFLs = 1;
+    EXPECT_FALSE(full.IsValid()); // 66
+    full.mNumberOfPAFLs = 0;
+    full.mMainMixMode = 6;
+    EXPECT_FALSE(full.IsValid());
+}
+
+TEST_F(cMixerConfigurationTest, UnsupportedQueriesAreLogged)
+{
+    ExpectError("Unknown Main Mix Mode");
+    ExpectError("MixChannel = 3 Not found!");
+    ExpectError("Not Valid Function for this type of channel");
+    ExpectError("Asked for a bus for an invalid channel strip type: 12");
+    ExpectError("Checking Mix exists for unhandled type 13");
+    sMixerConfigurationSettings s;
+    EXPECT_TRUE(s.GetChannelStripTypeNameFromMixNumber(3).isNull());
+    EXPECT_EQ(s.GetNumberOfMixChannel(eInputChannelStrip, 0), 255);
+    EXPECT_EQ(s.GetNumberOfChannels(eDCAChannelStrip), 255);
+    EXPECT_EQ(s.GetBusNumberForMix(eFXReturnChannelStrip, 0), 0);
+    EXPECT_FALSE(s.DoesMixChannelExist(eDCAChannelStrip, 0));
+    EXPECT_TRUE(s.GetChannelStripStereoSideNameFromMixNumber(3).isNull());
+    s.mMainMixMode = 9;
+    EXPECT_EQ(s.GetNumberOfMainMixChannels(), 0);
+    EXPECT_EQ(s.GetNumberOfMixChannel(eMainChannelStrip, 0), 255);
+}
+
+TEST_F(cMixerConfigurationTest, ThreeByteOrdersAreKeptApart)
+{
+    const sMixerConfigurationSettings s = Distinct();
+
+    UBYTE storage[MixerConfigurationCodec::kStorageSize];
+    MixerConfigurationCodec::ToStorage(s, storage);
+    const UBYTE storageExpected[] = {1, 2, 3, 4, 5, 6, 5, 1, 8, 9, 10};
+    EXPECT_EQ(0, memcmp(storage, storageExpected, sizeof(storage)));
+    sMixerConfigurationSettings fromStorage;
+    MixerConfigurationCodec::FromStorage(storage, fromStorage);
+    EXPECT_EQ(fromStorage, s);
+
+    cQZNetMessage message;
+    message.SetLength(3 + 11);
+    EXPECT_EQ(s.PackQZNetMessage(message, 3), 14);
+    const UBYTE messageExpected[] = {1, 2, 3, 4, 5, 6, 9, 8, 5, 1, 10};
+    EXPECT_EQ(0, memcmp(message.GetDataBuffer() + 3, messageExpected, 11));
+    sMixerConfigurationSettings fromMessage;
+    EXPECT_EQ(fromMessage.UnpackQZNetMessage(message, 3), 14);
+    EXPECT_EQ(fromMessage, s);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    buffer << s;
+    EXPECT_EQ(buffer.data(), QByteArray("\x01\x01\x02\x03\x04\x05\x06\x01\x05\x08\x09\x0A\x17", 13));
+    buffer.seek(0);
+    sMixerConfigurationSettings fromFile;
+    buffer >> fromFile;
+    EXPECT_EQ(fromFile, s);
+}
+
+TEST_F(cMixerConfigurationTest, BadFilesAreRefusedAndKeepWhatWasStored)
+{
+    AllowError("Invalid Mixer Configuration Settings Version");
+    ExpectError("Invalid Mixer Configuration Settings Version: 2");
+    ExpectError("Invalid Mixer Configuration Settings Version: 0");
+    ExpectError("Mixer Configuration Data too short");
+    ExpectError("Unexpected Mixer Configuration Data sentinel: 22");
+    ExpectError("Message too short");
+    const QByteArray good("\x01\x01\x02\x03\x04\x05\x06\x01\x05\x08\x09\x0A\x17", 13);
+    const QByteArray bad[] = {
+        QByteArray(), QByteArray("\x02", 1) + good.mid(1), good.left(12), good.left(12) + QByteArray("\x16", 1)};
+    for (const QByteArray& bytes : bad) {
+        sMixerConfigurationSettings stored = WorkedExample();
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_FALSE(MixerConfigurationCodec::Read(buffer, stored));
+        EXPECT_EQ(stored, WorkedExample());
+    }
+    cQZNetMessage shortMessage;
+    shortMessage.SetLength(10);
+    sMixerConfigurationSettings stored = WorkedExample();
+    stored.UnpackQZNetMessage(shortMessage, 0);
+    EXPECT_EQ(stored, WorkedExample());
+}
+
+TEST_F(cMixerConfigurationTest, FileThatCannotBeReadGivesNoConfiguration)
+{
+    ExpectError("Could not open mixer configuration file");
+    AllowError("Invalid Mixer Configuration Settings Version: 0");
+    const QString path = TempPath() + "/MixConfig.dat";
+    EXPECT_FALSE(MixerConfigurationCodec::Load(path).has_value());
+    {
+        QFile empty(path);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(MixerConfigurationCodec::Load(path).has_value());
+    ASSERT_TRUE(MixerConfigurationCodec::Save(path, Distinct()));
+    const auto loaded = MixerConfigurationCodec::Load(path);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, Distinct());
+}
+
+TEST_F(cMixerConfigurationTest, SummaryLine)
+{
+    EXPECT_EQ(Distinct().SummaryText(), "New Mixer Configuration: MG = 1, SG = 2, MFx = 3, SFx = 4, MA = 5, SA = 6, "
+                                        "MC = 5, MSt = true, P = 10MM = 9, SM = 8");
+}
