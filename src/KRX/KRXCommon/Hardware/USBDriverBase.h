@@ -1,0 +1,46 @@
+#pragma once
+// The base of every driver that talks through a unit's USB device.
+#include "Common/Qt/QZTypes.h"
+
+#include <cstdio>
+
+class cUSBManager;
+class cUSBWriteRecorder;
+
+class cUSBDriverBase
+{
+public:
+    // A null manager is allowed: the driver then has no device and no transfers.
+    explicit cUSBDriverBase(cUSBManager* manager);
+    virtual ~cUSBDriverBase();
+
+    // Starts one transaction on the device when the driver has one; says whether it did.
+    virtual bool USBSetup() = 0;
+    // Finishes the transaction USBSetup started.
+    virtual void USBReturn();
+
+    void AddDriver(UBYTE id, UBYTE kickPeriod);
+    void RemoveDriver();
+    void USBStart();
+
+    bool GetKick() const { return mKick; }
+    void SetKick(bool kick) { mKick = kick; }
+    cUSBManager* GetUSBManager() const { return mUSBManager; }
+
+protected:
+    // The recorder of the manager, or null.
+    cUSBWriteRecorder* Recorder() const;
+    // Hands a frame to the recorder and, when a device is open, writes it with
+    // one fwrite. False only when a write to an open device came up short.
+    bool WriteFrame(UBYTE driverId, const UBYTE* bytes, UWORD length);
+
+    FILE* mDeviceFile;
+    cUSBManager* mUSBManager;
+    bool mKick;
+
+private:
+    bool mRegistered;
+
+    cUSBDriverBase(const cUSBDriverBase&) = delete;
+    cUSBDriverBase& operator=(const cUSBDriverBase&) = delete;
+};

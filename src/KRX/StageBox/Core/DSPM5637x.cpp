@@ -1,0 +1,80 @@
+#include "KRX/StageBox/Core/DSPM5637x.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/StageBox/Core/USBDriverDSP.h"
+
+cDSPM5637x::cDSPM5637x(cUSBDriverDSP* transport, UBYTE core) : mCore(core), mTransport(transport)
+{
+}
+
+void cDSPM5637x::WriteULONGXMem(ULONG address, ULONG value)
+{
+    if (address >= kAddressLimit) {
+        QZ_ERROR("XMem - Address out-of-range, %X", address);
+        return;
+    }
+    if (mTransport)
+        mTransport->SetDSPCommand(address | kWriteX, value, mCore);
+}
+
+void cDSPM5637x::WriteULONGYMem(ULONG address, ULONG value)
+{
+    if (address >= kAddressLimit) {
+        QZ_ERROR("YMem - Address out-of-range, %X", address);
+        return;
+    }
+    if (mTransport)
+        mTransport->SetDSPCommand(address | kWriteY, value, mCore);
+}
+
+void cDSPM5637x::WriteULONGPMem(ULONG address, ULONG value)
+{
+    if (address >= kAddressLimit) {
+        QZ_ERROR("PMem - Address out-of-range, %X", address);
+        return;
+    }
+    if (mTransport)
+        mTransport->SetDSPCommand(address | kWriteP, value, mCore);
+}
+
+ULONG cDSPM5637x::Read(ULONG command)
+{
+    if (!mTransport)
+        return 0;
+    mTransport->SetDSPCommand(command, 0, mCore);
+    mTransport->USBStart();
+    return mTransport->GetDSPData(mCore);
+}
+
+ULONG cDSPM5637x::ReadULONGXMem(ULONG address)
+{
+    return Read(address | kReadX);
+}
+
+ULONG cDSPM5637x::ReadULONGYMem(ULONG address)
+{
+    return Read(address | kReadY);
+}
+
+ULONG cDSPM5637x::ReadULONGPMem(ULONG address)
+{
+    return Read(address | kReadP);
+}
+
+void cDSPM5637x::LoadXMemConst(const ULONG* table, ULONG start, UWORD count)
+{
+    for (UWORD i = 0; i < count; ++i)
+        WriteULONGXMem(start + i, table[i]);
+}
+
+void cDSPM5637x::LoadYMemConst(const ULONG* table, ULONG start, UWORD count)
+{
+    for (UWORD i = 0; i < count; ++i)
+        WriteULONGYMem(start + i, table[i]);
+}
+
+void cDSPM5637x::LoadPMemConst(const ULONG* table, ULONG start, UWORD count)
+{
+    for (UWORD i = 0; i < count; ++i)
+        WriteULONGPMem(start + i, table[i]);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// One core of a DSP device: reads and writes of its X, Y and P memories become
+// (command, data) pairs on the device's transport.
+#include "Common/Qt/QZTypes.h"
+
+class cUSBDriverDSP;
+
+class cDSPM5637x
+{
+public:
+    static constexpr ULONG kAddressLimit = 0x10000;
+    // Command words: address OR one of these.
+    static constexpr ULONG kWriteX = 0x500000;
+    static constexpr ULONG kWriteY = 0x100000;
+    static constexpr ULONG kWriteP = 0x180000;
+    static constexpr ULONG kReadX = 0x700000;
+    static constexpr ULONG kReadY = 0x300000;
+    static constexpr ULONG kReadP = 0x380000;
+
+    cDSPM5637x(cUSBDriverDSP* transport, UBYTE core);
+
+    void WriteULONGXMem(ULONG address, ULONG value);
+    void WriteULONGYMem(ULONG address, ULONG value);
+    void WriteULONGPMem(ULONG address, ULONG value);
+
+    // Queue a read, run one transfer cycle and answer the last word received
+    // for this core (0 while no device is open).
+    ULONG ReadULONGXMem(ULONG address);
+    ULONG ReadULONGYMem(ULONG address);
+    ULONG ReadULONGPMem(ULONG address);
+
+    // Write `count` table words to consecutive addresses from `start`.
+    void LoadXMemConst(const ULONG* table, ULONG start, UWORD count);
+    void LoadYMemConst(const ULONG* table, ULONG start, UWORD count);
+    void LoadPMemConst(const ULONG* table, ULONG start, UWORD count);
+
+    UBYTE GetCore() const { return mCore; }
+    cUSBDriverDSP* GetTransport() const { return mTransport; }
+
+private:
+    ULONG Read(ULONG command);
+
+    UBYTE mCore;
+    cUSBDriverDSP* mTransport;
+};

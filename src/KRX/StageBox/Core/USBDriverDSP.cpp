@@ -1,0 +1,191 @@
+#include "KRX/StageBox/Core/USBDriverDSP.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
+
+#include <QMutexLocker>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+void PutLittleEndian(UBYTE* at, ULONG value)
+{
+    at[0] = UBYTE(value);
+    at[1] = UBYTE(value >> 8);
+    at[2] = UBYTE(value >> 16);
+    at[3] = UBYTE(value >> 24);
+}
+
+ULONG GetLittleEndian(const UBYTE* at)
+{
+    return ULONG(at[0]) | ULONG(at[1]) << 8 | ULONG(at[2]) << 16 | ULONG(at[3]) << 24;
+}
+
+UWORD Next(UWORD index)
+{
+    return UWORD((index + 1) % cUSBDriverDSP::kRingEntries);
+}
+} // namespace
+
+cUSBDriverDSP::cUSBDriverDSP(cUSBManager* manager, UBYTE device)
+    : cUSBDriverBase(manager), mDeviceNumber(device), mReplyExpected(false)
+{
+    for (int core = 0; core < kCores; ++core) {
+        mRing[core] = new sDSPCommand[kRingEntries]();
+        mWriteIndex[core] = 0;
+        mReadIndex[core] = 0;
+        mInFlight[core] = false;
+        mReadPending[core] = false;
+        mHold[core] = false;
+        mLastData[core] = 0;
+        mDropped[core] = 0;
+    }
+    std::memset(mFrame, 0, sizeof(mFrame));
+    std::memset(mReply, 0, sizeof(mReply));
+    AddDriver(kDriverId, 0);
+}
+
+cUSBDriverDSP::~cUSBDriverDSP()
+{
+    RemoveDriver();
+    for (sDSPCommand* ring : mRing)
+        delete[] ring;
+}
+
+void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE core)
+{
+    if (core >= kCores) {
+        QZ_ERROR("DSP device %d - core %d out of range", mDeviceNumber, core);
+        return;
+    }
+    QMutexLocker guard(&mLock);
+    if (cUSBWriteRecorder* recorder = Recorder())
+        recorder->DSPCommandQueued(mDeviceNumber, core, command, data);
+    mRing[core][mWriteIndex[core]] = {command, data};
+    mWriteIndex[core] = Next(mWriteIndex[core]);
+    if (mWriteIndex[core] == mReadIndex[core]) {
+        // The ring would read as empty and lose every queued pair: give up the
+        // oldest one instead. In the editor this is the normal state, so it is
+        // counted rather than logged.
+        mReadIndex[core] = Next(mReadIndex[core]);
+        mInFlight[core] = false;
+        mReadPending[core] = false;
+        ++mDropped[core];
+    }
+}
+
+ULONG cUSBDriverDSP::GetDSPData(UBYTE core) const
+{
+    QMutexLocker guard(&mLock);
+    return core < kCores ? mLastData[core] : 0;
+}
+
+bool cUSBDriverDSP::USBSetup()
+{
+    return false;
+}
+
+void cUSBDriverDSP::USBReturn()
+{
+    ExtractDSPCommandBuffer();
+}
+
+void cUSBDriverDSP::SetDSPCommand(UBYTE core, UBYTE* frame)
+{
+    UBYTE* slot = frame + 10 + 8 * core;
+    if (mReadIndex[core] == mWriteIndex[core]) {
+        mInFlight[core] = false;
+        std::memset(slot, 0, 8);
+        return;
+    }
+    mInFlight[core] = true;
+    const sDSPCommand& entry = mRing[core][mReadIndex[core]];
+    PutLittleEndian(slot, entry.mCommand);
+    PutLittleEndian(slot + 4, entry.mData);
+    if (entry.mCommand & kReadBit)
+        mReadPending[core] = true;
+}
+
+bool cUSBDriverDSP::CheckDSPCommandBuffers()
+{
+    QMutexLocker guard(&mLock);
+    bool any = false;
+    for (int core = 0; core < kCores; ++core)
+        any = any || mReadIndex[core] != mWriteIndex[core];
+    if (!any)
+        return false;
+
+    const UBYTE header[10] = {0x00, 0x1A, 0x02, 0x00, 0x00, 0x00, kDriverId, mDeviceNumber, 0x40, 0x00};
+    std::memcpy(mFrame, header, sizeof(header));
+    mReplyExpected = false;
+    for (UBYTE core = 0; core < kCores; ++core) {
+        SetDSPCommand(core, mFrame);
+        if (mInFlight[core] && mReadPending[core])
+            mReplyExpected = true;
+    }
+    if (!mReplyExpected)
+        mFrame[8] |= 0x01;
+    if (!WriteFrame(kDriverId, mFrame, kFrameLength))
+        QZ_ERROR("Error Tx File - %s", strerror(errno));
+    return true;
+}
+
+void cUSBDriverDSP::ExtractDSP(UBYTE core, const UBYTE* reply)
+{
+    if (!mInFlight[core] || mReadIndex[core] == mWriteIndex[core])
+        return;
+    if (mReadPending[core]) {
+        mLastData[core] = GetLittleEndian(reply + 4 * core);
+        mReadPending[core] = false;
+        mReadIndex[core] = Next(mReadIndex[core]);
+    } else if (!mHold[core]) {
+        mReadIndex[core] = Next(mReadIndex[core]);
+    }
+}
+
+void cUSBDriverDSP::ExtractDSPCommandBuffer()
+{
+    QMutexLocker guard(&mLock);
+    if (mReplyExpected && mDeviceFile) {
+        if (fread(mReply, 1, kReplyLength, mDeviceFile) != size_t(kReplyLength))
+            std::memset(mReply, 0, sizeof(mReply));
+    }
+    for (UBYTE core = 0; core < kCores; ++core)
+        ExtractDSP(core, mReply);
+}
+
+void cUSBDriverDSP::ExtractDSPCommandBuffer(const UBYTE* reply)
+{
+    QMutexLocker guard(&mLock);
+    if (mReplyExpected)
+        std::memcpy(mReply, reply, kReplyLength);
+    for (UBYTE core = 0; core < kCores; ++core)
+        ExtractDSP(core, mReply);
+}
+
+int cUSBDriverDSP::GetQueuedCount(UBYTE core) const
+{
+    if (core >= kCores)
+        return 0;
+    QMutexLocker guard(&mLock);
+    return (mWriteIndex[core] + kRingEntries - mReadIndex[core]) % kRingEntries;
+}
+
+std::vector<cUSBDriverDSP::sDSPCommand> cUSBDriverDSP::GetQueued(UBYTE core) const
+{
+    std::vector<sDSPCommand> out;
+    if (core >= kCores)
+        return out;
+    QMutexLocker guard(&mLock);
+    for (UWORD i = mReadIndex[core]; i != mWriteIndex[core]; i = Next(i))
+        out.push_back(mRing[core][i]);
+    return out;
+}
+
+ULONG cUSBDriverDSP::GetDroppedCount(UBYTE core) const
+{
+    QMutexLocker guard(&mLock);
+    return core < kCores ? mDropped[core] : 0;
+}

@@ -1,0 +1,176 @@
+#include "KRX/StageBox/Core/USBDriverFDSP.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
+
+#include <QMutexLocker>
+
+namespace {
+const UWORD kBufferEntries[cUSBDriverFDSP::kProcessors] = {32768, 32768, 16384, 512, 512, 512};
+const UWORD kProgramLengths[cUSBDriverFDSP::kProcessors] = {1024, 512, 512, 512, 1536, 64};
+} // namespace
+
+UWORD cUSBDriverFDSP::BufferEntries(eFPGAProcessors processor)
+{
+    return unsigned(processor) < unsigned(kProcessors) ? kBufferEntries[processor] : 0;
+}
+
+UWORD cUSBDriverFDSP::ProgramLength(eFPGAProcessors processor)
+{
+    return unsigned(processor) < unsigned(kProcessors) ? kProgramLengths[processor] : 0;
+}
+
+cUSBDriverFDSP::cFDSPCommandBuffer::cFDSPCommandBuffer(eFPGAProcessors processor, UWORD entries)
+    : mProcessor(processor), mNumberOfEntries(entries ? entries : 1), mEntries(new sEntry[mNumberOfEntries]()),
+      mWriteIndex(0), mReadIndex(0), mDropped(0)
+{
+}
+
+cUSBDriverFDSP::cFDSPCommandBuffer::~cFDSPCommandBuffer()
+{
+    delete[] mEntries;
+}
+
+void cUSBDriverFDSP::cFDSPCommandBuffer::SetFDSPCommand(UWORD address, const ULONG* data, UBYTE count)
+{
+    sEntry& entry = mEntries[mWriteIndex];
+    entry.mAddress = address;
+    entry.mCount = count;
+    for (int i = 0; i < kMaxSequentialWrites; ++i)
+        entry.mData[i] = i < count ? data[i] : 0;
+    mWriteIndex = UWORD((mWriteIndex + 1) % mNumberOfEntries);
+    if (mWriteIndex == mReadIndex) {
+        // A full buffer would read as empty and lose every entry: give up the
+        // oldest instead. The editor never drains, so this is counted, not logged.
+        mReadIndex = UWORD((mReadIndex + 1) % mNumberOfEntries);
+        ++mDropped;
+    }
+}
+
+void cUSBDriverFDSP::cFDSPCommandBuffer::OutFDSPCommandSent()
+{
+    if (BufferNotEmpty())
+        mReadIndex = UWORD((mReadIndex + 1) % mNumberOfEntries);
+}
+
+UWORD cUSBDriverFDSP::cFDSPCommandBuffer::GetQueuedCount() const
+{
+    return UWORD((mWriteIndex + mNumberOfEntries - mReadIndex) % mNumberOfEntries);
+}
+
+cUSBDriverFDSP::cUSBDriverFDSP(cUSBManager* manager) : cUSBDriverBase(manager)
+{
+    for (int p = 0; p < kProcessors; ++p)
+        mBuffers[p] = new cFDSPCommandBuffer(eFPGAProcessors(p), kBufferEntries[p]);
+    AddDriver(kDriverId, 0);
+}
+
+cUSBDriverFDSP::~cUSBDriverFDSP()
+{
+    RemoveDriver();
+    for (cFDSPCommandBuffer* buffer : mBuffers)
+        delete buffer;
+}
+
+void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
+{
+    if (unsigned(processor) >= unsigned(kProcessors)) {
+        QZ_ERROR("Unhandled FPGAProcessor = %d", int(processor));
+        return;
+    }
+    if (count < 1 || count > kMaxSequentialWrites || !data) {
+        QZ_ERROR("FPGAProcessor = %d, sequential write count %d out of range", int(processor), count);
+        return;
+    }
+    QMutexLocker guard(&mLock);
+    if (cUSBWriteRecorder* recorder = Recorder())
+        recorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
+    mBuffers[processor]->SetFDSPCommand(address, data, count);
+}
+
+void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* program)
+{
+    if (!program) {
+        QZ_ERROR("Pointer to the program code for the mixer must be passed into LoadDSPProgramCode");
+        return;
+    }
+    if (unsigned(processor) >= unsigned(kProcessors)) {
+        QZ_ERROR("Unhandled FPGAProcessor = %d", int(processor));
+        return;
+    }
+    QRecursiveMutex* lock = mUSBManager ? &mUSBManager->GetLock() : nullptr;
+    if (lock)
+        lock->lock();
+    const UWORD length = kProgramLengths[processor];
+    UWORD transactions = 0;
+    for (UWORD done = 0; done < length;) {
+        const UWORD words = UWORD(length - done < kProgramWordsPerTransaction ? length - done
+                                                                              : kProgramWordsPerTransaction);
+        // The words of a transaction would go out here; no device is open.
+        done = UWORD(done + words);
+        ++transactions;
+    }
+    if (cUSBWriteRecorder* recorder = Recorder())
+        recorder->FDSPProgramLoaded(UBYTE(processor), program, length, transactions);
+    if (lock)
+        lock->unlock();
+}
+
+void cUSBDriverFDSP::WriteAudioProcessorMicroCode(eFPGAProcessors processor)
+{
+    if (processor < eFPGAInputProcessor || processor > eFPGADynamicsProcessor)
+        QZ_ERROR("Unhandled Audio FPGAProcessor = %d", int(processor));
+}
+
+void cUSBDriverFDSP::WriteMixerMicroCode()
+{
+}
+
+void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
+{
+    if (unsigned(processor) > unsigned(eFPGADelayUnit)) {
+        QZ_ERROR("Unhandled command buffer, FPGAProcessor =  %d", int(processor));
+        return;
+    }
+    QMutexLocker guard(&mLock);
+    cFDSPCommandBuffer* buffer = mBuffers[processor];
+    int bytes = 0;
+    UWORD entries = 0;
+    while (buffer->BufferNotEmpty() && bytes <= kTransactionFill) {
+        bytes += kBytesPerWord * buffer->GetOutFDSPCommandNumSequentialDataWrites();
+        // The entry's address and words would be packed into the transaction here.
+        buffer->OutFDSPCommandSent();
+        ++entries;
+    }
+    if (entries)
+        if (cUSBWriteRecorder* recorder = Recorder())
+            recorder->FDSPTransaction(UBYTE(processor), entries, UWORD(bytes));
+}
+
+bool cUSBDriverFDSP::CheckDSPCommandBuffers()
+{
+    QMutexLocker guard(&mLock);
+    bool any = false;
+    for (int p = eFPGAMixer; p <= eFPGADelayUnit; ++p) {
+        if (mBuffers[p]->BufferNotEmpty()) {
+            any = true;
+            SendAtomicTransaction(eFPGAProcessors(p));
+        }
+    }
+    return any;
+}
+
+bool cUSBDriverFDSP::USBSetup()
+{
+    return false;
+}
+
+void cUSBDriverFDSP::USBReturn()
+{
+}
+
+cUSBDriverFDSP::cFDSPCommandBuffer* cUSBDriverFDSP::GetCommandBuffer(eFPGAProcessors processor) const
+{
+    return unsigned(processor) < unsigned(kProcessors) ? mBuffers[processor] : nullptr;
+}

@@ -1,0 +1,172 @@
+#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
+#include "KRX/StageBox/Core/DSPM5637x.h"
+#include "KRX/StageBox/Core/USBDriverDSP.h"
+
+#include "support/QZTestFixture.h"
+
+#include <vector>
+
+namespace {
+
+using sPair = cUSBDriverDSP::sDSPCommand;
+
+std::vector<UBYTE> Frame(const cUSBDriverDSP& transport)
+{
+    return std::vector<UBYTE>(transport.GetLastFrame(), transport.GetLastFrame() + cUSBDriverDSP::kFrameLength);
+}
+
+class DSPTransportTest : public cTraceTest
+{
+protected:
+    void SetUp() override
+    {
+        cTraceTest::SetUp();
+        mManager.SetWriteRecorder(&mSink);
+    }
+
+    cUSBManager mManager{"Rack"};
+    cUSBRecordingSink mSink;
+};
+
+} // namespace
+
+TEST_F(DSPTransportTest, RegistersWithIdSixteen)
+{
+    cUSBDriverDSP transport(&mManager, 98);
+    ASSERT_EQ(mManager.GetDriverCount(), 1);
+    EXPECT_EQ(mManager.GetDriverId(0), 16);
+    EXPECT_EQ(mManager.GetDriver(0), &transport);
+    EXPECT_FALSE(transport.USBSetup());
+}
+
+TEST_F(DSPTransportTest, CoreWritesAndReadsBecomeCommandPairs)
+{
+    cUSBDriverDSP transport(&mManager, 97);
+    cDSPM5637x core(&transport, 1);
+    core.WriteULONGXMem(0x1234, 0xAA);
+    core.WriteULONGYMem(300, 0x555555);
+    core.WriteULONGPMem(0xFFFF, 0xBB);
+    EXPECT_EQ(core.ReadULONGXMem(0x10), 0u);
+    EXPECT_EQ(core.ReadULONGYMem(0x20), 0u);
+    EXPECT_EQ(core.ReadULONGPMem(0x30), 0u);
+
+    const std::vector<sPair> expected = {{0x501234, 0xAA},  {0x10012C, 0x555555}, {0x18FFFF, 0xBB},
+                                         {0x700010, 0},     {0x300020, 0},        {0x380030, 0}};
+    EXPECT_EQ(transport.GetQueued(1), expected);
+    EXPECT_EQ(transport.GetQueuedCount(0), 0);
+
+    const auto recorded = mSink.DSPWrites(97, 1);
+    ASSERT_EQ(recorded.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(recorded[i].mCommand, expected[i].mCommand);
+        EXPECT_EQ(recorded[i].mData, expected[i].mData);
+    }
+}
+
+TEST_F(DSPTransportTest, OutOfRangeAddressesAreRefused)
+{
+    cUSBDriverDSP transport(&mManager, 97);
+    cDSPM5637x core(&transport, 0);
+    ExpectError("XMem - Address out-of-range, 10000");
+    ExpectError("YMem - Address out-of-range, 12345");
+    ExpectError("PMem - Address out-of-range, FFFFFFFF");
+    core.WriteULONGXMem(0x10000, 1);
+    core.WriteULONGYMem(0x12345, 1);
+    core.WriteULONGPMem(0xFFFFFFFF, 1);
+    EXPECT_EQ(transport.GetQueuedCount(0), 0);
+    VerifyAndClearErrors();
+
+    const ULONG table[4] = {1, 2, 3, 4};
+    ExpectError("XMem - Address out-of-range, 10000");
+    ExpectError("XMem - Address out-of-range, 10001");
+    core.LoadXMemConst(table, 0xFFFE, 4);
+    EXPECT_EQ(transport.GetQueued(0), (std::vector<sPair>{{0x50FFFE, 1}, {0x50FFFF, 2}}));
+    EXPECT_EQ(ErrorCount("XMem - Address out-of-range"), 2);
+}
+
+TEST_F(DSPTransportTest, ConstantTablesLoadToConsecutiveAddresses)
+{
+    cUSBDriverDSP transport(&mManager, 99);
+    cDSPM5637x core(&transport, 0);
+    const ULONG table[3] = {7, 8, 9};
+    core.LoadYMemConst(table, 11, 3);
+    core.LoadPMemConst(table, 0, 2);
+    EXPECT_EQ(transport.GetQueued(0),
+              (std::vector<sPair>{{0x10000B, 7}, {0x10000C, 8}, {0x10000D, 9}, {0x180000, 7}, {0x180001, 8}}));
+}
+
+TEST_F(DSPTransportTest, WriteThenReadMakeTwoFramesAndTheReplyFeedsTheCore)
+{
+    cUSBDriverDSP transport(&mManager, 98);
+    transport.SetDSPCommand(0x100005, 0x123456, 1);
+    transport.SetDSPCommand(0x300007, 0, 1);
+
+    ASSERT_TRUE(transport.CheckDSPCommandBuffers());
+    EXPECT_EQ(Frame(transport), (std::vector<UBYTE>{0x00, 0x1A, 0x02, 0x00, 0x00, 0x00, 0x10, 98, 0x41, 0x00,
+                                                    0, 0, 0, 0, 0, 0, 0, 0,
+                                                    0x05, 0x00, 0x10, 0x00, 0x56, 0x34, 0x12, 0x00}));
+    EXPECT_FALSE(transport.IsReplyExpected());
+    transport.ExtractDSPCommandBuffer();
+    EXPECT_EQ(transport.GetQueuedCount(1), 1);
+
+    ASSERT_TRUE(transport.CheckDSPCommandBuffers());
+    EXPECT_EQ(Frame(transport), (std::vector<UBYTE>{0x00, 0x1A, 0x02, 0x00, 0x00, 0x00, 0x10, 98, 0x40, 0x00,
+                                                    0, 0, 0, 0, 0, 0, 0, 0,
+                                                    0x07, 0x00, 0x30, 0x00, 0, 0, 0, 0}));
+    EXPECT_TRUE(transport.IsReplyExpected());
+    const UBYTE reply[8] = {0x11, 0x11, 0x11, 0x11, 0x78, 0x56, 0x34, 0x12};
+    transport.ExtractDSPCommandBuffer(reply);
+    EXPECT_EQ(transport.GetDSPData(1), 0x12345678u);
+    EXPECT_EQ(transport.GetDSPData(0), 0u);
+    EXPECT_EQ(transport.GetDSPData(2), 0u);
+    EXPECT_EQ(transport.GetQueuedCount(1), 0);
+
+    // Both rings empty: no frame.
+    const size_t frames = mSink.Frames().size();
+    EXPECT_FALSE(transport.CheckDSPCommandBuffers());
+    EXPECT_EQ(mSink.Frames().size(), frames);
+    EXPECT_EQ(frames, 2u);
+}
+
+TEST_F(DSPTransportTest, BothCoresShareAFrame)
+{
+    cUSBDriverDSP transport(&mManager, 100);
+    transport.SetDSPCommand(0x500001, 0xA, 0);
+    transport.SetDSPCommand(0x500002, 0xB, 1);
+    transport.SetDSPCommand(0x500003, 0xC, 1);
+    ASSERT_TRUE(transport.CheckDSPCommandBuffers());
+    const auto frame = Frame(transport);
+    EXPECT_EQ(frame[10], 0x01);
+    EXPECT_EQ(frame[14], 0x0A);
+    EXPECT_EQ(frame[18], 0x02);
+    EXPECT_EQ(frame[22], 0x0B);
+    transport.ExtractDSPCommandBuffer();
+    EXPECT_EQ(transport.GetQueued(0).size(), 0u);
+    EXPECT_EQ(transport.GetQueued(1), (std::vector<sPair>{{0x500003, 0xC}}));
+}
+
+TEST_F(DSPTransportTest, AFullRingKeepsTheNewestPairsWithoutLogging)
+{
+    cUSBDriverDSP transport(&mManager, 97);
+    const int total = cUSBDriverDSP::kRingEntries + 5;
+    for (int i = 0; i < total; ++i)
+        transport.SetDSPCommand(0x100000 + (i & 0xFFFF), ULONG(i), 0);
+    EXPECT_EQ(transport.GetQueuedCount(0), cUSBDriverDSP::kRingEntries - 1);
+    EXPECT_EQ(transport.GetDroppedCount(0), 6u);
+    const auto queued = transport.GetQueued(0);
+    EXPECT_EQ(queued.front().mData, 6u);
+    EXPECT_EQ(queued.back().mData, ULONG(total - 1));
+    // The recorder still saw every pair.
+    EXPECT_EQ(mSink.DSPWrites().size(), size_t(total));
+}
+
+TEST_F(DSPTransportTest, TransportLeavesTheManagerWhenDeleted)
+{
+    {
+        cUSBDriverDSP a(&mManager, 97);
+        cUSBDriverDSP b(&mManager, 98);
+        EXPECT_EQ(mManager.GetDriverCount(), 2);
+    }
+    EXPECT_EQ(mManager.GetDriverCount(), 0);
+}

@@ -1,0 +1,190 @@
+#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
+#include "KRX/StageBox/Core/USBDriverFDSP.h"
+
+#include "support/QZTestFixture.h"
+
+#include <vector>
+
+namespace {
+
+class FPGATransportTest : public cTraceTest
+{
+protected:
+    void SetUp() override
+    {
+        cTraceTest::SetUp();
+        mManager.SetWriteRecorder(&mSink);
+    }
+
+    cUSBManager mManager{"Rack"};
+    cUSBRecordingSink mSink;
+};
+
+} // namespace
+
+TEST_F(FPGATransportTest, SixBuffersOfTheStatedSizes)
+{
+    cUSBDriverFDSP transport(&mManager);
+    ASSERT_EQ(mManager.GetDriverCount(), 1);
+    EXPECT_EQ(mManager.GetDriverId(0), 16);
+    const UWORD sizes[6] = {32768, 32768, 16384, 512, 512, 512};
+    const UWORD lengths[6] = {1024, 512, 512, 512, 1536, 64};
+    for (int p = 0; p < 6; ++p) {
+        auto* buffer = transport.GetCommandBuffer(eFPGAProcessors(p));
+        ASSERT_NE(buffer, nullptr);
+        EXPECT_EQ(buffer->GetNumberOfEntries(), sizes[p]);
+        EXPECT_EQ(buffer->GetProcessor(), p);
+        EXPECT_FALSE(buffer->BufferNotEmpty());
+        EXPECT_EQ(cUSBDriverFDSP::ProgramLength(eFPGAProcessors(p)), lengths[p]);
+    }
+    EXPECT_EQ(transport.GetCommandBuffer(eFPGAProcessors(6)), nullptr);
+    EXPECT_FALSE(transport.USBSetup());
+}
+
+TEST_F(FPGATransportTest, EntriesKeepAddressWordsAndCount)
+{
+    cUSBDriverFDSP transport(&mManager);
+    const ULONG six[6] = {1, 2, 3, 4, 5, 6};
+    transport.SetDSPCommand(eFPGAMixer, 0x1234, six, 6);
+    transport.SetDSPCommand(eFPGAInputProcessor, 0xE001, six + 2, 1);
+
+    auto* mixer = transport.GetCommandBuffer(eFPGAMixer);
+    ASSERT_TRUE(mixer->BufferNotEmpty());
+    EXPECT_EQ(mixer->GetOutFDSPCommandAddress(), 0x1234);
+    EXPECT_EQ(mixer->GetOutFDSPCommandNumSequentialDataWrites(), 6);
+    for (UBYTE i = 0; i < 6; ++i)
+        EXPECT_EQ(mixer->GetOutFDSPCommandData(i), ULONG(i + 1));
+    mixer->OutFDSPCommandSent();
+    EXPECT_FALSE(mixer->BufferNotEmpty());
+
+    const auto input = mSink.FDSPWrites(eFPGAInputProcessor);
+    ASSERT_EQ(input.size(), 1u);
+    EXPECT_EQ(input[0].mAddress, 0xE001);
+    EXPECT_EQ(input[0].mData, std::vector<ULONG>{3});
+}
+
+TEST_F(FPGATransportTest, BadEntriesAreRefused)
+{
+    cUSBDriverFDSP transport(&mManager);
+    const ULONG words[7] = {};
+    ExpectError("Unhandled FPGAProcessor = 6");
+    transport.SetDSPCommand(eFPGAProcessors(6), 0, words, 1);
+    ExpectError("sequential write count 7 out of range");
+    transport.SetDSPCommand(eFPGAMixer, 0, words, 7);
+    ExpectError("sequential write count 0 out of range");
+    transport.SetDSPCommand(eFPGAMixer, 0, words, 0);
+    EXPECT_FALSE(transport.GetCommandBuffer(eFPGAMixer)->BufferNotEmpty());
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+}
+
+TEST_F(FPGATransportTest, OneHundredSingleWordsDrainIn81And19)
+{
+    cUSBDriverFDSP transport(&mManager);
+    for (ULONG i = 0; i < 100; ++i)
+        transport.SetDSPCommand(eFPGAMixProcessor, UWORD(i), &i, 1);
+    transport.SendAtomicTransaction(eFPGAMixProcessor);
+    EXPECT_EQ(transport.GetCommandBuffer(eFPGAMixProcessor)->GetQueuedCount(), 19);
+    transport.SendAtomicTransaction(eFPGAMixProcessor);
+    EXPECT_FALSE(transport.GetCommandBuffer(eFPGAMixProcessor)->BufferNotEmpty());
+    transport.SendAtomicTransaction(eFPGAMixProcessor);
+
+    const auto transactions = mSink.Transactions();
+    ASSERT_EQ(transactions.size(), 2u);
+    EXPECT_EQ(transactions[0].mEntries, 81);
+    EXPECT_EQ(transactions[0].mBytes, 486);
+    EXPECT_EQ(transactions[1].mEntries, 19);
+    EXPECT_EQ(transactions[1].mBytes, 114);
+}
+
+TEST_F(FPGATransportTest, BiquadsAndClearedRowsCountByTheirWords)
+{
+    cUSBDriverFDSP transport(&mManager);
+    const ULONG words[6] = {};
+    for (int i = 0; i < 20; ++i)
+        transport.SetDSPCommand(eFPGAInputProcessor, UWORD(5 * i), words, 5);
+    for (int i = 0; i < 20; ++i)
+        transport.SetDSPCommand(eFPGAMixer, UWORD(8 * i), words, 6);
+    transport.SendAtomicTransaction(eFPGAInputProcessor);
+    transport.SendAtomicTransaction(eFPGAMixer);
+    const auto transactions = mSink.Transactions();
+    ASSERT_EQ(transactions.size(), 2u);
+    // 16 biquads make 480 bytes, the 17th passes 482.
+    EXPECT_EQ(transactions[0].mEntries, 17);
+    EXPECT_EQ(transactions[0].mBytes, 510);
+    // 13 rows make 468, the 14th passes 482.
+    EXPECT_EQ(transactions[1].mEntries, 14);
+    EXPECT_EQ(transactions[1].mBytes, 504);
+}
+
+TEST_F(FPGATransportTest, CheckDrainsProcessorsZeroToFourOnly)
+{
+    cUSBDriverFDSP transport(&mManager);
+    EXPECT_FALSE(transport.CheckDSPCommandBuffers());
+    const ULONG one = 1;
+    transport.SetDSPCommand(eFPGADelayUnitInit, 0, &one, 1);
+    EXPECT_FALSE(transport.CheckDSPCommandBuffers());
+    transport.SetDSPCommand(eFPGADelayUnit, 3, &one, 1);
+    transport.SetDSPCommand(eFPGAMixer, 3, &one, 1);
+    EXPECT_TRUE(transport.CheckDSPCommandBuffers());
+    EXPECT_FALSE(transport.GetCommandBuffer(eFPGADelayUnit)->BufferNotEmpty());
+    EXPECT_FALSE(transport.GetCommandBuffer(eFPGAMixer)->BufferNotEmpty());
+    EXPECT_TRUE(transport.GetCommandBuffer(eFPGADelayUnitInit)->BufferNotEmpty());
+
+    ExpectError("Unhandled command buffer, FPGAProcessor =  5");
+    transport.SendAtomicTransaction(eFPGADelayUnitInit);
+    EXPECT_TRUE(transport.GetCommandBuffer(eFPGADelayUnitInit)->BufferNotEmpty());
+}
+
+TEST_F(FPGATransportTest, ProgramLoadsWalkInTransactionsOf84Words)
+{
+    cUSBDriverFDSP transport(&mManager);
+    static const unsigned long long program[1536] = {1, 2, 3};
+    transport.LoadDSPProgramCode(eFPGAMixer, program);
+    transport.LoadDSPProgramCode(eFPGAInputProcessor, program);
+    transport.LoadDSPProgramCode(eFPGADelayUnit, program);
+    transport.LoadDSPProgramCode(eFPGADelayUnitInit, program);
+    const auto loads = mSink.ProgramLoads();
+    ASSERT_EQ(loads.size(), 4u);
+    EXPECT_EQ(loads[0].mWords.size(), 1024u);
+    EXPECT_EQ(loads[0].mTransactions, 13);
+    EXPECT_EQ(loads[1].mTransactions, 7);
+    EXPECT_EQ(loads[2].mWords.size(), 1536u);
+    EXPECT_EQ(loads[2].mTransactions, 19);
+    EXPECT_EQ(loads[3].mTransactions, 1);
+    EXPECT_EQ(loads[0].mWords[2], 3u);
+    // Nothing is queued by a program load.
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+
+    ExpectError("Pointer to the program code for the mixer must be passed into LoadDSPProgramCode");
+    transport.LoadDSPProgramCode(eFPGAMixer, nullptr);
+    ExpectError("Unhandled FPGAProcessor = 6");
+    transport.LoadDSPProgramCode(eFPGAProcessors(6), program);
+    EXPECT_EQ(mSink.ProgramLoads().size(), 4u);
+}
+
+TEST_F(FPGATransportTest, MicrocodeAcceptsTheAudioProcessorsOnly)
+{
+    cUSBDriverFDSP transport(&mManager);
+    transport.WriteAudioProcessorMicroCode(eFPGAInputProcessor);
+    transport.WriteAudioProcessorMicroCode(eFPGAMixProcessor);
+    transport.WriteAudioProcessorMicroCode(eFPGADynamicsProcessor);
+    transport.WriteMixerMicroCode();
+    ExpectError("Unhandled Audio FPGAProcessor = 0");
+    ExpectError("Unhandled Audio FPGAProcessor = 4");
+    transport.WriteAudioProcessorMicroCode(eFPGAMixer);
+    transport.WriteAudioProcessorMicroCode(eFPGADelayUnit);
+}
+
+TEST_F(FPGATransportTest, AFullBufferKeepsTheNewestEntriesWithoutLogging)
+{
+    cUSBDriverFDSP transport(&mManager);
+    for (ULONG i = 0; i < 600; ++i)
+        transport.SetDSPCommand(eFPGADelayUnit, UWORD(i % 192), &i, 1);
+    auto* buffer = transport.GetCommandBuffer(eFPGADelayUnit);
+    EXPECT_EQ(buffer->GetQueuedCount(), 511);
+    EXPECT_EQ(buffer->GetDroppedCount(), 89u);
+    EXPECT_EQ(buffer->GetOutFDSPCommandData(0), 89u);
+    EXPECT_EQ(buffer->GetQueued(510).mData[0], 599u);
+    EXPECT_EQ(mSink.FDSPWrites(eFPGADelayUnit).size(), 600u);
+}
