@@ -1,0 +1,37 @@
+#pragma once
+// An audio source as the patch bays name it: a source type and a number within
+// the type. Each mix kind has two source types (12-18 and 21-27), two pick-offs
+// of the same buses.
+#include "Common/Qt/QZTypes.h"
+
+enum eAudioSourceType : SLONG {
+    eAudioSourceMonoGroup = 12,
+    eAudioSourceStereoGroup = 13,
+    eAudioSourceMonoAux = 14,
+    eAudioSourceStereoAux = 15,
+    eAudioSourceMain = 16,
+    eAudioSourceMonoMatrix = 17,
+    eAudioSourceStereoMatrix = 18,
+    eAudioSourcePAFL = 19,
+    eAudioSourceNone = 20,
+    eAudioSourceMonoGroupAlt = 21,
+    eAudioSourceStereoGroupAlt = 22,
+    eAudioSourceMonoAuxAlt = 23,
+    eAudioSourceStereoAuxAlt = 24,
+    eAudioSourceMainAlt = 25,
+    eAudioSourceMonoMatrixAlt = 26,
+    eAudioSourceStereoMatrixAlt = 27,
+    eAudioSourceFXSend = 29,
+    eAudioSourceMonoWedge = 30,
+    eAudioSourceStereoIEM = 33,
+};
+
+struct sAudioSource {
+    eAudioSourceType meType;
+    UWORD mNumber;
+
+    sAudioSource() : meType(eAudioSourceNone), mNumber(0) {}
+    sAudioSource(eAudioSourceType type, UWORD number) : meType(type), mNumber(number) {}
+    bool operator==(const sAudioSource& o) const { return meType == o.meType && mNumber == o.mNumber; }
+    bool operator!=(const sAudioSource& o) const { return !(*this == o); }
+};

@@ -1,0 +1,99 @@
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/FileLocations.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/Syscall.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTimerEvent>
+#include <QUrl>
+
+cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject* parent)
+    : QObject(parent), cNetObject(kObjectName, 1, false, false), mUSBPresent(false), mPollTimer(0)
+{
+    const QUrl url = QSettings().value(kDriveSettingKey).toUrl();
+    if (url.isValid()) {
+        const QString folder = url.toLocalFile();
+        SetUSBFileLocations(folder, folder);
+    } else {
+        SetUSBFileLocations(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory());
+    }
+}
+
+cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
+{
+    StopPolling();
+    Unregister();
+}
+
+void cUSBHotPlugFileManager::StopPolling()
+{
+    if (mPollTimer != 0) {
+        killTimer(mPollTimer);
+        mPollTimer = 0;
+    }
+}
+
+void cUSBHotPlugFileManager::SetUSBFileLocations(QString markerFile, QString driveFolder)
+{
+    if (!markerFile.isEmpty() && !driveFolder.isEmpty()) {
+        if (!driveFolder.endsWith(QLatin1Char('/')) && !driveFolder.endsWith(QDir::separator()))
+            driveFolder += QLatin1Char('/');
+        mDriveFolder = driveFolder;
+        mMarkerFile.setFileName(markerFile);
+        mUSBPresent = false;
+        if (mPollTimer == 0)
+            mPollTimer = startTimer(kPollIntervalMs, Qt::CoarseTimer);
+    } else {
+        mDriveFolder = QString();
+        StopPolling();
+        mUSBPresent = false;
+        NotifyUSBChangedMessage();
+    }
+}
+
+void cUSBHotPlugFileManager::DisconnectUSB() { SetUSBFileLocations(QString(), QString()); }
+
+void cUSBHotPlugFileManager::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != mPollTimer || mPollTimer == 0) {
+        QObject::timerEvent(event);
+        return;
+    }
+    const bool present = mMarkerFile.exists();
+    if (present != mUSBPresent) {
+        mUSBPresent = present;
+        NotifyUSBChangedMessage();
+    }
+}
+
+void cUSBHotPlugFileManager::NotifyUSBChangedMessage()
+{
+    emit USBHotplugChanged(mUSBPresent);
+    cQZNetMessage message(1);
+    message.SetDataBufferUBYTE(mUSBPresent ? 1 : 0, 0);
+    message.mConnectionId = INVALID_CONNECTION;
+    message.mDestination = INVALID_HANDLE;
+    message.mSource = mHandle;
+    message.mMethod = M_USB_PRESENT;
+    cSyscallPollLocker lock;
+    InformOtherObjects(message);
+}
+
+void cUSBHotPlugFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                             UWORD sourceMethod)
+{
+    if (sourceMethod != M_USB_PRESENT) {
+        QZ_ERROR("Method undefined at this level");
+        return;
+    }
+    cQZNetMessage reply(1);
+    reply.SetDataBufferUBYTE(mUSBPresent ? 1 : 0, 0);
+    reply.mConnectionId = connectionId;
+    reply.mDestination = handle;
+    reply.mSource = mHandle;
+    reply.mMethod = destinationMethod;
+    SyscallSendMessage(reply);
+}

@@ -1,0 +1,124 @@
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimerEvent>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+class UsbHotplugTest : public cQZNetTest
+{
+protected:
+    void Make()
+    {
+        mManager = std::make_unique<cUSBHotPlugFileManager>();
+        QObject::connect(mManager.get(), &cUSBHotPlugFileManager::USBHotplugChanged,
+                         [this](bool present) { mSignals.push_back(present); });
+        mProbe = std::make_unique<cProbeNetObject>("USB Probe", 1);
+        CreateAssignmentsUtility("USB Hotplug File Manager", 0x1000, "USB Probe", 0x1000, false, 0, 0);
+        LinkAll();
+    }
+    void DestroyObjects() override
+    {
+        mManager.reset();
+        mProbe.reset();
+    }
+    // One poll, as the one-second timer would make it.
+    void Poll()
+    {
+        ASSERT_TRUE(mManager->IsPolling());
+        QTimerEvent event(mManager->GetPollTimerId());
+        QCoreApplication::sendEvent(mManager.get(), &event);
+        Pump();
+    }
+    std::vector<std::vector<UBYTE>> Messages()
+    {
+        std::vector<std::vector<UBYTE>> out;
+        for (const cQZNetMessage& m : mProbe->ReceivedWithMethod(0x1000))
+            out.push_back(cProbeNetObject::Bytes(m));
+        return out;
+    }
+
+    std::unique_ptr<cUSBHotPlugFileManager> mManager;
+    std::unique_ptr<cProbeNetObject> mProbe;
+    std::vector<bool> mSignals;
+};
+
+TEST_F(UsbHotplugTest, MarkerFileFromTheFileLocations)
+{
+    Make();
+    EXPECT_EQ(mManager->GetMarkerFilePath(), cFileLocations::USBHotplugFilePath());
+    EXPECT_TRUE(mManager->GetUSBDriveDirectory().endsWith('/'));
+    EXPECT_FALSE(mManager->IsUSBPresent());
+
+    Poll();
+    EXPECT_TRUE(mSignals.empty());
+    QDir().mkpath(QFileInfo(cFileLocations::USBHotplugFilePath()).path());
+    QFile marker(cFileLocations::USBHotplugFilePath());
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    Poll();
+    Poll();
+    EXPECT_TRUE(mManager->IsUSBPresent());
+    EXPECT_EQ(mSignals, std::vector<bool>{true});
+    EXPECT_EQ(Messages(), (std::vector<std::vector<UBYTE>>{{1}}));
+
+    ASSERT_TRUE(QFile::remove(cFileLocations::USBHotplugFilePath()));
+    Poll();
+    EXPECT_EQ(mSignals, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Messages(), (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+}
+
+TEST_F(UsbHotplugTest, SettingPointsMarkerAndDriveAtOneFolder)
+{
+    const QString folder = TempPath() + "/stick";
+    QDir().mkpath(folder);
+    QSettings().setValue(cUSBHotPlugFileManager::kDriveSettingKey, QUrl::fromLocalFile(folder));
+    Make();
+    EXPECT_EQ(mManager->GetMarkerFilePath(), folder);
+    EXPECT_EQ(mManager->GetUSBDriveDirectory(), folder + "/");
+    Poll();
+    EXPECT_TRUE(mManager->IsUSBPresent());
+    EXPECT_EQ(mSignals, std::vector<bool>{true});
+}
+
+TEST_F(UsbHotplugTest, DisconnectReportsAbsentOnceAndStopsPolling)
+{
+    const QString folder = TempPath() + "/stick2";
+    QDir().mkpath(folder);
+    Make();
+    mManager->SetUSBFileLocations(folder, folder);
+    EXPECT_EQ(mManager->GetUSBDriveDirectory(), folder + "/");
+    Poll();
+    ASSERT_TRUE(mManager->IsUSBPresent());
+    mManager->DisconnectUSB();
+    Pump();
+    EXPECT_FALSE(mManager->IsPolling());
+    EXPECT_TRUE(mManager->GetUSBDriveDirectory().isNull());
+    EXPECT_EQ(mSignals, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Messages(), (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+    // A new location starts polling again.
+    mManager->SetUSBFileLocations(folder, folder + "/");
+    EXPECT_TRUE(mManager->IsPolling());
+    EXPECT_EQ(mManager->GetUSBDriveDirectory(), folder + "/");
+}
+
+TEST_F(UsbHotplugTest, NewSubscriberGetsThePresentState)
+{
+    Make();
+    cProbeNetObject late("USB Late Probe", 1);
+    CreateAssignmentsUtility("USB Hotplug File Manager", 0x1000, "USB Late Probe", 0x1000, false, 0, 1);
+    LinkAll();
+    ASSERT_EQ(late.ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(late.ReceivedWithMethod(0x1000)[0]), std::vector<UBYTE>{0});
+}
