@@ -1,7 +1,7 @@
 #include "KRX/KRXCommon/CharSet/CharSetValidator.h"
 
 cCharSetValidator::cCharSetValidator(eCharSet set, int maxLength, QObject* parent)
-    : QObject(parent), mMaxLength(maxLength), mAllowedCharacters(QStringLiteral(" "))
+    : QValidator(parent), mMaxLength(maxLength), mAllowedCharacters(QStringLiteral(" "))
 {
     const sCharSet* charSet = cKeyCharSets::GetCharSet(set);
     for (UBYTE row = 0; row < charSet->mNumberOfRows; ++row) {
@@ -18,7 +18,7 @@ cCharSetValidator::cCharSetValidator(eCharSet set, int maxLength, QObject* paren
     }
 }
 
-cCharSetValidator::State cCharSetValidator::validate(QString& text, int& position) const
+QValidator::State cCharSetValidator::validate(QString& text, int& position) const
 {
     Q_UNUSED(position);
     if (text.length() > mMaxLength)
