@@ -1,0 +1,387 @@
+#include "QZNet/QT/ConnectionThread.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "QZNet/QT/NetworkConnection.h"
+#include "QZNet/QT/TCPConnection.h"
+#include "QZNet/QT/UDPConnection.h"
+#include "QZNet/QT/UnitFinder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+// How long the destruction of a thread object waits for its thread to end;
+// the goodbye alone may take 30 s.
+constexpr unsigned long kThreadEndWaitMs = 40000;
+
+std::string DottedAddress(const QHostAddress& address)
+{
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return (ok ? QHostAddress(v4).toString() : address.toString()).toStdString();
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// cConnectionThreadBase
+
+cConnectionThreadBase::cConnectionThreadBase(UWORD id, const std::string& hostName)
+    : QThread(nullptr), mConnectionId(id), mHostName(hostName)
+{
+    RegisterNetworkMetaTypes();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        moveToThread(app->thread());
+    connect(this, &cConnectionThreadBase::CallDisconnectedSignal, this,
+            &cConnectionThreadBase::CallDisconnectedSlot, Qt::QueuedConnection);
+}
+
+cConnectionThreadBase::~cConnectionThreadBase()
+{
+    if (mUnregisterOnDestruction.load()) {
+        if (cNetworkConnection* table = cNetworkConnection::Current())
+            table->UnregisterConnection(mConnectionId);
+    }
+}
+
+void cConnectionThreadBase::AboutToCloseConnection(qint64 milliseconds)
+{
+    if (milliseconds < 0)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    while (mClosing.load() && timer.elapsed() < milliseconds)
+        QThread::msleep(10);
+}
+
+std::string cConnectionThreadBase::GetHostName() const
+{
+    QMutexLocker lock(&mHostNameLock);
+    return mHostName;
+}
+
+void cConnectionThreadBase::SetHostName(const std::string& host)
+{
+    QMutexLocker lock(&mHostNameLock);
+    mHostName = host;
+}
+
+std::string cConnectionThreadBase::GetHostDescription() const { return GetHostName(); }
+
+void cConnectionThreadBase::RecordSocketError(int error)
+{
+    mSocketError.store(error);
+    mSocketErrorReported.store(true);
+}
+
+void cConnectionThreadBase::SetSocket(QTcpSocket* socket)
+{
+    QMutexLocker lock(&mTCPLock);
+    mSocket = socket;
+}
+
+QHostAddress cConnectionThreadBase::GetRemoteAddress() const
+{
+    QMutexLocker lock(&mTCPLock);
+    return mSocket && mTCP ? mSocket->peerAddress() : QHostAddress();
+}
+
+bool cConnectionThreadBase::GetRemoteAddress(QHostAddress& out)
+{
+    QMutexLocker lock(&mTCPLock);
+    if (!mTCP || !mSocket) {
+        QZ_ERROR("TCP Connection must exist before GetRemoteAddress");
+        return false;
+    }
+    out = mSocket->peerAddress();
+    return true;
+}
+
+void cConnectionThreadBase::SendNetworkMessage(const cQZNetMessage& message)
+{
+    QMutexLocker lock(&mTCPLock);
+    if (mTCP)
+        mTCP->SendMessage(message);
+}
+
+void cConnectionThreadBase::SendNetworkDatagramMessage(const cQZNetMessage& message)
+{
+    QMutexLocker lock(&mUDPLock);
+    if (mUDP)
+        mUDP->SendMessage(message);
+}
+
+void cConnectionThreadBase::SendNetworkDatagramMessage(const UBYTE* bytes, UWORD length)
+{
+    QMutexLocker lock(&mUDPLock);
+    if (mUDP)
+        mUDP->SendMessage(bytes, length);
+}
+
+void cConnectionThreadBase::InitTCPConnection(cTCPConnection* tcp)
+{
+    QMutexLocker lock(&mTCPLock);
+    mTCP = tcp;
+    connect(tcp, &cTCPConnection::TCPConnectionDisconnected, this, &cConnectionThreadBase::CallDisconnectedSlot,
+            Qt::QueuedConnection);
+}
+
+void cConnectionThreadBase::DestroyTCPConnection(bool abort)
+{
+    QMutexLocker lock(&mTCPLock);
+    if (!mTCP)
+        return;
+    mTCP->TCPDisconnect(abort);
+    delete mTCP;
+    mTCP = nullptr;
+}
+
+void cConnectionThreadBase::InitUDPConnection(cUDPConnection* udp)
+{
+    QMutexLocker lock(&mUDPLock);
+    mUDP = udp;
+}
+
+void cConnectionThreadBase::DestroyUDPConnection(bool abort)
+{
+    QMutexLocker lock(&mUDPLock);
+    if (!mUDP)
+        return;
+    mUDP->UDPDisconnect(abort);
+    delete mUDP;
+    mUDP = nullptr;
+}
+
+UWORD cConnectionThreadBase::GetLocalUDPPort()
+{
+    QMutexLocker lock(&mUDPLock);
+    return mUDP ? mUDP->GetLocalPortNumber() : 0;
+}
+
+void cConnectionThreadBase::CallDisconnectedSlot()
+{
+    if (mDisconnectReported.exchange(true))
+        return;
+    emit ConnectionThreadDisconnected(mConnectionId);
+}
+
+// ---------------------------------------------------------------------------
+// cClientConnectionThread
+
+cClientConnectionThread::cClientConnectionThread(UWORD id, const std::string& hostName, quint16 port)
+    : cConnectionThreadBase(id, hostName), mPort(port)
+{
+}
+
+cClientConnectionThread::~cClientConnectionThread()
+{
+    quit();
+    if (!wait(kThreadEndWaitMs))
+        QZ_ERROR("Connection thread %d did not end", int(mConnectionId));
+}
+
+void cClientConnectionThread::SetFinishedAttemptingConnection()
+{
+    {
+        QMutexLocker lock(&mAttemptLock);
+        mAttemptingConnection.store(false);
+        mAttemptDone.wakeAll();
+    }
+    emit FinishedAttemptingConnection();
+}
+
+bool cClientConnectionThread::WaitForAttemptFinished(int timeoutMs)
+{
+    QMutexLocker lock(&mAttemptLock);
+    QElapsedTimer timer;
+    timer.start();
+    while (mAttemptingConnection.load()) {
+        const qint64 left = timeoutMs - timer.elapsed();
+        if (left <= 0)
+            return false;
+        mAttemptDone.wait(&mAttemptLock, static_cast<unsigned long>(left));
+    }
+    return true;
+}
+
+bool cClientConnectionThread::ResolveHostName(QHostAddress& out)
+{
+    const std::string host = GetHostName();
+    const QString text = QString::fromStdString(host);
+    QHostAddress address;
+    if (text.count('.') == 3 && address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol) {
+        out = address;
+        return true;
+    }
+    if (!gMultiUnitFinder)
+        return false;
+    // The finder copies its list under its own lock; the GUI thread may be
+    // changing it meanwhile.
+    const QList<sUnit> units = gMultiUnitFinder->GetFoundUnits();
+    for (const sUnit& unit : units) {
+        if (unit.mUnitName == text) {
+            out = QHostAddress(unit.mHostAddress.toIPv4Address());
+            return true;
+        }
+    }
+    return false;
+}
+
+void cClientConnectionThread::run()
+{
+    setPriority(QThread::LowPriority);
+    QTcpSocket socket;
+    mClientSocket = &socket;
+    SetSocket(&socket);
+    connect(&socket, &QTcpSocket::connected, this, &cClientConnectionThread::TCPSocketConnected,
+            Qt::DirectConnection);
+    connect(&socket, &QAbstractSocket::errorOccurred, this,
+            &cClientConnectionThread::TCPSocketError, Qt::DirectConnection);
+
+    QHostAddress address;
+    if (ResolveHostName(address)) {
+        // A host that never answers must not hold the caller for the
+        // system's own connect time-out, which can be minutes.
+        QTimer::singleShot(kConnectTimeoutMs, &socket, [this, &socket] {
+            if (!mSocketConnected.load() && !mSocketErrorReported.load()) {
+                socket.abort();
+                TCPSocketError(QAbstractSocket::SocketTimeoutError);
+            }
+        });
+        socket.connectToHost(address, mPort, QIODevice::ReadWrite);
+        exec();
+    }
+
+    SetFinishedAttemptingConnection();
+    DestroyTCPConnection(GetHasLostComms());
+    DestroyUDPConnection(GetHasLostComms());
+    disconnect(&socket, nullptr, this, nullptr);
+    SetSocket(nullptr);
+    mClientSocket = nullptr;
+    if (mSocketConnected.load())
+        QZ_EVENT("%s Disconnected (QZNet)", GetHostDescription().c_str());
+}
+
+void cClientConnectionThread::TCPSocketConnected()
+{
+    if (mSocketErrorReported.load() || !mClientSocket)
+        return;
+    mSocketConnected.store(true);
+    QZ_EVENT("Connection made to %s (QZNet)", GetHostDescription().c_str());
+    mClientSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    cTCPConnection* tcp = new cTCPConnection(mClientSocket, mConnectionId);
+    InitTCPConnection(tcp);
+    connect(tcp, &cTCPConnection::HelloAckReceived, this, &cClientConnectionThread::RemoteUDPPortReceived,
+            Qt::DirectConnection);
+    // The channel exists before the caller learns of the connection, so that
+    // it never sees a connection without one.
+    cUDPConnection* udp = new cUDPConnection(mConnectionId, mClientSocket->peerAddress());
+    InitUDPConnection(udp);
+    SetFinishedAttemptingConnection();
+    tcp->SendHello(udp->GetLocalPortNumber());
+}
+
+void cClientConnectionThread::TCPSocketError(QAbstractSocket::SocketError error)
+{
+    if (mSocketErrorReported.exchange(true)) {
+        quit();
+        return;
+    }
+    SetFinishedAttemptingConnection();
+    if (mSocketConnected.load()) {
+        RecordSocketError(int(error));
+        emit CallDisconnectedSignal();
+    }
+    quit();
+}
+
+void cClientConnectionThread::RemoteUDPPortReceived(quint16 UDPPort)
+{
+    cUDPConnection* udp;
+    {
+        QMutexLocker lock(&mUDPLock);
+        udp = mUDP;
+    }
+    // The channel is created and destroyed on this thread only.
+    if (udp)
+        udp->SetRemotePortNumber(UDPPort, GetRegisterUDPWithLostComms());
+}
+
+// ---------------------------------------------------------------------------
+// cServerConnectionThread
+
+cServerConnectionThread::cServerConnectionThread(UWORD id, qintptr socketDescriptor)
+    : cConnectionThreadBase(id, "ServerSide"), mSocketDescriptor(socketDescriptor)
+{
+    start(QThread::NormalPriority);
+}
+
+cServerConnectionThread::~cServerConnectionThread()
+{
+    quit();
+    if (!wait(kThreadEndWaitMs))
+        QZ_ERROR("Connection thread %d did not end", int(mConnectionId));
+}
+
+std::string cServerConnectionThread::GetHostDescription() const
+{
+    QMutexLocker lock(&mHostNameLock);
+    return mPeerAddress + " - Server Side";
+}
+
+void cServerConnectionThread::run()
+{
+    QTcpSocket socket;
+    if (!socket.setSocketDescriptor(mSocketDescriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
+        ::close(int(mSocketDescriptor));
+        RecordSocketError(int(socket.error()));
+        emit CallDisconnectedSignal();
+        return;
+    }
+    const std::string peer = DottedAddress(socket.peerAddress());
+    {
+        QMutexLocker lock(&mHostNameLock);
+        mHostName = peer;
+        mPeerAddress = peer;
+    }
+    SetSocket(&socket);
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    QZ_EVENT("Connection made from %s (QZNet)", GetHostDescription().c_str());
+    cTCPConnection* tcp = new cTCPConnection(&socket, mConnectionId);
+    InitTCPConnection(tcp);
+    connect(tcp, &cTCPConnection::HelloReceived, this, &cServerConnectionThread::RemoteUDPPortReceived,
+            Qt::DirectConnection);
+    exec();
+
+    DestroyTCPConnection(GetHasLostComms());
+    DestroyUDPConnection(GetHasLostComms());
+    SetSocket(nullptr);
+    QZ_EVENT("%s Disconnected (QZNet)", GetHostDescription().c_str());
+}
+
+void cServerConnectionThread::RemoteUDPPortReceived(quint16 UDPPort)
+{
+    QTcpSocket* socket;
+    cTCPConnection* tcp;
+    {
+        QMutexLocker lock(&mTCPLock);
+        socket = mSocket;
+        tcp = mTCP;
+    }
+    if (!socket || !tcp)
+        return;
+    {
+        QMutexLocker lock(&mUDPLock);
+        if (mUDP) {
+            QZ_ERROR("Second connection hello on connection %d ignored", int(mConnectionId));
+            return;
+        }
+    }
+    cUDPConnection* udp = new cUDPConnection(mConnectionId, socket->peerAddress());
+    InitUDPConnection(udp);
+    udp->SetRemotePortNumber(UDPPort, GetRegisterUDPWithLostComms());
+    tcp->SendHelloAck(udp->GetLocalPortNumber());
+}

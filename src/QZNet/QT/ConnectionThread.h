@@ -1,0 +1,154 @@
+#pragma once
+// The threads that serve the object network's connections: one thread per
+// connection, owning the connection's TCP socket, its framed TCP connection
+// and its UDP channel. A client thread opens a connection to another unit; a
+// server thread serves one the TCP server accepted. The thread objects
+// themselves live on the main thread, where the connection table removes them.
+#include "Common/Qt/QZTypes.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <string>
+
+class QTcpSocket;
+class cQZNetMessage;
+class cTCPConnection;
+class cUDPConnection;
+
+class cConnectionThreadBase : public QThread
+{
+    Q_OBJECT
+public:
+    cConnectionThreadBase(UWORD id, const std::string& hostName);
+    ~cConnectionThreadBase() override;
+
+    virtual void SetHostIsLegacy() {}
+    virtual void AboutToCloseConnection(qint64 milliseconds);
+    virtual std::string GetHostDescription() const;
+
+    UWORD GetConnectionID() const { return mConnectionId; }
+    std::string GetHostName() const;
+    bool GetHasLostComms() const { return mHasLostComms.load(); }
+    void SetHasLostComms(bool lost) { mHasLostComms.store(lost); }
+    UWORD GetUDPSenderPort() const { return mUDPSenderPort; }
+    void SetUDPSenderPort(UWORD port) { mUDPSenderPort = port; }
+    UWORD GetRemoteConnectionID() const { return mRemoteConnectionId; }
+    void SetRemoteConnectionID(UWORD id) { mRemoteConnectionId = id; }
+    bool WasSocketErrorReported() const { return mSocketErrorReported.load(); }
+    int GetSocketError() const { return mSocketError.load(); }
+    bool WasDisconnectReported() const { return mDisconnectReported.load(); }
+
+    QHostAddress GetRemoteAddress() const;
+    bool GetRemoteAddress(QHostAddress& out);
+
+    void SendNetworkMessage(const cQZNetMessage& message);
+    void SendNetworkDatagramMessage(const cQZNetMessage& message);
+    void SendNetworkDatagramMessage(const UBYTE* bytes, UWORD length);
+
+    void InitTCPConnection(cTCPConnection* tcp);
+    void DestroyTCPConnection(bool abort);
+    void InitUDPConnection(cUDPConnection* udp);
+    void DestroyUDPConnection(bool abort);
+
+    // For the table: a failed attempt must neither release the id (the table
+    // does) nor start keep-alives.
+    void SetUnregisterOnDestruction(bool unregister) { mUnregisterOnDestruction.store(unregister); }
+    void SetRegisterUDPWithLostComms(bool reg) { mRegisterUDPWithLostComms.store(reg); }
+    bool GetRegisterUDPWithLostComms() const { return mRegisterUDPWithLostComms.load(); }
+    // The local port of the UDP channel, 0 while there is none.
+    UWORD GetLocalUDPPort();
+
+signals:
+    void ConnectionThreadDisconnected(UWORD ConnectionID);
+    void CallDisconnectedSignal();
+
+public slots:
+    void CallDisconnectedSlot();
+
+protected:
+    void SetHostName(const std::string& host);
+    void RecordSocketError(int error);
+    // The socket, for the host description and the remote address; set and
+    // cleared by the derived run functions under the TCP lock.
+    void SetSocket(QTcpSocket* socket);
+
+    const UWORD mConnectionId;
+    mutable QMutex mHostNameLock;
+    std::string mHostName;
+    std::atomic<bool> mHasLostComms{false};
+    std::atomic<bool> mDisconnectReported{false};
+    UWORD mUDPSenderPort = 0;
+    UWORD mRemoteConnectionId = 0;
+    mutable QMutex mTCPLock;
+    QMutex mUDPLock;
+    cTCPConnection* mTCP = nullptr;
+    cUDPConnection* mUDP = nullptr;
+    QTcpSocket* mSocket = nullptr;
+    std::atomic<bool> mUnregisterOnDestruction{true};
+    std::atomic<bool> mRegisterUDPWithLostComms{true};
+    std::atomic<bool> mClosing{false};
+    std::atomic<bool> mSocketErrorReported{false};
+    std::atomic<int> mSocketError{-1};
+};
+
+class cClientConnectionThread : public cConnectionThreadBase
+{
+    Q_OBJECT
+public:
+    // How long an attempt may take before it is given up.
+    static constexpr int kConnectTimeoutMs = 10000;
+
+    cClientConnectionThread(UWORD id, const std::string& hostName, quint16 port = 51321);
+    ~cClientConnectionThread() override;
+
+    bool IsSocketAttemptingConnection() const { return mAttemptingConnection.load(); }
+    bool IsSocketConnected() const { return mSocketConnected.load(); }
+    void SetFinishedAttemptingConnection();
+    bool ResolveHostName(QHostAddress& out);
+    // Waits until the attempt is over or timeoutMs passed; true when it is over.
+    bool WaitForAttemptFinished(int timeoutMs);
+
+signals:
+    void FinishedAttemptingConnection();
+
+public slots:
+    void TCPSocketConnected();
+    void TCPSocketError(QAbstractSocket::SocketError error);
+    void RemoteUDPPortReceived(quint16 UDPPort);
+
+protected:
+    void run() override;
+
+private:
+    quint16 mPort;
+    QTcpSocket* mClientSocket = nullptr;
+    std::atomic<bool> mAttemptingConnection{true};
+    std::atomic<bool> mSocketConnected{false};
+    QMutex mAttemptLock;
+    QWaitCondition mAttemptDone;
+};
+
+class cServerConnectionThread : public cConnectionThreadBase
+{
+    Q_OBJECT
+public:
+    cServerConnectionThread(UWORD id, qintptr socketDescriptor);
+    ~cServerConnectionThread() override;
+
+    std::string GetHostDescription() const override;
+
+public slots:
+    void RemoteUDPPortReceived(quint16 UDPPort);
+
+protected:
+    void run() override;
+
+private:
+    qintptr mSocketDescriptor;
+    std::string mPeerAddress;
+};

@@ -1,0 +1,151 @@
+#include "QZNet/QT/UDPConnection.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "QZNet/QT/NetworkConnection.h"
+
+#include <QThread>
+#include <QUdpSocket>
+
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer) : mPeer(peer)
+{
+    mConnectionId = id;
+    mSocket = new QUdpSocket(this);
+    mSocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    mLocalPort = mSocket->localPort();
+    connect(mSocket, &QUdpSocket::readyRead, this, &cUDPConnection::ReadPendingDatagrams);
+}
+
+cUDPConnection::~cUDPConnection()
+{
+    QMutexLocker lock(&mSendLock);
+    mChannelClosed.store(true);
+}
+
+void cUDPConnection::SetRemotePortNumber(UWORD port, bool registerWithLostComms)
+{
+    mRemotePort.store(port);
+    if (registerWithLostComms) {
+        if (cNetworkConnection* table = cNetworkConnection::Current())
+            table->RegisterConnectionWithLostComms(mConnectionId);
+    }
+}
+
+void cUDPConnection::SendMessage(const cQZNetMessage& message)
+{
+    if (mChannelClosed.load() || mRemotePort.load() == 0)
+        return;
+    if (int(message.GetLength()) + kMessageFrameOverhead > kMaxDatagram) {
+        QZ_ERROR("Datagram message of %d data bytes does not fit one UDP datagram, not sent, mConnectionId = %d",
+                 int(message.GetLength()), mConnectionId);
+        return;
+    }
+    QMutexLocker lock(&mSendLock);
+    const UWORD length = PackageMessage(message);
+    if (length)
+        SendDatagram(GetFrameBuffer(), length);
+}
+
+void cUDPConnection::SendMessage(const UBYTE* bytes, UWORD length)
+{
+    if (mChannelClosed.load() || mRemotePort.load() == 0)
+        return;
+    if (int(length) + kUtilFrameOverhead > kMaxDatagram) {
+        QZ_ERROR("Datagram util payload of %d bytes does not fit one UDP datagram, not sent, mConnectionId = %d",
+                 int(length), mConnectionId);
+        return;
+    }
+    QMutexLocker lock(&mSendLock);
+    const UWORD frameLength = PackageUtilMessage(bytes, length);
+    if (frameLength)
+        SendDatagram(GetUtilFrameBuffer(), frameLength);
+}
+
+void cUDPConnection::SendDatagram(const UBYTE* bytes, UWORD length)
+{
+    // Called under the send lock, which UDPDisconnect also takes: the socket's
+    // descriptor cannot be closed, or reused, while it is written here.
+    if (mChannelClosed.load())
+        return;
+    const qintptr descriptor = mSocket->socketDescriptor();
+    if (descriptor < 0)
+        return;
+    sockaddr_in to;
+    memset(&to, 0, sizeof(to));
+    to.sin_family = AF_INET;
+    to.sin_port = htons(mRemotePort.load());
+    to.sin_addr.s_addr = htonl(mPeer.toIPv4Address());
+    ssize_t n;
+    do {
+        n = ::sendto(int(descriptor), bytes, length, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+    } while (n < 0 && errno == EINTR);
+    if (n >= 0)
+        return;
+    // A full send buffer loses this datagram like the network might; any
+    // other failure ends the channel, and the keep-alive supervision on both
+    // sides then ends the connection.
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)
+        return;
+    mChannelClosed.store(true);
+    CloseSocket();
+}
+
+void cUDPConnection::CloseSocket()
+{
+    // The socket belongs to the connection thread; a send failure on another
+    // thread has it closed there.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { CloseSocket(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (mSocketClosed)
+        return;
+    mSocketClosed = true;
+    disconnect(mSocket, &QUdpSocket::readyRead, this, &cUDPConnection::ReadPendingDatagrams);
+    if (mSocket->isOpen())
+        mSocket->close();
+}
+
+void cUDPConnection::ReadPendingDatagrams()
+{
+    while (!mChannelClosed.load() && mSocket->hasPendingDatagrams()) {
+        const qint64 size = mSocket->pendingDatagramSize();
+        QByteArray datagram(int(size > 0 ? size : 0), Qt::Uninitialized);
+        QHostAddress sender;
+        quint16 senderPort = 0;
+        const qint64 n = mSocket->readDatagram(datagram.data(), datagram.size(), &sender, &senderPort);
+        if (n < 0)
+            break;
+        const UWORD remotePort = mRemotePort.load();
+        if (remotePort == 0 || senderPort != remotePort || sender.toIPv4Address() != mPeer.toIPv4Address())
+            continue;
+        MessageReceived(reinterpret_cast<const UBYTE*>(datagram.constData()), ULONG(n));
+    }
+}
+
+void cUDPConnection::QZNetMessageReceived(cQZNetMessage& message)
+{
+    PostReceivedMessage(message, mConnectionId);
+}
+
+void cUDPConnection::CheckDisconnectMessage(UBYTE* bytes, UWORD length)
+{
+    UtilMessageReceived(bytes, length);
+}
+
+void cUDPConnection::UtilMessageReceived(UBYTE* bytes, UWORD length)
+{
+    if (cNetworkConnection* table = cNetworkConnection::Current())
+        table->UtilityMessageReceived(bytes, length, mConnectionId);
+}
+
+void cUDPConnection::UDPDisconnect(bool abort)
+{
+    QMutexLocker lock(&mSendLock);
+    mChannelClosed.store(true);
+    CloseSocket();
+}

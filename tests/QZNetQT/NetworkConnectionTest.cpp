@@ -1,0 +1,365 @@
+#include "NetworkTestSupport.h"
+
+#include "support/ProbeNetObject.h"
+
+#include "QZNet/Core/NetworkLayer.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/QT/ConnectionThread.h"
+#include "QZNet/QT/LostComms.h"
+#include "QZNet/QT/NetworkConnection.h"
+#include "QZNet/QT/QZNetTCPServer.h"
+#include "QZNet/QT/TCPConnection.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <memory>
+
+namespace {
+const char* kPriorityRefused = "Unable to set LostCommsSender priority";
+}
+
+class NetworkConnectionTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        AllowError(kPriorityRefused);
+        cNetworkConnection::AllowInstanceOf(true);
+        mTable = cNetworkConnection::Instance();
+        ASSERT_NE(mTable, nullptr);
+        mProbe = new cProbeNetObject("Network Probe", 4, false);
+    }
+
+    void DestroyObjects() override
+    {
+        delete mServer;
+        mServer = nullptr;
+        cNetworkConnection::DeleteInstance();
+        delete mProbe;
+        mProbe = nullptr;
+    }
+
+    // A server of this process on an ephemeral loopback port, and outgoing
+    // connections aimed at it.
+    void StartServer()
+    {
+        mServer = new cQZNetTCPServer(nullptr, 0, QHostAddress::LocalHost);
+        ASSERT_TRUE(mServer->isListening());
+        mTable->SetOutgoingPort(mServer->serverPort());
+    }
+
+    cConnectionThreadBase* Thread(UWORD id) { return mTable->GetConnectionThreadFromConnectionID(id); }
+
+    // Waits for a message at the probe and returns the received ones.
+    bool WaitForProbe(size_t count, int timeoutMs = 5000)
+    {
+        return WaitUntil([&] {
+            Pump();
+            return mProbe->Received().size() >= count;
+        }, timeoutMs);
+    }
+
+    cNetworkConnection* mTable = nullptr;
+    cQZNetTCPServer* mServer = nullptr;
+    cProbeNetObject* mProbe = nullptr;
+};
+
+TEST_F(NetworkConnectionTest, IdsAreHandedOutLowestFirstAndTheSeventyFirstIsRefused)
+{
+    std::vector<int> counts;
+    QObject::connect(mTable, &cNetworkConnection::NumberOfConnectionsChanged, [&](UBYTE n) { counts.push_back(n); });
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 1);
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 2);
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 3);
+    mTable->ReleaseConnectionID(2);
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 2);
+    for (UWORD id = 4; id <= 70; ++id)
+        ASSERT_EQ(mTable->AcquireNextAvaiableConnectionID(), id);
+    EXPECT_EQ(NetworkGetNumberOfConnections(), 70);
+
+    ExpectError("All availible connections are in use");
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 0xFFFF);
+    EXPECT_EQ(NetworkGetNumberOfConnections(), 70);
+    ASSERT_EQ(counts.size(), 72u); // 70 acquisitions, one release and its reacquisition
+    EXPECT_EQ(counts.back(), 70);
+    for (UWORD id = 1; id <= 70; ++id)
+        mTable->ReleaseConnectionID(id);
+    EXPECT_EQ(NetworkGetNumberOfConnections(), 0);
+
+    // Messages for ids without a connection go nowhere.
+    for (UWORD id : {UWORD(0), UWORD(1), UWORD(71), UWORD(0xFFFF)})
+        SendNetworkMessage(TestMessage(id, 1, PARAMETER_BASE, {1}));
+}
+
+TEST_F(NetworkConnectionTest, ConnectionToTheServerAgreesUdpAndCarriesMessagesBothWays)
+{
+    StartServer();
+    mTable->InitialiseLostComms(50, 50);
+    std::vector<UWORD> disconnected;
+    QObject::connect(mTable, &cNetworkConnection::ConnectionDisconnected,
+                     [&](UWORD id, std::string, bool, QAbstractSocket::SocketError) { disconnected.push_back(id); });
+
+    const UWORD client = NetworkFindConnection("127.0.0.1");
+    ASSERT_EQ(client, 1);
+    // The accepting side takes the next id once the server loop runs.
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetLocalUDPPort() != 0; }));
+    EXPECT_EQ(NetworkFindConnection("127.0.0.1"), 1) << "an existing connection is reused";
+    EXPECT_EQ(mTable->GetConnectionIDFromHostName("127.0.0.1"), 1);
+    EXPECT_EQ(mTable->GetConnectionIDFromHostName("127.0.0.10"), 0xFFFF);
+    EXPECT_EQ(mTable->GetHostStringFromConnectionID(2), "127.0.0.1 - Server Side");
+    EXPECT_EQ(NetworkGetHostNameFromConnId(1), QByteArray("127.0.0.1"));
+    EXPECT_EQ(mTable->GetRemoteAddressFromHostName("127.0.0.1"), QHostAddress(QHostAddress::LocalHost));
+
+    // A link request carries the id of the connection it arrived on, in its
+    // header and as its subscriber's connection.
+    const UWORD probe = mProbe->GetHandle();
+    SendNetworkMessage(TestMessage(client, probe, M_OBJECT_ADD_TO_INFORM_LIST,
+                                   {0x99, 0x99, 0, 7, 0x10, 0x00, 0x10, 0x01, 0, 0}));
+    ASSERT_TRUE(WaitForProbe(1));
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 2);
+    EXPECT_EQ(mProbe->Received()[0].GetDataBufferUWORD(0), 2);
+    EXPECT_EQ(mProbe->Received()[0].GetDataBufferUWORD(2), 7);
+    EXPECT_EQ(mProbe->Received()[0].mSource, 0x0042);
+
+    // The other way, and a stream of frames arrives whole and in order.
+    for (UBYTE i = 0; i < 50; ++i)
+        SendNetworkMessage(TestMessage(2, probe, PARAMETER_BASE, {i, 0xF7, 0xE0}));
+    ASSERT_TRUE(WaitForProbe(51));
+    for (UBYTE i = 0; i < 50; ++i) {
+        EXPECT_EQ(mProbe->Received()[1 + i].mConnectionId, 1);
+        EXPECT_EQ(cProbeNetObject::Bytes(mProbe->Received()[1 + i]), std::vector<UBYTE>({i, 0xF7, 0xE0}));
+    }
+
+    // Datagrams flow once both sides know the other's UDP port.
+    mProbe->ClearReceived();
+    ASSERT_TRUE(WaitUntil([&] {
+        SendNetworkDatagramMessage(TestMessage(client, probe, M_OBJECT_REMOVE_FROM_INFORM_LIST,
+                                               {0x55, 0x55, 0, 1, 0x10, 0x00, 0x10, 0x01, 0, 0}));
+        Pump();
+        return !mProbe->Received().empty();
+    }));
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 2);
+    EXPECT_EQ(mProbe->Received()[0].GetDataBufferUWORD(0), 2);
+
+    // A datagram too long for one UDP packet is refused; the channel lives on.
+    ExpectError("does not fit one UDP datagram");
+    SendNetworkDatagramMessage(TestMessage(client, probe, PARAMETER_BASE, std::vector<UBYTE>(65500, 1)));
+    mProbe->ClearReceived();
+    ASSERT_TRUE(WaitUntil([&] {
+        SendNetworkDatagramMessage(TestMessage(client, probe, PARAMETER_BASE + 1, {4}));
+        Pump();
+        return !mProbe->ReceivedWithMethod(PARAMETER_BASE + 1).empty();
+    }));
+    EXPECT_TRUE(mProbe->ReceivedWithMethod(PARAMETER_BASE).empty());
+
+    // Keep-alives flow both ways: nothing is lost while they do.
+    int lost = 0;
+    QObject::connect(mTable, &cNetworkConnection::LostComms, [&](UWORD, std::string) { ++lost; });
+    WaitUntil([] { return false; }, 400);
+    EXPECT_EQ(lost, 0);
+
+    // A local disconnect says goodbye; the peer answers and removes its side.
+    mTable->DisconnectConnectionID(client);
+    ASSERT_TRUE(WaitUntil([&] { return NetworkGetNumberOfConnections() == 0; }, 10000));
+    ASSERT_EQ(disconnected.size(), 2u);
+    EXPECT_EQ(disconnected[0], 1);
+    EXPECT_EQ(disconnected[1], 2);
+    EXPECT_EQ(Thread(1), nullptr);
+    EXPECT_EQ(Thread(2), nullptr);
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Connection made to 127.0.0.1 (QZNet)"), 1);
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Connection made from 127.0.0.1 - Server Side (QZNet)"), 1);
+}
+
+TEST_F(NetworkConnectionTest, UnreachableOrUnknownHostsGiveNoConnection)
+{
+    // Nothing listens on the port of a closed server.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    mTable->SetOutgoingPort(closed.serverPort());
+    closed.close();
+    EXPECT_EQ(NetworkFindConnection("127.0.0.1"), 0xFFFF);
+    // Three dots but no address, and no unit finder to ask.
+    EXPECT_EQ(NetworkFindConnection("not.an.address.x"), 0xFFFF);
+    EXPECT_EQ(NetworkFindConnection("Stage 1"), 0xFFFF);
+    EXPECT_TRUE(WaitUntil([] { return NetworkGetNumberOfConnections() == 0; }));
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 1) << "failed attempts free their ids";
+    mTable->ReleaseConnectionID(1);
+}
+
+// A peer written here: checks the client's HELLO byte for byte, answers it,
+// then falls silent so that the keep-alive supervision gives up.
+TEST_F(NetworkConnectionTest, RawPeerSeesHelloAndKeepAlivesAndSilenceLosesTheConnection)
+{
+    QTcpServer peer;
+    ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, 0));
+    mTable->SetOutgoingPort(peer.serverPort());
+    mTable->InitialiseLostComms(20, 20);
+    std::vector<std::pair<UWORD, bool>> low;
+    std::vector<std::pair<UWORD, std::string>> lost;
+    QObject::connect(mTable, &cNetworkConnection::UnitLowTTLWarning, [&](UWORD id, bool l) { low.push_back({id, l}); });
+    QObject::connect(mTable, &cNetworkConnection::LostComms, [&](UWORD id, std::string h) { lost.push_back({id, h}); });
+
+    ASSERT_EQ(NetworkFindConnection("127.0.0.1"), 1);
+    ASSERT_TRUE(WaitUntil([&] { return peer.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> socket(peer.nextPendingConnection());
+    ASSERT_TRUE(WaitUntil([&] { return socket->bytesAvailable() >= 8; }));
+    const QByteArray hello = socket->read(8);
+    const UWORD clientPort = Thread(1)->GetLocalUDPPort();
+    EXPECT_EQ(hello, UtilFrame(QByteArray("\x01\x03", 2) + char(clientPort >> 8) + char(clientPort & 0xFF)));
+
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 port = udp.localPort();
+    socket->write(UtilFrame(QByteArray("\x02\x03", 2) + char(port >> 8) + char(port & 0xFF)));
+
+    // Keep-alives arrive as E0 00 01 03 E7.
+    ASSERT_TRUE(WaitUntil([&] { return udp.hasPendingDatagrams(); }));
+    QByteArray keepAlive(int(udp.pendingDatagramSize()), 0);
+    udp.readDatagram(keepAlive.data(), keepAlive.size());
+    EXPECT_EQ(keepAlive, QByteArray("\xE0\x00\x01\x03\xE7", 5));
+
+    // Only the agreed address and port are listened to.
+    const QByteArray frame = cTCPConnection::PackageMessage(
+        TestMessage(0x1234, mProbe->GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, {0, 9, 0, 1, 0x10, 0, 0x10, 0, 0, 0}));
+    stranger.writeDatagram(frame, QHostAddress::LocalHost, clientPort);
+    udp.writeDatagram(frame, QHostAddress::LocalHost, clientPort);
+    ASSERT_TRUE(WaitForProbe(1));
+    WaitUntil([] { return false; }, 100);
+    Pump();
+    ASSERT_EQ(mProbe->Received().size(), 1u);
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
+    EXPECT_EQ(mProbe->Received()[0].GetDataBufferUWORD(0), 1);
+
+    // A util payload other than a keep-alive is reported.
+    ExpectError("Unknown Util Message Received Byte[0] 7");
+    udp.writeDatagram(UtilFrame(QByteArray("\x07", 1)), QHostAddress::LocalHost, clientPort);
+
+    // Silence: the warning after 5 steps, the loss after 30.
+    ASSERT_TRUE(WaitUntil([&] { return lost.size() == 1; }, 5000));
+    ASSERT_GE(low.size(), 1u);
+    EXPECT_EQ(low[0].first, 1);
+    EXPECT_TRUE(low[0].second);
+    EXPECT_EQ(lost[0].first, 1);
+    EXPECT_EQ(lost[0].second, "127.0.0.1");
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Communication lost to unit - 127.0.0.1"), 1);
+    ASSERT_TRUE(WaitUntil([] { return NetworkGetNumberOfConnections() == 0; }));
+    // A lost connection is closed without a goodbye.
+    ASSERT_TRUE(WaitUntil([&] {
+        return socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0;
+    }));
+    EXPECT_FALSE(socket->readAll().contains("BYE"));
+}
+
+TEST_F(NetworkConnectionTest, ServerServesAPeerOfAnotherVersionOverTcpAndAnswersGoodbye)
+{
+    StartServer();
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState && Thread(1); }));
+    ASSERT_TRUE(WaitUntil([&] { return Thread(1)->GetHostName() == "127.0.0.1"; }));
+
+    // Version 2: traced, no answer, no UDP channel; messages still flow.
+    raw.write(UtilFrame(QByteArray("\x01\x02\xC3\x50", 4)));
+    ExpectError("Connection hello of 2 bytes is too short");
+    raw.write(UtilFrame(QByteArray("\x01\x03", 2)));
+    raw.write(UtilFrame(QByteArray("BYEX", 4))); // not a goodbye
+    raw.write(cTCPConnection::PackageMessage(TestMessage(0x7777, mProbe->GetHandle(), PARAMETER_BASE, {1, 2})));
+    ASSERT_TRUE(WaitForProbe(1));
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent,
+                             "Connection attmepted from unit using protocol version 2, no UDP connection established"),
+              1);
+    EXPECT_EQ(Thread(1)->GetLocalUDPPort(), 0);
+    EXPECT_EQ(raw.bytesAvailable(), 0);
+
+    // Goodbye is answered with goodbye and the connection is removed.
+    raw.write(cTCPConnection::GetByeMessage());
+    ASSERT_TRUE(WaitUntil([&] { return raw.bytesAvailable() >= 7; }));
+    EXPECT_EQ(raw.read(7), QByteArray("\xE0\x00\x03" "BYE" "\xE7", 7));
+    EXPECT_TRUE(WaitUntil([] { return NetworkGetNumberOfConnections() == 0; }));
+}
+
+TEST_F(NetworkConnectionTest, HelloIsAnsweredWithTheServersUdpPort)
+{
+    StartServer();
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState && Thread(1); }));
+    const quint16 port = udp.localPort();
+    raw.write(UtilFrame(QByteArray("\x01\x03", 2) + char(port >> 8) + char(port & 0xFF)));
+    ASSERT_TRUE(WaitUntil([&] { return raw.bytesAvailable() >= 8; }));
+    const QByteArray ack = raw.read(8);
+    const UWORD serverPort = Thread(1)->GetLocalUDPPort();
+    ASSERT_NE(serverPort, 0);
+    EXPECT_EQ(ack, UtilFrame(QByteArray("\x02\x03", 2) + char(serverPort >> 8) + char(serverPort & 0xFF)));
+
+    // A datagram message frame split over two datagrams is delivered once.
+    const QByteArray frame = cTCPConnection::PackageMessage(TestMessage(5, mProbe->GetHandle(), PARAMETER_BASE, {3}));
+    udp.writeDatagram(frame.left(5), QHostAddress::LocalHost, serverPort);
+    udp.writeDatagram(frame.mid(5), QHostAddress::LocalHost, serverPort);
+    ASSERT_TRUE(WaitForProbe(1));
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
+}
+
+TEST_F(NetworkConnectionTest, IncomingConnectionWithoutAFreeIdIsClosed)
+{
+    StartServer();
+    for (int i = 0; i < 70; ++i)
+        mTable->AcquireNextAvaiableConnectionID();
+    ExpectError("All availible connections are in use");
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+    EXPECT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
+    for (UWORD id = 1; id <= 70; ++id)
+        mTable->ReleaseConnectionID(id);
+}
+
+TEST_F(NetworkConnectionTest, TableCanBeDeletedAndForbidden)
+{
+    StartServer();
+    ASSERT_EQ(NetworkFindConnection("127.0.0.1"), 1);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) != nullptr; }));
+    delete mServer;
+    mServer = nullptr;
+    cNetworkConnection::DeleteInstance();
+    EXPECT_EQ(GetNetworkLayer(), nullptr);
+    EXPECT_EQ(NetworkGetNumberOfConnections(), 0);
+    cNetworkConnection::AllowInstanceOf(false);
+    ExpectError("Network Connection access after destruction");
+    EXPECT_EQ(cNetworkConnection::Instance(), nullptr);
+    cNetworkConnection::AllowInstanceOf(true);
+}
+
+TEST_F(NetworkConnectionTest, ReceiverWarnsRecoversAndLosesOnItsOwnClock)
+{
+    ExpectError("Lost Comms Receiver Unit Already in Use, ConnectionId 5");
+    cLostCommsReceiverController receiver(10);
+    std::vector<std::pair<UWORD, bool>> low;
+    QObject::connect(&receiver, &cLostCommsReceiverController::UnitLowTTLWarning,
+                     [&](UWORD id, bool l) { low.push_back({id, l}); });
+    receiver.NewUDPConnection(5);
+    receiver.NewUDPConnection(5);
+    receiver.ReceivedMessage(9); // never registered: ignored
+    ASSERT_TRUE(WaitUntil([&] { return low.size() == 1; }));
+    EXPECT_TRUE(low[0].second);
+    // A keep-alive after the warning withdraws it at the next step.
+    receiver.ReceivedMessage(5);
+    ASSERT_TRUE(WaitUntil([&] { return low.size() == 2; }));
+    EXPECT_FALSE(low[1].second);
+    EXPECT_EQ(low[1].first, 5);
+
+    // Without the report flag the loss is not written to the event log.
+    receiver.SetReportLostComms(5, false);
+    EXPECT_FALSE(receiver.GetReportLostComms(5));
+    ASSERT_TRUE(WaitUntil([&] { return low.size() == 3; }));
+    WaitUntil([] { return false; }, 400);
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Communication lost to unit"), 0);
+    EXPECT_EQ(low.size(), 3u);
+}

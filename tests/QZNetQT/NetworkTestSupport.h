@@ -1,0 +1,56 @@
+#pragma once
+// Shared pieces of the network tests: bounded waits that keep Qt's event loop
+// running, and raw byte helpers for peers written in the tests.
+#include "support/QZTestFixture.h"
+
+#include "QZNet/Core/QZNetMessage.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <vector>
+
+// Runs the event loop until pred holds or timeoutMs passed; returns pred().
+inline bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!pred()) {
+        if (timer.elapsed() > timeoutMs)
+            return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+inline QByteArray Raw(const std::vector<UBYTE>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+inline cQZNetMessage TestMessage(UWORD conn, UWORD dest, UWORD method, const std::vector<UBYTE>& data)
+{
+    cQZNetMessage m;
+    m.mConnectionId = conn;
+    m.mDestination = dest;
+    m.mSource = 0x0042;
+    m.mMethod = method;
+    m.SetData(data.data(), UWORD(data.size()));
+    return m;
+}
+
+// Util frame bytes around a payload.
+inline QByteArray UtilFrame(const QByteArray& payload)
+{
+    QByteArray f;
+    f.append(char(0xE0));
+    f.append(char(payload.size() >> 8));
+    f.append(char(payload.size() & 0xFF));
+    f.append(payload);
+    f.append(char(0xE7));
+    return f;
+}
