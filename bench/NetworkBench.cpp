@@ -194,14 +194,9 @@ public:
         while (mSink->mCount < count) {
             if (gRegistryRouter->SyscallPollSome(count - mSink->mCount) > 0)
                 continue;
-            QMutexLocker lock(&SyscallWaitMutex());
-            gSyscallThreadSleeping.store(true);
-            if (gRegistryRouter->GetNumberOfMessagesInBuffer() == 0 &&
-                !SyscallWaitConditionObject().wait(&SyscallWaitMutex(), 5000)) {
-                gSyscallThreadSleeping.store(false);
+            // The same wait as the dispatch thread's.
+            if (!SyscallWaitForMessages(5000))
                 return false;
-            }
-            gSyscallThreadSleeping.store(false);
         }
         return true;
     }

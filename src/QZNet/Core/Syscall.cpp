@@ -105,6 +105,24 @@ int SyscallGetNumberOfMessagesInBuffer()
     return gRegistryRouter ? gRegistryRouter->GetNumberOfMessagesInBuffer() : 0;
 }
 
+bool SyscallWaitForMessages(int timeoutMs, const std::atomic<bool>* running)
+{
+    constexpr auto kSpin = std::chrono::microseconds(50);
+    const auto start = std::chrono::steady_clock::now();
+    while (SyscallGetNumberOfMessagesInBuffer() == 0 && (!running || running->load())) {
+        if (std::chrono::steady_clock::now() - start >= kSpin)
+            break;
+        std::this_thread::yield();
+    }
+    QMutexLocker locker(&SyscallWaitMutex());
+    gSyscallThreadSleeping.store(true);
+    bool woken = true;
+    if ((!running || running->load()) && SyscallGetNumberOfMessagesInBuffer() == 0)
+        woken = SyscallWaitConditionObject().wait(&SyscallWaitMutex(), static_cast<unsigned long>(timeoutMs));
+    gSyscallThreadSleeping.store(false);
+    return woken || SyscallGetNumberOfMessagesInBuffer() > 0;
+}
+
 bool SyscallWaitForSystemBuilderIdle(int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

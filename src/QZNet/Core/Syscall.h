@@ -40,6 +40,13 @@ void SyscallMessagesPollLock();
 void SyscallMessagesPollUnLock();
 int SyscallGetNumberOfMessagesInBuffer();
 
+// The dispatch thread's wait for work: returns when the local queue holds a
+// message, when `running` (if given) turns false, or after timeoutMs. It first
+// looks again for a few tens of microseconds, yielding the processor, because a
+// reply usually follows a send that closely and a sleep costs a wake-up; then it
+// sleeps on the wait condition. False when it timed out with nothing queued.
+bool SyscallWaitForMessages(int timeoutMs, const std::atomic<bool>* running = nullptr);
+
 // Waits, sleeping 1 ms between looks, until the system builder is idle or
 // timeoutMs has passed. On time-out the builder's current link is reported as
 // an error and false returned. Never call it while holding the poll lock.

@@ -45,13 +45,9 @@ void cSyscallThread::run()
     while (mRunning.load()) {
         if (gRegistryRouter)
             gRegistryRouter->SyscallPoll();
-        QMutexLocker locker(&SyscallWaitMutex());
-        // The emptiness test and the router's wake-up share this mutex, so a post
-        // made after the poll looked at the queue is never missed. Posters wake us
-        // only while the flag is up, which spares them the mutex while we are busy.
-        gSyscallThreadSleeping.store(true);
-        if (mRunning.load() && SyscallGetNumberOfMessagesInBuffer() == 0)
-            SyscallWaitConditionObject().wait(&SyscallWaitMutex());
-        gSyscallThreadSleeping.store(false);
+        // The emptiness test and the router's wake-up share the wait mutex, so a
+        // post made after the poll looked at the queue is never missed. The wait
+        // is bounded only so that a stuck wake-up could never park the thread.
+        SyscallWaitForMessages(1000, &mRunning);
     }
 }
