@@ -205,6 +205,24 @@ void BM_CoeffLookupPlainArrayRead(benchmark::State& state)
 }
 BENCHMARK(BM_CoeffLookupPlainArrayRead);
 
+// Baseline of the same footprint: a plain array with one answer per 16-bit
+// gain, read at the gain, as the lookup itself must read its answer from memory.
+void BM_CoeffLookupPlainArrayReadPerGain(benchmark::State& state)
+{
+    const auto gains = MakeGains(kLookups);
+    std::vector<SLONG> table(65536);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = SLONG(i * 977);
+    for (auto _ : state) {
+        SLONG sum = 0;
+        for (SWORD g : gains)
+            sum += table[UWORD(g)];
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kLookups);
+}
+BENCHMARK(BM_CoeffLookupPlainArrayReadPerGain);
+
 // The table search as defined, without the per-gain map: what every lookup
 // would cost without it.
 void BM_CoeffLookupTableSearch(benchmark::State& state)

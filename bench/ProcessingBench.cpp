@@ -1,0 +1,214 @@
+// Processing blocks: one update of a compressor, a gate and a graphic EQ as a
+// user edit makes it (a new threshold for the compressor and the gate, a new
+// band for the graphic EQ designed as its intermediate does; each value sent
+// as a message, delivered by the router, stored in the image, turned into
+// words and queued on the FPGA command buffers) against the bare coefficient
+// maths of the same update, in the same run.
+#include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
+#include "KRX/KRXCommon/Hardware/CoeffLookup.h"
+#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/FPGAInputProc.h"
+#include "KRX/StageBox/Core/FPGAMixProc.h"
+#include "KRX/StageBox/Core/Processing/Compressor.h"
+#include "KRX/StageBox/Core/Processing/CompressorDriver.h"
+#include "KRX/StageBox/Core/Processing/Gate.h"
+#include "KRX/StageBox/Core/Processing/GateDriver.h"
+#include "KRX/StageBox/Core/Processing/GraphicEq.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqConstants.h"
+#include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
+#include "KRX/StageBox/Core/USBDriverFDSP.h"
+#include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct sProcessingNetwork {
+    sProcessingNetwork() { InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true); }
+    ~sProcessingNetwork() { UninitialiseSyscall(); }
+};
+
+// The mix channel's graphic EQ writes: one biquad per band, the bypass pair.
+class cBenchGraphicEqWriter : public cGraphicEqWriter
+{
+public:
+    explicit cBenchGraphicEqWriter(cFPGAMixProc* processor) : mProcessor(processor) {}
+    void SetBypass(bool bypassed) override
+    {
+        mProcessor->WriteCoefficientMemory(160, bypassed ? 268435456 : 0);
+        mProcessor->WriteCoefficientMemory(161, bypassed ? 0 : 268435456);
+    }
+    void UpdateCoeff(UBYTE band, ULONG b0, ULONG b1, ULONG b2, ULONG a1, ULONG a2) override
+    {
+        mProcessor->WriteOneBiquad(UWORD(20 + 5 * band), b2, b1, b0, a2, a1);
+    }
+    cFPGAMixProc* mProcessor;
+};
+
+class cSender : public cNetObject
+{
+public:
+    cSender() : cNetObject("Processing Bench Sender", 0, false, false) {}
+    ~cSender() override { Unregister(); }
+    void Send(UWORD destination, UWORD method, UWORD value)
+    {
+        mSystemMessage.mConnectionId = LOCAL_CONNECTION;
+        mSystemMessage.mDestination = destination;
+        mSystemMessage.mMethod = method;
+        mSystemMessage.SetLength(2);
+        mSystemMessage.SetDataBufferUWORD(value, 0);
+        SendSystemMessage();
+    }
+    void SendBand(UWORD destination, UBYTE band, UWORD gain, const SLONG* words)
+    {
+        mSystemMessage.mConnectionId = LOCAL_CONNECTION;
+        mSystemMessage.mDestination = destination;
+        mSystemMessage.mMethod = UWORD(M_GEQ_BAND_SET + band);
+        mSystemMessage.SetLength(22);
+        mSystemMessage.SetDataBufferUWORD(gain, 0);
+        for (int i = 0; i < 5; ++i)
+            mSystemMessage.SetDataBufferSLONG(words[i], 2 + 4 * i);
+        SendSystemMessage();
+    }
+};
+
+// The values of update i: each update changes every value it sends.
+struct sUpdate {
+    UWORD mThresholdCode;
+    UWORD mGateThresholdCode;
+    UBYTE mBand;
+    double mBandGain;
+};
+
+sUpdate Update(unsigned i)
+{
+    sUpdate u;
+    u.mThresholdCode = UWORD(0x8000 - 256 * (i % 40));
+    u.mGateThresholdCode = UWORD(0x8000 - 9216 + 32 * (i % 64));
+    u.mBand = UBYTE(i % kGraphicEqBands);
+    u.mBandGain = -12.0 + double(i % 49) * 0.5;
+    return u;
+}
+
+// The graphic EQ intermediate's share: one band's bell, in 2^28 words.
+void DesignBand(const sUpdate& u, SLONG* words)
+{
+    double c[5];
+    cBiquadFunctions::Bell(u.mBandGain, kGraphicEqBandFrequencies[u.mBand], 2.41, 1.0, 1.0 / 96000.0, c[0], c[1],
+                           c[2], c[3], c[4]);
+    for (int i = 0; i < 5; ++i)
+        words[i] = SLONG(c[i] * 268435456.0) + 8;
+}
+
+void BM_ProcessingUpdate_Full(benchmark::State& state)
+{
+    sProcessingNetwork network;
+    cUSBManager manager("Bench Rack");
+    cUSBDriverFDSP transport(&manager);
+    cFPGAInputProc input(&transport);
+    cFPGAMixProc mix(&transport);
+    cNonVolatileStorageManager storage(QDir::tempPath() + "/vorda_processing_bench_sram", 0x10000, true, false);
+    auto compressor = std::make_unique<cCompressorDriver>("Bench Compressor", storage, &input, 70, 70, 60, true);
+    auto gate = std::make_unique<cGateDriver>("Bench Gate", nullptr, 0, 0, storage, &input, 26, 32);
+    cBenchGraphicEqWriter writer(&mix);
+    auto geq = std::make_unique<cGraphicEq>("Bench Graphic EQ", &writer, kGraphicEqBands, storage, true);
+    auto sender = std::make_unique<cSender>();
+    gRegistryRouter->SyscallPoll();
+    const UWORD comp = compressor->GetCompressor()->GetHandle();
+    const UWORD gat = gate->GetGate()->GetHandle();
+    const UWORD eq = geq->GetHandle();
+
+    unsigned i = 0;
+    for (auto _ : state) {
+        const sUpdate u = Update(i++);
+        sender->Send(comp, M_COMPRESSOR_THRESHOLD, u.mThresholdCode);
+        sender->Send(gat, M_GATE_THRESHOLD, u.mGateThresholdCode);
+        SLONG words[5];
+        DesignBand(u, words);
+        sender->SendBand(eq, u.mBand, GainToUWORD(GAIN(u.mBandGain * 256)), words);
+        gRegistryRouter->SyscallPoll();
+    }
+    benchmark::DoNotOptimize(transport.GetCommandBuffer(eFPGAInputProcessor)->GetQueuedCount());
+    sender.reset();
+    geq.reset();
+    gate.reset();
+    compressor.reset();
+    gRegistryRouter->SyscallPoll();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProcessingUpdate_Full);
+
+// The same update handed straight to the objects, without the router: splits
+// the overhead into the objects' share and the message delivery's share.
+void BM_ProcessingUpdate_ObjectsDirect(benchmark::State& state)
+{
+    sProcessingNetwork network;
+    cUSBManager manager("Bench Rack");
+    cUSBDriverFDSP transport(&manager);
+    cFPGAInputProc input(&transport);
+    cFPGAMixProc mix(&transport);
+    cNonVolatileStorageManager storage(QDir::tempPath() + "/vorda_processing_bench_sram", 0x10000, true, false);
+    auto compressor = std::make_unique<cCompressorDriver>("Bench Compressor", storage, &input, 70, 70, 60, true);
+    auto gate = std::make_unique<cGateDriver>("Bench Gate", nullptr, 0, 0, storage, &input, 26, 32);
+    cBenchGraphicEqWriter writer(&mix);
+    auto geq = std::make_unique<cGraphicEq>("Bench Graphic EQ", &writer, kGraphicEqBands, storage, true);
+    gRegistryRouter->SyscallPoll();
+    cQZNetMessage value(2);
+    cQZNetMessage band(22);
+    value.mConnectionId = band.mConnectionId = LOCAL_CONNECTION;
+    value.mSource = band.mSource = INVALID_HANDLE;
+    unsigned i = 0;
+    for (auto _ : state) {
+        const sUpdate u = Update(i++);
+        value.mMethod = M_COMPRESSOR_THRESHOLD;
+        value.SetDataBufferUWORD(u.mThresholdCode, 0);
+        compressor->GetCompressor()->EntrypointMessage(value);
+        value.mMethod = M_GATE_THRESHOLD;
+        value.SetDataBufferUWORD(u.mGateThresholdCode, 0);
+        gate->GetGate()->EntrypointMessage(value);
+        SLONG words[5];
+        DesignBand(u, words);
+        band.mMethod = UWORD(M_GEQ_BAND_SET + u.mBand);
+        band.SetDataBufferUWORD(GainToUWORD(GAIN(u.mBandGain * 256)), 0);
+        for (int k = 0; k < 5; ++k)
+            band.SetDataBufferSLONG(words[k], 2 + 4 * k);
+        geq->EntrypointMessage(band);
+    }
+    geq.reset();
+    gate.reset();
+    compressor.reset();
+    gRegistryRouter->SyscallPoll();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProcessingUpdate_ObjectsDirect);
+
+// The same update's coefficient maths alone: no messages, no storage, no queue.
+void BM_ProcessingUpdate_MathsOnly(benchmark::State& state)
+{
+    unsigned i = 0;
+    for (auto _ : state) {
+        const sUpdate u = Update(i++);
+        const GAIN threshold = UWORDToGain(u.mThresholdCode);
+        benchmark::DoNotOptimize(cCompressorDriver::ThresholdWord(threshold));
+        const GAIN gateThreshold = UWORDToGain(u.mGateThresholdCode);
+        benchmark::DoNotOptimize(gCoeffLookup.GetCoeff(ProcessingMaths::SaturateGain(gateThreshold - 7690)));
+        benchmark::DoNotOptimize(gCoeffLookup.GetCoeff(ProcessingMaths::SaturateGain(gateThreshold - 8458)));
+        SLONG words[5];
+        DesignBand(u, words);
+        benchmark::DoNotOptimize(words);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProcessingUpdate_MathsOnly);
+
+} // namespace

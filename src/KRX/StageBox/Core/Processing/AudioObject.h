@@ -1,0 +1,32 @@
+#pragma once
+// The net-object base of the engine's processing-state objects. It adds one
+// switch to cNetObject: whether changes are reported to linked objects. The
+// right-hand input of a stereo pair still receives and applies every value but
+// keeps quiet, so the surface and the screens hear each change once, from the
+// left side.
+#include "QZNet/Core/NetObject.h"
+
+class cAudioObject : public cNetObject
+{
+public:
+    cAudioObject(const char* name, UWORD numberOfParameters, bool scanned);
+    ~cAudioObject() override;
+
+    // Every change of a derived object goes through here.
+    virtual void InformOtherObjects(const cQZNetMessage& message);
+
+    // Written by the input channel for its processing objects.
+    bool mAllowInformOtherObjects;
+
+protected:
+    // Tell every linked object, the sender of the last message included, of a
+    // parameter's value.
+    void InformParameterUBYTE(UWORD method, UBYTE value);
+    void InformParameterUWORD(UWORD method, UWORD value);
+    void InformParameterData(UWORD method, const UBYTE* data, UWORD length);
+    // Send one value to a newly linked object.
+    void ReplyUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
+    void ReplyUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
+    // Send the status block held in mSystemMessage's data to the requester of `request`.
+    void ReplyStatus(const cQZNetMessage& request);
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Arithmetic shared by the processing blocks: gain sums that cannot wrap, and
+// the conversion of user times into the dynamics engine's coefficients.
+#include "Common/Qt/QZTypes.h"
+
+class cQZNetMessage;
+
+namespace ProcessingMaths {
+
+// 2^28, unity in the FPGA's coefficient words.
+constexpr SLONG kUnity = 268435456;
+// The single-precision value of one sample period at 96 kHz, as the hardware
+// designers computed their coefficients with it.
+constexpr double kSamplePeriodSingle = 1.0416666555101983e-05;
+
+// Gains are summed in int and brought back into the 16-bit range here, so that
+// minus infinity and large cuts never wrap round into a loud positive gain.
+inline GAIN SaturateGain(int gain)
+{
+    if (gain < MINUS_INFINITY)
+        return MINUS_INFINITY;
+    if (gain > PLUS_INFINITY)
+        return PLUS_INFINITY;
+    return static_cast<GAIN>(gain);
+}
+
+// 1 - exp(-T / t) in 2^28 fixed point: the one-pole coefficient of a time code.
+ULONG TimeCodeToExpCoeff(UWORD timeCode);
+// The same for a time in seconds.
+ULONG TimeToExpCoeff(double seconds);
+// ln 10 / (32 * 96000 * t) in 2^28 fixed point: a fall of 10 dB per release time
+// in the dynamics engine's level domain.
+ULONG TimeCodeToLinReleaseCoeff(UWORD timeCode);
+// A hold time as a number of samples at 96 kHz.
+ULONG TimeCodeToHoldSamples(UWORD timeCode);
+// A design result in 2^28 fixed point, truncated toward zero.
+SLONG ToFixed28(double value);
+
+// True when a status block carries a version from minVersion to maxVersion and
+// at least `length` bytes. Otherwise the object's own refusal text is logged
+// (a short block also names the receiver) and the block must not be applied.
+bool AcceptStatusBlock(const cQZNetMessage& message, UWORD length, UBYTE minVersion, UBYTE maxVersion,
+                       const char* refusal, const char* objectName);
+
+} // namespace ProcessingMaths

@@ -1,0 +1,52 @@
+#include "KRX/KRXCommon/LinkFrame/CLinkDev.h"
+#include "KRX/StageBox/Core/Processing/AudioObject.h"
+#include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
+#include "KRX/StageBox/Core/Processing/DigitalAttenuatorDriver.h"
+#include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
+
+#include "AudioObjectTestSupport.h"
+
+using AudioObjectTest = cProcessingTest;
+
+TEST_F(AudioObjectTest, SilencedObjectAppliesButDoesNotReportAndLaterChangesReportAgain)
+{
+    auto* driver = Own(std::make_unique<cDigitalAttenuatorDriver>("Trim", nullptr, 0, *mStorage, 3082, mInput.get(),
+                                                                 10, false));
+    auto* trim = static_cast<cDigitalAttenuator*>(driver->GetAudioObject());
+    cProbeNetObject* surface = Probe("Surface", 3);
+    cProbeNetObject* sender = Probe("Sender", 3);
+    Listen("Trim", surface, M_DIGITAL_ATTENUATOR_GAIN, 3);
+    EXPECT_TRUE(trim->mAllowInformOtherObjects);
+
+    trim->mAllowInformOtherObjects = false;
+    mSink.Clear();
+    Send(sender, trim, M_DIGITAL_ATTENUATOR_GAIN, Word(0x8000 - 1536));
+    EXPECT_EQ(trim->GetGain(), -1536);
+    EXPECT_EQ(Writes(eFPGAInputProcessor).size(), 1u);
+    EXPECT_TRUE(Params(surface).empty());
+
+    trim->mAllowInformOtherObjects = true;
+    Pump();
+    EXPECT_TRUE(Params(surface).empty()) << "nothing is resent when reporting is switched back on";
+    Send(sender, trim, M_DIGITAL_ATTENUATOR_PHASE, {1});
+    ASSERT_EQ(Params(surface).size(), 1u);
+    EXPECT_EQ(Params(surface)[0].mMethod, M_DIGITAL_ATTENUATOR_PHASE);
+}
+
+TEST(ProcessingMathsTest, GainSumsSaturateInsteadOfWrapping)
+{
+    using ProcessingMaths::SaturateGain;
+    EXPECT_EQ(SaturateGain(-32767 - 7690), MINUS_INFINITY);
+    EXPECT_EQ(SaturateGain(32767 + 1), PLUS_INFINITY);
+    EXPECT_EQ(SaturateGain(-1234), -1234);
+    // A wrapped sum would have been loud: -40457 as a 16-bit value is +25079.
+    EXPECT_EQ(SWORD(-40457), 25079);
+}
+
+TEST(LinkDeviceTest, AnEntryStartsAsNoDevice)
+{
+    sCLinkDev device;
+    EXPECT_EQ(device.GetByte(0), 255);
+    for (int i = 1; i < 8; ++i)
+        EXPECT_EQ(device.GetByte(i), 0);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// A fixture for the engine's processing blocks: the object network, a storage
+// image in the temporary folder, the FPGA processors and one DSP core on a USB
+// manager whose recorder shows every word queued, and probes to link to.
+#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
+#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/DSPM5637x.h"
+#include "KRX/StageBox/Core/FPGAInputProc.h"
+#include "KRX/StageBox/Core/FPGAMixProc.h"
+#include "KRX/StageBox/Core/USBDriverDSP.h"
+#include "KRX/StageBox/Core/USBDriverFDSP.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using tBytes = std::vector<UBYTE>;
+
+class cProcessingTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        mManager = std::make_unique<cUSBManager>("Rack");
+        mManager->SetWriteRecorder(&mSink);
+        mFDSP = std::make_unique<cUSBDriverFDSP>(mManager.get());
+        mDSPTransport = std::make_unique<cUSBDriverDSP>(mManager.get(), 0);
+        mInput = std::make_unique<cFPGAInputProc>(mFDSP.get());
+        mMix = std::make_unique<cFPGAMixProc>(mFDSP.get());
+        mDSP = std::make_unique<cDSPM5637x>(mDSPTransport.get(), 0);
+        // What the processors write of their own while they are built is not the blocks' business.
+        mSink.Clear();
+        OpenStorage();
+    }
+
+    void TearDown() override
+    {
+        cQZNetTest::TearDown();
+        mStorage.reset();
+        mDSP.reset();
+        mMix.reset();
+        mInput.reset();
+        mDSPTransport.reset();
+        mFDSP.reset();
+        mManager.reset();
+    }
+
+    void DestroyObjects() override
+    {
+        mOwned.clear();
+        mProbes.clear();
+    }
+
+    // (Re)opens the image file: a restart of the unit keeps what was stored.
+    void OpenStorage()
+    {
+        mStorage.reset();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Audio Core SRAM", 0x10000, false, false);
+    }
+
+    template <typename T>
+    T* Own(std::unique_ptr<T> object)
+    {
+        T* raw = object.get();
+        mOwned.push_back(std::shared_ptr<void>(std::move(object)));
+        return raw;
+    }
+
+    cProbeNetObject* Probe(const char* name, UWORD parameters)
+    {
+        mProbes.push_back(std::make_unique<cProbeNetObject>(name, parameters));
+        return mProbes.back().get();
+    }
+
+    // One way links from the object's parameters to the same methods of the probe.
+    void Listen(const char* object, cProbeNetObject* probe, UWORD first, UWORD count, UBYTE sync = 0)
+    {
+        for (UWORD m = first; m < first + count; ++m)
+            CreateAssignmentsUtility(object, m, probe->GetObjectName(), m, false, 0, sync);
+        Pump();
+        ASSERT_FALSE(gSystemBuilder->IsBusy()) << gSystemBuilder->DescribeCurrentLink();
+        probe->ClearReceived();
+    }
+
+    // Sends a message from a probe to an object and delivers everything that follows.
+    void Send(cProbeNetObject* from, const cNetObject* to, UWORD method, const tBytes& data)
+    {
+        from->Send(0, to->GetHandle(), method, data);
+        Pump();
+    }
+
+    // Parameter messages (method 4096 and up) a probe received, in order.
+    static std::vector<cQZNetMessage> Params(const cProbeNetObject* probe)
+    {
+        std::vector<cQZNetMessage> out;
+        for (const cQZNetMessage& m : probe->Received())
+            if (m.mMethod >= PARAMETER_BASE)
+                out.push_back(m);
+        return out;
+    }
+
+    static tBytes Word(UWORD w) { return {UBYTE(w >> 8), UBYTE(w)}; }
+
+    // FPGA entries of a processor as (address, words).
+    std::vector<cUSBRecordingSink::sFDSPWrite> Writes(eFPGAProcessors processor) const
+    {
+        return mSink.FDSPWrites(processor);
+    }
+    static cUSBRecordingSink::sFDSPWrite W(UWORD address, std::vector<ULONG> data)
+    {
+        return {0, address, std::move(data)};
+    }
+    // The same ignoring the processor field.
+    static void ExpectWrites(const std::vector<cUSBRecordingSink::sFDSPWrite>& actual,
+                             const std::vector<cUSBRecordingSink::sFDSPWrite>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_EQ(actual[i].mAddress, expected[i].mAddress) << "entry " << i;
+            EXPECT_EQ(actual[i].mData, expected[i].mData) << "entry " << i;
+        }
+    }
+
+    cUSBRecordingSink mSink;
+    std::unique_ptr<cUSBManager> mManager;
+    std::unique_ptr<cUSBDriverFDSP> mFDSP;
+    std::unique_ptr<cUSBDriverDSP> mDSPTransport;
+    std::unique_ptr<cFPGAInputProc> mInput;
+    std::unique_ptr<cFPGAMixProc> mMix;
+    std::unique_ptr<cDSPM5637x> mDSP;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::vector<std::shared_ptr<void>> mOwned;
+    std::vector<std::unique_ptr<cProbeNetObject>> mProbes;
+};

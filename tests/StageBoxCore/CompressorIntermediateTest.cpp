@@ -1,0 +1,157 @@
+#include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
+#include "KRX/StageBox/Core/Processing/Compressor.h"
+#include "KRX/StageBox/Core/Processing/CompressorDriver.h"
+#include "KRX/StageBox/Core/Processing/CompressorIntermediate.h"
+#include "KTS-Standards/ValueEncodings.h"
+
+#include "AudioObjectTestSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+enum eDesign { eFlat, eLowPass, eHighPass };
+
+// The intermediate's words for a band: trunc(x * 2^28) + 8.
+std::vector<ULONG> Design(eDesign design, double frequency)
+{
+    double c[5];
+    const double t = 1.0416666666666666e-05;
+    if (design == eFlat)
+        cBiquadFunctions::Bell(0.0, frequency, 0.7071, 1.0, t, c[0], c[1], c[2], c[3], c[4]);
+    else if (design == eLowPass)
+        cBiquadFunctions::LPF(0.707106781187, frequency, 1.0, t, 96000.0, c[0], c[1], c[2], c[3], c[4]);
+    else
+        cBiquadFunctions::HPF(0.707106781187, frequency, 1.0, t, 96000.0, c[0], c[1], c[2], c[3], c[4]);
+    std::vector<ULONG> words;
+    for (double v : c)
+        words.push_back(ULONG(SLONG(v * 268435456.0) + 8));
+    return words;
+}
+
+class CompressorIntermediateTest : public cProcessingTest
+{
+protected:
+    void Build()
+    {
+        mLeft = Own(std::make_unique<cCompressorDriver>("Compressor, Input Channel 01", *mStorage, mInput.get(),
+                                                        mInput->GetCompParameterBase(0), mInput->GetCompParameterBase(0),
+                                                        mInput->GetCompSideChainPEQAddress(0), false))
+                    ->GetCompressor();
+        mRight = Own(std::make_unique<cCompressorDriver>("Compressor, Input Channel 02", *mStorage, mInput.get(),
+                                                         mInput->GetCompParameterBase(1), mInput->GetCompParameterBase(1),
+                                                         mInput->GetCompSideChainPEQAddress(1), false))
+                     ->GetCompressor();
+        mIntermediate = Own(std::make_unique<cCompressorIntermediate>("Compressor, Input Channel 01 - Intermediate",
+                                                                      "Compressor, Input Channel 01",
+                                                                      "Compressor, Input Channel 02"));
+        mUI = Probe("UI", 36);
+    }
+    // The side-chain biquad writes of one channel, as b0, b1, b2, a1', a2'.
+    std::vector<std::vector<ULONG>> Biquads(UWORD address) const
+    {
+        std::vector<std::vector<ULONG>> out;
+        for (const auto& w : Writes(eFPGAInputProcessor))
+            if (w.mAddress == address && w.mData.size() == 5)
+                out.push_back({w.mData[2], w.mData[1], w.mData[0], w.mData[4], w.mData[3]});
+        return out;
+    }
+    cCompressor* mLeft = nullptr;
+    cCompressor* mRight = nullptr;
+    cCompressorIntermediate* mIntermediate = nullptr;
+    cProbeNetObject* mUI = nullptr;
+};
+
+} // namespace
+
+TEST_F(CompressorIntermediateTest, EditsAreIgnoredUntilTheCompressorHasSentItsBypass)
+{
+    // The intermediate comes first; its compressor does not exist yet, so nothing can answer it.
+    AllowError("Compressor, Input Channel 01");
+    AllowError("SourceParam: 4104");
+    auto* intermediate = Own(std::make_unique<cCompressorIntermediate>(
+        "Compressor, Input Channel 01 - Intermediate", "Compressor, Input Channel 01", nullptr));
+    cProbeNetObject* ui = Probe("UI", 36);
+    Send(ui, intermediate, M_COMPRESSOR_SIDE_CHAIN_FREQ + 1, Word(30000));
+    EXPECT_FALSE(intermediate->IsSynchronised());
+    EXPECT_EQ(intermediate->GetBandFrequency(1), 0) << "not stored";
+
+    cCompressor* compressor = Own(std::make_unique<cCompressorDriver>("Compressor, Input Channel 01", *mStorage,
+                                                                     mInput.get(), 70, 70, 60, false))
+                                  ->GetCompressor();
+    LinkAll();
+    EXPECT_TRUE(intermediate->IsSynchronised());
+    EXPECT_EQ(intermediate->GetBandFrequency(1), 56622) << "filled by the compressor's sync answer";
+    EXPECT_EQ(intermediate->GetSideChainBypass(), 1);
+
+    Send(ui, intermediate, M_COMPRESSOR_SIDE_CHAIN_FREQ + 1, Word(30000));
+    EXPECT_EQ(intermediate->GetBandFrequency(1), 30000);
+    EXPECT_EQ(compressor->GetSideChainBand(1).mFrequency, 30000);
+}
+
+TEST_F(CompressorIntermediateTest, BypassedSideChainGetsFlatSectionsAndActiveOneThePassFilters)
+{
+    Build();
+    LinkAll();
+    mSink.Clear();
+
+    // Bypassed: a new band type still sends a flat bell at the band's frequency, to both sides.
+    Send(mUI, mIntermediate, M_COMPRESSOR_SIDE_CHAIN_TYPE + 0, {0});
+    const auto flat = Design(eFlat, UWORDToFreq(16791));
+    EXPECT_EQ(Biquads(60), (std::vector<std::vector<ULONG>>{flat}));
+    EXPECT_EQ(Biquads(128 + 60), (std::vector<std::vector<ULONG>>{flat}));
+    EXPECT_EQ(mRight->GetSideChainBand(0).mType, 0);
+
+    // Active: both bands are designed again; band 0 is now a low-pass, band 1 still low-pass at 20 kHz.
+    mSink.Clear();
+    Send(mUI, mIntermediate, M_COMPRESSOR_SIDE_CHAIN_FRONT_END_BYPASS, {0});
+    EXPECT_FALSE(mLeft->GetSideChainBypass());
+    EXPECT_FALSE(mRight->GetSideChainBypass());
+    EXPECT_EQ(Biquads(60), (std::vector<std::vector<ULONG>>{Design(eLowPass, UWORDToFreq(16791))}));
+    EXPECT_EQ(Biquads(65), (std::vector<std::vector<ULONG>>{Design(eLowPass, UWORDToFreq(56622))}));
+
+    // A low-pass set below 40 Hz is designed at 40 Hz and keeps its code.
+    mSink.Clear();
+    Send(mUI, mIntermediate, M_COMPRESSOR_SIDE_CHAIN_FREQ + 0, Word(10699));
+    EXPECT_EQ(Biquads(60), (std::vector<std::vector<ULONG>>{Design(eLowPass, 40.0)}));
+    EXPECT_EQ(mLeft->GetSideChainBand(0).mFrequency, 10699);
+
+    // High-pass back on band 0.
+    mSink.Clear();
+    Send(mUI, mIntermediate, M_COMPRESSOR_SIDE_CHAIN_TYPE + 0, {1});
+    EXPECT_EQ(Biquads(60), (std::vector<std::vector<ULONG>>{Design(eHighPass, UWORDToFreq(10699))}));
+
+    // Band gain is clamped to +15 dB and does not change the design.
+    mSink.Clear();
+    Send(mUI, mIntermediate, M_COMPRESSOR_SIDE_CHAIN_GAIN + 0, Word(0x8000 + 5120));
+    EXPECT_EQ(mIntermediate->GetBandGain(0), 3840);
+    EXPECT_EQ(mLeft->GetSideChainBand(0).mGain, 3840);
+    EXPECT_EQ(Biquads(60), (std::vector<std::vector<ULONG>>{Design(eHighPass, UWORDToFreq(10699))}));
+}
+
+TEST_F(CompressorIntermediateTest, PairFollowsTheFirstCompressorAndTheScreenHearsItOnce)
+{
+    Build();
+    cProbeNetObject* screen = Probe("Screen", 36);
+    Listen(mIntermediate->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 1);
+    LinkAll();
+    screen->ClearReceived();
+
+    Send(mUI, mLeft, M_COMPRESSOR_THRESHOLD, Word(0x8000 - 5120));
+    EXPECT_EQ(mRight->GetThreshold(), -5120);
+    EXPECT_EQ(Params(screen).size(), 1u);
+
+    Send(mUI, mIntermediate, M_COMPRESSOR_TYPE, {3});
+    EXPECT_EQ(mLeft->GetType(), 3u);
+    EXPECT_EQ(mRight->GetType(), 3u);
+    EXPECT_EQ(mRight->GetAttack(), 18923);
+    EXPECT_EQ(mRight->GetRelease(), 30468);
+
+    ExpectError("M_COMPRESSOR_SIDE_CHAIN_ALL_SET - Do not sysnc to this (illogical)");
+    mIntermediate->UpdateNewObject(0, screen->GetHandle(), 0x1000, M_COMPRESSOR_SIDE_CHAIN_ALL_SET);
+    screen->ClearReceived();
+    mIntermediate->UpdateNewObject(0, screen->GetHandle(), 0x1000, M_COMPRESSOR_SIDE_CHAIN_FREQ_RANGE + 1);
+    Pump();
+    ASSERT_EQ(screen->Received().size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(screen->Received()[0]), (tBytes{0x58, 0x53, 0xDD, 0x2E, 0}));
+}

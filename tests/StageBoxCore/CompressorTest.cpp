@@ -1,0 +1,340 @@
+#include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
+#include "KRX/KRXCommon/Hardware/CoeffLookup.h"
+#include "KRX/StageBox/Core/Processing/Compressor.h"
+#include "KRX/StageBox/Core/Processing/CompressorDriver.h"
+#include "KTS-Standards/ValueEncodings.h"
+
+#include "AudioObjectTestSupport.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr UWORD kBase = 70;      // input 1's compressor words
+constexpr UWORD kSideChain = 60; // input 1's side-chain biquads
+
+class CompressorTest : public cProcessingTest
+{
+protected:
+    cCompressor* Make(const char* name = "Compressor, Input Channel 01", bool loadDefaults = false)
+    {
+        mDriver = Own(std::make_unique<cCompressorDriver>(name, *mStorage, mInput.get(), kBase, kBase, kSideChain,
+                                                          loadDefaults));
+        return mDriver->GetCompressor();
+    }
+    static ULONG C(int gain) { return ULONG(gCoeffLookup.GetCoeff(SWORD(gain))); }
+    static ULONG Exp(double seconds)
+    {
+        return ULONG(SLONG((1.0 - std::exp(-1.0416666555101983e-05 / seconds)) * 268435456.0));
+    }
+    static ULONG ExpCode(UWORD code) { return Exp(UWORDToTime(code)); }
+    static ULONG LinCode(UWORD code) { return ULONG(SLONG(7.495394243051123e-07 / UWORDToTime(code) * 268435456.0)); }
+    std::vector<cUSBRecordingSink::sFDSPWrite> Words() const { return Writes(eFPGAInputProcessor); }
+    // The last word written at a compressor offset.
+    ULONG Last(UWORD offset) const
+    {
+        ULONG value = 0xDEADBEEF;
+        for (const auto& w : Words())
+            if (w.mAddress == kBase + offset && w.mData.size() == 1)
+                value = w.mData[0];
+        return value;
+    }
+    tBytes Status(cNetObject* object)
+    {
+        cProbeNetObject* scene = Probe("Status Reader", 0);
+        Send(scene, object, M_ALL_GET_CURRENT_STORE, {});
+        return cProbeNetObject::Bytes(scene->ReceivedWithMethod(M_REPLY_OK).at(0));
+    }
+    cCompressorDriver* mDriver = nullptr;
+};
+
+std::vector<ULONG> FlatBand(double frequency)
+{
+    double c[5];
+    cBiquadFunctions::Bell(0.0, frequency, 2.41, 1.0, 1.0 / 96000.0, c[0], c[1], c[2], c[3], c[4]);
+    std::vector<ULONG> words;
+    for (double v : c)
+        words.push_back(ULONG(SLONG(v * 268435456.0)));
+    return words;
+}
+
+} // namespace
+
+TEST_F(CompressorTest, DriverConversionsMatchTheirDefinitions)
+{
+    EXPECT_EQ(cCompressorDriver::ThresholdWord(0), -34767870);
+    EXPECT_EQ(cCompressorDriver::ThresholdWord(4608), 0);
+    EXPECT_EQ(cCompressorDriver::RatioWord(20, 1), -89478485);
+    EXPECT_EQ(cCompressorDriver::RatioFloorWord(20, 1), -173839355);
+    EXPECT_EQ(cCompressorDriver::RatioFloorWord(20, 2), -17383935);
+    EXPECT_EQ(cCompressorDriver::RatioWord(0, 0), 0);
+    EXPECT_EQ(cCompressorDriver::RatioWord(40, 0), -131980765);
+    EXPECT_EQ(cCompressorDriver::RatioWord(40, 3), -268435456);
+    EXPECT_STREQ(cCompressorDriver::GetRatioLabel(3, 32), "Infinity");
+    EXPECT_STREQ(cCompressorDriver::GetRatioLabel(3, 33), "Infinity");
+    EXPECT_STREQ(cCompressorDriver::GetRatioLabel(3, 34), "-5 : 1");
+    EXPECT_STREQ(cCompressorDriver::GetRatioLabel(0, 0), "1  : 1");
+    EXPECT_STREQ(cCompressorDriver::GetRatioLabel(2, 20), "3 : 1");
+    EXPECT_EQ(cCompressorDriver::RatioFloorWord(40, 2), -38630967);
+}
+
+TEST_F(CompressorTest, FreshCompressorIsManualRmsOffAndWritesEveryWord)
+{
+    cCompressor* comp = Make();
+    EXPECT_EQ(comp->GetNumberOfParameters(), 19);
+    EXPECT_EQ(comp->GetType(), 1u);
+    EXPECT_FALSE(comp->GetEnable());
+    EXPECT_EQ(comp->GetRatio(), 20);
+    EXPECT_EQ(comp->GetAttack(), 21823);
+    EXPECT_EQ(comp->GetRelease(), 33954);
+    EXPECT_TRUE(comp->GetSideChainBypass());
+    EXPECT_EQ(comp->GetSideChainBand(0).mType, 1);
+    EXPECT_EQ(comp->GetSideChainBand(1).mFrequency, 56622);
+
+    const auto band0 = FlatBand(50.0);
+    const auto band1 = FlatBand(20000.0);
+    ExpectWrites(Words(), {
+        W(70, {C(0)}), W(71, {0}),                        // bypassed: dry 0 dB, wet off
+        W(83, {C(-4623)}),                                  // make-up 0 dB
+        W(77, {ULONG(-89478485)}), W(88, {ULONG(-173839355)}), // 3 : 1
+        W(76, {0}), W(74, {268435456}), W(75, {0}),        // hard knee
+        W(73, {ULONG(-34767870)}),                          // threshold 0 dB
+        W(84, {0xa0000}), W(85, {0x90000}), W(87, {267876800}), W(72, {2304}), W(78, {0}), W(81, {0}),
+        W(82, {0}), W(80, {ExpCode(33954)}), W(79, {ExpCode(21823)}),
+        W(60, {band0[2], band0[1], band0[0], band0[4], band0[3]}),
+        W(65, {band1[2], band1[1], band1[0], band1[4], band1[3]}),
+        W(86, {0}),                                         // duck depth off
+    });
+
+    const tBytes status = Status(comp);
+    ASSERT_EQ(status.size(), 82u);
+    EXPECT_EQ(tBytes(status.begin(), status.begin() + 23),
+              (tBytes{1, 1, 0, 0, 0, 0x80, 0x01, 0, 0, 0, 0x55, 0x3F, 0x84, 0xA2, 0, 20, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(status[23 + 22], 0x41); // band 0 at 50 Hz (16791)
+    EXPECT_EQ(status[23 + 26], 1);    // high-pass
+    EXPECT_EQ(status[81], 1);         // side chain bypassed
+}
+
+TEST_F(CompressorTest, SixteenVuTurnsTheKneeOffAndOverwritesTheTimes)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    cProbeNetObject* screen = Probe("Screen", 19);
+    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    Send(ui, comp, M_COMPRESSOR_KNEE, {1});
+    Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(0x8000 + 256));
+    screen->ClearReceived();
+    mSink.Clear();
+
+    Send(ui, comp, M_COMPRESSOR_TYPE, {4});
+    EXPECT_FALSE(comp->GetKnee());
+    EXPECT_EQ(comp->GetAttack(), 16080);
+    EXPECT_EQ(comp->GetRelease(), 29212);
+    std::vector<UWORD> methods;
+    for (const auto& m : Params(screen))
+        methods.push_back(m.mMethod);
+    EXPECT_EQ(methods, (std::vector<UWORD>{M_COMPRESSOR_MAKEUP_GAIN_RANGE, M_COMPRESSOR_KNEE, M_COMPRESSOR_ATTACK,
+                                           M_COMPRESSOR_RELEASE, M_COMPRESSOR_TYPE}));
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(screen)[0]), (tBytes{0x6E, 0x00, 0x92, 0x00, 0}));
+    EXPECT_EQ(Last(4), 268435456u);
+    EXPECT_EQ(Last(14), 0x48000u);
+    EXPECT_EQ(Last(9), ExpCode(16080));
+    EXPECT_EQ(Last(11), LinCode(29212));
+    EXPECT_EQ(Last(7), ULONG(cCompressorDriver::RatioWord(20, 4)));
+
+    // A knee-on edit in this type leaves it off; attack edits are ignored and not passed on.
+    screen->ClearReceived();
+    Send(ui, comp, M_COMPRESSOR_KNEE, {1});
+    EXPECT_FALSE(comp->GetKnee());
+    Send(ui, comp, M_COMPRESSOR_ATTACK, Word(20000));
+    Send(ui, comp, M_COMPRESSOR_RELEASE, Word(20000));
+    EXPECT_EQ(comp->GetAttack(), 16080);
+    ASSERT_EQ(Params(screen).size(), 1u);
+    EXPECT_EQ(Params(screen)[0].mMethod, M_COMPRESSOR_KNEE);
+
+    // Leaving for Manual Peak keeps the overwritten times.
+    Send(ui, comp, M_COMPRESSOR_TYPE, {0});
+    EXPECT_EQ(comp->GetAttack(), 16080);
+    EXPECT_EQ(Last(11), LinCode(29212));
+}
+
+TEST_F(CompressorTest, MakeupGainClampIsToldToEveryoneIncludingTheSender)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    cProbeNetObject* screen = Probe("Screen", 19);
+    Listen(comp->GetObjectName(), ui, M_COMPRESSOR_MAKEUP_GAIN, 1);
+    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_MAKEUP_GAIN, 1);
+    Send(ui, comp, M_COMPRESSOR_TYPE, {0});
+    ui->ClearReceived();
+    screen->ClearReceived();
+
+    Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(0x8000 - 1536));
+    EXPECT_EQ(comp->GetMakeupGain(), 0);
+    ASSERT_EQ(Params(ui).size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(ui)[0]), Word(0x8000));
+    ASSERT_EQ(Params(screen).size(), 1u);
+    EXPECT_EQ(Last(13), C(-4623));
+
+    // An unclamped value goes to the others only.
+    ui->ClearReceived();
+    Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(0x8000 + 2048));
+    EXPECT_TRUE(Params(ui).empty());
+    EXPECT_EQ(Params(screen).size(), 2u);
+    EXPECT_EQ(Last(13), C(2048 - 4623));
+    // Above +18 dB is clamped as well.
+    Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(0xFFFF));
+    EXPECT_EQ(comp->GetMakeupGain(), 4608);
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(ui).at(0)), Word(0x8000 + 4608));
+}
+
+TEST_F(CompressorTest, RatioPastTheTablesIsTakenAsTheDefaultOnEveryPath)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    Listen(comp->GetObjectName(), ui, M_COMPRESSOR_RATIO, 1);
+    Send(ui, comp, M_COMPRESSOR_RATIO, Word(30));
+    EXPECT_EQ(comp->GetRatio(), 30);
+
+    ExpectError("Compressor ratio index out of range = 41");
+    Send(ui, comp, M_COMPRESSOR_RATIO, Word(41));
+    EXPECT_EQ(comp->GetRatio(), 20);
+    EXPECT_EQ(Last(7), ULONG(-89478485));
+    ASSERT_EQ(Params(ui).size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(ui)[0]), Word(20));
+
+    tBytes status = Status(comp);
+    status[15] = 41;
+    status[2] = 1;
+    Send(ui, comp, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(comp->GetRatio(), 20);
+    EXPECT_TRUE(comp->GetEnable());
+}
+
+TEST_F(CompressorTest, StoredIndexesAreCheckedWhenTheBlockIsLoaded)
+{
+    Make();
+    mOwned.clear();
+    OpenStorage();
+    UBYTE* image = mStorage->GetStartAddress();
+    // Head guard 2, enable 1, threshold 2, release 2, attack 2: the ratio word sits at 9, the type at 14
+    // (the image holds words in the machine's order).
+    const UWORD ratio = 256;
+    const ULONG type = 9;
+    std::memcpy(image + 9, &ratio, 2);
+    std::memcpy(image + 14, &type, 4);
+    ExpectError("Stored compressor ratio out of range = 256");
+    ExpectError("mCompressType out of range = 9");
+    cCompressor* comp = Make();
+    EXPECT_EQ(comp->GetRatio(), 20);
+    EXPECT_EQ(comp->GetType(), 1u);
+    EXPECT_EQ(comp->GetAttack(), 21823) << "the rest of the block is kept";
+}
+
+TEST_F(CompressorTest, UnchangedStatusReportsOnlyTheRangeAndVersionIsChecked)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* screen = Probe("Screen", 19);
+    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    tBytes status = Status(comp);
+    mSink.Clear();
+
+    // A recall always reports the make-up range of the stored type, and nothing else
+    // when nothing changed; no word is written.
+    Send(screen, comp, M_ALL_SET_CURRENT_STORE, status);
+    ASSERT_EQ(Params(screen).size(), 1u);
+    EXPECT_EQ(Params(screen)[0].mMethod, M_COMPRESSOR_MAKEUP_GAIN_RANGE);
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+    screen->ClearReceived();
+
+    ExpectError("Mismatched version numbers");
+    tBytes wrong = status;
+    wrong[0] = 2;
+    wrong[8] = 0x10;
+    Send(screen, comp, M_ALL_SET_CURRENT_STORE, wrong);
+    ExpectError("Message too short");
+    Send(screen, comp, M_ALL_SET_CURRENT_STORE, tBytes(status.begin(), status.begin() + 81));
+    EXPECT_EQ(comp->GetThreshold(), 0);
+    EXPECT_TRUE(Params(screen).empty());
+    VerifyAndClearErrors();
+
+    // Only the threshold moves: the threshold, then the range; one word.
+    status[8] = 0xF6;
+    status[9] = 0x00;
+    Send(screen, comp, M_ALL_SET_CURRENT_STORE, status);
+    ASSERT_EQ(Params(screen).size(), 2u);
+    EXPECT_EQ(Params(screen)[0].mMethod, M_COMPRESSOR_THRESHOLD);
+    EXPECT_EQ(Params(screen)[1].mMethod, M_COMPRESSOR_MAKEUP_GAIN_RANGE);
+    ExpectWrites(Words(), {W(73, {ULONG(cCompressorDriver::ThresholdWord(-2560))})});
+
+    // A new side-chain bypass reports the bypass and the whole side chain.
+    screen->ClearReceived();
+    status[81] = 0;
+    Send(screen, comp, M_ALL_SET_CURRENT_STORE, status);
+    std::vector<UWORD> methods;
+    for (const auto& m : Params(screen))
+        methods.push_back(m.mMethod);
+    EXPECT_EQ(methods, (std::vector<UWORD>{M_COMPRESSOR_MAKEUP_GAIN_RANGE, M_COMPRESSOR_SIDE_CHAIN_BYPASS,
+                                           M_COMPRESSOR_SIDE_CHAIN_ALL_SET}));
+    EXPECT_EQ(Params(screen)[2].GetLength(), 59);
+}
+
+TEST_F(CompressorTest, OptoStatesDriveDetectorAndReleaseWords)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    Send(ui, comp, M_COMPRESSOR_TYPE, {2});
+    Send(ui, comp, M_COMPRESSOR_TRANSIENT_STATE, {1});
+    EXPECT_EQ(Last(18), ULONG(-17383935));
+    mSink.Clear();
+    Send(ui, comp, M_COMPRESSOR_ATTACK_STATE, {1});
+    Send(ui, comp, M_COMPRESSOR_RECOVERY_STATE, {2});
+    ExpectWrites(Words(), {W(84, {0x140000}), W(85, {0x140000}), W(79, {ExpCode(TimeToUWORD(0.005))}),
+                           W(82, {0x11000}), W(78, {0}), W(81, {0}), W(80, {ExpCode(TimeToUWORD(1.0))})});
+
+    ExpectError("mAttackState out of range = 3");
+    Send(ui, comp, M_COMPRESSOR_ATTACK_STATE, {3});
+    EXPECT_EQ(comp->GetAttackState(), 1);
+    ExpectError("mCompressType out of range = 7");
+    Send(ui, comp, M_COMPRESSOR_TYPE, {7});
+    EXPECT_EQ(comp->GetType(), 2u);
+}
+
+TEST_F(CompressorTest, SideChainBandsAreStoredAndWrittenAndBadBandsDropped)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    mSink.Clear();
+    tBytes band(31, 0);
+    band[0] = 1;
+    for (int i = 0; i < 20; ++i)
+        band[1 + i] = UBYTE(i + 1);
+    band[23] = 0x55;
+    band[27] = 0;
+    Send(ui, comp, M_COMPRESSOR_SIDE_CHAIN_BAND_SET, band);
+    ExpectWrites(Words(), {W(65, {0x090A0B0C, 0x05060708, 0x01020304, 0x11121314, 0x0D0E0F10})});
+    EXPECT_EQ(comp->GetSideChainBand(1).mFrequency, 0x5500);
+    EXPECT_EQ(comp->GetSideChainBand(1).mType, 0);
+
+    ExpectError("Compressor SC Band number out-of-range = 2");
+    band[0] = 2;
+    Send(ui, comp, M_COMPRESSOR_SIDE_CHAIN_BAND_SET, band);
+    EXPECT_EQ(Words().size(), 1u);
+
+    ExpectError("M_COMPRESSOR_SIDE_CHAIN_BAND_SET - Cannot by read");
+    comp->UpdateNewObject(0, ui->GetHandle(), M_COMPRESSOR_SIDE_CHAIN_BAND_SET, M_COMPRESSOR_SIDE_CHAIN_BAND_SET);
+    ExpectError("UpdateNewObject method undefined");
+    comp->UpdateNewObject(0, ui->GetHandle(), 0x1013, 0x1013);
+    Pump();
+}
+
+TEST_F(CompressorTest, WithoutAProcessorNothingIsWritten)
+{
+    auto bare = std::make_unique<cCompressorDriver>("Bare Compressor", *mStorage, nullptr, 0, 0, 0, true);
+    cProbeNetObject* ui = Probe("UI", 19);
+    Send(ui, bare->GetCompressor(), M_COMPRESSOR_ENABLE, {1});
+    EXPECT_TRUE(bare->GetCompressor()->GetEnable());
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+    bare.reset();
+}
