@@ -617,3 +617,23 @@ TEST_F(cEventLogServerTest, SyncOfAnotherParameterIsRefused)
     Pump();
     EXPECT_TRUE(mClient->Received().empty());
 }
+
+TEST_F(cEventLogServerTest, SyncReplyMethodChoosesTheList)
+{
+    Build({"history one", "history two"});
+    mLogger->EventLoggerReportEvent("recent one");
+    const UWORD client = mClient->GetHandle();
+
+    // A list parameter linked to a parameter of another number gets nothing.
+    mServer->UpdateNewObject(LOCAL_CONNECTION, client, 0x1100, cEventLogServer::kRecentList);
+    mServer->UpdateNewObject(LOCAL_CONNECTION, client, 0x1101, cEventLogServer::kHistoricList);
+    // The reply method, not the source parameter, names the list that is sent.
+    mServer->UpdateNewObject(LOCAL_CONNECTION, client, cEventLogServer::kHistoricList, cEventLogServer::kRecentList);
+    ASSERT_TRUE(WaitForMessages(*mClient, cEventLogServer::kHistoricList, 1));
+    WaitFor([] { return false; }, 100, [this] { Pump(); });
+    ASSERT_EQ(mClient->Received().size(), 1u);
+    const cQZNetMessage historic = mClient->Received().at(0);
+    EXPECT_EQ(historic.mMethod, cEventLogServer::kHistoricList);
+    EXPECT_EQ(historic.GetDataBufferUWORD(1), 2);
+    EXPECT_EQ(ListText(historic), Lines({"history one", "history two"}));
+}

@@ -216,11 +216,17 @@ TEST_F(cNonVolatileStorageTest, AllocationPastTheEndIsLoggedAndStillWritable)
 {
     ExpectError("Alloccation out of range. Size = 64");
     AllowError("Alloccation out of range. Size = 2");
-    ExpectError("mNextFreeAddress = ");
+    AllowError("mNextFreeAddress = ");
     auto storage = Open(false, 32);
+    // The second line reports the position after the request (24 + 64 bytes on).
+    const uintptr_t start = reinterpret_cast<uintptr_t>(storage->GetStartAddress());
+    ExpectError(QString::asprintf("mNextFreeAddress = %X, mStartAddress = %X, mSizeOfSRAM = 20",
+                                  static_cast<unsigned>(start + 88), static_cast<unsigned>(start))
+                    .toStdString());
     UBYTE* inside = static_cast<UBYTE*>(storage->AllocateBBSRAM(24));
     EXPECT_EQ(inside, storage->GetStartAddress());
     UBYTE* outside = static_cast<UBYTE*>(storage->AllocateBBSRAM(64));
+    EXPECT_EQ(storage->GetNextFreeAddress(), storage->GetStartAddress() + 88);
     ASSERT_NE(outside, nullptr);
     EXPECT_TRUE(outside < storage->GetStartAddress() || outside >= storage->GetStartAddress() + 32);
     std::memset(outside, 0xAB, 64); // must be writable memory of the size asked for

@@ -52,8 +52,8 @@ void cEventLogServer::EntrypointMessage(cQZNetMessage& message)
 {
     switch (message.mMethod) {
     case kRequestLists:
-        SendEventHistory(eRecent, message.mConnectionId, message.mSource, kRecentList);
-        SendEventHistory(eHistoric, message.mConnectionId, message.mSource, kHistoricList);
+        SendEventHistory(message.mConnectionId, message.mSource, kRecentList);
+        SendEventHistory(message.mConnectionId, message.mSource, kHistoricList);
         break;
     case kRemoveAllLogs:
         if (mLogger)
@@ -77,16 +77,23 @@ void cEventLogServer::ActionTick()
 void cEventLogServer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                       UWORD sourceMethod)
 {
-    if (sourceMethod == kRecentList)
-        SendEventHistory(eRecent, connectionId, handle, destinationMethod);
-    else if (sourceMethod == kHistoricList)
-        SendEventHistory(eHistoric, connectionId, handle, destinationMethod);
+    if (sourceMethod == kRecentList || sourceMethod == kHistoricList)
+        SendEventHistory(connectionId, handle, destinationMethod);
     else
         QZ_ERROR("UpdateNewObject method undefined");
 }
 
-void cEventLogServer::SendEventHistory(eListKind kind, UWORD connectionId, UWORD handle, UWORD method)
+void cEventLogServer::SendEventHistory(UWORD connectionId, UWORD handle, UWORD method)
 {
+    // The reply method names the list: a client that linked a list parameter
+    // to a parameter of another number gets nothing.
+    eListKind kind;
+    if (method == kHistoricList)
+        kind = eHistoric;
+    else if (method == kRecentList)
+        kind = eRecent;
+    else
+        return;
     if (!mLogger)
         return;
     {

@@ -61,7 +61,7 @@ private:
     enum eListKind { eRecent = 0, eHistoric = 1 };
     typedef std::tuple<int, UWORD, UWORD, UWORD> tRequestKey;
 
-    void SendEventHistory(eListKind kind, UWORD connectionId, UWORD handle, UWORD method);
+    void SendEventHistory(UWORD connectionId, UWORD handle, UWORD method);
     // True (and one request fewer) when a request of this kind is waiting for this address.
     bool TakePendingRequest(eListKind kind, UWORD connectionId, UWORD handle, UWORD method);
     void SendListMessage(const QByteArray& text, UWORD count, bool last, UWORD connectionId, UWORD handle,

@@ -93,7 +93,8 @@ void* cNonVolatileStorageManager::AllocateBBSRAM(ULONG size)
     if (p < start || p > end || size > end - p) {
         QZ_ERROR("Alloccation out of range. Size = %d", static_cast<int>(size));
         QZ_ERROR("mNextFreeAddress = %X, mStartAddress = %X, mSizeOfSRAM = %X",
-                 static_cast<unsigned>(p), static_cast<unsigned>(start), static_cast<unsigned>(mSizeOfSRAM));
+                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(mNextFreeAddress)), static_cast<unsigned>(start),
+                 static_cast<unsigned>(mSizeOfSRAM));
         return FallbackBlock(size);
     }
     return block;
