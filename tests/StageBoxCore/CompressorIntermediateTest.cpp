@@ -155,3 +155,59 @@ TEST_F(CompressorIntermediateTest, PairFollowsTheFirstCompressorAndTheScreenHear
     ASSERT_EQ(screen->Received().size(), 1u);
     EXPECT_EQ(cProbeNetObject::Bytes(screen->Received()[0]), (tBytes{0x58, 0x53, 0xDD, 0x2E, 0}));
 }
+
+TEST_F(CompressorIntermediateTest, SideChainBlocksAreReportedToTheInterfaceBandByBand)
+{
+    AllowError("Compressor, Input Channel 01");
+    AllowError("SourceParam: 4104");
+    auto* intermediate = Own(std::make_unique<cCompressorIntermediate>(
+        "Compressor, Input Channel 01 - Intermediate", "Compressor, Input Channel 01", nullptr));
+    Pump();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Pump();
+    cProbeNetObject* screen = Probe("Screen", 36);
+    Listen(intermediate->GetObjectName(), screen, M_COMPRESSOR_SIDE_CHAIN_BAND_SET, 16);
+    cProbeNetObject* compressor = Probe("Compressor", 36);
+
+    // The compressor's whole side chain: band 0 a low-pass at gain -1 dB, band 1 a high-pass, side chain active.
+    tBytes all(59, 0);
+    all[20] = 0xFF, all[21] = 0x00;  // band 0 gain
+    all[22] = 0x41, all[23] = 0x97;  // band 0 frequency
+    all[24] = 0x0A, all[25] = 0x80;  // band 0 Q
+    all[26] = 0;                     // band 0 low-pass
+    all[27] = 1;                     // band 0 constant Q
+    all[29 + 22] = 0xDD, all[29 + 23] = 0x2E;
+    all[29 + 26] = 1;
+    all[29 + 28] = 1;                // band 1 bypassed
+    Send(compressor, intermediate, M_COMPRESSOR_SIDE_CHAIN_ALL_SET, all);
+    EXPECT_EQ(intermediate->GetBandGain(0), -256);
+    EXPECT_EQ(intermediate->GetBandType(1), 1);
+    EXPECT_EQ(intermediate->GetSideChainBypass(), 0);
+    EXPECT_FALSE(intermediate->IsSynchronised()) << "only the bypass message synchronises";
+    std::vector<UWORD> methods;
+    for (const auto& m : Params(screen))
+        methods.push_back(m.mMethod);
+    const UWORD t = M_COMPRESSOR_SIDE_CHAIN_TYPE, g = M_COMPRESSOR_SIDE_CHAIN_GAIN, f = M_COMPRESSOR_SIDE_CHAIN_FREQ,
+                q = M_COMPRESSOR_SIDE_CHAIN_Q, c = M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q,
+                b = M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS;
+    EXPECT_EQ(methods, (std::vector<UWORD>{t, g, f, q, c, b, UWORD(t + 1), UWORD(g + 1), UWORD(f + 1), UWORD(q + 1),
+                                           UWORD(c + 1), UWORD(b + 1)}));
+    ASSERT_EQ(Params(screen).size(), 12u);
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(screen)[1]), Word(0x8000 - 256)) << "the band gain as a gain code";
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(screen)[2]), Word(0x4197));
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(screen)[11]), tBytes{1});
+
+    // One band from the compressor: only what differs is reported, then the block is passed on.
+    screen->ClearReceived();
+    tBytes band(31, 0);
+    band[0] = 0;
+    std::copy(all.begin(), all.begin() + 29, band.begin() + 1);
+    band[1 + 22] = 0x50, band[1 + 23] = 0x00; // new frequency
+    band[1 + 28] = 1;                         // band bypass on
+    Send(compressor, intermediate, M_COMPRESSOR_SIDE_CHAIN_BAND_SET, band);
+    methods.clear();
+    for (const auto& m : Params(screen))
+        methods.push_back(m.mMethod);
+    EXPECT_EQ(methods, (std::vector<UWORD>{f, b, M_COMPRESSOR_SIDE_CHAIN_BAND_SET}));
+    EXPECT_EQ(intermediate->GetBandFrequency(0), 0x5000);
+}

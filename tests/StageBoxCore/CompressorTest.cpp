@@ -338,3 +338,97 @@ TEST_F(CompressorTest, WithoutAProcessorNothingIsWritten)
     EXPECT_TRUE(mSink.FDSPWrites().empty());
     bare.reset();
 }
+
+namespace {
+std::vector<UWORD> MethodsOf(const std::vector<cQZNetMessage>& messages)
+{
+    std::vector<UWORD> out;
+    for (const auto& m : messages)
+        out.push_back(m.mMethod);
+    return out;
+}
+} // namespace
+
+TEST_F(CompressorTest, DefaultsReportEveryParameterInTheFrontEndOrder)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    cProbeNetObject* screen = Probe("Screen", 19);
+    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    Send(ui, comp, M_COMPRESSOR_TYPE, {0});
+    Send(ui, comp, M_COMPRESSOR_THRESHOLD, Word(0x8000 - 2560));
+    Send(ui, comp, M_COMPRESSOR_ENABLE, {1});
+    screen->ClearReceived();
+
+    Send(ui, comp, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+    EXPECT_EQ(comp->GetType(), 1u);
+    EXPECT_EQ(comp->GetThreshold(), 0);
+    EXPECT_FALSE(comp->GetEnable());
+    const auto params = Params(screen);
+    EXPECT_EQ(MethodsOf(params),
+              (std::vector<UWORD>{M_COMPRESSOR_TYPE, M_COMPRESSOR_THRESHOLD, M_COMPRESSOR_KNEE, M_COMPRESSOR_RATIO,
+                                  M_COMPRESSOR_ATTACK, M_COMPRESSOR_RELEASE, M_COMPRESSOR_ATTACK_STATE,
+                                  M_COMPRESSOR_RECOVERY_STATE, M_COMPRESSOR_BURN_STATE, M_COMPRESSOR_TRANSIENT_STATE,
+                                  M_COMPRESSOR_MAKEUP_GAIN_RANGE, M_COMPRESSOR_MAKEUP_GAIN, M_COMPRESSOR_ENABLE,
+                                  M_COMPRESSOR_WET_GAIN, M_COMPRESSOR_DRY_GAIN, M_COMPRESSOR_PARALLEL,
+                                  M_COMPRESSOR_SIDE_CHAIN_BYPASS, M_COMPRESSOR_SIDE_CHAIN_ALL_SET}));
+    ASSERT_EQ(params.size(), 18u);
+    EXPECT_EQ(cProbeNetObject::Bytes(params[0]), tBytes{1}) << "the type as one byte: an edit, not a recall";
+    EXPECT_EQ(cProbeNetObject::Bytes(params[1]), Word(0x8000));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[3]), Word(20));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[4]), Word(21823));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[5]), Word(33954));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[10]), (tBytes{0x80, 0x00, 0x92, 0x00, 0}));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[14]), Word(0)) << "dry gain off: minus infinity on the wire";
+    EXPECT_EQ(cProbeNetObject::Bytes(params[16]), tBytes{1});
+    EXPECT_EQ(params[17].GetLength(), 59);
+}
+
+TEST_F(CompressorTest, StatusReportsEachChangedGroupInItsOrder)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* screen = Probe("Screen", 19);
+    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    tBytes status = Status(comp);
+    mSink.Clear();
+
+    status[1] = 0;                      // Manual Peak
+    status[2] = 1;                      // enable
+    status[3] = 0xFF, status[4] = 0x00; // wet -1 dB
+    status[5] = 0xFE, status[6] = 0x00; // dry -2 dB
+    status[7] = 1;                      // parallel
+    status[8] = 0xF6, status[9] = 0x00; // threshold -10 dB
+    status[10] = 0x4E, status[11] = 0x20;
+    status[12] = 0x75, status[13] = 0x30;
+    status[15] = 10;                      // ratio
+    status[16] = 0x02, status[17] = 0x00; // make-up +2 dB
+    status[18] = 1;                       // knee
+    Send(screen, comp, M_ALL_SET_CURRENT_STORE, status);
+
+    const auto params = Params(screen);
+    EXPECT_EQ(MethodsOf(params),
+              (std::vector<UWORD>{M_COMPRESSOR_ENABLE, M_COMPRESSOR_WET_GAIN, M_COMPRESSOR_DRY_GAIN,
+                                  M_COMPRESSOR_PARALLEL, M_COMPRESSOR_TYPE, M_COMPRESSOR_RATIO, M_COMPRESSOR_RELEASE,
+                                  M_COMPRESSOR_ATTACK, M_COMPRESSOR_ATTACK_STATE, M_COMPRESSOR_RECOVERY_STATE,
+                                  M_COMPRESSOR_BURN_STATE, M_COMPRESSOR_TRANSIENT_STATE, M_COMPRESSOR_THRESHOLD,
+                                  M_COMPRESSOR_MAKEUP_GAIN_RANGE, M_COMPRESSOR_MAKEUP_GAIN, M_COMPRESSOR_KNEE}));
+    ASSERT_EQ(params.size(), 16u);
+    EXPECT_EQ(cProbeNetObject::Bytes(params[1]), Word(0x8000 - 256)) << "gains travel as gain codes";
+    EXPECT_EQ(cProbeNetObject::Bytes(params[2]), Word(0x8000 - 512));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[4]), (tBytes{0, 1})) << "the type marked as set by a status";
+    EXPECT_EQ(cProbeNetObject::Bytes(params[6]), Word(30000));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[7]), Word(20000));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[13]), (tBytes{0x80, 0x00, 0x92, 0x00, 0}));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[14]), Word(0x8000 + 512));
+
+    EXPECT_EQ(comp->GetType(), 0u);
+    EXPECT_EQ(comp->GetRatio(), 10);
+    EXPECT_TRUE(comp->GetKnee());
+    // Parallel: the stored dry and wet gains; Manual Peak: linear release, no exponential one.
+    EXPECT_EQ(Last(0), C(-512));
+    EXPECT_EQ(Last(1), C(-256));
+    EXPECT_EQ(Last(10), 0u);
+    EXPECT_EQ(Last(11), LinCode(30000));
+    EXPECT_EQ(Last(9), ExpCode(20000));
+    EXPECT_EQ(Last(13), C(512 - 4623));
+}

@@ -238,3 +238,39 @@ TEST_F(DelayTest, DelaySettingsKeepUnitsAndTemperature)
     EXPECT_EQ(settings->GetInputUnits(), eDelayUnitsMilliseconds);
     EXPECT_EQ(settings->GetMixUnits(), eDelayUnitsMetres);
 }
+
+TEST_F(DelayTest, DefaultsReportBypassThenDelayAndApplyOnTheTick)
+{
+    cDelay* delay = Make();
+    cProbeNetObject* ui = Probe("UI", 3);
+    cProbeNetObject* screen = Probe("Screen", 3);
+    Listen(delay->GetObjectName(), screen, M_DELAY_AMOUNT, 3);
+    Send(ui, delay, M_DELAY_AMOUNT, Word(300));
+    Send(ui, delay, M_DELAY_BYPASS, {1});
+    Tick(2);
+    mDriver->Take();
+    screen->ClearReceived();
+
+    Send(ui, delay, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+    const auto params = Params(screen);
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(params[0].mMethod, M_DELAY_BYPASS);
+    EXPECT_EQ(cProbeNetObject::Bytes(params[0]), tBytes{0});
+    EXPECT_EQ(params[1].mMethod, M_DELAY_AMOUNT);
+    EXPECT_EQ(cProbeNetObject::Bytes(params[1]), Word(0));
+    EXPECT_TRUE(mDriver->Take().empty()) << "nothing is written on receipt";
+    Tick(2);
+    EXPECT_EQ(mDriver->Take(), (tCalls{"delay 0", "unmute"}));
+
+    // Set from code: stored and applied; only the informing variants tell the others.
+    screen->ClearReceived();
+    delay->SetDelay(50);
+    EXPECT_TRUE(Params(screen).empty());
+    delay->SetBypassAndInformOthers(true);
+    Pump();
+    ASSERT_EQ(Params(screen).size(), 1u);
+    EXPECT_EQ(Params(screen)[0].mMethod, M_DELAY_BYPASS);
+    Tick(2);
+    EXPECT_EQ(mDriver->Take(), (tCalls{"delay 0", "unmute"}));
+    EXPECT_EQ(delay->GetDelay(), 50);
+}

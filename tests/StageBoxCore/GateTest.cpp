@@ -151,3 +151,48 @@ TEST_F(GateTest, IntermediateRelaysAnEditToBothGatesOfAPairOnce)
     Send(ui, left, M_GATE_THRESHOLD, Word(0x8000 - 2560));
     EXPECT_EQ(right->GetThreshold(), -2560);
 }
+
+TEST_F(GateTest, DefaultsAreReportedThenWrittenAndResetClearsTheRecallFilter)
+{
+    cGate* gate = Make();
+    cProbeNetObject* surface = Probe("Surface", 6);
+    cProbeNetObject* ui = Probe("UI", 6);
+    Listen(gate->GetObjectName(), surface, M_GATE_THRESHOLD, 6);
+    Send(ui, gate, M_GATE_ENABLE, {1});
+    Send(ui, gate, M_GATE_RELEASE, Word(30000));
+    surface->ClearReceived();
+    mSink.Clear();
+
+    Send(ui, gate, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+    const auto params = Params(surface);
+    std::vector<UWORD> methods;
+    for (const auto& m : params)
+        methods.push_back(m.mMethod);
+    EXPECT_EQ(methods, (std::vector<UWORD>{M_GATE_ENABLE, M_GATE_THRESHOLD, M_GATE_DEPTH, M_GATE_ATTACK,
+                                           M_GATE_RELEASE, M_GATE_HOLD}));
+    ASSERT_EQ(params.size(), 6u);
+    EXPECT_EQ(cProbeNetObject::Bytes(params[0]), tBytes{0});
+    EXPECT_EQ(cProbeNetObject::Bytes(params[1]), Word(0x8000 - 9216));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[2]), Word(0x8000 + 5120));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[3]), Word(12072));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[4]), Word(28852));
+    EXPECT_EQ(cProbeNetObject::Bytes(params[5]), Word(31374));
+    ExpectWrites(Writes(eFPGAInputProcessor), {W(32, {268435456}), W(33, {0}), W(26, {C(-9216 - 7690)}),
+                                               W(28, {C(-9216 - 8458)}), W(29, {C(-5120)}), W(31, {40178}),
+                                               W(30, {25082117}), W(27, {17706u << 4})});
+
+    // A filtered recall is ignored; a reset lifts the filter.
+    Send(ui, gate, M_GATE_DEPTH, Word(0x8000 + 2560));
+    gate->SetRecallFilter(true);
+    cProbeNetObject* scene = Probe("Scene", 0);
+    Send(scene, gate, M_ALL_GET_CURRENT_STORE, {});
+    tBytes status = cProbeNetObject::Bytes(scene->ReceivedWithMethod(M_REPLY_OK).at(0));
+    status[3] = 0x10;
+    Send(scene, gate, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+    EXPECT_EQ(gate->GetDepth(), 2560);
+    mDriver->Reset();
+    EXPECT_FALSE(gate->GetRecallFilter());
+    EXPECT_EQ(gate->GetDepth(), 5120);
+    Send(scene, gate, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+    EXPECT_EQ(gate->GetDepth(), 0x1000);
+}
