@@ -2,8 +2,9 @@
 
 #include "Common/Qt/DebugTrace.h"
 
+#include <chrono>
 #include <cmath>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 constexpr double kLog10Of2 = 0.3010299956639812;
@@ -17,6 +18,14 @@ UWORD LowWord(double x)
     if (!std::isfinite(x))
         return 0;
     return static_cast<UWORD>(static_cast<long long>(x) & 0xFFFF);
+}
+
+// Counted in 64 bits: a 32-bit microsecond count would wrap past 71 minutes, and a
+// negative time cast to unsigned would sleep for over an hour. Negative is no wait.
+void Wait_u64(long long microseconds)
+{
+    if (microseconds > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
 }
 } // namespace
 
@@ -74,10 +83,10 @@ UWORD TimeToUWORD(double seconds)
 
 void Wait(int milliseconds)
 {
-    usleep(static_cast<useconds_t>(milliseconds) * 1000u);
+    Wait_u64(static_cast<long long>(milliseconds) * 1000);
 }
 
 void Wait_u(int microseconds)
 {
-    usleep(static_cast<useconds_t>(microseconds));
+    Wait_u64(microseconds);
 }

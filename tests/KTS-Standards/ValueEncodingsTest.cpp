@@ -133,3 +133,14 @@ TEST_F(ValueEncodingsTest, WaitsSleepAtLeastTheTimeAsked)
     Wait_u(2000);
     EXPECT_GE(timer.nsecsElapsed(), 2000000);
 }
+
+TEST_F(ValueEncodingsTest, NegativeWaitsReturnAtOnce)
+{
+    // Cast to an unsigned microsecond count these would sleep for over an hour.
+    QElapsedTimer timer;
+    timer.start();
+    Wait(-1);
+    Wait_u(-1);
+    Wait(0);
+    EXPECT_LT(timer.elapsed(), 1000);
+}

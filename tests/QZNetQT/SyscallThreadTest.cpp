@@ -103,6 +103,29 @@ TEST_F(SyscallThreadTest, TheDispatchThreadDeliversEveryPostWithoutLosingAWakeUp
     gRegistryRouter->SetSyscallPollCanRun(true);
 }
 
+TEST_F(SyscallThreadTest, APostWakesTheSleepingDispatchThreadAtOnce)
+{
+    // The idle wait has a 1 s bound; a post to a sleeping thread must not rely on
+    // it. Each post is made as soon as the thread has flagged that it sleeps, so a
+    // missed wake-up would hold the message for about a second.
+    cCounter counter("Counter", false);
+    {
+        cSyscallThread thread;
+        thread.StartSyscall();
+        for (int i = 1; i <= 10; ++i) {
+            ASSERT_TRUE(WaitFor([] { return gSyscallThreadSleeping.load(); }, 5000)) << "never slept";
+            const auto posted = std::chrono::steady_clock::now();
+            Post(counter.GetHandle());
+            ASSERT_TRUE(WaitFor([&] { return counter.mDelivered.load() == i; }, 5000));
+            const auto waitedMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - posted);
+            EXPECT_LT(waitedMs.count(), 500) << "post " << i;
+        }
+        thread.QuitSyscallAndWait();
+    }
+    gRegistryRouter->SetSyscallPollCanRun(true);
+}
+
 TEST_F(SyscallThreadTest, TheTickDriverThrottlesItself)
 {
     cParent parent;

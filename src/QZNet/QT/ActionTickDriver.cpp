@@ -46,7 +46,8 @@ cActionTickDriver::~cActionTickDriver()
 
 void cActionTickDriver::StartTimer()
 {
-    start(QThread::currentThread()->priority());
+    // The tick thread runs above the dispatch thread so that ticks keep their pace.
+    start(QThread::HighPriority);
 }
 
 void cActionTickDriver::run()
