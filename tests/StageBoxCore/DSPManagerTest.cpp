@@ -248,3 +248,23 @@ TEST_F(DSPManagerTest, DiagnosticsRefuseBadRequests)
     EXPECT_EQ(ErrorCount("XMem - Address out-of-range"), 0);
     EXPECT_GE(ErrorCount("DSP Diagnostic Manager"), 2);
 }
+
+TEST_F(DSPManagerTest, DiagnosticsReadPastTheEndQueuesNoMalformedCommand)
+{
+    mProbe.reset(new cProbeNetObject("Probe", 0, true));
+    const UWORD handle = mManager->GetDiagnosticManager()->GetHandle();
+    const auto before = mManager->GetMonitorTransport()->GetQueued(1);
+    ExpectError("DSP diagnostic read from FFFE of 4 words runs past the end of memory");
+    mProbe->Send(0, handle, 256, {1, 2, 0xFF, 0xFE, 0x00, 0x04});
+    Pump();
+    const auto replies = mProbe->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    std::vector<UBYTE> expected = {0xFF, 0xFE, 0x00, 0x04};
+    expected.resize(4 + 4 * 4, 0);
+    EXPECT_EQ(cProbeNetObject::Bytes(replies[0]), expected);
+    // Only the two addresses that exist were read; every command keeps bits 16-18 clear.
+    const auto after = mManager->GetMonitorTransport()->GetQueued(1);
+    ASSERT_EQ(after.size(), before.size() + 2);
+    EXPECT_EQ(after[before.size()].mCommand, 0x30FFFEu);
+    EXPECT_EQ(after[before.size() + 1].mCommand, 0x30FFFFu);
+}

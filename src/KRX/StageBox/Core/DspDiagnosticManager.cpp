@@ -58,6 +58,11 @@ void cDspDiagnosticManager::Read(cQZNetMessage& message)
         QZ_ERROR("DSP diagnostic read of %d words refused, at most %d fit a reply", count, kMaxReadCount);
         return;
     }
+    if (ULONG(start) + count > cDSPM5637x::kAddressLimit) {
+        // A read command past the last address would carry the excess in bits
+        // the command word keeps at 0: those words are answered as 0 unread.
+        QZ_ERROR("DSP diagnostic read from %X of %d words runs past the end of memory", start, count);
+    }
     mSystemMessage.mConnectionId = message.mConnectionId;
     mSystemMessage.mDestination = message.mSource;
     mSystemMessage.mMethod = M_REPLY_OK;
@@ -67,12 +72,14 @@ void cDspDiagnosticManager::Read(cQZNetMessage& message)
     for (UWORD i = 0; i < count; ++i) {
         const ULONG address = ULONG(start) + i;
         ULONG value = 0;
-        if (memory == kMemoryP)
-            value = core->ReadULONGPMem(address);
-        else if (memory == kMemoryX)
-            value = core->ReadULONGXMem(address);
-        else if (memory == kMemoryY)
-            value = core->ReadULONGYMem(address);
+        if (address < cDSPM5637x::kAddressLimit) {
+            if (memory == kMemoryP)
+                value = core->ReadULONGPMem(address);
+            else if (memory == kMemoryX)
+                value = core->ReadULONGXMem(address);
+            else if (memory == kMemoryY)
+                value = core->ReadULONGYMem(address);
+        }
         mSystemMessage.SetDataBufferULONG(value, 4 + 4 * i);
     }
     SendSystemMessage();
