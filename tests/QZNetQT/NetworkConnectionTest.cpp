@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include <memory>
+#include <thread>
 
 namespace {
 const char* kPriorityRefused = "Unable to set LostCommsSender priority";
@@ -362,4 +363,138 @@ TEST_F(NetworkConnectionTest, ReceiverWarnsRecoversAndLosesOnItsOwnClock)
     WaitUntil([] { return false; }, 400);
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Communication lost to unit"), 0);
     EXPECT_EQ(low.size(), 3u);
+}
+
+// Deleting the table ends every connection, and the router still learns of
+// each: a subscriber that came over a connection leaves the inform lists.
+TEST_F(NetworkConnectionTest, DeletingTheTableTellsTheRouterOfEveryEndedConnection)
+{
+    StartServer();
+    cProbeNetObject subscriber("Network Subscriber Probe", 2, true);
+    ASSERT_EQ(NetworkFindConnection("127.0.0.1"), 1);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) != nullptr; }));
+    const UWORD handle = subscriber.GetHandle();
+    SendNetworkMessage(TestMessage(1, handle, M_OBJECT_ADD_TO_INFORM_LIST,
+                                   {0, 0, UBYTE(handle >> 8), UBYTE(handle), 0x10, 0x01, 0x10, 0x00, 0, 0}));
+    // The subscription arrives over connection 2; its delete-list entry goes
+    // back and arrives over connection 1.
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        return !subscriber.ReceivedWithMethod(M_OBJECT_ADD_TO_DELETE_LIST).empty();
+    }));
+    EXPECT_EQ(subscriber.ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST)[0].mConnectionId, 2);
+    EXPECT_EQ(subscriber.ReceivedWithMethod(M_OBJECT_ADD_TO_DELETE_LIST)[0].mConnectionId, 1);
+    EXPECT_EQ(subscriber.GetNumberOfInformListItems(PARAMETER_BASE), 1);
+
+    std::vector<int> counts;
+    QObject::connect(mTable, &cNetworkConnection::NumberOfConnectionsChanged, [&](UBYTE n) { counts.push_back(n); });
+    delete mServer;
+    mServer = nullptr;
+    cNetworkConnection::DeleteInstance();
+    EXPECT_EQ(subscriber.GetNumberOfInformListItems(PARAMETER_BASE), 0)
+        << "a subscriber on an ended connection must not be informed over a later one with its id";
+    EXPECT_EQ(counts, std::vector<int>({1, 0}));
+}
+
+// An attempt of the non-blocking kind that fails hands its id back, once,
+// without an error.
+TEST_F(NetworkConnectionTest, FailedNonBlockingAttemptReleasesItsIdQuietly)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    mTable->SetOutgoingPort(closed.serverPort());
+    closed.close();
+    std::vector<int> counts;
+    QObject::connect(mTable, &cNetworkConnection::NumberOfConnectionsChanged, [&](UBYTE n) { counts.push_back(n); });
+    cClientConnectionThread* thread = mTable->NonBlockingOutgoingRemoteConnection("127.0.0.1");
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(thread->GetConnectionID(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return counts.size() == 2; }));
+    // Whatever else the ending thread reports arrives meanwhile.
+    WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(counts, std::vector<int>({1, 0}));
+    EXPECT_EQ(Thread(1), nullptr);
+    EXPECT_EQ(ErrorCount("NULL sender"), 0);
+}
+
+namespace {
+// Deframes what a raw peer read and keeps the messages.
+class cFrameCollector : public cConnectionBase
+{
+public:
+    void SendMessage(const cQZNetMessage&) override {}
+    void SendMessage(const UBYTE*, UWORD) override {}
+    void QZNetMessageReceived(cQZNetMessage& m) override { mMessages.push_back(m); }
+    void UtilMessageReceived(UBYTE*, UWORD) override {}
+    void CheckDisconnectMessage(UBYTE*, UWORD) override {}
+    std::vector<cQZNetMessage> mMessages;
+};
+} // namespace
+
+class TCPConnectionOrderTest : public cTraceTest {};
+
+// Frames written from other threads fill the socket, so the rest waits for
+// the connection thread; a frame sent on the connection thread itself must
+// still leave after them, and every byte must arrive as sent.
+TEST_F(TCPConnectionOrderTest, FramesLeaveInSendingOrderWhenTheSocketIsFull)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::ConnectedState && server.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    client.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 65536);
+    peer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 65536);
+
+    constexpr int kFrames = 100;
+    constexpr int kSize = 8000;
+    auto data = [](int i) {
+        std::vector<UBYTE> bytes(kSize);
+        for (int k = 0; k < kSize; ++k)
+            bytes[k] = UBYTE(i * 31 + k);
+        return bytes;
+    };
+    {
+        cTCPConnection tcp(&client, 1);
+        // Nothing reads on this thread while the worker sends: the socket fills.
+        std::thread worker([&] {
+            for (int i = 0; i < kFrames; ++i)
+                tcp.SendMessage(TestMessage(1, 2, UWORD(PARAMETER_BASE + i), data(i)));
+        });
+        worker.join();
+        tcp.SendMessage(TestMessage(1, 2, 0x7777, {0xF7}));
+
+        const int expected = kFrames * (kSize + 12) + 13;
+        QByteArray bytes;
+        ASSERT_TRUE(WaitUntil([&] {
+            bytes += peer->readAll();
+            return bytes.size() >= expected;
+        }, 10000)) << bytes.size() << " of " << expected << " bytes arrived";
+        EXPECT_EQ(bytes.size(), expected);
+        cFrameCollector collector;
+        collector.MessageReceived(reinterpret_cast<const UBYTE*>(bytes.constData()), ULONG(bytes.size()));
+        ASSERT_EQ(collector.mMessages.size(), size_t(kFrames + 1));
+        for (int i = 0; i < kFrames; ++i) {
+            ASSERT_EQ(collector.mMessages[i].mMethod, UWORD(PARAMETER_BASE + i)) << "frame " << i;
+            ASSERT_EQ(cProbeNetObject::Bytes(collector.mMessages[i]), data(i)) << "frame " << i;
+        }
+        EXPECT_EQ(collector.mMessages[kFrames].mMethod, 0x7777);
+        EXPECT_TRUE(collector.IsHunting());
+    }
+}
+
+TEST_F(NetworkConnectionTest, SenderRefusesASecondRegistrationOfAnId)
+{
+    ExpectError("Lost Comms Sender already active, ConnectionId 6");
+    cLostCommsSenderController sender(10);
+    sender.NewUDPConnection(6);
+    sender.NewUDPConnection(6);
+    EXPECT_TRUE(WaitUntil([&] { return ErrorCount("Lost Comms Sender already active") == 1; }));
+    // Closed, the id may be registered again without complaint.
+    sender.ConnectionClosed(6);
+    sender.NewUDPConnection(6);
+    WaitUntil([] { return false; }, 50);
+    EXPECT_EQ(ErrorCount("Lost Comms Sender already active"), 1);
 }

@@ -42,7 +42,10 @@ cConnectionThreadBase::cConnectionThreadBase(UWORD id, const std::string& hostNa
 cConnectionThreadBase::~cConnectionThreadBase()
 {
     if (mUnregisterOnDestruction.load()) {
-        if (cNetworkConnection* table = cNetworkConnection::Current())
+        // Existing(), not Current(): while the table is being deleted the
+        // plain functions no longer see it, but the router must still learn
+        // that this connection has ended.
+        if (cNetworkConnection* table = cNetworkConnection::Existing())
             table->UnregisterConnection(mConnectionId);
     }
 }
@@ -187,7 +190,11 @@ void cClientConnectionThread::SetFinishedAttemptingConnection()
 {
     {
         QMutexLocker lock(&mAttemptLock);
-        mAttemptingConnection.store(false);
+        // An attempt ends once: a socket error and the end of run both get
+        // here, and a second report would reach the table's queued slot after
+        // it has let go of this thread.
+        if (!mAttemptingConnection.exchange(false))
+            return;
         mAttemptDone.wakeAll();
     }
     emit FinishedAttemptingConnection();

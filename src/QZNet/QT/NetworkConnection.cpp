@@ -12,7 +12,8 @@
 #include <unistd.h>
 
 namespace {
-cNetworkConnection* sInstance = nullptr;
+// Read without the creation lock by Instance() on any thread.
+std::atomic<cNetworkConnection*> sInstance{nullptr};
 std::atomic<bool> sInstanceAllowed{true};
 std::atomic<cNetworkConnection*> sTable{nullptr};
 
@@ -72,25 +73,28 @@ cNetworkConnection* cNetworkConnection::Instance()
         QZ_ERROR("Network Connection access after destruction");
         return nullptr;
     }
-    if (sInstance)
-        return sInstance;
+    if (cNetworkConnection* table = sInstance.load())
+        return table;
     QMutexLocker lock(&CreationLock());
-    if (!sInstance) {
-        sInstance = new cNetworkConnection();
-        SetNetworkConnection(sInstance);
-        SetNetworkLayer(sInstance);
+    if (!sInstance.load()) {
+        cNetworkConnection* table = new cNetworkConnection();
+        SetNetworkConnection(table);
+        SetNetworkLayer(table);
+        sInstance.store(table);
     }
-    return sInstance;
+    return sInstance.load();
 }
 
 cNetworkConnection* cNetworkConnection::Current() { return sTable.load(); }
+
+cNetworkConnection* cNetworkConnection::Existing() { return sInstance.load(); }
 
 void cNetworkConnection::AllowInstanceOf(bool allow) { sInstanceAllowed.store(allow); }
 
 void cNetworkConnection::DeleteInstance()
 {
     QMutexLocker lock(&CreationLock());
-    cNetworkConnection* table = sInstance;
+    cNetworkConnection* table = sInstance.load();
     if (!table)
         return;
     SetNetworkConnection(nullptr);
@@ -98,8 +102,10 @@ void cNetworkConnection::DeleteInstance()
         SetNetworkLayer(nullptr);
     // Nothing may reach the table from the keep-alive threads once it goes.
     table->UninitialiseLostComms();
+    // The threads' destructors still find the table through Existing(), so
+    // that the router learns of every connection that ends here.
     table->StopAllThreads();
-    sInstance = nullptr;
+    sInstance.store(nullptr);
     lock.unlock();
     delete table;
 }

@@ -37,8 +37,11 @@ public:
     static constexpr quint16 kDefaultTCPPort = 51321;
 
     static cNetworkConnection* Instance();
-    // The table if it exists, without creating one.
+    // The table the plain functions use, without creating one; none from
+    // the start of DeleteInstance on.
     static cNetworkConnection* Current();
+    // The singleton while it exists, also during DeleteInstance; never creates.
+    static cNetworkConnection* Existing();
     static void AllowInstanceOf(bool allow);
     static void DeleteInstance();
 

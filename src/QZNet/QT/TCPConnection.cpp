@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <cerrno>
 #include <sys/socket.h>
@@ -63,14 +64,20 @@ void cTCPConnection::SendMessage(const UBYTE* bytes, UWORD length)
 
 void cTCPConnection::SendFrame(const QByteArray& frame)
 {
+    // Once closing has begun nothing more can go before the goodbye, and the
+    // goodbye holds the send lock while it waits to be written: a sender,
+    // which holds the table's lock, must not wait behind it.
+    if (mDisconnectStarted.load())
+        return;
     QMutexLocker lock(&mSendLock);
     if (mGoodbyeSent.load() || mDescriptor < 0)
         return;
     int offset = 0;
     if (!mSendThroughSocket) {
         while (offset < frame.size()) {
+            // Never blocks: the callers hold the table's and the thread's locks.
             const ssize_t n = ::send(mDescriptor, frame.constData() + offset, size_t(frame.size() - offset),
-                                     MSG_NOSIGNAL);
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n > 0) {
                 offset += int(n);
                 continue;
@@ -89,6 +96,10 @@ void cTCPConnection::SendFrame(const QByteArray& frame)
         // socket's buffer has drained, goes through the connection thread.
         mSendThroughSocket = true;
     }
+    // On the connection thread Send reaches Transmit directly, so frames that
+    // other threads handed over earlier must reach the socket first.
+    if (QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     ++mQueuedFrames;
     emit Send(offset ? frame.mid(offset) : frame);
 }
@@ -209,7 +220,7 @@ void cTCPConnection::TCPDisconnect(bool abort)
                 int offset = 0;
                 while (offset < bye.size()) {
                     const ssize_t n = ::send(mDescriptor, bye.constData() + offset, size_t(bye.size() - offset),
-                                             MSG_NOSIGNAL);
+                                             MSG_NOSIGNAL | MSG_DONTWAIT);
                     if (n > 0)
                         offset += int(n);
                     else if (n < 0 && errno == EINTR)
