@@ -498,3 +498,19 @@ TEST_F(NetworkConnectionTest, SenderRefusesASecondRegistrationOfAnId)
     WaitUntil([] { return false; }, 50);
     EXPECT_EQ(ErrorCount("Lost Comms Sender already active"), 1);
 }
+
+TEST_F(NetworkConnectionTest, StartingTheFrameworkCreatesTheTableOnceRegistered)
+{
+    cNetworkConnection::DeleteInstance();
+    ASSERT_EQ(GetNetworkLayer(), nullptr);
+    // Without a registered initialiser the framework's start creates nothing.
+    NetworkInitialise();
+    EXPECT_EQ(GetNetworkLayer(), nullptr);
+
+    cNetworkConnection::RegisterAsNetworkInitialiser();
+    NetworkInitialise();
+    ASSERT_NE(cNetworkConnection::Existing(), nullptr);
+    EXPECT_EQ(GetNetworkLayer(), cNetworkConnection::Existing());
+    mTable = cNetworkConnection::Existing();
+    SetNetworkInitialiser(nullptr);
+}

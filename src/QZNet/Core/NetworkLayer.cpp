@@ -8,7 +8,14 @@ std::atomic<cNetworkLayerInterface*>& Layer()
     static std::atomic<cNetworkLayerInterface*> layer{nullptr};
     return layer;
 }
+std::atomic<tNetworkInitialiser>& Initialiser()
+{
+    static std::atomic<tNetworkInitialiser> initialiser{nullptr};
+    return initialiser;
+}
 } // namespace
+
+void SetNetworkInitialiser(tNetworkInitialiser initialiser) { Initialiser().store(initialiser); }
 
 cNetworkLayerInterface::~cNetworkLayerInterface()
 {
@@ -23,6 +30,8 @@ void NetworkInitialise()
 {
     if (cNetworkLayerInterface* layer = GetNetworkLayer())
         layer->NetworkInitialise();
+    else if (tNetworkInitialiser initialiser = Initialiser().load())
+        initialiser();
 }
 
 UWORD NetworkFindConnection(const char* host)

@@ -24,8 +24,16 @@ public:
 void SetNetworkLayer(cNetworkLayerInterface* layer);
 cNetworkLayerInterface* GetNetworkLayer();
 
+// The layer above registers how the network is brought up, since this layer
+// cannot create the connection table itself. NetworkInitialise calls it when no
+// network layer is installed yet.
+typedef void (*tNetworkInitialiser)();
+void SetNetworkInitialiser(tNetworkInitialiser initialiser);
+
 // Forwarders used by the router and the builder; they do nothing (find: 0xFFFF,
 // host name: null) when no network layer is installed.
+// NetworkInitialise: the installed layer's initialisation, or the registered
+// initialiser when there is no layer yet.
 void NetworkInitialise();
 UWORD NetworkFindConnection(const char* host);
 // Sets found to false when no network layer exists.

@@ -85,6 +85,11 @@ cNetworkConnection* cNetworkConnection::Instance()
     return sInstance.load();
 }
 
+void cNetworkConnection::RegisterAsNetworkInitialiser()
+{
+    SetNetworkInitialiser([] { Instance(); });
+}
+
 cNetworkConnection* cNetworkConnection::Current() { return sTable.load(); }
 
 cNetworkConnection* cNetworkConnection::Existing() { return sInstance.load(); }

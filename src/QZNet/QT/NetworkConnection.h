@@ -44,6 +44,8 @@ public:
     static cNetworkConnection* Existing();
     static void AllowInstanceOf(bool allow);
     static void DeleteInstance();
+    // Makes InitialiseSyscall create the table (through NetworkInitialise).
+    static void RegisterAsNetworkInitialiser();
 
     // Quits, waits for and deletes every connection thread; keeps the table.
     void Uninitialise();
