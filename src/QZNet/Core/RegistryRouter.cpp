@@ -31,7 +31,7 @@ cRegistryRouter::~cRegistryRouter()
     mTickScan.clear();
     mTockScan.clear();
     {
-        std::lock_guard<std::mutex> guard(mQueueLock);
+        std::lock_guard<cSpinLock> guard(mQueueLock);
         for (cQZNetMessage* message : mQueue)
             mPool->ReturnQZNetMessage(message);
         mQueue.clear();
@@ -138,7 +138,7 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name)
 
 bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
 {
-    std::lock_guard<std::mutex> guard(mQueueLock);
+    std::lock_guard<cSpinLock> guard(mQueueLock);
     cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
     if (pooled) {
         *pooled = message;
@@ -219,7 +219,7 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
     while (delivered < maxMessages && mPollMayRun.load()) {
         int taken = 0;
         {
-            std::lock_guard<std::mutex> queueGuard(mQueueLock);
+            std::lock_guard<cSpinLock> queueGuard(mQueueLock);
             const int want = std::min(kBatch, maxMessages - delivered);
             while (taken < want && !mQueue.empty()) {
                 batch[taken++] = mQueue.front();
@@ -231,7 +231,7 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
         int done = 0;
         while (done < taken && mPollMayRun.load())
             Deliver(*batch[done++]);
-        std::lock_guard<std::mutex> queueGuard(mQueueLock);
+        std::lock_guard<cSpinLock> queueGuard(mQueueLock);
         for (int i = taken - 1; i >= done; --i)
             mQueue.push_front(batch[i]); // polling was stopped: put back what was not delivered
         for (int i = 0; i < done; ++i)
@@ -393,7 +393,7 @@ void cRegistryRouter::PrintMesspools()
 {
     std::vector<cQZNetMessage> copy;
     {
-        std::lock_guard<std::mutex> guard(mQueueLock);
+        std::lock_guard<cSpinLock> guard(mQueueLock);
         copy.reserve(mQueue.size());
         for (const cQZNetMessage* message : mQueue)
             copy.push_back(*message);

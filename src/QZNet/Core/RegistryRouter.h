@@ -8,6 +8,8 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+
+#include "Common/Qt/SpinLock.h"
 #include <string>
 #include <vector>
 
@@ -72,8 +74,10 @@ private:
 
     std::recursive_mutex mObjectLock;
     // Nothing that runs under the queue lock posts or delivers, so it need not be
-    // recursive; a plain mutex keeps the post path short for every thread.
-    std::mutex mQueueLock;
+    // recursive; its sections are a few dozen instructions entered by every
+    // posting thread and the dispatch thread at a high rate, where a sleeping
+    // mutex would hand the lock over through the kernel each time.
+    cSpinLock mQueueLock;
 
     std::vector<cNetObject*> mHandleTable; // entry 0 unused (the name map's slot)
     cNetObjectHashMap* mNameMap;
