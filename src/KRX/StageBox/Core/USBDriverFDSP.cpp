@@ -39,11 +39,14 @@ void cUSBDriverFDSP::cFDSPCommandBuffer::SetFDSPCommand(UWORD address, const ULO
     entry.mCount = count;
     for (int i = 0; i < kMaxSequentialWrites; ++i)
         entry.mData[i] = i < count ? data[i] : 0;
-    mWriteIndex = UWORD((mWriteIndex + 1) % mNumberOfEntries);
+    // Indices wrap by comparison: this runs for every word an engine object writes.
+    if (++mWriteIndex == mNumberOfEntries)
+        mWriteIndex = 0;
     if (mWriteIndex == mReadIndex) {
         // A full buffer would read as empty and lose every entry: give up the
         // oldest instead. The editor never drains, so this is counted, not logged.
-        mReadIndex = UWORD((mReadIndex + 1) % mNumberOfEntries);
+        if (++mReadIndex == mNumberOfEntries)
+            mReadIndex = 0;
         ++mDropped;
     }
 }
