@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/Processing/DelayDriver.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
+#include "KRX/StageBox/Core/Processing/StoreMethods.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
 
@@ -85,21 +86,9 @@ void cDelay::EntrypointMessage(cQZNetMessage& message)
         mMuteOnChange = message.GetDataBufferUBYTE(0) != 0;
         InformOtherObjects(message);
         break;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        break;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        break;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFilter)
-            SetStatus(message);
-        break;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        LoadDefaults();
-        break;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!StoreMethods::Route(*this, message, mRecallFilter))
+            cNetObject::EntrypointMessage(message);
         break;
     }
 }
