@@ -37,7 +37,7 @@ protected:
     {
         mManager.reset();
         mStorage.reset();
-        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Audio Core SRAM", 0x4000, false, false);
+        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Audio Core SRAM", 0x4000, false, true);
         mManager = std::make_unique<cNameColourManager>("Monitor Channel Name Colour Manager", 4, eLCDBacklightRed, "",
                                                         *mStorage, 1);
     }

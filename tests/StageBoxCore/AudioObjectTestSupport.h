@@ -64,7 +64,7 @@ protected:
     void OpenStorage()
     {
         mStorage.reset();
-        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Audio Core SRAM", 0x10000, false, false);
+        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Audio Core SRAM", 0x10000, false, true);
     }
 
     template <typename T>

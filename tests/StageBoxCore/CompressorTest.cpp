@@ -218,12 +218,13 @@ TEST_F(CompressorTest, StoredIndexesAreCheckedWhenTheBlockIsLoaded)
     mOwned.clear();
     OpenStorage();
     UBYTE* image = mStorage->GetStartAddress();
-    // Head guard 2, enable 1, threshold 2, release 2, attack 2: the ratio word sits at 9, the type at 14
+    // Every field starts on a multiple of 8, as in the real images: head guard, enable,
+    // threshold, release, attack, then the ratio at 40; make-up and knee, then the type at 64
     // (the image holds words in the machine's order).
     const UWORD ratio = 256;
     const ULONG type = 9;
-    std::memcpy(image + 9, &ratio, 2);
-    std::memcpy(image + 14, &type, 4);
+    std::memcpy(image + 40, &ratio, 2);
+    std::memcpy(image + 64, &type, 4);
     ExpectError("Stored compressor ratio out of range = 256");
     ExpectError("mCompressType out of range = 9");
     cCompressor* comp = Make();

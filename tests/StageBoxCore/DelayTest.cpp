@@ -231,7 +231,7 @@ TEST_F(DelayTest, DelaySettingsKeepUnitsAndTemperature)
     // A damaged units word is brought back into the list on the next start.
     mOwned.clear();
     OpenStorage();
-    ULONG* inputUnits = reinterpret_cast<ULONG*>(mStorage->GetStartAddress() + 2);
+    ULONG* inputUnits = reinterpret_cast<ULONG*>(mStorage->GetStartAddress() + 8);
     *inputUnits = 9;
     ExpectError("Stored delay units out of range = 9");
     settings = Own(std::make_unique<cDelaySettings>(*mStorage));

@@ -152,8 +152,9 @@ TEST_F(GraphicEqTest, ARestartKeepsTheBandsAndChecksTheStoredType)
     Send(ui, geq, M_GEQ_BAND_SET + 3, tBytes{0x7C, 0x00, 0, 0, 0, 9, 0, 0, 0, 8, 0, 0, 0, 7, 0, 0, 0, 6, 0, 0, 0, 5});
     mOwned.clear();
     OpenStorage();
-    // Guard 2 bytes, 28 x 20 coefficient bytes, 28 x 2 gain bytes, bypass: the type is at 619.
-    mStorage->GetStartAddress()[619] = 9;
+    // Each allocation starts on a multiple of 8: guard at 0, 28 x 20 coefficient bytes at 8,
+    // 28 x 2 gain bytes at 568, bypass at 624: the type is at 632.
+    mStorage->GetStartAddress()[632] = 9;
     ExpectError("Stored graphic EQ type out of range = 9");
     mSink.Clear();
     geq = Make();

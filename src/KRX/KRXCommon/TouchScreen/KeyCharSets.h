@@ -3,7 +3,7 @@
 // per key (one per keyboard state), 0 where a key types nothing in that state.
 #include "Common/Qt/QZTypes.h"
 
-enum eCharSet {
+enum eCharSet : int {
     eCS_FullKeyboard = 0,
     eCS_AlphaNumericBrackets = 1,
     eCS_AlphaNumeric = 2,
