@@ -158,7 +158,9 @@ TEST_F(NetworkConnectionTest, ConnectionToTheServerAgreesUdpAndCarriesMessagesBo
 
     // Keep-alives flow both ways: nothing is lost while they do.
     int lost = 0;
-    QObject::connect(mTable, &cNetworkConnection::LostComms, [&](UWORD, std::string) { ++lost; });
+    // The loss is signalled on the keep-alive thread: with the table as
+    // context the count is kept on this thread.
+    QObject::connect(mTable, &cNetworkConnection::LostComms, mTable, [&](UWORD, std::string) { ++lost; });
     WaitUntil([] { return false; }, 400);
     EXPECT_EQ(lost, 0);
 
@@ -201,7 +203,9 @@ TEST_F(NetworkConnectionTest, RawPeerSeesHelloAndKeepAlivesAndSilenceLosesTheCon
     std::vector<std::pair<UWORD, bool>> low;
     std::vector<std::pair<UWORD, std::string>> lost;
     QObject::connect(mTable, &cNetworkConnection::UnitLowTTLWarning, [&](UWORD id, bool l) { low.push_back({id, l}); });
-    QObject::connect(mTable, &cNetworkConnection::LostComms, [&](UWORD id, std::string h) { lost.push_back({id, h}); });
+    // Signalled on the keep-alive thread; recorded on this one.
+    QObject::connect(mTable, &cNetworkConnection::LostComms, mTable,
+                     [&](UWORD id, std::string h) { lost.push_back({id, h}); });
 
     ASSERT_EQ(NetworkFindConnection("127.0.0.1"), 1);
     ASSERT_TRUE(WaitUntil([&] { return peer.hasPendingConnections(); }));

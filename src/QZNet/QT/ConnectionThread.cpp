@@ -62,13 +62,13 @@ void cConnectionThreadBase::AboutToCloseConnection(qint64 milliseconds)
 
 std::string cConnectionThreadBase::GetHostName() const
 {
-    QMutexLocker lock(&mHostNameLock);
+    std::lock_guard<std::mutex> lock(mHostNameLock);
     return mHostName;
 }
 
 void cConnectionThreadBase::SetHostName(const std::string& host)
 {
-    QMutexLocker lock(&mHostNameLock);
+    std::lock_guard<std::mutex> lock(mHostNameLock);
     mHostName = host;
 }
 
@@ -82,51 +82,53 @@ void cConnectionThreadBase::RecordSocketError(int error)
 
 void cConnectionThreadBase::SetSocket(QTcpSocket* socket)
 {
-    QMutexLocker lock(&mTCPLock);
+    std::lock_guard<std::mutex> lock(mTCPLock);
     mSocket = socket;
 }
 
 QHostAddress cConnectionThreadBase::GetRemoteAddress() const
 {
-    QMutexLocker lock(&mTCPLock);
-    return mSocket && mTCP ? mSocket->peerAddress() : QHostAddress();
+    std::lock_guard<std::mutex> lock(mTCPLock);
+    return mSocket && mTCP ? mPeerAddressOfSocket : QHostAddress();
 }
 
 bool cConnectionThreadBase::GetRemoteAddress(QHostAddress& out)
 {
-    QMutexLocker lock(&mTCPLock);
+    std::lock_guard<std::mutex> lock(mTCPLock);
     if (!mTCP || !mSocket) {
         QZ_ERROR("TCP Connection must exist before GetRemoteAddress");
         return false;
     }
-    out = mSocket->peerAddress();
+    out = mPeerAddressOfSocket;
     return true;
 }
 
 void cConnectionThreadBase::SendNetworkMessage(const cQZNetMessage& message)
 {
-    QMutexLocker lock(&mTCPLock);
+    std::lock_guard<std::mutex> lock(mTCPLock);
     if (mTCP)
         mTCP->SendMessage(message);
 }
 
 void cConnectionThreadBase::SendNetworkDatagramMessage(const cQZNetMessage& message)
 {
-    QMutexLocker lock(&mUDPLock);
+    std::lock_guard<std::mutex> lock(mUDPLock);
     if (mUDP)
         mUDP->SendMessage(message);
 }
 
 void cConnectionThreadBase::SendNetworkDatagramMessage(const UBYTE* bytes, UWORD length)
 {
-    QMutexLocker lock(&mUDPLock);
+    std::lock_guard<std::mutex> lock(mUDPLock);
     if (mUDP)
         mUDP->SendMessage(bytes, length);
 }
 
 void cConnectionThreadBase::InitTCPConnection(cTCPConnection* tcp)
 {
-    QMutexLocker lock(&mTCPLock);
+    std::lock_guard<std::mutex> lock(mTCPLock);
+    // Called on the connection thread, the only one that may use the socket.
+    mPeerAddressOfSocket = mSocket ? mSocket->peerAddress() : QHostAddress();
     mTCP = tcp;
     connect(tcp, &cTCPConnection::TCPConnectionDisconnected, this, &cConnectionThreadBase::CallDisconnectedSlot,
             Qt::QueuedConnection);
@@ -134,7 +136,7 @@ void cConnectionThreadBase::InitTCPConnection(cTCPConnection* tcp)
 
 void cConnectionThreadBase::DestroyTCPConnection(bool abort)
 {
-    QMutexLocker lock(&mTCPLock);
+    std::lock_guard<std::mutex> lock(mTCPLock);
     if (!mTCP)
         return;
     mTCP->TCPDisconnect(abort);
@@ -144,13 +146,13 @@ void cConnectionThreadBase::DestroyTCPConnection(bool abort)
 
 void cConnectionThreadBase::InitUDPConnection(cUDPConnection* udp)
 {
-    QMutexLocker lock(&mUDPLock);
+    std::lock_guard<std::mutex> lock(mUDPLock);
     mUDP = udp;
 }
 
 void cConnectionThreadBase::DestroyUDPConnection(bool abort)
 {
-    QMutexLocker lock(&mUDPLock);
+    std::lock_guard<std::mutex> lock(mUDPLock);
     if (!mUDP)
         return;
     mUDP->UDPDisconnect(abort);
@@ -160,7 +162,7 @@ void cConnectionThreadBase::DestroyUDPConnection(bool abort)
 
 UWORD cConnectionThreadBase::GetLocalUDPPort()
 {
-    QMutexLocker lock(&mUDPLock);
+    std::lock_guard<std::mutex> lock(mUDPLock);
     return mUDP ? mUDP->GetLocalPortNumber() : 0;
 }
 
@@ -184,34 +186,28 @@ cClientConnectionThread::~cClientConnectionThread()
     quit();
     if (!wait(kThreadEndWaitMs))
         QZ_ERROR("Connection thread %d did not end", int(mConnectionId));
+    AfterRunEnded();
 }
 
 void cClientConnectionThread::SetFinishedAttemptingConnection()
 {
     {
-        QMutexLocker lock(&mAttemptLock);
+        std::lock_guard<std::mutex> lock(mAttemptLock);
         // An attempt ends once: a socket error and the end of run both get
         // here, and a second report would reach the table's queued slot after
         // it has let go of this thread.
         if (!mAttemptingConnection.exchange(false))
             return;
-        mAttemptDone.wakeAll();
+        mAttemptDone.notify_all();
     }
     emit FinishedAttemptingConnection();
 }
 
 bool cClientConnectionThread::WaitForAttemptFinished(int timeoutMs)
 {
-    QMutexLocker lock(&mAttemptLock);
-    QElapsedTimer timer;
-    timer.start();
-    while (mAttemptingConnection.load()) {
-        const qint64 left = timeoutMs - timer.elapsed();
-        if (left <= 0)
-            return false;
-        mAttemptDone.wait(&mAttemptLock, static_cast<unsigned long>(left));
-    }
-    return true;
+    std::unique_lock<std::mutex> lock(mAttemptLock);
+    return mAttemptDone.wait_for(lock, std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0),
+                                 [this] { return !mAttemptingConnection.load(); });
 }
 
 bool cClientConnectionThread::ResolveHostName(QHostAddress& out)
@@ -239,6 +235,7 @@ bool cClientConnectionThread::ResolveHostName(QHostAddress& out)
 
 void cClientConnectionThread::run()
 {
+    const cRunEnd runEnd(*this);
     setPriority(QThread::LowPriority);
     QTcpSocket socket;
     mClientSocket = &socket;
@@ -309,7 +306,7 @@ void cClientConnectionThread::RemoteUDPPortReceived(quint16 UDPPort)
 {
     cUDPConnection* udp;
     {
-        QMutexLocker lock(&mUDPLock);
+        std::lock_guard<std::mutex> lock(mUDPLock);
         udp = mUDP;
     }
     // The channel is created and destroyed on this thread only.
@@ -331,16 +328,18 @@ cServerConnectionThread::~cServerConnectionThread()
     quit();
     if (!wait(kThreadEndWaitMs))
         QZ_ERROR("Connection thread %d did not end", int(mConnectionId));
+    AfterRunEnded();
 }
 
 std::string cServerConnectionThread::GetHostDescription() const
 {
-    QMutexLocker lock(&mHostNameLock);
+    std::lock_guard<std::mutex> lock(mHostNameLock);
     return mPeerAddress + " - Server Side";
 }
 
 void cServerConnectionThread::run()
 {
+    const cRunEnd runEnd(*this);
     QTcpSocket socket;
     if (!socket.setSocketDescriptor(mSocketDescriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
         ::close(int(mSocketDescriptor));
@@ -350,7 +349,7 @@ void cServerConnectionThread::run()
     }
     const std::string peer = DottedAddress(socket.peerAddress());
     {
-        QMutexLocker lock(&mHostNameLock);
+        std::lock_guard<std::mutex> lock(mHostNameLock);
         mHostName = peer;
         mPeerAddress = peer;
     }
@@ -374,14 +373,14 @@ void cServerConnectionThread::RemoteUDPPortReceived(quint16 UDPPort)
     QTcpSocket* socket;
     cTCPConnection* tcp;
     {
-        QMutexLocker lock(&mTCPLock);
+        std::lock_guard<std::mutex> lock(mTCPLock);
         socket = mSocket;
         tcp = mTCP;
     }
     if (!socket || !tcp)
         return;
     {
-        QMutexLocker lock(&mUDPLock);
+        std::lock_guard<std::mutex> lock(mUDPLock);
         if (mUDP) {
             QZ_ERROR("Second connection hello on connection %d ignored", int(mConnectionId));
             return;

@@ -8,11 +8,11 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 class QTcpSocket;
@@ -35,10 +35,10 @@ public:
     std::string GetHostName() const;
     bool GetHasLostComms() const { return mHasLostComms.load(); }
     void SetHasLostComms(bool lost) { mHasLostComms.store(lost); }
-    UWORD GetUDPSenderPort() const { return mUDPSenderPort; }
-    void SetUDPSenderPort(UWORD port) { mUDPSenderPort = port; }
-    UWORD GetRemoteConnectionID() const { return mRemoteConnectionId; }
-    void SetRemoteConnectionID(UWORD id) { mRemoteConnectionId = id; }
+    UWORD GetUDPSenderPort() const { return mUDPSenderPort.load(); }
+    void SetUDPSenderPort(UWORD port) { mUDPSenderPort.store(port); }
+    UWORD GetRemoteConnectionID() const { return mRemoteConnectionId.load(); }
+    void SetRemoteConnectionID(UWORD id) { mRemoteConnectionId.store(id); }
     bool WasSocketErrorReported() const { return mSocketErrorReported.load(); }
     int GetSocketError() const { return mSocketError.load(); }
     bool WasDisconnectReported() const { return mDisconnectReported.load(); }
@@ -77,23 +77,42 @@ protected:
     // cleared by the derived run functions under the TCP lock.
     void SetSocket(QTcpSocket* socket);
 
+    // QThread::wait() orders everything run() did before what follows it, but
+    // through Qt's own primitives, which the thread sanitizer cannot see. The
+    // run functions hold a cRunEnd for their whole length and the destructors
+    // call AfterRunEnded() once the thread has ended, so that the same order
+    // is shown through a lock it does see.
+    struct cRunEnd {
+        explicit cRunEnd(cConnectionThreadBase& thread) : mThread(thread) {}
+        ~cRunEnd() { std::lock_guard<std::mutex> lock(mThread.mRunEndLock); }
+        cConnectionThreadBase& mThread;
+    };
+    void AfterRunEnded() { std::lock_guard<std::mutex> lock(mRunEndLock); }
+
+    // The locks are the standard library's, not Qt's: Qt's mutexes live in
+    // the uninstrumented Qt library, so the thread sanitizer cannot see them
+    // and would report every guarded access as a race, hiding the real ones.
     const UWORD mConnectionId;
-    mutable QMutex mHostNameLock;
+    mutable std::mutex mHostNameLock;
     std::string mHostName;
     std::atomic<bool> mHasLostComms{false};
     std::atomic<bool> mDisconnectReported{false};
-    UWORD mUDPSenderPort = 0;
-    UWORD mRemoteConnectionId = 0;
-    mutable QMutex mTCPLock;
-    QMutex mUDPLock;
+    std::atomic<UWORD> mUDPSenderPort{0};
+    std::atomic<UWORD> mRemoteConnectionId{0};
+    mutable std::mutex mTCPLock;
+    std::mutex mUDPLock;
     cTCPConnection* mTCP = nullptr;
     cUDPConnection* mUDP = nullptr;
     QTcpSocket* mSocket = nullptr;
+    // The peer's address, taken on the connection thread when the TCP
+    // connection is set up: the socket itself may only be used there.
+    QHostAddress mPeerAddressOfSocket;
     std::atomic<bool> mUnregisterOnDestruction{true};
     std::atomic<bool> mRegisterUDPWithLostComms{true};
     std::atomic<bool> mClosing{false};
     std::atomic<bool> mSocketErrorReported{false};
     std::atomic<int> mSocketError{-1};
+    std::mutex mRunEndLock;
 };
 
 class cClientConnectionThread : public cConnectionThreadBase
@@ -129,8 +148,8 @@ private:
     QTcpSocket* mClientSocket = nullptr;
     std::atomic<bool> mAttemptingConnection{true};
     std::atomic<bool> mSocketConnected{false};
-    QMutex mAttemptLock;
-    QWaitCondition mAttemptDone;
+    std::mutex mAttemptLock;
+    std::condition_variable mAttemptDone;
 };
 
 class cServerConnectionThread : public cConnectionThreadBase

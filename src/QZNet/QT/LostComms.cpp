@@ -93,7 +93,7 @@ void cLostCommsReceiverWorker::SetReportLostComms(UWORD id, bool report)
 {
     if (!Valid(id))
         return;
-    QMutexLocker lock(&mReportLock);
+    std::lock_guard<std::mutex> lock(mReportLock);
     mReport[id - 1] = report;
 }
 
@@ -101,7 +101,7 @@ bool cLostCommsReceiverWorker::GetReportLostComms(UWORD id)
 {
     if (!Valid(id))
         return false;
-    QMutexLocker lock(&mReportLock);
+    std::lock_guard<std::mutex> lock(mReportLock);
     return mReport[id - 1];
 }
 

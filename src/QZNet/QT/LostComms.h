@@ -9,7 +9,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "Common/Qt/ThreadController.h"
 
-#include <QMutex>
+#include <mutex>
 
 class QTimer;
 
@@ -83,7 +83,7 @@ private:
     UBYTE mTimeToLive[nLostComms::kMaxConnections] = {};
     bool mLow[nLostComms::kMaxConnections] = {};
     bool mReport[nLostComms::kMaxConnections];
-    QMutex mReportLock;
+    std::mutex mReportLock;
 };
 
 class cLostCommsReceiverController : public cThreadController

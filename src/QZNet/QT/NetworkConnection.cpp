@@ -17,9 +17,9 @@ std::atomic<cNetworkConnection*> sInstance{nullptr};
 std::atomic<bool> sInstanceAllowed{true};
 std::atomic<cNetworkConnection*> sTable{nullptr};
 
-QMutex& CreationLock()
+std::mutex& CreationLock()
 {
-    static QMutex lock;
+    static std::mutex lock;
     return lock;
 }
 
@@ -75,7 +75,7 @@ cNetworkConnection* cNetworkConnection::Instance()
     }
     if (cNetworkConnection* table = sInstance.load())
         return table;
-    QMutexLocker lock(&CreationLock());
+    std::unique_lock<std::mutex> lock(CreationLock());
     if (!sInstance.load()) {
         cNetworkConnection* table = new cNetworkConnection();
         SetNetworkConnection(table);
@@ -98,7 +98,7 @@ void cNetworkConnection::AllowInstanceOf(bool allow) { sInstanceAllowed.store(al
 
 void cNetworkConnection::DeleteInstance()
 {
-    QMutexLocker lock(&CreationLock());
+    std::unique_lock<std::mutex> lock(CreationLock());
     cNetworkConnection* table = sInstance.load();
     if (!table)
         return;
@@ -122,7 +122,7 @@ void cNetworkConnection::StopAllThreads()
     cConnectionThreadBase* threads[kMaxConnections];
     QList<cConnectionThreadBase*> retired;
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::recursive_mutex> lock(mLock);
         for (int i = 0; i < kMaxConnections; ++i) {
             threads[i] = mThreads[i];
             mThreads[i] = nullptr;
@@ -153,7 +153,7 @@ void cNetworkConnection::StopAllThreads()
 
 void cNetworkConnection::InitialiseLostComms(int sendPeriodMs, int agePeriodMs)
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     if (!mSender)
         mSender = new cLostCommsSenderController(sendPeriodMs);
     if (!mReceiver) {
@@ -168,7 +168,7 @@ void cNetworkConnection::UninitialiseLostComms()
     cLostCommsSenderController* sender;
     cLostCommsReceiverController* receiver;
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::recursive_mutex> lock(mLock);
         sender = mSender;
         receiver = mReceiver;
         mSender = nullptr;
@@ -181,7 +181,7 @@ void cNetworkConnection::UninitialiseLostComms()
 
 cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     return mReceiver;
 }
 
@@ -190,7 +190,7 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
 
 UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     for (int i = 0; i < kMaxConnections; ++i) {
         if (!mInUse[i]) {
             mInUse[i] = 1;
@@ -207,7 +207,7 @@ void cNetworkConnection::ReleaseConnectionID(UWORD id)
 {
     if (!ValidId(id))
         return;
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     if (!mInUse[id - 1])
         return;
     mInUse[id - 1] = 0;
@@ -228,13 +228,13 @@ void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadBase* threa
 {
     if (index >= kMaxConnections)
         return;
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     mThreads[index] = thread;
 }
 
 UBYTE cNetworkConnection::GetNumberOfConnections()
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     return mCount;
 }
 
@@ -341,7 +341,7 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
 
 UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string& host)
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     for (int i = 0; i < kMaxConnections; ++i) {
         if (mThreads[i] && mThreads[i]->GetHostName() == host)
             return UWORD(i + 1);
@@ -351,7 +351,7 @@ UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string& host)
 
 QHostAddress cNetworkConnection::GetRemoteAddressFromHostName(const std::string& host)
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     for (int i = 0; i < kMaxConnections; ++i) {
         if (mThreads[i] && mThreads[i]->GetHostName() == host)
             return mThreads[i]->GetRemoteAddress();
@@ -363,7 +363,7 @@ std::string cNetworkConnection::GetHostNameFromConnectionID(UWORD id)
 {
     if (!ValidId(id))
         return std::string();
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     return mThreads[id - 1] ? mThreads[id - 1]->GetHostName() : std::string();
 }
 
@@ -371,7 +371,7 @@ std::string cNetworkConnection::GetHostStringFromConnectionID(UWORD id)
 {
     if (!ValidId(id))
         return std::string();
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     return mThreads[id - 1] ? mThreads[id - 1]->GetHostDescription() : std::string();
 }
 
@@ -379,7 +379,7 @@ cConnectionThreadBase* cNetworkConnection::GetConnectionThreadFromConnectionID(U
 {
     if (!ValidId(id))
         return nullptr;
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     return mThreads[id - 1];
 }
 
@@ -391,7 +391,7 @@ void cNetworkConnection::SendNetworkMessage(const cQZNetMessage& message)
 {
     if (!ValidId(message.mConnectionId))
         return;
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     if (cConnectionThreadBase* thread = mThreads[message.mConnectionId - 1])
         thread->SendNetworkMessage(message);
 }
@@ -400,7 +400,7 @@ void cNetworkConnection::SendNetworkDatagramMessage(const cQZNetMessage& message
 {
     if (!ValidId(message.mConnectionId))
         return;
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     if (cConnectionThreadBase* thread = mThreads[message.mConnectionId - 1])
         thread->SendNetworkDatagramMessage(message);
 }
@@ -409,7 +409,7 @@ void cNetworkConnection::SendNetworkDatagramMessage(const UBYTE* bytes, UWORD le
 {
     if (!ValidId(id))
         return;
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     if (cConnectionThreadBase* thread = mThreads[id - 1])
         thread->SendNetworkDatagramMessage(bytes, length);
 }
@@ -419,7 +419,7 @@ void cNetworkConnection::SendNetworkDatagramMessage(const UBYTE* bytes, UWORD le
 
 void cNetworkConnection::RegisterConnectionWithLostComms(UWORD id)
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     if (mSender)
         mSender->NewUDPConnection(id);
     if (mReceiver)
@@ -428,7 +428,7 @@ void cNetworkConnection::RegisterConnectionWithLostComms(UWORD id)
 
 void cNetworkConnection::ReportClosedToLostComms(UWORD id)
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     if (mReceiver)
         mReceiver->ConnectionClosed(id);
     if (mSender)
@@ -440,7 +440,7 @@ void cNetworkConnection::UtilityMessageReceived(const UBYTE* bytes, int length, 
     if (!bytes || length <= 0)
         return;
     if (bytes[0] == 3) {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::recursive_mutex> lock(mLock);
         if (mReceiver)
             mReceiver->ReceivedMessage(id);
         return;
@@ -454,7 +454,7 @@ void cNetworkConnection::LostCommsForConnectionID(UWORD id)
         return;
     std::string host;
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::recursive_mutex> lock(mLock);
         cConnectionThreadBase* thread = mThreads[id - 1];
         if (!thread)
             return;
@@ -486,7 +486,7 @@ void cNetworkConnection::DisconnectConnectionID(UWORD id)
 
 void cNetworkConnection::SetHostIsLegacy(const std::string& host)
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::recursive_mutex> lock(mLock);
     for (int i = 0; i < kMaxConnections; ++i) {
         if (mThreads[i] && mThreads[i]->GetHostName() == host) {
             mThreads[i]->SetHostIsLegacy();
@@ -518,7 +518,7 @@ void cNetworkConnection::DisconnectAtIndex(UWORD Index)
     emit ConnectionDisconnected(id, thread->GetHostName(), thread->WasSocketErrorReported(),
                                 QAbstractSocket::SocketError(thread->GetSocketError()));
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::recursive_mutex> lock(mLock);
         if (mThreads[Index] != thread)
             return;
         mThreads[Index] = nullptr;
@@ -531,7 +531,7 @@ void cNetworkConnection::DisconnectAtIndex(UWORD Index)
 void cNetworkConnection::RetireThread(cConnectionThreadBase* thread)
 {
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::recursive_mutex> lock(mLock);
         mRetired.append(thread);
     }
     // Deleted from the table's event loop once its thread has ended; its
@@ -542,7 +542,7 @@ void cNetworkConnection::RetireThread(cConnectionThreadBase* thread)
 void cNetworkConnection::DeleteRetired(cConnectionThreadBase* thread)
 {
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::recursive_mutex> lock(mLock);
         if (!mRetired.removeOne(thread))
             return;
     }

@@ -12,12 +12,11 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QMutex>
 #include <QList>
 #include <QObject>
-#include <QRecursiveMutex>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 
 class cConnectionThreadBase;
@@ -121,8 +120,9 @@ private:
 
     // Guards the slots, the in-use flags, the count and the keep-alive
     // controllers. Sends hold it while they use a slot's thread, so that a
-    // thread is never used after removal has cleared its slot.
-    QRecursiveMutex mLock;
+    // thread is never used after removal has cleared its slot. A standard
+    // mutex, so that the thread sanitizer sees it.
+    std::recursive_mutex mLock;
     cConnectionThreadBase* mThreads[kMaxConnections] = {};
     UBYTE mInUse[kMaxConnections] = {};
     UBYTE mCount = 0;

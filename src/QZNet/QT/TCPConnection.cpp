@@ -28,7 +28,7 @@ cTCPConnection::cTCPConnection(QTcpSocket* socket, UWORD id) : mSocket(socket)
 
 cTCPConnection::~cTCPConnection()
 {
-    QMutexLocker lock(&mSendLock);
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
     CloseDescriptor();
 }
 
@@ -69,7 +69,7 @@ void cTCPConnection::SendFrame(const QByteArray& frame)
     // which holds the table's lock, must not wait behind it.
     if (mDisconnectStarted.load())
         return;
-    QMutexLocker lock(&mSendLock);
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
     if (mGoodbyeSent.load() || mDescriptor < 0)
         return;
     int offset = 0;
@@ -117,7 +117,7 @@ void cTCPConnection::Transmit(QByteArray TxData)
 
 void cTCPConnection::SocketBytesWritten()
 {
-    QMutexLocker lock(&mSendLock);
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
     if (mSendThroughSocket && mQueuedFrames.load() == 0 && (!mSocket || mSocket->bytesToWrite() == 0))
         mSendThroughSocket = false;
 }
@@ -203,7 +203,7 @@ void cTCPConnection::TCPDisconnect(bool abort)
     if (mDisconnectStarted.exchange(true))
         return;
     if (abort) {
-        QMutexLocker lock(&mSendLock);
+        std::lock_guard<std::recursive_mutex> lock(mSendLock);
         CloseDescriptor();
         if (mSocket && mSocket->isOpen())
             mSocket->abort();
@@ -211,7 +211,7 @@ void cTCPConnection::TCPDisconnect(bool abort)
         // Frames handed to the connection thread but not yet written go
         // first, then the goodbye, all in order through the socket.
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        QMutexLocker lock(&mSendLock);
+        std::lock_guard<std::recursive_mutex> lock(mSendLock);
         if (mSocket && mSocket->state() == QAbstractSocket::ConnectedState) {
             const QByteArray bye = GetByeMessage();
             if (mSendThroughSocket || mDescriptor < 0) {

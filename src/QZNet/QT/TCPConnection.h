@@ -8,9 +8,8 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QRecursiveMutex>
-
 #include <atomic>
+#include <mutex>
 
 class QTcpSocket;
 
@@ -68,7 +67,9 @@ private:
     // Our own descriptor of the socket, so that a send from another thread
     // never writes to a descriptor number the socket has closed and reused.
     int mDescriptor = -1;
-    QRecursiveMutex mSendLock;
+    // Recursive: a goodbye waits for its bytes under it, and the socket may
+    // report bytes written meanwhile. Standard, so the thread sanitizer sees it.
+    std::recursive_mutex mSendLock;
     // While set, frames go through the socket's own buffer on the connection
     // thread; mQueuedFrames counts those not yet handed to it.
     bool mSendThroughSocket = false;

@@ -22,7 +22,7 @@ cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer) : mPeer(peer)
 
 cUDPConnection::~cUDPConnection()
 {
-    QMutexLocker lock(&mSendLock);
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
     mChannelClosed.store(true);
 }
 
@@ -44,7 +44,7 @@ void cUDPConnection::SendMessage(const cQZNetMessage& message)
                  int(message.GetLength()), mConnectionId);
         return;
     }
-    QMutexLocker lock(&mSendLock);
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
     const UWORD length = PackageMessage(message);
     if (length)
         SendDatagram(GetFrameBuffer(), length);
@@ -59,7 +59,7 @@ void cUDPConnection::SendMessage(const UBYTE* bytes, UWORD length)
                  int(length), mConnectionId);
         return;
     }
-    QMutexLocker lock(&mSendLock);
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
     const UWORD frameLength = PackageUtilMessage(bytes, length);
     if (frameLength)
         SendDatagram(GetUtilFrameBuffer(), frameLength);
@@ -145,7 +145,7 @@ void cUDPConnection::UtilMessageReceived(UBYTE* bytes, UWORD length)
 
 void cUDPConnection::UDPDisconnect(bool abort)
 {
-    QMutexLocker lock(&mSendLock);
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
     mChannelClosed.store(true);
     CloseSocket();
 }

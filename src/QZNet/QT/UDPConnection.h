@@ -7,9 +7,8 @@
 
 #include <QHostAddress>
 #include <QObject>
-#include <QRecursiveMutex>
-
 #include <atomic>
+#include <mutex>
 
 class QUdpSocket;
 
@@ -48,7 +47,8 @@ private:
     UWORD mLocalPort = 0;
     QHostAddress mPeer;
     std::atomic<UWORD> mRemotePort{0};
-    QRecursiveMutex mSendLock;
+    // Standard, so that the thread sanitizer sees it.
+    std::recursive_mutex mSendLock;
     std::atomic<bool> mChannelClosed{false};
     bool mSocketClosed = false;
 };

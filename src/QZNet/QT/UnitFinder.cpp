@@ -56,7 +56,7 @@ quint16 cUnitFinder::GetLocalPort() const { return mSocket->localPort(); }
 
 QList<sUnit> cUnitFinder::GetFoundUnits() const
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     QList<sUnit> units;
     for (const sFoundUnit& found : mFound)
         units.append(found.mUnit);
@@ -65,7 +65,7 @@ QList<sUnit> cUnitFinder::GetFoundUnits() const
 
 QHostAddress cUnitFinder::GetHostAddressByUnitName(const QString& name) const
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     for (const sFoundUnit& found : mFound) {
         if (found.mUnit.mUnitName == name)
             return found.mUnit.mHostAddress;
@@ -80,7 +80,7 @@ void cUnitFinder::TimerFired()
     mSocket->writeDatagram(mFindBytes, mTarget, mTargetPort);
     QList<sUnit> lost;
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::mutex> lock(mLock);
         for (int i = 0; i < mFound.size();) {
             if (--mFound[i].mTimeToLive <= 0) {
                 lost.append(mFound[i].mUnit);
@@ -106,7 +106,7 @@ void cUnitFinder::UDPRead()
         unit.mFindString = mFindString;
         bool added = false;
         {
-            QMutexLocker lock(&mLock);
+            std::lock_guard<std::mutex> lock(mLock);
             bool known = false;
             for (sFoundUnit& found : mFound) {
                 if (found.mUnit == unit) {
@@ -161,7 +161,7 @@ void cMultiUnitFinder::StopFindingUnits(const QString& findString)
     }
     QList<sUnit> lost;
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::mutex> lock(mLock);
         for (int i = 0; i < mFound.size();) {
             if (mFound[i].mFindString == findString)
                 lost.append(mFound.takeAt(i));
@@ -180,7 +180,7 @@ void cMultiUnitFinder::StopFindingAllUnits()
     for (;;) {
         sUnit unit;
         {
-            QMutexLocker lock(&mLock);
+            std::lock_guard<std::mutex> lock(mLock);
             if (mFound.isEmpty())
                 break;
             unit = mFound.takeLast();
@@ -191,7 +191,7 @@ void cMultiUnitFinder::StopFindingAllUnits()
 
 QList<sUnit> cMultiUnitFinder::GetFoundUnits() const
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     return mFound;
 }
 
@@ -207,7 +207,7 @@ cUnitFinder* cMultiUnitFinder::GetUnitFinderForFindString(const QString& findStr
 
 QList<sUnit> cMultiUnitFinder::GetFoundUnitsOfFindString(const QString& findString) const
 {
-    QMutexLocker lock(&mLock);
+    std::lock_guard<std::mutex> lock(mLock);
     QList<sUnit> units;
     for (const sUnit& unit : mFound) {
         if (unit.mFindString == findString)
@@ -219,7 +219,7 @@ QList<sUnit> cMultiUnitFinder::GetFoundUnitsOfFindString(const QString& findStri
 void cMultiUnitFinder::SingleUnitFound(sUnit Unit)
 {
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::mutex> lock(mLock);
         mFound.append(Unit);
     }
     emit UnitFound(Unit);
@@ -228,7 +228,7 @@ void cMultiUnitFinder::SingleUnitFound(sUnit Unit)
 void cMultiUnitFinder::SingleUnitLost(sUnit Unit)
 {
     {
-        QMutexLocker lock(&mLock);
+        std::lock_guard<std::mutex> lock(mLock);
         mFound.removeOne(Unit);
     }
     emit UnitLost(Unit);

@@ -7,9 +7,10 @@
 #include <QHostAddress>
 #include <QList>
 #include <QMetaType>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 class QTimer;
 class QUdpSocket;
@@ -72,7 +73,7 @@ private:
     QHostAddress mTarget;
     quint16 mTargetPort;
     // Guards the list: other threads copy it while this one changes it.
-    mutable QMutex mLock;
+    mutable std::mutex mLock;
     QList<sFoundUnit> mFound;
 };
 
@@ -104,7 +105,7 @@ public slots:
 
 private:
     QList<cUnitFinder*> mFinders;
-    mutable QMutex mLock;
+    mutable std::mutex mLock;
     QList<sUnit> mFound;
     QHostAddress mTarget = QHostAddress::Broadcast;
     quint16 mTargetPort = nUnitDiscovery::kDiscoveryPort;
