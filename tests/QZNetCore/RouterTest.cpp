@@ -294,3 +294,29 @@ TEST_F(RouterTest, MesspoolsDumpDescribesEveryQueuedMessage)
               "Source: \"Remote Object - Handle 12\"   Destination: \"Registry\"");
     EXPECT_TRUE(lines[4].startsWith("----------------------------------End: "));
 }
+
+TEST_F(RouterTest, ADumpRequestedByMessageListsItselfAndEverythingBehindIt)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Dest", 1));
+    cProbeNetObject& dest = *objects[0];
+    dest.Send(0, dest.GetHandle(), 0x1000, {1}); // delivered before the request
+    dest.Send(0, 0, M_TEST_PRINT_MESS_POOLS);
+    dest.Send(0, dest.GetHandle(), 0x1000, {2, 3});
+    dest.Send(0, 0xFFFE, 20);
+    EXPECT_EQ(Pump(), 4);
+
+    QFile file("Messpools.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 17  Adjusted: 17  Is: M_TEST_PRINT_MESS_POOLS   Length: 0   "
+              "Source: \"Dest\"   Destination: \"Registry\"");
+    EXPECT_EQ(lines[2].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 4096  Adjusted: 0  PARAMETER_BASE method   Length: 2   "
+              "Source: \"Dest\"   Destination: \"Dest\"");
+    EXPECT_EQ(lines[3].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 20  Adjusted: 20  unspecified base method   Length: 0   "
+              "Source: \"Dest\"   Destination: \"INVALID_HANDLE\"");
+    EXPECT_EQ(dest.ReceivedWithMethod(0x1000).size(), 2u);
+}

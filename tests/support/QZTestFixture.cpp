@@ -131,7 +131,9 @@ int cQZNetTest::Pump(int limit)
 {
     int total = 0;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (;;) {
+    // Rounds are bounded as well: Qt events that keep making more events would
+    // otherwise loop here without delivering a message.
+    for (int round = 0;; ++round) {
         const int remaining = limit - total;
         const int delivered = gRegistryRouter ? gRegistryRouter->SyscallPollSome(remaining) : 0;
         total += delivered;
@@ -139,7 +141,7 @@ int cQZNetTest::Pump(int limit)
         const bool events = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
         if (delivered == 0 && !events && Queued() == 0)
             return total;
-        if (total >= limit && Queued() > 0) {
+        if ((total >= limit && Queued() > 0) || round >= limit) {
             std::string link = gSystemBuilder ? gSystemBuilder->DescribeCurrentLink() : std::string();
             ADD_FAILURE() << "Pump limit of " << limit << " messages passed; " << Queued()
                           << " still queued. Current link: " << (link.empty() ? "(none)" : link);

@@ -71,7 +71,8 @@ protected:
     virtual void DestroyObjects() {}
 
     // Delivers queued messages and Qt's posted events until both are empty.
-    // Past `limit` deliveries the test fails and the stuck link is printed.
+    // Past `limit` deliveries (or rounds of Qt events) the test fails and the
+    // stuck link is printed.
     // Returns the number of messages delivered.
     int Pump(int limit = 200000);
     // Posts M_REG_TICK and pumps, n times.

@@ -138,33 +138,37 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name)
 
 bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
 {
-    std::lock_guard<cSpinLock> guard(mQueueLock);
-    cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
-    if (pooled) {
-        *pooled = message;
-        mQueue.push_back(pooled);
-        mQueueCount.fetch_add(1);
-        return true;
-    }
-    if (!mPoolExhaustionReported) {
-        QZ_ERROR("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(),
-                 message.mConnectionId, message.mSource, message.mDestination, message.mMethod);
-        if (cNetObject* source = GetObject(message.mSource))
-            QZ_ERROR("Possible Local Source = 0x%X :- \"%s\"", message.mSource, source->GetObjectName());
-        if (cNetObject* destination = GetObject(message.mDestination))
-            QZ_ERROR("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination,
-                     destination->GetObjectName());
-        if (gSystemBuilder) {
-            if (gSystemBuilder->IsBusy()) {
-                QZ_ERROR("SysBuild is busy. Current link is:");
-                gSystemBuilder->ReportCurrentLinkAsAnError();
-            }
-            QZ_ERROR("SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
-                     static_cast<unsigned long>(gSystemBuilder->GetRequestedCount()),
-                     static_cast<unsigned long>(gSystemBuilder->GetMadeCount()),
-                     static_cast<unsigned long>(gSystemBuilder->GetQueuedCount()));
+    {
+        std::lock_guard<cSpinLock> guard(mQueueLock);
+        cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
+        if (pooled) {
+            *pooled = message;
+            mQueue.push_back(pooled);
+            mQueueCount.fetch_add(1);
+            return true;
         }
+        if (mPoolExhaustionReported)
+            return false;
         mPoolExhaustionReported = true;
+    }
+    // Reported after the queue lock is released: the builder's report takes the
+    // builder lock, whose holders post (and so take the queue lock) themselves.
+    QZ_ERROR("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(),
+             message.mConnectionId, message.mSource, message.mDestination, message.mMethod);
+    if (cNetObject* source = GetObject(message.mSource))
+        QZ_ERROR("Possible Local Source = 0x%X :- \"%s\"", message.mSource, source->GetObjectName());
+    if (cNetObject* destination = GetObject(message.mDestination))
+        QZ_ERROR("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination,
+                 destination->GetObjectName());
+    if (gSystemBuilder) {
+        if (gSystemBuilder->IsBusy()) {
+            QZ_ERROR("SysBuild is busy. Current link is:");
+            gSystemBuilder->ReportCurrentLinkAsAnError();
+        }
+        QZ_ERROR("SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
+                 static_cast<unsigned long>(gSystemBuilder->GetRequestedCount()),
+                 static_cast<unsigned long>(gSystemBuilder->GetMadeCount()),
+                 static_cast<unsigned long>(gSystemBuilder->GetQueuedCount()));
     }
     return false;
 }
@@ -196,6 +200,11 @@ void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 void cRegistryRouter::Deliver(cQZNetMessage& message)
 {
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    DeliverLocked(message);
+}
+
+void cRegistryRouter::DeliverLocked(cQZNetMessage& message)
+{
     if (message.mDestination == REGISTRY_HANDLE) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {
@@ -218,6 +227,7 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
     int delivered = 0;
     while (delivered < maxMessages && mPollMayRun.load()) {
         int taken = 0;
+        bool recorded = false;
         {
             std::lock_guard<cSpinLock> queueGuard(mQueueLock);
             const int want = std::min(kBatch, maxMessages - delivered);
@@ -225,13 +235,27 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
                 batch[taken++] = mQueue.front();
                 mQueue.pop_front();
             }
+            if (taken > 0 && !mInHand) {
+                recorded = true;
+                mInHand = batch;
+                mInHandCount = taken;
+                mInHandNext.store(0);
+            }
         }
         if (taken == 0)
             break;
         int done = 0;
-        while (done < taken && mPollMayRun.load())
-            Deliver(*batch[done++]);
+        while (done < taken && mPollMayRun.load()) {
+            std::lock_guard<std::recursive_mutex> objectGuard(mObjectLock);
+            DeliverLocked(*batch[done++]);
+            if (recorded)
+                mInHandNext.store(done, std::memory_order_relaxed); // under the object lock
+        }
         std::lock_guard<cSpinLock> queueGuard(mQueueLock);
+        if (recorded) {
+            mInHand = nullptr;
+            mInHandCount = 0;
+        }
         for (int i = taken - 1; i >= done; --i)
             mQueue.push_front(batch[i]); // polling was stopped: put back what was not delivered
         for (int i = 0; i < done; ++i)
@@ -391,10 +415,16 @@ std::string cRegistryRouter::DescribeHandle(UWORD handle) const
 
 void cRegistryRouter::PrintMesspools()
 {
+    // Under the object lock the dispatch side is not inside a delivery (or this is
+    // that delivery), so the messages it has taken but not yet delivered are intact.
+    std::lock_guard<std::recursive_mutex> objectGuard(mObjectLock);
     std::vector<cQZNetMessage> copy;
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
-        copy.reserve(mQueue.size());
+        copy.reserve(mQueue.size() + size_t(mInHandCount));
+        if (mInHand)
+            for (int i = mInHandNext.load(std::memory_order_relaxed); i < mInHandCount; ++i)
+                copy.push_back(*mInHand[i]);
         for (const cQZNetMessage* message : mQueue)
             copy.push_back(*message);
     }
@@ -409,7 +439,6 @@ void cRegistryRouter::PrintMesspools()
     localtime_r(&now, &local);
     strftime(stamp, sizeof(stamp), "%H:%M:%S %d/%m/%Y", &local);
     fprintf(file, "-------------------Messpools Printout: %s\n", stamp);
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
     for (const cQZNetMessage& message : copy) {
         const UWORD method = message.mMethod;
         std::string methodText;

@@ -65,6 +65,8 @@ public:
 
 private:
     void Deliver(cQZNetMessage& message);
+    // Deliver with the object lock already held.
+    void DeliverLocked(cQZNetMessage& message);
     void SendRegistryReply(UWORD method, UWORD handle, bool withHandle);
     void WakeSyscallThread();
     static void RemoveFromScan(std::vector<cNetObject*>& list, cNetObject* object, int walking);
@@ -94,6 +96,12 @@ private:
 
     cQZNetMessage mRegistryMessage;
     std::deque<cQZNetMessage*> mQueue;
+    // The batch the dispatch side has taken off the queue: its messages from
+    // mInHandNext on (the one being delivered first) still count as queued, and
+    // the queue dump lists them ahead of the queue. Set under the queue lock.
+    cQZNetMessage** mInHand = nullptr;
+    int mInHandCount = 0;
+    std::atomic<int> mInHandNext{0};
     std::atomic<int> mQueueCount{0};
     cQZNetMessagePool* mPool;
     std::atomic<bool> mPollMayRun{true};

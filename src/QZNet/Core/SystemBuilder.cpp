@@ -355,7 +355,8 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId)
     bool found = false;
     const QByteArray host = NetworkGetHostNameFromConnId(connectionId, &found);
     ClearObjectCache();
-    if (!found)
+    // An empty name is no name: it must not match an empty host part.
+    if (!found || host.isEmpty())
         return;
     const std::string hostName(host.constData(), size_t(host.size()));
     char path[sParameterLinkingCommand::kPathSize];
