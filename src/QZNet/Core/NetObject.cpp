@@ -78,6 +78,14 @@ void cNetObject::SendSystemMessage()
     SyscallSendMessage(mSystemMessage);
 }
 
+void cNetObject::ReplyWithSystemMessage(const cQZNetMessage& request)
+{
+    mSystemMessage.mConnectionId = request.mConnectionId;
+    mSystemMessage.mDestination = request.mSource;
+    mSystemMessage.mMethod = M_REPLY_OK;
+    SendSystemMessage();
+}
+
 void cNetObject::SendObjectDeleted(UWORD connectionId, UWORD handle)
 {
     mSystemMessage.mConnectionId = connectionId;

@@ -64,6 +64,8 @@ protected:
 
     // Sends the system message; its mSource already holds this object's handle.
     void SendSystemMessage();
+    // Sends the system message, as filled, as the M_REPLY_OK answer to `request`.
+    void ReplyWithSystemMessage(const cQZNetMessage& request);
 
     char mObjectName[kMaxNameLength + 1];
     sDeleteEntry* mDeleteList;

@@ -218,10 +218,7 @@ void cNameColourManager::GetStatus(cQZNetMessage* request)
         std::memcpy(data + 1 + kNameBlockSize * i, mNames[i], kNameBlockSize);
         data[1 + kNameBlockSize * mChannelCount + i] = mColours[i];
     }
-    mSystemMessage.mConnectionId = request->mConnectionId;
-    mSystemMessage.mDestination = request->mSource;
-    mSystemMessage.mMethod = M_REPLY_OK;
-    SendSystemMessage();
+    ReplyWithSystemMessage(*request);
 }
 
 void cNameColourManager::SetStatus(cQZNetMessage* message)

@@ -63,9 +63,6 @@ void cDspDiagnosticManager::Read(cQZNetMessage& message)
         // the command word keeps at 0: those words are answered as 0 unread.
         QZ_ERROR("DSP diagnostic read from %X of %d words runs past the end of memory", start, count);
     }
-    mSystemMessage.mConnectionId = message.mConnectionId;
-    mSystemMessage.mDestination = message.mSource;
-    mSystemMessage.mMethod = M_REPLY_OK;
     mSystemMessage.SetLength(UWORD(4 + 4 * count));
     mSystemMessage.SetDataBufferUWORD(start, 0);
     mSystemMessage.SetDataBufferUWORD(count, 2);
@@ -82,7 +79,7 @@ void cDspDiagnosticManager::Read(cQZNetMessage& message)
         }
         mSystemMessage.SetDataBufferULONG(value, 4 + 4 * i);
     }
-    SendSystemMessage();
+    ReplyWithSystemMessage(message);
 }
 
 void cDspDiagnosticManager::Write(cQZNetMessage& message)

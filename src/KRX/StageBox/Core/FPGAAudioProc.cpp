@@ -51,3 +51,18 @@ void cFPGAAudioProc::USBStart()
     if (mTransport)
         mTransport->USBStart();
 }
+
+void cFPGAAudioProc::LoadProgramAndMathsTable(const unsigned long long* program)
+{
+    if (mTransport) {
+        mTransport->WriteAudioProcessorMicroCode(mProcessor);
+        mTransport->LoadDSPProgramCode(mProcessor, program);
+    }
+    WriteMathsLookupTable();
+}
+
+void cFPGAAudioProc::WriteConstants(const sConstantWord* constants, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        WriteConstantsMemory(constants[i].mWord, constants[i].mValue);
+}

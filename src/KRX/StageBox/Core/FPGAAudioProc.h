@@ -3,6 +3,8 @@
 // in the processor's command buffer of the FPGA transport. Coefficient memory
 // is addressed 0x0000 to 0xDFFF, constants word n at 0xE000 + n.
 #include "Common/Qt/QZTypes.h"
+
+#include <cstddef>
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
 
 class cFPGAAudioProc
@@ -10,6 +12,12 @@ class cFPGAAudioProc
 public:
     static constexpr UWORD kConstantsBase = 0xE000;
     static constexpr int kMathsTableBase = 0x100;
+
+    // One start-up constant: the word of constants memory and its value.
+    struct sConstantWord {
+        UWORD mWord;
+        ULONG mValue;
+    };
 
     cFPGAAudioProc(cUSBDriverFDSP* transport, eFPGAProcessors processor);
     virtual ~cFPGAAudioProc();
@@ -28,6 +36,11 @@ public:
     eFPGAProcessors GetProcessor() const { return mProcessor; }
 
 protected:
+    // The start of every processor: its microcode and program when there is a
+    // transport, then its maths lookup table.
+    void LoadProgramAndMathsTable(const unsigned long long* program);
+    void WriteConstants(const sConstantWord* constants, size_t count);
+
     // Writes `count` sequential words from `address` as one entry.
     void Write(UWORD address, const ULONG* data, UBYTE count);
     void WriteMathsTable(const ULONG* table);

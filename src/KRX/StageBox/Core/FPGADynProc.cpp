@@ -4,11 +4,7 @@
 
 cFPGADynProc::cFPGADynProc(cUSBDriverFDSP* transport) : cFPGAAudioProc(transport, eFPGADynamicsProcessor)
 {
-    if (mTransport) {
-        mTransport->WriteAudioProcessorMicroCode(eFPGADynamicsProcessor);
-        mTransport->LoadDSPProgramCode(eFPGADynamicsProcessor, DYN_FDSP_CODE);
-    }
-    WriteMathsLookupTable();
+    LoadProgramAndMathsTable(DYN_FDSP_CODE);
     // Channel 0's block: its first twelve words set, the next four cleared.
     for (UWORD word = 0; word < 12; ++word)
         WriteCoefficientMemory(word, 0x4000000);

@@ -6,12 +6,8 @@
 namespace {
 const ULONG kSourcePointValues[8] = {16, 192, 448, 1040, 672, 912, 1056, 1280};
 
-struct sConstant {
-    UWORD mWord;
-    ULONG mValue;
-};
 // Start-up constants of the input microcode, in the order it expects them.
-const sConstant kInputConstants[] = {
+const cFPGAAudioProc::sConstantWord kInputConstants[] = {
     {36, 0x10},       {37, 0x410},      {38, 0x2A0},      {39, 0x500},       {3, 0x8000000},
     {15, 0x10},       {16, 0x20},       {17, 0x30},       {18, 0x40},        {19, 0x90},
     {6, 0x24DA0},     {8, 0xFDD06760},  {7, 0x439AB40},   {9, 0xFD156540},   {10, 0xE0A540},
@@ -24,13 +20,8 @@ const sConstant kInputConstants[] = {
 
 cFPGAInputProc::cFPGAInputProc(cUSBDriverFDSP* transport) : cFPGAAudioProc(transport, eFPGAInputProcessor)
 {
-    if (mTransport) {
-        mTransport->WriteAudioProcessorMicroCode(eFPGAInputProcessor);
-        mTransport->LoadDSPProgramCode(eFPGAInputProcessor, INPUT_FDSP_CODE);
-    }
-    WriteMathsLookupTable();
-    for (const sConstant& constant : kInputConstants)
-        WriteConstantsMemory(constant.mWord, constant.mValue);
+    LoadProgramAndMathsTable(INPUT_FDSP_CODE);
+    WriteConstants(kInputConstants, sizeof(kInputConstants) / sizeof(kInputConstants[0]));
 }
 
 void cFPGAInputProc::SetAttenuationCoefficient(UWORD address, ULONG value)

@@ -6,12 +6,8 @@
 namespace {
 const ULONG kSourcePointValues[6] = {16, 1968, 240, 1616, 1856, 2016};
 
-struct sConstant {
-    UWORD mWord;
-    ULONG mValue;
-};
 // Start-up constants of the mix microcode, in the order it expects them.
-const sConstant kMixConstants[] = {
+const cFPGAAudioProc::sConstantWord kMixConstants[] = {
     {36, 0x100000},  {37, 0x100},      {23, 0x10},      {24, 0x7B0},     {25, 0x740},     {26, 0x7E0},
     {3, 0x8000000},  {15, 0x10},       {16, 0x20},      {17, 0x30},      {18, 0x40},      {19, 0x90},
     {6, 0x24DA0},    {8, 0xFDD06760},  {7, 0x439AB40},  {9, 0xFD156540}, {10, 0xE0A540},  {12, 0xFFFEF40},
@@ -21,13 +17,8 @@ const sConstant kMixConstants[] = {
 
 cFPGAMixProc::cFPGAMixProc(cUSBDriverFDSP* transport) : cFPGAAudioProc(transport, eFPGAMixProcessor)
 {
-    if (mTransport) {
-        mTransport->WriteAudioProcessorMicroCode(eFPGAMixProcessor);
-        mTransport->LoadDSPProgramCode(eFPGAMixProcessor, MIX_FDSP_CODE);
-    }
-    WriteMathsLookupTable();
-    for (const sConstant& constant : kMixConstants)
-        WriteConstantsMemory(constant.mWord, constant.mValue);
+    LoadProgramAndMathsTable(MIX_FDSP_CODE);
+    WriteConstants(kMixConstants, sizeof(kMixConstants) / sizeof(kMixConstants[0]));
 }
 
 void cFPGAMixProc::SetAttenuationCoefficient(UWORD address, ULONG value)

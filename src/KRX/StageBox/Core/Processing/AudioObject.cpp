@@ -58,11 +58,3 @@ void cAudioObject::ReplyUWORD(UWORD connectionId, UWORD handle, UWORD method, UW
     mSystemMessage.SetDataBufferUWORD(value, 0);
     SendSystemMessage();
 }
-
-void cAudioObject::ReplyStatus(const cQZNetMessage& request)
-{
-    mSystemMessage.mConnectionId = request.mConnectionId;
-    mSystemMessage.mDestination = request.mSource;
-    mSystemMessage.mMethod = M_REPLY_OK;
-    SendSystemMessage();
-}

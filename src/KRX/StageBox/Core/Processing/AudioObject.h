@@ -27,6 +27,4 @@ protected:
     // Send one value to a newly linked object.
     void ReplyUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
     void ReplyUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
-    // Send the status block held in mSystemMessage's data to the requester of `request`.
-    void ReplyStatus(const cQZNetMessage& request);
 };

@@ -647,62 +647,42 @@ void cCompressor::SetCompressType(cQZNetMessage& message)
     InformOtherObjects(message);
 }
 
-void cCompressor::SetAttackState(cQZNetMessage& message)
+void cCompressor::SetOptoState(cQZNetMessage& message, UBYTE* state, const char* rangeCheckedName,
+                               void (cCompressor::*send)())
 {
     if (!message.RequireLength(1, mObjectName))
         return;
     if (!TypeInRange() || *mType != eOpto)
         return;
-    const UBYTE state = message.GetDataBufferUBYTE(0);
-    if (state > 2) {
-        QZ_ERROR("mAttackState out of range = %d", state);
+    const UBYTE value = message.GetDataBufferUBYTE(0);
+    if (rangeCheckedName && value > 2) {
+        QZ_ERROR("%s out of range = %d", rangeCheckedName, value);
         return;
     }
-    *mAttackState = state;
+    *state = value;
     if (mDriver)
-        SendAttackState();
+        (this->*send)();
     InformOtherObjects(message);
+}
+
+void cCompressor::SetAttackState(cQZNetMessage& message)
+{
+    SetOptoState(message, mAttackState, "mAttackState", &cCompressor::SendAttackState);
 }
 
 void cCompressor::SetRecoveryState(cQZNetMessage& message)
 {
-    if (!message.RequireLength(1, mObjectName))
-        return;
-    if (!TypeInRange() || *mType != eOpto)
-        return;
-    const UBYTE state = message.GetDataBufferUBYTE(0);
-    if (state > 2) {
-        QZ_ERROR("mRecoveryState out of range = %d", state);
-        return;
-    }
-    *mRecoveryState = state;
-    if (mDriver)
-        SendRecoveryState();
-    InformOtherObjects(message);
+    SetOptoState(message, mRecoveryState, "mRecoveryState", &cCompressor::SendRecoveryState);
 }
 
 void cCompressor::SetBurnState(cQZNetMessage& message)
 {
-    if (!message.RequireLength(1, mObjectName))
-        return;
-    if (!TypeInRange() || *mType != eOpto)
-        return;
-    *mBurnState = message.GetDataBufferUBYTE(0);
-    if (mDriver)
-        SendRecoveryState();
-    InformOtherObjects(message);
+    SetOptoState(message, mBurnState, nullptr, &cCompressor::SendRecoveryState);
 }
 
 void cCompressor::SetTransientState(cQZNetMessage& message)
 {
-    if (!message.RequireLength(1, mObjectName))
-        return;
-    if (!TypeInRange() || *mType != eOpto)
-        return;
-    *mTransientState = message.GetDataBufferUBYTE(0);
-    if (mDriver)
-        SendRecoveryState();
-    InformOtherObjects(message);
+    SetOptoState(message, mTransientState, nullptr, &cCompressor::SendRecoveryState);
 }
 
 void cCompressor::SetSideChainBypassed(cQZNetMessage& message)
@@ -837,7 +817,7 @@ void cCompressor::GetStatus(const cQZNetMessage& request)
     mSystemMessage.SetDataBufferUBYTE(*mBurnState, 21);
     mSystemMessage.SetDataBufferUBYTE(*mTransientState, 22);
     PackAllSideChain(mSystemMessage, 23);
-    ReplyStatus(request);
+    ReplyWithSystemMessage(request);
 }
 
 void cCompressor::SetStatus(const cQZNetMessage& message)

@@ -142,6 +142,11 @@ private:
     void CheckStoredIndexes();
     bool TypeInRange() const;
     void SendAttackState();
+    // The four opto states share one form: one byte, taken only while the type is
+    // Opto; attack and recovery are range-checked (their name is logged), and the
+    // driver is then sent the states through `send`.
+    void SetOptoState(cQZNetMessage& message, UBYTE* state, const char* rangeCheckedName,
+                      void (cCompressor::*send)());
     void SendRecoveryState();
     void WriteSideChainBand(int band);
     void StoreSideChainBand(int band, const sCompressorSideChainBand& value);

@@ -153,7 +153,7 @@ void cDelay::GetStatus(const cQZNetMessage& request)
     mSystemMessage.SetDataBufferUBYTE(kStatusVersion, 0);
     mSystemMessage.SetDataBufferUWORD(*mDelay, 1);
     mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(*mBypass != 0), 3);
-    ReplyStatus(request);
+    ReplyWithSystemMessage(request);
 }
 
 void cDelay::SetStatus(const cQZNetMessage& message)

@@ -203,10 +203,7 @@ void cDelaySettings::GetStatus(const cQZNetMessage& request)
     for (UWORD method = M_DELAY_SETTINGS_INPUT_UNITS; method < M_DELAY_SETTINGS_TEMPERATURE; ++method)
         mSystemMessage.SetDataBufferUBYTE(ByteValue(method), 1 + (method - M_DELAY_SETTINGS_INPUT_UNITS));
     mSystemMessage.SetDataBufferUWORD(*mTemperature, 7);
-    mSystemMessage.mConnectionId = request.mConnectionId;
-    mSystemMessage.mDestination = request.mSource;
-    mSystemMessage.mMethod = M_REPLY_OK;
-    SendSystemMessage();
+    ReplyWithSystemMessage(request);
 }
 
 void cDelaySettings::SetStatus(const cQZNetMessage& message)

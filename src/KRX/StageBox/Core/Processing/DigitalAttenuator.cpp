@@ -136,7 +136,7 @@ void cDigitalAttenuator::GetStatus(const cQZNetMessage& request)
     mSystemMessage.SetDataBufferSWORD(*mGain, 1);
     mSystemMessage.SetDataBufferUBYTE(*mPhase, 3);
     mSystemMessage.SetDataBufferUBYTE(*mMute, 4);
-    ReplyStatus(request);
+    ReplyWithSystemMessage(request);
 }
 
 void cDigitalAttenuator::SetStatus(const cQZNetMessage& message)

@@ -256,10 +256,7 @@ void cDirectOutput::GetStatus(const cQZNetMessage& request)
     mSystemMessage.SetLength(kStatusLength);
     mSystemMessage.SetDataBufferUBYTE(kStatusVersion, 0);
     mSystemMessage.SetDataBufferSWORD(*mTrim, 1);
-    mSystemMessage.mConnectionId = request.mConnectionId;
-    mSystemMessage.mDestination = request.mSource;
-    mSystemMessage.mMethod = M_REPLY_OK;
-    SendSystemMessage();
+    ReplyWithSystemMessage(request);
 }
 
 void cDirectOutput::SetStatus(const cQZNetMessage& message)

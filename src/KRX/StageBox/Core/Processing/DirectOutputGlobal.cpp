@@ -150,10 +150,7 @@ void cDirectOutputGlobal::GetStatus(const cQZNetMessage& request)
     mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(*mFollowFader != 0), 2);
     mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(*mFollowMute != 0), 3);
     mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(*mGainCompensation != 0), 4);
-    mSystemMessage.mConnectionId = request.mConnectionId;
-    mSystemMessage.mDestination = request.mSource;
-    mSystemMessage.mMethod = M_REPLY_OK;
-    SendSystemMessage();
+    ReplyWithSystemMessage(request);
 }
 
 void cDirectOutputGlobal::SetStatus(const cQZNetMessage& message)

@@ -216,7 +216,7 @@ void cGate::GetStatus(const cQZNetMessage& request)
     mSystemMessage.SetDataBufferUWORD(*mAttack, 17);
     mSystemMessage.SetDataBufferULONG(*mAttackCoefficient, 19);
     mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(mEnable[0] != 0), 23);
-    ReplyStatus(request);
+    ReplyWithSystemMessage(request);
 }
 
 void cGate::SetStatus(const cQZNetMessage& message)

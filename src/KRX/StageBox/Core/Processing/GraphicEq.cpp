@@ -225,10 +225,7 @@ void cGraphicEq::GetStatus(const cQZNetMessage& request)
         PackBand(mSystemMessage, 1 + band * kBandLength, band);
     mSystemMessage.SetDataBufferUBYTE(*mBypass, 1 + mBandCount * kBandLength);
     mSystemMessage.SetDataBufferUBYTE(*mType, 2 + mBandCount * kBandLength);
-    mSystemMessage.mConnectionId = request.mConnectionId;
-    mSystemMessage.mDestination = request.mSource;
-    mSystemMessage.mMethod = M_REPLY_OK;
-    SendSystemMessage();
+    ReplyWithSystemMessage(request);
 }
 
 void cGraphicEq::SetStatus(const cQZNetMessage& message)
