@@ -1,5 +1,6 @@
 #include "KRX/KRXCommon/ChannelMapper/ChannelMapperBase.h"
 
+#include "support/MixerConfigurations.h"
 #include "support/QZTestFixture.h"
 
 #include <memory>
@@ -47,23 +48,7 @@ private:
 
 sAudioSource S(int type, int number) { return sAudioSource(static_cast<eAudioSourceType>(type), UWORD(number)); }
 
-// 2 MG, 1 SG, 2 MFx, 1 SFx, 2 MA, 1 SA, LR, 1 PAFL, 2 MM, 1 SM: 20 mixes.
-// 0-1 MG, 2-3 SG, 4-5 MFx, 6-7 MA, 8-9 SFx, 10-11 SA, 12-13 mains, 14-15 PAFL, 16-17 MM, 18-19 SM.
-sMixerConfigurationSettings WorkedExample()
-{
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 2;
-    c.mNumberOfStereoGroups = 1;
-    c.mNumberOfMonoFXSends = 2;
-    c.mNumberOfStereoFXSends = 1;
-    c.mNumberOfMonoAuxes = 2;
-    c.mNumberOfStereoAuxes = 1;
-    c.mMainMixMode = eMainMixLR;
-    c.mNumberOfPAFLs = 1;
-    c.mNumberOfMonoMatrices = 2;
-    c.mNumberOfStereoMatrices = 1;
-    return c;
-}
+sMixerConfigurationSettings WorkedExample() { return WorkedExampleMixerConfiguration(); }
 } // namespace
 
 class ChannelMapperBaseTest : public cQZNetTest

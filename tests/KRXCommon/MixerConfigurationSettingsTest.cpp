@@ -1,42 +1,19 @@
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 
 #include "QZNet/Core/QZNetMessage.h"
+#include "support/MixerConfigurations.h"
 #include "support/QZTestFixture.h"
 
 #include <QBuffer>
 #include <QFile>
 
 namespace {
-sMixerConfigurationSettings WorkedExample()
-{
-    sMixerConfigurationSettings s;
-    s.mNumberOfMonoGroups = 2;
-    s.mNumberOfStereoGroups = 1;
-    s.mNumberOfMonoFXSends = 2;
-    s.mNumberOfStereoFXSends = 1;
-    s.mNumberOfMonoAuxes = 2;
-    s.mNumberOfStereoAuxes = 1;
-    s.mMainMixMode = eMainMixLR;
-    s.mNumberOfPAFLs = 1;
-    s.mNumberOfMonoMatrices = 2;
-    s.mNumberOfStereoMatrices = 1;
-    return s;
-}
+sMixerConfigurationSettings WorkedExample() { return WorkedExampleMixerConfiguration(); }
 
 sMixerConfigurationSettings Distinct()
 {
-    sMixerConfigurationSettings s;
-    s.mNumberOfMonoGroups = 1;
-    s.mNumberOfStereoGroups = 2;
-    s.mNumberOfMonoFXSends = 3;
-    s.mNumberOfStereoFXSends = 4;
-    s.mNumberOfMonoAuxes = 5;
-    s.mNumberOfStereoAuxes = 6;
-    s.mMainMixMode = eMainMix51Surround;
+    sMixerConfigurationSettings s = MakeMixerConfiguration(1, 2, 3, 4, 5, 6, eMainMix51Surround, 10, 9, 8);
     s.mMainLRStereo = true;
-    s.mNumberOfStereoMatrices = 8;
-    s.mNumberOfMonoMatrices = 9;
-    s.mNumberOfPAFLs = 10;
     return s;
 }
 

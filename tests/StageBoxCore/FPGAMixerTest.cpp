@@ -4,6 +4,7 @@
 #include "KRX/StageBox/Core/FPGAMixer.h"
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
 
+#include "support/MixerConfigurations.h"
 #include "support/QZTestFixture.h"
 
 #include <memory>
@@ -21,27 +22,12 @@ W Word(int repeat, int source, int delay, int row, int slot, int op)
 // Ten mono groups, LR mains and one PAFL pair.
 sMixerConfigurationSettings GroupsMainsPAFL()
 {
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 10;
-    c.mMainMixMode = eMainMixLR;
-    c.mNumberOfPAFLs = 1;
-    return c;
+    return MakeMixerConfiguration(10, 0, 0, 0, 0, 0, eMainMixLR, 1, 0, 0);
 }
 
 sMixerConfigurationSettings Full()
 {
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 8;
-    c.mNumberOfStereoGroups = 4;
-    c.mNumberOfMonoFXSends = 4;
-    c.mNumberOfStereoFXSends = 4;
-    c.mNumberOfMonoAuxes = 6;
-    c.mNumberOfStereoAuxes = 4;
-    c.mMainMixMode = eMainMix51Surround;
-    c.mNumberOfPAFLs = 2;
-    c.mNumberOfMonoMatrices = 2;
-    c.mNumberOfStereoMatrices = 1;
-    return c;
+    return MakeMixerConfiguration(8, 4, 4, 4, 6, 4, eMainMix51Surround, 2, 2, 1);
 }
 
 class FPGAMixerTest : public cTraceTest

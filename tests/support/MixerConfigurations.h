@@ -1,0 +1,29 @@
+#pragma once
+// Mixer configurations the engine and service tests build on.
+#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+
+inline sMixerConfigurationSettings MakeMixerConfiguration(UBYTE monoGroups, UBYTE stereoGroups, UBYTE monoFXSends,
+                                                          UBYTE stereoFXSends, UBYTE monoAuxes, UBYTE stereoAuxes,
+                                                          UBYTE mainMixMode, UBYTE pafls, UBYTE monoMatrices,
+                                                          UBYTE stereoMatrices)
+{
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = monoGroups;
+    c.mNumberOfStereoGroups = stereoGroups;
+    c.mNumberOfMonoFXSends = monoFXSends;
+    c.mNumberOfStereoFXSends = stereoFXSends;
+    c.mNumberOfMonoAuxes = monoAuxes;
+    c.mNumberOfStereoAuxes = stereoAuxes;
+    c.mMainMixMode = mainMixMode;
+    c.mNumberOfPAFLs = pafls;
+    c.mNumberOfMonoMatrices = monoMatrices;
+    c.mNumberOfStereoMatrices = stereoMatrices;
+    return c;
+}
+
+// 2 MG, 1 SG, 2 MFx, 1 SFx, 2 MA, 1 SA, LR, 1 PAFL, 2 MM, 1 SM: 20 mixes.
+// 0-1 MG, 2-3 SG, 4-5 MFx, 6-7 MA, 8-9 SFx, 10-11 SA, 12-13 mains, 14-15 PAFL, 16-17 MM, 18-19 SM.
+inline sMixerConfigurationSettings WorkedExampleMixerConfiguration()
+{
+    return MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixLR, 1, 2, 1);
+}
