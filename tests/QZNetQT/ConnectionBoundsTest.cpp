@@ -179,6 +179,46 @@ TEST_F(NetworkConnectionTest, AClientThatNeverReadsIsClosedAtTheUnsentCap)
     EXPECT_EQ(collector.mMessages[0].GetLength(), cBulkReplier::kReplyLength);
 }
 
+// The same cap holds for what arrives as datagrams: the channel stops
+// reading and the whole connection is closed, saying goodbye over TCP.
+TEST_F(NetworkConnectionTest, DatagramsPastTheReceiveCapCloseTheConnection)
+{
+    StartServer();
+    // Room for three small messages; the router's cap is a setting for this.
+    gRegistryRouter->SetReceivedBytesCap(3 * cRegistryRouter::QueuedFootprint(1));
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState && Thread(1); }));
+    const quint16 port = udp.localPort();
+    raw.write(UtilFrame(QByteArray("\x01\x03", 2) + char(port >> 8) + char(port & 0xFF)));
+    ASSERT_TRUE(WaitUntil([&] { return raw.bytesAvailable() >= 8; }));
+    raw.read(8);
+    const UWORD serverPort = Thread(1)->GetLocalUDPPort();
+    ASSERT_NE(serverPort, 0);
+
+    ExpectError("Connection 1 holds more than " + std::to_string(3 * cRegistryRouter::QueuedFootprint(1)) +
+                " bytes of received messages waiting for delivery, datagram channel closed");
+    for (UBYTE i = 0; i < 10; ++i)
+        udp.writeDatagram(cTCPConnection::PackageMessage(TestMessage(0, mProbe->GetHandle(), PARAMETER_BASE, {i})),
+                          QHostAddress::LocalHost, serverPort);
+    QByteArray fromServer;
+    ASSERT_TRUE(WaitUntil([&] {
+        fromServer += raw.readAll();
+        return NetworkGetNumberOfConnections() == 0;
+    }));
+    EXPECT_EQ(gRegistryRouter->GetQueuedBytesOfConnection(1), 3 * cRegistryRouter::QueuedFootprint(1));
+    WaitUntil([&] {
+        fromServer += raw.readAll();
+        return fromServer.contains("BYE");
+    });
+    EXPECT_TRUE(fromServer.contains("BYE"));
+    Pump();
+    ASSERT_EQ(mProbe->Received().size(), 3u) << "what fitted under the cap is delivered";
+    EXPECT_EQ(cProbeNetObject::Bytes(mProbe->Received()[2]), std::vector<UBYTE>({2}));
+}
+
 // The race at set-up, made to happen every time: the peer's find request has
 // arrived at a connected client thread that the table has not entered yet, and
 // the thread has had every chance to read it. Delivery then runs before the
