@@ -189,12 +189,7 @@ TEST_F(NetworkConnectionTest, DatagramsPastTheReceiveCapCloseTheConnection)
     QUdpSocket udp;
     ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     QTcpSocket raw;
-    raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
-    ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState && Thread(1); }));
-    const quint16 port = udp.localPort();
-    raw.write(UtilFrame(QByteArray("\x01\x03", 2) + char(port >> 8) + char(port & 0xFF)));
-    ASSERT_TRUE(WaitUntil([&] { return raw.bytesAvailable() >= 8; }));
-    raw.read(8);
+    ASSERT_EQ(HelloFromRawClient(raw, udp).size(), 8);
     const UWORD serverPort = Thread(1)->GetLocalUDPPort();
     ASSERT_NE(serverPort, 0);
 

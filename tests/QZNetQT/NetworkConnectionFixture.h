@@ -12,6 +12,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 
 #include <memory>
 #include <vector>
@@ -48,6 +49,20 @@ protected:
     }
 
     cConnectionThreadBase* Thread(UWORD id) { return mTable->GetConnectionThreadFromConnectionID(id); }
+
+    // A raw client of the server that says HELLO with udp's port, as
+    // connection 1; returns the server's HELLO ACK (empty when none came).
+    QByteArray HelloFromRawClient(QTcpSocket& raw, const QUdpSocket& udp)
+    {
+        raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+        if (!WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState && Thread(1); }))
+            return QByteArray();
+        const quint16 port = udp.localPort();
+        raw.write(UtilFrame(QByteArray("\x01\x03", 2) + char(port >> 8) + char(port & 0xFF)));
+        if (!WaitUntil([&] { return raw.bytesAvailable() >= 8; }))
+            return QByteArray();
+        return raw.read(8);
+    }
 
     // Waits for a message at the probe and returns the received ones.
     bool WaitForProbe(size_t count, int timeoutMs = 5000)

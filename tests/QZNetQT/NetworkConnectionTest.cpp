@@ -244,12 +244,8 @@ TEST_F(NetworkConnectionTest, HelloIsAnsweredWithTheServersUdpPort)
     QUdpSocket udp;
     ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     QTcpSocket raw;
-    raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
-    ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState && Thread(1); }));
-    const quint16 port = udp.localPort();
-    raw.write(UtilFrame(QByteArray("\x01\x03", 2) + char(port >> 8) + char(port & 0xFF)));
-    ASSERT_TRUE(WaitUntil([&] { return raw.bytesAvailable() >= 8; }));
-    const QByteArray ack = raw.read(8);
+    const QByteArray ack = HelloFromRawClient(raw, udp);
+    ASSERT_EQ(ack.size(), 8);
     const UWORD serverPort = Thread(1)->GetLocalUDPPort();
     ASSERT_NE(serverPort, 0);
     EXPECT_EQ(ack, UtilFrame(QByteArray("\x02\x03", 2) + char(serverPort >> 8) + char(serverPort & 0xFF)));
