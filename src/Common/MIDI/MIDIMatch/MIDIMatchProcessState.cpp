@@ -1,0 +1,116 @@
+#include "Common/MIDI/MIDIMatch/MIDIMatchProcessState.h"
+
+#include "Common/MIDI/MIDIMatch/MIDIMatchBranchNode.h"
+#include "Common/MIDI/MIDIMatch/MIDIMatchBranchNodeEndpoint.h"
+
+#include <algorithm>
+#include <utility>
+
+cMIDIMatchProcessState::cMIDIMatchProcessState(cMIDIMatchBranchNode* node, UBYTE firstNibble)
+    : mNode(node), mReceivedNibbles(1, firstNibble)
+{
+}
+
+cMIDIMatchProcessState::cMIDIMatchProcessState(cMIDIMatchBranchNode* node, const std::vector<UBYTE>& receivedNibbles,
+                                               const std::vector<cMIDIMatchBranchNodeEndpoint*>& barredEndpoints)
+    : mNode(node), mReceivedNibbles(receivedNibbles), mBarredEndpoints(barredEndpoints)
+{
+}
+
+void cMIDIMatchProcessState::Begin(cMIDIMatchBranchNode* node, UBYTE firstNibble)
+{
+    mNode = node;
+    mReceivedNibbles.clear();
+    mReceivedNibbles.push_back(firstNibble);
+    mBarredEndpoints.clear();
+}
+
+void cMIDIMatchProcessState::ForkFrom(const cMIDIMatchProcessState& other, cMIDIMatchBranchNode* node)
+{
+    mNode = node;
+    mReceivedNibbles.assign(other.mReceivedNibbles.begin(), other.mReceivedNibbles.end());
+    mBarredEndpoints.assign(other.mBarredEndpoints.begin(), other.mBarredEndpoints.end());
+}
+
+void cMIDIMatchProcessState::ProcessNibble(UBYTE nibble, cMIDIMatchProcessStateList& newAttempts,
+                                           std::vector<cMIDIMatchBranchNodeEndpoint*>& reported,
+                                           std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints,
+                                           std::vector<cMIDIMatchBranchNode*>& nextNodes)
+{
+    if (!mNode)
+        return;
+    mReceivedNibbles.push_back(nibble);
+    endpoints.clear();
+    nextNodes.clear();
+    mNode->GetNextBranchNodes(nibble, endpoints, nextNodes);
+    for (cMIDIMatchBranchNodeEndpoint* endpoint : endpoints) {
+        if (IsIllegalEndpoint(endpoint))
+            continue;
+        endpoint->TriggerAction(mReceivedNibbles);
+        reported.push_back(endpoint);
+    }
+    if (nextNodes.empty()) {
+        mNode = nullptr;
+        return;
+    }
+    mNode = nextNodes[0];
+    for (size_t i = 1; i < nextNodes.size(); ++i)
+        newAttempts.Append().ForkFrom(*this, nextNodes[i]);
+}
+
+bool cMIDIMatchProcessState::IsIllegalEndpoint(const cMIDIMatchBranchNodeEndpoint* endpoint) const
+{
+    return std::find(mBarredEndpoints.begin(), mBarredEndpoints.end(), endpoint) != mBarredEndpoints.end();
+}
+
+void cMIDIMatchProcessState::UpdateIllegalEndpoints(const std::vector<cMIDIMatchBranchNodeEndpoint*>& reported)
+{
+    if (!mNode)
+        return;
+    for (cMIDIMatchBranchNodeEndpoint* endpoint : reported)
+        if (mNode->HasEndpointBelow(endpoint))
+            mBarredEndpoints.push_back(endpoint);
+}
+
+void cMIDIMatchProcessState::RemoveImpossibleEndpoints()
+{
+    if (mBarredEndpoints.empty())
+        return;
+    if (!mNode) {
+        mBarredEndpoints.clear();
+        return;
+    }
+    const cMIDIMatchBranchNode* node = mNode;
+    mBarredEndpoints.erase(std::remove_if(mBarredEndpoints.begin(), mBarredEndpoints.end(),
+                                          [node](const cMIDIMatchBranchNodeEndpoint* endpoint) {
+                                              return !node->HasEndpointBelow(endpoint);
+                                          }),
+                           mBarredEndpoints.end());
+}
+
+cMIDIMatchProcessState& cMIDIMatchProcessStateList::Append()
+{
+    if (mCount == mStates.size())
+        mStates.emplace_back();
+    return mStates[mCount++];
+}
+
+void cMIDIMatchProcessStateList::RemoveEnded()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < mCount; ++i) {
+        if (!mStates[i].GetCurrentMatchBranchNode())
+            continue;
+        if (kept != i)
+            std::swap(mStates[kept], mStates[i]); // the ended one's room moves back for reuse
+        ++kept;
+    }
+    mCount = kept;
+}
+
+void cMIDIMatchProcessStateList::TakeAll(cMIDIMatchProcessStateList& other)
+{
+    for (size_t i = 0; i < other.mCount; ++i)
+        std::swap(Append(), other.mStates[i]);
+    other.mCount = 0;
+}
