@@ -102,14 +102,6 @@ cMIDIMatchBranchNode* cMIDIMatchBranchNode::GetFurthestBranchNodeForNibbleList(
     return node;
 }
 
-bool cMIDIMatchBranchNode::TestNibbleMatches(UBYTE nibble, std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints) const
-{
-    if (!mNibble.Fits(nibble))
-        return false;
-    endpoints.insert(endpoints.end(), mEndpoints.begin(), mEndpoints.end());
-    return true;
-}
-
 void cMIDIMatchBranchNode::RemoveAllChildBranchNodes()
 {
     for (cMIDIMatchBranchNode* child : mChildren)

@@ -58,8 +58,21 @@ public:
             mFixedChildren[nibble]->TakeIfFits(nibble, endpoints, nextNodes);
     }
 
+    // Whether any child fits the nibble.
+    bool HasChildForNibble(UBYTE nibble) const
+    {
+        return mWildcardChild || (nibble < kNibbleValues && mFixedChildren[nibble]);
+    }
+
     // False when this node does not fit the nibble; else appends its endpoints and returns true.
-    bool TestNibbleMatches(UBYTE nibble, std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints) const;
+    bool TestNibbleMatches(UBYTE nibble, std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints) const
+    {
+        if (!mNibble.Fits(nibble))
+            return false;
+        if (!mEndpoints.empty())
+            endpoints.insert(endpoints.end(), mEndpoints.begin(), mEndpoints.end());
+        return true;
+    }
 
     void RemoveAllChildBranchNodes();
     void RemoveAllBranchNodeEndpoints();

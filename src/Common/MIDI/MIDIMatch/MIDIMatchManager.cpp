@@ -74,7 +74,11 @@ void cMIDIMatchManager::RemoveUnusedNodesFromTree(cMIDIMatchBranchNode* node,
 
 void cMIDIMatchManager::ProcessByte(UBYTE byte)
 {
-    ProcessNibble(UBYTE(byte >> 4), mRoot);
+    const UBYTE high = UBYTE(byte >> 4);
+    // Most bytes of a stream neither continue an attempt nor begin one.
+    if (mAttempts.Size() == 0 && !mRoot->HasChildForNibble(high))
+        return;
+    ProcessNibble(high, mRoot);
     ProcessNibble(UBYTE(byte & 0x0F), nullptr);
 }
 
@@ -99,7 +103,8 @@ void cMIDIMatchManager::ProcessNibble(UBYTE nibble, cMIDIMatchBranchNode* start)
     // A pattern reported at this nibble is barred in every attempt that could still complete it.
     for (size_t i = 0; i < mAttempts.Size(); ++i) {
         cMIDIMatchProcessState& attempt = mAttempts[i];
-        attempt.RemoveImpossibleEndpoints();
+        if (attempt.HasBarredEndpoints())
+            attempt.RemoveImpossibleEndpoints();
         if (!mReported.empty())
             attempt.UpdateIllegalEndpoints(mReported);
     }

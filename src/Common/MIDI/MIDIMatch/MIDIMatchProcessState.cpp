@@ -4,7 +4,6 @@
 #include "Common/MIDI/MIDIMatch/MIDIMatchBranchNodeEndpoint.h"
 
 #include <algorithm>
-#include <utility>
 
 cMIDIMatchProcessState::cMIDIMatchProcessState(cMIDIMatchBranchNode* node, UBYTE firstNibble)
     : mNode(node), mReceivedNibbles(1, firstNibble)
@@ -15,14 +14,6 @@ cMIDIMatchProcessState::cMIDIMatchProcessState(cMIDIMatchBranchNode* node, const
                                                const std::vector<cMIDIMatchBranchNodeEndpoint*>& barredEndpoints)
     : mNode(node), mReceivedNibbles(receivedNibbles), mBarredEndpoints(barredEndpoints)
 {
-}
-
-void cMIDIMatchProcessState::Begin(cMIDIMatchBranchNode* node, UBYTE firstNibble)
-{
-    mNode = node;
-    mReceivedNibbles.clear();
-    mReceivedNibbles.push_back(firstNibble);
-    mBarredEndpoints.clear();
 }
 
 void cMIDIMatchProcessState::ForkFrom(const cMIDIMatchProcessState& other, cMIDIMatchBranchNode* node)
@@ -86,31 +77,4 @@ void cMIDIMatchProcessState::RemoveImpossibleEndpoints()
                                               return !node->HasEndpointBelow(endpoint);
                                           }),
                            mBarredEndpoints.end());
-}
-
-cMIDIMatchProcessState& cMIDIMatchProcessStateList::Append()
-{
-    if (mCount == mStates.size())
-        mStates.emplace_back();
-    return mStates[mCount++];
-}
-
-void cMIDIMatchProcessStateList::RemoveEnded()
-{
-    size_t kept = 0;
-    for (size_t i = 0; i < mCount; ++i) {
-        if (!mStates[i].GetCurrentMatchBranchNode())
-            continue;
-        if (kept != i)
-            std::swap(mStates[kept], mStates[i]); // the ended one's room moves back for reuse
-        ++kept;
-    }
-    mCount = kept;
-}
-
-void cMIDIMatchProcessStateList::TakeAll(cMIDIMatchProcessStateList& other)
-{
-    for (size_t i = 0; i < other.mCount; ++i)
-        std::swap(Append(), other.mStates[i]);
-    other.mCount = 0;
 }

@@ -5,6 +5,7 @@
 #include "Common/Qt/QZTypes.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class cMIDIMatchBranchNode;
@@ -21,7 +22,13 @@ public:
                            const std::vector<cMIDIMatchBranchNodeEndpoint*>& barredEndpoints);
 
     // Makes this an attempt begun at `node` with its first nibble; keeps the lists' room.
-    void Begin(cMIDIMatchBranchNode* node, UBYTE firstNibble);
+    void Begin(cMIDIMatchBranchNode* node, UBYTE firstNibble)
+    {
+        mNode = node;
+        mReceivedNibbles.clear();
+        mReceivedNibbles.push_back(firstNibble);
+        mBarredEndpoints.clear();
+    }
     // Makes this a copy of `other` at `node`; keeps the lists' room.
     void ForkFrom(const cMIDIMatchProcessState& other, cMIDIMatchBranchNode* node);
 
@@ -44,7 +51,16 @@ public:
     cMIDIMatchBranchNode* GetCurrentMatchBranchNode() const { return mNode; }
     const std::vector<UBYTE>& GetReceivedNibbles() const { return mReceivedNibbles; }
     const std::vector<cMIDIMatchBranchNodeEndpoint*>& GetBarredEndpoints() const { return mBarredEndpoints; }
+    bool HasBarredEndpoints() const { return !mBarredEndpoints.empty(); }
     void End() { mNode = nullptr; }
+
+    // Exchanges two attempts with their lists' room.
+    void Swap(cMIDIMatchProcessState& other)
+    {
+        std::swap(mNode, other.mNode);
+        mReceivedNibbles.swap(other.mReceivedNibbles);
+        mBarredEndpoints.swap(other.mBarredEndpoints);
+    }
 
 private:
     cMIDIMatchBranchNode* mNode;
@@ -62,12 +78,33 @@ public:
     const cMIDIMatchProcessState& operator[](size_t index) const { return mStates[index]; }
 
     // A spare slot at the end of the list, for Begin or ForkFrom.
-    cMIDIMatchProcessState& Append();
+    cMIDIMatchProcessState& Append()
+    {
+        if (mCount == mStates.size())
+            mStates.emplace_back();
+        return mStates[mCount++];
+    }
     void Clear() { mCount = 0; }
     // Removes the ended attempts; the others keep their order.
-    void RemoveEnded();
+    void RemoveEnded()
+    {
+        size_t kept = 0;
+        for (size_t i = 0; i < mCount; ++i) {
+            if (!mStates[i].GetCurrentMatchBranchNode())
+                continue;
+            if (kept != i)
+                mStates[kept].Swap(mStates[i]); // the ended one's room moves back for reuse
+            ++kept;
+        }
+        mCount = kept;
+    }
     // Moves every attempt of `other` to the end of this list, in order, and empties `other`.
-    void TakeAll(cMIDIMatchProcessStateList& other);
+    void TakeAll(cMIDIMatchProcessStateList& other)
+    {
+        for (size_t i = 0; i < other.mCount; ++i)
+            Append().Swap(other.mStates[i]);
+        other.mCount = 0;
+    }
 
 private:
     std::vector<cMIDIMatchProcessState> mStates; // the first mCount are the list
