@@ -18,7 +18,7 @@ constexpr int kStripMatcherIdentifier = 37;
 constexpr UWORD kStripMatcherSetting = 0x1025;
 constexpr UWORD kStripMatcherValue = 0x1165;
 
-tStripBytes Setting(const tStripBytes& pattern)
+tStripBytes StripMatcherSetting(const tStripBytes& pattern)
 {
     tStripBytes data(pattern.size() + 1);
     data[0] = UBYTE(pattern.size());
@@ -105,7 +105,7 @@ TEST_F(MIDIStripMatcherTest, IncomingBytesSendTheValueAtTheFirstPlaceholder)
         mMatcher.reset();
         mMatcher = std::make_unique<cMasterMIDIStripMatcher>();
         LinkToStrip(kStripMatcherValue, 0x1000);
-        SendToMatcher(kStripMatcherSetting, Setting(c.mPattern));
+        SendToMatcher(kStripMatcherSetting, StripMatcherSetting(c.mPattern));
         mStrip->ClearReceived();
         Feed(c.mStream);
         std::vector<tStripBytes> expected;
@@ -126,8 +126,8 @@ TEST_F(MIDIStripMatcherTest, IdentifiersMapSettingKindAndStripToBothParameterRan
 
     LinkToStrip(0x1140, 0x1001);
     LinkToStrip(0x127F, 0x1002);
-    SendToMatcher(0x1000, Setting({0x90, 0x3C, 0xFF}));
-    SendToMatcher(0x113F, Setting({0x90, 0x3D, 0xFF}));
+    SendToMatcher(0x1000, StripMatcherSetting({0x90, 0x3C, 0xFF}));
+    SendToMatcher(0x113F, StripMatcherSetting({0x90, 0x3D, 0xFF}));
     Feed({0x90, 0x3D, 0x21, 0x3C, 0x22});
     EXPECT_EQ(StripReceived(0x1001), (std::vector<tStripBytes>{{0x22}}));
     EXPECT_EQ(StripReceived(0x1002), (std::vector<tStripBytes>{{0x21}}));
@@ -140,12 +140,12 @@ TEST_F(MIDIStripMatcherTest, IdentifiersMapSettingKindAndStripToBothParameterRan
 TEST_F(MIDIStripMatcherTest, ANewPatternReplacesTheOldAndLaterLinksReceiveItAsReceived)
 {
     LinkToStrip(kStripMatcherValue, 0x1000);
-    SendToMatcher(kStripMatcherSetting, Setting({0xB0, 0x07, 0xFF}));
+    SendToMatcher(kStripMatcherSetting, StripMatcherSetting({0xB0, 0x07, 0xFF}));
     int position = -5;
     ASSERT_TRUE(mMatcher->GetValuePosition(kStripMatcherIdentifier, position));
     EXPECT_EQ(position, 2);
     // Written with running status: matched repaired (C0 05 C0 06), stored as received.
-    SendToMatcher(kStripMatcherSetting, Setting({0xC0, 0x05, 0x06}));
+    SendToMatcher(kStripMatcherSetting, StripMatcherSetting({0xC0, 0x05, 0x06}));
     ASSERT_TRUE(mMatcher->GetValuePosition(kStripMatcherIdentifier, position));
     EXPECT_EQ(position, -1);
     Feed({0xB0, 0x07, 0x64, 0xC0, 0x05, 0x06});
@@ -157,7 +157,7 @@ TEST_F(MIDIStripMatcherTest, ANewPatternReplacesTheOldAndLaterLinksReceiveItAsRe
     LinkToStrip(0x1000, 0x1011, 1);
     EXPECT_EQ(StripReceived(0x1011), (std::vector<tStripBytes>{{0x00}}));
     // An empty pattern is stored as such.
-    SendToMatcher(0x1001, Setting({}));
+    SendToMatcher(0x1001, StripMatcherSetting({}));
     LinkToStrip(0x1001, 0x1012, 1);
     EXPECT_EQ(StripReceived(0x1012), (std::vector<tStripBytes>{{0x00}}));
 }
@@ -166,7 +166,7 @@ TEST_F(MIDIStripMatcherTest, AStripsSynchronisingLinkBringsItsPatternIn)
 {
     mStrip.reset();
     mStrip = std::make_unique<cProbeNetObject>("MIDI Strip Probe", 16);
-    mStrip->SetParameter(0x1003, Setting({0x90, 0x40, 0xFF}), false);
+    mStrip->SetParameter(0x1003, StripMatcherSetting({0x90, 0x40, 0xFF}), false);
     CreateAssignmentsUtility("MIDI Strip Probe", 0x1003, "MIDI Strip Matcher", kStripMatcherSetting, false, 0, 1);
     LinkToStrip(kStripMatcherValue, 0x1004);
     Feed({0x90, 0x40, 0x70});
@@ -181,8 +181,8 @@ TEST_F(MIDIStripMatcherTest, SettingsAndValuesArePassedOnToTheOtherLinkedObjects
     mStrip->ClearReceived();
     mSender->ClearReceived();
 
-    SendToMatcher(kStripMatcherSetting, Setting({0xB0, 0x07, 0xFF}));
-    EXPECT_EQ(StripReceived(0x1000), (std::vector<tStripBytes>{Setting({0xB0, 0x07, 0xFF})}));
+    SendToMatcher(kStripMatcherSetting, StripMatcherSetting({0xB0, 0x07, 0xFF}));
+    EXPECT_EQ(StripReceived(0x1000), (std::vector<tStripBytes>{StripMatcherSetting({0xB0, 0x07, 0xFF})}));
     EXPECT_TRUE(mSender->ReceivedWithMethod(0x1000).empty()); // never back to its sender
 
     // A value from elsewhere is only passed on: it sets nothing.
@@ -196,7 +196,7 @@ TEST_F(MIDIStripMatcherTest, MalformedSettingsAreRefusedAndChangeNothing)
 {
     LinkToStrip(kStripMatcherSetting, 0x1000);
     LinkToStrip(kStripMatcherValue, 0x1001);
-    SendToMatcher(kStripMatcherSetting, Setting({0xB0, 0x07, 0xFF}));
+    SendToMatcher(kStripMatcherSetting, StripMatcherSetting({0xB0, 0x07, 0xFF}));
     mStrip->ClearReceived();
 
     ExpectError("has no count byte: refused");
@@ -210,7 +210,7 @@ TEST_F(MIDIStripMatcherTest, MalformedSettingsAreRefusedAndChangeNothing)
     Feed({0xB0, 0x07, 0x12});
     EXPECT_EQ(StripReceived(0x1001), (std::vector<tStripBytes>{{0x12}}));
     LinkToStrip(kStripMatcherSetting, 0x1010, 1);
-    EXPECT_EQ(StripReceived(0x1010), (std::vector<tStripBytes>{Setting({0xB0, 0x07, 0xFF})}));
+    EXPECT_EQ(StripReceived(0x1010), (std::vector<tStripBytes>{StripMatcherSetting({0xB0, 0x07, 0xFF})}));
 
     // Bytes after the counted pattern are not part of it.
     SendToMatcher(kStripMatcherSetting, {0x02, 0xC0, 0xFF, 0x77, 0x78});
@@ -237,7 +237,7 @@ TEST_F(MIDIStripMatcherTest, ATriggerForAnIdentifierWithoutAPatternIsLoggedAndSe
     EXPECT_TRUE(StripReceived(0x1000).empty());
 
     // A position outside the matched message gives 0.
-    SendToMatcher(0x1005, Setting({0xB0, 0x07, 0xFF}));
+    SendToMatcher(0x1005, StripMatcherSetting({0xB0, 0x07, 0xFF}));
     mMatcher->MIDIMatchTriggered(5, {0xB0});
     Pump();
     EXPECT_EQ(StripReceived(0x1000), (std::vector<tStripBytes>{{0x00}}));
