@@ -72,32 +72,29 @@ void cMIDIMatchManager::RemoveUnusedNodesFromTree(cMIDIMatchBranchNode* node,
     }
 }
 
-void cMIDIMatchManager::ProcessByte(UBYTE byte)
+void cMIDIMatchManager::ProcessBytePartOfAnAttempt(UBYTE byte)
 {
-    const UBYTE high = UBYTE(byte >> 4);
-    // Most bytes of a stream neither continue an attempt nor begin one.
-    if (mAttempts.Size() == 0 && !mRoot->HasChildForNibble(high))
-        return;
-    ProcessNibble(high, mRoot);
+    ProcessNibble(UBYTE(byte >> 4), mRoot);
     ProcessNibble(UBYTE(byte & 0x0F), nullptr);
 }
 
 void cMIDIMatchManager::ProcessNibble(UBYTE nibble, cMIDIMatchBranchNode* start)
 {
     mReported.clear();
-    mNewAttempts.Clear();
+    mBegunNodes.clear();
     if (start) {
         // Patterns of a single nibble end here unreported: a match needs a whole byte.
-        mScanNodes.clear();
-        start->GetNextBranchNodes(nibble, mReported, mScanNodes);
-        for (cMIDIMatchBranchNode* node : mScanNodes)
-            mNewAttempts.Append().Begin(node, nibble);
+        start->GetNextBranchNodes(nibble, mReported, mBegunNodes);
     }
-    if (mAttempts.Size() == 0 && mNewAttempts.Size() == 0)
+    if (mAttempts.Size() == 0 && mBegunNodes.empty())
         return;
 
+    mNewAttempts.Clear();
     ProcessNibbleForCurrentProcessStates(nibble);
     mAttempts.RemoveEnded();
+    // The attempts begun at this nibble come first, then the forks in the order they were made.
+    for (cMIDIMatchBranchNode* node : mBegunNodes)
+        mAttempts.Append().Begin(node, nibble);
     mAttempts.TakeAll(mNewAttempts);
 
     // A pattern reported at this nibble is barred in every attempt that could still complete it.

@@ -6,6 +6,7 @@
 // reported to the listener with its identifier and the bytes that matched.
 // Once a pattern has been reported, attempts already under way do not report
 // it again. Not thread-safe: one thread feeds and changes one manager.
+#include "Common/MIDI/MIDIMatch/MIDIMatchBranchNode.h"
 #include "Common/MIDI/MIDIMatch/MIDIMatchNibble.h"
 #include "Common/MIDI/MIDIMatch/MIDIMatchProcessState.h"
 
@@ -13,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-class cMIDIMatchBranchNode;
 class cMIDIMatchBranchNodeEndpoint;
 class cMIDIMatchTriggerListener;
 
@@ -33,7 +33,13 @@ public:
     bool EndpointIdentifierExists(int identifier) const;
 
     // Feeds one byte, high nibble first.
-    void ProcessByte(UBYTE byte);
+    void ProcessByte(UBYTE byte)
+    {
+        // Most bytes of a stream neither continue an attempt nor begin one.
+        if (mAttempts.Size() == 0 && !mRoot->HasChildForNibble(UBYTE(byte >> 4)))
+            return;
+        ProcessBytePartOfAnAttempt(byte);
+    }
 
     const cMIDIMatchBranchNode* GetRootNode() const { return mRoot; }
     const cMIDIMatchProcessStateList& GetAttempts() const { return mAttempts; }
@@ -46,6 +52,8 @@ protected:
     void RemoveUnusedNodesFromTree(cMIDIMatchBranchNode* node, std::vector<cMIDIMatchBranchNode*>& removed);
 
 private:
+    void ProcessBytePartOfAnAttempt(UBYTE byte);
+
     cMIDIMatchTriggerListener* mListener;
     cMIDIMatchBranchNode* mRoot;
     cMIDIMatchProcessStateList mAttempts;
@@ -56,6 +64,7 @@ private:
     std::vector<cMIDIMatchBranchNodeEndpoint*> mReported;
     std::vector<cMIDIMatchBranchNodeEndpoint*> mScanEndpoints;
     std::vector<cMIDIMatchBranchNode*> mScanNodes;
+    std::vector<cMIDIMatchBranchNode*> mBegunNodes;
 
     cMIDIMatchManager(const cMIDIMatchManager&) = delete;
     cMIDIMatchManager& operator=(const cMIDIMatchManager&) = delete;

@@ -98,9 +98,12 @@ bool cMIDIStripMatcher::GetValuePosition(int identifier, int& position) const
     return true;
 }
 
-void cMIDIStripMatcher::MatchByte(UBYTE byte)
+void cMIDIStripMatcher::ProcessByte(UBYTE byte)
 {
-    mMatchManager->ProcessByte(byte);
+    UBYTE repaired[cMIDIRunningStatusFixer::kMaxBytesOut];
+    const int count = mStreamRepair.FixByte(byte, repaired);
+    for (int i = 0; i < count; ++i)
+        mMatchManager->ProcessByte(repaired[i]);
 }
 
 void cMIDIStripMatcher::MIDIMatchTriggered(int identifier, const std::vector<UBYTE>& message)

@@ -38,13 +38,7 @@ public:
     void EntrypointMessage(cQZNetMessage& message) override;
 
     // One received MIDI byte: repaired for running status and matched.
-    void ProcessByte(UBYTE byte)
-    {
-        UBYTE repaired[cMIDIRunningStatusFixer::kMaxBytesOut];
-        const int count = mStreamRepair.FixByte(byte, repaired);
-        for (int i = 0; i < count; ++i)
-            MatchByte(repaired[i]);
-    }
+    void ProcessByte(UBYTE byte);
 
     void MIDIMatchTriggered(int identifier, const std::vector<UBYTE>& message) override;
     // Takes a new pattern for the identifier; a malformed setting is logged and changes nothing.
@@ -61,8 +55,6 @@ protected:
     void SetPattern(int identifier, const std::vector<UBYTE>& pattern);
 
 private:
-    void MatchByte(UBYTE byte);
-
     cMIDIMatchManager* mMatchManager;
     std::map<int, int> mValuePositions;
     cMIDIRunningStatusFixer mStreamRepair;
