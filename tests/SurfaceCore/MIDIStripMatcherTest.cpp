@@ -228,6 +228,20 @@ TEST_F(MIDIStripMatcherTest, OtherMethodsGoToTheGenericHandling)
     SendToMatcher(300, {});
 }
 
+TEST_F(MIDIStripMatcherTest, ASettingCalledForAnIdentifierOutOfRangeIsRefused)
+{
+    cQZNetMessage setting;
+    setting.SetData(StripMatcherSetting({0xB0, 0x07, 0xFF}).data(), 4);
+    ExpectError("MIDI setting identifier 320 of \"MIDI Strip Matcher\" is out of range: refused");
+    mMatcher->MIDISettingMessageReceived(320, setting);
+    ExpectError("MIDI setting identifier -1 of \"MIDI Strip Matcher\" is out of range: refused");
+    mMatcher->MIDISettingMessageReceived(-1, setting);
+    int position = 0;
+    EXPECT_FALSE(mMatcher->GetValuePosition(320, position));
+    EXPECT_FALSE(mMatcher->GetValuePosition(-1, position));
+    Feed({0xB0, 0x07, 0x01});
+}
+
 TEST_F(MIDIStripMatcherTest, ATriggerForAnIdentifierWithoutAPatternIsLoggedAndSendsNothing)
 {
     LinkToStrip(0x1145, 0x1000);

@@ -21,9 +21,8 @@ void cMIDIStripMatcher::EntrypointMessage(cQZNetMessage& message)
     const UWORD method = message.mMethod;
     if (method >= M_PATTERN_SETTING && method < M_PATTERN_TRIGGERED) {
         const int identifier = method - M_PATTERN_SETTING;
-        std::vector<UBYTE> pattern;
         // A setting that cannot be read is not passed on either: the strips keep what they have.
-        if (!ReadPattern(identifier, message, pattern))
+        if (!CheckSetting(identifier, message))
             return;
         MIDISettingMessageReceived(identifier, message);
         InformOtherObjects(message);
@@ -36,9 +35,12 @@ void cMIDIStripMatcher::EntrypointMessage(cQZNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-bool cMIDIStripMatcher::ReadPattern(int identifier, const cQZNetMessage& message, std::vector<UBYTE>& pattern) const
+bool cMIDIStripMatcher::CheckSetting(int identifier, const cQZNetMessage& message) const
 {
-    pattern.clear();
+    if (identifier < 0 || identifier >= kIdentifiers) {
+        QZ_ERROR("MIDI setting identifier %d of \"%s\" is out of range: refused", identifier, mObjectName);
+        return false;
+    }
     if (message.GetLength() < 1) {
         QZ_ERROR("MIDI setting %d of \"%s\" has no count byte: refused", identifier, mObjectName);
         return false;
@@ -49,16 +51,19 @@ bool cMIDIStripMatcher::ReadPattern(int identifier, const cQZNetMessage& message
                  int(count), int(message.GetLength()) - 1);
         return false;
     }
-    const UBYTE* data = message.GetDataBuffer();
-    pattern.assign(data + 1, data + 1 + count);
     return true;
+}
+
+std::vector<UBYTE> cMIDIStripMatcher::PatternOf(const cQZNetMessage& message)
+{
+    const UBYTE* data = message.GetDataBuffer();
+    return std::vector<UBYTE>(data + 1, data + 1 + data[0]);
 }
 
 void cMIDIStripMatcher::MIDISettingMessageReceived(int identifier, cQZNetMessage& message)
 {
-    std::vector<UBYTE> pattern;
-    if (ReadPattern(identifier, message, pattern))
-        SetPattern(identifier, pattern);
+    if (CheckSetting(identifier, message))
+        SetPattern(identifier, PatternOf(message));
 }
 
 void cMIDIStripMatcher::SetPattern(int identifier, const std::vector<UBYTE>& pattern)
@@ -109,7 +114,7 @@ void cMIDIStripMatcher::ProcessByte(UBYTE byte)
 void cMIDIStripMatcher::MIDIMatchTriggered(int identifier, const std::vector<UBYTE>& message)
 {
     int position = -1;
-    if (!GetValuePosition(identifier, position) || identifier < 0 || identifier >= kIdentifiers) {
+    if (!GetValuePosition(identifier, position)) {
         QZ_ERROR("Unknown Identifier %d", identifier);
         return;
     }

@@ -49,8 +49,11 @@ public:
     bool GetValuePosition(int identifier, int& position) const;
 
 protected:
-    // Reads the pattern bytes of a setting message; false (logged) when the message is malformed.
-    bool ReadPattern(int identifier, const cQZNetMessage& message, std::vector<UBYTE>& pattern) const;
+    // False (logged) when the identifier is out of range or the count byte is
+    // missing or counts more bytes than the message holds.
+    bool CheckSetting(int identifier, const cQZNetMessage& message) const;
+    // The pattern bytes of a checked setting message.
+    static std::vector<UBYTE> PatternOf(const cQZNetMessage& message);
     // Replaces the identifier's pattern in the matcher.
     void SetPattern(int identifier, const std::vector<UBYTE>& pattern);
 

@@ -8,11 +8,12 @@ cMasterMIDIStripMatcher::~cMasterMIDIStripMatcher() {}
 
 void cMasterMIDIStripMatcher::MIDISettingMessageReceived(int identifier, cQZNetMessage& message)
 {
-    std::vector<UBYTE> pattern;
-    if (!ReadPattern(identifier, message, pattern))
+    if (!CheckSetting(identifier, message))
         return;
-    mPatterns[identifier] = pattern;
-    SetPattern(identifier, pattern);
+    // Kept as received, before the repair, for later links.
+    std::vector<UBYTE>& stored = mPatterns[identifier];
+    stored = PatternOf(message);
+    SetPattern(identifier, stored);
 }
 
 void cMasterMIDIStripMatcher::PackMIDISettingMessage(int identifier, cQZNetMessage& message) const
