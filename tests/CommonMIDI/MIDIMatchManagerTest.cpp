@@ -5,7 +5,9 @@
 #include "Common/MIDI/MIDIMatch/MIDIMatchBranchNodeEndpoint.h"
 #include "Common/MIDI/MIDIMatch/MIDIMatchManager.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 using MIDIMatchTestSupport::Pattern;
 using MIDIMatchTestSupport::tReport;
@@ -213,4 +215,85 @@ TEST_F(MIDIMatchManagerTest, AListenerlessManagerMatchesQuietly)
     for (UBYTE byte : {0xB0, 0x07, 0x01})
         manager.ProcessByte(byte);
     EXPECT_EQ(manager.GetAttempts().Size(), 0u);
+}
+
+namespace {
+
+// The reporting rules restated by brute force, for one pattern: a message
+// ending at byte e is reported when every nibble fits, unless the same
+// pattern was reported at an earlier byte e' while this match was already
+// under way (its first byte s <= e').
+std::vector<std::pair<size_t, tReport>> MIDIMatchModelReports(const sMIDIMatchByteListIdentifier& pattern,
+                                                               const tMatchBytes& stream, size_t removedAt)
+{
+    std::vector<std::pair<size_t, tReport>> reports;
+    const size_t length = pattern.mNibbles.size() / 2;
+    std::vector<size_t> reportedAt;
+    for (size_t end = length - 1; end < stream.size() && end < removedAt; ++end) {
+        const size_t start = end + 1 - length;
+        bool fits = true;
+        for (size_t i = 0; i < length && fits; ++i)
+            fits = pattern.mNibbles[2 * i].Fits(UBYTE(stream[start + i] >> 4)) &&
+                   pattern.mNibbles[2 * i + 1].Fits(UBYTE(stream[start + i] & 0x0F));
+        if (!fits)
+            continue;
+        bool barred = false;
+        for (size_t earlier : reportedAt)
+            barred = barred || start <= earlier;
+        if (barred)
+            continue;
+        reportedAt.push_back(end);
+        reports.push_back({end, {pattern.mIdentifier, tMatchBytes(stream.begin() + long(start), stream.begin() + long(end + 1))}});
+    }
+    return reports;
+}
+
+} // namespace
+
+TEST_F(MIDIMatchManagerTest, RandomPatternsAndStreamsFollowTheRules)
+{
+    // Few nibble values, so that patterns share beginnings, fork and overlap often.
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    const char kNibbleChoices[] = {'0', '1', 'F', '*'};
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        mManager = std::make_unique<cMIDIMatchManager>(&mListener);
+        std::vector<sMIDIMatchByteListIdentifier> patterns;
+        const int count = 1 + int(next(6));
+        for (int id = 0; id < count; ++id) {
+            std::string text;
+            const unsigned bytes = 1 + next(3);
+            for (unsigned i = 0; i < 2 * bytes; ++i)
+                text += kNibbleChoices[next(4)];
+            patterns.push_back(Pattern(id, text));
+            mManager->AddMIDIMatchNibbleListIdentifierToTree(patterns.back());
+        }
+        tMatchBytes stream;
+        for (int i = 0; i < 40; ++i)
+            stream.push_back(UBYTE((next(3) == 0 ? 0xF0 : (next(2) << 4)) | (next(2) ? 0x0F : next(2))));
+        // One pattern is removed part way, between two bytes.
+        const size_t removedPattern = next(unsigned(count));
+        const size_t removedAt = next(unsigned(stream.size()));
+
+        std::vector<std::pair<size_t, tReport>> actual;
+        for (size_t i = 0; i < stream.size(); ++i) {
+            if (i == removedAt)
+                mManager->RemoveMIDIMatchIdentifierFromTree(int(removedPattern));
+            mManager->ProcessByte(stream[i]);
+            for (tReport& report : TakeReports())
+                actual.push_back({i, report});
+        }
+        std::vector<std::pair<size_t, tReport>> expected;
+        for (size_t p = 0; p < patterns.size(); ++p) {
+            auto reports = MIDIMatchModelReports(patterns[p], stream, p == removedPattern ? removedAt : stream.size());
+            expected.insert(expected.end(), reports.begin(), reports.end());
+        }
+        std::sort(actual.begin(), actual.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(actual, expected);
+    }
 }
