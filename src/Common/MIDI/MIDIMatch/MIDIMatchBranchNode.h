@@ -7,7 +7,15 @@
 
 #include <vector>
 
+class cMIDIMatchBranchNode;
 class cMIDIMatchBranchNodeEndpoint;
+
+// The nodes one nibble leads to from a node: at most its open child and its
+// fixed child of that value, in that order.
+struct sMIDIMatchNextNodes {
+    cMIDIMatchBranchNode* mNodes[2];
+    int mCount = 0;
+};
 
 class cMIDIMatchBranchNode
 {
@@ -50,12 +58,20 @@ public:
     // The children that fit the nibble, the open one first: appends their
     // endpoints to `endpoints` and those that have children to `nextNodes`.
     void GetNextBranchNodes(UBYTE nibble, std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints,
-                            std::vector<cMIDIMatchBranchNode*>& nextNodes) const
+                            sMIDIMatchNextNodes& nextNodes) const
     {
+        nextNodes.mCount = 0;
         if (mWildcardChild)
             mWildcardChild->TakeIfFits(nibble, endpoints, nextNodes);
         if (nibble < kNibbleValues && mFixedChildren[nibble])
             mFixedChildren[nibble]->TakeIfFits(nibble, endpoints, nextNodes);
+    }
+
+    // The children a nibble can reach directly: the open one, and the fixed one of that value.
+    cMIDIMatchBranchNode* GetWildcardChild() const { return mWildcardChild; }
+    cMIDIMatchBranchNode* GetFixedChild(UBYTE nibble) const
+    {
+        return nibble < kNibbleValues ? mFixedChildren[nibble] : nullptr;
     }
 
     // Whether any child fits the nibble.
@@ -81,12 +97,12 @@ private:
     static constexpr UBYTE kNibbleValues = 16;
 
     void TakeIfFits(UBYTE nibble, std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints,
-                    std::vector<cMIDIMatchBranchNode*>& nextNodes)
+                    sMIDIMatchNextNodes& nextNodes)
     {
         if (!TestNibbleMatches(nibble, endpoints))
             return;
         if (!mChildren.empty())
-            nextNodes.push_back(this);
+            nextNodes.mNodes[nextNodes.mCount++] = this;
     }
 
     sMIDIMatchNibble mNibble;

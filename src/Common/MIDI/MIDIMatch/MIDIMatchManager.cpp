@@ -72,29 +72,32 @@ void cMIDIMatchManager::RemoveUnusedNodesFromTree(cMIDIMatchBranchNode* node,
     }
 }
 
-void cMIDIMatchManager::ProcessBytePartOfAnAttempt(UBYTE byte)
+// The steps are defined inline here, before their one caller, so that each
+// nibble of a byte gets its own copy without calls.
+inline void cMIDIMatchManager::ProcessNibbleForCurrentProcessStates(UBYTE nibble)
 {
-    ProcessNibble(UBYTE(byte >> 4), mRoot);
-    ProcessNibble(UBYTE(byte & 0x0F), nullptr);
+    const size_t count = mAttempts.Size();
+    for (size_t i = 0; i < count; ++i)
+        mAttempts[i].ProcessNibble(nibble, mNewAttempts, mReported, mScanEndpoints);
 }
 
-void cMIDIMatchManager::ProcessNibble(UBYTE nibble, cMIDIMatchBranchNode* start)
+inline void cMIDIMatchManager::ProcessNibble(UBYTE nibble, cMIDIMatchBranchNode* start)
 {
     mReported.clear();
-    mBegunNodes.clear();
+    sMIDIMatchNextNodes begun;
     if (start) {
         // Patterns of a single nibble end here unreported: a match needs a whole byte.
-        start->GetNextBranchNodes(nibble, mReported, mBegunNodes);
+        start->GetNextBranchNodes(nibble, mReported, begun);
     }
-    if (mAttempts.Size() == 0 && mBegunNodes.empty())
+    if (mAttempts.Size() == 0 && begun.mCount == 0)
         return;
 
     mNewAttempts.Clear();
     ProcessNibbleForCurrentProcessStates(nibble);
     mAttempts.RemoveEnded();
     // The attempts begun at this nibble come first, then the forks in the order they were made.
-    for (cMIDIMatchBranchNode* node : mBegunNodes)
-        mAttempts.Append().Begin(node, nibble);
+    for (int i = 0; i < begun.mCount; ++i)
+        mAttempts.Append().Begin(begun.mNodes[i], nibble);
     mAttempts.TakeAll(mNewAttempts);
 
     // A pattern reported at this nibble is barred in every attempt that could still complete it.
@@ -107,9 +110,8 @@ void cMIDIMatchManager::ProcessNibble(UBYTE nibble, cMIDIMatchBranchNode* start)
     }
 }
 
-void cMIDIMatchManager::ProcessNibbleForCurrentProcessStates(UBYTE nibble)
+void cMIDIMatchManager::ProcessBytePartOfAnAttempt(UBYTE byte)
 {
-    const size_t count = mAttempts.Size();
-    for (size_t i = 0; i < count; ++i)
-        mAttempts[i].ProcessNibble(nibble, mNewAttempts, mReported, mScanEndpoints, mScanNodes);
+    ProcessNibble(UBYTE(byte >> 4), mRoot);
+    ProcessNibble(UBYTE(byte & 0x0F), nullptr);
 }

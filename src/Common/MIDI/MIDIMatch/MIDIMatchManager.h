@@ -63,8 +63,6 @@ private:
     cMIDIMatchProcessStateList mNewAttempts;
     std::vector<cMIDIMatchBranchNodeEndpoint*> mReported;
     std::vector<cMIDIMatchBranchNodeEndpoint*> mScanEndpoints;
-    std::vector<cMIDIMatchBranchNode*> mScanNodes;
-    std::vector<cMIDIMatchBranchNode*> mBegunNodes;
 
     cMIDIMatchManager(const cMIDIMatchManager&) = delete;
     cMIDIMatchManager& operator=(const cMIDIMatchManager&) = delete;

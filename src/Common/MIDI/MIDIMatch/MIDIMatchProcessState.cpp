@@ -25,28 +25,27 @@ void cMIDIMatchProcessState::ForkFrom(const cMIDIMatchProcessState& other, cMIDI
 
 void cMIDIMatchProcessState::ProcessNibble(UBYTE nibble, cMIDIMatchProcessStateList& newAttempts,
                                            std::vector<cMIDIMatchBranchNodeEndpoint*>& reported,
-                                           std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints,
-                                           std::vector<cMIDIMatchBranchNode*>& nextNodes)
+                                           std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints)
 {
     if (!mNode)
         return;
     mReceivedNibbles.push_back(nibble);
     endpoints.clear();
-    nextNodes.clear();
-    mNode->GetNextBranchNodes(nibble, endpoints, nextNodes);
+    sMIDIMatchNextNodes next;
+    mNode->GetNextBranchNodes(nibble, endpoints, next);
     for (cMIDIMatchBranchNodeEndpoint* endpoint : endpoints) {
         if (IsIllegalEndpoint(endpoint))
             continue;
         endpoint->TriggerAction(mReceivedNibbles);
         reported.push_back(endpoint);
     }
-    if (nextNodes.empty()) {
+    if (next.mCount == 0) {
         mNode = nullptr;
         return;
     }
-    mNode = nextNodes[0];
-    for (size_t i = 1; i < nextNodes.size(); ++i)
-        newAttempts.Append().ForkFrom(*this, nextNodes[i]);
+    mNode = next.mNodes[0];
+    for (int i = 1; i < next.mCount; ++i)
+        newAttempts.Append().ForkFrom(*this, next.mNodes[i]);
 }
 
 bool cMIDIMatchProcessState::IsIllegalEndpoint(const cMIDIMatchBranchNodeEndpoint* endpoint) const

@@ -35,11 +35,10 @@ public:
     // Takes the next nibble: reports each pattern it completes and has not
     // barred (adding it to `reported`), moves on to the first fitting child and
     // appends a fork for every other one to `newAttempts`; ends when none fits.
-    // `endpoints` and `nextNodes` are the caller's scratch lists.
+    // `endpoints` is the caller's scratch list.
     void ProcessNibble(UBYTE nibble, cMIDIMatchProcessStateList& newAttempts,
                        std::vector<cMIDIMatchBranchNodeEndpoint*>& reported,
-                       std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints,
-                       std::vector<cMIDIMatchBranchNode*>& nextNodes);
+                       std::vector<cMIDIMatchBranchNodeEndpoint*>& endpoints);
 
     bool IsIllegalEndpoint(const cMIDIMatchBranchNodeEndpoint* endpoint) const;
     // Bars every reported endpoint that lies below the current node.
