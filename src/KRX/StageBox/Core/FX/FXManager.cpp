@@ -88,11 +88,10 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     mCodeLoadState = eCodeLoadNone;
     mLoadTimestamp = 0;
     mProcessingSlot = 0;
-    for (int i = 0; i < kSlots; ++i) {
-        mChanged[i] = true;
-        mParameterPendingChange[i] = false;
+    mChanged = kAllSlots;
+    mParameterPendingChange = 0;
+    for (int i = 0; i < kSlots; ++i)
         mPendingValue[i] = 0;
-    }
     mLastGlobalTapMs = mTapTempo ? mTapTempo->GetGlobalMs() : 0;
     for (int i = 0; i < 2; ++i) {
         mListenPoint[i] = 0;
@@ -205,7 +204,7 @@ void cFXManagerNetObject::EntrypointMessage(cQZNetMessage& message)
         const UBYTE slot = UBYTE(method - M_FX_FIRST_SLOT);
         const UWORD value = message.GetDataBufferUWORD(0);
         if (value != mSlots[slot])
-            mChanged[slot] = true;
+            SetChanged(slot, true);
         mSlots[slot] = value;
         if (ForceParameterIntoRange(slot)) {
             // The sender learns the ranged value too.
@@ -306,7 +305,7 @@ void cFXManagerNetObject::GetStatus(cQZNetMessage* request)
 void cFXManagerNetObject::SetSlot(UBYTE slot, UWORD value, bool markOnlyIfDifferent)
 {
     if (!markOnlyIfDifferent || mSlots[slot] != value)
-        mChanged[slot] = true;
+        SetChanged(slot, true);
     mSlots[slot] = value;
 }
 
@@ -370,7 +369,7 @@ void cFXManagerNetObject::SetStatus(cQZNetMessage* message, UWORD connectionId, 
         if (cFXProgramDefine::HasParameterIndex(stored, lockType, IFX_SUBTYPE_NONE)) {
             const UBYTE lock = cFXProgramDefine::GetParameterIndex(stored, lockType, IFX_SUBTYPE_NONE);
             if (IsSwitchOn(mSlots[lock]))
-                mChanged[lock] = true;
+                SetChanged(lock, true);
         }
     }
 

@@ -123,8 +123,8 @@ public:
     bool ForceParameterIntoRange(UBYTE slot);
     void InformOtherObjectsOfNewFXParameterSetting(UBYTE slot);
     UWORD GetSlotValue(UBYTE slot) const { return mSlots[slot]; }
-    bool IsSlotChanged(UBYTE slot) const { return mChanged[slot]; }
-    bool IsSlotPending(UBYTE slot) const { return mParameterPendingChange[slot]; }
+    bool IsSlotChanged(UBYTE slot) const { return (mChanged >> slot) & 1; }
+    bool IsSlotPending(UBYTE slot) const { return (mParameterPendingChange >> slot) & 1; }
 
     // Wet/dry.
     void SetWetDry(cQZNetMessage& message);
@@ -209,6 +209,16 @@ private:
     static tHandler HandlerFor(SLONG program, bool& logged);
     static tConstIni ConstIniFor(SLONG configuration, bool& known);
 
+    static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
+    // The first pending slot at or after `from`; kSlots when none.
+    int NextPending(int from) const;
+    void SetChanged(UBYTE slot, bool on) { SetBit(mChanged, slot, on); }
+    void SetPending(UBYTE slot, bool on) { SetBit(mParameterPendingChange, slot, on); }
+    static void SetBit(uint64_t& mask, UBYTE slot, bool on)
+    {
+        const uint64_t bit = uint64_t(1) << (slot & 63);
+        mask = on ? (mask | bit) : (mask & ~bit);
+    }
     void LoadDefaults();
     void SetNameFromBytes(const UBYTE* bytes, int available);
     void SetSlot(UBYTE slot, UWORD value, bool markOnlyIfDifferent);
@@ -249,8 +259,9 @@ private:
     int mCodeLoadState;
     int64_t mLoadTimestamp;
     UBYTE mProcessingSlot;
-    bool mChanged[kSlots];
-    bool mParameterPendingChange[kSlots];
+    // One bit per slot, so a tick finds the few changed or pending slots at once.
+    uint64_t mChanged;
+    uint64_t mParameterPendingChange;
     UWORD mPendingValue[kSlots];
     UWORD mLastGlobalTapMs;
 

@@ -110,6 +110,12 @@ void cFXManagerDriver::WriteY(ULONG address, ULONG word)
         mCore->WriteULONGYMem(address, word);
 }
 
+void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count)
+{
+    if (mCore)
+        mCore->WriteXMemWords(addresses, words, count);
+}
+
 ULONG cFXManagerDriver::ReadX(ULONG address)
 {
     return mCore ? mCore->ReadULONGXMem(address) : 0;

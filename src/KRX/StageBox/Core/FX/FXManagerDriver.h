@@ -76,6 +76,8 @@ public:
     void WriteX(ULONG address, ULONG word);
     void WriteY(ULONG address, ULONG word);
     ULONG ReadX(ULONG address);
+    // Several X words queued as one burst.
+    void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
     // A GAIN as a 1.23 word through the shared coefficient lookup.
     static ULONG GainWord(GAIN gain);
 

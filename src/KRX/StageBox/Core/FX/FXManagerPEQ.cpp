@@ -162,9 +162,14 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
     }
     if (!mCore || !mDriver)
         return;
+    // The band address goes last: it tells the program to take the five words.
+    const ULONG addresses[6] = {kPEQMailbox + 1, kPEQMailbox + 2, kPEQMailbox + 3,
+                                kPEQMailbox + 4, kPEQMailbox + 5, kPEQMailbox};
+    ULONG words[6];
     for (int i = 0; i < 5; ++i)
-        mDriver->WriteX(kPEQMailbox + 1 + ULONG(i), ULONG(SLONG(c[4 - i] * 8388608.0)));
-    mDriver->WriteX(kPEQMailbox, mPEQAddress[band]);
+        words[i] = ULONG(SLONG(c[4 - i] * 8388608.0));
+    words[5] = mPEQAddress[band];
+    mDriver->WriteXWords(addresses, words, 6);
 }
 
 void cFXManagerNetObject::SetPEQGain(UBYTE band, UWORD code)

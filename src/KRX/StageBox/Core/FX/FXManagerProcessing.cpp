@@ -101,15 +101,22 @@ void cFXManagerNetObject::ActionTick()
     }
     UpdateFXGlobalTapTempo();
     TransferChangedToPending(false);
-    for (UBYTE slot = 0; slot < kSlots; ++slot) {
-        if (!mParameterPendingChange[slot])
-            continue;
-        ProcessFXParameter(slot);
+    // In slot order; a handler may consume later slots, so the mask is read afresh.
+    for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1)) {
+        ProcessFXParameter(UBYTE(slot));
         if (mIFXProgramState == PARAMETER_LOADING) {
-            mProcessingSlot = slot;
+            mProcessingSlot = UBYTE(slot);
             return;
         }
     }
+}
+
+int cFXManagerNetObject::NextPending(int from) const
+{
+    if (from >= kSlots)
+        return kSlots;
+    const uint64_t rest = mParameterPendingChange >> from;
+    return rest ? from + __builtin_ctzll(rest) : kSlots;
 }
 
 void cFXManagerNetObject::TransferChangedToPending(bool all)
@@ -122,20 +129,19 @@ void cFXManagerNetObject::TransferChangedToPending(bool all)
             *mProgramType = ULONG(program);
         }
         mRequestedProgramType = program;
-        for (int i = 0; i < kSlots; ++i)
-            mChanged[i] = true;
+        mChanged = kAllSlots;
     }
     const eIFXDSPProgType requested = eIFXDSPProgType(mRequestedProgramType);
-    for (UBYTE i = 0; i < kSlots; ++i) {
-        if (!mChanged[i])
+    for (UBYTE i = 0; mChanged; ++i) {
+        if (!IsSlotChanged(i))
             continue;
         if (cFXProgramDefine::GetIFXParameter(requested, i).meType != IFX_PARAM_NULL) {
-            mParameterPendingChange[i] = true;
+            SetPending(i, true);
             mPendingValue[i] = mSlots[i];
         } else {
-            mParameterPendingChange[i] = false;
+            SetPending(i, false);
         }
-        mChanged[i] = false;
+        SetChanged(i, false);
     }
 }
 
@@ -209,9 +215,8 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
         if (constIni && mDriver)
             (mDriver->*constIni)();
     }
-    for (UBYTE slot = 0; slot < kSlots; ++slot)
-        if (mParameterPendingChange[slot])
-            ProcessFXParameter(slot);
+    for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1))
+        ProcessFXParameter(UBYTE(slot));
     if (mDriver) {
         mDriver->UnMuteDSPFXReturn();
         mDriver->EndDSPFXCodeUpdate(mFXNum);
@@ -228,7 +233,7 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     const UWORD value = parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
     if (ApplyPEQParameter(parameter.meType, value) || parameter.meType == IFX_PARAM_NULL ||
         parameter.meType == IFX_PARAM_TEST_PARAM_LG) {
-        mParameterPendingChange[slot] = false;
+        SetPending(slot, false);
         return;
     }
     bool logged = false;
@@ -236,7 +241,7 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     if (logged) {
         QZ_ERROR("FX %d, mActiveProgramTypeIndex %d not handled", mFXNum, mActiveProgramTypeIndex);
     } else if (!handler) {
-        mParameterPendingChange[slot] = false;
+        SetPending(slot, false);
         return;
     } else {
         (this->*handler)(parameter);
@@ -246,8 +251,8 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
         return;
     case PROGRAM_IDLE:
     case PROGRAM_LOADING:
-        if (mParameterPendingChange[slot]) {
-            mParameterPendingChange[slot] = false;
+        if (IsSlotPending(slot)) {
+            SetPending(slot, false);
             if (mIFXProgramState == PROGRAM_IDLE)
                 QZ_ERROR("mParameterPendingChange not invalidated, PROGRAM_IDLE, Index: %d  Type: %d, SubType: %d",
                          slot, parameter.meType, parameter.meSubType);
@@ -271,7 +276,7 @@ UWORD cFXManagerNetObject::GetParameterValue(eIFXDSPParamType type, eIFXDSPParam
 
 void cFXManagerNetObject::ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType)
 {
-    mParameterPendingChange[cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType)] = false;
+    SetPending(cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType), false);
 }
 
 eIFXDSPParamSubType cFXManagerNetObject::GetParameterSubType(eIFXDSPParamType type)
@@ -319,7 +324,7 @@ void cFXManagerNetObject::UpdateFXGlobalTapTempo()
     const UBYTE lock = cFXProgramDefine::GetParameterIndex(program, FXManagerProcessing::kLockGlobal, IFX_SUBTYPE_NONE);
     if (!IsSwitchOn(mSlots[lock]))
         return;
-    if (!changed && !mChanged[lock])
+    if (!changed && !IsSlotChanged(lock))
         return;
     const UWORD value = cFXProgramDefine::RangeLimitValue(global, cFXTapUtility::GetGlobalMsParameterMin(program),
                                                           cFXTapUtility::GetGlobalMsParameterMax(program));
@@ -330,7 +335,7 @@ void cFXManagerNetObject::UpdateFXGlobalTapTempo()
         if (mSlots[slot] == value)
             continue;
         mSlots[slot] = value;
-        mChanged[slot] = true;
+        SetChanged(slot, true);
         if (side == 0)
             ForceParameterIntoRange(slot);
         mOutMessage.mConnectionId = INVALID_CONNECTION;

@@ -71,7 +71,7 @@ void cFXManagerNetObject::WriteRangedNeighbour(UBYTE slot, UWORD value)
     if (mSlots[slot] == value)
         return;
     mSlots[slot] = value;
-    mChanged[slot] = true;
+    SetChanged(slot, true);
     InformOtherObjectsOfNewFXParameterSetting(slot);
 }
 
