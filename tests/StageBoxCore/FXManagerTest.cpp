@@ -758,3 +758,59 @@ TEST_F(FXManagerTest, MemoryTestConstantsByUnit)
     EXPECT_EQ(Last(words, 637 | X), 0x80000 + 0x3FFFF);
     EXPECT_EQ(Last(words, 656 | Y), 1);
 }
+
+TEST_F(FXManagerTest, ProgramChangedDuringALoadLoadsNextAndAClockGoingBackNeverStallsALoad)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* scene = Probe("Scene", 0);
+    TickAfter(20, 3);
+    ASSERT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_LOADING);
+    Send(scene, unit, M_ALL_SET_CURRENT_STORE, Status(4, 20, Slots({})));
+
+    // A clock stepped back an hour: the wait starts again from there.
+    mClock.mNow -= 3600 * 1000;
+    TickAfter(20, 11);
+    EXPECT_EQ(unit->GetProgType(), IFX_PROG_EMPTY_RACK);
+    EXPECT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_IDLE);
+    EXPECT_TRUE(unit->IsReloadPending());
+    mSink.Clear();
+    RunLoad(unit);
+    EXPECT_EQ(unit->GetProgType(), IFX_PROG_STEREO_DELAY);
+    const auto words = Words(0);
+    EXPECT_EQ(Last(words, 2048 | P), FXProgramImages::GetImage(FXProgramImages::FXStereoDelayCode)[0]);
+    // "StereoDelay" constants: the unit's delay region and the fourth and fifth layout values.
+    EXPECT_EQ(Last(words, 512 | Y), 0x40000);
+    EXPECT_EQ(Last(words, 515 | Y), 0x60000);
+    EXPECT_EQ(Last(words, 518 | Y), 0x40000);
+    EXPECT_EQ(Last(words, 519 | Y), 0x60000);
+    EXPECT_EQ(Last(words, 581 | X), 3200);
+    EXPECT_EQ(Last(words, 582 | X), 3456);
+}
+
+TEST_F(FXManagerTest, StereoDelayWritesItsLengthsByTimeCode)
+{
+    cFXManagerNetObject* unit = MakeUnit(1);
+    RunLoad(unit);
+    const UWORD left = TimeToUWORD(1.5);
+    const UWORD right = TimeToUWORD(0.25);
+    const ULONG l = ULONG(UWORDToTime(left) * 1000.0 * 48.0);
+    const ULONG r = ULONG(UWORDToTime(right) * 1000.0 * 48.0);
+    // Slots of program 20: 4 mode, 5 left, 6 link, 7 right, 8 regen, 9 width.
+    LoadProgram(unit, 20,
+                Slots({{4, StepValue(1)}, {5, left}, {6, StepValue(0)}, {7, right}, {8, StepValue(20)}, {9, StepValue(1)}}));
+    const auto words = Words(1);
+    // Odd unit: time block 656, ramp block 2192, delay region 0x80000.
+    EXPECT_EQ(Last(words, 656 | Y), 0x80000);
+    EXPECT_EQ(Last(words, 657 | Y), l);
+    EXPECT_EQ(Last(words, 658 | Y), l);
+    EXPECT_EQ(Last(words, 660 | Y), r);
+    EXPECT_EQ(Last(words, 661 | Y), r);
+    EXPECT_EQ(Last(words, 664 | Y), l);
+    EXPECT_EQ(Last(words, 667 | Y), r);
+    // Mode 1 and the left side longer: the second feedback word.
+    EXPECT_EQ(Last(words, (2192 + 4) | Y), 0);
+    EXPECT_EQ(Last(words, (2192 + 5) | Y), U);
+    EXPECT_EQ(Last(words, (2192 + 6) | Y), cFXManagerDriver::GainWord(-256));
+    EXPECT_EQ(Last(words, (2192 + 2) | Y), cFXManagerDriver::GainWord(-1536));
+    EXPECT_EQ(Last(words, (2192 + 3) | Y), cFXManagerDriver::GainWord(-1536));
+}

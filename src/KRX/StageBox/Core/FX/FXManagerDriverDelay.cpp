@@ -76,6 +76,8 @@ inline ULONG TimeCodeSamples(UWORD code)
 struct cFXManagerDriver::sDelayWordMap {
     ULONG mLeftA, mLeftB, mRightA, mRightB;
     eIFXDSPParamType mLeftType, mRightType;
+    // The stereo delay's tail also writes its two further lengths per side.
+    bool mFurtherLengths;
 };
 
 void cFXManagerDriver::DelayRegen(eIFXDSPParamType regenType, ULONG regenWord)
@@ -135,6 +137,12 @@ void cFXManagerDriver::TwoCopyDelayTime(const sDelayWordMap& map, ULONG left, UL
     default:
         break;
     }
+    if (map.mFurtherLengths) {
+        WriteY(mTimeBase + 8, left);
+        WriteY(mTimeBase + 9, left);
+        WriteY(mTimeBase + 10, right);
+        WriteY(mTimeBase + 11, right);
+    }
     FeedbackSelect(mRampBase + 4, left, right);
     mNetObject->ClearParameterChanged(map.mLeftType, FXManagerDriverDelay::kNone);
     mNetObject->ClearParameterChanged(map.mRightType, FXManagerDriverDelay::kNone);
@@ -149,7 +157,7 @@ void cFXManagerDriver::StdDelayTime()
     ULONG right = ULONG(float(Step(mNetObject->GetParameterValue(kDelayRight, kNone))) * 48.0f);
     if (SwitchOn(mNetObject->GetParameterValue(kDelayLink, kNone)))
         right = left;
-    const sDelayWordMap map = {mTimeBase + 0, mTimeBase + 1, mTimeBase + 2, mTimeBase + 3, kDelayLeft, kDelayRight};
+    const sDelayWordMap map = {mTimeBase + 0, mTimeBase + 1, mTimeBase + 2, mTimeBase + 3, kDelayLeft, kDelayRight, false};
     TwoCopyDelayTime(map, left, right);
 }
 
@@ -170,7 +178,7 @@ void cFXManagerDriver::StereoDelayTime()
     ULONG right = TimeCodeSamples(mNetObject->GetParameterValue(kStereoRight, kNone));
     if (SwitchOn(mNetObject->GetParameterValue(kDelayLink, kNone)))
         right = left;
-    const sDelayWordMap map = {mTimeBase + 1, mTimeBase + 2, mTimeBase + 4, mTimeBase + 5, kStereoLeft, kStereoRight};
+    const sDelayWordMap map = {mTimeBase + 1, mTimeBase + 2, mTimeBase + 4, mTimeBase + 5, kStereoLeft, kStereoRight, true};
     TwoCopyDelayTime(map, left, right);
 }
 
