@@ -2,6 +2,8 @@
 
 #include "FXTestSupport.h"
 
+#include <cstring>
+
 namespace {
 
 using FXManagerTest = cFXTest;
@@ -813,4 +815,33 @@ TEST_F(FXManagerTest, StereoDelayWritesItsLengthsByTimeCode)
     EXPECT_EQ(Last(words, (2192 + 6) | Y), cFXManagerDriver::GainWord(-256));
     EXPECT_EQ(Last(words, (2192 + 2) | Y), cFXManagerDriver::GainWord(-1536));
     EXPECT_EQ(Last(words, (2192 + 3) | Y), cFXManagerDriver::GainWord(-1536));
+}
+
+TEST_F(FXManagerTest, AStoredProgramBeyondTheTableLoadsTheEmptyRack)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* scene = Probe("Scene", 0);
+    Send(scene, unit, M_ALL_SET_CURRENT_STORE, Status(4, 38, Slots({})));
+    // The program word follows the unit's head guard in the image.
+    UBYTE* image = mStorage->GetStartAddress();
+    const UWORD head = StorageGuards::kFXManagerNetObject.mHead;
+    UBYTE* program = nullptr;
+    for (ULONG at = 0; at + 16 < mStorage->GetSizeOfSRAM() && !program; at += 2) {
+        UWORD word;
+        std::memcpy(&word, image + at, sizeof(word));
+        for (ULONG skip = 2; word == head && skip <= 8 && !program; skip += 2) {
+            ULONG value;
+            std::memcpy(&value, image + at + skip, sizeof(value));
+            if (value == 38)
+                program = image + at + skip;
+        }
+    }
+    ASSERT_NE(program, nullptr);
+    const ULONG corrupt = 1000;
+    std::memcpy(program, &corrupt, sizeof(corrupt));
+
+    ExpectError("FX 0 stored program type 1000 out of range, Empty Rack loaded");
+    RunLoad(unit);
+    EXPECT_EQ(unit->GetProgType(), IFX_PROG_EMPTY_RACK);
+    EXPECT_EQ(unit->GetStoredProgType(), IFX_PROG_EMPTY_RACK);
 }
