@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+class cQZNetMessage;
+
 // The four record operations over a record made only of bool flags.
 template <class tRecord>
 struct sSceneSafeFlags
@@ -141,6 +143,8 @@ inline bool Equal(const tLayout& left, const tLayout& right)
 void Decode(const tLayout& layout, const char* bytes);
 // One byte per flag, null entries written as 0.
 void Encode(const tLayout& layout, std::vector<char>& bytes);
+// Makes the message at least `end` bytes long, keeping the bytes it holds.
+void GrowMessage(cQZNetMessage& message, int end);
 } // namespace SceneFilterLayout
 
 static_assert(sizeof(bool) == 1, "scene safe flags are one byte each");

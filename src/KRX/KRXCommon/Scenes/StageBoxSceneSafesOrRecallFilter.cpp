@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <cstring>
+
 namespace StageBoxSceneFilterLayout {
 using tInput = sInputSceneSafeRecallFilter;
 using tMix = sMixSceneSafeRecallFilter;
@@ -156,9 +158,7 @@ void cStageBoxSceneSafesOrRecallFilter::Or(const cStageBoxSceneSafesOrRecallFilt
 int cStageBoxSceneSafesOrRecallFilter::AddSceneSafesOrRecallFilterToQZNetMessage(cQZNetMessage& message,
                                                                                   int& position) const
 {
-    const int end = position + kMessageLength;
-    if (message.GetLength() < end)
-        message.SetLength(static_cast<UWORD>(end));
+    SceneFilterLayout::GrowMessage(message, position + kMessageLength);
     // The layout only reads through the pointers.
     auto& self = const_cast<cStageBoxSceneSafesOrRecallFilter&>(*this);
     for (bool* flag : self.Layout(eMessageForm, kFileVersion))
@@ -273,6 +273,17 @@ void Encode(const tLayout& layout, std::vector<char>& bytes)
     bytes.reserve(bytes.size() + layout.size() + 1);
     for (const bool* flag : layout)
         bytes.push_back(static_cast<char>(flag ? BoolToUBYTE(*flag) : 0));
+}
+
+void GrowMessage(cQZNetMessage& message, int end)
+{
+    if (message.GetLength() >= end)
+        return;
+    // Growing past the capacity replaces the buffer: keep what the caller wrote.
+    const std::vector<UBYTE> kept(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+    message.SetLength(static_cast<UWORD>(end));
+    if (!kept.empty())
+        std::memcpy(message.GetDataBuffer(), kept.data(), kept.size());
 }
 
 } // namespace SceneFilterLayout

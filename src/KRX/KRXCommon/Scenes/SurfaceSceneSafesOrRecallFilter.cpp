@@ -67,9 +67,7 @@ void cSurfaceSceneSafesOrRecallFilter::Or(const cSurfaceSceneSafesOrRecallFilter
 int cSurfaceSceneSafesOrRecallFilter::AddSceneSafesOrRecallFilterToQZNetMessage(cQZNetMessage& message,
                                                                                  int& position) const
 {
-    const int end = position + kMessageLength;
-    if (message.GetLength() < end)
-        message.SetLength(static_cast<UWORD>(end));
+    SceneFilterLayout::GrowMessage(message, position + kMessageLength);
     auto& self = const_cast<cSurfaceSceneSafesOrRecallFilter&>(*this);
     for (const bool* flag : self.Layout(kFileVersion))
         message.SetDataBufferUBYTE(BoolToUBYTE(*flag), position++);
