@@ -100,7 +100,8 @@ void cSceneManager::FinishUpload(UWORD replyConnection, UWORD replyHandle)
         }
     }
     InformOthersSceneHeaderChanged(scene);
-    if (mState != SYNCING)
+    // The loopback test's stages come from this manager itself: nobody to answer.
+    if (mState != SYNCING && !mLoopbackTestRunning)
         SendReply(saved ? M_REPLY_OK : M_REPLY_FAIL, replyConnection, replyHandle);
     mLoopbackTestRunning = false;
     mReceiving = false;
