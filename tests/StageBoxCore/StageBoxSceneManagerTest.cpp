@@ -427,4 +427,107 @@ TEST_F(StageBoxSceneManagerTest, PartialUpdatesAndRemovals)
     EXPECT_EQ(Words(listener->ReceivedWithMethod(M_SCENE_HEADER_CHANGED)), std::vector<UWORD>{3});
 }
 
+TEST_F(StageBoxSceneManagerTest, EmbeddedRecallsStayFirstAndAreRemovedOneByOne)
+{
+    StatusObject("Embedded Scene Recall", {0xE1});
+    StatusObject("Channel Mapper", {2});
+    Pump();
+    const tBytes addEmbedded = {0, 1, 'E', 'm', 'b', 'e', 'd', 'd', 'e', 'd', ' ', 'S', 'c', 'e', 'n', 'e', ' ',
+                                'R', 'e', 'c', 'a', 'l', 'l', 0};
+    SendToManager(M_SCENE_ADD_OBJECT, {0, 1, 'C', 'h', 'a', 'n', 'n', 'e', 'l', ' ', 'M', 'a', 'p', 'p', 'e', 'r', 0});
+    SendToManager(M_SCENE_ADD_OBJECT, addEmbedded);
+    SendToManager(M_SCENE_ADD_OBJECT, addEmbedded);
+    EXPECT_EQ(Replies(), (std::vector<UWORD>{M_REPLY_OK, M_REPLY_OK, M_REPLY_OK}));
+    SendToManager(M_SCENE_STORE, Word(1));
+    EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_OK});
+    const cStageBoxScene& working = mManager->GetWorkingScene();
+    EXPECT_TRUE(working.mHeader.mHasEmbeddedRecalls);
+    sSceneRecord record;
+    ASSERT_TRUE(working.mData.RecordAt(0, record));
+    EXPECT_STREQ(record.mName, "Embedded Scene Recall");
+    ASSERT_TRUE(working.mData.RecordAt(record.NextOffset(), record));
+    EXPECT_STREQ(record.mName, "Embedded Scene Recall");
+    ASSERT_TRUE(working.mData.RecordAt(record.NextOffset(), record));
+    EXPECT_STREQ(record.mName, "Channel Mapper");
+
+    cProbeNetObject* listener = Listener();
+    ExpectError("Ask to remove embedded recall that doesn't exist - EmbeddedRecallNumber = 3");
+    SendToManager(M_SCENE_REMOVE_EMBEDDED_RECALL, {0, 1, 0, 5});
+    SendToManager(M_SCENE_REMOVE_EMBEDDED_RECALL, {0, 1, 0, 0});
+    EXPECT_EQ(mManager->GetWorkingSceneNumber(), 0xFFFF);
+    cStageBoxScene stored;
+    mStore->LoadScene(1, stored);
+    EXPECT_EQ(stored.mData.CountRecords("Embedded Scene Recall"), 1);
+    EXPECT_TRUE(stored.mHeader.mHasEmbeddedRecalls);
+    EXPECT_TRUE(listener->ReceivedWithMethod(M_SCENE_HEADER_CHANGED).empty());
+    SendToManager(M_SCENE_REMOVE_EMBEDDED_RECALL, {0, 1, 0, 0});
+    mStore->LoadScene(1, stored);
+    EXPECT_EQ(stored.mData.CountRecords("Embedded Scene Recall"), 0);
+    EXPECT_FALSE(stored.mHeader.mHasEmbeddedRecalls);
+    EXPECT_TRUE(stored.mData.FindRecord("Channel Mapper", record));
+    EXPECT_EQ(Words(listener->ReceivedWithMethod(M_SCENE_HEADER_CHANGED)), std::vector<UWORD>{1});
+}
+
+TEST_F(StageBoxSceneManagerTest, PasteTakesTheTargetsNameAndDropsEmbeddedRecalls)
+{
+    StatusObject("Embedded Scene Recall", {0xE1});
+    StatusObject("Channel Mapper", {2});
+    Pump();
+    SendToManager(M_SCENE_ADD_OBJECT, {0, 0, 'E', 'm', 'b', 'e', 'd', 'd', 'e', 'd', ' ', 'S', 'c', 'e', 'n', 'e',
+                                       ' ', 'R', 'e', 'c', 'a', 'l', 'l', 0});
+    SendToManager(M_SCENE_STORE, Word(0));
+    SendToManager(M_SCENE_SET_CROSS_FADE_TIME, {0, 0, 0, 9});
+    SendToManager(M_SCENE_SET_DESCRIPTION, {0, 7, 'k', 'e', 'p', 't', 0});
+    Replies();
+    SendToManager(M_SCENE_COPY, {0, 0, 0});
+    EXPECT_FALSE(SceneFile(SceneNumbers::kClipboard).isEmpty());
+    SendToManager(M_SCENE_PASTE, {0, 4, 0});
+    SendToManager(M_SCENE_PASTE, {0, 7, 0});
+    cStageBoxScene pasted;
+    ASSERT_TRUE(mStore->LoadScene(4, pasted));
+    EXPECT_EQ(pasted.mHeader.mName, "Scene 5");
+    EXPECT_EQ(pasted.mHeader.mCrossFadeTime, 9);
+    EXPECT_FALSE(pasted.mHeader.mHasEmbeddedRecalls);
+    EXPECT_EQ(pasted.mData.CountRecords("Embedded Scene Recall"), 0);
+    sSceneRecord record;
+    EXPECT_TRUE(pasted.mData.FindRecord("Channel Mapper", record));
+    ASSERT_TRUE(mStore->LoadScene(7, pasted));
+    EXPECT_EQ(pasted.mHeader.mName, "Scene 8"); // the description edit made scene 8 with an empty name
+    EXPECT_EQ(pasted.mHeader.mDescription, "kept");
+}
+
+TEST_F(StageBoxSceneManagerTest, AConfigurationChangeClearsHasFiltersWhereTheLastFlagGoes)
+{
+    mHost.mMixer = WorkedExampleMixerConfiguration();
+    StatusObject("Channel Mapper", {2});
+    Pump();
+    SendToManager(M_SCENE_STORE, Word(0));
+    SendToManager(M_SCENE_STORE, Word(1));
+    Replies();
+    // Scene 1 protects only the stereo aux (mix 10), scene 2 an input.
+    for (UWORD scene : {UWORD(0), UWORD(1)}) {
+        cStageBoxSceneSafesOrRecallFilter filter;
+        if (scene == 0)
+            filter.mMix[10].mFlag[sMixSceneSafeRecallFilter::eGain] = true;
+        else
+            filter.mInput[0].mFlag[sInputSceneSafeRecallFilter::eGain] = true;
+        cQZNetMessage message;
+        message.SetLength(2 + 3302);
+        message.SetDataBufferUWORD(scene, 0);
+        int position = 2;
+        filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+        SendToManager(M_SCENE_SET_RECALL_FILTERS, cProbeNetObject::Bytes(message));
+    }
+    cProbeNetObject* listener = Listener();
+    mHost.mMixer = MakeMixerConfiguration(2, 1, 2, 1, 2, 0, eMainMixLR, 1, 2, 1); // no stereo aux
+    mManager->NewMixerConfiguration(false);
+    Pump();
+    EXPECT_EQ(Words(listener->ReceivedWithMethod(M_SCENE_HEADER_CHANGED)), std::vector<UWORD>{0});
+    cSceneHeader header;
+    mStore->LoadSceneHeader(0, header);
+    EXPECT_FALSE(header.mHasFilters);
+    mStore->LoadSceneHeader(1, header);
+    EXPECT_TRUE(header.mHasFilters);
+}
+
 } // namespace
