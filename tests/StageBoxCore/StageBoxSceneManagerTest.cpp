@@ -261,6 +261,57 @@ TEST_F(StageBoxSceneManagerTest, GangingIsRecalledFirstAndTheWalkWaitsForTheSyst
     EXPECT_EQ(mapper->mSets[0].first, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED);
 }
 
+TEST_F(StageBoxSceneManagerTest, AGangingRecordWithoutItsObjectDoesNotStopTheRecall)
+{
+    cStatusObject* ganging = StatusObject("Channel Ganging", {7});
+    cStatusObject* mapper = StatusObject("Channel Mapper", {8});
+    Pump();
+    SendToManager(M_SCENE_STORE, Word(1));
+    Replies();
+    mObjects.erase(std::find_if(mObjects.begin(), mObjects.end(), [ganging](const auto& o) { return o.get() == ganging; }));
+    Pump();
+    SendToManager(M_SCENE_EMBEDDED_RECALL, Word(1));
+    EXPECT_EQ(mManager->GetState(), cSceneManager::IDLE);
+    ASSERT_EQ(mapper->mSets.size(), 1u);
+}
+
+TEST_F(StageBoxSceneManagerTest, QueueSizeIsReportedAtOnceThenEveryTenthTickOnChange)
+{
+    cProbeNetObject* listener = Listener();
+    // Linking asks for the current last recalled scenes.
+    CreateAssignmentsUtility("StageBox Scene Manager", M_SCENE_LAST_RECALLED, "Scene Listener", 0x2001, false, 0, 1);
+    CreateAssignmentsUtility("StageBox Scene Manager", M_SCENE_LAST_EMBEDDED_RECALLED, "Scene Listener", 0x2002, false,
+                             0, 1);
+    LinkAll();
+    ASSERT_EQ(listener->ReceivedWithMethod(0x2001).size(), 1u);
+    EXPECT_EQ(listener->ReceivedWithMethod(0x2001)[0].GetDataBufferUWORD(0), 0xFFFF);
+    EXPECT_EQ(listener->ReceivedWithMethod(0x2002).size(), 1u);
+
+    // The first object never answers: the store waits with the rest queued.
+    cProbeNetObject* first = Probe("FX Send Mixer", 0);
+    SendToManager(M_SCENE_STORE, Word(0));
+    const ULONG queued = static_cast<ULONG>(mManager->GetAddObjectQueueSize());
+    ASSERT_GT(queued, 100u);
+    listener->ClearReceived();
+    Tick();
+    auto reports = listener->ReceivedWithMethod(M_SCENE_ADD_OBJECT_QUEUE_SIZE);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].GetDataBufferULONG(0), queued);
+    Tick(20);
+    EXPECT_EQ(listener->ReceivedWithMethod(M_SCENE_ADD_OBJECT_QUEUE_SIZE).size(), 1u);
+
+    first->Send(0, mManager->GetHandle(), M_REPLY_OK, {1});
+    Pump();
+    EXPECT_EQ(mManager->GetAddObjectQueueSize(), 0u);
+    EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_OK});
+    Tick(9);
+    EXPECT_EQ(listener->ReceivedWithMethod(M_SCENE_ADD_OBJECT_QUEUE_SIZE).size(), 1u);
+    Tick();
+    reports = listener->ReceivedWithMethod(M_SCENE_ADD_OBJECT_QUEUE_SIZE);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].GetDataBufferULONG(0), 0u);
+}
+
 TEST_F(StageBoxSceneManagerTest, RecallsAskedForDuringAStoreRunInOrderAfterIt)
 {
     cStatusObject* mapper = StatusObject("Channel Mapper", {1});

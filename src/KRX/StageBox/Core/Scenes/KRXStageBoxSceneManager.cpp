@@ -697,6 +697,11 @@ bool cKRXStageBoxSceneManager::UpdateScenes(UWORD first, UWORD last)
     if (last < first)
         return true;
     bool result = true;
+    // Only user scenes are refreshed; a range past them is not walked file by file.
+    if (last >= SceneNumbers::kNumberOfScenes) {
+        result = false;
+        last = SceneNumbers::kNumberOfScenes - 1;
+    }
     for (ULONG scene = first; scene <= last; ++scene) {
         cSceneHeader header;
         ReadSceneHeader(static_cast<UWORD>(scene), header);
