@@ -6,6 +6,7 @@
 #include "SceneTestSupport.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -327,8 +328,9 @@ TEST_F(StageBoxSceneManagerTest, RecallsAskedForDuringAStoreRunInOrderAfterIt)
     mClient->Send(0, mManager->GetHandle(), M_SCENE_EMBEDDED_RECALL, Scene(1));
     mClient->Send(0, mManager->GetHandle(), M_SCENE_EMBEDDED_RECALL, Scene(0));
     mClient->Send(0, mManager->GetHandle(), M_SCENE_STORE, Scene(3)); // refused: busy
+    mClient->Send(0, mManager->GetHandle(), M_SCENE_DOWNLOAD, Scene(0xFFFE)); // refused: busy
     Pump();
-    EXPECT_EQ(Replies(), (std::vector<UWORD>{M_REPLY_FAIL, M_REPLY_OK}));
+    EXPECT_EQ(Replies(), (std::vector<UWORD>{M_REPLY_FAIL, M_REPLY_FAIL, M_REPLY_OK}));
     ASSERT_EQ(mapper->mSets.size(), 2u);
     EXPECT_EQ(mapper->mSets[0].second, tBytes{2});
     EXPECT_EQ(mapper->mSets[1].second, tBytes{1});
@@ -415,6 +417,26 @@ TEST_F(StageBoxSceneManagerTest, ARefusedStatusDropsTheStore)
     ganging->mRefuse = false;
     SendToManager(M_SCENE_STORE, Scene(0));
     EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_OK});
+}
+
+TEST_F(StageBoxSceneManagerTest, AStatusThatWouldOverfillTheSceneIsDroppedAndRefused)
+{
+    const char* names[] = {"Channel Mapper", "Channel Ganging", "Mix Mixer", "FX Send Mixer", "FX Return Mixer"};
+    for (const char* name : names)
+        StatusObject(name, tBytes(60000, 0x33));
+    Pump();
+    ExpectError("Scene exceeds maximum size, mSceneSceneNumber = 0");
+    for (const char* name : names) {
+        tBytes add = {0, 0};
+        add.insert(add.end(), name, name + std::strlen(name) + 1);
+        SendToManager(M_SCENE_ADD_OBJECT, add);
+    }
+    EXPECT_EQ(Replies(), (std::vector<UWORD>{M_REPLY_OK, M_REPLY_OK, M_REPLY_OK, M_REPLY_OK, M_REPLY_FAIL}));
+    const cSceneData& body = mManager->GetWorkingScene().mData;
+    EXPECT_LE(body.GetLength(), cSceneData::kMaxBodyLength);
+    sSceneRecord record;
+    EXPECT_FALSE(body.FindRecord("FX Return Mixer", record));
+    EXPECT_TRUE(body.FindRecord("FX Send Mixer", record));
 }
 
 TEST_F(StageBoxSceneManagerTest, AFailedWriteAnswersTheStoreWithFailure)

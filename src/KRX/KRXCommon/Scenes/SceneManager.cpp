@@ -525,17 +525,19 @@ void cSceneManager::AddStatusToScene(const cQZNetMessage& reply)
     const ULONG recordLength = static_cast<ULONG>(std::strlen(entry.mName)) + 1 + reply.GetLength();
     const cSceneData::eAppendResult result =
         mWorkingData.AppendRecord(entry.mName, reply.GetDataBuffer(), reply.GetLength());
-    if (result == cSceneData::eTooLongForRecord) {
-        QZ_ERROR("Scene record too long for Object %s: %u bytes", entry.mName, recordLength);
+    const bool partOfStore = mStoringAll && entry.mRequesterConnection == mStoreRequesterConnection &&
+                             entry.mRequesterHandle == mStoreRequesterHandle;
+    if (result != cSceneData::eAppended) {
+        if (result == cSceneData::eTooLongForRecord)
+            QZ_ERROR("Scene record too long for Object %s: %u bytes", entry.mName, recordLength);
+        else if (result == cSceneData::eBodyFull)
+            QZ_ERROR("Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %u", mWorkingSceneNumber,
+                     mWorkingData.GetLength() + recordLength + 2);
+        // A single add is answered, so its sender does not wait for ever.
+        if (!partOfStore)
+            SendReply(M_REPLY_FAIL, entry.mRequesterConnection, entry.mRequesterHandle);
         return;
     }
-    if (result == cSceneData::eBodyFull) {
-        QZ_ERROR("Scene exceeds maximum size, mSceneSceneNumber = %d, Size: %u", mWorkingSceneNumber,
-                 mWorkingData.GetLength() + recordLength + 2);
-        return;
-    }
-    if (result != cSceneData::eAppended)
-        return;
     mDirty = true;
     bool changed = false;
     if (mWorkingHeader.mName.empty()) {
@@ -550,8 +552,7 @@ void cSceneManager::AddStatusToScene(const cQZNetMessage& reply)
             changed = true;
         mWorkingHeader.mHasEmbeddedRecalls = true;
     }
-    if (mStoringAll && entry.mRequesterConnection == mStoreRequesterConnection &&
-        entry.mRequesterHandle == mStoreRequesterHandle)
+    if (partOfStore)
         return;
     if (changed)
         InformOthersSceneHeaderChanged(mWorkingSceneNumber);
