@@ -13,8 +13,8 @@
 
 namespace {
 
-using tInput = sInputSceneSafeRecallFilter;
-using tMix = sMixSceneSafeRecallFilter;
+using tFilterInput = sInputSceneSafeRecallFilter;
+using tFilterMix = sMixSceneSafeRecallFilter;
 
 class SceneFiltersTest : public cTraceTest
 {
@@ -42,11 +42,11 @@ protected:
     {
         cStageBoxSceneSafesOrRecallFilter f;
         f.mMixerConfiguration = WorkedExampleMixerConfiguration();
-        f.mInput[0].mFlag[tInput::eTrim] = true;
-        f.mInput[5].mFlag[tInput::ePreampModel] = true;
-        f.mInput[127].mFlag[tInput::eNameColour] = true;
-        f.mMix[10].mFlag[tMix::eGEQ] = true;
-        f.mMix[63].mFlag[tMix::eNameColour] = true;
+        f.mInput[0].mFlag[tFilterInput::eTrim] = true;
+        f.mInput[5].mFlag[tFilterInput::ePreampModel] = true;
+        f.mInput[127].mFlag[tFilterInput::eNameColour] = true;
+        f.mMix[10].mFlag[tFilterMix::eGEQ] = true;
+        f.mMix[63].mFlag[tFilterMix::eNameColour] = true;
         f.mFX[15].mFlag[sFXSceneSafeRecallFilter::ePEQ] = true;
         f.mFXSend[3].mFlag[sFXSendSceneSafeRecallFilter::eDCA] = true;
         f.mFXReturn[31].mFlag[sFXReturnSceneSafeRecallFilter::eMute] = true;
@@ -176,10 +176,10 @@ TEST_F(SceneFiltersTest, RackFileFormOlderVersionsClearWhatTheyLack)
         cStageBoxSceneSafesOrRecallFilter read;
         read.mIPControllers.SetAll(true);
         ASSERT_TRUE(ReadFile(read, file));
-        EXPECT_EQ(read.mInput[5].mFlag[tInput::ePreampModel], c.mVersion >= 4);
-        EXPECT_TRUE(read.mInput[5].mFlag[tInput::eHPF]);
-        EXPECT_TRUE(read.mInput[127].mFlag[tInput::eDirectOut]);
-        EXPECT_TRUE(read.mMix[10].mFlag[tMix::eGEQ]);
+        EXPECT_EQ(read.mInput[5].mFlag[tFilterInput::ePreampModel], c.mVersion >= 4);
+        EXPECT_TRUE(read.mInput[5].mFlag[tFilterInput::eHPF]);
+        EXPECT_TRUE(read.mInput[127].mFlag[tFilterInput::eDirectOut]);
+        EXPECT_TRUE(read.mMix[10].mFlag[tFilterMix::eGEQ]);
         EXPECT_TRUE(read.mDCA[7].mFlag[sDCASceneSafeRecallFilter::eOns]);
         EXPECT_TRUE(read.mPreamp[1].mFlag[0]);
         const bool* other = read.mOther.mFlag;
@@ -232,9 +232,9 @@ TEST_F(SceneFiltersTest, AnyFiltersSetLooksOnlyAtWhatTheConfigurationHas)
 
     cStageBoxSceneSafesOrRecallFilter mixes;
     mixes.mMixerConfiguration = config;
-    mixes.mMix[11].mFlag[tMix::eGain] = true; // right side of the stereo aux
+    mixes.mMix[11].mFlag[tFilterMix::eGain] = true; // right side of the stereo aux
     EXPECT_FALSE(mixes.AreAnyFiltersSet(config));
-    mixes.mMix[10].mFlag[tMix::eGain] = true;
+    mixes.mMix[10].mFlag[tFilterMix::eGain] = true;
     EXPECT_TRUE(mixes.AreAnyFiltersSet(config));
     // A configuration without the stereo aux does not see it.
     EXPECT_FALSE(mixes.AreAnyFiltersSet(MakeMixerConfiguration(2, 1, 2, 1, 2, 0, eMainMixLR, 1, 2, 1)));
@@ -245,11 +245,11 @@ TEST_F(SceneFiltersTest, FittingMovesBusFlagsToTheirNewMixNumbers)
     const sMixerConfigurationSettings before = WorkedExampleMixerConfiguration();
     cStageBoxSceneSafesOrRecallFilter filter;
     filter.mMixerConfiguration = before;
-    filter.mMix[6].mFlag[tMix::eMute] = true;    // mono aux 1
-    filter.mMix[10].mFlag[tMix::eDelay] = true;  // stereo aux 1, left
-    filter.mMix[11].mFlag[tMix::eDelay] = true;  // its right record carries no meaning
-    filter.mMix[2].mFlag[tMix::eGain] = true;    // stereo group 1
-    filter.mInput[3].mFlag[tInput::eGain] = true;
+    filter.mMix[6].mFlag[tFilterMix::eMute] = true;    // mono aux 1
+    filter.mMix[10].mFlag[tFilterMix::eDelay] = true;  // stereo aux 1, left
+    filter.mMix[11].mFlag[tFilterMix::eDelay] = true;  // its right record carries no meaning
+    filter.mMix[2].mFlag[tFilterMix::eGain] = true;    // stereo group 1
+    filter.mInput[3].mFlag[tFilterInput::eGain] = true;
 
     cStageBoxSceneSafesOrRecallFilter same = filter;
     same.FitFilterToMixerConfig(before);
@@ -261,26 +261,26 @@ TEST_F(SceneFiltersTest, FittingMovesBusFlagsToTheirNewMixNumbers)
     const UBYTE stereoAux = after.GetNumberOfMixChannel(eStereoAuxChannelStrip, 0);
     filter.FitFilterToMixerConfig(after);
     EXPECT_TRUE(filter.mMixerConfiguration == after);
-    EXPECT_TRUE(filter.mMix[aux].mFlag[tMix::eMute]);
-    EXPECT_TRUE(filter.mMix[stereoAux].mFlag[tMix::eDelay]);
-    EXPECT_FALSE(filter.mMix[stereoAux + 1].mFlag[tMix::eDelay]);
+    EXPECT_TRUE(filter.mMix[aux].mFlag[tFilterMix::eMute]);
+    EXPECT_TRUE(filter.mMix[stereoAux].mFlag[tFilterMix::eDelay]);
+    EXPECT_FALSE(filter.mMix[stereoAux + 1].mFlag[tFilterMix::eDelay]);
     int set = 0;
     for (const auto& mix : filter.mMix)
         set += mix.AreAnyFiltersSet();
     EXPECT_EQ(set, 2); // the stereo group is gone with its flags
-    EXPECT_TRUE(filter.mInput[3].mFlag[tInput::eGain]);
+    EXPECT_TRUE(filter.mInput[3].mFlag[tFilterInput::eGain]);
 }
 
 TEST_F(SceneFiltersTest, OrCombinesFlagsAndKeepsTheConfiguration)
 {
     cStageBoxSceneSafesOrRecallFilter safes;
     safes.mMixerConfiguration = WorkedExampleMixerConfiguration();
-    safes.mInput[1].mFlag[tInput::eMute] = true;
+    safes.mInput[1].mFlag[tFilterInput::eMute] = true;
     cStageBoxSceneSafesOrRecallFilter scene = Scattered();
     scene.mMixerConfiguration = sMixerConfigurationSettings();
     safes.Or(scene);
-    EXPECT_TRUE(safes.mInput[1].mFlag[tInput::eMute]);
-    EXPECT_TRUE(safes.mInput[0].mFlag[tInput::eTrim]);
+    EXPECT_TRUE(safes.mInput[1].mFlag[tFilterInput::eMute]);
+    EXPECT_TRUE(safes.mInput[0].mFlag[tFilterInput::eTrim]);
     EXPECT_TRUE(safes.mIPControllers.mFlag[17]);
     EXPECT_TRUE(safes.mMixerConfiguration == WorkedExampleMixerConfiguration());
     safes.Reset();

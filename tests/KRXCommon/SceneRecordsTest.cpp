@@ -16,7 +16,7 @@ class SceneRecordsTest : public cTraceTest
 {
 };
 
-tBytes Status(size_t length, UBYTE seed)
+tBytes SceneRecordsStatus(size_t length, UBYTE seed)
 {
     tBytes bytes(length);
     for (size_t i = 0; i < length; ++i)
@@ -178,8 +178,8 @@ TEST_F(SceneRecordsTest, APiecePastTheAnnouncedLengthIsRefusedWhole)
 TEST_F(SceneRecordsTest, RecordsAreLaidOutAndEditedInPlace)
 {
     cSceneData data;
-    const tBytes a = Status(5, 1);
-    const tBytes b = Status(3, 2);
+    const tBytes a = SceneRecordsStatus(5, 1);
+    const tBytes b = SceneRecordsStatus(3, 2);
     ASSERT_EQ(data.AppendRecord("Alpha", a.data(), a.size()), cSceneData::eAppended);
     ASSERT_EQ(data.AppendRecord("Embedded Scene Recall", b.data(), b.size()), cSceneData::eAppended);
     ASSERT_EQ(data.AppendRecord("Beta", b.data(), b.size()), cSceneData::eAppended);
@@ -237,7 +237,7 @@ TEST_F(SceneRecordsTest, RecordsThatDoNotFitAreRefused)
 TEST_F(SceneRecordsTest, CopiesMoveOnlyTheBytesInUseIntoTheirOwnBuffer)
 {
     cSceneData a;
-    const tBytes s = Status(4, 9);
+    const tBytes s = SceneRecordsStatus(4, 9);
     a.AppendRecord("Gate, Input Channel 01", s.data(), s.size());
     cSceneData b;
     b = a;

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr UWORD kInputGain = 5120;
-constexpr UWORD kInputAll = 4096;
+constexpr UWORD kSafeInputGain = 5120;
+constexpr UWORD kSafeInputAll = 4096;
 
 class SceneSafeManagerTest : public cSceneTest
 {
@@ -32,7 +32,7 @@ TEST_F(SceneSafeManagerTest, AFreshImageHoldsClearSafesInTheCurrentConfiguration
     EXPECT_FALSE(mSafes->GetSafes().AreAnyFiltersSet(mHost.mMixer));
     EXPECT_TRUE(mSafes->GetSafes().mMixerConfiguration == mHost.mMixer);
     EXPECT_EQ(mSafes->GetNumberOfParameters(), 3564);
-    Flag(kInputGain + 9, 1);
+    Flag(kSafeInputGain + 9, 1);
     mSafes.reset();
     OpenStorage();
     Make();
@@ -44,38 +44,38 @@ TEST_F(SceneSafeManagerTest, AFlagOnTheEvenInputOfAStereoPairSetsBothAndTellsThe
     cProbeNetObject* screen = Probe("Safes Screen", 0);
     (void)screen;
     cProbeNetObject* other = Probe("Other Screen", 0);
-    for (UWORD method : {UWORD(kInputGain + 4), UWORD(kInputAll + 4), UWORD(kInputGain + 5)})
+    for (UWORD method : {UWORD(kSafeInputGain + 4), UWORD(kSafeInputAll + 4), UWORD(kSafeInputGain + 5)})
         CreateAssignmentsUtility("Scene safe manager", method, "Other Screen", method, false, 0, 0);
-    CreateAssignmentsUtility("Scene safe manager", kInputGain + 4, "Scene Client", kInputGain + 4, false, 0, 0);
+    CreateAssignmentsUtility("Scene safe manager", kSafeInputGain + 4, "Scene Client", kSafeInputGain + 4, false, 0, 0);
     LinkAll();
 
-    Flag(kInputGain + 4, 1);
+    Flag(kSafeInputGain + 4, 1);
     EXPECT_TRUE(Input(4).mFlag[sInputSceneSafeRecallFilter::eGain]);
     EXPECT_TRUE(Input(5).mFlag[sInputSceneSafeRecallFilter::eGain]);
     ASSERT_EQ(Params(other).size(), 1u);
-    EXPECT_EQ(Params(other)[0].mMethod, kInputGain + 4);
-    EXPECT_TRUE(mClient->ReceivedWithMethod(kInputGain + 4).empty()); // not back to the sender
+    EXPECT_EQ(Params(other)[0].mMethod, kSafeInputGain + 4);
+    EXPECT_TRUE(mClient->ReceivedWithMethod(kSafeInputGain + 4).empty()); // not back to the sender
 
     // The odd input of the pair changes only itself.
-    Flag(kInputGain + 5, 0);
+    Flag(kSafeInputGain + 5, 0);
     EXPECT_TRUE(Input(4).mFlag[sInputSceneSafeRecallFilter::eGain]);
     EXPECT_FALSE(Input(5).mFlag[sInputSceneSafeRecallFilter::eGain]);
 
     // Completing all 15 flags of input 4 informs its all-flags parameter with 1;
     // clearing one sends 0; clearing a clear flag sends nothing there.
-    Flag(kInputGain + 4, 0);
+    Flag(kSafeInputGain + 4, 0);
     other->ClearReceived();
     for (UWORD block = 0; block < 15; ++block)
         if (block != 7)
             Flag(static_cast<UWORD>(4224 + 128 * block + 4), 1);
-    EXPECT_TRUE(other->ReceivedWithMethod(kInputAll + 4).empty());
-    Flag(kInputGain + 4, 1);
-    ASSERT_EQ(other->ReceivedWithMethod(kInputAll + 4).size(), 1u);
-    EXPECT_EQ(other->ReceivedWithMethod(kInputAll + 4)[0].GetDataBufferUBYTE(0), 1);
-    Flag(kInputGain + 4, 0);
-    Flag(kInputGain + 4, 0);
-    ASSERT_EQ(other->ReceivedWithMethod(kInputAll + 4).size(), 2u);
-    EXPECT_EQ(other->ReceivedWithMethod(kInputAll + 4)[1].GetDataBufferUBYTE(0), 0);
+    EXPECT_TRUE(other->ReceivedWithMethod(kSafeInputAll + 4).empty());
+    Flag(kSafeInputGain + 4, 1);
+    ASSERT_EQ(other->ReceivedWithMethod(kSafeInputAll + 4).size(), 1u);
+    EXPECT_EQ(other->ReceivedWithMethod(kSafeInputAll + 4)[0].GetDataBufferUBYTE(0), 1);
+    Flag(kSafeInputGain + 4, 0);
+    Flag(kSafeInputGain + 4, 0);
+    ASSERT_EQ(other->ReceivedWithMethod(kSafeInputAll + 4).size(), 2u);
+    EXPECT_EQ(other->ReceivedWithMethod(kSafeInputAll + 4)[1].GetDataBufferUBYTE(0), 0);
 }
 
 TEST_F(SceneSafeManagerTest, AllFlagsOfAChannelAreSetAndEachFlagToldInTableOrder)
@@ -84,15 +84,15 @@ TEST_F(SceneSafeManagerTest, AllFlagsOfAChannelAreSetAndEachFlagToldInTableOrder
     for (UWORD block = 0; block < 15; ++block)
         CreateAssignmentsUtility("Scene safe manager", static_cast<UWORD>(4224 + 128 * block + 10), "Safes Screen",
                                  static_cast<UWORD>(4224 + 128 * block + 10), false, 0, 0);
-    CreateAssignmentsUtility("Scene safe manager", kInputAll + 10, "Safes Screen", kInputAll + 10, false, 0, 0);
+    CreateAssignmentsUtility("Scene safe manager", kSafeInputAll + 10, "Safes Screen", kSafeInputAll + 10, false, 0, 0);
     LinkAll();
-    Flag(kInputAll + 10, 1);
+    Flag(kSafeInputAll + 10, 1);
     EXPECT_TRUE(Input(10).AreAllFiltersSet());
     EXPECT_FALSE(Input(11).AreAnyFiltersSet());
     ASSERT_EQ(Params(screen).size(), 16u);
     for (UWORD block = 0; block < 15; ++block)
         EXPECT_EQ(Params(screen)[block].mMethod, 4224 + 128 * block + 10);
-    EXPECT_EQ(Params(screen)[15].mMethod, kInputAll + 10);
+    EXPECT_EQ(Params(screen)[15].mMethod, kSafeInputAll + 10);
 
     // A mix: the first mix of the stereo aux (mix 10) carries its partner along;
     // Delay is told before DCA.
