@@ -252,13 +252,21 @@ TEST_F(StageBoxSceneManagerTest, GangingIsRecalledFirstAndTheWalkWaitsForTheSyst
     Tick();
     EXPECT_EQ(mManager->GetState(), cSceneManager::PRE_RECALL);
 
+    // Not for ever: a builder that stays busy lets the recall go on in the end.
+    SendToManager(M_SCENE_EMBEDDED_RECALL, Scene(1)); // waits in the recall queue
+    ExpectError("system builder still busy after 250 ticks");
+    Tick(cKRXStageBoxSceneManager::kSystemBuilderWaitTicks);
+    EXPECT_EQ(mapper->mSets.size(), 1u);
+    ASSERT_EQ(ganging->mSets.size(), 3u); // the second recall has begun with its ganging record
+    EXPECT_EQ(mManager->GetState(), cSceneManager::PRE_RECALL);
+
     cProbeNetObject* later = Probe("Later Object", 1);
     (void)later;
     LinkAll();
     Tick();
     EXPECT_EQ(mManager->GetState(), cSceneManager::IDLE);
-    ASSERT_EQ(ganging->mSets.size(), 2u);
-    ASSERT_EQ(mapper->mSets.size(), 1u);
+    ASSERT_EQ(ganging->mSets.size(), 4u);
+    ASSERT_EQ(mapper->mSets.size(), 2u);
     EXPECT_EQ(mapper->mSets[0].first, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED);
 }
 
@@ -301,6 +309,11 @@ TEST_F(StageBoxSceneManagerTest, QueueSizeIsReportedAtOnceThenEveryTenthTickOnCh
     Tick(20);
     EXPECT_EQ(listener->ReceivedWithMethod(M_SCENE_ADD_OBJECT_QUEUE_SIZE).size(), 1u);
 
+    // An answer from anyone else is not taken for its status.
+    ExpectError("reply from handle");
+    mClient->Send(0, mManager->GetHandle(), M_REPLY_OK, {9});
+    Pump();
+    EXPECT_GT(mManager->GetAddObjectQueueSize(), 100u);
     first->Send(0, mManager->GetHandle(), M_REPLY_OK, {1});
     Pump();
     EXPECT_EQ(mManager->GetAddObjectQueueSize(), 0u);
@@ -311,6 +324,24 @@ TEST_F(StageBoxSceneManagerTest, QueueSizeIsReportedAtOnceThenEveryTenthTickOnCh
     reports = listener->ReceivedWithMethod(M_SCENE_ADD_OBJECT_QUEUE_SIZE);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].GetDataBufferULONG(0), 0u);
+}
+
+TEST_F(StageBoxSceneManagerTest, AnObjectThatNeverAnswersIsLeftOutAfterTheTimeOut)
+{
+    StatusObject("Channel Mapper", {2});
+    cProbeNetObject* silent = Probe("FX Send Mixer", 0);
+    (void)silent;
+    SendToManager(M_SCENE_STORE, Word(0));
+    EXPECT_EQ(mManager->GetState(), cSceneManager::GETTING_STATUS);
+    Tick(cSceneManager::kStatusTimeoutTicks - 1);
+    EXPECT_EQ(mManager->GetState(), cSceneManager::GETTING_STATUS);
+    ExpectError("no status from FX Send Mixer");
+    Tick();
+    EXPECT_EQ(mManager->GetState(), cSceneManager::IDLE);
+    EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_OK});
+    sSceneRecord record;
+    EXPECT_TRUE(mManager->GetWorkingScene().mData.FindRecord("Channel Mapper", record));
+    EXPECT_FALSE(mManager->GetWorkingScene().mData.FindRecord("FX Send Mixer", record));
 }
 
 TEST_F(StageBoxSceneManagerTest, RecallsAskedForDuringAStoreRunInOrderAfterIt)

@@ -168,6 +168,11 @@ void cSceneManager::EntrypointMessage(cQZNetMessage& message)
             SceneUpload(message);
         } else if (IsSeekPending()) {
             cSeekObject::EntrypointMessage(message);
+        } else if (mState == GETTING_STATUS &&
+                   (message.mSource != mFoundHandle || message.mConnectionId != mFoundConnection)) {
+            // Only the object asked may answer: a late answer of another is not its status.
+            QZ_ERROR("%s - reply from handle %d while waiting for %s", mObjectName, message.mSource,
+                     mAddObjectQueue.empty() ? "" : mAddObjectQueue.front().mName);
         } else {
             mTransferIdleTicks = 0;
             ProcessEvent(EVENT_OK, &message);
@@ -308,6 +313,13 @@ void cSceneManager::ActionTick()
         InformObjectsOfNumberOfObjectsInAddObjectQueue(size);
         mReportedQueueSize = size;
         mTickCount = 0;
+    }
+
+    if (mState == GETTING_STATUS) {
+        if (++mStatusWaitTicks >= kStatusTimeoutTicks)
+            StatusTimedOut();
+    } else {
+        mStatusWaitTicks = 0;
     }
 
     if (mState == SYNCING || mReceiving) {
@@ -576,6 +588,14 @@ void cSceneManager::HeadObjectNotFound()
             SendReply(M_REPLY_FAIL, head.mRequesterConnection, head.mRequesterHandle);
     }
     DropHeadAndDrain();
+}
+
+void cSceneManager::StatusTimedOut()
+{
+    mStatusWaitTicks = 0;
+    QZ_ERROR("%s - no status from %s", mObjectName, mAddObjectQueue.empty() ? "" : mAddObjectQueue.front().mName);
+    mState = IDLE;
+    HeadObjectNotFound();
 }
 
 void cSceneManager::StoreFailed()

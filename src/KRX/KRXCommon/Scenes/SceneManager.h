@@ -70,6 +70,8 @@ public:
     static constexpr int kNumberOfParameters = 8;
     // Ticks without a word from the other side before a transfer is given up.
     static constexpr int kTransferTimeoutTicks = 500;
+    // Ticks an object is given to answer a status request before the store goes on without it.
+    static constexpr int kStatusTimeoutTicks = 250;
     static constexpr const char* kEmbeddedSceneRecall = "Embedded Scene Recall";
 
     enum eState { IDLE = 0, SEEKING_OBJECT = 1, GETTING_STATUS = 2, PRE_RECALL = 3, RECALLING = 4, SYNCING = 5,
@@ -210,6 +212,7 @@ protected:
     UWORD mRemoteHandle = 0xFFFF;
     std::deque<sSyncEntry> mSyncQueue;
     int mTransferIdleTicks = 0;
+    int mStatusWaitTicks = 0;
 
 private:
     void RunAction(int action, int oldState, eEvent event, cQZNetMessage* message);
@@ -235,4 +238,5 @@ private:
     void FinishUpload(UWORD replyConnection, UWORD replyHandle);
     void RefuseUpload(UWORD replyConnection, UWORD replyHandle);
     void TransferTimedOut();
+    void StatusTimedOut();
 };

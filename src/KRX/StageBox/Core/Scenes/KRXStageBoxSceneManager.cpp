@@ -304,13 +304,18 @@ void cKRXStageBoxSceneManager::ContinuePreRecallWork()
 
 void cKRXStageBoxSceneManager::PreRecallSelfMessage()
 {
-    if (gSystemBuilder && gSystemBuilder->IsBusy()) {
-        // Looked at again on the next tick rather than spinning the queue.
-        mWaitingForSystemBuilder = true;
-        return;
-    }
     if (mState != PRE_RECALL)
         return;
+    if (gSystemBuilder && gSystemBuilder->IsBusy()) {
+        if (mSystemBuilderWaitTicks < kSystemBuilderWaitTicks) {
+            // Looked at again on the next tick rather than spinning the queue.
+            mWaitingForSystemBuilder = true;
+            return;
+        }
+        QZ_ERROR("%s - system builder still busy after %d ticks: the recall goes on", mObjectName,
+                 mSystemBuilderWaitTicks);
+    }
+    mSystemBuilderWaitTicks = 0;
     mRecallPosition = 0;
     mPreRecallBusy = false;
     ProcessEvent(EVENT_NEXT, nullptr);
@@ -321,6 +326,7 @@ void cKRXStageBoxSceneManager::ActionTick()
     cSceneManager::ActionTick();
     if (mWaitingForSystemBuilder) {
         mWaitingForSystemBuilder = false;
+        ++mSystemBuilderWaitTicks;
         PreRecallSelfMessage();
     }
 }

@@ -14,6 +14,8 @@ class cKRXStageBoxSceneManager : public cSceneManager
 public:
     static constexpr UWORD kHandleCacheSize = 2750;
     static constexpr int kSystemObjectRows = 49;
+    // Ticks a recall waits for the system builder to make the gang links.
+    static constexpr int kSystemBuilderWaitTicks = 250;
     struct sSystemObjectRow {
         UWORD mCount;
         char mFormat[64];
@@ -80,4 +82,5 @@ private:
     UBYTE mSystemObjectRows = kSystemObjectRows;
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
     bool mWaitingForSystemBuilder = false;
+    int mSystemBuilderWaitTicks = 0;
 };
