@@ -8,7 +8,7 @@
 // local posts delivered.
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Names/NameColourManager.h"
-#include "KRX/KRXCommon/Scenes/KRXSceneStorageManager.h"
+#include "KRX/KRXCommon/Scene/KRXSceneStorageManager.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/FPGAInputProc.h"
 #include "KRX/StageBox/Core/FPGAMixProc.h"

@@ -1,5 +1,5 @@
-#include "KRX/KRXCommon/Scenes/StageBoxSceneSafesOrRecallFilter.h"
-#include "KRX/KRXCommon/Scenes/SurfaceSceneSafesOrRecallFilter.h"
+#include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
+#include "KRX/KRXCommon/Scene/SurfaceSceneSafesOrRecallFilter.h"
 #include "QZNet/Core/QZNetMessage.h"
 
 #include "support/MixerConfigurations.h"
@@ -286,6 +286,30 @@ TEST_F(SceneFiltersTest, OrCombinesFlagsAndKeepsTheConfiguration)
     safes.Reset();
     EXPECT_FALSE(safes.AreAnyFiltersSet(WorkedExampleMixerConfiguration()));
     EXPECT_TRUE(safes.mMixerConfiguration == WorkedExampleMixerConfiguration());
+}
+
+TEST_F(SceneFiltersTest, TheFlatBlockIsTheRecordsInMemberOrder)
+{
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mMixerConfiguration = WorkedExampleMixerConfiguration();
+    filter.SetMixFlag(10, cStageBoxSceneSafesOrRecallFilter::eMixGEQ, true);
+    filter.SetInputFlag(127, cStageBoxSceneSafesOrRecallFilter::eInputDirectOutput, true);
+    filter.SetDCAFlag(31, cStageBoxSceneSafesOrRecallFilter::eDCAMute, true);
+    filter.SetDCAFlag(32, cStageBoxSceneSafesOrRecallFilter::eDCAMute, true); // past the last: ignored
+    EXPECT_TRUE(filter.mMix[10].mFlag[tFilterMix::eGEQ]);
+    EXPECT_TRUE(filter.mInput[127].mFlag[tFilterInput::eDirectOut]);
+    const UBYTE* bytes = filter.Bytes();
+    EXPECT_EQ(bytes[cStageBoxSceneSafesOrRecallFilter::kMixOffset + 10 * 12 + tFilterMix::eGEQ], 1);
+    EXPECT_EQ(bytes[127 * 15 + 14], 1);
+    EXPECT_EQ(bytes[cStageBoxSceneSafesOrRecallFilter::kMixerConfigurationOffset], 2);
+    EXPECT_EQ(bytes[cStageBoxSceneSafesOrRecallFilter::kDCAOffset + 31 * 4 + 2], 1);
+    EXPECT_EQ(filter.DCARecord(40), filter.DCARecord(31));
+    EXPECT_EQ(filter.MixRecord(10)[cStageBoxSceneSafesOrRecallFilter::eMixGEQ], 1);
+    int set = 0;
+    for (int i = 0; i < cStageBoxSceneSafesOrRecallFilter::kSize; ++i)
+        if (i < 1920 || i >= 1931)
+            set += bytes[i];
+    EXPECT_EQ(set, 3);
 }
 
 TEST_F(SceneFiltersTest, SurfaceFilterMessageAndFileForms)

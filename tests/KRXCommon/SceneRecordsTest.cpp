@@ -1,5 +1,5 @@
-#include "KRX/KRXCommon/Scenes/SceneData.h"
-#include "KRX/KRXCommon/Scenes/SceneHeader.h"
+#include "KRX/KRXCommon/Scene/SceneData.h"
+#include "KRX/KRXCommon/Scene/SceneHeader.h"
 #include "QZNet/Core/QZNetMessage.h"
 
 #include "support/QZTestFixture.h"

@@ -1,8 +1,8 @@
 #include "KRX/KRXCommon/FileLocations.h"
-#include "KRX/KRXCommon/Scenes/KRXSceneStorageManager.h"
-#include "KRX/KRXCommon/Scenes/SceneNumbers.h"
-#include "KRX/KRXCommon/Scenes/StageBoxScene.h"
-#include "KRX/KRXCommon/Scenes/SurfaceScene.h"
+#include "KRX/KRXCommon/Scene/KRXSceneStorageManager.h"
+#include "KRX/KRXCommon/Scene/SceneNumbers.h"
+#include "KRX/KRXCommon/Scene/StageBoxScene.h"
+#include "KRX/KRXCommon/Scene/SurfaceScene.h"
 
 #include "support/MixerConfigurations.h"
 #include "support/QZTestFixture.h"

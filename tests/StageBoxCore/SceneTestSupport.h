@@ -3,7 +3,7 @@
 // for the mix-rack root (configurations, option cards, the hand-over of the
 // recall filters), the rack scene store in the temporary folder and the
 // "StageBox Scene Manager" itself.
-#include "KRX/KRXCommon/Scenes/KRXSceneStorageManager.h"
+#include "KRX/KRXCommon/Scene/KRXSceneStorageManager.h"
 #include "KRX/StageBox/Core/Scenes/KRXStageBoxSceneManager.h"
 #include "KRX/StageBox/Core/Scenes/SceneSafeManager.h"
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"

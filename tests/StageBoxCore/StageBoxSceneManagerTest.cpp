@@ -1,4 +1,4 @@
-#include "KRX/KRXCommon/Scenes/SceneData.h"
+#include "KRX/KRXCommon/Scene/SceneData.h"
 #include "KRX/KRXCommon/Names/NameColourManager.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuatorDriver.h"

@@ -1,4 +1,4 @@
-#include "KRX/KRXCommon/Scenes/SceneData.h"
+#include "KRX/KRXCommon/Scene/SceneData.h"
 
 #include "SceneTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "KRX/StageBox/Core/Scenes/KRXStageBoxSceneManager.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXCommon/Scenes/SceneStorageManagerBase.h"
+#include "KRX/KRXCommon/Scene/SceneStorageManagerBase.h"
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"

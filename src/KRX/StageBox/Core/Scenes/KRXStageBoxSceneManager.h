@@ -4,8 +4,8 @@
 // undo and upload scenes as rack scenes with their recall filters, recalls
 // "Channel Ganging" first and waits for its links, and serves the rack-only
 // methods (recall filters of stored scenes, scene update).
-#include "KRX/KRXCommon/Scenes/SceneManager.h"
-#include "KRX/KRXCommon/Scenes/StageBoxScene.h"
+#include "KRX/KRXCommon/Scene/SceneManager.h"
+#include "KRX/KRXCommon/Scene/StageBoxScene.h"
 
 class cStageBoxSceneHost;
 

@@ -2,7 +2,7 @@
 // "Scene safe manager": the rack's scene safes, one rack recall filter kept in
 // the storage image. Every flag is a parameter that the scene safes screens
 // link to; the status (methods 10 and 11) carries the whole filter.
-#include "KRX/KRXCommon/Scenes/StageBoxSceneSafesOrRecallFilter.h"
+#include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
 #include "QZNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
