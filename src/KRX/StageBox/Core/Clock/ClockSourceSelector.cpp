@@ -5,6 +5,7 @@
 #include "KRX/StageBox/Core/Clock/ClockSourceSelectorDriver.h"
 #include "KRX/StageBox/Core/ParameterPublisher.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
+#include "KRX/StageBox/Core/Processing/StoreMethods.h"
 #include "QZNet/Core/QZNetMethods.h"
 
 cClockSourceSelector::cClockSourceSelector(cClockSourceSelectorDriver* driver, cNonVolatileStorageManager& storage)
@@ -42,14 +43,9 @@ void cClockSourceSelector::EntrypointMessage(cQZNetMessage& message)
         Apply();
         InformOtherObjects(message);
         break;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        break;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        break;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!StoreMethods::RouteStatus(*this, message))
+            cNetObject::EntrypointMessage(message);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/ParameterPublisher.h"
+#include "KRX/StageBox/Core/Processing/StoreMethods.h"
 #include "QZNet/Core/QZNetMethods.h"
 
 cMeteringSourcesGlobal::cMeteringSourcesGlobal(cNonVolatileStorageManager& storage)
@@ -37,15 +38,12 @@ void cMeteringSourcesGlobal::EntrypointMessage(cQZNetMessage& message)
         *(message.mMethod == M_METERING_INPUT_SOURCE ? mInputSource : mMixSource) = message.GetDataBufferUBYTE(0);
         InformOtherObjects(message);
         break;
-    case M_ALL_SET_CURRENT_STORE:
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         SetStatus(message);
         break;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        break;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!StoreMethods::RouteStatus(*this, message))
+            cNetObject::EntrypointMessage(message);
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include "KRX/StageBox/Core/ParameterPublisher.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KTS-Standards/ValueEncodings.h"
+#include "KRX/StageBox/Core/Processing/StoreMethods.h"
 #include "QZNet/Core/QZNetMethods.h"
 
 #include <cmath>
@@ -232,19 +233,14 @@ void cSignalGeneratorManager::EntrypointMessage(cQZNetMessage& message)
         InformOtherObjects(message);
         break;
     }
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        break;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         // A scene knows nothing of where the generator is patched: recalling
         // one must never start a test signal on the outputs.
         QZ_EVENT("Signal Generator should not be store in a patch (because it's not mix config aware)");
         break;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        break;
     default:
-        cNetObject::EntrypointMessage(message);
+        if (!StoreMethods::RouteStatus(*this, message))
+            cNetObject::EntrypointMessage(message);
         break;
     }
 }

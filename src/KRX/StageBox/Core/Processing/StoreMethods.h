@@ -7,10 +7,10 @@
 
 namespace StoreMethods {
 
-// Handles a store method on `block`; false for any other method, which the
-// caller passes on.
+// Handles only 11 (reply with the status block) and 10 (apply one), for the
+// objects that leave defaults and scene recalls to the base handling.
 template <class tBlock>
-bool Route(tBlock& block, cQZNetMessage& message, bool recallFilter)
+bool RouteStatus(tBlock& block, cQZNetMessage& message)
 {
     switch (message.mMethod) {
     case M_ALL_GET_CURRENT_STORE:
@@ -19,6 +19,19 @@ bool Route(tBlock& block, cQZNetMessage& message, bool recallFilter)
     case M_ALL_SET_CURRENT_STORE:
         block.SetStatus(message);
         return true;
+    default:
+        return false;
+    }
+}
+
+// Handles a store method on `block`; false for any other method, which the
+// caller passes on.
+template <class tBlock>
+bool Route(tBlock& block, cQZNetMessage& message, bool recallFilter)
+{
+    if (RouteStatus(block, message))
+        return true;
+    switch (message.mMethod) {
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         if (!recallFilter)
             block.SetStatus(message);
