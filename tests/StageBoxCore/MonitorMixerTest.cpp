@@ -1,21 +1,11 @@
 #include "KRX/KRXCommon/Hardware/CoeffLookup.h"
 #include "KRX/StageBox/Core/Monitor/MonitorMixer.h"
 #include "KRX/StageBox/Core/Monitor/MonitorMixerDriver.h"
-#include "KRX/StageBox/Core/Monitor/MonitorMixerHost.h"
 #include "KTS-Standards/ValueEncodings.h"
 
-#include "AudioObjectTestSupport.h"
+#include "MixerTestSupport.h"
 
 namespace {
-
-class cTestMonitorHost : public cMonitorMixerHost
-{
-public:
-    bool IsPFLTrimActive(UBYTE n) override { return mActive[n]; }
-    void SetMonitorMixer(cMonitorMixer* mixer) override { mMixer = mixer; }
-    bool mActive[2] = {false, false};
-    cMonitorMixer* mMixer = nullptr;
-};
 
 using tPairs = std::vector<std::pair<ULONG, ULONG>>;
 
@@ -24,12 +14,13 @@ ULONG Sd23(int gain)
     return ULONG(gCoeffLookup.GetCoeffSd23(SWORD(gain)));
 }
 
-class MonitorMixerTest : public cProcessingTest
+class MonitorMixerTest : public cMixerTest
 {
 protected:
     void SetUp() override
     {
-        cProcessingTest::SetUp();
+        cMixerTest::SetUp();
+        Build(true);
         mCore1 = std::make_unique<cDSPM5637x>(mDSPTransport.get(), 1);
         // The channel mapper's talkback switch, which the monitor mixer follows.
         mMapper = Probe("Channel Mapper", 0x60);
@@ -37,14 +28,16 @@ protected:
     }
     void DestroyObjects() override
     {
-        mDriver.reset();
-        cProcessingTest::DestroyObjects();
+        mMonitor.reset();
+        cMixerTest::DestroyObjects();
     }
     cMonitorMixer* Make()
     {
-        mDriver = std::make_unique<cMonitorMixerDriver>(mDSP.get(), mCore1.get(), *mStorage, &mHost);
+        // The block starts at the next multiple of 8 of the image.
+        mMonitorBlock = ((mStorage->GetNextFreeAddress() - mStorage->GetStartAddress()) + 7) & ~7L;
+        mMonitor = std::make_unique<cMonitorMixerDriver>(mDSP.get(), mCore1.get(), *mStorage, mDCA.get());
         Pump();
-        return mDriver->GetMonitorMixer();
+        return mMonitor->GetMonitorMixer();
     }
     tPairs Take(UBYTE core)
     {
@@ -63,9 +56,26 @@ protected:
     }
     void Set(cMonitorMixer* mixer, UWORD method, const tBytes& bytes) { Send(mUI, mixer, method, bytes); }
 
-    cTestMonitorHost mHost;
+    // Listens to input 3 on a PAFL bus: the DCA object then reports the bus's PFL trim active.
+    void ListenToInput(UBYTE pafl, bool on)
+    {
+        if (!mSurface)
+            mSurface = Probe("Surface", 1);
+        Send(mSurface, mMixer, UWORD(cInputMixer::M_PAFL_STATE + 10 * 3 + pafl), {UBYTE(on)});
+    }
+    // A restart of the unit: everything is built again on the stored image,
+    // with the monitor mixer's guard word damaged when asked.
+    void Restart(bool damage = false)
+    {
+        mMonitor.reset();
+        Build();
+        if (damage)
+            mStorage->GetStartAddress()[mMonitorBlock] ^= 1;
+    }
     std::unique_ptr<cDSPM5637x> mCore1;
-    std::unique_ptr<cMonitorMixerDriver> mDriver;
+    std::unique_ptr<cMonitorMixerDriver> mMonitor;
+    long mMonitorBlock = 0;
+    cProbeNetObject* mSurface = nullptr;
     cProbeNetObject* mMapper = nullptr;
     cProbeNetObject* mUI = nullptr;
 };
@@ -80,13 +90,11 @@ TEST_F(MonitorMixerTest, AFreshImageWritesUnityOutputsAndTrims)
     cMonitorMixer* mixer = Make();
     EXPECT_STREQ(mixer->GetObjectName(), "Monitor Mixer");
     EXPECT_EQ(mixer->GetNumberOfParameters(), 8);
-    EXPECT_EQ(mHost.mMixer, mixer) << "registered with the DCA object";
+
     // Both trims are written again when the mapper's talkback state arrives over the sync link.
     EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, Sd23(-6164)}, {0x8AF, Sd23(-6164)}, {0x8AD, 0x7FFFFF}, {0x8AD, 0x7FFFFF},
                                  {kCore1 | 0x8AD, 0x7FFFFF}, {kCore1 | 0x8AD, 0x7FFFFF}}));
     EXPECT_FALSE(mixer->IsTalkbackActive());
-    mDriver.reset();
-    EXPECT_EQ(mHost.mMixer, nullptr);
 }
 
 TEST_F(MonitorMixerTest, OutputGainsMutesAndTheirWords)
@@ -133,11 +141,15 @@ TEST_F(MonitorMixerTest, PFLTrimFollowsItsActivityAndTheTalkbackDimNeverWraps)
     Set(mixer, 0x1004, Word(GainToUWORD(-1536)));
     Set(mixer, 0x1005, Word(GainToUWORD(-768)));
     EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, 0x7FFFFF}, {kCore1 | 0x8AD, 0x7FFFFF}})) << "inactive trims are 0 dB";
-    mHost.mActive[0] = true;
-    mixer->SetPFLTrim(0);
-    mixer->SetPFLTrim(1);
+    // Listening to a channel in PFL on PAFL 0: the DCA object has the trim of PAFL 0 applied.
+    ListenToInput(0, true);
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(-1536)}}));
+    ListenToInput(0, false);
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, 0x7FFFFF}}));
+    ListenToInput(0, true);
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(-1536)}}));
     mixer->SetPFLTrim(2);
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(-1536)}, {kCore1 | 0x8AD, 0x7FFFFF}}));
+    EXPECT_TRUE(TakeAll().empty());
 
     // Dim on talkback: both trims 20 dB lower while the mapper's talkback is on.
     Set(mixer, 0x1006, {1});
@@ -210,8 +222,7 @@ TEST_F(MonitorMixerTest, StoredValuesSurviveARestartAndASyncLinkReadsThem)
     Set(mixer, 0x1003, {1});
     Set(mixer, 0x1005, Word(GainToUWORD(-2048)));
     Set(mixer, 0x1006, {1});
-    mDriver.reset();
-    OpenStorage();
+    Restart();
     mixer = Make();
     EXPECT_EQ(mixer->GetWedgeGain(), -512);
     EXPECT_TRUE(mixer->GetIEMMute());
@@ -227,9 +238,7 @@ TEST_F(MonitorMixerTest, StoredValuesSurviveARestartAndASyncLinkReadsThem)
     for (UWORD m = 0; m < 7; ++m)
         EXPECT_EQ(cProbeNetObject::Bytes(late->ReceivedWithMethod(0x1000 + m).at(0)), expected[m]) << m;
 
-    mDriver.reset();
-    mStorage->GetStartAddress()[0] ^= 1;
-    OpenStorage();
+    Restart(true);
     mixer = Make();
     EXPECT_EQ(mixer->GetWedgeGain(), 0);
     EXPECT_FALSE(mixer->GetIEMMute());

@@ -14,6 +14,7 @@
 #include "KRX/StageBox/Core/Mixers/DCAMixerClients.h"
 #include "KRX/StageBox/Core/Mixers/InputAttributes.h"
 #include "KRX/StageBox/Core/Mixers/PanLookup.h"
+#include "KRX/StageBox/Core/Monitor/PAFLBussMuter.h"
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
 #include <vector>
@@ -23,7 +24,7 @@ class cMixerDriver;
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
 
-class cMixer : public cAudioObject, public cDCAControlledMixer
+class cMixer : public cAudioObject, public cDCAControlledMixer, public cPAFLBussMuter
 {
 public:
     static constexpr int kBuses = 64;
@@ -143,7 +144,7 @@ public:
     void SetPAFLState(UBYTE input, UBYTE paflBus, bool on);
     void SetAFLMode(bool afl, UBYTE paflBus);
     void SetAFLTrim(GAIN trim, UBYTE paflBus);
-    void MutePAFLBuss(bool mute, UBYTE paflBus);
+    void MutePAFLBuss(bool mute, UBYTE paflBus) override;
     bool IsPAFLActive(UBYTE input, UBYTE paflBus) const;
 
     // Status block and scene recall.

@@ -1,8 +1,8 @@
 #include "KRX/StageBox/Core/Monitor/MonitorMixer.h"
 
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/Mixers/DCALevelsAndMutes.h"
 #include "KRX/StageBox/Core/Monitor/MonitorMixerDriver.h"
-#include "KRX/StageBox/Core/Monitor/MonitorMixerHost.h"
 #include "KRX/StageBox/Core/ParameterPublisher.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -10,12 +10,12 @@
 #include "QZNet/Core/QZNetMethods.h"
 
 cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cNonVolatileStorageManager& storage,
-                             cMonitorMixerHost* host)
-    : cNetObject("Monitor Mixer", kNumberOfParameters, false, false), mDriver(driver), mHost(host),
+                             cDCALevelsAndMutes* dca)
+    : cNetObject("Monitor Mixer", kNumberOfParameters, false, false), mDriver(driver), mDCA(dca),
       mTalkbackActive(false)
 {
-    if (mHost)
-        mHost->SetMonitorMixer(this);
+    if (mDCA)
+        mDCA->SetMonitorMixer(this);
     mHeadGuard = storage.Allocate<UWORD>();
     mWedgeGain = storage.Allocate<SWORD>();
     mWedgeMute = storage.Allocate<UBYTE>();
@@ -39,8 +39,8 @@ cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cNonVolatileStorageMan
 cMonitorMixer::~cMonitorMixer()
 {
     Unregister();
-    if (mHost)
-        mHost->SetMonitorMixer(nullptr);
+    if (mDCA)
+        mDCA->SetMonitorMixer(nullptr);
 }
 
 void cMonitorMixer::Reset()
@@ -75,7 +75,7 @@ void cMonitorMixer::SetWedgeAndIEMGains()
 GAIN cMonitorMixer::PFLTrimAttenuation(UBYTE paflNumber) const
 {
     const UBYTE n = paflNumber & 1;
-    GAIN value = (mHost && mHost->IsPFLTrimActive(n)) ? mPFLTrim[n] : GAIN(0);
+    GAIN value = (mDCA && mDCA->IsPFLTrimActive(n)) ? mPFLTrim[n] : GAIN(0);
     // The dim saturates: a silent trim stays silent instead of wrapping round to a loud level.
     if (*mDimOnTalkback && mTalkbackActive)
         value = ProcessingMaths::SaturateGain(int(value) - kTalkbackDim);

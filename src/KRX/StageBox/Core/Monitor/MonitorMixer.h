@@ -2,10 +2,11 @@
 // "Monitor Mixer": the levels of the monitor outputs (wedge and IEM gain and
 // mute), the PFL trim of each monitor bus and whether talkback dims the
 // monitor buses by 20 dB.
+#include "KRX/StageBox/Core/Mixers/DCAMixerClients.h"
 #include "QZNet/Core/NetObject.h"
 
 class cMonitorMixerDriver;
-class cMonitorMixerHost;
+class cDCALevelsAndMutes;
 class cNonVolatileStorageManager;
 
 enum eMonitorMixerMethod : UWORD {
@@ -19,7 +20,7 @@ enum eMonitorMixerMethod : UWORD {
     M_MONITOR_TALKBACK_ACTIVE = 0x1007,
 };
 
-class cMonitorMixer : public cNetObject
+class cMonitorMixer : public cNetObject, public cDCAMonitorMixer
 {
 public:
     static constexpr UWORD kNumberOfParameters = 8;
@@ -28,16 +29,17 @@ public:
     // The channel mapper's talkback-active parameter.
     static constexpr UWORD kMapperTalkbackActive = 0x105E;
 
-    cMonitorMixer(cMonitorMixerDriver* driver, cNonVolatileStorageManager& storage, cMonitorMixerHost* host);
+    // Registers with the DCA object, which asks it to follow PAFL activity.
+    cMonitorMixer(cMonitorMixerDriver* driver, cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dca);
     ~cMonitorMixer() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // Recomputes and writes the PFL trim attenuation of PAFL 0 or 1.
-    void SetPFLTrim(UBYTE paflNumber);
+    void SetPFLTrim(UBYTE paflNumber) override;
     // A PFL was pressed on a channel with these monitor flags.
-    void ControlMonitorChannels(bool wedge, bool iem);
+    void ControlMonitorChannels(bool wedge, bool iem) override;
     void SetWedgeAndIEMGains();
     void Reset();
     // The attenuation SetPFLTrim writes.
@@ -66,7 +68,7 @@ private:
     void SetOutputMute(UBYTE* mute, bool muted, UWORD method);
 
     cMonitorMixerDriver* mDriver;
-    cMonitorMixerHost* mHost;
+    cDCALevelsAndMutes* mDCA;
     bool mTalkbackActive;
     UWORD* mHeadGuard;
     SWORD* mWedgeGain;

@@ -5,10 +5,10 @@
 #include "KRX/StageBox/Core/Monitor/MonitorMixer.h"
 
 cMonitorMixerDriver::cMonitorMixerDriver(cDSPM5637x* core0, cDSPM5637x* core1, cNonVolatileStorageManager& storage,
-                                         cMonitorMixerHost* host)
+                                         cDCALevelsAndMutes* dca)
     : mCore0(core0), mCore1(core1), mMixer(nullptr)
 {
-    mMixer = new cMonitorMixer(this, storage, host);
+    mMixer = new cMonitorMixer(this, storage, dca);
 }
 
 cMonitorMixerDriver::~cMonitorMixerDriver()

@@ -5,7 +5,7 @@
 
 class cDSPM5637x;
 class cMonitorMixer;
-class cMonitorMixerHost;
+class cDCALevelsAndMutes;
 class cNonVolatileStorageManager;
 
 class cMonitorMixerDriver
@@ -20,7 +20,7 @@ public:
 
     // Either core may be absent; nothing is then written to it.
     cMonitorMixerDriver(cDSPM5637x* core0, cDSPM5637x* core1, cNonVolatileStorageManager& storage,
-                        cMonitorMixerHost* host);
+                        cDCALevelsAndMutes* dca);
     ~cMonitorMixerDriver();
 
     void SetWedgeGain(GAIN gain);
