@@ -44,4 +44,28 @@ bool Route(tBlock& block, cQZNetMessage& message, bool recallFilter)
     }
 }
 
+// The store methods of the objects that recall scenes over records of their
+// own: 10 applies a block ignoring the safes, 14 honouring them, 11 replies
+// with the block of the live records and 15 merges one into a copy.
+template <class tObject, class tRecords>
+bool RouteScene(tObject& object, tRecords* records, cQZNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_ALL_SET_CURRENT_STORE:
+        object.SetStatus(records, message, false, true);
+        return true;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        object.SetStatus(records, message, false, false);
+        return true;
+    case M_ALL_GET_CURRENT_STORE:
+        object.GetStatus(records, message);
+        return true;
+    case M_ALL_UPDATE_CURRENT_STORE:
+        object.UpdateStatus(message);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace StoreMethods
