@@ -10,14 +10,14 @@ namespace {
 
 using tWords = std::vector<std::pair<ULONG, ULONG>>;
 
-ULONG Sd23(int gain)
+ULONG FXSendSd23(int gain)
 {
     return ULONG(gCoeffLookup.GetCoeffSd23(SWORD(gain)));
 }
 // The send level word of a gain as the FX DSP takes it.
-ULONG Level(int gain)
+ULONG FXSendLevel(int gain)
 {
-    return gain < -26603 ? 0 : Sd23(gain - 6164);
+    return gain < -26603 ? 0 : FXSendSd23(gain - 6164);
 }
 
 class FXSendMixerTest : public cMixerTest
@@ -119,7 +119,7 @@ TEST_F(FXSendMixerTest, MasterGainMuteAndDCAsMakeTheSendLevel)
 {
     // Send 5 is the odd unit of core 2; its PAFL levels follow in AFL mode (silent: no PAFL selected).
     Param(0x1005, Code(0));
-    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, Level(0)), Pair(1544, 0)), Pair(1560, 0)));
+    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, FXSendLevel(0)), Pair(1544, 0)), Pair(1560, 0)));
     EXPECT_EQ(mMIDI.mReports, (std::vector<std::string>{"FXSendGain 5 32768"}));
     Param(0x1015, {1});
     EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, 0), Pair(1544, 0)), Pair(1560, 0)));
@@ -132,7 +132,7 @@ TEST_F(FXSendMixerTest, MasterGainMuteAndDCAsMakeTheSendLevel)
     EXPECT_EQ(mFX->TotalGain(5), 1536);
     const tWords afterDCA = Words(2);
     ASSERT_GE(afterDCA.size(), 6u);
-    EXPECT_EQ(afterDCA[afterDCA.size() - 5], (std::pair<ULONG, ULONG>{1539, Level(1536)}));
+    EXPECT_EQ(afterDCA[afterDCA.size() - 5], (std::pair<ULONG, ULONG>{1539, FXSendLevel(1536)}));
     mScreen->ClearReceived();
     DCAParam(UWORD(cDCALevelsAndMutes::M_DCA_MUTE + 3), {1});
     EXPECT_EQ(mFX->TotalGain(5), MINUS_INFINITY);
@@ -164,13 +164,13 @@ TEST_F(FXSendMixerTest, PAFLFollowsTheMasterInAFLAndIsUnityInPFL)
     EXPECT_FALSE(monitorMixer->GetWedgeMute()) << "the send's wedge is heard";
     EXPECT_TRUE(monitorMixer->GetIEMMute());
     // The selections of bus 0 are cleared first, then the level of send 3 is written.
-    EXPECT_EQ(Take(1), Cat(Cat(Pair(1542, 0), Pair(1544, 0)), Pair(1544, Level(-2560))))
+    EXPECT_EQ(Take(1), Cat(Cat(Pair(1542, 0), Pair(1544, 0)), Pair(1544, FXSendLevel(-2560))))
         << "AFL: the PAFL level follows the master";
     EXPECT_TRUE(mDCA->IsMixPAFLActive(0));
 
     // PFL (output AFL mode off): 0 dB, whatever the master or its mute.
     DCAParam(UWORD(cDCALevelsAndMutes::M_DCA_OUTPUT_AFL_MODE + 0), {0});
-    EXPECT_EQ(Words(1).back(), (std::pair<ULONG, ULONG>{1545, Level(0)}));
+    EXPECT_EQ(Words(1).back(), (std::pair<ULONG, ULONG>{1545, FXSendLevel(0)}));
     Take(1);
     Param(0x1013, {1});
     // Muted: a silent send; bus 0 is in PFL, so only bus 1's level (no selection) is written.
@@ -211,13 +211,13 @@ TEST_F(FXSendMixerTest, WithoutItsShortSendAUnitGetsAFixedLevelAndNoPAFL)
     Param(UWORD(0x1020 + 10 * 5), {1});
     Take(2);
     mFXDriver->TurnOnShortSend(5, false);
-    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, Sd23(-9246)), Pair(1544, 0)), Pair(1560, 0)));
+    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, FXSendSd23(-9246)), Pair(1544, 0)), Pair(1560, 0)));
     mFXDriver->TurnOnShortSend(5, false);
     EXPECT_TRUE(Take(2).empty()) << "switching off twice writes once";
     Param(0x1005, Code(-1000));
-    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, Sd23(-9246)), Pair(1544, 0)), Pair(1560, 0)));
+    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, FXSendSd23(-9246)), Pair(1544, 0)), Pair(1560, 0)));
     mFXDriver->TurnOnShortSend(5, true);
-    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, Level(-1000)), Pair(1544, Level(-1000))), Pair(1560, 0)));
+    EXPECT_EQ(Take(2), Cat(Cat(Pair(1538, FXSendLevel(-1000)), Pair(1544, FXSendLevel(-1000))), Pair(1560, 0)));
 
     AllowError("Invalid PAFLNumber");
     ExpectError("Invalid PAFLNumber(2) for FX sends");
@@ -249,7 +249,7 @@ TEST_F(FXSendMixerTest, ARecallRampsTheMasterEveryFourthTick)
         if (words.empty())
             break;
         seen.push_back(mFX->GetSend(2).mGain.mCurrent);
-        EXPECT_EQ(words.front(), (std::pair<ULONG, ULONG>{1536, Level(seen.back())}));
+        EXPECT_EQ(words.front(), (std::pair<ULONG, ULONG>{1536, FXSendLevel(seen.back())}));
         const tBytes status = Status();
         EXPECT_EQ(SWORD((status[at] << 8) | status[at + 1]), seen.back()) << "the status shows the running value";
     }

@@ -9,7 +9,7 @@ namespace {
 
 using tPairs = std::vector<std::pair<ULONG, ULONG>>;
 
-ULONG Sd23(int gain)
+ULONG MonitorMixerSd23(int gain)
 {
     return ULONG(gCoeffLookup.GetCoeffSd23(SWORD(gain)));
 }
@@ -81,7 +81,7 @@ protected:
 };
 
 // Core 1's words are marked with 0x10000.
-constexpr ULONG kCore1 = 0x10000;
+constexpr ULONG kMonitorMixerCore1 = 0x10000;
 
 } // namespace
 
@@ -92,8 +92,8 @@ TEST_F(MonitorMixerTest, AFreshImageWritesUnityOutputsAndTrims)
     EXPECT_EQ(mixer->GetNumberOfParameters(), 8);
 
     // Both trims are written again when the mapper's talkback state arrives over the sync link.
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, Sd23(-6164)}, {0x8AF, Sd23(-6164)}, {0x8AD, 0x7FFFFF}, {0x8AD, 0x7FFFFF},
-                                 {kCore1 | 0x8AD, 0x7FFFFF}, {kCore1 | 0x8AD, 0x7FFFFF}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, MonitorMixerSd23(-6164)}, {0x8AF, MonitorMixerSd23(-6164)}, {0x8AD, 0x7FFFFF}, {0x8AD, 0x7FFFFF},
+                                 {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF}, {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF}}));
     EXPECT_FALSE(mixer->IsTalkbackActive());
 }
 
@@ -108,8 +108,8 @@ TEST_F(MonitorMixerTest, OutputGainsMutesAndTheirWords)
         int gain;
         ULONG word;
     };
-    const std::vector<sCase> cases = {{6164, 0x7FFFFF}, {0, Sd23(-6164)}, {-26603, Sd23(-32767)},
-                                      {-26604, 0},      {-32767, 0},      {-20000, Sd23(-26164)}};
+    const std::vector<sCase> cases = {{6164, 0x7FFFFF}, {0, MonitorMixerSd23(-6164)}, {-26603, MonitorMixerSd23(-32767)},
+                                      {-26604, 0},      {-32767, 0},      {-20000, MonitorMixerSd23(-26164)}};
     for (const sCase& c : cases) {
         Set(mixer, 0x1000, Word(GainToUWORD(GAIN(c.gain))));
         Set(mixer, 0x1002, Word(GainToUWORD(GAIN(c.gain))));
@@ -117,11 +117,11 @@ TEST_F(MonitorMixerTest, OutputGainsMutesAndTheirWords)
     }
     Set(mixer, 0x1000, Word(GainToUWORD(-1280)));
     Set(mixer, 0x1001, {1});
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, Sd23(-1280 - 6164)}, {0x8AE, 0}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, MonitorMixerSd23(-1280 - 6164)}, {0x8AE, 0}}));
     Set(mixer, 0x1000, Word(GainToUWORD(-2560)));
     EXPECT_TRUE(TakeAll().empty()) << "a muted output keeps quiet";
     Set(mixer, 0x1001, {0});
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, Sd23(-2560 - 6164)}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, MonitorMixerSd23(-2560 - 6164)}}));
     EXPECT_EQ(mixer->GetWedgeGain(), -2560);
     EXPECT_EQ(Params(screen).size(), 2 * cases.size() + 4) << "every message is passed on";
 
@@ -140,24 +140,24 @@ TEST_F(MonitorMixerTest, PFLTrimFollowsItsActivityAndTheTalkbackDimNeverWraps)
     mSink.Clear();
     Set(mixer, 0x1004, Word(GainToUWORD(-1536)));
     Set(mixer, 0x1005, Word(GainToUWORD(-768)));
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, 0x7FFFFF}, {kCore1 | 0x8AD, 0x7FFFFF}})) << "inactive trims are 0 dB";
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, 0x7FFFFF}, {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF}})) << "inactive trims are 0 dB";
     // Listening to a channel in PFL on PAFL 0: the DCA object has the trim of PAFL 0 applied.
     ListenToInput(0, true);
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(-1536)}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, MonitorMixerSd23(-1536)}}));
     ListenToInput(0, false);
     EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, 0x7FFFFF}}));
     ListenToInput(0, true);
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(-1536)}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, MonitorMixerSd23(-1536)}}));
     mixer->SetPFLTrim(2);
     EXPECT_TRUE(TakeAll().empty());
 
     // Dim on talkback: both trims 20 dB lower while the mapper's talkback is on.
     Set(mixer, 0x1006, {1});
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(-1536)}, {kCore1 | 0x8AD, 0x7FFFFF}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, MonitorMixerSd23(-1536)}, {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF}}));
     mMapper->SetParameter(0x105E, {1}, true);
     Pump();
     EXPECT_TRUE(mixer->IsTalkbackActive());
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(-1536 - 5120)}, {kCore1 | 0x8AD, Sd23(-5120)}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, MonitorMixerSd23(-1536 - 5120)}, {kMonitorMixerCore1 | 0x8AD, MonitorMixerSd23(-5120)}}));
 
     // A trim near or at minus infinity stays silent under the dim.
     struct sCase {
@@ -169,7 +169,7 @@ TEST_F(MonitorMixerTest, PFLTrimFollowsItsActivityAndTheTalkbackDimNeverWraps)
     for (const sCase& c : cases) {
         Set(mixer, 0x1004, Word(c.code));
         EXPECT_EQ(mixer->PFLTrimAttenuation(0), c.expected) << c.code;
-        EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, Sd23(c.expected)}})) << c.code;
+        EXPECT_EQ(TakeAll(), (tPairs{{0x8AD, MonitorMixerSd23(c.expected)}})) << c.code;
     }
     mMapper->SetParameter(0x105E, {0}, true);
     Pump();

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr ULONG kX = 0x500000;
-constexpr ULONG kY = 0x100000;
+constexpr ULONG kPFLDelayX = 0x500000;
+constexpr ULONG kPFLDelayY = 0x100000;
 
 class PFLDelayTest : public cProcessingTest
 {
@@ -38,13 +38,13 @@ TEST_F(PFLDelayTest, TheDelayIsSplitOverTwoStagesOfTheSide)
         cPFLDelayDriver driver(side ? "PFL 01 Delay Right" : "PFL 01 Delay Left", side, mDSP.get(), *mStorage);
         for (const sCase& c : cases) {
             driver.SetDelay(c.delay);
-            EXPECT_EQ(Take(), (tPairs{{(0x1050 + side) | kX, c.first}, {(0x1052 + side) | kX, c.second}}))
+            EXPECT_EQ(Take(), (tPairs{{(0x1050 + side) | kPFLDelayX, c.first}, {(0x1052 + side) | kPFLDelayX, c.second}}))
                 << "side " << int(side) << " delay " << c.delay;
         }
         driver.MuteDelay(-16384);
         driver.UnMuteDelay();
-        EXPECT_EQ(Take(), (tPairs{{(0x8AA + side) | kY, ULONG(gCoeffLookup.GetCoeffSd23(-16384))},
-                                  {(0x8AA + side) | kY, 0x7FFFFF}}));
+        EXPECT_EQ(Take(), (tPairs{{(0x8AA + side) | kPFLDelayY, ULONG(gCoeffLookup.GetCoeffSd23(-16384))},
+                                  {(0x8AA + side) | kPFLDelayY, 0x7FFFFF}}));
     }
 }
 
@@ -55,16 +55,16 @@ TEST_F(PFLDelayTest, TheDelayObjectDrivesTheDSPOnItsTicks)
     EXPECT_STREQ(delay->GetObjectName(), "PFL 02 Delay Right");
     cProbeNetObject* ui = Probe("UI", 3);
     Tick(2);
-    EXPECT_EQ(Take(), (tPairs{{0x1051 | kX, 1}, {0x1053 | kX, 1}, {0x8AB | kY, 0x7FFFFF}}));
+    EXPECT_EQ(Take(), (tPairs{{0x1051 | kPFLDelayX, 1}, {0x1053 | kPFLDelayX, 1}, {0x8AB | kPFLDelayY, 0x7FFFFF}}));
 
     Send(ui, delay, M_DELAY_MUTE_ON_CHANGE, {1});
     Send(ui, delay, M_DELAY_AMOUNT, Word(9000));
     Tick();
-    EXPECT_EQ(Take(), (tPairs{{0x8AB | kY, ULONG(gCoeffLookup.GetCoeffSd23(-16384))}}));
+    EXPECT_EQ(Take(), (tPairs{{0x8AB | kPFLDelayY, ULONG(gCoeffLookup.GetCoeffSd23(-16384))}}));
     Tick(2);
     EXPECT_TRUE(Take().empty());
     Tick();
-    EXPECT_EQ(Take(), (tPairs{{0x1051 | kX, 8191}, {0x1053 | kX, 811}, {0x8AB | kY, 0x7FFFFF}}));
+    EXPECT_EQ(Take(), (tPairs{{0x1051 | kPFLDelayX, 8191}, {0x1053 | kPFLDelayX, 811}, {0x8AB | kPFLDelayY, 0x7FFFFF}}));
 }
 
 TEST_F(PFLDelayTest, WithoutACoreNothingIsWritten)

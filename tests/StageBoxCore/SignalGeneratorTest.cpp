@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr ULONG kY = 0x100000;
+constexpr ULONG kSignalGeneratorY = 0x100000;
 using tPairs = std::vector<std::pair<ULONG, ULONG>>;
 
 class SignalGeneratorTest : public cProcessingTest
@@ -58,7 +58,7 @@ protected:
     cSignalGeneratorDriver* mDriver = nullptr;
 };
 
-const std::vector<SLONG> kPink = {-32856, 22558, 751617, 3436312, 55419, 2445537, -5013141, -225231, 486856, 2568122};
+const std::vector<SLONG> kSignalGeneratorPink = {-32856, 22558, 751617, 3436312, 55419, 2445537, -5013141, -225231, 486856, 2568122};
 
 } // namespace
 
@@ -125,7 +125,7 @@ TEST_F(SignalGeneratorTest, SignalTypesMoveTheGainAndWriteTheirFilterWords)
     mSink.Clear();
 
     Send(ui, generator, M_SIGGEN_TYPE, {2});
-    EXPECT_EQ(Take(), Cat(Gains(0, gain), Filter(kPink))) << "pink noise; the oscillator is left alone";
+    EXPECT_EQ(Take(), Cat(Gains(0, gain), Filter(kSignalGeneratorPink))) << "pink noise; the oscillator is left alone";
     Send(ui, generator, M_SIGGEN_FREQUENCY, Word(36000));
     EXPECT_TRUE(Take().empty()) << "a frequency means nothing to pink noise";
     EXPECT_EQ(generator->GetFrequencyCode(), 36000);
@@ -183,7 +183,7 @@ TEST_F(SignalGeneratorTest, MuteSilencesBothGainsAndHoldsBackGainWrites)
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(generator->GetStoredGain(), -7690);
     Send(ui, generator, M_SIGGEN_TYPE, {2});
-    EXPECT_EQ(Take(), Filter(kPink)) << "no gain words while muted";
+    EXPECT_EQ(Take(), Filter(kSignalGeneratorPink)) << "no gain words while muted";
     Send(ui, generator, M_SIGGEN_MUTE, {0});
     EXPECT_EQ(Take(), Gains(0, ULONG(gCoeffLookup.GetCoeffSd23(-7690))));
 }
@@ -254,7 +254,7 @@ TEST_F(SignalGeneratorTest, ARestartKeepsTheSettingsAndADamagedBlockComesBackAsD
     driver = std::make_unique<cSignalGeneratorDriver>(mDSP.get(), *mStorage);
     EXPECT_EQ(driver->GetSignalGeneratorManager()->GetSignalType(), 2u);
     EXPECT_TRUE(driver->GetSignalGeneratorManager()->GetMute());
-    EXPECT_EQ(Take(), Cat(Filter(kPink), Gains(0, 0))) << "muted: the DSP hears silence at once";
+    EXPECT_EQ(Take(), Cat(Filter(kSignalGeneratorPink), Gains(0, 0))) << "muted: the DSP hears silence at once";
 
     driver.reset();
     mStorage->GetStartAddress()[0] ^= 1;
