@@ -92,8 +92,12 @@ TEST_F(MonitorMixerTest, AFreshImageWritesUnityOutputsAndTrims)
     EXPECT_EQ(mixer->GetNumberOfParameters(), 8);
 
     // Both trims are written again when the mapper's talkback state arrives over the sync link.
-    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, MonitorMixerSd23(-6164)}, {0x8AF, MonitorMixerSd23(-6164)}, {0x8AD, 0x7FFFFF}, {0x8AD, 0x7FFFFF},
-                                 {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF}, {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF}}));
+    EXPECT_EQ(TakeAll(), (tPairs{{0x8AE, MonitorMixerSd23(-6164)},
+                                 {0x8AF, MonitorMixerSd23(-6164)},
+                                 {0x8AD, 0x7FFFFF},
+                                 {0x8AD, 0x7FFFFF},
+                                 {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF},
+                                 {kMonitorMixerCore1 | 0x8AD, 0x7FFFFF}}));
     EXPECT_FALSE(mixer->IsTalkbackActive());
 }
 
@@ -104,7 +108,8 @@ TEST_F(MonitorMixerTest, OutputGainsMutesAndTheirWords)
     cProbeNetObject* screen = Probe("Screen", 8);
     Listen("Monitor Mixer", screen, 0x1000, 8);
     mSink.Clear();
-    struct sCase {
+    struct sCase
+    {
         int gain;
         ULONG word;
     };
@@ -135,7 +140,7 @@ TEST_F(MonitorMixerTest, OutputGainsMutesAndTheirWords)
 
 TEST_F(MonitorMixerTest, PFLTrimFollowsItsActivityAndTheTalkbackDimNeverWraps)
 {
-    cMonitorMixer* mixer = Make();
+    cMonitorMixer *mixer = Make();
     mUI = Probe("UI", 8);
     mSink.Clear();
     Set(mixer, 0x1004, Word(GainToUWORD(-1536)));

@@ -38,7 +38,8 @@ TEST_F(PFLDelayTest, TheDelayIsSplitOverTwoStagesOfTheSide)
         cPFLDelayDriver driver(side ? "PFL 01 Delay Right" : "PFL 01 Delay Left", side, mDSP.get(), *mStorage);
         for (const sCase& c : cases) {
             driver.SetDelay(c.delay);
-            EXPECT_EQ(Take(), (tPairs{{(0x1050 + side) | kPFLDelayX, c.first}, {(0x1052 + side) | kPFLDelayX, c.second}}))
+            EXPECT_EQ(Take(),
+                      (tPairs{{(0x1050 + side) | kPFLDelayX, c.first}, {(0x1052 + side) | kPFLDelayX, c.second}}))
                 << "side " << int(side) << " delay " << c.delay;
         }
         driver.MuteDelay(-16384);

@@ -58,7 +58,8 @@ protected:
     cSignalGeneratorDriver* mDriver = nullptr;
 };
 
-const std::vector<SLONG> kSignalGeneratorPink = {-32856, 22558, 751617, 3436312, 55419, 2445537, -5013141, -225231, 486856, 2568122};
+const std::vector<SLONG> kSignalGeneratorPink = {-32856,  22558,    751617,  3436312, 55419,
+                                                 2445537, -5013141, -225231, 486856,  2568122};
 
 } // namespace
 

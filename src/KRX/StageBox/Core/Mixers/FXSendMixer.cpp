@@ -470,7 +470,8 @@ void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD desti
         ReplyUBYTE(connectionId, handle, destinationMethod, mRecords[m - M_FXSEND_MUTE].mMute ? 1 : 0);
     } else if (m >= M_FXSEND_PAFL && m < M_FXSEND_DCA) {
         const int x = m - M_FXSEND_PAFL;
-        ReplyUBYTE(connectionId, handle, destinationMethod, mRecords[x / kPAFLBuses].mPAFLState[x % kPAFLBuses] ? 1 : 0);
+        const bool on = mRecords[x / kPAFLBuses].mPAFLState[x % kPAFLBuses] != 0;
+        ReplyUBYTE(connectionId, handle, destinationMethod, on ? 1 : 0);
     } else if (m >= M_FXSEND_DCA && m < M_FXSEND_MUTED_BY_DCA) {
         const int x = m - M_FXSEND_DCA;
         ReplyUBYTE(connectionId, handle, destinationMethod, mRecords[x % kSends].mDCAAssign[x / kSends] ? 1 : 0);

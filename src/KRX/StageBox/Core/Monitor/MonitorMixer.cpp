@@ -204,7 +204,8 @@ void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
 {
     switch (sourceMethod) {
     case M_MONITOR_WEDGE_GAIN:
-        ParameterPublisher::SendUWORD(mSystemMessage, connectionId, handle, destinationMethod, GainToUWORD(*mWedgeGain));
+        ParameterPublisher::SendUWORD(mSystemMessage, connectionId, handle, destinationMethod,
+                                      GainToUWORD(*mWedgeGain));
         break;
     case M_MONITOR_WEDGE_MUTE:
         ParameterPublisher::SendUBYTE(mSystemMessage, connectionId, handle, destinationMethod, *mWedgeMute);
