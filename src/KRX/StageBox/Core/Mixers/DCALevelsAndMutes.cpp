@@ -9,6 +9,7 @@
 #include "KRX/StageBox/Core/Mixers/MixMIDIReporter.h"
 #include "KRX/StageBox/Core/Mixers/Mixer.h"
 #include "KRX/StageBox/Core/Mixers/MixerMessages.h"
+#include "KRX/StageBox/Core/Processing/StoreMethods.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
 
@@ -116,23 +117,8 @@ void cDCALevelsAndMutes::EntrypointMessage(cQZNetMessage& message)
         SetForceToZerodB(UBYTE(method - M_DCA_FORCE_TO_0DB), flag);
         InformOtherObjects(message);
     } else {
-        switch (method) {
-        case M_ALL_SET_CURRENT_STORE:
-            SetStatus(mDCAs, message, false, true);
-            break;
-        case M_ALL_GET_CURRENT_STORE:
-            GetStatus(mDCAs, message);
-            break;
-        case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-            SetStatus(mDCAs, message, false, false);
-            break;
-        case M_ALL_UPDATE_CURRENT_STORE:
-            UpdateStatus(message);
-            break;
-        default:
+        if (!StoreMethods::RouteScene(*this, mDCAs, message))
             cNetObject::EntrypointMessage(message);
-            break;
-        }
     }
 }
 

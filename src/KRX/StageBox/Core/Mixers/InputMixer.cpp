@@ -56,14 +56,8 @@ void cInputMixer::ConfigureInputStereoStatus()
     for (int j = 0; j < kInputs; ++j) {
         sInputAttributes& a = mInputAttributes[j];
         if (mInputConfiguration->IsPairStereo(j / 2)) {
-            if (!a.mStereo) {
-                a.Reset(mode);
-                a.mMainGainLeft = a.mMainGainRight = 0;
-                a.mGroupGainLeft = a.mGroupGainRight = 0;
-                for (int bus = 0; bus < kBuses; ++bus)
-                    a.mAuxPanGainLeft[bus] = a.mAuxPanGainRight[bus] = 0;
-                a.mMainGainCentre = MINUS_INFINITY;
-            }
+            if (!a.mStereo)
+                MakeStereoRecord(UBYTE(j));
             a.mStereo = 1;
             a.mLeftOfPair = (j % 2 == 0) ? 1 : 0;
             a.mLCRMode = eLCRModeLR;
@@ -102,112 +96,10 @@ void cInputMixer::RefreshGainsForNewSourcePoint(UBYTE bus)
 // ---------------------------------------------------------------------------
 // Informs
 
-void cInputMixer::MuteChanged(UBYTE input)
-{
-    InformObjectsOfNewMuteSetting(input, GetInputMute(input));
-}
-
-void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
-{
-    InformParameterUBYTE(UWORD(M_MUTED_BY_DCA + input), BoolToUBYTE(muted));
-}
-
-void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
-{
-    InformParameterUWORD(UWORD(M_RAW_GAIN + 64 * input + bus), GainToUWORD(GetRawGain(input, bus)));
-}
-
 void cInputMixer::InformObjectsOfNewSettings()
 {
-    for (UBYTE i = 0; i < kInputs; ++i) {
-        const sInputAttributes& a = mInputAttributes[i];
-        InformObjectsOfNewMainGainSetting(i, a.mMainGain.mCurrent);
-        InformObjectsOfNewMainOnSetting(i, a.mMainOn != 0);
-        InformObjectsOfNewMainMonoOnSetting(i, a.mMainMonoOn != 0);
-        InformObjectsOfNewMuteSetting(i, a.mMute != 0);
-        MutedByDCAChanged(i, IsChannelMuted(i) && !a.mMute);
-        InformObjectsOfNewImageControl1Setting(i, a.mImageControl1.Position());
-        InformObjectsOfNewImageControl2Setting(i, a.mImageControl2.Position());
-        InformObjectsOfNewLCRModeSetting(i, a.mLCRMode);
-        InformObjectsOfNewDivergenceSetting(i, UBYTE(a.mDivergence >> 8));
-        InformObjectsOfNewLFESendSetting(i, a.mLFESend);
-        InformObjectsOfNewNonLFELevelSetting(i, a.mNonLFELevel);
-        for (int k = 0; k < kPAFLBuses; ++k)
-            InformParameterUBYTE(UWORD(M_PAFL_STATE + 10 * i + k), a.mPAFLState[k] ? 1 : 0);
-        for (UBYTE bus = 0; bus < kBuses; ++bus)
-            InformObjectsOfNewGroupOnSetting(i, bus, a.mGroupOn[bus] != 0);
-        for (UBYTE bus = 0; bus < kBuses; ++bus) {
-            InformObjectsOfNewAuxOnSetting(i, bus, a.mAuxOn[bus] != 0);
-            InformObjectsOfNewAuxPreSetting(i, bus, a.mAuxPre[bus] != 0);
-            InformObjectsOfNewAuxGainSetting(i, bus, a.mAuxGain[bus].mCurrent);
-            InformObjectsOfNewAuxPanSetting(i, bus, a.mAuxPan[bus].Position());
-        }
-        for (UBYTE dca = 0; dca < kDCAs; ++dca)
-            InformObjectsOfNewInDCAGroupSetting(i, dca, a.mDCAAssign[dca] != 0);
-    }
-}
-
-void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
-{
-    const UWORD m = sourceMethod;
-    if (m < M_RAW_GAIN || m >= M_ALL_GROUP_ON) {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    auto byte = [&](bool value) { ReplyUBYTE(connectionId, handle, destinationMethod, BoolToUBYTE(value)); };
-    auto word = [&](UWORD value) { ReplyUWORD(connectionId, handle, destinationMethod, value); };
-    if (m < M_MAIN_GAIN) {
-        const int x = m - M_RAW_GAIN;
-        word(GainToUWORD(GetRawGain(UBYTE(x / 64), UBYTE(x % 64))));
-        return;
-    }
-    if (m < M_PAFL_STATE) {
-        const UWORD family = UWORD(m & ~0x7F);
-        const UBYTE i = UBYTE(m & 0x7F);
-        const sInputAttributes& a = mInputAttributes[i];
-        switch (family) {
-        case M_MAIN_GAIN: word(GainToUWORD(a.mMainGain.mCurrent)); break;
-        case M_MAIN_ON: byte(a.mMainOn != 0); break;
-        case M_MONO_ON: byte(a.mMainMonoOn != 0); break;
-        case M_MUTE: byte(a.mMute != 0); break;
-        case M_IMAGE_CONTROL_1: word(a.mImageControl1.Position()); break;
-        case M_IMAGE_CONTROL_2: word(a.mImageControl2.Position()); break;
-        case M_LCR_MODE: ReplyUBYTE(connectionId, handle, destinationMethod, UBYTE(a.mLCRMode)); break;
-        case M_DIVERGENCE: word(UWORD(a.mDivergence >> 8)); break;
-        case M_LFE_SEND: word(GainToUWORD(a.mLFESend)); break;
-        default: word(GainToUWORD(a.mNonLFELevel)); break;
-        }
-        return;
-    }
-    if (m < M_GROUP_ON) {
-        const int x = m - M_PAFL_STATE;
-        byte(mInputAttributes[x / 10].mPAFLState[x % 10] != 0);
-        return;
-    }
-    if (m < M_DCA_ASSIGN) {
-        const UWORD family = UWORD(M_GROUP_ON + ((m - M_GROUP_ON) / 0x2000) * 0x2000);
-        const int x = m - family;
-        const sInputAttributes& a = mInputAttributes[x / 64];
-        const int bus = x % 64;
-        switch (family) {
-        case M_GROUP_ON: byte(a.mGroupOn[bus] != 0); break;
-        case M_AUX_ON: byte(a.mAuxOn[bus] != 0); break;
-        case M_AUX_PRE: byte(a.mAuxPre[bus] != 0); break;
-        case M_AUX_GAIN: word(GainToUWORD(a.mAuxGain[bus].mCurrent)); break;
-        default: word(a.mAuxPan[bus].Position()); break;
-        }
-        return;
-    }
-    if (m < M_MUTED_BY_DCA) {
-        const int x = m - M_DCA_ASSIGN;
-        byte(mInputAttributes[x / 32].mDCAAssign[x % 32] != 0);
-    } else if (m < M_WEDGE) {
-        byte(IsChannelMutedByDCA(UBYTE(m - M_MUTED_BY_DCA)));
-    } else if (m < M_IEM) {
-        byte(mInputAttributes[m - M_WEDGE].mWedgeOn != 0);
-    } else {
-        byte(mInputAttributes[m - M_IEM].mIEMOn != 0);
-    }
+    for (UBYTE i = 0; i < kInputs; ++i)
+        InformObjectsOfInputSettings(i, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -304,8 +196,9 @@ bool cInputMixer::HandleParameter(const cQZNetMessage& message)
             SetIEMOnSwitch(UBYTE(m - M_IEM), on);
         return true;
     }
-    const UWORD family = UWORD(M_ALL_GROUP_ON + ((m - M_ALL_GROUP_ON) / 64) * 64);
-    return HandleAllInputSwitch(message, family, UBYTE(m - family));
+    const int x = m - M_ALL_GROUP_ON;
+    const tBusSwitches fields[3] = {&sInputAttributes::mGroupOn, &sInputAttributes::mAuxOn, &sInputAttributes::mAuxPre};
+    return HandleAllInputSwitch(message, fields[x / kBuses], UBYTE(x % kBuses));
 }
 
 bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input)
@@ -454,37 +347,6 @@ bool cInputMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family,
         apply(member);
         InformParameterUBYTE(UWORD(family + 64 * member + bus), BoolToUBYTE(on));
     });
-    return true;
-}
-
-bool cInputMixer::HandleAllInputSwitch(const cQZNetMessage& message, UWORD family, UBYTE bus)
-{
-    bool on = false;
-    if (!MixerMessages::ReadSwitch(message, mObjectName, on))
-        return false;
-    for (UBYTE input = 0; input < kInputs; ++input) {
-        const sInputAttributes& a = mInputAttributes[input];
-        UWORD memberFamily = M_GROUP_ON;
-        bool current = false;
-        if (family == M_ALL_GROUP_ON) {
-            current = a.mGroupOn[bus] != 0;
-        } else if (family == M_ALL_AUX_ON) {
-            memberFamily = M_AUX_ON;
-            current = a.mAuxOn[bus] != 0;
-        } else {
-            memberFamily = M_AUX_PRE;
-            current = a.mAuxPre[bus] != 0;
-        }
-        if (current == on)
-            continue;
-        if (family == M_ALL_GROUP_ON)
-            SetGroupSwitch(input, bus, on);
-        else if (family == M_ALL_AUX_ON)
-            SetAuxOnSwitch(input, bus, on);
-        else
-            SetAuxPreSwitch(input, bus, on);
-        InformParameterUBYTE(UWORD(memberFamily + 64 * input + bus), BoolToUBYTE(on));
-    }
     return true;
 }
 

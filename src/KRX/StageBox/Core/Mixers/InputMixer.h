@@ -50,12 +50,8 @@ public:
     ~cInputMixer() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     void ConfigureInputStereoStatus() override;
-    void MuteChanged(UBYTE input) override;
-    void MutedByDCAChanged(UBYTE input, bool muted) override;
-    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
     UWORD GetPAFLStateParameterBase() const override { return M_PAFL_STATE; }
     UWORD GetGroupOnParameterBase() const override { return M_GROUP_ON; }
     UWORD GetAuxOnParameterBase() const override { return M_AUX_ON; }
@@ -114,7 +110,6 @@ private:
     bool HandleParameter(const cQZNetMessage& message);
     bool HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input);
     bool HandleBusParameter(const cQZNetMessage& message, UWORD family, UBYTE input, UBYTE bus);
-    bool HandleAllInputSwitch(const cQZNetMessage& message, UWORD family, UBYTE bus);
 
     // Calls f(member) for every other member of the input's gang when the
     // gang links this kind of parameter.

@@ -14,6 +14,7 @@
 #include "KRX/StageBox/Core/Mixers/DCAMixerClients.h"
 #include "KRX/StageBox/Core/Mixers/InputAttributes.h"
 #include "KRX/StageBox/Core/Mixers/PanLookup.h"
+#include "KRX/StageBox/Core/Monitor/PAFLBussMuter.h"
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
 #include <vector>
@@ -23,7 +24,7 @@ class cMixerDriver;
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
 
-class cMixer : public cAudioObject, public cDCAControlledMixer
+class cMixer : public cAudioObject, public cDCAControlledMixer, public cPAFLBussMuter
 {
 public:
     static constexpr int kBuses = 64;
@@ -43,12 +44,15 @@ public:
 
     void EntrypointMessage(cQZNetMessage& message) override;
     void ActionTick() override;
+    // Answers every parameter family of the map with the current value.
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // What the subclass supplies.
     virtual void ConfigureInputStereoStatus() = 0;
-    virtual void MuteChanged(UBYTE input) = 0;
-    virtual void MutedByDCAChanged(UBYTE input, bool muted) = 0;
-    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) = 0;
+    // Each tells every linked object of the parameter of that input (and bus).
+    virtual void MuteChanged(UBYTE input);
+    virtual void MutedByDCAChanged(UBYTE input, bool muted);
+    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus);
     virtual UWORD GetPAFLStateParameterBase() const = 0;
     virtual UWORD GetGroupOnParameterBase() const = 0;
     virtual UWORD GetAuxOnParameterBase() const = 0;
@@ -69,6 +73,8 @@ public:
     virtual UWORD GetIEMParameterBase() const = 0;
     virtual UWORD GetDCAAssignParameterBase() const = 0;
     virtual void InformObjectsOfNewSettings() = 0;
+    // The muted-by-DCA states, which follow the DCA assignments.
+    UWORD GetMutedByDCAParameterBase() const;
     // The input's flag record inside a filter.
     virtual const UBYTE* GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter& filter,
                                                     UBYTE input) const = 0;
@@ -143,7 +149,7 @@ public:
     void SetPAFLState(UBYTE input, UBYTE paflBus, bool on);
     void SetAFLMode(bool afl, UBYTE paflBus);
     void SetAFLTrim(GAIN trim, UBYTE paflBus);
-    void MutePAFLBuss(bool mute, UBYTE paflBus);
+    void MutePAFLBuss(bool mute, UBYTE paflBus) override;
     bool IsPAFLActive(UBYTE input, UBYTE paflBus) const;
 
     // Status block and scene recall.
@@ -191,6 +197,15 @@ protected:
         if (sInputAttributes* pair = PairOf(mInputAttributes, input))
             pair->*field = value;
     }
+    // An "all inputs" switch of one bus: sets it on each input whose switch
+    // differs and tells of that input's parameter. `field` is mGroupOn, mAuxOn
+    // or mAuxPre. False when the message was refused.
+    bool HandleAllInputSwitch(const cQZNetMessage& message, tBusSwitches field, UBYTE bus);
+    // Sets an input's record up as one side of a stereo pair with centred gains.
+    void MakeStereoRecord(UBYTE input);
+    // Tells every linked object of an input's settings, in the order of the
+    // input mixer's full report (LCR mode and the 5.1 levels when asked).
+    void InformObjectsOfInputSettings(UBYTE input, bool withLCRAndSurround);
     // Recomputes all 64 buses of one input (not its pair).
     void RecomputeAllBuses(UBYTE input);
 
