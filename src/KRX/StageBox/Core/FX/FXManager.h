@@ -230,7 +230,6 @@ private:
     void RangeTempoNotes(UBYTE slot, const sIFXCCParameter& parameter, bool& changed);
     bool ApplyPEQParameter(eIFXDSPParamType type, UWORD value);
     void WriteRange(cQZNetMessage& message, UBYTE slot) const;
-    void SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
     void InformFrom(UWORD connectionId, UWORD sourceHandle, UWORD method, const UBYTE* data, UWORD length);
     void LogNotSettable(const cQZNetMessage& message) const;
     int64_t Now() const;
