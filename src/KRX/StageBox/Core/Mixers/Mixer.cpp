@@ -275,8 +275,21 @@ bool cMixer::IsPAFLSelectedByDCA(const sInputAttributes& a, UBYTE paflBus) const
 
 GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
 {
-    using MixerGainLaw::Add;
     const sInputAttributes& a = mInputAttributes[input];
+    return GainLaw(a, bus, total, IsDCAMuted(a));
+}
+
+void cMixer::CalculateInputGains(UBYTE input, GAIN total, GAIN (&gains)[kBuses]) const
+{
+    const sInputAttributes& a = mInputAttributes[input];
+    const bool dcaMuted = IsDCAMuted(a);
+    for (UBYTE bus = 0; bus < kBuses; ++bus)
+        gains[bus] = GainLaw(a, bus, total, dcaMuted);
+}
+
+GAIN cMixer::GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaMuted) const
+{
+    using MixerGainLaw::Add;
     const bool off = total == MINUS_INFINITY;
     const bool stereo = a.mStereo != 0;
     const bool right = a.IsRightOfPair();
@@ -297,7 +310,7 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
             return MINUS_INFINITY;
         return Add(total, a.mGroupGainRight);
     case eMixMonoAux: {
-        if (!a.mAuxOn[bus] || mute || IsDCAMuted(a))
+        if (!a.mAuxOn[bus] || mute || dcaMuted)
             return MINUS_INFINITY;
         const GAIN send = a.mAuxGain[bus].mCurrent;
         const GAIN gain = a.mAuxPre[bus] ? send : Add(total, send);
@@ -306,7 +319,7 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
     case eMixStereoAuxLeft:
     case eMixStereoAuxRight: {
         const bool isLeftBus = mMixAttributes[bus] == eMixStereoAuxLeft;
-        if ((isLeftBus ? right : left) || !a.mAuxOn[bus] || mute || IsDCAMuted(a))
+        if ((isLeftBus ? right : left) || !a.mAuxOn[bus] || mute || dcaMuted)
             return MINUS_INFINITY;
         const GAIN send = a.mAuxGain[bus].mCurrent;
         const GAIN gain = a.mAuxPre[bus] ? send : Add(total, send);
@@ -373,22 +386,25 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
     }
 }
 
+void cMixer::RecomputeAllBuses(UBYTE input, GAIN total)
+{
+    GAIN gains[kBuses];
+    CalculateInputGains(input, total, gains);
+    for (UBYTE bus = 0; bus < kBuses; ++bus)
+        SetRawGainAndInform(input, bus, gains[bus]);
+}
+
 void cMixer::RecomputeAllBuses(UBYTE input)
 {
-    const GAIN total = CalculateTotalMainGain(input);
-    for (UBYTE bus = 0; bus < kBuses; ++bus)
-        Recompute(input, bus, total);
+    RecomputeAllBuses(input, CalculateTotalMainGain(input));
 }
 
 void cMixer::SetThisInputsGains(UBYTE input)
 {
     const GAIN total = CalculateTotalMainGain(input);
-    const bool pair = PairOf(mInputAttributes, input) != nullptr;
-    for (UBYTE bus = 0; bus < kBuses; ++bus) {
-        Recompute(input, bus, total);
-        if (pair)
-            Recompute(UBYTE(input + 1), bus, total);
-    }
+    RecomputeAllBuses(input, total);
+    if (PairOf(mInputAttributes, input))
+        RecomputeAllBuses(UBYTE(input + 1), total);
 }
 
 void cMixer::CalculateAndSetGains(UBYTE input, UBYTE bus, bool stereoInput, bool stereoBus)

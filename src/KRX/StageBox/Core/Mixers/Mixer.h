@@ -95,6 +95,9 @@ public:
     void SetRawGain(UBYTE input, UBYTE bus, GAIN gain);
     void SetRawGainAndInform(UBYTE input, UBYTE bus, GAIN gain);
     GAIN CalculateGain(UBYTE input, UBYTE bus, GAIN totalMainGain) const;
+    // The matrix gains of one input into all 64 buses: the DCA state of the
+    // input is looked at once.
+    void CalculateInputGains(UBYTE input, GAIN totalMainGain, GAIN (&gains)[kBuses]) const;
     GAIN CalculateTotalMainGain(UBYTE input) const;
     void SetThisInputsGains(UBYTE input);
     void CalculateAndSetGains(UBYTE input, UBYTE bus, bool stereoInput, bool stereoBus);
@@ -193,6 +196,7 @@ protected:
     }
     // Recomputes all 64 buses of one input (not its pair).
     void RecomputeAllBuses(UBYTE input);
+    void RecomputeAllBuses(UBYTE input, GAIN total);
 
     // The pair of an input when it is the left side of a stereo pair, else null.
     sInputAttributes* PairOf(sInputAttributes* records, UBYTE input) const;
@@ -206,6 +210,7 @@ protected:
     void RecomputePAFLBus(UBYTE input, UBYTE paflBus);
     void ForcePAFLBusOff(UBYTE input, UBYTE paflBus);
     bool IsDCAMuted(const sInputAttributes& a) const;
+    GAIN GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaMuted) const;
     bool IsPAFLSelectedByDCA(const sInputAttributes& a, UBYTE paflBus) const;
     // Fills every raw gain from the gain law, writing each that is not off.
     void InitialiseRawGains();
