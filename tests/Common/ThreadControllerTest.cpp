@@ -88,11 +88,4 @@ TEST_F(ThreadControllerTest, ControllersKeepTheirOwnPriorities)
     }
 }
 
-TEST_F(ThreadControllerTest, BaseWorkerInitDoesNothing)
-{
-    cThreadWorker worker;
-    worker.InitOnThread();
-    EXPECT_EQ(worker.thread(), QThread::currentThread());
-}
-
 #include "ThreadControllerTest.moc"

@@ -119,6 +119,18 @@ TEST_F(ChannelMapperBaseTest, StereoMainsShareOneSource)
     EXPECT_EQ(mMapper->GetExternalAudioSourceFromMixNumber(5), S(8, 704));
 }
 
+TEST_F(ChannelMapperBaseTest, UnknownMainModeHasNoMainBuses)
+{
+    ExpectError("Unknown Main Mix Mode");
+    sMixerConfigurationSettings c = WorkedExample();
+    c.mMainMixMode = 9;
+    mMapper->SetConfiguration(c);
+    EXPECT_FALSE(mMapper->ValidateMixTypeAndNumber(S(16, 0)));
+    EXPECT_FALSE(mMapper->ValidateMixTypeAndNumber(S(25, 0)));
+    // The PAFL buses follow the other blocks straight away.
+    EXPECT_EQ(mMapper->GetNumberOfMixChannel(S(19, 0)), 12);
+}
+
 TEST_F(ChannelMapperBaseTest, StripTypesToSourceTypes)
 {
     const int expected[17] = {20, 20, 12, 13, 14, 15, 20, 20, 16, 20, 17, 18, 20, 20, 30, 33, 20};

@@ -309,6 +309,85 @@ TEST_F(cFileEventLoggerTest, OnlyTheCurrentFileAndSuffixOneAreReadBack)
     EXPECT_EQ(Texts(mRunner->List(false)), QStringList({"one a", "one b", "current"}));
 }
 
+TEST_F(cFileEventLoggerTest, OnlyTheTailOfAHugeFileIsReadBack)
+{
+    // Logged on the logger thread while it starts: it reaches the logger itself.
+    AllowError("Event log file ");
+    QStringList tail;
+    for (int i = 0; i < 100; ++i)
+        tail << QString("tail %1").arg(i);
+    // 32 MB without a line end ahead of the last events: the tail starts inside
+    // that one damaged line, which is dropped.
+    const qint64 junk = 32 * 1024 * 1024;
+    WriteFile(mRunner->CurrentPath(), QByteArray(junk, 'x') + "\n" + Lines(tail));
+    mRunner->Start();
+    // At start the big current file moved to suffix 1; that is the file read back.
+    EXPECT_EQ(QFileInfo(mRunner->CurrentPath() + ".1").size(), junk + 1 + Lines(tail).size());
+    EXPECT_EQ(Texts(mRunner->List(false)), tail);
+    const QStringList recent = Texts(mRunner->List(true));
+    ASSERT_EQ(recent.size(), 1);
+    EXPECT_TRUE(recent.first().startsWith(QString("ERROR: Event log file %1.1 holds %2 bytes: only its last %3 are read")
+                                              .arg(cFileLocations::EventLogFileName())
+                                              .arg(junk + 1 + Lines(tail).size())
+                                              .arg(cFileEventLogger::kMaxReadBytes)))
+        << recent.first().toStdString();
+}
+
+TEST_F(cFileEventLoggerTest, ALineStartingExactlyAtTheTailIsKeptAndACutOneDropped)
+{
+    AllowError("Event log file ");
+    const int bound = int(cFileEventLogger::kMaxReadBytes);
+    QStringList rest;
+    QByteArray restBytes;
+    for (int i = 0; restBytes.size() < bound - 400; ++i) {
+        // Long enough lines that the tail holds fewer than kMaxReadEvents of them.
+        rest << QString("event %1 ").arg(i) + QString(100, 'e');
+        restBytes += Lines({rest.last()});
+    }
+    // A first line that fills the tail exactly.
+    const int firstSize = bound - restBytes.size();
+    const int padding = firstSize - Lines({"first "}).size();
+    ASSERT_GT(padding, 0);
+    const QString first = "first " + QString(padding, 'p');
+    ASSERT_EQ(Lines({first}).size() + restBytes.size(), bound);
+
+    const struct {
+        QByteArray mHead;
+        QStringList mExpected;
+    } cases[] = {{"head\n", QStringList(first) + rest}, {"head\ny", rest}};
+    for (const auto& c : cases) {
+        mRunner->Stop();
+        for (const QString& name : mRunner->LogDir().entryList(QDir::Files))
+            QFile::remove(mRunner->LogDir().filePath(name));
+        WriteFile(mRunner->CurrentPath(), c.mHead + Lines({first}) + restBytes);
+        mRunner->Start();
+        const QStringList historic = Texts(mRunner->List(false));
+        EXPECT_EQ(historic.size(), c.mExpected.size()) << c.mHead.constData();
+        EXPECT_TRUE(historic == c.mExpected) << c.mHead.constData();
+    }
+}
+
+TEST_F(cFileEventLoggerTest, AFileOfManyShortLinesGivesOnlyItsLastLines)
+{
+    AllowError("Event log file ");
+    const QString current = mRunner->CurrentPath();
+    // Within the byte bound, but one event per two bytes: only the last lines are kept.
+    const int shortLines = 50000;
+    WriteFile(current + ".1", QByteArray("x\n").repeated(shortLines) + Lines({"last a", "last b"}));
+    WriteFile(current, Lines({"current"}));
+    mRunner->Start();
+    const QStringList historic = Texts(mRunner->List(false));
+    ASSERT_EQ(historic.size(), cFileEventLogger::kMaxReadEvents + 1);
+    EXPECT_EQ(historic.mid(historic.size() - 3), QStringList({"last a", "last b", "current"}));
+    const QStringList recent = Texts(mRunner->List(true));
+    ASSERT_EQ(recent.size(), 1);
+    EXPECT_TRUE(recent.first().startsWith(QString("ERROR: Event log file %1.1 holds %2 lines: only its last %3 are read")
+                                              .arg(cFileLocations::EventLogFileName())
+                                              .arg(shortLines + 2)
+                                              .arg(cFileEventLogger::kMaxReadEvents)))
+        << recent.first().toStdString();
+}
+
 TEST_F(cFileEventLoggerTest, RotationWhileFlushingKeepsTheListAsTheFilesHoldIt)
 {
     cFileEventLogger* logger = mRunner->Start();

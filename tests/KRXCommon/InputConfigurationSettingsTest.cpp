@@ -3,6 +3,7 @@
 #include "QZNet/Core/QZNetMessage.h"
 #include "support/QZTestFixture.h"
 
+#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -64,19 +65,11 @@ TEST_F(cInputConfigurationTest, MessageAndStorageForms)
     EXPECT_EQ(fromStorage, Pattern());
 }
 
-TEST_F(cInputConfigurationTest, BadTextIsRefusedAndKeepsWhatWasStored)
+TEST_F(cInputConfigurationTest, WrongVersionIsRefusedAndKeepsWhatWasStored)
 {
     ExpectError("Invalid Version Number");
-    ExpectError("Input configuration has 10 of 64 stereo flags");
-    ExpectError("Input configuration stereo flag 2 is not a number");
     ExpectError("Message too short");
-    QString tenFlags = "1\n";
-    for (int i = 0; i < 10; ++i)
-        tenFlags += "1\n";
-    QString notNumber = "1\n0\n1\nx\n";
-    for (int i = 0; i < 61; ++i)
-        notNumber += "0\n";
-    const QString bad[] = {"2\n", "", "one\n", tenFlags, notNumber};
+    const QString bad[] = {"2\n1\n1\n", "", "\n1\n", "one\n1\n"};
     for (QString text : bad) {
         sInputConfigurationSettings stored = Pattern();
         QTextStream in(&text);
@@ -88,6 +81,52 @@ TEST_F(cInputConfigurationTest, BadTextIsRefusedAndKeepsWhatWasStored)
     sInputConfigurationSettings stored = Pattern();
     stored.UnpackQZNetMessage(shortMessage, 0);
     EXPECT_EQ(stored, Pattern());
+}
+
+TEST_F(cInputConfigurationTest, MissingOrNonNumericFlagLinesStoreZeroAndTheRestLoads)
+{
+    // Every stored flag is set first, so a flag left as it was would show.
+    sInputConfigurationSettings allStereo;
+    for (UBYTE& flag : allStereo.mIPStereoConfiguration.mStereo)
+        flag = 1;
+
+    QString tenFlags = "1\n";
+    for (int i = 0; i < 10; ++i)
+        tenFlags += "1\n";
+    sInputConfigurationSettings firstTen;
+    for (int i = 0; i < 10; ++i)
+        firstTen.mIPStereoConfiguration.mStereo[i] = 1;
+
+    QString damaged = "1\n";
+    for (int i = 0; i < 64; ++i)
+        damaged += (i == 2 ? "x\n" : i == 5 ? "\n" : i == 7 ? "1x\n" : i == 9 ? "257\n" : "1\n");
+    sInputConfigurationSettings damagedExpected = allStereo;
+    damagedExpected.mIPStereoConfiguration.mStereo[2] = 0;
+    damagedExpected.mIPStereoConfiguration.mStereo[5] = 0;
+    damagedExpected.mIPStereoConfiguration.mStereo[7] = 0;
+    damagedExpected.mIPStereoConfiguration.mStereo[9] = 1; // the low byte of 257
+
+    const struct {
+        QString mText;
+        sInputConfigurationSettings mExpected;
+    } cases[] = {{"1\n", sInputConfigurationSettings()}, {tenFlags, firstTen}, {damaged, damagedExpected}};
+    for (const auto& c : cases) {
+        QString text = c.mText;
+        QTextStream in(&text);
+        sInputConfigurationSettings stored = allStereo;
+        EXPECT_TRUE(InputConfigurationCodec::ReadText(in, stored)) << text.toStdString();
+        EXPECT_EQ(stored, c.mExpected) << text.toStdString();
+    }
+
+    const QString path = TempPath() + "/InputConfig.dat";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(tenFlags.toLatin1());
+    }
+    const auto loaded = InputConfigurationCodec::Load(path);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, firstTen);
 }
 
 TEST_F(cInputConfigurationTest, FileThatCannotBeReadGivesNoConfiguration)

@@ -112,9 +112,25 @@ TEST_F(cMixerConfigurationTest, Validity)
     EXPECT_TRUE(full.IsValid());
     full.mNumberOfPAFLs = 1;
     EXPECT_FALSE(full.IsValid()); // 66
-    full.mNumberOfPAFLs = 0;
-    full.mMainMixMode = 6;
-    EXPECT_FALSE(full.IsValid());
+}
+
+TEST_F(cMixerConfigurationTest, UnknownMainModeCountsNoMainsWhenJudged)
+{
+    // Validity judges the FX units and the bus total; an unknown main mode is
+    // logged and counts as no main buses, not refused for itself.
+    ExpectError("Unknown Main Mix Mode");
+    sMixerConfigurationSettings s;
+    s.mNumberOfMonoGroups = 58;
+    s.mMainMixMode = 6;
+    EXPECT_TRUE(s.IsValid()); // 58 buses
+    s.mNumberOfMonoGroups = 64;
+    EXPECT_TRUE(s.IsValid()); // 64 buses
+    s.mNumberOfPAFLs = 1;
+    EXPECT_FALSE(s.IsValid()); // 66 buses
+    s.mNumberOfPAFLs = 0;
+    s.mNumberOfMonoGroups = 0;
+    s.mNumberOfMonoFXSends = 17;
+    EXPECT_FALSE(s.IsValid()); // 17 FX sends
 }
 
 TEST_F(cMixerConfigurationTest, UnsupportedQueriesAreLogged)
@@ -173,11 +189,9 @@ TEST_F(cMixerConfigurationTest, BadFilesAreRefusedAndKeepWhatWasStored)
     ExpectError("Invalid Mixer Configuration Settings Version: 2");
     ExpectError("Invalid Mixer Configuration Settings Version: 0");
     ExpectError("Mixer Configuration Data too short");
-    ExpectError("Unexpected Mixer Configuration Data sentinel: 22");
     ExpectError("Message too short");
     const QByteArray good("\x01\x01\x02\x03\x04\x05\x06\x01\x05\x08\x09\x0A\x17", 13);
-    const QByteArray bad[] = {
-        QByteArray(), QByteArray("\x02", 1) + good.mid(1), good.left(12), good.left(12) + QByteArray("\x16", 1)};
+    const QByteArray bad[] = {QByteArray(), QByteArray("\x02", 1) + good.mid(1), good.left(12)};
     for (const QByteArray& bytes : bad) {
         sMixerConfigurationSettings stored = WorkedExample();
         QBuffer buffer;
@@ -191,6 +205,31 @@ TEST_F(cMixerConfigurationTest, BadFilesAreRefusedAndKeepWhatWasStored)
     sMixerConfigurationSettings stored = WorkedExample();
     stored.UnpackQZNetMessage(shortMessage, 0);
     EXPECT_EQ(stored, WorkedExample());
+}
+
+TEST_F(cMixerConfigurationTest, FileWithAnotherLastByteStillLoadsItsFields)
+{
+    ExpectError("Unexpected Mixer Configuration Data sentinel: 22");
+    ExpectError("Unexpected Mixer Configuration Data sentinel: 0");
+    const QByteArray fields("\x01\x01\x02\x03\x04\x05\x06\x01\x05\x08\x09\x0A", 12);
+
+    QBuffer buffer;
+    buffer.setData(fields + QByteArray("\x16", 1));
+    buffer.open(QIODevice::ReadOnly);
+    sMixerConfigurationSettings stored = WorkedExample();
+    EXPECT_TRUE(MixerConfigurationCodec::Read(buffer, stored));
+    EXPECT_EQ(stored, Distinct());
+
+    const QString path = TempPath() + "/MixConfig.dat";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fields + QByteArray("\x00", 1));
+    }
+    const auto loaded = MixerConfigurationCodec::Load(path);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, Distinct());
+    EXPECT_EQ(ErrorCount("Unexpected Mixer Configuration Data sentinel"), 2);
 }
 
 TEST_F(cMixerConfigurationTest, FileThatCannotBeReadGivesNoConfiguration)

@@ -3,6 +3,8 @@
 
 #include "support/QZTestFixture.h"
 
+#include <QTextCodec>
+
 class PasswordPreparationTest : public cTraceTest
 {
 };
@@ -29,12 +31,25 @@ TEST_F(PasswordPreparationTest, TooLongIsRefusedWithoutShowingThePassword)
 
 TEST_F(PasswordPreparationTest, OnlyTheFirstSixteenLocalBytesCount)
 {
-    // Characters outside ASCII may take more than one local byte: the text is cut at 16 bytes.
-    const QString a = QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9xy");
-    const QString b = QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9zz");
-    ASSERT_LE(a.length(), 16);
-    if (a.toLocal8Bit().size() > 16)
-        EXPECT_EQ(cProjectUIUtility::EncryptPassword(a), cProjectUIUtility::EncryptPassword(b));
-    else
-        EXPECT_NE(cProjectUIUtility::EncryptPassword(a), cProjectUIUtility::EncryptPassword(b));
+    // Ten characters, eight of them taking two bytes in UTF-8 and one in Latin-1.
+    const QString accented = QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9");
+    const QString a = accented + "xy";
+    const QString b = accented + "zz";
+    QTextCodec* const saved = QTextCodec::codecForLocale();
+
+    // In UTF-8 the text is 18 bytes: the cut at 16 leaves the eight accents only.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    const ULONG utf8A = cProjectUIUtility::EncryptPassword(a);
+    const ULONG utf8B = cProjectUIUtility::EncryptPassword(b);
+
+    // In Latin-1 the same text is 10 bytes and padded: the last two characters count.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    const ULONG latinA = cProjectUIUtility::EncryptPassword(a);
+    const ULONG latinB = cProjectUIUtility::EncryptPassword(b);
+    QTextCodec::setCodecForLocale(saved);
+
+    EXPECT_EQ(utf8A, cEncryption::EncryptPassword(accented.toUtf8().constData()));
+    EXPECT_EQ(utf8B, utf8A);
+    EXPECT_EQ(latinA, cEncryption::EncryptPassword(QByteArray(8, '\xe9').append("xy      ").constData()));
+    EXPECT_NE(latinB, latinA);
 }

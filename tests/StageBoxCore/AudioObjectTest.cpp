@@ -35,12 +35,18 @@ TEST_F(AudioObjectTest, SilencedObjectAppliesButDoesNotReportAndLaterChangesRepo
 
 TEST(ProcessingMathsTest, GainSumsSaturateInsteadOfWrapping)
 {
-    using ProcessingMaths::SaturateGain;
-    EXPECT_EQ(SaturateGain(-32767 - 7690), MINUS_INFINITY);
-    EXPECT_EQ(SaturateGain(32767 + 1), PLUS_INFINITY);
-    EXPECT_EQ(SaturateGain(-1234), -1234);
-    // A wrapped sum would have been loud: -40457 as a 16-bit value is +25079.
-    EXPECT_EQ(SWORD(-40457), 25079);
+    // Sums beyond the 16-bit range stop at the infinities; a wrapped -40457
+    // would have been a loud +25079.
+    const struct {
+        int mSum;
+        GAIN mGain;
+    } cases[] = {
+        {-32767 - 7690, MINUS_INFINITY}, {-32768, MINUS_INFINITY}, {-32767, MINUS_INFINITY},
+        {-1234, -1234},                  {0, 0},                   {32767, PLUS_INFINITY},
+        {32767 + 1, PLUS_INFINITY},      {65536 + 5, PLUS_INFINITY}, {-65536 - 5, MINUS_INFINITY},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProcessingMaths::SaturateGain(c.mSum), c.mGain) << c.mSum;
 }
 
 TEST(LinkDeviceTest, AnEntryStartsAsNoDevice)

@@ -5,6 +5,16 @@
 #include "Common/Qt/QZTypes.h"
 
 enum eAudioSourceType : SLONG {
+    eAudioSourceLocalSocket = 0,
+    eAudioSourceNetworkPort = 1,
+    eAudioSourceIOPort1 = 2,
+    eAudioSourceIOPort2 = 3,
+    eAudioSourceIOPort3 = 4,
+    eAudioSourceExpander1 = 5,
+    eAudioSourceExpander2 = 6,
+    eAudioSourceDirectOutput = 7,
+    eAudioSourceInsertSendA = 8,
+    eAudioSourceInsertSendB = 9,
     eAudioSourceMonoGroup = 12,
     eAudioSourceStereoGroup = 13,
     eAudioSourceMonoAux = 14,
@@ -21,9 +31,14 @@ enum eAudioSourceType : SLONG {
     eAudioSourceMainAlt = 25,
     eAudioSourceMonoMatrixAlt = 26,
     eAudioSourceStereoMatrixAlt = 27,
+    eAudioSourceFXOutput = 28,
     eAudioSourceFXSend = 29,
     eAudioSourceMonoWedge = 30,
     eAudioSourceStereoIEM = 33,
+    eAudioSourceFPGASignalGenerator = 34,
+    eAudioSourceMixerOutput = 35,
+    eAudioSourceDelayUnit = 36,
+    eAudioSourceMonitorDSP = 37,
 };
 
 struct sAudioSource {

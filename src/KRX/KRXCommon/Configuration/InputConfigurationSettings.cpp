@@ -87,20 +87,12 @@ bool ReadText(QTextStream& stream, sInputConfigurationSettings& settings)
         QZ_ERROR("Invalid Version Number");
         return false;
     }
-    sIPStereoConfigurationData flags;
+    // Only the version is judged: a flag line that is missing or no number
+    // makes that pair mono, and the other flags still load.
     for (int i = 0; i < sIPStereoConfigurationData::kNumberOfPairs; ++i) {
-        if (!stream.readLineInto(&line)) {
-            QZ_ERROR("Input configuration has %d of %d stereo flags", i, sIPStereoConfigurationData::kNumberOfPairs);
-            return false;
-        }
-        const int value = line.trimmed().toInt(&isNumber, 10);
-        if (!isNumber) {
-            QZ_ERROR("Input configuration stereo flag %d is not a number", i);
-            return false;
-        }
-        flags.mStereo[i] = static_cast<UBYTE>(value & 0xFF);
+        const int value = stream.readLineInto(&line) ? line.trimmed().toInt(nullptr, 10) : 0;
+        settings.mIPStereoConfiguration.mStereo[i] = static_cast<UBYTE>(value & 0xFF);
     }
-    settings.mIPStereoConfiguration = flags;
     return true;
 }
 

@@ -59,8 +59,8 @@ UWORD ToMessage(const sInputConfigurationSettings& settings, cQZNetMessage& mess
 UWORD FromMessage(const cQZNetMessage& message, UWORD offset, sInputConfigurationSettings& settings);
 
 void WriteText(QTextStream& stream, const sInputConfigurationSettings& settings);
-// Refuses (false, logged, settings unchanged) another version, a missing line
-// or a line that is not a number.
+// Refuses (false, logged, settings unchanged) a version line that is not 1.
+// A flag line that is missing or not a number stores 0 for that flag.
 bool ReadText(QTextStream& stream, sInputConfigurationSettings& settings);
 
 // "InputConfig.dat" as a whole: nothing at all when it cannot be opened or read.

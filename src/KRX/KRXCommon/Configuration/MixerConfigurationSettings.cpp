@@ -300,16 +300,14 @@ bool sMixerConfigurationSettings::DoesMixChannelExist(eChannelStripType type, UB
 
 bool sMixerConfigurationSettings::IsValid() const
 {
-    // An unknown main mode is refused here rather than counted as no mains:
-    // every query of such a configuration would log at every call.
-    if (mMainMixMode > eMainMix51Surround)
-        return false;
+    // Judges the FX units and the bus total only. An unknown main mode counts
+    // as no mains here (logged), as in every other query: the places that use
+    // the mode handle it there.
     if (mNumberOfMonoFXSends + mNumberOfStereoFXSends > kMaxFXSends)
         return false;
     const int total = mNumberOfMonoGroups + 2 * mNumberOfStereoGroups + mNumberOfMonoFXSends +
-                      2 * mNumberOfStereoFXSends + mNumberOfMonoAuxes + 2 * mNumberOfStereoAuxes +
-                      kMainChannels[mMainMixMode] + 2 * mNumberOfPAFLs + mNumberOfMonoMatrices +
-                      2 * mNumberOfStereoMatrices;
+                      2 * mNumberOfStereoFXSends + mNumberOfMonoAuxes + 2 * mNumberOfStereoAuxes + MainCount() +
+                      2 * mNumberOfPAFLs + mNumberOfMonoMatrices + 2 * mNumberOfStereoMatrices;
     return total <= kMaxMixes;
 }
 
@@ -457,11 +455,6 @@ bool FromFile(const QByteArray& bytes, sMixerConfigurationSettings& s)
         return false;
     }
     const UBYTE* d = reinterpret_cast<const UBYTE*>(bytes.constData()) + 1;
-    if (d[11] != kFileSentinel) {
-        // A file that does not end where it should is not trusted as a whole.
-        QZ_ERROR("Unexpected Mixer Configuration Data sentinel: %d", d[11]);
-        return false;
-    }
     s.mNumberOfMonoGroups = d[0];
     s.mNumberOfStereoGroups = d[1];
     s.mNumberOfMonoFXSends = d[2];
@@ -473,6 +466,11 @@ bool FromFile(const QByteArray& bytes, sMixerConfigurationSettings& s)
     s.mNumberOfStereoMatrices = d[8];
     s.mNumberOfMonoMatrices = d[9];
     s.mNumberOfPAFLs = d[10];
+    // Shows saved with another last byte still open with their configuration:
+    // the byte is reported, the eleven fields stay. Whether the configuration
+    // can be used is for its holder to judge (IsValid).
+    if (d[11] != kFileSentinel)
+        QZ_ERROR("Unexpected Mixer Configuration Data sentinel: %d", d[11]);
     return true;
 }
 

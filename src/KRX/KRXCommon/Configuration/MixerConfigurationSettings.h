@@ -92,7 +92,9 @@ private:
 };
 
 // The three byte forms. Each reader refuses (false, logged) what it cannot
-// take whole and then leaves the settings unchanged.
+// read and then leaves the settings unchanged: another file version, or fewer
+// bytes than the form holds. A file whose last byte is not the sentinel is
+// logged and still loads its eleven fields.
 namespace MixerConfigurationCodec {
 constexpr int kStorageSize = 11;
 constexpr int kMessageSize = 11;

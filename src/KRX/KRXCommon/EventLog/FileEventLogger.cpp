@@ -123,13 +123,7 @@ void cFileEventLogger::ReadLogFiles()
             QZ_ERROR("Could not open file %s", qPrintable(info.fileName()));
             continue;
         }
-        QTextStream stream(&file);
-        QString line;
-        while (stream.readLineInto(&line)) {
-            sTraceEvent event;
-            ParseTraceEventLine(line, event);
-            mEvents.append(event);
-        }
+        AppendEventsOf(file);
     }
     if (mCurrentFileFirstIndex < 0)
         mCurrentFileFirstIndex = mEvents.size();
@@ -137,6 +131,47 @@ void cFileEventLogger::ReadLogFiles()
     if (mRecentCount > static_cast<UINT>(mEvents.size()))
         mRecentCount = static_cast<UINT>(mEvents.size());
     OpenCurrentForAppend(true);
+}
+
+void cFileEventLogger::AppendEventsOf(QFile& file)
+{
+    const QString name = QFileInfo(file).fileName();
+    const qint64 size = file.size();
+    QByteArray bytes;
+    if (size > kMaxReadBytes) {
+        QZ_ERROR("Event log file %s holds %lld bytes: only its last %lld are read", qPrintable(name),
+                 static_cast<long long>(size), static_cast<long long>(kMaxReadBytes));
+        // One byte before the tail as well: when it ends a line, the tail
+        // starts with a whole line, which is kept.
+        file.seek(size - kMaxReadBytes - 1);
+        bytes = file.read(kMaxReadBytes + 1);
+        const int firstLineEnd = bytes.indexOf('\n');
+        // The line cut by the start of the tail is dropped; a tail without
+        // any line end is all one cut line.
+        if (firstLineEnd < 0)
+            bytes.clear();
+        else
+            bytes.remove(0, firstLineEnd + 1);
+    } else {
+        bytes = file.readAll();
+    }
+
+    QStringList lines;
+    QTextStream stream(bytes);
+    QString line;
+    while (stream.readLineInto(&line))
+        lines.append(line);
+    int first = 0;
+    if (lines.size() > kMaxReadEvents) {
+        QZ_ERROR("Event log file %s holds %d lines: only its last %d are read", qPrintable(name), lines.size(),
+                 kMaxReadEvents);
+        first = lines.size() - kMaxReadEvents;
+    }
+    for (int i = first; i < lines.size(); ++i) {
+        sTraceEvent event;
+        ParseTraceEventLine(lines.at(i), event);
+        mEvents.append(event);
+    }
 }
 
 void cFileEventLogger::KeepFilesFrom(int firstIndexOfSuffixOne)

@@ -3,6 +3,12 @@
 // rotating text files. The newest two files are read back at start (their
 // events are the historic list); new events are written at most once a second,
 // never on the reporting thread.
+//
+// Reading back is bounded: of each file only its last kMaxReadBytes bytes and,
+// of those, its last kMaxReadEvents lines are taken, so that a file grown huge
+// or filled with rubbish cannot take the memory. Both bounds lie well above
+// anything this logger writes itself (a file is rotated once it passes 25,000
+// bytes, and every line holds at least a time).
 #include "KRX/KRXCommon/EventLog/BaseEventLogger.h"
 
 #include <QDir>
@@ -22,6 +28,8 @@ public:
     static constexpr SWORD kOlderFiles = 10;
     static constexpr int kRotationCheckEvery = 10; // events between size checks while flushing
     static constexpr int kReleaseTimeoutMs = 10000;
+    static constexpr qint64 kMaxReadBytes = 128 * 1024; // read back of each file at start, from its end
+    static constexpr int kMaxReadEvents = 2048;          // lines kept of each file read back, the last ones
 
     // Only keeps the folders and the name: nothing touches the disk before
     // the logger starts on its thread.
@@ -56,6 +64,8 @@ protected:
 
 private:
     bool OpenCurrentForAppend(bool detailed);
+    // Appends the events of one log file, within the read-back bounds.
+    void AppendEventsOf(QFile& file);
     // After the current file moved to suffix 1, the list holds that file's
     // events and those of the new current file, exactly as reading both files
     // back would give, without parsing them again.
