@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/Scene/CrossFadeTime.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/Mixers/DCALevelsAndMutes.h"
+#include "KRX/StageBox/Core/Mixers/GainSums.h"
 #include "KRX/StageBox/Core/Mixers/MixerDriver.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -11,35 +12,6 @@
 
 #include <cstring>
 
-namespace MixerGainLaw {
-// a + b, off when either is off, brought back into the GAIN range.
-inline GAIN Add(GAIN a, GAIN b)
-{
-    if (a == MINUS_INFINITY || b == MINUS_INFINITY)
-        return MINUS_INFINITY;
-    return ProcessingMaths::SaturateGain(int(a) + int(b));
-}
-
-// The three-term sums of the 5.1 feeds: off when any term is off or the first
-// two together fall below -32766.
-inline GAIN Add3(GAIN a, GAIN b, GAIN level)
-{
-    if (a == MINUS_INFINITY || b == MINUS_INFINITY || level == MINUS_INFINITY)
-        return MINUS_INFINITY;
-    const int ab = int(a) + int(b);
-    if (ab < -32766)
-        return MINUS_INFINITY;
-    return ProcessingMaths::SaturateGain(ab + level);
-}
-
-// A stereo input summed into a mono destination.
-inline GAIN StereoToMono(GAIN gain)
-{
-    if (gain == MINUS_INFINITY)
-        return MINUS_INFINITY;
-    return ProcessingMaths::SaturateGain(int(gain) - cMixer::kStereoToMonoLoss);
-}
-} // namespace MixerGainLaw
 
 cMixer::cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& storage,
                UBYTE numberOfInputs, cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration,
@@ -289,7 +261,7 @@ void cMixer::CalculateInputGains(UBYTE input, GAIN total, GAIN (&gains)[kBuses])
 
 GAIN cMixer::GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaMuted) const
 {
-    using MixerGainLaw::Add;
+    using GainSums::Add;
     const bool off = total == MINUS_INFINITY;
     const bool stereo = a.mStereo != 0;
     const bool right = a.IsRightOfPair();
@@ -300,7 +272,7 @@ GAIN cMixer::GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaM
     case eMixMonoGroup:
         if (!a.mGroupOn[bus] || mute)
             return MINUS_INFINITY;
-        return stereo ? MixerGainLaw::StereoToMono(total) : total;
+        return stereo ? GainSums::StereoToMono(total) : total;
     case eMixStereoGroupLeft:
         if (right || !a.mGroupOn[bus] || mute || off)
             return MINUS_INFINITY;
@@ -314,7 +286,7 @@ GAIN cMixer::GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaM
             return MINUS_INFINITY;
         const GAIN send = a.mAuxGain[bus].mCurrent;
         const GAIN gain = a.mAuxPre[bus] ? send : Add(total, send);
-        return stereo ? MixerGainLaw::StereoToMono(gain) : gain;
+        return stereo ? GainSums::StereoToMono(gain) : gain;
     }
     case eMixStereoAuxLeft:
     case eMixStereoAuxRight: {
@@ -342,16 +314,16 @@ GAIN cMixer::GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaM
     case eMixMainMonoLevel:
         if (mute || !a.mMainMonoOn)
             return MINUS_INFINITY;
-        return stereo ? MixerGainLaw::StereoToMono(total) : total;
+        return stereo ? GainSums::StereoToMono(total) : total;
     case eMixMainMonoSum:
         if (mute || !a.mMainOn)
             return MINUS_INFINITY;
-        return stereo ? MixerGainLaw::StereoToMono(total) : total;
+        return stereo ? GainSums::StereoToMono(total) : total;
     case eMixMainLFE: {
         if (mute || !a.mMainOn || off)
             return MINUS_INFINITY;
         const GAIN gain = Add(total, a.mLFESend);
-        return stereo ? MixerGainLaw::StereoToMono(gain) : gain;
+        return stereo ? GainSums::StereoToMono(gain) : gain;
     }
     case eMixMainSurroundLeft:
         if (right || mute || !a.mMainOn || off)
@@ -721,16 +693,16 @@ void cMixer::Calculate5P1Surround(sInputAttributes* records, UBYTE input)
     GAIN front = MINUS_INFINITY, back = MINUS_INFINITY;
     mPanLookup.GetPanGains(front, back, position2);
 
-    const GAIN baseLeft = plus ? MixerGainLaw::Add(left, spread) : left;
-    const GAIN baseRight = plus ? MixerGainLaw::Add(right, spread) : right;
-    a.mMainGainLeft = MixerGainLaw::Add3(baseLeft, front, level);
-    a.mMainGainRight = MixerGainLaw::Add3(baseRight, front, level);
-    a.mMainGainCentre = MixerGainLaw::Add3(centre, front, level);
+    const GAIN baseLeft = plus ? GainSums::Add(left, spread) : left;
+    const GAIN baseRight = plus ? GainSums::Add(right, spread) : right;
+    a.mMainGainLeft = GainSums::Add3(baseLeft, front, level);
+    a.mMainGainRight = GainSums::Add3(baseRight, front, level);
+    a.mMainGainCentre = GainSums::Add3(centre, front, level);
 
     GAIN plainLeft = MINUS_INFINITY, plainRight = MINUS_INFINITY;
     panOrBalance(plainLeft, plainRight, position1);
-    a.mSurroundGainLeft = MixerGainLaw::Add3(plainLeft, back, level);
-    a.mSurroundGainRight = MixerGainLaw::Add3(plainRight, back, level);
+    a.mSurroundGainLeft = GainSums::Add3(plainLeft, back, level);
+    a.mSurroundGainRight = GainSums::Add3(plainRight, back, level);
     a.mPAFLGainLeft = a.mGroupGainLeft = plainLeft;
     a.mPAFLGainRight = a.mGroupGainRight = plainRight;
 

@@ -32,8 +32,6 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr int kStatusHeaderLength = 7;
     static constexpr int kStatusChannelPartLength = 47;
-    // A stereo input summed into a mono destination loses 6 dB.
-    static constexpr GAIN kStereoToMonoLoss = 1536;
 
     cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
            cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration, cDCALevelsAndMutes* dca,
