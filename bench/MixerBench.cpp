@@ -12,6 +12,12 @@
 #include "KRX/StageBox/Core/Mixers/DCALevelsAndMutes.h"
 #include "KRX/StageBox/Core/Mixers/InputMixer.h"
 #include "KRX/StageBox/Core/Mixers/InputMixerDriver.h"
+#include "KRX/StageBox/Core/Mixers/MainPAFLGains.h"
+#include "KRX/StageBox/Core/Mixers/MixMixer.h"
+#include "KRX/StageBox/Core/Mixers/MixMixerDriver.h"
+#include "KRX/StageBox/Core/FPGAMixProc.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -207,5 +213,92 @@ void BM_CrossFadePass_128x64(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CrossFadePass_128x64)->Unit(benchmark::kMicrosecond);
+
+// Counts every parameter message it is sent.
+class cMixerBenchSink : public cNetObject
+{
+public:
+    cMixerBenchSink() : cNetObject("Mixer Bench Sink", 0, false, false) {}
+    ~cMixerBenchSink() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod >= PARAMETER_BASE)
+            ++mCount;
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+    long mCount = 0;
+};
+
+// Two layouts of all 64 buses that number them differently.
+sMixerConfigurationSettings FullLayout(bool surround)
+{
+    sMixerConfigurationSettings c;
+    c.mNumberOfMonoGroups = 8;
+    c.mNumberOfStereoGroups = 4;
+    c.mNumberOfMonoFXSends = 4;
+    c.mNumberOfStereoFXSends = 4;
+    c.mNumberOfMonoAuxes = 8;
+    c.mNumberOfStereoAuxes = 4;
+    c.mMainMixMode = surround ? eMainMix51Surround : eMainMixLCR;
+    c.mNumberOfPAFLs = 2;
+    c.mNumberOfMonoMatrices = surround ? 6 : 8;
+    c.mNumberOfStereoMatrices = 2;
+    return c;
+}
+
+// Informs of a new configuration: 564 per bus.
+constexpr int kNewConfigurationInforms = 64 * 564;
+
+void BM_NewMixerConfiguration_Full(benchmark::State& state)
+{
+    sMixerBenchNetwork network;
+    sMixerBenchRig rig(FullLayout(true));
+    cFPGAMixProc mixProc(&rig.mTransport);
+    cMainPAFLGains paflGains(rig.mStorage);
+    auto mixDriver = std::make_unique<cMixMixerDriver>(rig.mStorage, rig.mDCA.get(), nullptr, rig.mRecall,
+                                                       rig.mUpdate, &rig.mFPGAMixer, &mixProc, rig.mConfiguration);
+    cMixerBenchSink sink;
+    for (UWORD m = cMixMixer::M_MAIN_GAIN; m < cMixMixer::M_END; ++m)
+        CreateAssignmentsUtility("Mix Mixer", m, "Mixer Bench Sink", m, false, 0, 0);
+    for (int round = 0; round < 100 && gSystemBuilder->IsBusy(); ++round)
+        gRegistryRouter->SyscallPoll();
+    gRegistryRouter->SyscallPoll();
+    bool surround = false;
+    long informs = 0;
+    for (auto _ : state) {
+        const long before = sink.mCount;
+        mixDriver->NewMixerConfiguration(FullLayout(surround));
+        surround = !surround;
+        gRegistryRouter->SyscallPoll();
+        informs = sink.mCount - before;
+    }
+    state.counters["informs"] = double(informs);
+    mixDriver.reset();
+    gRegistryRouter->SyscallPoll();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NewMixerConfiguration_Full)->Unit(benchmark::kMillisecond);
+
+// The same number of bare local posts to one object, delivered.
+void BM_NewMixerConfiguration_BarePosts(benchmark::State& state)
+{
+    sMixerBenchNetwork network;
+    cMixerBenchSink sink;
+    cQZNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION;
+    message.mDestination = sink.GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = PARAMETER_BASE;
+    for (auto _ : state) {
+        for (int i = 0; i < kNewConfigurationInforms; ++i) {
+            message.SetDataBufferUWORD(UWORD(i), 0);
+            SyscallSendMessage(message);
+        }
+        gRegistryRouter->SyscallPoll();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NewMixerConfiguration_BarePosts)->Unit(benchmark::kMillisecond);
 
 } // namespace

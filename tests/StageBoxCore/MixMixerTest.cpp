@@ -566,3 +566,52 @@ TEST_F(MixMixerTest, MainPAFLGainsStoreAndStatus)
     Send(ui, mPAFLGains.get(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
     EXPECT_EQ(Params(page).size(), 1u); // all 120 informed, one of them linked here
 }
+
+TEST_F(MixMixerTest, FaderAndDCATotalsSaturateInsteadOfWrapping)
+{
+    mMixMixer->SetMixGain(kMG, 30000);
+    mMixMixer->SetDCAGroupGain(3, 5000);
+    mMixMixer->SetDCAGroupAssign(3, kMG, true);
+    EXPECT_EQ(mMixMixer->CalculateTotalMainGain(kMG), PLUS_INFINITY);
+    mMixMixer->SetMainOnSwitch(kMG, true);
+    EXPECT_EQ(mMixMixer->GetRawGain(kMG, kML), PLUS_INFINITY - 1024);
+    mMixMixer->SetMixGain(kMA, -30000);
+    mMixMixer->SetDCAGroupGain(4, -5000);
+    mMixMixer->SetDCAGroupAssign(4, kMA, true);
+    EXPECT_EQ(mMixMixer->CalculateTotalMainGain(kMA), MINUS_INFINITY);
+}
+
+TEST_F(MixMixerTest, RecallWithCrossFadeStepsEveryFourthTick)
+{
+    cProbeNetObject* scene = Probe("Scene", 0);
+    cProbeNetObject* screen = Probe("Screen", 0);
+    Listen("Mix Mixer", screen, cMixMixer::M_MAIN_GAIN + kMA, 1);
+    Listen("Mix Mixer", screen, cMixMixer::M_IMAGE_CONTROL_1 + kMG, 1);
+    mMixMixer->SetMatrixGain(kMA, kMM, 0);
+    tBytes block = MixStatus(scene);
+    // Mono aux 0 is strip 3 (after two mono groups and the stereo group): fader to 0 dB.
+    const int strip3 = 11 + 3 * (5 * (4 + 2) + 48) + 5 * 2;
+    block[strip3 + 3] = 0x00;
+    block[strip3 + 4] = 0x00;
+    block[11 + 5 * 6 + 5] = 0; // mono group 0's image control 1 to hard left
+    gCrossFadeTimeInFrames = 50;
+    Send(scene, mMixMixer, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, block);
+    // The fader is told its target at once; the pan only as it moves.
+    EXPECT_EQ(Methods(screen), (std::vector<UWORD>{UWORD(cMixMixer::M_MAIN_GAIN + kMA)}));
+    EXPECT_TRUE(mMixMixer->IsXFadeActive());
+    std::vector<GAIN> trace;
+    for (int tick = 0; tick < 8; ++tick) {
+        Tick();
+        trace.push_back(mMixMixer->GetRawGain(kMA, kMM));
+    }
+    const GAIN step = 4 * (18432 / 50);
+    EXPECT_EQ(trace[0], -18432);
+    EXPECT_EQ(trace[2], -18432);
+    EXPECT_EQ(trace[3], -18432 + step);
+    EXPECT_EQ(trace[7], -18432 + 2 * step);
+    EXPECT_EQ(screen->ReceivedWithMethod(cMixMixer::M_IMAGE_CONTROL_1 + kMG).size(), 2u);
+    for (int tick = 0; tick < 400 && mMixMixer->IsXFadeActive(); ++tick)
+        Tick();
+    EXPECT_EQ(mMixMixer->GetRawGain(kMA, kMM), 0);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kMG).mImageControl1.mCurrent, 0);
+}
