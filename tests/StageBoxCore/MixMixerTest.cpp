@@ -615,3 +615,24 @@ TEST_F(MixMixerTest, RecallWithCrossFadeStepsEveryFourthTick)
     EXPECT_EQ(mMixMixer->GetRawGain(kMA, kMM), 0);
     EXPECT_EQ(mMixMixer->GetMixAttributes(kMG).mImageControl1.mCurrent, 0);
 }
+
+TEST_F(MixMixerTest, BlockWithoutStereoMainsIntoStereoMains)
+{
+    cProbeNetObject* scene = Probe("Scene", 0);
+    // Taken without stereo mains: main left -1 dB, main right -2 dB.
+    tBytes block = MixStatus(scene);
+    const int X = 2;
+    const int firstMain = 11 + 3 * (48 + 5 * (4 + X)) + 3 * (48 + 5 * X);
+    auto fader = [&](int strip, UBYTE high) {
+        block[firstMain + strip * (48 + 5 * X) + 5 * X + 3] = high;
+        block[firstMain + strip * (48 + 5 * X) + 5 * X + 4] = 0;
+    };
+    fader(0, 0xFF);
+    fader(1, 0xFE);
+    mConfiguration.mMainLRStereo = true;
+    BuildMix(true);
+    Send(scene, mMixMixer, M_ALL_SET_CURRENT_STORE, block);
+    // The pair takes the block's main left; its main right is ignored.
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kML).mMainGain.mCurrent, -256);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kMR).mMainGain.mCurrent, -256);
+}
