@@ -114,7 +114,9 @@ void cInputMixer::MutedByDCAChanged(UBYTE input, bool muted)
 
 void cInputMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
 {
-    InformParameterUWORD(UWORD(M_RAW_GAIN + 64 * input + bus), GainToUWORD(GetRawGain(input, bus)));
+    const UWORD method = UWORD(M_RAW_GAIN + 64 * input + bus);
+    if (HasSubscribers(method))
+        InformParameterUWORD(method, GainToUWORD(GetRawGain(input, bus)));
 }
 
 void cInputMixer::InformObjectsOfNewSettings()

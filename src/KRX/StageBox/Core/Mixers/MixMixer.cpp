@@ -424,7 +424,9 @@ void cMixMixer::SetRawGain(UBYTE source, UBYTE destination, GAIN gain)
     stored = gain;
     if (mDriver)
         mDriver->SetMatrixGain(source, destination, gain, 0);
-    InformParameterUWORD(UWORD(M_RAW_GAIN + 64 * destination + source), GainToUWORD(gain));
+    const UWORD method = UWORD(M_RAW_GAIN + 64 * destination + source);
+    if (HasSubscribers(method))
+        InformParameterUWORD(method, GainToUWORD(gain));
 }
 
 void cMixMixer::SetThisMixsGains(UBYTE bus)

@@ -32,8 +32,7 @@ void cAudioObject::InformParameterUWORD(UWORD method, UWORD value)
 void cAudioObject::InformParameterData(UWORD method, const UBYTE* data, UWORD length)
 {
     // Nothing linked to the parameter: the message need not even be filled.
-    const UWORD index = UWORD(method - PARAMETER_BASE);
-    if (!mAllowInformOtherObjects || index >= mNumberOfParameters || !mInformLists[index])
+    if (!HasSubscribers(method))
         return;
     // No connection matches the invalid id, so nobody is skipped as the sender.
     mSystemMessage.mConnectionId = INVALID_CONNECTION;
