@@ -276,3 +276,30 @@ TEST_F(InputMixerTest, SyncRepliesCarryCurrentValues)
     EXPECT_EQ(cProbeNetObject::Bytes(received[2]), tBytes{1});
     EXPECT_EQ(cProbeNetObject::Bytes(received[3]), tBytes{1});
 }
+
+TEST_F(InputMixerTest, NewMixerConfigurationResetsEveryInputAndWritesEveryGainOff)
+{
+    Build();
+    mDCA->TellMixersOfSettings();
+    mMixer->SetMainGain(1, 0);
+    mMixer->SetGroupSwitch(1, 0, true);
+    mMixer->SetAuxGain(1, 6, 0);
+    mMixer->SetAuxOnSwitch(1, 7, false);
+    cProbeNetObject* screen = Probe("Screen", 0);
+    Listen("Input Mixer", screen, UWORD(cInputMixer::M_RAW_GAIN + 64 * 1 + 12), 1);
+    Listen("Input Mixer", screen, cInputMixer::M_MAIN_GAIN + 1, 1);
+    mSink.Clear();
+    mDriver->NewMixerConfiguration(MakeMixerConfiguration(4, 0, 0, 0, 4, 0, eMainMixLCR, 1, 0, 0));
+    Pump();
+    const sInputAttributes& a = mMixer->GetInputAttributes(1);
+    EXPECT_EQ(a.mMainGain.mCurrent, MINUS_INFINITY);
+    EXPECT_EQ(a.mGroupOn[0], 0);
+    EXPECT_EQ(a.mAuxOn[7], 1);
+    EXPECT_EQ(a.mAuxGain[6].mCurrent, MINUS_INFINITY);
+    EXPECT_EQ(a.mMainGainCentre, 0); // an LCR reset
+    EXPECT_EQ(mMixer->GetMixType(8), eMixMainLeft);
+    // 128 inputs x 64 buses written off (those beyond the FPGA layout are dropped there).
+    EXPECT_EQ(MixerWords().size(), size_t(128 * mFPGAMixer->GetNumberOfMixChannels()));
+    // The raw gain is told even where it was already off, then every setting.
+    EXPECT_EQ(Methods(screen), (std::vector<UWORD>{UWORD(0x1000 + 64 + 12), 0x3001}));
+}

@@ -636,3 +636,27 @@ TEST_F(MixMixerTest, BlockWithoutStereoMainsIntoStereoMains)
     EXPECT_EQ(mMixMixer->GetMixAttributes(kML).mMainGain.mCurrent, -256);
     EXPECT_EQ(mMixMixer->GetMixAttributes(kMR).mMainGain.mCurrent, -256);
 }
+
+TEST_F(MixMixerTest, DCAListenSetsMixSelectionsAsideAndBringsThemBack)
+{
+    // An aux listened to on PAFL bus 0.
+    mMixMixer->SetPAFLState(kMA, 0, true);
+    EXPECT_TRUE(mDCA->IsMixPAFLActive(0));
+    // A DCA with an input in it selected on the same PAFL bus: the aux is set aside.
+    mMixer->SetDCAGroupAssign(2, 10, true);
+    cProbeNetObject* desk = Probe("Desk", 0);
+    Send(desk, mDCA.get(), cDCALevelsAndMutes::M_DCA_PAFL + 10 * 2, {1});
+    EXPECT_FALSE(mMixMixer->IsPAFLActive(kMA, 0));
+    EXPECT_TRUE(mDCA->IsPAFLOverridden(0));
+    EXPECT_TRUE(mDCA->IsChannelPAFLActive(0));
+    // The DCA selection goes: the aux comes back.
+    Send(desk, mDCA.get(), cDCALevelsAndMutes::M_DCA_PAFL + 10 * 2, {0});
+    EXPECT_TRUE(mMixMixer->IsPAFLActive(kMA, 0));
+    EXPECT_FALSE(mDCA->IsPAFLOverridden(0));
+    // Nothing selected at all: the mains feed the PAFL bus.
+    mMixMixer->SetPAFLState(kMA, 0, false);
+    mDCA->SetPAFLActiveLEDS(0);
+    mMixMixer->SetMixGain(kML, 0);
+    Send(desk, mPAFLGains.get(), cMainPAFLGains::M_LEFT_GAIN, Code(0));
+    EXPECT_EQ(mMixMixer->GetRawGain(kML, kPL), 0);
+}
