@@ -1,6 +1,7 @@
 #include "KRX/StageBox/Core/ChannelMapper/OutputPolarity.h"
 
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/Processing/OwnMessage.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -47,13 +48,7 @@ void cOutputPolarity::StoreAndTell(int index, bool inverted)
 
 void cOutputPolarity::Inform(int index, UBYTE value)
 {
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mSource = mHandle;
-    mSystemMessage.mMethod = UWORD(PARAMETER_BASE + index);
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(mSystemMessage);
+    InformOtherObjects(OwnMessage::Byte(mSystemMessage, UWORD(PARAMETER_BASE + index), value));
 }
 
 void cOutputPolarity::NewLocalOutputPolarity(UBYTE output, bool inverted)

@@ -1,6 +1,7 @@
 #include "KRX/StageBox/Core/Processing/HighPassFilterIntermediate.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/StageBox/Core/Processing/OwnMessage.h"
 #include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -40,15 +41,8 @@ void cHighPassFilterIntermediate::CreateAssignments(const char* netObject, const
 
 void cHighPassFilterIntermediate::SendValue(UWORD method, UWORD value, bool word)
 {
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetLength(word ? 2 : 1);
-    if (word)
-        mSystemMessage.SetDataBufferUWORD(value, 0);
-    else
-        mSystemMessage.SetDataBufferUBYTE(UBYTE(value), 0);
-    InformOtherObjects(mSystemMessage);
+    InformOtherObjects(word ? OwnMessage::Word(mSystemMessage, method, value)
+                            : OwnMessage::Byte(mSystemMessage, method, UBYTE(value)));
 }
 
 bool cHighPassFilterIntermediate::Design(double* a, double* b) const

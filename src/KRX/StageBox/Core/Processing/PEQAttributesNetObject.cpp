@@ -1,6 +1,7 @@
 #include "KRX/StageBox/Core/Processing/PEQAttributesNetObject.h"
 
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/Processing/OwnMessage.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -26,12 +27,7 @@ cPEQAttributesNetObject::~cPEQAttributesNetObject()
 
 void cPEQAttributesNetObject::InformObjectsOfNewSettings()
 {
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mMethod = kAllowFullFrequencyRange;
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(*mAllow != 0), 0);
-    InformOtherObjects(mSystemMessage);
+    InformOtherObjects(OwnMessage::Byte(mSystemMessage, kAllowFullFrequencyRange, BoolToUBYTE(*mAllow != 0)));
 }
 
 void cPEQAttributesNetObject::LoadDefaults()

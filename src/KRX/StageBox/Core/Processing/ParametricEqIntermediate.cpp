@@ -1,6 +1,7 @@
 #include "KRX/StageBox/Core/Processing/ParametricEqIntermediate.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/StageBox/Core/Processing/OwnMessage.h"
 #include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
 #include "KRX/StageBox/Core/Processing/ParametricEQ.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
@@ -101,11 +102,7 @@ bool cParametricEqIntermediate::BandParameter(UWORD method, eGroup& group, UBYTE
 
 void cParametricEqIntermediate::Send(UWORD method, const UBYTE* data, UWORD length)
 {
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetData(data, length);
-    InformOtherObjects(mSystemMessage);
+    InformOtherObjects(OwnMessage::Value(mSystemMessage, method, data, length));
 }
 
 void cParametricEqIntermediate::SendBandValue(eGroup group, UBYTE b)
