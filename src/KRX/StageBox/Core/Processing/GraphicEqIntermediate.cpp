@@ -19,7 +19,7 @@ constexpr float kMultiplier[4][3] = {{0.00092f, 0.00092f, 0.00092f},
                                      {0.05f, 0.05f, 0.08f},
                                      {0.07f, 0.2f, 0.35f},
                                      {0.11f, 0.0007f, 0.0007f}};
-constexpr double kPower[4][3] = {{3, 3, 3}, {1, 1, 1}, {1, 1, 1}, {1, 3, 3}};
+constexpr int kPower[4][3] = {{3, 3, 3}, {1, 1, 1}, {1, 1, 1}, {1, 3, 3}};
 constexpr UWORD kFlatFader = 0x8000;
 } // namespace GraphicEqIntermediateRows
 
@@ -29,7 +29,8 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, UBYTE bandCount
       mHasConstants(bandCount == kGraphicEqBands), mFaders(bandCount, GraphicEqIntermediateRows::kFlatFader),
       mFrequencies(nullptr), mBandwidthConstantQ(nullptr), mBandwidthNonConstantQ(nullptr), mBandwidthHybrid(nullptr),
       mOmega(nullptr), mK(nullptr), mAltered(bandCount, 0.0f), mCut(bandCount, 0),
-      mBellTypes(bandCount, eGEQBellConstantQ), mErrorRows(bandCount, 0), mLastSent(bandCount, 0.0f),
+      mBellTypes(bandCount, eGEQBellConstantQ), mErrorRows(bandCount, 0), mBandError(3 * size_t(bandCount), 0.0f),
+      mLastSent(bandCount, 0.0f),
       mDirty(bandCount, 0), mBypass(0), mType(eGEQConstantQ), mNarrowCut(false), mNextBand(0), mGraphInvalid(false),
       mRecompute(false)
 {
@@ -92,44 +93,55 @@ void cGraphicEqIntermediate::SendGraph(UBYTE band, const SLONG* words, UWORD con
         SendSystemMessage();
 }
 
-float cGraphicEqIntermediate::BandErrorOf(int k, int distance) const
+void cGraphicEqIntermediate::UpdateBandError(int k)
 {
+    // What band k's bell adds at the centres 1, 2 and 3 bands away, signed by its gain.
     const sGraphicEQBandErrorApproximationConsts& e = gGraphicEQBandErrorApproximationConsts;
-    const float h = std::fabs(mAltered[size_t(k)]);
+    const float g = mAltered[size_t(k)];
+    const float h = std::fabs(g), h2 = h * h, h3 = h2 * h;
+    float* out = &mBandError[size_t(3 * k)];
     switch (mBellTypes[size_t(k)]) {
     case eGEQBellConstantQ: {
         const float* p = e.mLeadingConstants;
-        switch (distance) {
-        case 1: return p[0] * h + p[1] * h * h;
-        case 2: return p[2] * h + p[3] * h * h * h;
-        case 3: return p[4] * h + p[5] * h * h + p[6] * h * h * h;
-        default: QZ_ERROR("Unhandled OffsetDistance for ConstQApproxBellError"); return 0.0f;
-        }
+        out[0] = p[0] * h + p[1] * h2;
+        out[1] = p[2] * h + p[3] * h3;
+        out[2] = p[4] * h + p[5] * h2 + p[6] * h3;
+        break;
     }
     case eGEQBellNonConstantQ: {
-        const float* table = distance == 1 ? e.mTable1 : distance == 2 ? e.mTable2 : e.mTable3;
         const int index = std::min(96, int(8.0f * h + 0.5f));
-        return table[index];
+        out[0] = e.mTable1[index];
+        out[1] = e.mTable2[index];
+        out[2] = e.mTable3[index];
+        break;
     }
     case eGEQBellHybridBoost:
-        if (distance < 1 || distance > 3)
-            return 0.0f;
-        return e.mTrailingConstants[distance - 1] * h + e.mTrailingConstants[distance + 2] * h * h * h;
+        for (int d = 0; d < 3; ++d)
+            out[d] = e.mTrailingConstants[d] * h + e.mTrailingConstants[d + 3] * h3;
+        break;
     default:
         QZ_ERROR("Unhandled eGEQBellType (%d)", int(mBellTypes[size_t(k)]));
-        return 0.0f;
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
     }
+    const float sign = g > 0.0f ? 1.0f : g < 0.0f ? -1.0f : 0.0f;
+    for (int d = 0; d < 3; ++d)
+        out[d] *= sign;
 }
 
 float cGraphicEqIntermediate::ApproxTotalBandError(int j, int d) const
 {
+    if (d < 1 || d > 3) {
+        QZ_ERROR("Unhandled OffsetDistance for ConstQApproxBellError");
+        return 0.0f;
+    }
+    const float* error = mBandError.data();
     float total = 0.0f;
-    for (int k = std::max(0, j - d); k <= std::min(int(mBandCount) - 1, j + d); ++k) {
-        if (k == j)
-            continue;
-        const float g = mAltered[size_t(k)];
-        const float sign = g > 0.0f ? 1.0f : g < 0.0f ? -1.0f : 0.0f;
-        total += sign * BandErrorOf(k, std::abs(k - j));
+    for (int distance = 1; distance <= d; ++distance) {
+        if (j - distance >= 0)
+            total += error[3 * (j - distance) + distance - 1];
+        if (j + distance < mBandCount)
+            total += error[3 * (j + distance) + distance - 1];
     }
     return total;
 }
@@ -158,12 +170,18 @@ void cGraphicEqIntermediate::ModifyGainsForCombinationalGainReduction()
             break;
         }
     }
+    for (int k = 0; k < mBandCount; ++k)
+        UpdateBandError(k);
     for (int pass = 0; pass < 3; ++pass) {
         for (int n = 0; n < mBandCount; ++n) {
             const int j = pass == 1 ? mBandCount - 1 - n : n;
             const int r = mErrorRows[size_t(j)];
             const double error = ApproxTotalBandError(j, kDistance[r][pass]);
-            mAltered[size_t(j)] -= float(kMultiplier[r][pass] * std::pow(error, kPower[r][pass]));
+            // The powers are 1 and 3: multiplied out, the correction stays cheap enough for every tick.
+            const double powered = kPower[r][pass] == 3 ? error * error * error : error;
+            mAltered[size_t(j)] -= float(kMultiplier[r][pass] * powered);
+            // Bands corrected in this pass count with their new gains.
+            UpdateBandError(j);
         }
     }
     for (UBYTE i = 0; i < mBandCount; ++i) {

@@ -36,6 +36,8 @@ public:
 
     void CreateAssignments(const char* netObject, const char* partner);
     void ModifyGainsForCombinationalGainReduction();
+    // The signed sum of what the bands 1 to `distance` away add at a band's centre, from the
+    // per-band errors the last correction left.
     float ApproxTotalBandError(int band, int distance) const;
     // The five words of band b's bell at `gainDb`.
     void Bell(double gainDb, UBYTE band, SLONG* words) const;
@@ -63,7 +65,8 @@ private:
     void MarkDirty(bool (*which)(float altered));
     void GraphicSet(const cQZNetMessage& message);
     void ProcessDsp(UBYTE band, const cQZNetMessage& message);
-    float BandErrorOf(int neighbour, int distance) const;
+    // Recomputes what band k adds 1, 2 and 3 bands away from its current altered gain.
+    void UpdateBandError(int k);
 
     UBYTE mBandCount;
     bool mHasConstants;
@@ -78,6 +81,7 @@ private:
     std::vector<UBYTE> mCut;
     std::vector<eGEQBellType> mBellTypes;
     std::vector<int> mErrorRows;
+    std::vector<float> mBandError; // 3 per band: distances 1, 2, 3
     std::vector<float> mLastSent;
     std::vector<UBYTE> mDirty;
     UBYTE mBypass;

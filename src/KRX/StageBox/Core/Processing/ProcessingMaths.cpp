@@ -39,18 +39,6 @@ SLONG ToFixed28(double value)
     return SLONG(value * 268435456.0);
 }
 
-SLONG ToCoefficientWord(double value, double fullScale, SLONG offset)
-{
-    const double scaled = std::trunc(value * fullScale) + double(offset);
-    if (std::isnan(scaled))
-        return 0;
-    if (scaled >= 2147483647.0)
-        return 2147483647;
-    if (scaled <= -2147483648.0)
-        return SLONG(-2147483647 - 1);
-    return SLONG(scaled);
-}
-
 bool AcceptStatusBlock(const cQZNetMessage& message, UWORD length, UBYTE minVersion, UBYTE maxVersion,
                        const char* refusal, const char* objectName)
 {
