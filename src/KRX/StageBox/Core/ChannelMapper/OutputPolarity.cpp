@@ -107,11 +107,7 @@ void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mSystemMessage.mConnectionId = connectionId;
-    mSystemMessage.mDestination = handle;
-    mSystemMessage.mMethod = destinationMethod;
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(mFlags[index / kOutputs][index % kOutputs] != 0), 0);
+    OwnMessage::ReplyByte(mSystemMessage, connectionId, handle, destinationMethod, BoolToUBYTE(mFlags[index / kOutputs][index % kOutputs] != 0));
     SendSystemMessage();
 }
 

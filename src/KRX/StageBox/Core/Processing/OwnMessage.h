@@ -26,4 +26,14 @@ inline cQZNetMessage& Word(cQZNetMessage& message, UWORD method, UWORD value)
     return Value(message, method, bytes, 2);
 }
 
+// The answer to a newly linked object: one byte to its connection, handle and method.
+inline cQZNetMessage& ReplyByte(cQZNetMessage& message, UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
+{
+    message.mConnectionId = connectionId;
+    message.mDestination = handle;
+    message.mMethod = method;
+    message.SetData(&value, 1);
+    return message;
+}
+
 } // namespace OwnMessage

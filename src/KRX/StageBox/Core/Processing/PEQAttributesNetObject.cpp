@@ -74,11 +74,7 @@ void cPEQAttributesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, 
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mSystemMessage.mConnectionId = connectionId;
-    mSystemMessage.mDestination = handle;
-    mSystemMessage.mMethod = destinationMethod;
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(*mAllow != 0), 0);
+    OwnMessage::ReplyByte(mSystemMessage, connectionId, handle, destinationMethod, BoolToUBYTE(*mAllow != 0));
     SendSystemMessage();
 }
 
