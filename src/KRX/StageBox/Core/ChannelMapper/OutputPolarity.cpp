@@ -3,6 +3,7 @@
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/Processing/OwnMessage.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "KRX/StageBox/Core/Processing/StoreMethods.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
 
@@ -79,24 +80,8 @@ void cOutputPolarity::EntrypointMessage(cQZNetMessage& message)
         InformOtherObjects(message);
         return;
     }
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        break;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        break;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        Reset();
-        break;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFiltered)
-            SetStatus(message);
-        break;
-    default:
+    if (!StoreMethods::Route(*this, message, mRecallFiltered))
         cNetObject::EntrypointMessage(message);
-        break;
-    }
 }
 
 void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
