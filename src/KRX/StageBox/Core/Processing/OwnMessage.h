@@ -36,4 +36,12 @@ inline cQZNetMessage& ReplyByte(cQZNetMessage& message, UWORD connectionId, UWOR
     return message;
 }
 
+inline cQZNetMessage& ReplyWord(cQZNetMessage& message, UWORD connectionId, UWORD handle, UWORD method, UWORD value)
+{
+    const UBYTE bytes[2] = {UBYTE(value >> 8), UBYTE(value)};
+    ReplyByte(message, connectionId, handle, method, 0);
+    message.SetData(bytes, 2);
+    return message;
+}
+
 } // namespace OwnMessage
