@@ -212,3 +212,38 @@ TEST_F(UsbManagerTest, PortPinCommandReachesTheRecorder)
     manager.USBSetPortPin(1, true);
     EXPECT_EQ(sink.Frames().size(), 2u);
 }
+
+namespace {
+// Reads one answer of a given length through the seam.
+class cReadingDriver : public cUSBDriverBase
+{
+public:
+    explicit cReadingDriver(cUSBManager* manager) : cUSBDriverBase(manager) {}
+    bool USBSetup() override { return false; }
+    bool Read(UBYTE id, std::vector<UBYTE>& bytes) { return ReadFrame(id, bytes.data(), UWORD(bytes.size())); }
+};
+} // namespace
+
+TEST_F(UsbManagerTest, ARecorderCanStandInForTheDevicesAnswers)
+{
+    cUSBManager manager("Test");
+    cReadingDriver driver(&manager);
+    std::vector<UBYTE> bytes(3, 0);
+    EXPECT_FALSE(driver.Read(7, bytes)) << "no device and no recorder: nothing to read";
+
+    cUSBRecordingSink sink;
+    manager.SetWriteRecorder(&sink);
+    sink.InjectRead(7, {1, 2, 3});
+    sink.InjectRead(9, {9, 9, 9});
+    sink.InjectRead(7, {4, 5});
+    EXPECT_TRUE(driver.Read(7, bytes));
+    EXPECT_EQ(bytes, (std::vector<UBYTE>{1, 2, 3}));
+    // A block of another length is taken and the read fails; another driver's blocks wait.
+    EXPECT_FALSE(driver.Read(7, bytes));
+    EXPECT_EQ(bytes, (std::vector<UBYTE>{1, 2, 3}));
+    EXPECT_EQ(sink.PendingReads(), 1);
+    EXPECT_TRUE(driver.Read(9, bytes));
+    EXPECT_EQ(bytes, (std::vector<UBYTE>{9, 9, 9}));
+    EXPECT_FALSE(driver.Read(9, bytes));
+    manager.SetWriteRecorder(nullptr);
+}

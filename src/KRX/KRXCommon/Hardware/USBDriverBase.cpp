@@ -59,3 +59,13 @@ bool cUSBDriverBase::WriteFrame(UBYTE driverId, const UBYTE* bytes, UWORD length
         return true;
     return fwrite(bytes, 1, length, mDeviceFile) == length;
 }
+
+bool cUSBDriverBase::ReadFrame(UBYTE driverId, UBYTE* bytes, UWORD length)
+{
+    if (cUSBWriteRecorder* recorder = Recorder())
+        if (recorder->DeviceRead(driverId, bytes, length))
+            return true;
+    if (!mDeviceFile)
+        return false;
+    return fread(bytes, 1, length, mDeviceFile) == length;
+}

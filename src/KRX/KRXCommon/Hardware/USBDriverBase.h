@@ -33,6 +33,10 @@ protected:
     // Hands a frame to the recorder and, when a device is open, writes it with
     // one fwrite. False only when a write to an open device came up short.
     bool WriteFrame(UBYTE driverId, const UBYTE* bytes, UWORD length);
+    // Reads `length` bytes of the device's answer: from the recorder when it
+    // stands in for the device, else with one fread from an open device. False
+    // when no device answered or the answer came up short.
+    bool ReadFrame(UBYTE driverId, UBYTE* bytes, UWORD length);
 
     FILE* mDeviceFile;
     cUSBManager* mUSBManager;

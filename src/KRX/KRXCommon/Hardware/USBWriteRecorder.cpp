@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 void cUSBRecordingSink::DSPCommandQueued(UBYTE device, UBYTE core, ULONG command, ULONG data)
 {
     QMutexLocker guard(&mLock);
@@ -31,6 +33,33 @@ void cUSBRecordingSink::DeviceFrame(UBYTE driverId, const UBYTE* bytes, UWORD le
 {
     QMutexLocker guard(&mLock);
     mFrames.push_back({driverId, std::vector<UBYTE>(bytes, bytes + length)});
+}
+
+bool cUSBRecordingSink::DeviceRead(UBYTE driverId, UBYTE* bytes, UWORD length)
+{
+    QMutexLocker guard(&mLock);
+    for (auto it = mReads.begin(); it != mReads.end(); ++it) {
+        if (it->mDriverId != driverId)
+            continue;
+        const bool fits = it->mBytes.size() == length;
+        if (fits)
+            std::copy(it->mBytes.begin(), it->mBytes.end(), bytes);
+        mReads.erase(it);
+        return fits;
+    }
+    return false;
+}
+
+void cUSBRecordingSink::InjectRead(UBYTE driverId, const std::vector<UBYTE>& bytes)
+{
+    QMutexLocker guard(&mLock);
+    mReads.push_back({driverId, bytes});
+}
+
+int cUSBRecordingSink::PendingReads() const
+{
+    QMutexLocker guard(&mLock);
+    return int(mReads.size());
 }
 
 std::vector<cUSBRecordingSink::sDSPWrite> cUSBRecordingSink::DSPWrites() const
@@ -91,4 +120,5 @@ void cUSBRecordingSink::Clear()
     mProgramLoads.clear();
     mTransactions.clear();
     mFrames.clear();
+    mReads.clear();
 }

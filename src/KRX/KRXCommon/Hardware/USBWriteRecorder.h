@@ -9,6 +9,7 @@
 
 #include <QMutex>
 
+#include <deque>
 #include <vector>
 
 class cUSBWriteRecorder
@@ -27,6 +28,9 @@ public:
     virtual void FDSPTransaction(UBYTE processor, UWORD entries, UWORD bytes) {}
     // A frame a driver built for the device (written only when a device is open).
     virtual void DeviceFrame(UBYTE driverId, const UBYTE* bytes, UWORD length) {}
+    // Asked before a driver reads an answer of the device: a recorder that
+    // stands in for the device fills exactly `length` bytes and answers true.
+    virtual bool DeviceRead(UBYTE driverId, UBYTE* bytes, UWORD length) { return false; }
 };
 
 // A recorder that keeps everything it is told, for diagnostics and tests.
@@ -73,6 +77,12 @@ public:
                            UWORD transactions) override;
     void FDSPTransaction(UBYTE processor, UWORD entries, UWORD bytes) override;
     void DeviceFrame(UBYTE driverId, const UBYTE* bytes, UWORD length) override;
+    // Answers the next reads of a driver with the injected blocks, in order; a
+    // read whose length differs from the next block takes it and fails.
+    bool DeviceRead(UBYTE driverId, UBYTE* bytes, UWORD length) override;
+    void InjectRead(UBYTE driverId, const std::vector<UBYTE>& bytes);
+    // Injected blocks not read yet.
+    int PendingReads() const;
 
     std::vector<sDSPWrite> DSPWrites() const;
     // The DSP pairs of one device and core, in queue order.
@@ -92,4 +102,5 @@ private:
     std::vector<sProgramLoad> mProgramLoads;
     std::vector<sTransaction> mTransactions;
     std::vector<sFrame> mFrames;
+    std::deque<sFrame> mReads;
 };

@@ -1,6 +1,6 @@
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
-#include "QZNet/Core/QZNetMethods.h"
+#include "KRX/StageBox/Core/ParameterPublisher.h"
 
 cAudioObject::cAudioObject(const char* name, UWORD numberOfParameters, bool scanned)
     : cNetObject(name, numberOfParameters, scanned, false), mAllowInformOtherObjects(true)
@@ -20,41 +20,25 @@ void cAudioObject::InformOtherObjects(const cQZNetMessage& message)
 
 void cAudioObject::InformParameterUBYTE(UWORD method, UBYTE value)
 {
-    InformParameterData(method, &value, 1);
+    ParameterPublisher::PublishUBYTE(*this, mSystemMessage, method, value);
 }
 
 void cAudioObject::InformParameterUWORD(UWORD method, UWORD value)
 {
-    const UBYTE bytes[2] = {UBYTE(value >> 8), UBYTE(value)};
-    InformParameterData(method, bytes, 2);
+    ParameterPublisher::PublishUWORD(*this, mSystemMessage, method, value);
 }
 
 void cAudioObject::InformParameterData(UWORD method, const UBYTE* data, UWORD length)
 {
-    // No connection matches the invalid id, so nobody is skipped as the sender.
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetData(data, length);
-    InformOtherObjects(mSystemMessage);
+    ParameterPublisher::Publish(*this, mSystemMessage, method, data, length);
 }
 
 void cAudioObject::ReplyUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
 {
-    mSystemMessage.mConnectionId = connectionId;
-    mSystemMessage.mDestination = handle;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(value, 0);
-    SendSystemMessage();
+    ParameterPublisher::SendUBYTE(mSystemMessage, connectionId, handle, method, value);
 }
 
 void cAudioObject::ReplyUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value)
 {
-    mSystemMessage.mConnectionId = connectionId;
-    mSystemMessage.mDestination = handle;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetLength(2);
-    mSystemMessage.SetDataBufferUWORD(value, 0);
-    SendSystemMessage();
+    ParameterPublisher::SendUWORD(mSystemMessage, connectionId, handle, method, value);
 }

@@ -7,10 +7,10 @@
 
 namespace StoreMethods {
 
-// Handles a store method on `block`; false for any other method, which the
-// caller passes on.
+// Handles only 11 (reply with the status block) and 10 (apply one), for the
+// objects that leave defaults and scene recalls to the base handling.
 template <class tBlock>
-bool Route(tBlock& block, cQZNetMessage& message, bool recallFilter)
+bool RouteStatus(tBlock& block, cQZNetMessage& message)
 {
     switch (message.mMethod) {
     case M_ALL_GET_CURRENT_STORE:
@@ -19,12 +19,49 @@ bool Route(tBlock& block, cQZNetMessage& message, bool recallFilter)
     case M_ALL_SET_CURRENT_STORE:
         block.SetStatus(message);
         return true;
+    default:
+        return false;
+    }
+}
+
+// Handles a store method on `block`; false for any other method, which the
+// caller passes on.
+template <class tBlock>
+bool Route(tBlock& block, cQZNetMessage& message, bool recallFilter)
+{
+    if (RouteStatus(block, message))
+        return true;
+    switch (message.mMethod) {
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         if (!recallFilter)
             block.SetStatus(message);
         return true;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         block.LoadDefaults();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The store methods of the objects that recall scenes over records of their
+// own: 10 applies a block ignoring the safes, 14 honouring them, 11 replies
+// with the block of the live records and 15 merges one into a copy.
+template <class tObject, class tRecords>
+bool RouteScene(tObject& object, tRecords* records, cQZNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_ALL_SET_CURRENT_STORE:
+        object.SetStatus(records, message, false, true);
+        return true;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        object.SetStatus(records, message, false, false);
+        return true;
+    case M_ALL_GET_CURRENT_STORE:
+        object.GetStatus(records, message);
+        return true;
+    case M_ALL_UPDATE_CURRENT_STORE:
+        object.UpdateStatus(message);
         return true;
     default:
         return false;

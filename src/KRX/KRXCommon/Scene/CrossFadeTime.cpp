@@ -1,0 +1,3 @@
+#include "KRX/KRXCommon/Scene/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;
