@@ -366,6 +366,46 @@ TEST_F(ParametricEqTest, FrequencyRangesFollowTheAttributes)
     LinkAll();
 }
 
+TEST_F(ParametricEqTest, BandInputBeforeTheNetObjectsBypassIsDropped)
+{
+    // The net object does not exist yet, so its bypass has not arrived.
+    mIntermediate = Own(std::make_unique<cParametricEqIntermediate>(
+        "Parametric EQ, Input Channel 01 - Intermediate", 4, "Parametric EQ, Input Channel 01", nullptr, 1.0, false,
+        true, nullptr, 96000.0, kPeriod, kFPGAScale));
+    AllowError("Parametric EQ, Input Channel 01");
+    AllowError("SourceParam: 4096");
+    mUI = Probe("PEQ UI", 40);
+    Send(mUI, mIntermediate, mIntermediate->GainParameter(0), Word(GainToUWORD(512)));
+    Send(mUI, mIntermediate, 0x1003, {1});
+    EXPECT_FALSE(mIntermediate->IsSynchronised());
+    EXPECT_EQ(mIntermediate->GetGain(0), 0);
+    EXPECT_FALSE(mIntermediate->IsEQBypassed());
+    mDriver = MakeInputEQ();
+    LinkAll();
+    EXPECT_TRUE(mIntermediate->IsSynchronised());
+    EXPECT_EQ(mDriver->GetParametricEQ()->GetBand(0).mGain, 0) << "nothing reached the net object";
+}
+
+TEST_F(ParametricEqTest, SyncAnswersGiveTheRanges)
+{
+    // Q ranges by type and mode, frequency ranges by band, answered at link time.
+    MakeLinkedInputEQ();
+    SendBand(mIntermediate->TypeParameter(2), {4});
+    cProbeNetObject* late = Probe("Late PEQ UI", 40);
+    const char* self = "Parametric EQ, Input Channel 01 - Intermediate";
+    for (UBYTE b : {UBYTE(0), UBYTE(2)}) {
+        CreateAssignmentsUtility(self, mIntermediate->QRangeParameter(b), "Late PEQ UI", UWORD(4096 + b), false, 0, 1);
+        CreateAssignmentsUtility(self, mIntermediate->FrequencyRangeParameter(b), "Late PEQ UI", UWORD(4100 + b), false,
+                                 0, 1);
+    }
+    LinkAll();
+    auto bytes = [late](UWORD m) { return cProbeNetObject::Bytes(late->ReceivedWithMethod(m).at(0)); };
+    EXPECT_EQ(bytes(4096), (tBytes{0, 0, 0x0F, 0x80, 0})) << "a bell by width: 0 to 15.5";
+    EXPECT_EQ(bytes(4098), (tBytes{0, 0x80, 0x06, 0x00, 0})) << "a pass filter: 0.5 to 6";
+    EXPECT_EQ(bytes(4100), (tBytes{0x29, 0xCB, 0x65, 0x97, 0})) << "band 1: 20 to 200 Hz";
+    EXPECT_EQ(bytes(4102), (tBytes{0x7D, 0x62, 0xD5, 0xB5, 0})) << "band 3: 500 Hz to 15 kHz";
+}
+
 TEST_F(ParametricEqTest, ADSPIntermediateSendsWordsWithoutTheRoundingOffset)
 {
     auto driver = Own(std::make_unique<cParametricEQDriver>("Parametric EQ, FX Return Left 01", 4, *mStorage, 8.0,
