@@ -201,6 +201,7 @@ public:
     bool GetTalkbackAssign(UBYTE mix) const { return mTalkbackAssign[mix] != 0; }
     bool GetSignalGeneratorAssign(UBYTE mix) const { return mSignalGeneratorAssign[mix] != 0; }
     bool GetTalkActive() const { return mTalkActive != 0; }
+    const sIPStereoConfigurationData& GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
 
     // The driver's side of a transfer cycle: takes every change flag.
     std::recursive_mutex& GetChannelMapLock() { return mChannelMapLock; }

@@ -35,6 +35,20 @@ ULONG TimeCodeToLinReleaseCoeff(UWORD timeCode);
 ULONG TimeCodeToHoldSamples(UWORD timeCode);
 // A design result in 2^28 fixed point, truncated toward zero.
 SLONG ToFixed28(double value);
+// A design result as a hardware word: trunc(value * fullScale) + offset,
+// saturated to the signed 32-bit range; NaN gives 0. No unstable or overflowed
+// design can reach a processor as a wrapped word.
+inline SLONG ToCoefficientWord(double value, double fullScale, SLONG offset)
+{
+    const double scaled = value * fullScale;
+    if (scaled != scaled)
+        return 0;
+    if (scaled >= 2147483647.0 - offset)
+        return 2147483647;
+    if (scaled <= -2147483648.0 - offset)
+        return SLONG(-2147483647 - 1);
+    return SLONG(scaled) + offset; // the conversion truncates toward zero
+}
 
 // True when a status block carries a version from minVersion to maxVersion and
 // at least `length` bytes. Otherwise the object's own refusal text is logged
