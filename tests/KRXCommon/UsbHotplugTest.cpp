@@ -43,10 +43,7 @@ protected:
     }
     std::vector<std::vector<UBYTE>> Messages()
     {
-        std::vector<std::vector<UBYTE>> out;
-        for (const cQZNetMessage& m : mProbe->ReceivedWithMethod(0x1000))
-            out.push_back(cProbeNetObject::Bytes(m));
-        return out;
+        return mProbe->DataReceivedWithMethod(0x1000);
     }
 
     std::unique_ptr<cUSBHotPlugFileManager> mManager;

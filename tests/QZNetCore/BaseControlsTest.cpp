@@ -1,5 +1,6 @@
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
+#include "support/QueuedDeltaDriver.h"
 
 #include "QZNet/Core/AudioDriver.h"
 #include "QZNet/Core/ContinuousController.h"
@@ -12,7 +13,6 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QZNet/Core/Syscall.h"
 
-#include <deque>
 #include <memory>
 #include <thread>
 
@@ -64,30 +64,13 @@ public:
     std::vector<bool> mFaderNullWrites;
 };
 
-class cTestDeltaDriver : public cContinuousControllerWithDeltaDriver
+class cTestDeltaDriver : public cQueuedDeltaDriver<cContinuousControllerWithDeltaDriver>
 {
 public:
     cTestDeltaDriver(const char* name, bool create = true)
-        : cContinuousControllerWithDeltaDriver(name, 0, 1023, false, create)
+        : cQueuedDeltaDriver<cContinuousControllerWithDeltaDriver>(name, 0, 1023, false, create)
     {
     }
-
-    UBYTE ReadControllerTouched() override { return 0; }
-    UWORD ReadControllerValue() override { return mDevice; }
-    void WriteControllerValue(UWORD value) override { mDevice = value; }
-    SWORD ReadControllerDelta() override
-    {
-        if (mDeltas.empty())
-            return 0;
-        const SWORD delta = mDeltas.front();
-        mDeltas.pop_front();
-        return delta;
-    }
-    void WriteControllerDelta(SWORD delta) override { mDeltaWrites.push_back(delta); }
-
-    UWORD mDevice = 0;
-    std::deque<SWORD> mDeltas;
-    std::vector<SWORD> mDeltaWrites;
 };
 
 class cTestSwitchDriver : public cSwitchBaseDriver

@@ -94,10 +94,7 @@ protected:
 
     std::vector<Bytes> ValuesSentFor(int child)
     {
-        std::vector<Bytes> values;
-        for (const cQZNetMessage& message : mListener->ReceivedWithMethod(UWORD(0x1000 + child)))
-            values.push_back(cProbeNetObject::Bytes(message));
-        return values;
+        return mListener->DataReceivedWithMethod(UWORD(0x1000 + child));
     }
 
     std::unique_ptr<cTestMultiController> mMulti;

@@ -254,3 +254,62 @@ TEST_F(NetObjectTest, UnknownMethodsAndMissingOverridesAreLogged)
     Link(*subscriber, 0x1000, 0x1002, 1); // the probe has no value for 0x1002: the base answers
     Pump();
 }
+
+// A peer that links one parameter again and again under new destination
+// methods fills the list up to its cap; the request after that is refused,
+// sends nothing, and the list and every change stay bounded. Other parameters
+// and a removal followed by a new link still work.
+TEST_F(NetObjectTest, AnInformListStopsGrowingAtItsCap)
+{
+    cFakeNetworkLayer network;
+    constexpr int kCap = cNetObject::kMaxInformListLength;
+    static_assert(kCap >= 1024, "the engine's own fan-outs must fit");
+    auto remoteLink = [&](UWORD destinationMethod, UWORD sourceMethod) {
+        cQZNetMessage request;
+        request.mConnectionId = 3;
+        request.mSource = 0x0200;
+        request.mDestination = source->GetHandle();
+        request.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        const std::vector<UBYTE> payload = LinkPayload(3, 0x0200, destinationMethod, sourceMethod);
+        request.SetData(payload.data(), UWORD(payload.size()));
+        gRegistryRouter->PostLocalMessage(request);
+    };
+    for (int i = 0; i < kCap; ++i)
+        remoteLink(UWORD(0x1000 + i), 0x1000);
+    Pump();
+    ASSERT_EQ(source->GetNumberOfInformListItems(0x1000), kCap);
+    EXPECT_EQ(network.mSent.size(), size_t(kCap)) << "one delete-list entry per accepted link";
+
+    ExpectError("Inform list full, link refused, Object Name: \"Source\" Parameter: 0, Entries: 4096, "
+                "ConnectionId: 3, Handle: 512, DestinationMethod: 20480");
+    ExpectError("Inform list full, link refused, Object Name: \"Source\" Parameter: 0, Entries: 4096, "
+                "ConnectionId: 3, Handle: 512, DestinationMethod: 20481");
+    network.mSent.clear();
+    remoteLink(0x5000, 0x1000);
+    remoteLink(0x5001, 0x1000);
+    Pump();
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1000), kCap);
+    EXPECT_TRUE(network.mSent.empty()) << "a refused link is not acknowledged";
+    EXPECT_EQ(ErrorCount("Inform list full"), 2);
+
+    // A change reaches each entry once: the cost of a change is bounded too.
+    Change(0x1000, {7});
+    EXPECT_EQ(network.mSent.size(), size_t(kCap));
+
+    // The cap is per parameter, and a freed place can be taken again.
+    remoteLink(0x5000, 0x1001);
+    Pump();
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1001), 1);
+    cQZNetMessage removal;
+    removal.mConnectionId = 3;
+    removal.mSource = 0x0200;
+    removal.mDestination = source->GetHandle();
+    removal.mMethod = M_OBJECT_REMOVE_FROM_INFORM_LIST;
+    const std::vector<UBYTE> payload = LinkPayload(3, 0x0200, 0x1000, 0x1000);
+    removal.SetData(payload.data(), UWORD(payload.size()));
+    gRegistryRouter->PostLocalMessage(removal);
+    remoteLink(0x5000, 0x1000);
+    Pump();
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1000), kCap);
+    EXPECT_EQ(ErrorCount("Inform list full"), 2);
+}

@@ -320,3 +320,122 @@ TEST_F(RouterTest, ADumpRequestedByMessageListsItselfAndEverythingBehindIt)
               "Source: \"Dest\"   Destination: \"INVALID_HANDLE\"");
     EXPECT_EQ(dest.ReceivedWithMethod(0x1000).size(), 2u);
 }
+
+// What a connection's undelivered messages hold is counted from queueing to
+// delivery; past the cap its messages are refused while other connections and
+// local posts go on, and delivery makes room again.
+TEST_F(RouterTest, ReceivedMessagesOfOneConnectionAreCappedUntilDelivered)
+{
+    cRegistryRouter& router = *gRegistryRouter;
+    objects.push_back(std::make_unique<cProbeNetObject>("Dest"));
+    const UWORD dest = objects[0]->GetHandle();
+    auto received = [&](UWORD connection, UWORD length) {
+        cQZNetMessage message(length);
+        message.mConnectionId = connection;
+        message.mDestination = dest;
+        message.mMethod = PARAMETER_BASE;
+        return message;
+    };
+    const UINT small = cRegistryRouter::QueuedFootprint(4);
+    const UINT large = cRegistryRouter::QueuedFootprint(60000);
+    EXPECT_EQ(small, cRegistryRouter::QueuedFootprint(0)) << "a small message takes a whole pooled one";
+    EXPECT_GT(large, 60000u);
+    router.SetReceivedBytesCap(2 * large + small);
+
+    EXPECT_TRUE(router.PostReceivedMessage(received(5, 60000)));
+    EXPECT_TRUE(router.PostReceivedMessage(received(5, 60000)));
+    EXPECT_TRUE(router.PostReceivedMessage(received(5, 4)));
+    EXPECT_EQ(router.GetQueuedBytesOfConnection(5), 2 * large + small);
+    EXPECT_FALSE(router.PostReceivedMessage(received(5, 4))) << "one byte over the cap";
+    EXPECT_FALSE(router.PostReceivedMessage(received(5, 60000)));
+    // Another connection, and this process's own posts, are not held back.
+    EXPECT_TRUE(router.PostReceivedMessage(received(6, 60000)));
+    for (int i = 0; i < 5; ++i)
+        objects[0]->Send(0, dest, PARAMETER_BASE, std::vector<UBYTE>(60000, 1));
+    EXPECT_EQ(router.GetQueuedBytesOfConnection(5), 2 * large + small);
+    EXPECT_EQ(router.GetQueuedBytesOfConnection(6), large);
+    EXPECT_EQ(router.GetQueuedBytesOfConnection(0), 0u);
+
+    EXPECT_EQ(Pump(), 9);
+    EXPECT_EQ(objects[0]->Received().size(), 9u);
+    EXPECT_EQ(router.GetQueuedBytesOfConnection(5), 0u);
+    EXPECT_EQ(router.GetQueuedBytesOfConnection(6), 0u);
+    EXPECT_TRUE(router.PostReceivedMessage(received(5, 60000))) << "delivery made room";
+    EXPECT_EQ(router.GetReceivedBytesCap(), 2 * large + small);
+    Pump();
+}
+
+namespace {
+int RouterTestDumpCount()
+{
+    QFile file("Messpools.txt");
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.readAll().count("-------------------Messpools Printout: "));
+}
+} // namespace
+
+// Dumps asked for by message are paced per connection on the router's
+// monotonic clock, and a stream of refusals is reported once per interval.
+TEST_F(RouterTest, DumpsAskedForByMessageArePacedPerConnection)
+{
+    long long now = 1000000;
+    gRegistryRouter->SetMonotonicClock([&] { return now; });
+    auto ask = [&](UWORD connection) {
+        cQZNetMessage request;
+        request.mConnectionId = connection;
+        request.mSource = 12;
+        request.mDestination = REGISTRY_HANDLE;
+        request.mMethod = M_TEST_PRINT_MESS_POOLS;
+        gRegistryRouter->PostLocalMessage(request);
+        Pump();
+    };
+    ask(2);
+    EXPECT_EQ(RouterTestDumpCount(), 1);
+    ExpectError("Messpools printout refused, one per 5 s, ConnId: 2");
+    for (int i = 0; i < 20; ++i)
+        ask(2);
+    now += cRegistryRouter::kDumpIntervalMs - 1;
+    ask(2);
+    EXPECT_EQ(RouterTestDumpCount(), 1);
+    EXPECT_EQ(ErrorCount("Messpools printout refused"), 1);
+    ask(3); // another connection has its own pace
+    EXPECT_EQ(RouterTestDumpCount(), 2);
+
+    now += 1;
+    ask(2);
+    EXPECT_EQ(RouterTestDumpCount(), 3);
+    ask(2);
+    EXPECT_EQ(ErrorCount("Messpools printout refused"), 2) << "reported again in the new interval";
+    // A direct call from this process is not paced.
+    gRegistryRouter->PrintMesspools();
+    EXPECT_EQ(RouterTestDumpCount(), 4);
+}
+
+// The dump file is started afresh once it is large, and one dump lists a
+// bounded number of messages and says how many it left out.
+TEST_F(RouterTest, TheDumpFileAndEachDumpAreBounded)
+{
+    {
+        QFile file("Messpools.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray junk(1024 * 1024, 'x');
+        for (long written = 0; written <= cRegistryRouter::kDumpFileLimit; written += junk.size())
+            file.write(junk);
+    }
+    objects.push_back(std::make_unique<cProbeNetObject>("Dest"));
+    const int queued = cRegistryRouter::kDumpMessageLimit + 5;
+    for (int i = 0; i < queued; ++i)
+        objects[0]->Send(0, objects[0]->GetHandle(), PARAMETER_BASE);
+    gRegistryRouter->PrintMesspools();
+    Pump();
+
+    QFile file("Messpools.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_LT(file.size(), cRegistryRouter::kDumpFileLimit);
+    const QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), cRegistryRouter::kDumpMessageLimit + 3);
+    EXPECT_TRUE(lines[0].startsWith("-------------------Messpools Printout: ")) << "the old contents are gone";
+    EXPECT_EQ(lines[lines.size() - 2].toStdString(), "... 5 more messages not listed");
+    EXPECT_TRUE(lines.back().startsWith("----------------------------------End: "));
+}

@@ -1,4 +1,4 @@
-#include "NetworkTestSupport.h"
+#include "NetworkConnectionFixture.h"
 
 #include "support/ProbeNetObject.h"
 
@@ -16,57 +16,6 @@
 
 #include <memory>
 #include <thread>
-
-namespace {
-const char* kPriorityRefused = "Unable to set LostCommsSender priority";
-}
-
-class NetworkConnectionTest : public cQZNetTest
-{
-protected:
-    void SetUp() override
-    {
-        cQZNetTest::SetUp();
-        AllowError(kPriorityRefused);
-        cNetworkConnection::AllowInstanceOf(true);
-        mTable = cNetworkConnection::Instance();
-        ASSERT_NE(mTable, nullptr);
-        mProbe = new cProbeNetObject("Network Probe", 4, false);
-    }
-
-    void DestroyObjects() override
-    {
-        delete mServer;
-        mServer = nullptr;
-        cNetworkConnection::DeleteInstance();
-        delete mProbe;
-        mProbe = nullptr;
-    }
-
-    // A server of this process on an ephemeral loopback port, and outgoing
-    // connections aimed at it.
-    void StartServer()
-    {
-        mServer = new cQZNetTCPServer(nullptr, 0, QHostAddress::LocalHost);
-        ASSERT_TRUE(mServer->isListening());
-        mTable->SetOutgoingPort(mServer->serverPort());
-    }
-
-    cConnectionThreadBase* Thread(UWORD id) { return mTable->GetConnectionThreadFromConnectionID(id); }
-
-    // Waits for a message at the probe and returns the received ones.
-    bool WaitForProbe(size_t count, int timeoutMs = 5000)
-    {
-        return WaitUntil([&] {
-            Pump();
-            return mProbe->Received().size() >= count;
-        }, timeoutMs);
-    }
-
-    cNetworkConnection* mTable = nullptr;
-    cQZNetTCPServer* mServer = nullptr;
-    cProbeNetObject* mProbe = nullptr;
-};
 
 TEST_F(NetworkConnectionTest, IdsAreHandedOutLowestFirstAndTheSeventyFirstIsRefused)
 {
@@ -295,12 +244,8 @@ TEST_F(NetworkConnectionTest, HelloIsAnsweredWithTheServersUdpPort)
     QUdpSocket udp;
     ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     QTcpSocket raw;
-    raw.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
-    ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState && Thread(1); }));
-    const quint16 port = udp.localPort();
-    raw.write(UtilFrame(QByteArray("\x01\x03", 2) + char(port >> 8) + char(port & 0xFF)));
-    ASSERT_TRUE(WaitUntil([&] { return raw.bytesAvailable() >= 8; }));
-    const QByteArray ack = raw.read(8);
+    const QByteArray ack = HelloFromRawClient(raw, udp);
+    ASSERT_EQ(ack.size(), 8);
     const UWORD serverPort = Thread(1)->GetLocalUDPPort();
     ASSERT_NE(serverPort, 0);
     EXPECT_EQ(ack, UtilFrame(QByteArray("\x02\x03", 2) + char(serverPort >> 8) + char(serverPort & 0xFF)));
@@ -421,36 +366,16 @@ TEST_F(NetworkConnectionTest, FailedNonBlockingAttemptReleasesItsIdQuietly)
     EXPECT_EQ(ErrorCount("NULL sender"), 0);
 }
 
-namespace {
-// Deframes what a raw peer read and keeps the messages.
-class cFrameCollector : public cConnectionBase
-{
-public:
-    void SendMessage(const cQZNetMessage&) override {}
-    void SendMessage(const UBYTE*, UWORD) override {}
-    void QZNetMessageReceived(cQZNetMessage& m) override { mMessages.push_back(m); }
-    void UtilMessageReceived(UBYTE*, UWORD) override {}
-    void CheckDisconnectMessage(UBYTE*, UWORD) override {}
-    std::vector<cQZNetMessage> mMessages;
-};
-} // namespace
-
-class TCPConnectionOrderTest : public cTraceTest {};
+class TCPConnectionOrderTest : public cSocketPairTest {};
 
 // Frames written from other threads fill the socket, so the rest waits for
 // the connection thread; a frame sent on the connection thread itself must
 // still leave after them, and every byte must arrive as sent.
 TEST_F(TCPConnectionOrderTest, FramesLeaveInSendingOrderWhenTheSocketIsFull)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    ASSERT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::ConnectedState && server.hasPendingConnections(); }));
-    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
-    client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    client.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 65536);
-    peer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 65536);
+    ConnectPair(65536);
+    QTcpSocket& client = mClient;
+    std::unique_ptr<QTcpSocket>& peer = mPeer;
 
     constexpr int kFrames = 100;
     constexpr int kSize = 8000;

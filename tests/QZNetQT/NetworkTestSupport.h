@@ -54,3 +54,17 @@ inline QByteArray UtilFrame(const QByteArray& payload)
     f.append(char(0xE7));
     return f;
 }
+
+// Resident memory of this process in bytes, 0 when it cannot be read.
+long ResidentBytes();
+
+// A blocking loopback TCP socket of the test's own, outside Qt, with sends and
+// receives bounded to timeoutMs; a receive buffer is set before connecting when
+// given. -1 when it cannot connect.
+int ConnectLoopbackSocket(quint16 port, int receiveBuffer = 0, int timeoutMs = 5000);
+// A listening loopback socket on a free port; -1 on failure.
+int ListenLoopbackSocket(quint16& port);
+// Accepts one connection within timeoutMs; -1 when none came.
+int AcceptWithin(int listener, int timeoutMs);
+// Writes all bytes; false on an error or when a send timed out.
+bool SendAllBytes(int fd, const QByteArray& bytes);

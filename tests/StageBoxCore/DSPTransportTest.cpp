@@ -96,6 +96,30 @@ TEST_F(DSPTransportTest, ConstantTablesLoadToConsecutiveAddresses)
               (std::vector<sPair>{{0x10000B, 7}, {0x10000C, 8}, {0x10000D, 9}, {0x180000, 7}, {0x180001, 8}}));
 }
 
+TEST_F(DSPTransportTest, BurstsKeepTheirOrderAcrossBurstBoundariesAndSkipBadAddresses)
+{
+    cUSBDriverDSP transport(&mManager, 99);
+    cDSPM5637x core(&transport, 1);
+    std::vector<ULONG> table(150);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = ULONG(1000 + i);
+    core.LoadPMemConst(table.data(), 2048, UWORD(table.size()));
+    const auto queued = transport.GetQueued(1);
+    ASSERT_EQ(queued.size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(queued[i], (sPair{ULONG(0x180000 | (2048 + i)), table[i]})) << i;
+    EXPECT_EQ(mSink.DSPWrites(99, 1).size(), table.size());
+
+    const ULONG addresses[3] = {2817, 0x10000, 2816};
+    const ULONG words[3] = {5, 6, 7};
+    ExpectError("XMem - Address out-of-range, 10000");
+    core.WriteXMemWords(addresses, words, 3);
+    const auto after = transport.GetQueued(1);
+    ASSERT_EQ(after.size(), table.size() + 2);
+    EXPECT_EQ(after[table.size()], (sPair{0x500B01, 5}));
+    EXPECT_EQ(after[table.size() + 1], (sPair{0x500B00, 7}));
+}
+
 TEST_F(DSPTransportTest, WriteThenReadMakeTwoFramesAndTheReplyFeedsTheCore)
 {
     cUSBDriverDSP transport(&mManager, 98);

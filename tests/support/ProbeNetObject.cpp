@@ -78,6 +78,15 @@ std::vector<cQZNetMessage> cProbeNetObject::ReceivedWithMethod(UWORD method) con
     return out;
 }
 
+std::vector<std::vector<UBYTE>> cProbeNetObject::DataReceivedWithMethod(UWORD method) const
+{
+    std::vector<std::vector<UBYTE>> out;
+    for (const cQZNetMessage& message : mReceived)
+        if (message.mMethod == method)
+            out.push_back(Bytes(message));
+    return out;
+}
+
 std::vector<UBYTE> cProbeNetObject::Bytes(const cQZNetMessage& message)
 {
     const UBYTE* data = message.GetDataBuffer();

@@ -26,6 +26,8 @@ public:
     const std::vector<cQZNetMessage>& Received() const { return mReceived; }
     // Received messages of one method.
     std::vector<cQZNetMessage> ReceivedWithMethod(UWORD method) const;
+    // The data of every received message of one method, in order.
+    std::vector<std::vector<UBYTE>> DataReceivedWithMethod(UWORD method) const;
     void ClearReceived() { mReceived.clear(); }
     int Ticks() const { return mTicks; }
 

@@ -188,14 +188,13 @@ UWORD cConnectionBase::PackageUtilMessage(const UBYTE* bytes, UWORD length)
     return frameLength;
 }
 
-void cConnectionBase::PostReceivedMessage(cQZNetMessage& message, UWORD id)
+bool cConnectionBase::PostReceivedMessage(cQZNetMessage& message, UWORD id)
 {
     message.mConnectionId = id;
     if (message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST || message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST) {
         if (!message.RequireLength(2, "Network Connection"))
-            return;
+            return true;
         message.SetDataBufferUWORD(id, 0);
     }
-    if (gRegistryRouter)
-        gRegistryRouter->PostLocalMessage(message);
+    return !gRegistryRouter || gRegistryRouter->PostReceivedMessage(message);
 }

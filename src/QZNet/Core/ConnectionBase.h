@@ -62,8 +62,10 @@ public:
     // Hands a message that arrived on connection id to the registry router:
     // the header's connection id becomes id, and a link request (methods 6
     // and 7) also carries id as its subscriber's connection, whatever the
-    // sender wrote there.
-    static void PostReceivedMessage(cQZNetMessage& message, UWORD id);
+    // sender wrote there. False when the router refused it because the
+    // connection's undelivered messages already hold their cap: the caller
+    // then closes the connection.
+    static bool PostReceivedMessage(cQZNetMessage& message, UWORD id);
 
     // True while no frame is open and the receiver looks for a start byte.
     bool IsHunting() const { return mReceivingMessageType == 0; }

@@ -5,8 +5,15 @@
 
 cContinuousControllerWithDelta::cContinuousControllerWithDelta(const char* name,
                                                                cContinuousControllerWithDeltaDriver* driver)
-    : cContinuousController(name, driver, 5), mDeltaDriver(driver), mSlowDeltaGeneration(false), mHeldDelta(0),
-      mDeltaHeld(false)
+    : cContinuousControllerWithDelta(name, driver, 5)
+{
+}
+
+cContinuousControllerWithDelta::cContinuousControllerWithDelta(const char* name,
+                                                               cContinuousControllerWithDeltaDriver* driver,
+                                                               UWORD numberOfParameters)
+    : cContinuousController(name, driver, numberOfParameters), mDeltaDriver(driver), mSlowDeltaGeneration(false),
+      mHeldDelta(0), mDeltaHeld(false)
 {
 }
 

@@ -17,6 +17,11 @@ public:
     void SetSlowDeltaGeneration(bool slow) { mSlowDeltaGeneration = slow; }
     bool GetSlowDeltaGeneration() const { return mSlowDeltaGeneration; }
 
+protected:
+    // For controls that add parameters after the five of this one.
+    cContinuousControllerWithDelta(const char* name, cContinuousControllerWithDeltaDriver* driver,
+                                   UWORD numberOfParameters);
+
 private:
     void InformObjectsOfDelta(SWORD delta);
 

@@ -198,10 +198,18 @@ void cNetObject::AddObjectToInformList(cQZNetMessage* message)
                  handle, destinationMethod, sourceMethod);
         return;
     }
+    UWORD length = 0;
     for (sInformEntry* entry = mInformLists[index]; entry; entry = entry->mNext) {
         if (entry->mConnectionId == connectionId && entry->mHandle == handle &&
             entry->mDestinationMethod == destinationMethod)
             return;
+        ++length;
+    }
+    if (length >= kMaxInformListLength) {
+        QZ_ERROR("Inform list full, link refused, Object Name: \"%s\" Parameter: %d, Entries: %d, "
+                 "ConnectionId: %d, Handle: %d, DestinationMethod: %d",
+                 mObjectName, int(index), int(length), connectionId, handle, destinationMethod);
+        return;
     }
     mInformLists[index] = new sInformEntry{connectionId, handle, destinationMethod, datagram, mInformLists[index]};
 

@@ -10,6 +10,11 @@ class cNetObject
 public:
     static constexpr int kMaxNameLength = 63;
     static constexpr UWORD kMaxParameters = 0xF000;
+    // Longest inform list one parameter may hold. The engine's own widest
+    // fan-out is a few hundred subscribers; past this a peer that keeps linking
+    // the same parameter with new destination methods is refused instead of
+    // growing the list (and the cost of every change) without end.
+    static constexpr UWORD kMaxInformListLength = 4096;
 
     cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned);
     virtual ~cNetObject();

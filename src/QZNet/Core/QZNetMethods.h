@@ -31,6 +31,8 @@ static constexpr UWORD MAX_HANDLE = 60000;
 static constexpr UWORD INVALID_HANDLE = 0xFFFF;
 static constexpr UWORD LOCAL_CONNECTION = 0;
 static constexpr UWORD INVALID_CONNECTION = 0xFFFF;
+// Connections to other units have the ids 1 to MAX_CONNECTION.
+static constexpr UWORD MAX_CONNECTION = 70;
 
 // Name of a framework method (0 to 17) as the message dump prints it; null otherwise.
 const char* QZNetFrameworkMethodName(UWORD method);

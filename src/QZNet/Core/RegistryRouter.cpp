@@ -13,17 +13,28 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <sys/stat.h>
 
 cRegistryRouter::cRegistryRouter()
     : mHandleTable(kHandleCount + 1, nullptr), mNameMap(new cNetObjectHashMap), mFreeHandles(kHandleCount),
-      mPool(new cQZNetMessagePool)
+      mPool(new cQZNetMessagePool), mClock([] {
+          return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count());
+      })
 {
     for (UWORD i = 0; i < kHandleCount; ++i)
         mFreeHandles[i] = static_cast<UWORD>(i + 1);
+}
+
+void cRegistryRouter::SetMonotonicClock(std::function<long long()> clock)
+{
+    mClock = std::move(clock);
 }
 
 cRegistryRouter::~cRegistryRouter()
@@ -36,6 +47,7 @@ cRegistryRouter::~cRegistryRouter()
             mPool->ReturnQZNetMessage(message);
         mQueue.clear();
         mQueueCount.store(0);
+        std::fill(std::begin(mQueuedBytes), std::end(mQueuedBytes), 0u);
     }
     delete mPool;
     delete mNameMap;
@@ -136,19 +148,57 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name)
     return mNameMap->Find(name);
 }
 
+UINT cRegistryRouter::QueuedFootprint(UWORD dataLength)
+{
+    const UINT buffer = std::max<UINT>(dataLength, cQZNetMessagePool::kSmallMessageSize);
+    return UINT(sizeof(cQZNetMessage)) + buffer + UINT(sizeof(cQZNetMessage*));
+}
+
+void cRegistryRouter::SetReceivedBytesCap(UINT bytes)
+{
+    mReceivedBytesCap.store(bytes);
+}
+
+UINT cRegistryRouter::GetQueuedBytesOfConnection(UWORD connectionId)
+{
+    if (!IsRemoteConnection(connectionId))
+        return 0;
+    std::lock_guard<cSpinLock> guard(mQueueLock);
+    return mQueuedBytes[connectionId];
+}
+
 bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
+{
+    return QueueMessage(message, false) == eQueued::Queued;
+}
+
+bool cRegistryRouter::PostReceivedMessage(const cQZNetMessage& message)
+{
+    const eQueued result = QueueMessage(message, true);
+    if (result == eQueued::Queued)
+        WakeSyscallThread();
+    return result != eQueued::OverCap;
+}
+
+cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& message, bool capped)
 {
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
+        const bool remote = IsRemoteConnection(message.mConnectionId);
+        const UINT footprint = remote ? QueuedFootprint(message.GetLength()) : 0;
+        if (capped && remote && mQueuedBytes[message.mConnectionId] + footprint > mReceivedBytesCap.load())
+            return eQueued::OverCap;
         cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
         if (pooled) {
             *pooled = message;
             mQueue.push_back(pooled);
             mQueueCount.fetch_add(1);
-            return true;
+            if (remote)
+                mQueuedBytes[message.mConnectionId] += footprint;
+            return eQueued::Queued;
         }
         if (mPoolExhaustionReported)
-            return false;
+            return eQueued::PoolFull;
         mPoolExhaustionReported = true;
     }
     // Reported after the queue lock is released: the builder's report takes the
@@ -170,7 +220,7 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
                  static_cast<unsigned long>(gSystemBuilder->GetMadeCount()),
                  static_cast<unsigned long>(gSystemBuilder->GetQueuedCount()));
     }
-    return false;
+    return eQueued::PoolFull;
 }
 
 void cRegistryRouter::WakeSyscallThread()
@@ -224,6 +274,10 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
     // They stay counted until delivered, and delivery stays strictly in posting order.
     constexpr int kBatch = 64;
     cQZNetMessage* batch[kBatch];
+    // Who each message of the batch was counted against, taken before delivery:
+    // a handler may change the message it is given.
+    UWORD batchConnection[kBatch];
+    UINT batchFootprint[kBatch];
     int delivered = 0;
     while (delivered < maxMessages && mPollMayRun.load()) {
         int taken = 0;
@@ -232,8 +286,13 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
             std::lock_guard<cSpinLock> queueGuard(mQueueLock);
             const int want = std::min(kBatch, maxMessages - delivered);
             while (taken < want && !mQueue.empty()) {
-                batch[taken++] = mQueue.front();
+                cQZNetMessage* message = mQueue.front();
                 mQueue.pop_front();
+                batchConnection[taken] = message->mConnectionId;
+                batchFootprint[taken] = IsRemoteConnection(message->mConnectionId)
+                                            ? QueuedFootprint(message->GetLength())
+                                            : 0;
+                batch[taken++] = message;
             }
             if (taken > 0 && !mInHand) {
                 recorded = true;
@@ -258,8 +317,11 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
         }
         for (int i = taken - 1; i >= done; --i)
             mQueue.push_front(batch[i]); // polling was stopped: put back what was not delivered
-        for (int i = 0; i < done; ++i)
+        for (int i = 0; i < done; ++i) {
+            if (batchFootprint[i])
+                mQueuedBytes[batchConnection[i]] -= batchFootprint[i];
             mPool->ReturnQZNetMessage(batch[i]);
+        }
         mQueueCount.fetch_sub(done);
         delivered += done;
     }
@@ -290,7 +352,10 @@ void cRegistryRouter::EntrypointMessage(cQZNetMessage& message)
         RegistryTock();
         break;
     case M_TEST_PRINT_MESS_POOLS:
-        PrintMesspools();
+        // Asked for from anywhere, even another unit: paced so that it cannot
+        // fill the disk or hold the queue lock again and again.
+        if (MesspoolsDumpAllowed(message.mConnectionId))
+            PrintMesspools();
         break;
     default:
         QZ_ERROR("Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, "
@@ -413,22 +478,47 @@ std::string cRegistryRouter::DescribeHandle(UWORD handle) const
     return "NULL Object - Handle " + std::to_string(handle);
 }
 
+bool cRegistryRouter::MesspoolsDumpAllowed(UWORD connectionId)
+{
+    const long long now = mClock();
+    auto it = mDumpPacing.find(connectionId);
+    if (it != mDumpPacing.end() && now - it->second.mWrittenAt < kDumpIntervalMs) {
+        // Once per interval, so that a stream of requests cannot flood the log instead.
+        if (!it->second.mRefusalReported) {
+            it->second.mRefusalReported = true;
+            QZ_ERROR("Messpools printout refused, one per %d s, ConnId: %d", int(kDumpIntervalMs / 1000),
+                     connectionId);
+        }
+        return false;
+    }
+    mDumpPacing[connectionId] = sDumpPacing{now, false};
+    return true;
+}
+
 void cRegistryRouter::PrintMesspools()
 {
     // Under the object lock the dispatch side is not inside a delivery (or this is
     // that delivery), so the messages it has taken but not yet delivered are intact.
     std::lock_guard<std::recursive_mutex> objectGuard(mObjectLock);
     std::vector<cQZNetMessage> copy;
+    size_t notListed = 0;
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
-        copy.reserve(mQueue.size() + size_t(mInHandCount));
+        const size_t inHand = mInHand ? size_t(mInHandCount - mInHandNext.load(std::memory_order_relaxed)) : 0;
+        const size_t total = inHand + mQueue.size();
+        const size_t listed = std::min(total, size_t(kDumpMessageLimit));
+        notListed = total - listed;
+        copy.reserve(listed);
         if (mInHand)
-            for (int i = mInHandNext.load(std::memory_order_relaxed); i < mInHandCount; ++i)
+            for (int i = mInHandNext.load(std::memory_order_relaxed); i < mInHandCount && copy.size() < listed; ++i)
                 copy.push_back(*mInHand[i]);
-        for (const cQZNetMessage* message : mQueue)
-            copy.push_back(*message);
+        for (auto it = mQueue.begin(); it != mQueue.end() && copy.size() < listed; ++it)
+            copy.push_back(**it);
     }
-    FILE* file = fopen("Messpools.txt", "a");
+    // Appended to, but started afresh once it is large: it never grows without end.
+    struct stat info;
+    const bool large = stat("Messpools.txt", &info) == 0 && info.st_size > kDumpFileLimit;
+    FILE* file = fopen("Messpools.txt", large ? "w" : "a");
     if (!file) {
         QZ_ERROR("Could not open Messpools.txt for writing");
         return;
@@ -464,6 +554,8 @@ void cRegistryRouter::PrintMesspools()
                 message.mConnectionId, method, adjusted, methodText.c_str(), message.GetLength(), source.c_str(),
                 destination.c_str());
     }
+    if (notListed)
+        fprintf(file, "... %zu more messages not listed\n", notListed);
     fprintf(file, "----------------------------------End: %s\n", stamp);
     fclose(file);
 }

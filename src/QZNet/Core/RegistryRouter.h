@@ -4,9 +4,12 @@
 // and runs the tick and tock scans.
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/QZNetMethods.h"
 
 #include <atomic>
 #include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
 
 #include "Common/Qt/SpinLock.h"
@@ -33,9 +36,36 @@ public:
     UWORD TakeHandle();
     void ReleaseHandle(UWORD handle);
 
+    // What the undelivered messages that one connection received may hold in
+    // the queue, counted as QueuedFootprint. A peer that sends faster than this
+    // process delivers (or while delivery is held up) cannot take more.
+    static constexpr UINT kDefaultReceivedBytesCap = 32u * 1024u * 1024u;
+    // A queue dump asked for by message is written at most once in this time
+    // per connection; the dump file is started afresh once it is larger than
+    // kDumpFileLimit, and one dump lists at most kDumpMessageLimit messages.
+    static constexpr long long kDumpIntervalMs = 5000;
+    static constexpr long kDumpFileLimit = 4L * 1024L * 1024L;
+    static constexpr int kDumpMessageLimit = 10000;
+
     void PostLocalMessage(const cQZNetMessage& message);
     // The queueing half of PostLocalMessage; true when the message was queued.
     bool AddMessageToMessageBuffer(const cQZNetMessage& message);
+    // Queues a message that arrived over connection message.mConnectionId,
+    // unless the messages of that connection still waiting for delivery would
+    // then hold more than the cap. False when refused for the cap (the caller
+    // closes the connection); a message dropped for a full pool gives true, as
+    // that is no fault of the connection and is reported by the pool.
+    bool PostReceivedMessage(const cQZNetMessage& message);
+    void SetReceivedBytesCap(UINT bytes);
+    UINT GetReceivedBytesCap() const { return mReceivedBytesCap.load(); }
+    // What the queued, undelivered messages of a connection (1 to 70) hold.
+    UINT GetQueuedBytesOfConnection(UWORD connectionId);
+    // Memory that a queued message holds: the pooled message, its data buffer
+    // (a small one always has the pool's size) and its queue entry.
+    static UINT QueuedFootprint(UWORD dataLength);
+
+    // Milliseconds of a monotonic clock, for the dump's pacing; tests replace it.
+    void SetMonotonicClock(std::function<long long()> clock);
 
     // Delivers queued messages until the queue is empty or polling is stopped.
     void SyscallPoll();
@@ -73,6 +103,15 @@ private:
     static void Compact(std::vector<cNetObject*>& list);
     // Text naming a handle in the queue dump.
     std::string DescribeHandle(UWORD handle) const;
+    enum class eQueued { Queued, OverCap, PoolFull };
+    eQueued QueueMessage(const cQZNetMessage& message, bool capped);
+    // Called under the queue lock.
+    static bool IsRemoteConnection(UWORD connectionId)
+    {
+        return connectionId >= 1 && connectionId <= MAX_CONNECTION;
+    }
+    // Whether a dump asked for over connectionId may be written now.
+    bool MesspoolsDumpAllowed(UWORD connectionId);
 
     std::recursive_mutex mObjectLock;
     // Nothing that runs under the queue lock posts or delivers, so it need not be
@@ -106,4 +145,17 @@ private:
     cQZNetMessagePool* mPool;
     std::atomic<bool> mPollMayRun{true};
     bool mPoolExhaustionReported = false;
+
+    // Footprint of the queued, undelivered messages of each connection
+    // (index 0 unused). Guarded by the queue lock.
+    UINT mQueuedBytes[MAX_CONNECTION + 1] = {};
+    std::atomic<UINT> mReceivedBytesCap{kDefaultReceivedBytesCap};
+
+    struct sDumpPacing {
+        long long mWrittenAt;
+        bool mRefusalReported;
+    };
+    // Per asking connection; used on the dispatch thread under the object lock.
+    std::map<UWORD, sDumpPacing> mDumpPacing;
+    std::function<long long()> mClock;
 };

@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -124,6 +125,46 @@ void cConnectionThreadBase::SendNetworkDatagramMessage(const UBYTE* bytes, UWORD
         mUDP->SendMessage(bytes, length);
 }
 
+void cConnectionThreadBase::EnteredInTable()
+{
+    std::lock_guard<std::mutex> lock(mTCPLock);
+    mEnteredInTable = true;
+    if (mTCP)
+        mTCP->ReleaseReceiving();
+}
+
+bool cConnectionThreadBase::IsEnteredInTable() const
+{
+    std::lock_guard<std::mutex> lock(mTCPLock);
+    return mEnteredInTable;
+}
+
+bool cConnectionThreadBase::RunOnConnectionThread(const std::function<void()>& fn, int timeoutMs)
+{
+    struct sDone {
+        std::mutex mLock;
+        std::condition_variable mRan;
+        bool mDone = false;
+    };
+    auto done = std::make_shared<sDone>();
+    {
+        std::lock_guard<std::mutex> lock(mTCPLock);
+        if (!mTCP)
+            return false;
+        // Posted to the TCP connection, which lives on the connection thread:
+        // dropped, and the wait below runs out, if it is destroyed first.
+        QMetaObject::invokeMethod(mTCP, [fn, done] {
+            fn();
+            std::lock_guard<std::mutex> doneLock(done->mLock);
+            done->mDone = true;
+            done->mRan.notify_all();
+        }, Qt::QueuedConnection);
+    }
+    std::unique_lock<std::mutex> lock(done->mLock);
+    return done->mRan.wait_for(lock, std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0),
+                               [&] { return done->mDone; });
+}
+
 void cConnectionThreadBase::InitTCPConnection(cTCPConnection* tcp)
 {
     std::lock_guard<std::mutex> lock(mTCPLock);
@@ -132,16 +173,24 @@ void cConnectionThreadBase::InitTCPConnection(cTCPConnection* tcp)
     mTCP = tcp;
     connect(tcp, &cTCPConnection::TCPConnectionDisconnected, this, &cConnectionThreadBase::CallDisconnectedSlot,
             Qt::QueuedConnection);
+    if (mEnteredInTable)
+        tcp->ReleaseReceiving();
 }
 
 void cConnectionThreadBase::DestroyTCPConnection(bool abort)
 {
-    std::lock_guard<std::mutex> lock(mTCPLock);
-    if (!mTCP)
+    cTCPConnection* tcp;
+    {
+        // A send in progress ends before the connection is taken away; later
+        // ones find none, so no sender waits while the goodbye is awaited.
+        std::lock_guard<std::mutex> lock(mTCPLock);
+        tcp = mTCP;
+        mTCP = nullptr;
+    }
+    if (!tcp)
         return;
-    mTCP->TCPDisconnect(abort);
-    delete mTCP;
-    mTCP = nullptr;
+    tcp->TCPDisconnect(abort);
+    delete tcp;
 }
 
 void cConnectionThreadBase::InitUDPConnection(cUDPConnection* udp)
@@ -276,7 +325,7 @@ void cClientConnectionThread::TCPSocketConnected()
     mSocketConnected.store(true);
     QZ_EVENT("Connection made to %s (QZNet)", GetHostDescription().c_str());
     mClientSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    cTCPConnection* tcp = new cTCPConnection(mClientSocket, mConnectionId);
+    cTCPConnection* tcp = new cTCPConnection(mClientSocket, mConnectionId, true);
     InitTCPConnection(tcp);
     connect(tcp, &cTCPConnection::HelloAckReceived, this, &cClientConnectionThread::RemoteUDPPortReceived,
             Qt::DirectConnection);
@@ -356,7 +405,7 @@ void cServerConnectionThread::run()
     SetSocket(&socket);
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QZ_EVENT("Connection made from %s (QZNet)", GetHostDescription().c_str());
-    cTCPConnection* tcp = new cTCPConnection(&socket, mConnectionId);
+    cTCPConnection* tcp = new cTCPConnection(&socket, mConnectionId, true);
     InitTCPConnection(tcp);
     connect(tcp, &cTCPConnection::HelloReceived, this, &cServerConnectionThread::RemoteUDPPortReceived,
             Qt::DirectConnection);

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -49,6 +50,16 @@ public:
     void SendNetworkMessage(const cQZNetMessage& message);
     void SendNetworkDatagramMessage(const cQZNetMessage& message);
     void SendNetworkDatagramMessage(const UBYTE* bytes, UWORD length);
+
+    // The table has entered this thread in its slot: from now on the
+    // connection is read (before, an answer to what arrived would find no
+    // connection to go back on and be dropped). Any thread.
+    void EnteredInTable();
+    bool IsEnteredInTable() const;
+    // Runs fn on the connection thread and waits up to timeoutMs for it to
+    // have run there; false when there is no TCP connection or time ran out.
+    // Lets tests order what the connection thread does against their own steps.
+    bool RunOnConnectionThread(const std::function<void()>& fn, int timeoutMs);
 
     void InitTCPConnection(cTCPConnection* tcp);
     void DestroyTCPConnection(bool abort);
@@ -102,6 +113,9 @@ protected:
     mutable std::mutex mTCPLock;
     std::mutex mUDPLock;
     cTCPConnection* mTCP = nullptr;
+    // Guarded by the TCP lock, so that a connection made after the entry is
+    // released at once and one made before is released by the entry.
+    bool mEnteredInTable = false;
     cUDPConnection* mUDP = nullptr;
     QTcpSocket* mSocket = nullptr;
     // The peer's address, taken on the connection thread when the TCP

@@ -230,6 +230,9 @@ void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadBase* threa
         return;
     std::lock_guard<std::recursive_mutex> lock(mLock);
     mThreads[index] = thread;
+    // Only now may the thread read: what it posts may be answered at once.
+    if (thread)
+        thread->EnteredInTable();
 }
 
 UBYTE cNetworkConnection::GetNumberOfConnections()

@@ -8,6 +8,7 @@
 // that created the table (the GUI thread in the editor).
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/NetworkLayer.h"
+#include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/QT/NetworkMetaTypes.h"
 
 #include <QAbstractSocket>
@@ -32,7 +33,7 @@ class cNetworkConnection : public QObject, public cNetworkLayerInterface
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxConnections = 70;
+    static constexpr int kMaxConnections = MAX_CONNECTION;
     static constexpr quint16 kDefaultTCPPort = 51321;
 
     static cNetworkConnection* Instance();

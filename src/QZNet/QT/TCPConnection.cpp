@@ -1,8 +1,11 @@
 #include "QZNet/QT/TCPConnection.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -14,7 +17,8 @@ namespace {
 const UBYTE kBye[3] = {'B', 'Y', 'E'};
 }
 
-cTCPConnection::cTCPConnection(QTcpSocket* socket, UWORD id) : mSocket(socket)
+cTCPConnection::cTCPConnection(QTcpSocket* socket, UWORD id, bool holdReceiving)
+    : mSocket(socket), mReceiving(!holdReceiving)
 {
     mConnectionId = id;
     const qintptr descriptor = socket ? socket->socketDescriptor() : -1;
@@ -62,15 +66,23 @@ void cTCPConnection::SendMessage(const UBYTE* bytes, UWORD length)
     SendFrame(PackageMessage(bytes, length));
 }
 
+void cTCPConnection::SetTestHooks(std::function<void()> beforeSendLock, std::function<void()> goodbyeWaitStarts)
+{
+    std::lock_guard<std::recursive_mutex> lock(mSendLock);
+    mBeforeSendLockHook = std::move(beforeSendLock);
+    mGoodbyeWaitHook = std::move(goodbyeWaitStarts);
+}
+
 void cTCPConnection::SendFrame(const QByteArray& frame)
 {
-    // Once closing has begun nothing more can go before the goodbye, and the
-    // goodbye holds the send lock while it waits to be written: a sender,
-    // which holds the table's lock, must not wait behind it.
-    if (mDisconnectStarted.load())
-        return;
+    if (mBeforeSendLockHook)
+        mBeforeSendLockHook();
     std::lock_guard<std::recursive_mutex> lock(mSendLock);
-    if (mGoodbyeSent.load() || mDescriptor < 0)
+    // Tested under the lock under which closing sets it: a sender either ends
+    // its frame before closing begins or leaves here at once. Closing waits
+    // for its goodbye without the lock, so no sender (holding the table's
+    // lock) ever waits behind it.
+    if (mDisconnectStarted.load() || mGoodbyeSent.load() || mOverflowed.load() || mDescriptor < 0)
         return;
     int offset = 0;
     if (!mSendThroughSocket) {
@@ -92,43 +104,115 @@ void cTCPConnection::SendFrame(const QByteArray& frame)
         }
         if (offset == frame.size())
             return;
-        // The socket is full: the rest, and every frame after it until the
-        // socket's buffer has drained, goes through the connection thread.
-        mSendThroughSocket = true;
     }
+    const qint64 rest = frame.size() - offset;
+    if (mUnsentBytes.load() + rest > kMaxUnsentBytes) {
+        CloseForOverflow("unsent bytes", kMaxUnsentBytes);
+        return;
+    }
+    // The socket is full: the rest, and every frame after it until the
+    // socket's buffer has drained, goes through the connection thread.
+    mSendThroughSocket = true;
     // On the connection thread Send reaches Transmit directly, so frames that
     // other threads handed over earlier must reach the socket first.
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (mDisconnectStarted.load() || mOverflowed.load())
+            return;
+    }
+    mUnsentBytes += rest;
     ++mQueuedFrames;
     emit Send(offset ? frame.mid(offset) : frame);
 }
 
-void cTCPConnection::Transmit(QByteArray TxData)
+void cTCPConnection::WriteThroughSocket(const QByteArray& bytes, bool counted)
 {
+    if (!counted)
+        mUnsentBytes += bytes.size();
+    qint64 written = -1;
     if (!mDisconnected.load() && mSocket && mSocket->state() == QAbstractSocket::ConnectedState) {
         // QTcpSocket keeps what the system cannot take yet and writes it as
-        // the socket drains.
-        mSocket->write(TxData);
+        // the socket drains, reporting each piece through bytesWritten.
+        written = mSocket->write(bytes);
     }
-    --mQueuedFrames;
-    SocketBytesWritten();
+    if (written < bytes.size())
+        mUnsentBytes -= bytes.size() - (written > 0 ? written : 0);
 }
 
-void cTCPConnection::SocketBytesWritten()
+void cTCPConnection::Transmit(QByteArray TxData)
+{
+    WriteThroughSocket(TxData, true);
+    --mQueuedFrames;
+    LeaveSocketPathWhenDrained();
+}
+
+void cTCPConnection::SocketBytesWritten(qint64 bytes)
+{
+    mUnsentBytes -= bytes;
+    LeaveSocketPathWhenDrained();
+}
+
+void cTCPConnection::LeaveSocketPathWhenDrained()
 {
     std::lock_guard<std::recursive_mutex> lock(mSendLock);
     if (mSendThroughSocket && mQueuedFrames.load() == 0 && (!mSocket || mSocket->bytesToWrite() == 0))
         mSendThroughSocket = false;
 }
 
+void cTCPConnection::CloseForOverflow(const char* what, qint64 cap)
+{
+    if (mOverflowed.exchange(true))
+        return;
+    QZ_ERROR("Connection %d holds more than %lld %s, closed without goodbye", int(mConnectionId),
+             static_cast<long long>(cap), what);
+    // The socket may only be closed on its own thread; the event is dropped
+    // if the connection is destroyed first, which closes it anyway.
+    QCoreApplication::postEvent(this, new QEvent(CloseEventType()));
+}
+
+void cTCPConnection::ReleaseReceiving()
+{
+    if (mReceiving.exchange(true))
+        return;
+    // What arrived while held waits in the socket, which will not announce it again.
+    QCoreApplication::postEvent(this, new QEvent(ReceiveEventType()));
+}
+
+// Events of their own, not meta-calls: the sends flush the posted meta-calls
+// (the handed-over frames) in the middle of a send, where neither a read nor a
+// close may run.
+QEvent::Type cTCPConnection::ReceiveEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+QEvent::Type cTCPConnection::CloseEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool cTCPConnection::event(QEvent* e)
+{
+    if (e->type() == ReceiveEventType()) {
+        Receive();
+        return true;
+    }
+    if (e->type() == CloseEventType()) {
+        TCPDisconnect(true);
+        return true;
+    }
+    return QObject::event(e);
+}
+
 void cTCPConnection::Receive()
 {
-    if (mGoodbyeReceived.load() || !mSocket)
+    if (!mReceiving.load() || mGoodbyeReceived.load() || mOverflowed.load() || !mSocket)
         return;
     UBYTE piece[kReadPiece];
     for (;;) {
-        if (mGoodbyeReceived.load())
+        if (mGoodbyeReceived.load() || mOverflowed.load())
             return;
         const qint64 n = mSocket->read(reinterpret_cast<char*>(piece), kReadPiece);
         if (n <= 0)
@@ -139,7 +223,11 @@ void cTCPConnection::Receive()
 
 void cTCPConnection::QZNetMessageReceived(cQZNetMessage& message)
 {
-    PostReceivedMessage(message, mConnectionId);
+    if (mOverflowed.load())
+        return;
+    if (!PostReceivedMessage(message, mConnectionId))
+        CloseForOverflow("bytes of received messages waiting for delivery",
+                         gRegistryRouter ? gRegistryRouter->GetReceivedBytesCap() : 0);
 }
 
 void cTCPConnection::CheckDisconnectMessage(UBYTE* bytes, UWORD length)
@@ -200,8 +288,12 @@ void cTCPConnection::CloseDescriptor()
 
 void cTCPConnection::TCPDisconnect(bool abort)
 {
-    if (mDisconnectStarted.exchange(true))
-        return;
+    {
+        // Set under the send lock: see SendFrame.
+        std::lock_guard<std::recursive_mutex> lock(mSendLock);
+        if (mDisconnectStarted.exchange(true))
+            return;
+    }
     if (abort) {
         std::lock_guard<std::recursive_mutex> lock(mSendLock);
         CloseDescriptor();
@@ -211,14 +303,13 @@ void cTCPConnection::TCPDisconnect(bool abort)
         // Frames handed to the connection thread but not yet written go
         // first, then the goodbye, all in order through the socket.
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        std::lock_guard<std::recursive_mutex> lock(mSendLock);
-        if (mSocket && mSocket->state() == QAbstractSocket::ConnectedState) {
-            const QByteArray bye = GetByeMessage();
-            if (mSendThroughSocket || mDescriptor < 0) {
-                mSocket->write(bye);
-            } else {
+        bool wait = false;
+        {
+            std::lock_guard<std::recursive_mutex> lock(mSendLock);
+            if (mSocket && mSocket->state() == QAbstractSocket::ConnectedState) {
+                const QByteArray bye = GetByeMessage();
                 int offset = 0;
-                while (offset < bye.size()) {
+                while (!mSendThroughSocket && mDescriptor >= 0 && offset < bye.size()) {
                     const ssize_t n = ::send(mDescriptor, bye.constData() + offset, size_t(bye.size() - offset),
                                              MSG_NOSIGNAL | MSG_DONTWAIT);
                     if (n > 0)
@@ -229,11 +320,18 @@ void cTCPConnection::TCPDisconnect(bool abort)
                         break;
                 }
                 if (offset < bye.size())
-                    mSocket->write(bye.mid(offset));
+                    WriteThroughSocket(offset ? bye.mid(offset) : bye, false);
+                wait = mSocket->bytesToWrite() > 0;
             }
-            if (mSocket->bytesToWrite() > 0)
-                mSocket->waitForBytesWritten(kGoodbyeWaitMs);
         }
+        // The wait, up to 30 s when the peer does not read, is made without
+        // the send lock: senders see that closing has begun and leave.
+        if (wait) {
+            if (mGoodbyeWaitHook)
+                mGoodbyeWaitHook();
+            mSocket->waitForBytesWritten(mGoodbyeWaitMs);
+        }
+        std::lock_guard<std::recursive_mutex> lock(mSendLock);
         mGoodbyeSent.store(true);
         CloseDescriptor();
     }

@@ -3,12 +3,16 @@
 // over a socket that lives on its connection thread. Frames may be sent from
 // any thread: they are written straight to the socket under the send lock, and
 // only when the socket cannot take them at once does the rest go through the
-// connection thread's QTcpSocket, in order, until it has drained.
+// connection thread's QTcpSocket, in order, until it has drained. A peer that
+// stops reading, or floods this process faster than it delivers, gets its
+// connection closed without a goodbye once a cap is passed.
 #include "QZNet/Core/ConnectionBase.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class QTcpSocket;
@@ -22,8 +26,14 @@ public:
     static constexpr UBYTE kProtocolVersion = 3;
     static constexpr int kGoodbyeWaitMs = 30000;
     static constexpr int kReadPiece = 256;
+    // Bytes a connection may hold that the peer has not taken yet; a peer
+    // that stops reading cannot make this process hold more.
+    static constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
 
-    cTCPConnection(QTcpSocket* socket, UWORD id);
+    // With holdReceiving, nothing is read until ReleaseReceiving: the
+    // connection threads read only once the connection table knows the
+    // connection, so that the answer to a first request finds its way back.
+    cTCPConnection(QTcpSocket* socket, UWORD id, bool holdReceiving = false);
     ~cTCPConnection() override;
 
     static QByteArray PackageMessage(const cQZNetMessage& message);
@@ -41,6 +51,21 @@ public:
 
     void TCPDisconnect(bool abort);
 
+    // Any thread; what arrived meanwhile is read on the connection's thread.
+    void ReleaseReceiving();
+    bool IsReceivingReleased() const { return mReceiving.load(); }
+    // Bytes handed to the socket's own buffer that it has not written yet.
+    qint64 GetUnsentBytes() const { return mUnsentBytes.load(); }
+    // Set once a cap was passed; the connection then closes without a goodbye.
+    bool WasClosedForOverflow() const { return mOverflowed.load(); }
+
+    // Seams for tests that order a sender against the start of closing: the
+    // first runs in a sender before it takes the send lock, the second when
+    // closing starts to wait for its goodbye to leave. Set them before any
+    // other thread sends.
+    void SetTestHooks(std::function<void()> beforeSendLock, std::function<void()> goodbyeWaitStarts);
+    void SetGoodbyeWaitMs(int milliseconds) { mGoodbyeWaitMs = milliseconds; }
+
     bool IsDisconnected() const { return mDisconnected.load(); }
     bool WasGoodbyeSent() const { return mGoodbyeSent.load(); }
     bool WasGoodbyeReceived() const { return mGoodbyeReceived.load(); }
@@ -55,13 +80,26 @@ public slots:
     void Transmit(QByteArray TxData);
     void Receive();
 
+protected:
+    bool event(QEvent* e) override;
+
 private slots:
-    void SocketBytesWritten();
+    void SocketBytesWritten(qint64 bytes);
 
 private:
     // Writes a whole frame, from any thread, keeping the order of frames.
     void SendFrame(const QByteArray& frame);
     void CloseDescriptor();
+    // Back to direct sends once everything handed to the socket has left.
+    void LeaveSocketPathWhenDrained();
+    // Hands bytes to the socket's buffer on the connection thread, counting
+    // them as unsent until the socket reports them written.
+    void WriteThroughSocket(const QByteArray& bytes, bool counted);
+    // Logs why, drops everything from now on and closes the connection
+    // without a goodbye on its own thread; once only.
+    void CloseForOverflow(const char* what, qint64 cap);
+    static QEvent::Type ReceiveEventType();
+    static QEvent::Type CloseEventType();
 
     QTcpSocket* mSocket;
     // Our own descriptor of the socket, so that a send from another thread
@@ -74,6 +112,14 @@ private:
     // thread; mQueuedFrames counts those not yet handed to it.
     bool mSendThroughSocket = false;
     std::atomic<int> mQueuedFrames{0};
+    // Bytes handed to the connection thread or the socket's buffer and not
+    // yet written to the system.
+    std::atomic<qint64> mUnsentBytes{0};
+    std::atomic<bool> mReceiving{true};
+    std::atomic<bool> mOverflowed{false};
+    int mGoodbyeWaitMs = kGoodbyeWaitMs;
+    std::function<void()> mBeforeSendLockHook;
+    std::function<void()> mGoodbyeWaitHook;
 
     std::atomic<bool> mDisconnectStarted{false};
     std::atomic<bool> mDisconnected{false};

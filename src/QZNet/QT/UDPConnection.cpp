@@ -1,6 +1,8 @@
 #include "QZNet/QT/UDPConnection.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
 
 #include <QThread>
@@ -129,7 +131,17 @@ void cUDPConnection::ReadPendingDatagrams()
 
 void cUDPConnection::QZNetMessageReceived(cQZNetMessage& message)
 {
-    PostReceivedMessage(message, mConnectionId);
+    if (mChannelClosed.load() || PostReceivedMessage(message, mConnectionId))
+        return;
+    // The peer sends faster than this process delivers: stop reading it and
+    // have the whole connection closed on the table's thread.
+    QZ_ERROR("Connection %d holds more than %u bytes of received messages waiting for delivery, datagram "
+             "channel closed",
+             int(mConnectionId), gRegistryRouter ? unsigned(gRegistryRouter->GetReceivedBytesCap()) : 0u);
+    mChannelClosed.store(true);
+    CloseSocket();
+    if (cNetworkConnection* table = cNetworkConnection::Current())
+        table->DisconnectConnectionID(mConnectionId);
 }
 
 void cUDPConnection::CheckDisconnectMessage(UBYTE* bytes, UWORD length)

@@ -61,20 +61,48 @@ ULONG cDSPM5637x::ReadULONGPMem(ULONG address)
     return Read(address | kReadP);
 }
 
+namespace DSPM5637xBurst {
+constexpr int kBurst = 64;
+} // namespace DSPM5637xBurst
+
+void cDSPM5637x::WriteXMemWords(const ULONG* addresses, const ULONG* words, UWORD count)
+{
+    Burst(addresses, 0, words, count, kWriteX, "XMem");
+}
+
+void cDSPM5637x::Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory,
+                       const char* name)
+{
+    cUSBDriverDSP::sDSPCommand burst[DSPM5637xBurst::kBurst];
+    int n = 0;
+    for (UWORD i = 0; i < count; ++i) {
+        const ULONG address = addresses ? addresses[i] : start + i;
+        if (address >= kAddressLimit) {
+            QZ_ERROR("%s - Address out-of-range, %X", name, address);
+            continue;
+        }
+        burst[n++] = {address | memory, words[i]};
+        if (n == DSPM5637xBurst::kBurst) {
+            if (mTransport)
+                mTransport->SetDSPCommands(burst, n, mCore);
+            n = 0;
+        }
+    }
+    if (n && mTransport)
+        mTransport->SetDSPCommands(burst, n, mCore);
+}
+
 void cDSPM5637x::LoadXMemConst(const ULONG* table, ULONG start, UWORD count)
 {
-    for (UWORD i = 0; i < count; ++i)
-        WriteULONGXMem(start + i, table[i]);
+    Burst(nullptr, start, table, count, kWriteX, "XMem");
 }
 
 void cDSPM5637x::LoadYMemConst(const ULONG* table, ULONG start, UWORD count)
 {
-    for (UWORD i = 0; i < count; ++i)
-        WriteULONGYMem(start + i, table[i]);
+    Burst(nullptr, start, table, count, kWriteY, "YMem");
 }
 
 void cDSPM5637x::LoadPMemConst(const ULONG* table, ULONG start, UWORD count)
 {
-    for (UWORD i = 0; i < count; ++i)
-        WriteULONGPMem(start + i, table[i]);
+    Burst(nullptr, start, table, count, kWriteP, "PMem");
 }

@@ -29,6 +29,10 @@ public:
     ULONG ReadULONGYMem(ULONG address);
     ULONG ReadULONGPMem(ULONG address);
 
+    // Writes count X words, word i to address i, queued as one burst; an
+    // address out of range is logged and skipped.
+    void WriteXMemWords(const ULONG* addresses, const ULONG* words, UWORD count);
+
     // Write `count` table words to consecutive addresses from `start`.
     void LoadXMemConst(const ULONG* table, ULONG start, UWORD count);
     void LoadYMemConst(const ULONG* table, ULONG start, UWORD count);
@@ -39,6 +43,10 @@ public:
 
 private:
     ULONG Read(ULONG command);
+    // Words of one memory queued in bursts, each under one hold of the
+    // transport's lock: to the given addresses, or to consecutive ones from
+    // `start` when `addresses` is null.
+    void Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory, const char* name);
 
     UBYTE mCore;
     cUSBDriverDSP* mTransport;

@@ -4,7 +4,6 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
 
-#include <QMutexLocker>
 
 #include <cerrno>
 #include <cstring>
@@ -60,8 +59,25 @@ void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE core)
         QZ_ERROR("DSP device %d - core %d out of range", mDeviceNumber, core);
         return;
     }
-    QMutexLocker guard(&mLock);
-    if (cUSBWriteRecorder* recorder = Recorder())
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    QueueCommand(command, data, core, Recorder());
+}
+
+void cUSBDriverDSP::SetDSPCommands(const sDSPCommand* commands, int count, UBYTE core)
+{
+    if (core >= kCores) {
+        QZ_ERROR("DSP device %d - core %d out of range", mDeviceNumber, core);
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    cUSBWriteRecorder* recorder = Recorder();
+    for (int i = 0; i < count; ++i)
+        QueueCommand(commands[i].mCommand, commands[i].mData, core, recorder);
+}
+
+void cUSBDriverDSP::QueueCommand(ULONG command, ULONG data, UBYTE core, cUSBWriteRecorder* recorder)
+{
+    if (recorder)
         recorder->DSPCommandQueued(mDeviceNumber, core, command, data);
     mRing[core][mWriteIndex[core]] = {command, data};
     mWriteIndex[core] = Next(mWriteIndex[core]);
@@ -78,7 +94,7 @@ void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE core)
 
 ULONG cUSBDriverDSP::GetDSPData(UBYTE core) const
 {
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     return core < kCores ? mLastData[core] : 0;
 }
 
@@ -110,7 +126,7 @@ void cUSBDriverDSP::SetDSPCommand(UBYTE core, UBYTE* frame)
 
 bool cUSBDriverDSP::CheckDSPCommandBuffers()
 {
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     bool any = false;
     for (int core = 0; core < kCores; ++core)
         any = any || mReadIndex[core] != mWriteIndex[core];
@@ -147,7 +163,7 @@ void cUSBDriverDSP::ExtractDSP(UBYTE core, const UBYTE* reply)
 
 void cUSBDriverDSP::ExtractDSPCommandBuffer()
 {
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     if (mReplyExpected && mDeviceFile) {
         if (fread(mReply, 1, kReplyLength, mDeviceFile) != size_t(kReplyLength))
             std::memset(mReply, 0, sizeof(mReply));
@@ -158,7 +174,7 @@ void cUSBDriverDSP::ExtractDSPCommandBuffer()
 
 void cUSBDriverDSP::ExtractDSPCommandBuffer(const UBYTE* reply)
 {
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     if (mReplyExpected)
         std::memcpy(mReply, reply, kReplyLength);
     for (UBYTE core = 0; core < kCores; ++core)
@@ -169,7 +185,7 @@ int cUSBDriverDSP::GetQueuedCount(UBYTE core) const
 {
     if (core >= kCores)
         return 0;
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     return (mWriteIndex[core] + kRingEntries - mReadIndex[core]) % kRingEntries;
 }
 
@@ -178,7 +194,7 @@ std::vector<cUSBDriverDSP::sDSPCommand> cUSBDriverDSP::GetQueued(UBYTE core) con
     std::vector<sDSPCommand> out;
     if (core >= kCores)
         return out;
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     for (UWORD i = mReadIndex[core]; i != mWriteIndex[core]; i = Next(i))
         out.push_back(mRing[core][i]);
     return out;
@@ -186,6 +202,6 @@ std::vector<cUSBDriverDSP::sDSPCommand> cUSBDriverDSP::GetQueued(UBYTE core) con
 
 ULONG cUSBDriverDSP::GetDroppedCount(UBYTE core) const
 {
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     return core < kCores ? mDropped[core] : 0;
 }

@@ -5,9 +5,11 @@
 // fills and is never drained.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 
-#include <QRecursiveMutex>
+#include <mutex>
 
 #include <vector>
+
+class cUSBWriteRecorder;
 
 class cUSBDriverDSP : public cUSBDriverBase
 {
@@ -32,6 +34,9 @@ public:
     // Queues one pair for a core (0 or 1). A full ring gives up its oldest
     // pair so that the newest state is kept.
     void SetDSPCommand(ULONG command, ULONG data, UBYTE core);
+    // Queues `count` pairs in order under one hold of the lock: a burst such
+    // as a program image or a filter's coefficient set.
+    void SetDSPCommands(const sDSPCommand* commands, int count, UBYTE core);
     // The last data word received for the core (0 for a core above 1).
     ULONG GetDSPData(UBYTE core) const;
 
@@ -61,7 +66,10 @@ public:
     ULONG GetDroppedCount(UBYTE core) const;
 
 private:
-    mutable QRecursiveMutex mLock;
+    // The lock is held.
+    void QueueCommand(ULONG command, ULONG data, UBYTE core, cUSBWriteRecorder* recorder);
+
+    mutable std::recursive_mutex mLock;
     UBYTE mDeviceNumber;
     sDSPCommand* mRing[kCores];
     UWORD mWriteIndex[kCores];

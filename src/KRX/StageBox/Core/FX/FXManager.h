@@ -1,0 +1,281 @@
+#pragma once
+// One FX unit's engine object, "FX Manager 01" to "FX Manager 16": the unit's
+// program, name, 48 parameter slots and wet/dry mix kept in the storage image,
+// the store methods and parameter methods 4096-4199, slot ranging, the monitor
+// listen selections, the program loader and the per-slot processing that the
+// 20 ms tick runs, and the unit EQ. All DSP words go through the unit's driver.
+//
+// Processing contract for an effect's handler Process<Effect>Parameters: it is
+// called with one pending slot's type and sub-type, reads what it needs with
+// GetParameterValue, writes words through the driver and consumes every slot it
+// used with ClearParameterChanged. An operation lasting several ticks moves the
+// unit into PARAMETER_LOADING (the driver's NewOffsetRampState or
+// ParameterStateMachineIsWaiting) and is called again each tick with the same
+// slot until it returns the unit to idle with ConditionalIdle or
+// ConditionalUnmuteAndIdle. An effect adds its handler and its constant
+// initialisation to the two tables in FXManagerProcessing.cpp.
+#include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/StageBox/Core/Processing/AudioObject.h"
+
+#include <cstdint>
+
+class cDSPM5637x;
+class cFXGlobalTapTempo;
+class cFXManagerDriver;
+class cFXMonitorListenControl;
+class cNonVolatileStorageManager;
+
+// Filter designs of the unit EQ's bands.
+enum eFXBiquadType : SLONG {
+    eFXBell = 0,
+    eFXLFShelf = 1,
+    eFXHFShelf = 2,
+    eFXLPF = 3,
+    eFXHPF = 4,
+    eFXLPRC = 5,
+    eFXLPFQ = 6,
+    eFXLPFQScale2 = 7,
+    eFXHPFQScale2 = 8,
+    eFXFlatScale2 = 9,
+    eFXHPRCScale2 = 10,
+    eFXLPRCScale2 = 11,
+    eFXLPFQNoFloor = 12,
+    eFXAllpassBPF = 13,
+    eFXAllpassLPF = 14,
+    eFXAllpassHPF = 15,
+    eFXHPRC = 16,
+    eFXNumberOfBiquadTypes = 17
+};
+
+// One unit EQ band: gain code (0x8000 is 0 dB), frequency code, Q code
+// (Q times 256) and design.
+struct sPEQValues {
+    UWORD mGain;
+    UWORD mFreq;
+    UWORD mQ;
+    eFXBiquadType meType;
+};
+
+class cFXManagerNetObject : public cAudioObject
+{
+public:
+    enum eProgramState { PROGRAM_IDLE = 0, PROGRAM_LOADING = 1, PARAMETER_LOADING = 2 };
+    enum eCodeLoadState { eCodeLoadNone = 0, eCodeLoadBeforeUpdate = 1, eCodeLoadBeforeCompletion = 2 };
+
+    static constexpr UWORD kNumberOfParameters = 104;
+    static constexpr int kSlots = cFXProgramDefine::kNumberOfSlots;
+    static constexpr int kUnits = 16;
+    static constexpr int kNameSize = 19;
+    static constexpr UWORD kStatusLength = 124;
+    static constexpr UBYTE kFreshStatusVersion = 2;
+    static constexpr UBYTE kStatusVersion = 4;
+    static constexpr UWORD kDefaultMixIndex = 22;
+    static constexpr UWORD kMaxMixIndex = 44;
+    static constexpr GAIN kDefaultGain = -1024;
+    static constexpr int kLastProgram = 38;
+    // Active program before anything is loaded.
+    static constexpr SLONG kNoProgram = 39;
+    // Minimum waits of a program load: muted before the code update, then
+    // before the load completes.
+    static constexpr int64_t kMuteBeforeUpdateMs = 120;
+    static constexpr int64_t kUpdateBeforeCompletionMs = 80;
+
+    static constexpr int kBands = 12;
+    static constexpr ULONG kPEQMailbox = 2816;
+
+    enum eMethod : UWORD {
+        M_FX_PROGRAM_TYPE = 4096,
+        M_FX_NAME = 4097,
+        M_FX_FIRST_SLOT = 4098,
+        M_FX_FIRST_RANGE = 4146,
+        M_FX_MIX_INDEX = 4194,
+        M_FX_WET_GAIN = 4195,
+        M_FX_DRY_GAIN = 4196,
+        M_FX_MONITOR_LISTEN_0 = 4197,
+        M_FX_MONITOR_LISTEN_1 = 4198,
+        M_FX_STATUS = 4199
+    };
+
+    // Slots in offset-16 coding hold 0x8000 + 16 n.
+    static int OffsetStep(UWORD value) { return (int(value) - 0x8000) / 16; }
+    static UWORD OffsetStepValue(int n) { return UWORD(0x8000 + 16 * n); }
+    // A two-state slot is off within 15 of 0x8000.
+    static bool IsSwitchOn(UWORD value) { return value < 0x8000 - 15 || value > 0x8000 + 15; }
+
+    // The wet/dry law: dry gain = law[m], wet gain = law[44 - m].
+    static const GAIN kWetDryLaw[kMaxMixIndex + 1];
+
+    cFXManagerNetObject(const char* name, cFXManagerDriver* driver, cDSPM5637x* core, UBYTE fxNum,
+                        cFXGlobalTapTempo* tapTempo, cNonVolatileStorageManager& storage,
+                        cFXMonitorListenControl* monitor);
+    ~cFXManagerNetObject() override;
+
+    void EntrypointMessage(cQZNetMessage& message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Store methods.
+    void GetStatus(cQZNetMessage* request);
+    void CreateStatusMessage(cQZNetMessage& message);
+    void SetStatus(cQZNetMessage* message, UWORD connectionId, UWORD sourceHandle);
+
+    // Slots.
+    bool ForceParameterIntoRange(UBYTE slot);
+    void InformOtherObjectsOfNewFXParameterSetting(UBYTE slot);
+    UWORD GetSlotValue(UBYTE slot) const { return mSlots[slot]; }
+    bool IsSlotChanged(UBYTE slot) const { return (mChanged >> slot) & 1; }
+    bool IsSlotPending(UBYTE slot) const { return (mParameterPendingChange >> slot) & 1; }
+
+    // Wet/dry.
+    void SetWetDry(cQZNetMessage& message);
+    void SetWetGain(cQZNetMessage& message);
+    void SetDryGain(cQZNetMessage& message);
+    void GetWetDryGains(SWORD& dry, SWORD& wet, UBYTE) const;
+    void RestoreWetDry();
+    UWORD GetMixIndex() const { return *mMixIndex; }
+    // The law's gains for a mix index; an index beyond the law is clamped to 44.
+    static void MixLawGains(UWORD mixIndex, GAIN& dry, GAIN& wet);
+
+    // Monitor listen.
+    void ExtractMonitorSourceInfoFromMessage(cQZNetMessage& message, UBYTE selection);
+    void ClearFXMonitorListen();
+    UBYTE GetMonitorListenPoint(UBYTE selection) const { return mListenPoint[selection & 1]; }
+    UBYTE GetMonitorListenUnit(UBYTE selection) const { return mListenUnit[selection & 1]; }
+    void CreateAssignments();
+
+    // Scrubbing access, shared by the sixteen units: of the two cores serving
+    // a group of four units only one is in a code update at a time.
+    static bool RequestScrubbingAccess(UBYTE unit);
+    static void ReleaseScrubbingAccess(UBYTE unit);
+    static void CalculateScrubbingAccessLogic();
+    static bool HasScrubbingAccess(UBYTE unit);
+
+    // Processing.
+    void LoadFXDSPProgram();
+    void CompleteLoadFXDSPProgram();
+    void RequestParameterChanges();
+    void ProcessFXParameter(UBYTE slot);
+    UWORD GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    void ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type);
+    eIFXDSPProgType GetProgType() const { return eIFXDSPProgType(mActiveProgramTypeIndex); }
+    eIFXDSPProgType GetStoredProgType() const { return eIFXDSPProgType(*mProgramType); }
+    int GetIFXProgramState() const { return mIFXProgramState; }
+    int GetCodeLoadState() const { return mCodeLoadState; }
+    bool IsReloadPending() const { return mProgramChanged; }
+    void EnableParameterLoadingIfIdle();
+    void ConditionalIdle();
+    void ConditionalUnmuteAndIdle();
+    void UpdateFXGlobalTapTempo();
+
+    // Effect handlers.
+    void ProcessStdDelayParameters(sIFXCCParameter parameter);
+    void ProcessStdDelaySubTsParameters(sIFXCCParameter parameter);
+    void ProcessStereoDelayParameters(sIFXCCParameter parameter);
+    void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
+
+    // Unit EQ.
+    void RefreshFXPEQBand(UBYTE band);
+    void SetPEQGain(UBYTE band, UWORD code);
+    void SetPEQFreq(UBYTE band, UWORD code);
+    void SetPEQQ(UBYTE band, UWORD code);
+    void SetPEQType(UBYTE band, eFXBiquadType type);
+    void ConfigureOnePEQ(const sPEQValues* table, UBYTE band);
+    void ConfigureEightPEQs(const sPEQValues* table);
+    void ConfigurePEQs(const sPEQValues* table);
+    static void FXConfigurePEQs(cFXManagerNetObject* unit, const sPEQValues* table, UBYTE first, UBYTE count);
+    // False, with the outputs unset, for a type outside the table.
+    static bool CalculateFXPEQCoeffs(const eFXBiquadType& type, const double& gainDB, const double& freqHz,
+                                     const double& q, double& c1, double& c2, double& c3, double& c4, double& c5);
+    // The defaults written when a program of this DSP configuration loads.
+    void SetPEQDefaults(SLONG configuration);
+    const sPEQValues& GetPEQ(UBYTE band) const { return mPEQ[band % kBands]; }
+    ULONG GetPEQAddress(UBYTE band) const { return mPEQAddress[band % kBands]; }
+
+    void SetRecallFilter(bool filter) { mRecallFilter = filter; }
+    bool GetRecallFilter() const { return mRecallFilter; }
+    UBYTE GetFXNum() const { return mFXNum; }
+    const char* GetName() const { return mName; }
+    UBYTE GetStoredVersion() const { return *mVersion; }
+    GAIN GetWetGain() const { return *mWetGain; }
+    GAIN GetDryGain() const { return *mDryGain; }
+    cFXManagerDriver* GetDriver() const { return mDriver; }
+
+private:
+    using tHandler = void (cFXManagerNetObject::*)(sIFXCCParameter);
+    using tConstIni = void (cFXManagerDriver::*)();
+    // The handler of a program: null when it has none. `logged` is set for
+    // programs whose parameters are reported as not handled.
+    static tHandler HandlerFor(SLONG program, bool& logged);
+    static tConstIni ConstIniFor(SLONG configuration, bool& known);
+
+    static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
+    // The first pending slot at or after `from`; kSlots when none.
+    int NextPending(int from) const;
+    void SetChanged(UBYTE slot, bool on) { SetBit(mChanged, slot, on); }
+    void SetPending(UBYTE slot, bool on) { SetBit(mParameterPendingChange, slot, on); }
+    static void SetBit(uint64_t& mask, UBYTE slot, bool on)
+    {
+        const uint64_t bit = uint64_t(1) << (slot & 63);
+        mask = on ? (mask | bit) : (mask & ~bit);
+    }
+    void LoadDefaults();
+    void SetNameFromBytes(const UBYTE* bytes, int available);
+    void SetSlot(UBYTE slot, UWORD value, bool markOnlyIfDifferent);
+    void TransferChangedToPending(bool all);
+    // Writes a neighbour slot that a ranging rule moved, marks and announces it.
+    void WriteRangedNeighbour(UBYTE slot, UWORD value);
+    void RangeGatedVerb(UBYTE slot, eIFXDSPParamType type, bool& changed);
+    void RangeMultiBandCrossovers(UBYTE slot, eIFXDSPParamType type, bool& changed);
+    void RangeTempoNotes(UBYTE slot, const sIFXCCParameter& parameter, bool& changed);
+    bool ApplyPEQParameter(eIFXDSPParamType type, UWORD value);
+    void WriteRange(cQZNetMessage& message, UBYTE slot) const;
+    void SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
+    void InformFrom(UWORD connectionId, UWORD sourceHandle, UWORD method, const UBYTE* data, UWORD length);
+    void LogNotSettable(const cQZNetMessage& message) const;
+    int64_t Now() const;
+
+    cFXManagerDriver* mDriver;
+    cFXGlobalTapTempo* mTapTempo;
+    cFXMonitorListenControl* mMonitor;
+    cDSPM5637x* mCore;
+    UBYTE mFXNum;
+
+    // Storage image block.
+    UWORD* mHeadGuard;
+    ULONG* mProgramType;
+    UWORD* mSlots;
+    char* mName;
+    UWORD* mMixIndex;
+    SWORD* mWetGain;
+    SWORD* mDryGain;
+    UBYTE* mVersion;
+    UWORD* mTailGuard;
+
+    SLONG mActiveProgramTypeIndex;
+    SLONG mRequestedProgramType;
+    bool mProgramChanged;
+    int mIFXProgramState;
+    int mCodeLoadState;
+    int64_t mLoadTimestamp;
+    UBYTE mProcessingSlot;
+    // One bit per slot, so a tick finds the few changed or pending slots at once.
+    uint64_t mChanged;
+    uint64_t mParameterPendingChange;
+    UWORD mPendingValue[kSlots];
+    UWORD mLastGlobalTapMs;
+
+    sPEQValues mPEQ[kBands];
+    ULONG mPEQAddress[kBands];
+
+    UBYTE mListenPoint[2];
+    UBYTE mListenUnit[2];
+    bool mRecallFilter;
+
+    cQZNetMessage mOutMessage;
+
+    static bool sScrubbingAccess[kUnits];
+    static UBYTE sFirstPartner[kUnits];
+    static UBYTE sSecondPartner[kUnits];
+    static bool sScrubbingLogicReady;
+};

@@ -1,0 +1,156 @@
+#pragma once
+// The hardware side of one FX unit: where the unit lives in its FX DSP core
+// (chosen by the parity of the unit number, two units per core), program image
+// loading, the code-update status word the two units of a core share, the
+// return mute, the wet/dry words, clearing the unit's working memory and the
+// click-free ramp delay programs use for a time change. Every effect's word
+// code is a member of this class too (one source per effect family). Creates
+// and owns the unit's net object, "FX Manager %02d".
+#include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "QZNet/Core/AudioDriver.h"
+
+#include <cstdint>
+
+class cDSPM5637x;
+class cFXClock;
+class cFXGlobalTapTempo;
+class cFXManagerNetObject;
+class cFXMonitorListenControl;
+class cNonVolatileStorageManager;
+
+// Time codes into one-pole coefficients (1.23 words) of the effects.
+ULONG ConvertTimeToExpCoeff(UWORD time);
+ULONG ConvertTimeToLinReleaseCoeff(UWORD time);
+
+class cFXManagerDriver : public cAudioDriver
+{
+public:
+    // Steps of a click-free change of delay lengths, one per tick.
+    enum eRampState {
+        eRampStart = 1,      // write copy A and fade to it
+        eRampWait1 = 2,
+        eRampSecondHalf = 3, // write copy B and fade back
+        eRampWait2 = 4,
+        eRampDone = 5,       // the caller ends with ConditionalIdle
+        eRampImmediate = 6   // program loading: write both copies at once
+    };
+
+    static constexpr ULONG kUnity = 0x7FFFFF;
+    static constexpr ULONG kEvenProgramAddress = 2048;
+    static constexpr ULONG kOddProgramAddress = 3072;
+    static constexpr int kLayoutValues = 7;
+    // How long ParameterStateMachineIsWaiting keeps a unit muted.
+    static constexpr int64_t kParameterWaitMs = 160;
+
+    // `clock` may be null: the shared steady clock is used.
+    cFXManagerDriver(cDSPM5637x* core, UBYTE fxNum, cFXGlobalTapTempo* tapTempo, cNonVolatileStorageManager& storage,
+                     cFXMonitorListenControl* monitor, const cFXClock* clock = nullptr);
+    ~cFXManagerDriver() override;
+
+    cFXManagerNetObject* GetNetObject() const { return mNetObject; }
+    cDSPM5637x* GetCore() const { return mCore; }
+    UBYTE GetFXNum() const { return mFXNum; }
+    UBYTE GetParity() const { return UBYTE(mFXNum & 1); }
+    const cFXClock& GetClock() const { return *mClock; }
+
+    // The unit's memory map.
+    ULONG mTimeBase;
+    ULONG mRampBase;
+    ULONG mLayoutBase;
+    ULONG mCoeffBase;
+    ULONG mReturnMuteAddress;
+    ULONG mDryGainAddress;
+    ULONG mWetGainAddress;
+    ULONG mCodeUpdateStatusAddress;
+    ULONG mReadyAddress;
+    ULONG mBandBase;
+    ULONG mLayoutValues[kLayoutValues];
+    ULONG mSDRAMStart;
+    ULONG mSDRAMEnd;
+    ULONG mSDRAMStartAddress;
+    ULONG mRampedLength;
+    ULONG mProgramAddress;
+
+    // Word access; without a core reads answer 0 and writes are skipped.
+    void WriteX(ULONG address, ULONG word);
+    void WriteY(ULONG address, ULONG word);
+    ULONG ReadX(ULONG address);
+    // Several X words queued as one burst.
+    void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
+    // A GAIN as a 1.23 word through the shared coefficient lookup.
+    static ULONG GainWord(GAIN gain);
+
+    void LoadDSPCode(const ULONG* image, ULONG address, ULONG count);
+    ULONG GetDSPFXCodeUpdateStatus();
+    void SetDSPFXCodeUpdateStatus(ULONG status);
+    void BeginDSPFXCodeUpdate(UBYTE fxNum);
+    void EndDSPFXCodeUpdate(UBYTE fxNum);
+    void MuteDSPFXReturn();
+    void UnMuteDSPFXReturn();
+    void WetDry(GAIN dry, GAIN wet);
+    void BypassWetDry(bool bypass);
+    bool IsWetDryBypassed() const { return mWetDryBypassed; }
+    void CleanRampedMemory();
+    void SetRecallFilter(bool filter);
+    eRampState NewOffsetRampState();
+    void InvalidateSubTsMode();
+    void SizeLimitedLoad(ULONG addressA, ULONG addressB, ULONG a, ULONG b);
+    void SetSendUnassigned();
+    void SetSendAssignment(UBYTE left, UBYTE right);
+    bool ParameterStateMachineIsWaiting();
+
+    UBYTE GetRampState() const { return mRampState; }
+    bool IsSubTsSwitching() const { return mSubTsSwitching; }
+    UBYTE GetSubTsDecimation() const { return mSubTsDecimation; }
+
+    // Constant initialisations run when a program's image is loaded.
+    void NullConstIni();
+    void BypassConstIni();
+    void SDRAMTestConstIni();
+    void SDRAMTestV2ConstIni();
+    void SDRAMTestV3ConstIni();
+    void SDRAMTestV4ConstIni();
+
+    // Standard, sub-tempo, stereo and stereo beat delays.
+    void StdDelayTime();
+    void StdDelayRegen();
+    void StdDelayOutputWidth();
+    void StdDelaySubTsTime();
+    void StdDelaySubTsRegen();
+    void StdDelaySubTsOutputWidth();
+    void StereoDelayTime();
+    void StereoDelayRegen();
+    void StereoDelayOutputWidth();
+    void StereoBeatDelayParamChanged();
+    void StdDelayConstIni();
+    void StdDelaySubTsConstIni();
+    void StereoDelayConstIni();
+    void StereoBeatDelayConstIni();
+
+private:
+    // Start of every effect's constant initialisation: ready word and the two
+    // first layout words.
+    void WriteLayoutHead(ULONG second);
+    // The default layout words + 2 ... + 8 and zeros in + 9 ... + 12.
+    void WriteDefaultLayout();
+    // The first three memory tests differ only in how many words they clear.
+    void SDRAMTestWords(ULONG lastZeroLayout, ULONG lastTime);
+    void DelayRegen(eIFXDSPParamType regenType, ULONG regenWord);
+    void DelayOutputWidth(eIFXDSPParamType widthType, ULONG firstWord);
+    void FeedbackSelect(ULONG firstWord, ULONG left, ULONG right);
+    // Program 6 and 20 share one time member over their own word maps.
+    struct sDelayWordMap;
+    void TwoCopyDelayTime(const sDelayWordMap& map, ULONG left, ULONG right);
+    void StereoDelayConstants();
+
+    cDSPM5637x* mCore;
+    UBYTE mFXNum;
+    const cFXClock* mClock;
+    cFXManagerNetObject* mNetObject;
+    bool mWetDryBypassed;
+    UBYTE mRampState;
+    int64_t mWaitStart;
+    bool mSubTsSwitching;
+    UBYTE mSubTsDecimation;
+};

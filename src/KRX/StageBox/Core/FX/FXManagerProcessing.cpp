@@ -1,0 +1,349 @@
+// The unit's tick: loading a program (mute, wait, code update, image and
+// constants, parameter replay, unmute) and handing pending slots to the
+// handler of the active program.
+#include "KRX/StageBox/Core/FX/FXManager.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/FX/FXTapUtility.h"
+#include "KRX/StageBox/Core/FX/FXGlobalTapTempo.h"
+#include "KRX/StageBox/Core/FX/FXManagerDriver.h"
+#include "KRX/StageBox/Core/FX/FXProgramImages.h"
+#include "QZNet/Core/QZNetMethods.h"
+
+namespace FXManagerProcessing {
+
+constexpr eIFXDSPParamType kLockGlobal = eIFXDSPParamType(180);
+
+} // namespace FXManagerProcessing
+
+// Parameter handlers by program. Programs whose effect is not built here have
+// no entry yet; their slots are consumed without DSP words until their
+// handler is added.
+cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, bool& logged)
+{
+    logged = false;
+    switch (program) {
+    case IFX_PROG_TWO_TAP_DELAY:
+        return &cFXManagerNetObject::ProcessStdDelayParameters;
+    case IFX_PROG_TWO_TAP_DELAY_SUB_TS:
+        return &cFXManagerNetObject::ProcessStdDelaySubTsParameters;
+    case IFX_PROG_STEREO_DELAY:
+        return &cFXManagerNetObject::ProcessStereoDelayParameters;
+    case IFX_PROG_STEREO_BEAT_DELAY:
+        return &cFXManagerNetObject::ProcessStereoBeatDelayParameters;
+    case IFX_PROG_OVERDRIVE:
+    case IFX_PROG_DISTORTION:
+    case IFX_PROG_CHANNEL_MODEL:
+        logged = true;
+        return nullptr;
+    default:
+        logged = program < 0 || program > kLastProgram;
+        return nullptr;
+    }
+}
+
+// Constant initialisations by DSP configuration. `known` is false for a
+// configuration the DSP images have no constants for.
+cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configuration, bool& known)
+{
+    known = true;
+    switch (configuration) {
+    case 0:
+        return &cFXManagerDriver::NullConstIni;
+    case 1:
+        return &cFXManagerDriver::BypassConstIni;
+    case 3:
+        return &cFXManagerDriver::StdDelayConstIni;
+    case 5:
+        return &cFXManagerDriver::StdDelaySubTsConstIni;
+    case 14:
+        return &cFXManagerDriver::SDRAMTestConstIni;
+    case 15:
+        return &cFXManagerDriver::SDRAMTestV2ConstIni;
+    case 16:
+        return &cFXManagerDriver::SDRAMTestV3ConstIni;
+    case 17:
+        return &cFXManagerDriver::SDRAMTestV4ConstIni;
+    case 18:
+        return &cFXManagerDriver::StereoDelayConstIni;
+    case 30:
+        return &cFXManagerDriver::StereoBeatDelayConstIni;
+    case 25:
+    case 26:
+    case 27:
+        known = false;
+        return nullptr;
+    default:
+        known = configuration >= 0 && configuration <= 31;
+        return nullptr;
+    }
+}
+
+void cFXManagerNetObject::ActionTick()
+{
+    switch (mIFXProgramState) {
+    case PARAMETER_LOADING:
+        ProcessFXParameter(mProcessingSlot);
+        return;
+    case PROGRAM_LOADING:
+        LoadFXDSPProgram();
+        return;
+    case PROGRAM_IDLE:
+        break;
+    default:
+        return;
+    }
+    if (mProgramChanged) {
+        TransferChangedToPending(true);
+        LoadFXDSPProgram();
+        mProgramChanged = false;
+        return;
+    }
+    UpdateFXGlobalTapTempo();
+    TransferChangedToPending(false);
+    // In slot order; a handler may consume later slots, so the mask is read afresh.
+    for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1)) {
+        ProcessFXParameter(UBYTE(slot));
+        if (mIFXProgramState == PARAMETER_LOADING) {
+            mProcessingSlot = UBYTE(slot);
+            return;
+        }
+    }
+}
+
+int cFXManagerNetObject::NextPending(int from) const
+{
+    if (from >= kSlots)
+        return kSlots;
+    const uint64_t rest = mParameterPendingChange >> from;
+    return rest ? from + __builtin_ctzll(rest) : kSlots;
+}
+
+void cFXManagerNetObject::TransferChangedToPending(bool all)
+{
+    if (all) {
+        SLONG program = SLONG(*mProgramType);
+        if (program < 0 || program > kLastProgram) {
+            QZ_ERROR("FX %d stored program type %d out of range, Empty Rack loaded", mFXNum, program);
+            program = IFX_PROG_EMPTY_RACK;
+            *mProgramType = ULONG(program);
+        }
+        mRequestedProgramType = program;
+        mChanged = kAllSlots;
+    }
+    const eIFXDSPProgType requested = eIFXDSPProgType(mRequestedProgramType);
+    for (UBYTE i = 0; mChanged; ++i) {
+        if (!IsSlotChanged(i))
+            continue;
+        if (cFXProgramDefine::GetIFXParameter(requested, i).meType != IFX_PARAM_NULL) {
+            SetPending(i, true);
+            mPendingValue[i] = mSlots[i];
+        } else {
+            SetPending(i, false);
+        }
+        SetChanged(i, false);
+    }
+}
+
+void cFXManagerNetObject::RequestParameterChanges()
+{
+    TransferChangedToPending(false);
+}
+
+void cFXManagerNetObject::LoadFXDSPProgram()
+{
+    if (mIFXProgramState == PROGRAM_IDLE) {
+        mIFXProgramState = PROGRAM_LOADING;
+        mLoadTimestamp = Now();
+        mCodeLoadState = eCodeLoadBeforeUpdate;
+        if (mDriver)
+            mDriver->MuteDSPFXReturn();
+    }
+    ClearFXMonitorListen();
+    const int64_t now = Now();
+    int64_t elapsed = now - mLoadTimestamp;
+    if (elapsed < 0) {
+        // Only a clock that went back can do this: measure from now.
+        mLoadTimestamp = now;
+        elapsed = 0;
+    }
+    switch (mCodeLoadState) {
+    case eCodeLoadBeforeUpdate:
+        if (elapsed < kMuteBeforeUpdateMs || !RequestScrubbingAccess(mFXNum))
+            return;
+        if (mDriver) {
+            mDriver->BeginDSPFXCodeUpdate(mFXNum);
+            mDriver->CleanRampedMemory();
+        }
+        mCodeLoadState = eCodeLoadBeforeCompletion;
+        mLoadTimestamp = now;
+        return;
+    case eCodeLoadBeforeCompletion:
+        if (elapsed < kUpdateBeforeCompletionMs)
+            return;
+        CompleteLoadFXDSPProgram();
+        mCodeLoadState = eCodeLoadNone;
+        return;
+    default:
+        QZ_ERROR("mCodeLoadState: %d  is an invalid state", mCodeLoadState);
+        return;
+    }
+}
+
+void cFXManagerNetObject::CompleteLoadFXDSPProgram()
+{
+    if (mRequestedProgramType != mActiveProgramTypeIndex) {
+        mActiveProgramTypeIndex = mRequestedProgramType;
+        int image = cFXProgramDefine::GetDSPCode(GetProgType());
+        if (image == FXProgramImages::FXGenericDlySubTsCode && mDriver)
+            mDriver->InvalidateSubTsMode();
+        if (image < 0 || image >= FXProgramImages::kNumberOfImages) {
+            QZ_ERROR("mFXNum %d Code = %d out of range)", mFXNum, image);
+            image = FXProgramImages::FXMuteCode;
+        }
+        if (mDriver)
+            mDriver->LoadDSPCode(FXProgramImages::GetImage(image), mDriver->mProgramAddress,
+                                 FXProgramImages::kProgramWords);
+    }
+    const SLONG configuration = cFXProgramDefine::GetDSPConfig(GetProgType());
+    bool known = false;
+    const tConstIni constIni = ConstIniFor(configuration, known);
+    if (!known) {
+        QZ_ERROR("mFXNum %d Code = %d out of range)", mFXNum, configuration);
+    } else {
+        SetPEQDefaults(configuration);
+        if (constIni && mDriver)
+            (mDriver->*constIni)();
+    }
+    for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1))
+        ProcessFXParameter(UBYTE(slot));
+    if (mDriver) {
+        mDriver->UnMuteDSPFXReturn();
+        mDriver->EndDSPFXCodeUpdate(mFXNum);
+    }
+    ReleaseScrubbingAccess(mFXNum);
+    mIFXProgramState = PROGRAM_IDLE;
+}
+
+void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
+{
+    if (slot >= kSlots)
+        return;
+    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), slot);
+    const UWORD value = parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
+    if (ApplyPEQParameter(parameter.meType, value) || parameter.meType == IFX_PARAM_NULL ||
+        parameter.meType == IFX_PARAM_TEST_PARAM_LG) {
+        SetPending(slot, false);
+        return;
+    }
+    bool logged = false;
+    const tHandler handler = HandlerFor(mActiveProgramTypeIndex, logged);
+    if (logged) {
+        QZ_ERROR("FX %d, mActiveProgramTypeIndex %d not handled", mFXNum, mActiveProgramTypeIndex);
+    } else if (!handler) {
+        SetPending(slot, false);
+        return;
+    } else {
+        (this->*handler)(parameter);
+    }
+    switch (mIFXProgramState) {
+    case PARAMETER_LOADING:
+        return;
+    case PROGRAM_IDLE:
+    case PROGRAM_LOADING:
+        if (IsSlotPending(slot)) {
+            SetPending(slot, false);
+            if (mIFXProgramState == PROGRAM_IDLE)
+                QZ_ERROR("mParameterPendingChange not invalidated, PROGRAM_IDLE, Index: %d  Type: %d, SubType: %d",
+                         slot, parameter.meType, parameter.meSubType);
+            else
+                QZ_ERROR("mParameterPendingChange not invalidated, PROGRAM_LOADING, Index: %d  Type: %d, SubType: %d",
+                         slot, parameter.meType, parameter.meSubType);
+        }
+        return;
+    default:
+        QZ_ERROR("Unhandled State: %d", mIFXProgramState);
+        return;
+    }
+}
+
+UWORD cFXManagerNetObject::GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+{
+    const UBYTE index = cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType);
+    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), index);
+    return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[index];
+}
+
+void cFXManagerNetObject::ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+{
+    SetPending(cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType), false);
+}
+
+eIFXDSPParamSubType cFXManagerNetObject::GetParameterSubType(eIFXDSPParamType type)
+{
+    for (UBYTE i = 0; i < kSlots; ++i) {
+        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), i);
+        if (parameter.meType == type)
+            return parameter.meSubType;
+    }
+    QZ_ERROR("SubType not found");
+    return eIFXDSPParamSubType(91);
+}
+
+void cFXManagerNetObject::EnableParameterLoadingIfIdle()
+{
+    if (mIFXProgramState == PROGRAM_IDLE)
+        mIFXProgramState = PARAMETER_LOADING;
+}
+
+void cFXManagerNetObject::ConditionalIdle()
+{
+    if (mIFXProgramState == PARAMETER_LOADING)
+        mIFXProgramState = PROGRAM_IDLE;
+}
+
+void cFXManagerNetObject::ConditionalUnmuteAndIdle()
+{
+    if (mIFXProgramState != PARAMETER_LOADING)
+        return;
+    mIFXProgramState = PROGRAM_IDLE;
+    if (mDriver)
+        mDriver->UnMuteDSPFXReturn();
+}
+
+void cFXManagerNetObject::UpdateFXGlobalTapTempo()
+{
+    if (!mTapTempo)
+        return;
+    const UWORD global = mTapTempo->GetGlobalMs();
+    const bool changed = global != mLastGlobalTapMs;
+    mLastGlobalTapMs = global;
+    const eIFXDSPProgType program = GetProgType();
+    if (mActiveProgramTypeIndex > kLastProgram || !cFXTapUtility::HasGlobalLockParameter(program))
+        return;
+    const UBYTE lock = cFXProgramDefine::GetParameterIndex(program, FXManagerProcessing::kLockGlobal, IFX_SUBTYPE_NONE);
+    if (!IsSwitchOn(mSlots[lock]))
+        return;
+    if (!changed && !IsSlotChanged(lock))
+        return;
+    const UWORD value = cFXProgramDefine::RangeLimitValue(global, cFXTapUtility::GetGlobalMsParameterMin(program),
+                                                          cFXTapUtility::GetGlobalMsParameterMax(program));
+    const UBYTE sides[2] = {cFXTapUtility::GetGlobalMsLeftParameterIndex(program),
+                            cFXTapUtility::GetGlobalMsRightParameterIndex(program)};
+    for (int side = 0; side < 2; ++side) {
+        const UBYTE slot = sides[side];
+        if (mSlots[slot] == value)
+            continue;
+        mSlots[slot] = value;
+        SetChanged(slot, true);
+        if (side == 0)
+            ForceParameterIntoRange(slot);
+        mOutMessage.mConnectionId = INVALID_CONNECTION;
+        mOutMessage.mDestination = INVALID_HANDLE;
+        mOutMessage.mSource = mHandle;
+        mOutMessage.mMethod = UWORD(M_FX_FIRST_SLOT + slot);
+        mOutMessage.SetLength(2);
+        mOutMessage.SetDataBufferUWORD(mSlots[slot], 0);
+        InformOtherObjects(mOutMessage);
+    }
+}

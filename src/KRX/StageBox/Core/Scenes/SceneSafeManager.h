@@ -1,0 +1,71 @@
+#pragma once
+// "Scene safe manager": the rack's scene safes, one rack recall filter kept in
+// the storage image. Every flag is a parameter that the scene safes screens
+// link to; the status (methods 10 and 11) carries the whole filter.
+#include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
+#include "QZNet/Core/NetObject.h"
+
+class cNonVolatileStorageManager;
+class cStageBoxSceneHost;
+
+enum eIPControllerManagerType { eLumo6 = 0, eLumo8 = 1 };
+
+class cSceneSafeManager : public cNetObject
+{
+public:
+    static constexpr UWORD kNumberOfParameters = 3564;
+    static constexpr UBYTE kStatusVersion = 1;
+    static constexpr UWORD kStatusLength = 1 + cStageBoxSceneSafesOrRecallFilter::kMessageLength;
+
+    cSceneSafeManager(const char* name, cNonVolatileStorageManager& storage, cStageBoxSceneHost* box);
+    ~cSceneSafeManager() override;
+
+    void EntrypointMessage(cQZNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // One flag, with the stereo rules, nobody told.
+    void SetInputFlag(UBYTE input, int flag, bool value);
+    void SetMixFlag(UBYTE mix, int flag, bool value);
+    void SetInputTrimSceneSafe(UBYTE input, bool value) { SetInputFlag(input, sInputSceneSafeRecallFilter::eTrim, value); }
+    void SetInputGainSceneSafe(UBYTE input, bool value) { SetInputFlag(input, sInputSceneSafeRecallFilter::eGain, value); }
+    void SetInputMuteSceneSafe(UBYTE input, bool value) { SetInputFlag(input, sInputSceneSafeRecallFilter::eMute, value); }
+    void SetMixGainSafe(UBYTE mix, bool value) { SetMixFlag(mix, sMixSceneSafeRecallFilter::eGain, value); }
+    void SetFXUnitSafe(UBYTE unit, bool value);
+    void SetGangingSafe(bool value);
+    void SetIPControllersSafe(eIPControllerManagerType type, UBYTE manager, bool value);
+    void SetPreampSafe(UBYTE preamp, bool value);
+    void SetCorvexPreampSafe(UBYTE preamp, bool value);
+
+    // All flags of one channel, then each flag parameter of the channel told.
+    void SetInputAllSceneSafe(UBYTE input, bool value);
+    void SetFXAllSafe(UBYTE unit, bool value);
+    void SetFXReturnAllSafe(UBYTE ret, bool value);
+    void SetFXSendAllSafe(UBYTE send, bool value);
+    void SetMixAllSafe(UBYTE mix, bool value);
+    void SetDCAAllSafe(UBYTE dca, bool value);
+
+    void InformOtherObjectsOfSceneSafeChange(UWORD method, bool value);
+    void NewMixerConfiguration();
+    void GetStatus(cQZNetMessage& request);
+    void SetStatus(cQZNetMessage& message);
+
+    const cStageBoxSceneSafesOrRecallFilter& GetSafes() const { return *mFilter; }
+
+private:
+    // Where a flag method points: the flag and whether it is an all-flags method.
+    struct sFlagRef {
+        enum eArea { eNone, eInput, eFX, eFXReturn, eFXSend, eMix, eDCA, eOther } mArea = eNone;
+        int mChannel = 0;
+        int mFlag = -1; // -1: all flags of the channel
+        bool* mTarget = nullptr;
+    };
+    sFlagRef Resolve(UWORD method);
+    bool AllSet(const sFlagRef& ref) const;
+    UWORD AllMethod(const sFlagRef& ref) const;
+    void SetAll(const sFlagRef& ref, bool value);
+
+    cStageBoxSceneHost* mBox;
+    UWORD* mHeadGuard;
+    cStageBoxSceneSafesOrRecallFilter* mFilter;
+    UWORD* mTailGuard;
+};

@@ -1,0 +1,446 @@
+// What a flooding, silent or broken peer can make a connection hold, and the
+// orderings at set-up and close-down that used to lose replies or hold senders.
+#include "NetworkConnectionFixture.h"
+
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/TCPConnection.h"
+#include "QZNet/QT/UDPConnection.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace nConnectionBoundsTest {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+// Resident memory that one MB of heap may take: a sanitizer adds its shadow.
+constexpr long kResidentPerMB = 8 * 1024 * 1024;
+#else
+constexpr long kResidentPerMB = 1024 * 1024;
+#endif
+
+// Answers every parameter message with 60,000 bytes to its sender.
+class cBulkReplier : public cNetObject
+{
+public:
+    static constexpr UWORD kReplyLength = 60000;
+    explicit cBulkReplier(const char* name) : cNetObject(name, 1, false, false) {}
+    ~cBulkReplier() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod != PARAMETER_BASE) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        mSystemMessage.mConnectionId = message.mConnectionId;
+        mSystemMessage.mDestination = message.mSource;
+        mSystemMessage.mMethod = PARAMETER_BASE + 1;
+        mSystemMessage.SetLength(kReplyLength);
+        std::fill(mSystemMessage.GetDataBuffer(), mSystemMessage.GetDataBuffer() + kReplyLength, UBYTE(0xA5));
+        SendSystemMessage();
+    }
+};
+
+// The descriptor of this process's UDP socket bound to port, -1 when none.
+int UdpDescriptorOfPort(quint16 port)
+{
+    const QStringList entries = QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    for (const QString& entry : entries) {
+        const int fd = entry.toInt();
+        int type = 0;
+        socklen_t typeLength = sizeof(type);
+        sockaddr_in address{};
+        socklen_t length = sizeof(address);
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_DGRAM)
+            continue;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+            ntohs(address.sin_port) == port)
+            return fd;
+    }
+    return -1;
+}
+} // namespace nConnectionBoundsTest
+
+// A peer floods its connection with the largest frames while nothing is
+// delivered. Past the cap its connection is closed with an error; the
+// process holds no more than the cap and a margin; a connection beside it goes
+// on working.
+TEST_F(NetworkConnectionTest, AFloodOfTheLargestFramesIsCutOffAtTheReceiveCap)
+{
+    using namespace nConnectionBoundsTest;
+    StartServer();
+    QTcpSocket good;
+    good.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
+
+    const long cap = long(gRegistryRouter->GetReceivedBytesCap());
+    ExpectError("Connection 2 holds more than " + std::to_string(cap) +
+                " bytes of received messages waiting for delivery, closed without goodbye");
+    // 2,000 frames of 65,535 data bytes, about four times the cap, to a handle
+    // without an object: nothing keeps them once they are delivered.
+    const QByteArray frame =
+        cTCPConnection::PackageMessage(TestMessage(0, 0xF000, PARAMETER_BASE, std::vector<UBYTE>(65535, 0x5A)));
+    constexpr int kFrames = 2000;
+    ASSERT_GT(long(kFrames) * frame.size(), 3 * cap);
+
+    const long before = ResidentBytes();
+    ASSERT_GT(before, 0);
+    const int fd = ConnectLoopbackSocket(mServer->serverPort());
+    ASSERT_GE(fd, 0);
+    std::atomic<int> sent{0};
+    std::atomic<bool> done{false};
+    std::thread flood([&] {
+        for (int i = 0; i < kFrames && SendAllBytes(fd, frame); ++i)
+            ++sent;
+        done = true;
+    });
+    long peak = before;
+    const bool finished = WaitUntil([&] {
+        peak = std::max(peak, ResidentBytes());
+        return done.load();
+    }, 60000);
+    flood.join();
+    ::close(fd);
+    ASSERT_TRUE(finished);
+    EXPECT_LT(sent.load(), kFrames) << "the flooding connection was closed";
+    EXPECT_LE(long(gRegistryRouter->GetQueuedBytesOfConnection(2)), cap);
+    EXPECT_LT(peak - before, (cap / (1024 * 1024) + 24) * kResidentPerMB)
+        << "resident memory grew by " << (peak - before) / (1024 * 1024) << " MB";
+
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) == nullptr; }));
+    ASSERT_NE(Thread(1), nullptr);
+    Pump();
+    EXPECT_EQ(gRegistryRouter->GetQueuedBytesOfConnection(2), 0u);
+    good.write(cTCPConnection::PackageMessage(TestMessage(0, mProbe->GetHandle(), PARAMETER_BASE, {1})));
+    ASSERT_TRUE(WaitForProbe(1));
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
+}
+
+// A client asks for large replies and never reads them: past the cap of
+// unsent bytes its connection is closed with an error instead of the process
+// holding every reply; a client beside it is still answered.
+TEST_F(NetworkConnectionTest, AClientThatNeverReadsIsClosedAtTheUnsentCap)
+{
+    using namespace nConnectionBoundsTest;
+    StartServer();
+    cBulkReplier replier("Bulk Replier");
+    const int silent = ConnectLoopbackSocket(mServer->serverPort(), 4096);
+    ASSERT_GE(silent, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
+    QTcpSocket good;
+    good.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetHostName() == "127.0.0.1"; }));
+
+    ExpectError("Connection 1 holds more than " + std::to_string(cTCPConnection::kMaxUnsentBytes) +
+                " unsent bytes, closed without goodbye");
+    const QByteArray request =
+        cTCPConnection::PackageMessage(TestMessage(0, replier.GetHandle(), PARAMETER_BASE, {}));
+    // 1,000 replies of 60,000 bytes: 60 MB if they were all kept.
+    QByteArray requests;
+    for (int i = 0; i < 1000; ++i)
+        requests += request;
+    const long before = ResidentBytes();
+    ASSERT_TRUE(SendAllBytes(silent, requests));
+    long peak = before;
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        peak = std::max(peak, ResidentBytes());
+        return Thread(1) == nullptr;
+    }, 30000));
+    Pump();
+    EXPECT_LT(peak - before, (cTCPConnection::kMaxUnsentBytes / (1024 * 1024) + 16) * kResidentPerMB)
+        << "resident memory grew by " << (peak - before) / (1024 * 1024) << " MB";
+    ::close(silent);
+
+    good.write(request);
+    QByteArray reply;
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        reply += good.readAll();
+        return reply.size() >= cBulkReplier::kReplyLength + 12;
+    }));
+    cFrameCollector collector;
+    collector.MessageReceived(reinterpret_cast<const UBYTE*>(reply.constData()), ULONG(reply.size()));
+    ASSERT_EQ(collector.mMessages.size(), 1u);
+    EXPECT_EQ(collector.mMessages[0].GetLength(), cBulkReplier::kReplyLength);
+}
+
+// The same cap holds for what arrives as datagrams: the channel stops
+// reading and the whole connection is closed, saying goodbye over TCP.
+TEST_F(NetworkConnectionTest, DatagramsPastTheReceiveCapCloseTheConnection)
+{
+    StartServer();
+    // Room for three small messages; the router's cap is a setting for this.
+    gRegistryRouter->SetReceivedBytesCap(3 * cRegistryRouter::QueuedFootprint(1));
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QTcpSocket raw;
+    ASSERT_EQ(HelloFromRawClient(raw, udp).size(), 8);
+    const UWORD serverPort = Thread(1)->GetLocalUDPPort();
+    ASSERT_NE(serverPort, 0);
+
+    ExpectError("Connection 1 holds more than " + std::to_string(3 * cRegistryRouter::QueuedFootprint(1)) +
+                " bytes of received messages waiting for delivery, datagram channel closed");
+    for (UBYTE i = 0; i < 10; ++i)
+        udp.writeDatagram(cTCPConnection::PackageMessage(TestMessage(0, mProbe->GetHandle(), PARAMETER_BASE, {i})),
+                          QHostAddress::LocalHost, serverPort);
+    QByteArray fromServer;
+    ASSERT_TRUE(WaitUntil([&] {
+        fromServer += raw.readAll();
+        return NetworkGetNumberOfConnections() == 0;
+    }));
+    EXPECT_EQ(gRegistryRouter->GetQueuedBytesOfConnection(1), 3 * cRegistryRouter::QueuedFootprint(1));
+    WaitUntil([&] {
+        fromServer += raw.readAll();
+        return fromServer.contains("BYE");
+    });
+    EXPECT_TRUE(fromServer.contains("BYE"));
+    Pump();
+    ASSERT_EQ(mProbe->Received().size(), 3u) << "what fitted under the cap is delivered";
+    EXPECT_EQ(cProbeNetObject::Bytes(mProbe->Received()[2]), std::vector<UBYTE>({2}));
+}
+
+// The race at set-up, made to happen every time: the peer's find request has
+// arrived at a connected client thread that the table has not entered yet, and
+// the thread has had every chance to read it. Delivery then runs before the
+// entry. The request must not have been read, so that its reply, sent once
+// the connection is entered, is not dropped for want of one.
+TEST_F(NetworkConnectionTest, AConnectionIsReadOnlyOnceTheTableHasEnteredIt)
+{
+    quint16 port = 0;
+    const int listener = ListenLoopbackSocket(port);
+    ASSERT_GE(listener, 0);
+    mTable->SetOutgoingPort(port);
+    const std::string name = "Network Probe";
+    std::vector<UBYTE> path(name.begin(), name.end());
+    path.push_back(0);
+    const QByteArray find = cTCPConnection::PackageMessage(TestMessage(0, REGISTRY_HANDLE, M_REG_FIND_OBJECT, path));
+
+    std::mutex lock;
+    QByteArray fromClient;
+    std::atomic<bool> requestSent{false};
+    std::atomic<bool> stop{false};
+    std::thread peer([&] {
+        const int fd = AcceptWithin(listener, 5000);
+        if (fd < 0)
+            return;
+        requestSent = SendAllBytes(fd, find);
+        timeval slice{0, 20000};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof(slice));
+        char buffer[4096];
+        for (int round = 0; round < 500 && !stop.load(); ++round) {
+            const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+            if (n == 0)
+                break;
+            if (n > 0) {
+                std::lock_guard<std::mutex> guard(lock);
+                fromClient.append(buffer, int(n));
+            }
+        }
+        ::close(fd);
+    });
+
+    cClientConnectionThread* thread = mTable->NonBlockingOutgoingRemoteConnection("127.0.0.1");
+    ASSERT_NE(thread, nullptr);
+    // No events of this thread are processed: the table cannot enter it yet.
+    bool barrier = false;
+    for (int i = 0; i < 500 && !barrier; ++i) {
+        if (thread->IsSocketConnected() && requestSent.load())
+            barrier = thread->RunOnConnectionThread([] {}, 1000);
+        if (!barrier)
+            QThread::msleep(10);
+    }
+    ASSERT_TRUE(barrier);
+    // Each round the connection thread goes through its posted events and
+    // then its sockets: after three, the arrived request had its turn.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(thread->RunOnConnectionThread([] {}, 1000));
+    EXPECT_FALSE(thread->IsEnteredInTable());
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0) << "read before the table knew the connection";
+    gRegistryRouter->SyscallPoll();
+
+    auto replies = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        cFrameCollector collector;
+        collector.MessageReceived(reinterpret_cast<const UBYTE*>(fromClient.constData()), ULONG(fromClient.size()));
+        return collector.mMessages;
+    };
+    const bool answered = WaitUntil([&] {
+        Pump();
+        return !replies().empty();
+    });
+    stop = true;
+    peer.join();
+    ::close(listener);
+    ASSERT_TRUE(answered) << "the reply to the first request was dropped";
+    EXPECT_TRUE(thread->IsEnteredInTable());
+    const std::vector<cQZNetMessage> got = replies();
+    EXPECT_EQ(got[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(got[0].mDestination, 0x0042);
+    EXPECT_EQ(got[0].GetDataBufferUWORD(0), mProbe->GetHandle());
+    EXPECT_TRUE(WaitUntil([] { return NetworkGetNumberOfConnections() == 0; }));
+}
+
+// Lookups by host name are exact, and a host that is not connected is named
+// in the error of a disconnect or legacy request. The connection is entered
+// by hand, never started: nothing is sent to 10.0.0.50.
+TEST_F(NetworkConnectionTest, HostNameLookupsAreExactAndAnUnknownHostIsReported)
+{
+    const UWORD id = mTable->AcquireNextAvaiableConnectionID();
+    ASSERT_EQ(id, 1);
+    auto* thread = new cClientConnectionThread(id, "10.0.0.50");
+    QObject::connect(thread, &cConnectionThreadBase::ConnectionThreadDisconnected, mTable,
+                     &cNetworkConnection::ConnectionThreadHasDisconnected);
+    mTable->SetConnectionThreadAtIndex(thread, UWORD(id - 1));
+
+    EXPECT_EQ(mTable->GetConnectionIDFromHostName("10.0.0.50"), id);
+    for (const char* other : {"10.0.0.5", "10.0.0.500", "10.0.0.5 ", "", "10.0.0.050"}) {
+        EXPECT_EQ(mTable->GetConnectionIDFromHostName(other), 0xFFFF) << other;
+        EXPECT_TRUE(mTable->GetRemoteAddressFromHostName(other).isNull()) << other;
+    }
+    EXPECT_EQ(NetworkFindConnection("10.0.0.50"), id) << "an existing connection is found, none opened";
+
+    std::vector<std::pair<UWORD, std::string>> disconnected;
+    QObject::connect(mTable, &cNetworkConnection::ConnectionDisconnected,
+                     [&](UWORD i, std::string host, bool, QAbstractSocket::SocketError) {
+                         disconnected.push_back({i, host});
+                     });
+    ExpectError("Cannot find connection for host: 10.0.0.5");
+    mTable->DisconnectFromHost("10.0.0.5");
+    mTable->SetHostIsLegacy("10.0.0.5");
+    EXPECT_EQ(ErrorCount("Cannot find connection for host: 10.0.0.5"), 2);
+    WaitUntil([] { return false; }, 50);
+    EXPECT_TRUE(disconnected.empty());
+    EXPECT_EQ(Thread(id), thread);
+
+    mTable->DisconnectFromHost("10.0.0.50");
+    ASSERT_TRUE(WaitUntil([] { return NetworkGetNumberOfConnections() == 0; }));
+    ASSERT_EQ(disconnected.size(), 1u);
+    EXPECT_EQ(disconnected[0], std::make_pair(id, std::string("10.0.0.50")));
+    EXPECT_EQ(Thread(id), nullptr);
+}
+
+class UDPConnectionTest : public cQZNetTest {};
+
+// A send that fails for another reason than a full buffer closes the channel:
+// nothing more is sent or read, and nobody else is told.
+TEST_F(UDPConnectionTest, ASendErrorClosesTheChannel)
+{
+    using namespace nConnectionBoundsTest;
+    cProbeNetObject probe("UDP Probe");
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    cUDPConnection channel(5, QHostAddress(QHostAddress::LocalHost));
+    channel.SetRemotePortNumber(peer.localPort(), false);
+    const UWORD local = channel.GetLocalPortNumber();
+    ASSERT_NE(local, 0);
+
+    channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {1, 2}));
+    ASSERT_TRUE(WaitUntil([&] { return peer.hasPendingDatagrams(); }));
+    QByteArray datagram(int(peer.pendingDatagramSize()), 0);
+    peer.readDatagram(datagram.data(), datagram.size());
+    EXPECT_EQ(datagram.size(), 14);
+
+    // Shut for writing underneath the channel: the next send fails with EPIPE.
+    const int fd = UdpDescriptorOfPort(local);
+    ASSERT_GE(fd, 0);
+    ::shutdown(fd, SHUT_WR);
+    EXPECT_FALSE(channel.IsClosed());
+    channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {3}));
+    EXPECT_TRUE(channel.IsClosed());
+
+    const UBYTE keepAlive = 3;
+    channel.SendMessage(&keepAlive, 1);
+    channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {4}));
+    peer.writeDatagram(cTCPConnection::PackageMessage(TestMessage(0, probe.GetHandle(), PARAMETER_BASE, {5})),
+                       QHostAddress::LocalHost, local);
+    WaitUntil([] { return false; }, 100);
+    Pump();
+    EXPECT_FALSE(peer.hasPendingDatagrams());
+    EXPECT_TRUE(probe.Received().empty());
+}
+
+// A sender that was called just before the connection began to close must
+// not wait for the goodbye, which can take up to 30 s when the peer does not
+// read (and the sender holds the connection table's lock meanwhile). The
+// sender is held at the door until closing waits for its goodbye, then let go.
+class TCPConnectionClosingTest : public cSocketPairTest {};
+
+TEST_F(TCPConnectionClosingTest, ASenderDoesNotWaitForAGoodbyeBegunBeforeItsLock)
+{
+    ConnectPair(8192);
+    QTcpSocket& client = mClient;
+    cTCPConnection tcp(&client, 1);
+    constexpr int kGoodbyeWaitMs = 2000;
+    tcp.SetGoodbyeWaitMs(kGoodbyeWaitMs);
+    // The peer never reads: fill the socket until frames wait in its buffer,
+    // so that the goodbye will have to be waited for.
+    for (int i = 0; i < 1000 && client.bytesToWrite() == 0; ++i)
+        tcp.SendMessage(TestMessage(1, 2, PARAMETER_BASE, std::vector<UBYTE>(8000, 1)));
+    ASSERT_GT(client.bytesToWrite(), 0);
+    ASSERT_GT(tcp.GetUnsentBytes(), 0);
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool atDoor = false;
+    bool letGo = false;
+    std::atomic<int> order{0};
+    int senderDone = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 letGoAt = 0;
+    std::atomic<qint64> senderReturnedAt{0};
+    std::thread::id senderId;
+    tcp.SetTestHooks(
+        [&] {
+            std::unique_lock<std::mutex> guard(lock);
+            if (std::this_thread::get_id() != senderId)
+                return;
+            atDoor = true;
+            changed.notify_all();
+            changed.wait_for(guard, std::chrono::seconds(10), [&] { return letGo; });
+        },
+        [&] {
+            std::lock_guard<std::mutex> guard(lock);
+            letGoAt = clock.elapsed();
+            letGo = true;
+            changed.notify_all();
+        });
+    std::thread sender;
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        sender = std::thread([&] {
+            tcp.SendMessage(TestMessage(1, 2, PARAMETER_BASE, {9}));
+            senderReturnedAt = clock.elapsed();
+            senderDone = ++order;
+        });
+        senderId = sender.get_id();
+    }
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(5), [&] { return atDoor; }));
+    }
+    tcp.TCPDisconnect(false);
+    const int closingDone = ++order;
+    sender.join();
+    EXPECT_TRUE(letGo) << "closing did not wait for its goodbye";
+    EXPECT_LT(senderDone, closingDone) << "the sender waited for the goodbye";
+    // Let go when the wait began, the sender returns at once, not at its end.
+    EXPECT_LT(senderReturnedAt.load() - letGoAt, kGoodbyeWaitMs / 2);
+    EXPECT_TRUE(tcp.WasGoodbyeSent());
+    EXPECT_TRUE(tcp.IsDisconnected());
+}

@@ -1,0 +1,132 @@
+#include "FXTestSupport.h"
+
+namespace {
+
+using FXGlobalTapTempoTest = cFXTest;
+
+} // namespace
+
+TEST_F(FXGlobalTapTempoTest, FreshStoreWritesTheDefaultPeriodAndClampsWhatItIsSent)
+{
+    // Rebuilt on a fresh image: 500 ms, 24000 samples, written twice over.
+    mOwned.clear();
+    mStorage.reset();
+    QFile::remove(TempPath() + "/Audio Core SRAM");
+    OpenStorage();
+    mSink.Clear();
+    mTap = Own(std::make_unique<cFXGlobalTapTempo>(mMonitorCore.get(), *mStorage));
+    EXPECT_STREQ(mTap->GetObjectName(), "FX Global Tap Tempo");
+    EXPECT_EQ(mTap->GetGlobalMs(), 500);
+    EXPECT_FALSE(mTap->GetLock());
+    EXPECT_EQ(MonitorWords(), (std::vector<tWord>{{4608 | Y, 48000}, {4609 | Y, 48000}}));
+
+    cProbeNetObject* panel = Probe("Panel", 2);
+    cProbeNetObject* other = Probe("Other", 2);
+    for (cProbeNetObject* p : {panel, other})
+        for (UWORD m : {UWORD(4096), UWORD(4097)})
+            CreateAssignmentsUtility(mTap->GetObjectName(), m, p->GetObjectName(), m, false, 0, 0);
+    Pump();
+    panel->ClearReceived();
+    other->ClearReceived();
+
+    struct sCase {
+        UWORD sent;
+        UWORD stored;
+        size_t toSender;
+        size_t toOther;
+    };
+    const sCase cases[] = {{3000, 2700, 1, 1}, {2700, 2700, 0, 0}, {1, 5, 1, 1}, {800, 800, 0, 1}};
+    for (const sCase& c : cases) {
+        panel->ClearReceived();
+        other->ClearReceived();
+        mSink.Clear();
+        Send(panel, mTap, 4096, Word(c.sent));
+        EXPECT_EQ(mTap->GetGlobalMs(), c.stored);
+        EXPECT_EQ(panel->ReceivedWithMethod(4096).size(), c.toSender) << c.sent;
+        ASSERT_EQ(other->ReceivedWithMethod(4096).size(), c.toOther) << c.sent;
+        if (c.toOther) {
+            EXPECT_EQ(cProbeNetObject::Bytes(other->ReceivedWithMethod(4096)[0]), Word(c.stored));
+        }
+        const size_t writes = c.toOther ? 2 : 0;
+        EXPECT_EQ(MonitorWords().size(), writes);
+        if (writes) {
+            EXPECT_EQ(MonitorWords()[1], tWord(4609 | Y, 2 * 48 * ULONG(c.stored)));
+        }
+    }
+
+    ExpectError("Bad conversion to boolean for UBYTE with value 0x2");
+    Send(panel, mTap, 4097, {2});
+    EXPECT_TRUE(mTap->GetLock());
+    EXPECT_EQ(other->ReceivedWithMethod(4097).size(), 1u);
+    ExpectError("Message too short");
+    Send(panel, mTap, 4096, {1});
+    EXPECT_EQ(mTap->GetGlobalMs(), 800);
+
+    mTap->SetGlobalBPMFromMIDI(60);
+    EXPECT_EQ(mTap->GetGlobalMs(), 800);
+    mTap->SetGlobalMsFromBPM(120);
+    EXPECT_EQ(mTap->GetGlobalMs(), 500);
+}
+
+TEST_F(FXGlobalTapTempoTest, StatusIsTakenAsItIsAndRecallsHonourTheFilter)
+{
+    cProbeNetObject* scene = Probe("Scene", 0);
+    Send(scene, mTap, M_ALL_SET_CURRENT_STORE, {0x0F, 0xA0, 1});
+    EXPECT_EQ(mTap->GetGlobalMs(), 4000);
+    EXPECT_TRUE(mTap->GetLock());
+    EXPECT_EQ(MonitorWords().back(), tWord(4609 | Y, 384000));
+    Send(scene, mTap, M_ALL_GET_CURRENT_STORE, {});
+    EXPECT_EQ(cProbeNetObject::Bytes(scene->ReceivedWithMethod(M_REPLY_OK).at(0)), (tBytes{0x0F, 0xA0, 1}));
+
+    mTap->SetRecallFilter(true);
+    Send(scene, mTap, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {0x01, 0xF4, 0});
+    EXPECT_EQ(mTap->GetGlobalMs(), 4000);
+    mTap->SetRecallFilter(false);
+    Send(scene, mTap, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {0x01, 0xF4, 0});
+    EXPECT_EQ(mTap->GetGlobalMs(), 500);
+    ExpectError("Message too short");
+    Send(scene, mTap, M_ALL_SET_CURRENT_STORE, {0x01});
+    EXPECT_EQ(mTap->GetGlobalMs(), 500);
+}
+
+TEST_F(FXGlobalTapTempoTest, LockedBeatDelayFollowsTheGlobalTimeOnItsNextTick)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* panel = Probe("Panel", 48);
+    RunLoad(unit);
+    // Program 35: 0/1 delays, 10 lock, 11/12 notes at a dotted whole.
+    LoadProgram(unit, 35, Slots({{0, 300}, {1, 300}, {10, StepValue(1)}, {11, StepValue(13)}, {12, StepValue(13)},
+                                 {13, StepValue(1)}}));
+    for (UWORD m : {UWORD(4098), UWORD(4099)})
+        CreateAssignmentsUtility(unit->GetObjectName(), m, panel->GetObjectName(), m, false, 0, 0);
+    Pump();
+    // A load alone leaves the unit's own time; turning the lock on takes the global one.
+    TickAfter(20, 2);
+    EXPECT_EQ(unit->GetSlotValue(0), 300);
+    Send(panel, unit, 4098 + 10, Word(StepValue(0)));
+    TickAfter(20, 6);
+    Send(panel, unit, 4098 + 10, Word(StepValue(1)));
+    TickAfter(20, 6);
+    EXPECT_EQ(unit->GetSlotValue(0), 500);
+    EXPECT_EQ(unit->GetSlotValue(1), 500);
+    panel->ClearReceived();
+
+    Send(panel, mTap, 4096, Word(2500));
+    EXPECT_EQ(unit->GetSlotValue(0), 500) << "taken on the unit's tick";
+    mSink.Clear();
+    TickAfter(20);
+    EXPECT_EQ(unit->GetSlotValue(0), 2500);
+    EXPECT_EQ(unit->GetSlotValue(1), 2500);
+    EXPECT_EQ(unit->GetSlotValue(11), StepValue(7)) << "24 BPM holds nothing longer than a quarter";
+    EXPECT_EQ(cProbeNetObject::Bytes(panel->ReceivedWithMethod(4098).at(0)), Word(2500));
+    EXPECT_EQ(cProbeNetObject::Bytes(panel->ReceivedWithMethod(4099).at(0)), Word(2500));
+    EXPECT_EQ(Last(Words(0), 513 | Y), 120000) << "the ramp starts in the same tick";
+
+    // Lock off: the unit keeps its own time.
+    TickAfter(20, 5);
+    Send(panel, unit, 4098 + 10, Word(StepValue(0)));
+    TickAfter(20, 2);
+    Send(panel, mTap, 4096, Word(1000));
+    TickAfter(20, 2);
+    EXPECT_EQ(unit->GetSlotValue(0), 2500);
+}
