@@ -173,6 +173,8 @@ public:
     void ProcessStdDelaySubTsParameters(sIFXCCParameter parameter);
     void ProcessStereoDelayParameters(sIFXCCParameter parameter);
     void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
+    void ProcessRevParameters(sIFXCCParameter parameter);
+    void ProcessGatedVerbParameters(sIFXCCParameter parameter);
 
     // Unit EQ.
     void RefreshFXPEQBand(UBYTE band);

@@ -128,6 +128,36 @@ public:
     void StereoDelayConstIni();
     void StereoBeatDelayConstIni();
 
+    // Reverbs ("Classic", "Hall", "EMT", "Room") and their reflection models.
+    void Decay();
+    void Levels();
+    void EchoTimes();
+    void Shape();
+    void RefDetail();
+    void DecayDiffusion();
+    void SourceDiffusion();
+    void RevModulation();
+    void RevConstIni();
+    bool ReflectionModelStartServices();
+    void ReflectionModelPlate();
+    void ReflectionModelHall();
+    void ReflectionModelEMT();
+    void ReflectionModelRoom();
+
+    // Gated reverb and resonator.
+    void GatedVerbPreDelay();
+    void GatedVerbReflectionWeights();
+    void GatedVerbWidth();
+    void GatedVerbDiffusion();
+    void GatedResonatorFreq();
+    void GatedVerbConstIni();
+    void GatedResonatorConstIni();
+    // Attack, hold and release (ms) cut back, release first, to the 500 ms the taps span.
+    static void GatedVerbEnvelopeTimes(UWORD& attack, UWORD& hold, UWORD& release);
+
+    // x as a single-precision 1.23 word less one: L(1.0) is 0x7FFFFF, L(0) is -1.
+    static ULONG LoweredFraction(double x);
+
 private:
     // Start of every effect's constant initialisation: ready word and the two
     // first layout words.
@@ -143,6 +173,13 @@ private:
     struct sDelayWordMap;
     void TwoCopyDelayTime(const sDelayWordMap& map, ULONG left, ULONG right);
     void StereoDelayConstants();
+    // One early-reflection block as a reverb's model computes it.
+    struct sReflectionBlock;
+    void ReadReflectionSlots(int sizeType, int sizeSub, int predelaySub, int& size, int& predelay);
+    void WriteReflections(const sReflectionBlock& block);
+    void ReflectionModelFinish();
+    // The gated programs' shared start: ready word, layout and the 14 first time words.
+    void GatedConstIni(const ULONG* constants);
 
     cDSPM5637x* mCore;
     UBYTE mFXNum;

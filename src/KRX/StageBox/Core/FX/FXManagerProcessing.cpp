@@ -31,6 +31,14 @@ cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, boo
         return &cFXManagerNetObject::ProcessStereoDelayParameters;
     case IFX_PROG_STEREO_BEAT_DELAY:
         return &cFXManagerNetObject::ProcessStereoBeatDelayParameters;
+    case IFX_PROG_CLASSIC:
+    case IFX_PROG_HALL:
+    case IFX_PROG_EMT:
+    case IFX_PROG_ROOM:
+        return &cFXManagerNetObject::ProcessRevParameters;
+    case IFX_PROG_GATED_VERB:
+    case IFX_PROG_GATED_RES:
+        return &cFXManagerNetObject::ProcessGatedVerbParameters;
     case IFX_PROG_OVERDRIVE:
     case IFX_PROG_DISTORTION:
     case IFX_PROG_CHANNEL_MODEL:
@@ -68,6 +76,12 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
         return &cFXManagerDriver::StereoDelayConstIni;
     case 30:
         return &cFXManagerDriver::StereoBeatDelayConstIni;
+    case 2:
+        return &cFXManagerDriver::RevConstIni;
+    case 8:
+        return &cFXManagerDriver::GatedVerbConstIni;
+    case 9:
+        return &cFXManagerDriver::GatedResonatorConstIni;
     case 25:
     case 26:
     case 27:
