@@ -173,6 +173,13 @@ public:
     void ProcessStdDelaySubTsParameters(sIFXCCParameter parameter);
     void ProcessStereoDelayParameters(sIFXCCParameter parameter);
     void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
+    void ProcessStdModParameters(sIFXCCParameter parameter);
+    void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);
+    void ProcessPitchShiftParameters(sIFXCCParameter parameter);
+    void ProcessRotarySpeakerParameters(sIFXCCParameter parameter);
+    void ProcessBBDelayParameters(sIFXCCParameter parameter);
+    // Complete, though no program routes its slots here.
+    void ProcessOverdriveParameters(sIFXCCParameter parameter);
 
     // Unit EQ.
     void RefreshFXPEQBand(UBYTE band);
