@@ -176,6 +176,14 @@ public:
     void ProcessRevParameters(sIFXCCParameter parameter);
     void ProcessGatedVerbParameters(sIFXCCParameter parameter);
 
+    void ProcessStdModParameters(sIFXCCParameter parameter);
+    void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);
+    void ProcessPitchShiftParameters(sIFXCCParameter parameter);
+    void ProcessRotarySpeakerParameters(sIFXCCParameter parameter);
+    void ProcessBBDelayParameters(sIFXCCParameter parameter);
+    // Complete, though no program routes its slots here.
+    void ProcessOverdriveParameters(sIFXCCParameter parameter);
+
     // Unit EQ.
     void RefreshFXPEQBand(UBYTE band);
     void SetPEQGain(UBYTE band, UWORD code);
