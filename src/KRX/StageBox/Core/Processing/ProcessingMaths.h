@@ -12,6 +12,10 @@ constexpr SLONG kUnity = 268435456;
 // The single-precision value of one sample period at 96 kHz, as the hardware
 // designers computed their coefficients with it.
 constexpr double kSamplePeriodSingle = 1.0416666555101983e-05;
+// The filter designs' sample rate, its period and their gain scale (unity).
+constexpr double kSampleRate = 96000.0;
+constexpr double kSamplePeriod = 1.0 / kSampleRate;
+constexpr double kFilterScale = 1.0;
 
 // Gains are summed in int and brought back into the 16-bit range here, so that
 // minus infinity and large cuts never wrap round into a loud positive gain.
