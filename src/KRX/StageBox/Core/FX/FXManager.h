@@ -175,6 +175,8 @@ public:
     void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
     void ProcessRevParameters(sIFXCCParameter parameter);
     void ProcessGatedVerbParameters(sIFXCCParameter parameter);
+    void ProcessEchoParameters(sIFXCCParameter parameter);
+    void ProcessTapeDelayParameters(sIFXCCParameter parameter);
 
     // Unit EQ.
     void RefreshFXPEQBand(UBYTE band);

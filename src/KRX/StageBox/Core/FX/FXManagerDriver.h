@@ -155,6 +155,17 @@ public:
     // Attack, hold and release (ms) cut back, release first, to the 500 ms the taps span.
     static void GatedVerbEnvelopeTimes(UWORD& attack, UWORD& hold, UWORD& release);
 
+    // Tape echo and tape delay.
+    void EchoParamChanged();
+    void EchoConstIni();
+    void TapeDelayParamChanged();
+    void TapeDelayConstIni();
+    // The level of an input or echo step -15..15 (0.125 at 0, 0.7 at 15).
+    static float LevelStep(int x);
+    // The delays' regeneration gain and width pair (direct, cross) of a step 1-20.
+    static GAIN DelayRegenGain(UWORD value);
+    static const GAIN* DelayWidthGains(UWORD value);
+
     // x as a single-precision 1.23 word less one: L(1.0) is 0x7FFFFF, L(0) is -1.
     static ULONG LoweredFraction(double x);
 
@@ -178,6 +189,8 @@ private:
     void ReadReflectionSlots(int sizeType, int sizeSub, int predelaySub, int& size, int& predelay);
     void WriteReflections(const sReflectionBlock& block);
     void ReflectionModelFinish();
+    // A slot's value, consumed.
+    UWORD TakeSlot(int type, int subType);
     // The gated programs' shared start: ready word, layout and the 14 first time words.
     void GatedConstIni(const ULONG* constants);
 

@@ -39,6 +39,10 @@ cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, boo
     case IFX_PROG_GATED_VERB:
     case IFX_PROG_GATED_RES:
         return &cFXManagerNetObject::ProcessGatedVerbParameters;
+    case IFX_PROG_SPACE_ECHO:
+        return &cFXManagerNetObject::ProcessEchoParameters;
+    case IFX_PROG_TAPE_DELAY:
+        return &cFXManagerNetObject::ProcessTapeDelayParameters;
     case IFX_PROG_OVERDRIVE:
     case IFX_PROG_DISTORTION:
     case IFX_PROG_CHANNEL_MODEL:
@@ -82,6 +86,10 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
         return &cFXManagerDriver::GatedVerbConstIni;
     case 9:
         return &cFXManagerDriver::GatedResonatorConstIni;
+    case 31:
+        return &cFXManagerDriver::EchoConstIni;
+    case 28:
+        return &cFXManagerDriver::TapeDelayConstIni;
     case 25:
     case 26:
     case 27:
