@@ -43,6 +43,10 @@ cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, boo
         return &cFXManagerNetObject::ProcessEchoParameters;
     case IFX_PROG_TAPE_DELAY:
         return &cFXManagerNetObject::ProcessTapeDelayParameters;
+    case IFX_PROG_MULTI_BC_FOUR:
+        return &cFXManagerNetObject::ProcessMultiBCompFourParameters;
+    case IFX_PROG_MULTI_BC_THREE:
+        return &cFXManagerNetObject::ProcessMultiBCompThreeParameters;
     case IFX_PROG_OVERDRIVE:
     case IFX_PROG_DISTORTION:
     case IFX_PROG_CHANNEL_MODEL:
@@ -90,6 +94,9 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
         return &cFXManagerDriver::EchoConstIni;
     case 28:
         return &cFXManagerDriver::TapeDelayConstIni;
+    case 23:
+    case 24:
+        return &cFXManagerDriver::MultiBCompConstIni;
     case 25:
     case 26:
     case 27:
