@@ -175,6 +175,10 @@ public:
     void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
     void ProcessRevParameters(sIFXCCParameter parameter);
     void ProcessGatedVerbParameters(sIFXCCParameter parameter);
+    void ProcessEchoParameters(sIFXCCParameter parameter);
+    void ProcessTapeDelayParameters(sIFXCCParameter parameter);
+    void ProcessMultiBCompFourParameters(sIFXCCParameter parameter);
+    void ProcessMultiBCompThreeParameters(sIFXCCParameter parameter);
 
     void ProcessStdModParameters(sIFXCCParameter parameter);
     void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);
@@ -233,6 +237,7 @@ private:
     void SetNameFromBytes(const UBYTE* bytes, int available);
     void SetSlot(UBYTE slot, UWORD value, bool markOnlyIfDifferent);
     void TransferChangedToPending(bool all);
+    void ProcessMultiBCompParameters(sIFXCCParameter parameter, bool fourBands);
     // Writes a neighbour slot that a ranging rule moved, marks and announces it.
     void WriteRangedNeighbour(UBYTE slot, UWORD value);
     void RangeGatedVerb(UBYTE slot, eIFXDSPParamType type, bool& changed);
