@@ -158,6 +158,11 @@ public:
     UWORD GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
     void ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType);
     eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type);
+    // GetParameterValue and ClearParameterChanged in one slot lookup.
+    UWORD TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    // The same for the first slot of `type`, whose sub-type goes to `subType`
+    // (as GetParameterSubType finds it).
+    UWORD TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType);
     eIFXDSPProgType GetProgType() const { return eIFXDSPProgType(mActiveProgramTypeIndex); }
     eIFXDSPProgType GetStoredProgType() const { return eIFXDSPProgType(*mProgramType); }
     int GetIFXProgramState() const { return mIFXProgramState; }
