@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "Common/Qt/EventLogger.h"
+#include "Common/Qt/HeavyProfile.h"
 
 #include <QFile>
 
@@ -48,6 +49,17 @@ private:
     int mSaved = -1;
 };
 
+// True when `text` ends with "\t(" + file + ":" + a line number + ")".
+bool TraceTestEndsWithLocation(const std::string& text, const std::string& file)
+{
+    const std::string head = "\t(" + file + ":";
+    const size_t at = text.rfind(head);
+    if (at == std::string::npos || text.back() != ')')
+        return false;
+    const std::string number = text.substr(at + head.size(), text.size() - 1 - at - head.size());
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -70,10 +82,10 @@ TEST_F(TraceTest, ErrorLineGoesToStdoutAndToTheLoggerAsAnError)
 {
     AllowError("All availible connections are in use");
     cStdoutCapture capture(CapturePath());
-    DebugErrTrace("src/QZNet/QT/ConnectionTable.cpp", 437, "void f()", "All availible connections are in use");
+    DebugErrTrace("QZNet/QT/ConnectionTable.cpp", 437, "void f()", "All availible connections are in use");
     const std::string out = capture.Stop();
 
-    const std::string line = "ERROR: All availible connections are in use\t(src/QZNet/QT/ConnectionTable.cpp:437)";
+    const std::string line = "ERROR: All availible connections are in use\t(QZNet/QT/ConnectionTable.cpp:437)";
     EXPECT_EQ(out, line + "\n");
     const auto records = Logger().Records();
     ASSERT_EQ(records.size(), 1u);
@@ -177,4 +189,53 @@ TEST_F(TraceTest, TwoThreadsTracingAtOnceProduceWholeLines)
     EXPECT_EQ(countB, kLines);
     EXPECT_EQ(Logger().Count(cTestEventLogger::eError, a), kLines);
     EXPECT_EQ(Logger().Count(cTestEventLogger::eError, b), kLines);
+}
+
+TEST_F(TraceTest, LogLinesNameTheFileBelowTheSourceFolder)
+{
+    // What a compiler may pass as __FILE__ when the build's prefix map did not
+    // apply (a compiler cache makes paths relative), and what the line shows.
+    struct sCase {
+        const char* mFile;
+        const char* mShown;
+    };
+    const sCase cases[] = {
+        {"/home/ci/vorda/src/KRX/KRXCommon/UserProfile/UserProfile.cpp", "KRX/KRXCommon/UserProfile/UserProfile.cpp"},
+        {"../src/QZNet/QT/ConnectionTable.cpp", "QZNet/QT/ConnectionTable.cpp"},
+        {"src/QZNet/Core/RegistryRouter.cpp", "QZNet/Core/RegistryRouter.cpp"},
+        {"/srv/src/checkout/src/Common/Qt/DebugTrace.cpp", "Common/Qt/DebugTrace.cpp"},
+        {"../../tests/Common/TraceTest.cpp", "tests/Common/TraceTest.cpp"},
+        {"./a.cpp", "a.cpp"},
+        {"resources/a.cpp", "resources/a.cpp"},
+        {"/opt/mysrc/a.cpp", "/opt/mysrc/a.cpp"},
+        {nullptr, ""},
+    };
+    AllowError("where");
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mFile ? c.mFile : "null");
+        Logger().Clear();
+        cStdoutCapture capture(CapturePath());
+        DebugErrTrace(c.mFile, 7, "f", "where");
+        DebugTrace(c.mFile, 8, "f", "here");
+        const std::string out = capture.Stop();
+        const std::string shown = c.mShown;
+        EXPECT_EQ(out, "ERROR: where\t(" + shown + ":7)\nhere\t(" + shown + ":8)\n");
+        EXPECT_EQ(Logger().Texts(cTestEventLogger::eError), std::vector<std::string>{"ERROR: where\t(" + shown + ":7)"});
+    }
+}
+
+TEST_F(TraceTest, CompiledFilesAreNamedBelowTheSourceFolder)
+{
+    // A library's file is named below src/, a test's below the root.
+    ExpectError("End called before start");
+    ExpectError("from the test");
+    cHeavyProfile::cHeavyProfileEntry entry;
+    entry.End(0);
+    const int line = __LINE__ + 1;
+    QZ_ERROR("from the test");
+
+    const std::vector<std::string> texts = Logger().Texts(cTestEventLogger::eError);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(TraceTestEndsWithLocation(texts[0], "Common/Qt/HeavyProfile.cpp")) << texts[0];
+    EXPECT_EQ(texts[1], "ERROR: from the test\t(tests/Common/TraceTest.cpp:" + std::to_string(line) + ")");
 }

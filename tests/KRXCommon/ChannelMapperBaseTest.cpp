@@ -48,7 +48,6 @@ private:
 
 sAudioSource S(int type, int number) { return sAudioSource(static_cast<eAudioSourceType>(type), UWORD(number)); }
 
-sMixerConfigurationSettings WorkedExample() { return WorkedExampleMixerConfiguration(); }
 } // namespace
 
 class ChannelMapperBaseTest : public cQZNetTest
@@ -58,7 +57,7 @@ protected:
     {
         cQZNetTest::SetUp();
         mMapper = std::make_unique<cTestChannelMapper>();
-        mMapper->SetConfiguration(WorkedExample());
+        mMapper->SetConfiguration(WorkedExampleMixerConfiguration());
     }
     void DestroyObjects() override { mMapper.reset(); }
     std::unique_ptr<cTestChannelMapper> mMapper;

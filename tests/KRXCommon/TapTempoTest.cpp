@@ -8,7 +8,7 @@ class TapTempoTest : public cTraceTest
 };
 
 namespace {
-eIFXDSPProgType P(int p) { return static_cast<eIFXDSPProgType>(p); }
+eIFXDSPProgType TapTempoProgram(int p) { return static_cast<eIFXDSPProgType>(p); }
 cFXTapUtility::eFXTapNote N(int n) { return static_cast<cFXTapUtility::eFXTapNote>(n); }
 } // namespace
 
@@ -94,7 +94,7 @@ TEST_F(TapTempoTest, TapDelayParameters)
         {2, 0, 0, 0, 0, 0, 0, 0, 1},
     };
     for (const auto& c : cases) {
-        const eIFXDSPProgType p = P(c.mProgram);
+        const eIFXDSPProgType p = TapTempoProgram(c.mProgram);
         const bool tap = c.mLeft != 0;
         EXPECT_EQ(cFXTapUtility::HasTapDelayParameter(p), tap);
         EXPECT_EQ(cFXTapUtility::HasTapDelayMeterParameter(p), tap);
@@ -117,7 +117,7 @@ TEST_F(TapTempoTest, TapDelayParameters)
         EXPECT_EQ(cFXTapUtility::GetGlobalMsParameterMin(p), global ? 0x0005 : 0);
         EXPECT_EQ(cFXTapUtility::GetGlobalMsParameterMax(p), global ? 0x0A8C : 0);
     }
-    EXPECT_EQ(cFXTapUtility::GetTapDelayMeterOnThreshold(P(6)), -1536);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayMeterOnThreshold(TapTempoProgram(6)), -1536);
     EXPECT_EQ(cFXTapUtility::GetGlobalTapMeterOnThreshold(), -1536);
     EXPECT_EQ(cFXTapUtility::GetGlobalBPMMin(), 23);
     EXPECT_EQ(cFXTapUtility::GetGlobalBPMMax(), 12000);
@@ -127,13 +127,13 @@ TEST_F(TapTempoTest, TapDelayParameters)
 
 TEST_F(TapTempoTest, SwitchesAreOnAwayFromTheirMinimum)
 {
-    EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(P(6), 0x8000));
-    EXPECT_TRUE(cFXTapUtility::IsTapDelayLinked(P(6), 0x8010));
-    EXPECT_TRUE(cFXTapUtility::IsTapDelayLockedToGlobal(P(35), 0x8010));
-    EXPECT_FALSE(cFXTapUtility::IsTapDelayLockedToGlobal(P(6), 0x8010)); // no lock parameter
-    EXPECT_TRUE(cFXTapUtility::IsTapDelayInBPMMode(P(34), 0x8010));
-    EXPECT_FALSE(cFXTapUtility::IsTapDelayInBPMMode(P(34), 0x8000));
-    EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(P(2), 0x8010));
+    EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(TapTempoProgram(6), 0x8000));
+    EXPECT_TRUE(cFXTapUtility::IsTapDelayLinked(TapTempoProgram(6), 0x8010));
+    EXPECT_TRUE(cFXTapUtility::IsTapDelayLockedToGlobal(TapTempoProgram(35), 0x8010));
+    EXPECT_FALSE(cFXTapUtility::IsTapDelayLockedToGlobal(TapTempoProgram(6), 0x8010)); // no lock parameter
+    EXPECT_TRUE(cFXTapUtility::IsTapDelayInBPMMode(TapTempoProgram(34), 0x8010));
+    EXPECT_FALSE(cFXTapUtility::IsTapDelayInBPMMode(TapTempoProgram(34), 0x8000));
+    EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(TapTempoProgram(2), 0x8010));
 }
 
 TEST_F(TapTempoTest, UnitsBeyondSixteenAreRefused)
@@ -141,10 +141,10 @@ TEST_F(TapTempoTest, UnitsBeyondSixteenAreRefused)
     ExpectError("FXUnit 16 is not valid");
     EXPECT_EQ(cFXTapUtility::GetFXProgramTypeParameter(0), 4096);
     EXPECT_EQ(cFXTapUtility::GetFXProgramTypeParameter(16), 0);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameter(P(35), 16, true), 0);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayLinkedParameter(P(35), 16), 0);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayLockedToGlobalParameter(P(35), 16), 0);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayBPMModeParameter(P(35), 16), 0);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameter(TapTempoProgram(35), 16, true), 0);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayLinkedParameter(TapTempoProgram(35), 16), 0);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayLockedToGlobalParameter(TapTempoProgram(35), 16), 0);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayBPMModeParameter(TapTempoProgram(35), 16), 0);
     EXPECT_EQ(ErrorCount("FXUnit 16 is not valid"), 5);
 }
 
@@ -169,13 +169,13 @@ TEST_F(TapTempoTest, SoftRotaries)
         for (UBYTE rotary = 0; rotary < 6; ++rotary) {
             const sIFXCCParameter expected =
                 r.mSlots[rotary] < 0 ? empty
-                                     : cFXProgramDefine::GetIFXParameter(P(r.mProgram), UWORD(r.mSlots[rotary]));
-            EXPECT_EQ(cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(P(r.mProgram), rotary), expected)
+                                     : cFXProgramDefine::GetIFXParameter(TapTempoProgram(r.mProgram), UWORD(r.mSlots[rotary]));
+            EXPECT_EQ(cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(TapTempoProgram(r.mProgram), rotary), expected)
                 << r.mProgram << "/" << int(rotary);
         }
-        EXPECT_EQ(cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(P(r.mProgram), 6), empty);
+        EXPECT_EQ(cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(TapTempoProgram(r.mProgram), 6), empty);
     }
-    EXPECT_EQ(cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(P(28), 5).meType, 119);
+    EXPECT_EQ(cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(TapTempoProgram(28), 5).meType, 119);
     // The row functions hand back the default they are given.
     const sIFXCCParameter marker = {static_cast<eIFXDSPParamType>(7), IFX_SUBTYPE_NONE, IFX_MODE_NORMAL, 1, 0};
     EXPECT_EQ(cFXSoftRotaryUtility::GetFlangerSoftRotaryIFXParameter(0, marker), marker);

@@ -37,6 +37,10 @@ TEST_F(UserProfileTest, PermissionsOutOfRangeAreRefused)
     profile.SetPermission(false, static_cast<eUserPermissions>(40));
     EXPECT_FALSE(profile.HasPermission(static_cast<eUserPermissions>(40)));
     EXPECT_EQ(ErrorCount("Unknown permission 40"), 2);
+    // The log line names the file below src/, not the build machine's path.
+    const auto errors = Logger().Texts(cTestEventLogger::eError);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].rfind("ERROR: Unknown permission 40\t(KRX/KRXCommon/UserProfile/UserProfile.cpp:", 0), 0u) << errors[0];
     profile.SetPermission(false, eUP_SceneStore);
     EXPECT_FALSE(profile.HasPermission(eUP_SceneStore));
     cUserProfile other;

@@ -20,21 +20,6 @@ namespace {
 
 using Bytes = std::vector<UBYTE>;
 
-// The parameter messages a probe received (links also bring framework messages).
-std::vector<cQZNetMessage> Params(const cProbeNetObject* probe)
-{
-    std::vector<cQZNetMessage> out;
-    for (const cQZNetMessage& message : probe->Received())
-        if (message.mMethod >= 0x1000)
-            out.push_back(message);
-    return out;
-}
-
-Bytes Word(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
-}
-
 // A fader whose device state the test sets; records every write.
 class cTestFaderDriver : public cContinuousControllerDriver
 {

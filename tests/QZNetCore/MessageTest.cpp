@@ -1,3 +1,4 @@
+#include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
 #include "QZNet/Core/QZNetMessage.h"
@@ -6,11 +7,6 @@
 #include <vector>
 
 class MessageTest : public cTraceTest {};
-
-static std::vector<UBYTE> Bytes(const cQZNetMessage& m)
-{
-    return std::vector<UBYTE>(m.GetDataBuffer(), m.GetDataBuffer() + m.GetLength());
-}
 
 TEST_F(MessageTest, NewMessageHasHeaderDefaultsAndNoBuffer)
 {
@@ -103,7 +99,7 @@ TEST_F(MessageTest, CopyAndAssignment)
 
     cQZNetMessage copy(source);
     EXPECT_EQ(copy.GetCapacity(), 3);
-    EXPECT_EQ(Bytes(copy), Bytes(source));
+    EXPECT_EQ(cProbeNetObject::Bytes(copy), cProbeNetObject::Bytes(source));
     EXPECT_EQ(copy.mMethod, 4);
 
     cQZNetMessage big(50);
@@ -112,13 +108,13 @@ TEST_F(MessageTest, CopyAndAssignment)
     EXPECT_EQ(big.GetDataBuffer(), buffer);
     EXPECT_EQ(big.GetCapacity(), 50);
     EXPECT_EQ(big.GetLength(), 3);
-    EXPECT_EQ(Bytes(big), Bytes(source));
+    EXPECT_EQ(cProbeNetObject::Bytes(big), cProbeNetObject::Bytes(source));
     EXPECT_EQ(big.mConnectionId, 1);
 
     cQZNetMessage small(1);
     small = source; // too small: reallocated to exactly the length
     EXPECT_EQ(small.GetCapacity(), 3);
-    EXPECT_EQ(Bytes(small), Bytes(source));
+    EXPECT_EQ(cProbeNetObject::Bytes(small), cProbeNetObject::Bytes(source));
 }
 
 TEST_F(MessageTest, RequireLengthRefusesShortData)

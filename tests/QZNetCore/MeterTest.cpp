@@ -16,16 +16,6 @@ namespace {
 using Bytes = std::vector<UBYTE>;
 using Shown = std::pair<SWORD, SWORD>; // shown level, peak
 
-// The parameter messages a probe received (links also bring framework messages).
-std::vector<cQZNetMessage> Params(const cProbeNetObject* probe)
-{
-    std::vector<cQZNetMessage> out;
-    for (const cQZNetMessage& message : probe->Received())
-        if (message.mMethod >= 0x1000)
-            out.push_back(message);
-    return out;
-}
-
 class cTestMeterDriver : public cMeterDisplayDriverBase
 {
 public:

@@ -16,11 +16,6 @@ namespace {
 
 using Bytes = std::vector<UBYTE>;
 
-Bytes Word(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
-}
-
 // A rotary shared by three children "Multi Child 0" to "Multi Child 2".
 class cTestMultiController : public cMultiContinuousControllerDriverBase
 {

@@ -444,3 +444,47 @@ TEST_F(TCPConnectionClosingTest, ASenderDoesNotWaitForAGoodbyeBegunBeforeItsLock
     EXPECT_TRUE(tcp.WasGoodbyeSent());
     EXPECT_TRUE(tcp.IsDisconnected());
 }
+
+// One level up: a connection thread that destroys its TCP connection while
+// the goodbye is awaited must not hold a sender (who holds the table's lock)
+// on the thread's TCP lock. The sender runs, and must have returned, while
+// closing waits.
+TEST_F(TCPConnectionClosingTest, ASenderThroughTheThreadDoesNotWaitWhileItsConnectionCloses)
+{
+    ConnectPair(8192);
+    cClientConnectionThread thread(5, "127.0.0.1"); // never started: only its TCP connection is used
+    auto* tcp = new cTCPConnection(&mClient, 5);
+    thread.InitTCPConnection(tcp);
+    tcp->SetGoodbyeWaitMs(1000);
+    for (int i = 0; i < 1000 && mClient.bytesToWrite() == 0; ++i)
+        thread.SendNetworkMessage(TestMessage(5, 2, PARAMETER_BASE, std::vector<UBYTE>(8000, 1)));
+    ASSERT_GT(mClient.bytesToWrite(), 0);
+
+    struct sSenderState {
+        std::mutex mLock;
+        std::condition_variable mChanged;
+        bool mDone = false;
+    };
+    auto state = std::make_shared<sSenderState>();
+    bool hookRan = false;
+    bool senderReturnedDuringWait = false;
+    std::thread sender;
+    tcp->SetTestHooks(nullptr, [&] {
+        hookRan = true;
+        sender = std::thread([&thread, state] {
+            thread.SendNetworkMessage(TestMessage(5, 2, PARAMETER_BASE, {9}));
+            std::lock_guard<std::mutex> guard(state->mLock);
+            state->mDone = true;
+            state->mChanged.notify_all();
+        });
+        std::unique_lock<std::mutex> guard(state->mLock);
+        senderReturnedDuringWait =
+            state->mChanged.wait_for(guard, std::chrono::milliseconds(500), [&] { return state->mDone; });
+    });
+    thread.DestroyTCPConnection(false);
+    // A sender stuck on the lock gets it once closing is over.
+    if (sender.joinable())
+        sender.join();
+    EXPECT_TRUE(hookRan) << "closing did not wait for its goodbye";
+    EXPECT_TRUE(senderReturnedDuringWait) << "the sender waited on the thread's lock while the goodbye was awaited";
+}

@@ -99,16 +99,9 @@ protected:
     }
 
     // Parameter messages (method 4096 and up) a probe received, in order.
-    static std::vector<cQZNetMessage> Params(const cProbeNetObject* probe)
-    {
-        std::vector<cQZNetMessage> out;
-        for (const cQZNetMessage& m : probe->Received())
-            if (m.mMethod >= PARAMETER_BASE)
-                out.push_back(m);
-        return out;
-    }
+    static std::vector<cQZNetMessage> Params(const cProbeNetObject* probe) { return ::Params(probe); }
 
-    static tBytes Word(UWORD w) { return {UBYTE(w >> 8), UBYTE(w)}; }
+    static tBytes Word(UWORD w) { return ::Word(w); }
 
     // FPGA entries of a processor as (address, words).
     std::vector<cUSBRecordingSink::sFDSPWrite> Writes(eFPGAProcessors processor) const

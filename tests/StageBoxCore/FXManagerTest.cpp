@@ -845,3 +845,41 @@ TEST_F(FXManagerTest, AStoredProgramBeyondTheTableLoadsTheEmptyRack)
     EXPECT_EQ(unit->GetProgType(), IFX_PROG_EMPTY_RACK);
     EXPECT_EQ(unit->GetStoredProgType(), IFX_PROG_EMPTY_RACK);
 }
+
+TEST_F(FXManagerTest, ParameterWaitMutesForItsTimeAndUnmutesOnIdle)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    mSink.Clear();
+    cFXManagerDriver* driver = mDrivers[0];
+    EXPECT_TRUE(driver->ParameterStateMachineIsWaiting());
+    EXPECT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PARAMETER_LOADING);
+    EXPECT_EQ(Words(0), (std::vector<tWord>{{1540 | Y, 0}}));
+    mClock.mNow += 159;
+    EXPECT_TRUE(driver->ParameterStateMachineIsWaiting());
+    mClock.mNow += 1;
+    EXPECT_FALSE(driver->ParameterStateMachineIsWaiting());
+    // A ramp asked for in this state is not a ramp the driver started.
+    ExpectError("Invalid RampState 0");
+    EXPECT_EQ(driver->NewOffsetRampState(), cFXManagerDriver::eRampImmediate);
+    unit->ConditionalUnmuteAndIdle();
+    EXPECT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_IDLE);
+    EXPECT_EQ(Words(0).back(), tWord(1540 | Y, U));
+    // Idle again: a second unmute is not written.
+    unit->ConditionalUnmuteAndIdle();
+    EXPECT_EQ(Words(0).size(), 2u);
+
+    mSink.Clear();
+    driver->SetSendAssignment(3, 4);
+    driver->SetSendUnassigned();
+    EXPECT_EQ(Words(0), (std::vector<tWord>{{513 | X, 355}, {514 | X, 356}, {513 | X, 26}, {514 | X, 26}}));
+}
+
+TEST_F(FXManagerTest, MemoryTestV4BeyondUnitEightUsesTheFirstRegion)
+{
+    cFXManagerNetObject* unit = MakeUnit(9, false);
+    RunLoad(unit);
+    ExpectError("invalid fx num, 9");
+    LoadProgram(unit, 24, Slots({}));
+    EXPECT_EQ(unit->GetProgType(), IFX_PROG_SDRAM_TEST_V4);
+}

@@ -1,10 +1,7 @@
-#include "KRX/StageBox/Core/DSPManager.h"
-#include "KRX/StageBox/Core/Mixers/FXSendMixer.h"
-#include "KRX/StageBox/Core/Mixers/FXSendMixerDriver.h"
 #include "KRX/StageBox/Core/Monitor/MonitorMixer.h"
 #include "KRX/StageBox/Core/Monitor/MonitorMixerDriver.h"
 
-#include "MixerTestSupport.h"
+#include "FXSendTestSupport.h"
 
 namespace {
 
@@ -20,34 +17,15 @@ ULONG FXSendLevel(int gain)
     return gain < -26603 ? 0 : FXSendSd23(gain - 6164);
 }
 
-class FXSendMixerTest : public cMixerTest
+class FXSendMixerTest : public cFXSendMixerTest
 {
 protected:
     void SetUp() override
     {
-        cMixerTest::SetUp();
-        mConfiguration.mNumberOfPAFLs = 2;
-        Build(true);
-        mDSPManager = std::make_unique<cDSPManager>(mManager.get());
-        MakeFXSend();
+        cFXSendMixerTest::SetUp();
         mSurface = Probe("Surface", 0x300);
         mScreen = Probe("Screen", 0x300);
         Listen("FX Send Mixer", mScreen, 0x1000, 0x2F0);
-    }
-    void DestroyObjects() override
-    {
-        mFXDriver.reset();
-        mDSPManager.reset();
-        cMixerTest::DestroyObjects();
-    }
-    void MakeFXSend()
-    {
-        mFXDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), mRecall, mUpdate, mDSPManager.get(),
-                                                         mConfiguration);
-        mFX = mFXDriver->GetFXSendMixer();
-        mFX->SetMIDIManager(&mMIDI);
-        mDCA->TellMixersOfSettings();
-        mSink.Clear();
     }
     // The words written to one FX core since the last clear, as (Y address, word).
     tWords Words(UBYTE core)
@@ -87,9 +65,6 @@ protected:
         return replies.empty() ? tBytes{} : cProbeNetObject::Bytes(replies.back());
     }
 
-    std::unique_ptr<cDSPManager> mDSPManager;
-    std::unique_ptr<cFXSendMixerDriver> mFXDriver;
-    cFXSendMixer* mFX = nullptr;
     cProbeNetObject* mSurface = nullptr;
     cProbeNetObject* mScreen = nullptr;
 };

@@ -189,5 +189,5 @@ protected:
     cProbeNetObject* mMonitorProbe = nullptr;
     cProbeNetObject* mScene = nullptr;
     cFXGlobalTapTempo* mTap = nullptr;
-    cFXManagerDriver* mDrivers[4] = {};
+    cFXManagerDriver* mDrivers[16] = {};
 };

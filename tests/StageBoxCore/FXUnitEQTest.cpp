@@ -85,8 +85,9 @@ TEST_F(FXUnitEQTest, LoadsWriteTheConfigurationsDefaultsAndSlotsSetTheirBands)
     // "Classic" (2): slot 0 "LF Cut", 1 "HF Cut", 4 "HF Decay", 5 "HF Slope", 19 "LF XOver", 21 "Colour Freq".
     mSink.Clear();
     LoadProgram(unit, 2, Slots({{0, 10666}, {1, 0xB000}, {4, 0xC000}, {5, StepValue(3)}, {19, 0x5000}, {21, 0x9000}}));
-    // Eight default bands, four refreshes each, then the replayed slots.
-    EXPECT_EQ(Count(Words(0), 2816 | X), 8 * 4 + 2 + 1 + 1 + 1 + 1 + 1);
+    // Eight default bands, four refreshes each, then the replayed slots; the
+    // reverb's decay sets the gains of bands 0 and 1 once more.
+    EXPECT_EQ(Count(Words(0), 2816 | X), 8 * 4 + 2 + 1 + 1 + 1 + 1 + 1 + 2);
     EXPECT_EQ(unit->GetPEQ(4).meType, eFXBell) << "LF Cut below 20 Hz is a flat band";
     EXPECT_EQ(unit->GetPEQ(4).mGain, 0x8000);
     EXPECT_EQ(unit->GetPEQ(3).mFreq, 0xB000);

@@ -143,11 +143,12 @@ protected:
         mFPGAMixer.reset();
         OpenBigStorage(clearImage);
         mFPGAMixer = std::make_unique<cFPGAMixer>(mFDSP.get(), mConfiguration);
+        // What the FPGA mixer writes of its own is not the mixers' business.
+        mSink.Clear();
         mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, mConfiguration, mRecall, mUpdate);
         mDriver = std::make_unique<cInputMixerDriver>(*mStorage, mDCA.get(), &mGanging, mRecall, mUpdate,
                                                       mFPGAMixer.get(), mConfiguration, mInputConfiguration);
         mMixer = mDriver->GetInputMixer();
-        mSink.Clear();
     }
 
     void OpenBigStorage(bool clear = false)
@@ -174,6 +175,15 @@ protected:
         for (const auto& w : mSink.FDSPWrites(eFPGAMixer))
             for (size_t k = 0; k < w.mData.size(); ++k)
                 out.emplace_back(UWORD(w.mAddress + k), w.mData[k]);
+        return out;
+    }
+
+    // The methods of the parameter messages a probe received, in order.
+    static std::vector<UWORD> Methods(const cProbeNetObject* probe)
+    {
+        std::vector<UWORD> out;
+        for (const cQZNetMessage& m : Params(probe))
+            out.push_back(m.mMethod);
         return out;
     }
 

@@ -1,27 +1,19 @@
 // A point listen takes a monitor bus over from the real mixers: their sends
 // into that PAFL bus go silent while it lasts and come back after it.
-#include "KRX/StageBox/Core/DSPManager.h"
-#include "KRX/StageBox/Core/Mixers/FXSendMixer.h"
-#include "KRX/StageBox/Core/Mixers/FXSendMixerDriver.h"
 #include "KRX/StageBox/Core/Monitor/MonitorManager.h"
 #include "KRX/StageBox/Core/Monitor/MonitorManagerDriver.h"
 
-#include "MixerTestSupport.h"
+#include "FXSendTestSupport.h"
 
 namespace {
 
-class MonitorListenMixersTest : public cMixerTest
+class MonitorListenMixersTest : public cFXSendMixerTest
 {
 protected:
     void SetUp() override
     {
-        cMixerTest::SetUp();
-        mConfiguration.mNumberOfPAFLs = 2;
-        Build(true);
-        mDSPManager = std::make_unique<cDSPManager>(mManager.get());
-        mFXSend = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), mRecall, mUpdate, mDSPManager.get(),
-                                                       mConfiguration);
-        mMonitor = std::make_unique<cMonitorManagerDriver>(mMixer, nullptr, nullptr, mFXSend->GetFXSendMixer(),
+        cFXSendMixerTest::SetUp();
+        mMonitor = std::make_unique<cMonitorManagerDriver>(mMixer, nullptr, nullptr, mFX,
                                                            mInput.get(), mMix.get(), mFPGAMixer.get(),
                                                            mDSPManager.get());
         mSurface = Probe("Surface", 0x100);
@@ -29,12 +21,8 @@ protected:
     void DestroyObjects() override
     {
         mMonitor.reset();
-        mFXSend.reset();
-        mDSPManager.reset();
-        cMixerTest::DestroyObjects();
+        cFXSendMixerTest::DestroyObjects();
     }
-    std::unique_ptr<cDSPManager> mDSPManager;
-    std::unique_ptr<cFXSendMixerDriver> mFXSend;
     std::unique_ptr<cMonitorManagerDriver> mMonitor;
     cProbeNetObject* mSurface = nullptr;
 
@@ -58,8 +46,8 @@ TEST_F(MonitorListenMixersTest, AListenSilencesTheMixersPAFLSendsUntilItEnds)
     Send(mSurface, mDCA.get(), UWORD(cDCALevelsAndMutes::M_DCA_PAFL_ADD_MODE + 0), {1});
     Send(mSurface, mMixer, UWORD(cInputMixer::M_MAIN_GAIN + 3), Code(0));
     Send(mSurface, mMixer, UWORD(cInputMixer::M_PAFL_STATE + 10 * 3), {1});
-    Send(mSurface, mFXSend->GetFXSendMixer(), 0x1002, Code(0));
-    Send(mSurface, mFXSend->GetFXSendMixer(), UWORD(0x1020 + 10 * 2), {1});
+    Send(mSurface, mFX, 0x1002, Code(0));
+    Send(mSurface, mFX, UWORD(0x1020 + 10 * 2), {1});
     const GAIN heard = mMixer->GetRawGain(3, paflLeft);
     ASSERT_NE(heard, MINUS_INFINITY);
 

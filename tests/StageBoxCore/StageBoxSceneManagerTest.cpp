@@ -459,7 +459,9 @@ TEST_F(StageBoxSceneManagerTest, AStatusThatWouldOverfillTheSceneIsDroppedAndRef
     ExpectError("Scene exceeds maximum size, mSceneSceneNumber = 0");
     for (const char* name : names) {
         tBytes add = {0, 0};
-        add.insert(add.end(), name, name + std::strlen(name) + 1);
+        for (const char* c = name; *c; ++c)
+            add.push_back(static_cast<UBYTE>(*c));
+        add.push_back(0);
         SendToManager(M_SCENE_ADD_OBJECT, add);
     }
     EXPECT_EQ(Replies(), (std::vector<UWORD>{M_REPLY_OK, M_REPLY_OK, M_REPLY_OK, M_REPLY_OK, M_REPLY_FAIL}));

@@ -92,3 +92,17 @@ std::vector<UBYTE> cProbeNetObject::Bytes(const cQZNetMessage& message)
     const UBYTE* data = message.GetDataBuffer();
     return std::vector<UBYTE>(data, data + message.GetLength());
 }
+
+std::vector<cQZNetMessage> Params(const cProbeNetObject* probe)
+{
+    std::vector<cQZNetMessage> out;
+    for (const cQZNetMessage& message : probe->Received())
+        if (message.mMethod >= PARAMETER_BASE)
+            out.push_back(message);
+    return out;
+}
+
+std::vector<UBYTE> Word(UWORD value)
+{
+    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
+}

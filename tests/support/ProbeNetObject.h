@@ -39,3 +39,9 @@ private:
     std::map<UWORD, std::vector<UBYTE>> mValues;
     int mTicks = 0;
 };
+
+// The parameter messages (method 4096 and up) a probe received, in order; links
+// also bring it framework messages.
+std::vector<cQZNetMessage> Params(const cProbeNetObject* probe);
+// A UWORD as a payload carries it, high byte first.
+std::vector<UBYTE> Word(UWORD value);

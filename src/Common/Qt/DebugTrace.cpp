@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -29,7 +30,7 @@ std::string Located(const char* prefix, const char* text, const char* file, int 
     out += text;
     out += '\t';
     out += '(';
-    out += file ? file : "";
+    out += TraceSourcePath(file);
     out += ':';
     out += std::to_string(line);
     out += ')';
@@ -37,6 +38,32 @@ std::string Located(const char* prefix, const char* text, const char* file, int 
 }
 
 } // namespace
+
+const char* TraceSourcePath(const char* file)
+{
+    // The build maps the source root away (-fmacro-prefix-map), but a compiler
+    // cache may hand the compiler a relative path ("../src/...") that the map
+    // does not match: cut such a path here, behind its last "src/" folder, or
+    // else behind its leading "./" and "../" steps.
+    if (!file)
+        return "";
+    const char* below = nullptr;
+    for (const char* p = file; (p = std::strstr(p, "src/")) != nullptr; p += 4) {
+        if (p == file || p[-1] == '/')
+            below = p + 4;
+    }
+    if (below)
+        return below;
+    const char* rest = file;
+    for (;;) {
+        if (std::strncmp(rest, "./", 2) == 0)
+            rest += 2;
+        else if (std::strncmp(rest, "../", 3) == 0)
+            rest += 3;
+        else
+            return rest;
+    }
+}
 
 void DebugErrTrace(const char* file, int line, const char* function, const char* format, ...)
 {

@@ -10,6 +10,12 @@ void DebugEventTrace(const char* file, int line, const char* function, const cha
 void DebugTrace(const char* file, int line, const char* function, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
+// The file as a log line shows it: the path below the source root's "src/"
+// folder (for example "KRX/KRXCommon/UserProfile/UserProfile.cpp"), never the
+// build machine's folders. A path with no "src/" loses only its leading "./"
+// and "../" steps; null gives "".
+const char* TraceSourcePath(const char* file);
+
 // Size of the buffer a trace is formatted into; the text keeps at most 511 characters.
 static constexpr int kTraceBufferSize = 512;
 

@@ -17,7 +17,7 @@
 namespace {
 // How long the destruction of a thread object waits for its thread to end;
 // the goodbye alone may take 30 s.
-constexpr unsigned long kThreadEndWaitMs = 40000;
+constexpr unsigned long kConnectionThreadEndWaitMs = 40000;
 
 std::string DottedAddress(const QHostAddress& address)
 {
@@ -233,7 +233,7 @@ cClientConnectionThread::cClientConnectionThread(UWORD id, const std::string& ho
 cClientConnectionThread::~cClientConnectionThread()
 {
     quit();
-    if (!wait(kThreadEndWaitMs))
+    if (!wait(kConnectionThreadEndWaitMs))
         QZ_ERROR("Connection thread %d did not end", int(mConnectionId));
     AfterRunEnded();
 }
@@ -375,7 +375,7 @@ cServerConnectionThread::cServerConnectionThread(UWORD id, qintptr socketDescrip
 cServerConnectionThread::~cServerConnectionThread()
 {
     quit();
-    if (!wait(kThreadEndWaitMs))
+    if (!wait(kConnectionThreadEndWaitMs))
         QZ_ERROR("Connection thread %d did not end", int(mConnectionId));
     AfterRunEnded();
 }

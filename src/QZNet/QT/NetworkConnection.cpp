@@ -24,7 +24,7 @@ std::mutex& CreationLock()
 }
 
 // Waiting for a connection thread to end: the goodbye alone may take 30 s.
-constexpr unsigned long kThreadEndWaitMs = 40000;
+constexpr unsigned long kNetworkConnectionThreadEndWaitMs = 40000;
 
 bool ValidId(UWORD id) { return id >= 1 && id <= cNetworkConnection::kMaxConnections; }
 } // namespace
@@ -136,7 +136,7 @@ void cNetworkConnection::StopAllThreads()
     // destructors take the router's object lock.
     for (cConnectionThreadBase* thread : retired) {
         thread->quit();
-        if (thread->wait(kThreadEndWaitMs))
+        if (thread->wait(kNetworkConnectionThreadEndWaitMs))
             delete thread;
         else
             QZ_ERROR("Connection thread %d did not end", int(thread->GetConnectionID()));
@@ -144,7 +144,7 @@ void cNetworkConnection::StopAllThreads()
     for (cConnectionThreadBase* thread : threads) {
         if (!thread)
             continue;
-        if (thread->wait(kThreadEndWaitMs))
+        if (thread->wait(kNetworkConnectionThreadEndWaitMs))
             delete thread;
         else
             QZ_ERROR("Connection thread %d did not end", int(thread->GetConnectionID()));
@@ -549,7 +549,7 @@ void cNetworkConnection::DeleteRetired(cConnectionThreadBase* thread)
         if (!mRetired.removeOne(thread))
             return;
     }
-    if (!thread->wait(kThreadEndWaitMs)) {
+    if (!thread->wait(kNetworkConnectionThreadEndWaitMs)) {
         QZ_ERROR("Connection thread %d did not end", int(thread->GetConnectionID()));
         return;
     }

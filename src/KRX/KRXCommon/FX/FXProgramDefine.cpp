@@ -659,9 +659,9 @@ bool cFXProgramDefine::HasParameterIndex(eIFXDSPProgType program, eIFXDSPParamTy
 {
     if (!CheckProgram(program))
         return false;
-    const sIFXCCParameter* slots = Table().mSlots[program];
+    const sIFXCCParameter* slotTable = Table().mSlots[program];
     for (int i = 0; i < kNumberOfSlots; ++i)
-        if (slots[i].meType == type && slots[i].meSubType == subType)
+        if (slotTable[i].meType == type && slotTable[i].meSubType == subType)
             return true;
     return false;
 }
@@ -670,9 +670,9 @@ UBYTE cFXProgramDefine::GetParameterIndex(eIFXDSPProgType program, eIFXDSPParamT
                                           eIFXDSPParamSubType subType)
 {
     if (CheckProgram(program)) {
-        const sIFXCCParameter* slots = Table().mSlots[program];
+        const sIFXCCParameter* slotTable = Table().mSlots[program];
         for (int i = 0; i < kNumberOfSlots; ++i)
-            if (slots[i].meType == type && slots[i].meSubType == subType)
+            if (slotTable[i].meType == type && slotTable[i].meSubType == subType)
                 return static_cast<UBYTE>(i);
     }
     const char* name = IsKnownType(type) ? kParameterTypes[type].mName : "";

@@ -2,12 +2,12 @@
 
 namespace {
 // The slot of each rotary, -1 for none.
-sIFXCCParameter Lookup(eIFXDSPProgType program, const int (&slots)[cFXSoftRotaryUtility::kNumberOfSoftRotaries],
+sIFXCCParameter Lookup(eIFXDSPProgType program, const int (&slotTable)[cFXSoftRotaryUtility::kNumberOfSoftRotaries],
                        UBYTE rotary, const sIFXCCParameter& defaultSlot)
 {
-    if (rotary >= cFXSoftRotaryUtility::kNumberOfSoftRotaries || slots[rotary] < 0)
+    if (rotary >= cFXSoftRotaryUtility::kNumberOfSoftRotaries || slotTable[rotary] < 0)
         return defaultSlot;
-    return cFXProgramDefine::GetIFXParameter(program, static_cast<UWORD>(slots[rotary]));
+    return cFXProgramDefine::GetIFXParameter(program, static_cast<UWORD>(slotTable[rotary]));
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "KRX/StageBox/Core/FirmwareImages.h"
 
 namespace {
-const ULONG kSourcePointValues[8] = {16, 192, 448, 1040, 672, 912, 1056, 1280};
+const ULONG kInputSourcePointValues[8] = {16, 192, 448, 1040, 672, 912, 1056, 1280};
 
 // Start-up constants of the input microcode, in the order it expects them.
 const cFPGAAudioProc::sConstantWord kInputConstants[] = {
@@ -86,7 +86,7 @@ UWORD cFPGAInputProc::GetListenUnitSelectPtrBase(UBYTE unit)
 
 ULONG cFPGAInputProc::SourcePointValue(eInputChannelSourcePoint point)
 {
-    return unsigned(point) < 8 ? kSourcePointValues[point] : 0;
+    return unsigned(point) < 8 ? kInputSourcePointValues[point] : 0;
 }
 
 void cFPGAInputProc::SetMixSendSourcePoint(UBYTE send, eInputChannelSourcePoint point)
@@ -100,7 +100,7 @@ void cFPGAInputProc::SetMixSendSourcePoint(UBYTE send, eInputChannelSourcePoint 
     if (unsigned(point) > 7)
         QZ_ERROR("Unknown Mix Send Source - Send %d", send);
     else
-        value = kSourcePointValues[point];
+        value = kInputSourcePointValues[point];
     WriteConstantsMemory(UWORD(kMixSendSourceWord + send), value);
 }
 
@@ -110,6 +110,6 @@ void cFPGAInputProc::SetDirectOutSourcePoint(eInputChannelSourcePoint point)
     if (unsigned(point) > 7)
         QZ_ERROR("Unknown Direct Output Source");
     else
-        value = kSourcePointValues[point];
+        value = kInputSourcePointValues[point];
     WriteConstantsMemory(kDirectOutSourceWord, value);
 }

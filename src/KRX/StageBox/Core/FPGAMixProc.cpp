@@ -4,7 +4,7 @@
 #include "KRX/StageBox/Core/FirmwareImages.h"
 
 namespace {
-const ULONG kSourcePointValues[6] = {16, 1968, 240, 1616, 1856, 2016};
+const ULONG kMixSourcePointValues[6] = {16, 1968, 240, 1616, 1856, 2016};
 
 // Start-up constants of the mix microcode, in the order it expects them.
 const cFPGAAudioProc::sConstantWord kMixConstants[] = {
@@ -83,7 +83,7 @@ UWORD cFPGAMixProc::GetListenUnitSelectPtrBase(UBYTE unit)
 
 ULONG cFPGAMixProc::SourcePointValue(eMixChannelSourcePoint point)
 {
-    return unsigned(point) < 6 ? kSourcePointValues[point] : 0;
+    return unsigned(point) < 6 ? kMixSourcePointValues[point] : 0;
 }
 
 void cFPGAMixProc::SetMixSendSourcePoint(UBYTE send, eMixChannelSourcePoint point)
@@ -97,7 +97,7 @@ void cFPGAMixProc::SetMixSendSourcePoint(UBYTE send, eMixChannelSourcePoint poin
     if (unsigned(point) > 5)
         QZ_ERROR("Unknown Mix Send Source - SendPoint %d", send);
     else
-        value = kSourcePointValues[point];
+        value = kMixSourcePointValues[point];
     WriteConstantsMemory(UWORD(kMixSendSourceWord + send), value);
 }
 

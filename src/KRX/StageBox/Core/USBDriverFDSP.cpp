@@ -4,7 +4,6 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
 
-#include <QMutexLocker>
 
 namespace {
 const UWORD kBufferEntries[cUSBDriverFDSP::kProcessors] = {32768, 32768, 16384, 512, 512, 512};
@@ -86,7 +85,7 @@ void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, con
         QZ_ERROR("FPGAProcessor = %d, sequential write count %d out of range", int(processor), count);
         return;
     }
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     if (cUSBWriteRecorder* recorder = Recorder())
         recorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
     mBuffers[processor]->SetFDSPCommand(address, data, count);
@@ -136,7 +135,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
         QZ_ERROR("Unhandled command buffer, FPGAProcessor =  %d", int(processor));
         return;
     }
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     cFDSPCommandBuffer* buffer = mBuffers[processor];
     int bytes = 0;
     UWORD entries = 0;
@@ -153,7 +152,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
 
 bool cUSBDriverFDSP::CheckDSPCommandBuffers()
 {
-    QMutexLocker guard(&mLock);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     bool any = false;
     for (int p = eFPGAMixer; p <= eFPGADelayUnit; ++p) {
         if (mBuffers[p]->BufferNotEmpty()) {

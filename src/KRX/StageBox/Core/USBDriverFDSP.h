@@ -4,7 +4,7 @@
 // fill and are never drained, and no program or microcode is loaded.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 
-#include <QRecursiveMutex>
+#include <mutex>
 
 enum eFPGAProcessors {
     eFPGAMixer = 0,
@@ -97,6 +97,8 @@ public:
     cFDSPCommandBuffer* GetCommandBuffer(eFPGAProcessors processor) const;
 
 private:
-    mutable QRecursiveMutex mLock;
+    // Taken for every queued entry: a standard recursive mutex costs about half
+    // of Qt's on that path.
+    mutable std::recursive_mutex mLock;
     cFDSPCommandBuffer* mBuffers[kProcessors];
 };

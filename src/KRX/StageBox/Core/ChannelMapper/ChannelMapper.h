@@ -10,6 +10,7 @@
 // would change nothing is found by a compare and takes no lock.
 #include "KRX/KRXCommon/ChannelMapper/ChannelMapperBase.h"
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+#include "KRX/StageBox/Core/AudioChannelType.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapTypes.h"
 
 #include <memory>
@@ -48,14 +49,6 @@ enum eChannelMapperMethod : UWORD {
     M_CHANNEL_MAPPER_FX_SHORT_SEND = 0x10B0,        // + FX unit 0 to 15
     M_CHANNEL_MAPPER_EXTERNAL_TALK_TO_PAFL = 0x10C0,
     M_CHANNEL_MAPPER_HEADPHONE_PAFL = 0x10C1,
-};
-
-// The audio channel kinds side chains are routed between.
-enum eAudioChannelType : SLONG {
-    eAudioChannelInput = 0,
-    eAudioChannelFXReturn = 1,
-    eAudioChannelMix = 2,
-    eAudioChannelNone = 4,
 };
 
 class cChannelMapper : public cChannelMapperBase
@@ -201,6 +194,7 @@ public:
     bool GetTalkbackAssign(UBYTE mix) const { return mTalkbackAssign[mix] != 0; }
     bool GetSignalGeneratorAssign(UBYTE mix) const { return mSignalGeneratorAssign[mix] != 0; }
     bool GetTalkActive() const { return mTalkActive != 0; }
+    const sIPStereoConfigurationData& GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
 
     // The driver's side of a transfer cycle: takes every change flag.
     std::recursive_mutex& GetChannelMapLock() { return mChannelMapLock; }

@@ -2,6 +2,7 @@
 // resets that follow them, the FX path flags, the status block and the values
 // sent to newly linked objects.
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "KRX/StageBox/Core/Processing/OwnMessage.h"
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/StageBox/Core/ChannelMapper/AudioCoreRouting.h"
@@ -475,12 +476,7 @@ void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
 
 void cChannelMapper::InformFlag(UWORD method, bool value)
 {
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(value), 0);
-    InformOtherObjects(mSystemMessage);
+    InformOtherObjects(OwnMessage::Byte(mSystemMessage, method, BoolToUBYTE(value)));
 }
 
 // ---- Tables on the wire ----

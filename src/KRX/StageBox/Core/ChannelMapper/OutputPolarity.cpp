@@ -1,7 +1,9 @@
 #include "KRX/StageBox/Core/ChannelMapper/OutputPolarity.h"
 
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/Processing/OwnMessage.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "KRX/StageBox/Core/Processing/StoreMethods.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
 
@@ -47,13 +49,7 @@ void cOutputPolarity::StoreAndTell(int index, bool inverted)
 
 void cOutputPolarity::Inform(int index, UBYTE value)
 {
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mSource = mHandle;
-    mSystemMessage.mMethod = UWORD(PARAMETER_BASE + index);
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(value, 0);
-    InformOtherObjects(mSystemMessage);
+    InformOtherObjects(OwnMessage::Byte(mSystemMessage, UWORD(PARAMETER_BASE + index), value));
 }
 
 void cOutputPolarity::NewLocalOutputPolarity(UBYTE output, bool inverted)
@@ -84,24 +80,8 @@ void cOutputPolarity::EntrypointMessage(cQZNetMessage& message)
         InformOtherObjects(message);
         return;
     }
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        break;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        break;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        Reset();
-        break;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFiltered)
-            SetStatus(message);
-        break;
-    default:
+    if (!StoreMethods::Route(*this, message, mRecallFiltered))
         cNetObject::EntrypointMessage(message);
-        break;
-    }
 }
 
 void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
@@ -112,11 +92,7 @@ void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mSystemMessage.mConnectionId = connectionId;
-    mSystemMessage.mDestination = handle;
-    mSystemMessage.mMethod = destinationMethod;
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(mFlags[index / kOutputs][index % kOutputs] != 0), 0);
+    OwnMessage::ReplyByte(mSystemMessage, connectionId, handle, destinationMethod, BoolToUBYTE(mFlags[index / kOutputs][index % kOutputs] != 0));
     SendSystemMessage();
 }
 

@@ -31,6 +31,8 @@ public:
     void GetStatus(const cQZNetMessage& request);
     void SetStatus(const cQZNetMessage& message);
     void Reset();
+    // Method 12: the same as a reset.
+    void LoadDefaults() { Reset(); }
     void SetRecallFilter(bool filtered) { mRecallFiltered = filtered; }
 
     // Store one flag and tell the channel mapper, without informing subscribers.

@@ -234,11 +234,6 @@ void cFXManagerNetObject::SetNameFromBytes(const UBYTE* bytes, int available)
     std::memset(mName + n, 0, size_t(kNameSize - n));
 }
 
-void cFXManagerNetObject::SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value)
-{
-    ReplyUWORD(connectionId, handle, method, value);
-}
-
 void cFXManagerNetObject::WriteRange(cQZNetMessage& message, UBYTE slot) const
 {
     const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(GetStoredProgType(), slot);
@@ -255,21 +250,21 @@ void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     mSystemMessage.mDestination = handle;
     mSystemMessage.mMethod = destinationMethod;
     if (sourceMethod == M_FX_PROGRAM_TYPE) {
-        SendUWORD(connectionId, handle, destinationMethod, UWORD(*mProgramType));
+        ReplyUWORD(connectionId, handle, destinationMethod, UWORD(*mProgramType));
     } else if (sourceMethod == M_FX_NAME) {
         mSystemMessage.SetData(mName, kNameSize);
         SendSystemMessage();
     } else if (sourceMethod >= M_FX_FIRST_SLOT && sourceMethod < M_FX_FIRST_SLOT + kSlots) {
-        SendUWORD(connectionId, handle, destinationMethod, mSlots[sourceMethod - M_FX_FIRST_SLOT]);
+        ReplyUWORD(connectionId, handle, destinationMethod, mSlots[sourceMethod - M_FX_FIRST_SLOT]);
     } else if (sourceMethod >= M_FX_FIRST_RANGE && sourceMethod < M_FX_FIRST_RANGE + kSlots) {
         WriteRange(mSystemMessage, UBYTE(sourceMethod - M_FX_FIRST_RANGE));
         SendSystemMessage();
     } else if (sourceMethod == M_FX_MIX_INDEX) {
-        SendUWORD(connectionId, handle, destinationMethod, *mMixIndex);
+        ReplyUWORD(connectionId, handle, destinationMethod, *mMixIndex);
     } else if (sourceMethod == M_FX_WET_GAIN) {
-        SendUWORD(connectionId, handle, destinationMethod, GainToUWORD(*mWetGain));
+        ReplyUWORD(connectionId, handle, destinationMethod, GainToUWORD(*mWetGain));
     } else if (sourceMethod == M_FX_DRY_GAIN) {
-        SendUWORD(connectionId, handle, destinationMethod, GainToUWORD(*mDryGain));
+        ReplyUWORD(connectionId, handle, destinationMethod, GainToUWORD(*mDryGain));
     } else if (sourceMethod == M_FX_STATUS) {
         CreateStatusMessage(mSystemMessage);
         SendSystemMessage();

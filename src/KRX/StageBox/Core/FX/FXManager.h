@@ -173,6 +173,16 @@ public:
     void ProcessStdDelaySubTsParameters(sIFXCCParameter parameter);
     void ProcessStereoDelayParameters(sIFXCCParameter parameter);
     void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
+    void ProcessRevParameters(sIFXCCParameter parameter);
+    void ProcessGatedVerbParameters(sIFXCCParameter parameter);
+
+    void ProcessStdModParameters(sIFXCCParameter parameter);
+    void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);
+    void ProcessPitchShiftParameters(sIFXCCParameter parameter);
+    void ProcessRotarySpeakerParameters(sIFXCCParameter parameter);
+    void ProcessBBDelayParameters(sIFXCCParameter parameter);
+    // Complete, though no program routes its slots here.
+    void ProcessOverdriveParameters(sIFXCCParameter parameter);
 
     // Unit EQ.
     void RefreshFXPEQBand(UBYTE band);
@@ -230,7 +240,6 @@ private:
     void RangeTempoNotes(UBYTE slot, const sIFXCCParameter& parameter, bool& changed);
     bool ApplyPEQParameter(eIFXDSPParamType type, UWORD value);
     void WriteRange(cQZNetMessage& message, UBYTE slot) const;
-    void SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
     void InformFrom(UWORD connectionId, UWORD sourceHandle, UWORD method, const UBYTE* data, UWORD length);
     void LogNotSettable(const cQZNetMessage& message) const;
     int64_t Now() const;

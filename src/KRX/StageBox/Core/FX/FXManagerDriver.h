@@ -128,6 +128,89 @@ public:
     void StereoDelayConstIni();
     void StereoBeatDelayConstIni();
 
+    // Reverbs ("Classic", "Hall", "EMT", "Room") and their reflection models.
+    void Decay();
+    void Levels();
+    void EchoTimes();
+    void Shape();
+    void RefDetail();
+    void DecayDiffusion();
+    void SourceDiffusion();
+    void RevModulation();
+    void RevConstIni();
+    bool ReflectionModelStartServices();
+    void ReflectionModelPlate();
+    void ReflectionModelHall();
+    void ReflectionModelEMT();
+    void ReflectionModelRoom();
+
+    // Gated reverb and resonator.
+    void GatedVerbPreDelay();
+    void GatedVerbReflectionWeights();
+    void GatedVerbWidth();
+    void GatedVerbDiffusion();
+    void GatedResonatorFreq();
+    void GatedVerbConstIni();
+    void GatedResonatorConstIni();
+    // Attack, hold and release (ms) cut back, release first, to the 500 ms the taps span.
+    static void GatedVerbEnvelopeTimes(UWORD& attack, UWORD& hold, UWORD& release);
+
+    // x as a single-precision 1.23 word less one: L(1.0) is 0x7FFFFF, L(0) is -1.
+    static ULONG LoweredFraction(double x);
+
+    // Standard modulation (flanger, chorus, doubler, symphonic chorus), phaser,
+    // tremolo and sub-harmonic synthesiser.
+    void StdModLFOSpeed();
+    void StdModLFOSelector(eIFXDSPParamType type);
+    void StdModManualLFO();
+    void StdModLFOPhaseSplit();
+    void StdModPan();
+    void StdModMultiVoice();
+    void StdModDelayPtrs();
+    void StdModRegen();
+    void StdModModeType();
+    void StdModConstIni();
+    void PhaserModFiltersAB();
+    void PhaserDepthOffset();
+    void PhaserDistortionGain();
+    void PhaserModConstIni();
+    void StdTremConstIni();
+    void SubHarmonicLevelsPhaseType();
+    void SubHarmonicSynthConstIni();
+
+    // Pitch shifter ("VocalShift", "PitchDoubler").
+    void PitchShiftFactorChange();
+    void PitchShiftDelayChange(eIFXDSPParamSubType subType);
+    void PitchShiftLevelChange(eIFXDSPParamSubType subType);
+    void PitchShiftOutputWidth();
+    void PitchShiftLFOSpeedChange(eIFXDSPParamSubType subType);
+    void PitchShiftConstIni();
+
+    // Rotary speaker.
+    void RotarySpeakerSpeedControl();
+    void RotarySpeakerMainsChange();
+    void RotarySpeakerMainsWeightChange();
+    void RotarySpeakerBalanceChange();
+    void RotarySpeakerBackPanelChange();
+    void RotarySpeakerWidthChange();
+    void RotarySpeakerDiffuserChange();
+    void RotarySpeakerMicrophonesChange();
+    void RotarySpeakerMicrophoneSeparationChange();
+    void RotarySpeakerDriveChange();
+    void RotarySpeakerConstIni();
+
+    // Bucket-brigade delay.
+    void BBDelayParamChanged();
+    void BBDelayConstIni();
+
+    // Overdrive: complete, though no program routes its slots here.
+    void OverdriveMultiplierChange(eIFXDSPParamSubType subType);
+    void OverdriveBiasChange(eIFXDSPParamSubType subType);
+    void OverdriveSymmetryChange(eIFXDSPParamSubType subType);
+    void OverdriveEmphasisChange(eIFXDSPParamSubType subType);
+    void OverdriveFiltersChange(eIFXDSPParamSubType subType);
+    void OverdriveConstIni();
+
 private:
     // Start of every effect's constant initialisation: ready word and the two
     // first layout words.
@@ -143,6 +226,22 @@ private:
     struct sDelayWordMap;
     void TwoCopyDelayTime(const sDelayWordMap& map, ULONG left, ULONG right);
     void StereoDelayConstants();
+    // One early-reflection block as a reverb's model computes it.
+    struct sReflectionBlock;
+    void ReadReflectionSlots(int sizeType, int sizeSub, int predelaySub, int& size, int& predelay);
+    void WriteReflections(const sReflectionBlock& block);
+    void ReflectionModelFinish();
+    // The gated programs' shared start: ready word, layout and the 14 first time words.
+    void GatedConstIni(const ULONG* constants);
+
+    // Reads a slot of the active program and consumes it.
+    UWORD TakeParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    // Five biquad outputs c1 ... c5 as words c5 first, into Y (and X when
+    // `alsoX`, each word to Y then X at one address).
+    void WriteBiquadWords(ULONG first, const double* c, bool alsoX);
+    // A ramp block's rate pair: 0x200000 and `second` at + offset and
+    // + offset + 1, in Y and then in X.
+    void WriteRampPair(ULONG offset, ULONG second);
 
     cDSPM5637x* mCore;
     UBYTE mFXNum;

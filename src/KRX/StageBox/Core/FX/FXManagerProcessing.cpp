@@ -31,6 +31,31 @@ cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, boo
         return &cFXManagerNetObject::ProcessStereoDelayParameters;
     case IFX_PROG_STEREO_BEAT_DELAY:
         return &cFXManagerNetObject::ProcessStereoBeatDelayParameters;
+    case IFX_PROG_CLASSIC:
+    case IFX_PROG_HALL:
+    case IFX_PROG_EMT:
+    case IFX_PROG_ROOM:
+        return &cFXManagerNetObject::ProcessRevParameters;
+    case IFX_PROG_GATED_VERB:
+    case IFX_PROG_GATED_RES:
+        return &cFXManagerNetObject::ProcessGatedVerbParameters;
+
+    case IFX_PROG_FLANGER:
+    case IFX_PROG_CHORUS:
+    case IFX_PROG_DOUBLER:
+    case IFX_PROG_TREMOLO:
+    case IFX_PROG_SYMPH_CHORUS:
+    case IFX_PROG_PHASER:
+        return &cFXManagerNetObject::ProcessStdModParameters;
+    case IFX_PROG_SUB_HARMONIC_SYNTH:
+        return &cFXManagerNetObject::ProcessSubHarmonicSynthParameters;
+    case IFX_PROG_VOCAL_SHIFT:
+    case IFX_PROG_PITCH_DOUBLER:
+        return &cFXManagerNetObject::ProcessPitchShiftParameters;
+    case IFX_PROG_ROTATOR:
+        return &cFXManagerNetObject::ProcessRotarySpeakerParameters;
+    case IFX_PROG_BUCKET_BRIGADE:
+        return &cFXManagerNetObject::ProcessBBDelayParameters;
     case IFX_PROG_OVERDRIVE:
     case IFX_PROG_DISTORTION:
     case IFX_PROG_CHANNEL_MODEL:
@@ -68,6 +93,28 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
         return &cFXManagerDriver::StereoDelayConstIni;
     case 30:
         return &cFXManagerDriver::StereoBeatDelayConstIni;
+    case 2:
+        return &cFXManagerDriver::RevConstIni;
+    case 8:
+        return &cFXManagerDriver::GatedVerbConstIni;
+    case 9:
+        return &cFXManagerDriver::GatedResonatorConstIni;
+
+    case 4:
+        return &cFXManagerDriver::StdModConstIni;
+    case 6:
+        return &cFXManagerDriver::StdTremConstIni;
+    case 7:
+        return &cFXManagerDriver::SubHarmonicSynthConstIni;
+    case 10:
+        return &cFXManagerDriver::PhaserModConstIni;
+    case 12:
+    case 13:
+        return &cFXManagerDriver::PitchShiftConstIni;
+    case 20:
+        return &cFXManagerDriver::RotarySpeakerConstIni;
+    case 29:
+        return &cFXManagerDriver::BBDelayConstIni;
     case 25:
     case 26:
     case 27:

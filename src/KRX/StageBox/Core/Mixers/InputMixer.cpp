@@ -268,13 +268,9 @@ bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD fam
         return true;
     }
     case M_LCR_MODE: {
-        if (!message.RequireLength(1, mObjectName))
+        UBYTE mode = 0;
+        if (!MixerMessages::ReadLCRMode(message, mObjectName, mode))
             return false;
-        const UBYTE mode = message.GetDataBufferUBYTE(0);
-        if (mode > eLCRModeLCRPlus) {
-            QZ_ERROR("Unknown LCR Mode = %d", mode);
-            return false;
-        }
         SetLCRMode(mInputAttributes, input, eLCRMode(mode));
         // The new pan gains reach the buses at once.
         SetThisInputsGains(input);

@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/Scene/CrossFadeTime.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/Mixers/DCALevelsAndMutes.h"
+#include "KRX/StageBox/Core/Mixers/GainSums.h"
 #include "KRX/StageBox/Core/Mixers/MixerDriver.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -11,35 +12,6 @@
 
 #include <cstring>
 
-namespace MixerGainLaw {
-// a + b, off when either is off, brought back into the GAIN range.
-inline GAIN Add(GAIN a, GAIN b)
-{
-    if (a == MINUS_INFINITY || b == MINUS_INFINITY)
-        return MINUS_INFINITY;
-    return ProcessingMaths::SaturateGain(int(a) + int(b));
-}
-
-// The three-term sums of the 5.1 feeds: off when any term is off or the first
-// two together fall below -32766.
-inline GAIN Add3(GAIN a, GAIN b, GAIN level)
-{
-    if (a == MINUS_INFINITY || b == MINUS_INFINITY || level == MINUS_INFINITY)
-        return MINUS_INFINITY;
-    const int ab = int(a) + int(b);
-    if (ab < -32766)
-        return MINUS_INFINITY;
-    return ProcessingMaths::SaturateGain(ab + level);
-}
-
-// A stereo input summed into a mono destination.
-inline GAIN StereoToMono(GAIN gain)
-{
-    if (gain == MINUS_INFINITY)
-        return MINUS_INFINITY;
-    return ProcessingMaths::SaturateGain(int(gain) - cMixer::kStereoToMonoLoss);
-}
-} // namespace MixerGainLaw
 
 cMixer::cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& storage,
                UBYTE numberOfInputs, cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration,
@@ -275,8 +247,21 @@ bool cMixer::IsPAFLSelectedByDCA(const sInputAttributes& a, UBYTE paflBus) const
 
 GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
 {
-    using MixerGainLaw::Add;
     const sInputAttributes& a = mInputAttributes[input];
+    return GainLaw(a, bus, total, IsDCAMuted(a));
+}
+
+void cMixer::CalculateInputGains(UBYTE input, GAIN total, GAIN (&gains)[kBuses]) const
+{
+    const sInputAttributes& a = mInputAttributes[input];
+    const bool dcaMuted = IsDCAMuted(a);
+    for (UBYTE bus = 0; bus < kBuses; ++bus)
+        gains[bus] = GainLaw(a, bus, total, dcaMuted);
+}
+
+GAIN cMixer::GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaMuted) const
+{
+    using GainSums::Add;
     const bool off = total == MINUS_INFINITY;
     const bool stereo = a.mStereo != 0;
     const bool right = a.IsRightOfPair();
@@ -287,7 +272,7 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
     case eMixMonoGroup:
         if (!a.mGroupOn[bus] || mute)
             return MINUS_INFINITY;
-        return stereo ? MixerGainLaw::StereoToMono(total) : total;
+        return stereo ? GainSums::StereoToMono(total) : total;
     case eMixStereoGroupLeft:
         if (right || !a.mGroupOn[bus] || mute || off)
             return MINUS_INFINITY;
@@ -297,16 +282,16 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
             return MINUS_INFINITY;
         return Add(total, a.mGroupGainRight);
     case eMixMonoAux: {
-        if (!a.mAuxOn[bus] || mute || IsDCAMuted(a))
+        if (!a.mAuxOn[bus] || mute || dcaMuted)
             return MINUS_INFINITY;
         const GAIN send = a.mAuxGain[bus].mCurrent;
         const GAIN gain = a.mAuxPre[bus] ? send : Add(total, send);
-        return stereo ? MixerGainLaw::StereoToMono(gain) : gain;
+        return stereo ? GainSums::StereoToMono(gain) : gain;
     }
     case eMixStereoAuxLeft:
     case eMixStereoAuxRight: {
         const bool isLeftBus = mMixAttributes[bus] == eMixStereoAuxLeft;
-        if ((isLeftBus ? right : left) || !a.mAuxOn[bus] || mute || IsDCAMuted(a))
+        if ((isLeftBus ? right : left) || !a.mAuxOn[bus] || mute || dcaMuted)
             return MINUS_INFINITY;
         const GAIN send = a.mAuxGain[bus].mCurrent;
         const GAIN gain = a.mAuxPre[bus] ? send : Add(total, send);
@@ -329,16 +314,16 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
     case eMixMainMonoLevel:
         if (mute || !a.mMainMonoOn)
             return MINUS_INFINITY;
-        return stereo ? MixerGainLaw::StereoToMono(total) : total;
+        return stereo ? GainSums::StereoToMono(total) : total;
     case eMixMainMonoSum:
         if (mute || !a.mMainOn)
             return MINUS_INFINITY;
-        return stereo ? MixerGainLaw::StereoToMono(total) : total;
+        return stereo ? GainSums::StereoToMono(total) : total;
     case eMixMainLFE: {
         if (mute || !a.mMainOn || off)
             return MINUS_INFINITY;
         const GAIN gain = Add(total, a.mLFESend);
-        return stereo ? MixerGainLaw::StereoToMono(gain) : gain;
+        return stereo ? GainSums::StereoToMono(gain) : gain;
     }
     case eMixMainSurroundLeft:
         if (right || mute || !a.mMainOn || off)
@@ -373,22 +358,25 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
     }
 }
 
+void cMixer::RecomputeAllBuses(UBYTE input, GAIN total)
+{
+    GAIN gains[kBuses];
+    CalculateInputGains(input, total, gains);
+    for (UBYTE bus = 0; bus < kBuses; ++bus)
+        SetRawGainAndInform(input, bus, gains[bus]);
+}
+
 void cMixer::RecomputeAllBuses(UBYTE input)
 {
-    const GAIN total = CalculateTotalMainGain(input);
-    for (UBYTE bus = 0; bus < kBuses; ++bus)
-        Recompute(input, bus, total);
+    RecomputeAllBuses(input, CalculateTotalMainGain(input));
 }
 
 void cMixer::SetThisInputsGains(UBYTE input)
 {
     const GAIN total = CalculateTotalMainGain(input);
-    const bool pair = PairOf(mInputAttributes, input) != nullptr;
-    for (UBYTE bus = 0; bus < kBuses; ++bus) {
-        Recompute(input, bus, total);
-        if (pair)
-            Recompute(UBYTE(input + 1), bus, total);
-    }
+    RecomputeAllBuses(input, total);
+    if (PairOf(mInputAttributes, input))
+        RecomputeAllBuses(UBYTE(input + 1), total);
 }
 
 void cMixer::CalculateAndSetGains(UBYTE input, UBYTE bus, bool stereoInput, bool stereoBus)
@@ -705,16 +693,16 @@ void cMixer::Calculate5P1Surround(sInputAttributes* records, UBYTE input)
     GAIN front = MINUS_INFINITY, back = MINUS_INFINITY;
     mPanLookup.GetPanGains(front, back, position2);
 
-    const GAIN baseLeft = plus ? MixerGainLaw::Add(left, spread) : left;
-    const GAIN baseRight = plus ? MixerGainLaw::Add(right, spread) : right;
-    a.mMainGainLeft = MixerGainLaw::Add3(baseLeft, front, level);
-    a.mMainGainRight = MixerGainLaw::Add3(baseRight, front, level);
-    a.mMainGainCentre = MixerGainLaw::Add3(centre, front, level);
+    const GAIN baseLeft = plus ? GainSums::Add(left, spread) : left;
+    const GAIN baseRight = plus ? GainSums::Add(right, spread) : right;
+    a.mMainGainLeft = GainSums::Add3(baseLeft, front, level);
+    a.mMainGainRight = GainSums::Add3(baseRight, front, level);
+    a.mMainGainCentre = GainSums::Add3(centre, front, level);
 
     GAIN plainLeft = MINUS_INFINITY, plainRight = MINUS_INFINITY;
     panOrBalance(plainLeft, plainRight, position1);
-    a.mSurroundGainLeft = MixerGainLaw::Add3(plainLeft, back, level);
-    a.mSurroundGainRight = MixerGainLaw::Add3(plainRight, back, level);
+    a.mSurroundGainLeft = GainSums::Add3(plainLeft, back, level);
+    a.mSurroundGainRight = GainSums::Add3(plainRight, back, level);
     a.mPAFLGainLeft = a.mGroupGainLeft = plainLeft;
     a.mPAFLGainRight = a.mGroupGainRight = plainRight;
 

@@ -33,8 +33,6 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr int kStatusHeaderLength = 7;
     static constexpr int kStatusChannelPartLength = 47;
-    // A stereo input summed into a mono destination loses 6 dB.
-    static constexpr GAIN kStereoToMonoLoss = 1536;
 
     cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
            cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration, cDCALevelsAndMutes* dca,
@@ -101,6 +99,9 @@ public:
     void SetRawGain(UBYTE input, UBYTE bus, GAIN gain);
     void SetRawGainAndInform(UBYTE input, UBYTE bus, GAIN gain);
     GAIN CalculateGain(UBYTE input, UBYTE bus, GAIN totalMainGain) const;
+    // The matrix gains of one input into all 64 buses: the DCA state of the
+    // input is looked at once.
+    void CalculateInputGains(UBYTE input, GAIN totalMainGain, GAIN (&gains)[kBuses]) const;
     GAIN CalculateTotalMainGain(UBYTE input) const;
     void SetThisInputsGains(UBYTE input);
     void CalculateAndSetGains(UBYTE input, UBYTE bus, bool stereoInput, bool stereoBus);
@@ -208,6 +209,7 @@ protected:
     void InformObjectsOfInputSettings(UBYTE input, bool withLCRAndSurround);
     // Recomputes all 64 buses of one input (not its pair).
     void RecomputeAllBuses(UBYTE input);
+    void RecomputeAllBuses(UBYTE input, GAIN total);
 
     // The pair of an input when it is the left side of a stereo pair, else null.
     sInputAttributes* PairOf(sInputAttributes* records, UBYTE input) const;
@@ -221,6 +223,7 @@ protected:
     void RecomputePAFLBus(UBYTE input, UBYTE paflBus);
     void ForcePAFLBusOff(UBYTE input, UBYTE paflBus);
     bool IsDCAMuted(const sInputAttributes& a) const;
+    GAIN GainLaw(const sInputAttributes& a, UBYTE bus, GAIN total, bool dcaMuted) const;
     bool IsPAFLSelectedByDCA(const sInputAttributes& a, UBYTE paflBus) const;
     // Fills every raw gain from the gain law, writing each that is not off.
     void InitialiseRawGains();

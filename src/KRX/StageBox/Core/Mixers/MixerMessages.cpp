@@ -52,4 +52,15 @@ bool ReadPosition(const cQZNetMessage& message, const char* receiver, UBYTE& pos
     return true;
 }
 
+bool ReadLCRMode(const cQZNetMessage& message, const char* receiver, UBYTE& mode)
+{
+    if (!message.RequireLength(1, receiver))
+        return false;
+    mode = message.GetDataBufferUBYTE(0);
+    if (mode <= 2)
+        return true;
+    QZ_ERROR("Unknown LCR Mode = %d", mode);
+    return false;
+}
+
 } // namespace MixerMessages

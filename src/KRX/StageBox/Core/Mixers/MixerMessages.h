@@ -12,6 +12,8 @@ bool ReadSwitch(const cQZNetMessage& message, const char* receiver, bool& value)
 bool ReadGainCode(const cQZNetMessage& message, const char* receiver, UWORD& code);
 // A UWORD position 0 to 74.
 bool ReadPosition(const cQZNetMessage& message, const char* receiver, UBYTE& position);
+// One byte, an LCR mode 0 to 2.
+bool ReadLCRMode(const cQZNetMessage& message, const char* receiver, UBYTE& mode);
 // A switch byte already read: 0 or 1, else logged.
 bool IsSwitch(UBYTE value);
 // A position already read: 0 to 74, else logged.

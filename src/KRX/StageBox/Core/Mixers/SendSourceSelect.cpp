@@ -15,7 +15,7 @@ cSendSourceSelect::cSendSourceSelect(const char* name, cSendSourceSelectDriver* 
     if (storage.AreSentinelsCorrect(mHeadGuard, mTailGuard, StorageGuards::kSendSourceSelect)) {
         Apply(*mSourcePoint);
     } else {
-        Apply(eSourcePostDelay);
+        Apply(eInputSourcePostDelay);
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, StorageGuards::kSendSourceSelect);
     }
     mRecallFilter = false;
@@ -36,12 +36,12 @@ void cSendSourceSelect::Apply(eInputChannelSourcePoint point)
 void cSendSourceSelect::Reset()
 {
     mRecallFilter = false;
-    Apply(eSourcePostDelay);
+    Apply(eInputSourcePostDelay);
 }
 
 void cSendSourceSelect::LoadDefaults()
 {
-    Apply(eSourcePostDelay);
+    Apply(eInputSourcePostDelay);
 }
 
 void cSendSourceSelect::SetSource(eInputChannelSourcePoint point)

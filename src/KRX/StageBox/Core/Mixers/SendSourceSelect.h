@@ -3,22 +3,11 @@
 // 128 inputs' sends to that bus are taken from. Kept in the storage image; an
 // inactive selector (a mix number no bus uses) stores and reports its point but
 // never reaches the input mixer.
+#include "KRX/StageBox/Core/FPGAInputProc.h"
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
 class cNonVolatileStorageManager;
 class cSendSourceSelectDriver;
-
-// A point of an input channel's chain.
-enum eInputChannelSourcePoint : SLONG {
-    eSourcePostPreamp = 0,
-    eSourcePostLowPassFilter = 1,
-    eSourcePostGate = 2,
-    eSourcePostInsertAReturn = 3,
-    eSourcePostPEQ = 4,
-    eSourcePostCompressor = 5,
-    eSourcePostInsertBReturn = 6,
-    eSourcePostDelay = 7,
-};
 
 class cSendSourceSelect : public cAudioObject
 {

@@ -32,25 +32,25 @@ void cSendSourceSelectDriver::SetSource(eInputChannelSourcePoint point)
 {
     eInputMixSendSourceIndex index = eInputSendPostDelay;
     switch (point) {
-    case eSourcePostPreamp:
+    case eInputSourcePostPreamp:
         index = eInputSendPostPreamp;
         break;
-    case eSourcePostInsertAReturn:
+    case eInputSourcePostInsertAReturn:
         index = eInputSendPostInsertAReturn;
         break;
-    case eSourcePostPEQ:
+    case eInputSourcePostPEQ:
         index = eInputSendPostPEQ;
         break;
-    case eSourcePostDelay:
+    case eInputSourcePostDelay:
         index = eInputSendPostDelay;
         break;
-    case eSourcePostLowPassFilter:
-    case eSourcePostGate:
+    case eInputSourcePostLPF:
+    case eInputSourcePostGate:
         QZ_ERROR("Invalid Mix Send Source - Source: %d. Setting to PostPreamp", int(point));
         index = eInputSendPostPreamp;
         break;
-    case eSourcePostCompressor:
-    case eSourcePostInsertBReturn:
+    case eInputSourcePostCompressor:
+    case eInputSourcePostInsertBReturn:
         QZ_ERROR("Invalid Mix Send Source - Source: %d. Setting to PostPEQ", int(point));
         index = eInputSendPostPEQ;
         break;

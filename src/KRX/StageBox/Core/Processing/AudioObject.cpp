@@ -20,16 +20,25 @@ void cAudioObject::InformOtherObjects(const cQZNetMessage& message)
 
 void cAudioObject::InformParameterUBYTE(UWORD method, UBYTE value)
 {
+    // Nothing linked to the parameter: the message need not even be built.
+    if (!HasSubscribers(method))
+        return;
     ParameterPublisher::PublishUBYTE(*this, mSystemMessage, method, value);
 }
 
 void cAudioObject::InformParameterUWORD(UWORD method, UWORD value)
 {
+    // Nothing linked to the parameter: the message need not even be built.
+    if (!HasSubscribers(method))
+        return;
     ParameterPublisher::PublishUWORD(*this, mSystemMessage, method, value);
 }
 
 void cAudioObject::InformParameterData(UWORD method, const UBYTE* data, UWORD length)
 {
+    // Nothing linked to the parameter: the message need not even be built.
+    if (!HasSubscribers(method))
+        return;
     ParameterPublisher::Publish(*this, mSystemMessage, method, data, length);
 }
 

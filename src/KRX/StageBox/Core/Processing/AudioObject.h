@@ -5,6 +5,7 @@
 // keeps quiet, so the surface and the screens hear each change once, from the
 // left side.
 #include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMethods.h"
 
 class cAudioObject : public cNetObject
 {
@@ -19,6 +20,13 @@ public:
     bool mAllowInformOtherObjects;
 
 protected:
+    // True when some object is linked to the parameter and informs are allowed:
+    // a caller can skip building a value nobody will receive.
+    bool HasSubscribers(UWORD method) const
+    {
+        const UWORD index = UWORD(method - PARAMETER_BASE);
+        return mAllowInformOtherObjects && index < mNumberOfParameters && mInformLists[index];
+    }
     // Tell every linked object, the sender of the last message included, of a
     // parameter's value.
     void InformParameterUBYTE(UWORD method, UBYTE value);

@@ -11,9 +11,6 @@
 #include <cstring>
 
 namespace {
-constexpr double kSampleRate = 96000.0;
-constexpr double kSamplePeriod = 1.0 / 96000.0;
-constexpr double kScale = 1.0;
 constexpr double kFixedPointFactor = 268435456.0;
 constexpr double kDefaultBandFrequency[2] = {50.0, 20000.0};
 constexpr UWORD kDefaultBandFrequencyCode[2] = {16791, 56622};
@@ -135,7 +132,8 @@ void cCompressor::LoadSideChainDefaults()
 {
     for (int band = 0; band < kBands; ++band) {
         double c[5];
-        cBiquadFunctions::Bell(0.0, kDefaultBandFrequency[band], kDefaultBandQValue, kScale, kSamplePeriod, c[0],
+        cBiquadFunctions::Bell(0.0, kDefaultBandFrequency[band], kDefaultBandQValue, ProcessingMaths::kFilterScale,
+                               ProcessingMaths::kSamplePeriod, c[0],
                                c[1], c[2], c[3], c[4]);
         for (int i = 0; i < 5; ++i)
             mSideChainCoefficients[band * 5 + i] = ULONG(SLONG(c[i] * kFixedPointFactor));

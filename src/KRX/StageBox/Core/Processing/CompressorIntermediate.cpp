@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
 #include "KRX/StageBox/Core/Processing/Compressor.h"
+#include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -11,10 +12,7 @@
 
 namespace {
 constexpr double kPassQ = 0.707106781187;
-constexpr double kFlatQ = 0.7071;
-constexpr double kScale = 1.0;
-constexpr double kSamplePeriod = 1.0416666666666666e-05;
-constexpr double kSampleRate = 96000.0;
+constexpr double kCompressorIntermediateFlatQ = 0.7071;
 // A low-pass band is never designed below this.
 constexpr double kLowPassFloor = 40.0;
 } // namespace
@@ -337,7 +335,8 @@ void cCompressorIntermediate::CalculateSideChainFlatResponseCoeffs(UBYTE type, d
         QZ_ERROR("Unknown filter type: %d", type);
         return;
     }
-    cBiquadFunctions::Bell(0.0, frequency, kFlatQ, kScale, kSamplePeriod, b0, b1, b2, a1, a2);
+    cBiquadFunctions::Bell(0.0, frequency, kCompressorIntermediateFlatQ, ProcessingMaths::kFilterScale,
+                           ProcessingMaths::kSamplePeriod, b0, b1, b2, a1, a2);
 }
 
 void cCompressorIntermediate::CalculateSideChainCoeffs(UBYTE type, double frequency, double& b0, double& b1,
@@ -345,10 +344,11 @@ void cCompressorIntermediate::CalculateSideChainCoeffs(UBYTE type, double freque
 {
     valid = true;
     if (type == 1) {
-        cBiquadFunctions::HPF(kPassQ, frequency, kScale, kSamplePeriod, kSampleRate, b0, b1, b2, a1, a2);
+        cBiquadFunctions::HPF(kPassQ, frequency, ProcessingMaths::kFilterScale, ProcessingMaths::kSamplePeriod,
+                              ProcessingMaths::kSampleRate, b0, b1, b2, a1, a2);
     } else if (type == 0) {
-        cBiquadFunctions::LPF(kPassQ, std::max(frequency, kLowPassFloor), kScale, kSamplePeriod, kSampleRate, b0,
-                              b1, b2, a1, a2);
+        cBiquadFunctions::LPF(kPassQ, std::max(frequency, kLowPassFloor), ProcessingMaths::kFilterScale,
+                              ProcessingMaths::kSamplePeriod, ProcessingMaths::kSampleRate, b0, b1, b2, a1, a2);
     } else {
         QZ_ERROR("Unknown filter type: %d", type);
         valid = false;

@@ -8,9 +8,7 @@
 #include "QZNet/Core/QZNetMethods.h"
 
 namespace {
-constexpr double kFlatQ = 2.41;
-constexpr double kScale = 1.0;
-constexpr double kSamplePeriod = 1.0 / 96000.0;
+constexpr double kGraphicEqFlatQ = 2.41;
 } // namespace
 
 cGraphicEq::cGraphicEq(const char* name, cGraphicEqWriter* driver, UBYTE bandCount,
@@ -66,7 +64,8 @@ void cGraphicEq::LoadDefaults(bool resetType)
     for (UBYTE band = 0; band < mBandCount; ++band) {
         double c[5] = {};
         if (band < kGraphicEqBands)
-            cBiquadFunctions::Bell(0.0, kGraphicEqBandFrequencies[band], kFlatQ, kScale, kSamplePeriod, c[0], c[1],
+            cBiquadFunctions::Bell(0.0, kGraphicEqBandFrequencies[band], kGraphicEqFlatQ, ProcessingMaths::kFilterScale,
+                                   ProcessingMaths::kSamplePeriod, c[0], c[1],
                                    c[2], c[3], c[4]);
         mGains[band] = kFlatGain;
         for (int i = 0; i < 5; ++i)

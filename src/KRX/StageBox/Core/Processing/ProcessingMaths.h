@@ -12,6 +12,10 @@ constexpr SLONG kUnity = 268435456;
 // The single-precision value of one sample period at 96 kHz, as the hardware
 // designers computed their coefficients with it.
 constexpr double kSamplePeriodSingle = 1.0416666555101983e-05;
+// The filter designs' sample rate, its period and their gain scale (unity).
+constexpr double kSampleRate = 96000.0;
+constexpr double kSamplePeriod = 1.0 / kSampleRate;
+constexpr double kFilterScale = 1.0;
 
 // Gains are summed in int and brought back into the 16-bit range here, so that
 // minus infinity and large cuts never wrap round into a loud positive gain.
@@ -35,6 +39,20 @@ ULONG TimeCodeToLinReleaseCoeff(UWORD timeCode);
 ULONG TimeCodeToHoldSamples(UWORD timeCode);
 // A design result in 2^28 fixed point, truncated toward zero.
 SLONG ToFixed28(double value);
+// A design result as a hardware word: trunc(value * fullScale) + offset,
+// saturated to the signed 32-bit range; NaN gives 0. No unstable or overflowed
+// design can reach a processor as a wrapped word.
+inline SLONG ToCoefficientWord(double value, double fullScale, SLONG offset)
+{
+    const double scaled = value * fullScale;
+    if (scaled != scaled)
+        return 0;
+    if (scaled >= 2147483647.0 - offset)
+        return 2147483647;
+    if (scaled <= -2147483648.0 - offset)
+        return SLONG(-2147483647 - 1);
+    return SLONG(scaled) + offset; // the conversion truncates toward zero
+}
 
 // True when a status block carries a version from minVersion to maxVersion and
 // at least `length` bytes. Otherwise the object's own refusal text is logged

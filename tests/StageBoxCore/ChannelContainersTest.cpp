@@ -1,0 +1,224 @@
+#include "KRX/StageBox/Core/Channels/ChannelDelayDrivers.h"
+#include "KRX/StageBox/Core/Channels/InputChannel.h"
+#include "KRX/StageBox/Core/Channels/MixChannel.h"
+#include "KRX/StageBox/Core/Channels/SceneRecallFilterRecords.h"
+#include "KRX/StageBox/Core/FPGADelayUnit.h"
+#include "KRX/StageBox/Core/Processing/Compressor.h"
+#include "KRX/StageBox/Core/Processing/CompressorDriver.h"
+#include "KRX/StageBox/Core/Processing/Delay.h"
+#include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
+#include "KRX/StageBox/Core/Processing/DigitalAttenuatorDriver.h"
+#include "KRX/StageBox/Core/Processing/DirectOutput.h"
+#include "KRX/StageBox/Core/Processing/DirectOutputDriver.h"
+#include "KRX/StageBox/Core/Processing/Gate.h"
+#include "KRX/StageBox/Core/Processing/GateDriver.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqDriver.h"
+#include "KRX/StageBox/Core/Processing/HighPassFilterDriver.h"
+#include "KRX/StageBox/Core/Processing/InsertDriver.h"
+#include "KRX/StageBox/Core/Processing/InsertNetObject.h"
+#include "KRX/StageBox/Core/Processing/ParametricEQ.h"
+#include "KRX/StageBox/Core/Processing/ParametricEQDriver.h"
+#include "KRX/StageBox/Core/Processing/PreampModel.h"
+#include "KRX/StageBox/Core/Processing/ProcessingOrderingSelect.h"
+#include "KRX/StageBox/Core/Processing/SideChainSelect.h"
+#include "KRX/StageBox/Core/Processing/SideChainSelectDriver.h"
+#include "KRX/StageBox/Core/Processing/StereoImage.h"
+
+#include "ChannelMapperTestSupport.h"
+
+namespace {
+
+class ChannelContainersTest : public ChannelMapperTest
+{
+protected:
+    void SetUp() override
+    {
+        ChannelMapperTest::SetUp();
+        mDelayUnit = std::make_unique<cFPGADelayUnit>(mFDSP.get());
+        Build();
+    }
+    void TearDown() override
+    {
+        ChannelMapperTest::TearDown();
+        mDelayUnit.reset();
+    }
+    cInputChannel* Input(UBYTE channel)
+    {
+        // The direct output links to the input mixer's fader and mute.
+        if (!mInputMixer)
+            mInputMixer = Probe("Input Mixer", 0x2200);
+        mInputMixer->SetParameter(UWORD(cDirectOutput::kInputMixerFader + channel), Word(0x8000), false);
+        mInputMixer->SetParameter(UWORD(cDirectOutput::kInputMixerMute + channel), {0}, false);
+        return Own(std::make_unique<cInputChannel>(channel, *mStorage, mInput.get(), mDelayUnit.get(), mMapper));
+    }
+    std::unique_ptr<cFPGADelayUnit> mDelayUnit;
+    cProbeNetObject* mInputMixer = nullptr;
+};
+
+struct sChainRow
+{
+    const char* mName;
+    std::function<const cNetObject*(const cInputChannel&)> mObject;
+};
+
+TEST_F(ChannelContainersTest, AnInputChannelBuildsItsChainUnderItsNames)
+{
+    cInputChannel* last = Input(127);
+    LinkAll();
+    const sChainRow rows[] = {
+        {"Preamp Model Input Channel 128", [](const cInputChannel& c) { return c.GetPreampModelDriver()->GetAudioObject(); }},
+        {"Stereo Image Input Channel 128", [](const cInputChannel& c) { return c.GetStereoImageDriver()->GetAudioObject(); }},
+        {"Digital Attenuator Input Channel 128", [](const cInputChannel& c) { return c.GetTrimDriver()->GetAudioObject(); }},
+        {"Highpass Filter Input Channel 128", [](const cInputChannel& c) { return c.GetHighPassFilterDriver()->GetAudioObject(); }},
+        {"Lowpass Filter Input Channel 128", [](const cInputChannel& c) { return c.GetLowPassFilterDriver()->GetAudioObject(); }},
+        {"SCF Gate, Input Channel 128", [](const cInputChannel& c) { return c.GetGateSideChainFilterDriver()->GetAudioObject(); }},
+        {"Gate, Input Channel 128", [](const cInputChannel& c) { return c.GetGateDriver()->GetAudioObject(); }},
+        {"Parametric EQ, Input Channel 128", [](const cInputChannel& c) { return c.GetParametricEQDriver()->GetAudioObject(); }},
+        {"Compressor, Input Channel 128", [](const cInputChannel& c) { return c.GetCompressorDriver()->GetAudioObject(); }},
+        {"Direct Output, Input Channel 128", [](const cInputChannel& c) { return c.GetDirectOutputDriver()->GetAudioObject(); }},
+        {"Insert 1, Input Channel 128", [](const cInputChannel& c) { return c.GetInsert1Driver()->GetAudioObject(); }},
+        {"Insert 2, Input Channel 128", [](const cInputChannel& c) { return c.GetInsert2Driver()->GetAudioObject(); }},
+        {"Gate side chain source, Input Channel 128", [](const cInputChannel& c) { return c.GetGateSideChainSourceDriver()->GetAudioObject(); }},
+        {"Compressor side chain source, Input Channel 128", [](const cInputChannel& c) { return c.GetCompressorSideChainSourceDriver()->GetAudioObject(); }},
+        {"Processing Ordering Select, Input Channel 128", [](const cInputChannel& c) { return c.GetProcessingOrderingDriver()->GetAudioObject(); }},
+        {"Delay, Input Channel 128", [](const cInputChannel& c) { return c.GetDelayDriver()->GetAudioObject(); }},
+    };
+    for (const sChainRow& row : rows)
+        EXPECT_STREQ(row.mObject(*last)->GetObjectName(), row.mName);
+    EXPECT_EQ(static_cast<cParametricEQ*>(last->GetLowPassFilterDriver()->GetAudioObject())->GetBand(0).mType, 3);
+    EXPECT_EQ(static_cast<cParametricEQ*>(last->GetGateSideChainFilterDriver()->GetAudioObject())->GetBandCount(), 2);
+
+    // Addresses: insert 2 is insert 1 plus one; the delay goes to the channel's own line.
+    mSink.Clear();
+    last->GetInsert2Driver()->SetBypassAndLevel(true, false, true);
+    const UWORD ret = mInput->GetInsertReturnParameterBase(127), send = mInput->GetInsertSendParameterBase(127),
+                bypass = mInput->GetInsertBypassParameterBase(127);
+    ExpectWrites(Writes(eFPGAInputProcessor), {W(UWORD(ret + 1), {0x04000000}), W(UWORD(send + 1), {0x40000000}),
+                                               W(UWORD(bypass + 1), {0})});
+    mSink.Clear();
+    last->GetDelayDriver()->SetDelay(480);
+    ASSERT_EQ(Writes(eFPGADelayUnit).size(), 1u);
+    EXPECT_EQ(Writes(eFPGADelayUnit)[0].mData.at(0), 480u);
+    cInputDelayDriver loose("Delay, Nowhere", 0, nullptr, 0, *mStorage);
+    mSink.Clear();
+    loose.SetDelay(100);
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+
+    // The stereo image knows the first and second channel of a pair.
+    cInputChannel* first = Input(0);
+    LinkAll();
+    EXPECT_STREQ(first->GetPreampModelDriver()->GetAudioObject()->GetObjectName(), "Preamp Model Input Channel 01");
+}
+
+TEST_F(ChannelContainersTest, InputChannelOperationsReachTheRightBlocks)
+{
+    cInputChannel* channel = Input(6);
+    cProbeNetObject* ui = Probe("Chain UI", 0);
+    auto* gateSource = static_cast<cSideChainSelect*>(channel->GetGateSideChainSourceDriver()->GetAudioObject());
+    auto* trim = static_cast<cDigitalAttenuator*>(channel->GetTrimDriver()->GetAudioObject());
+    auto* order = static_cast<cProcessingOrderingSelect*>(channel->GetProcessingOrderingDriver()->GetAudioObject());
+    Send(ui, gateSource, cSideChainSelect::kSource, {1, 20});
+
+    // Only the dynamics are protected: the side-chain source ignores a recall, the order follows it.
+    sInputSceneSafeRecallFilter filter;
+    filter.mFlags[sInputSceneSafeRecallFilter::eDynamics] = 1;
+    channel->RecallFilterChanged(filter);
+    EXPECT_TRUE(static_cast<cGate*>(channel->GetGateDriver()->GetAudioObject())->GetRecallFilter());
+    EXPECT_FALSE(trim->GetRecallFilter());
+    EXPECT_FALSE(static_cast<cDelay*>(channel->GetDelayDriver()->GetAudioObject())->GetRecallFilter());
+    Send(ui, gateSource, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {1, 1, 30});
+    EXPECT_EQ(gateSource->GetSource().mNumber, 20);
+    Send(ui, order, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {1, 0});
+    EXPECT_FALSE(order->GetPEQComp());
+
+    // Reset restores the chain but leaves the side-chain sources; only UpdateSidecChainSources resets them.
+    channel->Reset();
+    Pump();
+    EXPECT_TRUE(order->GetPEQComp());
+    EXPECT_EQ(gateSource->GetSource().mNumber, 20);
+    channel->UpdateSidecChainSources(true);
+    EXPECT_EQ(gateSource->GetSource(), sChannelStripKey(eInputChannelStrip, 6));
+
+    // The right channel of a pair keeps quiet.
+    channel->SetAudioObjectsAllowInformOtherObjects(false);
+    EXPECT_FALSE(trim->mAllowInformOtherObjects);
+    EXPECT_FALSE(static_cast<cAudioObject*>(channel->GetParametricEQDriver()->GetAudioObject())->mAllowInformOtherObjects);
+
+    channel->AssignInsert2(true);
+    EXPECT_TRUE(static_cast<cInsertNetObject*>(channel->GetInsert2Driver()->GetAudioObject())->IsAssigned());
+    EXPECT_FALSE(static_cast<cInsertNetObject*>(channel->GetInsert1Driver()->GetAudioObject())->IsAssigned());
+}
+
+TEST_F(ChannelContainersTest, MixChannelsNameTheirBlocksAndStartFromDefaultsFromTheThreshold)
+{
+    auto* aux = Own(std::make_unique<cMixChannel>(6, nullptr, *mStorage, 0, "Mono Aux", mMix.get(), mDelayUnit.get(),
+                                                  mMapper, 64, ""));
+    EXPECT_STREQ(aux->GetParametricEQDriver()->GetAudioObject()->GetObjectName(), "Parametric EQ, Mono Aux Channel 01 ");
+    EXPECT_STREQ(aux->GetGraphicEqDriver()->GetAudioObject()->GetObjectName(), "Graphic EQ, Mono Aux Channel 01 ");
+    EXPECT_STREQ(aux->GetDelayDriver()->GetAudioObject()->GetObjectName(), "Mix Delay, Mono Aux Channel 01 ");
+    EXPECT_STREQ(aux->GetTrimDriver()->GetAudioObject()->GetObjectName(), "Digital Attenuator, Mono Aux Channel 01 ");
+    EXPECT_STREQ(aux->GetInsertDriver()->GetAudioObject()->GetObjectName(), "Insert, Mono Aux Channel 01 ");
+    EXPECT_STREQ(aux->GetSideChainSourceDriver()->GetAudioObject()->GetObjectName(),
+                 "Compressor side chain source, Mono Aux Channel 01 ");
+    EXPECT_STREQ(aux->GetCompressorDriver()->GetAudioObject()->GetObjectName(), "Compressor, Mono Aux Channel 01 ");
+    auto* right = Own(std::make_unique<cMixChannel>(3, nullptr, *mStorage, 0, "Stereo Group", mMix.get(),
+                                                    mDelayUnit.get(), mMapper, 64, "Right"));
+    EXPECT_STREQ(right->GetCompressorDriver()->GetAudioObject()->GetObjectName(), "Compressor, Stereo Group Channel 01 Right");
+
+    // Mix 63 delays on line 191.
+    auto* last = Own(std::make_unique<cMixChannel>(63, nullptr, *mStorage, 63, "Unused", mMix.get(), mDelayUnit.get(),
+                                                   mMapper, 64, ""));
+    mSink.Clear();
+    last->GetDelayDriver()->SetDelay(96);
+    const auto written = Writes(eFPGADelayUnit);
+    mSink.Clear();
+    mDelayUnit->WriteDelayAmount(191, 96);
+    EXPECT_EQ(written, Writes(eFPGADelayUnit)) << "line 128 + 63";
+
+    // External input mute writes without touching the stored trim.
+    auto* trim = static_cast<cDigitalAttenuator*>(aux->GetTrimDriver()->GetAudioObject());
+    const GAIN stored = trim->GetGain();
+    mSink.Clear();
+    aux->MuteExternalInput(-16384);
+    EXPECT_FALSE(Writes(eFPGAMixProcessor).empty());
+    EXPECT_EQ(trim->GetGain(), stored);
+
+    // Rebuilt after a configuration change: the threshold and later start from defaults.
+    cProbeNetObject* ui = Probe("Mix UI", 0);
+    Send(ui, trim, 4096, Word(0x8000 - 1024));
+    auto* eq = static_cast<cParametricEQ*>(aux->GetParametricEQDriver()->GetAudioObject());
+    Send(ui, eq, M_EQ_BYPASS, {1});
+    mOwned.clear();
+    mProbes.clear();
+    OpenStorage();
+    Build();
+    Own(std::make_unique<cMixChannel>(6, nullptr, *mStorage, 0, "Mono Aux", mMix.get(), mDelayUnit.get(), mMapper, 7,
+                                      ""));
+    Own(std::make_unique<cMixChannel>(3, nullptr, *mStorage, 0, "Stereo Group", mMix.get(), mDelayUnit.get(), mMapper,
+                                      7, "Right"));
+    auto* kept = Own(std::make_unique<cMixChannel>(63, nullptr, *mStorage, 63, "Unused", mMix.get(), mDelayUnit.get(),
+                                                   mMapper, 63, ""));
+    (void)kept;
+    mOwned.clear();
+    OpenStorage();
+    Build();
+    auto* again = Own(std::make_unique<cMixChannel>(6, nullptr, *mStorage, 0, "Mono Aux", mMix.get(), mDelayUnit.get(),
+                                                    mMapper, 7, ""));
+    EXPECT_TRUE(static_cast<cParametricEQ*>(again->GetParametricEQDriver()->GetAudioObject())->IsBypassed())
+        << "mix 6 below the threshold 7 keeps its state";
+    mOwned.clear();
+    OpenStorage();
+    Build();
+    auto* reset = Own(std::make_unique<cMixChannel>(6, nullptr, *mStorage, 0, "Mono Aux", mMix.get(), mDelayUnit.get(),
+                                                    mMapper, 6, ""));
+    EXPECT_FALSE(static_cast<cParametricEQ*>(reset->GetParametricEQDriver()->GetAudioObject())->IsBypassed())
+        << "mix 6 at the threshold starts from defaults";
+
+    sMixSceneSafeRecallFilter filter;
+    filter.mFlags[sMixSceneSafeRecallFilter::eGEQ] = 1;
+    reset->RecallFilterChanged(filter);
+    EXPECT_TRUE(static_cast<cGraphicEq*>(reset->GetGraphicEqDriver()->GetAudioObject())->GetRecallFilter());
+    EXPECT_FALSE(static_cast<cCompressor*>(reset->GetCompressorDriver()->GetAudioObject())->GetRecallFilter());
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+#include "KRX/StageBox/Core/Processing/GraphicEq.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqConstants.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqDriver.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqIntermediate.h"
+#include "KTS-Standards/ValueEncodings.h"
+
+#include "AudioObjectTestSupport.h"
+
+#include <cmath>
+#include <complex>
+
+namespace {
+
+double BandDb(const ULONG* words, double frequency)
+{
+    const std::complex<double> z1 = std::polar(1.0, -2.0 * M_PI * frequency / 96000.0);
+    double c[5];
+    for (int i = 0; i < 5; ++i)
+        c[i] = SLONG(words[i]) / 268435456.0;
+    const std::complex<double> h = (c[0] + c[1] * z1 + c[2] * z1 * z1) / (1.0 - c[3] * z1 - c[4] * z1 * z1);
+    return 20.0 * std::log10(std::abs(h));
+}
+
+class GraphicEqIntermediateTest : public cProcessingTest
+{
+protected:
+    void MakeLinked()
+    {
+        mDriver = Own(std::make_unique<cGraphicEqDriver>("Graphic EQ, Mono Aux Channel 01 ", 28, mMix.get(),
+                                                         mMix->GetGEQCoeffBase(3), mMix->GetGEQBypassBase(3),
+                                                         *mStorage, false));
+        mEQ = mDriver->GetGraphicEq();
+        mIntermediate = Own(std::make_unique<cGraphicEqIntermediate>("Graphic EQ, Mix Channel 04 - Intermediate", 28,
+                                                                     "Graphic EQ, Mono Aux Channel 01 ", nullptr));
+        mUI = Probe("GEQ UI", 119);
+        mNet = Probe("GEQ Net Listener", 40);
+        LinkAll();
+        Listen("Graphic EQ, Mix Channel 04 - Intermediate", mUI, 4096, 119);
+        Listen("Graphic EQ, Mono Aux Channel 01 ", mNet, 4096, 35);
+        Tick(8); // the bands left by the sync go out
+        mNet->ClearReceived();
+        mUI->ClearReceived();
+    }
+    int BandMessagesToNetObject() const
+    {
+        int n = 0;
+        for (const cQZNetMessage& m : mNet->Received())
+            n += m.mMethod >= M_GEQ_BAND_SET && m.mMethod < M_GEQ_BAND_SET + 28;
+        return n;
+    }
+    void Fader(UBYTE band, double dB)
+    {
+        Send(mUI, mIntermediate, mIntermediate->FaderParameter(band), Word(GainToUWORD(GAIN(dB * 256))));
+    }
+    cGraphicEqDriver* mDriver = nullptr;
+    cGraphicEq* mEQ = nullptr;
+    cGraphicEqIntermediate* mIntermediate = nullptr;
+    cProbeNetObject* mUI = nullptr;
+    cProbeNetObject* mNet = nullptr;
+};
+
+TEST_F(GraphicEqIntermediateTest, TheDriverWritesBandsAndSwitchesTheDryPathFirst)
+{
+    mDriver = Own(std::make_unique<cGraphicEqDriver>("Graphic EQ, Stereo Aux Channel 01 Left", 28, mMix.get(),
+                                                     mMix->GetGEQCoeffBase(3), mMix->GetGEQBypassBase(3), *mStorage,
+                                                     false));
+    mSink.Clear();
+    const UWORD bypass = mMix->GetGEQBypassBase(3);
+    mDriver->SetBypass(true);
+    mDriver->SetBypass(false);
+    mDriver->UpdateCoeff(2, 10, 11, 12, 13, 14);
+    ExpectWrites(Writes(eFPGAMixProcessor),
+                 {W(bypass, {268435456}), W(UWORD(bypass + 1), {0}), W(bypass, {0}), W(UWORD(bypass + 1), {268435456}),
+                  W(UWORD(mMix->GetGEQCoeffBase(3) + 10), {12, 11, 10, 14, 13})});
+}
+
+TEST_F(GraphicEqIntermediateTest, TheSyncDesignsForTheGraphFirstAndTheHardwareOverLaterTicks)
+{
+    mDriver = Own(std::make_unique<cGraphicEqDriver>("Graphic EQ, Mono Aux Channel 01 ", 28, mMix.get(),
+                                                     mMix->GetGEQCoeffBase(3), mMix->GetGEQBypassBase(3), *mStorage,
+                                                     false));
+    mEQ = mDriver->GetGraphicEq();
+    mIntermediate = Own(std::make_unique<cGraphicEqIntermediate>("Graphic EQ, Mix Channel 04 - Intermediate", 28,
+                                                                 "Graphic EQ, Mono Aux Channel 01 ", nullptr));
+    mNet = Probe("GEQ Net Listener", 40);
+    Listen("Graphic EQ, Mono Aux Channel 01 ", mNet, 4096, 35);
+    LinkAll();
+    mNet->ClearReceived();
+    std::vector<int> perTick;
+    for (int t = 0; t < 7; ++t) {
+        Tick();
+        perTick.push_back(BandMessagesToNetObject());
+        mNet->ClearReceived();
+    }
+    EXPECT_EQ(perTick, (std::vector<int>{5, 5, 5, 5, 3, 0, 0})) << "23 bands, five a tick";
+    for (UBYTE b = 0; b < 28; ++b) {
+        EXPECT_FALSE(mIntermediate->IsDirty(b));
+        EXPECT_EQ(mIntermediate->GetAlteredGain(b), 0.0f);
+    }
+}
+
+struct sBellCase
+{
+    const char* mName;
+    UBYTE mType;
+    bool mNarrow;
+    double mGain;
+    eGEQBellType mBell;
+};
+
+TEST_F(GraphicEqIntermediateTest, EveryBellHasItsAlteredGainAtItsCentreAndUnityAtTheEnds)
+{
+    MakeLinked();
+    const sBellCase cases[] = {
+        {"constant-Q boost", 0, false, 6.0, eGEQBellConstantQ},
+        {"proportional-Q cut", 1, false, -6.0, eGEQBellNonConstantQ},
+        {"Digi-GEQ boost", 2, false, 9.0, eGEQBellConstantQ},
+        {"hybrid boost", 3, false, 6.0, eGEQBellHybridBoost},
+        {"hybrid cut", 3, false, -6.0, eGEQBellConstantQ},
+        {"narrow cut", 0, true, -9.0, eGEQBellConstantQ},
+    };
+    const UBYTE band = 14;
+    for (const sBellCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        Send(mUI, mIntermediate, cGraphicEqIntermediate::kType, {c.mType});
+        Send(mUI, mIntermediate, cGraphicEqIntermediate::kNarrowCut, {UBYTE(c.mNarrow)});
+        Fader(band, c.mGain);
+        Tick(8);
+        EXPECT_EQ(mIntermediate->GetBellType(band), c.mBell);
+        const ULONG* words = mEQ->GetBandCoefficients(band);
+        EXPECT_NEAR(BandDb(words, kGraphicEqBandFrequencies[band]), mIntermediate->GetAlteredGain(band), 0.05);
+        EXPECT_NEAR(BandDb(words, 0.0), 0.0, 0.02);
+        EXPECT_NEAR(BandDb(words, 48000.0), 0.0, 0.02);
+        EXPECT_EQ(mEQ->GetBandGain(band), GainToUWORD(GAIN(c.mGain * 256))) << "the requested gain is stored";
+    }
+    // A narrow cut is narrower: at the next band's centre it cuts less.
+    const double next = kGraphicEqBandFrequencies[band + 1];
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kNarrowCut, {0});
+    Tick(8);
+    const double wide = BandDb(mEQ->GetBandCoefficients(band), next);
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kNarrowCut, {1});
+    Tick(8);
+    EXPECT_GT(BandDb(mEQ->GetBandCoefficients(band), next), wide + 0.5);
+}
+
+TEST_F(GraphicEqIntermediateTest, ABoostPullsItsNeighboursDownOncePerTick)
+{
+    MakeLinked();
+    Fader(10, 12.0);
+    Fader(10, 11.0);
+    Fader(10, 12.0);
+    EXPECT_EQ(mUI->ReceivedWithMethod(mIntermediate->AlteredParameter(9)).size(), 0u) << "nothing until the tick";
+    Tick();
+    EXPECT_EQ(mUI->ReceivedWithMethod(mIntermediate->AlteredParameter(9)).size(), 1u) << "one correction per tick";
+    EXPECT_LT(mIntermediate->GetAlteredGain(9), 0.0f);
+    EXPECT_LT(mIntermediate->GetAlteredGain(11), 0.0f);
+    EXPECT_EQ(mIntermediate->GetAlteredGain(20), 0.0f);
+    Tick(8);
+    EXPECT_EQ(mEQ->GetBandGain(10), GainToUWORD(12 * 256));
+    EXPECT_EQ(mEQ->GetBandGain(9), 0x8000) << "the band message carries the requested gain";
+
+    // Every fader at once: five bands a tick, the graph told once the scan has gone round.
+    mNet->ClearReceived();
+    mUI->ClearReceived();
+    for (UBYTE b = 0; b < 28; ++b)
+        Fader(b, b % 2 ? 3.0 : -3.0);
+    std::vector<int> perTick;
+    int invalidates = 0, invalidateTick = -1;
+    for (int t = 0; t < 7; ++t) {
+        Tick();
+        perTick.push_back(BandMessagesToNetObject());
+        mNet->ClearReceived();
+        const int n = int(mUI->ReceivedWithMethod(cGraphicEqIntermediate::kGraphInvalidate).size());
+        if (n && invalidateTick < 0)
+            invalidateTick = t;
+        invalidates += n;
+        mUI->ClearReceived();
+    }
+    EXPECT_EQ(perTick, (std::vector<int>{5, 5, 5, 5, 5, 3, 0}));
+    EXPECT_EQ(invalidates, 1);
+    EXPECT_EQ(invalidateTick, 5);
+}
+
+TEST_F(GraphicEqIntermediateTest, FadersBeyondTheTravelAndUnknownTypesAreHeldInRange)
+{
+    MakeLinked();
+    Send(mUI, mIntermediate, mIntermediate->FaderParameter(5), Word(0)); // minus infinity
+    Send(mUI, mIntermediate, mIntermediate->FaderParameter(20), Word(0xFFFF));
+    Tick(8);
+    EXPECT_GE(mIntermediate->GetAlteredGain(5), -12.5f);
+    EXPECT_LE(mIntermediate->GetAlteredGain(20), 12.0f);
+    for (UBYTE b : {UBYTE(5), UBYTE(20)}) {
+        const double centre = BandDb(mEQ->GetBandCoefficients(b), kGraphicEqBandFrequencies[b]);
+        EXPECT_TRUE(std::isfinite(centre));
+        EXPECT_NEAR(centre, mIntermediate->GetAlteredGain(b), 0.05);
+    }
+    EXPECT_EQ(mEQ->GetBandGain(5), 0) << "the request is stored as made";
+
+    ExpectError("Unhandled GEQType(7)");
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kType, {7});
+    Tick(8);
+    EXPECT_EQ(mIntermediate->GetBellType(5), eGEQBellConstantQ);
+}
+
+TEST_F(GraphicEqIntermediateTest, FlattenNarrowCutAndBandsFromTheNetObject)
+{
+    MakeLinked();
+    Fader(3, -6.0);
+    Fader(4, 6.0);
+    Tick(8);
+    // Narrow cut to its current value does nothing; a change redesigns only the cut bands.
+    mNet->ClearReceived();
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kNarrowCut, {0});
+    Tick(2);
+    EXPECT_EQ(BandMessagesToNetObject(), 0);
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kNarrowCut, {1});
+    Tick();
+    std::vector<int> bands;
+    for (const cQZNetMessage& m : mNet->Received())
+        if (m.mMethod >= M_GEQ_BAND_SET && m.mMethod < M_GEQ_BAND_SET + 28)
+            bands.push_back(m.mMethod - M_GEQ_BAND_SET);
+    for (int b : bands)
+        EXPECT_LT(mIntermediate->GetAlteredGain(UBYTE(b)), 0.0f) << "band " << b;
+    EXPECT_FALSE(bands.empty());
+
+    // Flatten with 0 is nothing and is not passed on; with 1 every band goes flat at once.
+    mUI->ClearReceived();
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kFlatten, {0});
+    EXPECT_TRUE(mUI->Received().empty());
+    EXPECT_EQ(mEQ->GetBandGain(3), GainToUWORD(-6 * 256));
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kFlatten, {1});
+    for (UBYTE b = 0; b < 28; ++b) {
+        EXPECT_EQ(mEQ->GetBandGain(b), 0x8000);
+        EXPECT_NEAR(BandDb(mEQ->GetBandCoefficients(b), kGraphicEqBandFrequencies[b]), 0.0, 0.05);
+    }
+    EXPECT_EQ(mUI->ReceivedWithMethod(cGraphicEqIntermediate::kGraphCoefficients).size(), 28u);
+
+    // A band changed at the net object reaches the fader and the graph without a new design.
+    mUI->ClearReceived();
+    tBytes band = Word(GainToUWORD(512));
+    for (int i = 0; i < 20; ++i)
+        band.push_back(UBYTE(i));
+    cProbeNetObject* remote = Probe("Remote", 0);
+    Send(remote, mEQ, UWORD(M_GEQ_BAND_SET + 7), band);
+    EXPECT_EQ(cProbeNetObject::Bytes(mUI->ReceivedWithMethod(mIntermediate->FaderParameter(7)).at(0)),
+              Word(GainToUWORD(512)));
+    EXPECT_EQ(mUI->ReceivedWithMethod(cGraphicEqIntermediate::kGraphCoefficients).size(), 1u);
+    EXPECT_EQ(mUI->ReceivedWithMethod(cGraphicEqIntermediate::kGraphInvalidate).size(), 1u);
+    EXPECT_EQ(mIntermediate->GetFaderCode(7), GainToUWORD(512));
+}
+
+} // namespace
