@@ -121,7 +121,7 @@ TEST_F(ChannelMapperBaseTest, StereoMainsShareOneSource)
 TEST_F(ChannelMapperBaseTest, UnknownMainModeHasNoMainBuses)
 {
     ExpectError("Unknown Main Mix Mode");
-    sMixerConfigurationSettings c = WorkedExample();
+    sMixerConfigurationSettings c = WorkedExampleMixerConfiguration();
     c.mMainMixMode = 9;
     mMapper->SetConfiguration(c);
     EXPECT_FALSE(mMapper->ValidateMixTypeAndNumber(S(16, 0)));

@@ -9,6 +9,13 @@
 #include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "KRX/StageBox/Core/Processing/DirectOutput.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqIntermediate.h"
+#include "KRX/StageBox/Core/Processing/HighPassFilterIntermediate.h"
+#include "KRX/StageBox/Core/Processing/InsertIntermediate.h"
+#include "KRX/StageBox/Core/Processing/PEQAttributesNetObject.h"
+#include "KRX/StageBox/Core/Processing/ParametricEqIntermediate.h"
+#include "KRX/StageBox/Core/Processing/PreAmpOptionManager.h"
+#include "KRX/StageBox/Core/Processing/SideChainSelectIntermediate.h"
 #include "KRX/StageBox/Core/Processing/DirectOutputDriver.h"
 #include "KRX/StageBox/Core/Processing/Gate.h"
 #include "KRX/StageBox/Core/Processing/GateDriver.h"
@@ -219,6 +226,50 @@ TEST_F(ChannelContainersTest, MixChannelsNameTheirBlocksAndStartFromDefaultsFrom
     reset->RecallFilterChanged(filter);
     EXPECT_TRUE(static_cast<cGraphicEq*>(reset->GetGraphicEqDriver()->GetAudioObject())->GetRecallFilter());
     EXPECT_FALSE(static_cast<cCompressor*>(reset->GetCompressorDriver()->GetAudioObject())->GetRecallFilter());
+}
+
+TEST_F(ChannelContainersTest, EveryObjectRegistersItsParameters)
+{
+    cInputChannel* channel = Input(0);
+    auto* mix = Own(std::make_unique<cMixChannel>(0, nullptr, *mStorage, 0, "Mono Group", mMix.get(), mDelayUnit.get(),
+                                                  mMapper, 64, ""));
+    const double period = 1.0 / 96000.0;
+    std::vector<std::pair<const cNetObject*, int>> counts = {
+        {mMapper, 193},
+        {mMapper->GetOutputPolarity(), 96},
+        {channel->GetPreampModelDriver()->GetAudioObject(), 9},
+        {channel->GetStereoImageDriver()->GetAudioObject(), 2},
+        {channel->GetHighPassFilterDriver()->GetAudioObject(), 1},
+        {channel->GetParametricEQDriver()->GetAudioObject(), 3},
+        {channel->GetInsert1Driver()->GetAudioObject(), 3},
+        {channel->GetGateSideChainSourceDriver()->GetAudioObject(), 1},
+        {channel->GetProcessingOrderingDriver()->GetAudioObject(), 1},
+        {mix->GetGraphicEqDriver()->GetAudioObject(), 35},
+        {Own(std::make_unique<cParametricEqIntermediate>("Parametric EQ, Input Channel 01 - Intermediate", 4,
+                                                        "Parametric EQ, Input Channel 01", nullptr, 1.0, false, true,
+                                                        nullptr, 96000.0, period, 0x10000000)), 38},
+        {Own(std::make_unique<cParametricEqIntermediate>("Lowpass Filter Input Channel 01 - Intermediate", 1,
+                                                        "Lowpass Filter Input Channel 01", nullptr, 1.0, false, true,
+                                                        nullptr, 96000.0, period, 0x10000000)), 14},
+        {Own(std::make_unique<cParametricEqIntermediate>("SCF Gate, Input Channel 01 - Intermediate", 2,
+                                                        "SCF Gate, Input Channel 01", nullptr, 1.0, false, true, nullptr,
+                                                        96000.0, period, 0x10000000)), 22},
+        {Own(std::make_unique<cGraphicEqIntermediate>("Graphic EQ, Mix Channel 01 - Intermediate", 28,
+                                                     "Graphic EQ, Mono Group Channel 01 ", nullptr)), 119},
+        {Own(std::make_unique<cHighPassFilterIntermediate>("Highpass Filter Input Channel 01 - Intermediate",
+                                                          "Highpass Filter Input Channel 01", nullptr, 1.0)), 4},
+        {Own(std::make_unique<cInsertIntermediate>("Insert 1, Input Channel 01 - Intermediate",
+                                                  "Insert 1, Input Channel 01", nullptr)), 3},
+        {Own(std::make_unique<cSideChainSelectIntermediate>("SC Select Gate, Input Channel 01 - Intermediate",
+                                                           "Gate side chain source, Input Channel 01", nullptr)), 1},
+        {Own(std::make_unique<cPreampModelIntermediate>("Preamp Model Input Channel 01 - Intermediate",
+                                                       "Preamp Model Input Channel 01", nullptr)), 9},
+        {Own(std::make_unique<cPreAmpOptionManager>(*mStorage)), 128},
+        {Own(std::make_unique<cPEQAttributesNetObject>("Input Type PEQ Attributes", *mStorage, false)), 1},
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(c.first->GetNumberOfParameters(), c.second) << c.first->GetObjectName();
+    LinkAll();
 }
 
 } // namespace

@@ -246,3 +246,40 @@ TEST_F(FXModulationTest, SubHarmonicLevelsAndPhase)
         }
     }
 }
+
+TEST_F(FXModulationTest, StoredValuesOutsideTheTablesAreLoggedOrHeldNeverIndexedPast)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    // A stored image is taken as it is, without the ranging of a slot message.
+    ExpectError("not a LFO selectable type 0x7");
+    ExpectError("LFO phase split mode not selectable type 0x3");
+    ExpectError("no flanger predelay defined for Param = 30");
+    ExpectError("Manual LFO 65535 out of range 0 to 256, held to it");
+    mSink.Clear();
+    LoadProgram(unit, kFlanger,
+                Slots({{0, FXModStep(7)}, {1, FXModStep(3)}, {2, FXModStep(40)}, {3, FXModStep(0)}, {4, FXModStep(0)},
+                       {5, FXModStep(99)}, {11, FXModStep(30)}, {12, 0xFFFF}}));
+    VerifyAndClearErrors();
+    ExpectLastWords(Words(0),
+                    {RampY(5, 0), RampY(6, 0), RampY(7, 0), RampY(8, 0), RampY(9, 0), RampY(11, 0), RampY(12, 0),
+                     RampY(1, 4391), TimeY(4, 1398), RampY(20, 7739785), RampY(13, 14), TimeY(9, 19), RampY(10, 0)},
+                    "flanger");
+
+    ExpectError("not a voice mode type 0x5");
+    mSink.Clear();
+    LoadProgram(unit, kChorus,
+                Slots({{0, FXModStep(0)}, {1, FXModStep(0)}, {2, FXModStep(1)}, {3, FXModStep(1)}, {5, FXModStep(5)},
+                       {8, FXModStep(1)}}));
+    VerifyAndClearErrors();
+    // Nothing after the constants touches the voice words.
+    const auto words = Words(0);
+    int constantsEnd = -1; // the last word of the constants, + 23
+    for (int i = 0; i < int(words.size()); ++i)
+        if (words[size_t(i)] == RampY(23, 0))
+            constantsEnd = i;
+    ASSERT_GE(constantsEnd, 0);
+    for (ULONG k = 14; k <= 17; ++k)
+        for (size_t i = size_t(constantsEnd); i < words.size(); ++i)
+            EXPECT_NE(words[i].first, (kRamp + k) | Y) << k;
+}

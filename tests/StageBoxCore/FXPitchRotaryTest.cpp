@@ -20,6 +20,13 @@ UWORD FXPitchCents(int cents)
     return UWORD(0x8000 + cents);
 }
 
+// "VocalShift": no shift on either voice, width 1, unlinked.
+std::vector<UWORD> VocalShiftSlots()
+{
+    return cFXTest::Slots({{0, FXPitchCents(0)}, {1, FXPitchStep(0)}, {2, FXPitchStep(0)}, {3, FXPitchCents(0)},
+                           {4, FXPitchStep(0)}, {5, FXPitchStep(0)}, {6, FXPitchStep(1)}, {7, FXPitchStep(0)}});
+}
+
 // "PitchDoubler": delays 0, levels 0 dB, LFOs 0.1 Hz at depth 0 and off, width 1, no cents.
 std::vector<UWORD> PitchDoublerSlots()
 {
@@ -60,10 +67,7 @@ std::vector<UWORD> RotatorSlots()
 
 TEST_F(FXPitchRotaryTest, VocalShiftPitchFactorsAndLink)
 {
-    cFXManagerNetObject* unit =
-        LoadedUnit(kVocalShift, Slots({{0, FXPitchCents(0)}, {1, FXPitchStep(0)}, {2, FXPitchStep(0)},
-                                       {3, FXPitchCents(0)}, {4, FXPitchStep(0)}, {5, FXPitchStep(0)},
-                                       {6, FXPitchStep(1)}, {7, FXPitchStep(0)}}));
+    cFXManagerNetObject* unit = LoadedUnit(kVocalShift, VocalShiftSlots());
     // No shift, the fixed LFOs off, full levels, no delay.
     ExpectLastWords(Words(0),
                     {TimeY(50, 0), TimeY(51, 0), RampY(70, 0), RampY(73, 0), RampY(64, U), RampY(65, U), TimeY(2, 0),
@@ -137,7 +141,7 @@ TEST_F(FXPitchRotaryTest, PitchConstantsByUnitParityAndTheWindow)
     cFXManagerNetObject* odd = MakeUnit(1);
     RunLoad(odd);
     mSink.Clear();
-    LoadProgram(odd, kVocalShift, Slots({{6, FXPitchStep(1)}}));
+    LoadProgram(odd, kVocalShift, VocalShiftSlots());
     const std::vector<tWord> layout = From(Words(1), {3 | X, 0}, 11);
     const std::vector<tWord> expected = {{3 | X, 0},      {624 | X, 1},      {625 | X, 2480},   {626 | X, 6144},
                                          {627 | X, 0x6000}, {628 | X, 3328}, {629 | X, 3520},   {630 | X, 0x8000},
@@ -236,4 +240,36 @@ TEST_F(FXPitchRotaryTest, RotaryConstantsOnAnOddUnit)
     cBiquadFunctions::HFShelf(-15.0, 5500.0, 8.0, 2.0833333333333333e-05, c[0], c[1], c[2], c[3], c[4]);
     EXPECT_EQ(Last(words, (ramp + 139) | Y), (long long)ULONG(SLONG(c[4] * 8388608.0)));
     EXPECT_EQ(Last(words, (ramp + 143) | X), (long long)ULONG(SLONG(c[0] * 8388608.0)));
+}
+
+TEST_F(FXPitchRotaryTest, StoredValuesOutsideTheirRangesAreHeldOrRefused)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    // Cents beyond +100 are held there: with +12 semitones and +1 octave the largest shift.
+    ExpectError("Pitch cents 32767 out of range -100 to 100, held to it");
+    mSink.Clear();
+    std::vector<UWORD> shifted = VocalShiftSlots();
+    shifted[0] = 0xFFFF;
+    shifted[1] = FXPitchStep(12);
+    shifted[2] = FXPitchStep(1);
+    LoadProgram(unit, kVocalShift, shifted);
+    VerifyAndClearErrors();
+    EXPECT_EQ(Last(Words(0), (kTime + 50) | Y), 26524);
+
+    // Rotary: a drive beyond 10.0 is held to it, a balance beyond 40 to 40, a
+    // microphone count outside 1-3 writes nothing.
+    std::vector<UWORD> values = RotatorSlots();
+    values[3] = FXPitchStep(100);
+    values[7] = FXPitchStep(9);
+    values[10] = 0xFFFF;
+    values[11] = FXPitchStep(1);
+    ExpectError("Rotary drive step 2047 out of range 850 to 1000, held to it");
+    ExpectError("Rotary microphones step 9 not selectable");
+    mSink.Clear();
+    LoadProgram(unit, kRotator, values);
+    VerifyAndClearErrors();
+    const auto words = Words(0);
+    ExpectLastWords(words, {RampY(26, U), RampY(27, 0x147AE), RampY(30, 917504), RampY(36, -262144)}, "rotary");
+    EXPECT_EQ(Count(words, (kTime + 16) | Y), 1) << "the constants only";
 }

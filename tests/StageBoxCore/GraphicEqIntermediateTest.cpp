@@ -249,4 +249,58 @@ TEST_F(GraphicEqIntermediateTest, FlattenNarrowCutAndBandsFromTheNetObject)
     EXPECT_EQ(mIntermediate->GetFaderCode(7), GainToUWORD(512));
 }
 
+// The correction written out from its description, in plain loops, as an oracle.
+std::vector<double> ReferenceCorrection(const std::vector<double>& gains, int type)
+{
+    const int n = int(gains.size());
+    const int row = type == 1 ? 1 : type == 2 ? 2 : 0;
+    const double m[3][3] = {{0.00092, 0.00092, 0.00092}, {0.05, 0.05, 0.08}, {0.07, 0.2, 0.35}};
+    const int power[3][3] = {{3, 3, 3}, {1, 1, 1}, {1, 1, 1}};
+    const sGraphicEQBandErrorApproximationConsts& t = gGraphicEQBandErrorApproximationConsts;
+    std::vector<double> a = gains;
+    auto error = [&](int k, int distance) {
+        const double h = std::fabs(a[size_t(k)]);
+        if (row == 1) {
+            const float* table = distance == 1 ? t.mTable1 : distance == 2 ? t.mTable2 : t.mTable3;
+            return double(table[std::min(96, int(8.0 * h + 0.5))]);
+        }
+        switch (distance) {
+        case 1: return 0.177 * h + 0.0266 * h * h;
+        case 2: return 0.073 * h + 0.001 * h * h * h;
+        default: return 0.0255 * h + 0.0004 * h * h + 0.00053 * h * h * h;
+        }
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            const int j = pass == 1 ? n - 1 - i : i;
+            double e = 0.0;
+            for (int k = 0; k < n; ++k) {
+                const int distance = std::abs(k - j);
+                if (distance >= 1 && distance <= pass + 1)
+                    e += (a[size_t(k)] > 0 ? 1.0 : a[size_t(k)] < 0 ? -1.0 : 0.0) * error(k, distance);
+            }
+            a[size_t(j)] -= m[row][pass] * std::pow(e, power[row][pass]);
+        }
+    }
+    return a;
+}
+
+TEST_F(GraphicEqIntermediateTest, TheCorrectionFollowsItsThreePasses)
+{
+    MakeLinked();
+    std::vector<double> gains(28, 0.0);
+    gains[10] = 12.0, gains[12] = -6.0, gains[13] = 4.5, gains[27] = 9.0;
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        Send(mUI, mIntermediate, cGraphicEqIntermediate::kType, {UBYTE(type)});
+        for (UBYTE b = 0; b < 28; ++b)
+            Fader(b, gains[b]);
+        Tick();
+        const std::vector<double> expected = ReferenceCorrection(gains, type);
+        for (UBYTE b = 0; b < 28; ++b)
+            EXPECT_NEAR(mIntermediate->GetAlteredGain(b), expected[b], 1.5 / 256) << "band " << int(b);
+        EXPECT_LT(mIntermediate->GetAlteredGain(11), -0.1f);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Tables and word formulas shared by several effect programs' drivers: the
 // output width law, the LFO phase increment and a clamped table lookup by step.
+#include "Common/Qt/DebugTrace.h"
 #include "Common/Qt/QZTypes.h"
 
 #include <cmath>
@@ -35,6 +36,17 @@ inline int StepIndex(int step, int first, int count)
 {
     const int i = step - first;
     return i < 0 ? 0 : i >= count ? count - 1 : i;
+}
+
+// A slot value the program's range holds but a stored image may not (the
+// stored status is taken as it is): held to the range, with a log, before
+// maths that would overflow beyond it.
+inline int HoldToRange(int value, int minimum, int maximum, const char* what)
+{
+    if (value >= minimum && value <= maximum)
+        return value;
+    QZ_ERROR("%s %d out of range %d to %d, held to it", what, value, minimum, maximum);
+    return value < minimum ? minimum : maximum;
 }
 
 } // namespace FXEffectLaws

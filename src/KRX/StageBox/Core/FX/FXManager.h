@@ -158,6 +158,11 @@ public:
     UWORD GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
     void ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType);
     eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type);
+    // GetParameterValue and ClearParameterChanged in one slot lookup.
+    UWORD TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    // The same for the first slot of `type`, whose sub-type goes to `subType`
+    // (as GetParameterSubType finds it).
+    UWORD TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType);
     eIFXDSPProgType GetProgType() const { return eIFXDSPProgType(mActiveProgramTypeIndex); }
     eIFXDSPProgType GetStoredProgType() const { return eIFXDSPProgType(*mProgramType); }
     int GetIFXProgramState() const { return mIFXProgramState; }
@@ -175,6 +180,10 @@ public:
     void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
     void ProcessRevParameters(sIFXCCParameter parameter);
     void ProcessGatedVerbParameters(sIFXCCParameter parameter);
+    void ProcessEchoParameters(sIFXCCParameter parameter);
+    void ProcessTapeDelayParameters(sIFXCCParameter parameter);
+    void ProcessMultiBCompFourParameters(sIFXCCParameter parameter);
+    void ProcessMultiBCompThreeParameters(sIFXCCParameter parameter);
 
     void ProcessStdModParameters(sIFXCCParameter parameter);
     void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);
@@ -233,6 +242,7 @@ private:
     void SetNameFromBytes(const UBYTE* bytes, int available);
     void SetSlot(UBYTE slot, UWORD value, bool markOnlyIfDifferent);
     void TransferChangedToPending(bool all);
+    void ProcessMultiBCompParameters(sIFXCCParameter parameter, bool fourBands);
     // Writes a neighbour slot that a ranging rule moved, marks and announces it.
     void WriteRangedNeighbour(UBYTE slot, UWORD value);
     void RangeGatedVerb(UBYTE slot, eIFXDSPParamType type, bool& changed);

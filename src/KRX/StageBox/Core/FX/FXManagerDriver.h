@@ -155,6 +155,33 @@ public:
     // Attack, hold and release (ms) cut back, release first, to the 500 ms the taps span.
     static void GatedVerbEnvelopeTimes(UWORD& attack, UWORD& hold, UWORD& release);
 
+    // Tape echo and tape delay.
+    void EchoParamChanged();
+    void EchoConstIni();
+    void TapeDelayParamChanged();
+    void TapeDelayConstIni();
+    // The level of an input or echo step -15..15 (0.125 at 0, 0.7 at 15).
+    static float LevelStep(int x);
+    // The delays' regeneration gain and width pair (direct, cross) of a step 1-20.
+    static GAIN DelayRegenGain(UWORD value);
+    static const GAIN* DelayWidthGains(UWORD value);
+
+    // Multiband compressors.
+    void MultiBCompConstIni();
+    void MultiBCompSetThreshold(eIFXDSPParamSubType subType);
+    void MultiBCompSetRatio(eIFXDSPParamSubType subType);
+    void MultiBCompSetGain(eIFXDSPParamSubType subType);
+    void MultiBCompSetTrim();
+    void MultiBCompSetSoftKnee(bool fourBands);
+    void MultiBCompSetBypassed();
+    void MultiBCompSetAttackReleaseType(eIFXDSPParamSubType subType);
+    void MultiBCompFourSetFrequency(eIFXDSPParamType type);
+    void MultiBCompThreeSetFrequency(eIFXDSPParamType type);
+    void MultiBCompSetSlope();
+    static UBYTE MultiBCompGetBand(eIFXDSPParamSubType subType);
+    // The ratio word of list entry 0-52: -(1 - 1/R) as a 1.23 word.
+    static SLONG MultiBCompRatioWord(int index);
+
     // x as a single-precision 1.23 word less one: L(1.0) is 0x7FFFFF, L(0) is -1.
     static ULONG LoweredFraction(double x);
 
@@ -231,6 +258,10 @@ private:
     void ReadReflectionSlots(int sizeType, int sizeSub, int predelaySub, int& size, int& predelay);
     void WriteReflections(const sReflectionBlock& block);
     void ReflectionModelFinish();
+    ULONG MultiBCompBandWord(UBYTE band, ULONG j) const;
+    void MultiBCompSetCrossover(eIFXDSPParamType type, const UBYTE (*bands)[4], int count);
+    // A slot's value, consumed.
+    UWORD TakeSlot(int type, int subType);
     // The gated programs' shared start: ready word, layout and the 14 first time words.
     void GatedConstIni(const ULONG* constants);
 

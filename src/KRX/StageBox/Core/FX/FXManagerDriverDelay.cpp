@@ -438,3 +438,13 @@ void cFXManagerDriver::StereoBeatDelayConstIni()
 {
     StereoDelayConstants();
 }
+
+GAIN cFXManagerDriver::DelayRegenGain(UWORD value)
+{
+    return FXManagerDriverDelay::kRegenLaw[FXManagerDriverDelay::LawIndex(value)];
+}
+
+const GAIN* cFXManagerDriver::DelayWidthGains(UWORD value)
+{
+    return FXManagerDriverDelay::kWidthLaw[FXManagerDriverDelay::LawIndex(value)];
+}

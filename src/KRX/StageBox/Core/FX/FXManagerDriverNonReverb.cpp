@@ -145,9 +145,7 @@ const sFlangerBands kFlangerBands[3] = {{12, 0x7600, 0xA72E, 0x8000, 0xB92E},
 
 UWORD cFXManagerDriver::TakeParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType)
 {
-    const UWORD value = mNetObject->GetParameterValue(type, subType);
-    mNetObject->ClearParameterChanged(type, subType);
-    return value;
+    return mNetObject->TakeParameterValue(type, subType);
 }
 
 void cFXManagerDriver::WriteBiquadWords(ULONG first, const double* c, bool alsoX)
@@ -171,8 +169,8 @@ void cFXManagerDriver::WriteRampPair(ULONG offset, ULONG second)
 void cFXManagerDriver::StdModLFOSpeed()
 {
     using namespace FXManagerDriverNonReverb;
-    const eIFXDSPParamSubType subType = mNetObject->GetParameterSubType(kLFOSpeed);
-    const UWORD value = TakeParameter(kLFOSpeed, subType);
+    eIFXDSPParamSubType subType = IFX_SUBTYPE_NONE;
+    const UWORD value = mNetObject->TakeFirstParameterOfType(kLFOSpeed, subType);
     const float* table = SpeedTable(subType);
     float hz = kFallbackSpeed;
     if (table)
@@ -199,7 +197,8 @@ void cFXManagerDriver::StdModLFOSelector(eIFXDSPParamType type)
 
 void cFXManagerDriver::StdModManualLFO()
 {
-    const UWORD value = TakeParameter(FXManagerDriverNonReverb::kManualLFO, FXManagerDriverNonReverb::kNone);
+    const int value = FXEffectLaws::HoldToRange(
+        TakeParameter(FXManagerDriverNonReverb::kManualLFO, FXManagerDriverNonReverb::kNone), 0, 256, "Manual LFO");
     const float x = 1.0f - float(value) * 0.00390625f;
     WriteY(mRampBase + 10, ULONG(SLONG(x * x * 8388607.0f)));
 }
@@ -251,12 +250,12 @@ void cFXManagerDriver::StdModMultiVoice()
 void cFXManagerDriver::StdModDelayPtrs()
 {
     using namespace FXManagerDriverNonReverb;
-    const eIFXDSPParamSubType depthType = mNetObject->GetParameterSubType(kDepth);
-    const eIFXDSPParamSubType predelayType = mNetObject->GetParameterSubType(kPredelay);
-    const eIFXDSPParamSubType widthType = mNetObject->GetParameterSubType(kWidth);
-    const UWORD depthValue = TakeParameter(kDepth, depthType);
-    const UWORD predelayValue = TakeParameter(kPredelay, predelayType);
-    const UWORD widthValue = TakeParameter(kWidth, widthType);
+    eIFXDSPParamSubType depthType = IFX_SUBTYPE_NONE;
+    eIFXDSPParamSubType predelayType = IFX_SUBTYPE_NONE;
+    eIFXDSPParamSubType widthType = IFX_SUBTYPE_NONE;
+    const UWORD depthValue = mNetObject->TakeFirstParameterOfType(kDepth, depthType);
+    const UWORD predelayValue = mNetObject->TakeFirstParameterOfType(kPredelay, predelayType);
+    const UWORD widthValue = mNetObject->TakeFirstParameterOfType(kWidth, widthType);
 
     ULONG d = kFallbackDepth;
     if (const ULONG* table = DepthTable(depthType))
@@ -327,8 +326,8 @@ void cFXManagerDriver::StdModDelayPtrs()
 void cFXManagerDriver::StdModRegen()
 {
     using namespace FXManagerDriverNonReverb;
-    const eIFXDSPParamSubType subType = mNetObject->GetParameterSubType(kRegen);
-    const UWORD value = TakeParameter(kRegen, subType);
+    eIFXDSPParamSubType subType = IFX_SUBTYPE_NONE;
+    const UWORD value = mNetObject->TakeFirstParameterOfType(kRegen, subType);
     const ULONG word = GainWord(kModRegen[Entry(value)]);
     // The phaser's program keeps its regeneration where the others keep voice words.
     WriteY(mRampBase + (int(subType) == 33 ? 17 : 20), word);

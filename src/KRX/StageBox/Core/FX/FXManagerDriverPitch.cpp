@@ -49,10 +49,18 @@ inline SLONG FactorWord(double cents)
     return SLONG((std::pow(2.0, cents / 1200.0) - 1.0) * 8192.0);
 }
 
+// Each part of a shift held to its range, so no stored value can take the
+// factor beyond +-2500 cents.
+inline int VoiceCents(const sVoice& v)
+{
+    return FXEffectLaws::HoldToRange(Cents(v.mCents), -100, 100, "Pitch cents");
+}
+
 inline SLONG ShiftWord(const sVoice& v)
 {
-    const SWORD total = SWORD(Cents(v.mCents) + 100 * Step(v.mSemitones) + 1200 * Step(v.mOctave));
-    return FactorWord(total);
+    const int semitones = FXEffectLaws::HoldToRange(Step(v.mSemitones), -12, 12, "Pitch semitones");
+    const int octave = FXEffectLaws::HoldToRange(Step(v.mOctave), -1, 1, "Pitch octave");
+    return FactorWord(SWORD(VoiceCents(v) + 100 * semitones + 1200 * octave));
 }
 
 // The pitch LFO swings by a share (the depth in per cent) of the cents shift.
@@ -60,7 +68,8 @@ inline SLONG DepthWord(const sVoice& v)
 {
     if (!cFXManagerNetObject::IsSwitchOn(v.mModOn))
         return 0;
-    return FactorWord(double(Cents(v.mCents)) * Step(v.mDepth) / 100.0);
+    const int depth = FXEffectLaws::HoldToRange(Step(v.mDepth), 0, 100, "Pitch LFO depth");
+    return FactorWord(double(VoiceCents(v)) * depth / 100.0);
 }
 
 // The word of a per-voice operation: `a` for voice A, `b` for voice B, 0 when
@@ -83,20 +92,13 @@ void cFXManagerDriver::PitchShiftFactorChange()
     sVoice voices[2];
     const eIFXDSPParamSubType subTypes[2] = {kVoiceA, kVoiceB};
     for (int i = 0; i < 2; ++i) {
-        voices[i].mCents = mNetObject->GetParameterValue(kCents, subTypes[i]);
-        voices[i].mSemitones = mNetObject->GetParameterValue(kSemitones, subTypes[i]);
-        voices[i].mOctave = mNetObject->GetParameterValue(kOctave, subTypes[i]);
+        voices[i].mCents = TakeParameter(kCents, subTypes[i]);
+        voices[i].mSemitones = TakeParameter(kSemitones, subTypes[i]);
+        voices[i].mOctave = TakeParameter(kOctave, subTypes[i]);
+        voices[i].mDepth = TakeParameter(kLFODepth, subTypes[i]);
+        voices[i].mModOn = TakeParameter(kModOn, subTypes[i]);
     }
-    const bool link = cFXManagerNetObject::IsSwitchOn(mNetObject->GetParameterValue(kLink, IFX_SUBTYPE_NONE));
-    for (int i = 0; i < 2; ++i) {
-        voices[i].mDepth = mNetObject->GetParameterValue(kLFODepth, subTypes[i]);
-        voices[i].mModOn = mNetObject->GetParameterValue(kModOn, subTypes[i]);
-    }
-    const eIFXDSPParamType perVoice[5] = {kCents, kSemitones, kOctave, kLFODepth, kModOn};
-    for (eIFXDSPParamType type : perVoice)
-        for (eIFXDSPParamSubType subType : subTypes)
-            mNetObject->ClearParameterChanged(type, subType);
-    mNetObject->ClearParameterChanged(kLink, IFX_SUBTYPE_NONE);
+    const bool link = cFXManagerNetObject::IsSwitchOn(TakeParameter(kLink, IFX_SUBTYPE_NONE));
 
     const SLONG a = ShiftWord(voices[0]);
     const SLONG b = link ? a : ShiftWord(voices[1]);

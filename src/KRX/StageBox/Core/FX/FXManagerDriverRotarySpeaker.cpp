@@ -136,7 +136,7 @@ void cFXManagerDriver::RotarySpeakerMicrophoneSeparationChange()
 void cFXManagerDriver::RotarySpeakerDriveChange()
 {
     using namespace FXManagerDriverRotarySpeaker;
-    const int drive = Step(TakeParameter(kDrive, kNone));
+    const int drive = FXEffectLaws::HoldToRange(Step(TakeParameter(kDrive, kNone)), 850, 1000, "Rotary drive step");
     const int by = Step(TakeParameter(kDriveBy, kNone));
     ULONG words[7] = {0xC0000, 0, 0, 0, 0, 0, 0};
     if (by == 1) {

@@ -56,6 +56,14 @@ cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, boo
         return &cFXManagerNetObject::ProcessRotarySpeakerParameters;
     case IFX_PROG_BUCKET_BRIGADE:
         return &cFXManagerNetObject::ProcessBBDelayParameters;
+    case IFX_PROG_SPACE_ECHO:
+        return &cFXManagerNetObject::ProcessEchoParameters;
+    case IFX_PROG_TAPE_DELAY:
+        return &cFXManagerNetObject::ProcessTapeDelayParameters;
+    case IFX_PROG_MULTI_BC_FOUR:
+        return &cFXManagerNetObject::ProcessMultiBCompFourParameters;
+    case IFX_PROG_MULTI_BC_THREE:
+        return &cFXManagerNetObject::ProcessMultiBCompThreeParameters;
     case IFX_PROG_OVERDRIVE:
     case IFX_PROG_DISTORTION:
     case IFX_PROG_CHANNEL_MODEL:
@@ -115,6 +123,13 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
         return &cFXManagerDriver::RotarySpeakerConstIni;
     case 29:
         return &cFXManagerDriver::BBDelayConstIni;
+    case 31:
+        return &cFXManagerDriver::EchoConstIni;
+    case 28:
+        return &cFXManagerDriver::TapeDelayConstIni;
+    case 23:
+    case 24:
+        return &cFXManagerDriver::MultiBCompConstIni;
     case 25:
     case 26:
     case 27:

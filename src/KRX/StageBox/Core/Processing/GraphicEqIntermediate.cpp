@@ -34,6 +34,14 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, UBYTE bandCount
       mDirty(bandCount, 0), mBypass(0), mType(eGEQConstantQ), mNarrowCut(false), mNextBand(0), mGraphInvalid(false),
       mRecompute(false)
 {
+    // The band error polynomials per distance: linear, square and cube terms.
+    const sGraphicEQBandErrorApproximationConsts& e = gGraphicEQBandErrorApproximationConsts;
+    const float* p = e.mLeadingConstants;
+    const float constantQ[3][3] = {{p[0], p[1], 0.0f}, {p[2], 0.0f, p[3]}, {p[4], p[5], p[6]}};
+    const float* t = e.mTrailingConstants;
+    const float hybrid[3][3] = {{t[0], 0.0f, t[3]}, {t[1], 0.0f, t[4]}, {t[2], 0.0f, t[5]}};
+    std::copy(&constantQ[0][0], &constantQ[0][0] + 9, &mConstantQPoly[0][0]);
+    std::copy(&hybrid[0][0], &hybrid[0][0] + 9, &mHybridPoly[0][0]);
     if (mHasConstants) {
         const sGraphicEQBiquadCalculationConsts& c = g28BandGraphicEQBiquadCalculationConsts;
         mFrequencies = kGraphicEqBandFrequencies;
@@ -95,38 +103,24 @@ void cGraphicEqIntermediate::SendGraph(UBYTE band, const SLONG* words, UWORD con
 
 void cGraphicEqIntermediate::UpdateBandError(int k)
 {
-    // What band k's bell adds at the centres 1, 2 and 3 bands away, signed by its gain.
+    // What band k's bell adds at the centres 1, 2 and 3 bands away, signed by its gain:
+    // a cubic in |gain| for the constant-Q and hybrid bells, a table for the others.
     const sGraphicEQBandErrorApproximationConsts& e = gGraphicEQBandErrorApproximationConsts;
     const float g = mAltered[size_t(k)];
-    const float h = std::fabs(g), h2 = h * h, h3 = h2 * h;
+    const float h = std::fabs(g);
+    const float sign = g > 0.0f ? 1.0f : g < 0.0f ? -1.0f : 0.0f;
     float* out = &mBandError[size_t(3 * k)];
-    switch (mBellTypes[size_t(k)]) {
-    case eGEQBellConstantQ: {
-        const float* p = e.mLeadingConstants;
-        out[0] = p[0] * h + p[1] * h2;
-        out[1] = p[2] * h + p[3] * h3;
-        out[2] = p[4] * h + p[5] * h2 + p[6] * h3;
-        break;
-    }
-    case eGEQBellNonConstantQ: {
+    const eGEQBellType type = mBellTypes[size_t(k)];
+    if (type == eGEQBellNonConstantQ) {
         const int index = std::min(96, int(8.0f * h + 0.5f));
-        out[0] = e.mTable1[index];
-        out[1] = e.mTable2[index];
-        out[2] = e.mTable3[index];
-        break;
-    }
-    case eGEQBellHybridBoost:
-        for (int d = 0; d < 3; ++d)
-            out[d] = e.mTrailingConstants[d] * h + e.mTrailingConstants[d + 3] * h3;
-        break;
-    default:
-        QZ_ERROR("Unhandled eGEQBellType (%d)", int(mBellTypes[size_t(k)]));
-        out[0] = out[1] = out[2] = 0.0f;
+        out[0] = sign * e.mTable1[index];
+        out[1] = sign * e.mTable2[index];
+        out[2] = sign * e.mTable3[index];
         return;
     }
-    const float sign = g > 0.0f ? 1.0f : g < 0.0f ? -1.0f : 0.0f;
+    const float (*poly)[3] = type == eGEQBellHybridBoost ? mHybridPoly : mConstantQPoly;
     for (int d = 0; d < 3; ++d)
-        out[d] *= sign;
+        out[d] = sign * (h * (poly[d][0] + h * (poly[d][1] + h * poly[d][2])));
 }
 
 float cGraphicEqIntermediate::ApproxTotalBandError(int j, int d) const

@@ -82,6 +82,8 @@ private:
     std::vector<eGEQBellType> mBellTypes;
     std::vector<int> mErrorRows;
     std::vector<float> mBandError; // 3 per band: distances 1, 2, 3
+    float mConstantQPoly[3][3];
+    float mHybridPoly[3][3];
     std::vector<float> mLastSent;
     std::vector<UBYTE> mDirty;
     UBYTE mBypass;
