@@ -4,37 +4,13 @@
 // command ring) against the bare maths of the same change (the code's
 // frequency, the shelf design and the five coefficient words), in the same run.
 #include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
-#include "KRX/KRXCommon/Hardware/USBManager.h"
-#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
-#include "KRX/StageBox/Core/DSPM5637x.h"
-#include "KRX/StageBox/Core/FX/FXClock.h"
-#include "KRX/StageBox/Core/FX/FXManager.h"
-#include "KRX/StageBox/Core/FX/FXManagerDriver.h"
-#include "KRX/StageBox/Core/USBDriverDSP.h"
 #include "KTS-Standards/ValueEncodings.h"
-#include "QZNet/Core/QZNetMethods.h"
-#include "QZNet/Core/RegistryRouter.h"
-#include "QZNet/Core/Syscall.h"
+
+#include "FXBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-
-#include <memory>
-
 namespace {
-
-struct sFXBenchNetwork {
-    sFXBenchNetwork() { InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true); }
-    ~sFXBenchNetwork() { UninitialiseSyscall(); }
-};
-
-class cFXBenchClock : public cFXClock
-{
-public:
-    int64_t NowMs() const override { return mNow; }
-    int64_t mNow = 0;
-};
 
 // Damping frequency codes 0x9000 ... 0xD000: inside the type's range, a new one each time.
 UWORD FXBenchCode(unsigned i)
@@ -42,50 +18,12 @@ UWORD FXBenchCode(unsigned i)
     return UWORD(0x9000 + 64 * (i % 256));
 }
 
-// A loaded "TwoTapDelay" on FX core 0.
-struct sFXBenchUnit {
-    sFXBenchNetwork mNetwork;
-    cUSBManager mManager{"Bench Rack"};
-    cUSBDriverDSP mTransport{&mManager, 98};
-    cDSPM5637x mCore{&mTransport, 0};
-    cNonVolatileStorageManager mStorage{QDir::tempPath() + "/vorda_fx_bench_sram", 0x10000, true, false};
-    cFXBenchClock mClock;
-    std::unique_ptr<cFXManagerDriver> mDriver;
-    cFXManagerNetObject* mUnit = nullptr;
-
-    sFXBenchUnit()
-    {
-        mDriver = std::make_unique<cFXManagerDriver>(&mCore, 0, nullptr, mStorage, nullptr, &mClock);
-        mUnit = mDriver->GetNetObject();
-        gRegistryRouter->SyscallPoll();
-        cQZNetMessage status(cFXManagerNetObject::kStatusLength);
-        status.SetDataBufferUBYTE(4, 0);
-        status.SetDataBufferUWORD(IFX_PROG_TWO_TAP_DELAY, 1);
-        const UWORD values[10] = {0x29CB, 0xDD2E, 0xDD2E, 0x8010, 0x8000, 0x9F40, 0x8000, 0x8FA0, 0x8010, 0x8140};
-        for (int i = 0; i < 10; ++i)
-            status.SetDataBufferUWORD(values[i], 22 + 2 * i);
-        status.SetDataBufferUWORD(22, 70);
-        status.SetDataBufferUWORD(0x7C00, 120);
-        status.SetDataBufferUWORD(0x7C00, 122);
-        status.mMethod = M_ALL_SET_CURRENT_STORE;
-        mUnit->EntrypointMessage(status);
-        for (int i = 0; i < 20 && (i == 0 || mUnit->GetIFXProgramState() != 0); ++i) {
-            mClock.mNow += 20;
-            mUnit->ActionTick();
-        }
-        gRegistryRouter->SyscallPoll();
-    }
-    ~sFXBenchUnit()
-    {
-        mDriver.reset();
-        gRegistryRouter->SyscallPoll();
-    }
-};
-
 // Value in: the slot message handed to the object, then the tick that turns it into words.
 void BM_FXSlotChange_Unit(benchmark::State& state)
 {
-    sFXBenchUnit bench;
+    // A loaded "TwoTapDelay": slots 0-9 as a scene would store them.
+    sFXBenchUnit bench(IFX_PROG_TWO_TAP_DELAY, {{0, 0x29CB}, {1, 0xDD2E}, {2, 0xDD2E}, {3, 0x8010}, {4, 0x8000},
+                                                {5, 0x9F40}, {6, 0x8000}, {7, 0x8FA0}, {8, 0x8010}, {9, 0x8140}});
     cQZNetMessage value(2);
     value.mConnectionId = LOCAL_CONNECTION;
     value.mSource = INVALID_HANDLE;

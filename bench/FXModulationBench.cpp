@@ -5,38 +5,14 @@
 // sets. Against the bare maths of the same change in the same run: the LFO
 // increments, the shape and split words, the pointer arithmetic, the
 // regeneration lookup and the two band designs.
-#include "KRX/KRXCommon/Hardware/USBManager.h"
-#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
-#include "KRX/StageBox/Core/DSPM5637x.h"
-#include "KRX/StageBox/Core/FX/FXClock.h"
 #include "KRX/StageBox/Core/FX/FXEffectLaws.h"
-#include "KRX/StageBox/Core/FX/FXManager.h"
-#include "KRX/StageBox/Core/FX/FXManagerDriver.h"
-#include "KRX/StageBox/Core/USBDriverDSP.h"
 #include "KTS-Standards/ValueEncodings.h"
-#include "QZNet/Core/QZNetMethods.h"
-#include "QZNet/Core/RegistryRouter.h"
-#include "QZNet/Core/Syscall.h"
+
+#include "FXBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-
-#include <memory>
-
 namespace {
-
-struct sFXModBenchNetwork {
-    sFXModBenchNetwork() { InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true); }
-    ~sFXModBenchNetwork() { UninitialiseSyscall(); }
-};
-
-class cFXModBenchClock : public cFXClock
-{
-public:
-    int64_t NowMs() const override { return mNow; }
-    int64_t mNow = 0;
-};
 
 // The flanger's user slots and two settings of them, used in turn so every
 // slot changes each time.
@@ -45,47 +21,11 @@ const UBYTE kFXModSlot[kFXModSlots] = {0, 1, 2, 3, 4, 5, 11, 12};
 const UWORD kFXModValues[2][kFXModSlots] = {{0x8000, 0x8000, 0x8010, 0x8010, 0x8000, 0x8010, 0x8010, 0},
                                             {0x8040, 0x8010, 0x8140, 0x8140, 0x8140, 0x8140, 0x8020, 256}};
 
-struct sFXModBenchUnit {
-    sFXModBenchNetwork mNetwork;
-    cUSBManager mManager{"Bench Rack"};
-    cUSBDriverDSP mTransport{&mManager, 98};
-    cDSPM5637x mCore{&mTransport, 0};
-    cNonVolatileStorageManager mStorage{QDir::tempPath() + "/vorda_fxmod_bench_sram", 0x10000, true, false};
-    cFXModBenchClock mClock;
-    std::unique_ptr<cFXManagerDriver> mDriver;
-    cFXManagerNetObject* mUnit = nullptr;
-
-    sFXModBenchUnit()
-    {
-        mDriver = std::make_unique<cFXManagerDriver>(&mCore, 0, nullptr, mStorage, nullptr, &mClock);
-        mUnit = mDriver->GetNetObject();
-        gRegistryRouter->SyscallPoll();
-        cQZNetMessage status(cFXManagerNetObject::kStatusLength);
-        status.SetDataBufferUBYTE(4, 0);
-        status.SetDataBufferUWORD(IFX_PROG_FLANGER, 1);
-        for (int i = 0; i < kFXModSlots; ++i)
-            status.SetDataBufferUWORD(kFXModValues[0][i], UWORD(22 + 2 * kFXModSlot[i]));
-        status.SetDataBufferUWORD(22, 70);
-        status.SetDataBufferUWORD(0x7C00, 120);
-        status.SetDataBufferUWORD(0x7C00, 122);
-        status.mMethod = M_ALL_SET_CURRENT_STORE;
-        mUnit->EntrypointMessage(status);
-        for (int i = 0; i < 20 && (i == 0 || mUnit->GetIFXProgramState() != 0); ++i) {
-            mClock.mNow += 20;
-            mUnit->ActionTick();
-        }
-        gRegistryRouter->SyscallPoll();
-    }
-    ~sFXModBenchUnit()
-    {
-        mDriver.reset();
-        gRegistryRouter->SyscallPoll();
-    }
-};
-
 void BM_FXModulationAllSlots_Unit(benchmark::State& state)
 {
-    sFXModBenchUnit bench;
+    sFXBenchUnit bench(IFX_PROG_FLANGER, {{0, kFXModValues[0][0]}, {1, kFXModValues[0][1]}, {2, kFXModValues[0][2]},
+                                          {3, kFXModValues[0][3]}, {4, kFXModValues[0][4]}, {5, kFXModValues[0][5]},
+                                          {11, kFXModValues[0][6]}, {12, kFXModValues[0][7]}});
     cQZNetMessage value(2);
     value.mConnectionId = LOCAL_CONNECTION;
     value.mSource = INVALID_HANDLE;

@@ -8,13 +8,6 @@ using FXEchoTest = cFXTest;
 
 constexpr UWORD kEcho = 36;
 constexpr UWORD kTapeDelay = 38;
-constexpr ULONG kTime = 512; // even unit
-constexpr ULONG kRamp = 2048;
-
-inline ULONG S(SLONG v)
-{
-    return ULONG(v);
-}
 
 // "Echo": input 0, rate 50, mode 1, intensity 10, bass 5, treble 5, volume 0.
 std::vector<UWORD> EchoSlots()

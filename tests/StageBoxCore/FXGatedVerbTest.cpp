@@ -6,8 +6,6 @@ namespace {
 
 constexpr UWORD kGatedVerb = 14;
 constexpr UWORD kGatedRes = 15;
-constexpr ULONG kTime = 512; // even unit
-constexpr ULONG kRamp = 2048;
 constexpr ULONG kCoeff = 2336;
 constexpr SLONG kRegular = 912347;
 
@@ -37,11 +35,6 @@ protected:
         return Last(words, (kCoeff + 15 + ULONG(tap)) | Y);
     }
 };
-
-inline ULONG S(SLONG v)
-{
-    return ULONG(v);
-}
 
 } // namespace
 

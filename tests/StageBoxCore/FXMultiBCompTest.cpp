@@ -9,12 +9,6 @@ using FXMultiBCompTest = cFXTest;
 constexpr UWORD kFour = 29;
 constexpr UWORD kThree = 30;
 constexpr ULONG kBand = 1280; // even unit
-constexpr ULONG kRamp = 2048;
-
-inline ULONG S(SLONG v)
-{
-    return ULONG(v);
-}
 inline ULONG BandWord(int band, ULONG j)
 {
     return (kBand + 21 * ULONG(band) + j) | cDSPM5637x::kWriteY;

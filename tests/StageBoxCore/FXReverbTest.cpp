@@ -12,14 +12,7 @@ constexpr UWORD kClassic = 2;
 constexpr UWORD kHall = 3;
 constexpr UWORD kEMT = 4;
 constexpr UWORD kRoom = 5;
-constexpr ULONG kTime = 512; // even unit
-constexpr ULONG kRamp = 2048;
 constexpr ULONG kNeg1 = 0xFFFFFFFF;
-
-inline ULONG S(SLONG v)
-{
-    return ULONG(v);
-}
 
 // Slots of the reverbs, mid-range, with `changes` on top. Slots a program
 // lacks are ignored by the frame.

@@ -36,6 +36,15 @@ public:
 // One DSP word: the command (address | memory) and its data.
 using tWord = std::pair<ULONG, ULONG>;
 
+// Word addresses of an even unit's time and ramp blocks, and a signed value as
+// the DSP word it writes: shared by the effect programs' word tables.
+inline constexpr ULONG kTime = 512;
+inline constexpr ULONG kRamp = 2048;
+inline ULONG S(SLONG v)
+{
+    return ULONG(v);
+}
+
 class cFXTest : public cProcessingTest
 {
 public:
