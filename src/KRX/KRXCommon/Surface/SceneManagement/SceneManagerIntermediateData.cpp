@@ -149,8 +149,14 @@ void cSceneManagerIntermediateData::EntrypointMessage(cQZNetMessage& message)
     case M_REPLY_OK:
     case M_REPLY_FAIL: {
         const bool ok = message.mMethod == M_REPLY_OK;
-        if (IsSeekPending() || mState == STATE_IDLE) {
+        if (IsSeekPending()) {
             cSeekObject::EntrypointMessage(message);
+            return;
+        }
+        if (mState == STATE_IDLE) {
+            // Nothing is awaited: a late or stray answer is never taken for a later request's.
+            QZ_ERROR("Unexpected answer %d from %d/%d while idle - %s", message.mMethod, message.mConnectionId,
+                     message.mSource, mSceneManagerName.c_str());
             return;
         }
         // Answers come from the manager only.
