@@ -184,6 +184,9 @@ public:
     void ProcessTapeDelayParameters(sIFXCCParameter parameter);
     void ProcessMultiBCompFourParameters(sIFXCCParameter parameter);
     void ProcessMultiBCompThreeParameters(sIFXCCParameter parameter);
+    void ProcessDynamicEQ4Parameters(sIFXCCParameter parameter);
+    void ProcessDeesserParameters(sIFXCCParameter parameter);
+    void ProcessTransientDesignerParameters(sIFXCCParameter parameter);
 
     void ProcessStdModParameters(sIFXCCParameter parameter);
     void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);

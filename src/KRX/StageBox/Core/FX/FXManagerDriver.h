@@ -182,6 +182,34 @@ public:
     // The ratio word of list entry 0-52: -(1 - 1/R) as a 1.23 word.
     static SLONG MultiBCompRatioWord(int index);
 
+    // Dynamic EQ.
+    void DynEQ4ConstIni();
+    void DynEQSetCutBoostAndEQ(eIFXDSPParamSubType subType);
+    void DynEQSetThreshold(eIFXDSPParamSubType subType);
+    void DynEQSetEQInBypassTrim();
+    void DynEQSetSideChain();
+    static UBYTE DynEQGetBand(eIFXDSPParamSubType subType);
+    // The cut/boost word of step 0-48 (24 is no change).
+    static SLONG DynEQCutBoostWord(int index);
+    // The detector threshold of step n (dB above -18 dB): ln of the level, scaled by 1/16.
+    static SLONG ThresholdWord(int n);
+
+    // De-esser.
+    void DeesserParameterChange();
+    void DeesserConstIni();
+    // A channel's threshold of reduction step 0-40 and response word of step 1-20.
+    static ULONG DeesserThresholdWord(int reduction);
+    static ULONG DeesserResponseWord(int response);
+
+    // Transient designer. The set operations fill nine words.
+    void TransientDesignerParamChanged();
+    void TransientDesignerConstIni();
+    static void TransientDesignerPrePostGain(short& step, float& gain);
+    static void TransientDesignerAttackGain(short& step, float* set);
+    static void TransientDesignerHandleSustainAttackSignal(short& step, float* set);
+    static void TransientDesignerSustainGain(short& step, float& gain, float& offset);
+    static void TransientDesignerTranConst(bool& on, float& wordA, float& wordB);
+
     // x as a single-precision 1.23 word less one: L(1.0) is 0x7FFFFF, L(0) is -1.
     static ULONG LoweredFraction(double x);
 

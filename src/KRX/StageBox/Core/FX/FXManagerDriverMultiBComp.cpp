@@ -95,8 +95,7 @@ void cFXManagerDriver::MultiBCompSetThreshold(eIFXDSPParamSubType subType)
 {
     using namespace FXManagerDriverMultiBComp;
     const int n = Step(TakeSlot(kThreshold, subType));
-    const double level = std::pow(10.0, (256.0 * n - 4608.0) / 5120.0);
-    WriteY(MultiBCompBandWord(MultiBCompGetBand(subType), 3), ULONG(SLONG(std::log(level) * 0.0625 * 8388608.0)));
+    WriteY(MultiBCompBandWord(MultiBCompGetBand(subType), 3), ULONG(ThresholdWord(n)));
 }
 
 void cFXManagerDriver::MultiBCompSetRatio(eIFXDSPParamSubType subType)

@@ -64,6 +64,12 @@ cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, boo
         return &cFXManagerNetObject::ProcessMultiBCompFourParameters;
     case IFX_PROG_MULTI_BC_THREE:
         return &cFXManagerNetObject::ProcessMultiBCompThreeParameters;
+    case IFX_PROG_DYNAMIC_EQ_4:
+        return &cFXManagerNetObject::ProcessDynamicEQ4Parameters;
+    case IFX_PROG_DEESSER:
+        return &cFXManagerNetObject::ProcessDeesserParameters;
+    case IFX_PROG_TRANSIENT:
+        return &cFXManagerNetObject::ProcessTransientDesignerParameters;
     case IFX_PROG_OVERDRIVE:
     case IFX_PROG_DISTORTION:
     case IFX_PROG_CHANNEL_MODEL:
@@ -130,6 +136,12 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
     case 23:
     case 24:
         return &cFXManagerDriver::MultiBCompConstIni;
+    case 22:
+        return &cFXManagerDriver::DynEQ4ConstIni;
+    case 19:
+        return &cFXManagerDriver::DeesserConstIni;
+    case 21:
+        return &cFXManagerDriver::TransientDesignerConstIni;
     case 25:
     case 26:
     case 27:
