@@ -8,8 +8,6 @@ using FXDynEQTest = cFXTest;
 
 constexpr UWORD kDynEQ = 28;
 constexpr ULONG kBand = 1280; // even unit
-constexpr ULONG kTime = 512;
-constexpr ULONG kRamp = 2048;
 
 // The Y words of a run, without the unit EQ's X mailbox words.
 std::vector<tWord> YWords(const std::vector<tWord>& words)
