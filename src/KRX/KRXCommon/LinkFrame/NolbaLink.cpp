@@ -142,7 +142,8 @@ void cNolbaLink::ExtractNolbaLinkData(UBYTE* frame, UBYTE length)
             EmptyFrom(i);
             return;
         }
-        for (UBYTE s = 1; s < size; ++s)
+        // A reply block never holds more than the device record keeps.
+        for (UBYTE s = 1; s < size && s <= sizeof(device.mData); ++s)
             device.mData[s - 1] = static_cast<UBYTE>(~frame[position + s]);
         position += size;
     }
