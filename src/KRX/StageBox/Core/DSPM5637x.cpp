@@ -70,6 +70,26 @@ void cDSPM5637x::WriteXMemWords(const ULONG* addresses, const ULONG* words, UWOR
     Burst(addresses, 0, words, count, kWriteX, "XMem");
 }
 
+void cDSPM5637x::WriteXYMemWords(const ULONG* addresses, const ULONG* memories, const ULONG* words, UWORD count)
+{
+    cUSBDriverDSP::sDSPCommand burst[DSPM5637xBurst::kBurst];
+    int n = 0;
+    for (UWORD i = 0; i < count; ++i) {
+        if (addresses[i] >= kAddressLimit) {
+            QZ_ERROR("%s - Address out-of-range, %X", memories[i] == kWriteX ? "XMem" : "YMem", addresses[i]);
+            continue;
+        }
+        burst[n++] = {addresses[i] | memories[i], words[i]};
+        if (n == DSPM5637xBurst::kBurst) {
+            if (mTransport)
+                mTransport->SetDSPCommands(burst, n, mCore);
+            n = 0;
+        }
+    }
+    if (n && mTransport)
+        mTransport->SetDSPCommands(burst, n, mCore);
+}
+
 void cDSPM5637x::Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory,
                        const char* name)
 {
