@@ -72,36 +72,22 @@ void cDSPM5637x::WriteXMemWords(const ULONG* addresses, const ULONG* words, UWOR
 
 void cDSPM5637x::WriteXYMemWords(const ULONG* addresses, const ULONG* memories, const ULONG* words, UWORD count)
 {
-    cUSBDriverDSP::sDSPCommand burst[DSPM5637xBurst::kBurst];
-    int n = 0;
-    for (UWORD i = 0; i < count; ++i) {
-        if (addresses[i] >= kAddressLimit) {
-            QZ_ERROR("%s - Address out-of-range, %X", memories[i] == kWriteX ? "XMem" : "YMem", addresses[i]);
-            continue;
-        }
-        burst[n++] = {addresses[i] | memories[i], words[i]};
-        if (n == DSPM5637xBurst::kBurst) {
-            if (mTransport)
-                mTransport->SetDSPCommands(burst, n, mCore);
-            n = 0;
-        }
-    }
-    if (n && mTransport)
-        mTransport->SetDSPCommands(burst, n, mCore);
+    Burst(addresses, 0, words, count, kWriteY, "YMem", memories);
 }
 
 void cDSPM5637x::Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory,
-                       const char* name)
+                       const char* name, const ULONG* memories)
 {
     cUSBDriverDSP::sDSPCommand burst[DSPM5637xBurst::kBurst];
     int n = 0;
     for (UWORD i = 0; i < count; ++i) {
         const ULONG address = addresses ? addresses[i] : start + i;
+        const ULONG wordMemory = memories ? memories[i] : memory;
         if (address >= kAddressLimit) {
-            QZ_ERROR("%s - Address out-of-range, %X", name, address);
+            QZ_ERROR("%s - Address out-of-range, %X", wordMemory == kWriteX ? "XMem" : name, address);
             continue;
         }
-        burst[n++] = {address | memory, words[i]};
+        burst[n++] = {address | wordMemory, words[i]};
         if (n == DSPM5637xBurst::kBurst) {
             if (mTransport)
                 mTransport->SetDSPCommands(burst, n, mCore);

@@ -50,7 +50,9 @@ private:
     // Words of one memory queued in bursts, each under one hold of the
     // transport's lock: to the given addresses, or to consecutive ones from
     // `start` when `addresses` is null.
-    void Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory, const char* name);
+    // `memories`, when given, holds each word's memory in place of `memory`.
+    void Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory, const char* name,
+               const ULONG* memories = nullptr);
 
     UBYTE mCore;
     cUSBDriverDSP* mTransport;
