@@ -70,18 +70,24 @@ void cDSPM5637x::WriteXMemWords(const ULONG* addresses, const ULONG* words, UWOR
     Burst(addresses, 0, words, count, kWriteX, "XMem");
 }
 
+void cDSPM5637x::WriteXYMemWords(const ULONG* addresses, const ULONG* memories, const ULONG* words, UWORD count)
+{
+    Burst(addresses, 0, words, count, kWriteY, "YMem", memories);
+}
+
 void cDSPM5637x::Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory,
-                       const char* name)
+                       const char* name, const ULONG* memories)
 {
     cUSBDriverDSP::sDSPCommand burst[DSPM5637xBurst::kBurst];
     int n = 0;
     for (UWORD i = 0; i < count; ++i) {
         const ULONG address = addresses ? addresses[i] : start + i;
+        const ULONG wordMemory = memories ? memories[i] : memory;
         if (address >= kAddressLimit) {
-            QZ_ERROR("%s - Address out-of-range, %X", name, address);
+            QZ_ERROR("%s - Address out-of-range, %X", wordMemory == kWriteX ? "XMem" : name, address);
             continue;
         }
-        burst[n++] = {address | memory, words[i]};
+        burst[n++] = {address | wordMemory, words[i]};
         if (n == DSPM5637xBurst::kBurst) {
             if (mTransport)
                 mTransport->SetDSPCommands(burst, n, mCore);

@@ -32,6 +32,10 @@ public:
     // Writes count X words, word i to address i, queued as one burst; an
     // address out of range is logged and skipped.
     void WriteXMemWords(const ULONG* addresses, const ULONG* words, UWORD count);
+    // Writes count words of X and Y memory in order, as one burst: word i to
+    // addresses[i] of memories[i] (kWriteX or kWriteY); an address out of range
+    // is logged and skipped.
+    void WriteXYMemWords(const ULONG* addresses, const ULONG* memories, const ULONG* words, UWORD count);
 
     // Write `count` table words to consecutive addresses from `start`.
     void LoadXMemConst(const ULONG* table, ULONG start, UWORD count);
@@ -46,7 +50,9 @@ private:
     // Words of one memory queued in bursts, each under one hold of the
     // transport's lock: to the given addresses, or to consecutive ones from
     // `start` when `addresses` is null.
-    void Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory, const char* name);
+    // `memories`, when given, holds each word's memory in place of `memory`.
+    void Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory, const char* name,
+               const ULONG* memories = nullptr);
 
     UBYTE mCore;
     cUSBDriverDSP* mTransport;

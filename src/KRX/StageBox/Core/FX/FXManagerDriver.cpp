@@ -63,7 +63,8 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* core, UBYTE fxNum, cFXGlobalTapTe
                                    cNonVolatileStorageManager& storage, cFXMonitorListenControl* monitor,
                                    const cFXClock* clock)
     : mCore(core), mFXNum(fxNum), mClock(clock ? clock : &cFXClock::Steady()), mNetObject(nullptr),
-      mWetDryBypassed(true), mRampState(0), mWaitStart(0), mSubTsSwitching(false), mSubTsDecimation(255)
+      mWetDryBypassed(true), mRampState(0), mWaitStart(0), mSubTsSwitching(false), mSubTsDecimation(255),
+      mBatchDepth(0), mBatchCount(0)
 {
     const FXManagerDriverMap::sParityMap& map = FXManagerDriverMap::kMaps[fxNum & 1];
     mTimeBase = map.mTimeBase;
@@ -100,25 +101,65 @@ cFXManagerDriver::~cFXManagerDriver()
 
 void cFXManagerDriver::WriteX(ULONG address, ULONG word)
 {
-    if (mCore)
+    if (mBatchDepth)
+        Batch(address, cDSPM5637x::kWriteX, word);
+    else if (mCore)
         mCore->WriteULONGXMem(address, word);
 }
 
 void cFXManagerDriver::WriteY(ULONG address, ULONG word)
 {
-    if (mCore)
+    if (mBatchDepth)
+        Batch(address, cDSPM5637x::kWriteY, word);
+    else if (mCore)
         mCore->WriteULONGYMem(address, word);
 }
 
 void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count)
 {
-    if (mCore)
+    if (mBatchDepth) {
+        for (UWORD i = 0; i < count; ++i)
+            Batch(addresses[i], cDSPM5637x::kWriteX, words[i]);
+    } else if (mCore) {
         mCore->WriteXMemWords(addresses, words, count);
+    }
 }
 
 ULONG cFXManagerDriver::ReadX(ULONG address)
 {
+    // A read must see every write queued before it.
+    FlushBatch();
     return mCore ? mCore->ReadULONGXMem(address) : 0;
+}
+
+void cFXManagerDriver::BeginWordBatch()
+{
+    ++mBatchDepth;
+}
+
+void cFXManagerDriver::EndWordBatch()
+{
+    if (mBatchDepth > 0 && --mBatchDepth == 0)
+        FlushBatch();
+}
+
+void cFXManagerDriver::Batch(ULONG address, ULONG memory, ULONG word)
+{
+    if (!mCore)
+        return;
+    if (mBatchCount == kBatchWords)
+        FlushBatch();
+    mBatchAddress[mBatchCount] = address;
+    mBatchMemory[mBatchCount] = memory;
+    mBatchWord[mBatchCount] = word;
+    ++mBatchCount;
+}
+
+void cFXManagerDriver::FlushBatch()
+{
+    if (mBatchCount && mCore)
+        mCore->WriteXYMemWords(mBatchAddress, mBatchMemory, mBatchWord, mBatchCount);
+    mBatchCount = 0;
 }
 
 ULONG cFXManagerDriver::GainWord(GAIN gain)

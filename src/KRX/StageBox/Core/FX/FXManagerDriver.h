@@ -78,6 +78,10 @@ public:
     ULONG ReadX(ULONG address);
     // Several X words queued as one burst.
     void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
+    // Between Begin and End every word is gathered and queued as one burst at
+    // the end, in order (a read queues what was gathered first).
+    void BeginWordBatch();
+    void EndWordBatch();
     // A GAIN as a 1.23 word through the shared coefficient lookup.
     static ULONG GainWord(GAIN gain);
 
@@ -311,4 +315,12 @@ private:
     int64_t mWaitStart;
     bool mSubTsSwitching;
     UBYTE mSubTsDecimation;
+    static constexpr UWORD kBatchWords = 64;
+    void Batch(ULONG address, ULONG memory, ULONG word);
+    void FlushBatch();
+    int mBatchDepth;
+    UWORD mBatchCount;
+    ULONG mBatchAddress[kBatchWords];
+    ULONG mBatchMemory[kBatchWords];
+    ULONG mBatchWord[kBatchWords];
 };

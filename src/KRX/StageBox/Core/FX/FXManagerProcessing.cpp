@@ -318,7 +318,12 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
         SetPending(slot, false);
         return;
     } else {
+        // An effect's group of words goes out as one burst.
+        if (mDriver)
+            mDriver->BeginWordBatch();
         (this->*handler)(parameter);
+        if (mDriver)
+            mDriver->EndWordBatch();
     }
     switch (mIFXProgramState) {
     case PARAMETER_LOADING:
