@@ -25,6 +25,7 @@ cSceneManagerIntermediateData::cSceneManagerIntermediateData(cSceneManagerInterm
 {
     for (bool& mark : mHeaderMarks)
         mark = true;
+    mMarkedHeaders = SceneNumbers::kNumberOfScenes;
     FindSceneManager();
     CreateAssignments();
 }
@@ -134,7 +135,7 @@ void cSceneManagerIntermediateData::ActionTick()
     case STATE_SETTING_SCENE_AND_DATA: mParent->SetSceneFailed(mTarget); break;
     case STATE_GETTING_SCENE_HEADER:
         if (mHeaderBeingFetched < SceneNumbers::kNumberOfScenes)
-            mHeaderMarks[mHeaderBeingFetched] = true;
+            SetMark(mHeaderBeingFetched, true);
         return; // fetched again once the manager answers anything
     default: break;
     }
@@ -256,9 +257,20 @@ void cSceneManagerIntermediateData::UpdateNewObject(UWORD connectionId, UWORD ha
 
 // ---------------------------------------------------------------- header cache
 
+void cSceneManagerIntermediateData::SetMark(UWORD scene, bool mark)
+{
+    if (mHeaderMarks[scene] == mark)
+        return;
+    mHeaderMarks[scene] = mark;
+    if (mark)
+        ++mMarkedHeaders;
+    else
+        --mMarkedHeaders;
+}
+
 void cSceneManagerIntermediateData::NextHeader()
 {
-    for (UWORD scene = 0; scene < SceneNumbers::kNumberOfScenes; ++scene) {
+    for (UWORD scene = 0; mMarkedHeaders > 0 && scene < SceneNumbers::kNumberOfScenes; ++scene) {
         if (mHeaderMarks[scene]) {
             GetSceneHeader(scene);
             return;
@@ -271,13 +283,8 @@ void cSceneManagerIntermediateData::NextHeader()
 void cSceneManagerIntermediateData::ResumeHeaderChain()
 {
     // Headers marked while another answer was awaited are fetched now.
-    if (mState != STATE_IDLE || !mFound)
-        return;
-    for (bool mark : mHeaderMarks)
-        if (mark) {
-            NextHeader();
-            return;
-        }
+    if (mState == STATE_IDLE && mFound && mMarkedHeaders > 0)
+        NextHeader();
 }
 
 void cSceneManagerIntermediateData::GetSceneHeader(UWORD scene)
@@ -286,7 +293,7 @@ void cSceneManagerIntermediateData::GetSceneHeader(UWORD scene)
         return;
     Await(STATE_GETTING_SCENE_HEADER);
     mHeaderBeingFetched = scene;
-    mHeaderMarks[scene] = false;
+    SetMark(scene, false);
     SendScene(M_SCENE_GET_HEADER, scene);
 }
 
@@ -304,7 +311,7 @@ void cSceneManagerIntermediateData::GotSceneHeader(cQZNetMessage& message)
     if (!SceneNumbers::IsUserScene(scene))
         return;
     if (!mHeaders[scene].UnpackQZNetMessage(message))
-        mHeaderMarks[scene] = true;
+        SetMark(scene, true);
     mState = STATE_IDLE;
     NextHeader();
     mParent->SceneHeaderChanged(mTarget, scene);
@@ -317,7 +324,7 @@ void cSceneManagerIntermediateData::SceneHeaderDoesNotExist()
     if (!SceneNumbers::IsUserScene(scene))
         return;
     mHeaders[scene].Reset();
-    mHeaderMarks[scene] = false;
+    SetMark(scene, false);
     mState = STATE_IDLE;
     NextHeader();
     mParent->SceneHeaderChanged(mTarget, scene);
@@ -337,7 +344,7 @@ void cSceneManagerIntermediateData::SceneHeaderChanged(cQZNetMessage& message)
         mParent->SceneHeaderChanged(mTarget, scene);
         return;
     }
-    mHeaderMarks[scene] = true;
+    SetMark(scene, true);
     if (mState == STATE_IDLE) {
         if (mFound)
             NextHeader();

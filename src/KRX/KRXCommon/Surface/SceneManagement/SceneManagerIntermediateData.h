@@ -125,6 +125,7 @@ protected:
 
     // The chain step: fetch the lowest marked header, or report all headers in.
     void NextHeader();
+    void SetMark(UWORD scene, bool mark);
     // The chain step, only when a header is marked.
     void ResumeHeaderChain();
     // Logs "Expected state ..., actual state ..." unless the state is `expected`.
@@ -160,6 +161,8 @@ protected:
     ULONG mReceivedBytes = 0;
     cSceneHeader mHeaders[SceneNumbers::kNumberOfScenes];
     bool mHeaderMarks[SceneNumbers::kNumberOfScenes];
+    // How many marks are set, so that a chain step with none set costs nothing.
+    UWORD mMarkedHeaders = 0;
     UWORD mRecallFilterScene = SceneNumbers::kNone;
     UWORD mHeaderBeingFetched = SceneNumbers::kNone;
     UWORD mSceneBeingStored = SceneNumbers::kNone;

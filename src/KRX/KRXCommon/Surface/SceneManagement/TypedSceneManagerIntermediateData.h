@@ -92,7 +92,7 @@ public:
             return;
         if (SceneNumbers::IsUserScene(sceneNumber)) {
             mHeaders[sceneNumber] = scene.mHeader;
-            mHeaderMarks[sceneNumber] = false;
+            SetMark(sceneNumber, false);
         }
         Await(STATE_SETTING_SCENE_AND_DATA);
         Address(M_SCENE_UPLOAD_START, 2);
