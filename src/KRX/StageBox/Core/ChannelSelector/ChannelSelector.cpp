@@ -467,15 +467,20 @@ void cChannelSelector::SurfacePAFLClear()
     InformBytes(ChannelSelectorTable::kPAFLClearOutput, nullptr, 0);
 }
 
-void cChannelSelector::InformBandGraph(UBYTE mix, UBYTE band)
+void cChannelSelector::PackBandGraph(UBYTE (&bytes)[ChannelSelectorTable::eGraph], UBYTE mix, UBYTE band) const
 {
-    UBYTE bytes[ChannelSelectorTable::eGraph];
     bytes[0] = band;
     for (int w = 0; w < ChannelSelectorTable::kGraphWords; ++w) {
         const ULONG word = ULONG(mGraph[mix][band][w]);
         for (int b = 0; b < 4; ++b)
             bytes[1 + 4 * w + b] = UBYTE(word >> (24 - 8 * b));
     }
+}
+
+void cChannelSelector::InformBandGraph(UBYTE mix, UBYTE band)
+{
+    UBYTE bytes[ChannelSelectorTable::eGraph];
+    PackBandGraph(bytes, mix, band);
     InformBytes(ChannelSelectorTable::kGEQGraph, bytes, sizeof bytes);
 }
 
@@ -505,9 +510,14 @@ void cChannelSelector::ReplyValue(UWORD connectionId, UWORD handle, UWORD destin
     const eWidth width = WidthOf(surface);
     const UWORD copy = mSelectedType == eAudioChannelNone ? 0 : CopyOf(surface, int(mSelectedType), mSelectedChannel);
     const UWORD length = WriteValue(bytes, width, copy ? ValueOf(copy) : 0);
+    Reply(connectionId, handle, destinationMethod, bytes, length);
+}
+
+void cChannelSelector::Reply(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* bytes, UWORD length)
+{
     mSystemMessage.mConnectionId = connectionId;
     mSystemMessage.mDestination = handle;
-    mSystemMessage.mMethod = destinationMethod;
+    mSystemMessage.mMethod = method;
     mSystemMessage.SetData(bytes, length);
     SendSystemMessage();
 }
@@ -545,32 +555,17 @@ void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD d
             return;
         for (UBYTE band = 0; band < kGEQBands; ++band) {
             UBYTE bytes[eGraph];
-            bytes[0] = band;
-            for (int w = 0; w < kGraphWords; ++w)
-                for (int b = 0; b < 4; ++b)
-                    bytes[1 + 4 * w + b] = UBYTE(ULONG(mGraph[mSelectedChannel][band][w]) >> (24 - 8 * b));
-            mSystemMessage.mConnectionId = connectionId;
-            mSystemMessage.mDestination = handle;
-            mSystemMessage.mMethod = destinationMethod;
-            mSystemMessage.SetData(bytes, eGraph);
-            SendSystemMessage();
+            PackBandGraph(bytes, mSelectedChannel, band);
+            Reply(connectionId, handle, destinationMethod, bytes, eGraph);
         }
     } else if (s == kGEQRedraw) {
         if (!mix)
             return;
         const UBYTE zero = 0;
-        mSystemMessage.mConnectionId = connectionId;
-        mSystemMessage.mDestination = handle;
-        mSystemMessage.mMethod = destinationMethod;
-        mSystemMessage.SetData(&zero, 1);
-        SendSystemMessage();
+        Reply(connectionId, handle, destinationMethod, &zero, 1);
     } else if (s == kSelect) {
         const UBYTE bytes[3] = {UBYTE(mLastSelect.mStripType), mLastSelect.mChannelNumber, mLastSelect.mMixNumber};
-        mSystemMessage.mConnectionId = connectionId;
-        mSystemMessage.mDestination = handle;
-        mSystemMessage.mMethod = destinationMethod;
-        mSystemMessage.SetData(bytes, 3);
-        SendSystemMessage();
+        Reply(connectionId, handle, destinationMethod, bytes, 3);
     }
     // 4108 and 4212 to 4217: no reply.
 }

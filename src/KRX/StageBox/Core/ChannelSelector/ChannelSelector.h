@@ -112,6 +112,9 @@ private:
     void UnlockChannelSelectSwitch();
     void SurfacePAFLClear();
     void InformBandGraph(UBYTE mix, UBYTE band);
+    // A band graph record as it travels: band, then the five words.
+    void PackBandGraph(UBYTE (&bytes)[ChannelSelectorTable::eGraph], UBYTE mix, UBYTE band) const;
+    void Reply(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* bytes, UWORD length);
     void InformBytes(UWORD method, const UBYTE* bytes, UWORD length);
 
     ULONG& Value(UWORD copy) { return mValues[size_t(copy - ChannelSelectorTable::kCopyFirst)]; }
