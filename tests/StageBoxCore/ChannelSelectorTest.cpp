@@ -688,3 +688,24 @@ TEST_F(ChannelSelectorManagerTest, TheBuilderCarriesTheSelectorsLinkBurst)
     EXPECT_EQ(gSystemBuilder->GetQueuedCommands().size(), size_t(queued));
     TakeQueued();
 }
+
+TEST_F(ChannelSelectorTest, AudioSourceAndPreampOptionOfTheSelectedChannel)
+{
+    Send(Probe("Patch UI", 1), mMapper, M_CHANNEL_MAPPER_INPUT_SOURCES,
+         Entries(128, {{9, {eAudioSourceLocalSocket, 33}}}));
+    MakeSelector();
+    ConnectSurface();
+    EXPECT_EQ(mSel->GetAudioSource(), sAudioSource(eAudioSourceNone, 0));
+    EXPECT_TRUE(mSel->GetPreampOnSurfaceOption());
+    Send(mSurface, mOptions, 4096 + 9, {1}); // input 10's trim on the surface
+    SelectStrip(1, 0, 9);
+    EXPECT_EQ(mSel->GetAudioSource(), sAudioSource(eAudioSourceLocalSocket, 33));
+    EXPECT_FALSE(mSel->GetPreampOnSurfaceOption());
+    SelectStrip(1, 0, 8);
+    EXPECT_TRUE(mSel->GetPreampOnSurfaceOption());
+    // A select shorter than its three bytes changes nothing.
+    ExpectError("Message too short");
+    Send(mSurface, mSel, 4211, {2, 0});
+    EXPECT_EQ(mSel->GetSelectedChannel(), 8);
+    EXPECT_EQ(mSel->GetSelectedType(), eAudioChannelInput);
+}
