@@ -133,6 +133,15 @@ void cSystemBuilder::ActionTick()
         ProcessEvent(eObjectNotFound, mRetryConnectionId, mRetryHandle);
 }
 
+std::vector<sParameterLinkingCommand> cSystemBuilder::GetQueuedCommands()
+{
+    std::lock_guard<std::recursive_mutex> guard(mBuilderLock);
+    std::vector<sParameterLinkingCommand> commands;
+    for (const sParameterLinkingCommand* c = mQueueHead; c; c = c->mNext)
+        commands.push_back(*c);
+    return commands;
+}
+
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirectional)
 {
     std::lock_guard<std::recursive_mutex> guard(mBuilderLock);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class cSystemBuilder : public cSeekObject
 {
@@ -47,7 +48,11 @@ public:
     void SetConnectionTerminatedDelegate(cConnectionTerminatedBehaviourDelegate* delegate);
 
     bool IsBusy() const { return mBusy.load(); }
-    UWORD GetQueuedCount() const { return mQueued.load(); }
+    // Commands waiting, the current one included; a full engine queues tens of
+    // thousands at start, so the count is not held in 16 bits.
+    ULONG GetQueuedCount() const { return mQueued.load(); }
+    // A copy of every command waiting, the current one first.
+    std::vector<sParameterLinkingCommand> GetQueuedCommands();
     ULONG GetRequestedCount() const { return mRequested.load(); }
     ULONG GetNotAbortedCount() const { return mNotAborted.load(); }
     ULONG GetMadeCount() const { return mMade.load(); }
@@ -71,7 +76,7 @@ private:
     cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour mBehaviour;
     cConnectionTerminatedBehaviourDelegate* mDelegate;
     bool mNotFoundReported = false;
-    std::atomic<UWORD> mQueued{0};
+    std::atomic<ULONG> mQueued{0};
     std::atomic<bool> mBusy{false};
     std::atomic<ULONG> mRequested{0};
     std::atomic<ULONG> mNotAborted{0};
