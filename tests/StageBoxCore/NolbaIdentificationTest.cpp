@@ -1,5 +1,6 @@
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
+#include "KRX/StageBox/Core/FPGAMixer.h"
 
 #include "AudioObjectTestSupport.h"
 #include "KRX/KRXCommon/FileLocations.h"
@@ -354,6 +355,20 @@ TEST_F(NolbaIdentificationTest, NewLinksGetTheCurrentValuesAndTheAudioCoreIsAnno
     mIdentity->SetACDM(&mCore);
     Pump();
     EXPECT_EQ(sync->DataReceivedWithMethod(kAudioCorePresent), std::vector<tBytes>{tBytes{1}});
+}
+
+TEST_F(NolbaIdentificationTest, TheFPGAMixerLaysOutTheConfigurationTheIdentityHolds)
+{
+    Make();
+    cFPGAMixer mixer(mFDSP.get(), MakeMixerConfiguration(4, 0, 0, 0, 0, 0, eMainMixLR, 1, 0, 0));
+    mixer.BuildFPGAMixConfig();
+    EXPECT_TRUE(mixer.GetMixerConfiguration() == mIdentity->GetMixerConfiguration());
+    EXPECT_EQ(mixer.GetNumberOfMixChannels(), 24); // 10 groups, 10 auxes, LR, one PAFL pair
+
+    Send(mClient, mIdentity.get(), kMixerParameter, MixerBytes(WorkedExampleMixerConfiguration(), 0));
+    mixer.BuildFPGAMixConfig();
+    EXPECT_TRUE(mixer.GetMixerConfiguration() == WorkedExampleMixerConfiguration());
+    EXPECT_EQ(mixer.GetNumberOfMixChannels(), 20);
 }
 
 } // namespace
