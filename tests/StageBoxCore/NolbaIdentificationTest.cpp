@@ -1,6 +1,7 @@
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
 #include "KRX/StageBox/Core/FPGAMixer.h"
+#include "KRX/StageBox/Core/Processing/DirectOutput.h"
 
 #include "AudioObjectTestSupport.h"
 #include "KRX/KRXCommon/FileLocations.h"
@@ -369,6 +370,27 @@ TEST_F(NolbaIdentificationTest, TheFPGAMixerLaysOutTheConfigurationTheIdentityHo
     mixer.BuildFPGAMixConfig();
     EXPECT_TRUE(mixer.GetMixerConfiguration() == WorkedExampleMixerConfiguration());
     EXPECT_EQ(mixer.GetNumberOfMixChannels(), 20);
+}
+
+TEST_F(NolbaIdentificationTest, DirectOutputsReadTheInputPairingTheIdentityHolds)
+{
+    Make();
+    // The output links to the input mixer, which this test does not build.
+    AllowError("Input Mixer");
+    AllowError("SourceParam");
+    cDirectOutput output("Direct Output Input Channel 06", nullptr, 5, *mStorage);
+    Pump();
+    EXPECT_FALSE(output.IsStereo());
+    tBytes inputs(64, 0);
+    inputs[2] = 1; // inputs 4 and 5
+    Send(mClient, mIdentity.get(), kInputParameter, inputs);
+    output.NewInputStereoConfiguration();
+    EXPECT_TRUE(output.IsStereo());
+
+    // Without the identity every input counts as mono.
+    mIdentity.reset();
+    output.NewInputStereoConfiguration();
+    EXPECT_FALSE(output.IsStereo());
 }
 
 } // namespace
