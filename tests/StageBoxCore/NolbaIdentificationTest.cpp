@@ -1,5 +1,7 @@
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
+#include "KRX/StageBox/Core/FPGAMixer.h"
+#include "KRX/StageBox/Core/Processing/DirectOutput.h"
 
 #include "AudioObjectTestSupport.h"
 #include "KRX/KRXCommon/FileLocations.h"
@@ -354,6 +356,41 @@ TEST_F(NolbaIdentificationTest, NewLinksGetTheCurrentValuesAndTheAudioCoreIsAnno
     mIdentity->SetACDM(&mCore);
     Pump();
     EXPECT_EQ(sync->DataReceivedWithMethod(kAudioCorePresent), std::vector<tBytes>{tBytes{1}});
+}
+
+TEST_F(NolbaIdentificationTest, TheFPGAMixerLaysOutTheConfigurationTheIdentityHolds)
+{
+    Make();
+    cFPGAMixer mixer(mFDSP.get(), MakeMixerConfiguration(4, 0, 0, 0, 0, 0, eMainMixLR, 1, 0, 0));
+    mixer.BuildFPGAMixConfig();
+    EXPECT_TRUE(mixer.GetMixerConfiguration() == mIdentity->GetMixerConfiguration());
+    EXPECT_EQ(mixer.GetNumberOfMixChannels(), 24); // 10 groups, 10 auxes, LR, one PAFL pair
+
+    Send(mClient, mIdentity.get(), kMixerParameter, MixerBytes(WorkedExampleMixerConfiguration(), 0));
+    mixer.BuildFPGAMixConfig();
+    EXPECT_TRUE(mixer.GetMixerConfiguration() == WorkedExampleMixerConfiguration());
+    EXPECT_EQ(mixer.GetNumberOfMixChannels(), 20);
+}
+
+TEST_F(NolbaIdentificationTest, DirectOutputsReadTheInputPairingTheIdentityHolds)
+{
+    Make();
+    // The output links to the input mixer, which this test does not build.
+    AllowError("Input Mixer");
+    AllowError("SourceParam");
+    cDirectOutput output("Direct Output Input Channel 06", nullptr, 5, *mStorage);
+    Pump();
+    EXPECT_FALSE(output.IsStereo());
+    tBytes inputs(64, 0);
+    inputs[2] = 1; // inputs 4 and 5
+    Send(mClient, mIdentity.get(), kInputParameter, inputs);
+    output.NewInputStereoConfiguration();
+    EXPECT_TRUE(output.IsStereo());
+
+    // Without the identity every input counts as mono.
+    mIdentity.reset();
+    output.NewInputStereoConfiguration();
+    EXPECT_FALSE(output.IsStereo());
 }
 
 } // namespace

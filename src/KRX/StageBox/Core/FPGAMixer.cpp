@@ -1,5 +1,7 @@
 #include "KRX/StageBox/Core/FPGAMixer.h"
 
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
+
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/StageBox/Core/FPGAMixProc.h"
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
@@ -98,10 +100,19 @@ void cFPGAMixer::CheckMonoMixTypeStereoAligned(UBYTE count)
 void cFPGAMixer::BuildFPGAMixConfig(const sMixerConfigurationSettings& configuration)
 {
     mConfiguration = configuration;
-    BuildFPGAMixConfig();
+    LayOutMixConfig();
 }
 
 void cFPGAMixer::BuildFPGAMixConfig()
+{
+    // The rack identity holds the configuration the engine runs; without one
+    // (a mixer built on its own) the last configuration given is laid out.
+    if (gNolbaIdentification)
+        mConfiguration = gNolbaIdentification->GetMixerConfiguration();
+    LayOutMixConfig();
+}
+
+void cFPGAMixer::LayOutMixConfig()
 {
     const sMixerConfigurationSettings& c = mConfiguration;
     mSlotCounter = 0;

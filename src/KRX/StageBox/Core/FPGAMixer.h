@@ -10,8 +10,8 @@
 //   mix to mix         160F + frame x N + source mix
 //   listen / FX PAFL   L + 4 x listen type + channel; L + 12 + FX PAFL channel,  L = F x (160 + N)
 //
-// The configuration is handed in by the owner (the audio core reads the stored
-// one from the rack identity); BuildFPGAMixConfig() lays out the last one given.
+// BuildFPGAMixConfig() lays out the configuration stored in the rack identity;
+// a configuration handed in is laid out where no identity exists.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 
@@ -106,7 +106,9 @@ public:
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mConfiguration; }
     void SetMixProcessor(cFPGAMixProc* processor) { mMixProcessor = processor; }
 
-    // Layout, region bases, cleared coefficients and the program.
+    // Layout, region bases, cleared coefficients and the program, for the
+    // configuration stored in the rack identity (the last one given when
+    // there is no identity).
     void BuildFPGAMixConfig();
     void BuildFPGAMixConfig(const sMixerConfigurationSettings& configuration);
 
@@ -149,6 +151,7 @@ public:
     const unsigned long long* GetProgram() const { return mProgram; }
 
 private:
+    void LayOutMixConfig();
     void WriteCoefficient(UWORD row, UBYTE slot, ULONG value);
     UBYTE FamilyMixCount(eMixType type) const;
 
