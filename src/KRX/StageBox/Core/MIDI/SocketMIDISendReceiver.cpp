@@ -72,6 +72,10 @@ UWORD cSocketMIDISendReceiver::GetData(UBYTE* buffer)
 {
     if (!mDataReady)
         return 0;
+    // Bytes parsed before the link to "MIDI Manager" exists would be lost:
+    // they wait until the link is made.
+    if (!mBridge || mBridge->GetNumberOfInformListItems(cMIDIManager::M_MIDI_PASS_ON) == 0)
+        return 0;
     QMutexLocker locker(&mReceiveLock);
     const int count = mReceived.size() < kMaxReceiveBytes ? mReceived.size() : kMaxReceiveBytes;
     memcpy(buffer, mReceived.constData(), static_cast<size_t>(count));
