@@ -1,0 +1,32 @@
+#include "KRX/StageBox/Core/MIDI/TCPMidiServerThread.h"
+
+#include "KRX/StageBox/Core/MIDI/TCPMidiServer.h"
+
+#include <QMutexLocker>
+
+cTCPMidiServerThread::cTCPMidiServerThread(const QHostAddress& address, quint16 port)
+    : mAddress(address), mPort(port)
+{
+}
+
+quint16 cTCPMidiServerThread::WaitForListening(int timeoutMs)
+{
+    QMutexLocker locker(&mStateLock);
+    if (!mSetUp)
+        mStateChanged.wait(&mStateLock, static_cast<unsigned long>(timeoutMs));
+    return mListeningPort;
+}
+
+void cTCPMidiServerThread::run()
+{
+    setPriority(QThread::NormalPriority);
+    cTCPMidiServer* server = new cTCPMidiServer(nullptr, mAddress, mPort);
+    {
+        QMutexLocker locker(&mStateLock);
+        mSetUp = true;
+        mListeningPort = server->isListening() ? server->serverPort() : 0;
+        mStateChanged.wakeAll();
+    }
+    exec();
+    delete server;
+}
