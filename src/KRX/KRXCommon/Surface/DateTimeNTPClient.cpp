@@ -180,7 +180,8 @@ void cDateTimeNTPClient::NTPReplyRecieved()
 {
     while (mSocket->hasPendingDatagrams()) {
         const qint64 size = mSocket->pendingDatagramSize();
-        QByteArray reply(static_cast<int>(size > 0 ? size : 0), '\0');
+        // At least one byte, so that an empty datagram is read into a buffer of our own.
+        QByteArray reply(static_cast<int>(qBound<qint64>(1, size, 65536)), '\0');
         QHostAddress sender;
         quint16 senderPort = 0;
         const qint64 read = mSocket->readDatagram(reply.data(), reply.size(), &sender, &senderPort);
