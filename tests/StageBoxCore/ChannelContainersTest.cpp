@@ -1,7 +1,7 @@
 #include "KRX/StageBox/Core/Channels/ChannelDelayDrivers.h"
 #include "KRX/StageBox/Core/Channels/InputChannel.h"
 #include "KRX/StageBox/Core/Channels/MixChannel.h"
-#include "KRX/StageBox/Core/Channels/SceneRecallFilterRecords.h"
+#include "KRX/KRXCommon/Scene/SceneSafeRecallFilterRecords.h"
 #include "KRX/StageBox/Core/FPGADelayUnit.h"
 #include "KRX/StageBox/Core/Processing/Compressor.h"
 #include "KRX/StageBox/Core/Processing/CompressorDriver.h"
@@ -128,7 +128,7 @@ TEST_F(ChannelContainersTest, InputChannelOperationsReachTheRightBlocks)
 
     // Only the dynamics are protected: the side-chain source ignores a recall, the order follows it.
     sInputSceneSafeRecallFilter filter;
-    filter.mFlags[sInputSceneSafeRecallFilter::eDynamics] = 1;
+    filter.mFlag[sInputSceneSafeRecallFilter::eDynamics] = true;
     channel->RecallFilterChanged(filter);
     EXPECT_TRUE(static_cast<cGate*>(channel->GetGateDriver()->GetAudioObject())->GetRecallFilter());
     EXPECT_FALSE(trim->GetRecallFilter());
@@ -222,7 +222,7 @@ TEST_F(ChannelContainersTest, MixChannelsNameTheirBlocksAndStartFromDefaultsFrom
         << "mix 6 at the threshold starts from defaults";
 
     sMixSceneSafeRecallFilter filter;
-    filter.mFlags[sMixSceneSafeRecallFilter::eGEQ] = 1;
+    filter.mFlag[sMixSceneSafeRecallFilter::eGEQ] = true;
     reset->RecallFilterChanged(filter);
     EXPECT_TRUE(static_cast<cGraphicEq*>(reset->GetGraphicEqDriver()->GetAudioObject())->GetRecallFilter());
     EXPECT_FALSE(static_cast<cCompressor*>(reset->GetCompressorDriver()->GetAudioObject())->GetRecallFilter());

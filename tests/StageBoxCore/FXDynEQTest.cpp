@@ -7,7 +7,6 @@ namespace {
 using FXDynEQTest = cFXTest;
 
 constexpr UWORD kDynEQ = 28;
-constexpr ULONG kBand = 1280; // even unit
 
 // The Y words of a run, without the unit EQ's X mailbox words.
 std::vector<tWord> YWords(const std::vector<tWord>& words)
@@ -17,11 +16,6 @@ std::vector<tWord> YWords(const std::vector<tWord>& words)
         if ((w.first & cDSPM5637x::kWriteX) != cDSPM5637x::kWriteX)
             y.push_back(w);
     return y;
-}
-
-inline ULONG BandWord(int band, ULONG j)
-{
-    return (kBand + 21 * ULONG(band) + j) | cDSPM5637x::kWriteY;
 }
 
 // Width 10, 1 kHz, boost 30, threshold -22, below, release 0, all bands in.

@@ -53,12 +53,6 @@ std::vector<UWORD> TapeSlots()
                            {31, cFXTest::StepValue(0)}});
 }
 
-struct sSlotCase {
-    int slot;
-    UWORD value;
-    std::vector<std::pair<ULONG, long long>> words; // command, last word
-};
-
 } // namespace
 
 TEST_F(FXEchoTest, EchoSlotsToWords)

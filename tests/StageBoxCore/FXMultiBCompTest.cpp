@@ -7,13 +7,7 @@ namespace {
 using FXMultiBCompTest = cFXTest;
 
 constexpr UWORD kFour = 29;
-constexpr UWORD kThree = 30;
-constexpr ULONG kBand = 1280; // even unit
-inline ULONG BandWord(int band, ULONG j)
-{
-    return (kBand + 21 * ULONG(band) + j) | cDSPM5637x::kWriteY;
-}
-inline UWORD HalfDb(int db)
+constexpr UWORD kThree = 30;inline UWORD HalfDb(int db)
 {
     return UWORD(0x8000 + 32 * db);
 }
@@ -40,12 +34,6 @@ std::vector<UWORD> CompSlots()
     v[27] = cFXTest::StepValue(0);
     return v;
 }
-
-struct sSlotCase {
-    int slot;
-    UWORD value;
-    std::vector<std::pair<ULONG, long long>> words;
-};
 
 } // namespace
 

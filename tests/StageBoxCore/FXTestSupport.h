@@ -44,6 +44,20 @@ inline ULONG S(SLONG v)
 {
     return ULONG(v);
 }
+// The Y words of band `band`'s block of 21 on an even unit (the dynamic
+// programs' per-band blocks).
+inline constexpr ULONG kBand = 1280;
+inline ULONG BandWord(int band, ULONG j)
+{
+    return (kBand + 21 * ULONG(band) + j) | cDSPM5637x::kWriteY;
+}
+// One row of a word table: a slot set to a value and the last word each
+// command must hold afterwards.
+struct sSlotCase {
+    int slot;
+    UWORD value;
+    std::vector<std::pair<ULONG, long long>> words;
+};
 
 class cFXTest : public cProcessingTest
 {

@@ -1,7 +1,7 @@
 #include "KRX/StageBox/Core/Channels/InputChannel.h"
 
 #include "KRX/StageBox/Core/Channels/ChannelDelayDrivers.h"
-#include "KRX/StageBox/Core/Channels/SceneRecallFilterRecords.h"
+#include "KRX/KRXCommon/Scene/SceneSafeRecallFilterRecords.h"
 #include "KRX/StageBox/Core/FPGAInputProc.h"
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 #include "KRX/StageBox/Core/Processing/Compressor.h"
@@ -146,21 +146,21 @@ void cInputChannel::SetAudioObjectsAllowInformOtherObjects(bool allow)
 void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter& filter)
 {
     using F = sInputSceneSafeRecallFilter;
-    mParametricEQ->SetRecallFilter(filter.Flag(F::ePEQ));
-    mStereoImage->SetRecallFilter(filter.Flag(F::eStereoImage));
-    mPreampModel->SetRecallFilter(filter.Flag(F::ePreampModel));
-    mTrim->SetRecallFilter(filter.Flag(F::eTrim));
-    mHighPass->SetRecallFilter(filter.Flag(F::eFilter));
-    mLowPass->SetRecallFilter(filter.Flag(F::eFilter));
-    mGateSideChainFilter->SetRecallFilter(filter.Flag(F::eDynamics));
-    mGate->SetRecallFilter(filter.Flag(F::eDynamics));
-    mCompressor->SetRecallFilter(filter.Flag(F::eDynamics));
-    mDirectOutput->SetRecallFilter(filter.Flag(F::eDirectOutput));
-    mGateSideChainSource->SetRecallFilter(filter.Flag(F::eDynamics));
-    mCompressorSideChainSource->SetRecallFilter(filter.Flag(F::eDynamics));
-    mInsert1->SetRecallFilter(filter.Flag(F::eInsert));
-    mInsert2->SetRecallFilter(filter.Flag(F::eInsert));
-    mDelay->SetRecallFilter(filter.Flag(F::eDelay));
+    mParametricEQ->SetRecallFilter(filter.mFlag[F::ePEQ]);
+    mStereoImage->SetRecallFilter(filter.mFlag[F::eStereoImage]);
+    mPreampModel->SetRecallFilter(filter.mFlag[F::ePreampModel]);
+    mTrim->SetRecallFilter(filter.mFlag[F::eTrim]);
+    mHighPass->SetRecallFilter(filter.mFlag[F::eHPF]);
+    mLowPass->SetRecallFilter(filter.mFlag[F::eHPF]);
+    mGateSideChainFilter->SetRecallFilter(filter.mFlag[F::eDynamics]);
+    mGate->SetRecallFilter(filter.mFlag[F::eDynamics]);
+    mCompressor->SetRecallFilter(filter.mFlag[F::eDynamics]);
+    mDirectOutput->SetRecallFilter(filter.mFlag[F::eDirectOut]);
+    mGateSideChainSource->SetRecallFilter(filter.mFlag[F::eDynamics]);
+    mCompressorSideChainSource->SetRecallFilter(filter.mFlag[F::eDynamics]);
+    mInsert1->SetRecallFilter(filter.mFlag[F::eInsert]);
+    mInsert2->SetRecallFilter(filter.mFlag[F::eInsert]);
+    mDelay->SetRecallFilter(filter.mFlag[F::eDelay]);
 }
 
 void cInputChannel::NewInputStereoConfiguration()

@@ -2,7 +2,7 @@
 
 #include "KRX/KRXCommon/Names/NameColourManager.h"
 #include "KRX/StageBox/Core/Channels/ChannelDelayDrivers.h"
-#include "KRX/StageBox/Core/Channels/SceneRecallFilterRecords.h"
+#include "KRX/KRXCommon/Scene/SceneSafeRecallFilterRecords.h"
 #include "KRX/StageBox/Core/FPGAMixProc.h"
 #include "KRX/StageBox/Core/Processing/CompressorDriver.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuatorDriver.h"
@@ -86,15 +86,15 @@ void cMixChannel::NewInputStereoConfiguration()
 void cMixChannel::RecallFilterChanged(const sMixSceneSafeRecallFilter& filter)
 {
     using F = sMixSceneSafeRecallFilter;
-    mParametricEQ->SetRecallFilter(filter.Flag(F::ePEQ));
-    mTrim->SetRecallFilter(filter.Flag(F::eTrim));
-    mGraphicEq->SetRecallFilter(filter.Flag(F::eGEQ));
-    mCompressor->SetRecallFilter(filter.Flag(F::eDynamics));
-    mSideChainSource->SetRecallFilter(filter.Flag(F::eDynamics));
-    mInsert->SetRecallFilter(filter.Flag(F::eInsert));
-    mDelay->SetRecallFilter(filter.Flag(F::eDelay));
+    mParametricEQ->SetRecallFilter(filter.mFlag[F::ePEQ]);
+    mTrim->SetRecallFilter(filter.mFlag[F::eExternalInputTrim]);
+    mGraphicEq->SetRecallFilter(filter.mFlag[F::eGEQ]);
+    mCompressor->SetRecallFilter(filter.mFlag[F::eDynamics]);
+    mSideChainSource->SetRecallFilter(filter.mFlag[F::eDynamics]);
+    mInsert->SetRecallFilter(filter.mFlag[F::eInsert]);
+    mDelay->SetRecallFilter(filter.mFlag[F::eDelay]);
     if (mNames)
-        mNames->SetChannelRecallFilter(mNumber, filter.Flag(F::eNameColour));
+        mNames->SetChannelRecallFilter(mNumber, filter.mFlag[F::eNameColour]);
 }
 
 void cMixChannel::AssignInsert(bool assigned)

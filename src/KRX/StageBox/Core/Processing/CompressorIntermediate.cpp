@@ -14,7 +14,6 @@ namespace {
 constexpr double kPassQ = 0.707106781187;
 constexpr double kCompressorIntermediateFlatQ = 0.7071;
 // A low-pass band is never designed below this.
-constexpr double kLowPassFloor = 40.0;
 } // namespace
 
 constexpr UWORD cCompressorIntermediate::kMinimumFrequency[];
@@ -347,7 +346,7 @@ void cCompressorIntermediate::CalculateSideChainCoeffs(UBYTE type, double freque
         cBiquadFunctions::HPF(kPassQ, frequency, ProcessingMaths::kFilterScale, ProcessingMaths::kSamplePeriod,
                               ProcessingMaths::kSampleRate, b0, b1, b2, a1, a2);
     } else if (type == 0) {
-        cBiquadFunctions::LPF(kPassQ, std::max(frequency, kLowPassFloor), ProcessingMaths::kFilterScale,
+        cBiquadFunctions::LPF(kPassQ, std::max(frequency, ProcessingMaths::kLowPassFloor), ProcessingMaths::kFilterScale,
                               ProcessingMaths::kSamplePeriod, ProcessingMaths::kSampleRate, b0, b1, b2, a1, a2);
     } else {
         QZ_ERROR("Unknown filter type: %d", type);

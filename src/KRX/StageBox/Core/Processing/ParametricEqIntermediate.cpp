@@ -15,7 +15,6 @@
 namespace ParametricEqIntermediateRanges {
 
 constexpr double kPassFilterQ = 0.707106781187;
-constexpr double kLowPassFloor = 40.0;
 constexpr double kFlatQ = 2.41;
 // Advertised Q ranges (codes): shelves, pass filters and bells by Q; the notch; bells by width index.
 constexpr UWORD kQLower = 128, kQUpper = 1536, kNotchQUpper = 896, kWidthQUpper = 3968;
@@ -281,7 +280,7 @@ void cParametricEqIntermediate::CalculateCoeffs(UBYTE b, double* c) const
     case 1: cBiquadFunctions::LFShelf(gain, f, mDivisor, mSamplePeriod, c[0], c[1], c[2], c[3], c[4]); return;
     case 2: cBiquadFunctions::HFShelf(gain, f, mDivisor, mSamplePeriod, c[0], c[1], c[2], c[3], c[4]); return;
     case 3:
-        cBiquadFunctions::LPF(kPassFilterQ, std::max(f, kLowPassFloor), mDivisor, mSamplePeriod, mSampleRate, c[0], c[1],
+        cBiquadFunctions::LPF(kPassFilterQ, std::max(f, ProcessingMaths::kLowPassFloor), mDivisor, mSamplePeriod, mSampleRate, c[0], c[1],
                               c[2], c[3], c[4]);
         return;
     case 4:

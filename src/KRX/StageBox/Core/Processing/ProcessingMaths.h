@@ -16,6 +16,8 @@ constexpr double kSamplePeriodSingle = 1.0416666555101983e-05;
 constexpr double kSampleRate = 96000.0;
 constexpr double kSamplePeriod = 1.0 / kSampleRate;
 constexpr double kFilterScale = 1.0;
+// Low-pass designs never go below this frequency (Hz).
+constexpr double kLowPassFloor = 40.0;
 
 // Gains are summed in int and brought back into the 16-bit range here, so that
 // minus infinity and large cuts never wrap round into a loud positive gain.
