@@ -48,19 +48,19 @@ struct sSpkrBand {
     UWORD mQ;
 };
 constexpr sSpkrBand kFlat = {eFXFlatScale2, 181};
-constexpr sSpkrBand kHP(UWORD q) { return {eFXHPFQScale2, q}; }
-constexpr sSpkrBand kLP(UWORD q) { return {eFXLPFQNoFloor, q}; }
-constexpr sSpkrBand kHP1 = {eFXHPRCScale2, 256};
-constexpr sSpkrBand kLP1 = {eFXLPRCScale2, 256};
+constexpr sSpkrBand HighPass(UWORD q) { return {eFXHPFQScale2, q}; }
+constexpr sSpkrBand LowPass(UWORD q) { return {eFXLPFQNoFloor, q}; }
+constexpr sSpkrBand kHighPass1st = {eFXHPRCScale2, 256};
+constexpr sSpkrBand kLowPass1st = {eFXLPRCScale2, 256};
 
 // Bands 0-7 of slope shapes 0-5.
 const sSpkrBand kShapes[kLastShape + 1][kBands] = {
-    {kHP1, kFlat, kFlat, kFlat, kHP1, kFlat, kLP1, kFlat},
-    {kHP(181), kFlat, kFlat, kFlat, kHP(181), kFlat, kLP(181), kFlat},
-    {kHP1, kHP(256), kFlat, kFlat, kHP1, kHP(256), kLP1, kLP(256)},
-    {kHP(138), kHP(334), kFlat, kFlat, kHP(138), kHP(334), kLP(138), kLP(334)},
-    {kHP1, kHP1, kFlat, kFlat, kHP1, kHP1, kLP1, kLP1},
-    {kHP(181), kHP(181), kFlat, kFlat, kHP(181), kHP(181), kLP(181), kLP(181)}};
+    {kHighPass1st, kFlat, kFlat, kFlat, kHighPass1st, kFlat, kLowPass1st, kFlat},
+    {HighPass(181), kFlat, kFlat, kFlat, HighPass(181), kFlat, LowPass(181), kFlat},
+    {kHighPass1st, HighPass(256), kFlat, kFlat, kHighPass1st, HighPass(256), kLowPass1st, LowPass(256)},
+    {HighPass(138), HighPass(334), kFlat, kFlat, HighPass(138), HighPass(334), LowPass(138), LowPass(334)},
+    {kHighPass1st, kHighPass1st, kFlat, kFlat, kHighPass1st, kHighPass1st, kLowPass1st, kLowPass1st},
+    {HighPass(181), HighPass(181), kFlat, kFlat, HighPass(181), HighPass(181), LowPass(181), LowPass(181)}};
 
 constexpr UWORD kGain0dB = 0x8000;
 constexpr UWORD kFreq1k = 36707;
