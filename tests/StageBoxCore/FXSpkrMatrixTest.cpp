@@ -220,7 +220,16 @@ TEST_F(FXSpkrMatrixTest, SwitchRunsAllCrossoversOrFlattensThem)
     for (UBYTE b = 0; b < 8; ++b)
         ExpectBand(unit, b, kFlat1k, "switch off after load");
 
-    Change(unit, 19, StepValue(1));
+    const auto words = Change(unit, 19, StepValue(1));
+    // Band by band, four writes each (gain, frequency, Q, type): the band
+    // address in the EQ mailbox goes with each.
+    std::vector<ULONG> mailbox, expected;
+    for (const tWord& w : words)
+        if (w.first == (cFXManagerNetObject::kPEQMailbox | X))
+            mailbox.push_back(w.second);
+    for (UBYTE b = 0; b < 8; ++b)
+        expected.insert(expected.end(), 4, unit->GetPEQAddress(b));
+    EXPECT_EQ(mailbox, expected);
     const sPEQValues on[8] = {Band(20000, 138, eFXHPFQScale2), Band(20000, 334, eFXHPFQScale2), kFlat1k, kFlat1k,
                               Band(30000, 256, eFXHPRCScale2), kFlat1k,
                               Band(50000, 181, eFXLPFQNoFloor), Band(50000, 181, eFXLPFQNoFloor)};
