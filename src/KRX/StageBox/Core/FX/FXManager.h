@@ -187,6 +187,7 @@ public:
     void ProcessDynamicEQ4Parameters(sIFXCCParameter parameter);
     void ProcessDeesserParameters(sIFXCCParameter parameter);
     void ProcessTransientDesignerParameters(sIFXCCParameter parameter);
+    void ProcessSpkrMatrixParameters(sIFXCCParameter parameter);
 
     void ProcessStdModParameters(sIFXCCParameter parameter);
     void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);

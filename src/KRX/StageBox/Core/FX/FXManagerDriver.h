@@ -214,6 +214,17 @@ public:
     static void TransientDesignerSustainGain(short& step, float& gain, float& offset);
     static void TransientDesignerTranConst(bool& on, float& wordA, float& wordB);
 
+    // Speaker matrix.
+    void SpkrMatrixInputType();
+    void SpkrMatrixCoefType();
+    void SpkrMatrixXoverLeftRight();
+    void SpkrMatrixXoverSubHighPass();
+    void SpkrMatrixXoverSubLowPass();
+    void SpkrMatrixDelayOffset(eIFXDSPParamSubType subType);
+    void SpkrMatrixChannelMutes(eIFXDSPParamSubType subType);
+    void SpkrMatrixXoverSwitch();
+    void SpkrMatrixConstIni();
+
     // x as a single-precision 1.23 word less one: L(1.0) is 0x7FFFFF, L(0) is -1.
     static ULONG LoweredFraction(double x);
 
@@ -292,6 +303,9 @@ private:
     void ReflectionModelFinish();
     ULONG MultiBCompBandWord(UBYTE band, ULONG j) const;
     void MultiBCompSetCrossover(eIFXDSPParamType type, const UBYTE (*bands)[4], int count);
+    // One crossover group of bands first ... first + count - 1 from its shape
+    // and frequency slots; a low pass is off at the top code, a high pass at the bottom.
+    void SpkrMatrixXover(int shapeType, int freqType, UBYTE first, UBYTE count, bool lowPass);
     // A slot's value, consumed.
     UWORD TakeSlot(int type, int subType);
     // The gated programs' shared start: ready word, layout and the 14 first time words.

@@ -70,6 +70,8 @@ cFXManagerNetObject::tHandler cFXManagerNetObject::HandlerFor(SLONG program, boo
         return &cFXManagerNetObject::ProcessDeesserParameters;
     case IFX_PROG_TRANSIENT:
         return &cFXManagerNetObject::ProcessTransientDesignerParameters;
+    case IFX_PROG_SPKR_MATRIX:
+        return &cFXManagerNetObject::ProcessSpkrMatrixParameters;
     case IFX_PROG_OVERDRIVE:
     case IFX_PROG_DISTORTION:
     case IFX_PROG_CHANNEL_MODEL:
@@ -142,6 +144,8 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
         return &cFXManagerDriver::DeesserConstIni;
     case 21:
         return &cFXManagerDriver::TransientDesignerConstIni;
+    case 11:
+        return &cFXManagerDriver::SpkrMatrixConstIni;
     case 25:
     case 26:
     case 27:
