@@ -331,6 +331,19 @@ TEST_F(MeteringRepeaterTest, LongQueueSuspendsTheCycleButBlocksStillForward)
     EXPECT_FALSE(mRepeater->IsSuspended());
     EXPECT_EQ(Got(0x1017), std::vector<tBytes>{Pair(-22527, 0)});
     EXPECT_EQ(Got(0x1000).size(), 1u);
+    // Within a running cycle, a block meeting a queue past 25000 is skipped on its own.
+    for (int i = 0; i < 25001; ++i)
+        mClient->Send(LOCAL_CONNECTION, mClient->GetHandle(), 0x0FFF);
+    const tBytes mixData = Block(std::vector<SWORD>(64, 0));
+    block.mMethod = 0x1009;
+    block.SetData(mixData.data(), static_cast<UWORD>(mixData.size()));
+    mRepeater->EntrypointMessage(block);
+    EXPECT_FALSE(mRepeater->IsSuspended());
+    EXPECT_EQ(mRepeater->GetSkippedBlocks(), 3u);
+    Pump();
+    EXPECT_TRUE(Got(0x1497).empty());
+    PublishAll(0x1009, 64, 0);
+    EXPECT_EQ(Got(0x1497), std::vector<tBytes>{Pair(-22527, 0)});
 }
 
 } // namespace
