@@ -44,6 +44,20 @@ public:
         mSelectedNumber = input;
         mSelectedStereo = stereo;
     }
+    void SelectMix(UBYTE mix)
+    {
+        mInputSelected = false;
+        mMixSelected = true;
+        mSelectedNumber = mix;
+        mSelectedStereo = false;
+    }
+    void SelectFxUnit(UBYTE unit)
+    {
+        mInputSelected = false;
+        mMixSelected = false;
+        mFxUnitSelected = true;
+        mSelectedNumber = unit;
+    }
 };
 
 class MeteringRepeaterTest : public cQZNetTest
@@ -304,6 +318,37 @@ TEST_F(MeteringRepeaterTest, SelectedStereoInputMetersAndIndicators)
     PublishAll(0x1016, 80, 0);
     EXPECT_TRUE(Got(0x1862).empty());
     EXPECT_EQ(Got(0x1927), std::vector<tBytes>{{0}});
+}
+
+TEST_F(MeteringRepeaterTest, SelectedMonoMixAndFxUnit)
+{
+    Listen({0x185A, 0x185C, 0x185D, 0x1860, 0x1862, 0x1927, 0x1928, 0x1929});
+    RiseAtOnce();
+    mRepeater->SelectMix(2);
+    std::vector<SWORD> levels(64, -32767);
+    levels[2] = -300;
+    Publish(0x100C, levels); // post GEQ
+    levels[2] = -4000;
+    Publish(0x100D, levels); // post compressor
+    std::vector<SWORD> reduction(64, 0);
+    reduction[2] = -512;
+    Publish(0x1011, reduction);
+    EXPECT_EQ(Got(0x185A), (std::vector<tBytes>{{0xFE, 0x00, 0}}));
+    PublishAll(0x1016, 80, 0);
+    EXPECT_EQ(Got(0x1860), std::vector<tBytes>{Pair(-300, -300)});
+    EXPECT_EQ(Got(0x185C), std::vector<tBytes>{Pair(-4000, -4000)});
+    EXPECT_TRUE(Got(0x185D).empty()); // mono: no right side
+    EXPECT_EQ(Got(0x1862), std::vector<tBytes>{Pair(-32767, -32767)});
+    EXPECT_EQ(Got(0x1928), std::vector<tBytes>{{0}});
+    // An FX unit: its output indicator (0x1928) is groups 6 and 7 of the unit.
+    mRepeater->SelectFxUnit(3);
+    std::vector<SWORD> fx(128, -32767);
+    fx[16 + 13] = 0; // FX DSP 1, word 13: group 7 of unit 3
+    Publish(0x1014, fx);
+    mClient->ClearReceived();
+    PublishAll(0x1016, 80, 0);
+    EXPECT_EQ(Got(0x1928), std::vector<tBytes>{{1}});
+    EXPECT_TRUE(Got(0x1862).empty());
 }
 
 TEST_F(MeteringRepeaterTest, LongQueueSuspendsTheCycleButBlocksStillForward)
