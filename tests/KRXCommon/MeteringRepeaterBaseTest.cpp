@@ -14,15 +14,15 @@
 namespace {
 
 using tBytes = std::vector<UBYTE>;
-const char* const kRepeaterName = "StageBox Metering Repeater";
+const char* const kMeteringRepeaterName = "StageBox Metering Repeater";
 
-tBytes Pair(SWORD first, SWORD second)
+tBytes RepeaterPair(SWORD first, SWORD second)
 {
     return {static_cast<UBYTE>(static_cast<UWORD>(first) >> 8), static_cast<UBYTE>(first & 0xFF),
             static_cast<UBYTE>(static_cast<UWORD>(second) >> 8), static_cast<UBYTE>(second & 0xFF)};
 }
 
-tBytes Block(const std::vector<SWORD>& values)
+tBytes RepeaterBlock(const std::vector<SWORD>& values)
 {
     tBytes data;
     for (SWORD v : values) {
@@ -36,7 +36,7 @@ tBytes Block(const std::vector<SWORD>& values)
 class cSelectingRepeater : public cMeteringRepeaterBase
 {
 public:
-    cSelectingRepeater() : cMeteringRepeaterBase(kRepeaterName, true, kNumberOfParameters) {}
+    cSelectingRepeater() : cMeteringRepeaterBase(kMeteringRepeaterName, true, kNumberOfParameters) {}
     void SelectInput(UBYTE input, bool stereo)
     {
         mInputSelected = true;
@@ -82,14 +82,14 @@ protected:
     void Listen(std::initializer_list<UWORD> parameters)
     {
         for (UWORD p : parameters)
-            CreateAssignmentsUtility(kRepeaterName, p, "Meter Client", p, false, 0, 0);
+            CreateAssignmentsUtility(kMeteringRepeaterName, p, "Meter Client", p, false, 0, 0);
         LinkAll();
         mClient->ClearReceived();
     }
     // The raw block `method` (0x1000-0x1016) as the metering driver publishes it.
     void Publish(UWORD method, const std::vector<SWORD>& values)
     {
-        mSources->SetParameter(static_cast<UWORD>(method + 1), Block(values), true);
+        mSources->SetParameter(static_cast<UWORD>(method + 1), RepeaterBlock(values), true);
         Pump();
     }
     void PublishAll(UWORD method, int count, SWORD value) { Publish(method, std::vector<SWORD>(count, value)); }
@@ -112,7 +112,7 @@ TEST_F(MeteringRepeaterTest, DefaultBallisticsRiseFallAndHold)
     std::vector<tBytes> expected;
     for (SWORD shown : {-22527, -12287, -2047, 0, 0}) {
         PublishAll(0x1000, 128, 0);
-        expected.push_back(Pair(shown, 0));
+        expected.push_back(RepeaterPair(shown, 0));
     }
     // Back to silence: the display falls 1.5 dB an update; the peak holds 25
     // updates counted from its last rise, then takes the current value.
@@ -120,7 +120,7 @@ TEST_F(MeteringRepeaterTest, DefaultBallisticsRiseFallAndHold)
     for (int update = 1; update <= 25; ++update) {
         PublishAll(0x1000, 128, -32767);
         shown = static_cast<SWORD>(shown - 384);
-        expected.push_back(Pair(shown, update < 21 ? 0 : -32767));
+        expected.push_back(RepeaterPair(shown, update < 21 ? 0 : -32767));
     }
     EXPECT_EQ(Got(0x1017 + 5), expected);
 }
@@ -156,7 +156,7 @@ TEST_F(MeteringRepeaterTest, RawBlocksAreForwardedAndShortOnesRefused)
     Listen({0x1000, 0x1016, 0x1017});
     PublishAll(0x1000, 128, -512);
     ASSERT_EQ(Got(0x1000).size(), 1u);
-    EXPECT_EQ(Got(0x1000)[0], Block(std::vector<SWORD>(128, -512)));
+    EXPECT_EQ(Got(0x1000)[0], RepeaterBlock(std::vector<SWORD>(128, -512)));
     ExpectError("Message too short");
     Publish(0x1000, {0, 0, 0}); // 3 values of 128: not repeated, still forwarded
     VerifyAndClearErrors();
@@ -177,7 +177,7 @@ TEST_F(MeteringRepeaterTest, StatusReplyAndRefusedVersion)
     Listen({0x194F, 0x1950, 0x1951});
     ExpectError("Surface Metering Repeater - Mismatch version numbers");
     mClient->Send(LOCAL_CONNECTION, mRepeater->GetHandle(), M_ALL_SET_CURRENT_STORE, {2, 0x80, 1, 0x80, 2, 0, 3});
-    ExpectError(kRepeaterName);
+    ExpectError(kMeteringRepeaterName);
     mClient->Send(LOCAL_CONNECTION, mRepeater->GetHandle(), M_ALL_SET_CURRENT_STORE, {1, 0x80, 1});
     Pump();
     VerifyAndClearErrors();
@@ -239,10 +239,10 @@ TEST_F(MeteringRepeaterTest, PeakIndicatorsOnChangeAndForNewSubscribers)
     EXPECT_EQ(Got(0x193D + 5), std::vector<tBytes>{{1}});
     // A new (synchronised) subscriber is told the current state at once.
     mClient->ClearReceived();
-    CreateAssignmentsUtility(kRepeaterName, 0x1867 + 3, "Meter Client", 0x1A00, false, 0, 1);
-    CreateAssignmentsUtility(kRepeaterName, 0x1867 + 4, "Meter Client", 0x1A01, false, 0, 1);
-    CreateAssignmentsUtility(kRepeaterName, 0x193D + 5, "Meter Client", 0x1A02, false, 0, 1);
-    CreateAssignmentsUtility(kRepeaterName, 0x1950, "Meter Client", 0x1A03, false, 0, 1);
+    CreateAssignmentsUtility(kMeteringRepeaterName, 0x1867 + 3, "Meter Client", 0x1A00, false, 0, 1);
+    CreateAssignmentsUtility(kMeteringRepeaterName, 0x1867 + 4, "Meter Client", 0x1A01, false, 0, 1);
+    CreateAssignmentsUtility(kMeteringRepeaterName, 0x193D + 5, "Meter Client", 0x1A02, false, 0, 1);
+    CreateAssignmentsUtility(kMeteringRepeaterName, 0x1950, "Meter Client", 0x1A03, false, 0, 1);
     LinkAll();
     EXPECT_EQ(Got(0x1A00), std::vector<tBytes>{{1}});
     EXPECT_EQ(Got(0x1A01), std::vector<tBytes>{{0}});
@@ -255,10 +255,10 @@ TEST_F(MeteringRepeaterTest, FxWordsMapToUnitGroupsAndUnmeteredWordsAreZero)
     Listen({0x1737 + 14, 0x1737 + 15, 0x1737 + 16 + 6, 0x17B7, 0x1807 + 79});
     std::vector<SWORD> fx(128, -256);
     Publish(0x1014, fx);
-    EXPECT_EQ(Got(0x1737 + 14), std::vector<tBytes>{Pair(0, 0)});
-    EXPECT_EQ(Got(0x1737 + 15), std::vector<tBytes>{Pair(0, 0)});
+    EXPECT_EQ(Got(0x1737 + 14), std::vector<tBytes>{RepeaterPair(0, 0)});
+    EXPECT_EQ(Got(0x1737 + 15), std::vector<tBytes>{RepeaterPair(0, 0)});
     // Word 6 of FX DSP 1 is group 4 of unit 2: a limited rise from silence.
-    EXPECT_EQ(Got(0x1737 + 16 + 6), std::vector<tBytes>{Pair(-22527, -256)});
+    EXPECT_EQ(Got(0x1737 + 16 + 6), std::vector<tBytes>{RepeaterPair(-22527, -256)});
     // FX outputs go out without ballistics, as (value, 0).
     Publish(0x1015, std::vector<SWORD>(80, -1000));
     Publish(0x1016, std::vector<SWORD>(80, -2000));
@@ -275,14 +275,14 @@ TEST_F(MeteringRepeaterTest, RtaSummaryTakesTheLouderChannelAndLoudestBand)
     rta[31 + 4] = -3000;
     rta[31 + 9] = -3000; // a tie: the first band wins
     Publish(0x1013, rta);
-    EXPECT_EQ(Got(0x16F8 + 4), std::vector<tBytes>{Pair(-5000, -5000)});
-    EXPECT_EQ(Got(0x1717 + 4), std::vector<tBytes>{Pair(-3000, -3000)});
+    EXPECT_EQ(Got(0x16F8 + 4), std::vector<tBytes>{RepeaterPair(-5000, -5000)});
+    EXPECT_EQ(Got(0x1717 + 4), std::vector<tBytes>{RepeaterPair(-3000, -3000)});
     EXPECT_EQ(Got(0x1736), std::vector<tBytes>{{4}});
     ASSERT_EQ(Got(0x16F7).size(), 1u);
     const tBytes summary = Got(0x16F7)[0];
     ASSERT_EQ(summary.size(), 63u);
-    EXPECT_EQ(tBytes(summary.begin() + 8, summary.begin() + 10), Block({-3000}));
-    EXPECT_EQ(tBytes(summary.begin(), summary.begin() + 2), Block({-32767}));
+    EXPECT_EQ(tBytes(summary.begin() + 8, summary.begin() + 10), RepeaterBlock({-3000}));
+    EXPECT_EQ(tBytes(summary.begin(), summary.begin() + 2), RepeaterBlock({-32767}));
     EXPECT_EQ(summary[62], 4);
 }
 
@@ -304,12 +304,12 @@ TEST_F(MeteringRepeaterTest, SelectedStereoInputMetersAndIndicators)
     Publish(0x1007, gateGr);
     EXPECT_EQ(Got(0x1858), (std::vector<tBytes>{{0xFB, 0x2E, 0}}));
     PublishAll(0x1011, 64, 0);
-    EXPECT_EQ(Got(0x194D), std::vector<tBytes>{Pair(-32767, -32767)});
+    EXPECT_EQ(Got(0x194D), std::vector<tBytes>{RepeaterPair(-32767, -32767)});
     EXPECT_EQ(Got(0x194E), std::vector<tBytes>{{0}});
     PublishAll(0x1016, 80, 0); // the last block of a cycle
-    EXPECT_EQ(Got(0x1862), std::vector<tBytes>{Pair(-2000, -2000)});
-    EXPECT_EQ(Got(0x1863), std::vector<tBytes>{Pair(-500, -500)});
-    EXPECT_EQ(Got(0x1859), std::vector<tBytes>{Pair(-50, -50)});
+    EXPECT_EQ(Got(0x1862), std::vector<tBytes>{RepeaterPair(-2000, -2000)});
+    EXPECT_EQ(Got(0x1863), std::vector<tBytes>{RepeaterPair(-500, -500)});
+    EXPECT_EQ(Got(0x1859), std::vector<tBytes>{RepeaterPair(-50, -50)});
     EXPECT_EQ(Got(0x1927), std::vector<tBytes>{{1}}); // the right side peaks
     EXPECT_EQ(Got(0x1929), std::vector<tBytes>{{0}});
     // A stereo selection on the last input would reach past the arrays: ignored.
@@ -335,10 +335,10 @@ TEST_F(MeteringRepeaterTest, SelectedMonoMixAndFxUnit)
     Publish(0x1011, reduction);
     EXPECT_EQ(Got(0x185A), (std::vector<tBytes>{{0xFE, 0x00, 0}}));
     PublishAll(0x1016, 80, 0);
-    EXPECT_EQ(Got(0x1860), std::vector<tBytes>{Pair(-300, -300)});
-    EXPECT_EQ(Got(0x185C), std::vector<tBytes>{Pair(-4000, -4000)});
+    EXPECT_EQ(Got(0x1860), std::vector<tBytes>{RepeaterPair(-300, -300)});
+    EXPECT_EQ(Got(0x185C), std::vector<tBytes>{RepeaterPair(-4000, -4000)});
     EXPECT_TRUE(Got(0x185D).empty()); // mono: no right side
-    EXPECT_EQ(Got(0x1862), std::vector<tBytes>{Pair(-32767, -32767)});
+    EXPECT_EQ(Got(0x1862), std::vector<tBytes>{RepeaterPair(-32767, -32767)});
     EXPECT_EQ(Got(0x1928), std::vector<tBytes>{{0}});
     // An FX unit: its output indicator (0x1928) is groups 6 and 7 of the unit.
     mRepeater->SelectFxUnit(3);
@@ -361,7 +361,7 @@ TEST_F(MeteringRepeaterTest, LongQueueSuspendsTheCycleButBlocksStillForward)
     block.mMethod = 0x1000;
     block.mSource = mSources->GetHandle();
     block.mConnectionId = LOCAL_CONNECTION;
-    const tBytes data = Block(std::vector<SWORD>(128, 0));
+    const tBytes data = RepeaterBlock(std::vector<SWORD>(128, 0));
     block.SetData(data.data(), static_cast<UWORD>(data.size()));
     mRepeater->EntrypointMessage(block);
     EXPECT_TRUE(mRepeater->IsSuspended());
@@ -374,12 +374,12 @@ TEST_F(MeteringRepeaterTest, LongQueueSuspendsTheCycleButBlocksStillForward)
     // The next cycle's first block decides again.
     PublishAll(0x1000, 128, 0);
     EXPECT_FALSE(mRepeater->IsSuspended());
-    EXPECT_EQ(Got(0x1017), std::vector<tBytes>{Pair(-22527, 0)});
+    EXPECT_EQ(Got(0x1017), std::vector<tBytes>{RepeaterPair(-22527, 0)});
     EXPECT_EQ(Got(0x1000).size(), 1u);
     // Within a running cycle, a block meeting a queue past 25000 is skipped on its own.
     for (int i = 0; i < 25001; ++i)
         mClient->Send(LOCAL_CONNECTION, mClient->GetHandle(), 0x0FFF);
-    const tBytes mixData = Block(std::vector<SWORD>(64, 0));
+    const tBytes mixData = RepeaterBlock(std::vector<SWORD>(64, 0));
     block.mMethod = 0x1009;
     block.SetData(mixData.data(), static_cast<UWORD>(mixData.size()));
     mRepeater->EntrypointMessage(block);
@@ -388,7 +388,7 @@ TEST_F(MeteringRepeaterTest, LongQueueSuspendsTheCycleButBlocksStillForward)
     Pump();
     EXPECT_TRUE(Got(0x1497).empty());
     PublishAll(0x1009, 64, 0);
-    EXPECT_EQ(Got(0x1497), std::vector<tBytes>{Pair(-22527, 0)});
+    EXPECT_EQ(Got(0x1497), std::vector<tBytes>{RepeaterPair(-22527, 0)});
 }
 
 } // namespace
