@@ -1,0 +1,574 @@
+#include "KRX/KRXCommon/Metering/MeteringRepeaterBase.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include <algorithm>
+
+namespace MeteringRepeaterBaseLocal {
+constexpr UWORD kRtaSummaryLength = 63;
+constexpr int kFxIOWords = 16;
+constexpr int kFxOutputWords = 20;
+// FX I/O word of one FX DSP -> meter group (0-based) and odd unit of the pair.
+struct sFxWord {
+    int mGroup;
+    int mOdd;
+};
+constexpr sFxWord kFxWords[14] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 0},
+                                  {4, 0}, {3, 1}, {4, 1}, {5, 0}, {6, 0}, {5, 1}, {6, 1}};
+
+int QueuedMessages() { return gRegistryRouter ? gRegistryRouter->GetNumberOfMessagesInBuffer() : 0; }
+
+void ResetArray(cMeteringRepeaterBase::sMeteringData* data, int count)
+{
+    for (int i = 0; i < count; ++i)
+        data[i] = {cMeteringRepeaterBase::kSilence, cMeteringRepeaterBase::kSilence, 0};
+}
+void ResetPeaks(cMeteringRepeaterBase::sMeteringData* data, int count)
+{
+    for (int i = 0; i < count; ++i)
+        data[i].mPeak = cMeteringRepeaterBase::kSilence;
+}
+} // namespace MeteringRepeaterBaseLocal
+
+cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownSettings, UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters, false, false), mOwnSettings(ownSettings),
+      mOut(4), mRtaSummary(MeteringRepeaterBaseLocal::kRtaSummaryLength)
+{
+    MeteringRepeaterBaseLocal::ResetArray(&mInput[0][0], eInArrays * kInputs);
+    MeteringRepeaterBaseLocal::ResetArray(&mMix[0][0], eMixArrays * kMixes);
+    MeteringRepeaterBaseLocal::ResetArray(mMonitor, kMonitorPoints);
+    MeteringRepeaterBaseLocal::ResetArray(&mFx[0][0], kFxGroups * kFxUnits);
+    MeteringRepeaterBaseLocal::ResetArray(&mRta[0][0], 2 * kRtaBands);
+    mRtaSummary.SetLength(MeteringRepeaterBaseLocal::kRtaSummaryLength);
+    mRtaSummary.mMethod = M_RTA_SUMMARY;
+    if (mOwnSettings) {
+        mRise = new SWORD;
+        mFall = new SWORD;
+        mHold = new UWORD;
+        LoadDefaults();
+    }
+}
+
+cMeteringRepeaterBase::~cMeteringRepeaterBase()
+{
+    Unregister();
+    if (mOwnSettings) {
+        delete mRise;
+        delete mFall;
+        delete mHold;
+    }
+}
+
+void cMeteringRepeaterBase::CreateAssignments(const char* sourceName, UBYTE remove, bool datagram)
+{
+    if (!gSystemBuilder) {
+        QZ_ERROR("No system builder for the metering links of %s", GetObjectName());
+        return;
+    }
+    for (UWORD i = 0; i <= M_RAW_LAST - M_RAW_FIRST; ++i) {
+        sParameterLinkingCommand command =
+            CreateLinkingCommand(sourceName, static_cast<UWORD>(0x1001 + i), GetObjectName(),
+                                 static_cast<UWORD>(M_RAW_FIRST + i), false, remove, 0);
+        command.mDatagram = datagram ? 1 : 0;
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    }
+}
+
+void cMeteringRepeaterBase::LoadDefaults()
+{
+    *mRise = kDefaultRise;
+    *mFall = kDefaultFall;
+    *mHold = kDefaultHold;
+    MeterDisplayPeakReset();
+}
+
+void cMeteringRepeaterBase::MeterDisplayPeakReset()
+{
+    MeteringRepeaterBaseLocal::ResetPeaks(&mInput[0][0], eInArrays * kInputs);
+    MeteringRepeaterBaseLocal::ResetPeaks(&mMix[0][0], eMixArrays * kMixes);
+    MeteringRepeaterBaseLocal::ResetPeaks(mMonitor, kMonitorPoints);
+    MeteringRepeaterBaseLocal::ResetPeaks(&mFx[0][0], kFxGroups * kFxUnits);
+    MeteringRepeaterBaseLocal::ResetPeaks(&mRta[0][0], 2 * kRtaBands);
+}
+
+void cMeteringRepeaterBase::SendOut()
+{
+    mOut.mSource = mHandle;
+    mOut.mConnectionId = INVALID_CONNECTION;
+    mOut.mDestination = INVALID_HANDLE;
+    InformOtherObjects(mOut);
+}
+
+void cMeteringRepeaterBase::SendPair(UWORD method, SWORD first, SWORD second)
+{
+    mOut.SetLength(4);
+    mOut.mMethod = method;
+    mOut.SetDataBufferSWORD(first, 0);
+    mOut.SetDataBufferSWORD(second, 2);
+    SendOut();
+}
+
+void cMeteringRepeaterBase::SendLevel(UWORD method, const sMeteringData& data)
+{
+    SendPair(method, data.mDisplayed, data.mPeak);
+}
+
+void cMeteringRepeaterBase::SendValueAndZero(UWORD method, SWORD value)
+{
+    mOut.SetLength(3);
+    mOut.mMethod = method;
+    mOut.SetDataBufferSWORD(value, 0);
+    mOut.SetDataBufferUBYTE(0, 2);
+    SendOut();
+}
+
+void cMeteringRepeaterBase::SendUBYTE(UWORD method, UBYTE value)
+{
+    mOut.SetLength(1);
+    mOut.mMethod = method;
+    mOut.SetDataBufferUBYTE(value, 0);
+    SendOut();
+}
+
+void cMeteringRepeaterBase::InformOtherObjectsOfMeteringBallisctics()
+{
+    mOut.SetLength(2);
+    mOut.mMethod = M_RISE;
+    mOut.SetDataBufferUWORD(GainToUWORD(*mRise), 0);
+    SendOut();
+    mOut.mMethod = M_FALL;
+    mOut.SetDataBufferUWORD(GainToUWORD(*mFall), 0);
+    SendOut();
+    mOut.mMethod = M_HOLD;
+    mOut.SetDataBufferUWORD(*mHold, 0);
+    SendOut();
+}
+
+void cMeteringRepeaterBase::SendSilenceMetering()
+{
+    SendPair(M_SILENCE_METER, kSilence, kSilence);
+    SendUBYTE(M_SILENCE_INDICATOR, 0);
+}
+
+void cMeteringRepeaterBase::RampMeter(sMeteringData* data, int index, SWORD value)
+{
+    sMeteringData& point = data[index];
+    const int rise = *mRise;
+    const int fall = *mFall;
+    if (point.mDisplayed < value) {
+        if (rise == 0x7FFF || value < point.mDisplayed + rise)
+            point.mDisplayed = value;
+        else
+            point.mDisplayed = static_cast<SWORD>(point.mDisplayed + rise);
+    } else {
+        if (fall == -0x7FFF || point.mDisplayed + fall < value)
+            point.mDisplayed = value;
+        else
+            point.mDisplayed = static_cast<SWORD>(point.mDisplayed + fall);
+    }
+    if (point.mPeak < value) {
+        point.mPeak = value;
+        point.mHoldCounter = *mHold;
+    } else if (point.mHoldCounter > 0 && --point.mHoldCounter == 0) {
+        point.mPeak = value;
+        point.mHoldCounter = *mHold;
+    }
+}
+
+UWORD cMeteringRepeaterBase::GetStatus(UBYTE* buffer, UWORD size) const
+{
+    if (size < kStatusLength)
+        return 0;
+    const UWORD rise = GainToUWORD(*mRise);
+    const UWORD fall = GainToUWORD(*mFall);
+    const UWORD hold = *mHold;
+    const UBYTE status[kStatusLength] = {1,
+                                         static_cast<UBYTE>(rise >> 8),
+                                         static_cast<UBYTE>(rise & 0xFF),
+                                         static_cast<UBYTE>(fall >> 8),
+                                         static_cast<UBYTE>(fall & 0xFF),
+                                         static_cast<UBYTE>(hold >> 8),
+                                         static_cast<UBYTE>(hold & 0xFF)};
+    std::copy(status, status + kStatusLength, buffer);
+    return kStatusLength;
+}
+
+bool cMeteringRepeaterBase::SetStatus(const UBYTE* buffer, UWORD length)
+{
+    if (length < kStatusLength) {
+        QZ_ERROR("%s: status of %d bytes, %d needed", GetObjectName(), length, kStatusLength);
+        return false;
+    }
+    if (buffer[0] != 1) {
+        QZ_ERROR("Surface Metering Repeater - Mismatch version numbers");
+        return false;
+    }
+    *mRise = UWORDToGain(static_cast<UWORD>((buffer[1] << 8) | buffer[2]));
+    *mFall = UWORDToGain(static_cast<UWORD>((buffer[3] << 8) | buffer[4]));
+    *mHold = static_cast<UWORD>((buffer[5] << 8) | buffer[6]);
+    return true;
+}
+
+bool cMeteringRepeaterBase::SkipBlock()
+{
+    if (mSuspended || MeteringRepeaterBaseLocal::QueuedMessages() > kSkipQueueLength) {
+        ++mSkippedBlocks;
+        return true;
+    }
+    return false;
+}
+
+bool cMeteringRepeaterBase::BlockLength(const cQZNetMessage& message, int values) const
+{
+    return message.RequireLength(static_cast<UWORD>(values * 2), GetObjectName());
+}
+
+void cMeteringRepeaterBase::Forward(const cQZNetMessage& message) { InformOtherObjects(message); }
+
+void cMeteringRepeaterBase::RepeatMeteringInputBlock(const cQZNetMessage& message, int array)
+{
+    if (array < 0 || array >= eInArrays || !BlockLength(message, kInputs) || SkipBlock())
+        return;
+    const UWORD base = static_cast<UWORD>(M_INPUT_FIRST + array * kInputs);
+    for (int i = 0; i < kInputs; ++i) {
+        RampMeter(mInput[array], i, BlockValue(message, i));
+        SendLevel(static_cast<UWORD>(base + i), mInput[array][i]);
+    }
+}
+
+void cMeteringRepeaterBase::RepeatMeteringMixBlock(const cQZNetMessage& message, int array)
+{
+    if (array < 0 || array >= eMixArrays || !BlockLength(message, kMixes) || SkipBlock())
+        return;
+    const UWORD base = static_cast<UWORD>(M_MIX_FIRST + array * kMixes);
+    for (int i = 0; i < kMixes; ++i) {
+        RampMeter(mMix[array], i, BlockValue(message, i));
+        SendLevel(static_cast<UWORD>(base + i), mMix[array][i]);
+    }
+}
+
+void cMeteringRepeaterBase::RepeatMeteringInputCompressorSC(const cQZNetMessage& message)
+{
+    RepeatMeteringInputBlock(message, eInCompSC);
+}
+void cMeteringRepeaterBase::RepeatMeteringInputPostCompressor(const cQZNetMessage& message)
+{
+    RepeatMeteringInputBlock(message, eInPostComp);
+}
+void cMeteringRepeaterBase::RepeatMeteringMixCompressorSC(const cQZNetMessage& message)
+{
+    RepeatMeteringMixBlock(message, eMixCompSC);
+}
+void cMeteringRepeaterBase::RepeatMeteringMixPostComp(const cQZNetMessage& message)
+{
+    RepeatMeteringMixBlock(message, eMixPostComp);
+}
+
+void cMeteringRepeaterBase::RepeatMeteringGainReduction(const cQZNetMessage& message)
+{
+    const bool mix = message.mMethod == M_RAW_MIX_COMP_GR;
+    const int count = mix ? kMixes : kInputs;
+    if (!BlockLength(message, count) || SkipBlock())
+        return;
+    const UWORD base = mix ? M_MIX_COMP_GR : message.mMethod == 0x1007 ? M_INPUT_GATE_GR : M_INPUT_COMP_GR;
+    for (int i = 0; i < count; ++i)
+        SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i));
+    if (mix && mMixSelected && mSelectedNumber < kMixes)
+        SendValueAndZero(M_SEL_COMP_GR, BlockValue(message, mSelectedNumber));
+    else if (!mix && mInputSelected && mSelectedNumber < kInputs)
+        SendValueAndZero(base == M_INPUT_GATE_GR ? M_SEL_GATE_GR : M_SEL_COMP_GR, BlockValue(message, mSelectedNumber));
+}
+
+void cMeteringRepeaterBase::RepeatMeteringMonitor(const cQZNetMessage& message)
+{
+    if (!BlockLength(message, kMonitorPoints) || SkipBlock())
+        return;
+    for (int i = 0; i < kMonitorPoints; ++i) {
+        RampMeter(mMonitor, i, BlockValue(message, i));
+        SendLevel(static_cast<UWORD>(M_MONITOR + i), mMonitor[i]);
+    }
+}
+
+void cMeteringRepeaterBase::RepeatMeteringRTA(const cQZNetMessage& message)
+{
+    if (!BlockLength(message, 2 * kRtaBands) || SkipBlock())
+        return;
+    int loudest = 0;
+    SWORD loudestLevel = kSilence;
+    for (int j = 0; j < kRtaBands; ++j) {
+        RampMeter(mRta[0], j, BlockValue(message, j));
+        SendLevel(static_cast<UWORD>(M_RTA_FIRST + j), mRta[0][j]);
+        RampMeter(mRta[1], j, BlockValue(message, kRtaBands + j));
+        SendLevel(static_cast<UWORD>(M_RTA_SECOND + j), mRta[1][j]);
+        const SWORD louder = std::max(mRta[0][j].mDisplayed, mRta[1][j].mDisplayed);
+        mRtaSummary.SetDataBufferSWORD(louder, j * 2);
+        if (louder > loudestLevel) {
+            loudestLevel = louder;
+            loudest = j;
+        }
+    }
+    SendUBYTE(M_RTA_LOUDEST, static_cast<UBYTE>(loudest));
+    mRtaSummary.SetDataBufferUBYTE(static_cast<UBYTE>(loudest), 2 * kRtaBands);
+    mRtaSummary.mSource = mHandle;
+    mRtaSummary.mConnectionId = INVALID_CONNECTION;
+    mRtaSummary.mDestination = INVALID_HANDLE;
+    InformOtherObjects(mRtaSummary);
+}
+
+void cMeteringRepeaterBase::RepeatMeteringFxIO(const cQZNetMessage& message)
+{
+    if (!BlockLength(message, 8 * MeteringRepeaterBaseLocal::kFxIOWords) || SkipBlock())
+        return;
+    for (int k = 0; k < 8; ++k) {
+        for (int w = 0; w < MeteringRepeaterBaseLocal::kFxIOWords; ++w) {
+            const int index = k * MeteringRepeaterBaseLocal::kFxIOWords + w;
+            const UWORD method = static_cast<UWORD>(M_FX_IO + index);
+            if (w >= 14) {
+                SendPair(method, 0, 0); // not metered
+                continue;
+            }
+            const MeteringRepeaterBaseLocal::sFxWord& word = MeteringRepeaterBaseLocal::kFxWords[w];
+            const int unit = 2 * k + word.mOdd;
+            RampMeter(mFx[word.mGroup], unit, BlockValue(message, index));
+            SendLevel(method, mFx[word.mGroup][unit]);
+        }
+    }
+}
+
+void cMeteringRepeaterBase::RepeatMeteringFxOutputs(const cQZNetMessage& message)
+{
+    const int count = 4 * MeteringRepeaterBaseLocal::kFxOutputWords;
+    if (!BlockLength(message, count) || SkipBlock())
+        return;
+    const UWORD base = message.mMethod == M_RAW_LAST ? M_FX_OUT_HIGH : M_FX_OUT_LOW;
+    for (int i = 0; i < count; ++i)
+        SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i));
+}
+
+void cMeteringRepeaterBase::UpdateFlag(bool& flag, bool on, UWORD method)
+{
+    if (flag == on)
+        return;
+    flag = on;
+    SendUBYTE(method, on ? 1 : 0);
+}
+
+void cMeteringRepeaterBase::ProcessInputPeakMetering()
+{
+    for (int n = 0; n < kInputs; ++n) {
+        bool on = false;
+        for (int a = eInPostPreamp; a <= eInPostDelay && !on; ++a)
+            on = Peaks(mInput[a][n]);
+        UpdateFlag(mInputPeak[n], on, static_cast<UWORD>(M_INPUT_PEAK + n));
+    }
+}
+
+void cMeteringRepeaterBase::ProcessMixPeakMetering()
+{
+    for (int n = 0; n < kMixes; ++n) {
+        const bool on = Peaks(mMix[eMixPostExt][n]) || Peaks(mMix[eMixPostPEQ][n]) || Peaks(mMix[eMixPostGEQ][n]) ||
+                        Peaks(mMix[eMixPostFader][n]);
+        UpdateFlag(mMixPeak[n], on, static_cast<UWORD>(M_MIX_PEAK + n));
+    }
+}
+
+void cMeteringRepeaterBase::ProcessFxPeakMetering()
+{
+    for (int u = 0; u < kFxUnits; ++u) {
+        UpdateFlag(mFxInputPeak[u], Peaks(mFx[0][u]) || Peaks(mFx[1][u]), static_cast<UWORD>(M_FX_INPUT_PEAK + u));
+        const bool out = Peaks(mFx[3][u]) || Peaks(mFx[4][u]) || Peaks(mFx[5][u]) || Peaks(mFx[6][u]);
+        UpdateFlag(mFxOutputPeak[u], out, static_cast<UWORD>(M_FX_OUTPUT_PEAK + u));
+    }
+}
+
+bool cMeteringRepeaterBase::SelectedPair(const sMeteringData* array, UWORD method)
+{
+    const sMeteringData& left = array[mSelectedNumber];
+    SendLevel(method, left);
+    bool peak = Peaks(left);
+    if (mSelectedStereo) {
+        const sMeteringData& right = array[mSelectedNumber + 1];
+        SendLevel(static_cast<UWORD>(method + 1), right);
+        peak = peak || Peaks(right);
+    }
+    return peak;
+}
+
+void cMeteringRepeaterBase::SelectedLouder(const sMeteringData* array, UWORD method)
+{
+    sMeteringData louder = array[mSelectedNumber];
+    if (mSelectedStereo) {
+        louder.mDisplayed = std::max(louder.mDisplayed, array[mSelectedNumber + 1].mDisplayed);
+        louder.mPeak = std::max(louder.mPeak, array[mSelectedNumber + 1].mPeak);
+    }
+    SendLevel(method, louder);
+}
+
+void cMeteringRepeaterBase::ProcessSelectedChannelMetering()
+{
+    bool trimPeak = false;
+    bool peqPeak = false;
+    bool compPeak = false;
+    // A derived repeater's selection past the last channel (or a stereo pair
+    // starting on it) would read beyond the arrays: such a selection is ignored.
+    const int count = mInputSelected ? kInputs : kMixes;
+    const bool valid = mSelectedNumber + (mSelectedStereo ? 1 : 0) < count;
+    if (mInputSelected && valid) {
+        trimPeak = SelectedPair(mInput[eInTrim], M_SEL_TRIM);
+        peqPeak = SelectedPair(mInput[eInPostPEQ], M_SEL_POST_PEQ);
+        compPeak = SelectedPair(mInput[eInPostComp], M_SEL_POST_COMP);
+        SelectedPair(mInput[eInPostDelay], M_SEL_POST_DELAY);
+        SelectedLouder(mInput[eInGateSC], M_SEL_GATE_SC);
+        SelectedLouder(mInput[eInCompSC], M_SEL_COMP_SC);
+    } else if (mMixSelected && valid) {
+        trimPeak = SelectedPair(mMix[eMixPostExt], M_SEL_TRIM);
+        peqPeak = SelectedPair(mMix[eMixPostPEQ], M_SEL_POST_PEQ);
+        compPeak = SelectedPair(mMix[eMixPostComp], M_SEL_POST_COMP);
+        SelectedPair(mMix[eMixPostGEQ], M_SEL_POST_GEQ);
+        SelectedLouder(mMix[eMixCompSC], M_SEL_COMP_SC);
+    }
+    if (mFxUnitSelected && mSelectedNumber < kFxUnits)
+        peqPeak = Peaks(mFx[5][mSelectedNumber]) || Peaks(mFx[6][mSelectedNumber]);
+    SendUBYTE(M_SEL_INDICATORS, trimPeak ? 1 : 0);
+    SendUBYTE(M_SEL_INDICATORS + 1, peqPeak ? 1 : 0);
+    SendUBYTE(M_SEL_INDICATORS + 2, compPeak ? 1 : 0);
+    for (int i = 0; i < 2; ++i)
+        SendUBYTE(static_cast<UWORD>(M_SEL_INDICATORS + 3 + i),
+                  mPAFLMeter[i] < kMonitorPoints && Peaks(mMonitor[mPAFLMeter[i]]) ? 1 : 0);
+    SendUBYTE(M_SEL_INDICATORS + 5, Peaks(mMonitor[2]) ? 1 : 0);
+}
+
+void cMeteringRepeaterBase::SetPAFLNumber(UBYTE) {}
+
+void cMeteringRepeaterBase::ChannelSelectSwitchPressed(cQZNetMessage&) {}
+
+void cMeteringRepeaterBase::EntrypointMessage(cQZNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    switch (method) {
+    case M_ALL_SET_CURRENT_STORE:
+        if (SetStatus(message.GetDataBuffer(), message.GetLength())) {
+            MeterDisplayPeakReset();
+            InformOtherObjectsOfMeteringBallisctics();
+        }
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        mSystemMessage.SetLength(kStatusLength);
+        GetStatus(mSystemMessage.GetDataBuffer(), kStatusLength);
+        ReplyWithSystemMessage(message);
+        return;
+    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
+        LoadDefaults();
+        InformOtherObjectsOfMeteringBallisctics();
+        return;
+    case M_CHANNEL_SELECT_SWITCH:
+        ChannelSelectSwitchPressed(message);
+        return;
+    case M_RISE:
+    case M_FALL:
+        if (!message.RequireLength(2, GetObjectName()))
+            return;
+        if (method == M_RISE)
+            *mRise = UWORDToGain(message.GetDataBufferUWORD(0));
+        else
+            *mFall = UWORDToGain(message.GetDataBufferUWORD(0));
+        Forward(message);
+        return;
+    case M_HOLD:
+        if (!message.RequireLength(2, GetObjectName()))
+            return;
+        *mHold = message.GetDataBufferUWORD(0);
+        Forward(message);
+        MeterDisplayPeakReset();
+        return;
+    case M_RESET_PEAKS:
+        MeterDisplayPeakReset();
+        Forward(message);
+        return;
+    case M_PAFL_NUMBER:
+        if (message.RequireLength(1, GetObjectName()))
+            SetPAFLNumber(message.GetDataBufferUBYTE(0));
+        return;
+    default:
+        break;
+    }
+    if (method < M_RAW_FIRST || method > M_RAW_LAST) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (method == M_RAW_FIRST)
+        mSuspended = MeteringRepeaterBaseLocal::QueuedMessages() > kSuspendQueueLength;
+    if (method <= 0x1006) {
+        if (method == 0x1003)
+            RepeatMeteringInputPostCompressor(message);
+        else if (method == M_RAW_INPUT_COMP_SC)
+            RepeatMeteringInputCompressorSC(message);
+        else
+            RepeatMeteringInputBlock(message, method - M_RAW_FIRST);
+    } else if (method <= 0x1008 || method == M_RAW_MIX_COMP_GR) {
+        RepeatMeteringGainReduction(message);
+    } else if (method <= M_RAW_MIX_COMP_SC) {
+        if (method == 0x100D)
+            RepeatMeteringMixPostComp(message);
+        else if (method == M_RAW_MIX_COMP_SC)
+            RepeatMeteringMixCompressorSC(message);
+        else
+            RepeatMeteringMixBlock(message, method - 0x1009);
+    } else if (method == 0x1012) {
+        RepeatMeteringMonitor(message);
+    } else if (method == M_RAW_RTA) {
+        RepeatMeteringRTA(message);
+    } else if (method == M_RAW_FX_IO) {
+        RepeatMeteringFxIO(message);
+    } else {
+        RepeatMeteringFxOutputs(message);
+    }
+    if (method == M_RAW_MIX_COMP_GR)
+        SendSilenceMetering();
+    Forward(message);
+    if (method == M_RAW_INPUT_COMP_SC)
+        ProcessInputPeakMetering();
+    else if (method == M_RAW_MIX_COMP_SC)
+        ProcessMixPeakMetering();
+    else if (method == M_RAW_FX_IO)
+        ProcessFxPeakMetering();
+    else if (method == M_RAW_LAST)
+        ProcessSelectedChannelMetering();
+}
+
+void cMeteringRepeaterBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                            UWORD sourceMethod)
+{
+    cQZNetMessage reply;
+    if (sourceMethod == M_RISE || sourceMethod == M_FALL || sourceMethod == M_HOLD) {
+        reply.SetLength(2);
+        reply.SetDataBufferUWORD(sourceMethod == M_HOLD   ? *mHold
+                                 : sourceMethod == M_RISE ? GainToUWORD(*mRise)
+                                                          : GainToUWORD(*mFall),
+                                 0);
+    } else if (sourceMethod >= M_INPUT_PEAK && sourceMethod < M_INPUT_PEAK + kInputs) {
+        reply.SetLength(1);
+        reply.SetDataBufferUBYTE(mInputPeak[sourceMethod - M_INPUT_PEAK] ? 1 : 0, 0);
+    } else if (sourceMethod >= M_MIX_PEAK && sourceMethod < M_MIX_PEAK + kMixes) {
+        reply.SetLength(1);
+        reply.SetDataBufferUBYTE(mMixPeak[sourceMethod - M_MIX_PEAK] ? 1 : 0, 0);
+    } else if (sourceMethod >= M_FX_INPUT_PEAK && sourceMethod < M_FX_INPUT_PEAK + 2 * kFxUnits) {
+        reply.SetLength(1);
+        const int u = sourceMethod - M_FX_INPUT_PEAK;
+        reply.SetDataBufferUBYTE((u < kFxUnits ? mFxInputPeak[u] : mFxOutputPeak[u - kFxUnits]) ? 1 : 0, 0);
+    } else {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    reply.mConnectionId = connectionId;
+    reply.mDestination = handle;
+    reply.mSource = mHandle;
+    reply.mMethod = destinationMethod;
+    SyscallSendMessage(reply);
+}
