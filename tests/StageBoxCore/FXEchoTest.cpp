@@ -53,7 +53,7 @@ std::vector<UWORD> TapeSlots()
                            {31, cFXTest::StepValue(0)}});
 }
 
-struct sSlotCase {
+struct sEchoSlotCase {
     int slot;
     UWORD value;
     std::vector<std::pair<ULONG, long long>> words; // command, last word
@@ -67,7 +67,7 @@ TEST_F(FXEchoTest, EchoSlotsToWords)
     cProbeNetObject* panel = Probe("Panel", 0);
     RunLoad(unit);
     LoadProgram(unit, kEcho, EchoSlots());
-    const std::vector<sSlotCase> cases = {
+    const std::vector<sEchoSlotCase> cases = {
         {1,
          StepValue(0),
          {{kTime | Y, 7920}, {(kTime + 3) | Y, 15552}, {(kTime + 6) | Y, 23376}, {(kTime + 10) | Y, 15360000},
@@ -88,7 +88,7 @@ TEST_F(FXEchoTest, EchoSlotsToWords)
         {0, StepValue(0), {{(kRamp + 4) | Y, 1048575}}},
         {6, StepValue(15), {{(kRamp + 5) | Y, 5872025}, {(kRamp + 4) | Y, 1048575}}},
     };
-    for (const sSlotCase& c : cases) {
+    for (const sEchoSlotCase& c : cases) {
         mSink.Clear();
         Send(panel, unit, UWORD(4098 + c.slot), Word(c.value));
         TickAfter(20);
@@ -175,7 +175,7 @@ TEST_F(FXEchoTest, TapeDelaySlotsToWords)
     EXPECT_EQ(unit->GetPEQ(1).mFreq, 0xDD2E);
     EXPECT_EQ(unit->GetPEQ(3).mFreq, 0x7797);
 
-    const std::vector<sSlotCase> cases = {
+    const std::vector<sEchoSlotCase> cases = {
         // Right V1 shorter than left V1: the other feedback switch.
         {2, 100, {{(kTime + 9) | Y, 4800}, {(kRamp + 6) | Y, U}, {(kRamp + 7) | Y, 0}}},
         // Delay mode 1 always takes the second switch.
@@ -200,7 +200,7 @@ TEST_F(FXEchoTest, TapeDelaySlotsToWords)
          StepValue(1),
          {{kTime | Y, 24000}, {(kTime + 3) | Y, 36000}, {(kTime + 6) | Y, 96000}, {(kTime + 15) | Y, 96000}}},
     };
-    for (const sSlotCase& c : cases) {
+    for (const sEchoSlotCase& c : cases) {
         mSink.Clear();
         Send(panel, unit, UWORD(4098 + c.slot), Word(c.value));
         TickAfter(20);

@@ -41,7 +41,7 @@ std::vector<UWORD> CompSlots()
     return v;
 }
 
-struct sSlotCase {
+struct sMultiBCompSlotCase {
     int slot;
     UWORD value;
     std::vector<std::pair<ULONG, long long>> words;
@@ -58,7 +58,7 @@ TEST_F(FXMultiBCompTest, BandAndUnitWordsOfTheFourBandProgram)
     EXPECT_EQ(Last(Words(0), BandWord(3, 3)), S(-2414435)) << "threshold -22";
     EXPECT_EQ(Last(Words(0), BandWord(0, 16)), 1056063);
 
-    const std::vector<sSlotCase> cases = {
+    const std::vector<sMultiBCompSlotCase> cases = {
         {2, StepValue(18), {{BandWord(2, 3), 0}}},
         {2, StepValue(0), {{BandWord(2, 3), S(-1086495)}}},
         {2, StepValue(-46), {{BandWord(2, 3), S(-3863096)}}},
@@ -85,7 +85,7 @@ TEST_F(FXMultiBCompTest, BandAndUnitWordsOfTheFourBandProgram)
                             {BandWord(2, 4), U}, {BandWord(2, 5), 0}, {BandWord(2, 6), 0},
                             {BandWord(3, 4), U}, {BandWord(3, 5), 0}, {BandWord(3, 6), 0}}},
     };
-    for (const sSlotCase& c : cases) {
+    for (const sMultiBCompSlotCase& c : cases) {
         mSink.Clear();
         Send(panel, unit, UWORD(4098 + c.slot), Word(c.value));
         TickAfter(20);
