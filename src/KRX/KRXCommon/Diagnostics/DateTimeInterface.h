@@ -6,14 +6,13 @@
 #include <QDateTime>
 #include <QObject>
 
-class cDateTimeInterface : public QObject
-{
-    Q_OBJECT
+class cDateTimeInterface : public QObject {
+  Q_OBJECT
 public:
-    explicit cDateTimeInterface(QObject* parent = nullptr) : QObject(parent) {}
-    ~cDateTimeInterface() override = default;
+  explicit cDateTimeInterface(QObject *parent = nullptr) : QObject(parent) {}
+  ~cDateTimeInterface() override = default;
 
-    // Sets the source's clock, in seconds since 1970 (UTC).
-    virtual void SetDateTime(ULONG secondsSince1970) = 0;
-    virtual QDateTime GetDateTime() = 0;
+  // Sets the source's clock, in seconds since 1970 (UTC).
+  virtual void SetDateTime(ULONG secondsSince1970) = 0;
+  virtual QDateTime GetDateTime() = 0;
 };

@@ -27,12 +27,14 @@ public:
     void AddDriver(cUSBDriverBase* driver, UBYTE id, UBYTE kickPeriod);
     void RemoveDriver(cUSBDriverBase* driver);
 
-    // One transfer cycle; nothing while no device is open.
-    void USBStart();
+    // One transfer cycle; nothing while no device is open. Virtual so that a
+    // stand-in for the device can run the cycle.
+    virtual void USBStart();
     // Advances the kick timers, then runs a transfer cycle.
     void KickerTick();
 
-    bool USBGetPortPin(UBYTE pin);
+    // Without a device every pin reads false.
+    virtual bool USBGetPortPin(UBYTE pin);
     void USBSetPortPin(UBYTE pin, bool value);
     void UpdateFirmware(FILE* file);
 

@@ -34,3 +34,16 @@ static constexpr int kMathsTableWords = 32;
 extern const ULONG INPUT_MATHS_TABLE[kMathsTableWords];
 extern const ULONG MIX_MATHS_TABLE[kMathsTableWords];
 extern const ULONG DYN_MATHS_TABLE[kMathsTableWords];
+
+// FPGA bitstreams of the mix rack (opaque bytes), loaded one FPGA at a time.
+static constexpr ULONG kMixRackFPGAImageBytes = 0; // the mix FPGA's image is empty
+static constexpr ULONG kGigaVekFPGAImageLX9Bytes = 340604;
+static constexpr ULONG kGigaVekFPGAImageLX16Bytes = 464196;
+static constexpr ULONG kT2CorvexFPGAImageBytes = 464196;
+static constexpr ULONG kAudioSlaveFPGAImageBytes = 341160;
+static constexpr ULONG kDSPFxFPGAImageBytes = 801462;
+extern const UBYTE GIGAVEK_FPGA_IMAGE_LX9[kGigaVekFPGAImageLX9Bytes];
+extern const UBYTE GIGAVEK_FPGA_IMAGE_LX16[kGigaVekFPGAImageLX16Bytes];
+extern const UBYTE T2CORVEX_FPGA_IMAGE[kT2CorvexFPGAImageBytes];
+extern const UBYTE AUDIO_SLAVE_FPGA_IMAGE[kAudioSlaveFPGAImageBytes];
+extern const UBYTE DSP_FX_FPGA_IMAGE[kDSPFxFPGAImageBytes];
