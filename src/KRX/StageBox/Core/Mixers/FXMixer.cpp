@@ -13,8 +13,8 @@ cFXMixer::cFXMixer(cMixerDriver* driver, cNonVolatileStorageManager& storage,
                    const sMixerConfigurationSettings& mixerConfiguration, cDCALevelsAndMutes* dca,
                    const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                    const cStageBoxSceneSafesOrRecallFilter& updateFilter)
-    : cMixer("FX Return Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca, recallFilter,
-             updateFilter),
+    : cMixerParameterMap("FX Return Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca,
+                         recallFilter, updateFilter),
       mMIDIManager(nullptr)
 {
     if (mDCALevelsAndMutes)

@@ -15,8 +15,8 @@ cInputMixer::cInputMixer(cMixerDriver* driver, cNonVolatileStorageManager& stora
                          const sInputConfigurationSettings& inputConfiguration, cDCALevelsAndMutes* dca,
                          cChannelGangingBase* ganging, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                          const cStageBoxSceneSafesOrRecallFilter& updateFilter)
-    : cMixer("Input Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca, recallFilter,
-             updateFilter),
+    : cMixerParameterMap("Input Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca,
+                         recallFilter, updateFilter),
       mInputConfiguration(&inputConfiguration), mMIDIManager(nullptr), mChannelGanging(ganging)
 {
     if (mChannelGanging)
