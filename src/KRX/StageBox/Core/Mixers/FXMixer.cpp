@@ -13,8 +13,8 @@ cFXMixer::cFXMixer(cMixerDriver* driver, cNonVolatileStorageManager& storage,
                    const sMixerConfigurationSettings& mixerConfiguration, cDCALevelsAndMutes* dca,
                    const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                    const cStageBoxSceneSafesOrRecallFilter& updateFilter)
-    : cMixer("FX Return Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca, recallFilter,
-             updateFilter),
+    : cMixerParameterMap("FX Return Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca,
+                         recallFilter, updateFilter),
       mMIDIManager(nullptr)
 {
     if (mDCALevelsAndMutes)
@@ -108,20 +108,7 @@ bool cFXMixer::HandleParameter(const cQZNetMessage& message)
             mMIDIManager->SendFXReturnDCAGroupAssign(UBYTE(x / 32 / 2), UBYTE(x % 32), on);
         return true;
     }
-    if (m < M_WEDGE)
-        return false; // a state of the mixer's own, not settable
-    if (m < M_ALL_GROUP_ON) {
-        if (!MixerMessages::ReadSwitch(message, mObjectName, on))
-            return false;
-        if (m < M_IEM)
-            SetWedgeOnSwitch(UBYTE(m - M_WEDGE), on);
-        else
-            SetIEMOnSwitch(UBYTE(m - M_IEM), on);
-        return true;
-    }
-    const int x = m - M_ALL_GROUP_ON;
-    const tBusSwitches fields[3] = {&sInputAttributes::mGroupOn, &sInputAttributes::mAuxOn, &sInputAttributes::mAuxPre};
-    return HandleAllInputSwitch(message, fields[x / kBuses], UBYTE(x % kBuses));
+    return HandleSwitchFamilies(message, M_WEDGE, M_IEM, M_ALL_GROUP_ON);
 }
 
 bool cFXMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input)

@@ -15,8 +15,8 @@ cInputMixer::cInputMixer(cMixerDriver* driver, cNonVolatileStorageManager& stora
                          const sInputConfigurationSettings& inputConfiguration, cDCALevelsAndMutes* dca,
                          cChannelGangingBase* ganging, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                          const cStageBoxSceneSafesOrRecallFilter& updateFilter)
-    : cMixer("Input Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca, recallFilter,
-             updateFilter),
+    : cMixerParameterMap("Input Mixer", kNumberOfParameters, storage, kInputs, driver, mixerConfiguration, dca,
+                         recallFilter, updateFilter),
       mInputConfiguration(&inputConfiguration), mMIDIManager(nullptr), mChannelGanging(ganging)
 {
     if (mChannelGanging)
@@ -185,20 +185,7 @@ bool cInputMixer::HandleParameter(const cQZNetMessage& message)
             mMIDIManager->SendInputDCAGroupAssign(input, dca, on);
         return true;
     }
-    if (m < M_WEDGE)
-        return false; // a state of the mixer's own, not settable
-    if (m < M_ALL_GROUP_ON) {
-        if (!MixerMessages::ReadSwitch(message, mObjectName, on))
-            return false;
-        if (m < M_IEM)
-            SetWedgeOnSwitch(UBYTE(m - M_WEDGE), on);
-        else
-            SetIEMOnSwitch(UBYTE(m - M_IEM), on);
-        return true;
-    }
-    const int x = m - M_ALL_GROUP_ON;
-    const tBusSwitches fields[3] = {&sInputAttributes::mGroupOn, &sInputAttributes::mAuxOn, &sInputAttributes::mAuxPre};
-    return HandleAllInputSwitch(message, fields[x / kBuses], UBYTE(x % kBuses));
+    return HandleSwitchFamilies(message, M_WEDGE, M_IEM, M_ALL_GROUP_ON);
 }
 
 bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input)

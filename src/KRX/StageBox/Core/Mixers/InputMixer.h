@@ -1,47 +1,17 @@
 #pragma once
 // "Input Mixer": the 128 input channels into the 64 mix buses. The mixer base
-// keeps the state and the gain law; this adds the parameter map, input gangs,
-// the MIDI reports and setters and the stereo pairing of the inputs.
+// keeps the state and the gain law and the parameter map lays out the
+// parameters; this reads them and adds input gangs, the MIDI reports and
+// setters and the stereo pairing of the inputs.
 #include "KRX/StageBox/Core/Mixers/ChannelGangingBase.h"
-#include "KRX/StageBox/Core/Mixers/Mixer.h"
+#include "KRX/StageBox/Core/Mixers/MixerParameterMap.h"
 
 class cMixMIDIReporter;
 struct sInputConfigurationSettings;
 
-class cInputMixer : public cMixer
+class cInputMixer : public cMixerParameterMap<128>
 {
 public:
-    static constexpr UBYTE kInputs = 128;
-    static constexpr UWORD kNumberOfParameters = 56384;
-
-    enum eMethod : UWORD {
-        M_RAW_GAIN = 0x1000,        // + 64 i + b
-        M_MAIN_GAIN = 0x3000,       // + i
-        M_MAIN_ON = 0x3080,
-        M_MONO_ON = 0x3100,
-        M_MUTE = 0x3180,
-        M_IMAGE_CONTROL_1 = 0x3200,
-        M_IMAGE_CONTROL_2 = 0x3280,
-        M_LCR_MODE = 0x3300,
-        M_DIVERGENCE = 0x3380,
-        M_LFE_SEND = 0x3400,
-        M_NON_LFE_LEVEL = 0x3480,
-        M_PAFL_STATE = 0x3500,      // + 10 i + k
-        M_GROUP_ON = 0x3A00,        // + 64 i + b
-        M_AUX_ON = 0x5A00,
-        M_AUX_PRE = 0x7A00,
-        M_AUX_GAIN = 0x9A00,
-        M_AUX_PAN = 0xBA00,
-        M_DCA_ASSIGN = 0xDA00,      // + 32 i + d
-        M_MUTED_BY_DCA = 0xEA00,    // + i
-        M_WEDGE = 0xEA80,
-        M_IEM = 0xEB00,
-        M_ALL_GROUP_ON = 0xEB80,    // + b
-        M_ALL_AUX_ON = 0xEBC0,
-        M_ALL_AUX_PRE = 0xEC00,
-        M_END = 0xEC40,
-    };
-
     cInputMixer(cMixerDriver* driver, cNonVolatileStorageManager& storage,
                 const sMixerConfigurationSettings& mixerConfiguration,
                 const sInputConfigurationSettings& inputConfiguration, cDCALevelsAndMutes* dca,
@@ -52,25 +22,6 @@ public:
     void EntrypointMessage(cQZNetMessage& message) override;
 
     void ConfigureInputStereoStatus() override;
-    UWORD GetPAFLStateParameterBase() const override { return M_PAFL_STATE; }
-    UWORD GetGroupOnParameterBase() const override { return M_GROUP_ON; }
-    UWORD GetAuxOnParameterBase() const override { return M_AUX_ON; }
-    UWORD GetAuxPreParameterBase() const override { return M_AUX_PRE; }
-    UWORD GetAuxGainParameterBase() const override { return M_AUX_GAIN; }
-    UWORD GetAuxPanParameterBase() const override { return M_AUX_PAN; }
-    UWORD GetMainOnParameterBase() const override { return M_MAIN_ON; }
-    UWORD GetMainMonoOnParameterBase() const override { return M_MONO_ON; }
-    UWORD GetMuteParameterBase() const override { return M_MUTE; }
-    UWORD GetMainGainParameterBase() const override { return M_MAIN_GAIN; }
-    UWORD GetImageControl1ParameterBase() const override { return M_IMAGE_CONTROL_1; }
-    UWORD GetImageControl2ParameterBase() const override { return M_IMAGE_CONTROL_2; }
-    UWORD GetLCRModeParameterBase() const override { return M_LCR_MODE; }
-    UWORD GetDivergenceParameterBase() const override { return M_DIVERGENCE; }
-    UWORD GetLFESendParameterBase() const override { return M_LFE_SEND; }
-    UWORD GetNonLFELevelParameterBase() const override { return M_NON_LFE_LEVEL; }
-    UWORD GetWedgeParameterBase() const override { return M_WEDGE; }
-    UWORD GetIEMParameterBase() const override { return M_IEM; }
-    UWORD GetDCAAssignParameterBase() const override { return M_DCA_ASSIGN; }
     void InformObjectsOfNewSettings() override;
     const UBYTE* GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter& filter,
                                             UBYTE input) const override;

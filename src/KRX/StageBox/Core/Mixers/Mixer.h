@@ -202,6 +202,12 @@ protected:
     // differs and tells of that input's parameter. `field` is mGroupOn, mAuxOn
     // or mAuxPre. False when the message was refused.
     bool HandleAllInputSwitch(const cQZNetMessage& message, tBusSwitches field, UBYTE bus);
+    // The last families of an input mixer's parameter map, from its muted-by-DCA
+    // states on: those states (the mixer's own, not settable), the wedge and IEM
+    // switches of each input, then the group-on, aux-on and aux-pre switch of one
+    // bus on every input. The addresses are the mixer's own; the message's method
+    // lies at or past its muted-by-DCA family. False when the message was refused.
+    bool HandleSwitchFamilies(const cQZNetMessage& message, UWORD wedge, UWORD iem, UWORD allGroupOn);
     // Sets an input's record up as one side of a stereo pair with centred gains.
     void MakeStereoRecord(UBYTE input);
     // Tells every linked object of an input's settings, in the order of the

@@ -141,6 +141,26 @@ void cMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
     InformParameterUWORD(UWORD(MixerSync::kRawGainBase + kBuses * input + bus), GainToUWORD(GetRawGain(input, bus)));
 }
 
+bool cMixer::HandleSwitchFamilies(const cQZNetMessage& message, UWORD wedge, UWORD iem, UWORD allGroupOn)
+{
+    const UWORD m = message.mMethod;
+    if (m < wedge)
+        return false; // a state of the mixer's own, not settable
+    if (m < allGroupOn) {
+        bool on = false;
+        if (!MixerMessages::ReadSwitch(message, mObjectName, on))
+            return false;
+        if (m < iem)
+            SetWedgeOnSwitch(UBYTE(m - wedge), on);
+        else
+            SetIEMOnSwitch(UBYTE(m - iem), on);
+        return true;
+    }
+    const int x = m - allGroupOn;
+    const tBusSwitches fields[3] = {&sInputAttributes::mGroupOn, &sInputAttributes::mAuxOn, &sInputAttributes::mAuxPre};
+    return HandleAllInputSwitch(message, fields[x / kBuses], UBYTE(x % kBuses));
+}
+
 bool cMixer::HandleAllInputSwitch(const cQZNetMessage& message, tBusSwitches field, UBYTE bus)
 {
     bool on = false;
