@@ -29,6 +29,8 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
+        // The probe never answers the discovery object's enquiry.
+        AllowError("no reply in enquiry state");
         mIdentity = std::make_unique<cProbeNetObject>("Nolba Box Identification", 7);
         cDiscovery::Instance()->Connect("", &mApplication, false);
         Pump();
