@@ -182,6 +182,23 @@ TEST_F(ArchiveManagerTest, HostileEntriesAreRefusedAndNothingLandsOutsideTheOutp
     EXPECT_EQ(TreeBelow(TempPath()).filter(QRegularExpression("^outside")), QStringList());
 }
 
+TEST_F(ArchiveManagerTest, ALinkAlreadyInTheOutputFolderIsNotWrittenThrough)
+{
+    QDir().mkpath(Path("Elsewhere"));
+    QDir().mkpath(Path("Out"));
+    ASSERT_TRUE(QFile::link(Path("Elsewhere"), Path("Out/Show")));
+    WriteRawArchive(Path("plain.tar.gz"), {{"Show/Version.dat", AE_IFREG, "6\n", "", ""}});
+    ExpectError("refused");
+    EXPECT_FALSE(cArchiveManager::Extract(Path("plain.tar.gz"), Path("Out")));
+    EXPECT_TRUE(TreeBelow(Path("Elsewhere")).isEmpty());
+
+    QFile::remove(Path("Out/Show"));
+    QDir().mkpath(Path("Out/Show"));
+    ASSERT_TRUE(QFile::link(Path("Elsewhere/target"), Path("Out/Show/Version.dat")));
+    EXPECT_FALSE(cArchiveManager::Extract(Path("plain.tar.gz"), Path("Out")));
+    EXPECT_TRUE(TreeBelow(Path("Elsewhere")).isEmpty());
+}
+
 TEST_F(ArchiveManagerTest, NoSetIdBitIsRestored)
 {
     WriteRawArchive(Path("suid.tar.gz"), {{"Show", AE_IFDIR, "", "", "", 0755},
