@@ -20,8 +20,6 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
 struct sRecordingListener : cArchiveProgressListener {
     void ProgressUpdate(qint64 done, qint64 total) override { mUpdates.emplace_back(done, total); }
     void Finished() override { ++mFinished; }
@@ -29,7 +27,7 @@ struct sRecordingListener : cArchiveProgressListener {
     int mFinished = 0;
 };
 
-class ArchiveManagerTest : public cTraceTest
+class ArchiveManagerTest : public cTraceTest, protected cShowTestFiles
 {
 protected:
     QString Path(const QString& relative) const { return TempPath() + QLatin1Char('/') + relative; }

@@ -13,9 +13,7 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
-class ShowArchiveTest : public cShowManagerFixture
+class ShowArchiveTest : public cShowManagerFixture, protected cShowTestFiles
 {
 protected:
     QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }
@@ -142,6 +140,12 @@ TEST_F(ShowArchiveTest, StoreRefusals)
     EXPECT_EQ(ErrorCount("no drive present"), 1);
     EXPECT_EQ(ReadFile(User("Taken.tar.gz")), QByteArray("t"));
     EXPECT_EQ(TreeBelow(cFileLocations::UserShowDirectory()), QStringList{"Taken.tar.gz"});
+    EXPECT_TRUE(mClient->DataReceivedWithMethod(0x1003).empty());
+
+    // A completion no store of the manager sent lists nothing.
+    ExpectError("archive completion that no store of this manager sent");
+    mClient->Send(0, mManager->GetHandle(), 264, {0});
+    Pump();
     EXPECT_TRUE(mClient->DataReceivedWithMethod(0x1003).empty());
 
     // "Version.dat" cannot be written: the temporary folder is a file.
@@ -317,6 +321,13 @@ TEST_F(ShowArchiveTest, VersionsAndForce)
             EXPECT_FALSE(mManager->IsRecallInProgress());
         }
     }
+
+    // A "Version.dat" that cannot be opened as a file.
+    WriteRawArchive(User("Folder.tar.gz"), {{"Show/Version.dat", AE_IFDIR, "", "", "", 0755}});
+    mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
+    ExpectError("Could not open file");
+    EXPECT_EQ(Recall("Folder", true), 2);
+    EXPECT_FALSE(mManager->IsRecallInProgress());
 }
 
 TEST_F(ShowArchiveTest, DamagedOrHostileArchivesAreRefusedAndWriteNothingOutside)

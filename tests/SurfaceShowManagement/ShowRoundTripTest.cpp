@@ -25,8 +25,6 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
 // The audio core is present; the engine it would rebuild is not needed here.
 struct sShowTestAudioCore : cNolbaIdentificationAudioCore {
     void NewMixerConfiguration(const sMixerConfigurationSettings&) override {}
@@ -35,6 +33,7 @@ struct sShowTestAudioCore : cNolbaIdentificationAudioCore {
 };
 
 class ShowRoundTripTest : public cQZNetTest,
+                          protected cShowTestFiles,
                           public cNolbaIdentificationRoot,
                           public cApplicationStageboxInterface,
                           public cShowApplicationInterface,
