@@ -178,6 +178,29 @@ TEST_F(ShowArchiveTest, InternalShowsAreOverwrittenAndAFailedPackKeepsTheEarlier
     EXPECT_FALSE(first.isEmpty());
 }
 
+TEST_F(ShowArchiveTest, ShowsGoToTheDriveOnlyWhileItIsThere)
+{
+    Make();
+    PlugUSB(true);
+    EXPECT_EQ(Store("OnStick", 2), 0);
+    EXPECT_EQ(TarList(DriveShows() + "OnStick.tar.gz").filter("Version.dat"), QStringList{"Show/Version.dat"});
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"OnStick"});
+
+    // The drive goes while an area is still being stored.
+    mLast->mHoldBack = true;
+    EXPECT_EQ(Store("Pulled", 2), 0);
+    PlugUSB(false);
+    mClient->ClearReceived();
+    mLast->mArchiveDone = true;
+    ExpectError("the USB drive has gone");
+    ExpectError("could not be written");
+    Tick();
+    Pump();
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1003), std::vector<std::vector<UBYTE>>{{1}});
+    EXPECT_TRUE(KeysReceived(0x1001).empty());
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/" + cFileLocations::USBShowDirectory() + "Pulled.tar.gz"));
+}
+
 TEST_F(ShowArchiveTest, StoreAndRecallCannotOverlap)
 {
     MakeUserShow("Old", "6\n");
