@@ -3,6 +3,7 @@
 #include "support/MixerConfigurations.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/SystemBuilder.h"
 
 #include <cstdio>
@@ -107,6 +108,7 @@ void cStripSurfaceTest::SetUp()
 
 void cStripSurfaceTest::DestroyObjects()
 {
+    mParameterWatches.clear();
     mManager.reset();
     mFactory.reset();
     mProbes.clear();
@@ -215,4 +217,25 @@ void cStripSurfaceTest::ClearProbes()
     for (auto& probe : mProbes)
         probe.second->ClearReceived();
     mSender->ClearReceived();
+}
+
+cProbeNetObject* cStripSurfaceTest::WatchParameter(cNetObject* object, UWORD parameter)
+{
+    const std::string name =
+        std::string("Parameter Watch ") + object->GetObjectName() + " " + std::to_string(parameter);
+    mParameterWatches.push_back(std::make_unique<cProbeNetObject>(name.c_str(), 1));
+    CreateAssignmentsUtility(object->GetObjectName(), parameter, name.c_str(), 0x1000, false, 0, 0);
+    LinkAll();
+    return mParameterWatches.back().get();
+}
+
+void cStripSurfaceTest::AssignLeftLayer0(const std::vector<sChannelStripKey>& keys)
+{
+    cBankSwitcher* left = Bank(eBankLeft);
+    std::vector<UBYTE> table(2 * 6 * left->GetNumberOfStrips(), 0);
+    for (size_t s = 0; s < keys.size(); ++s) {
+        table[2 * s] = UBYTE(keys[s].mType);
+        table[2 * s + 1] = keys[s].mNumber;
+    }
+    SendTo(left, cBankSwitcher::M_ASSIGNMENTS, table);
 }

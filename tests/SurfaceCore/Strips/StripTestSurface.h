@@ -199,6 +199,10 @@ protected:
         return probe->DataReceivedWithMethod(method);
     }
     void ClearProbes();
+    // A probe linked to one parameter of an object, for what has no panel object.
+    cProbeNetObject* WatchParameter(cNetObject* object, UWORD parameter);
+    // Assigns layer 0 of the left bank, strip by strip; the rest stays empty.
+    void AssignLeftLayer0(const std::vector<sChannelStripKey>& keys);
     const std::string& Text(int surfaceStrip, eLCDRect rect)
     {
         return mDisplays[surfaceStrip / 4].mTexts[{surfaceStrip % 4, rect}];
@@ -216,4 +220,5 @@ protected:
     std::unique_ptr<cBankSwitcherManager> mManager;
     std::map<std::string, std::unique_ptr<cProbeNetObject>> mProbes;
     std::unique_ptr<cProbeNetObject> mSender;
+    std::vector<std::unique_ptr<cProbeNetObject>> mParameterWatches;
 };
