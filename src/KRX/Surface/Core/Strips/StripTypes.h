@@ -5,6 +5,7 @@
 // control is built with.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
+#include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 
 enum eCustomRotaryId : int {
     eCustomRotary1 = 0,
@@ -48,8 +49,7 @@ enum eChannelStripShiftMode : int {
     eShiftMode2 = 2,
 };
 
-// 3-bit colours; 0 is off, 1 red.
-enum eLCDBacklightColours : int { eLCDBacklightOff = 0, eLCDBacklightRed = 1 };
+// The colour of a rotary's ring, three bits like the backlights; 0 is off.
 enum eRGBLEDColours : int { eRGBLEDOff = 0 };
 
 // The pop-ups a bank asks the touch screen for while an assign mode runs.
