@@ -2,7 +2,7 @@
 // the three banks shown again, every listener's state pushed and informed to
 // the panel objects; against the same number of bare local posts in the same
 // run.
-#include "Common/Qt/EventLogger.h"
+#include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "KRX/Surface/Core/Strips/BankSwitcher.h"
@@ -135,17 +135,6 @@ private:
     cStripRackContext* mRack;
 };
 
-class cStripBenchLogger : public cEventLogger
-{
-public:
-    void EventLoggerReportEvent(const char*) override {}
-    void EventLoggerReportNotification(const char*, int) override {}
-    void EventLoggerReportErrorEvent(const char*) override {}
-    bool HasLoggedErrorEvent() override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
-};
-
 // The largest surface, started and linked to a stand-in for every panel object.
 struct sStripBenchSurface {
     sStripBenchSurface()
@@ -195,7 +184,7 @@ struct sStripBenchSurface {
                 return true;
         return name.rfind("Bench Strip ", 0) == 0;
     }
-    cStripBenchLogger logger;
+    cBenchNullEventLogger logger;
     cNonVolatileStorageManager storage;
     cStripBenchRack rack;
     cStripBenchFactory factory;
