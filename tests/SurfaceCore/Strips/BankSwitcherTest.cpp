@@ -461,3 +461,57 @@ TEST_F(BankSwitcherTest, RTAReachesTheMetersOfTheShownBands)
     EXPECT_FALSE(mLEDs.mPeak[13]);
     EXPECT_EQ(Strip(eMonoAuxChannelStrip, 0), right->GetShownControl(cBankSwitcher::kGEQKeptStrip));
 }
+
+TEST_F(BankSwitcherTest, PAFLKeysCarryTheSelectionAndTheMixTargetWhenSetToFollow)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* left = Bank(eBankLeft);
+    cBankSwitcher* right = Bank(eBankRight);
+    constexpr const char* paflSwitch = "Control Surface Channel %02d PAFL Switch";
+    // Without the preferences a PAFL key only listens.
+    FromPanel(paflSwitch, 1, left, cBankSwitcher::S_PAFL, {1});
+    EXPECT_TRUE(Strip(eInputChannelStrip, 1)->GetPAFL());
+    EXPECT_EQ(Unassigned(), mManager->GetSelectedChannel());
+    SendTo(mManager.get(), cBankSwitcherManager::M_SEL_FOLLOWS_PAFL, {1});
+    SendTo(mManager.get(), cBankSwitcherManager::M_MIX_FOLLOWS_INPUT_PAFL, {1});
+    SendTo(mManager.get(), cBankSwitcherManager::M_MIX_FOLLOWS_MIX_PAFL, {1});
+    FromPanel(paflSwitch, 1, left, cBankSwitcher::S_PAFL, {1});
+    EXPECT_EQ(Strip(eInputChannelStrip, 1), mManager->GetSelectedChannel());
+    EXPECT_EQ(eInputChannelStrip, mManager->GetMixTargetType());
+    EXPECT_EQ(1, mManager->GetMixTargetNumber());
+    FromPanel(paflSwitch, 1, left, cBankSwitcher::S_PAFL, {0});
+    EXPECT_EQ(Unassigned(), mManager->GetSelectedChannel());
+    EXPECT_EQ(eMainChannelStrip, mManager->GetMixTargetType());
+    // A mix strip: an aux becomes the mix target; without permission 8 it does not.
+    FromPanel(paflSwitch, 18, right, cBankSwitcher::S_PAFL, {1}); // right strip 6: mono aux 0
+    EXPECT_EQ(eMonoAuxChannelStrip, mManager->GetMixTargetType());
+    mPermissions.mDenied.insert(8);
+    FromPanel(paflSwitch, 19, right, cBankSwitcher::S_PAFL, {1});
+    EXPECT_EQ(0, mManager->GetMixTargetNumber());
+}
+
+TEST_F(BankSwitcherTest, TalkbackAssignGoesThroughTheLeftBank)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cProbeNetObject* talk = Probe("Control Surface Talk Assign-Level Switch");
+    cProbeNetObject* mapper = Probe("Channel Mapper");
+    cProbeNetObject* mix = StripProbe(kBankTestMix, 0);
+    mManager->SelectMixChannel(eInputChannelStrip, 0, 0);
+    Pump();
+    EXPECT_EQ(std::vector<UBYTE>{1}, Got(mix).back());
+    talk->SetParameter(0x1000, {1}, true);
+    Pump();
+    EXPECT_TRUE(mManager->IsTalkbackAssignActive());
+    // While talkback is assigned the mix keys show the talkback assignment.
+    EXPECT_EQ(std::vector<UBYTE>{0}, Got(mix).back());
+    EXPECT_TRUE(Got(mapper, 0x105F).empty());
+    talk->SetParameter(0x1000, {0}, true);
+    Pump();
+    EXPECT_FALSE(mManager->IsTalkbackAssignActive());
+    EXPECT_EQ(std::vector<UBYTE>{1}, Got(mix).back());
+    // With reset held the rack's talkback assignments are cleared first.
+    Probe("Surface Switch Manager")->SetParameter(0x1004, {1}, true);
+    talk->SetParameter(0x1000, {1}, true);
+    Pump();
+    EXPECT_EQ(1u, Got(mapper, 0x105F).size());
+}
