@@ -1,8 +1,10 @@
 #include "StripTestSurface.h"
 
 #include "KRX/KRXCommon/Faders/FaderLookup.h"
+#include "KRX/KRXCommon/Scene/SurfaceSceneSafesOrRecallFilter.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMethods.h"
 
 namespace {
 std::vector<UBYTE> StripTestWord(UWORD value)
@@ -290,4 +292,46 @@ TEST_F(ChannelStripControlTest, ShortMessagesAreRefusedAndLongNamesCut)
     EXPECT_EQ(0x7000, input->GetMainLevel());
     SendTo(input, cChannelStripControl::M_NAME, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'});
     EXPECT_STREQ("ABCDEFGH", input->GetName());
+}
+
+TEST_F(ChannelStripControlTest, PreampSafeFollowsTheFirstSocketAndDrivesTheSecond)
+{
+    cProbeNetObject safes("Scene safe manager", 0x40);
+    cChannelStripControl* input = Strip(eInputChannelStrip, 7);
+    safes.SetParameter(0x1024, {1}, false);
+    // A mono strip with a trim: sockets 4 and 5 are one pair.
+    input->LinkIOCardSceneSafe("", "Scene safe manager", 0x1020, 4, 0);
+    LinkAll();
+    EXPECT_TRUE(input->GetPreampSceneSafe());
+    safes.ClearReceived();
+    input->SurfaceSceneSafe(false, nullptr);
+    Pump();
+    EXPECT_FALSE(input->GetPreampSceneSafe());
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{{0}}), Got(&safes, 0x1024));
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{{0}}), Got(&safes, 0x1025));
+    safes.SetParameter(0x1024, {1}, true);
+    Pump();
+    EXPECT_TRUE(input->GetPreampSceneSafe());
+    input->LinkIOCardSceneSafe("", "Scene safe manager", 0x1020, 4, 1);
+    LinkAll();
+}
+
+TEST_F(ChannelStripControlTest, RecallFilterKeepsABankOutOfSceneRecalls)
+{
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherRight] = true;
+    mManager->SetRecallFilters(filter);
+    EXPECT_EQ(1, mFactory->mChannels->mCalls["SetRecallFilters"]);
+    std::vector<UBYTE> record(2 + 2 * 6 * 8, 0);
+    record[0] = 1;
+    record[1] = 8;
+    record[2] = eDCAChannelStrip;
+    SendTo(Bank(eBankRight), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(sChannelStripKey(eMainChannelStrip, 0), Bank(eBankRight)->GetAssignment(0, 0));
+    std::vector<UBYTE> leftRecord(2 + 2 * 6 * 12, 0);
+    leftRecord[0] = 1;
+    leftRecord[1] = 12;
+    leftRecord[2] = eDCAChannelStrip;
+    SendTo(Bank(eBankLeft), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, leftRecord);
+    EXPECT_EQ(sChannelStripKey(eDCAChannelStrip, 0), Bank(eBankLeft)->GetAssignment(0, 0));
 }

@@ -670,6 +670,8 @@ void cChannelStripControl::LinkIOCardSceneSafe(const char* prefix, const char* s
                                                UBYTE channel, UBYTE remove)
 {
     mPreampSceneSafe = true;
+    // While linked, a safe set on the strip also sets the preamp's.
+    mPreampSafeLinked = remove == 0;
     UpdateMixOnAndSafeIcon();
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", prefix ? prefix : "", safeManager ? safeManager : "");
