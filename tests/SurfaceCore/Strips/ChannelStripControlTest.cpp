@@ -322,16 +322,16 @@ TEST_F(ChannelStripControlTest, RecallFilterKeepsABankOutOfSceneRecalls)
     filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherRight] = true;
     mManager->SetRecallFilters(filter);
     EXPECT_EQ(1, mFactory->mChannels->mCalls["SetRecallFilters"]);
-    std::vector<UBYTE> record(2 + 2 * 6 * 8, 0);
-    record[0] = 1;
-    record[1] = 8;
-    record[2] = eDCAChannelStrip;
-    SendTo(Bank(eBankRight), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    // A recalled record putting DCA 1 on each bank's first strip.
+    auto record = [](UBYTE strips) {
+        std::vector<UBYTE> bytes(2 + 2 * 6 * strips, 0);
+        bytes[0] = 1;
+        bytes[1] = strips;
+        bytes[2] = eDCAChannelStrip;
+        return bytes;
+    };
+    SendTo(Bank(eBankRight), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record(8));
     EXPECT_EQ(sChannelStripKey(eMainChannelStrip, 0), Bank(eBankRight)->GetAssignment(0, 0));
-    std::vector<UBYTE> leftRecord(2 + 2 * 6 * 12, 0);
-    leftRecord[0] = 1;
-    leftRecord[1] = 12;
-    leftRecord[2] = eDCAChannelStrip;
-    SendTo(Bank(eBankLeft), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, leftRecord);
+    SendTo(Bank(eBankLeft), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record(12));
     EXPECT_EQ(sChannelStripKey(eDCAChannelStrip, 0), Bank(eBankLeft)->GetAssignment(0, 0));
 }
