@@ -335,3 +335,27 @@ TEST_F(ChannelStripControlTest, RecallFilterKeepsABankOutOfSceneRecalls)
     SendTo(Bank(eBankLeft), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record(12));
     EXPECT_EQ(sChannelStripKey(eDCAChannelStrip, 0), Bank(eBankLeft)->GetAssignment(0, 0));
 }
+
+TEST_F(ChannelStripControlTest, CustomRotaryOnChannelLevelIsASecondFader)
+{
+    SendTo(mManager.get(), cBankSwitcherManager::M_CUSTOM_ROTARY_1, {eCustomRotaryChannelLevel, 0, 0, 2});
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {eRotaryFunctionCustom1});
+    AssignLeftLayer0({{eInputChannelStrip, 0}, {eInputChannelStrip, 0}});
+    cChannelStripControl* strip = Strip(eInputChannelStrip, 0);
+    cProbeNetObject* engine = Engine(strip);
+    cProbeNetObject* child0 = StripProbe("Control Surface Channel Rotary %02d - Child 03", 0);
+    cProbeNetObject* child1 = StripProbe("Control Surface Channel Rotary %02d - Child 03", 1);
+    // Connecting gave the rotary the level range.
+    EXPECT_EQ(0x5800, Bank(eBankLeft)->GetListener(0)->GetCustomRotaryRangeLower(eCustomRotary1));
+    EXPECT_TRUE(Bank(eBankLeft)->GetListener(0)->GetCustomRotaryRangeLevelType(eCustomRotary1));
+    ClearProbes();
+    engine->ClearReceived();
+    child0->Send(0, Bank(eBankLeft)->GetHandle(), cBankSwitcher::S_CUSTOM_ROTARY_1, StripTestWord(0x8000));
+    Pump();
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{StripTestWord(0x8000)}), Got(engine));
+    EXPECT_EQ(StripTestWord(0x8000), Got(child1).back());
+    EXPECT_EQ(StripTestWord(196), Got(StripProbe(kStripTestFader, 0)).back());
+    EXPECT_EQ(StripTestWord(196), Got(StripProbe(kStripTestFader, 1)).back());
+    EXPECT_EQ("lev 24", mDisplays[0].mLower[0]);
+    EXPECT_EQ("lev 24", mDisplays[0].mLower[1]);
+}
