@@ -51,6 +51,11 @@ public:
     // The control's own copy; never null.
     const cSoftSetting& GetSetting() const { return *mSetting; }
 
+    // Tells the objects linked to one of the control's parameters its new value.
+    void SendUBYTE(UWORD parameter, UBYTE value);
+    void SendUWORD(UWORD parameter, UWORD value);
+    void SendBytes(UWORD parameter, const UBYTE* bytes, UWORD length);
+
 protected:
     // The setting as the class the control was built for; null, with
     // "mFunction = %d" logged, when it is not one.
@@ -64,10 +69,6 @@ protected:
     }
     void LogFunctionMismatch() const;
 
-    // Tells the objects linked to one of the control's parameters its new value.
-    void SendUBYTE(UWORD parameter, UBYTE value);
-    void SendUWORD(UWORD parameter, UWORD value);
-    void SendBytes(UWORD parameter, const UBYTE* bytes, UWORD length);
 
 private:
     bool mSwitchState;
