@@ -17,6 +17,7 @@
 #include "KRX/KRXCommon/SoftSettings/TapTempoSoftSetting.h"
 #include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
 
+#include "support/ChannelMapperProbe.h"
 #include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
@@ -50,11 +51,7 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
-        cProbeNetObject* mapper = Probe("Channel Mapper", 0x200);
-        for (UWORD i = 0; i < 16; ++i) {
-            mapper->SetParameter(0x10A0 + i, {1}, false);
-            mapper->SetParameter(0x10B0 + i, {1}, false);
-        }
+        mProbes["Channel Mapper"] = MakeChannelMapperProbe();
         sInputConfigurationSettings inputs;
         inputs.mIPStereoConfiguration.mStereo[2] = 1; // inputs 4 and 5
         mHelpers = std::make_unique<cSoftControlAssignmentHelpers>("Helpers", "", "Metering Repeater",

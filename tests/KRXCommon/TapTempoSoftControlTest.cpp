@@ -8,6 +8,7 @@
 #include "KRX/KRXCommon/SoftSettings/TapTempoSoftSetting.h"
 #include "KTS-Standards/ValueEncodings.h"
 
+#include "support/ChannelMapperProbe.h"
 #include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
@@ -39,11 +40,7 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
-        mMapper = std::make_unique<cProbeNetObject>("Channel Mapper", 0xC0);
-        for (UWORD i = 0; i < 16; ++i) {
-            mMapper->SetParameter(0x10A0 + i, {1}, false);
-            mMapper->SetParameter(0x10B0 + i, {1}, false);
-        }
+        mMapper = MakeChannelMapperProbe();
         mHelpers = std::make_unique<cSoftControlAssignmentHelpers>("Helpers", "", "Metering Repeater", "MIDI Manager",
                                                                    "Scene Manager", WorkedExampleMixerConfiguration(),
                                                                    sInputConfigurationSettings());

@@ -14,6 +14,7 @@
 #include "KRX/KRXCommon/SoftSettings/SceneSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
 
+#include "support/ChannelMapperProbe.h"
 #include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
@@ -42,11 +43,7 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
-        mMapper = std::make_unique<cProbeNetObject>("Channel Mapper", 0xC0);
-        for (UWORD i = 0; i < 16; ++i) {
-            mMapper->SetParameter(0x10A0 + i, {1}, false);
-            mMapper->SetParameter(0x10B0 + i, {1}, false);
-        }
+        mMapper = MakeChannelMapperProbe();
         sInputConfigurationSettings inputs;
         inputs.mIPStereoConfiguration.mStereo[1] = 1;
         mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(

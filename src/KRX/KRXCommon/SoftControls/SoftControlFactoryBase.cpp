@@ -23,7 +23,9 @@ void cSoftControlFactoryBase::FormatControlName(char* name, int size, const char
                   static_cast<int>(setting.GetFunction()));
 }
 
-bool cSoftControlFactoryBase::CheckArguments(const cSoftSetting* setting, const cSoftControlAssignmentHelpers* helpers)
+bool cSoftControlFactoryBase::CheckArgumentsAndName(char* name, int size, const cSoftSetting* setting,
+                                                    const cSoftControlAssignmentHelpers* helpers,
+                                                    const char* ownerText, bool ledSlot, UWORD index)
 {
     if (!setting) {
         QZ_ERROR("SoftSetting cannot be NULL");
@@ -33,6 +35,7 @@ bool cSoftControlFactoryBase::CheckArguments(const cSoftSetting* setting, const 
         QZ_ERROR("SoftControlAssignmentHelpers cannot be NULL");
         return false;
     }
+    FormatControlName(name, size, ownerText, ledSlot, index, *setting);
     return true;
 }
 
@@ -40,10 +43,9 @@ cSoftControl* cSoftControlFactoryBase::FromSoftSetting(const cSoftSetting* setti
                                                        cSoftLEDCallback* callback, const char* ownerText,
                                                        cSoftControlAssignmentHelpers* helpers)
 {
-    if (!CheckArguments(setting, helpers))
-        return nullptr;
     char name[SoftControlLinks::kNameSize];
-    FormatControlName(name, sizeof(name), ownerText, ledSlot, index, *setting);
+    if (!CheckArgumentsAndName(name, sizeof(name), setting, helpers, ownerText, ledSlot, index))
+        return nullptr;
     switch (setting->GetFunction()) {
     case eSoftFunctionOn:
     case eSoftFunctionMute:

@@ -25,6 +25,9 @@ public:
     // The name a control of this setting gets; derived factories use it for theirs.
     static void FormatControlName(char* name, int size, const char* ownerText, bool ledSlot, UWORD index,
                                   const cSoftSetting& setting);
-    // The refusals every factory makes: false (logged) for a null setting or assignment object.
-    static bool CheckArguments(const cSoftSetting* setting, const cSoftControlAssignmentHelpers* helpers);
+    // The refusals every factory makes (false, logged, for a null setting or
+    // assignment object); otherwise the control's name.
+    static bool CheckArgumentsAndName(char* name, int size, const cSoftSetting* setting,
+                                      const cSoftControlAssignmentHelpers* helpers, const char* ownerText,
+                                      bool ledSlot, UWORD index);
 };

@@ -14,10 +14,9 @@ cSoftControl* cSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetting* se
                                                           cSoftLEDCallback* callback, const char* ownerText,
                                                           cSoftControlAssignmentHelpers* helpers)
 {
-    if (!CheckArguments(setting, helpers))
-        return nullptr;
     char name[SoftControlLinks::kNameSize];
-    FormatControlName(name, sizeof(name), ownerText, ledSlot, index, *setting);
+    if (!CheckArgumentsAndName(name, sizeof(name), setting, helpers, ownerText, ledSlot, index))
+        return nullptr;
     switch (setting->GetFunction()) {
     case eSoftFunctionSel: return new cSelSoftControl(name, setting, index, ledSlot, callback, helpers);
     case eSoftFunctionMix: return new cMixSoftControl(name, setting, index, ledSlot, callback, helpers);
