@@ -260,8 +260,9 @@ void cSoftControlManager::EntrypointMessage(cQZNetMessage& message)
     default: break;
     }
     if (method >= mSwitchStateBase && method < mLEDStateBase) {
-        if (message.RequireLength(1, GetObjectName()))
-            mControls[method - mSwitchStateBase]->SwitchStateChanged(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        cSoftControl* control = mControls[method - mSwitchStateBase].get();
+        if (control && message.RequireLength(1, GetObjectName()))
+            control->SwitchStateChanged(UBYTEToBool(message.GetDataBufferUBYTE(0)));
         return;
     }
     if (method >= mLEDStateBase && method < mSwitchSettingBase)
