@@ -295,7 +295,7 @@ TEST_F(cSoftControlsTest, RemoteControllerKeysLinkToTheirManager)
 
 // ---- the leaves' behaviour
 
-TEST_F(cSoftControlsTest, MuteKeyLightsFromTheEngineOnlyAndOnKeysInvert)
+TEST_F(cSoftControlsTest, MuteKeyLightsForItsStateAndOnKeysInvert)
 {
     cProbeNetObject* mixer = Probe("Mix Mixer", 0xC000);
     mixer->SetParameter(0x2047, {1}, false); // muted
@@ -308,11 +308,10 @@ TEST_F(cSoftControlsTest, MuteKeyLightsFromTheEngineOnlyAndOnKeysInvert)
 
     mixer->ClearReceived();
     Press(onKey);
-    // The press sends the toggled state to the engine and to the other key; the
-    // LED waits for the engine's answer.
+    // The press sends the toggled state to the engine, which passes it on to the
+    // other key; the pressed key lights at once.
     EXPECT_EQ(mixer->DataReceivedWithMethod(0x2047), (std::vector<tBytes>{{0}}));
-    EXPECT_FALSE(onKey->GetLEDState());
-    EXPECT_FALSE(muteKey->GetLEDState());
+    EXPECT_TRUE(onKey->GetLEDState());
     mixer->SetParameter(0x2047, {0}, true);
     Pump();
     EXPECT_TRUE(onKey->GetLEDState());

@@ -47,8 +47,7 @@ void cChannelToggleSoftControl::SwitchStateChangedAction(bool pressed)
         return;
     mState = !mState;
     SendUBYTE(kFirstParameter, BoolToUBYTE(mState));
-    if (LightsOnPress())
-        SetLEDState(LitFor(mState));
+    SetLEDState(LitFor(mState));
 }
 
 bool cChannelToggleSoftControl::MixerConfigurationDependent() const { return mChannel.mType != eInputChannelStrip; }

@@ -29,8 +29,6 @@ protected:
     void LinkTo(const char* objectName, UWORD parameter);
     // Whether the LED is lit for a state.
     virtual bool LitFor(bool state) const { return state; }
-    // Whether a press lights the LED at once rather than waiting for the engine's answer.
-    virtual bool LightsOnPress() const { return true; }
 
     cSoftControlAssignmentHelpers* mHelpers;
     sChannelStripKey mChannel;
@@ -38,9 +36,10 @@ protected:
     bool mLinked;
 };
 
-// Functions 1 (on), 2 (mute), 21 (mute group) and 22 (mute group on). The LED
-// follows only what the engine reports: lit when muted, or for on and mute group
-// on when not muted.
+// Functions 1 (on), 2 (mute), 21 (mute group) and 22 (mute group on): lit when
+// muted, or for on and mute group on when not muted. The mixers pass a change
+// on to every subscriber but its sender, so a press lights the key at once
+// rather than waiting for an answer that never comes.
 class cMuteSoftControl : public cChannelToggleSoftControl
 {
 public:
@@ -49,7 +48,6 @@ public:
 
 protected:
     bool LitFor(bool state) const override;
-    bool LightsOnPress() const override { return false; }
 };
 
 // Function 5: one of the channel's ten PAFL states.
