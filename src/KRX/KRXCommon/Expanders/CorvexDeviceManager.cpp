@@ -138,28 +138,29 @@ void cCorvexDeviceManager::StopRetries(const std::function<bool(const sCorvexMes
             awaiting.mRetriesAllowed = 0;
 }
 
-void cCorvexDeviceManager::QueueReplacing(sCorvexMessage& message)
+template <typename tFill>
+void cCorvexDeviceManager::QueueReplacing(UBYTE command, UBYTE block, tFill fill)
 {
-    const UBYTE command = message.Command();
-    const UBYTE block = message.mBytes[4];
+    const UBYTE id = NextMessageID();
     for (sCorvexMessage& queued : mCorvexMessageQueue) {
         if (queued.Command() != command || queued.mBytes[4] != block)
             continue;
-        const UBYTE oldId = queued.Id();
-        queued = message;
-        queued.mBytes[2] = oldId;
-        // The new message took no id of its own after all.
+        // The queued message takes the new content and keeps its id; the new
+        // one took no id of its own after all.
+        fill(queued, queued.Id());
         mMessageId = UBYTE(mMessageId == 0 ? 254 : mMessageId - 1);
         return;
     }
     // An outdated setting awaiting its reply is not sent again.
     StopRetries([&](const sCorvexMessage& m) { return m.Command() == command && m.mBytes[4] == block; });
+    sCorvexMessage message;
+    fill(message, id);
     AddMessageToQueue(message, false);
 }
 
-cCorvexDeviceManager::sCorvexMessage cCorvexDeviceManager::BuildMicPre(UBYTE block, UBYTE id) const
+void cCorvexDeviceManager::FillMicPre(sCorvexMessage& m, UBYTE block, UBYTE id) const
 {
-    sCorvexMessage m = MakeMessage(eMicPreSettings, kEveryDevice, 14, id);
+    m = MakeMessage(eMicPreSettings, kEveryDevice, 14, id);
     m.mBytes[4] = block;
     const UBYTE first = UBYTE(block * 8);
     auto gain = [&](int i) { return mDriver ? mDriver->GetMicPreCode(UBYTE(first + i)) : UBYTE(0); };
@@ -176,22 +177,20 @@ cCorvexDeviceManager::sCorvexMessage cCorvexDeviceManager::BuildMicPre(UBYTE blo
     m.mBytes[12] = padPhantom(0);
     m.mBytes[13] = gain(1);
     m.mBytes[14] = gain(0);
-    return m;
 }
 
-cCorvexDeviceManager::sCorvexMessage cCorvexDeviceManager::BuildSRCBypass(UBYTE block, UBYTE id) const
+void cCorvexDeviceManager::FillSRCBypass(sCorvexMessage& m, UBYTE block, UBYTE id) const
 {
-    sCorvexMessage m = MakeMessage(eSetSRCBypass, kEveryDevice, 8, id);
+    m = MakeMessage(eSetSRCBypass, kEveryDevice, 8, id);
     m.mBytes[4] = block;
     for (int k = 0; k < 4; ++k)
         if (mDriver && mDriver->GetSRCBypass(UBYTE(block * 4 + k)))
             m.mBytes[5] |= UBYTE(1 << k);
-    return m;
 }
 
-cCorvexDeviceManager::sCorvexMessage cCorvexDeviceManager::BuildOutputRate(UBYTE block, UBYTE id) const
+void cCorvexDeviceManager::FillOutputRate(sCorvexMessage& m, UBYTE block, UBYTE id) const
 {
-    sCorvexMessage m = MakeMessage(eSetDigitalOutputRate, kEveryDevice, 8, id);
+    m = MakeMessage(eSetDigitalOutputRate, kEveryDevice, 8, id);
     m.mBytes[4] = block;
     SLONG r[4];
     for (int k = 0; k < 4; ++k)
@@ -206,25 +205,21 @@ cCorvexDeviceManager::sCorvexMessage cCorvexDeviceManager::BuildOutputRate(UBYTE
     for (int k = 0; k < 4; ++k)
         if (r[k] == 3)
             m.mBytes[8] |= UBYTE(1 << k);
-    return m;
 }
 
 void cCorvexDeviceManager::AddMicPreMessage(UBYTE block)
 {
-    sCorvexMessage m = BuildMicPre(block, NextMessageID());
-    QueueReplacing(m);
+    QueueReplacing(eMicPreSettings, block, [&](sCorvexMessage& m, UBYTE id) { FillMicPre(m, block, id); });
 }
 
 void cCorvexDeviceManager::AddSRCBypassMessage(UBYTE block)
 {
-    sCorvexMessage m = BuildSRCBypass(block, NextMessageID());
-    QueueReplacing(m);
+    QueueReplacing(eSetSRCBypass, block, [&](sCorvexMessage& m, UBYTE id) { FillSRCBypass(m, block, id); });
 }
 
 void cCorvexDeviceManager::AddDigitalOutputSampleRateMessage(UBYTE block)
 {
-    sCorvexMessage m = BuildOutputRate(block, NextMessageID());
-    QueueReplacing(m);
+    QueueReplacing(eSetDigitalOutputRate, block, [&](sCorvexMessage& m, UBYTE id) { FillOutputRate(m, block, id); });
 }
 
 void cCorvexDeviceManager::AddLineOutMessage(UBYTE block)

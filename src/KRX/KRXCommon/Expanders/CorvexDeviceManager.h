@@ -169,10 +169,11 @@ private:
     // Queueing with replacement: a queued message with the same command and
     // card block takes the new content; otherwise older ones awaiting a reply
     // stop retrying and the new one is queued.
-    void QueueReplacing(sCorvexMessage& message);
-    sCorvexMessage BuildMicPre(UBYTE block, UBYTE id) const;
-    sCorvexMessage BuildSRCBypass(UBYTE block, UBYTE id) const;
-    sCorvexMessage BuildOutputRate(UBYTE block, UBYTE id) const;
+    template <typename tFill>
+    void QueueReplacing(UBYTE command, UBYTE block, tFill fill);
+    void FillMicPre(sCorvexMessage& message, UBYTE block, UBYTE id) const;
+    void FillSRCBypass(sCorvexMessage& message, UBYTE block, UBYTE id) const;
+    void FillOutputRate(sCorvexMessage& message, UBYTE block, UBYTE id) const;
     // Stops the retries of every awaiting message that matches.
     void StopRetries(const std::function<bool(const sCorvexMessage&)>& match);
     void AgeAwaitingReplies();
