@@ -50,12 +50,12 @@ protected:
 };
 
 // The kind of driver a slot got, as a short name.
-std::string Kind(const cOptionCardDriverBase* driver)
+std::string OptionCardKind(const cOptionCardDriverBase* driver)
 {
     if (!driver)
         return "none";
     if (const auto* adapter = dynamic_cast<const cPortBAdapter*>(driver))
-        return "adapter:" + Kind(adapter->GetCardDriver());
+        return "adapter:" + OptionCardKind(adapter->GetCardDriver());
     if (dynamic_cast<const cPortBPlusGigaVek*>(driver))
         return "gigavek";
     if (dynamic_cast<const cPortBPlusWaves3*>(driver))
@@ -107,7 +107,7 @@ TEST_F(OptionCardsTest, CardIdsChooseTheDriversAndTheDiscoveryList)
     AllowError("Option card NYI, mOptionCardId = 0x6");
     for (const sCase& c : cases) {
         cPortBPlusManager* manager = MakeRack({c.setting});
-        EXPECT_EQ(Kind(manager->GetDriver(0)), c.kind) << c.setting;
+        EXPECT_EQ(OptionCardKind(manager->GetDriver(0)), c.kind) << c.setting;
         EXPECT_EQ(manager->GetDiscoveryObject()->SlotList(), (tExpanderBytes{3, 0, c.listed, 1, 0, 2, 0}))
             << c.setting;
         EXPECT_EQ(manager->GetOutputEnableByte(), c.kind == "none" ? 0x70 : 0x60) << c.setting;
@@ -119,9 +119,9 @@ TEST_F(OptionCardsTest, CardIdsChooseTheDriversAndTheDiscoveryList)
 TEST_F(OptionCardsTest, TheRackSlotsFromTheSettingsAndTheirNetObjects)
 {
     cPortBPlusManager* manager = MakeRack({"b", "0", "4"});
-    EXPECT_EQ(Kind(manager->GetDriver(0)), "adapter:dante");
-    EXPECT_EQ(Kind(manager->GetDriver(1)), "none");
-    EXPECT_EQ(Kind(manager->GetDriver(2)), "adapter:madi");
+    EXPECT_EQ(OptionCardKind(manager->GetDriver(0)), "adapter:dante");
+    EXPECT_EQ(OptionCardKind(manager->GetDriver(1)), "none");
+    EXPECT_EQ(OptionCardKind(manager->GetDriver(2)), "adapter:madi");
     EXPECT_EQ(manager->GetOutputEnableByte(), 0x20);
     EXPECT_EQ(PublishedList("Stagebox Option Card Discovery"), (tExpanderBytes{3, 0, 11, 1, 0, 2, 4}));
 
@@ -145,7 +145,7 @@ TEST_F(OptionCardsTest, TheRackSlotsFromTheSettingsAndTheirNetObjects)
     QSettings().setValue("Setup/SurfaceOptionCards", QStringList{"3"});
     auto* surface = Own(std::make_unique<cPortBPlusManager>(mUSB.get(), 2, 3, 18, 22, 17, 8, 1, 33, 0, 0, 15,
                                                             "Surface Option Card Discovery"));
-    EXPECT_EQ(Kind(surface->GetDriver(0)), "adapter:vek");
+    EXPECT_EQ(OptionCardKind(surface->GetDriver(0)), "adapter:vek");
     EXPECT_EQ(surface->GetDriver(0)->GetSlotAddress(), 8);
     EXPECT_EQ(surface->GetDiscoveryObject()->SlotList(), (tExpanderBytes{2, 3, 3, 4, 0}));
     surface->CreateNetObjects(*mStorage);
