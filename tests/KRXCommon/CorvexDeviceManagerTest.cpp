@@ -359,3 +359,49 @@ TEST_F(CorvexDeviceManagerTest, ABadLocalStatusGoesThroughTheErrorState)
     // The poke, three reads and the one write of the error state.
     EXPECT_EQ(Frames(33).size(), 5u);
 }
+
+TEST_F(CorvexDeviceManagerTest, ARepeatedDiscoveryReplyCountsAgainFromTheSecondCycleAfter)
+{
+    SetLocalLinks(0x0F);
+    Kick(49); // the first discovery cycle
+    Receive(DiscoveryReply(0, 0x0A0000000001));
+    ASSERT_TRUE(mManager->GetDevicePresent(0));
+    mManager->DisconnectDevice(0);
+    Receive(DiscoveryReply(0, 0x0A0000000001));
+    EXPECT_FALSE(mManager->GetDevicePresent(0)) << "taken in this cycle";
+    Kick(50);
+    Receive(DiscoveryReply(0, 0x0A0000000001));
+    EXPECT_FALSE(mManager->GetDevicePresent(0)) << "taken in the previous cycle";
+    Kick(50);
+    Receive(DiscoveryReply(0, 0x0A0000000001));
+    EXPECT_TRUE(mManager->GetDevicePresent(0));
+}
+
+TEST_F(CorvexDeviceManagerTest, GarbageFromTheLinkIsNeverReadPastItsEnd)
+{
+    SetLocalLinks(0x0F);
+    AllowError("Expander");
+    AllowError("Discovered device MAC address is not set");
+    AllowError("Attempting to reset");
+    UBYTE bytes[255];
+    ULONG x = 2463534242u;
+    for (int round = 0; round < 3000; ++round) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        const UBYTE count = UBYTE(x % 40);
+        for (int i = 0; i < count; ++i) {
+            x = x * 1664525u + 1013904223u;
+            bytes[i] = UBYTE(x >> 24);
+        }
+        // Now and then a plausible command, so that every handler is reached.
+        if (count > 8 && (x & 3) == 0)
+            bytes[7] = UBYTE(12 + (x >> 8) % 6);
+        mManager->ProcessCorvexReturnBytes(bytes, count);
+        mManager->SetupUSBMessageIfRequired((round & 7) == 0);
+    }
+    for (UBYTE d = 0; d < 2; ++d)
+        EXPECT_LE(mManager->GetDeviceDetails(d).mUpdateState, 3);
+    EXPECT_LE(mManager->GetQueue().size(), 64u);
+    EXPECT_LE(mManager->GetAwaitingReply().size(), 64u);
+}
