@@ -27,3 +27,10 @@ inline sMixerConfigurationSettings WorkedExampleMixerConfiguration()
 {
     return MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixLR, 1, 2, 1);
 }
+
+// Every one of the 64 buses carries a configured channel, 63 of them with
+// their own intermediates: 44 MG, 10 MA, six mono mains, 1 PAFL, 2 MM.
+inline sMixerConfigurationSettings LargestMixerConfiguration()
+{
+    return MakeMixerConfiguration(44, 0, 0, 0, 10, 0, eMainMix51Surround, 1, 2, 0);
+}
