@@ -128,11 +128,11 @@ protected:
     void StoreInputPairs(const std::vector<int>& stereoPairs, bool pump = true)
     {
         cQZNetMessage message(InputConfigurationCodec::kMessageSize);
-        for (int pair = 0; pair < InputConfigurationCodec::kMessageSize; ++pair)
-            message.SetDataBufferUBYTE(pair, 0);
-        for (int pair : stereoPairs)
-            message.SetDataBufferUBYTE(pair, 1);
         message.SetLength(InputConfigurationCodec::kMessageSize);
+        for (int pair = 0; pair < InputConfigurationCodec::kMessageSize; ++pair)
+            message.SetDataBufferUBYTE(0, pair);
+        for (int pair : stereoPairs)
+            message.SetDataBufferUBYTE(1, pair);
         mIdentity->SetInputConfiguration(message, false);
         if (pump)
             Link();
