@@ -128,11 +128,7 @@ protected:
     void StoreInputPairs(const std::vector<int>& stereoPairs, bool pump = true)
     {
         cQZNetMessage message(InputConfigurationCodec::kMessageSize);
-        message.SetLength(InputConfigurationCodec::kMessageSize);
-        for (int pair = 0; pair < InputConfigurationCodec::kMessageSize; ++pair)
-            message.SetDataBufferUBYTE(0, pair);
-        for (int pair : stereoPairs)
-            message.SetDataBufferUBYTE(1, pair);
+        FillInputPairsMessage(message, stereoPairs);
         mIdentity->SetInputConfiguration(message, false);
         if (pump)
             Link();

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/DSPM5637x.h"
 #include "KRX/StageBox/Core/FPGAInputProc.h"
 #include "KRX/StageBox/Core/FPGAMixProc.h"
@@ -15,6 +16,7 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -58,6 +60,18 @@ protected:
     {
         mOwned.clear();
         mProbes.clear();
+        mPairsIdentity.reset();
+    }
+
+    // Stores the input pairing in a rack identity (made on first use), where
+    // the processing blocks read it.
+    void SetStereoPairs(const std::vector<int>& stereoPairs)
+    {
+        if (!mPairsIdentity)
+            mPairsIdentity = std::make_unique<cNolbaIdentification>(nullptr, *mStorage);
+        cQZNetMessage message(InputConfigurationCodec::kMessageSize);
+        FillInputPairsMessage(message, stereoPairs);
+        mPairsIdentity->SetInputConfiguration(message, true);
     }
 
     // (Re)opens the image file: a restart of the unit keeps what was stored.
@@ -133,4 +147,5 @@ protected:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::vector<std::shared_ptr<void>> mOwned;
     std::vector<std::unique_ptr<cProbeNetObject>> mProbes;
+    std::unique_ptr<cNolbaIdentification> mPairsIdentity;
 };
