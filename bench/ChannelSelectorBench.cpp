@@ -2,7 +2,6 @@
 // every channel's processing objects made until the builder is idle; and one
 // select of an input pushing its whole channel to a surface. Each against the
 // same number of bare local posts in the same run.
-#include "Common/Qt/EventLogger.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/ChannelMapper/AudioCoreRouting.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
@@ -11,6 +10,8 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
+
+#include "EngineBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,46 +23,6 @@
 #include <vector>
 
 namespace {
-
-// A processing object stand-in: answers every new link with a value wide
-// enough for any copy, counts what it receives.
-class cSelectorBenchObject : public cNetObject
-{
-public:
-    explicit cSelectorBenchObject(const char* name) : cNetObject(name, 0x40, false, false) {}
-    ~cSelectorBenchObject() override { Unregister(); }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
-    {
-        const UBYTE zeros[21] = {};
-        mSystemMessage.mConnectionId = connectionId;
-        mSystemMessage.mDestination = handle;
-        mSystemMessage.mMethod = destinationMethod;
-        mSystemMessage.SetData(zeros, sizeof zeros);
-        SendSystemMessage();
-    }
-    // Parameter messages are counted; the direct outputs' private method too.
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod >= PARAMETER_BASE || message.mMethod == 258)
-            ++mCount;
-        else
-            cNetObject::EntrypointMessage(message);
-    }
-    long mCount = 0;
-};
-
-// The rack logs every select as an event; a logger that keeps nothing stands in
-// for the event log's thread.
-class cSelectorBenchLogger : public cEventLogger
-{
-public:
-    void EventLoggerReportEvent(const char*) override {}
-    void EventLoggerReportNotification(const char*, int) override {}
-    void EventLoggerReportErrorEvent(const char*) override {}
-    bool HasLoggedErrorEvent() override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
-};
 
 class cSelectorBenchCore : public cAudioCoreRouting
 {
@@ -111,7 +72,7 @@ struct sSelectorBenchRack {
             gSystemBuilder->AbortAllLinksAndExitbusy();
             gRegistryRouter->SyscallPoll(); // the aborted searches' answers
             for (const std::string& name : names)
-                objects.push_back(std::make_unique<cSelectorBenchObject>(name.c_str()));
+                objects.push_back(std::make_unique<cEngineBenchObject>(name.c_str()));
         }
         gRegistryRouter->SyscallPoll();
     }
@@ -123,11 +84,11 @@ struct sSelectorBenchRack {
         UninitialiseSyscall();
         cEventLogger::SetInstance(nullptr);
     }
-    cSelectorBenchLogger logger;
+    cQuietBenchLogger logger;
     cNonVolatileStorageManager storage;
     cSelectorBenchCore core;
     std::unique_ptr<cChannelMapper> mapper;
-    std::vector<std::unique_ptr<cSelectorBenchObject>> objects;
+    std::vector<std::unique_ptr<cEngineBenchObject>> objects;
 };
 
 void BM_ChannelSelectorsLinkUntilIdle(benchmark::State& state)
@@ -192,7 +153,7 @@ void BM_ChannelSelectorSelectInput(benchmark::State& state)
                               *rack.mapper, nullptr, nullptr, &rack.core);
     gSystemBuilder->AbortAllLinksAndExitbusy();
     gRegistryRouter->SyscallPoll();
-    cSelectorBenchObject surface("Selector Bench Surface");
+    cEngineBenchObject surface("Selector Bench Surface");
     for (UWORD m = 0x1000; m <= 0x1079; ++m)
         CreateAssignmentsUtility(selector.GetObjectName(), m, surface.GetObjectName(), PARAMETER_BASE, false, 0, 0);
     for (int round = 0; round < 100 && gSystemBuilder->IsBusy(); ++round)
