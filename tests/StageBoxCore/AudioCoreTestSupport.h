@@ -159,8 +159,11 @@ protected:
 
     static bool Exists(const char* name) { return gRegistryRouter->FindObjectByName(name) != nullptr; }
 
+public:
     static constexpr int kLinkTicks = 5000;
     static constexpr int kPumpLimit = 20000000;
+
+protected:
 
     cUSBRecordingSink mSink;
     std::unique_ptr<cUSBManager> mManager;

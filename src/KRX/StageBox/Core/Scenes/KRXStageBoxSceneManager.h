@@ -58,6 +58,8 @@ public:
 
     const cStageBoxScene& GetWorkingScene() const { return mScene; }
     const cStageBoxScene& GetUndoScene() const { return mUndoScene; }
+    // The record the mixers consult on a scene update; the audio core hands it to them.
+    const cStageBoxSceneSafesOrRecallFilter& GetUpdateFilter() const { return mUpdateFilter; }
 
 private:
     void AddAllDynamicObjects(sAddObjectToSceneInfo& entry);
