@@ -10,6 +10,7 @@
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/DSPManager.h"
+#include "KRX/StageBox/Core/NolbaBox.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -301,5 +303,69 @@ void BM_AudioCoreNewMixerConfiguration_Baseline(benchmark::State& state)
     state.counters["posts"] = double(posts);
 }
 BENCHMARK(BM_AudioCoreNewMixerConfiguration_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The application around the rack: the bench's rack I/O, a MIDI server on any
+// free port, and the rack's files in a folder of its own.
+class cAudioCoreBenchHost : public cMixRackHost
+{
+public:
+    cAudioCoreBenchHost() : mOldHome(qgetenv("HOME")), mOldData(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("HOME", mDir.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (mDir.path() + "/share").toLocal8Bit());
+    }
+    ~cAudioCoreBenchHost() override
+    {
+        qputenv("HOME", mOldHome);
+        if (mOldData.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", mOldData);
+    }
+    std::unique_ptr<cAudioCoreRackIO> CreateRackIO() override { return std::make_unique<cAudioCoreBenchRackIO>(); }
+    UWORD GetMIDIServerPort() const override { return 0; }
+
+private:
+    QTemporaryDir mDir;
+    QByteArray mOldHome;
+    QByteArray mOldData;
+};
+
+// The start of the whole rack: the root built until its boot status is 0 and
+// the builder is idle, on an image that holds the largest configuration.
+void BM_MixRackStart(benchmark::State& state)
+{
+    cQuietBenchLogger logger;
+    cEventLogger::SetInstance(&logger);
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
+    {
+        cAudioCoreBenchHost host;
+        {
+            cNolbaBox first(&host);
+            first.GetIdentification()->SetMixerConfiguration(AudioCoreBenchLargest());
+            AudioCoreBenchRunUntilIdle();
+            first.DestroyTCPMIDIServerThread();
+        }
+        gRegistryRouter->SyscallPoll();
+        long messages = 0;
+        for (auto _ : state) {
+            auto box = std::make_unique<cNolbaBox>(&host);
+            messages = AudioCoreBenchRunUntilIdle();
+            if (messages < 0 || box->GetBootStatusCode() != 0) {
+                state.SkipWithError("the rack did not start");
+                break;
+            }
+            state.PauseTiming();
+            box->DestroyTCPMIDIServerThread();
+            box.reset();
+            gRegistryRouter->SyscallPoll();
+            state.ResumeTiming();
+        }
+        state.counters["messages"] = double(messages);
+    }
+    UninitialiseSyscall();
+    cEventLogger::SetInstance(nullptr);
+}
+BENCHMARK(BM_MixRackStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
