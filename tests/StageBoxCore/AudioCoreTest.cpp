@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Storage/StorageGuards.h"
 #include "KRX/StageBox/Core/Channels/InputChannel.h"
 #include "KRX/StageBox/Core/Channels/MixChannel.h"
+#include "KRX/StageBox/Core/DSPM5637x.h"
 #include "KRX/StageBox/Core/Mixers/SendSourceSelectDriver.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
 
@@ -159,6 +160,28 @@ TEST_F(AudioCoreTest, TheEngineHoldsItsServicesUnderTheirNames)
     EXPECT_EQ(mCore->GetNameColourManager(cAudioCoreSeld::eDCANames)->GetChannelCount(), 24);
     EXPECT_EQ(mCore->GetNameColourManager(cAudioCoreSeld::eMainNames)->GetChannelColour(5), eLCDBacklightYellow);
     EXPECT_EQ(mIdentity->GetACDM(), mCore.get());
+
+    // Each FX unit clears its DSP's input words and opens its output gains:
+    // twice on every FX DSP, two units to a DSP.
+    const ULONG x = cDSPM5637x::kWriteX;
+    const std::vector<std::pair<ULONG, ULONG>> unitStart = {
+        {x | 2, 0}, {x | 3, 0}, {x | 0x600, 0x80000000}, {x | 0x601, 0x80000000}, {x | 0x602, 0x80000000},
+        {x | 0x603, 0x80000000}};
+    for (UBYTE dsp = 0; dsp < cDSPManager::kFxCores; ++dsp) {
+        std::vector<std::pair<ULONG, ULONG>> seen;
+        for (const auto& w : mSink.DSPWrites(UBYTE(cDSPManager::kFirstFxDevice + dsp / 2), UBYTE(dsp % 2))) {
+            const ULONG address = w.mCommand & 0xFFFF;
+            const bool unitWord = address == 2 || address == 3 || (address >= 0x600 && address <= 0x603);
+            if ((w.mCommand & ~ULONG(0xFFFF)) == x && unitWord)
+                seen.emplace_back(w.mCommand, w.mData);
+        }
+        // The DSP manager's own start-up writes come first.
+        std::vector<std::pair<ULONG, ULONG>> twice = unitStart;
+        twice.insert(twice.end(), unitStart.begin(), unitStart.end());
+        ASSERT_GE(seen.size(), twice.size());
+        const std::vector<std::pair<ULONG, ULONG>> last(seen.end() - long(twice.size()), seen.end());
+        EXPECT_EQ(last, twice) << "FX DSP " << int(dsp);
+    }
 
     // A second teardown deletes nothing more.
     mCore->DestroyAudioCoreObjects();
