@@ -56,6 +56,7 @@ public:
     void SetExpanderNetObjectRecallFilter(bool) override {}
     void SetExpanderDigitalOutputRecallFilter(UBYTE, bool) override {}
     void ExpanderInputsStatusChanged() override {}
+    void LoadOfflineCorvexDevice(UBYTE) override {}
     std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
     std::vector<std::unique_ptr<cEngineBenchObject>> mPreamps;
 };

@@ -329,3 +329,18 @@ TEST_F(AudioCoreReconfigurationTest, NamesAndColoursGoToTheManagerOfTheStripType
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AudioCoreReconfigurationTest, ExpanderChangesReachTheExpanderSide)
+{
+    BuildWithHolder(WorkedExampleMixerConfiguration());
+    mRackIO->mCalls.clear();
+    mMover->Send(0, mIdentity->GetHandle(), cNolbaIdentification::eLoadOfflineCorvexDevice, {1});
+    Pump();
+    mCore->CorvexDeviceStatusChanging(0);
+    mCore->CorvexDeviceStatusChanged(0);
+    EXPECT_EQ(mRackIO->mCalls, (std::vector<std::string>{"offline 1", "status"}));
+}
+
+} // namespace

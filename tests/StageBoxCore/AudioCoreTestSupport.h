@@ -69,6 +69,7 @@ public:
     void SetExpanderNetObjectRecallFilter(bool filter) override { mNetObject = filter; }
     void SetExpanderDigitalOutputRecallFilter(UBYTE output, bool filter) override { mDigitalOutput[output] = filter; }
     void ExpanderInputsStatusChanged() override { mCalls.push_back("status"); }
+    void LoadOfflineCorvexDevice(UBYTE port) override { mCalls.push_back("offline " + std::to_string(port)); }
     std::vector<std::string> GetOptionCardObjectNames() const override { return {"Option Card Slot 1"}; }
 
     std::vector<std::string> mCalls;

@@ -50,6 +50,8 @@ public:
     virtual void SetExpanderDigitalOutputRecallFilter(UBYTE output, bool filter) = 0;
 
     virtual void ExpanderInputsStatusChanged() = 0;
+    // Marks an expander port for publishing from the offline system's settings.
+    virtual void LoadOfflineCorvexDevice(UBYTE port) = 0;
     // The option cards' net objects in slot order, slots without one left out.
     virtual std::vector<std::string> GetOptionCardObjectNames() const = 0;
 };

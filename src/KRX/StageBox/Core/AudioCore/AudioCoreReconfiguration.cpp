@@ -161,10 +161,11 @@ void cAudioCoreSeld::NewInputStereoConfiguration(const sInputConfigurationSettin
         mIPCtlrHolder->InputConfigurationChanged();
 }
 
-void cAudioCoreSeld::LoadOfflineCorvexDevice(UBYTE /*port*/)
+void cAudioCoreSeld::LoadOfflineCorvexDevice(UBYTE port)
 {
-    // The simulated expanders publish themselves from the offline settings
-    // once the expander layer is wired in; the core has nothing to load.
+    // The simulated expanders belong to the expander side.
+    if (mRackIO)
+        mRackIO->LoadOfflineCorvexDevice(port);
 }
 
 void cAudioCoreSeld::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter& recallFilter)
