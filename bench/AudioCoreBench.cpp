@@ -272,14 +272,16 @@ void BM_AudioCoreNewMixerConfiguration(benchmark::State& state)
     for (auto _ : state) {
         AudioCoreBenchStore(*rack.identity, other ? AudioCoreBenchOther() : AudioCoreBenchLargest());
         other = !other;
-        messages = AudioCoreBenchRunUntilIdle();
-        if (messages < 0) {
+        const long delivered = AudioCoreBenchRunUntilIdle();
+        if (delivered < 0) {
             state.SkipWithError("builder still busy");
             break;
         }
+        messages += delivered;
     }
-    gAudioCoreBenchChangeMessages = messages;
-    state.counters["messages"] = double(messages);
+    // Per change, averaged over both directions.
+    gAudioCoreBenchChangeMessages = state.iterations() ? messages / long(state.iterations()) : 0;
+    state.counters["messages"] = double(gAudioCoreBenchChangeMessages);
     rack.Teardown();
 }
 BENCHMARK(BM_AudioCoreNewMixerConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();

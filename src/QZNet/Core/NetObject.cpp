@@ -5,8 +5,20 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
+
+struct cNetObject::sSubscriberIndex
+{
+    static ULONG Key(UWORD connectionId, UWORD handle) { return (ULONG(connectionId) << 16) | handle; }
+    // One parameter index per inform entry of the subscriber.
+    std::unordered_map<ULONG, std::vector<UWORD>> mParameters;
+    // The delete-list entry of each object that informs this one.
+    std::unordered_map<ULONG, sDeleteEntry*> mDeleteEntries;
+};
 
 namespace {
 std::atomic<int>& LiveCount()
@@ -23,7 +35,7 @@ int cNetObject::LiveObjectCount()
 
 cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned)
     : mDeleteList(nullptr), mRegistered(false), mNumberOfParameters(numberOfParameters),
-      mInformLists(nullptr), mHandle(INVALID_HANDLE)
+      mInformLists(nullptr), mHandle(INVALID_HANDLE), mSubscribers(std::make_unique<sSubscriberIndex>())
 {
     LiveCount().fetch_add(1);
     if (numberOfParameters > kMaxParameters)
@@ -108,6 +120,7 @@ void cNetObject::Unregister()
         SendObjectDeleted(entry->mConnectionId, entry->mHandle);
         delete entry;
     }
+    mSubscribers->mDeleteEntries.clear();
     if (mInformLists) {
         for (UWORD p = 0; p < mNumberOfParameters; ++p) {
             while (sInformEntry* entry = mInformLists[p]) {
@@ -119,6 +132,7 @@ void cNetObject::Unregister()
         delete[] mInformLists;
         mInformLists = nullptr;
     }
+    mSubscribers->mParameters.clear();
     mNumberOfParameters = 0;
 }
 
@@ -212,6 +226,7 @@ void cNetObject::AddObjectToInformList(cQZNetMessage* message)
         return;
     }
     mInformLists[index] = new sInformEntry{connectionId, handle, destinationMethod, datagram, mInformLists[index]};
+    IndexSubscription(connectionId, handle, index);
 
     mSystemMessage.mConnectionId = connectionId;
     mSystemMessage.mDestination = handle;
@@ -246,6 +261,7 @@ void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
             entry->mDestinationMethod == destinationMethod) {
             *link = entry->mNext;
             delete entry;
+            UnindexSubscription(connectionId, handle, index);
             mSystemMessage.mConnectionId = connectionId;
             mSystemMessage.mDestination = handle;
             mSystemMessage.mMethod = M_OBJECT_REMOVE_FROM_DELETE_LIST;
@@ -257,61 +273,93 @@ void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
     }
 }
 
+cNetObject::sDeleteEntry* cNetObject::FindDeleteEntry(UWORD connectionId, UWORD handle) const
+{
+    auto found = mSubscribers->mDeleteEntries.find(sSubscriberIndex::Key(connectionId, handle));
+    return found == mSubscribers->mDeleteEntries.end() ? nullptr : found->second;
+}
+
+void cNetObject::RemoveDeleteEntry(sDeleteEntry* entry)
+{
+    if (entry->mPrevious)
+        entry->mPrevious->mNext = entry->mNext;
+    else
+        mDeleteList = entry->mNext;
+    if (entry->mNext)
+        entry->mNext->mPrevious = entry->mPrevious;
+    mSubscribers->mDeleteEntries.erase(sSubscriberIndex::Key(entry->mConnectionId, entry->mHandle));
+    delete entry;
+}
+
 void cNetObject::AddObjectToDeleteList(cQZNetMessage* message)
 {
-    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext) {
-        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
-            ++entry->mRefCount;
-            return;
-        }
+    if (sDeleteEntry* entry = FindDeleteEntry(message->mConnectionId, message->mSource)) {
+        ++entry->mRefCount;
+        return;
     }
-    mDeleteList = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList};
+    sDeleteEntry* entry = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList, nullptr};
+    if (mDeleteList)
+        mDeleteList->mPrevious = entry;
+    mDeleteList = entry;
+    mSubscribers->mDeleteEntries[sSubscriberIndex::Key(entry->mConnectionId, entry->mHandle)] = entry;
 }
 
 void cNetObject::DecrementDeleteListRefCount(cQZNetMessage* message)
 {
-    sDeleteEntry** link = &mDeleteList;
-    while (*link) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
-            if (entry->mRefCount <= 1) {
-                *link = entry->mNext;
-                delete entry;
-            } else {
-                --entry->mRefCount;
-            }
-            return;
-        }
-        link = &entry->mNext;
-    }
+    sDeleteEntry* entry = FindDeleteEntry(message->mConnectionId, message->mSource);
+    if (!entry)
+        return;
+    if (entry->mRefCount <= 1)
+        RemoveDeleteEntry(entry);
+    else
+        --entry->mRefCount;
 }
 
 void cNetObject::ObjectDeleted(cQZNetMessage* message)
 {
     const UWORD connectionId = message->mConnectionId;
     const UWORD handle = message->mSource;
-    for (UWORD p = 0; p < mNumberOfParameters; ++p) {
-        sInformEntry** link = &mInformLists[p];
-        while (*link) {
-            sInformEntry* entry = *link;
-            if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
-                *link = entry->mNext;
-                delete entry;
-            } else {
-                link = &entry->mNext;
+    auto found = mSubscribers->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
+    if (found != mSubscribers->mParameters.end()) {
+        std::vector<UWORD> parameters = std::move(found->second);
+        mSubscribers->mParameters.erase(found);
+        std::sort(parameters.begin(), parameters.end());
+        parameters.erase(std::unique(parameters.begin(), parameters.end()), parameters.end());
+        for (UWORD p : parameters) {
+            if (p >= mNumberOfParameters)
+                continue;
+            sInformEntry** link = &mInformLists[p];
+            while (*link) {
+                sInformEntry* entry = *link;
+                if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
+                    *link = entry->mNext;
+                    delete entry;
+                } else {
+                    link = &entry->mNext;
+                }
             }
         }
     }
-    sDeleteEntry** link = &mDeleteList;
-    while (*link) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
-            *link = entry->mNext;
-            delete entry;
-        } else {
-            link = &entry->mNext;
-        }
-    }
+    if (sDeleteEntry* entry = FindDeleteEntry(connectionId, handle))
+        RemoveDeleteEntry(entry);
+}
+
+void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    mSubscribers->mParameters[sSubscriberIndex::Key(connectionId, handle)].push_back(index);
+}
+
+void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    auto found = mSubscribers->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
+    if (found == mSubscribers->mParameters.end())
+        return;
+    std::vector<UWORD>& parameters = found->second;
+    auto at = std::find(parameters.begin(), parameters.end(), index);
+    if (at != parameters.end())
+        parameters.erase(at);
+    if (parameters.empty())
+        mSubscribers->mParameters.erase(found);
 }
 
 void cNetObject::InformOtherObjects(const cQZNetMessage& message)
@@ -336,6 +384,12 @@ void cNetObject::InformOtherObjects(const cQZNetMessage& message)
 
 void cNetObject::ConnectionTerminated(UWORD connectionId)
 {
+    for (auto it = mSubscribers->mParameters.begin(); it != mSubscribers->mParameters.end();) {
+        if (UWORD(it->first >> 16) == connectionId)
+            it = mSubscribers->mParameters.erase(it);
+        else
+            ++it;
+    }
     for (UWORD p = 0; p < mNumberOfParameters; ++p) {
         sInformEntry** link = &mInformLists[p];
         while (*link) {
@@ -348,24 +402,18 @@ void cNetObject::ConnectionTerminated(UWORD connectionId)
             }
         }
     }
-    sDeleteEntry** link = &mDeleteList;
-    while (*link) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == connectionId) {
-            *link = entry->mNext;
-            delete entry;
-        } else {
-            link = &entry->mNext;
-        }
+    for (sDeleteEntry* entry = mDeleteList; entry;) {
+        sDeleteEntry* next = entry->mNext;
+        if (entry->mConnectionId == connectionId)
+            RemoveDeleteEntry(entry);
+        entry = next;
     }
 }
 
 UWORD cNetObject::GetDeleteListRefCount(UWORD connectionId, UWORD handle) const
 {
-    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext)
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle)
-            return entry->mRefCount;
-    return 0;
+    const sDeleteEntry* entry = FindDeleteEntry(connectionId, handle);
+    return entry ? entry->mRefCount : 0;
 }
 
 int cNetObject::GetDeleteListSize() const
