@@ -16,6 +16,7 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include "BenchNullEventLogger.h"
 #include "EngineBenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -162,7 +163,7 @@ struct sAudioCoreBenchRack
         gRegistryRouter->SyscallPoll();
     }
 
-    cQuietBenchLogger logger;
+    cBenchNullEventLogger logger;
     cUSBManager usb;
     cNonVolatileStorageManager storage;
     cStageBoxSceneSafesOrRecallFilter safes;
@@ -338,7 +339,7 @@ private:
 // the builder is idle, on an image that holds the largest configuration.
 void BM_MixRackStart(benchmark::State& state)
 {
-    cQuietBenchLogger logger;
+    cBenchNullEventLogger logger;
     cEventLogger::SetInstance(&logger);
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
     {

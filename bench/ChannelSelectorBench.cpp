@@ -2,6 +2,7 @@
 // every channel's processing objects made until the builder is idle; and one
 // select of an input pushing its whole channel to a surface. Each against the
 // same number of bare local posts in the same run.
+#include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/ChannelMapper/AudioCoreRouting.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
@@ -84,7 +85,7 @@ struct sSelectorBenchRack {
         UninitialiseSyscall();
         cEventLogger::SetInstance(nullptr);
     }
-    cQuietBenchLogger logger;
+    cBenchNullEventLogger logger;
     cNonVolatileStorageManager storage;
     cSelectorBenchCore core;
     std::unique_ptr<cChannelMapper> mapper;

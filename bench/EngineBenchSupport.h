@@ -1,9 +1,7 @@
 #pragma once
-// What the engine benchmarks share: an object that stands in for an engine
-// object (answers every new link with a value wide enough for any copy and
-// counts the parameter messages it receives), and an event logger that keeps
-// nothing in place of the event log's thread.
-#include "Common/Qt/EventLogger.h"
+// An object that stands in for an engine object in the benchmarks: answers
+// every new link with a value wide enough for any copy and counts the
+// parameter messages it receives.
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/QZNetMethods.h"
 
@@ -30,15 +28,4 @@ public:
             cNetObject::EntrypointMessage(message);
     }
     long mCount = 0;
-};
-
-class cQuietBenchLogger : public cEventLogger
-{
-public:
-    void EventLoggerReportEvent(const char*) override {}
-    void EventLoggerReportNotification(const char*, int) override {}
-    void EventLoggerReportErrorEvent(const char*) override {}
-    bool HasLoggedErrorEvent() override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
 };

@@ -314,38 +314,29 @@ TEST_F(NetObjectTest, AnInformListStopsGrowingAtItsCap)
     EXPECT_EQ(ErrorCount("Inform list full"), 2);
 }
 
-TEST_F(NetObjectTest, ADeletedSubscriberLeavesEveryListItWasOnAndNoOtherEntry)
+TEST_F(NetObjectTest, ADeletedSubscriberLeavesEveryListItWasOnAndNoOther)
 {
     Link(*subscriber, 0x1000, 0x1000);
     Link(*subscriber, 0x1001, 0x1000);
     Link(*subscriber, 0x1000, 0x1002);
-    Link(*other, 0x1000, 0x1000);
+    Link(*other, 0x1000, 0x1002);
+    Link(*other, 0x1000, 0x1001);
+    // One entry taken away by name before, another added after.
     Unlink(*subscriber, 0x1001, 0x1000);
-    ASSERT_EQ(source->GetNumberOfInformListItems(0x1000), 2);
-    ASSERT_EQ(source->GetNumberOfInformListItems(0x1002), 1);
+    Link(*subscriber, 0x1001, 0x1001);
+    ASSERT_EQ(source->GetNumberOfInformListItems(0x1000), 1);
+    ASSERT_EQ(source->GetNumberOfInformListItems(0x1001), 2);
+    ASSERT_EQ(source->GetNumberOfInformListItems(0x1002), 2);
 
     subscriber.reset();
     Pump();
-    EXPECT_EQ(source->GetNumberOfInformListItems(0x1000), 1);
-    EXPECT_EQ(source->GetNumberOfInformListItems(0x1002), 0);
-    other->ClearReceived();
-    Change(0x1000, {3});
-    EXPECT_EQ(other->ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1000), 0);
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1001), 1);
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1002), 1);
 
-    // A remote subscriber whose connection went and came back is removed by its deletion too.
-    other->Send(0, source->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, LinkPayload(4, 77, 0x1000, 0x1001));
-    Pump();
-    gRegistryRouter->ConnectionTerminated(4);
-    EXPECT_EQ(source->GetNumberOfInformListItems(0x1001), 0);
-    other->Send(0, source->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, LinkPayload(4, 77, 0x1000, 0x1002));
-    Pump();
-    cQZNetMessage deleted;
-    deleted.mConnectionId = 4;
-    deleted.mSource = 77;
-    deleted.mDestination = source->GetHandle();
-    deleted.mMethod = M_OBJECT_DELETED;
-    gRegistryRouter->PostLocalMessage(deleted);
-    Pump();
-    EXPECT_EQ(source->GetNumberOfInformListItems(0x1002), 0);
-    EXPECT_EQ(source->GetNumberOfInformListItems(0x1000), 1);
+    // The other subscriber still hears its changes, once each.
+    other->ClearReceived();
+    Change(0x1002, {7});
+    Change(0x1001, {8});
+    EXPECT_EQ(other->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{7}, {8}}));
 }

@@ -11,15 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-struct cNetObject::sSubscriberIndex
-{
-    static ULONG Key(UWORD connectionId, UWORD handle) { return (ULONG(connectionId) << 16) | handle; }
-    // One parameter index per inform entry of the subscriber.
-    std::unordered_map<ULONG, std::vector<UWORD>> mParameters;
-    // The delete-list entry of each object that informs this one.
-    std::unordered_map<ULONG, sDeleteEntry*> mDeleteEntries;
-};
-
 namespace {
 std::atomic<int>& LiveCount()
 {
@@ -28,6 +19,33 @@ std::atomic<int>& LiveCount()
 }
 } // namespace
 
+struct cNetObject::sSubscriberIndex {
+    static ULONG Key(UWORD connectionId, UWORD handle) { return (ULONG(connectionId) << 16) | handle; }
+    // Parameter index of every inform entry of a subscriber, once per entry.
+    std::unordered_map<ULONG, std::vector<UWORD>> mParameters;
+};
+
+void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    if (!mSubscriberIndex)
+        mSubscriberIndex = new sSubscriberIndex;
+    mSubscriberIndex->mParameters[sSubscriberIndex::Key(connectionId, handle)].push_back(index);
+}
+
+void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    if (!mSubscriberIndex)
+        return;
+    auto it = mSubscriberIndex->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
+    if (it == mSubscriberIndex->mParameters.end())
+        return;
+    auto found = std::find(it->second.begin(), it->second.end(), index);
+    if (found != it->second.end())
+        it->second.erase(found);
+    if (it->second.empty())
+        mSubscriberIndex->mParameters.erase(it);
+}
+
 int cNetObject::LiveObjectCount()
 {
     return LiveCount().load();
@@ -35,7 +53,7 @@ int cNetObject::LiveObjectCount()
 
 cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned)
     : mDeleteList(nullptr), mRegistered(false), mNumberOfParameters(numberOfParameters),
-      mInformLists(nullptr), mHandle(INVALID_HANDLE), mSubscribers(std::make_unique<sSubscriberIndex>())
+      mInformLists(nullptr), mHandle(INVALID_HANDLE)
 {
     LiveCount().fetch_add(1);
     if (numberOfParameters > kMaxParameters)
@@ -76,6 +94,7 @@ cNetObject::~cNetObject()
         // Leaving a dangling pointer in the router would crash the next delivery.
         Unregister();
     }
+    delete mSubscriberIndex;
     LiveCount().fetch_sub(1);
 }
 
@@ -120,7 +139,6 @@ void cNetObject::Unregister()
         SendObjectDeleted(entry->mConnectionId, entry->mHandle);
         delete entry;
     }
-    mSubscribers->mDeleteEntries.clear();
     if (mInformLists) {
         for (UWORD p = 0; p < mNumberOfParameters; ++p) {
             while (sInformEntry* entry = mInformLists[p]) {
@@ -132,7 +150,8 @@ void cNetObject::Unregister()
         delete[] mInformLists;
         mInformLists = nullptr;
     }
-    mSubscribers->mParameters.clear();
+    delete mSubscriberIndex;
+    mSubscriberIndex = nullptr;
     mNumberOfParameters = 0;
 }
 
@@ -273,93 +292,73 @@ void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
     }
 }
 
-cNetObject::sDeleteEntry* cNetObject::FindDeleteEntry(UWORD connectionId, UWORD handle) const
-{
-    auto found = mSubscribers->mDeleteEntries.find(sSubscriberIndex::Key(connectionId, handle));
-    return found == mSubscribers->mDeleteEntries.end() ? nullptr : found->second;
-}
-
-void cNetObject::RemoveDeleteEntry(sDeleteEntry* entry)
-{
-    if (entry->mPrevious)
-        entry->mPrevious->mNext = entry->mNext;
-    else
-        mDeleteList = entry->mNext;
-    if (entry->mNext)
-        entry->mNext->mPrevious = entry->mPrevious;
-    mSubscribers->mDeleteEntries.erase(sSubscriberIndex::Key(entry->mConnectionId, entry->mHandle));
-    delete entry;
-}
-
 void cNetObject::AddObjectToDeleteList(cQZNetMessage* message)
 {
-    if (sDeleteEntry* entry = FindDeleteEntry(message->mConnectionId, message->mSource)) {
-        ++entry->mRefCount;
-        return;
+    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext) {
+        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
+            ++entry->mRefCount;
+            return;
+        }
     }
-    sDeleteEntry* entry = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList, nullptr};
-    if (mDeleteList)
-        mDeleteList->mPrevious = entry;
-    mDeleteList = entry;
-    mSubscribers->mDeleteEntries[sSubscriberIndex::Key(entry->mConnectionId, entry->mHandle)] = entry;
+    mDeleteList = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList};
 }
 
 void cNetObject::DecrementDeleteListRefCount(cQZNetMessage* message)
 {
-    sDeleteEntry* entry = FindDeleteEntry(message->mConnectionId, message->mSource);
-    if (!entry)
-        return;
-    if (entry->mRefCount <= 1)
-        RemoveDeleteEntry(entry);
-    else
-        --entry->mRefCount;
+    sDeleteEntry** link = &mDeleteList;
+    while (*link) {
+        sDeleteEntry* entry = *link;
+        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
+            if (entry->mRefCount <= 1) {
+                *link = entry->mNext;
+                delete entry;
+            } else {
+                --entry->mRefCount;
+            }
+            return;
+        }
+        link = &entry->mNext;
+    }
 }
 
 void cNetObject::ObjectDeleted(cQZNetMessage* message)
 {
     const UWORD connectionId = message->mConnectionId;
     const UWORD handle = message->mSource;
-    auto found = mSubscribers->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
-    if (found != mSubscribers->mParameters.end()) {
-        std::vector<UWORD> parameters = std::move(found->second);
-        mSubscribers->mParameters.erase(found);
-        std::sort(parameters.begin(), parameters.end());
-        parameters.erase(std::unique(parameters.begin(), parameters.end()), parameters.end());
-        for (UWORD p : parameters) {
-            if (p >= mNumberOfParameters)
-                continue;
-            sInformEntry** link = &mInformLists[p];
-            while (*link) {
-                sInformEntry* entry = *link;
-                if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
-                    *link = entry->mNext;
-                    delete entry;
-                } else {
-                    link = &entry->mNext;
-                }
+    std::vector<UWORD> parameters;
+    if (mSubscriberIndex) {
+        auto it = mSubscriberIndex->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
+        if (it != mSubscriberIndex->mParameters.end()) {
+            parameters = std::move(it->second);
+            mSubscriberIndex->mParameters.erase(it);
+        }
+    }
+    std::sort(parameters.begin(), parameters.end());
+    parameters.erase(std::unique(parameters.begin(), parameters.end()), parameters.end());
+    for (UWORD p : parameters) {
+        if (p >= mNumberOfParameters)
+            continue;
+        sInformEntry** link = &mInformLists[p];
+        while (*link) {
+            sInformEntry* entry = *link;
+            if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
+                *link = entry->mNext;
+                delete entry;
+            } else {
+                link = &entry->mNext;
             }
         }
     }
-    if (sDeleteEntry* entry = FindDeleteEntry(connectionId, handle))
-        RemoveDeleteEntry(entry);
-}
-
-void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
-{
-    mSubscribers->mParameters[sSubscriberIndex::Key(connectionId, handle)].push_back(index);
-}
-
-void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index)
-{
-    auto found = mSubscribers->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
-    if (found == mSubscribers->mParameters.end())
-        return;
-    std::vector<UWORD>& parameters = found->second;
-    auto at = std::find(parameters.begin(), parameters.end(), index);
-    if (at != parameters.end())
-        parameters.erase(at);
-    if (parameters.empty())
-        mSubscribers->mParameters.erase(found);
+    sDeleteEntry** link = &mDeleteList;
+    while (*link) {
+        sDeleteEntry* entry = *link;
+        if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
+            *link = entry->mNext;
+            delete entry;
+        } else {
+            link = &entry->mNext;
+        }
+    }
 }
 
 void cNetObject::InformOtherObjects(const cQZNetMessage& message)
@@ -384,11 +383,10 @@ void cNetObject::InformOtherObjects(const cQZNetMessage& message)
 
 void cNetObject::ConnectionTerminated(UWORD connectionId)
 {
-    for (auto it = mSubscribers->mParameters.begin(); it != mSubscribers->mParameters.end();) {
-        if (UWORD(it->first >> 16) == connectionId)
-            it = mSubscribers->mParameters.erase(it);
-        else
-            ++it;
+    if (mSubscriberIndex) {
+        auto& index = mSubscriberIndex->mParameters;
+        for (auto it = index.begin(); it != index.end();)
+            it = (it->first >> 16) == connectionId ? index.erase(it) : std::next(it);
     }
     for (UWORD p = 0; p < mNumberOfParameters; ++p) {
         sInformEntry** link = &mInformLists[p];
@@ -402,18 +400,24 @@ void cNetObject::ConnectionTerminated(UWORD connectionId)
             }
         }
     }
-    for (sDeleteEntry* entry = mDeleteList; entry;) {
-        sDeleteEntry* next = entry->mNext;
-        if (entry->mConnectionId == connectionId)
-            RemoveDeleteEntry(entry);
-        entry = next;
+    sDeleteEntry** link = &mDeleteList;
+    while (*link) {
+        sDeleteEntry* entry = *link;
+        if (entry->mConnectionId == connectionId) {
+            *link = entry->mNext;
+            delete entry;
+        } else {
+            link = &entry->mNext;
+        }
     }
 }
 
 UWORD cNetObject::GetDeleteListRefCount(UWORD connectionId, UWORD handle) const
 {
-    const sDeleteEntry* entry = FindDeleteEntry(connectionId, handle);
-    return entry ? entry->mRefCount : 0;
+    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext)
+        if (entry->mConnectionId == connectionId && entry->mHandle == handle)
+            return entry->mRefCount;
+    return 0;
 }
 
 int cNetObject::GetDeleteListSize() const

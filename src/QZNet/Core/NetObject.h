@@ -5,8 +5,6 @@
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/QZNetMessage.h"
 
-#include <memory>
-
 class cNetObject
 {
 public:
@@ -67,7 +65,6 @@ protected:
         UWORD mHandle;
         UWORD mRefCount;
         sDeleteEntry* mNext;
-        sDeleteEntry* mPrevious;
     };
 
     // Sends the system message; its mSource already holds this object's handle.
@@ -85,17 +82,17 @@ protected:
     cQZNetMessage mSystemMessage;
 
 private:
-    // Which parameters each subscriber (connection id, handle) is on, so that
-    // a deleted subscriber is taken off its lists without walking every
-    // parameter of an object with thousands of them.
     struct sSubscriberIndex;
-    void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
-    void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
-    sDeleteEntry* FindDeleteEntry(UWORD connectionId, UWORD handle) const;
-    void RemoveDeleteEntry(sDeleteEntry* entry);
 
     void SendObjectDeleted(UWORD connectionId, UWORD handle);
-    std::unique_ptr<sSubscriberIndex> mSubscribers;
+    // Keeps the subscriber index in step with the inform lists.
+    void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+    void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+
+    // The parameters on which each subscriber has entries, so that a deleted
+    // subscriber is taken off its own lists only: an engine object has tens of
+    // thousands of parameters, and soft keys and selectors come and go.
+    sSubscriberIndex* mSubscriberIndex = nullptr;
     cNetObject(const cNetObject&) = delete;
     cNetObject& operator=(const cNetObject&) = delete;
 };
