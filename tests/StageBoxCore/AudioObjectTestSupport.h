@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/DSPM5637x.h"
 #include "KRX/StageBox/Core/FPGAInputProc.h"
 #include "KRX/StageBox/Core/FPGAMixProc.h"
@@ -15,6 +16,7 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include "support/MixerConfigurations.h"
 #include "support/NetObjectFixture.h"
 
 #include <functional>
@@ -51,6 +53,23 @@ protected:
         mDSPTransport.reset();
         mFDSP.reset();
         mManager.reset();
+    }
+
+    void DestroyObjects() override
+    {
+        cNetObjectFixture::DestroyObjects();
+        mPairsIdentity.reset();
+    }
+
+    // Stores the input pairing in a rack identity (made on first use), where
+    // the processing blocks read it.
+    void SetStereoPairs(const std::vector<int>& stereoPairs)
+    {
+        if (!mPairsIdentity)
+            mPairsIdentity = std::make_unique<cNolbaIdentification>(nullptr, *mStorage);
+        cQZNetMessage message(InputConfigurationCodec::kMessageSize);
+        FillInputPairsMessage(message, stereoPairs);
+        mPairsIdentity->SetInputConfiguration(message, true);
     }
 
     // (Re)opens the image file: a restart of the unit keeps what was stored.
@@ -93,4 +112,5 @@ protected:
     std::unique_ptr<cFPGAMixProc> mMix;
     std::unique_ptr<cDSPM5637x> mDSP;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cNolbaIdentification> mPairsIdentity;
 };
