@@ -5,6 +5,7 @@
 #include "support/QZTestFixture.h"
 
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
 #include <QByteArray>
