@@ -4,8 +4,8 @@
 // the client's bridge, "MIDI Manager" on its next tick, the mixer, and out
 // again through the server thread). Ticks are posted back to back, so the
 // 20 ms tick period is left out and what remains is the path's own cost.
-// Baseline in the same run: the same three bytes through a raw TCP echo on
-// loopback, served by a plain blocking thread.
+// Baseline in the same run, alternating with it: the same three bytes through
+// a raw TCP echo on loopback, served by a plain blocking thread.
 #include "MixerBenchSupport.h"
 
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
@@ -26,6 +26,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 namespace MidiTcpBench {
@@ -233,37 +234,43 @@ private:
     std::thread mThread;
 };
 
-template <class tPath>
-void Run(benchmark::State& state, tPath& path)
-{
-    if (!path.Ready()) {
-        state.SkipWithError("could not connect on loopback");
-        return;
-    }
-    bool mute = true;
-    for (auto _ : state) {
-        if (!path.RoundTrip(mute)) {
-            state.SkipWithError("round trip timed out");
-            return;
-        }
-        mute = !mute;
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
 } // namespace MidiTcpBench
 
+// Each iteration makes one mute change through the rack and sends the same
+// bytes through the raw echo, timing both; the two alternate so that the
+// machine's load falls on both alike. The iteration time is their sum; the
+// counters give each side per change and their ratio.
 static void BM_MidiTcpToMixer_RoundTrip(benchmark::State& state)
 {
     sMixerBenchNetwork network;
     MidiTcpBench::cRig rig;
-    MidiTcpBench::Run(state, rig);
+    MidiTcpBench::cRawEcho echo;
+    if (!rig.Ready() || !echo.Ready()) {
+        state.SkipWithError("could not connect on loopback");
+        return;
+    }
+    using tClock = std::chrono::steady_clock;
+    tClock::duration midi{}, raw{};
+    bool mute = true;
+    for (auto _ : state) {
+        const tClock::time_point t0 = tClock::now();
+        const bool midiDone = rig.RoundTrip(mute);
+        const tClock::time_point t1 = tClock::now();
+        const bool rawDone = echo.RoundTrip(mute);
+        const tClock::time_point t2 = tClock::now();
+        if (!midiDone || !rawDone) {
+            state.SkipWithError("round trip timed out");
+            return;
+        }
+        midi += t1 - t0;
+        raw += t2 - t1;
+        mute = !mute;
+    }
+    const double n = double(state.iterations() ? state.iterations() : 1);
+    const double midiUs = double(std::chrono::duration_cast<std::chrono::nanoseconds>(midi).count()) / 1000.0;
+    const double rawUs = double(std::chrono::duration_cast<std::chrono::nanoseconds>(raw).count()) / 1000.0;
+    state.counters["midi_to_mixer_us"] = midiUs / n;
+    state.counters["raw_echo_us"] = rawUs / n;
+    state.counters["ratio"] = rawUs > 0 ? midiUs / rawUs : 0;
 }
 BENCHMARK(BM_MidiTcpToMixer_RoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-static void BM_MidiTcpRawEcho_RoundTrip(benchmark::State& state)
-{
-    MidiTcpBench::cRawEcho echo;
-    MidiTcpBench::Run(state, echo);
-}
-BENCHMARK(BM_MidiTcpRawEcho_RoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
