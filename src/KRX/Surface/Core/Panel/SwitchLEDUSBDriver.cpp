@@ -305,6 +305,19 @@ const cSwitchLEDUSBDriver::sStripHardware* cSwitchLEDUSBDriver::GetStripHardware
     return strip < mNumberOfStrips ? &mStrips[strip] : nullptr;
 }
 
+std::vector<cSwitchDriver*> cSwitchLEDUSBDriver::GetKeyDrivers() const
+{
+    std::vector<cSwitchDriver*> keys;
+    for (const auto& strip : mStripDrivers)
+        for (const auto& driver : strip)
+            if (auto* key = dynamic_cast<cSwitchDriver*>(driver.get()))
+                keys.push_back(key);
+    for (const auto& driver : mFixedDrivers)
+        if (auto* key = dynamic_cast<cSwitchDriver*>(driver.get()))
+            keys.push_back(key);
+    return keys;
+}
+
 // ---- Enabling -------------------------------------------------------------
 
 void cSwitchLEDUSBDriver::EnableHPFControls(bool enabled)

@@ -90,6 +90,8 @@ public:
     UBYTE GetNumberOfStrips() const { return mNumberOfStrips; }
     const sStripHardware* GetStripHardware(UBYTE strip) const;
     cSurfaceApplicationServices* GetApplication() const { return mApplication; }
+    // Every key of the board, strips first, in construction order.
+    std::vector<cSwitchDriver*> GetKeyDrivers() const;
 
     // Copies of the images, taken under the lock; what a transfer would send.
     std::vector<UBYTE> CopyLEDImage() const;
