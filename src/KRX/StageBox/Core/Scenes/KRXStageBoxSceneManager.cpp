@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-const cKRXStageBoxSceneManager::sSystemObjectRow
+const sSceneSystemObjectRow
     cKRXStageBoxSceneManager::mSystemObjects[cKRXStageBoxSceneManager::kSystemObjectRows] = {
         {1, "FX Send Mixer"},
         {1, "FX Return Mixer"},
@@ -114,8 +114,7 @@ const sBus kStoreOrder[] = {{"Mono Group", eMonoGroupChannelStrip, false},
 
 cKRXStageBoxSceneManager::cKRXStageBoxSceneManager(const char* name, cStageBoxSceneHost* box,
                                                    cSceneStorageManagerBase* storage)
-    : cSceneManager(name, storage, mScene.mHeader, mScene.mData, mUploadScene.mHeader, mUploadScene.mData,
-                    kHandleCacheSize),
+    : cTypedSceneManager<cStageBoxScene>(name, storage, kHandleCacheSize),
       mBox(box)
 {
 }
@@ -123,13 +122,6 @@ cKRXStageBoxSceneManager::cKRXStageBoxSceneManager(const char* name, cStageBoxSc
 cKRXStageBoxSceneManager::~cKRXStageBoxSceneManager() = default;
 
 // ---------------------------------------------------------------- objects of a scene
-
-void cKRXStageBoxSceneManager::QueueName(sAddObjectToSceneInfo& entry, const char* name)
-{
-    sAddObjectToSceneInfo copy = entry;
-    copy.SetName(name);
-    mAddObjectQueue.push_back(copy);
-}
 
 void cKRXStageBoxSceneManager::AddAllMix(sAddObjectToSceneInfo& entry, const char* type, const char* side, int index)
 {
@@ -201,20 +193,12 @@ void cKRXStageBoxSceneManager::AddAllDynamicObjects(sAddObjectToSceneInfo& entry
 
 void cKRXStageBoxSceneManager::AddAllOptionCardObject(sAddObjectToSceneInfo& entry)
 {
-    for (const std::string& name : mBox->GetOptionCardObjectNames())
-        QueueName(entry, name.c_str());
+    QueueNames(entry, mBox->GetOptionCardObjectNames());
 }
 
 void cKRXStageBoxSceneManager::AddAllSystemObjects(sAddObjectToSceneInfo& entry)
 {
-    char name[64];
-    for (int row = 0; row < mSystemObjectRows; ++row) {
-        const sSystemObjectRow& object = mSystemObjects[row];
-        for (int number = 1; number <= object.mCount; ++number) {
-            std::snprintf(name, sizeof(name), object.mFormat, number);
-            QueueName(entry, name);
-        }
-    }
+    QueueSystemObjects(entry, mSystemObjects, mSystemObjectRows);
 }
 
 void cKRXStageBoxSceneManager::AddAllObjectsToSceneQueue(sAddObjectToSceneInfo& entry)
@@ -222,58 +206,6 @@ void cKRXStageBoxSceneManager::AddAllObjectsToSceneQueue(sAddObjectToSceneInfo& 
     AddAllDynamicObjects(entry);
     AddAllOptionCardObject(entry);
     AddAllSystemObjects(entry);
-}
-
-// ---------------------------------------------------------------- working buffer
-
-void cKRXStageBoxSceneManager::UpdatemScene(UWORD scene)
-{
-    if (scene == mWorkingSceneNumber)
-        return;
-    if (mWorkingSceneNumber != SceneNumbers::kCurrentSettings && mWorkingSceneNumber != SceneNumbers::kNone &&
-        mDirty)
-        mStorage->SaveScene(mWorkingSceneNumber, mScene);
-    mWorkingSceneNumber = scene;
-    if (scene == SceneNumbers::kCurrentSettings)
-        mScene.Reset();
-    else if (scene == SceneNumbers::kUndo)
-        mScene = mUndoScene;
-    else
-        mStorage->LoadScene(scene, mScene);
-    mDirty = false;
-}
-
-bool cKRXStageBoxSceneManager::SavemScene()
-{
-    return mStorage->SaveScene(mWorkingSceneNumber, mScene);
-}
-
-void cKRXStageBoxSceneManager::ResetmScene()
-{
-    mScene.Reset();
-}
-
-void cKRXStageBoxSceneManager::CopymSceneToUndoScene()
-{
-    mUndoScene = mScene;
-}
-
-bool cKRXStageBoxSceneManager::SavemUploadScene(UWORD scene)
-{
-    return mStorage->SaveScene(scene, mUploadScene);
-}
-
-void cKRXStageBoxSceneManager::CopyUploadSceneToWorkingScene()
-{
-    mScene = mUploadScene;
-}
-
-void cKRXStageBoxSceneManager::FetchScene(UWORD scene, cStageBoxScene& into)
-{
-    if (scene == mWorkingSceneNumber)
-        into = mScene;
-    else
-        mStorage->LoadScene(scene, into);
 }
 
 // ---------------------------------------------------------------- recall
@@ -331,68 +263,7 @@ void cKRXStageBoxSceneManager::ActionTick()
     }
 }
 
-// ---------------------------------------------------------------- transfer
-
-void cKRXStageBoxSceneManager::SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method,
-                                                 cStageBoxScene& scene)
-{
-    mSystemMessage.SetLength(scene.mFilter.GetMessageLength());
-    int position = 0;
-    scene.mFilter.AddSceneSafesOrRecallFilterToQZNetMessage(mSystemMessage, position);
-    SendTo(connectionId, handle, method);
-}
-
-void cKRXStageBoxSceneManager::SendWholeScene(UWORD connectionId, UWORD handle, UWORD method, cStageBoxScene& scene)
-{
-    SendSceneHeader(connectionId, handle, method, scene.mHeader);
-    SendRecallFilters(connectionId, handle, method, scene);
-    SendSceneData(connectionId, handle, method, scene.mData);
-}
-
-void cKRXStageBoxSceneManager::SceneDownload(cQZNetMessage& message)
-{
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    if (SceneNumbers::IsUserScene(scene)) {
-        cStageBoxScene copy;
-        FetchScene(scene, copy);
-        SendWholeScene(message.mConnectionId, message.mSource, M_REPLY_OK, copy);
-    } else if (scene == SceneNumbers::kCurrentSettings) {
-        if (!IsIdle()) {
-            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-            return;
-        }
-        mStoreRequesterConnection = message.mConnectionId;
-        mStoreRequesterHandle = message.mSource;
-        AddAllObjectsToScene(SceneNumbers::kCurrentSettings);
-    }
-}
-
-void cKRXStageBoxSceneManager::SendCurrentSettings()
-{
-    SendWholeScene(mStoreRequesterConnection, mStoreRequesterHandle, M_REPLY_OK, mScene);
-}
-
-void cKRXStageBoxSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle)
-{
-    cStageBoxScene copy;
-    mStorage->LoadScene(scene, copy);
-    SendWholeScene(connectionId, handle, M_SCENE_UPLOAD, copy);
-}
-
-void cKRXStageBoxSceneManager::ExtractSceneRecallFilters(cQZNetMessage& message)
-{
-    int position = 0;
-    mUploadScene.mFilter.GetSceneSafesOrRecallFilterFromQZNetMessage(message, position);
-}
-
 // ---------------------------------------------------------------- copy, paste, embedded recalls
-
-void cKRXStageBoxSceneManager::CopyScene(cQZNetMessage& message)
-{
-    cStageBoxScene copy;
-    mStorage->LoadScene(message.GetDataBufferUWORD(0), copy);
-    mStorage->SaveScene(SceneNumbers::kClipboard, copy);
-}
 
 void cKRXStageBoxSceneManager::PasteScene(cQZNetMessage& message)
 {

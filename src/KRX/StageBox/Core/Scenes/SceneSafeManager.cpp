@@ -38,21 +38,14 @@ constexpr int kDCANamedChannels = 24;
 
 static_assert(sizeof(cStageBoxSceneSafesOrRecallFilter) == cStageBoxSceneSafesOrRecallFilter::kMessageLength,
               "the scene safes block is the filter's bytes");
-static_assert(std::is_trivially_copyable<cStageBoxSceneSafesOrRecallFilter>::value, "kept in the storage image");
 
 cSceneSafeManager::cSceneSafeManager(const char* name, cNonVolatileStorageManager& storage, cStageBoxSceneHost* box)
-    : cNetObject(name, kNumberOfParameters, false, false), mBox(box)
+    : cSceneSafeManagerBase<cStageBoxSceneSafesOrRecallFilter>(name, kNumberOfParameters, storage,
+                                                                StorageGuards::kSceneSafeManager),
+      mBox(box)
 {
-    mHeadGuard = storage.Allocate<UWORD>();
-    void* block = storage.AllocateBBSRAM(sizeof(cStageBoxSceneSafesOrRecallFilter));
-    mTailGuard = storage.Allocate<UWORD>();
-    mFilter = static_cast<cStageBoxSceneSafesOrRecallFilter*>(block);
-    if (!storage.AreSentinelsCorrect(mHeadGuard, mTailGuard, StorageGuards::kSceneSafeManager)) {
-        mFilter = new (block) cStageBoxSceneSafesOrRecallFilter();
-        if (mBox)
-            mFilter->mMixerConfiguration = mBox->GetMixerConfiguration();
-        cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, StorageGuards::kSceneSafeManager);
-    }
+    if (mStorageWasReset && mBox)
+        mFilter->mMixerConfiguration = mBox->GetMixerConfiguration();
 }
 
 cSceneSafeManager::~cSceneSafeManager()
@@ -180,16 +173,6 @@ void cSceneSafeManager::SetGangingSafe(bool value)
     mFilter->mOther.mFlag[sStageBoxOtherSceneSafeRecallFilter::eGanging] = value;
 }
 
-void cSceneSafeManager::SetIPControllersSafe(eIPControllerManagerType type, UBYTE manager, bool value)
-{
-    if (type != eLumo6 && type != eLumo8) {
-        QZ_ERROR("Unhandled eIPControllerManagerType %d", static_cast<int>(type));
-        return;
-    }
-    if (manager < sIPControllersSceneSafeRecallFilter::kPerType)
-        mFilter->mIPControllers.mFlag[type * sIPControllersSceneSafeRecallFilter::kPerType + manager] = value;
-}
-
 void cSceneSafeManager::SetPreampSafe(UBYTE preamp, bool value)
 {
     if (preamp < cStageBoxSceneSafesOrRecallFilter::kPreamps)
@@ -200,17 +183,6 @@ void cSceneSafeManager::SetCorvexPreampSafe(UBYTE preamp, bool value)
 {
     if (preamp < cStageBoxSceneSafesOrRecallFilter::kPreamps)
         mFilter->mExpanderPreamp[preamp].mFlag[0] = value;
-}
-
-void cSceneSafeManager::InformOtherObjectsOfSceneSafeChange(UWORD method, bool value)
-{
-    mInformMessage.mConnectionId = 0xFFFF;
-    mInformMessage.mDestination = 0xFFFF;
-    mInformMessage.mSource = mHandle;
-    mInformMessage.mMethod = method;
-    mInformMessage.SetLength(1);
-    mInformMessage.SetDataBufferUBYTE(BoolToUBYTE(value), 0);
-    InformOtherObjects(mInformMessage);
 }
 
 void cSceneSafeManager::SetInputAllSceneSafe(UBYTE input, bool value)
@@ -335,14 +307,7 @@ void cSceneSafeManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    const bool value = ref.mTarget ? *ref.mTarget : AllSet(ref);
-    mSystemMessage.mConnectionId = connectionId;
-    mSystemMessage.mDestination = handle;
-    mSystemMessage.mSource = mHandle;
-    mSystemMessage.mMethod = destinationMethod;
-    mSystemMessage.SetLength(1);
-    mSystemMessage.SetDataBufferUBYTE(BoolToUBYTE(value), 0);
-    SendSystemMessage();
+    SendFlagValue(connectionId, handle, destinationMethod, ref.mTarget ? *ref.mTarget : AllSet(ref));
 }
 
 void cSceneSafeManager::NewMixerConfiguration()
@@ -351,28 +316,8 @@ void cSceneSafeManager::NewMixerConfiguration()
         mFilter->FitFilterToMixerConfig(mBox->GetMixerConfiguration());
 }
 
-void cSceneSafeManager::GetStatus(cQZNetMessage& request)
-{
-    mSystemMessage.SetLength(kStatusLength);
-    mSystemMessage.SetDataBufferUBYTE(kStatusVersion, 0);
-    int position = 1;
-    mFilter->AddSceneSafesOrRecallFilterToQZNetMessage(mSystemMessage, position);
-    mSystemMessage.mSource = mHandle;
-    ReplyWithSystemMessage(request);
-}
-
 void cSceneSafeManager::SetStatus(cQZNetMessage& message)
 {
-    if (!message.RequireLength(1, mObjectName))
-        return;
-    if (message.GetDataBufferUBYTE(0) != kStatusVersion) {
-        QZ_ERROR("Version mismatch");
-        return;
-    }
-    if (!message.RequireLength(kStatusLength, mObjectName))
-        return;
-    int position = 1;
-    mFilter->GetSceneSafesOrRecallFilterFromQZNetMessage(message, position);
-    if (mBox)
+    if (cSceneSafeManagerBase<cStageBoxSceneSafesOrRecallFilter>::SetStatus(message) && mBox)
         mFilter->mMixerConfiguration = mBox->GetMixerConfiguration();
 }

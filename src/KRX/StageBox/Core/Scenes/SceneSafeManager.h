@@ -2,20 +2,16 @@
 // "Scene safe manager": the rack's scene safes, one rack recall filter kept in
 // the storage image. Every flag is a parameter that the scene safes screens
 // link to; the status (methods 10 and 11) carries the whole filter.
+#include "KRX/KRXCommon/Scene/SceneSafeManagerBase.h"
 #include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
-#include "QZNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
 class cStageBoxSceneHost;
 
-enum eIPControllerManagerType { eLumo6 = 0, eLumo8 = 1 };
-
-class cSceneSafeManager : public cNetObject
+class cSceneSafeManager : public cSceneSafeManagerBase<cStageBoxSceneSafesOrRecallFilter>
 {
 public:
     static constexpr UWORD kNumberOfParameters = 3564;
-    static constexpr UBYTE kStatusVersion = 1;
-    static constexpr UWORD kStatusLength = 1 + cStageBoxSceneSafesOrRecallFilter::kMessageLength;
 
     cSceneSafeManager(const char* name, cNonVolatileStorageManager& storage, cStageBoxSceneHost* box);
     ~cSceneSafeManager() override;
@@ -32,7 +28,6 @@ public:
     void SetMixGainSafe(UBYTE mix, bool value) { SetMixFlag(mix, sMixSceneSafeRecallFilter::eGain, value); }
     void SetFXUnitSafe(UBYTE unit, bool value);
     void SetGangingSafe(bool value);
-    void SetIPControllersSafe(eIPControllerManagerType type, UBYTE manager, bool value);
     void SetPreampSafe(UBYTE preamp, bool value);
     void SetCorvexPreampSafe(UBYTE preamp, bool value);
 
@@ -44,12 +39,9 @@ public:
     void SetMixAllSafe(UBYTE mix, bool value);
     void SetDCAAllSafe(UBYTE dca, bool value);
 
-    void InformOtherObjectsOfSceneSafeChange(UWORD method, bool value);
     void NewMixerConfiguration();
-    void GetStatus(cQZNetMessage& request);
+    // The base's status, then the record takes the current mixer configuration.
     void SetStatus(cQZNetMessage& message);
-
-    const cStageBoxSceneSafesOrRecallFilter& GetSafes() const { return *mFilter; }
 
 private:
     // Where a flag method points: the flag and whether it is an all-flags method.
@@ -65,7 +57,4 @@ private:
     void SetAll(const sFlagRef& ref, bool value);
 
     cStageBoxSceneHost* mBox;
-    UWORD* mHeadGuard;
-    cStageBoxSceneSafesOrRecallFilter* mFilter;
-    UWORD* mTailGuard;
 };
