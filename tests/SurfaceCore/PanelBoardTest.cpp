@@ -254,6 +254,20 @@ TEST_F(PanelBoardTest, KeyKindsWrittenAndPressed)
     }
 }
 
+TEST_F(PanelBoardTest, OtherBooleansAreLoggedAndTakenAsTrue)
+{
+    Build(eUnitTypeKestrowSurface);
+    ExpectError("Bad conversion to boolean for UBYTE with value 0x2");
+    Write("Control Surface Talk Switch", 0x1000, {2});
+    EXPECT_TRUE(LEDLit(19, 32));
+    ExpectError("Bad conversion to boolean for UBYTE with value 0x7");
+    Write("Control Surface View Switch Manager", 0x1002, {7});
+    EXPECT_EQ(KeyState("Control Surface View 01 Switch"), 0);
+    // Short messages are refused before anything is read.
+    ExpectError("Message too short: \"Control Surface View Switch Manager\" Method: 4096");
+    Write("Control Surface View Switch Manager", 0x1000, {});
+}
+
 TEST_F(PanelBoardTest, HoldKeyReleasedEarlyChangesNothing)
 {
     Build(eUnitTypeKestrowSurface);
