@@ -1,3 +1,4 @@
+#include "PanelLockProbe.h"
 #include "SurfaceServicesRecorder.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
@@ -13,7 +14,6 @@
 #include "QZNet/Core/SwitchObject.h"
 
 #include <algorithm>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -440,14 +440,7 @@ public:
     using cSwitchLEDUSBDriver::cSwitchLEDUSBDriver;
     void LEDImageWritten(UWORD byte) override
     {
-        QMutex& lock = ImageLock();
-        const bool free = std::async(std::launch::async, [&lock] {
-                              if (!lock.tryLock())
-                                  return false;
-                              lock.unlock();
-                              return true;
-                          }).get();
-        if (free)
+        if (PanelLockIsFree(ImageLock()))
             mUnlockedWrites.push_back(byte);
         mWrites.push_back(byte);
     }

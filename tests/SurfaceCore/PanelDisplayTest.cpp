@@ -1,3 +1,4 @@
+#include "PanelLockProbe.h"
 #include "support/QZTestFixture.h"
 
 #include "KRX/KRXCommon/Hardware/USBManager.h"
@@ -5,7 +6,6 @@
 #include "KRX/Surface/Core/Panel/DisplayADriver.h"
 #include "KRX/Surface/Core/Panel/LCDFont.h"
 
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -26,14 +26,7 @@ public:
     using cDisplayADriver::cDisplayADriver;
     void FrameBufferWritten(UBYTE) override
     {
-        QRecursiveMutex& lock = Lock();
-        const bool free = std::async(std::launch::async, [&lock] {
-                              if (!lock.tryLock())
-                                  return false;
-                              lock.unlock();
-                              return true;
-                          }).get();
-        ++(free ? mUnlocked : mLocked);
+        ++(PanelLockIsFree(Lock()) ? mUnlocked : mLocked);
     }
     int mLocked = 0, mUnlocked = 0;
 };
