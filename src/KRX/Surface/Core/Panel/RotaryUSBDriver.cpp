@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/Surface/Core/Panel/KRXMultiContinuousControllerDriver.h"
 #include "KRX/Surface/Core/Panel/RotaryDriver.h"
+#include "QZNet/Core/MultiCCDriverChild.h"
 
 #include <QByteArray>
 #include <QMutexLocker>
@@ -160,6 +161,18 @@ cRotaryDriver* cRotaryUSBDriver::GetProcessingRotary(eProcessingRotary rotary) c
 cKRXMultiContinuousControllerDriver* cRotaryUSBDriver::GetChannelRotary(UBYTE strip) const
 {
     return strip < mChannelRotaries.size() ? mChannelRotaries[strip].get() : nullptr;
+}
+
+std::vector<cContinuousControllerDriver*> cRotaryUSBDriver::GetControllerDrivers() const
+{
+    std::vector<cContinuousControllerDriver*> drivers;
+    for (const auto& rotary : mChannelRotaries)
+        for (UBYTE c = 0; c < rotary->GetNumberOfChildren(); ++c)
+            drivers.push_back(rotary->GetChild(c));
+    for (const auto& rotary : mFixedRotaries)
+        if (auto* driver = dynamic_cast<cContinuousControllerDriver*>(rotary.get()))
+            drivers.push_back(driver);
+    return drivers;
 }
 
 void cRotaryUSBDriver::EnableRotary(eProcessingRotary rotary, bool enabled)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class cAudioDriver;
+class cContinuousControllerDriver;
 class cKRXMultiContinuousControllerDriver;
 class cRotaryDriver;
 class cSwitchLEDUSBDriver;
@@ -67,6 +68,9 @@ public:
     cSwitchLEDUSBDriver* GetSwitchLEDBoard() const { return mSwitchLEDBoard; }
     cRotaryDriver* GetProcessingRotary(eProcessingRotary rotary) const;
     cKRXMultiContinuousControllerDriver* GetChannelRotary(UBYTE strip) const;
+    // Every value driver of the board: the channel rotaries' children, then the
+    // processing, soft and screen rotaries.
+    std::vector<cContinuousControllerDriver*> GetControllerDrivers() const;
     // The board index of strip `strip`'s rotary (from 0) on a model; 0xFF when none.
     static UBYTE ChannelRotaryIndex(eUnitType unitType, UBYTE strip);
 
