@@ -3,10 +3,10 @@
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
-#include "KRX/Surface/Core/Panel/ChannelGRMeterDisplay.h"
 #include "KRX/Surface/Core/Panel/RadioSwitchManager.h"
 #include "KRX/Surface/Core/Panel/SurfaceMeterDisplayDriver.h"
 #include "KRX/Surface/Core/Panel/SwitchLEDUSBDriver.h"
+#include "KRX/Surface/Core/Strips/ChannelGRMeterDisplay.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -415,7 +415,7 @@ TEST_F(PanelBoardTest, GainReductionMeterKeepsTheGateLED)
 {
     for (auto c : {std::pair<SWORD, int>{0, 0}, {-256, 0}, {-257, 1}, {-768, 1}, {-769, 2}, {-1280, 2}, {-2048, 3},
                    {-2049, 4}, {-4096, 4}, {-5120, 5}, {-5121, 6}, {-32767, 6}})
-        EXPECT_EQ(cChannelGRMeterDisplay::LEDsForGainReduction(c.first), c.second) << c.first;
+        EXPECT_EQ(cChannelGRMeterDisplay::LitLEDs(c.first), c.second) << c.first;
 
     Build(eUnitTypeKestrowSurface);
     Write("Control Surface Channel 01 Gate Active", 0x1000, {1});

@@ -10,12 +10,13 @@
 // driver's lock, so a transfer never sends a half-drawn text or bar.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 #include "KRX/Surface/Core/Panel/LCDTypes.h"
+#include "KRX/Surface/Core/Strips/StripPanelDrivers.h"
 
 #include <QRecursiveMutex>
 
 #include <vector>
 
-class cDisplayADriver : public cUSBDriverBase
+class cDisplayADriver : public cUSBDriverBase, public cStripDisplayDriver
 {
 public:
     static constexpr int kDisplays = 4;
@@ -32,15 +33,15 @@ public:
 
     bool USBSetup() override;
 
-    void SetText(UBYTE display, eLCDRect rect, const char* text, UBYTE xOffset, UBYTE yOffset);
-    void SetIcon(UBYTE display, eLCDIcon icon, bool on);
-    void SetDCA(UBYTE display, bool on);
-    void ShowLev(UBYTE display, UBYTE value);
-    void ShowGain(UBYTE display, UBYTE value);
-    void ShowTrim(UBYTE display, UBYTE value);
-    void ShowPan(UBYTE display, UBYTE value);
-    void ShowGeneric(UBYTE display, UBYTE value);
-    void EyebrowOff(UBYTE display);
+    void SetText(UBYTE display, eLCDRect rect, const char* text, UBYTE xOffset, UBYTE yOffset) override;
+    void SetIcon(UBYTE display, eLCDIcon icon, bool on) override;
+    void SetDCA(UBYTE display, bool on) override;
+    void ShowLev(UBYTE display, UBYTE value) override;
+    void ShowGain(UBYTE display, UBYTE value) override;
+    void ShowTrim(UBYTE display, UBYTE value) override;
+    void ShowPan(UBYTE display, UBYTE value) override;
+    void ShowGeneric(UBYTE display, UBYTE value) override;
+    void EyebrowOff(UBYTE display) override;
 
     void SetEnabled(bool enabled);
     // Kept within 148 to 198.

@@ -1,7 +1,6 @@
 #include "KRX/Surface/Core/Panel/SwitchLEDUSBDriver.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/Surface/Core/Panel/ChannelGRMeterDisplay.h"
 #include "KRX/Surface/Core/Panel/LayerSwitchDriver.h"
 #include "KRX/Surface/Core/Panel/RadioSwitchManager.h"
 #include "KRX/Surface/Core/Panel/RotaryFnRadioSwitchMgr.h"
@@ -9,6 +8,7 @@
 #include "KRX/Surface/Core/Panel/SurfaceMeterDisplayDriver.h"
 #include "KRX/Surface/Core/Panel/SurfaceRGBLEDDriver.h"
 #include "KRX/Surface/Core/Panel/SwitchDriver.h"
+#include "KRX/Surface/Core/Strips/ChannelGRMeterDisplay.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <QMutexLocker>

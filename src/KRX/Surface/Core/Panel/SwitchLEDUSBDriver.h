@@ -12,6 +12,7 @@
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 #include "KRX/KRXCommon/Names/RGBLEDColours.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "KRX/Surface/Core/Strips/StripPanelDrivers.h"
 
 #include <QMutex>
 
@@ -25,7 +26,7 @@ class cSurfaceApplicationServices;
 class cSwitchDriver;
 class cSurfaceLEDDriver;
 
-class cSwitchLEDUSBDriver : public cUSBDriverBase
+class cSwitchLEDUSBDriver : public cUSBDriverBase, public cStripLEDDriver
 {
 public:
     static constexpr int kLEDImageSize = 253;
@@ -69,9 +70,9 @@ public:
     void SetRGBLEDValue(UWORD ledByte, bool highNibble, eRGBLEDColours colour);
     // Meters 0 to N-1 are the strips', N main left, N+1 main right, N+2 mono.
     void SetMeterLEDs(UBYTE meter, UBYTE lit, UBYTE peak);
-    void SetGRMeterLEDs(UBYTE strip, UBYTE lit);
-    void SetChannelPeakLED(UBYTE strip, bool on);
-    void SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour);
+    void SetGRMeterLEDs(UBYTE strip, UBYTE lit) override;
+    void SetChannelPeakLED(UBYTE strip, bool on) override;
+    void SetLCDisplayColour(UBYTE strip, eLCDBacklightColours colour) override;
 
     void EnableHPFControls(bool enabled);
     void EnableLPFControls(bool enabled);
