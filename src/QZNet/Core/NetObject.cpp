@@ -427,3 +427,24 @@ int cNetObject::GetDeleteListSize() const
         ++count;
     return count;
 }
+
+void cNetObject::SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length)
+{
+    mSystemMessage.mConnectionId = connectionId;
+    mSystemMessage.mDestination = handle;
+    mSystemMessage.mSource = mHandle;
+    mSystemMessage.mMethod = method;
+    mSystemMessage.SetData(bytes, length);
+    SendSystemMessage();
+}
+
+void cNetObject::InformBytes(UWORD method, const void* bytes, UWORD length)
+{
+    cQZNetMessage message(length);
+    message.SetData(bytes, length);
+    message.mConnectionId = 0xFFFF;
+    message.mDestination = 0xFFFF;
+    message.mSource = mHandle;
+    message.mMethod = method;
+    InformOtherObjects(message);
+}

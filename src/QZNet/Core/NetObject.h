@@ -69,6 +69,10 @@ protected:
 
     // Sends the system message; its mSource already holds this object's handle.
     void SendSystemMessage();
+    // Sends `length` bytes to (connection, handle, method) from this object.
+    void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length);
+    // Informs every subscriber of `method` of the given bytes.
+    void InformBytes(UWORD method, const void* bytes, UWORD length);
     // Sends the system message, as filled, as the M_REPLY_OK answer to `request`.
     void ReplyWithSystemMessage(const cQZNetMessage& request);
 

@@ -6,7 +6,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
-#include "KRX/KRXCommon/Hardware/RGBLEDColours.h"
+#include "KRX/KRXCommon/Names/RGBLEDColours.h"
 
 enum eCustomRotaryId : int {
     eCustomRotary1 = 0,
