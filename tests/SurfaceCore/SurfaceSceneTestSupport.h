@@ -7,6 +7,7 @@
 
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
 #include <memory>
