@@ -5,7 +5,7 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/DSPM5637x.h"
-#include "KRX/StageBox/Core/FX/FXClock.h"
+#include "KRX/KRXCommon/FX/FXClock.h"
 #include "KRX/StageBox/Core/FX/FXManager.h"
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"
 #include "KRX/StageBox/Core/USBDriverDSP.h"

@@ -4,7 +4,7 @@
 // moves by hand, a probe playing "Monitor Manager" and a recorder in place of
 // the monitor's listen control.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
-#include "KRX/StageBox/Core/FX/FXClock.h"
+#include "KRX/KRXCommon/FX/FXClock.h"
 #include "KRX/StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "KRX/StageBox/Core/FX/FXManager.h"
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"

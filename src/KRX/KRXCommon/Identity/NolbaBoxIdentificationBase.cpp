@@ -35,34 +35,43 @@ void cNolbaBoxIdentificationBase::LoadUnitName()
         WriteUnitNameToFile();
 }
 
-void cNolbaBoxIdentificationBase::ReadUnitNameFromFile()
+bool cNolbaBoxIdentificationBase::ReadFirstLineOfFile(const QString& path, char* text, int length)
 {
-    const QString path = cFileLocations::UnitNameFilePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QZ_ERROR("Could not open file %s", qPrintable(path));
-        return;
+        return false;
     }
-    const QByteArray line = QTextStream(&file).readLine().toLocal8Bit().left(kUnitNameLength);
-    std::memset(mUnitName, 0, sizeof(mUnitName));
-    std::memcpy(mUnitName, line.constData(), static_cast<size_t>(line.size()));
+    const QByteArray line = QTextStream(&file).readLine().toLocal8Bit().left(length);
+    std::memset(text, 0, static_cast<size_t>(length) + 1);
+    std::memcpy(text, line.constData(), static_cast<size_t>(line.size()));
+    return true;
 }
 
-void cNolbaBoxIdentificationBase::WriteUnitNameToFile()
+bool cNolbaBoxIdentificationBase::WriteTextToFile(const QString& path, const char* text)
 {
-    const QString path = cFileLocations::UnitNameFilePath();
     // The editor has no installer to lay out the data folders: a first start
-    // makes the name file's folder itself.
+    // makes the file's folder itself.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         QZ_ERROR("Could not open file %s", qPrintable(path));
-        return;
+        return false;
     }
     QTextStream stream(&file);
-    stream << QString::fromLatin1(mUnitName);
+    stream << QString::fromLatin1(text);
     stream.flush();
-    file.close();
+    return true;
+}
+
+void cNolbaBoxIdentificationBase::ReadUnitNameFromFile()
+{
+    ReadFirstLineOfFile(cFileLocations::UnitNameFilePath(), mUnitName, kUnitNameLength);
+}
+
+void cNolbaBoxIdentificationBase::WriteUnitNameToFile()
+{
+    WriteTextToFile(cFileLocations::UnitNameFilePath(), mUnitName);
 }
 
 void cNolbaBoxIdentificationBase::SetUnitName(const char* text)

@@ -7,6 +7,8 @@
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/NetObject.h"
 
+class QString;
+
 // A small record declared with the identity; nothing fills or reads it yet.
 struct cDspInfo
 {
@@ -22,6 +24,8 @@ public:
     static constexpr int kUnitNameLength = 16;
     static constexpr const char* kDefaultUnitName = "KRX Editor";
     static constexpr const char* kVersionText = "V1.3X - Rev. 27648";
+    // The version that follows the unit type string in a box type answer.
+    static constexpr const char* kBoxVersionText = "V1.30 - Rev. 27648";
 
     // Requests (class methods) and the base's parameters.
     enum {
@@ -64,6 +68,15 @@ public:
     const char* UnitName() const { return mUnitName; }
     UBYTE MIDIChannel() const { return mMIDIChannel; }
     UBYTE ConnectionCount() const { return mConnectionCount; }
+
+    // The first line of a small text file, in the local 8-bit encoding, cut to
+    // `length` bytes and written with a terminator into `text` (length + 1
+    // bytes), which is emptied first. False, logged and `text` untouched when
+    // the file cannot be opened.
+    static bool ReadFirstLineOfFile(const QString& path, char* text, int length);
+    // Replaces the file's contents by the text, without a line end, making
+    // its folder first. False and logged when it cannot be opened.
+    static bool WriteTextToFile(const QString& path, const char* text);
 
 protected:
     // Sends `length` bytes as the M_REPLY_OK answer to `request`.

@@ -37,20 +37,6 @@ sMixerConfigurationSettings DefaultMixerConfiguration()
     s.mNumberOfPAFLs = 1;
     return s;
 }
-
-// At most 15 characters and a terminating zero.
-void CopyAddress(char (&target)[16], const char* text)
-{
-    std::memset(target, 0, sizeof(target));
-    std::strncpy(target, text, sizeof(target) - 1);
-}
-
-// A 16-character field of the network reply: every zero sent as a space.
-void PutAddressField(UBYTE* out, const char (&field)[16])
-{
-    for (int i = 0; i < 16; ++i)
-        out[i] = field[i] == 0 ? UBYTE(' ') : static_cast<UBYTE>(field[i]);
-}
 } // namespace NolbaIdentificationDetail
 
 static_assert(sizeof(sInputConfigurationSettings) == InputConfigurationCodec::kStorageSize,
@@ -93,10 +79,7 @@ cNolbaIdentification::~cNolbaIdentification()
 
 void cNolbaIdentification::InitialiseToDefaultNetworkSettings()
 {
-    mDHCP = false;
-    NolbaIdentificationDetail::CopyAddress(mIPAddress, "192.168.1.70");
-    NolbaIdentificationDetail::CopyAddress(mSubnetMask, "255.255.255.0");
-    NolbaIdentificationDetail::CopyAddress(mGateway, "192.168.1.254");
+    mNetworkSettings.SetStatic("192.168.1.70", "255.255.255.0", "192.168.1.254");
 }
 
 sMixerConfigurationSettings cNolbaIdentification::GetMixerConfiguration() const
@@ -126,10 +109,7 @@ UBYTE cNolbaIdentification::GetBootStatus()
 void cNolbaIdentification::GetNetworkSettings(cQZNetMessage& request)
 {
     UBYTE reply[kNetworkSettingsLength];
-    reply[0] = mDHCP ? 1 : 0;
-    NolbaIdentificationDetail::PutAddressField(reply + 1, mIPAddress);
-    NolbaIdentificationDetail::PutAddressField(reply + 17, mSubnetMask);
-    NolbaIdentificationDetail::PutAddressField(reply + 33, mGateway);
+    mNetworkSettings.ToMessageBytes(reply);
     ReplyBytes(request, reply, kNetworkSettingsLength);
 }
 

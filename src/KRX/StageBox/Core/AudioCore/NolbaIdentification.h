@@ -6,6 +6,7 @@
 // object and then to the audio core and the scene manager.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+#include "KRX/KRXCommon/Identity/NetworkSettingsRecord.h"
 #include "KRX/KRXCommon/Identity/NolbaBoxIdentificationBase.h"
 
 class cNonVolatileStorageManager;
@@ -17,10 +18,9 @@ class cNolbaIdentification : public cNolbaBoxIdentificationBase
 public:
     static constexpr const char* kObjectName = "Nolba Box Identification";
     static constexpr UWORD kNumberOfParameters = 7;
-    static constexpr const char* kBoxVersionText = "V1.30 - Rev. 27648";
     static constexpr const char* kUnitTypeSettingKey = "Setup/MixRackID";
     static constexpr int kDefaultUnitType = 3;
-    static constexpr int kNetworkSettingsLength = 49;
+    static constexpr int kNetworkSettingsLength = sNetworkSettingsRecord::kMessageSize;
     static constexpr int kDSPVersionLength = 12;
 
     enum {
@@ -76,10 +76,7 @@ private:
     sInputConfigurationSettings* mInputConfiguration;
     UWORD* mEndSentinel;
     char mDSPVersion[kDSPVersionLength + 1];
-    bool mDHCP = false;
-    char mIPAddress[16];
-    char mSubnetMask[16];
-    char mGateway[16];
+    sNetworkSettingsRecord mNetworkSettings;
 };
 
 // The rack's identity, through which engine objects read the stored

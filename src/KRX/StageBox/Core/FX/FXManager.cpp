@@ -3,7 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/FX/FXTapUtility.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
-#include "KRX/StageBox/Core/FX/FXClock.h"
+#include "KRX/KRXCommon/FX/FXClock.h"
 #include "KRX/StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"
 #include "KRX/StageBox/Core/FX/FXMonitorListenControl.h"

@@ -3,7 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Hardware/CoeffLookup.h"
 #include "KRX/StageBox/Core/DSPM5637x.h"
-#include "KRX/StageBox/Core/FX/FXClock.h"
+#include "KRX/KRXCommon/FX/FXClock.h"
 #include "KRX/StageBox/Core/FX/FXManager.h"
 #include "KTS-Standards/ValueEncodings.h"
 

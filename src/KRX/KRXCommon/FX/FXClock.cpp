@@ -1,4 +1,4 @@
-#include "KRX/StageBox/Core/FX/FXClock.h"
+#include "KRX/KRXCommon/FX/FXClock.h"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The monotonic millisecond clock the FX units measure their waits on. A unit
+// The monotonic millisecond clock the FX units and the tap keys measure on. A unit
 // muted for a program load must open again after its 200 ms whatever happens
 // to the wall clock, so the default reads std::chrono::steady_clock; tests set
 // the time by hand.

@@ -1,0 +1,58 @@
+#pragma once
+// What an assignable key does and the colour its RGB LED shows when lit. Both
+// travel as one byte in every stored and transmitted form.
+#include "Common/Qt/QZTypes.h"
+
+enum eSoftFunction {
+    eSoftFunctionUnused = 0,
+    eSoftFunctionOn = 1,
+    eSoftFunctionMute = 2,
+    eSoftFunctionSel = 3,
+    eSoftFunctionMix = 4,
+    eSoftFunctionPAFL = 5,
+    eSoftFunctionSelMixPAFL = 6,
+    eSoftFunctionLevelUp = 7,
+    eSoftFunctionLevelDown = 8,
+    eSoftFunctionSendLevelUp = 9,
+    eSoftFunctionSendLevelDown = 10,
+    eSoftFunctionTalkbackAssign = 11,
+    eSoftFunctionTapTempo = 12,
+    eSoftFunctionSceneRecall = 13,
+    eSoftFunctionCustomMIDI = 14,
+    eSoftFunctionPAFLClear = 15,
+    eSoftFunctionSceneGo = 16,
+    eSoftFunctionSceneSelect = 17,
+    eSoftFunctionSelMixPAFLScene = 18,
+    eSoftFunctionLayerChange = 19,
+    eSoftFunctionLCDView = 20,
+    eSoftFunctionMuteGroup = 21,
+    eSoftFunctionMuteGroupOn = 22,
+};
+
+enum eRGBLEDColours {
+    eRGBLEDOff = 0,
+    eRGBLEDRed = 1,
+    eRGBLEDGreen = 2,
+    eRGBLEDYellow = 3,
+    eRGBLEDBlue = 4,
+    eRGBLEDMagenta = 5,
+    eRGBLEDCyan = 6,
+    eRGBLEDWhite = 7,
+};
+
+// Which keys a PAFL combination key works with; every type also drives a PAFL.
+enum ePAFLComboType {
+    ePAFLComboSelectAndMix = 0,
+    ePAFLComboMixOnly = 1,
+    ePAFLComboSelectOnly = 2,
+};
+
+// 0 steps to the next scene; any other value to the previous one.
+enum eSceneSelectMode {
+    eSceneSelectNext = 0,
+    eSceneSelectPrevious = 1,
+};
+
+// The name the interface shows for a function (translation context
+// "Softkey function names"); empty for a code it has no name for.
+const char* GetSoftFunctionName(eSoftFunction function);

@@ -1,0 +1,23 @@
+#pragma once
+// Base of the areas held by one engine object: a seek object that finds the
+// object once, by name, and remembers where it lives.
+#include "KRX/Surface/Core/ShowManagement/ArchiverRestorerBase.h"
+#include "QZNet/Core/SeekObject.h"
+
+class cArchiverRestorerSeekObjectBase : public cArchiverRestorerBase, public cSeekObject
+{
+public:
+    explicit cArchiverRestorerSeekObjectBase(const char* name);
+    ~cArchiverRestorerSeekObjectBase() override;
+
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+
+    bool IsFound() const { return mFound; }
+    UWORD GetFoundConnectionId() const { return mFoundConnectionId; }
+    UWORD GetFoundHandle() const { return mFoundHandle; }
+
+protected:
+    bool mFound;
+    UWORD mFoundConnectionId;
+    UWORD mFoundHandle;
+};

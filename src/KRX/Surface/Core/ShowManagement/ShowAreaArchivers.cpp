@@ -1,0 +1,22 @@
+#include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
+
+#include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
+
+namespace ShowAreaArchivers {
+
+tShowArchiverList Create(const QString& rackPrefix)
+{
+    (void)rackPrefix;
+    tShowArchiverList list;
+    // The order is the restore order: libraries, custom metering, quick names,
+    // preferences, signal generator, talkback, input and mix PEQ attributes,
+    // audio clock source, word clock out, surface AES sample rate, MIDI
+    // settings, the rack's and the surface's scene safes, fader banks, PAFL
+    // settings, preamp options, scenes, scene side files, processing
+    // ordering, metering repeater, the surface's and the rack's remote
+    // controllers. Each area takes its place here as it is built.
+    list.push_back(std::make_unique<cMIDISettingsArchiverRestorer>());
+    return list;
+}
+
+} // namespace ShowAreaArchivers

@@ -1,0 +1,243 @@
+// "Show File Manager" outside store and recall: the lists, the sync, delete,
+// rename, copy, the USB drive, the show-complete name and malformed requests.
+#include "ShowManagerFixture.h"
+#include "ShowTestSupport.h"
+
+#include "KRX/KRXCommon/Diagnostics/DiskUtilities.h"
+#include "KRX/Surface/Core/ShowManagement/Show.h"
+#include "QZNet/Core/QZNetMethods.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace ShowTestSupport;
+
+class ShowFileManagerTest : public cShowManagerFixture
+{
+protected:
+    QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }
+    QString Internal(const QString& name) const { return cFileLocations::InternalShowDirectory() + name; }
+};
+
+TEST_F(ShowFileManagerTest, ListsShowArchivesByNameAndSearchesArchiveNamedFolders)
+{
+    WriteFile(User("B.tar.gz"), "b");
+    WriteFile(User("a.tar.gz"), "a");
+    WriteFile(User("C.TXT"), "c");
+    WriteFile(User("Old.tar.gz/X.tar.gz"), "x");
+    WriteFile(User("Old/Y.tar.gz"), "y");
+    WriteFile(Internal("In.tar.gz"), "i");
+    Make();
+    EXPECT_STREQ(mManager->GetObjectName(), "Show File Manager");
+    EXPECT_EQ(mManager->GetNumberOfParameters(), 9);
+    EXPECT_EQ(ListNames(eShowLocationUser), (std::vector<std::string>{"a", "B", "X"}));
+    EXPECT_EQ(ListNames(eShowLocationInternal), std::vector<std::string>{"In"});
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationInvalid), nullptr);
+
+    // The sync goes to the requester only: every show, then the show-complete message.
+    mClient->Send(0, mManager->GetHandle(), 0x1005, {'N', 'o', 'w', 0});
+    Pump();
+    const auto received = Request(cShowFileManager::M_SYNC, {});
+    std::vector<UWORD> methods;
+    for (const auto& m : received)
+        methods.push_back(m.mMethod);
+    EXPECT_EQ(methods, (std::vector<UWORD>{0x1001, 0x1001, 0x1001, 0x1001, 0x1004}));
+    EXPECT_EQ(KeysReceived(0x1001), (std::vector<std::string>{"a@1", "B@1", "X@1", "In@4"}));
+    EXPECT_EQ(received.back().GetLength(), 18);
+    std::vector<UBYTE> complete(18, 0);
+    memcpy(complete.data() + 1, "Now", 3);
+    EXPECT_EQ(cProbeNetObject::Bytes(received.back()), complete);
+}
+
+TEST_F(ShowFileManagerTest, KeysCarrySizeInWrappedKilobytesAndTheModificationTime)
+{
+    QFile big(User("Big.tar.gz"));
+    QDir().mkpath(cFileLocations::UserShowDirectory());
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(70000000));
+    big.close();
+    WriteFile(User("Small.tar.gz"), QByteArray(3000, 's'));
+    Make();
+    const auto* list = mManager->GetShowsList(eShowLocationUser);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ(list->at(0)->GetShowKey().mSize, 2823); // 68,359 KB wrapped at 65,536
+    EXPECT_EQ(list->at(1)->GetShowKey().mSize, 2);
+    EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d  \\d\\d:\\d\\d:\\d\\d(AM|PM)$")
+                    .match(list->at(1)->GetShowKey().mLastModified)
+                    .hasMatch())
+        << list->at(1)->GetShowKey().mLastModified.toStdString();
+}
+
+TEST_F(ShowFileManagerTest, DeleteRemovesTheFileAndTheEntry)
+{
+    AllowError("Show details: ");
+    WriteFile(User("One.tar.gz"), "1");
+    WriteFile(User("Two.tar.gz"), "2");
+    Make();
+    EXPECT_EQ(RequestResult(259, KeyBytes("One", 1), 266), 0);
+    EXPECT_FALSE(QFile::exists(User("One.tar.gz")));
+    EXPECT_EQ(KeysReceived(0x1002), std::vector<std::string>{"One@1"});
+    EXPECT_EQ(ListNames(eShowLocationUser), std::vector<std::string>{"Two"});
+
+    ExpectError("Error Removing Show File");
+    QFile::remove(User("Two.tar.gz"));
+    EXPECT_EQ(RequestResult(259, KeyBytes("Two", 1), 266), 1);
+    EXPECT_EQ(ListNames(eShowLocationUser), std::vector<std::string>{"Two"});
+
+    ExpectError("Cannot delete show, no show with this name exists.");
+    ExpectError("Show not found for Key");
+    EXPECT_EQ(RequestResult(259, KeyBytes("two", 1), 266), 2);
+}
+
+TEST_F(ShowFileManagerTest, RenameMovesTheFileWithinItsFolder)
+{
+    AllowError("Show details: ");
+    WriteFile(User("One.tar.gz"), "1");
+    WriteFile(User("Two.tar.gz"), "2");
+    Make();
+    EXPECT_EQ(RequestResult(260, RenameBytes("One", 1, "one"), 267), 0); // case counts
+    EXPECT_EQ(ReadFile(User("one.tar.gz")), QByteArray("1"));
+    EXPECT_EQ(KeysReceived(0x1002), std::vector<std::string>{"One@1"});
+    EXPECT_EQ(KeysReceived(0x1001), std::vector<std::string>{"one@1"});
+
+    ExpectError("Cannot rename show, a show with this name already exists.");
+    EXPECT_EQ(RequestResult(260, RenameBytes("one", 1, "Two"), 267), 1);
+
+    WriteFile(User("Unlisted.tar.gz"), "u"); // on disk but not listed: the move refuses to replace it
+    ExpectError("Unable to rename file");
+    EXPECT_EQ(RequestResult(260, RenameBytes("one", 1, "Unlisted"), 267), 2);
+    EXPECT_EQ(ReadFile(User("Unlisted.tar.gz")), QByteArray("u"));
+
+    // Names that would leave the folder or confuse the suffix are refused.
+    AllowError("refused");
+    AllowError("not a show file name");
+    AllowError("Show name in message");
+    for (const char* bad : {"a.b", "..", "x/y", "x\\y", "tab\there", ""}) {
+        EXPECT_EQ(RequestResult(260, RenameBytes("one", 1, bad), 267), 2) << bad;
+        EXPECT_EQ(ReadFile(User("one.tar.gz")), QByteArray("1")) << bad;
+    }
+    ExpectError("Cannot rename show, no show with this name exists.");
+    ExpectError("Show not found for Key");
+    EXPECT_EQ(RequestResult(260, RenameBytes("Gone", 1, "New"), 267), 3);
+}
+
+TEST_F(ShowFileManagerTest, CopyGoesBetweenTheUserShowsAndTheDrive)
+{
+    AllowError("Show details: ");
+    WriteFile(User("Mine.tar.gz"), "mine");
+    WriteFile(Internal("Kept.tar.gz"), "kept");
+    Make();
+    // No drive: nothing is copied to a folder relative to wherever we are.
+    ExpectError("no drive present");
+    EXPECT_EQ(RequestResult(261, KeyBytes("Mine", 1), 268), 2);
+
+    PlugUSB(true);
+    WriteFile(DriveShows() + "Stick.tar.gz", "stick");
+    mClient->Send(0, mManager->GetHandle(), 0x1006, {1});
+    Pump();
+    EXPECT_EQ(RequestResult(261, KeyBytes("Mine", 1), 268), 0);
+    EXPECT_EQ(ReadFile(DriveShows() + "Mine.tar.gz"), QByteArray("mine"));
+    EXPECT_EQ(KeysReceived(0x1001), std::vector<std::string>{"Mine@2"});
+    EXPECT_EQ(RequestResult(261, KeyBytes("Kept", 4), 268), 0);
+    EXPECT_EQ(RequestResult(261, KeyBytes("Stick", 2), 268), 0);
+    EXPECT_EQ(KeysReceived(0x1001), std::vector<std::string>{"Stick@1"});
+    EXPECT_EQ(ReadFile(User("Stick.tar.gz")), QByteArray("stick"));
+
+    ExpectError("Cannot copy show, a show with this name already exists.");
+    EXPECT_EQ(RequestResult(261, KeyBytes("Mine", 1), 268), 1);
+    ExpectError("Cannot copy show, no show with this name exists.");
+    ExpectError("Show not found for Key");
+    EXPECT_EQ(RequestResult(261, KeyBytes("Gone", 1), 268), 3);
+}
+
+TEST_F(ShowFileManagerTest, TheDriveStateRebuildsTheUSBList)
+{
+    Make();
+    WriteFile(DriveShows() + "S1.tar.gz", "1");
+    WriteFile(DriveShows() + "S2.tar.gz", "2");
+    PlugUSB(true);
+    std::vector<UWORD> methods;
+    for (const auto& m : Params(mClient.get()))
+        methods.push_back(m.mMethod);
+    EXPECT_EQ(methods, (std::vector<UWORD>{0x1000, 0x1001, 0x1001}));
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1000), std::vector<std::vector<UBYTE>>{{2}});
+    EXPECT_EQ(ListNames(eShowLocationUSB), (std::vector<std::string>{"S1", "S2"}));
+
+    mClient->ClearReceived();
+    PlugUSB(false);
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1000), std::vector<std::vector<UBYTE>>{{2}});
+    EXPECT_TRUE(ListNames(eShowLocationUSB).empty());
+}
+
+TEST_F(ShowFileManagerTest, TheShowCompleteNameFollowsTheRack)
+{
+    Make();
+    // The rack's manager passes a name on: kept, passed to the other subscribers.
+    std::vector<UBYTE> complete(18, 0);
+    memcpy(complete.data() + 1, "Matinee", 7);
+    mClient->Send(0, mLastShow->GetHandle(), 0x1000, complete);
+    Pump();
+    EXPECT_EQ(mLastShow->GetLastShowName(), "Matinee");
+    EXPECT_EQ(mManager->GetCurrentShowName(), "Matinee");
+    // Passed on to the client, not back to the rack's manager.
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1004), std::vector<std::vector<UBYTE>>{complete});
+
+    // A message without its terminator changes nothing.
+    ExpectError("without a terminated name");
+    mClient->Send(0, mManager->GetHandle(), 0x1004, {0, 'X', 'Y'});
+    Pump();
+    EXPECT_EQ(mManager->GetCurrentShowName(), "Matinee");
+
+    // The name at start-up is kept, not passed on.
+    mClient->ClearReceived();
+    mClient->Send(0, mManager->GetHandle(), 0x1005, {'E', 'v', 'e', 0});
+    Pump();
+    EXPECT_EQ(mManager->GetCurrentShowName(), "Eve");
+    EXPECT_TRUE(mClient->DataReceivedWithMethod(0x1004).empty());
+}
+
+TEST_F(ShowFileManagerTest, ShortOrUnterminatedRequestsAreRefusedUnread)
+{
+    WriteFile(User("One.tar.gz"), "1");
+    Make();
+    std::vector<UBYTE> unterminated = KeyBytes("One", 1);
+    std::fill(unterminated.begin(), unterminated.begin() + 17, 'A');
+    const struct {
+        UWORD mMethod;
+        std::vector<UBYTE> mData;
+        UWORD mReply;
+        int mResult;
+    } cases[] = {
+        {257, std::vector<UBYTE>(40, 0), 263, 3},
+        {258, KeyBytes("One", 1), 265, 4}, // the force flag is part of the layout
+        {259, std::vector<UBYTE>(5, 0), 266, 2},
+        {260, KeyBytes("One", 1), 267, 3},
+        {261, {}, 268, 3},
+        {257, unterminated, 263, 3},
+        {259, unterminated, 266, 2},
+    };
+    AllowError("too short");
+    AllowError("Short message");
+    AllowError("length");
+    AllowError("malformed show key");
+    AllowError("Show name in message");
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestResult(c.mMethod, c.mData, c.mReply), c.mResult) << c.mMethod;
+    EXPECT_TRUE(QFile::exists(User("One.tar.gz")));
+    EXPECT_EQ(ErrorCount("malformed show key") + ErrorCount("Show name in message"), 2 * 2);
+}
+
+TEST_F(ShowFileManagerTest, FreeSpaceAndUnlistedMethods)
+{
+    Make();
+    const bool enough = DetermineFreeDiskSpace(cFileLocations::DataDirectory()) >= 100LL * 1024 * 1024;
+    EXPECT_EQ(RequestResult(262, {}, 269), enough ? 1 : 0);
+    ExpectError("Unknown Method: 263");
+    Request(263, {0});
+    EXPECT_TRUE(mClient->Received().empty());
+}
+
+} // namespace
