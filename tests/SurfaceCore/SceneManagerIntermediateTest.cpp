@@ -264,3 +264,59 @@ TEST_F(SceneManagerIntermediateTest, EmbeddedRecallsMoveTheCurrentIndexOnlyWhenP
     Key(0x1003);
     EXPECT_EQ(Announced(), (std::vector<UWORD>{0x1001}));
 }
+
+TEST_F(SceneManagerIntermediateTest, ConfirmationAnswersCarryOutTheGoTheStoreAndTheNewScene)
+{
+    Start();
+    mRoot.mConfirmation = true;
+    ToIM(tIM::M_SET_INDEXES, {0, 2, 0, 3});
+    mClient->ClearReceived();
+    Key(0x1001); // Go soft key with advance
+    EXPECT_EQ(Informs(mClient), (tInforms{{0x1018, Word(3)}}));
+    // Keys are dead while the answer is awaited.
+    mClient->ClearReceived();
+    Key(0x1003);
+    EXPECT_TRUE(Announced().empty());
+    // A yes carries out the Go with the choice kept from the key: advance.
+    ToIM(tIM::P_RECALL_ANSWER, {1});
+    EXPECT_EQ(mRack->GetLastRecalledScene(), 3);
+    EXPECT_EQ(mIM->GetCurrentSceneIndex(), 3);
+    EXPECT_EQ(mIM->GetGoSceneIndex(), 5);
+
+    // A no to a store changes nothing; a yes stores the scene of the answer.
+    ToIM(tIM::P_STORE_ANSWER, {0, 0, 8});
+    EXPECT_FALSE(mIM->GetSceneExistsWithData(8));
+    cStatusObject rackObject("Input Mixer", {1, 4});
+    ToIM(tIM::P_STORE_ANSWER, {1, 0, 8});
+    EXPECT_TRUE(mIM->GetSceneExistsWithData(8));
+    mClient->ClearReceived();
+    ToIM(tIM::P_NEW_ANSWER, {1, 0, 9});
+    EXPECT_TRUE(mIM->GetSceneExistsWithData(9));
+    EXPECT_EQ(mIM->GetCurrentSceneIndex(), 9);
+    EXPECT_EQ(mIM->GetGoSceneIndex(), 9);
+    Stop();
+    rackObject.Unregister();
+}
+
+TEST_F(SceneManagerIntermediateTest, KeysAreIgnoredWhileObjectsAreBeingAddedAndNewLinksGetTheCurrentValues)
+{
+    Start();
+    mIM->AddingObjectBusyStatusChanged(eSceneDataTargetSurface, 3);
+    Key(0x1003);
+    EXPECT_EQ(mIM->GetGoSceneIndex(), 0);
+    mIM->AddingObjectBusyStatusChanged(eSceneDataTargetSurface, 0);
+    Key(0x1003);
+    EXPECT_EQ(mIM->GetGoSceneIndex(), 2);
+
+    // The auto-update state reached the relay's LED parameter when its link was made.
+    EXPECT_EQ(mSelect->DataReceivedWithMethod(0x1007).front(), (tSceneBytes{0}));
+    cProbeNetObject* screen = Probe("Scenes Screen", 0x40);
+    for (UWORD p : {0x1001, 0x1002, 0x100C, 0x100D, 0x101F})
+        CreateAssignmentsUtility(tIM::kObjectName, p, "Scenes Screen", p, false, 0, 1);
+    Settle();
+    EXPECT_EQ(Informs(screen), (tInforms{{0x1001, Indexes(0, 0, 2, 2)},
+                                         {0x1002, {0}},
+                                         {0x100C, tSceneBytes(21, 0)},
+                                         {0x100D, {0}},
+                                         {0x101F, {0}}}));
+}

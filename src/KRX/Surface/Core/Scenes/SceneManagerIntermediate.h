@@ -14,6 +14,7 @@
 #include "KRX/KRXCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/Surface/Core/Scenes/CueListFile.h"
+#include "KRX/Surface/Core/ShowManagement/ShowRecallSceneInterface.h"
 #include "QZNet/Core/SeekObject.h"
 
 #include <QString>
@@ -29,7 +30,9 @@ class cSceneManagerIntermediateHost;
 class cStageBoxSceneManagerIntermediateData;
 class cSurfaceSceneManagerIntermediateData;
 
-class cSceneManagerIntermediate : public cSeekObject, public cSceneManagerIntermediateDataParent
+class cSceneManagerIntermediate : public cSeekObject,
+                                  public cSceneManagerIntermediateDataParent,
+                                  public cShowRecallSceneInterface
 {
 public:
     static constexpr int kNumberOfParameters = 35;
@@ -128,7 +131,8 @@ public:
     bool GetSceneExistsWithData(UWORD scene) const;
     void StoreCurrentSettings();
     void RecallCurrentSettings();
-    void ShowRecalled();
+    // A show is being recalled: neither unit's last recalled or undo scene stands.
+    void ShowRecalled() override;
     void PostGetStageBoxScene(UWORD scene);
     void PostGetSurfaceScene(UWORD scene);
     void SetSceneArchiverRestorer(cSceneArchiverRestorerInterface* archiver) { mSceneArchiverRestorer = archiver; }
