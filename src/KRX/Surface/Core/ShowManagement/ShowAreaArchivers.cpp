@@ -1,12 +1,12 @@
 #include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
 
 #include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
 
 namespace ShowAreaArchivers {
 
 tShowArchiverList Create(const QString& rackPrefix)
 {
-    (void)rackPrefix;
     tShowArchiverList list;
     // The order is the restore order: libraries, custom metering, quick names,
     // preferences, signal generator, talkback, input and mix PEQ attributes,
@@ -16,6 +16,8 @@ tShowArchiverList Create(const QString& rackPrefix)
     // ordering, metering repeater, the surface's and the rack's remote
     // controllers. Each area takes its place here as it is built.
     list.push_back(std::make_unique<cMIDISettingsArchiverRestorer>());
+    list.push_back(std::make_unique<cStageBoxSceneSafesArchiverRestorer>(rackPrefix));
+    list.push_back(std::make_unique<cSurfaceSceneSafesArchiverRestorer>());
     return list;
 }
 
