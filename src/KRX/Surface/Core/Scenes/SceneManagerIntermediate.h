@@ -14,6 +14,7 @@
 #include "KRX/KRXCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/Surface/Core/Scenes/CueListFile.h"
+#include "KRX/Surface/Core/ShowManagement/CueListShowInterface.h"
 #include "KRX/Surface/Core/ShowManagement/ShowRecallSceneInterface.h"
 #include "QZNet/Core/SeekObject.h"
 
@@ -32,7 +33,8 @@ class cSurfaceSceneManagerIntermediateData;
 
 class cSceneManagerIntermediate : public cSeekObject,
                                   public cSceneManagerIntermediateDataParent,
-                                  public cShowRecallSceneInterface
+                                  public cShowRecallSceneInterface,
+                                  public cCueListShowInterface
 {
 public:
     static constexpr int kNumberOfParameters = 35;
@@ -175,11 +177,11 @@ public:
     void DeleteCuelistFile(const QString& name);
     void CueListFileStatusChanged(eCueFileAction action, const QString& name);
     void InformOtherObjectsOfCueFileListStatusChanged(eCueFileAction action, const QString& name);
-    void CuelistFilesRestored(const char* name, bool dirty);
+    void CuelistFilesRestored(const char* name, bool dirty) override;
     void LastCuelistFileNameChanged(bool dirty);
     // The battery-backed name of the last loaded or saved list and its dirty flag.
-    const char* GetLoadedCueListName() const { return mLoadedCueListName; }
-    bool IsCueListDirty() const { return *mCueListDirty != 0; }
+    const char* GetLoadedCueListName() const override { return mLoadedCueListName; }
+    bool IsCueListDirty() const override { return *mCueListDirty != 0; }
     QString GetCueListFolder() const { return mCueListFolder; }
 
     // The peer intermediary.

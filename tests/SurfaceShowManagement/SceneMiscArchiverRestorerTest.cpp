@@ -1,0 +1,97 @@
+// The scene side files of a show: which files of the scenes folder travel,
+// the last-loaded-cue-list file, and the hand-over to the intermediary.
+#include "ShowTestSupport.h"
+#include "support/QZTestFixture.h"
+
+#include "KRX/Surface/Core/ShowManagement/CueListShowInterface.h"
+#include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
+
+#include <QDir>
+
+#include <string>
+
+namespace {
+
+using namespace ShowTestSupport;
+
+class cSceneMiscCueLists : public cCueListShowInterface
+{
+public:
+    const char* GetLoadedCueListName() const override { return mName.c_str(); }
+    bool IsCueListDirty() const override { return mDirty; }
+    void CuelistFilesRestored(const char* name, bool dirty) override
+    {
+        ++mRestored;
+        mRestoredName = name;
+        mRestoredDirty = dirty;
+    }
+    std::string mName;
+    bool mDirty = false;
+    int mRestored = 0;
+    std::string mRestoredName;
+    bool mRestoredDirty = false;
+};
+
+class SceneMiscArchiverRestorerTest : public cTraceTest
+{
+protected:
+    QString Scenes() const { return TempPath() + "/Data/Scenes/"; }
+    QDir ShowFolder() const { return QDir(TempPath() + "/Tmp/Show"); }
+    QString ShowScenes() const { return TempPath() + "/Tmp/Show/Scenes/"; }
+
+    cSceneMiscCueLists mCueLists;
+};
+
+TEST_F(SceneMiscArchiverRestorerTest, AStoreCarriesTheFiveKindsOfFileAndNothingElse)
+{
+    for (const char* name : {"Cuelist.dat", "Gig.cue", "Tour.cue", "SceneUpdateFilters.dat", "Notes.txt",
+                             "Gig.cue.bak", "CUELIST.DAT", "Surface/Scene 1.dat"})
+        WriteFile(Scenes() + name, QByteArray(name));
+    mCueLists.mName = "Gig";
+    mCueLists.mDirty = true;
+    cSceneMiscArchiverRestorer archiver(&mCueLists, Scenes());
+    archiver.Archive(ShowFolder());
+    EXPECT_TRUE(archiver.GetArchiveComplete());
+    EXPECT_EQ(TreeBelow(ShowScenes()),
+              (QStringList{"Cuelist.dat", "Gig.cue", "LastLoadedCuelist.dat", "SceneUpdateFilters.dat", "Tour.cue"}));
+    EXPECT_EQ(ReadFile(ShowScenes() + "LastLoadedCuelist.dat"), QByteArray("Gig\ntrue\n"));
+    EXPECT_EQ(ReadFile(ShowScenes() + "Gig.cue"), QByteArray("Gig.cue"));
+}
+
+TEST_F(SceneMiscArchiverRestorerTest, ARecallReplacesTheFilesAndHandsBackTheNameAndFlag)
+{
+    WriteFile(Scenes() + "Old.cue", "old");
+    WriteFile(Scenes() + "Cuelist.dat", "old current");
+    WriteFile(Scenes() + "Keep.txt", "kept");
+    WriteFile(ShowScenes() + "Cuelist.dat", "show current");
+    WriteFile(ShowScenes() + "LastLoadedCuelist.dat", "A name longer than twenty\nTrue\n");
+    cSceneMiscArchiverRestorer archiver(&mCueLists, Scenes());
+    archiver.Restore(ShowFolder(), 6);
+    EXPECT_TRUE(archiver.GetRestoreComplete());
+    // A show without named lists leaves none behind.
+    EXPECT_FALSE(QFile::exists(Scenes() + "Old.cue"));
+    EXPECT_EQ(ReadFile(Scenes() + "Cuelist.dat"), QByteArray("show current"));
+    EXPECT_EQ(ReadFile(Scenes() + "Keep.txt"), QByteArray("kept"));
+    ASSERT_EQ(mCueLists.mRestored, 1);
+    EXPECT_EQ(mCueLists.mRestoredName, "A name longer than t");
+    EXPECT_FALSE(mCueLists.mRestoredDirty);
+}
+
+TEST_F(SceneMiscArchiverRestorerTest, AShowWithoutTheNameFileDoesNotTellTheIntermediary)
+{
+    WriteFile(ShowScenes() + "Set.cue", "set");
+    cSceneMiscArchiverRestorer archiver(&mCueLists, Scenes());
+    ExpectError("LastLoadedCuelist.dat");
+    archiver.Restore(ShowFolder(), 6);
+    EXPECT_EQ(ReadFile(Scenes() + "Set.cue"), QByteArray("set"));
+    EXPECT_EQ(mCueLists.mRestored, 0);
+
+    // A link among the show's files is not followed.
+    QFile::link(TempPath() + "/secret", ShowScenes() + "Link.cue");
+    WriteFile(TempPath() + "/secret", "secret");
+    AllowError("Could not open file");
+    archiver.Restore(ShowFolder(), 6);
+    EXPECT_FALSE(QFile::exists(Scenes() + "Link.cue"));
+}
+
+} // namespace
