@@ -15,6 +15,7 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/Surface/Core/Scenes/CueListFile.h"
 #include "KRX/Surface/Core/ShowManagement/CueListShowInterface.h"
+#include "KRX/Surface/Core/ShowManagement/SceneArchiveIntermediateInterface.h"
 #include "KRX/Surface/Core/ShowManagement/ShowRecallSceneInterface.h"
 #include "QZNet/Core/SeekObject.h"
 
@@ -34,7 +35,8 @@ class cSurfaceSceneManagerIntermediateData;
 class cSceneManagerIntermediate : public cSeekObject,
                                   public cSceneManagerIntermediateDataParent,
                                   public cShowRecallSceneInterface,
-                                  public cCueListShowInterface
+                                  public cCueListShowInterface,
+                                  public cSceneArchiveIntermediateInterface
 {
 public:
     static constexpr int kNumberOfParameters = 35;
@@ -132,12 +134,15 @@ public:
     void PerformGo(bool explicitNext, bool andNext);
     bool GetSceneExistsWithData(UWORD scene) const;
     void StoreCurrentSettings();
-    void RecallCurrentSettings();
+    void RecallCurrentSettings() override;
     // A show is being recalled: neither unit's last recalled or undo scene stands.
     void ShowRecalled() override;
-    void PostGetStageBoxScene(UWORD scene);
-    void PostGetSurfaceScene(UWORD scene);
-    void SetSceneArchiverRestorer(cSceneArchiverRestorerInterface* archiver) { mSceneArchiverRestorer = archiver; }
+    void PostGetStageBoxScene(UWORD scene) override;
+    void PostGetSurfaceScene(UWORD scene) override;
+    void SetSceneArchiverRestorer(cSceneArchiverRestorerInterface* archiver) override
+    {
+        mSceneArchiverRestorer = archiver;
+    }
 
     // Indexes.
     UWORD GetCurrentSceneIndex() const { return mCurrentSceneIndex; }
@@ -192,8 +197,8 @@ public:
     bool IsSyncing() const { return mSyncing; }
     size_t GetSyncQueueSize() const { return mSyncQueue.size(); }
 
-    cStageBoxSceneManagerIntermediateData* GetStageBoxData() const { return mStageBoxData.get(); }
-    cSurfaceSceneManagerIntermediateData* GetSurfaceData() const { return mSurfaceData.get(); }
+    cStageBoxSceneManagerIntermediateData* GetStageBoxData() const override { return mStageBoxData.get(); }
+    cSurfaceSceneManagerIntermediateData* GetSurfaceData() const override { return mSurfaceData.get(); }
 
 private:
     struct sSyncItem {
