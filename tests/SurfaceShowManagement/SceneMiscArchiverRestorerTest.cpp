@@ -4,7 +4,12 @@
 #include "support/QZTestFixture.h"
 
 #include "KRX/Surface/Core/ShowManagement/CueListShowInterface.h"
+#include "KRX/Surface/Core/ShowManagement/SceneArchiveIntermediateInterface.h"
+#include "KRX/Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
+#include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
+#include "KRX/Surface/Core/ShowManagement/ArchiverRestorerBase.h"
 
 #include <QDir>
 
@@ -92,6 +97,46 @@ TEST_F(SceneMiscArchiverRestorerTest, AShowWithoutTheNameFileDoesNotTellTheInter
     AllowError("Could not open file");
     archiver.Restore(ShowFolder(), 6);
     EXPECT_FALSE(QFile::exists(Scenes() + "Link.cue"));
+}
+
+} // namespace
+
+namespace {
+
+class cSceneAreasSurface : public cShowSurfaceInterface, public cSceneArchiveIntermediateInterface
+{
+public:
+    cShowRecallSceneInterface* GetSceneManagerIntermediate() override { return nullptr; }
+    cSceneArchiveIntermediateInterface* GetSceneArchiveIntermediate() override { return mWithScenes ? this : nullptr; }
+    cCueListShowInterface* GetCueLists() override { return mWithScenes ? &mCueLists : nullptr; }
+    void SetSceneArchiverRestorer(cSceneArchiverRestorerInterface*) override {}
+    void PostGetStageBoxScene(UWORD) override {}
+    void PostGetSurfaceScene(UWORD) override {}
+    cStageBoxSceneManagerIntermediateData* GetStageBoxData() const override { return nullptr; }
+    cSurfaceSceneManagerIntermediateData* GetSurfaceData() const override { return nullptr; }
+    void RecallCurrentSettings() override {}
+    bool mWithScenes = true;
+    cSceneMiscCueLists mCueLists;
+};
+
+class SceneAreasInTheShowTest : public cQZNetTest
+{
+};
+
+TEST_F(SceneAreasInTheShowTest, TheScenesAndTheirSideFilesJoinTheShowWhenTheSurfaceHasAnIntermediary)
+{
+    cSceneAreasSurface surface;
+    tShowArchiverList with = ShowAreaArchivers::Create(QString(), &surface);
+    ASSERT_GE(with.size(), 2u);
+    EXPECT_NE(dynamic_cast<cSceneArchiverRestorer*>(with[with.size() - 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<cSceneMiscArchiverRestorer*>(with.back().get()), nullptr);
+    const size_t withScenes = with.size();
+    with.clear();
+    surface.mWithScenes = false;
+    tShowArchiverList without = ShowAreaArchivers::Create(QString(), &surface);
+    EXPECT_EQ(without.size() + 2, withScenes);
+    without.clear();
+    Pump();
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
 
 #include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SceneArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
+#include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
 
 namespace ShowAreaArchivers {
 
-tShowArchiverList Create(const QString& rackPrefix)
+tShowArchiverList Create(const QString& rackPrefix, cShowSurfaceInterface* surface)
 {
     tShowArchiverList list;
     // The order is the restore order: libraries, custom metering, quick names,
@@ -18,6 +21,10 @@ tShowArchiverList Create(const QString& rackPrefix)
     list.push_back(std::make_unique<cMIDISettingsArchiverRestorer>());
     list.push_back(std::make_unique<cStageBoxSceneSafesArchiverRestorer>(rackPrefix));
     list.push_back(std::make_unique<cSurfaceSceneSafesArchiverRestorer>());
+    if (cSceneArchiveIntermediateInterface* scenes = surface ? surface->GetSceneArchiveIntermediate() : nullptr)
+        list.push_back(std::make_unique<cSceneArchiverRestorer>(scenes));
+    if (cCueListShowInterface* cueLists = surface ? surface->GetCueLists() : nullptr)
+        list.push_back(std::make_unique<cSceneMiscArchiverRestorer>(cueLists));
     return list;
 }
 
