@@ -17,8 +17,6 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
 class SceneSafesArchiverRestorerTest : public cQZNetTest
 {
 protected:
@@ -80,7 +78,7 @@ TEST_F(SceneSafesArchiverRestorerTest, TheSurfaceSafesFileIsTwoBytesAndTheRecord
     QBuffer form;
     form.open(QIODevice::WriteOnly);
     safes.Write(form);
-    EXPECT_EQ(ReadFile(SurfaceFile()), QByteArray("\x01\x01", 2) + form.data());
+    EXPECT_EQ(ShowTestSupport::ReadFile(SurfaceFile()), QByteArray("\x01\x01", 2) + form.data());
 
     // Recalled: the status goes back to the safe manager as it came.
     mSurfaceSafes->ClearReceived();
@@ -98,7 +96,7 @@ TEST_F(SceneSafesArchiverRestorerTest, TheRacksSafesRoundTripThroughItsSafeManag
     mRackArchiver->Archive(ShowFolder());
     Pump();
     ASSERT_TRUE(mRackArchiver->GetArchiveComplete());
-    ASSERT_EQ(ReadFile(RackFile()).left(2), QByteArray("\x01\x01", 2));
+    ASSERT_EQ(ShowTestSupport::ReadFile(RackFile()).left(2), QByteArray("\x01\x01", 2));
 
     mRackSafes->SetGangingSafe(false);
     mRackSafes->SetPreampSafe(7, false);
@@ -137,11 +135,11 @@ TEST_F(SceneSafesArchiverRestorerTest, FailuresLeaveTheSafesOutOrUnchanged)
     ExpectError("SurfaceSceneSafes.dat does not exist");
     mSurfaceArchiver->Restore(ShowFolder(), 6);
     VerifyAndClearErrors();
-    WriteFile(SurfaceFile(), QByteArray("\x02\x01", 2) + QByteArray(172, '\x01'));
+    ShowTestSupport::WriteFile(SurfaceFile(), QByteArray("\x02\x01", 2) + QByteArray(172, '\x01'));
     ExpectError("Invalid Surface Global Scene Safes Version: 2");
     mSurfaceArchiver->Restore(ShowFolder(), 6);
     VerifyAndClearErrors();
-    WriteFile(SurfaceFile(), QByteArray("\x01\x01\x09", 3));
+    ShowTestSupport::WriteFile(SurfaceFile(), QByteArray("\x01\x01\x09", 3));
     ExpectError("Invalid Surface Scene Safes Or Recall Filter Version: 9");
     mSurfaceArchiver->Restore(ShowFolder(), 6);
     Pump();
