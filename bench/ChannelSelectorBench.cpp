@@ -2,7 +2,7 @@
 // every channel's processing objects made until the builder is idle; and one
 // select of an input pushing its whole channel to a surface. Each against the
 // same number of bare local posts in the same run.
-#include "Common/Qt/EventLogger.h"
+#include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/ChannelMapper/AudioCoreRouting.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
@@ -48,19 +48,6 @@ public:
             cNetObject::EntrypointMessage(message);
     }
     long mCount = 0;
-};
-
-// The rack logs every select as an event; a logger that keeps nothing stands in
-// for the event log's thread.
-class cSelectorBenchLogger : public cEventLogger
-{
-public:
-    void EventLoggerReportEvent(const char*) override {}
-    void EventLoggerReportNotification(const char*, int) override {}
-    void EventLoggerReportErrorEvent(const char*) override {}
-    bool HasLoggedErrorEvent() override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
 };
 
 class cSelectorBenchCore : public cAudioCoreRouting
@@ -123,7 +110,7 @@ struct sSelectorBenchRack {
         UninitialiseSyscall();
         cEventLogger::SetInstance(nullptr);
     }
-    cSelectorBenchLogger logger;
+    cBenchNullEventLogger logger;
     cNonVolatileStorageManager storage;
     cSelectorBenchCore core;
     std::unique_ptr<cChannelMapper> mapper;

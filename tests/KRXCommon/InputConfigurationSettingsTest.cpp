@@ -76,6 +76,12 @@ TEST_F(cInputConfigurationTest, WrongVersionIsRefusedAndKeepsWhatWasStored)
         EXPECT_FALSE(InputConfigurationCodec::ReadText(in, stored)) << text.toStdString();
         EXPECT_EQ(stored, Pattern());
     }
+    // Only the low byte of the version counts.
+    QString wrapped = "257\n1\n";
+    QTextStream in(&wrapped);
+    sInputConfigurationSettings read;
+    EXPECT_TRUE(InputConfigurationCodec::ReadText(in, read));
+    EXPECT_TRUE(read.IsPairStereo(0));
     cQZNetMessage shortMessage;
     shortMessage.SetLength(63);
     sInputConfigurationSettings stored = Pattern();

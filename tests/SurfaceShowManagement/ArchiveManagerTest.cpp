@@ -20,8 +20,6 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
 struct sRecordingListener : cArchiveProgressListener {
     void ProgressUpdate(qint64 done, qint64 total) override { mUpdates.emplace_back(done, total); }
     void Finished() override { ++mFinished; }
@@ -29,7 +27,7 @@ struct sRecordingListener : cArchiveProgressListener {
     int mFinished = 0;
 };
 
-class ArchiveManagerTest : public cTraceTest
+class ArchiveManagerTest : public cTraceTest, protected cShowTestFiles
 {
 protected:
     QString Path(const QString& relative) const { return TempPath() + QLatin1Char('/') + relative; }
@@ -180,6 +178,23 @@ TEST_F(ArchiveManagerTest, HostileEntriesAreRefusedAndNothingLandsOutsideTheOutp
             EXPECT_FALSE(QFileInfo(Path("Out/" + path)).isSymLink()) << c.mWhat;
     }
     EXPECT_EQ(TreeBelow(TempPath()).filter(QRegularExpression("^outside")), QStringList());
+}
+
+TEST_F(ArchiveManagerTest, ALinkAlreadyInTheOutputFolderIsNotWrittenThrough)
+{
+    QDir().mkpath(Path("Elsewhere"));
+    QDir().mkpath(Path("Out"));
+    ASSERT_TRUE(QFile::link(Path("Elsewhere"), Path("Out/Show")));
+    WriteRawArchive(Path("plain.tar.gz"), {{"Show/Version.dat", AE_IFREG, "6\n", "", ""}});
+    ExpectError("refused");
+    EXPECT_FALSE(cArchiveManager::Extract(Path("plain.tar.gz"), Path("Out")));
+    EXPECT_TRUE(TreeBelow(Path("Elsewhere")).isEmpty());
+
+    QFile::remove(Path("Out/Show"));
+    QDir().mkpath(Path("Out/Show"));
+    ASSERT_TRUE(QFile::link(Path("Elsewhere/target"), Path("Out/Show/Version.dat")));
+    EXPECT_FALSE(cArchiveManager::Extract(Path("plain.tar.gz"), Path("Out")));
+    EXPECT_TRUE(TreeBelow(Path("Elsewhere")).isEmpty());
 }
 
 TEST_F(ArchiveManagerTest, NoSetIdBitIsRestored)

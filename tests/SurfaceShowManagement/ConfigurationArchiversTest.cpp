@@ -12,9 +12,7 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
-class ConfigurationArchiversTest : public cShowRackFixture
+class ConfigurationArchiversTest : public cShowRackFixture, protected cShowTestFiles
 {
 protected:
     QDir ShowFolder() const { return QDir(TempPath() + "/Tmp/Show"); }

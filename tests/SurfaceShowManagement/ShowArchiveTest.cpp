@@ -13,9 +13,7 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
-class ShowArchiveTest : public cShowManagerFixture
+class ShowArchiveTest : public cShowManagerFixture, protected cShowTestFiles
 {
 protected:
     QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }
@@ -144,6 +142,12 @@ TEST_F(ShowArchiveTest, StoreRefusals)
     EXPECT_EQ(TreeBelow(cFileLocations::UserShowDirectory()), QStringList{"Taken.tar.gz"});
     EXPECT_TRUE(mClient->DataReceivedWithMethod(0x1003).empty());
 
+    // A completion no store of the manager sent lists nothing.
+    ExpectError("archive completion that no store of this manager sent");
+    mClient->Send(0, mManager->GetHandle(), 264, {0});
+    Pump();
+    EXPECT_TRUE(mClient->DataReceivedWithMethod(0x1003).empty());
+
     // "Version.dat" cannot be written: the temporary folder is a file.
     RecursivelyRemoveDirectory(cFileLocations::TempShowDirectory());
     WriteFile(cFileLocations::TempShowDirectory().chopped(1), "in the way");
@@ -172,6 +176,29 @@ TEST_F(ShowArchiveTest, InternalShowsAreOverwrittenAndAFailedPackKeepsTheEarlier
     EXPECT_EQ(ListNames(eShowLocationInternal).size(), 2u);
     EXPECT_EQ(ReadFile(archive), second);
     EXPECT_FALSE(first.isEmpty());
+}
+
+TEST_F(ShowArchiveTest, ShowsGoToTheDriveOnlyWhileItIsThere)
+{
+    Make();
+    PlugUSB(true);
+    EXPECT_EQ(Store("OnStick", 2), 0);
+    EXPECT_EQ(TarList(DriveShows() + "OnStick.tar.gz").filter("Version.dat"), QStringList{"Show/Version.dat"});
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"OnStick"});
+
+    // The drive goes while an area is still being stored.
+    mLast->mHoldBack = true;
+    EXPECT_EQ(Store("Pulled", 2), 0);
+    PlugUSB(false);
+    mClient->ClearReceived();
+    mLast->mArchiveDone = true;
+    ExpectError("the USB drive has gone");
+    ExpectError("could not be written");
+    Tick();
+    Pump();
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1003), std::vector<std::vector<UBYTE>>{{1}});
+    EXPECT_TRUE(KeysReceived(0x1001).empty());
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/" + cFileLocations::USBShowDirectory() + "Pulled.tar.gz"));
 }
 
 TEST_F(ShowArchiveTest, StoreAndRecallCannotOverlap)
@@ -317,6 +344,13 @@ TEST_F(ShowArchiveTest, VersionsAndForce)
             EXPECT_FALSE(mManager->IsRecallInProgress());
         }
     }
+
+    // A "Version.dat" that cannot be opened as a file.
+    WriteRawArchive(User("Folder.tar.gz"), {{"Show/Version.dat", AE_IFDIR, "", "", "", 0755}});
+    mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
+    ExpectError("Could not open file");
+    EXPECT_EQ(Recall("Folder", true), 2);
+    EXPECT_FALSE(mManager->IsRecallInProgress());
 }
 
 TEST_F(ShowArchiveTest, DamagedOrHostileArchivesAreRefusedAndWriteNothingOutside)

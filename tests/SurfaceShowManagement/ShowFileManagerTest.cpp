@@ -13,9 +13,7 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
-class ShowFileManagerTest : public cShowManagerFixture
+class ShowFileManagerTest : public cShowManagerFixture, protected cShowTestFiles
 {
 protected:
     QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }

@@ -17,14 +17,14 @@ void cScriptedArchiver::Archive(QDir showFolder)
 {
     mJournal->push_back("archive " + mName);
     mArchiveDone = !mHoldBack;
-    ShowTestSupport::WriteFile(showFolder.absolutePath() + "/" + QString::fromStdString(mName) + "/" +
+    cShowTestFiles::WriteFile(showFolder.absolutePath() + "/" + QString::fromStdString(mName) + "/" +
                                    QString::fromStdString(mName) + ".dat",
                                QByteArray::fromStdString(mName));
 }
 
 void cScriptedArchiver::Restore(QDir showFolder, UBYTE showVersion)
 {
-    const QByteArray bytes = ShowTestSupport::ReadFile(showFolder.absolutePath() + "/" + QString::fromStdString(mName) +
+    const QByteArray bytes = cShowTestFiles::ReadFile(showFolder.absolutePath() + "/" + QString::fromStdString(mName) +
                                                        "/" + QString::fromStdString(mName) + ".dat");
     mJournal->push_back("restore " + mName + " v" + std::to_string(showVersion) + " " + bytes.toStdString());
     mRestoreDone = !mHoldBack;

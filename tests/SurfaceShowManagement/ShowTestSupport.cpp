@@ -11,9 +11,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-namespace ShowTestSupport {
-
-void WriteRawArchive(const QString& path, const std::vector<sRawEntry>& entries)
+void cShowTestFiles::WriteRawArchive(const QString& path, const std::vector<sRawEntry>& entries)
 {
     archive* writer = archive_write_new();
     archive_write_add_filter_gzip(writer);
@@ -40,7 +38,7 @@ void WriteRawArchive(const QString& path, const std::vector<sRawEntry>& entries)
     archive_write_free(writer);
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
+void cShowTestFiles::WriteFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -48,13 +46,13 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QByteArray ReadFile(const QString& path)
+QByteArray cShowTestFiles::ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QByteArray RunTar(const QStringList& arguments)
+QByteArray cShowTestFiles::RunTar(const QStringList& arguments)
 {
     QProcess tar;
     tar.start(QStringLiteral("tar"), arguments);
@@ -63,7 +61,7 @@ QByteArray RunTar(const QStringList& arguments)
     return tar.readAllStandardOutput();
 }
 
-QStringList TarList(const QString& archive)
+QStringList cShowTestFiles::TarList(const QString& archive)
 {
     QStringList names = QString::fromLocal8Bit(RunTar({QStringLiteral("-tzf"), archive})).split(
         QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -71,7 +69,7 @@ QStringList TarList(const QString& archive)
     return names;
 }
 
-QStringList TreeBelow(const QString& folder)
+QStringList cShowTestFiles::TreeBelow(const QString& folder)
 {
     QStringList paths;
     const QDir base(folder);
@@ -82,5 +80,3 @@ QStringList TreeBelow(const QString& folder)
     paths.sort();
     return paths;
 }
-
-} // namespace ShowTestSupport

@@ -13,9 +13,7 @@
 
 namespace {
 
-using namespace ShowTestSupport;
-
-class StatusRecordArchiverRestorerTest : public cQZNetTest
+class StatusRecordArchiverRestorerTest : public cQZNetTest, protected cShowTestFiles
 {
 protected:
     void DestroyObjects() override

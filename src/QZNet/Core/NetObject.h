@@ -82,7 +82,17 @@ protected:
     cQZNetMessage mSystemMessage;
 
 private:
+    struct sSubscriberIndex;
+
     void SendObjectDeleted(UWORD connectionId, UWORD handle);
+    // Keeps the subscriber index in step with the inform lists.
+    void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+    void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+
+    // The parameters on which each subscriber has entries, so that a deleted
+    // subscriber is taken off its own lists only: an engine object has tens of
+    // thousands of parameters, and soft keys and selectors come and go.
+    sSubscriberIndex* mSubscriberIndex = nullptr;
     cNetObject(const cNetObject&) = delete;
     cNetObject& operator=(const cNetObject&) = delete;
 };

@@ -83,7 +83,8 @@ bool ReadText(QTextStream& stream, sInputConfigurationSettings& settings)
     QString line;
     bool isNumber = false;
     const int version = stream.readLineInto(&line) ? line.trimmed().toInt(&isNumber, 10) : 0;
-    if (!isNumber || version != kTextVersion) {
+    // The version is kept in one byte, as every other line of the file.
+    if (!isNumber || (version & 0xFF) != kTextVersion) {
         QZ_ERROR("Invalid Version Number");
         return false;
     }

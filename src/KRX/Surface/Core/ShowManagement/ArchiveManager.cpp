@@ -8,11 +8,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <memory>
 
 namespace ArchiveManagerLocal {
@@ -64,45 +67,66 @@ tReader OpenReader(const QString& path)
     return reader;
 }
 
-void FillEntry(archive_entry* entry, const QString& path, const QString& name)
+// Owner and group names by id: looking a name up reads the user database,
+// which would otherwise cost more than packing a small file.
+class cArchiveOwnerNames
 {
-    const QFileInfo info(path);
+public:
+    const QByteArray& Owner(const QFileInfo& info) { return Lookup(mOwners, info.ownerId(), info, true); }
+    const QByteArray& Group(const QFileInfo& info) { return Lookup(mGroups, info.groupId(), info, false); }
+
+private:
+    const QByteArray& Lookup(QHash<uint, QByteArray>& names, uint id, const QFileInfo& info, bool owner)
+    {
+        auto it = names.find(id);
+        if (it == names.end())
+            it = names.insert(id, (owner ? info.owner() : info.group()).toLocal8Bit());
+        return it.value();
+    }
+    QHash<uint, QByteArray> mOwners;
+    QHash<uint, QByteArray> mGroups;
+};
+
+void FillEntry(archive_entry* entry, const QFileInfo& info, const QString& name, cArchiveOwnerNames& names)
+{
     archive_entry_set_pathname(entry, QFile::encodeName(name).constData());
     archive_entry_set_size(entry, info.isFile() ? info.size() : 0);
-    archive_entry_set_uname(entry, info.owner().toLocal8Bit().constData());
-    archive_entry_set_gname(entry, info.group().toLocal8Bit().constData());
+    archive_entry_set_uname(entry, names.Owner(info).constData());
+    archive_entry_set_gname(entry, names.Group(info).constData());
     archive_entry_set_atime(entry, info.lastRead().toSecsSinceEpoch(), 0);
     const qint64 created = info.birthTime().isValid() ? info.birthTime().toSecsSinceEpoch()
                                                       : info.metadataChangeTime().toSecsSinceEpoch();
     archive_entry_set_birthtime(entry, created, 0);
     archive_entry_set_ctime(entry, created, 0);
     archive_entry_set_mtime(entry, info.lastModified().toSecsSinceEpoch(), 0);
-    archive_entry_set_filetype(entry, static_cast<unsigned int>(cArchiveManager::GetFileType(path)));
-    archive_entry_set_perm(entry, static_cast<mode_t>(cArchiveManager::GetFilePermissions(path)));
+    archive_entry_set_filetype(entry, static_cast<unsigned int>(cArchiveManager::GetFileType(info)));
+    archive_entry_set_perm(entry, static_cast<mode_t>(cArchiveManager::GetFilePermissions(info)));
 }
 
-// Hands the file's data to the writer in mapped chunks, so memory does not
-// grow with the file. False when the writer refused a chunk; a file that
-// cannot be read is logged and leaves its entry without data.
+// Hands the file's data to the writer in chunks of at most 8 KB, so memory
+// does not grow with the file. The chunks are read rather than mapped: every
+// unmapping costs a TLB flush on each core the process runs on, which made
+// packing a show of a thousand small scene files more than twice as slow.
+// False when the writer refused a chunk; a file that cannot be read is logged
+// and leaves its entry without data.
 bool WriteFileData(archive* writer, const QString& path, qint64& written, qint64 total,
                    cArchiveProgressListener* listener)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         QZ_ERROR("Could not open file %s", qPrintable(path));
         return true;
     }
-    const qint64 size = file.size();
-    for (qint64 offset = 0; offset < size; offset += cArchiveManager::kChunkSize) {
-        const qint64 length = qMin(cArchiveManager::kChunkSize, size - offset);
-        uchar* chunk = file.map(offset, length);
-        if (!chunk) {
+    char chunk[cArchiveManager::kChunkSize];
+    for (;;) {
+        const qint64 length = file.read(chunk, cArchiveManager::kChunkSize);
+        if (length == 0)
+            return true;
+        if (length < 0) {
             QZ_ERROR("Could not read file %s", qPrintable(path));
             return false;
         }
-        const la_ssize_t accepted = archive_write_data(writer, chunk, static_cast<size_t>(length));
-        file.unmap(chunk);
-        if (accepted != length) {
+        if (archive_write_data(writer, chunk, static_cast<size_t>(length)) != length) {
             QZ_ERROR("Could not write the data of %s: %s", qPrintable(path), archive_error_string(writer));
             return false;
         }
@@ -110,13 +134,38 @@ bool WriteFileData(archive* writer, const QString& path, qint64& written, qint64
         if (listener)
             listener->ProgressUpdate(written, total);
     }
-    return true;
 }
 
 bool IsRegularOrFolder(archive_entry* entry)
 {
     const mode_t type = archive_entry_filetype(entry);
     return (type == AE_IFREG || type == AE_IFDIR) && !archive_entry_hardlink(entry) && !archive_entry_symlink(entry);
+}
+
+// True when nothing on the way from the output folder to the entry is a
+// symbolic link, so the entry cannot be written elsewhere through one the
+// folder already held (the archive cannot add any: its links are refused).
+// Folders found sound, or created by this extraction, are remembered, which
+// keeps the check to about one lstat per entry; libarchive's own guard looks
+// at every component of the absolute path for every entry and doubled the
+// time to unpack a show.
+bool HasNoLinkOnTheWay(const QString& root, const QString& name, QSet<QString>& soundFolders)
+{
+    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path = root;
+    for (int i = 0; i < parts.size(); ++i) {
+        path += parts.at(i);
+        const bool last = i == parts.size() - 1;
+        if (last || !soundFolders.contains(path)) {
+            struct stat info {};
+            if (lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode))
+                return false;
+            if (!last)
+                soundFolders.insert(path);
+        }
+        path += QLatin1Char('/');
+    }
+    return true;
 }
 
 // Copies one entry's data to the disk writer, counting it against the cap.
@@ -244,16 +293,18 @@ bool cArchiveManager::Archive(const QStringList& inputPaths, qint64 total, const
     if (listener)
         listener->ProgressUpdate(0, total);
     qint64 written = 0;
+    cArchiveOwnerNames names;
     for (int i = 0; ok && i < inputPaths.size(); ++i) {
+        const QFileInfo info(inputPaths.at(i));
         tEntry entry(archive_entry_new());
-        FillEntry(entry.get(), inputPaths.at(i), entryNames.at(i));
+        FillEntry(entry.get(), info, entryNames.at(i), names);
         if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK) {
             QZ_ERROR("Could not write the entry %s: %s", qPrintable(entryNames.at(i)),
                      archive_error_string(writer.get()));
             ok = false;
             break;
         }
-        if (!QFileInfo(inputPaths.at(i)).isDir())
+        if (!info.isDir())
             ok = WriteFileData(writer.get(), inputPaths.at(i), written, total, listener);
     }
     if (writer && archive_write_close(writer.get()) != ARCHIVE_OK) {
@@ -295,10 +346,10 @@ bool cArchiveManager::Extract(const QString& archivePath, const QString& outputF
     // No owner, ACL or file flags: an archive from elsewhere must not hand
     // out ownership or set-id bits. Paths are made absolute below the output
     // folder here after checking them, so libarchive's own absolute-path
-    // refusal cannot be used; its ".." and symbolic-link guards still are.
+    // refusal cannot be used, and links on the way are checked here too.
     archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM |
-                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    QSet<QString> soundFolders;
     qint64 bytes = 0;
     int entries = 0;
     for (;;) {
@@ -315,7 +366,8 @@ bool cArchiveManager::Extract(const QString& archivePath, const QString& outputF
         }
         const char* rawName = archive_entry_pathname(entry);
         const QString name = rawName ? QFile::decodeName(rawName) : QString();
-        if (!IsSafeEntryName(name, limits.mRequiredFolder) || !IsRegularOrFolder(entry)) {
+        if (!IsSafeEntryName(name, limits.mRequiredFolder) || !IsRegularOrFolder(entry) ||
+            !HasNoLinkOnTheWay(root, name, soundFolders)) {
             QZ_ERROR("Archive %s: entry \"%s\" is not a plain file or folder inside the archive: refused",
                      qPrintable(archivePath), qPrintable(name));
             return false;
@@ -360,9 +412,10 @@ QStringList cArchiveManager::GetFileList(const QString& archivePath)
     return names;
 }
 
-int cArchiveManager::GetFileType(const QString& path)
+int cArchiveManager::GetFileType(const QString& path) { return GetFileType(QFileInfo(path)); }
+
+int cArchiveManager::GetFileType(const QFileInfo& info)
 {
-    const QFileInfo info(path);
     if (info.isFile())
         return AE_IFREG;
     if (info.isSymLink())
@@ -372,9 +425,11 @@ int cArchiveManager::GetFileType(const QString& path)
     return AE_IFREG;
 }
 
-int cArchiveManager::GetFilePermissions(const QString& path)
+int cArchiveManager::GetFilePermissions(const QString& path) { return GetFilePermissions(QFileInfo(path)); }
+
+int cArchiveManager::GetFilePermissions(const QFileInfo& info)
 {
-    const QFile::Permissions p = QFileInfo(path).permissions();
+    const QFile::Permissions p = info.permissions();
     int bits = 0;
     bits |= p.testFlag(QFile::ReadUser) ? 0400 : 0;
     bits |= p.testFlag(QFile::WriteUser) ? 0200 : 0;

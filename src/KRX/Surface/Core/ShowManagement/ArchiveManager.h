@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
 class cArchiveProgressListener;
 
 class cArchiveManager
@@ -66,8 +67,10 @@ public:
 
     // libarchive's file type of the path (a link to a file counts as a file).
     static int GetFileType(const QString& path);
+    static int GetFileType(const QFileInfo& info);
     // The nine rwx bits of the path.
     static int GetFilePermissions(const QString& path);
+    static int GetFilePermissions(const QFileInfo& info);
 
     // Whether an archive's entry name may be written below an output folder:
     // relative, without a ".." component, below the required folder if any.

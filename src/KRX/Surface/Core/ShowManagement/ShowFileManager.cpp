@@ -517,9 +517,16 @@ void cShowFileManager::CheckArchiveComplete()
 
 void cShowFileManager::CompressNewShow()
 {
+    // The drive may have gone while the areas were stored: its folder would
+    // then be a path relative to wherever the process happens to be.
+    const bool driveGone = mShowKey.mLocation == eShowLocationUSB && !IsUSBPresent();
+    if (driveGone) {
+        QZ_ERROR("Show \"%s\": the USB drive has gone", qPrintable(mShowKey.mName));
+        Finished();
+    }
     const QString destination = LocationFolder(mShowKey.mLocation) + mShowKey.mName;
-    const bool written = cArchiveManager::ArchiveDirectory(TempShowFolderPath(), destination,
-                                                           cArchiveManager::eCompressionGzip, this);
+    const bool written = !driveGone && cArchiveManager::ArchiveDirectory(TempShowFolderPath(), destination,
+                                                                         cArchiveManager::eCompressionGzip, this);
     if (mShowKey.mLocation == eShowLocationUSB)
         SyncFS();
     RemoveTempDirectory();

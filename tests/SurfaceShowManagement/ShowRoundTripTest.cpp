@@ -1,0 +1,177 @@
+// A show stored from and recalled into the rack's real objects: the identity
+// takes the show's configurations, the discovery object reports them back,
+// and "Last Show Recalled Manager" ends up holding the show's name.
+#include "ShowTestSupport.h"
+#include "support/QZTestFixture.h"
+
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/KRXCommon/Surface/ApplicationStageboxInterface.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
+#include "KRX/StageBox/Core/LastShowRecalledManager.h"
+#include "KRX/Surface/Core/ShowManagement/ShowApplicationInterface.h"
+#include "KRX/Surface/Core/ShowManagement/ShowFileManager.h"
+#include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
+#include "support/ProbeNetObject.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The audio core is present; the engine it would rebuild is not needed here.
+struct sShowTestAudioCore : cNolbaIdentificationAudioCore {
+    void NewMixerConfiguration(const sMixerConfigurationSettings&) override {}
+    void NewInputStereoConfiguration(const sInputConfigurationSettings&) override {}
+    void LoadOfflineCorvexDevice(UBYTE) override {}
+};
+
+class ShowRoundTripTest : public cQZNetTest,
+                          protected cShowTestFiles,
+                          public cNolbaIdentificationRoot,
+                          public cApplicationStageboxInterface,
+                          public cShowApplicationInterface,
+                          public cShowSurfaceInterface
+{
+protected:
+    // The rack root, the application and the surface around the objects under test.
+    UBYTE GetBootStatus() const override { return 0; } // booted: the engine links follow
+    void NewMixerConfiguration(bool) override {}
+    void NewMixerConfiguration(bool skipSceneCheck, bool) override
+    {
+        if (mManager)
+            mManager->NewMixerConfiguration(skipSceneCheck);
+    }
+    void NewInputConfiguration() override
+    {
+        if (mManager)
+            mManager->NewInputConfiguration();
+    }
+    void StageBoxConnectionTimeout() override {}
+    void StageBoxInitialEnquiryComplete() override {}
+    void StageBoxVersionMissmatch() override {}
+    void StageBoxUnitTypeInvalid() override {}
+    cUSBHotPlugFileManager* GetUSBHotPlugFileManager() override { return mUSB.get(); }
+    cShowRecallSceneInterface* GetSceneManagerIntermediate() override { return nullptr; }
+
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Audio Core SRAM", 0x10000, false, true);
+        mIdentity = std::make_unique<cNolbaIdentification>(this, *mStorage);
+        mIdentity->SetACDM(&mAudioCore);
+        mLastShow = std::make_unique<cLastShowRecalledManager>();
+        mUSB = std::make_unique<cUSBHotPlugFileManager>();
+        mClient = std::make_unique<cProbeNetObject>("Show Client", 9);
+        // Rack objects the discovery object links to that play no part in shows.
+        mMapper = std::make_unique<cProbeNetObject>("Channel Mapper", 0x200);
+        mMIDI = std::make_unique<cProbeNetObject>("MIDI Manager", 8);
+        AllowError("UpdateNewObject needs overloading"); // the stand-ins hold no values
+        cDiscovery::Instance()->Connect("", this, false);
+        for (int i = 0; i < 100 && Discovery()->IsInitialEnquiryPending(); ++i)
+            Tick();
+        ASSERT_FALSE(Discovery()->IsInitialEnquiryPending());
+        LinkAll();
+        mManager = std::make_unique<cShowFileManager>(this, this);
+        LinkAll();
+    }
+    void DestroyObjects() override
+    {
+        mManager.reset();
+        cDiscovery::DeleteInstance();
+        mClient.reset();
+        mMapper.reset();
+        mMIDI.reset();
+        mUSB.reset();
+        mLastShow.reset();
+        mIdentity.reset();
+        mStorage.reset();
+    }
+    cStageBoxDiscoveryObjectBase* Discovery() { return cDiscovery::Instance()->GetStageBoxDiscoveryObject(); }
+    int Ask(UWORD method, std::vector<UBYTE> data, UWORD reply)
+    {
+        mClient->ClearReceived();
+        mClient->Send(0, mManager->GetHandle(), method, data);
+        Pump();
+        const auto replies = mClient->DataReceivedWithMethod(reply);
+        return replies.size() == 1 && replies[0].size() == 1 ? replies[0][0] : -1;
+    }
+    static std::vector<UBYTE> Key(const char* name, UBYTE location, int extra = -1)
+    {
+        std::vector<UBYTE> bytes(41, 0);
+        memcpy(bytes.data(), name, strlen(name));
+        bytes[17] = location;
+        if (extra >= 0)
+            bytes.push_back(static_cast<UBYTE>(extra));
+        return bytes;
+    }
+    // The rack takes a configuration as any client would set it.
+    void SetRack(const sMixerConfigurationSettings& mixer, int stereoPair)
+    {
+        Discovery()->SendMixerConfigurationSetMessage(&mixer, false);
+        sInputConfigurationSettings input;
+        if (stereoPair >= 0)
+            input.mIPStereoConfiguration.mStereo[stereoPair] = 1;
+        Discovery()->SendInputConfigurationSetMessage(&input);
+        Pump();
+        ASSERT_EQ(mIdentity->GetMixerConfiguration(), mixer);
+        ASSERT_EQ(Discovery()->GetMixerConfiguration(), mixer);
+    }
+
+    sShowTestAudioCore mAudioCore;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cNolbaIdentification> mIdentity;
+    std::unique_ptr<cLastShowRecalledManager> mLastShow;
+    std::unique_ptr<cUSBHotPlugFileManager> mUSB;
+    std::unique_ptr<cProbeNetObject> mClient, mMapper, mMIDI;
+    std::unique_ptr<cShowFileManager> mManager;
+};
+
+TEST_F(ShowRoundTripTest, TheRackTakesBackTheStoredConfigurationsAndTheShowName)
+{
+    AllowError("Could not get SceneManagerIntermediate"); // the surface has none here
+    sMixerConfigurationSettings stored;
+    stored.mNumberOfMonoGroups = 8;
+    stored.mNumberOfStereoAuxes = 4;
+    stored.mNumberOfMonoFXSends = 2;
+    stored.mMainMixMode = 1;
+    stored.mNumberOfPAFLs = 1;
+    SetRack(stored, 3);
+    Discovery()->SetMIDIChannelNumber(7);
+
+    ASSERT_EQ(Ask(257, Key("Round Trip", 1), 263), 0);
+    Pump();
+    const QString archive = cFileLocations::UserShowDirectory() + "Round Trip.tar.gz";
+    ASSERT_TRUE(QFileInfo::exists(archive));
+    EXPECT_EQ(TarList(archive).filter("MixConfig.dat"), QStringList{"Show/MixConfig/MixConfig.dat"});
+    EXPECT_EQ(RunTar({"-xzOf", archive, "Show/MIDI/MIDISettings.dat"}), QByteArray("1\n7\n"));
+
+    sMixerConfigurationSettings other;
+    other.mNumberOfMonoAuxes = 16;
+    other.mMainMixMode = 3;
+    SetRack(other, -1);
+    Discovery()->SetMIDIChannelNumber(1);
+
+    ASSERT_EQ(Ask(258, Key("Round Trip", 1, 0), 265), 0);
+    Pump();
+    EXPECT_EQ(mIdentity->GetMixerConfiguration(), stored);
+    EXPECT_TRUE(mIdentity->GetInputConfiguration().IsPairStereo(3));
+    EXPECT_EQ(Discovery()->GetMIDIChannel(), 7);
+    EXPECT_FALSE(mManager->IsRecallInProgress());
+    EXPECT_EQ(mLastShow->GetLastShowName(), "Round Trip");
+    EXPECT_EQ(ReadFile(cFileLocations::StageBoxLastRecalledShowFilePath()), QByteArray("Round Trip\n"));
+    EXPECT_EQ(mManager->GetCurrentShowName(), "Round Trip");
+
+    // The same configuration again: the rack reports it unchanged and the recall still ends.
+    ASSERT_EQ(Ask(258, Key("Round Trip", 1, 0), 265), 0);
+    Pump();
+    EXPECT_FALSE(mManager->IsRecallInProgress());
+}
+
+} // namespace
