@@ -49,32 +49,32 @@ TEST_F(SceneMiscArchiverRestorerTest, AStoreCarriesTheFiveKindsOfFileAndNothingE
 {
     for (const char* name : {"Cuelist.dat", "Gig.cue", "Tour.cue", "SceneUpdateFilters.dat", "Notes.txt",
                              "Gig.cue.bak", "CUELIST.DAT", "Surface/Scene 1.dat"})
-        ShowTestSupport::WriteFile(Scenes() + name, QByteArray(name));
+        cShowTestFiles::WriteFile(Scenes() + name, QByteArray(name));
     mCueLists.mName = "Gig";
     mCueLists.mDirty = true;
     cSceneMiscArchiverRestorer archiver(&mCueLists, Scenes());
     archiver.Archive(ShowFolder());
     EXPECT_TRUE(archiver.GetArchiveComplete());
-    EXPECT_EQ(ShowTestSupport::TreeBelow(ShowScenes()),
+    EXPECT_EQ(cShowTestFiles::TreeBelow(ShowScenes()),
               (QStringList{"Cuelist.dat", "Gig.cue", "LastLoadedCuelist.dat", "SceneUpdateFilters.dat", "Tour.cue"}));
-    EXPECT_EQ(ShowTestSupport::ReadFile(ShowScenes() + "LastLoadedCuelist.dat"), QByteArray("Gig\ntrue\n"));
-    EXPECT_EQ(ShowTestSupport::ReadFile(ShowScenes() + "Gig.cue"), QByteArray("Gig.cue"));
+    EXPECT_EQ(cShowTestFiles::ReadFile(ShowScenes() + "LastLoadedCuelist.dat"), QByteArray("Gig\ntrue\n"));
+    EXPECT_EQ(cShowTestFiles::ReadFile(ShowScenes() + "Gig.cue"), QByteArray("Gig.cue"));
 }
 
 TEST_F(SceneMiscArchiverRestorerTest, ARecallReplacesTheFilesAndHandsBackTheNameAndFlag)
 {
-    ShowTestSupport::WriteFile(Scenes() + "Old.cue", "old");
-    ShowTestSupport::WriteFile(Scenes() + "Cuelist.dat", "old current");
-    ShowTestSupport::WriteFile(Scenes() + "Keep.txt", "kept");
-    ShowTestSupport::WriteFile(ShowScenes() + "Cuelist.dat", "show current");
-    ShowTestSupport::WriteFile(ShowScenes() + "LastLoadedCuelist.dat", "A name longer than twenty\nTrue\n");
+    cShowTestFiles::WriteFile(Scenes() + "Old.cue", "old");
+    cShowTestFiles::WriteFile(Scenes() + "Cuelist.dat", "old current");
+    cShowTestFiles::WriteFile(Scenes() + "Keep.txt", "kept");
+    cShowTestFiles::WriteFile(ShowScenes() + "Cuelist.dat", "show current");
+    cShowTestFiles::WriteFile(ShowScenes() + "LastLoadedCuelist.dat", "A name longer than twenty\nTrue\n");
     cSceneMiscArchiverRestorer archiver(&mCueLists, Scenes());
     archiver.Restore(ShowFolder(), 6);
     EXPECT_TRUE(archiver.GetRestoreComplete());
     // A show without named lists leaves none behind.
     EXPECT_FALSE(QFile::exists(Scenes() + "Old.cue"));
-    EXPECT_EQ(ShowTestSupport::ReadFile(Scenes() + "Cuelist.dat"), QByteArray("show current"));
-    EXPECT_EQ(ShowTestSupport::ReadFile(Scenes() + "Keep.txt"), QByteArray("kept"));
+    EXPECT_EQ(cShowTestFiles::ReadFile(Scenes() + "Cuelist.dat"), QByteArray("show current"));
+    EXPECT_EQ(cShowTestFiles::ReadFile(Scenes() + "Keep.txt"), QByteArray("kept"));
     ASSERT_EQ(mCueLists.mRestored, 1);
     EXPECT_EQ(mCueLists.mRestoredName, "A name longer than t");
     EXPECT_FALSE(mCueLists.mRestoredDirty);
@@ -82,16 +82,16 @@ TEST_F(SceneMiscArchiverRestorerTest, ARecallReplacesTheFilesAndHandsBackTheName
 
 TEST_F(SceneMiscArchiverRestorerTest, AShowWithoutTheNameFileDoesNotTellTheIntermediary)
 {
-    ShowTestSupport::WriteFile(ShowScenes() + "Set.cue", "set");
+    cShowTestFiles::WriteFile(ShowScenes() + "Set.cue", "set");
     cSceneMiscArchiverRestorer archiver(&mCueLists, Scenes());
     ExpectError("LastLoadedCuelist.dat");
     archiver.Restore(ShowFolder(), 6);
-    EXPECT_EQ(ShowTestSupport::ReadFile(Scenes() + "Set.cue"), QByteArray("set"));
+    EXPECT_EQ(cShowTestFiles::ReadFile(Scenes() + "Set.cue"), QByteArray("set"));
     EXPECT_EQ(mCueLists.mRestored, 0);
 
     // A link among the show's files is not followed.
     QFile::link(TempPath() + "/secret", ShowScenes() + "Link.cue");
-    ShowTestSupport::WriteFile(TempPath() + "/secret", "secret");
+    cShowTestFiles::WriteFile(TempPath() + "/secret", "secret");
     AllowError("Could not open file");
     archiver.Restore(ShowFolder(), 6);
     EXPECT_FALSE(QFile::exists(Scenes() + "Link.cue"));

@@ -78,7 +78,7 @@ TEST_F(SceneSafesArchiverRestorerTest, TheSurfaceSafesFileIsTwoBytesAndTheRecord
     QBuffer form;
     form.open(QIODevice::WriteOnly);
     safes.Write(form);
-    EXPECT_EQ(ShowTestSupport::ReadFile(SurfaceFile()), QByteArray("\x01\x01", 2) + form.data());
+    EXPECT_EQ(cShowTestFiles::ReadFile(SurfaceFile()), QByteArray("\x01\x01", 2) + form.data());
 
     // Recalled: the status goes back to the safe manager as it came.
     mSurfaceSafes->ClearReceived();
@@ -96,7 +96,7 @@ TEST_F(SceneSafesArchiverRestorerTest, TheRacksSafesRoundTripThroughItsSafeManag
     mRackArchiver->Archive(ShowFolder());
     Pump();
     ASSERT_TRUE(mRackArchiver->GetArchiveComplete());
-    ASSERT_EQ(ShowTestSupport::ReadFile(RackFile()).left(2), QByteArray("\x01\x01", 2));
+    ASSERT_EQ(cShowTestFiles::ReadFile(RackFile()).left(2), QByteArray("\x01\x01", 2));
 
     mRackSafes->SetGangingSafe(false);
     mRackSafes->SetPreampSafe(7, false);
@@ -135,11 +135,11 @@ TEST_F(SceneSafesArchiverRestorerTest, FailuresLeaveTheSafesOutOrUnchanged)
     ExpectError("SurfaceSceneSafes.dat does not exist");
     mSurfaceArchiver->Restore(ShowFolder(), 6);
     VerifyAndClearErrors();
-    ShowTestSupport::WriteFile(SurfaceFile(), QByteArray("\x02\x01", 2) + QByteArray(172, '\x01'));
+    cShowTestFiles::WriteFile(SurfaceFile(), QByteArray("\x02\x01", 2) + QByteArray(172, '\x01'));
     ExpectError("Invalid Surface Global Scene Safes Version: 2");
     mSurfaceArchiver->Restore(ShowFolder(), 6);
     VerifyAndClearErrors();
-    ShowTestSupport::WriteFile(SurfaceFile(), QByteArray("\x01\x01\x09", 3));
+    cShowTestFiles::WriteFile(SurfaceFile(), QByteArray("\x01\x01\x09", 3));
     ExpectError("Invalid Surface Scene Safes Or Recall Filter Version: 9");
     mSurfaceArchiver->Restore(ShowFolder(), 6);
     Pump();
