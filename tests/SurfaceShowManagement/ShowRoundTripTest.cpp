@@ -136,6 +136,10 @@ protected:
 TEST_F(ShowRoundTripTest, TheRackTakesBackTheStoredConfigurationsAndTheShowName)
 {
     AllowError("Could not get SceneManagerIntermediate"); // the surface has none here
+    // Nor has either unit a scene safe manager: the safes areas are left out.
+    AllowError("Scene Safe Archiver Restorer::Seek Failed / Incomplete.");
+    AllowError("M_REPLY_FAIL, in State 0");
+    AllowError("SceneSafes.dat does not exist");
     sMixerConfigurationSettings stored;
     stored.mNumberOfMonoGroups = 8;
     stored.mNumberOfStereoAuxes = 4;

@@ -37,7 +37,8 @@ public:
 
 protected:
     void GetStatus();
-    void StoreStatus(cQZNetMessage& reply);
+    // Writes the record's area file; an area with a file of its own overrides it.
+    virtual void StoreStatus(cQZNetMessage& reply);
     void SetStatus(QTextStream& stream);
 
     bool mArchiveComplete;

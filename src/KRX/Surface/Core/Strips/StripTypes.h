@@ -50,7 +50,6 @@ enum eChannelStripShiftMode : int {
     eShiftMode2 = 2,
 };
 
-
 // The pop-ups a bank asks the touch screen for while an assign mode runs.
 enum eNotificationPopupTextCodes : UWORD {
     eNotificationResetFreezeInLayers = 0,
