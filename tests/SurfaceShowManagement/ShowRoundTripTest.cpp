@@ -73,6 +73,10 @@ protected:
         mMapper = std::make_unique<cProbeNetObject>("Channel Mapper", 0x200);
         mMIDI = std::make_unique<cProbeNetObject>("MIDI Manager", 8);
         AllowError("UpdateNewObject needs overloading"); // the stand-ins hold no values
+        // The areas whose objects this system lacks are left out of the show.
+        AllowError("M_REPLY_FAIL, in State");
+        AllowError("Seek Failed / Incomplete.");
+        AllowError("Could not read from file");
         cDiscovery::Instance()->Connect("", this, false);
         for (int i = 0; i < 100 && Discovery()->IsInitialEnquiryPending(); ++i)
             Tick();

@@ -1,12 +1,20 @@
 #include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
 
+#include "KRX/Surface/Core/ShowManagement/AudioClockSourceArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/WordClockOutArchiverRestorer.h"
 
 namespace ShowAreaArchivers {
 
 tShowArchiverList Create(const QString& rackPrefix)
 {
-    (void)rackPrefix;
+    const QByteArray prefix = rackPrefix.toLocal8Bit();
+    const char* rack = prefix.constData();
     tShowArchiverList list;
     // The order is the restore order: libraries, custom metering, quick names,
     // preferences, signal generator, talkback, input and mix PEQ attributes,
@@ -15,7 +23,17 @@ tShowArchiverList Create(const QString& rackPrefix)
     // settings, preamp options, scenes, scene side files, processing
     // ordering, metering repeater, the surface's and the rack's remote
     // controllers. Each area takes its place here as it is built.
+    list.push_back(std::make_unique<cSignalGeneratorArchiverRestorer>(rack));
+    list.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(rack, "Input PEQ Attributes Archiver Restorer",
+                                                                    cPEQAttributesArchiverRestorer::kInputObjectName));
+    list.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(rack, "Mix PEQ Attributes Archiver Restorer",
+                                                                    cPEQAttributesArchiverRestorer::kMixObjectName));
+    list.push_back(std::make_unique<cAudioClockSourceArchiverRestorer>(rack));
+    list.push_back(std::make_unique<cWordClockOutArchiverRestorer>(rack));
+    list.push_back(std::make_unique<cSurfaceAESSampleRateArchiverRestorer>());
     list.push_back(std::make_unique<cMIDISettingsArchiverRestorer>());
+    list.push_back(std::make_unique<cBankSwitcherManagerArchiverRestorer>());
+    list.push_back(std::make_unique<cMeteringRepeaterArchiverRestorer>());
     return list;
 }
 
