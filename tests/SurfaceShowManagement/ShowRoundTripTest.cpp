@@ -14,6 +14,7 @@
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
 #include "KRX/StageBox/Core/LastShowRecalledManager.h"
 #include "KRX/Surface/Core/ShowManagement/ShowApplicationInterface.h"
+#include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/ShowFileManager.h"
 #include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
 #include "support/ProbeNetObject.h"
@@ -73,16 +74,16 @@ protected:
         mMapper = std::make_unique<cProbeNetObject>("Channel Mapper", 0x200);
         mMIDI = std::make_unique<cProbeNetObject>("MIDI Manager", 8);
         AllowError("UpdateNewObject needs overloading"); // the stand-ins hold no values
-        // The areas whose objects this system lacks are left out of the show.
-        AllowError("M_REPLY_FAIL, in State");
-        AllowError("Seek Failed / Incomplete.");
-        AllowError("Could not read from file");
         cDiscovery::Instance()->Connect("", this, false);
         for (int i = 0; i < 100 && Discovery()->IsInitialEnquiryPending(); ++i)
             Tick();
         ASSERT_FALSE(Discovery()->IsInitialEnquiryPending());
         LinkAll();
-        mManager = std::make_unique<cShowFileManager>(this, this);
+        // Of the areas after the configurations, only the MIDI settings live
+        // in this system (the others' objects would keep the builder waiting).
+        tShowArchiverList areas;
+        areas.push_back(std::make_unique<cMIDISettingsArchiverRestorer>());
+        mManager = std::make_unique<cShowFileManager>(this, this, std::move(areas));
         LinkAll();
     }
     void DestroyObjects() override

@@ -4,9 +4,13 @@
 #include "KRX/Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/PreAmpOptionArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/ProcessingOrderingArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/WordClockOutArchiverRestorer.h"
 
 namespace ShowAreaArchivers {
@@ -24,6 +28,7 @@ tShowArchiverList Create(const QString& rackPrefix)
     // ordering, metering repeater, the surface's and the rack's remote
     // controllers. Each area takes its place here as it is built.
     list.push_back(std::make_unique<cSignalGeneratorArchiverRestorer>(rack));
+    list.push_back(std::make_unique<cTalkbackArchiverRestorer>(rackPrefix));
     list.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(rack, "Input PEQ Attributes Archiver Restorer",
                                                                     cPEQAttributesArchiverRestorer::kInputObjectName));
     list.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(rack, "Mix PEQ Attributes Archiver Restorer",
@@ -33,6 +38,9 @@ tShowArchiverList Create(const QString& rackPrefix)
     list.push_back(std::make_unique<cSurfaceAESSampleRateArchiverRestorer>());
     list.push_back(std::make_unique<cMIDISettingsArchiverRestorer>());
     list.push_back(std::make_unique<cBankSwitcherManagerArchiverRestorer>());
+    list.push_back(std::make_unique<cPAFLSettingsArchiverRestorer>(rackPrefix));
+    list.push_back(std::make_unique<cPreAmpOptionArchiverRestorer>(rackPrefix));
+    list.push_back(std::make_unique<cProcessingOrderingArchiverRestorer>(rackPrefix));
     list.push_back(std::make_unique<cMeteringRepeaterArchiverRestorer>());
     return list;
 }
