@@ -10,12 +10,13 @@
 #include "KRX/Surface/Core/ShowManagement/ProcessingOrderingArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SurfaceFileArchiverRestorers.h"
 #include "KRX/Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/WordClockOutArchiverRestorer.h"
 
 namespace ShowAreaArchivers {
 
-tShowArchiverList Create(const QString& rackPrefix)
+tShowArchiverList Create(const QString& rackPrefix, cShowSurfaceInterface* surface)
 {
     const QByteArray prefix = rackPrefix.toLocal8Bit();
     const char* rack = prefix.constData();
@@ -27,6 +28,10 @@ tShowArchiverList Create(const QString& rackPrefix)
     // settings, preamp options, scenes, scene side files, processing
     // ordering, metering repeater, the surface's and the rack's remote
     // controllers. Each area takes its place here as it is built.
+    list.push_back(std::make_unique<cLibraryArchiverRestorer>(surface));
+    list.push_back(std::make_unique<cCustomMeteringArchiverRestorer>(surface));
+    list.push_back(std::make_unique<cQuickNameArchiverRestorer>(surface));
+    list.push_back(std::make_unique<cPreferencesArchiverRestorer>(surface));
     list.push_back(std::make_unique<cSignalGeneratorArchiverRestorer>(rack));
     list.push_back(std::make_unique<cTalkbackArchiverRestorer>(rackPrefix));
     list.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(rack, "Input PEQ Attributes Archiver Restorer",

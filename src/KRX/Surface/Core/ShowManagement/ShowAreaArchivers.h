@@ -7,10 +7,12 @@
 #include <vector>
 
 class cArchiverRestorerBase;
+class cShowSurfaceInterface;
 
 using tShowArchiverList = std::vector<std::unique_ptr<cArchiverRestorerBase>>;
 
 namespace ShowAreaArchivers {
-// rackPrefix: the mix-rack path prefix the rack's areas seek their objects under.
-tShowArchiverList Create(const QString& rackPrefix);
+// rackPrefix: the mix-rack path prefix the rack's areas seek their objects
+// under; surface: gives the owners of the areas a recall hands over whole.
+tShowArchiverList Create(const QString& rackPrefix, cShowSurfaceInterface* surface);
 } // namespace ShowAreaArchivers

@@ -1,5 +1,9 @@
 #pragma once
 // What the show file manager needs of the surface root, which owns it.
+class cCustomMeteringShowLoader;
+class cLibraryFileManager;
+class cPreferencesShowLoader;
+class cQuickNameShowLoader;
 class cShowRecallSceneInterface;
 
 class cShowSurfaceInterface
@@ -8,4 +12,10 @@ public:
     virtual ~cShowSurfaceInterface() = default;
     // The surface's scene manager intermediate; none while the surface has none.
     virtual cShowRecallSceneInterface* GetSceneManagerIntermediate() = 0;
+    // The owners of the areas a recall hands over whole; none while the
+    // surface has not made them.
+    virtual cLibraryFileManager* GetLibraryFileManager() { return nullptr; }
+    virtual cCustomMeteringShowLoader* GetCustomMeteringManager() { return nullptr; }
+    virtual cQuickNameShowLoader* GetQuickNameManager() { return nullptr; }
+    virtual cPreferencesShowLoader* GetPreferencesManager() { return nullptr; }
 };
