@@ -2,6 +2,7 @@
 
 #include "KRX/Surface/Core/ShowManagement/AudioClockSourceArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/IPCtlrArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
@@ -27,7 +28,8 @@ tShowArchiverList Create(const QString& rackPrefix, cShowSurfaceInterface* surfa
     // settings, the rack's and the surface's scene safes, fader banks, PAFL
     // settings, preamp options, scenes, scene side files, processing
     // ordering, metering repeater, the surface's and the rack's remote
-    // controllers. Each area takes its place here as it is built.
+    // controllers. The scene, scene side-file and scene-safe areas join in
+    // their places as they are built.
     list.push_back(std::make_unique<cLibraryArchiverRestorer>(surface));
     list.push_back(std::make_unique<cCustomMeteringArchiverRestorer>(surface));
     list.push_back(std::make_unique<cQuickNameArchiverRestorer>(surface));
@@ -47,6 +49,10 @@ tShowArchiverList Create(const QString& rackPrefix, cShowSurfaceInterface* surfa
     list.push_back(std::make_unique<cPreAmpOptionArchiverRestorer>(rackPrefix));
     list.push_back(std::make_unique<cProcessingOrderingArchiverRestorer>(rackPrefix));
     list.push_back(std::make_unique<cMeteringRepeaterArchiverRestorer>());
+    list.push_back(std::make_unique<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", "",
+                                                             "Surface IP Ctlr Manager Holder", "Surface"));
+    list.push_back(std::make_unique<cIPCtlrArchiverRestorer>("StageBox IP Controller Archiver Restorer", rack,
+                                                             "StageBox IP Ctlr Manager Holder", "Stagebox"));
     return list;
 }
 
