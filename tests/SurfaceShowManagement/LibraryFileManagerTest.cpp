@@ -235,6 +235,9 @@ TEST_F(LibraryFileManagerTest, StoreRenameMoveAndDeleteKeepTheListsAndFilesInSte
     EXPECT_EQ(Names(eLibraryLocationUser), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(ReadFile(UserFile()), "2\n" + CompRecord("A", "9,") + CompRecord("B") + CompRecord("C"));
     EXPECT_TRUE(Methods().empty()); // the sender is not told its own request
+    // Each later write shows the library as it is now.
+    Send(0x1002, CompMessage("B", eLibraryLocationUser, {8}));
+    EXPECT_EQ(ReadFile(UserFile()), "2\n" + CompRecord("A", "9,") + CompRecord("B", "8,") + CompRecord("C"));
 
     // A rename moves the library to the end.
     Send(0x1003, UpdateMessage("A", eLibraryLocationUser, "Z", eLibraryLocationUser));
@@ -250,7 +253,7 @@ TEST_F(LibraryFileManagerTest, StoreRenameMoveAndDeleteKeepTheListsAndFilesInSte
     // A move to the factory location rewrites both files.
     Send(0x1003, UpdateMessage("B", eLibraryLocationUser, "B", eLibraryLocationFactory));
     EXPECT_EQ(Names(eLibraryLocationFactory), QStringList{"B"});
-    EXPECT_EQ(ReadFile(FactoryFile()), "2\n" + CompRecord("B"));
+    EXPECT_EQ(ReadFile(FactoryFile()), "2\n" + CompRecord("B", "8,"));
     EXPECT_EQ(ReadFile(UserFile()), "2\n" + CompRecord("C") + CompRecord("Z", "9,"));
 
     Send(0x1001, KeyMessage("C", eLibraryLocationUser, eLibraryTypeComp));

@@ -79,6 +79,17 @@ cLibraryData* cLibraryFileManager::GetLibraryData(const sLibraryKey& key) const
     return nullptr;
 }
 
+cLibraryFileManager::sLibraryEntry* cLibraryFileManager::FindEntry(const sLibraryKey& key)
+{
+    tLibraryList* list = ListOf(key.mLocation);
+    if (!list)
+        return nullptr;
+    for (sLibraryEntry& entry : *list)
+        if (entry->GetKey() == key)
+            return &entry;
+    return nullptr;
+}
+
 bool cLibraryFileManager::CheckLibraryIsUnique(const sLibraryKey& key) const { return !GetLibraryData(key); }
 
 bool cLibraryFileManager::AddLibrary(std::unique_ptr<cLibraryData>& library)
@@ -86,7 +97,7 @@ bool cLibraryFileManager::AddLibrary(std::unique_ptr<cLibraryData>& library)
     tLibraryList* list = ListOf(library->GetKey().mLocation);
     if (!list || !CheckLibraryIsUnique(library->GetKey()))
         return false;
-    list->push_back(std::move(library));
+    list->emplace_back(std::move(library));
     return true;
 }
 
@@ -172,12 +183,13 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     if (!QDir().mkpath(folder))
         QZ_ERROR("Could not create directory %s", qPrintable(folder));
 
-    QByteArray text;
-    {
-        QTextStream stream(&text, QIODevice::WriteOnly);
-        stream << kFileVersion << '\n';
-        for (const auto& library : mLibraries[location])
-            stream << kRecordLine << '\n' << *library << '\n';
+    QByteArray text = QByteArray::number(kFileVersion) + '\n';
+    for (sLibraryEntry& entry : mLibraries[location]) {
+        if (entry.mRecord.isEmpty()) {
+            QTextStream stream(&entry.mRecord, QIODevice::WriteOnly);
+            stream << kRecordLine << '\n' << *entry << '\n';
+        }
+        text += entry.mRecord;
     }
     // Written aside and renamed over the old file: a crash or a pulled drive
     // mid-write leaves the old file whole.
@@ -445,8 +457,9 @@ bool cLibraryFileManager::AddLibrary(const cQZNetMessage& message)
         QZ_ERROR("Unexpected data sizes, %d != %d", count, objects);
         return false;
     }
-    if (cLibraryData* existing = GetLibraryData(key)) {
-        existing->AddAllLibraryData(entries);
+    if (sLibraryEntry* existing = FindEntry(key)) {
+        (*existing)->AddAllLibraryData(entries);
+        existing->mRecord.clear();
     } else {
         auto library = std::make_unique<cLibraryData>(key);
         library->AddAllLibraryData(entries);
@@ -488,10 +501,11 @@ bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
         LogNotUnique(newKey);
         return true;
     }
-    std::unique_ptr<cLibraryData> library = std::move(*it);
+    sLibraryEntry entry = std::move(*it);
     from.erase(it);
-    library->UpdateKey(newKey.mName, newKey.mLocation);
-    mLibraries[newKey.mLocation].push_back(std::move(library));
+    entry->UpdateKey(newKey.mName, newKey.mLocation);
+    entry.mRecord.clear();
+    mLibraries[newKey.mLocation].push_back(std::move(entry));
     UpdateLibraryFile(oldKey.mLocation);
     if (newKey.mLocation != oldKey.mLocation)
         UpdateLibraryFile(newKey.mLocation);

@@ -16,15 +16,15 @@
 // from 22 the entries (UWORD length and bytes); update: 0 old name, 19 old
 // location, 20 type, 21 new name, 40 new location. Every request is checked
 // against its length and fields before anything is read or changed.
-#include "KRX/KRXCommon/Surface/LibraryKey.h"
+#include "KRX/KRXCommon/Surface/LibraryData.h"
 #include "QZNet/Core/NetObject.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-class cLibraryData;
 class cUSBHotPlugFileManager;
 class QFile;
 class QTextStream;
@@ -57,7 +57,19 @@ public:
         M_USB_PRESENT = 0x1009,
     };
 
-    using tLibraryList = std::vector<std::unique_ptr<cLibraryData>>;
+    // One library with its record as the library file holds it, kept so that
+    // a change rewrites the file without formatting every library again.
+    struct sLibraryEntry {
+        explicit sLibraryEntry(std::unique_ptr<cLibraryData> data) : mData(std::move(data)) {}
+        cLibraryData* operator->() const { return mData.get(); }
+        cLibraryData& operator*() const { return *mData; }
+        cLibraryData* get() const { return mData.get(); }
+
+        std::unique_ptr<cLibraryData> mData;
+        // Empty until the file is written; cleared by every change of the library.
+        QByteArray mRecord;
+    };
+    using tLibraryList = std::vector<sLibraryEntry>;
 
     // The factory and user files are loaded at once; the USB state arrives
     // through the link to the hot-plug file manager.
@@ -90,6 +102,7 @@ public:
 
 private:
     tLibraryList* ListOf(eLibraryLocation location);
+    sLibraryEntry* FindEntry(const sLibraryKey& key);
     void ValidateVersionString(eLibraryLocation location);
     // False when the file's version cannot be read (nothing loaded).
     bool LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location);
