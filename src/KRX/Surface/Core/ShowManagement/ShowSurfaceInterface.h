@@ -2,6 +2,10 @@
 // What the show file manager needs of the surface root, which owns it.
 class cCueListShowInterface;
 class cSceneArchiveIntermediateInterface;
+class cCustomMeteringShowLoader;
+class cLibraryFileManager;
+class cPreferencesShowLoader;
+class cQuickNameShowLoader;
 class cShowRecallSceneInterface;
 
 class cShowSurfaceInterface
@@ -14,4 +18,11 @@ public:
     // none leaves those areas out of the show.
     virtual cSceneArchiveIntermediateInterface* GetSceneArchiveIntermediate() { return nullptr; }
     virtual cCueListShowInterface* GetCueLists() { return nullptr; }
+
+    // The owners of the areas a recall hands over whole; none while the
+    // surface has not made them.
+    virtual cLibraryFileManager* GetLibraryFileManager() { return nullptr; }
+    virtual cCustomMeteringShowLoader* GetCustomMeteringManager() { return nullptr; }
+    virtual cQuickNameShowLoader* GetQuickNameManager() { return nullptr; }
+    virtual cPreferencesShowLoader* GetPreferencesManager() { return nullptr; }
 };
