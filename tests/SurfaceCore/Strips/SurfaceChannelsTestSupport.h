@@ -153,7 +153,7 @@ protected:
         BuildSurface(eUnitTypeKestrowSurface);
         LinkAll(2000);
     }
-    cProbeNetObject* RackProbe(const std::string& name) const
+    cChannelsTestEngine* RackProbe(const std::string& name) const
     {
         auto found = mRackProbes.find(name);
         return found == mRackProbes.end() ? nullptr : found->second.get();
