@@ -202,7 +202,7 @@ TEST_F(cSurfaceChannelsTest, DeferredConfigurationIsAppliedWhenTheRecallEnds)
     Channels()->PAFLNumberChanged(1);
     EXPECT_EQ(1, Channels()->GetPAFLNumber());
 
-    Channels()->ShowRecallEnded();
+    mManager->ShowRecallEnded();
     EXPECT_FALSE(Channels()->IsShowRecalling());
     EXPECT_NE(nullptr, Channels()->GetChannel(eMonoAuxChannelStrip, 3));
     LinkAll(2000);
@@ -222,7 +222,7 @@ TEST_F(cSurfaceChannelsTest, DeferredConfigurationIsAppliedWhenTheRecallEnds)
     EXPECT_EQ(nullptr, Channels()->GetChannel(eInputChannelStrip, 1));
     // Nothing left to apply when the recall then ends.
     cChannelStripControl* aux = Channels()->GetChannel(eMonoAuxChannelStrip, 0);
-    Channels()->ShowRecallEnded();
+    mManager->ShowRecallEnded();
     EXPECT_EQ(aux, Channels()->GetChannel(eMonoAuxChannelStrip, 0));
     LinkAll(2000);
 }

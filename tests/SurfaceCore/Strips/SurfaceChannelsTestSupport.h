@@ -29,18 +29,18 @@ class cChannelsTestBuilder : public cSurfaceStripBuilder
 public:
     explicit cChannelsTestBuilder(cStripRackContext* rack) : mRack(rack) {}
     std::unique_ptr<cChannelStripControl> CreateStrip(const char* name, sStripConfig config, bool fxSend,
+                                                      cBankSwitcherManager* manager,
                                                       cNonVolatileStorageManager&) override
     {
         if (fxSend)
             ++mFXSends;
         return std::make_unique<cChannelStripControl>(name, cChannelStripControl::kNumberOfParameters, false, config,
-                                                      mManager, mRack);
+                                                      manager, mRack);
     }
     void SetMIDIStripRecallFilter(cChannelStripControl& strip, bool filtered) override
     {
         mMIDIFilters[strip.GetChannelNumber()] = filtered;
     }
-    cBankSwitcherManager* mManager = nullptr;
     int mFXSends = 0;
     std::map<int, bool> mMIDIFilters;
 
@@ -82,7 +82,6 @@ public:
                                                                      cNonVolatileStorageManager& storage,
                                                                      UBYTE paflNumber) override
     {
-        mBuilder.mManager = manager;
         auto channels = std::make_unique<cSurfaceChannels>(manager, mRack, storage, paflNumber, mSources, &mBuilder);
         mChannels = channels.get();
         return channels;

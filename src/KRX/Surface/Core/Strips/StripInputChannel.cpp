@@ -111,7 +111,7 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     link(path, UWORD(0x1000 + ch), M_NAME, false, 1);
     link(path, UWORD(0x1080 + ch), M_COLOUR, false, 1);
 
-    char object[sParameterLinkingCommand::kPathSize];
+    char object[64];
     FormatInputObject(object, sizeof(object), "Compressor, Input Channel %02d - Intermediate", ch + 1);
     Path(path, sizeof(path), object);
     link(path, 0x1000, M_COMPRESSOR_THRESHOLD, true, 1);
@@ -173,7 +173,7 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove)
             return;
         const cStripChannelSources::eExpanderCard card = mSources->GetExpanderCard(surface, device, slot);
         if (card == cStripChannelSources::eExpanderCardAnalogueInput) {
-            char object[sParameterLinkingCommand::kPathSize];
+            char object[64];
             std::snprintf(object, sizeof(object), format, number);
             std::snprintf(preamp, sizeof(preamp), "%s%s", safePrefix, object);
             if (hasPair) {
@@ -190,7 +190,7 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove)
     switch (source.meType) {
     case eAudioSourceLocalSocket:
         if (n < 64 && !mTrimOnSurface) {
-            char object[sParameterLinkingCommand::kPathSize];
+            char object[64];
             std::snprintf(object, sizeof(object), "StageBox Analogue Input, Number %02d", n + 1);
             std::snprintf(preamp, sizeof(preamp), "%s%s", prefix, object);
             if (n < 63) {
@@ -250,7 +250,7 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove)
         if (mStereo && pair[0])
             CreateAssignmentsUtility(mObjectName, M_PREAMP_LEVEL, pair, 0x1001, true, remove, 0);
     } else {
-        char object[sParameterLinkingCommand::kPathSize];
+        char object[64];
         std::snprintf(object, sizeof(object), "Digital Attenuator Input Channel %02d", ch + 1);
         char path[sParameterLinkingCommand::kPathSize];
         Path(path, sizeof(path), object);

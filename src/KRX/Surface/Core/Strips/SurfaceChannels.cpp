@@ -76,7 +76,7 @@ cSurfaceChannels::cSurfaceChannels(cBankSwitcherManager* manager, cStripRackCont
         config.mType = eMIDIChannelStrip;
         config.mNumber = UBYTE(n);
         if (mBuilder)
-            mSlots[eMIDIChannelStrip][size_t(n)] = mBuilder->CreateStrip(name, config, false, mStorage);
+            mSlots[eMIDIChannelStrip][size_t(n)] = mBuilder->CreateStrip(name, config, false, mManager, mStorage);
     }
 }
 
@@ -107,7 +107,7 @@ void cSurfaceChannels::AddStrip(eChannelStripType type, int number, const char* 
     if (type == eInputChannelStrip)
         strip = std::make_unique<cStripInputChannel>(name, config, mManager, mRack, mSources);
     else if (mBuilder)
-        strip = mBuilder->CreateStrip(name, config, fxSend, mStorage);
+        strip = mBuilder->CreateStrip(name, config, fxSend, mManager, mStorage);
     if (!strip)
         return;
     if (mixStrip)

@@ -23,6 +23,7 @@ public:
     virtual ~cSurfaceStripBuilder() = default;
     // `fxSend` tells an FX send's strip from an aux's.
     virtual std::unique_ptr<cChannelStripControl> CreateStrip(const char* name, sStripConfig config, bool fxSend,
+                                                              cBankSwitcherManager* manager,
                                                               cNonVolatileStorageManager& storage) = 0;
     // A MIDI strip's settings protected from the next scene recall.
     virtual void SetMIDIStripRecallFilter(cChannelStripControl& strip, bool filtered) = 0;
@@ -68,7 +69,8 @@ public:
     void ShowRecalling() override;
     // A show recall ended or was given up: a change deferred during it is
     // applied now, so no strip stays built for the old configuration.
-    void ShowRecallEnded();
+    void ShowRecallEnded() override;
+    bool IsRebuildPending() const override { return mRebuildPending; }
     void PAFLNumberChanged(UBYTE paflNumber) override;
     void SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter) override;
 
