@@ -720,6 +720,8 @@ void cShowFileManager::CheckRestoreComplete()
     RemoveTempDirectory();
     mRestoringRemainingAreas = false;
     mRecallInProgress = false;
+    if (mSurface)
+        mSurface->ShowRecallEnded();
     SendShowCompleteMessage(true, INVALID_CONNECTION, INVALID_HANDLE, mCurrentShowName);
 }
 

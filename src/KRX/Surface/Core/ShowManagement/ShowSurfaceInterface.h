@@ -25,4 +25,8 @@ public:
     virtual cCustomMeteringShowLoader* GetCustomMeteringManager() { return nullptr; }
     virtual cQuickNameShowLoader* GetQuickNameManager() { return nullptr; }
     virtual cPreferencesShowLoader* GetPreferencesManager() { return nullptr; }
+
+    // A show recall has finished, whether every area came back or some were
+    // given up: what the surface put off during the recall is applied now.
+    virtual void ShowRecallEnded() {}
 };

@@ -83,6 +83,9 @@ public:
     void NewInputConfiguration();
     void NewMixerConfiguration(bool fromShowRecall);
     void ShowRecalling();
+    // The show recall ended or was given up: a mixer change it put off is
+    // applied now, the banks letting go of the old strips first.
+    void ShowRecallEnded();
 
     // Selection.
     void SelectChannel(cChannelStripControl* control);
