@@ -7,6 +7,7 @@
 #include "KRX/Surface/Core/ShowManagement/SceneArchiveIntermediateInterface.h"
 #include "KRX/Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/PreAmpOptionArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
 #include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
 #include "KRX/Surface/Core/ShowManagement/ArchiverRestorerBase.h"
@@ -123,11 +124,19 @@ class SceneAreasInTheShowTest : public cQZNetTest
 
 TEST_F(SceneAreasInTheShowTest, TheScenesAndTheirSideFilesJoinTheShowWhenTheSurfaceHasAnIntermediary)
 {
+    // The other areas' objects do not exist here: their finds and links fail.
+    for (const char* text : {"Can't find =", "mSourcePath =", "SourceParam:", "M_REPLY_FAIL"})
+        AllowError(text);
     cSceneAreasSurface surface;
     tShowArchiverList with = ShowAreaArchivers::Create(QString(), &surface);
-    ASSERT_GE(with.size(), 2u);
-    EXPECT_NE(dynamic_cast<cSceneArchiverRestorer*>(with[with.size() - 2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<cSceneMiscArchiverRestorer*>(with.back().get()), nullptr);
+    // The scenes and their side files come right after the preamp options.
+    size_t scenes = 0;
+    while (scenes < with.size() && !dynamic_cast<cSceneArchiverRestorer*>(with[scenes].get()))
+        ++scenes;
+    ASSERT_GE(scenes, 1u);
+    ASSERT_LT(scenes + 1, with.size());
+    EXPECT_NE(dynamic_cast<cPreAmpOptionArchiverRestorer*>(with[scenes - 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<cSceneMiscArchiverRestorer*>(with[scenes + 1].get()), nullptr);
     const size_t withScenes = with.size();
     with.clear();
     surface.mWithScenes = false;

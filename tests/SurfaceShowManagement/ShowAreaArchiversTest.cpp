@@ -10,6 +10,7 @@
 #include "KRX/Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/PreAmpOptionArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/ProcessingOrderingArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
 #include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
 #include "KRX/Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
@@ -41,6 +42,7 @@ TEST_F(ShowAreaArchiversTest, TheAreasStandInRestoreOrder)
         typeid(cPEQAttributesArchiverRestorer),     typeid(cPEQAttributesArchiverRestorer),
         typeid(cAudioClockSourceArchiverRestorer),  typeid(cWordClockOutArchiverRestorer),
         typeid(cSurfaceAESSampleRateArchiverRestorer), typeid(cMIDISettingsArchiverRestorer),
+        typeid(cStageBoxSceneSafesArchiverRestorer), typeid(cSurfaceSceneSafesArchiverRestorer),
         typeid(cBankSwitcherManagerArchiverRestorer), typeid(cPAFLSettingsArchiverRestorer),
         typeid(cPreAmpOptionArchiverRestorer),      typeid(cProcessingOrderingArchiverRestorer),
         typeid(cMeteringRepeaterArchiverRestorer),  typeid(cIPCtlrArchiverRestorer),
@@ -53,8 +55,8 @@ TEST_F(ShowAreaArchiversTest, TheAreasStandInRestoreOrder)
     EXPECT_STREQ(dynamic_cast<cSeekObject&>(*mList[6]).GetSeekPath(), "Rack Input Type PEQ Attributes");
     EXPECT_STREQ(dynamic_cast<cSeekObject&>(*mList[7]).GetSeekPath(), "Rack Mix Type PEQ Attributes");
     EXPECT_STREQ(dynamic_cast<cSeekObject&>(*mList[10]).GetSeekPath(), "Surface AES Sample Rate");
-    EXPECT_STREQ(dynamic_cast<cSeekObject&>(*mList[17]).GetSeekPath(), "Surface IP Ctlr Manager Holder");
-    EXPECT_STREQ(dynamic_cast<cSeekObject&>(*mList[18]).GetSeekPath(), "Rack StageBox IP Ctlr Manager Holder");
+    EXPECT_STREQ(dynamic_cast<cSeekObject&>(*mList[19]).GetSeekPath(), "Surface IP Ctlr Manager Holder");
+    EXPECT_STREQ(dynamic_cast<cSeekObject&>(*mList[20]).GetSeekPath(), "Rack StageBox IP Ctlr Manager Holder");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Diagnostics/DiskUtilities.h"
+#include "KRX/KRXCommon/Scene/SceneNumbers.h"
 #include "KTS-Standards/ValueEncodings.h"
 
 #include <QDir>
