@@ -18,7 +18,7 @@
 
 namespace {
 
-struct sLayoutCase
+struct sAudioCoreLayoutCase
 {
     const char* mLabel;
     sMixerConfigurationSettings mMixer;
@@ -30,17 +30,17 @@ struct sLayoutCase
     std::vector<std::pair<int, const char*>> mSelectors;
 };
 
-sMixerConfigurationSettings WithStereoMains(sMixerConfigurationSettings c)
+sMixerConfigurationSettings AudioCoreWithStereoMains(sMixerConfigurationSettings c)
 {
     c.mMainLRStereo = true;
     return c;
 }
 
-std::vector<sLayoutCase> LayoutCases()
+std::vector<sAudioCoreLayoutCase> AudioCoreLayoutCases()
 {
     return {
         {"every kind, stereo LR",
-         WithStereoMains(WorkedExampleMixerConfiguration()),
+         AudioCoreWithStereoMains(WorkedExampleMixerConfiguration()),
          {"Compressor, Mono Group Channel 02 ", "Digital Attenuator, Stereo Group Channel 01 Right",
           "Mix Delay, Unused Channel 05 ", "Mix Delay, Unused Channel 06 ", "Mix Delay, Unused Channel 09 ",
           "Mix Delay, Unused Channel 10 ", "Insert, Mono Aux Channel 02 ", "Graphic EQ, Stereo Aux Channel 01 Left",
@@ -71,7 +71,7 @@ std::vector<sLayoutCase> LayoutCases()
          {{8, "Send Source Select, Main 01 "}, {13, "Send Source Select, Main 06 "},
           {14, "Send Source Select, Unused 15 "}}},
         {"stereo mains 1 and 5 after every FX send",
-         WithStereoMains(MakeMixerConfiguration(0, 2, 4, 2, 0, 2, eMainMix51Surround, 2, 0, 2)),
+         AudioCoreWithStereoMains(MakeMixerConfiguration(0, 2, 4, 2, 0, 2, eMainMix51Surround, 2, 0, 2)),
          {"Digital Attenuator, Main Channel 05 Right", "Digital Attenuator, Main Channel 03 ",
           "Digital Attenuator, Unused Channel 05 ", "Digital Attenuator, Stereo Matrix Channel 02 Right",
           "Digital Attenuator, Unused Channel 31 "},
@@ -103,7 +103,7 @@ class AudioCoreTest : public cAudioCoreTest
 
 TEST_F(AudioCoreTest, EveryMixerConfigurationBuildsItsNamedObjectsAndLinksThem)
 {
-    for (const sLayoutCase& c : LayoutCases()) {
+    for (const sAudioCoreLayoutCase& c : AudioCoreLayoutCases()) {
         SCOPED_TRACE(c.mLabel);
         Build(c.mMixer);
         ASSERT_FALSE(gSystemBuilder->IsBusy());
@@ -191,7 +191,7 @@ TEST_F(AudioCoreTest, TheEngineHoldsItsServicesUnderTheirNames)
     mCore->DestroyAudioCoreObjects();
 }
 
-cDigitalAttenuator* Attenuator(const char* name)
+cDigitalAttenuator* AudioCoreTrim(const char* name)
 {
     return static_cast<cDigitalAttenuator*>(gRegistryRouter->FindObjectByName(name));
 }
@@ -209,8 +209,8 @@ TEST_F(AudioCoreTest, TheRightSideOfAStereoChannelFollowsItsLeftTrim)
     };
     for (const sPair& pair : pairs) {
         SCOPED_TRACE(pair.mLeft);
-        cDigitalAttenuator* left = Attenuator(pair.mLeft);
-        cDigitalAttenuator* right = Attenuator(pair.mRight);
+        cDigitalAttenuator* left = AudioCoreTrim(pair.mLeft);
+        cDigitalAttenuator* right = AudioCoreTrim(pair.mRight);
         ASSERT_TRUE(left && right);
         const GAIN before = right->GetGain();
         probe.Send(0, left->GetHandle(), 0x1000, {0x90, 0x00});
@@ -223,8 +223,8 @@ TEST_F(AudioCoreTest, TheRightSideOfAStereoChannelFollowsItsLeftTrim)
         EXPECT_NE(right->GetGain(), left->GetGain());
     }
     // Inputs 3 and 4 are two mono inputs: no link between them.
-    cDigitalAttenuator* three = Attenuator("Digital Attenuator Input Channel 03");
-    cDigitalAttenuator* four = Attenuator("Digital Attenuator Input Channel 04");
+    cDigitalAttenuator* three = AudioCoreTrim("Digital Attenuator Input Channel 03");
+    cDigitalAttenuator* four = AudioCoreTrim("Digital Attenuator Input Channel 04");
     const GAIN before = four->GetGain();
     probe.Send(0, three->GetHandle(), 0x1000, {0x90, 0x00});
     Pump();
@@ -255,7 +255,7 @@ TEST_F(AudioCoreTest, AStereoInputPairHasOneSetOfIntermediatesNamedAfterItsLeftI
     listener->ClearReceived();
     cProbeNetObject mover("Trim Mover", 0);
     Pump();
-    mover.Send(0, Attenuator("Digital Attenuator Input Channel 01")->GetHandle(), 0x1000, {0x90, 0x00});
+    mover.Send(0, AudioCoreTrim("Digital Attenuator Input Channel 01")->GetHandle(), 0x1000, {0x90, 0x00});
     Pump();
     // The left input informs once; the right follows silently.
     EXPECT_EQ(listener->DataReceivedWithMethod(0x1000).size(), 1u);

@@ -65,6 +65,7 @@ protected:
         UWORD mHandle;
         UWORD mRefCount;
         sDeleteEntry* mNext;
+        sDeleteEntry* mPrevious;
     };
 
     // Sends the system message; its mSource already holds this object's handle.
@@ -92,6 +93,11 @@ private:
     // Keeps the subscriber index in step with the inform lists.
     void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
     void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+    // The delete list is also found by (connection id, handle) through the
+    // index: an object that subscribes to thousands of others is told of each
+    // one's deletion.
+    sDeleteEntry* FindDeleteEntry(UWORD connectionId, UWORD handle) const;
+    void RemoveDeleteEntry(sDeleteEntry* entry);
 
     // The parameters on which each subscriber has entries, so that a deleted
     // subscriber is taken off its own lists only: an engine object has tens of
