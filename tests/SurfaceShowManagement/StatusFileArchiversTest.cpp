@@ -226,4 +226,23 @@ TEST_F(StatusFileArchiversTest, AnAreaWhoseObjectIsMissingIsLeftOutButItsFlagsAr
     EXPECT_TRUE(Discovery()->GetSigGenAssign(1));
 }
 
+TEST_F(StatusFileArchiversTest, AnObjectMadeLaterIsFoundByARetry)
+{
+    AllowError("M_REPLY_FAIL, in State 0"); // each failed find
+    cSurfaceAESSampleRateArchiverRestorer archiver;
+    Pump();
+    ASSERT_FALSE(archiver.IsFound());
+    Tick(cArchiverRestorerSeekObjectBase::kFirstSeekRetryTicks); // tried again: still missing
+    EXPECT_FALSE(archiver.IsFound());
+    const int failures = ErrorCount("M_REPLY_FAIL, in State 0");
+
+    cProbeNetObject object("Surface AES Sample Rate", 3);
+    Tick(2 * cArchiverRestorerSeekObjectBase::kFirstSeekRetryTicks - 1);
+    EXPECT_FALSE(archiver.IsFound()); // the interval has doubled
+    EXPECT_EQ(ErrorCount("M_REPLY_FAIL, in State 0"), failures);
+    Tick(1);
+    EXPECT_TRUE(archiver.IsFound());
+    EXPECT_EQ(archiver.GetFoundHandle(), object.GetHandle());
+}
+
 } // namespace

@@ -14,7 +14,7 @@ constexpr const char* kFolderName = "IPController";
 
 cIPCtlrArchiverRestorer::cIPCtlrArchiverRestorer(const char* ownName, const char* prefix, const char* holderName,
                                                  const char* fileWord)
-    : cArchiverRestorerSeekObjectBase(ownName, true),
+    : cArchiverRestorerSeekObjectBase(ownName),
       mFileName(QString("%1_IPControllers.dat").arg(QString::fromLocal8Bit(fileWord))),
       mSoughtName(QString::fromLocal8Bit(prefix) + QString::fromLocal8Bit(holderName)), mArchiveComplete(false),
       mPulling(false), mCounter(0), mPullTicks(0)
@@ -103,6 +103,7 @@ void cIPCtlrArchiverRestorer::ArchiveSettings(const cQZNetMessage& answer)
 
 void cIPCtlrArchiverRestorer::ActionTick()
 {
+    cArchiverRestorerSeekObjectBase::ActionTick();
     if (!mPulling || ++mPullTicks < kPullTimeoutTicks)
         return;
     QZ_ERROR("%s: %d of %d host names arrived before the time-out: area left out", mObjectName, mCounter - 1,
