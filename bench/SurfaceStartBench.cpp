@@ -58,6 +58,7 @@ public:
     void StageboxConnectionCancelRequested() override {}
     cSurfaceRootServices* GetSurfaceRootServices() override { return nullptr; }
     bool GetCurrentUserPermission(eUserPermissions) override { return true; }
+    void PermissionBlocked() override {}
 };
 
 void PollUntilIdle()

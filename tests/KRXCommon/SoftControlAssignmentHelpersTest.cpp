@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/SoftControls/SCAHShortFXListener.h"
 #include "KRX/KRXCommon/SoftControls/SoftControlAssignmentHelpers.h"
 
+#include "support/ChannelMapperProbe.h"
 #include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
@@ -60,12 +61,7 @@ protected:
     }
     static std::unique_ptr<cProbeNetObject> MakeMapper(const char* name)
     {
-        auto mapper = std::make_unique<cProbeNetObject>(name, 0xC0);
-        for (UWORD i = 0; i < 16; ++i) {
-            mapper->SetParameter(0x10A0 + i, {UBYTE(i == 3 ? 0 : 1)}, false);
-            mapper->SetParameter(0x10B0 + i, {1}, false);
-        }
-        return mapper;
+        return MakeChannelMapperProbe(name, 0xC0, 3);
     }
     static std::string Name(const char* text) { return std::string(text); }
 

@@ -313,3 +313,30 @@ TEST_F(NetObjectTest, AnInformListStopsGrowingAtItsCap)
     EXPECT_EQ(source->GetNumberOfInformListItems(0x1000), kCap);
     EXPECT_EQ(ErrorCount("Inform list full"), 2);
 }
+
+TEST_F(NetObjectTest, ADeletedSubscriberLeavesEveryListItWasOnAndNoOther)
+{
+    Link(*subscriber, 0x1000, 0x1000);
+    Link(*subscriber, 0x1001, 0x1000);
+    Link(*subscriber, 0x1000, 0x1002);
+    Link(*other, 0x1000, 0x1002);
+    Link(*other, 0x1000, 0x1001);
+    // One entry taken away by name before, another added after.
+    Unlink(*subscriber, 0x1001, 0x1000);
+    Link(*subscriber, 0x1001, 0x1001);
+    ASSERT_EQ(source->GetNumberOfInformListItems(0x1000), 1);
+    ASSERT_EQ(source->GetNumberOfInformListItems(0x1001), 2);
+    ASSERT_EQ(source->GetNumberOfInformListItems(0x1002), 2);
+
+    subscriber.reset();
+    Pump();
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1000), 0);
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1001), 1);
+    EXPECT_EQ(source->GetNumberOfInformListItems(0x1002), 1);
+
+    // The other subscriber still hears its changes, once each.
+    other->ClearReceived();
+    Change(0x1002, {7});
+    Change(0x1001, {8});
+    EXPECT_EQ(other->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{7}, {8}}));
+}

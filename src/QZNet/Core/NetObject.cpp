@@ -5,8 +5,11 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 std::atomic<int>& LiveCount()
@@ -15,6 +18,33 @@ std::atomic<int>& LiveCount()
     return count;
 }
 } // namespace
+
+struct cNetObject::sSubscriberIndex {
+    static ULONG Key(UWORD connectionId, UWORD handle) { return (ULONG(connectionId) << 16) | handle; }
+    // Parameter index of every inform entry of a subscriber, once per entry.
+    std::unordered_map<ULONG, std::vector<UWORD>> mParameters;
+};
+
+void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    if (!mSubscriberIndex)
+        mSubscriberIndex = new sSubscriberIndex;
+    mSubscriberIndex->mParameters[sSubscriberIndex::Key(connectionId, handle)].push_back(index);
+}
+
+void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    if (!mSubscriberIndex)
+        return;
+    auto it = mSubscriberIndex->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
+    if (it == mSubscriberIndex->mParameters.end())
+        return;
+    auto found = std::find(it->second.begin(), it->second.end(), index);
+    if (found != it->second.end())
+        it->second.erase(found);
+    if (it->second.empty())
+        mSubscriberIndex->mParameters.erase(it);
+}
 
 int cNetObject::LiveObjectCount()
 {
@@ -64,6 +94,7 @@ cNetObject::~cNetObject()
         // Leaving a dangling pointer in the router would crash the next delivery.
         Unregister();
     }
+    delete mSubscriberIndex;
     LiveCount().fetch_sub(1);
 }
 
@@ -119,6 +150,8 @@ void cNetObject::Unregister()
         delete[] mInformLists;
         mInformLists = nullptr;
     }
+    delete mSubscriberIndex;
+    mSubscriberIndex = nullptr;
     mNumberOfParameters = 0;
 }
 
@@ -212,6 +245,7 @@ void cNetObject::AddObjectToInformList(cQZNetMessage* message)
         return;
     }
     mInformLists[index] = new sInformEntry{connectionId, handle, destinationMethod, datagram, mInformLists[index]};
+    IndexSubscription(connectionId, handle, index);
 
     mSystemMessage.mConnectionId = connectionId;
     mSystemMessage.mDestination = handle;
@@ -246,6 +280,7 @@ void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
             entry->mDestinationMethod == destinationMethod) {
             *link = entry->mNext;
             delete entry;
+            UnindexSubscription(connectionId, handle, index);
             mSystemMessage.mConnectionId = connectionId;
             mSystemMessage.mDestination = handle;
             mSystemMessage.mMethod = M_OBJECT_REMOVE_FROM_DELETE_LIST;
@@ -290,7 +325,19 @@ void cNetObject::ObjectDeleted(cQZNetMessage* message)
 {
     const UWORD connectionId = message->mConnectionId;
     const UWORD handle = message->mSource;
-    for (UWORD p = 0; p < mNumberOfParameters; ++p) {
+    std::vector<UWORD> parameters;
+    if (mSubscriberIndex) {
+        auto it = mSubscriberIndex->mParameters.find(sSubscriberIndex::Key(connectionId, handle));
+        if (it != mSubscriberIndex->mParameters.end()) {
+            parameters = std::move(it->second);
+            mSubscriberIndex->mParameters.erase(it);
+        }
+    }
+    std::sort(parameters.begin(), parameters.end());
+    parameters.erase(std::unique(parameters.begin(), parameters.end()), parameters.end());
+    for (UWORD p : parameters) {
+        if (p >= mNumberOfParameters)
+            continue;
         sInformEntry** link = &mInformLists[p];
         while (*link) {
             sInformEntry* entry = *link;
@@ -336,6 +383,11 @@ void cNetObject::InformOtherObjects(const cQZNetMessage& message)
 
 void cNetObject::ConnectionTerminated(UWORD connectionId)
 {
+    if (mSubscriberIndex) {
+        auto& index = mSubscriberIndex->mParameters;
+        for (auto it = index.begin(); it != index.end();)
+            it = (it->first >> 16) == connectionId ? index.erase(it) : std::next(it);
+    }
     for (UWORD p = 0; p < mNumberOfParameters; ++p) {
         sInformEntry** link = &mInformLists[p];
         while (*link) {
@@ -374,4 +426,25 @@ int cNetObject::GetDeleteListSize() const
     for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext)
         ++count;
     return count;
+}
+
+void cNetObject::SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length)
+{
+    mSystemMessage.mConnectionId = connectionId;
+    mSystemMessage.mDestination = handle;
+    mSystemMessage.mSource = mHandle;
+    mSystemMessage.mMethod = method;
+    mSystemMessage.SetData(bytes, length);
+    SendSystemMessage();
+}
+
+void cNetObject::InformBytes(UWORD method, const void* bytes, UWORD length)
+{
+    cQZNetMessage message(length);
+    message.SetData(bytes, length);
+    message.mConnectionId = 0xFFFF;
+    message.mDestination = 0xFFFF;
+    message.mSource = mHandle;
+    message.mMethod = method;
+    InformOtherObjects(message);
 }

@@ -69,6 +69,10 @@ protected:
 
     // Sends the system message; its mSource already holds this object's handle.
     void SendSystemMessage();
+    // Sends `length` bytes to (connection, handle, method) from this object.
+    void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length);
+    // Informs every subscriber of `method` of the given bytes.
+    void InformBytes(UWORD method, const void* bytes, UWORD length);
     // Sends the system message, as filled, as the M_REPLY_OK answer to `request`.
     void ReplyWithSystemMessage(const cQZNetMessage& request);
 
@@ -82,7 +86,17 @@ protected:
     cQZNetMessage mSystemMessage;
 
 private:
+    struct sSubscriberIndex;
+
     void SendObjectDeleted(UWORD connectionId, UWORD handle);
+    // Keeps the subscriber index in step with the inform lists.
+    void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+    void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+
+    // The parameters on which each subscriber has entries, so that a deleted
+    // subscriber is taken off its own lists only: an engine object has tens of
+    // thousands of parameters, and soft keys and selectors come and go.
+    sSubscriberIndex* mSubscriberIndex = nullptr;
     cNetObject(const cNetObject&) = delete;
     cNetObject& operator=(const cNetObject&) = delete;
 };

@@ -2,6 +2,7 @@
 // What an assignable key does and the colour its RGB LED shows when lit. Both
 // travel as one byte in every stored and transmitted form.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/Names/RGBLEDColours.h"
 
 enum eSoftFunction {
     eSoftFunctionUnused = 0,
@@ -27,17 +28,6 @@ enum eSoftFunction {
     eSoftFunctionLCDView = 20,
     eSoftFunctionMuteGroup = 21,
     eSoftFunctionMuteGroupOn = 22,
-};
-
-enum eRGBLEDColours {
-    eRGBLEDOff = 0,
-    eRGBLEDRed = 1,
-    eRGBLEDGreen = 2,
-    eRGBLEDYellow = 3,
-    eRGBLEDBlue = 4,
-    eRGBLEDMagenta = 5,
-    eRGBLEDCyan = 6,
-    eRGBLEDWhite = 7,
 };
 
 // Which keys a PAFL combination key works with; every type also drives a PAFL.

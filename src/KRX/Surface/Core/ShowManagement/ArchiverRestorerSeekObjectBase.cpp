@@ -2,8 +2,8 @@
 
 #include "QZNet/Core/QZNetMethods.h"
 
-cArchiverRestorerSeekObjectBase::cArchiverRestorerSeekObjectBase(const char* name)
-    : cSeekObject(name, 0, false, 0), mFound(false), mFoundConnectionId(INVALID_CONNECTION),
+cArchiverRestorerSeekObjectBase::cArchiverRestorerSeekObjectBase(const char* name, bool tickScan)
+    : cSeekObject(name, 0, tickScan, 0), mFound(false), mFoundConnectionId(INVALID_CONNECTION),
       mFoundHandle(INVALID_HANDLE)
 {
 }

@@ -7,7 +7,8 @@
 class cArchiverRestorerSeekObjectBase : public cArchiverRestorerBase, public cSeekObject
 {
 public:
-    explicit cArchiverRestorerSeekObjectBase(const char* name);
+    // tickScan: the area bounds a wait of its own on the registry tick.
+    explicit cArchiverRestorerSeekObjectBase(const char* name, bool tickScan = false);
     ~cArchiverRestorerSeekObjectBase() override;
 
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;

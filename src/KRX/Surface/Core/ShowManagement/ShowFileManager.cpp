@@ -42,7 +42,7 @@ bool IsListedLocation(eShowLocation location)
 } // namespace ShowFileManagerLocal
 
 cShowFileManager::cShowFileManager(cShowApplicationInterface* application, cShowSurfaceInterface* surface)
-    : cShowFileManager(application, surface, ShowAreaArchivers::Create(ShowFileManagerLocal::RackPrefix()))
+    : cShowFileManager(application, surface, ShowAreaArchivers::Create(ShowFileManagerLocal::RackPrefix(), surface))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
+#include "KRX/KRXCommon/Names/RGBLEDColours.h"
 
 enum eCustomRotaryId : int {
     eCustomRotary1 = 0,
@@ -48,9 +49,6 @@ enum eChannelStripShiftMode : int {
     eShiftMode1 = 1,
     eShiftMode2 = 2,
 };
-
-// The colour of a rotary's ring, three bits like the backlights; 0 is off.
-enum eRGBLEDColours : int { eRGBLEDOff = 0 };
 
 // The pop-ups a bank asks the touch screen for while an assign mode runs.
 enum eNotificationPopupTextCodes : UWORD {
