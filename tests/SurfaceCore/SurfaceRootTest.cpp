@@ -8,6 +8,7 @@
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "KRX/Surface/Core/Root/Surface.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
+#include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -158,4 +159,41 @@ TEST_F(cSurfaceRootTest, ConfigurationChangesRebuildTheStrips)
     EXPECT_EQ(nullptr, RootChannels()->GetChannel(eInputChannelStrip, 1));
     EXPECT_TRUE(mSurface->GetInputConfiguration().IsPairStereo(0));
     LinkAll(3000);
+}
+
+// A scene's filter is merged with the surface's scene safes and handed out:
+// the banks their flags, the MIDI strips theirs.
+TEST_F(cSurfaceRootTest, RecallFiltersReachTheirOwners)
+{
+    Start();
+    mSurface->GetSurfaceSceneSafeManager()->SetBankSwitcherLeftSafe(true);
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherRight] = true;
+    scene.mMIDIStrip[3].mFlag[sMIDIStripSceneSafeRecallFilters::eMIDI] = true;
+    mSurface->SetRecallFilters(scene);
+    cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
+    EXPECT_TRUE(manager->GetBank(eBankLeft)->mRecallFilter);
+    EXPECT_TRUE(manager->GetBank(eBankRight)->mRecallFilter);
+    EXPECT_TRUE(mChannelsFactory->mBuilder.mMIDIFilters.at(3));
+    EXPECT_FALSE(mChannelsFactory->mBuilder.mMIDIFilters.at(4));
+    // The scene's own filter is left as it came.
+    EXPECT_FALSE(scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherLeft]);
+}
+
+// A new user without the "GEQ" permission ends graphic EQ on the faders.
+TEST_F(cSurfaceRootTest, UserWithoutGEQPermissionEndsGEQOnFaders)
+{
+    Start();
+    cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
+    manager->SelectChannel(RootChannels()->GetChannel(eMonoAuxChannelStrip, 0));
+    manager->FlipFaderGEQ();
+    Pump();
+    const UBYTE mode = manager->GetBank(eBankLeft)->GetGEQMode();
+    ASSERT_NE(0, mode);
+    mApplication.mGranted = true;
+    mSurface->UserChanged();
+    EXPECT_EQ(mode, manager->GetBank(eBankLeft)->GetGEQMode());
+    mApplication.mGranted = false;
+    mSurface->UserChanged();
+    EXPECT_EQ(0, manager->GetBank(eBankLeft)->GetGEQMode());
 }

@@ -363,3 +363,15 @@ TEST_F(cStripInputChannelTest, UnusedStripBlanksAndSendsNothing)
     EXPECT_EQ(0, unused->GetMainLevel());
     EXPECT_FALSE(unused->GetMute());
 }
+
+// A current mix of no known type: a newly shown strip logs it and keeps the
+// keys and fader the base gave it.
+TEST_F(cStripInputChannelTest, UnknownCurrentMixTypeIsLoggedOnConnect)
+{
+    Build();
+    Input(0)->SelectMixChannel(eChannelStripType(9), 0, 0);
+    ExpectError("Unknown mCurrentMixChannelType");
+    AssignLeftLayer0({{eInputChannelStrip, 0}});
+    LinkAll(2000);
+    EXPECT_EQ(Input(0), Bank(eBankLeft)->GetListener(0)->GetConnectedControl());
+}

@@ -239,3 +239,66 @@ TEST_F(cSurfaceChannelsTest, MIDIStripsTakeTheirRecallFilters)
     EXPECT_TRUE(filters.at(0));
     EXPECT_FALSE(filters.at(31));
 }
+
+// A new PAFL bus: every strip lets go of the old bus's link and takes the new one.
+TEST_F(cSurfaceChannelsTest, PAFLNumberChangeMovesTheLinks)
+{
+    Build();
+    cChannelsTestEngine* mixer = RackProbe("Input Mixer");
+    const int ch = 5;
+    mixer->SetParameter(UWORD(0x3500 + 10 * ch + 0), {1}, true);
+    Pump();
+    EXPECT_TRUE(Input(ch)->GetPAFL());
+    Channels()->PAFLNumberChanged(2);
+    LinkAll(2000);
+    EXPECT_EQ(2, Channels()->GetPAFLNumber());
+    mixer->SetParameter(UWORD(0x3500 + 10 * ch + 0), {0}, true);
+    Pump();
+    EXPECT_TRUE(Input(ch)->GetPAFL());
+    mixer->SetParameter(UWORD(0x3500 + 10 * ch + 2), {0}, true);
+    Pump();
+    EXPECT_FALSE(Input(ch)->GetPAFL());
+}
+
+// An expander going away removes the preamp links of the inputs patched from
+// it; coming back makes them again, by the card in the socket's slot.
+TEST_F(cSurfaceChannelsTest, ExpanderChangesRelinkTheInputsPatchedFromIt)
+{
+    mRackProbes["Surface Corvex Analogue Input, Number 01"] =
+        std::make_unique<cChannelsTestEngine>("Surface Corvex Analogue Input, Number 01", 4);
+    mRackProbes["Surface Scene Safe Manager"] = std::make_unique<cChannelsTestEngine>("Surface Scene Safe Manager", 0x100);
+    mSources.mInputs[0] = sAudioSource(eAudioSourceNetworkPort, 12); // surface expander socket 1, slot 0
+    mSources.mInputs[1] = sAudioSource(eAudioSourceNetworkPort, 20); // slot 1
+    mSources.mConnected.insert({true, 0});
+    mSources.mCards[{true, 0}] = cStripChannelSources::eExpanderCardAnalogueInput;
+    mSources.mCards[{true, 1}] = cStripChannelSources::eExpanderCardDigitalInput;
+    Build();
+    Channels()->CorvexDeviceStatusChanged(true);
+    LinkAll(2000);
+    EXPECT_TRUE(Input(0)->HasAnaloguePreamp());
+    EXPECT_FALSE(Input(1)->HasAnaloguePreamp());
+    EXPECT_FALSE(Input(1)->HasNoSource());
+    cChannelsTestEngine* preamp = RackProbe("Surface Corvex Analogue Input, Number 01");
+    preamp->SetParameter(0x1001, Word(0x9400), true);
+    Pump();
+    EXPECT_EQ(0x9400, Input(0)->GetPreampLevel());
+    // The digital card's input is trimmed digitally, with a scene-safe link to its socket.
+    RackProbe("Digital Attenuator Input Channel 02")->SetParameter(0x1000, Word(0x7100), true);
+    RackProbe("Surface Scene Safe Manager")->SetParameter(UWORD(0x1087 + 8), {0}, true);
+    Pump();
+    EXPECT_EQ(0x7100, Input(1)->GetPreampLevel());
+    EXPECT_FALSE(Input(1)->GetPreampSceneSafe());
+
+    // The mix rack's expanders are another link: nothing here changes.
+    Channels()->CorvexDeviceStatusChanging(false);
+    LinkAll(2000);
+    preamp->SetParameter(0x1001, Word(0x9500), true);
+    Pump();
+    EXPECT_EQ(0x9500, Input(0)->GetPreampLevel());
+
+    Channels()->CorvexDeviceStatusChanging(true);
+    LinkAll(2000);
+    preamp->SetParameter(0x1001, Word(0x9600), true);
+    Pump();
+    EXPECT_EQ(0x9500, Input(0)->GetPreampLevel());
+}

@@ -141,7 +141,8 @@ protected:
     }
     void Build()
     {
-        if (mRackProbes.empty()) {
+        if (!mRackProbesMade) {
+            mRackProbesMade = true;
             CreateRackProbes();
             // The input strips' peak links ask the repeater for its value.
             if (mProbes.empty())
@@ -164,4 +165,5 @@ protected:
     cChannelsTestSources mSources;
     std::unique_ptr<cChannelsTestFactory> mChannelsFactory;
     std::map<std::string, std::unique_ptr<cChannelsTestEngine>> mRackProbes;
+    bool mRackProbesMade = false;
 };

@@ -114,9 +114,9 @@ void cSurface::BuildPhaseOne()
 
 cSurface::~cSurface()
 {
+    // In this order; the objects still to be written take their places in it.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
-    mMIDIStripNameColourManager.reset();
     mSceneSafeManager.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
@@ -126,18 +126,19 @@ cSurface::~cSurface()
     mSouthProcessingConfig.reset();
     mQuickNames.reset();
     mShowFileManager.reset();
-    mIdentification.reset();
     mPreAmpOptionDiscovery.reset();
     mSurfaceChannels = nullptr;
     mBankSwitcherManager.reset();
-    mLEDBrightness.reset();
     mHardwareDiscovery.reset();
+    mIdentification.reset();
+    mLEDBrightness.reset();
     mProcessingBoard.reset();
     mDigitalAudioBoard.reset();
     mUserIdentification.reset();
     mMotorFaderLeft.reset();
     mMotorFaderMid.reset();
     mMotorFaderRight.reset();
+    mMIDIStripNameColourManager.reset();
     mSceneSelect.reset();
     mOwnRack.reset();
     // Last, so every owner has written its state before the image is flushed.

@@ -109,6 +109,7 @@ public:
     cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
     cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels; }
     cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
+    cSurfaceSceneSafeManager* GetSurfaceSceneSafeManager() const { return mSceneSafeManager.get(); }
     eBootFailure GetBootFailure() const { return mBootFailure; }
     eUnitType GetUnitType() const;
     std::vector<cUSBManager*> GetMotorFaderUSBManagers() const;
