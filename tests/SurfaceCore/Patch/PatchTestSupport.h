@@ -20,8 +20,13 @@ public:
     {
         return device < 2 && card < 4 && mAnalogue[device][card];
     }
+    bool IsDigitalInputCard(UBYTE device, UBYTE card) const override
+    {
+        return device < 2 && card < 4 && mDigital[device][card];
+    }
     bool mConnected[2] = {};
     bool mAnalogue[2][4] = {};
+    bool mDigital[2][4] = {};
 };
 
 // A whole table on the wire: every entry no source but those given.

@@ -96,6 +96,14 @@ sAudioSource cChannelMapperDiscovery::GetEntry(ePatchTable table, int index) con
     return mTables[table][index];
 }
 
+sAudioSource cChannelMapperDiscovery::GetExternalAudioSource(eChannelStripType type, UBYTE number) const
+{
+    for (int k = 0; k < kMixKinds; ++k)
+        if (ChannelMapperDiscoveryFile::kMixKinds[k].mType == type)
+            return GetEntry(ePatchTable(eMixExternalInputTables + k), number);
+    return sAudioSource();
+}
+
 void cChannelMapperDiscovery::CreateAssignments()
 {
     char rackPath[sParameterLinkingCommand::kPathSize];

@@ -104,6 +104,9 @@ public:
     // goes to the linked objects; no patch event is raised here.
     void SetInputChannelSource(UBYTE channel, const sAudioSource& source);
 
+    // The external input of a mix channel by strip type and number, whatever
+    // mixer configuration this object holds; no source for other channels.
+    sAudioSource GetExternalAudioSource(eChannelStripType type, UBYTE number) const;
     static int TableSize(ePatchTable table);
     // The table a patch method carries (-1 for other methods) and its entries (0).
     static int TableOfMethod(UWORD method);

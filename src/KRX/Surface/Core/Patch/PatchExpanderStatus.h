@@ -12,4 +12,5 @@ public:
     virtual bool IsDeviceConnected(UBYTE device) const = 0;
     // Card slot 0 to 3 of the device.
     virtual bool IsAnalogueInputCard(UBYTE device, UBYTE card) const = 0;
+    virtual bool IsDigitalInputCard(UBYTE device, UBYTE card) const = 0;
 };
