@@ -303,6 +303,50 @@ void cMixStrip::NoSendsOnFadersChanged()
     }
 }
 
+void cMixStrip::DecideFader(bool sendShown)
+{
+    const bool offFaders = mManager && (mManager->GetNoSendsOnFaders() ||
+                                        mManager->GetRotaryFunction() == eRotaryFunctionSendsOnRotaries);
+    mFaderFollowsMainLevel = offFaders || !sendShown;
+}
+
+void cMixStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel)
+{
+    cChannelStripControl::SelectMixChannel(type, number, dspChannel);
+    const UBYTE m = mCurrentMixDSPChannel;
+    switch (type) {
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip: {
+        if (m >= kMixes)
+            return;
+        UpdateListenersMixChannelIcon(type);
+        UpdateListenersOnIcon(mMatrixAssign[m]);
+        DecideFader(!IsMatrix());
+        UpdateListenersFader(nullptr, mFaderFollowsMainLevel ? mMainLevel : mMatrixGain[m]);
+        UpdateListenersSORRotary(nullptr, mMatrixGain[m]);
+        UpdateListenersPreIcon(mMatrixPre[m]);
+        const eChannelStripShiftMode mode = mIsCurrentMix ? eShiftMode1 : eShiftMode0;
+        UpdateListenersMixAssignMode(mode);
+        UpdateListenersPrePostMode(mode);
+        break;
+    }
+    case eDCAChannelStrip:
+    case eMonoWedgeChannelStrip:
+    case eStereoIEMChannelStrip:
+        UpdateListenersMixChannelIcon(type);
+        UpdateListenersOnIcon(type == eDCAChannelStrip ? GetDCAAssign(m)
+                              : type == eMonoWedgeChannelStrip ? mWedgeAssign
+                                                               : mIEMAssign);
+        UpdateListenersMixAssignMode(eShiftMode0);
+        mFaderFollowsMainLevel = true;
+        UpdateListenersFader(nullptr, mMainLevel);
+        UpdateListenersPreIcon(false);
+        UpdateListenersPrePostMode(eShiftMode2);
+        break;
+    default: break;
+    }
+}
+
 void cMixStrip::SurfaceTalkback(bool, cChannelListener* listener)
 {
     if (!HasPermission(eUP_AudioSettings)) {

@@ -40,6 +40,7 @@ public:
     void SurfaceFader(UWORD value, cChannelListener* listener) override;
     void SurfaceTalkback(bool on, cChannelListener* listener) override;
     void NoSendsOnFadersChanged() override;
+    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel) override;
     virtual bool GetPanValue(UWORD&) { return false; }
     virtual bool IsBalance() { return mStereo; }
 
@@ -82,6 +83,9 @@ protected:
     bool IsCurrentMatrix(UBYTE m) const;
     // False (and the refusal shown) when the user lacks the permission.
     bool HasPermission(int permission);
+    // The faders show the strip's own level while sends are kept off them
+    // (or on the rotaries); otherwise `sendShown` decides.
+    void DecideFader(bool sendShown);
     void LinkFromRack(const char* object, UWORD sourceParameter, UWORD stripParameter, bool sync, bool twoWay,
                       UBYTE remove = 0);
 
