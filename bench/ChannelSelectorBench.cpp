@@ -12,6 +12,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include "EngineBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -22,33 +24,6 @@
 #include <vector>
 
 namespace {
-
-// A processing object stand-in: answers every new link with a value wide
-// enough for any copy, counts what it receives.
-class cSelectorBenchObject : public cNetObject
-{
-public:
-    explicit cSelectorBenchObject(const char* name) : cNetObject(name, 0x40, false, false) {}
-    ~cSelectorBenchObject() override { Unregister(); }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
-    {
-        const UBYTE zeros[21] = {};
-        mSystemMessage.mConnectionId = connectionId;
-        mSystemMessage.mDestination = handle;
-        mSystemMessage.mMethod = destinationMethod;
-        mSystemMessage.SetData(zeros, sizeof zeros);
-        SendSystemMessage();
-    }
-    // Parameter messages are counted; the direct outputs' private method too.
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod >= PARAMETER_BASE || message.mMethod == 258)
-            ++mCount;
-        else
-            cNetObject::EntrypointMessage(message);
-    }
-    long mCount = 0;
-};
 
 class cSelectorBenchCore : public cAudioCoreRouting
 {
@@ -98,7 +73,7 @@ struct sSelectorBenchRack {
             gSystemBuilder->AbortAllLinksAndExitbusy();
             gRegistryRouter->SyscallPoll(); // the aborted searches' answers
             for (const std::string& name : names)
-                objects.push_back(std::make_unique<cSelectorBenchObject>(name.c_str()));
+                objects.push_back(std::make_unique<cEngineBenchObject>(name.c_str()));
         }
         gRegistryRouter->SyscallPoll();
     }
@@ -114,7 +89,7 @@ struct sSelectorBenchRack {
     cNonVolatileStorageManager storage;
     cSelectorBenchCore core;
     std::unique_ptr<cChannelMapper> mapper;
-    std::vector<std::unique_ptr<cSelectorBenchObject>> objects;
+    std::vector<std::unique_ptr<cEngineBenchObject>> objects;
 };
 
 void BM_ChannelSelectorsLinkUntilIdle(benchmark::State& state)
@@ -179,7 +154,7 @@ void BM_ChannelSelectorSelectInput(benchmark::State& state)
                               *rack.mapper, nullptr, nullptr, &rack.core);
     gSystemBuilder->AbortAllLinksAndExitbusy();
     gRegistryRouter->SyscallPoll();
-    cSelectorBenchObject surface("Selector Bench Surface");
+    cEngineBenchObject surface("Selector Bench Surface");
     for (UWORD m = 0x1000; m <= 0x1079; ++m)
         CreateAssignmentsUtility(selector.GetObjectName(), m, surface.GetObjectName(), PARAMETER_BASE, false, 0, 0);
     for (int round = 0; round < 100 && gSystemBuilder->IsBusy(); ++round)

@@ -3,22 +3,16 @@
 // command buffer, against the bare gain-law arithmetic of the same move in the
 // same run; and one cross-fade pass (four ticks, one step) over 128 inputs
 // times 64 send levels.
-#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
-#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "MixerBenchSupport.h"
+
 #include "KRX/KRXCommon/Scene/CrossFadeTime.h"
-#include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
-#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
-#include "KRX/StageBox/Core/FPGAMixer.h"
-#include "KRX/StageBox/Core/Mixers/DCALevelsAndMutes.h"
 #include "KRX/StageBox/Core/Mixers/InputMixer.h"
-#include "KRX/StageBox/Core/Mixers/InputMixerDriver.h"
 #include "KRX/StageBox/Core/Mixers/MainPAFLGains.h"
 #include "KRX/StageBox/Core/Mixers/MixMixer.h"
 #include "KRX/StageBox/Core/Mixers/MixMixerDriver.h"
 #include "KRX/StageBox/Core/FPGAMixProc.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/SystemBuilder.h"
-#include "KRX/StageBox/Core/USBDriverFDSP.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -31,45 +25,6 @@
 #include <memory>
 
 namespace {
-
-struct sMixerBenchNetwork {
-    sMixerBenchNetwork() { InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true); }
-    ~sMixerBenchNetwork() { UninitialiseSyscall(); }
-};
-
-// The rack's engine as far as the input mixer: FPGA mixer, DCA object, driver.
-struct sMixerBenchRig {
-    explicit sMixerBenchRig(const sMixerConfigurationSettings& configuration)
-        : mConfiguration(configuration), mManager("Bench Rack"), mTransport(&mManager),
-          mStorage(QDir::tempPath() + "/vorda_mixer_bench_sram", 0x100000, true, true),
-          mFPGAMixer(&mTransport, configuration)
-    {
-        mDCA = std::make_unique<cDCALevelsAndMutes>(mStorage, mConfiguration, mRecall, mUpdate);
-        mDriver = std::make_unique<cInputMixerDriver>(mStorage, mDCA.get(), nullptr, mRecall, mUpdate, &mFPGAMixer,
-                                                      mConfiguration, mInputs);
-        mMixer = mDriver->GetInputMixer();
-        mDCA->TellMixersOfSettings();
-        gRegistryRouter->SyscallPoll();
-    }
-    ~sMixerBenchRig()
-    {
-        mDriver.reset();
-        mDCA.reset();
-        gRegistryRouter->SyscallPoll();
-    }
-
-    sMixerConfigurationSettings mConfiguration;
-    sInputConfigurationSettings mInputs;
-    cStageBoxSceneSafesOrRecallFilter mRecall;
-    cStageBoxSceneSafesOrRecallFilter mUpdate;
-    cUSBManager mManager;
-    cUSBDriverFDSP mTransport;
-    cNonVolatileStorageManager mStorage;
-    cFPGAMixer mFPGAMixer;
-    std::unique_ptr<cDCALevelsAndMutes> mDCA;
-    std::unique_ptr<cInputMixerDriver> mDriver;
-    cInputMixer* mMixer = nullptr;
-};
 
 // 48 channel-mixer buses: groups, FX sends, auxes, LR mains and two PAFL buses.
 sMixerConfigurationSettings DCABenchConfiguration()

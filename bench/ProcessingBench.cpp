@@ -15,6 +15,7 @@
 #include "KRX/StageBox/Core/Processing/Gate.h"
 #include "KRX/StageBox/Core/Processing/GateDriver.h"
 #include "KRX/StageBox/Core/Processing/GraphicEq.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqDriver.h"
 #include "KRX/StageBox/Core/Processing/GraphicEqConstants.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
@@ -39,22 +40,6 @@ struct sProcessingNetwork {
 };
 
 // The mix channel's graphic EQ writes: one biquad per band, the bypass pair.
-class cBenchGraphicEqWriter : public cGraphicEqWriter
-{
-public:
-    explicit cBenchGraphicEqWriter(cFPGAMixProc* processor) : mProcessor(processor) {}
-    void SetBypass(bool bypassed) override
-    {
-        mProcessor->WriteCoefficientMemory(160, bypassed ? 268435456 : 0);
-        mProcessor->WriteCoefficientMemory(161, bypassed ? 0 : 268435456);
-    }
-    void UpdateCoeff(UBYTE band, ULONG b0, ULONG b1, ULONG b2, ULONG a1, ULONG a2) override
-    {
-        mProcessor->WriteOneBiquad(UWORD(20 + 5 * band), b2, b1, b0, a2, a1);
-    }
-    cFPGAMixProc* mProcessor;
-};
-
 class cSender : public cNetObject
 {
 public:
@@ -120,8 +105,9 @@ void BM_ProcessingUpdate_Full(benchmark::State& state)
     cNonVolatileStorageManager storage(QDir::tempPath() + "/vorda_processing_bench_sram", 0x10000, true, false);
     auto compressor = std::make_unique<cCompressorDriver>("Bench Compressor", storage, &input, 70, 70, 60, true);
     auto gate = std::make_unique<cGateDriver>("Bench Gate", nullptr, 0, 0, storage, &input, 26, 32);
-    cBenchGraphicEqWriter writer(&mix);
-    auto geq = std::make_unique<cGraphicEq>("Bench Graphic EQ", &writer, kGraphicEqBands, storage, true);
+    auto geqDriver = std::make_unique<cGraphicEqDriver>("Bench Graphic EQ", kGraphicEqBands, &mix,
+                                                        mix.GetGEQCoeffBase(0), mix.GetGEQBypassBase(0), storage, true);
+    cGraphicEq* geq = geqDriver->GetGraphicEq();
     auto sender = std::make_unique<cSender>();
     gRegistryRouter->SyscallPoll();
     const UWORD comp = compressor->GetCompressor()->GetHandle();
@@ -140,7 +126,7 @@ void BM_ProcessingUpdate_Full(benchmark::State& state)
     }
     benchmark::DoNotOptimize(transport.GetCommandBuffer(eFPGAInputProcessor)->GetQueuedCount());
     sender.reset();
-    geq.reset();
+    geqDriver.reset();
     gate.reset();
     compressor.reset();
     gRegistryRouter->SyscallPoll();
@@ -160,8 +146,9 @@ void BM_ProcessingUpdate_ObjectsDirect(benchmark::State& state)
     cNonVolatileStorageManager storage(QDir::tempPath() + "/vorda_processing_bench_sram", 0x10000, true, false);
     auto compressor = std::make_unique<cCompressorDriver>("Bench Compressor", storage, &input, 70, 70, 60, true);
     auto gate = std::make_unique<cGateDriver>("Bench Gate", nullptr, 0, 0, storage, &input, 26, 32);
-    cBenchGraphicEqWriter writer(&mix);
-    auto geq = std::make_unique<cGraphicEq>("Bench Graphic EQ", &writer, kGraphicEqBands, storage, true);
+    auto geqDriver = std::make_unique<cGraphicEqDriver>("Bench Graphic EQ", kGraphicEqBands, &mix,
+                                                        mix.GetGEQCoeffBase(0), mix.GetGEQBypassBase(0), storage, true);
+    cGraphicEq* geq = geqDriver->GetGraphicEq();
     gRegistryRouter->SyscallPoll();
     cQZNetMessage value(2);
     cQZNetMessage band(22);
@@ -184,7 +171,7 @@ void BM_ProcessingUpdate_ObjectsDirect(benchmark::State& state)
             band.SetDataBufferSLONG(words[k], 2 + 4 * k);
         geq->EntrypointMessage(band);
     }
-    geq.reset();
+    geqDriver.reset();
     gate.reset();
     compressor.reset();
     gRegistryRouter->SyscallPoll();

@@ -16,7 +16,7 @@
 #include "KRX/StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "KRX/StageBox/Core/Processing/DirectOutputDriver.h"
 #include "KRX/StageBox/Core/Processing/GateDriver.h"
-#include "KRX/StageBox/Core/Processing/GraphicEq.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqDriver.h"
 #include "KRX/StageBox/Core/Processing/GraphicEqConstants.h"
 #include "KRX/StageBox/Core/Scenes/KRXStageBoxSceneManager.h"
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
@@ -135,13 +135,6 @@ public:
     long mCount = 0;
 };
 
-class cSceneBenchGraphicEqWriter : public cGraphicEqWriter
-{
-public:
-    void SetBypass(bool) override {}
-    void UpdateCoeff(UBYTE, ULONG, ULONG, ULONG, ULONG, ULONG) override {}
-};
-
 // Figures of the last full run, for the baseline that follows it.
 long gSceneBenchMessages = 0;
 ULONG gSceneBenchBodyBytes = 0;
@@ -196,7 +189,6 @@ void BM_SceneStoreRecall_Full(benchmark::State& state)
         objects.push_back(std::make_shared<cDirectOutputDriver>(name, UBYTE(n - 1), storage, &input, 900 + n));
         real.insert(name);
     }
-    cSceneBenchGraphicEqWriter writer;
     const char* managers[] = {"Input Channel Name Colour Manager", "Mono Group Channel Name Colour Manager",
                               "Stereo Group Channel Name Colour Manager", "Mono Aux Channel Name Colour Manager",
                               "Stereo Aux Channel Name Colour Manager", "Main Channel Name Colour Manager",
@@ -207,12 +199,14 @@ void BM_SceneStoreRecall_Full(benchmark::State& state)
         real.insert(m);
     }
     std::vector<std::unique_ptr<cSceneBenchStandIn>> standIns;
-    std::vector<std::unique_ptr<cGraphicEq>> eqs;
+    std::vector<std::unique_ptr<cGraphicEqDriver>> eqs;
     for (const std::string& object : manager->FullStoreNames()) {
         if (real.count(object))
             continue;
         if (object.rfind("Graphic EQ, ", 0) == 0)
-            eqs.push_back(std::make_unique<cGraphicEq>(object.c_str(), &writer, kGraphicEqBands, storage, true));
+            // No processor: the driver computes and writes nothing.
+            eqs.push_back(std::make_unique<cGraphicEqDriver>(object.c_str(), kGraphicEqBands, nullptr, 0, 0, storage,
+                                                             true));
         else
             standIns.push_back(std::make_unique<cSceneBenchStandIn>(object.c_str()));
     }

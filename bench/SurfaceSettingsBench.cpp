@@ -1,7 +1,7 @@
 // The surface's settings managers: one edit by message on each manager (custom
 // meter page, quick name, preference, south screen layout), from the message
 // to its file written aside and renamed into place. Baseline in the same run:
-// the same bytes written to the same path with QSaveFile alone.
+// the same bytes written beside it with QSaveFile alone.
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/Surface/Core/Settings/CustomMeteringManager.h"
 #include "KRX/Surface/Core/Settings/PreferencesManager.h"
@@ -17,6 +17,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -125,6 +127,28 @@ void Deliver(const sEditTarget& target, const std::vector<UBYTE>& data)
     gRegistryRouter->SyscallPoll();
 }
 
+// Wall and this thread's processor time, in microseconds.
+struct sTimes {
+    double mWall = 0;
+    double mCPU = 0;
+    void Add(const sTimes& from, const sTimes& to)
+    {
+        mWall += to.mWall - from.mWall;
+        mCPU += to.mCPU - from.mCPU;
+    }
+};
+
+sTimes Now()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    sTimes t;
+    t.mWall = double(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()) / 1000.0;
+    t.mCPU = double(cpu.tv_sec) * 1e6 + double(cpu.tv_nsec) / 1000.0;
+    return t;
+}
+
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -133,43 +157,48 @@ QByteArray FileBytes(const QString& path)
 
 } // namespace SurfaceSettingsBench
 
+// Each iteration makes one edit on the manager and writes the same bytes to a
+// file beside it with QSaveFile alone, timing both; the two alternate so that
+// the disk's moods fall on both alike. The iteration time is their sum; the
+// counters give each side (wall and this thread's processor time, per edit)
+// and their ratios.
 static void BM_SurfaceSettingsEdit(benchmark::State& state)
 {
+    using SurfaceSettingsBench::Now;
     SurfaceSettingsBench::cScratchData scratch;
     SurfaceSettingsBench::sEditTarget target = SurfaceSettingsBench::MakeTarget(int(state.range(0)));
     gRegistryRouter->SyscallPoll();
-    int edit = 0;
-    for (auto _ : state) {
-        SurfaceSettingsBench::Deliver(target, target.mEdits[edit]);
-        edit ^= 1;
-    }
-    state.SetLabel(SurfaceSettingsBench::TargetName(int(state.range(0))));
-    state.counters["file_bytes"] = double(SurfaceSettingsBench::FileBytes(target.mPath).size());
-    target.mManager.reset();
-}
-BENCHMARK(BM_SurfaceSettingsEdit)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-
-// The same file contents the edits produce, written with QSaveFile alone.
-static void BM_SurfaceSettingsEdit_Baseline(benchmark::State& state)
-{
-    SurfaceSettingsBench::cScratchData scratch;
-    SurfaceSettingsBench::sEditTarget target = SurfaceSettingsBench::MakeTarget(int(state.range(0)));
+    // The bytes each edit leaves in the file, for the baseline to write.
     QByteArray contents[2];
     for (int edit = 0; edit < 2; ++edit) {
         SurfaceSettingsBench::Deliver(target, target.mEdits[edit]);
         contents[edit] = SurfaceSettingsBench::FileBytes(target.mPath);
     }
-    const QString path = target.mPath;
-    target.mManager.reset();
+    const QString baselinePath = target.mPath + ".baseline";
+    SurfaceSettingsBench::sTimes edits, baseline;
     int edit = 0;
     for (auto _ : state) {
-        QSaveFile file(path);
+        const SurfaceSettingsBench::sTimes t0 = Now();
+        SurfaceSettingsBench::Deliver(target, target.mEdits[edit]);
+        const SurfaceSettingsBench::sTimes t1 = Now();
+        QSaveFile file(baselinePath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(contents[edit]) != contents[edit].size() ||
             !file.commit())
             state.SkipWithError("baseline write failed");
+        const SurfaceSettingsBench::sTimes t2 = Now();
+        edits.Add(t0, t1);
+        baseline.Add(t1, t2);
         edit ^= 1;
     }
+    const double n = double(state.iterations() ? state.iterations() : 1);
     state.SetLabel(SurfaceSettingsBench::TargetName(int(state.range(0))));
+    state.counters["edit_us"] = edits.mWall / n;
+    state.counters["savefile_us"] = baseline.mWall / n;
+    state.counters["ratio"] = baseline.mWall > 0 ? edits.mWall / baseline.mWall : 0;
+    state.counters["edit_cpu_us"] = edits.mCPU / n;
+    state.counters["savefile_cpu_us"] = baseline.mCPU / n;
+    state.counters["cpu_ratio"] = baseline.mCPU > 0 ? edits.mCPU / baseline.mCPU : 0;
     state.counters["file_bytes"] = double(contents[0].size());
+    target.mManager.reset();
 }
-BENCHMARK(BM_SurfaceSettingsEdit_Baseline)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SurfaceSettingsEdit)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -13,7 +13,7 @@ public:
     int mWaits = 0;
 
 protected:
-    void EEPROMWait() override { ++mWaits; }
+    void WaitForCard(int milliseconds) override { mWaits += milliseconds == 10 ? 1 : 100; }
 };
 
 class VekOptionCardTest : public cExpanderTest

@@ -340,3 +340,31 @@ TEST_F(NetObjectTest, ADeletedSubscriberLeavesEveryListItWasOnAndNoOther)
     Change(0x1001, {8});
     EXPECT_EQ(other->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{7}, {8}}));
 }
+
+TEST_F(NetObjectTest, TheDeleteListLosesOnlyTheDeletedInformerFromAnyPlace)
+{
+    // `subscriber` hears three objects; each of them is on its delete list.
+    auto third = std::make_unique<cProbeNetObject>("Third", 1);
+    Pump();
+    for (cProbeNetObject* informer : {source.get(), other.get(), third.get()})
+        subscriber->Send(0, informer->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+                         LinkPayload(0, subscriber->GetHandle(), 0x1000, 0x1000));
+    subscriber->Send(0, source->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+                     LinkPayload(0, subscriber->GetHandle(), 0x1001, 0x1000));
+    Pump();
+    ASSERT_EQ(subscriber->GetDeleteListSize(), 3);
+    ASSERT_EQ(subscriber->GetDeleteListRefCount(0, source->GetHandle()), 2);
+
+    const UWORD otherHandle = other->GetHandle();
+    other.reset(); // the middle entry
+    Pump();
+    EXPECT_EQ(subscriber->GetDeleteListSize(), 2);
+    EXPECT_EQ(subscriber->GetDeleteListRefCount(0, otherHandle), 0);
+    EXPECT_EQ(subscriber->GetDeleteListRefCount(0, third->GetHandle()), 1);
+    third.reset(); // the first entry
+    Pump();
+    EXPECT_EQ(subscriber->GetDeleteListSize(), 1);
+    EXPECT_EQ(subscriber->GetDeleteListRefCount(0, source->GetHandle()), 2);
+    other = std::make_unique<cProbeNetObject>("Other", 1);
+    Pump();
+}

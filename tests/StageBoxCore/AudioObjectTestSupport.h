@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/DSPM5637x.h"
 #include "KRX/StageBox/Core/FPGAInputProc.h"
 #include "KRX/StageBox/Core/FPGAMixProc.h"
@@ -15,8 +16,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
-#include "support/ProbeNetObject.h"
-#include "support/QZTestFixture.h"
+#include "support/MixerConfigurations.h"
+#include "support/NetObjectFixture.h"
 
 #include <functional>
 #include <memory>
@@ -24,12 +25,12 @@
 
 using tBytes = std::vector<UBYTE>;
 
-class cProcessingTest : public cQZNetTest
+class cProcessingTest : public cNetObjectFixture
 {
 protected:
     void SetUp() override
     {
-        cQZNetTest::SetUp();
+        cNetObjectFixture::SetUp();
         mManager = std::make_unique<cUSBManager>("Rack");
         mManager->SetWriteRecorder(&mSink);
         mFDSP = std::make_unique<cUSBDriverFDSP>(mManager.get());
@@ -44,7 +45,7 @@ protected:
 
     void TearDown() override
     {
-        cQZNetTest::TearDown();
+        cNetObjectFixture::TearDown();
         mStorage.reset();
         mDSP.reset();
         mMix.reset();
@@ -56,8 +57,19 @@ protected:
 
     void DestroyObjects() override
     {
-        mOwned.clear();
-        mProbes.clear();
+        cNetObjectFixture::DestroyObjects();
+        mPairsIdentity.reset();
+    }
+
+    // Stores the input pairing in a rack identity (made on first use), where
+    // the processing blocks read it.
+    void SetStereoPairs(const std::vector<int>& stereoPairs)
+    {
+        if (!mPairsIdentity)
+            mPairsIdentity = std::make_unique<cNolbaIdentification>(nullptr, *mStorage);
+        cQZNetMessage message(InputConfigurationCodec::kMessageSize);
+        FillInputPairsMessage(message, stereoPairs);
+        mPairsIdentity->SetInputConfiguration(message, true);
     }
 
     // (Re)opens the image file: a restart of the unit keeps what was stored.
@@ -65,37 +77,6 @@ protected:
     {
         mStorage.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Audio Core SRAM", 0x10000, false, true);
-    }
-
-    template <typename T>
-    T* Own(std::unique_ptr<T> object)
-    {
-        T* raw = object.get();
-        mOwned.push_back(std::shared_ptr<void>(std::move(object)));
-        return raw;
-    }
-
-    cProbeNetObject* Probe(const char* name, UWORD parameters)
-    {
-        mProbes.push_back(std::make_unique<cProbeNetObject>(name, parameters));
-        return mProbes.back().get();
-    }
-
-    // One way links from the object's parameters to the same methods of the probe.
-    void Listen(const char* object, cProbeNetObject* probe, UWORD first, UWORD count, UBYTE sync = 0)
-    {
-        for (UWORD m = first; m < first + count; ++m)
-            CreateAssignmentsUtility(object, m, probe->GetObjectName(), m, false, 0, sync);
-        Pump();
-        ASSERT_FALSE(gSystemBuilder->IsBusy()) << gSystemBuilder->DescribeCurrentLink();
-        probe->ClearReceived();
-    }
-
-    // Sends a message from a probe to an object and delivers everything that follows.
-    void Send(cProbeNetObject* from, const cNetObject* to, UWORD method, const tBytes& data)
-    {
-        from->Send(0, to->GetHandle(), method, data);
-        Pump();
     }
 
     // Parameter messages (method 4096 and up) a probe received, in order.
@@ -131,6 +112,5 @@ protected:
     std::unique_ptr<cFPGAMixProc> mMix;
     std::unique_ptr<cDSPM5637x> mDSP;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::vector<std::shared_ptr<void>> mOwned;
-    std::vector<std::unique_ptr<cProbeNetObject>> mProbes;
+    std::unique_ptr<cNolbaIdentification> mPairsIdentity;
 };

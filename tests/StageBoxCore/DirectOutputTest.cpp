@@ -11,11 +11,6 @@ namespace {
 class DirectOutputTest : public cProcessingTest
 {
 protected:
-    void TearDown() override
-    {
-        cDirectOutput::SetInputConfiguration(nullptr);
-        cProcessingTest::TearDown();
-    }
     // The input mixer as the direct outputs see it: fader level and mute of every input.
     cProbeNetObject* Mixer(UBYTE channel, UWORD fader, UBYTE mute)
     {
@@ -124,9 +119,7 @@ TEST_F(DirectOutputTest, StereoPairingMovesTheLinksToTheEvenChannel)
     Mixer(3, 0x8000, 0);
     cDirectOutput* out = Make(3);
     LinkAll();
-    sInputConfigurationSettings configuration;
-    configuration.mIPStereoConfiguration.mStereo[1] = 1;
-    cDirectOutput::SetInputConfiguration(&configuration);
+    SetStereoPairs({1});
     mDriver->NewInputStereoConfiguration();
     LinkAll();
     EXPECT_TRUE(out->IsStereo());

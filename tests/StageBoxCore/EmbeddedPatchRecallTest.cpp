@@ -2,10 +2,13 @@
 // manager, wait out the delay and send one recall; settings and status.
 #include "KRX/StageBox/Core/EmbeddedPatchRecall.h"
 
+#include "support/FakeNetworkLayer.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
 #include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/QT/UnitFinder.h"
 
 #include <cstring>
 #include <memory>
@@ -118,6 +121,94 @@ TEST_F(EmbeddedPatchRecallTest, StatusHoldsTheSettingsNotTheRecalledRecord)
     const auto replies = mSender->DataReceivedWithMethod(M_REPLY_OK);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0], Record(12, 256, "A Unit With A Lo"));
+}
+
+TEST_F(EmbeddedPatchRecallTest, RemoteUnitsAreSoughtAndRecalledInTheirFamilysForm)
+{
+    cFakeNetworkLayer network;
+    cMultiUnitFinder finder;
+    mRecall->SetUnitFinder(&finder);
+    struct sCase {
+        const char* mFindString;
+        const char* mUnit;
+        const char* mAddress;
+        UWORD mNumber;
+        std::string mObject;
+        UWORD mMethod;
+        std::vector<UBYTE> mData;
+    };
+    const std::vector<sCase> cases = {
+        // Patch numbers travel counted from 1; a byte keeps only the low 8 bits.
+        {"Zembla Find", "Zembla Desk", "10.0.0.1", 255, "Patch Manager", 0x4002, {0}},
+        {"Ulvane Stagebox Find", "Ulvane Box", "10.0.0.2", 4, "Stage Box Patch Manager", 0x8000, {5}},
+        {"Wexo Find", "Wexo Rack", "10.0.0.3", 0, "Patch Manager", 0x1009, {0, 1}},
+        {"KRX Find", "Other Rack", "10.0.0.4", 4, "StageBox Scene Manager", 0x1002, {0, 4}},
+    };
+    UWORD connection = 7;
+    for (const sCase& c : cases) {
+        finder.SingleUnitFound(sUnit{QHostAddress(QString(c.mAddress)), c.mUnit, c.mFindString});
+        network.mHosts[c.mAddress] = connection++;
+    }
+    // A unit that answered a find string of no family this rack recalls.
+    finder.SingleUnitFound(sUnit{QHostAddress(QString("10.0.0.9")), "Stranger", "Other Find"});
+    network.mHosts["10.0.0.9"] = 20;
+    Recall(Record(1, 0, "Stranger"));
+    EXPECT_TRUE(mRecall->GetWorkers().empty());
+    EXPECT_TRUE(network.mSent.empty());
+
+    connection = 7;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mUnit);
+        network.mSent.clear();
+        Recall(Record(c.mNumber, 0, c.mUnit));
+        ASSERT_EQ(network.mSent.size(), 1u);
+        const cQZNetMessage find = network.mSent[0];
+        EXPECT_EQ(find.mConnectionId, connection);
+        EXPECT_EQ(find.mMethod, M_REG_FIND_OBJECT);
+        std::vector<UBYTE> path(c.mObject.begin(), c.mObject.end());
+        path.push_back(0);
+        EXPECT_EQ(cProbeNetObject::Bytes(find), path);
+
+        // The unit's registry answers with the object's handle there.
+        cQZNetMessage found;
+        found.mConnectionId = connection;
+        found.mDestination = find.mSource;
+        found.mSource = 0;
+        found.mMethod = M_REPLY_OK;
+        found.SetLength(2);
+        found.SetDataBufferUWORD(0x55, 0);
+        network.mSent.clear();
+        gRegistryRouter->PostLocalMessage(found);
+        Pump();
+        Tick();
+        ASSERT_EQ(network.mSent.size(), 1u);
+        const cQZNetMessage& recall = network.mSent[0];
+        EXPECT_EQ(recall.mConnectionId, connection);
+        EXPECT_EQ(recall.mDestination, 0x55);
+        EXPECT_EQ(recall.mMethod, c.mMethod);
+        EXPECT_EQ(cProbeNetObject::Bytes(recall), c.mData);
+        Tick();
+        EXPECT_TRUE(mRecall->GetWorkers().empty());
+        ++connection;
+    }
+    EXPECT_TRUE(Recalls().empty());
+}
+
+TEST_F(EmbeddedPatchRecallTest, ASeekThatNeverAnswersIsGivenUpAndFreesItsWorker)
+{
+    cFakeNetworkLayer network;
+    cMultiUnitFinder finder;
+    mRecall->SetUnitFinder(&finder);
+    finder.SingleUnitFound(sUnit{QHostAddress(QString("10.0.0.4")), "Silent Rack", "KRX Find"});
+    network.mHosts["10.0.0.4"] = 7;
+    Recall(Record(2, 0, "Silent Rack"));
+    ASSERT_EQ(network.mSent.size(), 1u);
+    Tick(cEmbeddedPatchRecallWorker::kSeekTimeoutTicks);
+    ASSERT_EQ(mRecall->GetWorkers().size(), 1u);
+    ExpectError("recall given up");
+    Tick(2);
+    EXPECT_TRUE(mRecall->GetWorkers().empty());
+    EXPECT_EQ(network.mSent.size(), 1u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
 #include "KRX/StageBox/Core/Processing/GraphicEq.h"
 #include "KRX/StageBox/Core/Processing/GraphicEqConstants.h"
+#include "KRX/StageBox/Core/Processing/GraphicEqDriver.h"
 
 #include "AudioObjectTestSupport.h"
 
@@ -8,44 +9,16 @@
 
 namespace {
 
-// Writes the way the mix channel's graphic EQ driver does: one biquad per band
-// in the order b2, b1, b0, a2', a1', and the dry/EQ gain pair for the bypass.
-class cTestGraphicEqWriter : public cGraphicEqWriter
-{
-public:
-    cTestGraphicEqWriter(cFPGAMixProc* processor, UWORD coefficientBase, UWORD bypassBase)
-        : mProcessor(processor), mCoefficientBase(coefficientBase), mBypassBase(bypassBase)
-    {
-    }
-    void SetBypass(bool bypassed) override
-    {
-        mProcessor->WriteCoefficientMemory(mBypassBase, bypassed ? 268435456 : 0);
-        mProcessor->WriteCoefficientMemory(UWORD(mBypassBase + 1), bypassed ? 0 : 268435456);
-    }
-    void UpdateCoeff(UBYTE band, ULONG b0, ULONG b1, ULONG b2, ULONG a1, ULONG a2) override
-    {
-        mProcessor->WriteOneBiquad(UWORD(mCoefficientBase + 5 * band), b2, b1, b0, a2, a1);
-    }
-    cFPGAMixProc* mProcessor;
-    UWORD mCoefficientBase;
-    UWORD mBypassBase;
-};
-
 class GraphicEqTest : public cProcessingTest
 {
 protected:
     cGraphicEq* Make(bool loadDefaults = false)
     {
-        mWriter = std::make_unique<cTestGraphicEqWriter>(mMix.get(), mMix->GetGEQCoeffBase(0), mMix->GetGEQBypassBase(0));
-        return Own(std::make_unique<cGraphicEq>("Graphic EQ, Mono Aux Channel 01 ", mWriter.get(), 28, *mStorage,
-                                                 loadDefaults));
+        return Own(std::make_unique<cGraphicEqDriver>("Graphic EQ, Mono Aux Channel 01 ", 28, mMix.get(),
+                                                      mMix->GetGEQCoeffBase(0), mMix->GetGEQBypassBase(0), *mStorage,
+                                                      loadDefaults))
+            ->GetGraphicEq();
     }
-    void DestroyObjects() override
-    {
-        cProcessingTest::DestroyObjects();
-        mWriter.reset();
-    }
-    std::unique_ptr<cTestGraphicEqWriter> mWriter;
 };
 
 std::vector<ULONG> Flat(int band)

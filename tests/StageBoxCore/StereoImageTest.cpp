@@ -9,16 +9,6 @@ namespace {
 class StereoImageTest : public cProcessingTest
 {
 protected:
-    void SetUp() override
-    {
-        cProcessingTest::SetUp();
-        cStereoImage::SetInputConfiguration(&mPairs);
-    }
-    void TearDown() override
-    {
-        cStereoImage::SetInputConfiguration(nullptr);
-        cProcessingTest::TearDown();
-    }
     cStereoImageDriver* Make(UBYTE channel)
     {
         char name[64];
@@ -40,7 +30,6 @@ protected:
         return out;
     }
     static ULONG C(int gain, bool invert = false) { return ULONG(gCoeffLookup.GetCoeff(SWORD(gain), invert, 0)); }
-    sInputConfigurationSettings mPairs;
 };
 
 TEST_F(StereoImageTest, TheWidthTablesHaveTheirTellingRows)
@@ -65,7 +54,7 @@ struct sModeCase
 
 TEST_F(StereoImageTest, EveryModeWritesItsTwoGainsOnEachHalf)
 {
-    mPairs.mIPStereoConfiguration.mStereo[1] = 1;
+    SetStereoPairs({1});
     cStereoImageDriver* first = Make(2);
     cStereoImageDriver* second = Make(3);
     EXPECT_EQ(Words(2), std::make_pair(C(0), C(-32767))) << "fresh: width 100, L / R";
@@ -121,7 +110,7 @@ TEST_F(StereoImageTest, StatusDefaultsAndPairingChanges)
     driver->NewInputStereoConfiguration();
     Pump();
     EXPECT_TRUE(Params(ui).empty());
-    mPairs.mIPStereoConfiguration.mStereo[0] = 1;
+    SetStereoPairs({0});
     driver->NewInputStereoConfiguration();
     Pump();
     EXPECT_EQ(image->GetWidth(), 100);
@@ -131,7 +120,7 @@ TEST_F(StereoImageTest, StatusDefaultsAndPairingChanges)
 
 TEST_F(StereoImageTest, TheSecondChannelFollowsTheFirstThroughTheIntermediate)
 {
-    mPairs.mIPStereoConfiguration.mStereo[2] = 1;
+    SetStereoPairs({2});
     cStereoImageDriver* first = Make(4);
     cStereoImageDriver* second = Make(5);
     auto* intermediate = Own(std::make_unique<cStereoImageIntermediate>("Stereo Image Input Channel 05 - Intermediate", 4));

@@ -237,3 +237,32 @@ TEST_F(CustomMeteringManagerTest, AFolderThatCannotBeMadeLeavesThePagesEmpty)
     // The page is kept in memory even though no file could be written.
     EXPECT_EQ(Page(0), (tRows{{{1, 0}}}));
 }
+
+TEST_F(CustomMeteringManagerTest, AFileBeyondWhatAMessageCountsIsCutAtTheBound)
+{
+    // 300 empty rows, and a page whose third row would take the keys past 255.
+    WriteFileText(PagePath(0), "1\n" + std::string(300, '\n'));
+    std::string keys;
+    for (int i = 0; i < 100; ++i)
+        keys += "1," + std::to_string(i) + ";";
+    WriteFileText(PagePath(1), "1\n" + keys + "\n" + keys + "\n" + keys + "\n");
+    ExpectError("holds more than 255 rows or 255 keys");
+    Start();
+    EXPECT_EQ(ErrorCount("holds more than 255 rows or 255 keys"), 2);
+    EXPECT_EQ(Page(0).size(), 255u);
+    EXPECT_EQ(Page(1).size(), 2u);
+
+    // What is held still packs with counts that fit their bytes.
+    Probe("Meter Late");
+    Link(cCustomMeteringManager::kObjectName, 0x1000, "Meter Late", 1);
+    Link(cCustomMeteringManager::kObjectName, 0x1001, "Meter Late", 1);
+    const std::vector<tBytes> first = mProbes.back()->DataReceivedWithMethod(0x1000);
+    const std::vector<tBytes> second = mProbes.back()->DataReceivedWithMethod(0x1001);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0].size(), 256u);
+    EXPECT_EQ(first[0][0], 255);
+    EXPECT_EQ(second[0].size(), 1u + 2u + 400u);
+    EXPECT_EQ(second[0][0], 2);
+    EXPECT_EQ(second[0][1], 100);
+}

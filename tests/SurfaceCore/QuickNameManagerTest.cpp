@@ -208,6 +208,11 @@ TEST_F(QuickNameManagerTest, RequestsForNamesThatDoNotExistAreRefused)
             EXPECT_EQ(Name(index), "");
         VerifyAndClearErrors();
     }
+    // Only the channel names have a file.
+    ExpectError("Unknown Quick Name type");
+    EXPECT_TRUE(cQuickNameManager::GetFile(1, cFileLocations::QuickNameDirectory()).isEmpty());
+    EXPECT_FALSE(mManager->WriteFile(1));
+    EXPECT_EQ(FileText(NamePath()), stored);
 }
 
 TEST_F(QuickNameManagerTest, ShowRecallSendsOnlyTheChangedNamesAndRewritesTheFile)

@@ -191,6 +191,18 @@ TEST_F(SurfaceIdentificationTest, HostNameFileIsMadeWhenMissingAndReadWhenPresen
     EXPECT_STREQ(mIdentity->GetStageBoxHostName(), "rack-on-stage-le");
 }
 
+TEST_F(SurfaceIdentificationTest, UnreadableHostNameFileKeepsTheEmptyName)
+{
+    QDir().mkpath(cFileLocations::StageBoxHostNameFilePath());
+    ExpectError("Could not open file");
+    Build();
+    EXPECT_STREQ(mIdentity->GetStageBoxHostName(), "");
+    // The name still arrives by message; writing it fails and is logged.
+    Send(0x1003, {0, 'r', 'a', 'c', 'k'});
+    EXPECT_STREQ(mIdentity->GetStageBoxHostName(), "rack");
+    EXPECT_EQ(ErrorCount("Could not open file"), 2);
+}
+
 TEST_F(SurfaceIdentificationTest, HostNameMessageStoresWritesInformsAndMayShutDown)
 {
     Build();

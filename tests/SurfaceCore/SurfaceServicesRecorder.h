@@ -29,6 +29,7 @@ public:
         mCalls.push_back("permission " + std::to_string(permission));
         return mGranted;
     }
+    void PermissionBlocked() override { mCalls.push_back("blocked"); }
 
     cRecordingSurfaceRoot mRoot;
     bool mGranted = true;

@@ -259,6 +259,7 @@ TEST_F(ShowArchiveTest, ARecallSendsTheConfigurationsAndRestoresTheRestOnceTheRa
     EXPECT_EQ(mClient->DataReceivedWithMethod(0x1004), std::vector<std::vector<UBYTE>>{complete});
     EXPECT_EQ(mLastShow->GetLastShowName(), "Gig");
     EXPECT_FALSE(mManager->IsRecallInProgress());
+    EXPECT_EQ(mRecallEndings, 1);
     EXPECT_FALSE(QFileInfo::exists(TempShow()));
     mClient->ClearReceived();
     Tick();
@@ -279,11 +280,13 @@ TEST_F(ShowArchiveTest, TheReportsMayComeInEitherOrderAndProgressStaysBelowTheTo
     Tick();
     // First and MIDI restored: 2 of 1003 steps.
     EXPECT_EQ(ProgressBytes(0x1008), std::vector<std::vector<UBYTE>>{{0}});
+    EXPECT_EQ(mRecallEndings, 0);
     mLast->mRestoreDone = true;
     mClient->ClearReceived();
     Tick();
     EXPECT_TRUE(ProgressBytes(0x1008).empty()); // the tick that finds it complete sends none
     EXPECT_FALSE(mManager->IsRecallInProgress());
+    EXPECT_EQ(mRecallEndings, 1);
     // A late report changes nothing.
     ReportMixer(true);
     ReportInput();
@@ -308,10 +311,13 @@ TEST_F(ShowArchiveTest, TheWaitForTheRackIsBounded)
     EXPECT_EQ(Recall("Silent"), 0);
     Tick(cShowFileManager::kConfigurationWaitTicks);
     EXPECT_EQ(mJournal.size(), 1u);
+    EXPECT_EQ(mRecallEndings, 0);
     ExpectError("did not report its configurations");
     Tick();
     EXPECT_EQ(mJournal.size(), 3u);
     EXPECT_FALSE(mManager->IsRecallInProgress());
+    // Given up on the rack, the recall still ends: the surface applies what it put off.
+    EXPECT_EQ(mRecallEndings, 1);
 }
 
 TEST_F(ShowArchiveTest, VersionsAndForce)

@@ -59,6 +59,7 @@ protected:
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() override { return mUSB.get(); }
     cShowRecallSceneInterface* GetSceneManagerIntermediate() override { return mHasScenes ? this : nullptr; }
     void ShowRecalled() override { mJournal.push_back("scenes told"); }
+    void ShowRecallEnded() override { ++mRecallEndings; }
 
     // Builds the manager with two scripted areas around the MIDI area and links the client.
     void Make();
@@ -80,6 +81,8 @@ protected:
     void ReportInput() { mManager->NewInputConfiguration(); }
 
     std::vector<std::string> mJournal;
+
+    int mRecallEndings = 0;
     cScriptedArchiver* mFirst = nullptr;
     cScriptedArchiver* mLast = nullptr;
     bool mHasScenes = true;

@@ -14,6 +14,7 @@
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
 #include "KRX/StageBox/Core/LastShowRecalledManager.h"
 #include "KRX/Surface/Core/ShowManagement/ShowApplicationInterface.h"
+#include "KRX/Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/ShowFileManager.h"
 #include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
 #include "support/ProbeNetObject.h"
@@ -78,7 +79,11 @@ protected:
             Tick();
         ASSERT_FALSE(Discovery()->IsInitialEnquiryPending());
         LinkAll();
-        mManager = std::make_unique<cShowFileManager>(this, this);
+        // Of the areas after the configurations, only the MIDI settings live
+        // in this system (the others' objects would keep the builder waiting).
+        tShowArchiverList areas;
+        areas.push_back(std::make_unique<cMIDISettingsArchiverRestorer>());
+        mManager = std::make_unique<cShowFileManager>(this, this, std::move(areas));
         LinkAll();
     }
     void DestroyObjects() override
@@ -136,6 +141,10 @@ protected:
 TEST_F(ShowRoundTripTest, TheRackTakesBackTheStoredConfigurationsAndTheShowName)
 {
     AllowError("Could not get SceneManagerIntermediate"); // the surface has none here
+    // Nor has either unit a scene safe manager: the safes areas are left out.
+    AllowError("Scene Safe Archiver Restorer::Seek Failed / Incomplete.");
+    AllowError("M_REPLY_FAIL, in State 0");
+    AllowError("SceneSafes.dat does not exist");
     sMixerConfigurationSettings stored;
     stored.mNumberOfMonoGroups = 8;
     stored.mNumberOfStereoAuxes = 4;

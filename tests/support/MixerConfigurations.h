@@ -1,6 +1,10 @@
 #pragma once
 // Mixer configurations the engine and service tests build on.
+#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+#include "QZNet/Core/QZNetMessage.h"
+
+#include <vector>
 
 inline sMixerConfigurationSettings MakeMixerConfiguration(UBYTE monoGroups, UBYTE stereoGroups, UBYTE monoFXSends,
                                                           UBYTE stereoFXSends, UBYTE monoAuxes, UBYTE stereoAuxes,
@@ -26,4 +30,21 @@ inline sMixerConfigurationSettings MakeMixerConfiguration(UBYTE monoGroups, UBYT
 inline sMixerConfigurationSettings WorkedExampleMixerConfiguration()
 {
     return MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixLR, 1, 2, 1);
+}
+
+// Every one of the 64 buses carries a configured channel, 63 of them with
+// their own intermediates: 44 MG, 10 MA, six mono mains, 1 PAFL, 2 MM.
+inline sMixerConfigurationSettings LargestMixerConfiguration()
+{
+    return MakeMixerConfiguration(44, 0, 0, 0, 10, 0, eMainMix51Surround, 1, 2, 0);
+}
+
+// The message form of an input configuration with these pairs (0 to 63) stereo.
+inline void FillInputPairsMessage(cQZNetMessage& message, const std::vector<int>& stereoPairs)
+{
+    message.SetLength(InputConfigurationCodec::kMessageSize);
+    for (int pair = 0; pair < InputConfigurationCodec::kMessageSize; ++pair)
+        message.SetDataBufferUBYTE(0, pair);
+    for (int pair : stereoPairs)
+        message.SetDataBufferUBYTE(1, pair);
 }

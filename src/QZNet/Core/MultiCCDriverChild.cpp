@@ -46,14 +46,14 @@ void cMultiCCDriverChild::SetRange(UWORD lowerLimit, UWORD upperLimit, bool leve
     CalculateRotaryScaleFactor();
 }
 
-void cMultiCCDriverChild::CalculateRotaryScaleFactor()
+void cMultiCCDriverChild::CalculateRotaryScaleFactor() { mRotaryScaleFactor = RotaryScaleFactorForSpan(mSpan); }
+
+UWORD cMultiCCDriverChild::RotaryScaleFactorForSpan(UWORD span)
 {
-    // About 3/256 of the range per rotary step, rounded half up, between 1 and 256.
-    const int factor = int(double(mSpan) * 0.00390625 * 3.0 + 0.5);
+    const int factor = int(double(span) * 0.00390625 * 3.0 + 0.5);
     if (factor < 1)
-        mRotaryScaleFactor = 1;
-    else if (factor > 256)
-        mRotaryScaleFactor = 256;
-    else
-        mRotaryScaleFactor = UWORD(factor);
+        return 1;
+    if (factor > 256)
+        return 256;
+    return UWORD(factor);
 }

@@ -19,6 +19,9 @@ public:
 
     void SetRange(UWORD lowerLimit, UWORD upperLimit, bool levelType);
     void CalculateRotaryScaleFactor();
+    // The value one rotary detent moves over a span: about 3/256 of it,
+    // rounded half up, between 1 and 256.
+    static UWORD RotaryScaleFactorForSpan(UWORD span);
     void SetNumberOfLEDBarLEDs(UBYTE count) { mNumberOfLEDBarLEDs = count; }
 
     UBYTE GetIndex() const { return mIndex; }

@@ -23,6 +23,8 @@ struct cNetObject::sSubscriberIndex {
     static ULONG Key(UWORD connectionId, UWORD handle) { return (ULONG(connectionId) << 16) | handle; }
     // Parameter index of every inform entry of a subscriber, once per entry.
     std::unordered_map<ULONG, std::vector<UWORD>> mParameters;
+    // The delete-list entry of every object that informs this one.
+    std::unordered_map<ULONG, sDeleteEntry*> mDeleteEntries;
 };
 
 void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
@@ -292,33 +294,51 @@ void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
     }
 }
 
+cNetObject::sDeleteEntry* cNetObject::FindDeleteEntry(UWORD connectionId, UWORD handle) const
+{
+    if (!mSubscriberIndex)
+        return nullptr;
+    auto found = mSubscriberIndex->mDeleteEntries.find(sSubscriberIndex::Key(connectionId, handle));
+    return found == mSubscriberIndex->mDeleteEntries.end() ? nullptr : found->second;
+}
+
+void cNetObject::RemoveDeleteEntry(sDeleteEntry* entry)
+{
+    if (entry->mPrevious)
+        entry->mPrevious->mNext = entry->mNext;
+    else
+        mDeleteList = entry->mNext;
+    if (entry->mNext)
+        entry->mNext->mPrevious = entry->mPrevious;
+    if (mSubscriberIndex)
+        mSubscriberIndex->mDeleteEntries.erase(sSubscriberIndex::Key(entry->mConnectionId, entry->mHandle));
+    delete entry;
+}
+
 void cNetObject::AddObjectToDeleteList(cQZNetMessage* message)
 {
-    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext) {
-        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
-            ++entry->mRefCount;
-            return;
-        }
+    if (sDeleteEntry* entry = FindDeleteEntry(message->mConnectionId, message->mSource)) {
+        ++entry->mRefCount;
+        return;
     }
-    mDeleteList = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList};
+    if (!mSubscriberIndex)
+        mSubscriberIndex = new sSubscriberIndex;
+    sDeleteEntry* entry = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList, nullptr};
+    if (mDeleteList)
+        mDeleteList->mPrevious = entry;
+    mDeleteList = entry;
+    mSubscriberIndex->mDeleteEntries[sSubscriberIndex::Key(entry->mConnectionId, entry->mHandle)] = entry;
 }
 
 void cNetObject::DecrementDeleteListRefCount(cQZNetMessage* message)
 {
-    sDeleteEntry** link = &mDeleteList;
-    while (*link) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
-            if (entry->mRefCount <= 1) {
-                *link = entry->mNext;
-                delete entry;
-            } else {
-                --entry->mRefCount;
-            }
-            return;
-        }
-        link = &entry->mNext;
-    }
+    sDeleteEntry* entry = FindDeleteEntry(message->mConnectionId, message->mSource);
+    if (!entry)
+        return;
+    if (entry->mRefCount <= 1)
+        RemoveDeleteEntry(entry);
+    else
+        --entry->mRefCount;
 }
 
 void cNetObject::ObjectDeleted(cQZNetMessage* message)
@@ -349,16 +369,8 @@ void cNetObject::ObjectDeleted(cQZNetMessage* message)
             }
         }
     }
-    sDeleteEntry** link = &mDeleteList;
-    while (*link) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
-            *link = entry->mNext;
-            delete entry;
-        } else {
-            link = &entry->mNext;
-        }
-    }
+    if (sDeleteEntry* entry = FindDeleteEntry(connectionId, handle))
+        RemoveDeleteEntry(entry);
 }
 
 void cNetObject::InformOtherObjects(const cQZNetMessage& message)
@@ -400,24 +412,18 @@ void cNetObject::ConnectionTerminated(UWORD connectionId)
             }
         }
     }
-    sDeleteEntry** link = &mDeleteList;
-    while (*link) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == connectionId) {
-            *link = entry->mNext;
-            delete entry;
-        } else {
-            link = &entry->mNext;
-        }
+    for (sDeleteEntry* entry = mDeleteList; entry;) {
+        sDeleteEntry* next = entry->mNext;
+        if (entry->mConnectionId == connectionId)
+            RemoveDeleteEntry(entry);
+        entry = next;
     }
 }
 
 UWORD cNetObject::GetDeleteListRefCount(UWORD connectionId, UWORD handle) const
 {
-    for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext)
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle)
-            return entry->mRefCount;
-    return 0;
+    const sDeleteEntry* entry = FindDeleteEntry(connectionId, handle);
+    return entry ? entry->mRefCount : 0;
 }
 
 int cNetObject::GetDeleteListSize() const
@@ -426,4 +432,25 @@ int cNetObject::GetDeleteListSize() const
     for (sDeleteEntry* entry = mDeleteList; entry; entry = entry->mNext)
         ++count;
     return count;
+}
+
+void cNetObject::SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length)
+{
+    mSystemMessage.mConnectionId = connectionId;
+    mSystemMessage.mDestination = handle;
+    mSystemMessage.mSource = mHandle;
+    mSystemMessage.mMethod = method;
+    mSystemMessage.SetData(bytes, length);
+    SendSystemMessage();
+}
+
+void cNetObject::InformBytes(UWORD method, const void* bytes, UWORD length)
+{
+    cQZNetMessage message(length);
+    message.SetData(bytes, length);
+    message.mConnectionId = 0xFFFF;
+    message.mDestination = 0xFFFF;
+    message.mSource = mHandle;
+    message.mMethod = method;
+    InformOtherObjects(message);
 }

@@ -65,10 +65,15 @@ protected:
         UWORD mHandle;
         UWORD mRefCount;
         sDeleteEntry* mNext;
+        sDeleteEntry* mPrevious;
     };
 
     // Sends the system message; its mSource already holds this object's handle.
     void SendSystemMessage();
+    // Sends `length` bytes to (connection, handle, method) from this object.
+    void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length);
+    // Informs every subscriber of `method` of the given bytes.
+    void InformBytes(UWORD method, const void* bytes, UWORD length);
     // Sends the system message, as filled, as the M_REPLY_OK answer to `request`.
     void ReplyWithSystemMessage(const cQZNetMessage& request);
 
@@ -88,6 +93,11 @@ private:
     // Keeps the subscriber index in step with the inform lists.
     void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
     void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+    // The delete list is also found by (connection id, handle) through the
+    // index: an object that subscribes to thousands of others is told of each
+    // one's deletion.
+    sDeleteEntry* FindDeleteEntry(UWORD connectionId, UWORD handle) const;
+    void RemoveDeleteEntry(sDeleteEntry* entry);
 
     // The parameters on which each subscriber has entries, so that a deleted
     // subscriber is taken off its own lists only: an engine object has tens of

@@ -61,6 +61,11 @@ void cSwitchObject::ActionTick()
     if (value == mValue)
         return;
     mValue = value;
+    InformValue();
+}
+
+void cSwitchObject::InformValue()
+{
     mSystemMessage.mConnectionId = INVALID_CONNECTION;
     mSystemMessage.mDestination = INVALID_HANDLE;
     mSystemMessage.mMethod = M_SWITCH_VALUE;

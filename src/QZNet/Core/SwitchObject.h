@@ -42,7 +42,10 @@ public:
     void SetValue(UBYTE value);
     UBYTE GetValue() const { return mValue; }
 
-private:
+protected:
+    // Tells every subscriber of the value what it now is.
+    void InformValue();
+
     UBYTE mValue;
     cSwitchBaseDriver* mDriver;
     bool mFirstTick;

@@ -134,7 +134,8 @@ void cStripSurfaceTest::BuildSurface(eUnitType model, bool clearStorage)
                                                             cNonVolatileStorageManager::kSurfaceSRAMSize,
                                                             clearStorage, true);
     mFactory = std::make_unique<cStripTestFactory>(&mRack);
-    mManager = std::make_unique<cBankSwitcherManager>(&mRack, &mHardware, &mLEDs, mDisplayPointers, mFactory.get(),
+    mManager = std::make_unique<cBankSwitcherManager>(&mRack, &mHardware, &mLEDs, mDisplayPointers,
+                                                      mFactoryOverride ? mFactoryOverride : mFactory.get(),
                                                       &mPermissions, *mStorage);
     mManager->InitialEnquiryComplete(nullptr);
     LinkAll(200);

@@ -232,6 +232,8 @@ protected:
     cStripTestDisplay mDisplays[9];
     cStripDisplayDriver* mDisplayPointers[9] = {};
     std::unique_ptr<cStripTestFactory> mFactory;
+    // When set, the manager builds its strips with this factory instead.
+    cSurfaceStripsFactory* mFactoryOverride = nullptr;
     std::unique_ptr<cBankSwitcherManager> mManager;
     std::map<std::string, std::unique_ptr<cProbeNetObject>> mProbes;
     std::unique_ptr<cProbeNetObject> mSender;

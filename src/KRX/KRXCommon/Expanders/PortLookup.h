@@ -5,6 +5,8 @@
 #include "Common/Qt/DebugTrace.h"
 #include "Common/Qt/QZTypes.h"
 
+#include <cstdio>
+
 namespace PortLookup {
 
 template <typename tObject, size_t tCount>
@@ -15,6 +17,27 @@ tObject* Get(tObject* const (&objects)[tCount], UBYTE number)
         return nullptr;
     }
     return objects[number];
+}
+
+// Creates objects 0 to N-1, named by `format` with the number counted from 1.
+template <typename tObject, size_t tCount, typename tMake>
+void CreateNumbered(tObject* (&objects)[tCount], const char* format, tMake make)
+{
+    for (size_t i = 0; i < tCount; ++i) {
+        char name[64];
+        snprintf(name, sizeof(name), format, int(i + 1));
+        objects[i] = make(UBYTE(i), name);
+    }
+}
+
+// Deletes the objects in number order.
+template <typename tObject, size_t tCount>
+void DeleteAll(tObject* (&objects)[tCount])
+{
+    for (tObject*& object : objects) {
+        delete object;
+        object = nullptr;
+    }
 }
 
 } // namespace PortLookup

@@ -107,28 +107,6 @@ void cNolbaBoxIdentificationBase::ReplyBytes(const cQZNetMessage& request, const
     ReplyWithSystemMessage(request);
 }
 
-void cNolbaBoxIdentificationBase::SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes,
-                                            UWORD length)
-{
-    mSystemMessage.mConnectionId = connectionId;
-    mSystemMessage.mDestination = handle;
-    mSystemMessage.mSource = mHandle;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetData(bytes, length);
-    SendSystemMessage();
-}
-
-void cNolbaBoxIdentificationBase::InformBytes(UWORD method, const void* bytes, UWORD length)
-{
-    cQZNetMessage message(length);
-    message.SetData(bytes, length);
-    message.mConnectionId = 0xFFFF;
-    message.mDestination = 0xFFFF;
-    message.mSource = mHandle;
-    message.mMethod = method;
-    InformOtherObjects(message);
-}
-
 void cNolbaBoxIdentificationBase::GetVersionString(const cQZNetMessage& request)
 {
     ReplyBytes(request, kVersionText, static_cast<UWORD>(std::strlen(kVersionText)));

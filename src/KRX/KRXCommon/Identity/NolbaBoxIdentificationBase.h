@@ -81,10 +81,6 @@ public:
 protected:
     // Sends `length` bytes as the M_REPLY_OK answer to `request`.
     void ReplyBytes(const cQZNetMessage& request, const void* bytes, UWORD length);
-    // Sends `length` bytes to (connection, handle, method) from this object.
-    void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length);
-    // Informs the linked objects of `method` with the given bytes.
-    void InformBytes(UWORD method, const void* bytes, UWORD length);
 
 private:
     char mUnitName[kUnitNameLength + 1];

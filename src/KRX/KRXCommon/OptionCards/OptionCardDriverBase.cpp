@@ -1,5 +1,7 @@
 #include "KRX/KRXCommon/OptionCards/OptionCardDriverBase.h"
 
+#include "KTS-Standards/ValueEncodings.h"
+
 #include <vector>
 
 // The cards' FPGA images are opaque data of a known size that nothing on this
@@ -10,6 +12,11 @@ const UBYTE cWavesOptionCardDriver::mWaves_FPGA_n[cWavesOptionCardDriver::kFPGAI
 cOptionCardDriverBase::cOptionCardDriverBase(cUSBManager* manager, UBYTE slotAddress, bool flag)
     : cUSBDriverBase(manager), mSlotAddress(slotAddress), mFirmwareVersion(0), mFlag(flag)
 {
+}
+
+void cOptionCardDriverBase::WaitForCard(int milliseconds)
+{
+    Wait(milliseconds);
 }
 
 bool cOptionCardDriverBase::WriteCardFrame(UBYTE address, UBYTE command, const UBYTE* data, UBYTE count)

@@ -34,6 +34,12 @@ public:
     bool GetFlag() const { return mFlag; }
 
 protected:
+    // A card's serial memory needs this long between some instructions.
+    static constexpr int kSerialWaitMs = 10;
+    virtual void WaitForCard(int milliseconds);
+    // The programming command of a card: one serial byte to its first address.
+    bool WriteSerialByte(UBYTE address, UBYTE value) { return WriteCardFrame(address, kSerialByteFirst, &value, 1); }
+
     // Writes one board frame to a card: 0x00, total length, 0x02, three zero
     // bytes, the number of data bytes, the address, the command, 0x00, then
     // the data. False when an open device took less than the whole frame.

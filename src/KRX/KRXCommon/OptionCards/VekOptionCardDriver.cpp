@@ -2,7 +2,6 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/OptionCards/VekOptionCardStatus.h"
-#include "KTS-Standards/ValueEncodings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -76,11 +75,6 @@ void cVekOptionCardDriver::SetRecallFilter(bool filtered)
 {
     if (mStatusObject)
         mStatusObject->SetRecallFilter(filtered);
-}
-
-void cVekOptionCardDriver::EEPROMWait()
-{
-    Wait(kEEPROMWaitMs);
 }
 
 void cVekOptionCardDriver::SendStateFrame()
@@ -175,7 +169,7 @@ void cVekOptionCardDriver::USBReturn()
     case eClearProtection:
     case eWriteMAC:
         // The EEPROM needs its write cycle before the next instruction.
-        EEPROMWait();
+        WaitForCard(kSerialWaitMs);
         mState = mState == eClearProtection ? eWriteEnableAgain : eWriteDisable;
         mWritePending = true;
         break;

@@ -35,7 +35,6 @@ public:
     static constexpr UBYTE kSplitRouting = 0xF0;
     static constexpr UBYTE kMACReplyBytes = 12;
     static constexpr UBYTE kStatusReplyBytes = 18;
-    static constexpr int kEEPROMWaitMs = 10;
 
     cVekOptionCardDriver(cUSBManager* manager, UBYTE slotAddress);
     ~cVekOptionCardDriver() override;
@@ -63,10 +62,6 @@ public:
     eState GetState() const { return eState(mState); }
     bool IsWritePending() const { return mWritePending; }
     cVekOptionCardStatus* GetStatusObject() const { return mStatusObject; }
-
-protected:
-    // The EEPROM's write cycle between two instructions.
-    virtual void EEPROMWait();
 
 private:
     void SetSettingsBits(UBYTE mask, UBYTE bits);

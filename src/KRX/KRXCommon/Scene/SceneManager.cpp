@@ -716,6 +716,9 @@ void cSceneManager::SceneRecall(UWORD scene)
         QZ_EVENT("Scene Recall: %d", static_cast<int>(scene) + 1);
     UpdatemScene(scene);
     if (mWorkingData.GetLength() == 0) {
+        // Reported here and now: the report a recall left due must not come
+        // again when a later store ends.
+        mRecallReportDue = false;
         SendSceneRecallComplete();
         return;
     }

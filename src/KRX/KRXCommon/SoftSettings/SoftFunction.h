@@ -2,7 +2,7 @@
 // What an assignable key does and the colour its RGB LED shows when lit. Both
 // travel as one byte in every stored and transmitted form.
 #include "Common/Qt/QZTypes.h"
-#include "KRX/KRXCommon/Hardware/RGBLEDColours.h"
+#include "KRX/KRXCommon/Names/RGBLEDColours.h"
 
 enum eSoftFunction {
     eSoftFunctionUnused = 0,
@@ -29,7 +29,6 @@ enum eSoftFunction {
     eSoftFunctionMuteGroup = 21,
     eSoftFunctionMuteGroupOn = 22,
 };
-
 
 // Which keys a PAFL combination key works with; every type also drives a PAFL.
 enum ePAFLComboType {

@@ -3,8 +3,6 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
-#include "KRX/StageBox/Core/Processing/DirectOutput.h"
-#include "KRX/StageBox/Core/Processing/StereoImage.h"
 
 #include <QSettings>
 
@@ -61,9 +59,7 @@ cNolbaIdentification::cNolbaIdentification(cNolbaIdentificationRoot* root, cNonV
     }
     InitialiseToDefaultNetworkSettings();
 
-    // The processing blocks that depend on input pairing read it from here.
-    cDirectOutput::SetInputConfiguration(mInputConfiguration);
-    cStereoImage::SetInputConfiguration(mInputConfiguration);
+    // The processing blocks that depend on input pairing read it through here.
     gNolbaIdentification = this;
 }
 
@@ -71,8 +67,6 @@ cNolbaIdentification::~cNolbaIdentification()
 {
     if (gNolbaIdentification == this) {
         gNolbaIdentification = nullptr;
-        cDirectOutput::SetInputConfiguration(nullptr);
-        cStereoImage::SetInputConfiguration(nullptr);
     }
     Unregister();
 }

@@ -1,5 +1,6 @@
 #include "KRX/StageBox/Core/ChannelSelector/ChannelSelectorTable.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace ChannelSelectorTable {

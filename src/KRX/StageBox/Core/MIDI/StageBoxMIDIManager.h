@@ -12,6 +12,8 @@
 #include "KRX/KRXCommon/MIDI/MIDIManager.h"
 #include "KRX/StageBox/Core/Mixers/MixMIDIReporter.h"
 
+#include <QtGlobal>
+
 #include <functional>
 
 class cInputMixer;

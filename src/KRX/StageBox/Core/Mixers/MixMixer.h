@@ -5,6 +5,7 @@
 // image; the gains of every route go to the driver when they change.
 //
 // Sums of gains are worked in 32 bits and brought back into range.
+#include "KRX/StageBox/Core/Monitor/PAFLBussMuter.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/StageBox/Core/Mixers/DCAMixerClients.h"
 #include "KRX/StageBox/Core/Mixers/MixAttributes.h"
@@ -18,7 +19,7 @@ class cMixMixerDriver;
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
 
-class cMixMixer : public cAudioObject, public cDCAMixMixer
+class cMixMixer : public cAudioObject, public cDCAMixMixer, public cPAFLBussMuter
 {
 public:
     static constexpr int kBuses = 64;
@@ -136,7 +137,7 @@ public:
     void RestoreMixPAFLS(UBYTE paflBus) override;
     void SetMainPAFLGain(UBYTE main, UBYTE paflBus, bool right, GAIN gain);
     void SetDefaultMainPAFL(UBYTE paflBus, bool on) override;
-    void MutePAFLBuss(bool mute, UBYTE paflBus);
+    void MutePAFLBuss(bool mute, UBYTE paflBus) override;
     void SetDCAGroupGain(UBYTE dca, GAIN gain) override;
     void SetDCAGroupMute(UBYTE dca, bool mute) override;
     void SetDCAGroupPAFLState(UBYTE dca, UBYTE paflBus, bool on) override;

@@ -5,6 +5,7 @@
 // later so that the mute has reached the audio, the FPGA (or the FX DSP) is
 // switched to the new point. Nothing of it is stored: every listen starts off.
 #include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
+#include "KRX/StageBox/Core/FX/FXMonitorListenControl.h"
 #include "KRX/StageBox/Core/Monitor/MonitorSourcePoint.h"
 #include "QZNet/Core/NetObject.h"
 
@@ -16,7 +17,7 @@ enum eMonitorManagerMethod : UWORD {
     M_MONITOR_LISTEN_PAFL1 = 0x1001,
 };
 
-class cMonitorManager : public cNetObject
+class cMonitorManager : public cNetObject, public cFXMonitorListenControl
 {
 public:
     static constexpr UWORD kNumberOfParameters = 2;
@@ -51,6 +52,10 @@ public:
     // Called by an FX manager that loads a new program: a listen on that
     // unit's point goes off, and every linked object is told.
     void ClearFXMonitorListen(UBYTE fxUnit, eMonitorSourcePoint point, UBYTE paflNumber);
+    void ClearFXMonitorListen(UBYTE fxUnit, UBYTE point, UBYTE selection) override
+    {
+        ClearFXMonitorListen(fxUnit, eMonitorSourcePoint(point), selection);
+    }
 
     const sListen& GetListen(UBYTE paflNumber) const { return mListen[paflNumber & 1]; }
 

@@ -1,7 +1,7 @@
 #include "KRX/StageBox/Core/Processing/DirectOutput.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/Processing/DirectOutputDriver.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
@@ -11,14 +11,8 @@
 #include "QZNet/Core/QZNetMethods.h"
 
 namespace {
-const sInputConfigurationSettings* gDirectOutputInputConfiguration = nullptr;
 constexpr const char* kInputMixer = "Input Mixer";
 } // namespace
-
-void cDirectOutput::SetInputConfiguration(const sInputConfigurationSettings* settings)
-{
-    gDirectOutputInputConfiguration = settings;
-}
 
 cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel,
                              cNonVolatileStorageManager& storage)
@@ -57,7 +51,8 @@ cDirectOutput::~cDirectOutput()
 
 bool cDirectOutput::PairIsStereo() const
 {
-    return gDirectOutputInputConfiguration && gDirectOutputInputConfiguration->IsPairStereo(mChannel / 2);
+    // The rack identity holds the input pairing; without one every input is mono.
+    return gNolbaIdentification && gNolbaIdentification->GetInputConfiguration().IsPairStereo(mChannel / 2);
 }
 
 UBYTE cDirectOutput::MixerChannel(bool stereo) const

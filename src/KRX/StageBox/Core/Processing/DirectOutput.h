@@ -7,7 +7,6 @@
 
 class cDirectOutputDriver;
 class cNonVolatileStorageManager;
-struct sInputConfigurationSettings;
 
 enum eDirectOutputMethod : UWORD {
     M_DIRECT_OUTPUT_FADER_LEVEL = 256,
@@ -54,9 +53,6 @@ public:
     // The trim the driver is given for the current state.
     GAIN DriverTrim() const;
 
-    // Where every direct output reads the input stereo configuration; the
-    // rack's identity holds it. Without one every input counts as mono.
-    static void SetInputConfiguration(const sInputConfigurationSettings* settings);
 
     void SetRecallFilter(bool filter) { mRecallFilter = filter; }
     bool GetRecallFilter() const { return mRecallFilter; }

@@ -1,5 +1,7 @@
 #include "KRX/StageBox/Core/Processing/GraphicEq.h"
 
+#include "KRX/StageBox/Core/Processing/GraphicEqDriver.h"
+
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr double kGraphicEqFlatQ = 2.41;
 } // namespace
 
-cGraphicEq::cGraphicEq(const char* name, cGraphicEqWriter* driver, UBYTE bandCount,
+cGraphicEq::cGraphicEq(const char* name, cGraphicEqDriver* driver, UBYTE bandCount,
                        cNonVolatileStorageManager& storage, bool loadDefaults)
     : cNetObject(name, UWORD(bandCount + 7), false, false), mBandCount(bandCount), mDriver(driver),
       mRecallFilter(false)

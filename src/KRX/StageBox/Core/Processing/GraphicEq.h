@@ -5,6 +5,7 @@
 // driver band by band.
 #include "QZNet/Core/NetObject.h"
 
+class cGraphicEqDriver;
 class cNonVolatileStorageManager;
 
 enum eGraphicEqMethod : UWORD {
@@ -13,15 +14,6 @@ enum eGraphicEqMethod : UWORD {
     M_GEQ_GRAPHIC_SET = 0x1002,
     M_GEQ_TYPE = 0x1003,
     M_GEQ_BAND_SET = 0x1007, // + band
-};
-
-// What the graphic EQ writes through: its driver implements these.
-class cGraphicEqWriter
-{
-public:
-    virtual ~cGraphicEqWriter() = default;
-    virtual void SetBypass(bool bypassed) = 0;
-    virtual void UpdateCoeff(UBYTE band, ULONG b0, ULONG b1, ULONG b2, ULONG a1, ULONG a2) = 0;
 };
 
 class cGraphicEq : public cNetObject
@@ -33,7 +25,7 @@ public:
     // The largest EQ type the screens offer (Hybrid).
     static constexpr UBYTE kMaxType = 3;
 
-    cGraphicEq(const char* name, cGraphicEqWriter* driver, UBYTE bandCount, cNonVolatileStorageManager& storage,
+    cGraphicEq(const char* name, cGraphicEqDriver* driver, UBYTE bandCount, cNonVolatileStorageManager& storage,
                bool loadDefaults);
     ~cGraphicEq() override;
 
@@ -69,7 +61,7 @@ private:
     void WriteBand(UBYTE band);
 
     UBYTE mBandCount;
-    cGraphicEqWriter* mDriver;
+    cGraphicEqDriver* mDriver;
     bool mRecallFilter;
     UWORD* mHeadGuard;
     ULONG* mCoefficients;

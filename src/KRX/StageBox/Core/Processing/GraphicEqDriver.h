@@ -7,15 +7,16 @@
 
 class cFPGAAudioProc;
 
-class cGraphicEqDriver : public cAudioDriver, public cGraphicEqWriter
+class cGraphicEqDriver : public cAudioDriver
 {
 public:
     cGraphicEqDriver(const char* name, UBYTE bandCount, cFPGAAudioProc* processor, ULONG coefficientBase,
                      ULONG bypassBase, cNonVolatileStorageManager& storage, bool reset);
     ~cGraphicEqDriver() override;
 
-    void UpdateCoeff(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4) override;
-    void SetBypass(bool bypassed) override;
+    // One band's biquad (b0, b1, b2, a1', a2'), written as b2, b1, b0, a2', a1'.
+    void UpdateCoeff(UBYTE band, ULONG c0, ULONG c1, ULONG c2, ULONG c3, ULONG c4);
+    void SetBypass(bool bypassed);
     void SetRecallFilter(bool filtered);
     void Reset();
     cGraphicEq* GetGraphicEq() const { return static_cast<cGraphicEq*>(mAudioObject); }

@@ -1,7 +1,7 @@
 #include "KRX/StageBox/Core/Processing/StereoImage.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/KRXCommon/Hardware/CoeffLookup.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/FPGAInputProc.h"
@@ -45,14 +45,8 @@ GAIN Side(int width) { return Tables().mSide[width]; }
 } // namespace StereoImageTables
 
 namespace StereoImageConfiguration {
-const sInputConfigurationSettings* gSettings = nullptr;
 constexpr GAIN kMonoGain = -1541;
 } // namespace StereoImageConfiguration
-
-void cStereoImage::SetInputConfiguration(const sInputConfigurationSettings* settings)
-{
-    StereoImageConfiguration::gSettings = settings;
-}
 
 cStereoImage::cStereoImage(const char* name, cStereoImageDriver* driver, UBYTE channel,
                            cNonVolatileStorageManager& storage)
@@ -79,7 +73,8 @@ cStereoImage::~cStereoImage()
 
 bool cStereoImage::PairIsStereo() const
 {
-    return StereoImageConfiguration::gSettings && StereoImageConfiguration::gSettings->IsPairStereo(mChannel / 2);
+    // The rack identity holds the input pairing; without one every input is mono.
+    return gNolbaIdentification && gNolbaIdentification->GetInputConfiguration().IsPairStereo(mChannel / 2);
 }
 
 void cStereoImage::WriteDriver()

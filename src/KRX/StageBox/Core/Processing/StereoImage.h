@@ -9,7 +9,6 @@ class cDSPM5637x;
 class cFPGAInputProc;
 class cNonVolatileStorageManager;
 class cStereoImageDriver;
-struct sInputConfigurationSettings;
 
 enum eStereoImageMode : SLONG {
     eStereoImageLR = 0,
@@ -41,8 +40,6 @@ public:
     cStereoImage(const char* name, cStereoImageDriver* driver, UBYTE channel, cNonVolatileStorageManager& storage);
     ~cStereoImage() override;
 
-    // The input pairing the stereo images look at; null reads as all mono.
-    static void SetInputConfiguration(const sInputConfigurationSettings* settings);
 
     void EntrypointMessage(cQZNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;

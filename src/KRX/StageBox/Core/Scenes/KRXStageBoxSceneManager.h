@@ -39,7 +39,8 @@ public:
     // Refreshes the stored scenes first to last; false when one was skipped.
     bool UpdateScenes(UWORD first, UWORD last);
     void PreRecallSelfMessage();
-
+    // The record the mixers consult on a scene update; the audio core hands it to them.
+    const cStageBoxSceneSafesOrRecallFilter& GetUpdateFilter() const { return mUpdateFilter; }
 
 private:
     void AddAllDynamicObjects(sAddObjectToSceneInfo& entry);

@@ -47,7 +47,7 @@ void cSurfaceChannelColours::CreateAssignments(cStageBoxDiscoveryObjectBase* sta
     }
 }
 
-eLCDBacklightColours cSurfaceChannelColours::GetChannelColour(eChannelStripType type, UBYTE number) const
+UBYTE cSurfaceChannelColours::GetChannelColour(eChannelStripType type, UBYTE number)
 {
     for (const sColourBlock& block : kBlocks) {
         if (block.mType != type)
@@ -56,7 +56,7 @@ eLCDBacklightColours cSurfaceChannelColours::GetChannelColour(eChannelStripType 
         // or beyond the table.
         if (number >= block.mChannels)
             return eLCDBacklightOff;
-        return static_cast<eLCDBacklightColours>(mColours[block.mFirstIndex + number]);
+        return mColours[block.mFirstIndex + number];
     }
     QZ_ERROR("Object deosn't know the colour of this type of channel!");
     return eLCDBacklightOff;

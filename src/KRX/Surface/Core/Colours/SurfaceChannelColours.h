@@ -4,12 +4,13 @@
 // name-colour managers, so strips colour themselves without asking the rack.
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
+#include "KRX/Surface/Core/Strips/SurfaceChannelsInterface.h"
 #include "QZNet/Core/NetObject.h"
 
 class cStageBoxDiscoveryObjectBase;
 class cSurfaceChannelColoursListener;
 
-class cSurfaceChannelColours : public cNetObject
+class cSurfaceChannelColours : public cNetObject, public cSurfaceChannelColoursInterface
 {
 public:
     static constexpr const char* kObjectName = "Surface Channel Colours";
@@ -34,7 +35,7 @@ public:
     void CreateAssignments(cStageBoxDiscoveryObjectBase* stageBox);
     // The stored colour; 0 for a type without colours or a number beyond the
     // type's channels.
-    eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const;
+    UBYTE GetChannelColour(eChannelStripType type, UBYTE number) override;
     void EntrypointMessage(cQZNetMessage& message) override;
 
     bool AllColoursReceived() const { return mAllReceived; }

@@ -51,11 +51,6 @@ void cSurfaceUserIdentification::UserValidityChanged(bool valid)
 
 void cSurfaceUserIdentification::SendSceneRecallMessage(UWORD scene)
 {
-    cQZNetMessage message(2);
-    message.SetDataBufferUWORD(scene, 0);
-    message.mConnectionId = INVALID_CONNECTION;
-    message.mDestination = INVALID_HANDLE;
-    message.mSource = mHandle;
-    message.mMethod = kSceneRecallRequest;
-    InformOtherObjects(message);
+    const UBYTE bytes[2] = {static_cast<UBYTE>(scene >> 8), static_cast<UBYTE>(scene)};
+    InformBytes(kSceneRecallRequest, bytes, 2);
 }

@@ -16,4 +16,7 @@ public:
     virtual cSurfaceRootServices* GetSurfaceRootServices() = 0;
     // Whether the logged-in user holds the permission.
     virtual bool GetCurrentUserPermission(eUserPermissions permission) = 0;
+    // Announces that the current user may not do what was asked (through the
+    // surface's user identification).
+    virtual void PermissionBlocked() = 0;
 };

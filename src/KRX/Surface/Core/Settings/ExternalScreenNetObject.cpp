@@ -44,6 +44,7 @@ void cExternalScreenNetObject::ReadVGAViewportOffsetFromFile()
     QFile file(cFileLocations::VGAViewportPositionPath());
     if (file.exists() && SurfaceSettingsFile::OpenForReading(file)) {
         QTextStream stream(&file);
+        SurfaceSettingsFile::PrepareStream(stream);
         const QString line = stream.readLine();
         for (int i = 0; i < kReportCharacters && i < line.size(); ++i) {
             const ushort code = line[i].unicode();

@@ -3,6 +3,8 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 
+#include <QFile>
+
 QString cArchiverRestorerBase::AreaFolderPath(const QDir& showFolder, const QString& folderName)
 {
     return showFolder.absolutePath() + QDir::separator() + folderName;
@@ -21,6 +23,17 @@ QString cArchiverRestorerBase::CreateAreaFolder(const QDir& showFolder, const QS
         return folder;
     QZ_ERROR(failureText, qPrintable(QDir(folder).absolutePath()));
     return QString();
+}
+
+void cArchiverRestorerBase::CopyIntoArea(const QDir& showFolder, const QString& folderName, const QString& sourcePath,
+                                         const QString& fileName)
+{
+    const QString folder = AreaFolderPath(showFolder, folderName);
+    QDir().mkpath(folder);
+    const QString target = folder + QDir::separator() + fileName;
+    // A copy left from an earlier store must not stand for the current file.
+    QFile::remove(target);
+    QFile::copy(sourcePath, target);
 }
 
 cStageBoxDiscoveryObjectBase* cArchiverRestorerBase::RackDiscovery(const char* what)

@@ -38,6 +38,11 @@ protected:
     // Creates the area's folder with its parents; on failure logs the
     // failure text (one %s, the folder) and gives an empty path.
     static QString CreateAreaFolder(const QDir& showFolder, const QString& folderName, const char* failureText);
+    // Copies a file of the surface's own into the area folder (made with its
+    // parents) under fileName, replacing a copy already there; a missing
+    // source leaves the area without the file, quietly.
+    static void CopyIntoArea(const QDir& showFolder, const QString& folderName, const QString& sourcePath,
+                             const QString& fileName);
     // The current mix-rack discovery object; none, logged with what was to be
     // done, while the surface has no rack.
     static cStageBoxDiscoveryObjectBase* RackDiscovery(const char* what);

@@ -42,7 +42,7 @@ bool IsListedLocation(eShowLocation location)
 } // namespace ShowFileManagerLocal
 
 cShowFileManager::cShowFileManager(cShowApplicationInterface* application, cShowSurfaceInterface* surface)
-    : cShowFileManager(application, surface, ShowAreaArchivers::Create(ShowFileManagerLocal::RackPrefix()))
+    : cShowFileManager(application, surface, ShowAreaArchivers::Create(ShowFileManagerLocal::RackPrefix(), surface))
 {
 }
 
@@ -720,6 +720,8 @@ void cShowFileManager::CheckRestoreComplete()
     RemoveTempDirectory();
     mRestoringRemainingAreas = false;
     mRecallInProgress = false;
+    if (mSurface)
+        mSurface->ShowRecallEnded();
     SendShowCompleteMessage(true, INVALID_CONNECTION, INVALID_HANDLE, mCurrentShowName);
 }
 

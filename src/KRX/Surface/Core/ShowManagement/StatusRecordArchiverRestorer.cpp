@@ -15,8 +15,8 @@ constexpr int kMaxValues = 0xFFFF;
 cStatusRecordArchiverRestorer::cStatusRecordArchiverRestorer(const char* archiverName, const char* className,
                                                              const QString& soughtPath, const QString& folderName,
                                                              const QString& fileName)
-    : cArchiverRestorerSeekObjectBase(archiverName), mArchiveComplete(false), mState(eIdle),
-      mClassName(QString::fromLatin1(className)), mFolderName(folderName), mFileName(fileName)
+    : cArchiverRestorerSeekObjectBase(archiverName), mOpenFailureText("Could not open file %s"),
+      mMissingFileIsError(false), mArchiveComplete(false), mState(eIdle), mClassName(QString::fromLatin1(className)), mFolderName(folderName), mFileName(fileName)
 {
     SeekObject(soughtPath.toLocal8Bit().constData());
 }
@@ -41,15 +41,7 @@ void cStatusRecordArchiverRestorer::AbandonArchive()
     mArchiveComplete = true;
 }
 
-void cStatusRecordArchiverRestorer::GetStatus()
-{
-    mSystemMessage.mConnectionId = mFoundConnectionId;
-    mSystemMessage.mDestination = mFoundHandle;
-    mSystemMessage.mSource = mHandle;
-    mSystemMessage.mMethod = M_ALL_GET_CURRENT_STORE;
-    mSystemMessage.SetLength(0);
-    SendSystemMessage();
-}
+void cStatusRecordArchiverRestorer::GetStatus() { SendToObject(M_ALL_GET_CURRENT_STORE); }
 
 void cStatusRecordArchiverRestorer::EntrypointMessage(cQZNetMessage& message)
 {
@@ -88,17 +80,46 @@ void cStatusRecordArchiverRestorer::StoreStatus(cQZNetMessage& reply)
         return;
     }
     QByteArray text = QByteArray::number(kFileVersion) + '\n';
-    text.reserve(text.size() + reply.GetLength() * 4 + 1);
-    const UBYTE* data = reply.GetDataBuffer();
-    for (UWORD i = 0; i < reply.GetLength(); ++i) {
-        text += QByteArray::number(data[i]);
-        text += ',';
-    }
+    text += RecordLine(reply.GetDataBuffer(), reply.GetLength());
     text += '\n';
+    text += ExtraLines();
     if (file.write(text) != text.size())
         QZ_ERROR("Could not write to file %s", qPrintable(path));
     file.close();
     mArchiveComplete = true;
+}
+
+QByteArray cStatusRecordArchiverRestorer::RecordLine(const UBYTE* data, UWORD length) const
+{
+    QByteArray line;
+    line.reserve(length * 4);
+    for (UWORD i = 0; i < length; ++i) {
+        line += QByteArray::number(data[i]);
+        line += ',';
+    }
+    return line;
+}
+
+bool cStatusRecordArchiverRestorer::RecordFromLine(const QStringList& parts, QByteArray& record) const
+{
+    // The part after the final comma is empty and not a value.
+    const int values = parts.size() - 1;
+    record.resize(values);
+    for (int i = 0; i < values; ++i)
+        record[i] = static_cast<char>(parts.at(i).toInt(nullptr, 10) & 0xFF);
+    return true;
+}
+
+void cStatusRecordArchiverRestorer::SendToObject(UWORD method)
+{
+    if (!mFound)
+        return;
+    mSystemMessage.mConnectionId = mFoundConnectionId;
+    mSystemMessage.mDestination = mFoundHandle;
+    mSystemMessage.mSource = mHandle;
+    mSystemMessage.mMethod = method;
+    mSystemMessage.SetLength(0);
+    SendSystemMessage();
 }
 
 void cStatusRecordArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
@@ -106,34 +127,39 @@ void cStatusRecordArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
     (void)showVersion;
     const QString path = AreaFilePath(showFolder, mFolderName, mFileName);
     QFile file(path);
-    if (!file.exists())
+    if (!file.exists() && !mMissingFileIsError) {
+        FileMissing();
         return;
+    }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QZ_ERROR("Could not open file %s", qPrintable(path));
+        QZ_ERROR(mOpenFailureText, qPrintable(path));
         return;
     }
     QTextStream stream(&file);
-    if (stream.readLine().toInt(nullptr, 10) != kFileVersion) {
+    // The version is the low byte of the number on line 1.
+    if ((stream.readLine().toInt(nullptr, 10) & 0xFF) != kFileVersion) {
         QZ_ERROR("Invalid Version");
-        return;
+    } else {
+        SetStatus(stream);
+        RecordRestored(stream);
     }
-    SetStatus(stream);
+    file.close();
+    FileRead();
 }
 
 void cStatusRecordArchiverRestorer::SetStatus(QTextStream& stream)
 {
     using namespace StatusRecordArchiverRestorerLocal;
     const QStringList parts = stream.readLine().split(QLatin1Char(','));
-    const int values = parts.size() - 1;
-    if (values > kMaxValues) {
-        QZ_ERROR("%s: %d values do not fit a status record: nothing sent", qPrintable(mClassName), values);
+    if (parts.size() - 1 > kMaxValues) {
+        QZ_ERROR("%s: %d values do not fit a status record: nothing sent", qPrintable(mClassName),
+                 static_cast<int>(parts.size() - 1));
         return;
     }
-    if (!mFound)
+    QByteArray record;
+    if (!RecordFromLine(parts, record) || !mFound)
         return;
-    mSystemMessage.SetLength(static_cast<UWORD>(values));
-    for (int i = 0; i < values; ++i)
-        mSystemMessage.SetDataBufferUBYTE(static_cast<UBYTE>(parts.at(i).toInt(nullptr, 10) & 0xFF), i);
+    mSystemMessage.SetData(record.constData(), static_cast<UWORD>(record.size()));
     mSystemMessage.mConnectionId = mFoundConnectionId;
     mSystemMessage.mDestination = mFoundHandle;
     mSystemMessage.mSource = mHandle;

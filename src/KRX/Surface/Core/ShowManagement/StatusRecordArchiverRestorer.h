@@ -9,10 +9,12 @@
 // Each area derives from this class with its own names: the archiver's object
 // name, the class name used in the seek-failure text, the sought object's path
 // (a mix-rack object with the mix-rack path prefix in front), the area folder
-// and the file name.
+// and the file name. Areas whose line 2 is not a plain byte list, or which
+// carry more than the record, override the protected hooks.
 #include "KRX/Surface/Core/ShowManagement/ArchiverRestorerSeekObjectBase.h"
 
 #include <QString>
+#include <QStringList>
 
 class QTextStream;
 
@@ -37,8 +39,29 @@ public:
 
 protected:
     void GetStatus();
-    void StoreStatus(cQZNetMessage& reply);
+    // Writes the record's area file; an area with a file of its own overrides it.
+    virtual void StoreStatus(cQZNetMessage& reply);
     void SetStatus(QTextStream& stream);
+    // Sends a message without data to the found object.
+    void SendToObject(UWORD method);
+
+    // Line 2 (without its line end) from the record.
+    virtual QByteArray RecordLine(const UBYTE* data, UWORD length) const;
+    // Lines after line 2, each with its line end.
+    virtual QByteArray ExtraLines() const { return QByteArray(); }
+    // The record to send from line 2's comma-separated parts; false sends nothing.
+    virtual bool RecordFromLine(const QStringList& parts, QByteArray& record) const;
+    // The area file is missing at a recall.
+    virtual void FileMissing() {}
+    // After the record went back, with the stream past line 2.
+    virtual void RecordRestored(QTextStream& stream) { (void)stream; }
+    // The area file was opened, whatever its version said.
+    virtual void FileRead() {}
+
+    // Logged when the area file cannot be opened at a recall (one %s).
+    const char* mOpenFailureText;
+    // Whether a missing file is logged with the open failure text as well.
+    bool mMissingFileIsError;
 
     bool mArchiveComplete;
     eState mState;

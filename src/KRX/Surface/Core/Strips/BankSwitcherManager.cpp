@@ -241,6 +241,15 @@ void cBankSwitcherManager::NewMixerConfiguration(bool fromShowRecall)
     LinkPAFLMeters(0);
 }
 
+void cBankSwitcherManager::ShowRecallEnded()
+{
+    if (!mSurfaceChannels)
+        return;
+    if (mSurfaceChannels->IsRebuildPending())
+        NewMixerConfiguration(false);
+    mSurfaceChannels->ShowRecallEnded();
+}
+
 void cBankSwitcherManager::ShowRecalling()
 {
     if (mSurfaceChannels)

@@ -11,6 +11,7 @@
 #include "QZNet/Core/NetObject.h"
 
 #include <memory>
+#include "KRX/Surface/Core/Colours/SurfaceChannelColoursListener.h"
 
 class cBankSwitcher;
 class cChannelStripControl;
@@ -25,7 +26,7 @@ class cSurfaceChannelsInterface;
 class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceStripsFactory;
 
-class cBankSwitcherManager : public cNetObject
+class cBankSwitcherManager : public cNetObject, public cSurfaceChannelColoursListener
 {
 public:
     static constexpr const char* kObjectName = "Bank Switcher Manager";
@@ -82,6 +83,9 @@ public:
     void NewInputConfiguration();
     void NewMixerConfiguration(bool fromShowRecall);
     void ShowRecalling();
+    // The show recall ended or was given up: a mixer change it put off is
+    // applied now, the banks letting go of the old strips first.
+    void ShowRecallEnded();
 
     // Selection.
     void SelectChannel(cChannelStripControl* control);
@@ -128,7 +132,8 @@ public:
     void NoSendsOnFadersChanged();
     void PAFLNumberChanged();
     void ChangeSurfaceHeadphoneSource();
-    void UpdateChannelColours();
+    // The surface channel colours changed after their first synchronisation.
+    void UpdateChannelColours() override;
     UBYTE GetChannelColour(eChannelStripType type, UBYTE number) const;
 
     // Patch events of the channel-mapper discovery.

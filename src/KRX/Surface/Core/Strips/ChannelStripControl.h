@@ -73,6 +73,8 @@ public:
     virtual void NewRotaryMode(eCustomRotaryId) {}
     virtual void NoSendsOnFadersChanged() {}
     virtual void NewOutputPatch() {}
+    // A mix's external input changed its source; the mix strips relink.
+    virtual void LinkExternalInput(UBYTE /*mix*/, UBYTE /*remove*/) {}
     virtual void ChannelColoursChanged() {}
     virtual void CreatePAFLAssignments(UBYTE /*remove*/, UBYTE /*paflNumber*/) {}
     virtual void SurfaceGainRotary(UWORD, cChannelListener*) {}

@@ -2,22 +2,8 @@
 // What the strips need of the surface's panel drivers: the LCD displays (one
 // per four strips) and the switch and LED driver. The drivers implement these;
 // tests record the calls.
+#include "KRX/Surface/Core/Panel/LCDTypes.h"
 #include "KRX/Surface/Core/Strips/StripTypes.h"
-
-enum eLCDRect : int {
-    eLCDRectChannelType = 0,
-    eLCDRectMainText = 1,
-    eLCDRectRotaryFunction = 2,
-    eLCDRectMixChannelIcon = 3,
-};
-
-enum eLCDIcon : int {
-    eLCDIconStereo = 0,
-    eLCDIconDCA = 1,
-    eLCDIconSafe = 2,
-    eLCDIconOn = 3,
-    eLCDIconPre = 4,
-};
 
 // One LCD display of four strips; `position` is 0 to 3.
 class cStripDisplayDriver

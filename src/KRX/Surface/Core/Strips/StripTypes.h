@@ -6,7 +6,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
-#include "KRX/KRXCommon/Hardware/RGBLEDColours.h"
+#include "KRX/KRXCommon/Names/RGBLEDColours.h"
 
 enum eCustomRotaryId : int {
     eCustomRotary1 = 0,
@@ -49,7 +49,6 @@ enum eChannelStripShiftMode : int {
     eShiftMode1 = 1,
     eShiftMode2 = 2,
 };
-
 
 // The pop-ups a bank asks the touch screen for while an assign mode runs.
 enum eNotificationPopupTextCodes : UWORD {

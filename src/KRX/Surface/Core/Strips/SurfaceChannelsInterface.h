@@ -42,6 +42,10 @@ public:
     virtual void NewInputConfiguration() = 0;
     virtual void NewMixerConfiguration(bool fromShowRecall) = 0;
     virtual void ShowRecalling() = 0;
+    // A configuration change put off by a show recall is still to be applied.
+    virtual bool IsRebuildPending() const { return false; }
+    // The show recall is over; nothing is put off any more.
+    virtual void ShowRecallEnded() {}
     virtual void PAFLNumberChanged(UBYTE paflNumber) = 0;
     virtual void SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter) = 0;
 };

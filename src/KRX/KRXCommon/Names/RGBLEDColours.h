@@ -1,7 +1,7 @@
 #pragma once
-// The colours of an RGB LED or a rotary's ring: three bits, one per colour,
-// like the strip backlights; 0 is off. Keys, soft controls and strips share it.
-enum eRGBLEDColours : int {
+// The colour of an RGB LED of a panel, soft or remote-controller key, four
+// bits; 0 is dark. Boards hold the inverted bits, active low.
+enum eRGBLEDColours {
     eRGBLEDOff = 0,
     eRGBLEDRed = 1,
     eRGBLEDGreen = 2,

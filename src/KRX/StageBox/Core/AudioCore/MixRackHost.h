@@ -1,0 +1,57 @@
+#pragma once
+// The application that hosts the mix rack, as the rack root sees it: it reads
+// the board's start-up pins and supplies the objects of layers built above or
+// beside the engine (the expander status manager, the expander and option-card
+// side, the remote-controller manager holder). Each may be absent; the rack is
+// then built without it.
+#include "Common/Qt/QZTypes.h"
+
+#include <memory>
+
+class cAudioCoreRackIO;
+class cCorvexDeviceStatus;
+class cIPCtlrManagerHolder;
+class cNonVolatileStorageManager;
+
+// The expander status manager as the root builds and links it.
+class cMixRackExpanderStatus
+{
+public:
+    virtual ~cMixRackExpanderStatus() = default;
+    // What the channel mapper and the channel selectors read.
+    virtual cCorvexDeviceStatus* GetDeviceStatus() = 0;
+    // Links the manager to the expander link's net object "Stagebox Corvex NetObject".
+    virtual void CreateAssignments() = 0;
+};
+
+// The two start-up flags of the board pins; the desktop never sets them.
+struct ciMX6GPIO
+{
+    // Start from a clean state: data folder removed, storage image cleared, rack scenes removed.
+    UBYTE mCleanStart = 0;
+    // Passed to the user profile manager.
+    UBYTE mAdminReset = 0;
+    UBYTE mSpare[2] = {};
+};
+
+class cMixRackHost
+{
+public:
+    virtual ~cMixRackHost() = default;
+    virtual void ReadBoardPins(ciMX6GPIO& pins) const { (void)pins; }
+    virtual std::unique_ptr<cMixRackExpanderStatus> CreateExpanderStatusManager(const char* name)
+    {
+        (void)name;
+        return nullptr;
+    }
+    virtual std::unique_ptr<cAudioCoreRackIO> CreateRackIO() { return nullptr; }
+    virtual std::unique_ptr<cIPCtlrManagerHolder> CreateIPCtlrManagerHolder(const char* name,
+                                                                            cNonVolatileStorageManager& storage)
+    {
+        (void)name;
+        (void)storage;
+        return nullptr;
+    }
+    // The port of the MIDI-over-TCP server (0: any free port).
+    virtual UWORD GetMIDIServerPort() const { return 51325; }
+};

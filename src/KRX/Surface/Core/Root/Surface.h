@@ -1,0 +1,170 @@
+#pragma once
+// The composition root of the control surface. Built in two phases: the
+// constructor makes what depends only on the surface (storage image, boards,
+// identity, scene storage and managers); InitialEnquiryComplete, once the mix
+// rack's first mixer configuration has arrived, makes the banks, one strip
+// control per configured channel, the user identification, the surface
+// managers and the links to the rack. Owns everything it creates; the storage
+// image goes last, so every owner has written its state before it is flushed.
+//
+// Objects of boards and managers still to be written (motor faders, keys,
+// LEDs, rotaries and strip displays; expander link and option cards; audio
+// I/O and clocks; channel mapper discovery and channel selector; soft
+// controls; copy, paste and reset) take their places in the construction
+// lists marked in Surface.cpp when they land.
+#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+#include "KRX/KRXCommon/Surface/UnitType.h"
+#include "KRX/Surface/Core/Root/SurfaceRootServices.h"
+#include "KRX/Surface/Core/Scenes/SurfaceSceneHost.h"
+#include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
+#include "KRX/Surface/Core/Strips/StripServices.h"
+#include "KRX/Surface/Core/Strips/SurfaceChannelsInterface.h"
+
+#include <memory>
+#include <vector>
+
+class cBankSwitcherManager;
+class cCustomMeteringManager;
+class cKRXSceneStorageManager;
+class cKRXSurfaceSceneManager;
+class cLEDBrightnessUSBDriver;
+class cNameColourManager;
+class cNonVolatileStorageManager;
+class cPreAmpOptionDiscovery;
+class cPreferencesManager;
+class cQuickNameManager;
+class cSceneSelectNetObject;
+class cShowApplicationInterface;
+class cShowFileManager;
+class cSouthConfigManager;
+class cStageBoxDiscoveryObjectBase;
+class cStageBoxStripRackContext;
+class cStripDisplayDriver;
+class cStripLEDDriver;
+class cSurfaceApplicationServices;
+class cSurfaceChannels;
+class cSurfaceHardwareDiscovery;
+class cSurfaceIdentification;
+class cSurfaceSceneSafeManager;
+class cSurfaceStripBuilder;
+class cSurfaceUserIdentification;
+class cUSBManager;
+
+class cSurface : public cSurfaceRootServices,
+                 public cSurfaceSceneHost,
+                 public cShowSurfaceInterface,
+                 public cSurfaceStripsFactory,
+                 public cStripPermissions
+{
+public:
+    // Why the boards could not all be opened; 0 when they were.
+    enum eBootFailure : UBYTE {
+        eBootOK = 0,
+        eBootMotorFaderLeft = 2,
+        eBootMotorFaderMid = 3,
+        eBootMotorFaderRight = 4,
+        eBootProcessingBoard = 5,
+        eBootDigitalAudioBoard = 6,
+    };
+    static constexpr UBYTE kDigitalAudioBuildPin = 21;
+    static constexpr int kDisplayReinitialiseTicks = 50;
+
+    explicit cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication = nullptr);
+    ~cSurface() override;
+
+    // Phase 2, with the rack found by discovery.
+    void InitialEnquiryComplete();
+    // Phase 2 with a given view of the rack, which must outlive the surface.
+    void InitialEnquiryComplete(cStripRackContext& rack);
+    void NewMixerConfiguration(bool fromShowRecall, bool changed);
+    void NewInputConfiguration();
+    void NewInputPreAmpOption(UBYTE input) override;
+    void UserChanged() override;
+    void SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter) override;
+    std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
+    void SetSurfaceLock(bool locked) override;
+    void LoadOfflineCorvexDevice(UBYTE) override {}
+    cShowRecallSceneInterface* GetSceneManagerIntermediate() override { return nullptr; }
+    void ShowRecallEnded() override;
+    void CreateShowFileManager();
+    void CreateAssignments();
+    void TickEvent();
+    void SpawnTouchScreen() {}
+    void SpawnExternalTouchScreenApp(bool) {}
+
+    // Strip factory and permissions for the bank switcher manager.
+    std::unique_ptr<cSurfaceChannelsInterface>
+    CreateSurfaceChannels(cBankSwitcherManager* manager, cNonVolatileStorageManager& storage, UBYTE paflNumber) override;
+    std::unique_ptr<cSurfaceChannelColoursInterface> CreateChannelColours(cBankSwitcherManager* manager) override;
+    bool GetCurrentUserPermission(eUserPermissions permission) override;
+    void PermissionBlocked() override;
+    // The strip types built outside the container register here.
+    void SetStripBuilder(cSurfaceStripBuilder* builder) { mStripBuilder = builder; }
+
+    cNonVolatileStorageManager* GetStorageManager() const { return mStorage.get(); }
+    cSurfaceIdentification* GetSurfaceIdentification() const { return mIdentification.get(); }
+    cSurfaceUserIdentification* GetSurfaceUserIdentification() const { return mUserIdentification.get(); }
+    const cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
+    cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
+    cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels; }
+    cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
+    cSurfaceSceneSafeManager* GetSurfaceSceneSafeManager() const { return mSceneSafeManager.get(); }
+    eBootFailure GetBootFailure() const { return mBootFailure; }
+    eUnitType GetUnitType() const;
+    std::vector<cUSBManager*> GetMotorFaderUSBManagers() const;
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
+    const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
+    bool IsPhaseTwoBuilt() const { return mBankSwitcherManager != nullptr; }
+
+    // Link groups of phase 2.
+    void CreateBankSwitcherAssignments();
+    void CreateMeteringAssignments();
+    void CreateStageBoxAssignments();
+
+private:
+    bool OpenBoard(std::unique_ptr<cUSBManager>& manager, const char* device, eBootFailure failure);
+    void BuildPhaseOne();
+    const char* RackPrefix() const;
+
+    cSurfaceApplicationServices* mApplication;
+    cShowApplicationInterface* mShowApplication;
+    cStripRackContext* mRack = nullptr;
+    cStageBoxDiscoveryObjectBase* mStageBox = nullptr;
+    std::unique_ptr<cStageBoxStripRackContext> mOwnRack;
+    cSurfaceStripBuilder* mStripBuilder = nullptr;
+    eBootFailure mBootFailure = eBootOK;
+    UBYTE mTickCounter = 0;
+    sMixerConfigurationSettings mMixerConfiguration;
+    sInputConfigurationSettings mInputConfiguration;
+
+    // Phase 1, in construction order.
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cUSBManager> mProcessingBoard;
+    std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
+    std::unique_ptr<cSurfaceIdentification> mIdentification;
+    std::unique_ptr<cUSBManager> mDigitalAudioBoard;
+    std::unique_ptr<cUSBManager> mMotorFaderLeft;
+    std::unique_ptr<cUSBManager> mMotorFaderMid;
+    std::unique_ptr<cUSBManager> mMotorFaderRight;
+    cStripLEDDriver* mLEDDriver = nullptr;
+    std::vector<cStripDisplayDriver*> mDisplayDrivers;
+    std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightness;
+    std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
+    std::unique_ptr<cKRXSceneStorageManager> mSceneStorage;
+    std::unique_ptr<cKRXSurfaceSceneManager> mSceneManager;
+    std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
+
+    // Phase 2, in construction order.
+    std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
+    std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
+    cSurfaceChannels* mSurfaceChannels = nullptr; // owned by the bank switcher manager
+    std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptionDiscovery;
+    std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
+    std::unique_ptr<cCustomMeteringManager> mCustomMetering;
+    std::unique_ptr<cPreferencesManager> mPreferences;
+    std::unique_ptr<cQuickNameManager> mQuickNames;
+    std::unique_ptr<cSouthConfigManager> mSouthProcessingConfig;
+    std::unique_ptr<cSouthConfigManager> mSouthSettingsConfig;
+    std::unique_ptr<cShowFileManager> mShowFileManager;
+};

@@ -1,0 +1,515 @@
+#include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Diagnostics/DiskUtilities.h"
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Surface/LibraryData.h"
+#include "KRX/KRXCommon/Surface/StoredNameRules.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace LibraryFileManagerLocal {
+constexpr const char* kRecordLine = "[Library]";
+constexpr const char* kVersionStart = "{START_QZ_VERSION}";
+constexpr const char* kVersionEnd = "{END_QZ_VERSION}";
+constexpr const char* kUnreadName = "NoNameSetYet";
+} // namespace LibraryFileManagerLocal
+
+cLibraryFileManager::cLibraryFileManager(cUSBHotPlugFileManager* usb)
+    : cLibraryFileManager(usb, cFileLocations::FactoryLibraryFilePath(), cFileLocations::UserLibraryFilePath())
+{
+}
+
+cLibraryFileManager::cLibraryFileManager(cUSBHotPlugFileManager* usb, const QString& factoryFilePath,
+                                         const QString& userFilePath)
+    : cNetObject(kObjectName, kNumberOfParameters, false, false), mUSB(usb)
+{
+    mFilePaths[eLibraryLocationFactory] = factoryFilePath;
+    mFilePaths[eLibraryLocationUser] = userFilePath;
+    CreateAssignments();
+    ValidateVersionString(eLibraryLocationFactory);
+    ValidateVersionString(eLibraryLocationUser);
+}
+
+cLibraryFileManager::~cLibraryFileManager() { Unregister(); }
+
+void cLibraryFileManager::CreateAssignments()
+{
+    // The hot-plug watcher reports the drive's state at once through the sync.
+    CreateAssignmentsUtility(cUSBHotPlugFileManager::kObjectName, cUSBHotPlugFileManager::M_USB_PRESENT, kObjectName,
+                             M_USB_PRESENT, false, 0, 1);
+}
+
+// ---------------------------------------------------------------- lists
+
+bool cLibraryFileManager::IsKnownLocation(int location)
+{
+    return location >= eLibraryLocationFactory && location <= eLibraryLocationUSB;
+}
+
+cLibraryFileManager::tLibraryList* cLibraryFileManager::ListOf(eLibraryLocation location)
+{
+    return IsKnownLocation(location) ? &mLibraries[location] : nullptr;
+}
+
+const cLibraryFileManager::tLibraryList* cLibraryFileManager::GetLibrariesList(eLibraryLocation location) const
+{
+    return IsKnownLocation(location) ? &mLibraries[location] : nullptr;
+}
+
+QString cLibraryFileManager::GetLibraryFilePath(eLibraryLocation location) const
+{
+    return IsKnownLocation(location) ? mFilePaths[location] : QString();
+}
+
+cLibraryData* cLibraryFileManager::GetLibraryData(const sLibraryKey& key) const
+{
+    const tLibraryList* list = GetLibrariesList(key.mLocation);
+    if (!list)
+        return nullptr;
+    for (const auto& library : *list)
+        if (library->GetKey() == key)
+            return library.get();
+    return nullptr;
+}
+
+cLibraryFileManager::sLibraryEntry* cLibraryFileManager::FindEntry(const sLibraryKey& key)
+{
+    tLibraryList* list = ListOf(key.mLocation);
+    if (!list)
+        return nullptr;
+    for (sLibraryEntry& entry : *list)
+        if (entry->GetKey() == key)
+            return &entry;
+    return nullptr;
+}
+
+bool cLibraryFileManager::CheckLibraryIsUnique(const sLibraryKey& key) const { return !GetLibraryData(key); }
+
+bool cLibraryFileManager::AddLibrary(std::unique_ptr<cLibraryData>& library)
+{
+    tLibraryList* list = ListOf(library->GetKey().mLocation);
+    if (!list || !CheckLibraryIsUnique(library->GetKey()))
+        return false;
+    list->emplace_back(std::move(library));
+    return true;
+}
+
+void cLibraryFileManager::RemoveLibrariesByLocation(eLibraryLocation location)
+{
+    if (tLibraryList* list = ListOf(location))
+        list->clear();
+}
+
+void cLibraryFileManager::LogNotUnique(const sLibraryKey& key)
+{
+    QZ_ERROR("Library not unique. Name: \"%s\"  Loc: %d  Type: \"%s\"", qPrintable(key.mName),
+             static_cast<int>(key.mLocation), qPrintable(key.GetTypeAlias()));
+}
+
+// ---------------------------------------------------------------- files
+
+void cLibraryFileManager::ValidateVersionString(eLibraryLocation location)
+{
+    const QString path = GetLibraryFilePath(location);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.exists() || file.size() == 0) {
+        UpdateLibraryFile(location);
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QZ_ERROR("Could not open file %s", qPrintable(path));
+        return;
+    }
+    QTextStream stream(&file);
+    LoadFromTextStreamByVersionString(stream, location);
+}
+
+bool cLibraryFileManager::LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location)
+{
+    using namespace LibraryFileManagerLocal;
+    QString line = stream.readLine();
+    if (line.startsWith(QLatin1String(kVersionStart)) && line.endsWith(QLatin1String(kVersionEnd)) &&
+        line.size() >= static_cast<int>(strlen(kVersionStart) + strlen(kVersionEnd)))
+        line = line.mid(static_cast<int>(strlen(kVersionStart)),
+                        line.size() - static_cast<int>(strlen(kVersionStart) + strlen(kVersionEnd)));
+    const UBYTE version = static_cast<UBYTE>(line.toInt(nullptr, 10) & 0xFF);
+    if (version != 1 && version != kFileVersion) {
+        QZ_ERROR("Library Version %d unsuported", static_cast<int>(version));
+        return false;
+    }
+    AddLibrariesFromFile(stream, location, version == 1);
+    return true;
+}
+
+void cLibraryFileManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool legacy)
+{
+    using namespace LibraryFileManagerLocal;
+    while (!stream.atEnd()) {
+        if (stream.readLine() != QLatin1String(kRecordLine))
+            continue;
+        auto library = std::make_unique<cLibraryData>(QString::fromLatin1(kUnreadName), location, eLibraryTypeInvalid);
+        if (legacy)
+            library->ConvertLegacyV1Library(stream);
+        else
+            stream >> *library;
+        // A record that did not read keeps the placeholder key: never stored.
+        const sLibraryKey key = library->GetKey();
+        if (key.mType <= eLibraryTypeInvalid || key.mType >= eLibraryTypeCount) {
+            QZ_ERROR("Library record in the file of location %d could not be read: dropped",
+                     static_cast<int>(location));
+            continue;
+        }
+        if (!AddLibrary(library))
+            LogNotUnique(key);
+    }
+}
+
+bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
+{
+    using namespace LibraryFileManagerLocal;
+    const QString path = GetLibraryFilePath(location);
+    if (path.isEmpty())
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        QZ_ERROR("Could not create directory %s", qPrintable(folder));
+
+    QByteArray text = QByteArray::number(kFileVersion) + '\n';
+    for (sLibraryEntry& entry : mLibraries[location]) {
+        if (entry.mRecord.isEmpty()) {
+            QTextStream stream(&entry.mRecord, QIODevice::WriteOnly);
+            stream << kRecordLine << '\n' << *entry << '\n';
+        }
+        text += entry.mRecord;
+    }
+    // Written aside and renamed over the old file: a crash or a pulled drive
+    // mid-write leaves the old file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QZ_ERROR("Could not open file %s", qPrintable(path));
+        return false;
+    }
+    if (file.write(text) != text.size() || !file.commit()) {
+        QZ_ERROR("Could not write file %s: the earlier file is kept", qPrintable(path));
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void cLibraryFileManager::FileChanged(eLibraryLocation location)
+{
+    UpdateLibraryFile(location);
+    if (location == eLibraryLocationUSB)
+        SyncFS();
+}
+
+void cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
+{
+    // A show file of a version this manager cannot read must not wipe the
+    // user libraries: the earlier ones come back when it is refused.
+    tLibraryList earlier;
+    earlier.swap(mLibraries[eLibraryLocationUser]);
+    QTextStream stream(&file);
+    if (!LoadFromTextStreamByVersionString(stream, eLibraryLocationUser)) {
+        mLibraries[eLibraryLocationUser].swap(earlier);
+        return;
+    }
+    UpdateLibraryFile(eLibraryLocationUser);
+    ReSync(eLibraryLocationUser);
+}
+
+// ---------------------------------------------------------------- messages
+
+bool cLibraryFileManager::PutLibraryInMessage(const cLibraryData& library, cQZNetMessage& message)
+{
+    UWORD method = 0;
+    switch (library.GetKey().mLocation) {
+    case eLibraryLocationFactory: method = M_FACTORY_LIBRARY; break;
+    case eLibraryLocationUser: method = M_ADD; break;
+    case eLibraryLocationUSB: method = M_ADD_USB; break;
+    default:
+        QZ_ERROR("Unhandled Location: %d", static_cast<int>(library.GetKey().mLocation));
+        return false;
+    }
+    if (!library.PutLibraryInMessage(message, method)) {
+        QZ_ERROR("Library \"%s\" does not fit one message: not sent", qPrintable(library.GetKey().mName));
+        return false;
+    }
+    return true;
+}
+
+void cLibraryFileManager::Sync(UWORD connectionId, UWORD handle, eLibraryLocation location)
+{
+    const tLibraryList* list = GetLibrariesList(location);
+    if (!list)
+        return;
+    for (const auto& library : *list) {
+        if (!PutLibraryInMessage(*library, mSystemMessage))
+            continue;
+        mSystemMessage.mConnectionId = connectionId;
+        mSystemMessage.mDestination = handle;
+        mSystemMessage.mSource = mHandle;
+        SendSystemMessage();
+    }
+}
+
+void cLibraryFileManager::SendClear(UWORD connectionId, UWORD handle, UWORD method)
+{
+    mSystemMessage.mConnectionId = connectionId;
+    mSystemMessage.mDestination = handle;
+    mSystemMessage.mSource = mHandle;
+    mSystemMessage.mMethod = method;
+    mSystemMessage.SetLength(0);
+    SendSystemMessage();
+}
+
+void cLibraryFileManager::SyncLocal(UWORD connectionId, UWORD handle)
+{
+    SendClear(connectionId, handle, M_CLEAR_USER);
+    Sync(connectionId, handle, eLibraryLocationUser);
+}
+
+void cLibraryFileManager::ReSync(eLibraryLocation location)
+{
+    if (location == eLibraryLocationFactory) {
+        QZ_ERROR("Cannot ReSync Factory Libraries");
+        return;
+    }
+    if (location != eLibraryLocationUser && location != eLibraryLocationUSB) {
+        QZ_ERROR("Unhandled Location: %d", static_cast<int>(location));
+        return;
+    }
+    // On its own behalf: every linked object hears it.
+    mInformMessage.mConnectionId = 0xFFFF;
+    mInformMessage.mDestination = 0xFFFF;
+    mInformMessage.mSource = mHandle;
+    mInformMessage.mMethod = location == eLibraryLocationUser ? M_CLEAR_USER : M_CLEAR_USB;
+    mInformMessage.SetLength(0);
+    InformOtherObjects(mInformMessage);
+    for (const auto& library : mLibraries[location]) {
+        if (PutLibraryInMessage(*library, mInformMessage))
+            InformOtherObjects(mInformMessage);
+    }
+}
+
+void cLibraryFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                          UWORD sourceMethod)
+{
+    if (sourceMethod == M_SYNC_LOCAL) {
+        SyncLocal(connectionId, handle);
+        return;
+    }
+    cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+}
+
+void cLibraryFileManager::USBHotplugChanged(bool present)
+{
+    (void)present; // the hot-plug file manager's own state counts
+    RemoveLibrariesByLocation(eLibraryLocationUSB);
+    mFilePaths[eLibraryLocationUSB].clear();
+    if (mUSB && mUSB->IsUSBPresent() && !mUSB->GetUSBDriveDirectory().isEmpty()) {
+        const QString path = mUSB->GetUSBDriveDirectory() + cFileLocations::USBLibraryFilePath();
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir(folder).exists() && !QDir().mkpath(folder))
+            QZ_ERROR("Failed to Aquire USB File");
+        mFilePaths[eLibraryLocationUSB] = path;
+        if (QFile::exists(path))
+            ValidateVersionString(eLibraryLocationUSB);
+    }
+    ReSync(eLibraryLocationUSB);
+}
+
+void cLibraryFileManager::EntrypointMessage(cQZNetMessage& message)
+{
+    bool passOn = false;
+    switch (message.mMethod) {
+    case M_REQUEST_FACTORY:
+        Sync(message.mConnectionId, message.mSource, eLibraryLocationFactory);
+        return;
+    case M_REQUEST_USER:
+        SyncLocal(message.mConnectionId, message.mSource);
+        return;
+    case M_REQUEST_USB:
+        Sync(message.mConnectionId, message.mSource, eLibraryLocationUSB);
+        return;
+    case M_CLEAR_USER:
+        // Memory only: the file follows with the next change of a user library.
+        RemoveLibrariesByLocation(eLibraryLocationUser);
+        passOn = true;
+        break;
+    case M_DELETE:
+    case M_DELETE_USB:
+        passOn = DeleteLibrary(message);
+        break;
+    case M_ADD:
+    case M_ADD_USB:
+        passOn = AddLibrary(message);
+        break;
+    case M_UPDATE:
+    case M_UPDATE_USB:
+        passOn = UpdateLibrary(message);
+        break;
+    case M_USB_PRESENT:
+        USBHotplugChanged(message.GetLength() > 0 && message.GetDataBufferUBYTE(0) != 0);
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    // Passed on to the other linked objects, never back to the sender.
+    if (passOn)
+        InformOtherObjects(message);
+}
+
+bool cLibraryFileManager::ReadName(const cQZNetMessage& message, int offset, QString& name)
+{
+    const char* field = reinterpret_cast<const char*>(message.GetDataBuffer()) + offset;
+    if (!StoredNameRules::ReadWireText(field, kNameField, name)) {
+        QZ_ERROR("Library name not ended within its %d bytes: request %d refused", kNameField,
+                 static_cast<int>(message.mMethod));
+        return false;
+    }
+    if (name.isEmpty() || StoredNameRules::StripControlCharacters(name) != name) {
+        QZ_ERROR("Library name empty or holding control characters: request %d refused",
+                 static_cast<int>(message.mMethod));
+        return false;
+    }
+    return StoredNameRules::IsSafeName(name, "Library");
+}
+
+bool cLibraryFileManager::ReadKey(const cQZNetMessage& message, int nameOffset, int locationOffset, int typeOffset,
+                                  sLibraryKey& key) const
+{
+    const int location = message.GetDataBufferUBYTE(locationOffset);
+    if (!IsKnownLocation(location)) {
+        QZ_ERROR("Unhandled Location: %d", location);
+        return false;
+    }
+    const int type = message.GetDataBufferUBYTE(typeOffset);
+    if (type <= eLibraryTypeInvalid || type >= eLibraryTypeCount) {
+        QZ_ERROR("Unknown library type %d: request %d refused", type, static_cast<int>(message.mMethod));
+        return false;
+    }
+    QString name;
+    if (!ReadName(message, nameOffset, name))
+        return false;
+    key = sLibraryKey(name, static_cast<eLibraryLocation>(location), static_cast<eLibraryType>(type));
+    return true;
+}
+
+bool cLibraryFileManager::DeleteLibrary(const cQZNetMessage& message)
+{
+    sLibraryKey key;
+    if (!message.RequireLength(kKeyLength, kObjectName) || !ReadKey(message, 0, kNameField, kNameField + 1, key))
+        return false;
+    tLibraryList& list = mLibraries[key.mLocation];
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->GetKey() == key) {
+            list.erase(it);
+            FileChanged(key.mLocation);
+            break;
+        }
+    }
+    return true;
+}
+
+bool cLibraryFileManager::AddLibrary(const cQZNetMessage& message)
+{
+    sLibraryKey key;
+    if (!message.RequireLength(kLibraryHeaderLength, kObjectName) ||
+        !ReadKey(message, 0, kNameField, kNameField + 1, key))
+        return false;
+    const int count = message.GetDataBufferUBYTE(kLibraryHeaderLength - 1);
+    QList<QList<UBYTE>> entries;
+    int offset = kLibraryHeaderLength;
+    for (int i = 0; i < count; ++i) {
+        if (offset + 2 > message.GetLength()) {
+            QZ_ERROR("Library \"%s\": entry %d of %d lies past the message's end: refused", qPrintable(key.mName), i,
+                     count);
+            return false;
+        }
+        const int length = message.GetDataBufferUWORD(offset);
+        offset += 2;
+        if (offset + length > message.GetLength()) {
+            QZ_ERROR("Library \"%s\": entry %d of %d bytes runs past the message's end: refused",
+                     qPrintable(key.mName), i, length);
+            return false;
+        }
+        QList<UBYTE> bytes;
+        bytes.reserve(length);
+        for (int b = 0; b < length; ++b)
+            bytes.append(message.GetDataBufferUBYTE(offset + b));
+        offset += length;
+        entries.append(bytes);
+    }
+    const int objects = sLibraryKey::GetLibraryObjects(key.mType).size();
+    if (count != objects) {
+        QZ_ERROR("Unexpected data sizes, %d != %d", count, objects);
+        return false;
+    }
+    if (sLibraryEntry* existing = FindEntry(key)) {
+        (*existing)->AddAllLibraryData(entries);
+        existing->mRecord.clear();
+    } else {
+        auto library = std::make_unique<cLibraryData>(key);
+        library->AddAllLibraryData(entries);
+        if (!AddLibrary(library)) {
+            LogNotUnique(key);
+            return false;
+        }
+    }
+    FileChanged(key.mLocation);
+    return true;
+}
+
+bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
+{
+    sLibraryKey oldKey;
+    if (!message.RequireLength(kUpdateLength, kObjectName) ||
+        !ReadKey(message, 0, kNameField, kNameField + 1, oldKey))
+        return false;
+    const int newLocation = message.GetDataBufferUBYTE(kUpdateLength - 1);
+    if (!IsKnownLocation(newLocation)) {
+        QZ_ERROR("Unhandled Location: %d", newLocation);
+        return false;
+    }
+    QString newName;
+    if (!ReadName(message, kNameField + 2, newName))
+        return false;
+    const sLibraryKey newKey(newName, static_cast<eLibraryLocation>(newLocation), oldKey.mType);
+
+    tLibraryList& from = mLibraries[oldKey.mLocation];
+    auto it = from.begin();
+    while (it != from.end() && (*it)->GetKey() != oldKey)
+        ++it;
+    if (it == from.end()) {
+        QZ_ERROR("Library not found. Name: \"%s\"  Loc: %d  Type: \"%s\"", qPrintable(oldKey.mName),
+                 static_cast<int>(oldKey.mLocation), qPrintable(oldKey.GetTypeAlias()));
+        return true;
+    }
+    if (!CheckLibraryIsUnique(newKey)) {
+        LogNotUnique(newKey);
+        return true;
+    }
+    sLibraryEntry entry = std::move(*it);
+    from.erase(it);
+    entry->UpdateKey(newKey.mName, newKey.mLocation);
+    entry.mRecord.clear();
+    mLibraries[newKey.mLocation].push_back(std::move(entry));
+    UpdateLibraryFile(oldKey.mLocation);
+    if (newKey.mLocation != oldKey.mLocation)
+        UpdateLibraryFile(newKey.mLocation);
+    if (oldKey.mLocation == eLibraryLocationUSB || newKey.mLocation == eLibraryLocationUSB)
+        SyncFS();
+    return true;
+}
