@@ -201,13 +201,17 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove)
     if (mNoPreampSource)
         return;
     if (mPreampHasGain) {
-        char name[sParameterLinkingCommand::kPathSize];
-        std::snprintf(name, sizeof name, preampFormat, preampNumber);
-        std::snprintf(preamp, sizeof preamp, "%s%s", preampPrefix, name);
+        // The prefix, then the numbered object name, cut at the path size.
+        auto path = [&](char* buffer, int number) {
+            int used = std::snprintf(buffer, sParameterLinkingCommand::kPathSize, "%s", preampPrefix);
+            if (used < 0 || used >= sParameterLinkingCommand::kPathSize)
+                used = sParameterLinkingCommand::kPathSize - 1;
+            std::snprintf(buffer + used, size_t(sParameterLinkingCommand::kPathSize - used), preampFormat, number);
+        };
+        path(preamp, preampNumber);
         CreateAssignmentsUtility(preamp, 0x1001, mObjectName, M_PREAMP_LEVEL, true, remove, 1);
         if (mStereo) {
-            std::snprintf(name, sizeof name, preampFormat, preampNumber + 1);
-            std::snprintf(right, sizeof right, "%s%s", preampPrefix, name);
+            path(right, preampNumber + 1);
             CreateAssignmentsUtility(mObjectName, M_PREAMP_LEVEL, right, 0x1001, true, remove, 0);
         }
     } else {
