@@ -225,3 +225,63 @@ TEST_F(MixStripTest, SendsToTheCurrentMatrixAndTalkback)
     mStrip->SurfaceTalkback(true, nullptr);
     EXPECT_FALSE(mStrip->GetTalkbackAssigned());
 }
+
+TEST_F(MixStripTest, RotaryFunctionsShowGainTrimThresholdAndSend)
+{
+    // Custom rotary 2 on compressor threshold, green.
+    SendTo(mManager.get(), UWORD(cBankSwitcherManager::M_CUSTOM_ROTARY_1 + 1), {4, 0, 0, 2});
+    struct sCase {
+        sAudioSource mSource;
+        const char* mName;
+        eRGBLEDColours mColour;
+    };
+    const sCase cases[] = {
+        {{eAudioSourceLocalSocket, 1}, "Gain", eRGBLEDRed},
+        {{eAudioSourceLocalSocket, 70}, "Trim", eRGBLEDYellow},
+        {{eAudioSourceNone, 0}, "", eRGBLEDOff},
+    };
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {0});
+    for (const sCase& c : cases) {
+        FromRack(0x100B, PatchTable(64, {{0, c.mSource}}));
+        MakeStrip(eMonoGroupChannelStrip, 0);
+        Queued([&] { mStrip->CreatePreAmpAssignments(0); });
+        mStrip->RotaryFunctionChange();
+        EXPECT_STREQ(c.mName, mStrip->GetRotaryFunctionName());
+        EXPECT_EQ(c.mColour, mStrip->GetRotaryColour());
+        FromRack(0x100B, PatchTable(64));
+    }
+    MakeStrip(eMainChannelStrip, 0);
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {3});
+    mStrip->RotaryFunctionChange();
+    EXPECT_STREQ("Thresh", mStrip->GetRotaryFunctionName());
+    EXPECT_EQ(eRGBLEDGreen, mStrip->GetRotaryColour());
+
+    // The threshold rotary needs the compressor permission of a mix (20).
+    mPermissions.mDenied.insert(20);
+    mStrip->SurfaceCustomRotaryValue(eCustomRotary2, 0x7000, nullptr);
+    EXPECT_EQ(0, mStrip->GetCompressorThreshold());
+    EXPECT_EQ(1, mPermissions.mBlocked);
+    mPermissions.mDenied.clear();
+    mStrip->SurfaceCustomRotaryValue(eCustomRotary2, 0x7000, nullptr);
+    EXPECT_EQ(0x7000, mStrip->GetCompressorThreshold());
+    // Not for an FX send, which has no compressor.
+    MakeStrip(eMonoFXSendChannelStrip, 0);
+    mStrip->SurfaceCustomRotaryValue(eCustomRotary2, 0x7000, nullptr);
+    EXPECT_EQ(0, mStrip->GetCompressorThreshold());
+
+    // Sends on rotaries with a matrix as the current mix shows the send; the
+    // faders go back to the strips' own levels.
+    MakeStrip(eMonoGroupChannelStrip, 1);
+    mStrip->SelectMixChannel(eMonoMatrixChannelStrip, 0, 16);
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {6});
+    mStrip->RotaryFunctionChange();
+    EXPECT_STREQ("Send", mStrip->GetRotaryFunctionName());
+    mStrip->SurfaceFader(0x6000, nullptr);
+    EXPECT_EQ(0x6000, mStrip->GetMainLevel());
+    EXPECT_EQ(0, mStrip->GetMatrixGain(16));
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {0});
+    mStrip->RotaryFunctionChange();
+    mStrip->SurfaceFader(0x6100, nullptr);
+    EXPECT_EQ(0x6100, mStrip->GetMatrixGain(16));
+    EXPECT_EQ(0x6000, mStrip->GetMainLevel());
+}

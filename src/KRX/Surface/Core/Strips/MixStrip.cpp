@@ -351,6 +351,103 @@ void cMixStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dsp
     }
 }
 
+int cMixStrip::RotaryFunction() const
+{
+    return mManager ? int(mManager->GetRotaryFunction()) : int(eRotaryFunctionGainTrim);
+}
+
+cMixStrip::sRotaryDisplay cMixStrip::RotaryDisplay(int function)
+{
+    using MixStripFile::kSendLevelLower;
+    using MixStripFile::kSendLevelUpper;
+    sRotaryDisplay d;
+    if (function == eRotaryFunctionGainTrim) {
+        if (mPreampHasGain)
+            d = {eLowerDisplayGain, CCValueToSegmentCount(kPreampGainLower, kPreampGainUpper, mPreampLevel, false),
+                 eRGBLEDRed, "Gain"};
+        else if (!mNoPreampSource)
+            d = {eLowerDisplayTrim, CCValueToSegmentCount(kTrimLower, kTrimUpper, mPreampLevel, false), eRGBLEDYellow,
+                 "Trim"};
+    } else if (function == eRotaryFunctionPan) {
+        UWORD pan = 0;
+        if (GetPanValue(pan))
+            d = {eLowerDisplayPan, CCValueToSegmentCount(0, 75, pan, false), eRGBLEDYellow,
+                 IsBalance() ? "Balance" : "Pan"};
+    } else if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4) {
+        const eCustomRotaryId id = eCustomRotaryId(function - eRotaryFunctionCustom1);
+        const eRGBLEDColours colour = mManager ? mManager->GetCustomRotaryColour(id) : eRGBLEDOff;
+        const eCustomRotaryMode mode = CustomRotaryMode(id);
+        if (mode == eCustomRotaryChannelLevel)
+            d = {eLowerDisplayLevel, CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, mMainLevel, true), colour,
+                 "Level"};
+        else if (mode == eCustomRotaryCompressorThreshold && !IsFXSend())
+            d = {eLowerDisplayGeneric,
+                 CCValueToSegmentCount(kThresholdLower, kThresholdUpper, mCompressorThreshold, false), colour,
+                 "Thresh"};
+    } else if (function == eRotaryFunctionSendsOnRotaries) {
+        const UBYTE m = mCurrentMixDSPChannel;
+        if (!IsFXSend() && !IsMatrix() && CurrentMixIsMatrix() && m < kMixes)
+            d = {eLowerDisplayLevel, CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, mMatrixGain[m], true),
+                 mManager ? eRGBLEDColours(mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber))
+                          : eRGBLEDOff,
+                 "Send"};
+    }
+    return d;
+}
+
+void cMixStrip::ShowRotaryDisplay(const sRotaryDisplay& display)
+{
+    UpdateListenersLowerDisplay(display.mType, display.mSegments);
+    mRotaryColour = display.mColour;
+    std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "%s", display.mName);
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
+}
+
+void cMixStrip::RotaryFunctionChange()
+{
+    const int function = RotaryFunction();
+    ShowRotaryDisplay(RotaryDisplay(function));
+    const UBYTE m = mCurrentMixDSPChannel;
+    if (function == eRotaryFunctionSendsOnRotaries) {
+        mFaderFollowsMainLevel = true;
+        UpdateListenersFader(nullptr, mMainLevel);
+    } else if (!IsFXSend() && !IsMatrix() && !(mManager && mManager->GetNoSendsOnFaders()) && CurrentMixIsMatrix() &&
+               m < kMixes) {
+        mFaderFollowsMainLevel = false;
+        UpdateListenersFader(nullptr, mMatrixGain[m]);
+    }
+}
+
+void cMixStrip::NewRotaryMode(eCustomRotaryId id)
+{
+    const eCustomRotaryMode mode = CustomRotaryMode(id);
+    const bool current = mManager && mManager->IsCustomRotarySelected(id);
+    if (mode == eCustomRotaryChannelLevel) {
+        UpdateListenersCustomRotaryRange(id, kLevelRotaryLower, kLevelRotaryUpper, true);
+        UpdateListenersCustomRotaryValue(id, nullptr, mMainLevel);
+    } else if (mode == eCustomRotaryCompressorThreshold && !IsFXSend()) {
+        UpdateListenersCustomRotaryRange(id, kThresholdLower, kThresholdUpper, false);
+        UpdateListenersCustomRotaryValue(id, nullptr, mCompressorThreshold);
+    }
+    if (current)
+        ShowRotaryDisplay(RotaryDisplay(eRotaryFunctionCustom1 + id));
+}
+
+void cMixStrip::SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* listener)
+{
+    cChannelStripControl::SurfaceCustomRotaryValue(id, value, listener);
+    if (CustomRotaryMode(id) != eCustomRotaryCompressorThreshold || IsFXSend())
+        return;
+    if (!HasPermission(IsGroup() ? eUP_InputDynamics : eUP_MixCompressor))
+        return;
+    SetCompressorThreshold(value);
+    UpdateListenersLowerDisplay(eLowerDisplayGeneric,
+                                CCValueToSegmentCount(kThresholdLower, kThresholdUpper, value, false));
+    DisplayGainValueText(listener, value);
+    UpdateListenersOtherCustomRotaryValue(id, eCustomRotaryCompressorThreshold, value);
+}
+
 void cMixStrip::SurfaceTalkback(bool, cChannelListener* listener)
 {
     if (!HasPermission(eUP_AudioSettings)) {
@@ -441,11 +538,22 @@ void cMixStrip::EntrypointMessage(cQZNetMessage& message)
     if (method == M_PREAMP_LEVEL) {
         mPreampLevel = word;
         UpdateListenersGainRotary(nullptr, word);
+        if (RotaryFunction() == eRotaryFunctionGainTrim)
+            ShowRotaryDisplay(mPreampHasGain ? RotaryDisplay(eRotaryFunctionGainTrim)
+                                             : sRotaryDisplay{eLowerDisplayTrim,
+                                                              CCValueToSegmentCount(kTrimLower, kTrimUpper, word,
+                                                                                    false),
+                                                              eRGBLEDYellow, "Trim"});
     } else if (method == M_COMPRESSOR_THRESHOLD) {
         mCompressorThreshold = word;
-        for (int id = 0; id < 4; ++id)
-            if (CustomRotaryMode(id) == eCustomRotaryCompressorThreshold)
-                UpdateListenersCustomRotaryValue(eCustomRotaryId(id), nullptr, word);
+        for (int id = 0; id < 4; ++id) {
+            if (CustomRotaryMode(id) != eCustomRotaryCompressorThreshold)
+                continue;
+            UpdateListenersCustomRotaryValue(eCustomRotaryId(id), nullptr, word);
+            if (RotaryFunction() == eRotaryFunctionCustom1 + id)
+                UpdateListenersLowerDisplay(eLowerDisplayGeneric,
+                                            CCValueToSegmentCount(kThresholdLower, kThresholdUpper, word, false));
+        }
     } else if (method < M_MATRIX_PRE) {
         const UBYTE m = UBYTE(method - M_MATRIX_ON);
         mMatrixAssign[m] = flag;

@@ -41,6 +41,9 @@ public:
     void SurfaceTalkback(bool on, cChannelListener* listener) override;
     void NoSendsOnFadersChanged() override;
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel) override;
+    void RotaryFunctionChange() override;
+    void NewRotaryMode(eCustomRotaryId id) override;
+    void SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* listener) override;
     virtual bool GetPanValue(UWORD&) { return false; }
     virtual bool IsBalance() { return mStereo; }
 
@@ -60,6 +63,8 @@ public:
     bool HasPreampGain() const { return mPreampHasGain; }
     bool HasNoPreampSource() const { return mNoPreampSource; }
     const char* GetSocketIDString() const { return mSocketIdString; }
+    const char* GetRotaryFunctionName() const { return mRotaryFunctionName; }
+    eRGBLEDColours GetRotaryColour() const { return mRotaryColour; }
 
     void SetMatrixAssign(bool on, UBYTE m);
     void SetMatrixGain(UWORD value, UBYTE m);
@@ -71,6 +76,18 @@ public:
     bool IsMatrixPan() const { return mCurrentMixChannelType == eStereoMatrixChannelStrip; }
 
 protected:
+    // What the lower display, the rotary ring and the function name show for a rotary function.
+    struct sRotaryDisplay {
+        eLowerDisplayType mType = eLowerDisplayOff;
+        UBYTE mSegments = 0;
+        eRGBLEDColours mColour = eRGBLEDOff;
+        const char* mName = "";
+    };
+    sRotaryDisplay RotaryDisplay(int function);
+    // Shows it on every listener: lower display, ring colour and name.
+    void ShowRotaryDisplay(const sRotaryDisplay& display);
+    int RotaryFunction() const;
+
     bool IsFXSend() const { return mConfig.mType == eMonoFXSendChannelStrip || mConfig.mType == eStereoFXSendChannelStrip; }
     bool IsMatrix() const { return mConfig.mType == eMonoMatrixChannelStrip || mConfig.mType == eStereoMatrixChannelStrip; }
     bool IsGroup() const { return mConfig.mType == eMonoGroupChannelStrip || mConfig.mType == eStereoGroupChannelStrip; }
