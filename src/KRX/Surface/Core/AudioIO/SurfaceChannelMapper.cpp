@@ -196,6 +196,19 @@ void cSurfaceChannelMapper::SetCorvexInputGain(UBYTE input, SWORD gain)
     SetTrimPair(UWORD(kFirstCorvexTrim + 2 * input), gCoeffLookup.GetCoeffS4d27(gain, 0, 0));
 }
 
+void cSurfaceChannelMapper::SetCorvexInputGains(const GAIN (&trims)[kCorvexInputs])
+{
+    if (!mStatus)
+        return;
+    constexpr UBYTE perSlot = SurfaceChannelMapperLayout::kInputsPerSlot;
+    for (UBYTE slot = 0; slot < SurfaceChannelMapperLayout::kCorvexSlots; ++slot) {
+        if (!mStatus->IsAnalogueInputCard(0, slot))
+            continue;
+        for (UBYTE input = UBYTE(slot * perSlot); input < (slot + 1) * perSlot; ++input)
+            SetTrimPair(UWORD(kFirstCorvexTrim + 2 * input), gCoeffLookup.GetCoeffS4d27(trims[input], 0, 0));
+    }
+}
+
 void cSurfaceChannelMapper::CorvexDeviceStatusChanged()
 {
     const SLONG unity = gCoeffLookup.GetCoeffS4d27(0, 0, 0);

@@ -75,6 +75,9 @@ public:
     void SetSurfaceInputGain(UBYTE input, SWORD gain);
     // Applied only where the surface's expander holds an analogue input card.
     void SetCorvexInputGain(UBYTE input, SWORD gain);
+    // All 32 expander trims at once, as SetCorvexInputGain does one by one;
+    // each slot's card is asked about once.
+    void SetCorvexInputGains(const GAIN (&trims)[kCorvexInputs]);
     // The expander's cards changed: slots without an analogue card pass at 0 dB.
     void CorvexDeviceStatusChanged();
 

@@ -65,8 +65,6 @@ cAnalogueInput* cSurfaceCorvexAnalogueInputDriver::GetAnalogueInput(UBYTE input)
 
 void cSurfaceCorvexAnalogueInputDriver::CorvexDeviceStatusChanged()
 {
-    if (!mMapper)
-        return;
-    for (UBYTE i = 0; i < kInputs; ++i)
-        mMapper->SetCorvexInputGain(i, mTrims[i]);
+    if (mMapper)
+        mMapper->SetCorvexInputGains(mTrims);
 }

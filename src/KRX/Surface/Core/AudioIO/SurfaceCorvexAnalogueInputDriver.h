@@ -3,15 +3,15 @@
 // the link; the digital trim to the surface channel mapper, which applies it
 // only where an analogue input card sits.
 #include "KRX/KRXCommon/Expanders/AnalogueInputDriverBase.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
 
 class cCorvexDriver;
 class cNonVolatileStorageManager;
-class cSurfaceChannelMapper;
 
 class cSurfaceCorvexAnalogueInputDriver : public cAnalogueInputDriverBase
 {
 public:
-    static constexpr UBYTE kInputs = 32;
+    static constexpr UBYTE kInputs = cSurfaceChannelMapper::kCorvexInputs;
 
     cSurfaceCorvexAnalogueInputDriver(cCorvexDriver* link, cNonVolatileStorageManager& storage,
                                       cSurfaceChannelMapper* mapper);
