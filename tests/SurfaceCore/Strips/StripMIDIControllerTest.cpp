@@ -1,3 +1,4 @@
+#include "StripBuilderTestFactory.h"
 #include "SurfaceChannelsTestSupport.h"
 
 #include "KRX/Surface/Core/MIDI/SurfaceMIDIManager.h"
@@ -32,28 +33,6 @@ private:
     cStripRackContext* mRack;
 };
 
-class cMIDITestFactory : public cSurfaceStripsFactory
-{
-public:
-    explicit cMIDITestFactory(cStripRackContext* rack) : mBuilder(rack), mRack(rack) {}
-    std::unique_ptr<cSurfaceChannelsInterface> CreateSurfaceChannels(cBankSwitcherManager* manager,
-                                                                     cNonVolatileStorageManager& storage,
-                                                                     UBYTE paflNumber) override
-    {
-        auto channels = std::make_unique<cSurfaceChannels>(manager, mRack, storage, paflNumber, nullptr, &mBuilder);
-        mChannels = channels.get();
-        return channels;
-    }
-    std::unique_ptr<cSurfaceChannelColoursInterface> CreateChannelColours(cBankSwitcherManager*) override
-    {
-        return nullptr;
-    }
-    cMIDITestBuilder mBuilder;
-    cSurfaceChannels* mChannels = nullptr;
-
-private:
-    cStripRackContext* mRack;
-};
 } // namespace StripMIDIControllerTestFile
 
 class cStripMIDIControllerTest : public cSurfaceChannelsTest
@@ -64,7 +43,8 @@ protected:
     void SetUp() override
     {
         cSurfaceChannelsTest::SetUp();
-        mMIDIFactory = std::make_unique<StripMIDIControllerTestFile::cMIDITestFactory>(&mRack);
+        mStripBuilder = std::make_unique<StripMIDIControllerTestFile::cMIDITestBuilder>(&mRack);
+        mMIDIFactory = std::make_unique<cBuilderTestFactory>(&mRack, mStripBuilder.get());
         mFactoryOverride = mMIDIFactory.get();
         mMIDIManager = std::make_unique<cSurfaceMIDIManager>();
         mNameColours = std::make_unique<cChannelsTestEngine>("MIDI Strip Name Colour Manager", 0x40);
@@ -74,6 +54,7 @@ protected:
     {
         cSurfaceChannelsTest::DestroyObjects();
         mMIDIFactory.reset();
+        mStripBuilder.reset();
         mMIDIManager.reset();
         mNameColours.reset();
         mSafes.reset();
@@ -113,7 +94,8 @@ protected:
         return replies.empty() ? tMIDIBytes() : replies.back();
     }
 
-    std::unique_ptr<StripMIDIControllerTestFile::cMIDITestFactory> mMIDIFactory;
+    std::unique_ptr<StripMIDIControllerTestFile::cMIDITestBuilder> mStripBuilder;
+    std::unique_ptr<cBuilderTestFactory> mMIDIFactory;
     std::unique_ptr<cSurfaceMIDIManager> mMIDIManager;
     std::unique_ptr<cChannelsTestEngine> mNameColours, mSafes;
     cProbeNetObject* mOut = nullptr;
