@@ -87,3 +87,7 @@ private:
     UWORD mRetryConnectionId = 0xFFFF;
     UWORD mRetryHandle = 0xFFFF;
 };
+
+// The process-wide builder (made by InitialiseSyscall); declared here too so
+// that code using the builder need not know where it is made.
+extern cSystemBuilder* gSystemBuilder;

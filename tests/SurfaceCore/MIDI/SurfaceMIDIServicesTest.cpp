@@ -1,6 +1,8 @@
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
+#include "QZNet/Core/Syscall.h"
+
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
 #include "KRX/Surface/Core/Hardware/SurfaceHSLinkStatusDriver.h"
