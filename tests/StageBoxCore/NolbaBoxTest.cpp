@@ -3,7 +3,9 @@
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Expanders/CorvexDriver.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
+#include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "KRX/StageBox/Core/DSPManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxCorvexAnalogueInputDriver.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxCorvexDeviceManager.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxCorvexStatusManager.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxRackIO.h"
@@ -204,8 +206,19 @@ TEST_F(NolbaBoxTest, AnExpanderConnectedLaterIsSeenByTheStatusManager)
     Build();
     cCorvexDeviceStatus* status = mBox->GetExpanderStatus()->GetDeviceStatus();
     ASSERT_FALSE(status->IsDeviceConnected(1));
+    // 60.5 dB on the second expander's first preamp input: the preamp makes
+    // part of it and the channel mapper the trim, but only once the mapper
+    // knows a preamp card is there, when the expander preamps send it again.
+    auto* rackIO = dynamic_cast<cStageBoxRackIO*>(mBox->GetAudioCore()->GetRackIO());
+    ASSERT_NE(rackIO, nullptr);
+    rackIO->GetAnalogueInputDriver()->SetGain(32, 15488);
+    ASSERT_NE(rackIO->GetAnalogueInputDriver()->GetTrim(32), 0);
+    const UWORD secondExpanderFirstGain = 130 + 2 * 32;
+    cChannelMapper* mapper = mBox->GetAudioCore()->GetChannelMapper();
+    const SLONG gainBefore = mapper->GetCoefficient(secondExpanderFirstGain);
     QSettings settings;
     settings.setValue("Zv32 1 Connected", true);
+    settings.setValue("Zv32 1/Slot 0 CardId", 1);
     settings.setValue("Zv32 1/Slot 2 CardId", 3);
     mBox->GetAudioCore()->LoadOfflineCorvexDevice(1);
     // The link publishes the record on its next tick.
@@ -214,11 +227,13 @@ TEST_F(NolbaBoxTest, AnExpanderConnectedLaterIsSeenByTheStatusManager)
     EXPECT_TRUE(status->IsDeviceConnected(1));
     EXPECT_TRUE(status->IsDigitalInputCard(1, 2));
     EXPECT_FALSE(status->IsDigitalInputCard(1, 1));
+    EXPECT_NE(mapper->GetCoefficient(secondExpanderFirstGain), gainBefore);
     // The first expander is untouched.
     EXPECT_TRUE(status->IsDeviceConnected(0));
     EXPECT_TRUE(status->IsAnalogueInputCard(0, 0));
 
     settings.setValue("Zv32 1 Connected", false);
+    settings.setValue("Zv32 1/Slot 0 CardId", 0);
     settings.setValue("Zv32 1/Slot 2 CardId", 0);
     mBox->GetAudioCore()->LoadOfflineCorvexDevice(1);
     // The link publishes the record on its next tick.
