@@ -3,7 +3,9 @@
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Expanders/CorvexDriver.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
+#include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "KRX/StageBox/Core/DSPManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxCorvexAnalogueInputDriver.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxCorvexDeviceManager.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxCorvexStatusManager.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxRackIO.h"
@@ -24,7 +26,17 @@ class cTestMixRackHost : public cMixRackHost
 public:
     void ReadBoardPins(ciMX6GPIO& pins) const override { pins.mCleanStart = mCleanStart ? 1 : 0; }
     UWORD GetMIDIServerPort() const override { return 0; }
+    bool USBManagerFailed(const cUSBManager& usb) const override
+    {
+        return mUSBFails || cMixRackHost::USBManagerFailed(usb);
+    }
+    ULONG DSPBootErrorCode(const cDSPManager& dsp) const override
+    {
+        return mDSPBootError != 0 ? mDSPBootError : cMixRackHost::DSPBootErrorCode(dsp);
+    }
     bool mCleanStart = false;
+    bool mUSBFails = false;
+    ULONG mDSPBootError = 0;
 };
 
 class NolbaBoxTest : public cQZNetTest
@@ -148,6 +160,87 @@ TEST_F(NolbaBoxTest, ACleanStartRemovesTheDataAndTheRackScenesAndStartsFromAZero
     EXPECT_FALSE(QFile::exists(scene.fileName()));
     EXPECT_NE(mBox->GetMixerConfiguration(), mixer);
     EXPECT_EQ(mBox->GetBootStatusCode(), 0u);
+}
+
+// A start that stops early keeps what it built, reports why through the
+// identity, and tears down only that.
+TEST_F(NolbaBoxTest, AFailedStartStopsAtItsStepAndReportsItsBootStatus)
+{
+    struct sCase
+    {
+        bool mUSBFails;
+        ULONG mDSPBootError;
+        ULONG mBootStatus;
+        bool mDSPManagerBuilt;
+    };
+    const sCase cases[] = {{true, 0, 1, false}, {false, 5, 5, true}, {true, 5, 1, false}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mUSBFails) + " " + std::to_string(c.mDSPBootError));
+        const int before = cNetObject::LiveObjectCount();
+        mHost.mUSBFails = c.mUSBFails;
+        mHost.mDSPBootError = c.mDSPBootError;
+        Build();
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        EXPECT_EQ(mBox->GetBootStatusCode(), c.mBootStatus);
+        ASSERT_NE(mBox->GetIdentification(), nullptr);
+        EXPECT_EQ(mBox->GetIdentification()->GetBootStatus(), UBYTE(c.mBootStatus));
+        EXPECT_EQ(mBox->GetDSPManager() != nullptr, c.mDSPManagerBuilt);
+        EXPECT_EQ(mBox->GetMacAddressManager() != nullptr, c.mDSPManagerBuilt);
+        EXPECT_EQ(mBox->GetSceneManager(), nullptr);
+        EXPECT_EQ(mBox->GetExpanderStatus(), nullptr);
+        EXPECT_EQ(mBox->GetAudioCore(), nullptr);
+        EXPECT_EQ(mBox->GetMIDIManager(), nullptr);
+        EXPECT_EQ(mBox->GetTCPMIDIServerThread(), nullptr);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Stagebox Corvex Status Manager"), nullptr);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName("Stagebox Corvex NetObject"), nullptr);
+        mBox.reset();
+        EXPECT_EQ(gNolbaIdentification, nullptr);
+        EXPECT_EQ(cNetObject::LiveObjectCount(), before);
+    }
+}
+
+// An expander connected later reaches the status manager through the link,
+// and its changes go through the root to the audio core.
+TEST_F(NolbaBoxTest, AnExpanderConnectedLaterIsSeenByTheStatusManager)
+{
+    Build();
+    cCorvexDeviceStatus* status = mBox->GetExpanderStatus()->GetDeviceStatus();
+    ASSERT_FALSE(status->IsDeviceConnected(1));
+    // 60.5 dB on the second expander's first preamp input: the preamp makes
+    // part of it and the channel mapper the trim, but only once the mapper
+    // knows a preamp card is there, when the expander preamps send it again.
+    auto* rackIO = dynamic_cast<cStageBoxRackIO*>(mBox->GetAudioCore()->GetRackIO());
+    ASSERT_NE(rackIO, nullptr);
+    rackIO->GetAnalogueInputDriver()->SetGain(32, 15488);
+    ASSERT_NE(rackIO->GetAnalogueInputDriver()->GetTrim(32), 0);
+    const UWORD secondExpanderFirstGain = 130 + 2 * 32;
+    cChannelMapper* mapper = mBox->GetAudioCore()->GetChannelMapper();
+    const SLONG gainBefore = mapper->GetCoefficient(secondExpanderFirstGain);
+    QSettings settings;
+    settings.setValue("Zv32 1 Connected", true);
+    settings.setValue("Zv32 1/Slot 0 CardId", 1);
+    settings.setValue("Zv32 1/Slot 2 CardId", 3);
+    mBox->GetAudioCore()->LoadOfflineCorvexDevice(1);
+    // The link publishes the record on its next tick.
+    Tick();
+    Pump(cAudioCoreTest::kPumpLimit);
+    EXPECT_TRUE(status->IsDeviceConnected(1));
+    EXPECT_TRUE(status->IsDigitalInputCard(1, 2));
+    EXPECT_FALSE(status->IsDigitalInputCard(1, 1));
+    EXPECT_NE(mapper->GetCoefficient(secondExpanderFirstGain), gainBefore);
+    // The first expander is untouched.
+    EXPECT_TRUE(status->IsDeviceConnected(0));
+    EXPECT_TRUE(status->IsAnalogueInputCard(0, 0));
+
+    settings.setValue("Zv32 1 Connected", false);
+    settings.setValue("Zv32 1/Slot 0 CardId", 0);
+    settings.setValue("Zv32 1/Slot 2 CardId", 0);
+    mBox->GetAudioCore()->LoadOfflineCorvexDevice(1);
+    // The link publishes the record on its next tick.
+    Tick();
+    Pump(cAudioCoreTest::kPumpLimit);
+    EXPECT_FALSE(status->IsDeviceConnected(1));
+    EXPECT_FALSE(status->IsDigitalInputCard(1, 2));
 }
 
 } // namespace

@@ -70,15 +70,16 @@ void cNolbaBox::Build()
     mHardwareDiscovery = std::make_unique<cMixRackHardwareDiscovery>(mUSB.get());
     mIdentification = std::make_unique<cNolbaIdentification>(this, *mStorage);
     mIdentification->SetDSPVersion(mUSB->GetVersion());
-    if (mUSB->GetFailure()) {
+    if (mHost ? mHost->USBManagerFailed(*mUSB) : mUSB->GetFailure()) {
         mBootStatus = kBootUSBFailure;
         return;
     }
 
     mMacAddresses = std::make_unique<cStageBoxMacAddressManager>(mUSB.get());
     mDSPManager = std::make_unique<cDSPManager>(mUSB.get());
-    if (mDSPManager->GetBootErrorCode() != 0) {
-        mBootStatus = mDSPManager->GetBootErrorCode();
+    const ULONG dspBootError = mHost ? mHost->DSPBootErrorCode(*mDSPManager) : mDSPManager->GetBootErrorCode();
+    if (dspBootError != 0) {
+        mBootStatus = dspBootError;
         return;
     }
     if (cleanStart) {

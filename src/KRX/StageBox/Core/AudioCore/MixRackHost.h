@@ -9,8 +9,10 @@
 #include <memory>
 
 class cAudioCoreRackIO;
+class cDSPManager;
 class cIPCtlrManagerHolder;
 class cNonVolatileStorageManager;
+class cUSBManager;
 
 // The two start-up flags of the board pins; the desktop never sets them.
 struct ciMX6GPIO
@@ -40,6 +42,10 @@ public:
         (void)storage;
         return nullptr;
     }
+    // What the root reads at its two failure checks: the USB manager's failure
+    // flag and the DSP manager's boot error code (0 when the DSPs booted).
+    virtual bool USBManagerFailed(const cUSBManager& usb) const;
+    virtual ULONG DSPBootErrorCode(const cDSPManager& dsp) const;
     // The port of the MIDI-over-TCP server (0: any free port).
     virtual UWORD GetMIDIServerPort() const { return 51325; }
 };
