@@ -364,21 +364,28 @@ TEST_F(CopyPasteResetManagerTest, UnansweredRequestTimesOutAndLateAnswersAreDrop
 TEST_F(CopyPasteResetManagerTest, StaleFindAfterAConfigurationResetIsDropped)
 {
     MakeObjects(CPRMKey(1, 0));
-    MakeObjects(CPRMKey(1, 1));
-    // A reset whose find is outstanding when the configuration changes.
-    cQZNetMessage request(3);
-    const UBYTE data[3] = {9, 1, 0};
-    request.SetData(data, 3);
-    request.mMethod = 0x1002;
-    mManager->EntrypointMessage(request);
-    EXPECT_EQ(mManager->GetState(), 4);
+    auto direct = [&](UWORD method, UBYTE target) {
+        cQZNetMessage request(3);
+        const UBYTE data[3] = {target, 1, 0};
+        request.SetData(data, 3);
+        request.mMethod = method;
+        mManager->EntrypointMessage(request);
+    };
+    // A remote mix rack: the find goes to the registry and is outstanding
+    // when the configuration changes.
+    mContext.mPrefix = "rack/";
+    direct(0x1000, 9);
+    EXPECT_EQ(mManager->GetState(), 1);
     mManager->NewInputConfiguration();
-    Post(0x1002, 10, CPRMKey(1, 1));
+    // The next copy's status request is outstanding when the old find's
+    // answer arrives: that answer is no reply to it.
+    mContext.mPrefix = "";
+    direct(0x1000, 9);
+    EXPECT_EQ(mManager->GetState(), 2);
     Pump();
-    // The first find's answer named the old object: nothing went to it.
-    EXPECT_TRUE(Obj(5, CPRMKey(1, 0))->mReceived.empty());
-    EXPECT_EQ(Obj(6, CPRMKey(1, 1))->With(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE), (std::vector<tBytes>{{}}));
-    EXPECT_EQ(Reports(), (std::vector<tBytes>{{3, 10, 1, 1}}));
+    EXPECT_EQ(mManager->GetState(), 0);
+    EXPECT_EQ(mManager->GetStoredStatus(5).mBody, (tBytes{1, 0, 5, 0}));
+    EXPECT_EQ(Reports(), (std::vector<tBytes>{{1, 9, 1, 0}}));
 }
 
 class CopyPasteResetSwitchInterpreterTest : public cNetObjectFixture

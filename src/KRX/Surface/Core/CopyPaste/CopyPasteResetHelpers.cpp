@@ -12,6 +12,44 @@ QMutex gInstanceMutex;
 cCopyPasteResetHelpers* gInstance = nullptr;
 constexpr int kInputs = 128;
 constexpr int kNumberedChannels = 32;
+
+// Builds a name in the caller's buffer, cut at its size. Every request names
+// tens of objects: plain appends cost far less than a formatted print.
+class cNameWriter
+{
+public:
+    explicit cNameWriter(char* buffer) : mStart(buffer), mPosition(buffer) { *mPosition = '\0'; }
+    cNameWriter& Text(const char* text)
+    {
+        char* const end = mStart + cCopyPasteResetHelpers::kNameSize - 1;
+        while (*text && mPosition < end)
+            *mPosition++ = *text++;
+        *mPosition = '\0';
+        return *this;
+    }
+    // At least two digits, as "%02d" gives them.
+    cNameWriter& Number(int value)
+    {
+        char reversed[12];
+        int length = 0;
+        unsigned rest = value < 0 ? 0u : unsigned(value);
+        do {
+            reversed[length++] = char('0' + rest % 10);
+            rest /= 10;
+        } while (rest);
+        if (length < 2)
+            reversed[length++] = '0';
+        char digits[12];
+        for (int i = 0; i < length; ++i)
+            digits[i] = reversed[length - 1 - i];
+        digits[length] = '\0';
+        return Text(digits);
+    }
+
+private:
+    char* mStart;
+    char* mPosition;
+};
 } // namespace CopyPasteResetHelpersDetail
 
 cCopyPasteResetHelpers* cCopyPasteResetHelpers::Instance()
@@ -61,9 +99,10 @@ bool cCopyPasteResetHelpers::Fail(char* name, const char* format, int type)
     return false;
 }
 
-bool cCopyPasteResetHelpers::InputName(const char* format, const sChannelStripKey& key, char* name) const
+bool cCopyPasteResetHelpers::InputName(const char* what, const sChannelStripKey& key, char* name,
+                                       const char* suffix) const
 {
-    std::snprintf(name, kNameSize, format, Prefix().c_str(), key.mNumber + 1);
+    CopyPasteResetHelpersDetail::cNameWriter(name).Text(Prefix().c_str()).Text(what).Number(key.mNumber + 1).Text(suffix);
     return true;
 }
 
@@ -81,8 +120,15 @@ bool cCopyPasteResetHelpers::MixName(const char* what, const sChannelStripKey& k
         break;
     default: break;
     }
-    std::snprintf(name, kNameSize, "%s%s, %s Channel %02d %s", Prefix().c_str(), what, GetMixTypeName(key.mType),
-                  key.mNumber + 1, side);
+    CopyPasteResetHelpersDetail::cNameWriter(name)
+        .Text(Prefix().c_str())
+        .Text(what)
+        .Text(", ")
+        .Text(GetMixTypeName(key.mType))
+        .Text(" Channel ")
+        .Number(key.mNumber + 1)
+        .Text(" ")
+        .Text(side);
     return true;
 }
 
@@ -97,25 +143,25 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(UBYTE dataType, const sChannel
     case eCPRDataPreamp: return GetPreampNetObjectName(key, rightSide, name);
     case eCPRDataTrim: return GetDigitalAttenuatorNetObjectName(key, rightSide, name);
     case eCPRDataStereoImage:
-        return input ? InputName("%sStereo Image Input Channel %02d", key, name)
+        return input ? InputName("Stereo Image Input Channel ", key, name)
                      : Fail(name, "No Stereo Image for channel type %d", type);
     case eCPRDataPreampModel:
-        return input ? InputName("%sPreamp Model Input Channel %02d", key, name)
+        return input ? InputName("Preamp Model Input Channel ", key, name)
                      : Fail(name, "No Preamp Model for channel type %d", type);
     case eCPRDataHPF:
-        return input ? InputName("%sHighpass Filter Input Channel %02d", key, name)
+        return input ? InputName("Highpass Filter Input Channel ", key, name)
                      : Fail(name, "No HPF for channel type %d", type);
     case eCPRDataLPF:
-        return input ? InputName("%sLowpass Filter Input Channel %02d", key, name)
+        return input ? InputName("Lowpass Filter Input Channel ", key, name)
                      : Fail(name, "No LPF for channel type %d", type);
     case eCPRDataGate:
-        return input ? InputName("%sGate, Input Channel %02d", key, name)
+        return input ? InputName("Gate, Input Channel ", key, name)
                      : Fail(name, "No Gate for channel type %d", type);
     case eCPRDataGateSCF:
-        return input ? InputName("%sSCF Gate, Input Channel %02d", key, name)
+        return input ? InputName("SCF Gate, Input Channel ", key, name)
                      : Fail(name, "No Gate SC for channel type %d", type);
     case eCPRDataGateSCSource:
-        return input ? InputName("%sGate side chain source, Input Channel %02d", key, name)
+        return input ? InputName("Gate side chain source, Input Channel ", key, name)
                      : Fail(name, "No Gate SC Source for channel type %d", type);
     case eCPRDataPEQ: return GetPEQNetObjectName(key, rightSide, name);
     case eCPRDataPEQLFGain:
@@ -127,7 +173,7 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(UBYTE dataType, const sChannel
     case eCPRDataCompressorSCSource: return GetCompressorSCSourceNetObjectName(key, rightSide, name);
     case eCPRDataDelay: return GetDelayNetObjectName(key, rightSide, name);
     case eCPRDataDirectOut:
-        return input ? InputName("%sDirect Output, Input Channel %02d", key, name)
+        return input ? InputName("Direct Output, Input Channel ", key, name)
                      : Fail(name, "No Direct Out for channel type %d", type);
     case eCPRDataMixAssignments:
         std::snprintf(name, kNameSize, "%s", "Mix Assignments Copy Paste Reset Manager");
@@ -167,8 +213,10 @@ bool cCopyPasteResetHelpers::GetDigitalAttenuatorNetObjectName(const sChannelStr
                                                                char* name) const
 {
     if (key.mType == eInputChannelStrip) {
-        std::snprintf(name, kNameSize, "%sDigital Attenuator Input Channel %02d", Prefix().c_str(),
-                      key.mNumber + (rightSide ? 2 : 1));
+        CopyPasteResetHelpersDetail::cNameWriter(name)
+            .Text(Prefix().c_str())
+            .Text("Digital Attenuator Input Channel ")
+            .Number(key.mNumber + (rightSide ? 2 : 1));
         return true;
     }
     return IsMixChannel(key) ? MixName("Digital Attenuator", key, rightSide, name)
@@ -178,7 +226,7 @@ bool cCopyPasteResetHelpers::GetDigitalAttenuatorNetObjectName(const sChannelStr
 bool cCopyPasteResetHelpers::GetPEQNetObjectName(const sChannelStripKey& key, bool rightSide, char* name) const
 {
     if (key.mType == eInputChannelStrip)
-        return InputName("%sParametric EQ, Input Channel %02d", key, name);
+        return InputName("Parametric EQ, Input Channel ", key, name);
     return IsMixChannel(key) ? MixName("Parametric EQ", key, rightSide, name)
                              : Fail(name, "No PEQ for channel type %d", key.mType);
 }
@@ -186,7 +234,7 @@ bool cCopyPasteResetHelpers::GetPEQNetObjectName(const sChannelStripKey& key, bo
 bool cCopyPasteResetHelpers::GetPEQIntermediateNetObjectName(const sChannelStripKey& key, char* name) const
 {
     if (key.mType == eInputChannelStrip)
-        return InputName("%sParametric EQ, Input Channel %02d - Intermediate", key, name);
+        return InputName("Parametric EQ, Input Channel ", key, name, " - Intermediate");
     if (!IsMixChannel(key))
         return Fail(name, "No PEQ Intermediate for channel type %d", key.mType);
     std::snprintf(name, kNameSize, "%sParametric EQ, Mix Channel %02d - Intermediate", Prefix().c_str(),
@@ -203,7 +251,7 @@ bool cCopyPasteResetHelpers::GetGEQNetObjectName(const sChannelStripKey& key, bo
 bool cCopyPasteResetHelpers::GetCompressorNetObjectName(const sChannelStripKey& key, bool rightSide, char* name) const
 {
     if (key.mType == eInputChannelStrip)
-        return InputName("%sCompressor, Input Channel %02d", key, name);
+        return InputName("Compressor, Input Channel ", key, name);
     return IsMixChannel(key) ? MixName("Compressor", key, rightSide, name)
                              : Fail(name, "No Compressor for channel type %d", key.mType);
 }
@@ -212,7 +260,7 @@ bool cCopyPasteResetHelpers::GetCompressorSCSourceNetObjectName(const sChannelSt
                                                                 char* name) const
 {
     if (key.mType == eInputChannelStrip)
-        return InputName("%sCompressor side chain source, Input Channel %02d", key, name);
+        return InputName("Compressor side chain source, Input Channel ", key, name);
     return IsMixChannel(key) ? MixName("Compressor side chain source", key, rightSide, name)
                              : Fail(name, "No Compressor SC Source for channel type %d", key.mType);
 }
@@ -220,7 +268,7 @@ bool cCopyPasteResetHelpers::GetCompressorSCSourceNetObjectName(const sChannelSt
 bool cCopyPasteResetHelpers::GetDelayNetObjectName(const sChannelStripKey& key, bool rightSide, char* name) const
 {
     if (key.mType == eInputChannelStrip)
-        return InputName("%sDelay, Input Channel %02d", key, name);
+        return InputName("Delay, Input Channel ", key, name);
     return IsMixChannel(key) ? MixName("Mix Delay", key, rightSide, name)
                              : Fail(name, "No Delay for channel type %d", key.mType);
 }

@@ -45,9 +45,10 @@ public:
 private:
     std::string Prefix() const;
     UBYTE MixNumber(const sChannelStripKey& key) const;
-    // "%sName, Type Channel %02d Side", or false for a type without a mix name.
+    // "prefix what, type Channel nn side".
     bool MixName(const char* what, const sChannelStripKey& key, bool rightSide, char* name) const;
-    bool InputName(const char* format, const sChannelStripKey& key, char* name) const;
+    // The prefix, `what`, the channel (n + 1, two digits at least) and `suffix`.
+    bool InputName(const char* what, const sChannelStripKey& key, char* name, const char* suffix = "") const;
     static bool Fail(char* name, const char* format, int type);
 
     bool GetPreampNetObjectName(const sChannelStripKey& key, bool rightSide, char* name) const;

@@ -3,6 +3,8 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/Surface/Core/CopyPaste/CopyPasteResetHelpers.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <cstring>
 
@@ -79,7 +81,8 @@ void cCopyPasteResetManager::ActionTick()
         ++mStaleFinds;
     }
     mState = 0;
-    ProcessNextCommand();
+    mCommands.pop_front();
+    ProcessCommand();
 }
 
 bool cCopyPasteResetManager::AcceptRequest(const cQZNetMessage& message, UBYTE task, UBYTE& target,
@@ -191,29 +194,41 @@ void cCopyPasteResetManager::StartProcessingCommands()
         ProcessCommand();
 }
 
-void cCopyPasteResetManager::StartFind(UBYTE state)
+bool cCopyPasteResetManager::StartFind(UBYTE state)
 {
     mState = state;
     mWaitTicks = 0;
-    SeekObject(mCommands.front().mObjectName);
+    const char* name = mCommands.front().mObjectName;
+    // An object of this process is looked up at once, as the registry itself
+    // would answer; only a name with a host part is asked over the network.
+    if (!std::strchr(name, '/') && gRegistryRouter) {
+        cNetObject* object = gRegistryRouter->FindObjectByName(name);
+        mFoundConnection = object ? LOCAL_CONNECTION : 0xFFFF;
+        mFoundHandle = object ? object->GetHandle() : 0xFFFF;
+        return true;
+    }
+    SeekObject(name);
+    return false;
 }
 
 void cCopyPasteResetManager::ProcessCommand()
 {
+    // Iterative, so a long queue of sets never deepens the stack.
     while (!mCommands.empty()) {
         const sCopyPasteResetCommand& head = mCommands.front();
+        int event = 0;
         switch (head.mCommandType) {
-        case eGetStatus: StartFind(1); return;
-        case eSetStatus: StartFind(3); return;
-        case eResetStatus: StartFind(4); return;
-        case eBeginCopy:
-            mState = 5;
-            ProcessEvent(0, nullptr);
-            return;
-        case eEndCopy:
-            mState = 6;
-            ProcessEvent(0, nullptr);
-            return;
+        case eGetStatus:
+        case eSetStatus:
+        case eResetStatus: {
+            const UBYTE state = head.mCommandType == eGetStatus ? 1 : head.mCommandType == eSetStatus ? 3 : 4;
+            if (!StartFind(state))
+                return;
+            event = mFoundConnection == 0xFFFF ? 1 : 0;
+            break;
+        }
+        case eBeginCopy: mState = 5; break;
+        case eEndCopy: mState = 6; break;
         case eCopyComplete:
         case ePasteComplete:
         case eResetComplete:
@@ -222,21 +237,22 @@ void cCopyPasteResetManager::ProcessCommand()
             continue;
         default: QZ_ERROR("Unknown command type: %d", head.mCommandType); return;
         }
+        if (!RunEvent(event, nullptr))
+            return;
     }
     mState = 0;
 }
 
-void cCopyPasteResetManager::ProcessNextCommand()
-{
-    if (!mCommands.empty())
-        mCommands.pop_front();
-    ProcessCommand();
-}
-
 void cCopyPasteResetManager::ProcessEvent(int event, const cQZNetMessage* message)
 {
+    if (RunEvent(event, message))
+        ProcessCommand();
+}
+
+bool cCopyPasteResetManager::RunEvent(int event, const cQZNetMessage* message)
+{
     if (mState >= 7 || event < 0 || event > 1 || mCommands.empty())
-        return;
+        return false;
     const auto entry = CopyPasteResetManagerDetail::kFSM[mState][event];
     mState = entry.mNextState;
     const sCopyPasteResetCommand& head = mCommands.front();
@@ -246,7 +262,7 @@ void cCopyPasteResetManager::ProcessEvent(int event, const cQZNetMessage* messag
     case 2:
         mWaitTicks = 0;
         SendGetStatus(head);
-        return;
+        return false;
     case 3: QZ_ERROR("Failed to find object for get status: %s", head.mObjectName); break;
     case 4:
         if (message)
@@ -258,9 +274,10 @@ void cCopyPasteResetManager::ProcessEvent(int event, const cQZNetMessage* messag
     case 8: QZ_ERROR("Failed to find object for reset status: %s", head.mObjectName); break;
     case 9: ClearCopyState(); break;
     case 10: break;
-    default: QZ_ERROR("Unknown action: %d", entry.mAction); return;
+    default: QZ_ERROR("Unknown action: %d", entry.mAction); return false;
     }
-    ProcessNextCommand();
+    mCommands.pop_front();
+    return true;
 }
 
 void cCopyPasteResetManager::StoreStatus(const cQZNetMessage& message)

@@ -80,10 +80,12 @@ private:
     void AddCommand(eCommandType type, UBYTE target, const sChannelStripKey& key);
     void StartProcessingCommands();
     void ProcessCommand();
-    void ProcessNextCommand();
+    // An asynchronous event: runs it and goes on with the queue.
     void ProcessEvent(int event, const cQZNetMessage* message);
-    // Starts the find of the head's object and waits in `state`.
-    void StartFind(UBYTE state);
+    // Moves the machine and runs the action; true when the head step is done.
+    bool RunEvent(int event, const cQZNetMessage* message);
+    // Finds the head's object, waiting in `state`; true when answered at once.
+    bool StartFind(UBYTE state);
     void StoreStatus(const cQZNetMessage& message);
     void SendGetStatus(const sCopyPasteResetCommand& command);
     void SendSetStatus(const sCopyPasteResetCommand& command);
