@@ -193,6 +193,7 @@ TEST_F(cStripLevelOnlyChannelTest, MonitorSocketText)
         {"GVek surface sockets", T::eGVekOutputs, 13, "S-14/", "S-14"},
         {"GVek outside the searched range", T::eGVekOutputs, 14, "      ", "      "},
         {"GVek expander", T::eGVekOutputs, 16, "Zv5-1/", "Zv5-1"},
+        {"GVek expander, a two-digit socket and the slash", T::eGVekOutputs, 46, "Zv5-31/", "Zv5-31"},
         {"Xq", T::eXqOutputs, 39, "M-40", "M-40"},
     };
     Build();

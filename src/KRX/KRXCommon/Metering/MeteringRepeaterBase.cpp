@@ -438,9 +438,14 @@ void cMeteringRepeaterBase::ProcessSelectedChannelMetering()
     SendUBYTE(M_SEL_INDICATORS, trimPeak ? 1 : 0);
     SendUBYTE(M_SEL_INDICATORS + 1, peqPeak ? 1 : 0);
     SendUBYTE(M_SEL_INDICATORS + 2, compPeak ? 1 : 0);
+    // The PAFL bus's meters: the monitor points, or for a derived repeater
+    // whose PAFL buses follow the mixes, the mixes' post-fader points. An
+    // index past the table shows no peak.
+    const sMeteringData* paflTable = mPAFLMeterInMixTable ? mMix[eMixPostFader] : mMonitor;
+    const int paflTableSize = mPAFLMeterInMixTable ? kMixes : kMonitorPoints;
     for (int i = 0; i < 2; ++i)
         SendUBYTE(static_cast<UWORD>(M_SEL_INDICATORS + 3 + i),
-                  mPAFLMeter[i] < kMonitorPoints && Peaks(mMonitor[mPAFLMeter[i]]) ? 1 : 0);
+                  mPAFLMeter[i] < paflTableSize && Peaks(paflTable[mPAFLMeter[i]]) ? 1 : 0);
     SendUBYTE(M_SEL_INDICATORS + 5, Peaks(mMonitor[2]) ? 1 : 0);
 }
 

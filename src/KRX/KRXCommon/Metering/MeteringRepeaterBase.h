@@ -139,6 +139,8 @@ protected:
     UBYTE mSelectedNumber = 0;
     bool mSelectedStereo = false;
     UBYTE mPAFLMeter[2] = {0, 1};
+    // Set: mPAFLMeter indexes the mixes' post-fader points, else the monitor points.
+    bool mPAFLMeterInMixTable = false;
 
 private:
     bool SkipBlock();

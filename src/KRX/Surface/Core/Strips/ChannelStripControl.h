@@ -51,7 +51,8 @@ public:
     static constexpr UWORD kNumberOfParameters = 0x33;
     static constexpr int kNumberOfDCAs = 24;
     static constexpr size_t kNameSize = 9;
-    static constexpr size_t kShortTextSize = 7;
+    // Seven characters and the terminator: the longest socket text is "Zv5-32/".
+    static constexpr size_t kShortTextSize = 8;
     // Room for the longest level text, "-128.0", and its terminator.
     static constexpr size_t kLevelTextSize = 8;
     // Preamp rotary ranges: analogue gain +5 to +60 dB, trim -24 to +24 dB.
