@@ -196,7 +196,7 @@ void cSurfaceChannelMapper::SetCorvexInputGain(UBYTE input, SWORD gain)
     SetTrimPair(UWORD(kFirstCorvexTrim + 2 * input), gCoeffLookup.GetCoeffS4d27(gain, 0, 0));
 }
 
-void cSurfaceChannelMapper::SetCorvexInputGains(const GAIN (&trims)[kCorvexInputs])
+void cSurfaceChannelMapper::SetCorvexInputGains(const GAIN* trims)
 {
     if (!mStatus)
         return;

@@ -77,7 +77,7 @@ public:
     void SetCorvexInputGain(UBYTE input, SWORD gain);
     // All 32 expander trims at once, as SetCorvexInputGain does one by one;
     // each slot's card is asked about once.
-    void SetCorvexInputGains(const GAIN (&trims)[kCorvexInputs]);
+    void SetCorvexInputGains(const GAIN* trims); // kCorvexInputs of them
     // The expander's cards changed: slots without an analogue card pass at 0 dB.
     void CorvexDeviceStatusChanged();
 

@@ -2,7 +2,6 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
-#include "QZNet/Core/ParameterLinkingCommand.h"
 
 namespace SurfaceClockSourceSelector {
 // Sources at the rack give 0: the surface then takes its clock from the rack.
@@ -11,30 +10,14 @@ constexpr UBYTE kLockQuery[] = {0x00, 0x03, 0x0E};
 } // namespace SurfaceClockSourceSelector
 
 cSurfaceClockSourceSync::cSurfaceClockSourceSync(cSurfaceClockSourceSelectorDriver* driver, const char* rackPrefix)
-    : cNetObject(kName, 1, false, false), mDriver(driver),
-      mSourceName(std::string(rackPrefix ? rackPrefix : "") + "Audio Clock Source")
+    : cSurfaceRackSettingSync(kName, rackPrefix, "Audio Clock Source"), mDriver(driver)
 {
-    CreateAssignments();
 }
 
-cSurfaceClockSourceSync::~cSurfaceClockSourceSync()
+void cSurfaceClockSourceSync::Apply(UBYTE clockSource)
 {
-    Unregister();
-}
-
-void cSurfaceClockSourceSync::CreateAssignments()
-{
-    CreateAssignmentsUtility(mSourceName.c_str(), kClockSource, kName, kClockSource, false, 0, 1);
-}
-
-void cSurfaceClockSourceSync::EntrypointMessage(cQZNetMessage& message)
-{
-    if (message.mMethod != kClockSource) {
-        cNetObject::EntrypointMessage(message);
-        return;
-    }
-    if (message.RequireLength(1, mObjectName) && mDriver)
-        mDriver->SetClkConfigByte(message.GetDataBufferUBYTE(0));
+    if (mDriver)
+        mDriver->SetClkConfigByte(clockSource);
 }
 
 cSurfacePLLStatusDriver::cSurfacePLLStatusDriver(cSurfaceClockSourceSelectorDriver* clockDriver)

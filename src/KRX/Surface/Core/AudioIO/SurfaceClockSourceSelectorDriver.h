@@ -4,28 +4,23 @@
 // digital-audio board's sync selection. "Surface PLL Locked" shows the lock
 // state of the board's clock, locked while no board answers.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
-#include "QZNet/Core/NetObject.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceRackSettingSync.h"
 #include "QZNet/Core/SwitchObject.h"
-
-#include <string>
 
 class cSurfaceClockSourceSelectorDriver;
 
-class cSurfaceClockSourceSync : public cNetObject
+class cSurfaceClockSourceSync : public cSurfaceRackSettingSync
 {
 public:
     static constexpr const char* kName = "Surface Clock Source Sync";
-    static constexpr UWORD kClockSource = 0x1000;
 
     cSurfaceClockSourceSync(cSurfaceClockSourceSelectorDriver* driver, const char* rackPrefix);
-    ~cSurfaceClockSourceSync() override;
 
-    void EntrypointMessage(cQZNetMessage& message) override;
-    void CreateAssignments();
+protected:
+    void Apply(UBYTE clockSource) override;
 
 private:
     cSurfaceClockSourceSelectorDriver* mDriver;
-    std::string mSourceName;
 };
 
 class cSurfacePLLStatusDriver : public cSwitchBaseDriver

@@ -1,7 +1,6 @@
 #include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXCommon/Expanders/CorvexDriver.h"
 #include "KRX/KRXCommon/Expanders/PortLookup.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 
@@ -35,53 +34,4 @@ void cSurfaceDigitalInputDriver::SetSRCBypass(UBYTE input, bool bypass)
 cZv32DigitalInput* cSurfaceDigitalInputDriver::GetZv32DigitalInput(UBYTE input) const
 {
     return PortLookup::Get(mInputs, input);
-}
-
-cSurfaceCorvexDigitalInputDriver::cSurfaceCorvexDigitalInputDriver(cCorvexDriver* link,
-                                                                   cNonVolatileStorageManager& storage)
-    : mLink(link), mInputs{}
-{
-    PortLookup::CreateNumbered(mInputs, "Surface Corvex Digital Input, Number %02d",
-                               [&](UBYTE i, const char* name) { return new cZv32DigitalInput(storage, this, i, name); });
-}
-
-cSurfaceCorvexDigitalInputDriver::~cSurfaceCorvexDigitalInputDriver()
-{
-    PortLookup::DeleteAll(mInputs);
-}
-
-void cSurfaceCorvexDigitalInputDriver::SetSRCBypass(UBYTE input, bool bypass)
-{
-    if (mLink)
-        mLink->SetSRCBypass(input, bypass);
-}
-
-cZv32DigitalInput* cSurfaceCorvexDigitalInputDriver::GetZv32DigitalInput(UBYTE input) const
-{
-    return PortLookup::Get(mInputs, input);
-}
-
-cSurfaceCorvexDigitalOutputDriver::cSurfaceCorvexDigitalOutputDriver(cCorvexDriver* link,
-                                                                     cNonVolatileStorageManager& storage)
-    : mLink(link), mOutputs{}
-{
-    PortLookup::CreateNumbered(mOutputs, "Surface Corvex Digital Output, Number %02d", [&](UBYTE i, const char* name) {
-        return new cZv32DigitalOutput(storage, this, i, name);
-    });
-}
-
-cSurfaceCorvexDigitalOutputDriver::~cSurfaceCorvexDigitalOutputDriver()
-{
-    PortLookup::DeleteAll(mOutputs);
-}
-
-void cSurfaceCorvexDigitalOutputDriver::SetSampleRate(UBYTE output, eDigitalOutputSampleRate rate)
-{
-    if (mLink)
-        mLink->SetSampleRate(output, rate);
-}
-
-cZv32DigitalOutput* cSurfaceCorvexDigitalOutputDriver::GetZv32DigitalOutput(UBYTE output) const
-{
-    return PortLookup::Get(mOutputs, output);
 }

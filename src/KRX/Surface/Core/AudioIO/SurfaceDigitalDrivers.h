@@ -2,8 +2,7 @@
 // The surface's digital inputs and outputs: the two local AES inputs, whose
 // converters sit on the mic pre driver's board, and the 16 digital inputs and
 // 16 digital outputs of its expander link.
-#include "KRX/KRXCommon/Expanders/Zv32DigitalInput.h"
-#include "KRX/KRXCommon/Expanders/Zv32DigitalOutput.h"
+#include "KRX/KRXCommon/Expanders/CorvexDigitalDrivers.h"
 
 class cCorvexDriver;
 class cSurfaceMicPreDriver;
@@ -24,34 +23,24 @@ private:
     cZv32DigitalInput* mInputs[kInputs];
 };
 
-class cSurfaceCorvexDigitalInputDriver : public cDigitalInputDriverBase
+class cSurfaceCorvexDigitalInputDriver : public cCorvexDigitalInputDriver
 {
 public:
     static constexpr UBYTE kInputs = 16;
 
-    cSurfaceCorvexDigitalInputDriver(cCorvexDriver* link, cNonVolatileStorageManager& storage);
-    ~cSurfaceCorvexDigitalInputDriver() override;
-
-    void SetSRCBypass(UBYTE input, bool bypass) override;
-    cZv32DigitalInput* GetZv32DigitalInput(UBYTE input) const override;
-
-private:
-    cCorvexDriver* mLink;
-    cZv32DigitalInput* mInputs[kInputs];
+    cSurfaceCorvexDigitalInputDriver(cCorvexDriver* link, cNonVolatileStorageManager& storage)
+        : cCorvexDigitalInputDriver(link, storage, "Surface Corvex Digital Input, Number %02d", kInputs)
+    {
+    }
 };
 
-class cSurfaceCorvexDigitalOutputDriver : public cDigitalOutputDriverBase
+class cSurfaceCorvexDigitalOutputDriver : public cCorvexDigitalOutputDriver
 {
 public:
     static constexpr UBYTE kOutputs = 16;
 
-    cSurfaceCorvexDigitalOutputDriver(cCorvexDriver* link, cNonVolatileStorageManager& storage);
-    ~cSurfaceCorvexDigitalOutputDriver() override;
-
-    void SetSampleRate(UBYTE output, eDigitalOutputSampleRate rate) override;
-    cZv32DigitalOutput* GetZv32DigitalOutput(UBYTE output) const override;
-
-private:
-    cCorvexDriver* mLink;
-    cZv32DigitalOutput* mOutputs[kOutputs];
+    cSurfaceCorvexDigitalOutputDriver(cCorvexDriver* link, cNonVolatileStorageManager& storage)
+        : cCorvexDigitalOutputDriver(link, storage, "Surface Corvex Digital Output, Number %02d", kOutputs)
+    {
+    }
 };

@@ -1,7 +1,6 @@
 #include "KRX/Surface/Core/AudioIO/SurfaceWordClockOutSelectorDriver.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "QZNet/Core/ParameterLinkingCommand.h"
 
 namespace SurfaceWordClockOutSelector {
 constexpr UBYTE kConfigBytes[] = {7, 2, 1, 0};
@@ -9,30 +8,14 @@ constexpr UBYTE kConfigBytes[] = {7, 2, 1, 0};
 
 cSurfaceWordClockOutSync::cSurfaceWordClockOutSync(cSurfaceWordClockOutSelectorDriver* driver,
                                                    const char* rackPrefix)
-    : cNetObject(kName, 1, false, false), mDriver(driver),
-      mSourceName(std::string(rackPrefix ? rackPrefix : "") + "Word Clock Out")
+    : cSurfaceRackSettingSync(kName, rackPrefix, "Word Clock Out"), mDriver(driver)
 {
-    CreateAssignments();
 }
 
-cSurfaceWordClockOutSync::~cSurfaceWordClockOutSync()
+void cSurfaceWordClockOutSync::Apply(UBYTE wordClockOut)
 {
-    Unregister();
-}
-
-void cSurfaceWordClockOutSync::CreateAssignments()
-{
-    CreateAssignmentsUtility(mSourceName.c_str(), kWordClockOut, kName, kWordClockOut, false, 0, 1);
-}
-
-void cSurfaceWordClockOutSync::EntrypointMessage(cQZNetMessage& message)
-{
-    if (message.mMethod != kWordClockOut) {
-        cNetObject::EntrypointMessage(message);
-        return;
-    }
-    if (message.RequireLength(1, mObjectName) && mDriver)
-        mDriver->SetWordClkOutConfigByte(message.GetDataBufferUBYTE(0));
+    if (mDriver)
+        mDriver->SetWordClkOutConfigByte(wordClockOut);
 }
 
 cSurfaceWordClockOutSelectorDriver::cSurfaceWordClockOutSelectorDriver(cUSBManager* manager, const char* rackPrefix)

@@ -2,27 +2,22 @@
 // The surface's word-clock output follows the mix rack's "Word Clock Out"
 // through "Surface Word Clock Out Sync".
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
-#include "QZNet/Core/NetObject.h"
-
-#include <string>
+#include "KRX/Surface/Core/AudioIO/SurfaceRackSettingSync.h"
 
 class cSurfaceWordClockOutSelectorDriver;
 
-class cSurfaceWordClockOutSync : public cNetObject
+class cSurfaceWordClockOutSync : public cSurfaceRackSettingSync
 {
 public:
     static constexpr const char* kName = "Surface Word Clock Out Sync";
-    static constexpr UWORD kWordClockOut = 0x1000;
 
     cSurfaceWordClockOutSync(cSurfaceWordClockOutSelectorDriver* driver, const char* rackPrefix);
-    ~cSurfaceWordClockOutSync() override;
 
-    void EntrypointMessage(cQZNetMessage& message) override;
-    void CreateAssignments();
+protected:
+    void Apply(UBYTE wordClockOut) override;
 
 private:
     cSurfaceWordClockOutSelectorDriver* mDriver;
-    std::string mSourceName;
 };
 
 class cSurfaceWordClockOutSelectorDriver : public cUSBDriverBase
