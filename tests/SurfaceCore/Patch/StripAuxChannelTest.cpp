@@ -132,6 +132,20 @@ TEST_F(StripAuxChannelTest, ShownSendTakesTheFaderAndRotaries)
     EXPECT_EQ(0x6600, mStrip->GetSend(cStripAuxChannel::eInputSends, 6).mLevel);
     EXPECT_EQ(0x7100, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
 
+    // Sends on rotaries: the shown send on the rotary, the fader back on the level.
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {6});
+    mStrip->RotaryFunctionChange();
+    EXPECT_STREQ("Send", mStrip->GetRotaryFunctionName());
+    mStrip->SurfaceSORRotary(0x7300, nullptr);
+    EXPECT_EQ(0x7300, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+    mStrip->SurfaceFader(0x5000, nullptr);
+    EXPECT_EQ(0x7300, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+    EXPECT_EQ(0x5000, mStrip->GetMainLevel());
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {0});
+    mStrip->RotaryFunctionChange();
+    mStrip->SurfaceFader(0x7100, nullptr);
+    EXPECT_EQ(0x7100, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+
     // With sends kept off the faders, the fader is the strip's own level again.
     SendTo(mManager.get(), cBankSwitcherManager::M_NO_SENDS_ON_FADERS, {1});
     mStrip->SelectMixChannel(eInputChannelStrip, 5, 5);

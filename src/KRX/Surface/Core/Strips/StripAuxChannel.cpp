@@ -392,6 +392,32 @@ void cStripAuxChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UB
     }
 }
 
+void cStripAuxChannel::RotaryFunctionChange()
+{
+    cMixStrip::RotaryFunctionChange();
+    eSendFamily family;
+    UBYTE index;
+    const bool shown = ShownSend(family, index);
+    const int function = RotaryFunction();
+    if (function == eRotaryFunctionSendsOnRotaries) {
+        if (shown) {
+            const UBYTE colour = mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0;
+            ShowRotaryDisplay({eLowerDisplayLevel,
+                               CCValueToSegmentCount(StripAuxChannelFile::kSendLevelLower,
+                                                     StripAuxChannelFile::kSendLevelUpper,
+                                                     GetSend(family, index).mLevel, true),
+                               eRGBLEDColours(colour), "Send"});
+        }
+        mFaderFollowsMainLevel = true;
+        UpdateListenersFader(nullptr, mMainLevel);
+        return;
+    }
+    if (shown && !(mManager && mManager->GetNoSendsOnFaders())) {
+        mFaderFollowsMainLevel = false;
+        UpdateListenersFader(nullptr, GetSend(family, index).mLevel);
+    }
+}
+
 bool cStripAuxChannel::ToggleAllowed()
 {
     return HasPermission(eUP_ChannelRouting);
