@@ -185,3 +185,30 @@ TEST_F(StripAuxChannelTest, OnAndPreKeysOfTheCurrentAuxSwitchEverySend)
     EXPECT_FALSE(mStrip->GetSend(cStripAuxChannel::eInputSends, 9).mOn);
     EXPECT_EQ(1, mPermissions.mBlocked);
 }
+
+TEST_F(StripAuxChannelTest, ConnectShowsTheSendOfTheCurrentInput)
+{
+    Make(eStereoAuxChannelStrip, 0, false); // mix 10
+    SendTo(mStrip.get(), UWORD(cStripAuxChannel::M_INPUT_ON + 4), {1});
+    SendTo(mStrip.get(), UWORD(cStripAuxChannel::M_INPUT_LEVEL + 4), {0x72, 0x00});
+    SendTo(mStrip.get(), UWORD(cStripAuxChannel::M_INPUT_PAN + 4), {0x00, 0x20});
+    mStrip->SelectMixChannel(eInputChannelStrip, 4, 4);
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    cChannelStripControl* before = listener->GetConnectedControl();
+    mStrip->Connect(listener);
+    EXPECT_TRUE(listener->GetMixAssignIconShowing());
+    EXPECT_FALSE(listener->GetPreIconShowing());
+    EXPECT_EQ(0x7200, listener->GetSORRotaryValue());
+    EXPECT_EQ(0x20, listener->GetPanRotaryValue()); // a stereo aux shows the send's pan
+    EXPECT_EQ(eShiftMode0, listener->GetPrePostMode());
+    // Its own aux as the current mix: the main level and both modes 1.
+    mStrip->SelectMixChannel(eStereoAuxChannelStrip, 0, 10);
+    mStrip->Connect(listener);
+    EXPECT_FALSE(listener->GetMixAssignIconShowing());
+    EXPECT_EQ(eShiftMode1, listener->GetMixAssignMode());
+    if (before)
+        before->Connect(listener);
+    else
+        listener->Disconnect();
+    EXPECT_TRUE(mStrip->GetListeners().empty());
+}
