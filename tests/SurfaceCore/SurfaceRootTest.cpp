@@ -6,19 +6,28 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/Surface/Core/Colours/SurfaceChannelColours.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
+#include "KRX/Surface/Core/Panel/DisplayADriver.h"
+#include "KRX/Surface/Core/Panel/FaderCalibrationManager.h"
+#include "KRX/Surface/Core/Panel/MotorFaderUSBDriver.h"
+#include "KRX/Surface/Core/Panel/RotaryUSBDriver.h"
+#include "KRX/Surface/Core/Panel/SwitchLEDUSBDriver.h"
 #include "KRX/Surface/Core/Root/Surface.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
+#include "KRX/KRXCommon/Storage/StorageGuards.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
 
 namespace SurfaceRootTestFile {
-constexpr const char* kRootTestFader = "Control Surface Motor Fader %02d";
-}
+constexpr const char* kPanelPrefix = "Control Surface ";
+bool Registered(const std::string& name) { return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr; }
+} // namespace SurfaceRootTestFile
 
-// The surface root built on the strip test surface's probes for the panel and
-// the mix rack.
+// The surface root with its real panel drivers, on the strip test surface's
+// probes for the mix rack and for the objects the root does not build yet.
 class cSurfaceRootTest : public cSurfaceChannelsTest
 {
 protected:
@@ -30,18 +39,26 @@ protected:
     void CreateProbes()
     {
         CreatePanelProbes();
+        // The root builds the "Control Surface ..." objects of its panel; those
+        // of objects still to be written come back once the root is built.
+        for (auto it = mProbes.begin(); it != mProbes.end();) {
+            if (it->first.rfind(SurfaceRootTestFile::kPanelPrefix, 0) == 0) {
+                mPanelNames.emplace_back(it->first, it->second->GetNumberOfParameters());
+                it = mProbes.erase(it);
+            } else {
+                ++it;
+            }
+        }
         CreateRackProbes();
+        // The talkback key and its LED follow the rack's talkback state.
+        for (UWORD talk : {0x105C, 0x105E})
+            mProbes["Channel Mapper"]->SetParameter(talk, {0}, false);
         mProbes["Metering Repeater"].reset();
         mProbes["Metering Repeater"] = std::make_unique<cChannelsTestEngine>("Metering Repeater", 0x960);
         for (const auto& block : cSurfaceChannelColours::kBlocks)
             if (!RackProbe(block.mManagerName))
                 mRackProbes[block.mManagerName] = std::make_unique<cChannelsTestEngine>(block.mManagerName, 0x100);
-        for (const char* name : {"User Profile Manager", "StageBox Scene Manager", "Control Surface Processing TFT Rotary",
-                                 "Control Surface Processing TFT LED", "Control Surface Settings TFT Rotary",
-                                 "Control Surface Settings TFT LED", "Control Surface Next Switch",
-                                 "Control Surface Previous Switch", "Control Surface Go Switch",
-                                 "Control Surface Store Switch", "Control Surface Update Switch",
-                                 "Control Surface Insert New Switch", "Control Surface Auto LED"})
+        for (const char* name : {"User Profile Manager", "StageBox Scene Manager"})
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
     }
     void Start()
@@ -49,6 +66,7 @@ protected:
         if (mRackProbes.empty())
             CreateProbes();
         mSurface = std::make_unique<cSurface>(&mApplication);
+        ProbeWhatThePanelLacks();
         mSurface->SetStripBuilder(&mChannelsFactory->mBuilder);
         mSurface->InitialEnquiryComplete(mRack);
         LinkAll(3000);
@@ -58,10 +76,18 @@ protected:
         mSurface.reset();
         Pump();
     }
+    void ProbeWhatThePanelLacks()
+    {
+        for (const auto& [name, parameters] : mPanelNames)
+            if (!SurfaceRootTestFile::Registered(name))
+                mProbes[name] = std::make_unique<cProbeNetObject>(name.c_str(), parameters);
+    }
     cSurfaceChannels* RootChannels() const { return mSurface->GetSurfaceChannels(); }
+    cMotorFaderUSBDriver* FaderBoard(size_t index) const { return mSurface->GetMotorFaderUSBDrivers().at(index); }
 
     cRecordingSurfaceApplication mApplication;
     std::unique_ptr<cSurface> mSurface;
+    std::vector<std::pair<std::string, UWORD>> mPanelNames;
 };
 
 TEST_F(cSurfaceRootTest, PhaseOneBuildsBoardsAndIdentityPerModel)
@@ -104,24 +130,33 @@ TEST_F(cSurfaceRootTest, PhaseTwoLinksTheStripsToTheRack)
     EXPECT_STREQ("Surface Strip, Input Channel 01", RootChannels()->GetChannel(eInputChannelStrip, 0)->GetObjectName());
     EXPECT_EQ(128u + 16u + 24u + 22u + 2u, RootChannels()->GetAllStrips().size());
 
-    cProbeNetObject* fader = StripProbe(SurfaceRootTestFile::kRootTestFader, 0);
+    // The left bank's first motor fader, moved by hand on its board.
+    cMotorFaderUSBDriver* left = FaderBoard(0);
     cChannelsTestEngine* mixer = RackProbe("Input Mixer");
+    Tick(2);
+    Pump();
     mixer->ClearReceived();
-    fader->ClearReceived();
-    fader->Send(0, mSurface->GetBankSwitcherManager()->GetBank(eBankLeft)->GetHandle(), cBankSwitcher::S_FADER,
-                Word(150));
+    left->SetMotorFaderMoveFlag(0, false);
+    left->SetMotorFaderScaleValue(0, 150);
+    left->SetMotorFaderMoveFlag(0, false);
+    Tick();
     Pump();
     ASSERT_EQ(1u, mixer->DataReceivedWithMethod(0x3000).size());
-    EXPECT_TRUE(fader->DataReceivedWithMethod(0x1000).empty());
+    // The bank does not drive the fader it was moved by.
+    EXPECT_FALSE(left->GetMotorFaderMoveFlag(0));
+    EXPECT_EQ(150, left->GetMotorFaderScaleValue(0));
+
+    // The engine's change drives the fader.
     mixer->SetParameter(0x3000, Word(0x8000), true);
     Pump();
-    EXPECT_FALSE(fader->DataReceivedWithMethod(0x1000).empty());
-    const size_t faderWrites = fader->DataReceivedWithMethod(0x1000).size();
+    EXPECT_TRUE(left->GetMotorFaderMoveFlag(0));
+    const UBYTE driven = left->GetMotorFaderScaleValue(0);
+    EXPECT_NE(150, driven);
     mixer->ClearReceived();
     Tick(10);
     Pump();
     EXPECT_TRUE(mixer->DataReceivedWithMethod(0x3000).empty());
-    EXPECT_EQ(faderWrites, fader->DataReceivedWithMethod(0x1000).size());
+    EXPECT_EQ(driven, left->GetMotorFaderScaleValue(0));
 
     // A second start is refused.
     ExpectError("Surface start refused: already started");

@@ -12,6 +12,10 @@
 #include "KRX/Surface/Core/Colours/SurfaceStripColours.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "KRX/Surface/Core/Identity/SurfaceUserIdentification.h"
+#include "KRX/Surface/Core/Panel/DisplayADriver.h"
+#include "KRX/Surface/Core/Panel/MotorFaderUSBDriver.h"
+#include "KRX/Surface/Core/Panel/RotaryUSBDriver.h"
+#include "KRX/Surface/Core/Panel/SwitchLEDUSBDriver.h"
 #include "KRX/Surface/Core/Root/PreAmpOptionDiscovery.h"
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
@@ -29,6 +33,7 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace SurfaceFile {
@@ -36,6 +41,22 @@ constexpr const char* kBankSwitcherManager = "Bank Switcher Manager";
 constexpr const char* kMeteringRepeater = "Metering Repeater";
 constexpr const char* kSurfaceSceneManager = "Surface Scene Manager";
 constexpr int kMIDIStrips = 32;
+constexpr const char* kChannelMapper = "Channel Mapper";
+
+// The strip display boards, left to right as the banks number their strips.
+const std::vector<UBYTE>& DisplayBoardAddresses(eUnitType unitType)
+{
+    static const std::vector<UBYTE> kestrow{3, 4, 5, 6, 7};
+    static const std::vector<UBYTE> lindaro{3, 4, 5, 11, 12, 6, 7};
+    static const std::vector<UBYTE> mavrel{3, 4, 5, 11, 12, 15, 6, 7, 14};
+    static const std::vector<UBYTE> none;
+    switch (unitType) {
+    case eUnitTypeKestrowSurface: return kestrow;
+    case eUnitTypeLindaroSurface: return lindaro;
+    case eUnitTypeMavrelSurface: return mavrel;
+    default: return none;
+    }
+}
 } // namespace SurfaceFile
 
 cSurface::cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication)
@@ -91,10 +112,24 @@ void cSurface::BuildPhaseOne()
     if (!OpenBoard(mMotorFaderRight, "/dev/qz_motor_right", eBootMotorFaderRight))
         return;
     mIdentification->SetMotorFaderRightVersion(mMotorFaderRight->GetVersion());
-    // Here: the motor-fader drivers (left, middle unless a Kestrow, right);
-    // the key-and-LED driver, "Talkback Settings" and the rotary driver; the
-    // strip display drivers, one per four strips.
-    mDisplayDrivers.assign(size_t(mHardwareDiscovery->GetTotalNumberOfStrips() / 4), nullptr);
+    mMotorFaderDriverLeft =
+        std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, mMotorFaderLeft.get(), *mStorage, eBankLeft);
+    if (mMotorFaderMid)
+        mMotorFaderDriverMid =
+            std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, mMotorFaderMid.get(), *mStorage, eBankMiddle);
+    mMotorFaderDriverRight =
+        std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, mMotorFaderRight.get(), *mStorage, eBankRight);
+    mSwitchLEDDriver = std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, mProcessingBoard.get(), mApplication);
+    // Here: "Talkback Settings", on the key-and-LED driver.
+    mRotaryDriver =
+        std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, mProcessingBoard.get(), mSwitchLEDDriver.get());
+    // One display board per four strips.
+    const std::vector<UBYTE>& boards = SurfaceFile::DisplayBoardAddresses(unitType);
+    const size_t displays = std::min(boards.size(), size_t(mHardwareDiscovery->GetTotalNumberOfStrips() / 4));
+    for (size_t d = 0; d < displays; ++d) {
+        mDisplayDrivers.push_back(std::make_unique<cDisplayADriver>(mProcessingBoard.get(), boards[d]));
+        mStripDisplays.push_back(mDisplayDrivers.back().get());
+    }
 
     mLEDBrightness = std::make_unique<cLEDBrightnessUSBDriver>(mProcessingBoard.get(), *mStorage);
     mMIDIStripNameColourManager = std::make_unique<cNameColourManager>(
@@ -126,11 +161,18 @@ cSurface::~cSurface()
     mSouthProcessingConfig.reset();
     mQuickNames.reset();
     mShowFileManager.reset();
+    mMotorFaderDriverLeft.reset();
+    mMotorFaderDriverMid.reset();
+    mMotorFaderDriverRight.reset();
+    mHardwareDiscovery.reset();
+    mIdentification.reset();
     mPreAmpOptionDiscovery.reset();
     mSurfaceChannels = nullptr;
     mBankSwitcherManager.reset();
-    mHardwareDiscovery.reset();
-    mIdentification.reset();
+    mRotaryDriver.reset();
+    mSwitchLEDDriver.reset();
+    mStripDisplays.clear();
+    mDisplayDrivers.clear();
     mLEDBrightness.reset();
     mProcessingBoard.reset();
     mDigitalAudioBoard.reset();
@@ -139,6 +181,7 @@ cSurface::~cSurface()
     mMotorFaderMid.reset();
     mMotorFaderRight.reset();
     mMIDIStripNameColourManager.reset();
+    mFaderCalibration.reset();
     mSceneSelect.reset();
     mOwnRack.reset();
     // Last, so every owner has written its state before the image is flushed.
@@ -164,6 +207,16 @@ eUnitType cSurface::GetUnitType() const
     return mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : eUnitType(0);
 }
 
+std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers()
+{
+    std::vector<cMotorFaderUSBDriver*> drivers;
+    for (cMotorFaderUSBDriver* driver :
+         {mMotorFaderDriverLeft.get(), mMotorFaderDriverMid.get(), mMotorFaderDriverRight.get()})
+        if (driver)
+            drivers.push_back(driver);
+    return drivers;
+}
+
 std::vector<cUSBManager*> cSurface::GetMotorFaderUSBManagers() const
 {
     std::vector<cUSBManager*> managers;
@@ -173,10 +226,16 @@ std::vector<cUSBManager*> cSurface::GetMotorFaderUSBManagers() const
     return managers;
 }
 
-void cSurface::SetSurfaceLock(bool)
+void cSurface::SetSurfaceLock(bool locked)
 {
-    // The lock goes to the key-and-LED, rotary and motor-fader drivers once
-    // they are built.
+    if (mSwitchLEDDriver)
+        mSwitchLEDDriver->SetSurfaceLock(locked);
+    if (mRotaryDriver)
+        mRotaryDriver->SetSurfaceLock(locked);
+    // The faders stop moving while locked and all move to their levels again
+    // when unlocked.
+    for (cMotorFaderUSBDriver* driver : GetMotorFaderUSBDrivers())
+        driver->SetSurfaceLock(locked);
 }
 
 void cSurface::TickEvent()
@@ -185,8 +244,13 @@ void cSurface::TickEvent()
                                  mMotorFaderRight.get(), mDigitalAudioBoard.get()})
         if (manager)
             manager->KickerTick();
-    if (++mTickCounter >= kDisplayReinitialiseTicks)
+    // The displays are set up again now and then, so one that lost its setup
+    // (a glitch on the board) recovers on its own.
+    if (++mTickCounter >= kDisplayReinitialiseTicks) {
         mTickCounter = 0;
+        for (const auto& display : mDisplayDrivers)
+            display->InitaliseDisplay();
+    }
 }
 
 // --- phase 2 ---------------------------------------------------------------
@@ -221,7 +285,7 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     mInputConfiguration = rack.GetInputConfiguration();
     // Here: the stage-box expander status manager's links.
     mBankSwitcherManager =
-        std::make_unique<cBankSwitcherManager>(mRack, mHardwareDiscovery.get(), mLEDDriver, mDisplayDrivers.data(),
+        std::make_unique<cBankSwitcherManager>(mRack, mHardwareDiscovery.get(), mSwitchLEDDriver.get(), mStripDisplays.data(),
                                                this, this, *mStorage);
     // Here: "Channel Mapper Discovery", given to the manager's start below.
     mBankSwitcherManager->InitialEnquiryComplete(nullptr);
@@ -233,7 +297,7 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     CreateStageBoxAssignments();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     // Here: the soft control manager; copy, paste and reset.
-    // Here: the fader calibration manager.
+    mFaderCalibration = std::make_unique<cFaderCalibrationManager>(this);
     mCustomMetering = std::make_unique<cCustomMeteringManager>();
     mPreferences = std::make_unique<cPreferencesManager>();
     // Here: the library file manager.
@@ -254,17 +318,49 @@ void cSurface::CreateMeteringAssignments()
 {
     using namespace SurfaceFile;
     CreateAssignmentsUtility(kBankSwitcherManager, 0x1015, kMeteringRepeater, 0x1953, false, 0, 1);
-    // The mono main meter and the preamp, PEQ and PAFL peak LEDs join with
-    // the panel drivers.
+    LinkMonoMeter(0);
+    CreateAssignmentsUtility(kMeteringRepeater, 0x1927, "Control Surface Preamp Peak LED", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility(kMeteringRepeater, 0x1928, "Control Surface PEQ Peak LED", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility(kMeteringRepeater, 0x192A, "Control Surface PAFL Left Peak LED", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility(kMeteringRepeater, 0x192B, "Control Surface PAFL Right Peak LED", 0x1000, false, 0, 0);
     CreateAssignmentsUtility(kBankSwitcherManager, 0x1005, kMeteringRepeater, 0x1866, false, 0, 1);
+}
+
+UWORD cSurface::GetMonoMeterParamPoint() const
+{
+    if (mMixerConfiguration.mMainMixMode <= eMainMixLR)
+        return 0;
+    return UWORD(0x15D7 + mMixerConfiguration.GetNumberOfMixChannel(eMainChannelStrip, 2));
+}
+
+UWORD cSurface::GetMonoMeterPeakParamPoint() const
+{
+    if (mMixerConfiguration.mMainMixMode <= eMainMixLR)
+        return 0;
+    return UWORD(0x18E7 + mMixerConfiguration.GetNumberOfMixChannel(eMainChannelStrip, 2));
+}
+
+void cSurface::LinkMonoMeter(UBYTE remove)
+{
+    // With no mono main the repeater's own mono sum is shown.
+    const bool mono = mMixerConfiguration.mMainMixMode > eMainMixLR;
+    const UWORD meter = mono ? GetMonoMeterParamPoint() : UWORD(0x194D);
+    const UWORD peak = mono ? GetMonoMeterPeakParamPoint() : UWORD(0x194E);
+    CreateAssignmentsUtility(SurfaceFile::kMeteringRepeater, meter, "Control Surface Main Meter Mono", 0x1001, false,
+                             remove, 0);
+    CreateAssignmentsUtility(SurfaceFile::kMeteringRepeater, peak, "Control Surface PAFL Mono Peak LED", 0x1000, false,
+                             remove, 0);
 }
 
 void cSurface::CreateStageBoxAssignments()
 {
     char path[sParameterLinkingCommand::kPathSize];
+    // The PAFL clear link and the preamp and PEQ links join with the channel
+    // selector; the MIDI manager's with "Surface MIDI Manager".
+    std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), SurfaceFile::kChannelMapper);
+    CreateAssignmentsUtility(path, 0x105C, "Control Surface Talk Switch", 0x1000, true, 0, 1);
+    CreateAssignmentsUtility(path, 0x105E, "Control Surface Talk Active LED", 0x1000, true, 0, 1);
     std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), "StageBox Scene Manager");
-    // Talkback, preamp and PEQ links join with the panel drivers and the
-    // channel selector; the MIDI manager's with "Surface MIDI Manager".
     CreateAssignmentsUtility(path, 0x1000, SurfaceFile::kSurfaceSceneManager, 0x1000, true, 0, 0);
     CreateAssignmentsUtility(path, 0x1002, SurfaceFile::kSurfaceSceneManager, 0x1002, false, 0, 0);
 }
@@ -304,10 +400,13 @@ void cSurface::NewMixerConfiguration(bool fromShowRecall, bool changed)
         if (mBankSwitcherManager)
             mBankSwitcherManager->NewMixerConfiguration(fromShowRecall);
         // Here, in order: the channel selector, soft controls, copy, paste
-        // and reset, and the remote controllers; then the mono main meter is
-        // relinked from the old configuration's parameters to the new.
-        if (mRack)
+        // and reset, and the remote controllers.
+        // The old links are removed under the parameters they were made with.
+        if (mRack) {
+            LinkMonoMeter(255);
             mMixerConfiguration = mRack->GetMixerConfiguration();
+            LinkMonoMeter(0);
+        }
     } else if (fromShowRecall && mBankSwitcherManager) {
         mBankSwitcherManager->ShowRecalling();
     }

@@ -7,14 +7,14 @@
 // managers and the links to the rack. Owns everything it creates; the storage
 // image goes last, so every owner has written its state before it is flushed.
 //
-// Objects of boards and managers still to be written (motor faders, keys,
-// LEDs, rotaries and strip displays; expander link and option cards; audio
-// I/O and clocks; channel mapper discovery and channel selector; soft
-// controls; copy, paste and reset) take their places in the construction
-// lists marked in Surface.cpp when they land.
+// Objects of boards and managers still to be written (talkback settings;
+// expander link and option cards; audio I/O and clocks; channel mapper
+// discovery and channel selector; soft controls; copy, paste and reset) take
+// their places in the construction lists marked in Surface.cpp when they land.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
+#include "KRX/Surface/Core/Panel/FaderCalibrationManager.h"
 #include "KRX/Surface/Core/Root/SurfaceRootServices.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneHost.h"
 #include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
@@ -26,14 +26,17 @@
 
 class cBankSwitcherManager;
 class cCustomMeteringManager;
+class cDisplayADriver;
 class cKRXSceneStorageManager;
 class cKRXSurfaceSceneManager;
 class cLEDBrightnessUSBDriver;
+class cMotorFaderUSBDriver;
 class cNameColourManager;
 class cNonVolatileStorageManager;
 class cPreAmpOptionDiscovery;
 class cPreferencesManager;
 class cQuickNameManager;
+class cRotaryUSBDriver;
 class cSceneSelectNetObject;
 class cShowApplicationInterface;
 class cShowFileManager;
@@ -41,7 +44,6 @@ class cSouthConfigManager;
 class cStageBoxDiscoveryObjectBase;
 class cStageBoxStripRackContext;
 class cStripDisplayDriver;
-class cStripLEDDriver;
 class cSurfaceApplicationServices;
 class cSurfaceChannels;
 class cSurfaceHardwareDiscovery;
@@ -49,13 +51,15 @@ class cSurfaceIdentification;
 class cSurfaceSceneSafeManager;
 class cSurfaceStripBuilder;
 class cSurfaceUserIdentification;
+class cSwitchLEDUSBDriver;
 class cUSBManager;
 
 class cSurface : public cSurfaceRootServices,
                  public cSurfaceSceneHost,
                  public cShowSurfaceInterface,
                  public cSurfaceStripsFactory,
-                 public cStripPermissions
+                 public cStripPermissions,
+                 public cFaderCalibrationHost
 {
 public:
     // Why the boards could not all be opened; 0 when they were.
@@ -113,6 +117,12 @@ public:
     eBootFailure GetBootFailure() const { return mBootFailure; }
     eUnitType GetUnitType() const;
     std::vector<cUSBManager*> GetMotorFaderUSBManagers() const;
+    // Left, middle (not on the smallest model), right: the calibration order.
+    std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() override;
+    cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver.get(); }
+    cRotaryUSBDriver* GetRotaryDriver() const { return mRotaryDriver.get(); }
+    const std::vector<std::unique_ptr<cDisplayADriver>>& GetDisplayDrivers() const { return mDisplayDrivers; }
+    cFaderCalibrationManager* GetFaderCalibrationManager() const { return mFaderCalibration.get(); }
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
     bool IsPhaseTwoBuilt() const { return mBankSwitcherManager != nullptr; }
@@ -121,6 +131,11 @@ public:
     void CreateBankSwitcherAssignments();
     void CreateMeteringAssignments();
     void CreateStageBoxAssignments();
+    // Links the mono main meter and its peak LED for the held configuration;
+    // a nonzero `remove` takes those links away again.
+    void LinkMonoMeter(UBYTE remove);
+    UWORD GetMonoMeterParamPoint() const;
+    UWORD GetMonoMeterPeakParamPoint() const;
 
 private:
     bool OpenBoard(std::unique_ptr<cUSBManager>& manager, const char* device, eBootFailure failure);
@@ -147,8 +162,14 @@ private:
     std::unique_ptr<cUSBManager> mMotorFaderLeft;
     std::unique_ptr<cUSBManager> mMotorFaderMid;
     std::unique_ptr<cUSBManager> mMotorFaderRight;
-    cStripLEDDriver* mLEDDriver = nullptr;
-    std::vector<cStripDisplayDriver*> mDisplayDrivers;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDriverLeft;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDriverMid;
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDriverRight;
+    std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+    std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
+    std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
+    // The same displays as the banks see them.
+    std::vector<cStripDisplayDriver*> mStripDisplays;
     std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightness;
     std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
     std::unique_ptr<cKRXSceneStorageManager> mSceneStorage;
@@ -161,6 +182,7 @@ private:
     cSurfaceChannels* mSurfaceChannels = nullptr; // owned by the bank switcher manager
     std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptionDiscovery;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
+    std::unique_ptr<cFaderCalibrationManager> mFaderCalibration;
     std::unique_ptr<cCustomMeteringManager> mCustomMetering;
     std::unique_ptr<cPreferencesManager> mPreferences;
     std::unique_ptr<cQuickNameManager> mQuickNames;
