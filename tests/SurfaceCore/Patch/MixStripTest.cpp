@@ -285,3 +285,28 @@ TEST_F(MixStripTest, RotaryFunctionsShowGainTrimThresholdAndSend)
     EXPECT_EQ(0x6100, mStrip->GetMatrixGain(16));
     EXPECT_EQ(0x6000, mStrip->GetMainLevel());
 }
+
+TEST_F(MixStripTest, ConnectShowsTheCurrentMatrixSendOnTheListener)
+{
+    MakeStrip(eMonoGroupChannelStrip, 0);
+    SendTo(mStrip.get(), UWORD(cMixStrip::M_MATRIX_ON + 18), {1});
+    SendTo(mStrip.get(), UWORD(cMixStrip::M_MATRIX_PRE + 18), {1});
+    SendTo(mStrip.get(), UWORD(cMixStrip::M_MATRIX_LEVEL + 18), {0x75, 0x00});
+    SendTo(mStrip.get(), UWORD(cMixStrip::M_MATRIX_LEVEL + 16), {0x11, 0x00});
+    mStrip->SelectMixChannel(eStereoMatrixChannelStrip, 0, 18);
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    cChannelStripControl* before = listener->GetConnectedControl();
+    mStrip->Connect(listener);
+    EXPECT_EQ(mStrip.get(), listener->GetConnectedControl());
+    EXPECT_TRUE(listener->GetMixAssignIconShowing());
+    EXPECT_TRUE(listener->GetPreIconShowing());
+    EXPECT_EQ(0x7500, listener->GetSORRotaryValue());
+    EXPECT_EQ(eShiftMode0, listener->GetMixAssignMode());
+    EXPECT_EQ(eShiftMode0, listener->GetPrePostMode());
+    // Back to the strip it showed before, so nothing points at this strip.
+    if (before)
+        before->Connect(listener);
+    else
+        listener->Disconnect();
+    EXPECT_TRUE(mStrip->GetListeners().empty());
+}

@@ -132,6 +132,20 @@ TEST_F(StripAuxChannelTest, ShownSendTakesTheFaderAndRotaries)
     EXPECT_EQ(0x6600, mStrip->GetSend(cStripAuxChannel::eInputSends, 6).mLevel);
     EXPECT_EQ(0x7100, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
 
+    // Sends on rotaries: the shown send on the rotary, the fader back on the level.
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {6});
+    mStrip->RotaryFunctionChange();
+    EXPECT_STREQ("Send", mStrip->GetRotaryFunctionName());
+    mStrip->SurfaceSORRotary(0x7300, nullptr);
+    EXPECT_EQ(0x7300, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+    mStrip->SurfaceFader(0x5000, nullptr);
+    EXPECT_EQ(0x7300, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+    EXPECT_EQ(0x5000, mStrip->GetMainLevel());
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {0});
+    mStrip->RotaryFunctionChange();
+    mStrip->SurfaceFader(0x7100, nullptr);
+    EXPECT_EQ(0x7100, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+
     // With sends kept off the faders, the fader is the strip's own level again.
     SendTo(mManager.get(), cBankSwitcherManager::M_NO_SENDS_ON_FADERS, {1});
     mStrip->SelectMixChannel(eInputChannelStrip, 5, 5);
@@ -170,4 +184,31 @@ TEST_F(StripAuxChannelTest, OnAndPreKeysOfTheCurrentAuxSwitchEverySend)
     mStrip->ToggleOn(nullptr);
     EXPECT_FALSE(mStrip->GetSend(cStripAuxChannel::eInputSends, 9).mOn);
     EXPECT_EQ(1, mPermissions.mBlocked);
+}
+
+TEST_F(StripAuxChannelTest, ConnectShowsTheSendOfTheCurrentInput)
+{
+    Make(eStereoAuxChannelStrip, 0, false); // mix 10
+    SendTo(mStrip.get(), UWORD(cStripAuxChannel::M_INPUT_ON + 4), {1});
+    SendTo(mStrip.get(), UWORD(cStripAuxChannel::M_INPUT_LEVEL + 4), {0x72, 0x00});
+    SendTo(mStrip.get(), UWORD(cStripAuxChannel::M_INPUT_PAN + 4), {0x00, 0x20});
+    mStrip->SelectMixChannel(eInputChannelStrip, 4, 4);
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    cChannelStripControl* before = listener->GetConnectedControl();
+    mStrip->Connect(listener);
+    EXPECT_TRUE(listener->GetMixAssignIconShowing());
+    EXPECT_FALSE(listener->GetPreIconShowing());
+    EXPECT_EQ(0x7200, listener->GetSORRotaryValue());
+    EXPECT_EQ(0x20, listener->GetPanRotaryValue()); // a stereo aux shows the send's pan
+    EXPECT_EQ(eShiftMode0, listener->GetPrePostMode());
+    // Its own aux as the current mix: the main level and both modes 1.
+    mStrip->SelectMixChannel(eStereoAuxChannelStrip, 0, 10);
+    mStrip->Connect(listener);
+    EXPECT_FALSE(listener->GetMixAssignIconShowing());
+    EXPECT_EQ(eShiftMode1, listener->GetMixAssignMode());
+    if (before)
+        before->Connect(listener);
+    else
+        listener->Disconnect();
+    EXPECT_TRUE(mStrip->GetListeners().empty());
 }

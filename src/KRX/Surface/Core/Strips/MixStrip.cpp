@@ -404,6 +404,62 @@ void cMixStrip::ShowRotaryDisplay(const sRotaryDisplay& display)
     UpdateListenersRotaryFunctionName();
 }
 
+void cMixStrip::Connect(cChannelListener* listener)
+{
+    cChannelStripControl::Connect(listener);
+    if (!listener)
+        return;
+    const sRotaryDisplay display = RotaryDisplay(RotaryFunction());
+    listener->SetLowerDisplay(display.mType, display.mSegments);
+    mRotaryColour = display.mColour;
+    std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "%s", display.mName);
+    listener->SetRotaryColour(mRotaryColour);
+    listener->SetRotaryFunctionName(mRotaryFunctionName);
+    listener->SetGainRotary(mPreampLevel);
+    UWORD pan = 0;
+    listener->SetPanRotary(GetPanValue(pan) ? pan : 0);
+    if (!IsFXSend()) {
+        for (int id = 0; id < 4; ++id) {
+            if (CustomRotaryMode(id) != eCustomRotaryCompressorThreshold)
+                continue;
+            listener->SetCustomRotaryRange(eCustomRotaryId(id), kThresholdLower, kThresholdUpper, false);
+            listener->SetCustomRotaryValue(eCustomRotaryId(id), mCompressorThreshold);
+        }
+    }
+    const UBYTE m = mCurrentMixDSPChannel;
+    switch (mCurrentMixChannelType) {
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip: {
+        if (m >= kMixes)
+            break;
+        listener->SetMixChannelIcon(mCurrentMixChannelType);
+        listener->SetOnIcon(mMatrixAssign[m]);
+        DecideFader(!IsMatrix());
+        listener->SetFader(mFaderFollowsMainLevel ? mMainLevel : mMatrixGain[m]);
+        listener->SetSORRotary(mMatrixGain[m]);
+        listener->SetPreIcon(mMatrixPre[m]);
+        const eChannelStripShiftMode mode = mIsCurrentMix ? eShiftMode1 : eShiftMode0;
+        listener->SetMixAssignMode(mode);
+        listener->SetPrePostMode(mode);
+        break;
+    }
+    case eDCAChannelStrip:
+    case eMonoWedgeChannelStrip:
+    case eStereoIEMChannelStrip:
+        listener->SetMixChannelIcon(mCurrentMixChannelType);
+        listener->SetOnIcon(mCurrentMixChannelType == eDCAChannelStrip        ? GetDCAAssign(m)
+                            : mCurrentMixChannelType == eMonoWedgeChannelStrip ? mWedgeAssign
+                                                                               : mIEMAssign);
+        listener->SetMixAssignMode(eShiftMode0);
+        mFaderFollowsMainLevel = true;
+        listener->SetFader(mMainLevel);
+        listener->SetPreIcon(false);
+        listener->SetPrePostMode(eShiftMode2);
+        break;
+    default: break;
+    }
+}
+
 void cMixStrip::RotaryFunctionChange()
 {
     const int function = RotaryFunction();

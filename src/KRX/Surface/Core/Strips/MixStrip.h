@@ -41,6 +41,7 @@ public:
     void SurfaceTalkback(bool on, cChannelListener* listener) override;
     void NoSendsOnFadersChanged() override;
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel) override;
+    void Connect(cChannelListener* listener) override;
     void RotaryFunctionChange() override;
     void NewRotaryMode(eCustomRotaryId id) override;
     void SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* listener) override;

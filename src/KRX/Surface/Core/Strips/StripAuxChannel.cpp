@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
+#include "KRX/Surface/Core/Strips/ChannelListener.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
@@ -389,6 +390,81 @@ void cStripAuxChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UB
         UpdateListenersPrePostMode(mode);
     } else if (type == 9 || type > eStereoIEMChannelStrip) {
         QZ_ERROR("Unknown mCurrentMixChannelType");
+    }
+}
+
+void cStripAuxChannel::Connect(cChannelListener* listener)
+{
+    cMixStrip::Connect(listener);
+    if (!listener)
+        return;
+    eSendFamily family;
+    UBYTE index;
+    const bool shown = ShownSend(family, index);
+    if (RotaryFunction() == eRotaryFunctionSendsOnRotaries) {
+        if (shown) {
+            listener->SetLowerDisplay(eLowerDisplayLevel,
+                                      CCValueToSegmentCount(StripAuxChannelFile::kSendLevelLower,
+                                                            StripAuxChannelFile::kSendLevelUpper,
+                                                            GetSend(family, index).mLevel, true));
+            mRotaryColour = eRGBLEDColours(
+                mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0);
+            std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "Send");
+        }
+        listener->SetRotaryColour(mRotaryColour);
+        listener->SetRotaryFunctionName(mRotaryFunctionName);
+    }
+    const int current = mCurrentMixChannelType;
+    if (shown) {
+        const sSend& send = GetSend(family, index);
+        listener->SetMixChannelIcon(mCurrentMixChannelType);
+        listener->SetOnIcon(send.mOn);
+        listener->SetMixAssignMode(eShiftMode0);
+        DecideFader(true);
+        listener->SetFader(mFaderFollowsMainLevel ? mMainLevel : send.mLevel);
+        listener->SetSORRotary(send.mLevel);
+        listener->SetPreIcon(send.mPre);
+        listener->SetPrePostMode(eShiftMode0);
+    } else if (current == eNoChannelStrip || (current >= eMonoAuxChannelStrip && current <= eMainChannelStrip) ||
+               (mIsFXSend && (current == eMonoMatrixChannelStrip || current == eStereoMatrixChannelStrip))) {
+        const bool ownKind = current != eMonoMatrixChannelStrip && current != eStereoMatrixChannelStrip;
+        listener->SetMixChannelIcon(eMainChannelStrip);
+        mFaderFollowsMainLevel = true;
+        listener->SetOnIcon(false);
+        const eChannelStripShiftMode mode = ownKind && mIsCurrentMix ? eShiftMode1 : eShiftMode2;
+        listener->SetMixAssignMode(mode);
+        listener->SetFader(mMainLevel);
+        listener->SetPreIcon(false);
+        listener->SetPrePostMode(mode);
+    } else if (current == 9 || current > eStereoIEMChannelStrip) {
+        QZ_ERROR("Unknown mCurrentMixChannelType");
+    }
+    listener->SetText(GetCurrentTextDisplay());
+}
+
+void cStripAuxChannel::RotaryFunctionChange()
+{
+    cMixStrip::RotaryFunctionChange();
+    eSendFamily family;
+    UBYTE index;
+    const bool shown = ShownSend(family, index);
+    const int function = RotaryFunction();
+    if (function == eRotaryFunctionSendsOnRotaries) {
+        if (shown) {
+            const UBYTE colour = mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0;
+            ShowRotaryDisplay({eLowerDisplayLevel,
+                               CCValueToSegmentCount(StripAuxChannelFile::kSendLevelLower,
+                                                     StripAuxChannelFile::kSendLevelUpper,
+                                                     GetSend(family, index).mLevel, true),
+                               eRGBLEDColours(colour), "Send"});
+        }
+        mFaderFollowsMainLevel = true;
+        UpdateListenersFader(nullptr, mMainLevel);
+        return;
+    }
+    if (shown && !(mManager && mManager->GetNoSendsOnFaders())) {
+        mFaderFollowsMainLevel = false;
+        UpdateListenersFader(nullptr, GetSend(family, index).mLevel);
     }
 }
 

@@ -48,6 +48,8 @@ public:
     void SurfaceFader(UWORD value, cChannelListener* listener) override;
     void NoSendsOnFadersChanged() override;
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel) override;
+    void Connect(cChannelListener* listener) override;
+    void RotaryFunctionChange() override;
     void ToggleOn(cChannelListener* listener) override;
     void TogglePre() override;
     bool GetPanValue(UWORD& value) override;
