@@ -6,10 +6,10 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
-#include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/DSPManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxRackIO.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -31,36 +31,6 @@
 #include <vector>
 
 namespace {
-
-// The rack's preamps, which the channel selectors link to; nothing else.
-class cAudioCoreBenchRackIO : public cAudioCoreRackIO
-{
-public:
-    UBYTE CreateOptionCardManager(cUSBManager*) override { return 0; }
-    void CreateMicPreDriver(cUSBManager*, cNonVolatileStorageManager&, cChannelMapper*) override
-    {
-        char name[64];
-        for (int i = 0; i < 64; ++i) {
-            std::snprintf(name, sizeof name, "StageBox Analogue Input, Number %02d", i + 1);
-            mPreamps.push_back(std::make_unique<cEngineBenchObject>(name));
-        }
-    }
-    void CreateExpanderLink(cUSBManager*, cNonVolatileStorageManager&, cChannelMapper*, cAudioCoreSeld*, bool) override {}
-    void CreateNetObjects(cNonVolatileStorageManager&) override {}
-    void DestroyOptionCardManager() override {}
-    void DestroyMicPreDriver() override { mPreamps.clear(); }
-    void DestroyExpanderLink() override {}
-    void SetMicPreRecallFilter(UBYTE, bool) override {}
-    void SetExpanderInputRecallFilter(UBYTE, bool) override {}
-    void SetExpanderDigitalInputRecallFilter(UBYTE, bool) override {}
-    void SetOptionCardRecallFilter(UBYTE, bool) override {}
-    void SetExpanderNetObjectRecallFilter(bool) override {}
-    void SetExpanderDigitalOutputRecallFilter(UBYTE, bool) override {}
-    void ExpanderInputsStatusChanged() override {}
-    void LoadOfflineCorvexDevice(UBYTE) override {}
-    std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
-    std::vector<std::unique_ptr<cEngineBenchObject>> mPreamps;
-};
 
 // 44 mono groups, 10 mono auxes, six mono mains, one PAFL, two mono matrices:
 // every bus configured, 63 of them with their own intermediates.
@@ -152,7 +122,7 @@ struct sAudioCoreBenchRack
     {
         storage.SetNextFreeAddress(start);
         core = std::make_unique<cAudioCoreSeld>(&usb, dsp.get(), storage, safes, nullptr, false,
-                                                std::make_unique<cAudioCoreBenchRackIO>());
+                                                std::make_unique<cStageBoxRackIO>(nullptr));
         identity->SetACDM(core.get());
         return AudioCoreBenchRunUntilIdle();
     }
@@ -326,7 +296,6 @@ public:
         else
             qputenv("XDG_DATA_HOME", mOldData);
     }
-    std::unique_ptr<cAudioCoreRackIO> CreateRackIO() override { return std::make_unique<cAudioCoreBenchRackIO>(); }
     UWORD GetMIDIServerPort() const override { return 0; }
 
 private:

@@ -9,6 +9,7 @@
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/DSPManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxRackIO.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -112,8 +113,14 @@ protected:
     void Build(const sMixerConfigurationSettings& mixer, const std::vector<int>& stereoPairs = {},
                cAudioCoreSeld::tIPCtlrHolderFactory holders = nullptr)
     {
-        auto rackIO = std::make_unique<cRecordingRackIO>();
-        mRackIO = rackIO.get();
+        std::unique_ptr<cAudioCoreRackIO> rackIO;
+        if (mRealRackIO) {
+            rackIO = std::make_unique<cStageBoxRackIO>(nullptr);
+        } else {
+            auto recording = std::make_unique<cRecordingRackIO>();
+            mRackIO = recording.get();
+            rackIO = std::move(recording);
+        }
         mDSPManager = std::make_unique<cDSPManager>(mManager.get());
         mIdentity = std::make_unique<cNolbaIdentification>(nullptr, *mStorage);
         mIdentity->SetMixerConfiguration(mixer);
@@ -173,5 +180,7 @@ protected:
     std::unique_ptr<cNolbaIdentification> mIdentity;
     cStageBoxSceneSafesOrRecallFilter mSafes;
     cRecordingRackIO* mRackIO = nullptr;
+    // Build with the rack's own expander and option-card side instead of the recorder.
+    bool mRealRackIO = false;
     std::unique_ptr<cAudioCoreSeld> mCore;
 };

@@ -1,7 +1,12 @@
 // The mix-rack root: the whole rack built in order until its boot status is 0
 // and every link is made, its teardown, and a clean start.
 #include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Expanders/CorvexDriver.h"
+#include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
 #include "KRX/StageBox/Core/DSPManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxCorvexDeviceManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxCorvexStatusManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxRackIO.h"
 #include "KRX/StageBox/Core/MIDI/TCPMidiServerThread.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
 #include "KRX/StageBox/Core/Scenes/KRXStageBoxSceneManager.h"
@@ -10,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 namespace {
 
@@ -17,15 +23,8 @@ class cTestMixRackHost : public cMixRackHost
 {
 public:
     void ReadBoardPins(ciMX6GPIO& pins) const override { pins.mCleanStart = mCleanStart ? 1 : 0; }
-    std::unique_ptr<cAudioCoreRackIO> CreateRackIO() override
-    {
-        auto io = std::make_unique<cRecordingRackIO>();
-        mRackIO = io.get();
-        return io;
-    }
     UWORD GetMIDIServerPort() const override { return 0; }
     bool mCleanStart = false;
-    cRecordingRackIO* mRackIO = nullptr;
 };
 
 class NolbaBoxTest : public cQZNetTest
@@ -33,6 +32,11 @@ class NolbaBoxTest : public cQZNetTest
 protected:
     void Build()
     {
+        // Two option cards and one expander with a preamp card, as the editor's settings give them.
+        QSettings settings;
+        settings.setValue("Setup/MixRackOptionCards", QStringList{"4", "3"});
+        settings.setValue("Zv32 0 Connected", true);
+        settings.setValue("Zv32 0/Slot 0 CardId", 1);
         mBox = std::make_unique<cNolbaBox>(&mHost);
         Pump(cAudioCoreTest::kPumpLimit);
         LinkAll(cAudioCoreTest::kLinkTicks);
@@ -61,23 +65,45 @@ TEST_F(NolbaBoxTest, TheRackIsBuiltInOrderAndLinkedWithBootStatusZero)
     EXPECT_TRUE(mBox->GetTCPMIDIServerThread()->isRunning());
     EXPECT_NE(mBox->GetUserProfileManager(), nullptr);
     EXPECT_NE(mBox->GetDateTimeManager(), nullptr);
-    // The rack I/O was asked for every part of the expander side, in order, and
-    // the option cards' net objects came last.
-    ASSERT_NE(mHost.mRackIO, nullptr);
-    EXPECT_EQ(mHost.mRackIO->mCalls,
-              (std::vector<std::string>{"option cards", "preamps", "expanders with core plain", "net objects"}));
+    // The expander and option-card side is the rack's own.
+    auto* rackIO = dynamic_cast<cStageBoxRackIO*>(mBox->GetAudioCore()->GetRackIO());
+    ASSERT_NE(rackIO, nullptr);
+    ASSERT_NE(rackIO->GetLinkDriver(), nullptr);
+    EXPECT_EQ(rackIO->GetLinkDriver()->GetDeviceManager(),
+              static_cast<cCorvexDeviceManager*>(rackIO->GetDeviceManager()));
+    EXPECT_NE(rackIO->GetMicPreDriver(), nullptr);
+    EXPECT_NE(rackIO->GetAnalogueInputDriver(), nullptr);
+    EXPECT_NE(rackIO->GetDigitalInputDriver(), nullptr);
+    EXPECT_NE(rackIO->GetDigitalOutputDriver(), nullptr);
+    ASSERT_NE(rackIO->GetOptionCardManager(), nullptr);
+    EXPECT_NE(dynamic_cast<cStageBoxCorvexStatusManager*>(mBox->GetExpanderStatus()), nullptr);
 
     // Objects register in the order they are built.
     const char* order[] = {"Nolba Box Identification", "Embedded Scene Recall", "StageBox Scene Manager",
-                           "Zero dB Mic-Pre", "Input Channel Name Colour Manager", "StageBox Metering Repeater",
-                           "Control Surface Channel Selector 01", "MIDI Manager", "MIDI MMC Mediator",
-                           "StageBox Word Clock BNC controller", "User Profile Manager", "Date Time Manager"};
+                           "Stagebox Corvex Status Manager", "Zero dB Mic-Pre", "Stagebox Option Card Discovery",
+                           "Input Channel Name Colour Manager", "Monitor Channel Name Colour Manager",
+                           "Input Mixer", "StageBox Analogue Input, Number 01", "StageBox Analogue Input, Number 64",
+                           "Stagebox Corvex NetObject", "StageBox Corvex Analogue Input, Number 01",
+                           "StageBox Corvex Analogue Input, Number 64", "Input Type PEQ Attributes",
+                           "StageBox Metering Repeater", "Control Surface Channel Selector 01", "MIDI Manager",
+                           "MIDI MMC Mediator", "StageBox Word Clock BNC controller", "User Profile Manager",
+                           "Date Time Manager", "MADI Set-up Option Card, 01", "Vek Option Card Status. Option Card, 02"};
     for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
         EXPECT_LT(Handle(order[i - 1]), Handle(order[i])) << order[i];
 
+    // The status manager took the expander's record from the link: the first
+    // expander is the rack's device 0, with a preamp card in slot 0 that
+    // the channel mapper and the selectors now see.
+    cCorvexDeviceStatus* status = mBox->GetExpanderStatus()->GetDeviceStatus();
+    EXPECT_TRUE(status->IsDeviceConnected(0));
+    EXPECT_TRUE(status->IsAnalogueInputCard(0, 0));
+    EXPECT_FALSE(status->IsAnalogueInputCard(0, 1));
+    EXPECT_FALSE(status->IsDeviceConnected(1));
+
     // The scene manager reaches the engine through the root.
     EXPECT_EQ(mBox->GetMixerConfiguration(), mBox->GetAudioCore()->GetMixerConfiguration());
-    EXPECT_EQ(mBox->GetOptionCardObjectNames(), std::vector<std::string>{"Option Card Slot 1"});
+    EXPECT_EQ(mBox->GetOptionCardObjectNames(),
+              (std::vector<std::string>{"MADI Set-up Option Card, 01", "Vek Option Card Status. Option Card, 02"}));
     // The image lives where the rack keeps it.
     EXPECT_TRUE(QFile::exists(cFileLocations::AudioCoreSRAMFilePath()));
 }
@@ -92,7 +118,6 @@ TEST_F(NolbaBoxTest, TheMIDIThreadStopsOnceAndTheTeardownDeletesInOrder)
     mBox.reset();
     EXPECT_EQ(gNolbaIdentification, nullptr);
     EXPECT_EQ(cNetObject::LiveObjectCount(), before);
-    ASSERT_NE(mHost.mRackIO, nullptr);
 }
 
 TEST_F(NolbaBoxTest, ACleanStartRemovesTheDataAndTheRackScenesAndStartsFromAZeroImage)

@@ -1,4 +1,4 @@
-#include "KRX/StageBox/Core/ZerodBInput.h"
+#include "KRX/KRXCommon/Hardware/ZerodBInput.h"
 
 #include "QZNet/Core/QZNetMethods.h"
 #include "support/ProbeNetObject.h"

@@ -27,11 +27,13 @@ public:
     bool GetCurrentUserPermission(eUserPermissions permission) override
     {
         mCalls.push_back("permission " + std::to_string(permission));
-        return mGranted;
+        return mGranted && permission != mDenied;
     }
     void PermissionBlocked() override { mCalls.push_back("blocked"); }
 
     cRecordingSurfaceRoot mRoot;
     bool mGranted = true;
+    // One permission refused while the others follow mGranted; -1 none.
+    int mDenied = -1;
     std::vector<std::string> mCalls;
 };

@@ -3,6 +3,7 @@
 // objects a test builds (owned until the network goes), probes to link to,
 // and the helpers that link, send and deliver.
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
 #include "support/ProbeNetObject.h"

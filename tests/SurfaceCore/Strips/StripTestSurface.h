@@ -109,8 +109,16 @@ public:
     void ChannelColoursChanged() override { ++mCalls["ChannelColoursChanged"]; }
     void NewOutputPatch() override { ++mCalls["NewOutputPatch"]; }
     void NewIPChannelPatch() override { ++mCalls["NewIPChannelPatch"]; }
-    void LinkInputPreAmp(UBYTE, UBYTE) override { ++mCalls["LinkInputPreAmp"]; }
-    void LinkExternalInput(UBYTE, UBYTE) override { ++mCalls["LinkExternalInput"]; }
+    void LinkInputPreAmp(UBYTE input, UBYTE remove) override
+    {
+        ++mCalls["LinkInputPreAmp"];
+        Log("strips input", input, remove);
+    }
+    void LinkExternalInput(UBYTE mix, UBYTE remove) override
+    {
+        ++mCalls["LinkExternalInput"];
+        Log("strips mix", mix, remove);
+    }
     void NewInputConfiguration() override
     {
         ++mCalls["NewInputConfiguration"];
@@ -131,10 +139,17 @@ public:
     void SetRecallFilters(cSurfaceSceneSafesOrRecallFilter&) override { ++mCalls["SetRecallFilters"]; }
 
     std::map<std::string, int> mCalls;
+    // When set, the preamp-link calls are appended as "<what> <number> <remove>".
+    std::vector<std::string>* mLog = nullptr;
     UBYTE mPAFLNumber = 0;
     int mBuilds = 0;
 
 private:
+    void Log(const char* what, int number, int remove)
+    {
+        if (mLog)
+            mLog->push_back(std::string(what) + " " + std::to_string(number) + " " + std::to_string(remove));
+    }
     void Build();
     template <typename F> void ForEach(F call)
     {

@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/SoftSettings/CustomMIDISoftSetting.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/QZNetMessage.h"
 
 cCustomMIDISoftSetting::cCustomMIDISoftSetting(const std::vector<UBYTE>& press, const std::vector<UBYTE>& release,
                                                eRGBLEDColours colour)

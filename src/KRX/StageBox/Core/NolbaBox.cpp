@@ -16,6 +16,9 @@
 #include "KRX/StageBox/Core/Clock/WordClockOutSelectorDriver.h"
 #include "KRX/StageBox/Core/DSPManager.h"
 #include "KRX/StageBox/Core/EmbeddedPatchRecall.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxCorvexStatusManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxMacAddressManager.h"
+#include "KRX/StageBox/Core/Expanders/StageBoxRackIO.h"
 #include "KRX/StageBox/Core/LastShowRecalledManager.h"
 #include "KRX/StageBox/Core/MIDI/MIDIMMCMediatorNetObj.h"
 #include "KRX/StageBox/Core/MIDI/StageBoxMIDIManager.h"
@@ -72,7 +75,7 @@ void cNolbaBox::Build()
         return;
     }
 
-    // The MAC address manager comes with the expander side (the host's rack I/O).
+    mMacAddresses = std::make_unique<cStageBoxMacAddressManager>(mUSB.get());
     mDSPManager = std::make_unique<cDSPManager>(mUSB.get());
     if (mDSPManager->GetBootErrorCode() != 0) {
         mBootStatus = mDSPManager->GetBootErrorCode();
@@ -87,7 +90,12 @@ void cNolbaBox::Build()
     mSceneStorage = std::make_unique<cKRXSceneStorageManager>(1);
     mSceneManager = std::make_unique<cKRXStageBoxSceneManager>("StageBox Scene Manager", this, mSceneStorage.get());
     if (mHost)
-        mExpanderStatus = mHost->CreateExpanderStatusManager("Stagebox Corvex Status Manager");
+        mExpanderStatus = mHost->CreateExpanderStatusManager(cStageBoxCorvexStatusManager::kName);
+    if (!mExpanderStatus)
+        mExpanderStatus = std::make_unique<cStageBoxCorvexStatusManager>(this);
+    std::unique_ptr<cAudioCoreRackIO> rackIO = mHost ? mHost->CreateRackIO() : nullptr;
+    if (!rackIO)
+        rackIO = std::make_unique<cStageBoxRackIO>(mMacAddresses.get());
 
     cAudioCoreSeld::tIPCtlrHolderFactory holders;
     if (mHost)
@@ -96,12 +104,10 @@ void cNolbaBox::Build()
         };
     mAudioCore = std::make_unique<cAudioCoreSeld>(
         mUSB.get(), mDSPManager.get(), *mStorage, mSceneManager->GetUpdateFilter(),
-        mExpanderStatus ? mExpanderStatus->GetDeviceStatus() : nullptr,
-        mHardwareDiscovery->GetBoardType() == kExpanderBoardType, mHost ? mHost->CreateRackIO() : nullptr,
-        std::move(holders));
+        mExpanderStatus->GetDeviceStatus(), mHardwareDiscovery->GetBoardType() == kExpanderBoardType,
+        std::move(rackIO), std::move(holders));
     mIdentification->SetACDM(mAudioCore.get());
-    if (mExpanderStatus)
-        mExpanderStatus->CreateAssignments();
+    mExpanderStatus->CreateAssignments();
 
     mMIDIManager = std::make_unique<cStageBoxMIDIManager>(
         "MIDI Manager", mAudioCore->GetInputMixerDriver()->GetInputMixer(),
@@ -151,12 +157,27 @@ cNolbaBox::~cNolbaBox()
     mSceneStorage.reset();
     mDateTimeManager.reset();
     mBoardPins.reset();
+    mMacAddresses.reset();
     mSensors.reset();
     mHardwareDiscovery.reset();
     mUSB.reset();
     mExpanderStatus.reset();
     // Last: it writes the image back to its file.
     mStorage.reset();
+}
+
+void cNolbaBox::CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE port)
+{
+    (void)manager;
+    if (mAudioCore)
+        mAudioCore->CorvexDeviceStatusChanging(port);
+}
+
+void cNolbaBox::CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE port)
+{
+    (void)manager;
+    if (mAudioCore)
+        mAudioCore->CorvexDeviceStatusChanged(port);
 }
 
 void cNolbaBox::DestroyTCPMIDIServerThread()

@@ -3,6 +3,7 @@
 // manager and hardware drivers, the identity, the scene machinery, the audio
 // core and the rack services, builds them in a fixed order and reports how far
 // it got as its boot status (0 when everything was built).
+#include "KRX/KRXCommon/Expanders/CorvexStatusApplication.h"
 #include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
 #include "KRX/StageBox/Core/AudioCore/IPCtlrManagerHolder.h"
@@ -23,6 +24,7 @@ class cMIDIMMCMediatorNetObj;
 class cMixFPGASensorsDriver;
 class cMixRackHardwareDiscovery;
 class cNolbaIdentification;
+class cStageBoxMacAddressManager;
 class cNonVolatileStorageManager;
 class cStageBoxMIDIManager;
 class cTCPMidiServerThread;
@@ -31,14 +33,18 @@ class cUserProfileManager;
 class cWordClockBNCController;
 class cWordClockOutSelectorDriver;
 
-class cNolbaBox : public cNolbaIdentificationRoot, public cStageBoxSceneHost
+// The root is also the application of its expander status manager: in one
+// process the changes of connection and cards go straight to the audio core.
+class cNolbaBox : public cNolbaIdentificationRoot, public cStageBoxSceneHost, public cCorvexStatusApplication
 {
 public:
     static constexpr const char* kVersionText = "V1.30 - Rev. 27648";
     static constexpr const char* kUSBDeviceName = "/dev/qz_mix_rack";
     static constexpr ULONG kBootUSBFailure = 1;
 
-    // The host may be absent: the rack is then built without the objects it supplies.
+    // The host may be absent or supply only some objects: the rack then builds
+    // its own expander status manager and expander and option-card side, and
+    // no remote-controller manager holder.
     explicit cNolbaBox(cMixRackHost* host = nullptr);
     ~cNolbaBox() override;
 
@@ -63,6 +69,10 @@ public:
     std::vector<std::string> GetOptionCardObjectNames() const override;
     void SetRecallFilters(cStageBoxSceneSafesOrRecallFilter& sceneFilter) override;
 
+    // The expander status manager's calls around a change of connection or cards.
+    void CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE port) override;
+    void CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE port) override;
+
     cNonVolatileStorageManager* GetStorage() const { return mStorage.get(); }
     cUSBManager* GetUSBManager() const { return mUSB.get(); }
     cNolbaIdentification* GetIdentification() const { return mIdentification.get(); }
@@ -74,6 +84,7 @@ public:
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
     cDateTimeManager* GetDateTimeManager() const { return mDateTimeManager.get(); }
     cMixRackExpanderStatus* GetExpanderStatus() const { return mExpanderStatus.get(); }
+    cStageBoxMacAddressManager* GetMacAddressManager() const { return mMacAddresses.get(); }
     const ciMX6GPIO& GetBoardPins() const { return *mBoardPins; }
 
 private:
@@ -85,6 +96,7 @@ private:
     std::unique_ptr<cMixRackHardwareDiscovery> mHardwareDiscovery;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cDSPManager> mDSPManager;
+    std::unique_ptr<cStageBoxMacAddressManager> mMacAddresses;
     std::unique_ptr<cStageBoxMIDIManager> mMIDIManager;
     std::unique_ptr<cMIDIMMCMediatorNetObj> mMMCMediator;
     std::unique_ptr<cAudioCoreSeld> mAudioCore;

@@ -51,7 +51,7 @@
 #include "KRX/StageBox/Core/Processing/PreAmpOptionManager.h"
 #include "KRX/StageBox/Core/Scenes/SceneSafeManager.h"
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
-#include "KRX/StageBox/Core/ZerodBInput.h"
+#include "KRX/KRXCommon/Hardware/ZerodBInput.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <cstdio>

@@ -11,6 +11,7 @@
 #include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
 #include "KRX/StageBox/Core/ChannelMapper/AudioCoreRouting.h"
+#include "KRX/StageBox/Core/Expanders/CorvexNamesAudioCore.h"
 #include "KRX/StageBox/Core/MIDI/MIDIAudioCoreServices.h"
 
 #include <array>
@@ -64,7 +65,10 @@ class cUSBDriverFDSP;
 class cUSBManager;
 class cZerodBInput;
 
-class cAudioCoreSeld : public cAudioCoreRouting, public cMIDIAudioCoreServices, public cNolbaIdentificationAudioCore
+class cAudioCoreSeld : public cAudioCoreRouting,
+                       public cMIDIAudioCoreServices,
+                       public cNolbaIdentificationAudioCore,
+                       public cCorvexNamesAudioCore
 {
 public:
     static constexpr int kInputs = 128;
@@ -174,7 +178,7 @@ public:
     cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCA.get(); }
     cChannelGangingMaster* GetChannelGanging() const { return mGanging.get(); }
     cChannelMapperUSBDriver* GetChannelMapperDriver() const { return mChannelMapperDriver.get(); }
-    cChannelMapper* GetChannelMapper() const;
+    cChannelMapper* GetChannelMapper() const override;
     cChannelSelectorManager* GetChannelSelectorManager() const { return mChannelSelectorManager.get(); }
     cSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
     cFPGAMixer* GetFPGAMixer() const { return mFPGAMixer.get(); }

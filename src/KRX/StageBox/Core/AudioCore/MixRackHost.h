@@ -2,27 +2,15 @@
 // The application that hosts the mix rack, as the rack root sees it: it reads
 // the board's start-up pins and supplies the objects of layers built above or
 // beside the engine (the expander status manager, the expander and option-card
-// side, the remote-controller manager holder). Each may be absent; the rack is
-// then built without it.
-#include "Common/Qt/QZTypes.h"
+// side, the remote-controller manager holder). Each may be absent: the root then
+// builds its own expander status manager and expander side, and no holder.
+#include "KRX/StageBox/Core/AudioCore/MixRackExpanderStatus.h"
 
 #include <memory>
 
 class cAudioCoreRackIO;
-class cCorvexDeviceStatus;
 class cIPCtlrManagerHolder;
 class cNonVolatileStorageManager;
-
-// The expander status manager as the root builds and links it.
-class cMixRackExpanderStatus
-{
-public:
-    virtual ~cMixRackExpanderStatus() = default;
-    // What the channel mapper and the channel selectors read.
-    virtual cCorvexDeviceStatus* GetDeviceStatus() = 0;
-    // Links the manager to the expander link's net object "Stagebox Corvex NetObject".
-    virtual void CreateAssignments() = 0;
-};
 
 // The two start-up flags of the board pins; the desktop never sets them.
 struct ciMX6GPIO

@@ -10,7 +10,7 @@
 // would change nothing is found by a compare and takes no lock.
 #include "KRX/KRXCommon/ChannelMapper/ChannelMapperBase.h"
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
-#include "KRX/StageBox/Core/AudioChannelType.h"
+#include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapTypes.h"
 
 #include <memory>

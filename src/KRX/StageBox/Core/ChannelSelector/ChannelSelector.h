@@ -10,7 +10,7 @@
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
-#include "KRX/StageBox/Core/AudioChannelType.h"
+#include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
 #include "KRX/StageBox/Core/ChannelSelector/ChannelSelectorTable.h"
 #include "QZNet/Core/NetObject.h"
 

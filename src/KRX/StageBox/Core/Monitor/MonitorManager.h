@@ -4,7 +4,7 @@
 // the mixers' sends into that PAFL bus are muted at once and, three ticks
 // later so that the mute has reached the audio, the FPGA (or the FX DSP) is
 // switched to the new point. Nothing of it is stored: every listen starts off.
-#include "KRX/StageBox/Core/AudioChannelType.h"
+#include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
 #include "KRX/StageBox/Core/FX/FXMonitorListenControl.h"
 #include "KRX/StageBox/Core/Monitor/MonitorSourcePoint.h"
 #include "QZNet/Core/NetObject.h"

@@ -3,7 +3,7 @@
 // and mix processors (a unit select and a point select each), the FPGA
 // mixer's listen channels into the monitor buses, and the listen words inside
 // the FX units' DSP programs. Owns the monitor manager.
-#include "KRX/StageBox/Core/AudioChannelType.h"
+#include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
 #include "KRX/StageBox/Core/Monitor/MonitorSourcePoint.h"
 
 class cDSPManager;

@@ -1,7 +1,7 @@
 #pragma once
 // The points of a channel (or of an FX unit) a monitor bus can listen to.
 #include "Common/Qt/QZTypes.h"
-#include "KRX/StageBox/Core/AudioChannelType.h"
+#include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
 
 enum eMonitorSourcePoint : UBYTE {
     eMonitorOff = 0,

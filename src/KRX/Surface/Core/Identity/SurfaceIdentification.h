@@ -8,6 +8,8 @@
 #include "KRX/KRXCommon/Identity/NolbaBoxIdentificationBase.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 
+#include <QByteArray>
+
 class cSurfaceApplicationServices;
 
 // How the surface's hardware came up; 0 is a clean start.

@@ -83,8 +83,10 @@ public:
     // Recorded only: nothing on this board reads it.
     void SetSurfaceLock(bool locked) { mSurfaceLock = locked; }
     bool GetSurfaceLock() const { return mSurfaceLock; }
-    // The talk key keeps toggling whatever the setting.
-    void SetTalkbackSwitchDriverLatching(bool) {}
+    // Whether the talk key latches or acts only while held. Kept for the
+    // key's driver and the editor's picture; no board transfer carries it.
+    void SetTalkbackSwitchDriverLatching(bool latching) { mTalkbackLatching = latching; }
+    bool GetTalkbackSwitchDriverLatching() const { return mTalkbackLatching; }
 
     // False when the unit type was not a surface model and nothing was built.
     bool IsBuilt() const { return mBuilt; }
@@ -108,6 +110,7 @@ protected:
     QMutex& ImageLock() const { return mImageLock; }
 
 private:
+    bool mTalkbackLatching = true;
     static const char* const kMeterUnknownText;
 
     // One LED byte becomes (old AND keep) OR bits.

@@ -195,6 +195,12 @@ public:
     bool GetPreampSceneSafe() const { return mPreampSceneSafe; }
     bool GetMainAssign() const { return mMainAssign; }
     bool GetMainMonoAssign() const { return mMainMonoAssign; }
+    UWORD GetMainPan() const { return mMainPan; }
+    UWORD GetImageControl2() const { return mImageControl2; }
+    UBYTE GetMainLCRMode() const { return mMainLCRMode; }
+    UBYTE GetMainDivergence() const { return mMainDivergence; }
+    UWORD GetMainLFESend() const { return mMainLFESend; }
+    UWORD GetMainNonLFELevel() const { return mMainNonLFELevel; }
     bool GetWedgeAssign() const { return mWedgeAssign; }
     bool GetIEMAssign() const { return mIEMAssign; }
     bool GetMemberOfDCAGroup() const { return mMemberOfDCAGroup; }

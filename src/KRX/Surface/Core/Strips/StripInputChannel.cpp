@@ -5,6 +5,7 @@
 #include "KRX/Surface/Core/Strips/ChannelListener.h"
 #include "KRX/Surface/Core/Strips/StripChannelSources.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
+#include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <cstdio>

@@ -8,5 +8,6 @@ enum eAudioChannelType : SLONG {
     eAudioChannelInput = 0,
     eAudioChannelFXReturn = 1,
     eAudioChannelMix = 2,
+    eAudioChannelMonitor = 3,
     eAudioChannelNone = 4,
 };

@@ -1,0 +1,346 @@
+#include "KRX/Surface/Core/CopyPaste/MixAssignmentsCopyPasteResetManager.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/Surface/Core/CopyPaste/MixAssignmentsChannelTypes.h"
+#include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
+#include "KRX/Surface/Core/Strips/StripInputChannel.h"
+#include "KRX/Surface/Core/Strips/StripServices.h"
+#include "KRX/Surface/Core/Strips/SurfaceChannelsInterface.h"
+#include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/QZNetMethods.h"
+
+namespace MixAssignmentsCopyPasteResetManagerDetail {
+constexpr int kInputs = 128;
+constexpr int kMixes = 64;
+constexpr int kDCAs = 24;
+constexpr UWORD kDivergence = 74;
+
+void PutWord(std::vector<UBYTE>& block, UWORD value)
+{
+    block.push_back(UBYTE(value >> 8));
+    block.push_back(UBYTE(value & 0xFF));
+}
+UWORD ReadWord(const UBYTE*& p)
+{
+    const UWORD value = UWORD((p[0] << 8) | p[1]);
+    p += 2;
+    return value;
+}
+} // namespace MixAssignmentsCopyPasteResetManagerDetail
+
+cMixAssignmentsCopyPasteResetManager::cMixAssignmentsCopyPasteResetManager(cBankSwitcherManager* bankSwitcherManager,
+                                                                           cSurfaceChannelsInterface* channels,
+                                                                           const cStripRackContext* rack,
+                                                                           const sIPStereoConfigurationData& inputs)
+    : cNetObject(kObjectName, 0, false, false), mBankSwitcherManager(bankSwitcherManager), mChannels(channels),
+      mRack(rack), mInputs(inputs)
+{
+    BuildInputStartList();
+}
+
+cMixAssignmentsCopyPasteResetManager::~cMixAssignmentsCopyPasteResetManager() { Unregister(); }
+
+bool cMixAssignmentsCopyPasteResetManager::CanCopyPasteChannelType(UBYTE type)
+{
+    return MixAssignmentsChannelTypes::CanCopyPasteChannelType(type);
+}
+bool cMixAssignmentsCopyPasteResetManager::CanResetChannelType(UBYTE type)
+{
+    return MixAssignmentsChannelTypes::CanResetChannelType(type);
+}
+bool cMixAssignmentsCopyPasteResetManager::AreCompatibleChannelTypes(UBYTE a, UBYTE b)
+{
+    return MixAssignmentsChannelTypes::AreCompatibleChannelTypes(a, b);
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetInputConfigurationSettings(const sIPStereoConfigurationData& inputs)
+{
+    mInputs = inputs;
+    BuildInputStartList();
+}
+
+void cMixAssignmentsCopyPasteResetManager::BuildInputStartList()
+{
+    int pairs = 0;
+    for (UBYTE flag : mInputs.mStereo)
+        pairs += flag ? 1 : 0;
+    const int count = MixAssignmentsCopyPasteResetManagerDetail::kInputs - pairs;
+    mInputStartList.clear();
+    for (int ch = 0; int(mInputStartList.size()) < count && ch < MixAssignmentsCopyPasteResetManagerDetail::kInputs;) {
+        mInputStartList.push_back(UBYTE(ch));
+        ch += mInputs.mStereo[ch / 2] ? 2 : 1;
+    }
+}
+
+UBYTE cMixAssignmentsCopyPasteResetManager::MainMixMode() const
+{
+    return mRack ? mRack->GetMixerConfiguration().mMainMixMode : UBYTE(eMainMixNone);
+}
+
+void cMixAssignmentsCopyPasteResetManager::RefrechSurface()
+{
+    if (mBankSwitcherManager)
+        mBankSwitcherManager->RefreshSurface();
+}
+
+int cMixAssignmentsCopyPasteResetManager::GetBlockLength(UBYTE type) const
+{
+    switch (type) {
+    case eInputChannelStrip: return kInputBlockLength;
+    case eDCAChannelStrip: return int(GetStatusPrefixLength() + GetAllAudioChannelStrips().size());
+    default: return 0;
+    }
+}
+
+std::vector<cStripInputChannel*> cMixAssignmentsCopyPasteResetManager::GetAllInputChannelStrips() const
+{
+    std::vector<cStripInputChannel*> strips;
+    if (!mChannels)
+        return strips;
+    for (int n = 0; n < MixAssignmentsCopyPasteResetManagerDetail::kInputs; ++n)
+        if (auto* strip = dynamic_cast<cStripInputChannel*>(mChannels->GetChannel(eInputChannelStrip, UBYTE(n))))
+            strips.push_back(strip);
+    return strips;
+}
+
+// Only input strips carry assignments on this surface so far; the other
+// audio strips join this list when their controls are built.
+std::vector<cChannelStripControl*> cMixAssignmentsCopyPasteResetManager::GetAllAudioChannelStrips() const
+{
+    const auto inputs = GetAllInputChannelStrips();
+    return std::vector<cChannelStripControl*>(inputs.begin(), inputs.end());
+}
+
+cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(UBYTE type, UBYTE number) const
+{
+    cChannelStripControl* strip = nullptr;
+    if (type == eInputChannelStrip && mChannels)
+        strip = dynamic_cast<cStripInputChannel*>(mChannels->GetChannel(eInputChannelStrip, number));
+    if (!strip)
+        QZ_ERROR("No strip for mix assignments of channel type %d number %d", type, number);
+    return strip;
+}
+
+void cMixAssignmentsCopyPasteResetManager::EntrypointMessage(cQZNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_ALL_SET_CURRENT_STORE: SetStatus(message); break;
+    case M_ALL_GET_CURRENT_STORE: GetStatus(message); break;
+    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE: ResetStatus(message); break;
+    default: cNetObject::EntrypointMessage(message); break;
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetStatus(const cQZNetMessage& message)
+{
+    if (!message.RequireLength(2, mObjectName))
+        return;
+    mRequested = sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
+    std::vector<UBYTE> block{kVersion, UBYTE(mRequested.mType), mRequested.mNumber};
+    bool filled = false;
+    if (!CanCopyPasteChannelType(mRequested.mType)) {
+        QZ_ERROR("Cannot Copy mix assignments for channel type %d", mRequested.mType);
+    } else if (mRequested.mType == eDCAChannelStrip) {
+        // DCAs 25 to 32 pass the channel check but no strip holds them.
+        if (mRequested.mNumber < MixAssignmentsCopyPasteResetManagerDetail::kDCAs) {
+            GetDCAChannelStatus(mRequested.mNumber, block);
+            filled = true;
+        } else {
+            QZ_ERROR("No strip for mix assignments of channel type %d number %d", mRequested.mType,
+                     mRequested.mNumber);
+        }
+    } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
+        GetInputChannelStatus(*strip, block);
+        filled = true;
+    }
+    if (!filled) {
+        SendBytes(message.mConnectionId, message.mSource, M_REPLY_FAIL, nullptr, 0);
+        return;
+    }
+    SendBytes(message.mConnectionId, message.mSource, M_REPLY_OK, block.data(), UWORD(block.size()));
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetInputChannelStatus(const cStripInputChannel& strip,
+                                                                 std::vector<UBYTE>& block) const
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    block.reserve(kInputBlockLength);
+    for (int mix = 0; mix < kMixes; ++mix)
+        block.push_back(BoolToUBYTE(strip.GetGroupAssign(UBYTE(mix))));
+    for (int mix = 0; mix < kMixes; ++mix) {
+        block.push_back(BoolToUBYTE(strip.GetAuxAssign(UBYTE(mix))));
+        PutWord(block, strip.GetAuxGain(UBYTE(mix)));
+        PutWord(block, strip.GetAuxPan(UBYTE(mix)));
+    }
+    block.push_back(BoolToUBYTE(strip.GetMainAssign()));
+    block.push_back(BoolToUBYTE(strip.GetMainMonoAssign()));
+    PutWord(block, strip.GetMainPan());
+    PutWord(block, strip.GetImageControl2());
+    block.push_back(strip.GetMainLCRMode());
+    PutWord(block, strip.GetMainDivergence());
+    PutWord(block, strip.GetMainLFESend());
+    PutWord(block, strip.GetMainNonLFELevel());
+    for (int dca = 0; dca < kDCAs; ++dca)
+        block.push_back(BoolToUBYTE(strip.GetDCAAssign(UBYTE(dca))));
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const
+{
+    for (cChannelStripControl* strip : GetAllAudioChannelStrips())
+        block.push_back(BoolToUBYTE(strip->GetDCAAssign(dca)));
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetStatus(const cQZNetMessage& message)
+{
+    if (!message.RequireLength(5, mObjectName))
+        return;
+    if (message.GetDataBufferUBYTE(0) != kVersion) {
+        QZ_ERROR("Version number mismatch");
+        return;
+    }
+    const UBYTE type = message.GetDataBufferUBYTE(1);
+    const UBYTE number = message.GetDataBufferUBYTE(2);
+    const UBYTE source = message.GetDataBufferUBYTE(3);
+    if (!CanCopyPasteChannelType(type)) {
+        QZ_ERROR("Cannot Paste mix assignments for channel type %d", type);
+        return;
+    }
+    if (source > eMIDIChannelStrip || !AreCompatibleChannelTypes(type, source)) {
+        QZ_ERROR("Mix assignments for channel type %d are not compatible with channel type %d", type, source);
+        return;
+    }
+    // The body is laid out for the destination's type; a shorter one would be
+    // read past its end.
+    const int layout = GetBlockLength(type);
+    const int have = message.GetLength() - 2; // version, destination type and number stand for the 3-byte prefix
+    if (layout == 0 || have < layout) {
+        QZ_ERROR("Mix assignments block too short for channel type %d: %d of %d bytes", type, have, layout);
+        return;
+    }
+    const UBYTE* body = message.GetDataBuffer() + 5;
+    if (type == eDCAChannelStrip) {
+        if (number >= MixAssignmentsCopyPasteResetManagerDetail::kDCAs) {
+            QZ_ERROR("No strip for mix assignments of channel type %d number %d", type, number);
+            return;
+        }
+        SetDCAChannelStatus(number, body);
+    } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(type, number))) {
+        SetInputChannelStatus(*strip, body);
+    } else {
+        return;
+    }
+    RefrechSurface();
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetInputChannelStatus(cStripInputChannel& strip, const UBYTE* p)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    for (int mix = 0; mix < kMixes; ++mix)
+        strip.SetGroupAssign(*p++ != 0, UBYTE(mix));
+    for (int mix = 0; mix < kMixes; ++mix) {
+        strip.SetAuxAssign(*p++ != 0, UBYTE(mix));
+        strip.SetAuxGain(ReadWord(p), UBYTE(mix));
+        strip.SetAuxPan(ReadWord(p), UBYTE(mix));
+    }
+    strip.SetMainAssign(*p++ != 0);
+    const bool mono = *p++ != 0;
+    const UWORD pan = ReadWord(p);
+    const UWORD image2 = ReadWord(p);
+    const UBYTE lcr = *p++;
+    const UWORD divergence = ReadWord(p);
+    const UWORD lfe = ReadWord(p);
+    const UWORD nonLFE = ReadWord(p);
+    switch (MainMixMode()) {
+    case eMainMixLRM:
+        strip.SetMainMonoAssign(mono);
+        strip.SetMainPan(pan);
+        break;
+    case eMainMix51Surround:
+        strip.SetMainPan(pan);
+        strip.SetImageControl2(image2);
+        strip.SetMainLCRMode(lcr);
+        strip.SetMainDivergence(divergence);
+        strip.SetMainLFESend(lfe);
+        strip.SetMainNonLFELevel(nonLFE);
+        break;
+    default: strip.SetMainPan(pan); break;
+    }
+    for (int dca = 0; dca < kDCAs; ++dca)
+        strip.SetDCAAssign(*p++ != 0, UBYTE(dca));
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetDCAChannelStatus(UBYTE dca, const UBYTE* body)
+{
+    for (cChannelStripControl* strip : GetAllAudioChannelStrips())
+        strip->SetDCAAssign(*body++ != 0, dca);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cQZNetMessage& message)
+{
+    if (!message.RequireLength(2, mObjectName))
+        return;
+    const UBYTE type = message.GetDataBufferUBYTE(0);
+    const UBYTE number = message.GetDataBufferUBYTE(1);
+    if (!CanResetChannelType(type)) {
+        QZ_ERROR("Cannot Reset mix assignments for channel type %d", type);
+        return;
+    }
+    switch (type) {
+    case eDCAChannelStrip:
+        if (number >= MixAssignmentsCopyPasteResetManagerDetail::kDCAs) {
+            QZ_ERROR("No strip for mix assignments of channel type %d number %d", type, number);
+            return;
+        }
+        ResetDCAChannel(number);
+        break;
+    case eMonoWedgeChannelStrip:
+        for (cChannelStripControl* strip : GetAllAudioChannelStrips())
+            strip->SetWedgeAssign(false);
+        break;
+    case eStereoIEMChannelStrip:
+        for (cChannelStripControl* strip : GetAllAudioChannelStrips())
+            strip->SetIEMAssign(false);
+        break;
+    default:
+        if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(type, number)))
+            ResetInputChannel(*strip);
+        else
+            return;
+        break;
+    }
+    RefrechSurface();
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetInputChannel(cStripInputChannel& strip)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    for (int mix = 0; mix < kMixes; ++mix)
+        strip.SetGroupAssign(false, UBYTE(mix));
+    for (int mix = 0; mix < kMixes; ++mix) {
+        strip.SetAuxAssign(true, UBYTE(mix));
+        strip.SetAuxGain(0, UBYTE(mix));
+        strip.SetAuxPan(kCentrePan, UBYTE(mix));
+    }
+    const UBYTE mode = MainMixMode();
+    const bool mainsOn = mode >= eMainMixLR && mode <= eMainMix51Surround;
+    strip.SetMainAssign(mainsOn);
+    strip.SetMainMonoAssign(mainsOn);
+    strip.SetMainGain(0);
+    strip.SetMainPan(kCentrePan);
+    if (mode == eMainMix51Surround) {
+        strip.SetImageControl2(0);
+        const bool stereo = mInputs.mStereo[strip.GetChannelNumber() / 2 % sIPStereoConfigurationData::kNumberOfPairs];
+        strip.SetMainLCRMode(stereo ? 0 : 1);
+        strip.SetMainDivergence(kDivergence);
+        strip.SetMainLFESend(GainToUWORD(-32767));
+        strip.SetMainNonLFELevel(GainToUWORD(0));
+    }
+    for (int dca = 0; dca < kDCAs; ++dca)
+        strip.SetDCAAssign(false, UBYTE(dca));
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetDCAChannel(UBYTE dca)
+{
+    for (cChannelStripControl* strip : GetAllAudioChannelStrips())
+        strip->SetDCAAssign(false, dca);
+}

@@ -1,0 +1,173 @@
+#include "PatchTestSupport.h"
+
+#include "../Strips/StripTestSurface.h"
+#include "support/MixerConfigurations.h"
+
+#include "KRX/Surface/Core/Strips/StripAuxChannel.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+class StripAuxChannelTest : public cStripSurfaceTest
+{
+protected:
+    void SetUp() override
+    {
+        cStripSurfaceTest::SetUp();
+        mRack.mMixer = WorkedExampleMixerConfiguration();
+        BuildSurface(eUnitTypeKestrowSurface);
+        ClearRackPatch(*Probe("Channel Mapper"));
+        mDiscovery = std::make_unique<cChannelMapperDiscovery>("Channel Mapper Discovery", &mRack, nullptr, nullptr);
+        LinkAll();
+        // The strips' engine objects are not built here: the builder keeps trying them.
+        AllowError("Can't find");
+        AllowError("mSourcePath = ");
+        AllowError("SourceParam: ");
+    }
+    void DestroyObjects() override
+    {
+        mStrip.reset();
+        mDiscovery.reset();
+        cStripSurfaceTest::DestroyObjects();
+    }
+    // Builds the strip and returns the link commands it queued, "source:param>param".
+    std::vector<std::string> Make(eChannelStripType type, UBYTE number, bool fx)
+    {
+        mStrip.reset();
+        const size_t before = gSystemBuilder->GetQueuedCommands().size();
+        sStripConfig config;
+        config.mType = type;
+        config.mNumber = number;
+        mStrip = std::make_unique<cStripAuxChannel>("Test Aux Strip", config, mManager.get(), &mRack,
+                                                    mDiscovery.get(), fx, nullptr, nullptr);
+        std::vector<std::string> out;
+        const auto commands = gSystemBuilder->GetQueuedCommands();
+        for (size_t i = before; i < commands.size(); ++i) {
+            char text[200];
+            std::snprintf(text, sizeof text, "%s:%04X>%04X", commands[i].mSourcePath, commands[i].mSourceParameter,
+                          commands[i].mDestinationParameter);
+            out.push_back(text);
+        }
+        return out;
+    }
+    static bool Has(const std::vector<std::string>& links, const std::string& link)
+    {
+        return std::find(links.begin(), links.end(), link) != links.end();
+    }
+
+    std::unique_ptr<cChannelMapperDiscovery> mDiscovery;
+    std::unique_ptr<cStripAuxChannel> mStrip;
+};
+
+TEST_F(StripAuxChannelTest, MixNumbersAndLinksOfAuxesAndFXSends)
+{
+    struct sCase {
+        sMixerConfigurationSettings mMixer;
+        eChannelStripType mType;
+        UBYTE mNumber;
+        bool mFX;
+        int mMix;
+        std::vector<std::string> mLinks;
+    };
+    const sMixerConfigurationSettings worked = WorkedExampleMixerConfiguration();
+    const sMixerConfigurationSettings wide = MakeMixerConfiguration(4, 2, 4, 1, 4, 1, eMainMixLR, 1, 0, 0);
+    const sMixerConfigurationSettings sixGroups = MakeMixerConfiguration(6, 1, 2, 1, 2, 1, eMainMixLR, 1, 0, 0);
+    const sCase cases[] = {
+        {worked, eMonoFXSendChannelStrip, 0, true, 4, {"FX Send Mixer:1000>1000", "Input Mixer:5A04>1136"}},
+        {worked, eStereoFXSendChannelStrip, 0, true, 8, {"FX Send Mixer:1002>1000", "Metering Repeater:1747>100A"}},
+        {worked, eMonoAuxChannelStrip, 1, false, 7, {"Mix Mixer:2007>1000", "Mono Aux Channel Name Colour Manager:1041>1031"}},
+        {worked, eStereoAuxChannelStrip, 0, false, 10, {"Stereo Aux Channel Name Colour Manager:1020>1031"}},
+        {wide, eMonoAuxChannelStrip, 2, false, 14,
+         {"Input Mixer:5A0E>1136", "Input Mixer:7A4E>11B7", "Input Mixer:9A8E>1238", "Input Mixer:BACE>12B9",
+          "FX Return Mixer:2A8E>1356", "FX Return Mixer:3A8E>1396", "FX Return Mixer:3A8E>1396"}},
+        {wide, eStereoFXSendChannelStrip, 0, true, 16,
+         {"FX Send Mixer:1004>1000", "Metering Repeater:1757>100A", "Metering Repeater:1758>100B",
+          "Metering Repeater:1931>1010", "FX Send Mixer:10D4>1016"}},
+        {sixGroups, eMonoAuxChannelStrip, 0, false, 10, {"Mix Mixer:240A>13BC", "Mix Mixer:540A>147C"}},
+    };
+    for (const sCase& c : cases) {
+        mRack.mMixer = c.mMixer;
+        const auto links = Make(c.mType, c.mNumber, c.mFX);
+        EXPECT_EQ(c.mMix, mStrip->GetMixNumber()) << c.mType << " " << int(c.mNumber);
+        EXPECT_EQ(c.mMix, mStrip->GetDSPChannel());
+        for (const std::string& link : c.mLinks)
+            EXPECT_TRUE(Has(links, link)) << link;
+        // The right halves of stereo returns and groups are never linked.
+        for (const std::string& link : links) {
+            EXPECT_EQ(std::string::npos, link.find(">1337")) << link;
+            EXPECT_EQ(std::string::npos, link.find(">13BD")) << link;
+        }
+        char compressor[80];
+        std::snprintf(compressor, sizeof compressor, "Compressor, Mix Channel %02d - Intermediate:1000>1033", c.mMix + 1);
+        EXPECT_EQ(c.mFX, !Has(links, compressor));
+    }
+    // A stereo FX send's peak follows the left side only.
+    mRack.mMixer = worked;
+    for (const std::string& link : Make(eStereoFXSendChannelStrip, 0, true))
+        EXPECT_EQ(std::string::npos, link.find(">1011")) << link;
+    ExpectError("Aux channels do not have an FX number");
+    Make(eMonoAuxChannelStrip, 0, false);
+    EXPECT_EQ(0, mStrip->GetFXChannelNumber());
+    VerifyAndClearErrors();
+    AllowError("Can't find");
+    AllowError("mSourcePath = ");
+    AllowError("SourceParam: ");
+}
+
+TEST_F(StripAuxChannelTest, ShownSendTakesTheFaderAndRotaries)
+{
+    Make(eMonoAuxChannelStrip, 0, false); // mix 6
+    mStrip->SelectMixChannel(eInputChannelStrip, 5, 5);
+    mStrip->SurfaceFader(0x7100, nullptr);
+    Pump();
+    EXPECT_EQ(0x7100, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+    EXPECT_EQ(0, mStrip->GetMainLevel());
+    // The pan rotary of a mono aux changes no send.
+    mStrip->SurfacePanRotary(0x20, nullptr);
+    EXPECT_EQ(0, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mPan);
+    // A send level from the engine is stored per input.
+    SendTo(mStrip.get(), UWORD(cStripAuxChannel::M_INPUT_LEVEL + 6), {0x66, 0x00});
+    EXPECT_EQ(0x6600, mStrip->GetSend(cStripAuxChannel::eInputSends, 6).mLevel);
+    EXPECT_EQ(0x7100, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+
+    // With sends kept off the faders, the fader is the strip's own level again.
+    SendTo(mManager.get(), cBankSwitcherManager::M_NO_SENDS_ON_FADERS, {1});
+    mStrip->SelectMixChannel(eInputChannelStrip, 5, 5);
+    mStrip->SurfaceFader(0x7200, nullptr);
+    Pump();
+    EXPECT_EQ(0x7100, mStrip->GetSend(cStripAuxChannel::eInputSends, 5).mLevel);
+    EXPECT_EQ(0x7200, mStrip->GetMainLevel());
+}
+
+TEST_F(StripAuxChannelTest, OnAndPreKeysOfTheCurrentAuxSwitchEverySend)
+{
+    Make(eMonoAuxChannelStrip, 1, false);
+    mStrip->SetInputAuxAssign(true, 3);
+    mStrip->SelectMixChannel(eMonoAuxChannelStrip, 1, 7);
+    mStrip->ToggleOn(nullptr); // first press: all off
+    EXPECT_FALSE(mStrip->GetSend(cStripAuxChannel::eInputSends, 3).mOn);
+    mStrip->ToggleOn(nullptr); // second: all on
+    for (UBYTE i : {0, 3, 127})
+        EXPECT_TRUE(mStrip->GetSend(cStripAuxChannel::eInputSends, i).mOn);
+    EXPECT_TRUE(mStrip->GetSend(cStripAuxChannel::eFXReturnSends, 31).mOn);
+    EXPECT_TRUE(mStrip->GetSend(cStripAuxChannel::eGroupSends, 2).mOn);  // the stereo group
+    EXPECT_FALSE(mStrip->GetSend(cStripAuxChannel::eGroupSends, 3).mOn); // its right half is not a send
+    mStrip->TogglePre(); // first press: all pre
+    EXPECT_TRUE(mStrip->GetSend(cStripAuxChannel::eInputSends, 64).mPre);
+
+    // Another aux as the current mix: nothing.
+    mStrip->SelectMixChannel(eMonoAuxChannelStrip, 0, 6);
+    mStrip->ToggleOn(nullptr);
+    EXPECT_TRUE(mStrip->GetSend(cStripAuxChannel::eInputSends, 0).mOn);
+    // A shown send toggles alone; without permission nothing changes.
+    mStrip->SelectMixChannel(eInputChannelStrip, 9, 9);
+    mStrip->ToggleOn(nullptr);
+    EXPECT_FALSE(mStrip->GetSend(cStripAuxChannel::eInputSends, 9).mOn);
+    EXPECT_TRUE(mStrip->GetSend(cStripAuxChannel::eInputSends, 8).mOn);
+    mPermissions.mDenied.insert(27);
+    mStrip->ToggleOn(nullptr);
+    EXPECT_FALSE(mStrip->GetSend(cStripAuxChannel::eInputSends, 9).mOn);
+    EXPECT_EQ(1, mPermissions.mBlocked);
+}

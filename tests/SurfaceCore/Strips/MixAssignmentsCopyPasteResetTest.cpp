@@ -1,0 +1,204 @@
+#include "SurfaceChannelsTestSupport.h"
+
+#include "KRX/Surface/Core/CopyPaste/MixAssignmentsCopyPasteResetManager.h"
+#include "KRX/Surface/Core/Strips/StripInputChannel.h"
+#include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/QZNetMethods.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using tMABytes = std::vector<UBYTE>;
+UWORD MAWordAt(const tMABytes& b, size_t offset) { return UWORD((b.at(offset) << 8) | b.at(offset + 1)); }
+} // namespace
+
+class cMixAssignmentsTest : public cSurfaceChannelsTest
+{
+protected:
+    void Start(UBYTE mainMode = eMainMixLR)
+    {
+        mRack.mMixer.mMainMixMode = mainMode;
+        Build();
+        mMix = std::make_unique<cMixAssignmentsCopyPasteResetManager>(mManager.get(), Channels(), &mRack,
+                                                                       mRack.mInputs.mIPStereoConfiguration);
+        mAsker = std::make_unique<cProbeNetObject>("Mix Assignments Asker");
+    }
+    void DestroyObjects() override
+    {
+        mMix.reset();
+        mAsker.reset();
+        cSurfaceChannelsTest::DestroyObjects();
+    }
+    void Ask(UWORD method, const tMABytes& data)
+    {
+        mAsker->ClearReceived();
+        mAsker->Send(0, mMix->GetHandle(), method, data);
+        Pump();
+    }
+    // The answer to a status request: the block on M_REPLY_OK, else "fail".
+    tMABytes Get(UBYTE type, UBYTE number, bool* failed = nullptr)
+    {
+        Ask(M_ALL_GET_CURRENT_STORE, {type, number});
+        const auto ok = mAsker->DataReceivedWithMethod(M_REPLY_OK);
+        if (failed)
+            *failed = !mAsker->ReceivedWithMethod(M_REPLY_FAIL).empty();
+        return ok.empty() ? tMABytes() : ok.front();
+    }
+    void Set(UBYTE type, UBYTE number, const tMABytes& block)
+    {
+        tMABytes data{block.at(0), type, number};
+        data.insert(data.end(), block.begin() + 1, block.end());
+        Ask(M_ALL_SET_CURRENT_STORE, data);
+    }
+
+    std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mMix;
+    std::unique_ptr<cProbeNetObject> mAsker;
+};
+
+TEST_F(cMixAssignmentsTest, InputBlockLayoutAndPasteOntoAnotherInput)
+{
+    Start(eMainMixLRM);
+    cStripInputChannel* source = Input(0);
+    source->SetGroupAssign(true, 3);
+    source->SetAuxAssign(true, 5);
+    source->SetAuxGain(0x1234, 5);
+    source->SetAuxPan(10, 5);
+    source->SetMainAssign(true);
+    source->SetMainMonoAssign(true);
+    source->SetMainPan(20);
+    source->SetDCAAssign(true, 2);
+
+    const tMABytes block = Get(eInputChannelStrip, 0);
+    ASSERT_EQ(block.size(), size_t(cMixAssignmentsCopyPasteResetManager::kInputBlockLength));
+    EXPECT_EQ(tMABytes(block.begin(), block.begin() + 3), (tMABytes{1, 1, 0}));
+    EXPECT_EQ(block[3 + 3], 1);
+    EXPECT_EQ(block[3 + 4], 0);
+    EXPECT_EQ(block[67 + 5 * 5], 1);
+    EXPECT_EQ(MAWordAt(block, 67 + 5 * 5 + 1), 0x1234);
+    EXPECT_EQ(MAWordAt(block, 67 + 5 * 5 + 3), 10);
+    EXPECT_EQ(block[387], 1);
+    EXPECT_EQ(block[388], 1);
+    EXPECT_EQ(MAWordAt(block, 389), 20);
+    EXPECT_EQ(block[400 + 2], 1);
+    EXPECT_EQ(block[400 + 3], 0);
+
+    Set(eInputChannelStrip, 7, block);
+    cStripInputChannel* dest = Input(7);
+    EXPECT_TRUE(dest->GetGroupAssign(3));
+    EXPECT_EQ(dest->GetAuxGain(5), 0x1234);
+    EXPECT_EQ(dest->GetAuxPan(5), 10);
+    EXPECT_TRUE(dest->GetMainMonoAssign());
+    EXPECT_EQ(dest->GetMainPan(), 20);
+    EXPECT_TRUE(dest->GetDCAAssign(2));
+    EXPECT_EQ(Get(eInputChannelStrip, 7).size(), block.size());
+}
+
+TEST_F(cMixAssignmentsTest, RefusedBlocksChangeNothing)
+{
+    Start();
+    Input(0)->SetGroupAssign(true, 1);
+    tMABytes block = Get(eInputChannelStrip, 0);
+    ASSERT_FALSE(block.empty());
+
+    struct sCase {
+        tMABytes mBlock;
+        UBYTE mType;
+        const char* mLog;
+    } cases[] = {
+        {[&] { tMABytes b = block; b[0] = 2; return b; }(), eInputChannelStrip, "Version number mismatch"},
+        {tMABytes(block.begin(), block.end() - 1), eInputChannelStrip, "block too short"},
+        {[&] { tMABytes b = block; b[1] = eMonoGroupChannelStrip; return b; }(), eInputChannelStrip,
+         "Mix assignments for channel type 1 are not compatible with channel type 2"},
+        {block, eMainChannelStrip, "Cannot Paste mix assignments for channel type 8"},
+    };
+    for (const auto& c : cases) {
+        ExpectError(c.mLog);
+        Set(c.mType, 4, c.mBlock);
+        EXPECT_FALSE(Input(4)->GetGroupAssign(1)) << c.mLog;
+        VerifyAndClearErrors();
+    }
+}
+
+TEST_F(cMixAssignmentsTest, ChannelsWithoutAStripAnswerFail)
+{
+    Start();
+    struct sCase {
+        UBYTE mType;
+        UBYTE mNumber;
+        const char* mLog;
+    } cases[] = {
+        {eMainChannelStrip, 0, "Cannot Copy mix assignments for channel type 8"},
+        {eFXReturnChannelStrip, 20, "No strip for mix assignments of channel type 12 number 20"},
+        {eDCAChannelStrip, 25, "No strip for mix assignments of channel type 13 number 25"},
+    };
+    for (const auto& c : cases) {
+        ExpectError(c.mLog);
+        bool failed = false;
+        EXPECT_TRUE(Get(c.mType, c.mNumber, &failed).empty());
+        EXPECT_TRUE(failed) << c.mLog;
+        EXPECT_TRUE(mAsker->ReceivedWithMethod(M_REPLY_FAIL).front().GetLength() == 0);
+        VerifyAndClearErrors();
+    }
+    // Set and reset of a DCA beyond the strips are ignored.
+    Input(0)->SetDCAAssign(true, 23);
+    ExpectError("No strip for mix assignments of channel type 13 number 25");
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eDCAChannelStrip, 25});
+    EXPECT_TRUE(Input(0)->GetDCAAssign(23));
+}
+
+TEST_F(cMixAssignmentsTest, DCABlockAndResets)
+{
+    Start(eMainMix51Surround);
+    Input(2)->SetDCAAssign(true, 4);
+    const tMABytes dca = Get(eDCAChannelStrip, 4);
+    ASSERT_EQ(dca.size(), 3u + 128u);
+    EXPECT_EQ(dca[3 + 2], 1);
+    EXPECT_EQ(dca[3 + 1], 0);
+    Set(eDCAChannelStrip, 6, dca);
+    EXPECT_TRUE(Input(2)->GetDCAAssign(6));
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eDCAChannelStrip, 4});
+    EXPECT_FALSE(Input(2)->GetDCAAssign(4));
+    EXPECT_TRUE(Input(2)->GetDCAAssign(6));
+
+    // The wedge reset ignores its number and clears every strip.
+    Input(0)->SetWedgeAssign(true);
+    Input(9)->SetWedgeAssign(true);
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eMonoWedgeChannelStrip, 3});
+    EXPECT_FALSE(Input(0)->GetWedgeAssign());
+    EXPECT_FALSE(Input(9)->GetWedgeAssign());
+
+    // An input reset in 5.1: sends on at 0 and centre, mains on, surround defaults.
+    cStripInputChannel* input = Input(5);
+    input->SetGroupAssign(true, 0);
+    input->SetAuxAssign(false, 9);
+    input->SetAuxPan(3, 9);
+    input->SetDCAAssign(true, 0);
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eInputChannelStrip, 5});
+    EXPECT_FALSE(input->GetGroupAssign(0));
+    EXPECT_TRUE(input->GetAuxAssign(9));
+    EXPECT_EQ(input->GetAuxPan(9), 37);
+    EXPECT_EQ(input->GetAuxGain(9), 0);
+    EXPECT_TRUE(input->GetMainAssign());
+    EXPECT_TRUE(input->GetMainMonoAssign());
+    EXPECT_EQ(input->GetMainPan(), 37);
+    EXPECT_EQ(input->GetMainLCRMode(), 1);
+    EXPECT_EQ(input->GetMainDivergence(), 74);
+    EXPECT_EQ(input->GetMainLFESend(), GainToUWORD(-32767));
+    EXPECT_EQ(input->GetMainNonLFELevel(), GainToUWORD(0));
+    EXPECT_FALSE(input->GetDCAAssign(0));
+
+    ExpectError("Cannot Reset mix assignments for channel type 16");
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eMIDIChannelStrip, 0});
+}
+
+TEST_F(cMixAssignmentsTest, InputStartListCountsAStereoPairOnce)
+{
+    Start();
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[0] = 1;
+    mMix->SetInputConfigurationSettings(stereo);
+    const auto& list = mMix->GetInputStartList();
+    ASSERT_EQ(list.size(), 127u);
+    EXPECT_EQ(tMABytes(list.begin(), list.begin() + 4), (tMABytes{0, 2, 3, 4}));
+    EXPECT_EQ(list.back(), 127);
+}
