@@ -8,6 +8,7 @@
 #include "KRX/Surface/Core/MIDI/SurfaceMIDIManager.h"
 #include "KRX/Surface/Core/MasterMIDIStripMatcher.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
 #include <memory>
