@@ -19,6 +19,7 @@
 #include "QZNet/Core/Syscall.h"
 
 #include <QSettings>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace SurfaceRootTestFile {
@@ -75,7 +76,11 @@ protected:
     {
         mSurface.reset();
         Pump();
+        // Another model may build what this one lacked.
+        for (const auto& entry : mPanelNames)
+            mProbes.erase(entry.first);
     }
+    void SetConsoleID(int id) { QSettings().setValue(cSurfaceHardwareDiscovery::kConsoleIDSettingKey, id); }
     void ProbeWhatThePanelLacks()
     {
         for (const auto& [name, parameters] : mPanelNames)
@@ -231,4 +236,210 @@ TEST_F(cSurfaceRootTest, UserWithoutGEQPermissionEndsGEQOnFaders)
     mApplication.mGranted = false;
     mSurface->UserChanged();
     EXPECT_EQ(0, manager->GetBank(eBankLeft)->GetGEQMode());
+}
+
+// Every model's started surface has its own panel: a motor fader and the
+// strip objects per strip, a display board per four strips, the boards the
+// calibration walks, and the banks drawing on the real displays.
+TEST_F(cSurfaceRootTest, StartedSurfaceHasThePanelOfItsModel)
+{
+    using SurfaceRootTestFile::Registered;
+    struct sCase {
+        int mConsoleID;
+        int mStrips;
+        std::vector<UBYTE> mDisplayBoards;
+        bool mMiddleBank;
+    };
+    const sCase cases[] = {
+        {8, 20, {3, 4, 5, 6, 7}, false},
+        {9, 28, {3, 4, 5, 11, 12, 6, 7}, true},
+        {10, 36, {3, 4, 5, 11, 12, 15, 6, 7, 14}, true},
+    };
+    char name[96];
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mConsoleID);
+        SetConsoleID(c.mConsoleID);
+        Start();
+        for (const char* format : {"Control Surface Motor Fader %02d", "Control Surface Channel %02d Mute Switch",
+                                   "Control Surface Channel Meter %02d", "Control Surface GR Meter %02d"}) {
+            std::snprintf(name, sizeof(name), format, c.mStrips);
+            EXPECT_TRUE(Registered(name)) << name;
+            std::snprintf(name, sizeof(name), format, c.mStrips + 1);
+            EXPECT_FALSE(Registered(name)) << name;
+        }
+        for (const char* fixed : {"Control Surface Main Meter Mono", "Control Surface PAFL Mono Peak LED",
+                                  "Control Surface Preamp Peak LED", "Control Surface PEQ Peak LED",
+                                  "Control Surface Talk Switch", "Control Surface Middle Pre Post Switch",
+                                  "Fader Calibration Manager"})
+            EXPECT_TRUE(Registered(fixed)) << fixed;
+        EXPECT_EQ(c.mMiddleBank, Registered("Control Surface Fader Bank 02 Radio Switch Manager"));
+
+        EXPECT_EQ(c.mMiddleBank ? 3u : 2u, mSurface->GetMotorFaderUSBDrivers().size());
+        size_t faders = 0;
+        for (cMotorFaderUSBDriver* board : mSurface->GetMotorFaderUSBDrivers())
+            faders += board->GetNumberOfFaders();
+        EXPECT_EQ(size_t(c.mStrips), faders);
+        std::vector<UBYTE> boards;
+        for (const auto& display : mSurface->GetDisplayDrivers())
+            boards.push_back(display->GetBoardId());
+        EXPECT_EQ(c.mDisplayBoards, boards);
+        ASSERT_NE(nullptr, mSurface->GetSwitchLEDDriver());
+        EXPECT_EQ(c.mStrips, mSurface->GetSwitchLEDDriver()->GetNumberOfStrips());
+
+        // The banks draw on the real displays: the first strip's name reaches
+        // the first board's frame buffer.
+        cDisplayADriver* first = mSurface->GetDisplayDrivers().front().get();
+        bool drawn = false;
+        for (UBYTE page = 0; page < cDisplayADriver::kPages && !drawn; ++page)
+            for (UBYTE column : first->GetPage(0, page))
+                drawn = drawn || column != 0;
+        EXPECT_TRUE(drawn);
+        Stop();
+    }
+    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+}
+
+// The lock reaches every driver that records it, and the faders move again
+// once it is lifted; every 50th tick sets the displays up again.
+TEST_F(cSurfaceRootTest, LockAndTickReachTheDrivers)
+{
+    SetConsoleID(9);
+    Start();
+    auto boards = mSurface->GetMotorFaderUSBDrivers();
+    ASSERT_EQ(3u, boards.size());
+    for (cMotorFaderUSBDriver* board : boards)
+        for (UBYTE f = 0; f < board->GetNumberOfFaders(); ++f)
+            board->SetMotorFaderMoveFlag(f, false);
+    mSurface->SetSurfaceLock(true);
+    EXPECT_TRUE(mSurface->GetSwitchLEDDriver()->GetSurfaceLock());
+    EXPECT_TRUE(mSurface->GetRotaryDriver()->GetSurfaceLock());
+    for (cMotorFaderUSBDriver* board : boards)
+        EXPECT_TRUE(board->GetSurfaceLock());
+    mSurface->SetSurfaceLock(false);
+    EXPECT_FALSE(mSurface->GetSwitchLEDDriver()->GetSurfaceLock());
+    EXPECT_FALSE(mSurface->GetRotaryDriver()->GetSurfaceLock());
+    for (cMotorFaderUSBDriver* board : boards) {
+        EXPECT_FALSE(board->GetSurfaceLock());
+        EXPECT_TRUE(board->GetMotorFaderMoveFlag(UBYTE(board->GetNumberOfFaders() - 1)));
+    }
+
+    for (const auto& display : mSurface->GetDisplayDrivers())
+        display->SetEnabled(false);
+    for (int t = 1; t < cSurface::kDisplayReinitialiseTicks; ++t)
+        mSurface->TickEvent();
+    for (const auto& display : mSurface->GetDisplayDrivers())
+        EXPECT_FALSE(display->IsEnabled());
+    mSurface->TickEvent();
+    for (const auto& display : mSurface->GetDisplayDrivers())
+        EXPECT_TRUE(display->IsEnabled());
+    Stop();
+    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+}
+
+// "Fader Calibration Manager" walks every motor-fader board, the middle one
+// included.
+TEST_F(cSurfaceRootTest, CalibrationReachesEveryFaderBoard)
+{
+    SetConsoleID(10);
+    Start();
+    cNetObject* manager = gRegistryRouter->FindObjectByName(cFaderCalibrationManager::kObjectName);
+    ASSERT_NE(nullptr, manager);
+    auto boards = mSurface->GetMotorFaderUSBDrivers();
+    ASSERT_EQ(3u, boards.size());
+    SendTo(manager, cFaderCalibrationManager::M_ENTER, {});
+    std::vector<std::vector<UBYTE>> before;
+    for (cMotorFaderUSBDriver* board : boards) {
+        EXPECT_TRUE(board->IsCalibrating());
+        board->SetMotorFaderCalibrationScaleValue(0, 0x42);
+        before.push_back(board->GetCalibrationRecord(0));
+    }
+    SendTo(manager, cFaderCalibrationManager::M_RECORD_POINT, {eFaderCalibration0dB});
+    for (size_t b = 0; b < boards.size(); ++b)
+        EXPECT_NE(before[b], boards[b]->GetCalibrationRecord(0)) << b;
+    SendTo(manager, cFaderCalibrationManager::M_EXIT, {});
+    for (cMotorFaderUSBDriver* board : boards)
+        EXPECT_FALSE(board->IsCalibrating());
+    Stop();
+    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+}
+
+// With two mains the mono peak LED follows the repeater's mono sum; a change
+// to a mono main removes that link (under its old parameter) and links the
+// main's own.
+TEST_F(cSurfaceRootTest, MonoMeterFollowsTheMainMixMode)
+{
+    Start();
+    ASSERT_EQ(eMainMixLR, mSurface->GetMixerConfiguration().mMainMixMode);
+    EXPECT_EQ(0, mSurface->GetMonoMeterParamPoint());
+    cSwitchLEDUSBDriver* leds = mSurface->GetSwitchLEDDriver();
+    cProbeNetObject* repeater = Probe("Metering Repeater");
+    auto monoPeakLit = [&] { return (leds->GetLEDByte(6) & 128) == 0; }; // active low
+    repeater->SetParameter(0x194E, {1}, true);
+    Pump();
+    EXPECT_TRUE(monoPeakLit());
+    repeater->SetParameter(0x194E, {0}, true);
+    Pump();
+    EXPECT_FALSE(monoPeakLit());
+
+    mRack.mMixer = MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixLRMsum, 1, 2, 1);
+    mSurface->NewMixerConfiguration(false, true);
+    LinkAll(3000);
+    const UBYTE k = mRack.mMixer.GetNumberOfMixChannel(eMainChannelStrip, 2);
+    ASSERT_NE(sMixerConfigurationSettings::kNoMix, k);
+    EXPECT_EQ(0x15D7 + k, mSurface->GetMonoMeterParamPoint());
+    EXPECT_EQ(0x18E7 + k, mSurface->GetMonoMeterPeakParamPoint());
+    repeater->SetParameter(0x194E, {1}, true);
+    Pump();
+    EXPECT_FALSE(monoPeakLit());
+    repeater->SetParameter(UWORD(0x18E7 + k), {1}, true);
+    Pump();
+    EXPECT_TRUE(monoPeakLit());
+}
+
+// Teardown leaves no panel object behind and the image holds what the
+// drivers stored; a damaged block resets only its own owner.
+TEST_F(cSurfaceRootTest, DamagedBlockResetsOnlyItsOwner)
+{
+    using SurfaceRootTestFile::Registered;
+    Start();
+    auto boards = mSurface->GetMotorFaderUSBDrivers();
+    ASSERT_EQ(2u, boards.size());
+    for (cMotorFaderUSBDriver* board : boards)
+        board->SetFaderCalibrationPoint(eFaderCalibration0dB, 0, 0x5A);
+    const std::vector<UBYTE> stored = boards[0]->GetCalibrationRecord(0);
+    ASSERT_NE(stored, std::vector<UBYTE>(cMotorFaderUSBDriver::kDefaultRecord,
+                                         cMotorFaderUSBDriver::kDefaultRecord + cMotorFaderUSBDriver::kRecordSize));
+    SendTo(mSurface->GetBankSwitcherManager(), cBankSwitcherManager::M_ROTARY_FUNCTION, {1});
+    Stop();
+    EXPECT_FALSE(Registered("Control Surface Motor Fader 01"));
+    EXPECT_FALSE(Registered("Fader Calibration Manager"));
+    EXPECT_FALSE(Registered("Control Surface Main Meter Mono"));
+
+    Start();
+    EXPECT_EQ(stored, mSurface->GetMotorFaderUSBDrivers()[0]->GetCalibrationRecord(0));
+    EXPECT_EQ(stored, mSurface->GetMotorFaderUSBDrivers()[1]->GetCalibrationRecord(0));
+    // Damage the left board's head guard: the first motor-fader block of the
+    // image, whose tail guard follows its 32 records.
+    cNonVolatileStorageManager* storage = mSurface->GetStorageManager();
+    UBYTE* image = storage->GetStartAddress();
+    const sStorageGuardPair guard = StorageGuards::kMotorFaderUSBDriver;
+    const ULONG tailOffset = 8 + ULONG(cMotorFaderUSBDriver::kMaxFaders) * cMotorFaderUSBDriver::kRecordSize;
+    UWORD* head = nullptr;
+    for (ULONG offset = 0; offset + tailOffset + 2 <= storage->GetSizeOfSRAM() && !head; offset += 8) {
+        UWORD h, t;
+        std::memcpy(&h, image + offset, 2);
+        std::memcpy(&t, image + offset + tailOffset, 2);
+        if (h == guard.mHead && t == guard.mTail)
+            head = reinterpret_cast<UWORD*>(image + offset);
+    }
+    ASSERT_NE(nullptr, head);
+    *head = UWORD(guard.mHead + 1);
+    Stop();
+
+    Start();
+    const std::vector<UBYTE> defaults(cMotorFaderUSBDriver::kDefaultRecord,
+                                      cMotorFaderUSBDriver::kDefaultRecord + cMotorFaderUSBDriver::kRecordSize);
+    EXPECT_EQ(defaults, mSurface->GetMotorFaderUSBDrivers()[0]->GetCalibrationRecord(0));
+    EXPECT_EQ(stored, mSurface->GetMotorFaderUSBDrivers()[1]->GetCalibrationRecord(0));
+    EXPECT_EQ(eRotaryFunctionPan, mSurface->GetBankSwitcherManager()->GetRotaryFunction());
 }

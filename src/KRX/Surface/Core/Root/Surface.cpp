@@ -164,7 +164,6 @@ cSurface::~cSurface()
     mMotorFaderDriverLeft.reset();
     mMotorFaderDriverMid.reset();
     mMotorFaderDriverRight.reset();
-    mHardwareDiscovery.reset();
     mIdentification.reset();
     mPreAmpOptionDiscovery.reset();
     mSurfaceChannels = nullptr;
@@ -173,6 +172,9 @@ cSurface::~cSurface()
     mSwitchLEDDriver.reset();
     mStripDisplays.clear();
     mDisplayDrivers.clear();
+    // After the banks and drivers that were built from the hardware
+    // description and keep a pointer to it.
+    mHardwareDiscovery.reset();
     mLEDBrightness.reset();
     mProcessingBoard.reset();
     mDigitalAudioBoard.reset();
