@@ -54,15 +54,28 @@ protected:
     // Links on "MIDI Manager" 0x1001 besides the two probe ports.
     int LinkedClients() const { return mManager->GetNumberOfInformListItems(0x1001) - 2; }
 
-    // A client connected and served: its bridge is linked with the MIDI manager.
+    // Links on "MIDI Manager"'s parse-only parameter besides the probes'.
+    int ParseLinkedClients() const
+    {
+        return mManager->GetNumberOfInformListItems(cMIDIManager::M_MIDI_BASE_PARSE_ONLY) - mParseLinksBefore;
+    }
+
+    // A client connected and served: its bridge is linked with the MIDI manager
+    // both ways it is linked. The server thread queues the two links one after
+    // the other, so the builder can be idle between them: both are awaited.
     QTcpSocket* Connect()
     {
+        if (mClients.empty())
+            mParseLinksBefore = mManager->GetNumberOfInformListItems(cMIDIManager::M_MIDI_BASE_PARSE_ONLY);
         const int before = LinkedClients();
+        const int parseBefore = ParseLinkedClients();
         mClients.push_back(std::make_unique<QTcpSocket>());
         QTcpSocket* client = mClients.back().get();
         client->connectToHost(QHostAddress::LocalHost, mPortNumber);
         EXPECT_TRUE(client->waitForConnected(kWaitMs));
-        EXPECT_TRUE(WaitFor([&] { return LinkedClients() == before + 1 && !gSystemBuilder->IsBusy(); }));
+        EXPECT_TRUE(WaitFor([&] {
+            return LinkedClients() == before + 1 && ParseLinkedClients() == parseBefore + 1 && !gSystemBuilder->IsBusy();
+        }));
         return client;
     }
 
@@ -86,6 +99,7 @@ protected:
     std::unique_ptr<cTCPMidiServerThread> mThread;
     quint16 mPortNumber = 0;
     std::vector<std::unique_ptr<QTcpSocket>> mClients;
+    int mParseLinksBefore = 0;
 };
 
 TEST_F(TCPMidiServerTest, ClientBytesActAndReachTheOtherClientsButNeverTheSender)
