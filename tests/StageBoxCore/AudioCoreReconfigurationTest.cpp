@@ -15,7 +15,7 @@
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
 
 #include "AudioCoreTestSupport.h"
-#include "KRX/StageBox/Core/AudioCore/IPCtlrManagerHolder.h"
+#include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
-#include "KRX/StageBox/Core/AudioCore/IPCtlrManagerHolder.h"
+#include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/Clock/ClockSourceSelectorDriver.h"
 #include "KRX/StageBox/Core/Clock/DateTimeManager.h"

@@ -6,7 +6,7 @@
 #include "KRX/KRXCommon/Expanders/CorvexStatusApplication.h"
 #include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
-#include "KRX/StageBox/Core/AudioCore/IPCtlrManagerHolder.h"
+#include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
 
 #include <memory>

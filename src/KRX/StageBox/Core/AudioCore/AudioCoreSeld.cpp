@@ -6,7 +6,7 @@
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSceneHost.h"
-#include "KRX/StageBox/Core/AudioCore/IPCtlrManagerHolder.h"
+#include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapperUSBDriver.h"
 #include "KRX/StageBox/Core/ChannelSelector/ChannelSelectorManager.h"

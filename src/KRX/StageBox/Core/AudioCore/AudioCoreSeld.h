@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
+#include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
 #include "KRX/StageBox/Core/ChannelMapper/AudioCoreRouting.h"
 #include "KRX/StageBox/Core/Expanders/CorvexNamesAudioCore.h"
@@ -37,7 +38,6 @@ class cFXGlobalTapTempo;
 class cFXManagerDriver;
 class cFXMixerDriver;
 class cFXSendMixerDriver;
-class cIPCtlrManagerHolder;
 class cInputChannel;
 class cInputMixerDriver;
 class cMainPAFLGains;
@@ -95,8 +95,7 @@ public:
     };
 
     // Creates the rack's remote-controller manager holder with its name and the storage image.
-    using tIPCtlrHolderFactory =
-        std::function<std::unique_ptr<cIPCtlrManagerHolder>(const char* name, cNonVolatileStorageManager& storage)>;
+    using tIPCtlrHolderFactory = cIPCtlrManagerHolder::tFactory;
 
     // The DSP manager is required; the expander status, the rack I/O and the
     // holder factory may be absent. The mixer and input configurations are the
