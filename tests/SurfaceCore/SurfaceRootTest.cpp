@@ -24,7 +24,18 @@
 
 namespace SurfaceRootTestFile {
 constexpr const char* kPanelPrefix = "Control Surface ";
+// The rack's selector for this surface: named like the panel, but the rack's.
+constexpr const char* kRackSelector = "Control Surface Channel Selector 01";
 bool Registered(const std::string& name) { return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr; }
+// What the root builds once the rack has answered: no probe stands in for them.
+const char* const kPhaseTwoObjects[] = {"Surface Switch Manager", "Control Surface Channel Selector Lite"};
+bool BuiltInPhaseTwo(const std::string& name)
+{
+    for (const char* object : kPhaseTwoObjects)
+        if (name == object)
+            return true;
+    return false;
+}
 } // namespace SurfaceRootTestFile
 
 // The surface root with its real panel drivers, on the strip test surface's
@@ -40,10 +51,12 @@ protected:
     void CreateProbes()
     {
         CreatePanelProbes();
+        mProbes.erase("Surface Switch Manager");
         // The root builds the "Control Surface ..." objects of its panel; those
         // of objects still to be written come back once the root is built.
         for (auto it = mProbes.begin(); it != mProbes.end();) {
-            if (it->first.rfind(SurfaceRootTestFile::kPanelPrefix, 0) == 0) {
+            if (it->first.rfind(SurfaceRootTestFile::kPanelPrefix, 0) == 0 &&
+                it->first != SurfaceRootTestFile::kRackSelector) {
                 mPanelNames.emplace_back(it->first, it->second->GetNumberOfParameters());
                 it = mProbes.erase(it);
             } else {
@@ -51,16 +64,30 @@ protected:
             }
         }
         CreateRackProbes();
+        // The rack objects the root links with sync answer like the engine's.
+        struct sEngineProbe {
+            const char* mName;
+            UWORD mParameters;
+        };
+        for (const sEngineProbe& engine : {sEngineProbe{"Metering Repeater", 0x960},
+                                           sEngineProbe{SurfaceRootTestFile::kRackSelector, 0x80},
+                                           sEngineProbe{"Channel Mapper", 0x100}}) {
+            mProbes[engine.mName].reset();
+            mProbes[engine.mName] = std::make_unique<cChannelsTestEngine>(engine.mName, engine.mParameters);
+        }
+        for (UWORD r = 0; r < 16; ++r) {
+            mProbes["Channel Mapper"]->SetParameter(UWORD(0x10A0 + r), {1}, false);
+            mProbes["Channel Mapper"]->SetParameter(UWORD(0x10B0 + r), {1}, false);
+        }
         // The talkback key and its LED follow the rack's talkback state.
         for (UWORD talk : {0x105C, 0x105E})
             mProbes["Channel Mapper"]->SetParameter(talk, {0}, false);
-        mProbes["Metering Repeater"].reset();
-        mProbes["Metering Repeater"] = std::make_unique<cChannelsTestEngine>("Metering Repeater", 0x960);
         for (const auto& block : cSurfaceChannelColours::kBlocks)
             if (!RackProbe(block.mManagerName))
                 mRackProbes[block.mManagerName] = std::make_unique<cChannelsTestEngine>(block.mManagerName, 0x100);
         for (const char* name : {"User Profile Manager", "StageBox Scene Manager"})
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
+        mRackProbes["Stagebox Corvex NetObject"] = std::make_unique<cChannelsTestEngine>("Stagebox Corvex NetObject", 0x20);
     }
     void Start()
     {
@@ -84,7 +111,7 @@ protected:
     void ProbeWhatThePanelLacks()
     {
         for (const auto& [name, parameters] : mPanelNames)
-            if (!SurfaceRootTestFile::Registered(name))
+            if (!SurfaceRootTestFile::Registered(name) && !SurfaceRootTestFile::BuiltInPhaseTwo(name))
                 mProbes[name] = std::make_unique<cProbeNetObject>(name.c_str(), parameters);
     }
     cSurfaceChannels* RootChannels() const { return mSurface->GetSurfaceChannels(); }
