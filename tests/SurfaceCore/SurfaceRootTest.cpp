@@ -5,6 +5,8 @@
 #include "support/MixerConfigurations.h"
 
 #include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Expanders/AnalogueInput.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "KRX/Surface/Core/Colours/SurfaceChannelColours.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "KRX/Surface/Core/Panel/DisplayADriver.h"
@@ -260,7 +262,13 @@ TEST_F(cSurfaceRootTest, RecallFiltersReachTheirOwners)
     cSurfaceSceneSafesOrRecallFilter scene;
     scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherRight] = true;
     scene.mMIDIStrip[3].mFlag[sMIDIStripSceneSafeRecallFilters::eMIDI] = true;
+    scene.mSurfacePreamp[2].mFlag[0] = true;
     mSurface->SetRecallFilters(scene);
+    // The surface's own mic preamps, one flag each.
+    cSurfaceMicPreDriver* micPre = mSurface->GetMicPreDriver();
+    ASSERT_NE(nullptr, micPre);
+    for (UBYTE i = 0; i < cSurfaceSceneSafesOrRecallFilter::kSurfacePreamps; ++i)
+        EXPECT_EQ(i == 2, micPre->GetAnalogueInput(i)->GetRecallFilter()) << int(i);
     cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
     EXPECT_TRUE(manager->GetBank(eBankLeft)->mRecallFilter);
     EXPECT_TRUE(manager->GetBank(eBankRight)->mRecallFilter);
@@ -514,7 +522,8 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
         "Surface Processing Visibilty Actuator", "Surface Switch Manager", "Talkback Settings",
         "Surface MIDI Manager", "Surface Corvex Status Manager", "Surface Stagebox Corvex Status Manager",
         "Copy Paste Reset Manager", "Mix Assignments Copy Paste Reset Manager",
-        "Copy Paste Reset Switch Interpreter"};
+        "Copy Paste Reset Switch Interpreter", "Surface AES Sample Rate", "Surface Analogue Input, Number 01",
+        "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01"};
     for (int consoleID : {8, 9, 10}) {
         for (const sConfiguration& configuration : configurations) {
             SCOPED_TRACE(std::to_string(consoleID) + " " + configuration.mText);

@@ -10,6 +10,12 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceAESSampleRateSelectorDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceChannelMapperUSBDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioDriver.h"
 #include "KRX/Surface/Core/ChannelSelector/ChannelSelectorLite.h"
 #include "KRX/Surface/Core/ChannelSelector/ProcessingVisibilityRelay.h"
 #include "KRX/Surface/Core/CopyPaste/CopyPasteResetHelpers.h"
@@ -136,9 +142,13 @@ void cSurface::BuildPhaseOne()
     // The surface itself hears of expander changes: it passes them on to the
     // objects it owns.
     mSurfaceCorvexStatus = std::make_unique<cCorvexStatusManager>(this, "Surface Corvex Status Manager");
-    // Here: surface channel mapper, AES sample-rate, mic pre and digital
-    // input drivers; the expander driver and its device, input and output
-    // drivers.
+    mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(mDigitalAudioBoard.get(), *mStorage,
+                                                                            mSurfaceCorvexStatus.get());
+    mAESSampleRateDriver = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(mDigitalAudioBoard.get(), *mStorage);
+    mMicPreDriver = std::make_unique<cSurfaceMicPreDriver>(mDigitalAudioBoard.get(), *mStorage,
+                                                           mChannelMapperDriver->GetMapper());
+    mDigitalInputDriver = std::make_unique<cSurfaceDigitalInputDriver>(mMicPreDriver.get(), *mStorage);
+    // Here: the expander driver and its device, input and output drivers.
     mStageBoxCorvexStatus = std::make_unique<cCorvexStatusManager>(this, "Surface Stagebox Corvex Status Manager");
 
     if (!OpenBoard(mMotorFaderLeft, "/dev/qz_motor_left", eBootMotorFaderLeft))
@@ -182,7 +192,7 @@ void cSurface::BuildPhaseOne()
         std::make_unique<cKRXSurfaceSceneManager>(SurfaceFile::kSurfaceSceneManager, this, mSceneStorage.get());
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
     mSurfaceMIDIManager = std::make_unique<cSurfaceMIDIManager>();
-    // Here: the USB audio driver.
+    mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(mDigitalAudioBoard.get());
 
     CreateAssignments();
     // Here: the home key manager.
@@ -194,6 +204,8 @@ cSurface::~cSurface()
     // In this order; the objects still to be written take their places in it.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
+    mUSBAudioDriver.reset();
+    mAESSampleRateDriver.reset();
     mSurfaceMIDIManager.reset();
     mSceneSafeManager.reset();
     mSceneManager.reset();
@@ -234,6 +246,10 @@ cSurface::~cSurface()
     mRotaryDriver.reset();
     mTalkbackSettings.reset();
     mSwitchLEDDriver.reset();
+    // The mic pre and digital input drivers use the mapper the mapper driver owns.
+    mDigitalInputDriver.reset();
+    mMicPreDriver.reset();
+    mChannelMapperDriver.reset();
     mStripDisplays.clear();
     mDisplayDrivers.clear();
     // After the banks and drivers that were built from the hardware
@@ -629,8 +645,9 @@ void cSurface::CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE)
         mChannelSelector->CorvexDeviceStatusChanged(surface);
     if (mSurfaceChannels)
         mSurfaceChannels->CorvexDeviceStatusChanged(surface);
-    // Here, for the surface's own link: the surface channel mapper and the
-    // expander analogue input driver.
+    if (surface && mChannelMapperDriver && mChannelMapperDriver->GetMapper())
+        mChannelMapperDriver->GetMapper()->CorvexDeviceStatusChanged();
+    // Here, for the surface's own link: the expander analogue input driver.
 }
 
 void cSurface::UserChanged()
@@ -654,6 +671,9 @@ void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
     if (mLEDBrightness)
         mLEDBrightness->SetRecallFilter(
             filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eSurfaceIllumination]);
+    if (mMicPreDriver)
+        for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::kSurfacePreamps; ++i)
+            mMicPreDriver->SetRecallFilter(UBYTE(i), filter.mSurfacePreamp[i].mFlag[0]);
     if (mMIDIStripNameColourManager)
         for (int i = 0; i < SurfaceFile::kMIDIStrips; ++i)
             mMIDIStripNameColourManager->SetChannelRecallFilter(

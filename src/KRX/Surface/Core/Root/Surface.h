@@ -39,7 +39,12 @@ class cPatchOutputPatches;
 class cProcessingSurfaceVisibilityActuator;
 class cProcessingSurfaceVisibilityManager;
 class cProcessingVisibilityRelay;
+class cSurfaceAESSampleRateSelectorDriver;
+class cSurfaceChannelMapperUSBDriver;
+class cSurfaceDigitalInputDriver;
 class cSurfaceHSLinkStatusDriver;
+class cSurfaceMicPreDriver;
+class cSurfaceUSBAudioDriver;
 class cSurfaceMacAddressManager;
 class cSurfaceMIDIManager;
 class cSurfaceStripCreator;
@@ -156,6 +161,7 @@ public:
     cCorvexStatusManager* GetStageBoxCorvexStatusManager() const { return mStageBoxCorvexStatus.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cSurfaceMIDIManager* GetSurfaceMIDIManager() const { return mSurfaceMIDIManager.get(); }
+    cSurfaceMicPreDriver* GetMicPreDriver() const { return mMicPreDriver.get(); }
     cMarraChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
     cChannelSelectorLite* GetChannelSelector() const { return mChannelSelector.get(); }
     cSurfaceSwitchManager* GetSurfaceSwitchManager() const { return mSwitchManager.get(); }
@@ -205,6 +211,10 @@ private:
     std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
     std::unique_ptr<cSurfaceHSLinkStatusDriver> mHSLinkStatusDriver;
     std::unique_ptr<cCorvexStatusManager> mSurfaceCorvexStatus;
+    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
+    std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRateDriver;
+    std::unique_ptr<cSurfaceMicPreDriver> mMicPreDriver;
+    std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputDriver;
     std::unique_ptr<cCorvexStatusManager> mStageBoxCorvexStatus;
     // What the patch mirror, the strips and the selector read of the two
     // expander links and of the patch; the mirror joins in phase 2.
@@ -230,6 +240,7 @@ private:
     std::unique_ptr<cKRXSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceMIDIManager> mSurfaceMIDIManager;
+    std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
 
     // Phase 2, in construction order.
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
