@@ -6,7 +6,9 @@
 
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Expanders/AnalogueInput.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
+#include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/Surface/Core/Colours/SurfaceChannelColours.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "KRX/Surface/Core/Panel/DisplayADriver.h"
@@ -595,4 +597,28 @@ TEST_F(cSurfaceRootTest, InputStripsReadThePatchThroughTheMirror)
     LinkAll(20000);
     EXPECT_EQ(socket, sources->GetInputChannelSource(4));
     EXPECT_EQ(sAudioSource(), sources->GetInputChannelSource(5));
+}
+
+// An expander change reaches the surface through its status managers; only a
+// change of the surface's own link resets the surface mapper's expander trims.
+TEST_F(cSurfaceRootTest, ExpanderChangesReachTheSurfaceMapperOnlyForItsOwnLink)
+{
+    Start();
+    cSurfaceChannelMapper* mapper = mSurface->GetSurfaceChannelMapper();
+    ASSERT_NE(nullptr, mapper);
+    struct sCase {
+        cCorvexStatusManager* mManager;
+        bool mTrimsReset;
+    };
+    for (const sCase& c : {sCase{mSurface->GetStageBoxCorvexStatusManager(), false},
+                           sCase{mSurface->GetSurfaceCorvexStatusManager(), true}}) {
+        ASSERT_NE(nullptr, c.mManager);
+        SCOPED_TRACE(c.mManager->GetObjectName());
+        mapper->ClearCoefficientChanges();
+        cCorvexStatusApplication& application = *mSurface;
+        application.CorvexDeviceStatusChanging(c.mManager, 0);
+        application.CorvexDeviceStatusChanged(c.mManager, 0);
+        LinkAll(3000);
+        EXPECT_EQ(c.mTrimsReset, mapper->GetCoefficientsChanged());
+    }
 }

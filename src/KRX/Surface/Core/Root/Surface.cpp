@@ -302,6 +302,11 @@ eUnitType cSurface::GetUnitType() const
     return mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : eUnitType(0);
 }
 
+cSurfaceChannelMapper* cSurface::GetSurfaceChannelMapper() const
+{
+    return mChannelMapperDriver ? mChannelMapperDriver->GetMapper() : nullptr;
+}
+
 std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers()
 {
     std::vector<cMotorFaderUSBDriver*> drivers;

@@ -40,6 +40,7 @@ class cProcessingSurfaceVisibilityActuator;
 class cProcessingSurfaceVisibilityManager;
 class cProcessingVisibilityRelay;
 class cSurfaceAESSampleRateSelectorDriver;
+class cSurfaceChannelMapper;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfaceDigitalInputDriver;
 class cSurfaceHSLinkStatusDriver;
@@ -162,6 +163,7 @@ public:
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cSurfaceMIDIManager* GetSurfaceMIDIManager() const { return mSurfaceMIDIManager.get(); }
     cSurfaceMicPreDriver* GetMicPreDriver() const { return mMicPreDriver.get(); }
+    cSurfaceChannelMapper* GetSurfaceChannelMapper() const;
     cMarraChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
     cChannelSelectorLite* GetChannelSelector() const { return mChannelSelector.get(); }
     cSurfaceSwitchManager* GetSurfaceSwitchManager() const { return mSwitchManager.get(); }
