@@ -93,7 +93,7 @@ protected:
         for (const auto& block : cSurfaceChannelColours::kBlocks)
             if (!RackProbe(block.mManagerName))
                 mRackProbes[block.mManagerName] = std::make_unique<cChannelsTestEngine>(block.mManagerName, 0x100);
-        for (const char* name : {"User Profile Manager", "StageBox Scene Manager"})
+        for (const char* name : {"User Profile Manager", "StageBox Scene Manager", "Audio Clock Source", "Word Clock Out"})
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
         mRackProbes["Stagebox Corvex NetObject"] = std::make_unique<cChannelsTestEngine>("Stagebox Corvex NetObject", 0x20);
         // The FX sends' strips follow their FX returns' sends.
@@ -525,7 +525,8 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
         "Surface MIDI Manager", "Surface Corvex Status Manager", "Surface Stagebox Corvex Status Manager",
         "Copy Paste Reset Manager", "Mix Assignments Copy Paste Reset Manager",
         "Copy Paste Reset Switch Interpreter", "Surface AES Sample Rate", "Surface Analogue Input, Number 01",
-        "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01"};
+        "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01", "Surface Clock Source Sync",
+        "Surface PLL Locked", "Surface Word Clock Out Sync"};
     for (int consoleID : {8, 9, 10}) {
         for (const sConfiguration& configuration : configurations) {
             SCOPED_TRACE(std::to_string(consoleID) + " " + configuration.mText);

@@ -13,9 +13,11 @@
 #include "KRX/Surface/Core/AudioIO/SurfaceAESSampleRateSelectorDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceChannelMapperUSBDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceClockSourceSelectorDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceWordClockOutSelectorDriver.h"
 #include "KRX/Surface/Core/ChannelSelector/ChannelSelectorLite.h"
 #include "KRX/Surface/Core/ChannelSelector/ProcessingVisibilityRelay.h"
 #include "KRX/Surface/Core/CopyPaste/CopyPasteResetHelpers.h"
@@ -205,6 +207,8 @@ cSurface::~cSurface()
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
     mUSBAudioDriver.reset();
+    mClockSourceDriver.reset();
+    mWordClockOutDriver.reset();
     mAESSampleRateDriver.reset();
     mSurfaceMIDIManager.reset();
     mSceneSafeManager.reset();
@@ -419,7 +423,13 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
                                                               mChannelMapperDiscovery.get(), mVisibilityRelay.get(),
                                                               mSurfaceExpanderStatus.get());
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelector.get());
-    // Here: the surface clock drivers with "Surface Word Clock BNC controller".
+    // The clocks follow the rack's settings.
+    if (mDigitalAudioBoard) {
+        mClockSourceDriver = std::make_unique<cSurfaceClockSourceSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
+        mWordClockOutDriver =
+            std::make_unique<cSurfaceWordClockOutSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
+    }
+    // Here: "Surface Word Clock BNC controller".
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();

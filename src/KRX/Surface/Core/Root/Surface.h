@@ -41,6 +41,8 @@ class cProcessingSurfaceVisibilityManager;
 class cProcessingVisibilityRelay;
 class cSurfaceAESSampleRateSelectorDriver;
 class cSurfaceChannelMapper;
+class cSurfaceClockSourceSelectorDriver;
+class cSurfaceWordClockOutSelectorDriver;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfaceDigitalInputDriver;
 class cSurfaceHSLinkStatusDriver;
@@ -256,6 +258,8 @@ private:
     std::unique_ptr<cProcessingSurfaceVisibilityManager> mVisibilityManager;
     std::unique_ptr<cProcessingVisibilityRelay> mVisibilityRelay;
     std::unique_ptr<cChannelSelectorLite> mChannelSelector;
+    std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSourceDriver;
+    std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOutDriver;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cCopyPasteResetRackContext> mCopyPasteContext;
     std::unique_ptr<cCopyPasteResetManager> mCopyPasteResetManager;
