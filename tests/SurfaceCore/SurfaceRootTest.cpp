@@ -1,9 +1,14 @@
 #include "Strips/SurfaceChannelsTestSupport.h"
 #include "SurfaceServicesRecorder.h"
+#include "Patch/PatchTestSupport.h"
 
 #include "support/MixerConfigurations.h"
 
 #include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Expanders/AnalogueInput.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
+#include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/Surface/Core/Colours/SurfaceChannelColours.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "KRX/Surface/Core/Panel/DisplayADriver.h"
@@ -11,12 +16,15 @@
 #include "KRX/Surface/Core/Panel/MotorFaderUSBDriver.h"
 #include "KRX/Surface/Core/Panel/RotaryUSBDriver.h"
 #include "KRX/Surface/Core/Panel/SwitchLEDUSBDriver.h"
+#include "KRX/Surface/Core/Patch/PatchChannelSources.h"
 #include "KRX/Surface/Core/Root/Surface.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
 #include "KRX/KRXCommon/Storage/StorageGuards.h"
+#include "QZNet/Core/NetObjectHashMap.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
 
 #include <QSettings>
 #include <cstring>
@@ -24,7 +32,18 @@
 
 namespace SurfaceRootTestFile {
 constexpr const char* kPanelPrefix = "Control Surface ";
+// The rack's selector for this surface: named like the panel, but the rack's.
+constexpr const char* kRackSelector = "Control Surface Channel Selector 01";
 bool Registered(const std::string& name) { return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr; }
+// What the root builds once the rack has answered: no probe stands in for them.
+const char* const kPhaseTwoObjects[] = {"Surface Switch Manager", "Control Surface Channel Selector Lite"};
+bool BuiltInPhaseTwo(const std::string& name)
+{
+    for (const char* object : kPhaseTwoObjects)
+        if (name == object)
+            return true;
+    return false;
+}
 } // namespace SurfaceRootTestFile
 
 // The surface root with its real panel drivers, on the strip test surface's
@@ -40,10 +59,12 @@ protected:
     void CreateProbes()
     {
         CreatePanelProbes();
+        mProbes.erase("Surface Switch Manager");
         // The root builds the "Control Surface ..." objects of its panel; those
         // of objects still to be written come back once the root is built.
         for (auto it = mProbes.begin(); it != mProbes.end();) {
-            if (it->first.rfind(SurfaceRootTestFile::kPanelPrefix, 0) == 0) {
+            if (it->first.rfind(SurfaceRootTestFile::kPanelPrefix, 0) == 0 &&
+                it->first != SurfaceRootTestFile::kRackSelector) {
                 mPanelNames.emplace_back(it->first, it->second->GetNumberOfParameters());
                 it = mProbes.erase(it);
             } else {
@@ -51,16 +72,49 @@ protected:
             }
         }
         CreateRackProbes();
+        // The rack objects the root links with sync answer like the engine's.
+        struct sEngineProbe {
+            const char* mName;
+            UWORD mParameters;
+        };
+        for (const sEngineProbe& engine : {sEngineProbe{"Metering Repeater", 0x960},
+                                           sEngineProbe{SurfaceRootTestFile::kRackSelector, 0x80},
+                                           sEngineProbe{"Channel Mapper", 0x100}}) {
+            mProbes[engine.mName].reset();
+            mProbes[engine.mName] = std::make_unique<cChannelsTestEngine>(engine.mName, engine.mParameters);
+        }
+        for (UWORD r = 0; r < 16; ++r) {
+            mProbes["Channel Mapper"]->SetParameter(UWORD(0x10A0 + r), {1}, false);
+            mProbes["Channel Mapper"]->SetParameter(UWORD(0x10B0 + r), {1}, false);
+        }
         // The talkback key and its LED follow the rack's talkback state.
         for (UWORD talk : {0x105C, 0x105E})
             mProbes["Channel Mapper"]->SetParameter(talk, {0}, false);
-        mProbes["Metering Repeater"].reset();
-        mProbes["Metering Repeater"] = std::make_unique<cChannelsTestEngine>("Metering Repeater", 0x960);
         for (const auto& block : cSurfaceChannelColours::kBlocks)
             if (!RackProbe(block.mManagerName))
                 mRackProbes[block.mManagerName] = std::make_unique<cChannelsTestEngine>(block.mManagerName, 0x100);
-        for (const char* name : {"User Profile Manager", "StageBox Scene Manager"})
+        for (const char* name : {"User Profile Manager", "StageBox Scene Manager", "Audio Clock Source", "Word Clock Out"})
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
+        mRackProbes["Stagebox Corvex NetObject"] = std::make_unique<cChannelsTestEngine>("Stagebox Corvex NetObject", 0x20);
+        // The FX sends' strips follow their FX returns' sends.
+        // What the mix, DCA and monitor strips link to on the rack.
+        for (const char* name : {"FX Return Mixer", "Mix Mixer", "FX Send Mixer", "Monitor Mixer"})
+            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0xF000);
+        for (const char* name : {"DCA Channel Name Colour Manager", "Monitor Channel Name Colour Manager",
+                                 "Mono Aux Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
+                                 "Mono FX Send Channel Name Colour Manager",
+                                 "Stereo FX Send Channel Name Colour Manager"})
+            if (!RackProbe(name))
+                mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x100);
+        mProbes["DCA Levels and Mutes"].reset();
+        mProbes["DCA Levels and Mutes"] = std::make_unique<cChannelsTestEngine>("DCA Levels and Mutes", 0x200);
+        for (UWORD b = 0; b < 10; ++b)
+            mProbes["DCA Levels and Mutes"]->SetParameter(UWORD(0x118A + b), {0}, false);
+        char compressor[64];
+        for (int m = 1; m <= 64; ++m) {
+            std::snprintf(compressor, sizeof(compressor), "Compressor, Mix Channel %02d - Intermediate", m);
+            mRackProbes[compressor] = std::make_unique<cChannelsTestEngine>(compressor, 8);
+        }
     }
     void Start()
     {
@@ -84,7 +138,7 @@ protected:
     void ProbeWhatThePanelLacks()
     {
         for (const auto& [name, parameters] : mPanelNames)
-            if (!SurfaceRootTestFile::Registered(name))
+            if (!SurfaceRootTestFile::Registered(name) && !SurfaceRootTestFile::BuiltInPhaseTwo(name))
                 mProbes[name] = std::make_unique<cProbeNetObject>(name.c_str(), parameters);
     }
     cSurfaceChannels* RootChannels() const { return mSurface->GetSurfaceChannels(); }
@@ -210,7 +264,13 @@ TEST_F(cSurfaceRootTest, RecallFiltersReachTheirOwners)
     cSurfaceSceneSafesOrRecallFilter scene;
     scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherRight] = true;
     scene.mMIDIStrip[3].mFlag[sMIDIStripSceneSafeRecallFilters::eMIDI] = true;
+    scene.mSurfacePreamp[2].mFlag[0] = true;
     mSurface->SetRecallFilters(scene);
+    // The surface's own mic preamps, one flag each.
+    cSurfaceMicPreDriver* micPre = mSurface->GetMicPreDriver();
+    ASSERT_NE(nullptr, micPre);
+    for (UBYTE i = 0; i < cSurfaceSceneSafesOrRecallFilter::kSurfacePreamps; ++i)
+        EXPECT_EQ(i == 2, micPre->GetAnalogueInput(i)->GetRecallFilter()) << int(i);
     cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
     EXPECT_TRUE(manager->GetBank(eBankLeft)->mRecallFilter);
     EXPECT_TRUE(manager->GetBank(eBankRight)->mRecallFilter);
@@ -442,4 +502,124 @@ TEST_F(cSurfaceRootTest, DamagedBlockResetsOnlyItsOwner)
     EXPECT_EQ(defaults, mSurface->GetMotorFaderUSBDrivers()[0]->GetCalibrationRecord(0));
     EXPECT_EQ(stored, mSurface->GetMotorFaderUSBDrivers()[1]->GetCalibrationRecord(0));
     EXPECT_EQ(eRotaryFunctionPan, mSurface->GetBankSwitcherManager()->GetRotaryFunction());
+}
+
+// The root with its own strip builder and every object it joins: per model and
+// configuration the strips and managers are there under their names, every
+// link is made (the builder goes idle with no error line) and teardown leaves
+// nothing registered.
+TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
+{
+    struct sConfiguration {
+        const char* mText;
+        sMixerConfigurationSettings mMixer;
+    };
+    const sConfiguration configurations[] = {
+        {"default", MakeMixerConfiguration(2, 1, 4, 1, 6, 3, eMainMixLR, 2, 2, 1)},
+        {"no sends or auxes", MakeMixerConfiguration(4, 0, 0, 0, 0, 0, eMainMixLR, 1, 0, 0)},
+        {"stereo sends and auxes", MakeMixerConfiguration(0, 0, 0, 3, 0, 5, eMainMixLRM, 1, 1, 1)},
+    };
+    const char* const managers[] = {
+        "Channel Mapper Discovery", "Surace Zero dB Input", "Control Surface Channel Selector Lite",
+        "Surface Processing Visibilty Actuator", "Surface Switch Manager", "Talkback Settings",
+        "Surface MIDI Manager", "Surface Corvex Status Manager", "Surface Stagebox Corvex Status Manager",
+        "Copy Paste Reset Manager", "Mix Assignments Copy Paste Reset Manager",
+        "Copy Paste Reset Switch Interpreter", "Surface AES Sample Rate", "Surface Analogue Input, Number 01",
+        "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01", "Surface Clock Source Sync",
+        "Surface PLL Locked", "Surface Word Clock Out Sync"};
+    for (int consoleID : {8, 9, 10}) {
+        for (const sConfiguration& configuration : configurations) {
+            SCOPED_TRACE(std::to_string(consoleID) + " " + configuration.mText);
+            if (mRackProbes.empty())
+                CreateProbes();
+            SetConsoleID(consoleID);
+            mRack.mMixer = configuration.mMixer;
+            const UINT before = gRegistryRouter->NameMap().GetCount();
+            mSurface = std::make_unique<cSurface>(&mApplication);
+            ProbeWhatThePanelLacks();
+            mSurface->InitialEnquiryComplete(mRack);
+            LinkAll(20000);
+            ASSERT_FALSE(gSystemBuilder->IsBusy());
+
+            for (const char* name : managers)
+                EXPECT_TRUE(SurfaceRootTestFile::Registered(name)) << name;
+            std::vector<std::string> strips;
+            char name[96];
+            auto expect = [&](const char* format, const char* text, int count) {
+                for (int n = 1; n <= count; ++n) {
+                    if (text)
+                        std::snprintf(name, sizeof(name), format, text, n);
+                    else
+                        std::snprintf(name, sizeof(name), format, n);
+                    strips.push_back(name);
+                }
+            };
+            const sMixerConfigurationSettings& mix = configuration.mMixer;
+            expect("Surface Strip, FX Send Mono Channel %02d", nullptr, mix.mNumberOfMonoFXSends);
+            expect("Surface Strip, FX Send Stereo Channel %02d", nullptr, mix.mNumberOfStereoFXSends);
+            expect("Surface Strip, Mix Channel %s %02d", "Mono Aux", mix.mNumberOfMonoAuxes);
+            expect("Surface Strip, Mix Channel %s %02d", "Stereo Aux", mix.mNumberOfStereoAuxes);
+            expect("Surface Strip, DCA Group %02d", nullptr, cSurfaceChannels::SlotCount(eDCAChannelStrip));
+            expect("Surface Strip, Mix Channel %s %02d", "Mono Wedge", 1);
+            expect("Surface Strip, Mix Channel %s %02d", "Stereo IEM", 1);
+            expect("Surface Strip, MIDI %02d", nullptr, cSurfaceChannels::kNumberOfMIDIStrips);
+            for (const std::string& strip : strips)
+                EXPECT_TRUE(SurfaceRootTestFile::Registered(strip)) << strip;
+            // The container found the strips it was given.
+            EXPECT_EQ(mix.mNumberOfMonoAuxes != 0, RootChannels()->GetChannel(eMonoAuxChannelStrip, 0) != nullptr);
+            EXPECT_NE(nullptr, RootChannels()->GetChannel(eMIDIChannelStrip, 31));
+            EXPECT_NE(nullptr, RootChannels()->GetChannel(eStereoIEMChannelStrip, 0));
+
+            Stop();
+            EXPECT_EQ(before, gRegistryRouter->NameMap().GetCount());
+            for (const char* manager : managers)
+                EXPECT_FALSE(SurfaceRootTestFile::Registered(manager)) << manager;
+            EXPECT_FALSE(SurfaceRootTestFile::Registered(strips.front()));
+        }
+    }
+    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+}
+
+// The input strips read the patch through the mirror the root built: a
+// repatch on the rack's channel mapper reaches what they read.
+TEST_F(cSurfaceRootTest, InputStripsReadThePatchThroughTheMirror)
+{
+    CreateProbes();
+    mSurface = std::make_unique<cSurface>(&mApplication);
+    ProbeWhatThePanelLacks();
+    mSurface->InitialEnquiryComplete(mRack);
+    LinkAll(20000);
+    const cPatchChannelSources* sources = mSurface->GetChannelSources();
+    ASSERT_NE(nullptr, sources);
+    EXPECT_EQ(sAudioSource(), sources->GetInputChannelSource(4));
+    const sAudioSource socket(eAudioSourceLocalSocket, 7);
+    mProbes["Channel Mapper"]->SetParameter(cChannelMapperDiscovery::M_INPUT_CHANNEL_SOURCES,
+                                            PatchTable(cChannelMapperBase::kInputChannels, {{4, socket}}), true);
+    LinkAll(20000);
+    EXPECT_EQ(socket, sources->GetInputChannelSource(4));
+    EXPECT_EQ(sAudioSource(), sources->GetInputChannelSource(5));
+}
+
+// An expander change reaches the surface through its status managers; only a
+// change of the surface's own link resets the surface mapper's expander trims.
+TEST_F(cSurfaceRootTest, ExpanderChangesReachTheSurfaceMapperOnlyForItsOwnLink)
+{
+    Start();
+    cSurfaceChannelMapper* mapper = mSurface->GetSurfaceChannelMapper();
+    ASSERT_NE(nullptr, mapper);
+    struct sCase {
+        cCorvexStatusManager* mManager;
+        bool mTrimsReset;
+    };
+    for (const sCase& c : {sCase{mSurface->GetStageBoxCorvexStatusManager(), false},
+                           sCase{mSurface->GetSurfaceCorvexStatusManager(), true}}) {
+        ASSERT_NE(nullptr, c.mManager);
+        SCOPED_TRACE(c.mManager->GetObjectName());
+        mapper->ClearCoefficientChanges();
+        cCorvexStatusApplication& application = *mSurface;
+        application.CorvexDeviceStatusChanging(c.mManager, 0);
+        application.CorvexDeviceStatusChanged(c.mManager, 0);
+        LinkAll(3000);
+        EXPECT_EQ(c.mTrimsReset, mapper->GetCoefficientsChanged());
+    }
 }

@@ -16,6 +16,9 @@ public:
     {
     }
 
+    // The surface builds the mirror after the strip container that reads
+    // through this adapter, so it is handed over once it exists.
+    void SetChannelMapperDiscovery(const cChannelMapperDiscovery* discovery) { mDiscovery = discovery; }
     sAudioSource GetInputChannelSource(UBYTE channel) const override;
     sAudioSource GetExternalAudioSourceFromMixNumber(UBYTE mix) const override;
     bool IsExpanderDeviceConnected(bool surface, UBYTE device) const override;

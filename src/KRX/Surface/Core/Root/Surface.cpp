@@ -8,7 +8,34 @@
 #include "KRX/KRXCommon/Scene/SurfaceSceneSafesOrRecallFilter.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceAESSampleRateSelectorDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceChannelMapperUSBDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceClockSourceSelectorDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceWordClockOutSelectorDriver.h"
+#include "KRX/Surface/Core/ChannelSelector/ChannelSelectorLite.h"
+#include "KRX/Surface/Core/ChannelSelector/ProcessingVisibilityRelay.h"
+#include "KRX/Surface/Core/CopyPaste/CopyPasteResetHelpers.h"
+#include "KRX/Surface/Core/CopyPaste/CopyPasteResetManager.h"
+#include "KRX/Surface/Core/CopyPaste/CopyPasteResetRackContext.h"
+#include "KRX/Surface/Core/CopyPaste/CopyPasteResetSwitchInterpreter.h"
+#include "KRX/Surface/Core/CopyPaste/MixAssignmentsCopyPasteResetManager.h"
+#include "KRX/Surface/Core/Hardware/SurfaceHSLinkStatusDriver.h"
+#include "KRX/Surface/Core/Hardware/SurfaceMacAddressManager.h"
+#include "KRX/Surface/Core/MIDI/SurfaceMIDIManager.h"
+#include "KRX/Surface/Core/Modes/SurfaceSwitchManager.h"
+#include "KRX/Surface/Core/Modes/TalkbackSettings.h"
+#include "KRX/Surface/Core/Panel/ProcessingSurfaceVisibilityActuator.h"
+#include "KRX/Surface/Core/Panel/ProcessingSurfaceVisibilityManager.h"
+#include "KRX/Surface/Core/Patch/CorvexPatchExpanderStatus.h"
+#include "KRX/Surface/Core/Patch/MarraChannelMapperDiscovery.h"
+#include "KRX/Surface/Core/Patch/PatchChannelSources.h"
+#include "KRX/Surface/Core/Patch/PatchOutputPatches.h"
 #include "KRX/Surface/Core/Colours/SurfaceStripColours.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "KRX/Surface/Core/Identity/SurfaceUserIdentification.h"
@@ -19,6 +46,7 @@
 #include "KRX/Surface/Core/Root/PreAmpOptionDiscovery.h"
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
+#include "KRX/Surface/Core/Root/SurfaceStripCreator.h"
 #include "KRX/Surface/Core/Scenes/KRXSurfaceSceneManager.h"
 #include "KRX/Surface/Core/Scenes/SceneSelectNetObject.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
@@ -42,6 +70,20 @@ constexpr const char* kMeteringRepeater = "Metering Repeater";
 constexpr const char* kSurfaceSceneManager = "Surface Scene Manager";
 constexpr int kMIDIStrips = 32;
 constexpr const char* kChannelMapper = "Channel Mapper";
+constexpr const char* kSelector = cChannelSelectorLite::kObjectName;
+
+// The rotaries of the four parametric EQ bands, low to high.
+struct sSurfacePEQBand {
+    const char* mFreq;
+    const char* mWidth;
+    const char* mGain;
+};
+constexpr sSurfacePEQBand kPEQBands[] = {
+    {"Control Surface PEQ LF Freq Rotary", "Control Surface PEQ LF Width Rotary", "Control Surface PEQ LF Gain Rotary"},
+    {"Control Surface PEQ LM Freq Rotary", "Control Surface PEQ LM Width Rotary", "Control Surface PEQ LM Gain Rotary"},
+    {"Control Surface PEQ HM Freq Rotary", "Control Surface PEQ HM Width Rotary", "Control Surface PEQ HM Gain Rotary"},
+    {"Control Surface PEQ HF Freq Rotary", "Control Surface PEQ HF Width Rotary", "Control Surface PEQ HF Gain Rotary"},
+};
 
 // The strip display boards, left to right as the banks number their strips.
 const std::vector<UBYTE>& DisplayBoardAddresses(eUnitType unitType)
@@ -95,11 +137,21 @@ void cSurface::BuildPhaseOne()
     // Low while the surface is built, high once it is complete.
     mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
     mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioBoard->GetVersion());
-    // Here, on the digital-audio board: MAC address manager, HS link status
-    // driver, "Surface Option Card Discovery"; "Surface Corvex Status
-    // Manager"; surface channel mapper, AES sample-rate, mic pre and digital
-    // input drivers; the expander driver and its device, input and output
-    // drivers; "Surface Stagebox Corvex Status Manager".
+    mMacAddressManager = std::make_unique<cSurfaceMacAddressManager>(mDigitalAudioBoard.get());
+    mHSLinkStatusDriver = std::make_unique<cSurfaceHSLinkStatusDriver>(mDigitalAudioBoard.get());
+    // Here: "Surface Option Card Discovery", whose link mask byte the HS link
+    // status driver takes.
+    // The surface itself hears of expander changes: it passes them on to the
+    // objects it owns.
+    mSurfaceCorvexStatus = std::make_unique<cCorvexStatusManager>(this, "Surface Corvex Status Manager");
+    mChannelMapperDriver = std::make_unique<cSurfaceChannelMapperUSBDriver>(mDigitalAudioBoard.get(), *mStorage,
+                                                                            mSurfaceCorvexStatus.get());
+    mAESSampleRateDriver = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(mDigitalAudioBoard.get(), *mStorage);
+    mMicPreDriver = std::make_unique<cSurfaceMicPreDriver>(mDigitalAudioBoard.get(), *mStorage,
+                                                           mChannelMapperDriver->GetMapper());
+    mDigitalInputDriver = std::make_unique<cSurfaceDigitalInputDriver>(mMicPreDriver.get(), *mStorage);
+    // Here: the expander driver and its device, input and output drivers.
+    mStageBoxCorvexStatus = std::make_unique<cCorvexStatusManager>(this, "Surface Stagebox Corvex Status Manager");
 
     if (!OpenBoard(mMotorFaderLeft, "/dev/qz_motor_left", eBootMotorFaderLeft))
         return;
@@ -120,7 +172,8 @@ void cSurface::BuildPhaseOne()
     mMotorFaderDriverRight =
         std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, mMotorFaderRight.get(), *mStorage, eBankRight);
     mSwitchLEDDriver = std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, mProcessingBoard.get(), mApplication);
-    // Here: "Talkback Settings", on the key-and-LED driver.
+    mTalkbackSettings =
+        std::make_unique<cTalkbackSettings>(cTalkbackSettings::kObjectName, mSwitchLEDDriver.get(), *mStorage);
     mRotaryDriver =
         std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, mProcessingBoard.get(), mSwitchLEDDriver.get());
     // One display board per four strips.
@@ -140,7 +193,8 @@ void cSurface::BuildPhaseOne()
     mSceneManager =
         std::make_unique<cKRXSurfaceSceneManager>(SurfaceFile::kSurfaceSceneManager, this, mSceneStorage.get());
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
-    // Here: "Surface MIDI Manager" and the USB audio driver.
+    mSurfaceMIDIManager = std::make_unique<cSurfaceMIDIManager>();
+    mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(mDigitalAudioBoard.get());
 
     CreateAssignments();
     // Here: the home key manager.
@@ -152,24 +206,54 @@ cSurface::~cSurface()
     // In this order; the objects still to be written take their places in it.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
+    mUSBAudioDriver.reset();
+    mClockSourceDriver.reset();
+    mWordClockOutDriver.reset();
+    mAESSampleRateDriver.reset();
+    mSurfaceMIDIManager.reset();
     mSceneSafeManager.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
+    mSurfaceCorvexStatus.reset();
+    mStageBoxCorvexStatus.reset();
     mCustomMetering.reset();
     mPreferences.reset();
     mSouthSettingsConfig.reset();
     mSouthProcessingConfig.reset();
     mQuickNames.reset();
     mShowFileManager.reset();
+    // The strips and the selector still hold the mirror until they go: they
+    // read the patch through the adapters, which are cut loose first.
+    if (mChannelSources)
+        mChannelSources->SetChannelMapperDiscovery(nullptr);
+    if (mOutputPatches)
+        mOutputPatches->SetChannelMapperDiscovery(nullptr);
+    if (mOwnStripBuilder)
+        mOwnStripBuilder->SetChannelMapperDiscovery(nullptr);
+    if (mChannelMapperDiscovery)
+        mChannelMapperDiscovery->SetChannelSelector(nullptr);
+    mChannelMapperDiscovery.reset();
     mMotorFaderDriverLeft.reset();
     mMotorFaderDriverMid.reset();
     mMotorFaderDriverRight.reset();
     mIdentification.reset();
+    mChannelSelector.reset();
+    mVisibilityRelay.reset();
+    mVisibilityManager.reset();
+    mVisibilityActuator.reset();
     mPreAmpOptionDiscovery.reset();
+    // The mix assignments manager holds the container, which goes with the banks.
+    mMixAssignmentsCopyPasteResetManager.reset();
     mSurfaceChannels = nullptr;
     mBankSwitcherManager.reset();
+    mOwnStripBuilder.reset();
     mRotaryDriver.reset();
+    mTalkbackSettings.reset();
     mSwitchLEDDriver.reset();
+    // The mic pre and digital input drivers use the mapper the mapper driver owns.
+    mDigitalInputDriver.reset();
+    mMicPreDriver.reset();
+    mChannelMapperDriver.reset();
     mStripDisplays.clear();
     mDisplayDrivers.clear();
     // After the banks and drivers that were built from the hardware
@@ -177,6 +261,8 @@ cSurface::~cSurface()
     mHardwareDiscovery.reset();
     mLEDBrightness.reset();
     mProcessingBoard.reset();
+    mHSLinkStatusDriver.reset();
+    mMacAddressManager.reset();
     mDigitalAudioBoard.reset();
     mUserIdentification.reset();
     mMotorFaderLeft.reset();
@@ -185,6 +271,17 @@ cSurface::~cSurface()
     mMIDIStripNameColourManager.reset();
     mFaderCalibration.reset();
     mSceneSelect.reset();
+    mCopyPasteResetManager.reset();
+    mCopyPasteSwitchInterpreter.reset();
+    if (mCopyPasteContext) {
+        cCopyPasteResetHelpers::DeleteInstance();
+        mCopyPasteContext.reset();
+    }
+    mSwitchManager.reset();
+    mChannelSources.reset();
+    mOutputPatches.reset();
+    mSurfaceExpanderStatus.reset();
+    mStageBoxExpanderStatus.reset();
     mOwnRack.reset();
     // Last, so every owner has written its state before the image is flushed.
     mStorage.reset();
@@ -207,6 +304,11 @@ void cSurface::CreateShowFileManager()
 eUnitType cSurface::GetUnitType() const
 {
     return mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : eUnitType(0);
+}
+
+cSurfaceChannelMapper* cSurface::GetSurfaceChannelMapper() const
+{
+    return mChannelMapperDriver ? mChannelMapperDriver->GetMapper() : nullptr;
 }
 
 std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers()
@@ -285,20 +387,61 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     mUserIdentification->Init();
     mMixerConfiguration = rack.GetMixerConfiguration();
     mInputConfiguration = rack.GetInputConfiguration();
-    // Here: the stage-box expander status manager's links.
+    char path[sParameterLinkingCommand::kPathSize];
+    if (mStageBoxCorvexStatus) {
+        std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), "Stagebox Corvex NetObject");
+        mStageBoxCorvexStatus->CreateAssignments(path);
+    }
+    // The views of the patch the strips read: the mirror joins below, before
+    // any strip that reads it is made.
+    mSurfaceExpanderStatus = std::make_unique<cCorvexPatchExpanderStatus>(mSurfaceCorvexStatus.get());
+    mStageBoxExpanderStatus = std::make_unique<cCorvexPatchExpanderStatus>(mStageBoxCorvexStatus.get());
+    mChannelSources = std::make_unique<cPatchChannelSources>(nullptr, mSurfaceExpanderStatus.get(),
+                                                             mStageBoxExpanderStatus.get());
+    mOutputPatches = std::make_unique<cPatchOutputPatches>();
+    mOwnStripBuilder = std::make_unique<cSurfaceStripCreator>(mRack, mOutputPatches.get(), mSurfaceExpanderStatus.get(),
+                                                              mStageBoxExpanderStatus.get());
     mBankSwitcherManager =
         std::make_unique<cBankSwitcherManager>(mRack, mHardwareDiscovery.get(), mSwitchLEDDriver.get(), mStripDisplays.data(),
                                                this, this, *mStorage);
-    // Here: "Channel Mapper Discovery", given to the manager's start below.
-    mBankSwitcherManager->InitialEnquiryComplete(nullptr);
+    mChannelMapperDiscovery = std::make_unique<cMarraChannelMapperDiscovery>(
+        cMarraChannelMapperDiscovery::kObjectName, mRack, mSurfaceExpanderStatus.get(), mStageBoxExpanderStatus.get(),
+        mBankSwitcherManager.get());
+    mChannelSources->SetChannelMapperDiscovery(mChannelMapperDiscovery.get());
+    mOutputPatches->SetChannelMapperDiscovery(mChannelMapperDiscovery.get());
+    mOwnStripBuilder->SetChannelMapperDiscovery(mChannelMapperDiscovery.get());
+    mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(RackPrefix(), this);
-    // Here: "Surface Switch Manager", "Control Surface Channel Selector Lite"
-    // and the surface clock drivers with "Surface Word Clock BNC controller".
+    mSwitchManager = std::make_unique<cSurfaceSwitchManager>(cSurfaceSwitchManager::kObjectName);
+    // The selector shows and hides the processing section's controls through
+    // the visibility manager as the selected channel changes.
+    mVisibilityActuator = std::make_unique<cProcessingSurfaceVisibilityActuator>(mSwitchLEDDriver.get(), mRotaryDriver.get());
+    mVisibilityManager = std::make_unique<cProcessingSurfaceVisibilityManager>(
+        mVisibilityActuator.get(), mChannelSources.get(), mPreAmpOptionDiscovery.get(), mApplication);
+    mVisibilityRelay = std::make_unique<cProcessingVisibilityRelay>(*mVisibilityManager);
+    mChannelSelector = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::kObjectName, mRack,
+                                                              mChannelMapperDiscovery.get(), mVisibilityRelay.get(),
+                                                              mSurfaceExpanderStatus.get());
+    mChannelMapperDiscovery->SetChannelSelector(mChannelSelector.get());
+    // The clocks follow the rack's settings.
+    if (mDigitalAudioBoard) {
+        mClockSourceDriver = std::make_unique<cSurfaceClockSourceSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
+        mWordClockOutDriver =
+            std::make_unique<cSurfaceWordClockOutSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
+    }
+    // Here: "Surface Word Clock BNC controller".
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
-    // Here: the soft control manager; copy, paste and reset.
+    // Here: the soft control manager.
+    mCopyPasteContext = std::make_unique<cCopyPasteResetRackContext>(
+        mStageBox, mChannelMapperDiscovery.get(), mSurfaceCorvexStatus.get(), mStageBoxCorvexStatus.get());
+    cCopyPasteResetHelpers::Instance()->SetHelpers(mCopyPasteContext.get());
+    mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>(cCopyPasteResetHelpers::Instance(), mApplication);
+    mMixAssignmentsCopyPasteResetManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
+        mBankSwitcherManager.get(), mSurfaceChannels, mRack, mInputConfiguration.mIPStereoConfiguration);
+    mCopyPasteSwitchInterpreter = std::make_unique<cCopyPasteResetSwitchInterpreter>(mHardwareDiscovery.get());
     mFaderCalibration = std::make_unique<cFaderCalibrationManager>(this);
     mCustomMetering = std::make_unique<cCustomMeteringManager>();
     mPreferences = std::make_unique<cPreferencesManager>();
@@ -312,8 +455,9 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
 
 void cSurface::CreateBankSwitcherAssignments()
 {
-    // The links to "Control Surface Channel Selector Lite" (0x1073 and 0x1074
-    // to the manager's 0x1005 and 0x100B) join when the selector is built.
+    using namespace SurfaceFile;
+    CreateAssignmentsUtility(kSelector, 0x1073, kBankSwitcherManager, 0x1005, true, 0, 1);
+    CreateAssignmentsUtility(kSelector, 0x1074, kBankSwitcherManager, 0x100B, false, 0, 0);
 }
 
 void cSurface::CreateMeteringAssignments()
@@ -356,24 +500,68 @@ void cSurface::LinkMonoMeter(UBYTE remove)
 
 void cSurface::CreateStageBoxAssignments()
 {
+    using namespace SurfaceFile;
     char path[sParameterLinkingCommand::kPathSize];
-    // The PAFL clear link and the preamp and PEQ links join with the channel
-    // selector; the MIDI manager's with "Surface MIDI Manager".
-    std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), SurfaceFile::kChannelMapper);
+    CreateAssignmentsUtility("Control Surface PAFL Clear Switch", 0x1000, kSelector, 0x1079, false, 0, 0);
+    std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), kChannelMapper);
     CreateAssignmentsUtility(path, 0x105C, "Control Surface Talk Switch", 0x1000, true, 0, 1);
     CreateAssignmentsUtility(path, 0x105E, "Control Surface Talk Active LED", 0x1000, true, 0, 1);
+    CreatePreAmpAssignments();
+    CreatePEQAssignments();
+    CreateAssignmentsUtility(kSelector, 0x103B, "Control Surface PEQ In Switch", 0x1000, true, 0, 1);
+    CreateAssignmentsUtility(cSurfaceSwitchManager::kObjectName, 0x1001, kSelector, 0x100C, false, 0, 0);
     std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), "StageBox Scene Manager");
-    CreateAssignmentsUtility(path, 0x1000, SurfaceFile::kSurfaceSceneManager, 0x1000, true, 0, 0);
-    CreateAssignmentsUtility(path, 0x1002, SurfaceFile::kSurfaceSceneManager, 0x1002, false, 0, 0);
+    CreateAssignmentsUtility(path, 0x1000, kSurfaceSceneManager, 0x1000, true, 0, 0);
+    CreateAssignmentsUtility(path, 0x1002, kSurfaceSceneManager, 0x1002, false, 0, 0);
+    if (mSurfaceMIDIManager) {
+        std::snprintf(path, sizeof(path), "%s%s", RackPrefix(), "MIDI Manager");
+        CreateAssignmentsUtility(path, 0x1001, cSurfaceMIDIManager::kObjectName, 0x1001, true, 0, 0);
+        CreateAssignmentsUtility(path, 0x1002, cSurfaceMIDIManager::kObjectName, 0x1002, true, 0, 0);
+    }
+}
+
+void cSurface::CreatePreAmpAssignments()
+{
+    struct sPreAmpLink {
+        UWORD mSelectorParameter;
+        const char* mControl;
+    };
+    static const sPreAmpLink kLinks[] = {
+        {0x1009, "Control Surface 48V Switch"},      {0x100A, "Control Surface Pad Switch"},
+        {0x1007, "Control Surface Preamp Gain Rotary"}, {0x1008, "Control Surface Preamp Trim Rotary"},
+        {0x1002, "Control Surface HPF Rotary"},      {0x1005, "Control Surface LPF Rotary"},
+        {0x1003, "Control Surface HPF In Switch"},   {0x1006, "Control Surface LPF In Switch"},
+        {0x100B, "Control Surface Polarity Switch"},
+    };
+    for (const sPreAmpLink& link : kLinks)
+        CreateAssignmentsUtility(SurfaceFile::kSelector, link.mSelectorParameter, link.mControl, 0x1000, true, 0, 1);
+}
+
+void cSurface::CreatePEQAssignments()
+{
+    UBYTE band = 0;
+    for (const SurfaceFile::sSurfacePEQBand& rotaries : SurfaceFile::kPEQBands)
+        CreateParametricEQBandAssignemnts(rotaries.mFreq, rotaries.mWidth, rotaries.mGain, band++);
+}
+
+void cSurface::CreateParametricEQBandAssignemnts(const char* freqRotary, const char* widthRotary,
+                                                 const char* gainRotary, UBYTE band)
+{
+    const UWORD offset = UWORD(5 * band);
+    CreateAssignmentsUtility(SurfaceFile::kSelector, UWORD(0x1027 + offset), widthRotary, 0x1000, true, 0, 1);
+    CreateAssignmentsUtility(SurfaceFile::kSelector, UWORD(0x102A + offset), freqRotary, 0x1002, false, 0, 1);
+    CreateAssignmentsUtility(SurfaceFile::kSelector, UWORD(0x1028 + offset), freqRotary, 0x1000, true, 0, 1);
+    CreateAssignmentsUtility(SurfaceFile::kSelector, UWORD(0x1029 + offset), gainRotary, 0x1000, true, 0, 1);
 }
 
 std::unique_ptr<cSurfaceChannelsInterface> cSurface::CreateSurfaceChannels(cBankSwitcherManager* manager,
                                                                            cNonVolatileStorageManager& storage,
                                                                            UBYTE paflNumber)
 {
-    // No patch mirror yet: inputs read unpatched until the channel mapper
-    // discovery is built.
-    auto channels = std::make_unique<cSurfaceChannels>(manager, mRack, storage, paflNumber, nullptr, mStripBuilder);
+    // The patch reads unpatched until the channel mapper discovery is built,
+    // which happens before the strips that read it are made.
+    cSurfaceStripBuilder* builder = mStripBuilder ? mStripBuilder : mOwnStripBuilder.get();
+    auto channels = std::make_unique<cSurfaceChannels>(manager, mRack, storage, paflNumber, mChannelSources.get(), builder);
     mSurfaceChannels = channels.get();
     return channels;
 }
@@ -399,10 +587,18 @@ void cSurface::PermissionBlocked()
 void cSurface::NewMixerConfiguration(bool fromShowRecall, bool changed)
 {
     if (changed) {
+        // The mirror first: the selector reads its new mapping while it
+        // removes the old links.
+        if (mChannelMapperDiscovery)
+            mChannelMapperDiscovery->NewMixerConfiguration();
         if (mBankSwitcherManager)
             mBankSwitcherManager->NewMixerConfiguration(fromShowRecall);
-        // Here, in order: the channel selector, soft controls, copy, paste
-        // and reset, and the remote controllers.
+        if (mChannelSelector)
+            mChannelSelector->NewMixerConfiguration();
+        // Here: the soft controls.
+        if (mCopyPasteResetManager)
+            mCopyPasteResetManager->NewMixerConfiguration();
+        // Here: the remote controllers.
         // The old links are removed under the parameters they were made with.
         if (mRack) {
             LinkMonoMeter(255);
@@ -420,8 +616,18 @@ void cSurface::NewInputConfiguration()
 {
     if (mBankSwitcherManager)
         mBankSwitcherManager->NewInputConfiguration();
+    if (mChannelMapperDiscovery)
+        mChannelMapperDiscovery->NewInputStereoConfiguration();
+    if (mChannelSelector)
+        mChannelSelector->NewInputStereoConfiguration();
     if (mRack)
         mInputConfiguration = mRack->GetInputConfiguration();
+    // Here: the soft controls.
+    if (mCopyPasteResetManager)
+        mCopyPasteResetManager->NewInputConfiguration();
+    if (mMixAssignmentsCopyPasteResetManager)
+        mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(mInputConfiguration.mIPStereoConfiguration);
+    // Here: the remote controllers.
     if (mShowFileManager)
         mShowFileManager->NewInputConfiguration();
 }
@@ -432,9 +638,31 @@ void cSurface::ShowRecallEnded()
         mBankSwitcherManager->ShowRecallEnded();
 }
 
-void cSurface::NewInputPreAmpOption(UBYTE)
+void cSurface::NewInputPreAmpOption(UBYTE input)
 {
-    // Goes to the channel selector once it is built.
+    if (mChannelSelector)
+        mChannelSelector->NewInputPreAmpOption(input);
+}
+
+void cSurface::CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE)
+{
+    const bool surface = manager == mSurfaceCorvexStatus.get();
+    if (mChannelSelector)
+        mChannelSelector->CorvexDeviceStatusChanging(surface);
+    if (mSurfaceChannels)
+        mSurfaceChannels->CorvexDeviceStatusChanging(surface);
+}
+
+void cSurface::CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE)
+{
+    const bool surface = manager == mSurfaceCorvexStatus.get();
+    if (mChannelSelector)
+        mChannelSelector->CorvexDeviceStatusChanged(surface);
+    if (mSurfaceChannels)
+        mSurfaceChannels->CorvexDeviceStatusChanged(surface);
+    if (surface && mChannelMapperDriver && mChannelMapperDriver->GetMapper())
+        mChannelMapperDriver->GetMapper()->CorvexDeviceStatusChanged();
+    // Here, for the surface's own link: the expander analogue input driver.
 }
 
 void cSurface::UserChanged()
@@ -443,6 +671,8 @@ void cSurface::UserChanged()
         mSurfaceChannels->RotaryFunctionChange();
     if (mBankSwitcherManager && !GetCurrentUserPermission(eUserPermissions(19)))
         mBankSwitcherManager->CancelFlipFaderGEQ();
+    if (mChannelSelector)
+        mChannelSelector->NewUserPermissions();
 }
 
 void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
@@ -456,6 +686,9 @@ void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
     if (mLEDBrightness)
         mLEDBrightness->SetRecallFilter(
             filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eSurfaceIllumination]);
+    if (mMicPreDriver)
+        for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::kSurfacePreamps; ++i)
+            mMicPreDriver->SetRecallFilter(UBYTE(i), filter.mSurfacePreamp[i].mFlag[0]);
     if (mMIDIStripNameColourManager)
         for (int i = 0; i < SurfaceFile::kMIDIStrips; ++i)
             mMIDIStripNameColourManager->SetChannelRecallFilter(

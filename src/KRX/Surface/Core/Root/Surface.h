@@ -7,11 +7,12 @@
 // managers and the links to the rack. Owns everything it creates; the storage
 // image goes last, so every owner has written its state before it is flushed.
 //
-// Objects of boards and managers still to be written (talkback settings;
-// expander link and option cards; audio I/O and clocks; channel mapper
-// discovery and channel selector; soft controls; copy, paste and reset) take
-// their places in the construction lists marked in Surface.cpp when they land.
+// Objects of boards and managers still to be written (the surface's own
+// expander link and option cards; soft controls; the remaining audio I/O)
+// take their places in the construction lists marked in Surface.cpp when
+// they land.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+#include "KRX/KRXCommon/Expanders/CorvexStatusApplication.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/Surface/Core/Panel/FaderCalibrationManager.h"
@@ -25,6 +26,33 @@
 #include <vector>
 
 class cBankSwitcherManager;
+class cChannelSelectorLite;
+class cCopyPasteResetManager;
+class cCopyPasteResetRackContext;
+class cCopyPasteResetSwitchInterpreter;
+class cCorvexPatchExpanderStatus;
+class cCorvexStatusManager;
+class cMarraChannelMapperDiscovery;
+class cMixAssignmentsCopyPasteResetManager;
+class cPatchChannelSources;
+class cPatchOutputPatches;
+class cProcessingSurfaceVisibilityActuator;
+class cProcessingSurfaceVisibilityManager;
+class cProcessingVisibilityRelay;
+class cSurfaceAESSampleRateSelectorDriver;
+class cSurfaceChannelMapper;
+class cSurfaceClockSourceSelectorDriver;
+class cSurfaceWordClockOutSelectorDriver;
+class cSurfaceChannelMapperUSBDriver;
+class cSurfaceDigitalInputDriver;
+class cSurfaceHSLinkStatusDriver;
+class cSurfaceMicPreDriver;
+class cSurfaceUSBAudioDriver;
+class cSurfaceMacAddressManager;
+class cSurfaceMIDIManager;
+class cSurfaceStripCreator;
+class cSurfaceSwitchManager;
+class cTalkbackSettings;
 class cCustomMeteringManager;
 class cDisplayADriver;
 class cKRXSceneStorageManager;
@@ -59,7 +87,8 @@ class cSurface : public cSurfaceRootServices,
                  public cShowSurfaceInterface,
                  public cSurfaceStripsFactory,
                  public cStripPermissions,
-                 public cFaderCalibrationHost
+                 public cFaderCalibrationHost,
+                 public cCorvexStatusApplication
 {
 public:
     // Why the boards could not all be opened; 0 when they were.
@@ -91,6 +120,10 @@ public:
     void LoadOfflineCorvexDevice(UBYTE) override {}
     cShowRecallSceneInterface* GetSceneManagerIntermediate() override { return nullptr; }
     void ShowRecallEnded() override;
+    // Around every change of an expander link's devices; `manager` tells the
+    // surface's own link from the mix rack's.
+    void CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE port) override;
+    void CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE port) override;
     void CreateShowFileManager();
     void CreateAssignments();
     void TickEvent();
@@ -103,7 +136,8 @@ public:
     std::unique_ptr<cSurfaceChannelColoursInterface> CreateChannelColours(cBankSwitcherManager* manager) override;
     bool GetCurrentUserPermission(eUserPermissions permission) override;
     void PermissionBlocked() override;
-    // The strip types built outside the container register here.
+    // Replaces the surface's own builder of the strips made outside the
+    // container (before the second phase); none restores it.
     void SetStripBuilder(cSurfaceStripBuilder* builder) { mStripBuilder = builder; }
 
     cNonVolatileStorageManager* GetStorageManager() const { return mStorage.get(); }
@@ -126,11 +160,30 @@ public:
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
     bool IsPhaseTwoBuilt() const { return mBankSwitcherManager != nullptr; }
+    cCorvexStatusManager* GetSurfaceCorvexStatusManager() const { return mSurfaceCorvexStatus.get(); }
+    cCorvexStatusManager* GetStageBoxCorvexStatusManager() const { return mStageBoxCorvexStatus.get(); }
+    cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
+    cSurfaceMIDIManager* GetSurfaceMIDIManager() const { return mSurfaceMIDIManager.get(); }
+    cSurfaceMicPreDriver* GetMicPreDriver() const { return mMicPreDriver.get(); }
+    cSurfaceChannelMapper* GetSurfaceChannelMapper() const;
+    cMarraChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
+    cChannelSelectorLite* GetChannelSelector() const { return mChannelSelector.get(); }
+    cSurfaceSwitchManager* GetSurfaceSwitchManager() const { return mSwitchManager.get(); }
+    cCopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager.get(); }
+    cMixAssignmentsCopyPasteResetManager* GetMixAssignmentsCopyPasteResetManager() const
+    {
+        return mMixAssignmentsCopyPasteResetManager.get();
+    }
+    const cPatchChannelSources* GetChannelSources() const { return mChannelSources.get(); }
 
     // Link groups of phase 2.
     void CreateBankSwitcherAssignments();
     void CreateMeteringAssignments();
     void CreateStageBoxAssignments();
+    void CreatePreAmpAssignments();
+    void CreatePEQAssignments();
+    void CreateParametricEQBandAssignemnts(const char* freqRotary, const char* widthRotary, const char* gainRotary,
+                                          UBYTE band);
     // Links the mono main meter and its peak LED for the held configuration;
     // a nonzero `remove` takes those links away again.
     void LinkMonoMeter(UBYTE remove);
@@ -159,6 +212,20 @@ private:
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
     std::unique_ptr<cSurfaceIdentification> mIdentification;
     std::unique_ptr<cUSBManager> mDigitalAudioBoard;
+    std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
+    std::unique_ptr<cSurfaceHSLinkStatusDriver> mHSLinkStatusDriver;
+    std::unique_ptr<cCorvexStatusManager> mSurfaceCorvexStatus;
+    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
+    std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRateDriver;
+    std::unique_ptr<cSurfaceMicPreDriver> mMicPreDriver;
+    std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputDriver;
+    std::unique_ptr<cCorvexStatusManager> mStageBoxCorvexStatus;
+    // What the patch mirror, the strips and the selector read of the two
+    // expander links and of the patch; the mirror joins in phase 2.
+    std::unique_ptr<cCorvexPatchExpanderStatus> mSurfaceExpanderStatus;
+    std::unique_ptr<cCorvexPatchExpanderStatus> mStageBoxExpanderStatus;
+    std::unique_ptr<cPatchChannelSources> mChannelSources;
+    std::unique_ptr<cPatchOutputPatches> mOutputPatches;
     std::unique_ptr<cUSBManager> mMotorFaderLeft;
     std::unique_ptr<cUSBManager> mMotorFaderMid;
     std::unique_ptr<cUSBManager> mMotorFaderRight;
@@ -166,6 +233,7 @@ private:
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDriverMid;
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDriverRight;
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+    std::unique_ptr<cTalkbackSettings> mTalkbackSettings;
     std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
     std::vector<std::unique_ptr<cDisplayADriver>> mDisplayDrivers;
     // The same displays as the banks see them.
@@ -175,13 +243,28 @@ private:
     std::unique_ptr<cKRXSceneStorageManager> mSceneStorage;
     std::unique_ptr<cKRXSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
+    std::unique_ptr<cSurfaceMIDIManager> mSurfaceMIDIManager;
+    std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
 
     // Phase 2, in construction order.
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
     std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
+    std::unique_ptr<cSurfaceStripCreator> mOwnStripBuilder;
     cSurfaceChannels* mSurfaceChannels = nullptr; // owned by the bank switcher manager
+    std::unique_ptr<cMarraChannelMapperDiscovery> mChannelMapperDiscovery;
     std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptionDiscovery;
+    std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
+    std::unique_ptr<cProcessingSurfaceVisibilityActuator> mVisibilityActuator;
+    std::unique_ptr<cProcessingSurfaceVisibilityManager> mVisibilityManager;
+    std::unique_ptr<cProcessingVisibilityRelay> mVisibilityRelay;
+    std::unique_ptr<cChannelSelectorLite> mChannelSelector;
+    std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSourceDriver;
+    std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOutDriver;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
+    std::unique_ptr<cCopyPasteResetRackContext> mCopyPasteContext;
+    std::unique_ptr<cCopyPasteResetManager> mCopyPasteResetManager;
+    std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mMixAssignmentsCopyPasteResetManager;
+    std::unique_ptr<cCopyPasteResetSwitchInterpreter> mCopyPasteSwitchInterpreter;
     std::unique_ptr<cFaderCalibrationManager> mFaderCalibration;
     std::unique_ptr<cCustomMeteringManager> mCustomMetering;
     std::unique_ptr<cPreferencesManager> mPreferences;
