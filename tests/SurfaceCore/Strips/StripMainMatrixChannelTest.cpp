@@ -105,6 +105,23 @@ TEST_F(StripMainMatrixChannelTest, MainKeys)
     mMain->ToggleOn(nullptr);
     EXPECT_FALSE(mMain->GetMainAssign());
     mMain->TogglePre(); // types 1 to 8: nothing
+    // A DCA needs permission 28, a wedge 27.
+    mMain->SelectMixChannel(eDCAChannelStrip, 4, 4);
+    mPermissions.mDenied.insert(28);
+    mMain->ToggleOn(nullptr);
+    EXPECT_FALSE(mMain->GetDCAAssign(4));
+    EXPECT_EQ(1, mPermissions.mBlocked);
+    mMain->SelectMixChannel(eMonoWedgeChannelStrip, 0, 0);
+    mMain->ToggleOn(nullptr);
+    EXPECT_TRUE(mMain->GetWedgeAssign());
+    mPermissions.mDenied = {27};
+    mMain->ToggleOn(nullptr);
+    EXPECT_TRUE(mMain->GetWedgeAssign());
+    EXPECT_EQ(2, mPermissions.mBlocked);
+    mPermissions.mDenied.clear();
+    mMain->SelectMixChannel(eDCAChannelStrip, 4, 4);
+    mMain->ToggleOn(nullptr);
+    EXPECT_TRUE(mMain->GetDCAAssign(4));
     mMain->SelectMixChannel(eNoChannelStrip, 0, 0);
     ExpectError("Invalid Current Mix Type");
     mMain->TogglePre();

@@ -38,7 +38,7 @@ cStripGroupChannel::cStripGroupChannel(const char* name, sStripConfig config, cB
                                        cStripRackContext* rack, cChannelMapperDiscovery* discovery,
                                        const cPatchExpanderStatus* surfaceExpanders,
                                        const cPatchExpanderStatus* rackExpanders)
-    : cMixStrip(name, kNumberOfParameters, StripGroupChannelFile::GroupConfig(config, rack), manager, rack,
+    : cMixStripKeys(name, kNumberOfParameters, StripGroupChannelFile::GroupConfig(config, rack), manager, rack,
                 discovery, surfaceExpanders, rackExpanders)
 {
     mStereo = mConfig.mType == eStereoGroupChannelStrip;
@@ -292,24 +292,10 @@ void cStripGroupChannel::ShowKeysAndFader(cChannelListener* listener)
         DecideFader(true);
     else
         mFaderFollowsMainLevel = true;
-    const UWORD fader = mFaderFollowsMainLevel ? mMainLevel : mAuxGain[i];
-    if (listener) {
-        listener->SetMixChannelIcon(eChannelStripType(icon));
-        listener->SetOnIcon(on);
-        listener->SetMixAssignMode(onMode);
-        listener->SetFader(fader);
-        listener->SetPreIcon(pre);
-        listener->SetPrePostMode(preMode);
-        if (sendOnFader)
-            listener->SetSORRotary(mAuxGain[i]);
-        return;
-    }
-    UpdateListenersMixChannelIcon(eChannelStripType(icon));
-    UpdateListenersOnIcon(on);
-    UpdateListenersMixAssignMode(onMode);
-    UpdateListenersFader(nullptr, fader);
-    UpdateListenersPreIcon(pre);
-    UpdateListenersPrePostMode(preMode);
+    ShowKeys(listener, {eChannelStripType(icon), on, onMode, pre, preMode,
+                        mFaderFollowsMainLevel ? mMainLevel : mAuxGain[i]});
+    if (listener && sendOnFader)
+        listener->SetSORRotary(mAuxGain[i]);
 }
 
 void cStripGroupChannel::Connect(cChannelListener* listener)
@@ -500,19 +486,7 @@ void cStripGroupChannel::ToggleOn(cChannelListener* listener)
         if (HasPermission(eUP_ChannelRouting))
             ToggleMatrixOn();
         break;
-    case eDCAChannelStrip:
-        if (HasPermission(eUP_DCAAssignments))
-            ToggleDCAOn();
-        break;
-    case eMonoWedgeChannelStrip:
-        if (HasPermission(eUP_ChannelRouting))
-            ToggleWedgeOn();
-        break;
-    case eStereoIEMChannelStrip:
-        if (HasPermission(eUP_ChannelRouting))
-            ToggleIEMOn();
-        break;
-    default: break;
+    default: ToggleOutputAssignOn(); break;
     }
 }
 

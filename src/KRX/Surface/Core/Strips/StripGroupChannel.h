@@ -3,9 +3,9 @@
 // keeps which inputs and FX returns feed the group, its sends to the auxes
 // and FX sends and its main-mix settings; while the group is itself the
 // current mix its on key feeds every input and return into it, or none.
-#include "KRX/Surface/Core/Strips/MixStrip.h"
+#include "KRX/Surface/Core/Strips/MixStripKeys.h"
 
-class cStripGroupChannel : public cMixStrip
+class cStripGroupChannel : public cMixStripKeys
 {
 public:
     static constexpr UWORD kNumberOfParameters = 726; // 0x1000 to 0x12D5

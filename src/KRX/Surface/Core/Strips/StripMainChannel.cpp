@@ -35,7 +35,7 @@ cStripMainChannel::cStripMainChannel(const char* name, sStripConfig config, cBan
                                      cStripRackContext* rack, cChannelMapperDiscovery* discovery,
                                      const cPatchExpanderStatus* surfaceExpanders,
                                      const cPatchExpanderStatus* rackExpanders)
-    : cMixStrip(name, kNumberOfParameters, StripMainChannelFile::MainConfig(config, rack), manager, rack, discovery,
+    : cMixStripKeys(name, kNumberOfParameters, StripMainChannelFile::MainConfig(config, rack), manager, rack, discovery,
                 surfaceExpanders, rackExpanders)
 {
     // Mains 3 and 4 (centre and LFE of a surround mix) are always mono.
@@ -123,21 +123,7 @@ void cStripMainChannel::ShowKeysAndFader(cChannelListener* listener)
     if (!own)
         return; // matrices, DCA, wedge and IEM: as the mix strip set them
     mFaderFollowsMainLevel = true;
-    if (listener) {
-        listener->SetMixChannelIcon(eMainChannelStrip);
-        listener->SetOnIcon(false);
-        listener->SetMixAssignMode(eShiftMode2);
-        listener->SetFader(mMainLevel);
-        listener->SetPreIcon(false);
-        listener->SetPrePostMode(eShiftMode2);
-        return;
-    }
-    UpdateListenersMixChannelIcon(eMainChannelStrip);
-    UpdateListenersOnIcon(false);
-    UpdateListenersMixAssignMode(eShiftMode2);
-    UpdateListenersFader(nullptr, mMainLevel);
-    UpdateListenersPreIcon(false);
-    UpdateListenersPrePostMode(eShiftMode2);
+    ShowKeys(listener, {eMainChannelStrip, false, eShiftMode2, false, eShiftMode2, mMainLevel});
 }
 
 void cStripMainChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel)
@@ -168,19 +154,7 @@ void cStripMainChannel::ToggleOn(cChannelListener*)
         if (HasPermission(eUP_ChannelRouting))
             ToggleMatrixOn();
         break;
-    case eDCAChannelStrip:
-        if (HasPermission(eUP_DCAAssignments))
-            ToggleDCAOn();
-        break;
-    case eMonoWedgeChannelStrip:
-        if (HasPermission(eUP_ChannelRouting))
-            ToggleWedgeOn();
-        break;
-    case eStereoIEMChannelStrip:
-        if (HasPermission(eUP_ChannelRouting))
-            ToggleIEMOn();
-        break;
-    default: break;
+    default: ToggleOutputAssignOn(); break;
     }
 }
 

@@ -2,9 +2,9 @@
 // The strip control of a main mix channel: the mix strip with the main's
 // sends to the matrices, its name and colour and, on a stereo main, the
 // output balance on the pan rotary.
-#include "KRX/Surface/Core/Strips/MixStrip.h"
+#include "KRX/Surface/Core/Strips/MixStripKeys.h"
 
-class cStripMainChannel : public cMixStrip
+class cStripMainChannel : public cMixStripKeys
 {
 public:
     static constexpr UWORD kNumberOfParameters = 310; // 0x1000 to 0x1135

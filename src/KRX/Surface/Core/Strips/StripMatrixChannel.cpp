@@ -22,7 +22,7 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, sStripConfig config, 
                                          cStripRackContext* rack, cChannelMapperDiscovery* discovery,
                                          const cPatchExpanderStatus* surfaceExpanders,
                                          const cPatchExpanderStatus* rackExpanders)
-    : cMixStrip(name, kNumberOfParameters, StripMatrixChannelFile::MatrixConfig(config, rack), manager, rack,
+    : cMixStripKeys(name, kNumberOfParameters, StripMatrixChannelFile::MatrixConfig(config, rack), manager, rack,
                 discovery, surfaceExpanders, rackExpanders)
 {
     mStereo = mConfig.mType == eStereoMatrixChannelStrip;
@@ -107,21 +107,7 @@ void cStripMatrixChannel::ShowKeysAndFader(cChannelListener* listener)
         return; // DCA, wedge and IEM: as the mix strip set them
     const eChannelStripShiftMode mode = IsThisMatrixCurrent() ? eShiftMode1 : eShiftMode2;
     mFaderFollowsMainLevel = true;
-    if (listener) {
-        listener->SetMixChannelIcon(eMainChannelStrip);
-        listener->SetOnIcon(false);
-        listener->SetMixAssignMode(mode);
-        listener->SetFader(mMainLevel);
-        listener->SetPreIcon(false);
-        listener->SetPrePostMode(mode);
-        return;
-    }
-    UpdateListenersMixChannelIcon(eMainChannelStrip);
-    UpdateListenersOnIcon(false);
-    UpdateListenersMixAssignMode(mode);
-    UpdateListenersFader(nullptr, mMainLevel);
-    UpdateListenersPreIcon(false);
-    UpdateListenersPrePostMode(mode);
+    ShowKeys(listener, {eMainChannelStrip, false, mode, false, mode, mMainLevel});
 }
 
 void cStripMatrixChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel)
@@ -155,19 +141,7 @@ void cStripMatrixChannel::ToggleOn(cChannelListener*)
             mGlobalAssignNext = !mGlobalAssignNext;
         }
         break;
-    case eDCAChannelStrip:
-        if (HasPermission(eUP_DCAAssignments))
-            ToggleDCAOn();
-        break;
-    case eMonoWedgeChannelStrip:
-        if (HasPermission(eUP_ChannelRouting))
-            ToggleWedgeOn();
-        break;
-    case eStereoIEMChannelStrip:
-        if (HasPermission(eUP_ChannelRouting))
-            ToggleIEMOn();
-        break;
-    default: break;
+    default: ToggleOutputAssignOn(); break;
     }
 }
 

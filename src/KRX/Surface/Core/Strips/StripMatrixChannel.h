@@ -3,9 +3,9 @@
 // the strip keeps, for every group, FX send, aux and main, whether it feeds
 // the matrix and whether before its fader; while the matrix is the current
 // mix its own on and pre keys switch all those feeds at once.
-#include "KRX/Surface/Core/Strips/MixStrip.h"
+#include "KRX/Surface/Core/Strips/MixStripKeys.h"
 
-class cStripMatrixChannel : public cMixStrip
+class cStripMatrixChannel : public cMixStripKeys
 {
 public:
     static constexpr UWORD kNumberOfParameters = 310; // 0x1000 to 0x1135
