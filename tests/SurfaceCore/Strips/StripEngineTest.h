@@ -24,10 +24,11 @@ protected:
         mRack.mMixer = WorkedExampleMixerConfiguration();
         BuildSurface(eUnitTypeKestrowSurface);
         mInputMixer = std::make_unique<cProbeNetObject>("Input Mixer", UWORD(0x4A00));
-        mFXReturnMixer = std::make_unique<cProbeNetObject>("FX Return Mixer", UWORD(0x1280));
+        mFXReturnMixer = std::make_unique<cProbeNetObject>("FX Return Mixer", UWORD(0x3800));
         mMixMixer = std::make_unique<cProbeNetObject>("Mix Mixer", UWORD(0xA000));
         for (const char* name : {"Scene safe manager", "Mono Group Channel Name Colour Manager",
                                  "Stereo Group Channel Name Colour Manager", "Main Channel Name Colour Manager",
+                                 "FX Return Channel Name Colour Manager",
                                  "Mono Matrix Channel Name Colour Manager", "Stereo Matrix Channel Name Colour Manager"})
             mEngine.push_back(std::make_unique<cProbeNetObject>(name, UWORD(0x1000)));
         for (int mix = 1; mix <= 20; ++mix) {
