@@ -1,5 +1,6 @@
 #include "StripEngineTest.h"
 
+#include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
 #include "KRX/Surface/Core/Strips/ChannelListener.h"
 #include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 
@@ -174,4 +175,24 @@ TEST_F(StripGroupChannelTest, SendOnFaderAndPanByCurrentMix)
     mGroup->SurfacePanRotary(50, nullptr);
     EXPECT_EQ(50, mGroup->GetMatrixPan(14));
     EXPECT_EQ(30, mGroup->GetMainPan());
+}
+
+TEST_F(StripGroupChannelTest, CustomRotaryOnSendLevelTargetsItsBus)
+{
+    Make(eMonoGroupChannelStrip, 0);
+    mGroup->SelectMixChannel(eMonoAuxChannelStrip, 1, 7);
+    // Rotary 1 on mono aux 2 (mix 7), rotary 2 on a stereo aux the configuration does not have.
+    SendTo(mManager.get(), cBankSwitcherManager::M_CUSTOM_ROTARY_1, {eCustomRotarySendLevel, eMonoAuxChannelStrip, 1, 3});
+    SendTo(mManager.get(), UWORD(cBankSwitcherManager::M_CUSTOM_ROTARY_1 + 1),
+           {eCustomRotarySendLevel, eStereoAuxChannelStrip, 5, 3});
+    mGroup->SurfaceCustomRotaryValue(eCustomRotary1, 0x7400, nullptr);
+    Pump();
+    EXPECT_EQ(0x7400, mGroup->GetAuxGain(7));
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{{0x74, 0x00}}), mMixMixer->DataReceivedWithMethod(0x4280 + 7));
+    ClearEngine();
+    mGroup->SurfaceCustomRotaryValue(eCustomRotary2, 0x7500, nullptr);
+    Pump();
+    for (UBYTE m = 0; m < 64; ++m)
+        EXPECT_NE(0x7500, mGroup->GetAuxGain(m)) << int(m);
+    EXPECT_TRUE(mMixMixer->Received().empty());
 }

@@ -28,6 +28,8 @@ sStripConfig GroupConfig(sStripConfig config, const cStripRackContext* rack)
     return config;
 }
 
+constexpr UBYTE kNoCustomSendTarget = 255;
+
 bool IsSendType(int type)
 {
     return type >= eMonoAuxChannelStrip && type <= eStereoFXSendChannelStrip;
@@ -504,4 +506,30 @@ void cStripGroupChannel::TogglePre()
         if (HasPermission(eUP_ChannelRouting))
             ToggleMatrixPre();
     }
+}
+
+UBYTE cStripGroupChannel::CustomSendTarget(eCustomRotaryId id) const
+{
+    if (!mManager || !mRack || mManager->GetCustomRotaryMode(id) != eCustomRotarySendLevel)
+        return StripGroupChannelFile::kNoCustomSendTarget;
+    return mRack->GetMixerConfiguration().GetNumberOfMixChannel(mManager->GetCustomRotaryChannelStripKey(id));
+}
+
+void cStripGroupChannel::SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* listener)
+{
+    using namespace StripGroupChannelFile;
+    cMixStrip::SurfaceCustomRotaryValue(id, value, listener);
+    const UBYTE b = CustomSendTarget(id);
+    if (b >= kMixes)
+        return; // another mode, or a channel the configuration does not have
+    SetAuxGain(value, b);
+    UpdateListenersLowerDisplay(eLowerDisplayLevel,
+                                CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, value, true));
+    DisplayGainValueText(listener, value);
+    UpdateListenersOtherCustomRotaryValue(id, eCustomRotarySendLevel, value);
+    if (!CurrentMixIsSend() || b != mCurrentMixDSPChannel)
+        return;
+    UpdateListenersSORRotary(nullptr, value);
+    if (!(mManager && mManager->GetNoSendsOnFaders()))
+        UpdateListenersFader(nullptr, value);
 }

@@ -33,6 +33,7 @@ public:
     void SurfacePanRotary(UWORD value, cChannelListener* listener) override;
     void SurfaceSORRotary(UWORD value, cChannelListener* listener) override;
     void SurfaceFader(UWORD value, cChannelListener* listener) override;
+    void SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* listener) override;
     void ToggleOn(cChannelListener* listener) override;
     void TogglePre() override;
     void UpdateMainOn() override;
@@ -59,6 +60,9 @@ private:
     // An aux or FX send is the current mix: its send from this group is shown.
     bool CurrentMixIsSend() const;
     bool IsThisGroupCurrent() const;
+    // The mix number a custom rotary in "Send Level" mode sends to; 255 when
+    // its channel does not exist in the configuration or the mode is another.
+    UBYTE CustomSendTarget(eCustomRotaryId id) const;
     // The keys and fader for the current mix; on one listener or, with none, on all.
     void ShowKeysAndFader(cChannelListener* listener);
     void ShowSendOnFader(UWORD value);
