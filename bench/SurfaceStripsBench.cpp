@@ -3,6 +3,7 @@
 // the panel objects; against the same number of bare local posts in the same
 // run.
 #include "BenchNullEventLogger.h"
+#include "StripBenchSupport.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "KRX/Surface/Core/Strips/BankSwitcher.h"
@@ -25,43 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A panel object stand-in: answers new links with a zero value, counts what it receives.
-class cStripBenchObject : public cNetObject
-{
-public:
-    cStripBenchObject(const char* name, UWORD parameters) : cNetObject(name, parameters, false, false) {}
-    ~cStripBenchObject() override { Unregister(); }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
-    {
-        const UBYTE zeros[4] = {};
-        mSystemMessage.mConnectionId = connectionId;
-        mSystemMessage.mDestination = handle;
-        mSystemMessage.mMethod = destinationMethod;
-        mSystemMessage.SetData(zeros, sizeof zeros);
-        SendSystemMessage();
-    }
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod >= PARAMETER_BASE)
-            ++sCount;
-        else
-            cNetObject::EntrypointMessage(message);
-    }
-    static long sCount;
-};
-long cStripBenchObject::sCount = 0;
-
-class cStripBenchRack : public cStripRackContext
-{
-public:
-    const char* GetMixRackPrefix() const override { return ""; }
-    const sMixerConfigurationSettings& GetMixerConfiguration() const override { return mMixer; }
-    const sInputConfigurationSettings& GetInputConfiguration() const override { return mInputs; }
-    UBYTE GetChannelSelectorInstanceNumber() const override { return 0; }
-    sMixerConfigurationSettings mMixer;
-    sInputConfigurationSettings mInputs;
-};
 
 // Base-class strip controls for the inputs, auxes, mains and the empty strip.
 class cStripBenchChannels : public cSurfaceChannelsInterface
