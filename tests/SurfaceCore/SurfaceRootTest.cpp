@@ -569,6 +569,13 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
             EXPECT_EQ(mix.mNumberOfMonoAuxes != 0, RootChannels()->GetChannel(eMonoAuxChannelStrip, 0) != nullptr);
             EXPECT_NE(nullptr, RootChannels()->GetChannel(eMIDIChannelStrip, 31));
             EXPECT_NE(nullptr, RootChannels()->GetChannel(eStereoIEMChannelStrip, 0));
+            EXPECT_NE(nullptr, RootChannels()->GetChannel(eFXReturnChannelStrip, 0));
+            EXPECT_NE(nullptr, RootChannels()->GetChannel(eMainChannelStrip, 0));
+            EXPECT_EQ(mix.mNumberOfMonoGroups != 0, RootChannels()->GetChannel(eMonoGroupChannelStrip, 0) != nullptr);
+            EXPECT_EQ(mix.mNumberOfStereoGroups != 0,
+                      RootChannels()->GetChannel(eStereoGroupChannelStrip, 0) != nullptr);
+            EXPECT_EQ(mix.mNumberOfMonoMatrices != 0,
+                      RootChannels()->GetChannel(eMonoMatrixChannelStrip, 0) != nullptr);
 
             Stop();
             EXPECT_EQ(before, gRegistryRouter->NameMap().GetCount());

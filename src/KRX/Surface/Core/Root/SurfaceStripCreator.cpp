@@ -2,7 +2,11 @@
 
 #include "KRX/Surface/Core/Strips/StripAuxChannel.h"
 #include "KRX/Surface/Core/Strips/StripDCAChannel.h"
+#include "KRX/Surface/Core/Strips/StripFXReturnChannel.h"
+#include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripMIDIController.h"
+#include "KRX/Surface/Core/Strips/StripMainChannel.h"
+#include "KRX/Surface/Core/Strips/StripMatrixChannel.h"
 #include "KRX/Surface/Core/Strips/StripMonitorChannel.h"
 
 cSurfaceStripCreator::cSurfaceStripCreator(cStripRackContext* rack, const cStripOutputPatches* outputPatches,
@@ -17,6 +21,19 @@ std::unique_ptr<cChannelStripControl> cSurfaceStripCreator::CreateStrip(const ch
                                                                         cNonVolatileStorageManager& storage)
 {
     switch (config.mType) {
+    case eMonoGroupChannelStrip:
+    case eStereoGroupChannelStrip:
+        return std::make_unique<cStripGroupChannel>(name, config, manager, mRack, mDiscovery, mSurfaceExpanders,
+                                                    mRackExpanders);
+    case eMainChannelStrip:
+        return std::make_unique<cStripMainChannel>(name, config, manager, mRack, mDiscovery, mSurfaceExpanders,
+                                                   mRackExpanders);
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip:
+        return std::make_unique<cStripMatrixChannel>(name, config, manager, mRack, mDiscovery, mSurfaceExpanders,
+                                                     mRackExpanders);
+    case eFXReturnChannelStrip:
+        return std::make_unique<cStripFXReturnChannel>(name, config, manager, mRack);
     case eMonoAuxChannelStrip:
     case eStereoAuxChannelStrip:
     case eMonoFXSendChannelStrip:
@@ -31,7 +48,7 @@ std::unique_ptr<cChannelStripControl> cSurfaceStripCreator::CreateStrip(const ch
     case eMIDIChannelStrip:
         return std::make_unique<cStripMIDIController>(name, config, manager, mRack, storage);
     default:
-        // Group, FX-return, main and matrix strips: not made here.
+        // Input strips are the container's own; no other type has a strip.
         return nullptr;
     }
 }

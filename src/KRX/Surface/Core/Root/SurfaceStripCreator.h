@@ -1,10 +1,9 @@
 #pragma once
 // The surface's builder of the strip controls whose classes live outside the
-// strip container: aux and FX-send strips, DCA strips, the wedge and IEM
-// monitor strips and the 32 MIDI strips. The patch mirror is built after the
-// container, so it is handed over before the strips that read it are made.
-// Group, FX-return, main and matrix strips are not made here yet: their slots
-// stay empty.
+// strip container: group, aux and FX-send, main, matrix, FX-return and DCA
+// strips, the wedge and IEM monitor strips and the 32 MIDI strips. The patch
+// mirror is built after the container, so it is handed over before the strips
+// that read it are made.
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
 
 class cChannelMapperDiscovery;
