@@ -7,6 +7,10 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Expanders/AnalogueInput.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceCorvexAnalogueInputDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
+#include "KRX/Surface/Core/Hardware/SurfaceHSLinkStatusDriver.h"
+#include "KRX/KRXCommon/OptionCards/PortBPlusManager.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/Surface/Core/Colours/SurfaceChannelColours.h"
@@ -280,6 +284,45 @@ TEST_F(cSurfaceRootTest, RecallFiltersReachTheirOwners)
     EXPECT_FALSE(scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherLeft]);
 }
 
+// The flags of the surface's patch, its expander's outputs and its expander's
+// preamps reach the mapper and the expander drivers, and a later recall
+// without them clears them again.
+TEST_F(cSurfaceRootTest, RecallFiltersReachThePatchAndTheExpander)
+{
+    Start();
+    cSurfaceCorvexAnalogueInputDriver* analogue = mSurface->GetCorvexAnalogueInputDriver();
+    cSurfaceCorvexDigitalInputDriver* digitalIn = mSurface->GetCorvexDigitalInputDriver();
+    cSurfaceCorvexDigitalOutputDriver* digitalOut = mSurface->GetCorvexDigitalOutputDriver();
+    ASSERT_NE(nullptr, analogue);
+    ASSERT_NE(nullptr, digitalIn);
+    ASSERT_NE(nullptr, digitalOut);
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eOutputPolarity] = true;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eDigitalOutputSampleRate] = true;
+    scene.mExpanderPreamp[4].mFlag[0] = true;  // even: also digital input 3
+    scene.mExpanderPreamp[9].mFlag[0] = true;  // odd: the preamp only
+    scene.mExpanderPreamp[31].mFlag[0] = true;
+    cSurfaceSceneSafesOrRecallFilter none;
+    for (bool filtered : {true, false}) {
+        SCOPED_TRACE(filtered);
+        mSurface->SetRecallFilters(filtered ? scene : none);
+        EXPECT_EQ(filtered, mSurface->GetSurfaceChannelMapper()->GetRecallFilter());
+        for (UBYTE o = 0; o < cSurfaceCorvexDigitalOutputDriver::kOutputs; ++o)
+            EXPECT_EQ(filtered, digitalOut->GetZv32DigitalOutput(o)->GetRecallFilter()) << int(o);
+        for (UBYTE i = 0; i < cSurfaceCorvexAnalogueInputDriver::kInputs; ++i)
+            EXPECT_EQ(filtered && (i == 4 || i == 9 || i == 31), analogue->GetAnalogueInput(i)->GetRecallFilter())
+                << int(i);
+        for (UBYTE d = 0; d < cSurfaceCorvexDigitalInputDriver::kInputs; ++d)
+            EXPECT_EQ(filtered && d == 2, digitalIn->GetZv32DigitalInput(d)->GetRecallFilter()) << int(d);
+    }
+    // The link LEDs follow the option-card slots, with the always-on bit.
+    ASSERT_NE(nullptr, mSurface->GetOptionCardManager());
+    EXPECT_EQ(UBYTE(mSurface->GetOptionCardManager()->GetMaskByte() | cSurfaceHSLinkStatusDriver::kAlwaysOnMask),
+              mSurface->GetHSLinkStatusDriver()->GetLEDMask());
+    EXPECT_EQ(2, mSurface->GetOptionCardManager()->GetNumberOfSlots());
+    EXPECT_EQ(3, mSurface->GetOptionCardManager()->GetFirstSlot());
+}
+
 // A new user without the "GEQ" permission ends graphic EQ on the faders.
 TEST_F(cSurfaceRootTest, UserWithoutGEQPermissionEndsGEQOnFaders)
 {
@@ -526,7 +569,10 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
         "Copy Paste Reset Manager", "Mix Assignments Copy Paste Reset Manager",
         "Copy Paste Reset Switch Interpreter", "Surface AES Sample Rate", "Surface Analogue Input, Number 01",
         "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01", "Surface Clock Source Sync",
-        "Surface PLL Locked", "Surface Word Clock Out Sync"};
+        "Surface PLL Locked", "Surface Word Clock Out Sync", "Surface Option Card Discovery",
+        "Surface Corvex NetObject", "Surface Corvex Analogue Input, Number 01",
+        "Surface Corvex Analogue Input, Number 32", "Surface Corvex Digital Input, Number 16",
+        "Surface Corvex Digital Output, Number 01", "Surface Corvex Digital Output, Number 16"};
     for (int consoleID : {8, 9, 10}) {
         for (const sConfiguration& configuration : configurations) {
             SCOPED_TRACE(std::to_string(consoleID) + " " + configuration.mText);
