@@ -29,8 +29,11 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QZNet/QT/UnitFinder.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QUdpSocket>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -321,6 +324,32 @@ TEST_F(cSurfaceRootTest, RecallFiltersReachThePatchAndTheExpander)
               mSurface->GetHSLinkStatusDriver()->GetLEDMask());
     EXPECT_EQ(2, mSurface->GetOptionCardManager()->GetNumberOfSlots());
     EXPECT_EQ(3, mSurface->GetOptionCardManager()->GetFirstSlot());
+}
+
+// The discovery responder exists only when asked for, answers the surface's
+// own find string with the identification's unit name, and goes at teardown.
+TEST_F(cSurfaceRootTest, FindMeAnswersWithTheUnitName)
+{
+    Start();
+    EXPECT_EQ(nullptr, mSurface->GetFindMe());
+    mSurface->CreateFindMe(0);
+    cFindMe* responder = mSurface->GetFindMe();
+    ASSERT_NE(nullptr, responder);
+    ASSERT_NE(0, responder->GetLocalPort());
+    QUdpSocket asker;
+    ASSERT_TRUE(asker.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    asker.writeDatagram(QByteArray("KRX Surface Find"), QHostAddress::LocalHost, responder->GetLocalPort());
+    // A local datagram: bounded, usually the first round.
+    for (int round = 0; round < 400 && !asker.hasPendingDatagrams(); ++round) {
+        QCoreApplication::processEvents();
+        asker.waitForReadyRead(5);
+    }
+    ASSERT_TRUE(asker.hasPendingDatagrams());
+    QByteArray reply(int(asker.pendingDatagramSize()), 0);
+    asker.readDatagram(reply.data(), reply.size());
+    const char* unitName = mSurface->GetSurfaceIdentification()->UnitName();
+    EXPECT_EQ(QByteArray(unitName, int(std::strlen(unitName)) + 1), reply);
+    Stop();
 }
 
 // A new user without the "GEQ" permission ends graphic EQ on the faders.

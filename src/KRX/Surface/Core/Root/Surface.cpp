@@ -63,6 +63,7 @@
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/UnitFinder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -216,6 +217,7 @@ cSurface::~cSurface()
     // In this order; the objects still to be written take their places in it.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
+    mFindMe.reset();
     mUSBAudioDriver.reset();
     mClockSourceDriver.reset();
     mWordClockOutDriver.reset();
@@ -320,6 +322,18 @@ void cSurface::CreateShowFileManager()
 eUnitType cSurface::GetUnitType() const
 {
     return mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : eUnitType(0);
+}
+
+void cSurface::CreateFindMe()
+{
+    CreateFindMe(nUnitDiscovery::kDiscoveryPort);
+}
+
+void cSurface::CreateFindMe(UWORD port)
+{
+    if (mIdentification && !mFindMe)
+        mFindMe = std::make_unique<cFindMe>(QStringLiteral("KRX Surface Find"),
+                                            QString::fromLatin1(mIdentification->UnitName()), nullptr, port);
 }
 
 cSurfaceChannelMapper* cSurface::GetSurfaceChannelMapper() const

@@ -46,6 +46,7 @@ class cSurfaceCorvexDigitalInputDriver;
 class cSurfaceCorvexDigitalOutputDriver;
 class cSurfaceCorvexLink;
 class cPortBPlusManager;
+class cFindMe;
 class cSurfaceClockSourceSelectorDriver;
 class cSurfaceWordClockOutSelectorDriver;
 class cSurfaceChannelMapperUSBDriver;
@@ -130,6 +131,11 @@ public:
     void CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE port) override;
     void CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE port) override;
     void CreateShowFileManager();
+    // The surface's answer to discovery ("KRX Surface Find", with its unit
+    // name); the editor never creates it. The port is for tests.
+    void CreateFindMe();
+    void CreateFindMe(UWORD port);
+    cFindMe* GetFindMe() const { return mFindMe.get(); }
     void CreateAssignments();
     void TickEvent();
     void SpawnTouchScreen() {}
@@ -288,4 +294,5 @@ private:
     std::unique_ptr<cSouthConfigManager> mSouthProcessingConfig;
     std::unique_ptr<cSouthConfigManager> mSouthSettingsConfig;
     std::unique_ptr<cShowFileManager> mShowFileManager;
+    std::unique_ptr<cFindMe> mFindMe;
 };
