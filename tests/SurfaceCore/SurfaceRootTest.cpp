@@ -10,7 +10,10 @@
 #include "KRX/Surface/Core/AudioIO/SurfaceCorvexAnalogueInputDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
 #include "KRX/Surface/Core/Hardware/SurfaceHSLinkStatusDriver.h"
+#include "KRX/KRXCommon/OptionCards/MADIOptionCardDriver.h"
+#include "KRX/KRXCommon/OptionCards/PortBAdapter.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusManager.h"
+#include "QZNet/Core/QZNetMethods.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/Surface/Core/Colours/SurfaceChannelColours.h"
@@ -324,6 +327,42 @@ TEST_F(cSurfaceRootTest, RecallFiltersReachThePatchAndTheExpander)
               mSurface->GetHSLinkStatusDriver()->GetLEDMask());
     EXPECT_EQ(2, mSurface->GetOptionCardManager()->GetNumberOfSlots());
     EXPECT_EQ(3, mSurface->GetOptionCardManager()->GetFirstSlot());
+}
+
+// A card in the surface's second slot gets its net object once the rack has
+// answered, and the slot's recall filter flag decides whether a scene recall
+// reaches its settings.
+TEST_F(cSurfaceRootTest, RecallFilterReachesTheOptionCardOfItsSlot)
+{
+    QSettings().setValue(cPortBAdapter::kSurfaceSettingsKey, QStringList{"0", "4"});
+    Start();
+    cPortBPlusManager* cards = mSurface->GetOptionCardManager();
+    ASSERT_NE(nullptr, cards);
+    EXPECT_EQ(nullptr, cards->GetDriver(0));
+    ASSERT_NE(nullptr, cards->GetDriver(1));
+    cNetObject* madi = cards->GetDriver(1)->GetNetObject();
+    ASSERT_NE(nullptr, madi);
+    EXPECT_STREQ("MADI Set-up Option Card, 05", madi->GetObjectName());
+    const auto* driver =
+        static_cast<const cMADIOptionCardDriver*>(static_cast<cPortBAdapter*>(cards->GetDriver(1))->GetCardDriver());
+    const UBYTE before = driver->GetConfigByte();
+    const std::vector<UBYTE> recalled = {1, 2, 0, 1, 1, 9};
+
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard5] = true;
+    mSurface->SetRecallFilters(scene);
+    SendTo(madi, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, recalled);
+    EXPECT_EQ(before, driver->GetConfigByte()) << "protected from the recall";
+
+    // The first slot's flag is not this slot's.
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard5] = false;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard4] = true;
+    mSurface->SetRecallFilters(scene);
+    SendTo(madi, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, recalled);
+    EXPECT_NE(before, driver->GetConfigByte()) << "recalled";
+    Stop();
+    QSettings().remove(cPortBAdapter::kSurfaceSettingsKey);
+    EXPECT_FALSE(SurfaceRootTestFile::Registered("MADI Set-up Option Card, 05"));
 }
 
 // The discovery responder exists only when asked for, answers the surface's
