@@ -7,6 +7,13 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Expanders/AnalogueInput.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceCorvexAnalogueInputDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
+#include "KRX/Surface/Core/Hardware/SurfaceHSLinkStatusDriver.h"
+#include "KRX/KRXCommon/OptionCards/MADIOptionCardDriver.h"
+#include "KRX/KRXCommon/OptionCards/PortBAdapter.h"
+#include "KRX/KRXCommon/OptionCards/PortBPlusManager.h"
+#include "QZNet/Core/QZNetMethods.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/Surface/Core/Colours/SurfaceChannelColours.h"
@@ -25,8 +32,11 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QZNet/QT/UnitFinder.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QUdpSocket>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -280,6 +290,107 @@ TEST_F(cSurfaceRootTest, RecallFiltersReachTheirOwners)
     EXPECT_FALSE(scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eBankSwitcherLeft]);
 }
 
+// The flags of the surface's patch, its expander's outputs and its expander's
+// preamps reach the mapper and the expander drivers, and a later recall
+// without them clears them again.
+TEST_F(cSurfaceRootTest, RecallFiltersReachThePatchAndTheExpander)
+{
+    Start();
+    cSurfaceCorvexAnalogueInputDriver* analogue = mSurface->GetCorvexAnalogueInputDriver();
+    cSurfaceCorvexDigitalInputDriver* digitalIn = mSurface->GetCorvexDigitalInputDriver();
+    cSurfaceCorvexDigitalOutputDriver* digitalOut = mSurface->GetCorvexDigitalOutputDriver();
+    ASSERT_NE(nullptr, analogue);
+    ASSERT_NE(nullptr, digitalIn);
+    ASSERT_NE(nullptr, digitalOut);
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eOutputPolarity] = true;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eDigitalOutputSampleRate] = true;
+    scene.mExpanderPreamp[4].mFlag[0] = true;  // even: also digital input 3
+    scene.mExpanderPreamp[9].mFlag[0] = true;  // odd: the preamp only
+    scene.mExpanderPreamp[31].mFlag[0] = true;
+    cSurfaceSceneSafesOrRecallFilter none;
+    for (bool filtered : {true, false}) {
+        SCOPED_TRACE(filtered);
+        mSurface->SetRecallFilters(filtered ? scene : none);
+        EXPECT_EQ(filtered, mSurface->GetSurfaceChannelMapper()->GetRecallFilter());
+        for (UBYTE o = 0; o < cSurfaceCorvexDigitalOutputDriver::kOutputs; ++o)
+            EXPECT_EQ(filtered, digitalOut->GetZv32DigitalOutput(o)->GetRecallFilter()) << int(o);
+        for (UBYTE i = 0; i < cSurfaceCorvexAnalogueInputDriver::kInputs; ++i)
+            EXPECT_EQ(filtered && (i == 4 || i == 9 || i == 31), analogue->GetAnalogueInput(i)->GetRecallFilter())
+                << int(i);
+        for (UBYTE d = 0; d < cSurfaceCorvexDigitalInputDriver::kInputs; ++d)
+            EXPECT_EQ(filtered && d == 2, digitalIn->GetZv32DigitalInput(d)->GetRecallFilter()) << int(d);
+    }
+    // The link LEDs follow the option-card slots, with the always-on bit.
+    ASSERT_NE(nullptr, mSurface->GetOptionCardManager());
+    EXPECT_EQ(UBYTE(mSurface->GetOptionCardManager()->GetMaskByte() | cSurfaceHSLinkStatusDriver::kAlwaysOnMask),
+              mSurface->GetHSLinkStatusDriver()->GetLEDMask());
+    EXPECT_EQ(2, mSurface->GetOptionCardManager()->GetNumberOfSlots());
+    EXPECT_EQ(3, mSurface->GetOptionCardManager()->GetFirstSlot());
+}
+
+// A card in the surface's second slot gets its net object once the rack has
+// answered, and the slot's recall filter flag decides whether a scene recall
+// reaches its settings.
+TEST_F(cSurfaceRootTest, RecallFilterReachesTheOptionCardOfItsSlot)
+{
+    QSettings().setValue(cPortBAdapter::kSurfaceSettingsKey, QStringList{"0", "4"});
+    Start();
+    cPortBPlusManager* cards = mSurface->GetOptionCardManager();
+    ASSERT_NE(nullptr, cards);
+    EXPECT_EQ(nullptr, cards->GetDriver(0));
+    ASSERT_NE(nullptr, cards->GetDriver(1));
+    cNetObject* madi = cards->GetDriver(1)->GetNetObject();
+    ASSERT_NE(nullptr, madi);
+    EXPECT_STREQ("MADI Set-up Option Card, 05", madi->GetObjectName());
+    const auto* driver =
+        static_cast<const cMADIOptionCardDriver*>(static_cast<cPortBAdapter*>(cards->GetDriver(1))->GetCardDriver());
+    const UBYTE before = driver->GetConfigByte();
+    const std::vector<UBYTE> recalled = {1, 2, 0, 1, 1, 9};
+
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard5] = true;
+    mSurface->SetRecallFilters(scene);
+    SendTo(madi, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, recalled);
+    EXPECT_EQ(before, driver->GetConfigByte()) << "protected from the recall";
+
+    // The first slot's flag is not this slot's.
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard5] = false;
+    scene.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard4] = true;
+    mSurface->SetRecallFilters(scene);
+    SendTo(madi, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, recalled);
+    EXPECT_NE(before, driver->GetConfigByte()) << "recalled";
+    Stop();
+    QSettings().remove(cPortBAdapter::kSurfaceSettingsKey);
+    EXPECT_FALSE(SurfaceRootTestFile::Registered("MADI Set-up Option Card, 05"));
+}
+
+// The discovery responder exists only when asked for, answers the surface's
+// own find string with the identification's unit name, and goes at teardown.
+TEST_F(cSurfaceRootTest, FindMeAnswersWithTheUnitName)
+{
+    Start();
+    EXPECT_EQ(nullptr, mSurface->GetFindMe());
+    mSurface->CreateFindMe(0);
+    cFindMe* responder = mSurface->GetFindMe();
+    ASSERT_NE(nullptr, responder);
+    ASSERT_NE(0, responder->GetLocalPort());
+    QUdpSocket asker;
+    ASSERT_TRUE(asker.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    asker.writeDatagram(QByteArray("KRX Surface Find"), QHostAddress::LocalHost, responder->GetLocalPort());
+    // A local datagram: bounded, usually the first round.
+    for (int round = 0; round < 400 && !asker.hasPendingDatagrams(); ++round) {
+        QCoreApplication::processEvents();
+        asker.waitForReadyRead(5);
+    }
+    ASSERT_TRUE(asker.hasPendingDatagrams());
+    QByteArray reply(int(asker.pendingDatagramSize()), 0);
+    asker.readDatagram(reply.data(), reply.size());
+    const char* unitName = mSurface->GetSurfaceIdentification()->UnitName();
+    EXPECT_EQ(QByteArray(unitName, int(std::strlen(unitName)) + 1), reply);
+    Stop();
+}
+
 // A new user without the "GEQ" permission ends graphic EQ on the faders.
 TEST_F(cSurfaceRootTest, UserWithoutGEQPermissionEndsGEQOnFaders)
 {
@@ -526,7 +637,10 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
         "Copy Paste Reset Manager", "Mix Assignments Copy Paste Reset Manager",
         "Copy Paste Reset Switch Interpreter", "Surface AES Sample Rate", "Surface Analogue Input, Number 01",
         "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01", "Surface Clock Source Sync",
-        "Surface PLL Locked", "Surface Word Clock Out Sync"};
+        "Surface PLL Locked", "Surface Word Clock Out Sync", "Surface Option Card Discovery",
+        "Surface Corvex NetObject", "Surface Corvex Analogue Input, Number 01",
+        "Surface Corvex Analogue Input, Number 32", "Surface Corvex Digital Input, Number 16",
+        "Surface Corvex Digital Output, Number 01", "Surface Corvex Digital Output, Number 16"};
     for (int consoleID : {8, 9, 10}) {
         for (const sConfiguration& configuration : configurations) {
             SCOPED_TRACE(std::to_string(consoleID) + " " + configuration.mText);

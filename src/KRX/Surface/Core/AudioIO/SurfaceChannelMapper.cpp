@@ -239,3 +239,13 @@ void cSurfaceChannelMapper::ClearMapChanges()
         entry.mChanged = false;
     mMapChanged = false;
 }
+
+void cSurfaceChannelMapper::SetRecallFilter(bool filtered)
+{
+    mPolarity->SetRecallFilter(filtered);
+}
+
+bool cSurfaceChannelMapper::GetRecallFilter() const
+{
+    return mPolarity->GetRecallFilter();
+}

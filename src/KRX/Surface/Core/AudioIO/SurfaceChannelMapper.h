@@ -80,6 +80,9 @@ public:
     void SetCorvexInputGains(const GAIN* trims); // kCorvexInputs of them
     // The expander's cards changed: slots without an analogue card pass at 0 dB.
     void CorvexDeviceStatusChanged();
+    // Protects the output polarities (the surface's patch) from a scene recall.
+    void SetRecallFilter(bool filtered);
+    bool GetRecallFilter() const;
 
     // Clear every change mark once the board has (or would have) been written.
     void ClearCoefficientChanges();

@@ -37,6 +37,7 @@ public:
     bool GetLocalFlag(UBYTE socket) const { return mFlags[socket % kLocalOutputs] != 0; }
     bool GetCorvexFlag(UBYTE output) const { return mFlags[kLocalOutputs + output % kCorvexOutputs] != 0; }
     void SetRecallFilter(bool filtered) { mRecallFilter = filtered; }
+    bool GetRecallFilter() const { return mRecallFilter; }
 
 private:
     // Flag f (locals first, then expander outputs): store, route and, when

@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/OptionCards/PortBPlusManager.h"
 #include "KRX/KRXCommon/Names/NameColourManager.h"
 #include "KRX/KRXCommon/Scene/KRXSceneStorageManager.h"
 #include "KRX/KRXCommon/Scene/SurfaceSceneSafesOrRecallFilter.h"
@@ -14,6 +15,7 @@
 #include "KRX/Surface/Core/AudioIO/SurfaceChannelMapper.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceChannelMapperUSBDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceClockSourceSelectorDriver.h"
+#include "KRX/Surface/Core/AudioIO/SurfaceCorvexAnalogueInputDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceDigitalDrivers.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioDriver.h"
@@ -25,6 +27,7 @@
 #include "KRX/Surface/Core/CopyPaste/CopyPasteResetRackContext.h"
 #include "KRX/Surface/Core/CopyPaste/CopyPasteResetSwitchInterpreter.h"
 #include "KRX/Surface/Core/CopyPaste/MixAssignmentsCopyPasteResetManager.h"
+#include "KRX/Surface/Core/Expanders/SurfaceExpanders.h"
 #include "KRX/Surface/Core/Hardware/SurfaceHSLinkStatusDriver.h"
 #include "KRX/Surface/Core/Hardware/SurfaceMacAddressManager.h"
 #include "KRX/Surface/Core/MIDI/SurfaceMIDIManager.h"
@@ -60,6 +63,7 @@
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/UnitFinder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -139,8 +143,9 @@ void cSurface::BuildPhaseOne()
     mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioBoard->GetVersion());
     mMacAddressManager = std::make_unique<cSurfaceMacAddressManager>(mDigitalAudioBoard.get());
     mHSLinkStatusDriver = std::make_unique<cSurfaceHSLinkStatusDriver>(mDigitalAudioBoard.get());
-    // Here: "Surface Option Card Discovery", whose link mask byte the HS link
-    // status driver takes.
+    mOptionCardManager = SurfaceExpanders::CreateOptionCardManager(mDigitalAudioBoard.get());
+    // The link LEDs show the slots that hold a card.
+    mHSLinkStatusDriver->SetMaskByte(mOptionCardManager->GetMaskByte());
     // The surface itself hears of expander changes: it passes them on to the
     // objects it owns.
     mSurfaceCorvexStatus = std::make_unique<cCorvexStatusManager>(this, "Surface Corvex Status Manager");
@@ -150,7 +155,13 @@ void cSurface::BuildPhaseOne()
     mMicPreDriver = std::make_unique<cSurfaceMicPreDriver>(mDigitalAudioBoard.get(), *mStorage,
                                                            mChannelMapperDriver->GetMapper());
     mDigitalInputDriver = std::make_unique<cSurfaceDigitalInputDriver>(mMicPreDriver.get(), *mStorage);
-    // Here: the expander driver and its device, input and output drivers.
+    mCorvexLink = std::make_unique<cSurfaceCorvexLink>(mDigitalAudioBoard.get(), *mStorage,
+                                                       cMacAddress(mMacAddressManager->GetExpanderMacAddressBase()));
+    mCorvexAnalogueInputs = std::make_unique<cSurfaceCorvexAnalogueInputDriver>(
+        mCorvexLink->GetDriver(), *mStorage, mChannelMapperDriver->GetMapper());
+    mCorvexDigitalInputs = std::make_unique<cSurfaceCorvexDigitalInputDriver>(mCorvexLink->GetDriver(), *mStorage);
+    mCorvexDigitalOutputs = std::make_unique<cSurfaceCorvexDigitalOutputDriver>(mCorvexLink->GetDriver(), *mStorage);
+    mCorvexLink->Initialised(*mSurfaceCorvexStatus);
     mStageBoxCorvexStatus = std::make_unique<cCorvexStatusManager>(this, "Surface Stagebox Corvex Status Manager");
 
     if (!OpenBoard(mMotorFaderLeft, "/dev/qz_motor_left", eBootMotorFaderLeft))
@@ -206,6 +217,7 @@ cSurface::~cSurface()
     // In this order; the objects still to be written take their places in it.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
+    mFindMe.reset();
     mUSBAudioDriver.reset();
     mClockSourceDriver.reset();
     mWordClockOutDriver.reset();
@@ -214,6 +226,11 @@ cSurface::~cSurface()
     mSceneSafeManager.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
+    mCorvexDigitalOutputs.reset();
+    mCorvexDigitalInputs.reset();
+    mCorvexAnalogueInputs.reset();
+    // The device manager, then the driver.
+    mCorvexLink.reset();
     mSurfaceCorvexStatus.reset();
     mStageBoxCorvexStatus.reset();
     mCustomMetering.reset();
@@ -253,6 +270,7 @@ cSurface::~cSurface()
     // The mic pre and digital input drivers use the mapper the mapper driver owns.
     mDigitalInputDriver.reset();
     mMicPreDriver.reset();
+    mOptionCardManager.reset();
     mChannelMapperDriver.reset();
     mStripDisplays.clear();
     mDisplayDrivers.clear();
@@ -304,6 +322,18 @@ void cSurface::CreateShowFileManager()
 eUnitType cSurface::GetUnitType() const
 {
     return mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : eUnitType(0);
+}
+
+void cSurface::CreateFindMe()
+{
+    CreateFindMe(nUnitDiscovery::kDiscoveryPort);
+}
+
+void cSurface::CreateFindMe(UWORD port)
+{
+    if (mIdentification && !mFindMe)
+        mFindMe = std::make_unique<cFindMe>(QStringLiteral("KRX Surface Find"),
+                                            QString::fromLatin1(mIdentification->UnitName()), nullptr, port);
 }
 
 cSurfaceChannelMapper* cSurface::GetSurfaceChannelMapper() const
@@ -449,8 +479,9 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     mQuickNames = std::make_unique<cQuickNameManager>();
     mSouthProcessingConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kProcessingName, cSouthConfigManager::eProcessingScreen);
     mSouthSettingsConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kSettingsName, cSouthConfigManager::eSettingsScreen);
-    // Here: the scene manager intermediate, the IP controller manager holder
-    // and the option cards' net objects.
+    // Here: the scene manager intermediate and the IP controller manager holder.
+    if (mOptionCardManager)
+        mOptionCardManager->CreateNetObjects(*mStorage);
 }
 
 void cSurface::CreateBankSwitcherAssignments()
@@ -662,7 +693,9 @@ void cSurface::CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE)
         mSurfaceChannels->CorvexDeviceStatusChanged(surface);
     if (surface && mChannelMapperDriver && mChannelMapperDriver->GetMapper())
         mChannelMapperDriver->GetMapper()->CorvexDeviceStatusChanged();
-    // Here, for the surface's own link: the expander analogue input driver.
+    // After the mapper: the expander's cards changed, every trim again.
+    if (surface && mCorvexAnalogueInputs)
+        mCorvexAnalogueInputs->CorvexDeviceStatusChanged();
 }
 
 void cSurface::UserChanged()
@@ -683,12 +716,31 @@ void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
     filter.Or(sceneFilter);
     if (mBankSwitcherManager)
         mBankSwitcherManager->SetRecallFilters(filter);
+    if (mOptionCardManager) {
+        mOptionCardManager->SetRecallFilter(0, filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard4]);
+        mOptionCardManager->SetRecallFilter(1, filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eIOPortCard5]);
+    }
     if (mLEDBrightness)
         mLEDBrightness->SetRecallFilter(
             filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eSurfaceIllumination]);
     if (mMicPreDriver)
         for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::kSurfacePreamps; ++i)
             mMicPreDriver->SetRecallFilter(UBYTE(i), filter.mSurfacePreamp[i].mFlag[0]);
+    if (cSurfaceChannelMapper* mapper = GetSurfaceChannelMapper())
+        mapper->SetRecallFilter(filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eOutputPolarity]);
+    if (mCorvexDigitalOutputs)
+        for (UBYTE o = 0; o < cSurfaceCorvexDigitalOutputDriver::kOutputs; ++o)
+            mCorvexDigitalOutputs->SetRecallFilter(
+                o, filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eDigitalOutputSampleRate]);
+    // Every expander preamp; an even one also protects the digital input pair
+    // it shares a card block with.
+    for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::kExpanderPreamps; ++i) {
+        const bool filtered = filter.mExpanderPreamp[i].mFlag[0];
+        if (mCorvexAnalogueInputs)
+            mCorvexAnalogueInputs->SetRecallFilter(UBYTE(i), filtered);
+        if (mCorvexDigitalInputs && i % 2 == 0)
+            mCorvexDigitalInputs->SetRecallFilter(UBYTE(i / 2), filtered);
+    }
     if (mMIDIStripNameColourManager)
         for (int i = 0; i < SurfaceFile::kMIDIStrips; ++i)
             mMIDIStripNameColourManager->SetChannelRecallFilter(

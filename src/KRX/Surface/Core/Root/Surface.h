@@ -41,6 +41,12 @@ class cProcessingSurfaceVisibilityManager;
 class cProcessingVisibilityRelay;
 class cSurfaceAESSampleRateSelectorDriver;
 class cSurfaceChannelMapper;
+class cSurfaceCorvexAnalogueInputDriver;
+class cSurfaceCorvexDigitalInputDriver;
+class cSurfaceCorvexDigitalOutputDriver;
+class cSurfaceCorvexLink;
+class cPortBPlusManager;
+class cFindMe;
 class cSurfaceClockSourceSelectorDriver;
 class cSurfaceWordClockOutSelectorDriver;
 class cSurfaceChannelMapperUSBDriver;
@@ -125,6 +131,11 @@ public:
     void CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE port) override;
     void CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE port) override;
     void CreateShowFileManager();
+    // The surface's answer to discovery ("KRX Surface Find", with its unit
+    // name); the editor never creates it. The port is for tests.
+    void CreateFindMe();
+    void CreateFindMe(UWORD port);
+    cFindMe* GetFindMe() const { return mFindMe.get(); }
     void CreateAssignments();
     void TickEvent();
     void SpawnTouchScreen() {}
@@ -175,6 +186,12 @@ public:
         return mMixAssignmentsCopyPasteResetManager.get();
     }
     const cPatchChannelSources* GetChannelSources() const { return mChannelSources.get(); }
+    cPortBPlusManager* GetOptionCardManager() const { return mOptionCardManager.get(); }
+    cSurfaceHSLinkStatusDriver* GetHSLinkStatusDriver() const { return mHSLinkStatusDriver.get(); }
+    cSurfaceCorvexLink* GetCorvexLink() const { return mCorvexLink.get(); }
+    cSurfaceCorvexAnalogueInputDriver* GetCorvexAnalogueInputDriver() const { return mCorvexAnalogueInputs.get(); }
+    cSurfaceCorvexDigitalInputDriver* GetCorvexDigitalInputDriver() const { return mCorvexDigitalInputs.get(); }
+    cSurfaceCorvexDigitalOutputDriver* GetCorvexDigitalOutputDriver() const { return mCorvexDigitalOutputs.get(); }
 
     // Link groups of phase 2.
     void CreateBankSwitcherAssignments();
@@ -214,11 +231,16 @@ private:
     std::unique_ptr<cUSBManager> mDigitalAudioBoard;
     std::unique_ptr<cSurfaceMacAddressManager> mMacAddressManager;
     std::unique_ptr<cSurfaceHSLinkStatusDriver> mHSLinkStatusDriver;
+    std::unique_ptr<cPortBPlusManager> mOptionCardManager;
     std::unique_ptr<cCorvexStatusManager> mSurfaceCorvexStatus;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
     std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRateDriver;
     std::unique_ptr<cSurfaceMicPreDriver> mMicPreDriver;
     std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputDriver;
+    std::unique_ptr<cSurfaceCorvexLink> mCorvexLink;
+    std::unique_ptr<cSurfaceCorvexAnalogueInputDriver> mCorvexAnalogueInputs;
+    std::unique_ptr<cSurfaceCorvexDigitalInputDriver> mCorvexDigitalInputs;
+    std::unique_ptr<cSurfaceCorvexDigitalOutputDriver> mCorvexDigitalOutputs;
     std::unique_ptr<cCorvexStatusManager> mStageBoxCorvexStatus;
     // What the patch mirror, the strips and the selector read of the two
     // expander links and of the patch; the mirror joins in phase 2.
@@ -272,4 +294,5 @@ private:
     std::unique_ptr<cSouthConfigManager> mSouthProcessingConfig;
     std::unique_ptr<cSouthConfigManager> mSouthSettingsConfig;
     std::unique_ptr<cShowFileManager> mShowFileManager;
+    std::unique_ptr<cFindMe> mFindMe;
 };
