@@ -317,6 +317,10 @@ void cMixStrip::DecideFader(bool sendShown)
 void cMixStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel)
 {
     cChannelStripControl::SelectMixChannel(type, number, dspChannel);
+    // Sends on rotaries: the rotary shows the send to a selected matrix, and
+    // goes dark for any other mix so it never shows a stale send.
+    if (RotaryFunction() == eRotaryFunctionSendsOnRotaries && !IsFXSend() && !IsMatrix())
+        ShowRotaryDisplay(RotaryDisplay(eRotaryFunctionSendsOnRotaries));
     const UBYTE m = mCurrentMixDSPChannel;
     switch (type) {
     case eMonoMatrixChannelStrip:
