@@ -1,4 +1,5 @@
 #include "PatchTestSupport.h"
+#include "StripLowerDisplay.h"
 
 #include "../Strips/StripTestSurface.h"
 #include "support/MixerConfigurations.h"
@@ -75,18 +76,6 @@ protected:
     static bool Has(const std::vector<std::string>& links, const std::string& link)
     {
         return std::find(links.begin(), links.end(), link) != links.end();
-    }
-
-    // What the one connected listener's lower display shows since the last call.
-    std::string TakeLower()
-    {
-        std::string shown = "nothing";
-        for (cStripTestDisplay& display : mDisplays) {
-            for (const auto& entry : display.mLower)
-                shown = entry.second;
-            display.mLower.clear();
-        }
-        return shown;
     }
 
     std::unique_ptr<cStripAuxTestFactory> mColourFactory;
@@ -303,9 +292,9 @@ TEST_F(StripAuxChannelTest, SelectingAMixSetsTheRotaryDisplay)
         // Start from a shown send so that a dark display is a change.
         mStrip->SelectMixChannel(eInputChannelStrip, 4, 4);
         mStrip->Connect(listener);
-        TakeLower();
+        TakeLowerDisplay(mDisplays);
         mStrip->SelectMixChannel(c.mMix, c.mNumber, c.mDSP);
-        EXPECT_EQ(c.mLower, TakeLower());
+        EXPECT_EQ(c.mLower, TakeLowerDisplay(mDisplays));
         const int colour = c.mColour < 0 ? cStripAuxTestColours::ColourOf(c.mMix) : c.mColour;
         EXPECT_EQ(colour, int(listener->GetRotaryColour()));
         EXPECT_STREQ(c.mName, mStrip->GetRotaryFunctionName());
