@@ -304,3 +304,35 @@ TEST_F(StripAuxChannelTest, SelectingAMixSetsTheRotaryDisplay)
             listener->Disconnect();
     }
 }
+
+TEST_F(StripAuxChannelTest, PAFLLinksComeFromTheFXSendMixerOrTheMixMixer)
+{
+    struct sCase {
+        eChannelStripType mType;
+        UBYTE mNumber;
+        bool mFX;
+        UBYTE mRemove, mPAFL;
+        std::string mLink;
+    };
+    const sCase cases[] = {
+        {eMonoFXSendChannelStrip, 1, true, 0, 3, "FX Send Mixer:102D>1012 sync two-way add"},
+        {eStereoFXSendChannelStrip, 0, true, 1, 1, "FX Send Mixer:1035>1012 sync two-way remove"}, // FX number 2
+        {eMonoAuxChannelStrip, 1, false, 0, 2, "Mix Mixer:A2C8>1012 sync two-way add"},           // mix 7
+    };
+    for (const sCase& c : cases) {
+        Make(c.mType, c.mNumber, c.mFX);
+        const size_t before = gSystemBuilder->GetQueuedCommands().size();
+        mStrip->CreatePAFLAssignments(c.mRemove, c.mPAFL);
+        const auto commands = gSystemBuilder->GetQueuedCommands();
+        std::vector<std::string> links;
+        for (size_t i = before; i < commands.size(); ++i) {
+            char text[200];
+            std::snprintf(text, sizeof text, "%s:%04X>%04X%s%s %s", commands[i].mSourcePath,
+                          commands[i].mSourceParameter, commands[i].mDestinationParameter,
+                          commands[i].mSync ? " sync" : "", commands[i].mBidirectional ? " two-way" : "",
+                          commands[i].mRemove ? "remove" : "add");
+            links.push_back(text);
+        }
+        EXPECT_EQ(std::vector<std::string>{c.mLink}, links) << c.mType << " " << int(c.mNumber);
+    }
+}
