@@ -269,3 +269,61 @@ TEST_F(ChannelSelectorLiteTest, OtherChannelTypesAreRefusedWithALog)
     mSelector->CreateStageBoxPreAmpAssignments(eAudioChannelFXReturn, 0, false, false, 0);
     VerifyAndClearErrors();
 }
+
+TEST_F(ChannelSelectorLiteTest, StereoAndExpanderChangesRelinkTheSurfaceSockets)
+{
+    mExpanders.mAnalogue[0][1] = true; // sockets 20-27
+    FromRack(0x1000, PatchTable(128, {{4, {eAudioSourceNetworkPort, 2}},
+                                      {5, {eAudioSourceNetworkPort, 3}},
+                                      {8, {eAudioSourceNetworkPort, 20}}}));
+    for (UBYTE channel : {4, 5, 8})
+        mSelector->LinkInputPreAmp(channel, 0);
+    LinkAll();
+    cProbeNetObject* remote = mRemote.get();
+    cProbeNetObject* in03 = Socket("Surface Analogue Input, Number 03");
+    cProbeNetObject* in04 = Socket("Surface Analogue Input, Number 04");
+    cProbeNetObject* expander = Socket("Surface Corvex Analogue Input, Number 09");
+    struct sSubscribers {
+        cProbeNetObject* mObject;
+        UWORD mParameter;
+        int mCount;
+    };
+    const auto expectSubscribers = [&](std::initializer_list<sSubscribers> rows) {
+        for (const sSubscribers& row : rows)
+            EXPECT_EQ(row.mCount, Subscribers(row.mObject, row.mParameter))
+                << row.mObject->GetObjectName() << " " << std::hex << row.mParameter;
+    };
+    // Two mono inputs: each socket both ways on its own input's parameter.
+    expectSubscribers({{in03, 0x1001, 1}, {in04, 0x1001, 1}, {remote, 0x13FE, 1}, {remote, 0x13FF, 1}});
+
+    // The pair becomes stereo: the second socket follows the first input's parameter.
+    mRack.mInputs.mIPStereoConfiguration.mStereo[2] = 1;
+    mSelector->NewInputStereoConfiguration();
+    LinkAll();
+    expectSubscribers({{in03, 0x1001, 1}, {in04, 0x1001, 0}, {remote, 0x13FE, 2}, {remote, 0x13FF, 0}});
+    // And back to mono.
+    mRack.mInputs.mIPStereoConfiguration.mStereo[2] = 0;
+    mSelector->NewInputStereoConfiguration();
+    LinkAll();
+    expectSubscribers({{in04, 0x1001, 1}, {remote, 0x13FE, 1}, {remote, 0x13FF, 1}});
+
+    // The surface's expander loses its analogue card: its socket is unlinked,
+    // the built-in sockets stay.
+    expectSubscribers({{expander, 0x1001, 1}});
+    mSelector->CorvexDeviceStatusChanging(true);
+    mExpanders.mAnalogue[0][1] = false;
+    mSelector->CorvexDeviceStatusChanged(true);
+    LinkAll();
+    expectSubscribers({{expander, 0x1001, 0}, {remote, 0x1402, 0}, {in03, 0x1001, 1}});
+    // The card comes back.
+    mSelector->CorvexDeviceStatusChanging(true);
+    mExpanders.mAnalogue[0][1] = true;
+    mSelector->CorvexDeviceStatusChanged(true);
+    LinkAll();
+    expectSubscribers({{expander, 0x1001, 1}, {remote, 0x1402, 1}});
+    // The rack's expanders change no surface socket link.
+    mSelector->CorvexDeviceStatusChanging(false);
+    mSelector->CorvexDeviceStatusChanged(false);
+    LinkAll();
+    expectSubscribers({{expander, 0x1001, 1}, {in03, 0x1001, 1}});
+}

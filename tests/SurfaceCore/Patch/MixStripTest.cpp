@@ -1,4 +1,5 @@
 #include "PatchTestSupport.h"
+#include "StripLowerDisplay.h"
 
 #include "../Strips/StripTestSurface.h"
 #include "support/MixerConfigurations.h"
@@ -309,4 +310,110 @@ TEST_F(MixStripTest, ConnectShowsTheCurrentMatrixSendOnTheListener)
     else
         listener->Disconnect();
     EXPECT_TRUE(mStrip->GetListeners().empty());
+}
+
+TEST_F(MixStripTest, GainRotaryDrivesThePatchedSourceWithItsPermission)
+{
+    const auto seg = [](UWORD lower, UWORD upper, UWORD value) {
+        return std::to_string(cChannelStripControl::CCValueToSegmentCount(lower, upper, value, false));
+    };
+    struct sCase {
+        eChannelStripType mStrip;
+        UWORD mRackParameter;
+        sAudioSource mSource;
+        int mDenied; // the permission taken away, -1 none
+        bool mChanged;
+        std::string mLower;
+    };
+    const sCase cases[] = {
+        {eMonoGroupChannelStrip, 0x100B, {eAudioSourceLocalSocket, 1}, -1, true, "gain " + seg(0x8500, 0xBC00, 0x9000)},
+        {eMonoGroupChannelStrip, 0x100B, {eAudioSourceLocalSocket, 1}, 10, false, "nothing"},
+        {eMonoGroupChannelStrip, 0x100B, {eAudioSourceLocalSocket, 1}, 17, true, "gain " + seg(0x8500, 0xBC00, 0x9000)},
+        {eMonoAuxChannelStrip, 0x100D, {eAudioSourceLocalSocket, 1}, 17, false, "nothing"},
+        // A trim needs no permission.
+        {eMonoAuxChannelStrip, 0x100D, {eAudioSourceLocalSocket, 70}, 17, true, "trim " + seg(0x6800, 0x9800, 0x9000)},
+        {eMonoGroupChannelStrip, 0x100B, {eAudioSourceNone, 0}, -1, true, "off 0"},
+    };
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    cChannelStripControl* before = listener->GetConnectedControl();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "strip " << c.mStrip << " source " << c.mSource.meType << " denied "
+                                        << c.mDenied);
+        FromRack(c.mRackParameter, PatchTable(64, {{0, c.mSource}}));
+        MakeStrip(c.mStrip, 0);
+        Queued([&] { mStrip->CreatePreAmpAssignments(0); });
+        mStrip->Connect(listener);
+        TakeLowerDisplay(mDisplays);
+        mPermissions.mDenied.clear();
+        mPermissions.mBlocked = 0;
+        if (c.mDenied >= 0)
+            mPermissions.mDenied.insert(c.mDenied);
+        mStrip->SurfaceGainRotary(0x9000, nullptr);
+        EXPECT_EQ(c.mChanged ? 0x9000 : 0, listener->GetGainRotaryValue());
+        EXPECT_EQ(c.mChanged ? 0 : 1, mPermissions.mBlocked);
+        EXPECT_EQ(c.mLower, TakeLowerDisplay(mDisplays));
+        FromRack(c.mRackParameter, PatchTable(64));
+        if (before)
+            before->Connect(listener);
+        else
+            listener->Disconnect();
+    }
+    mPermissions.mDenied.clear();
+}
+
+TEST_F(MixStripTest, ExternalInputRepatchRelinksOnlyItsOwnMix)
+{
+    FromRack(0x100B, PatchTable(64, {{1, {eAudioSourceLocalSocket, 5}}}));
+    MakeStrip(eMonoGroupChannelStrip, 1); // mix 1
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {0});
+    const std::string s = "Test Mix Strip";
+    EXPECT_TRUE(Queued([&] { mStrip->LinkExternalInput(0, 0); }).empty());
+    const std::vector<std::string> made = {"Scene safe manager:1D70>" + s + ":1032 sync two-way",
+                                           "StageBox Analogue Input, Number 06:1001>" + s + ":102F sync two-way"};
+    EXPECT_EQ(made, Queued([&] { mStrip->LinkExternalInput(1, 0); }));
+    EXPECT_TRUE(mStrip->HasPreampGain());
+    mStrip->RotaryFunctionChange();
+    EXPECT_STREQ("Gain", mStrip->GetRotaryFunctionName());
+    // Unpatched: the links go and the gain display is switched off.
+    FromRack(0x100B, PatchTable(64));
+    EXPECT_TRUE(Queued([&] { mStrip->LinkExternalInput(1, 0); }).empty());
+    EXPECT_TRUE(mStrip->HasNoPreampSource());
+    EXPECT_STREQ("", mStrip->GetRotaryFunctionName());
+    EXPECT_EQ(eRGBLEDOff, mStrip->GetRotaryColour());
+}
+
+TEST_F(MixStripTest, OutputBalanceAndMatrixPanShowOnThePanRotary)
+{
+    MakeStrip(eStereoGroupChannelStrip, 0); // mix 2
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    cChannelStripControl* before = listener->GetConnectedControl();
+    mStrip->Connect(listener);
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {1});
+    const auto lower = [&] { return TakeLowerDisplay(mDisplays); };
+    const auto pan = [](UWORD value) {
+        return "pan " + std::to_string(cChannelStripControl::CCValueToSegmentCount(0, 74, value, false));
+    };
+    lower();
+    SendTo(mStrip.get(), cMixStrip::M_OUTPUT_BALANCE, {0x00, 0x30});
+    EXPECT_EQ(0x30, mStrip->GetOutputBalance());
+    EXPECT_EQ(0x30, listener->GetPanRotaryValue());
+    EXPECT_EQ(pan(0x30), lower());
+    // With a stereo matrix as the current mix the rotary belongs to its send.
+    mStrip->SelectMixChannel(eStereoMatrixChannelStrip, 0, 18);
+    lower();
+    SendTo(mStrip.get(), UWORD(cMixStrip::M_MATRIX_PAN + 18), {0x00, 0x10});
+    EXPECT_EQ(0x10, listener->GetPanRotaryValue());
+    EXPECT_EQ(pan(0x10), lower());
+    SendTo(mStrip.get(), cMixStrip::M_OUTPUT_BALANCE, {0x00, 0x40});
+    EXPECT_EQ(0x40, mStrip->GetOutputBalance());
+    EXPECT_EQ(0x10, listener->GetPanRotaryValue());
+    EXPECT_EQ("nothing", lower());
+    // Another matrix's pan is stored but not shown.
+    SendTo(mStrip.get(), UWORD(cMixStrip::M_MATRIX_PAN + 16), {0x00, 0x20});
+    EXPECT_EQ(0x20, mStrip->GetMatrixPan(16));
+    EXPECT_EQ(0x10, listener->GetPanRotaryValue());
+    if (before)
+        before->Connect(listener);
+    else
+        listener->Disconnect();
 }

@@ -1,4 +1,5 @@
 #include "PatchTestSupport.h"
+#include "StripLowerDisplay.h"
 
 #include "../Strips/StripTestSurface.h"
 #include "support/MixerConfigurations.h"
@@ -10,12 +11,32 @@
 #include <algorithm>
 #include <string>
 
+// Gives every mix a colour of its own, so a rotary ring shows whose colour it took.
+class cStripAuxTestColours : public cSurfaceChannelColoursInterface
+{
+public:
+    static UBYTE ColourOf(int type) { return UBYTE(type % 6 + 1); }
+    UBYTE GetChannelColour(eChannelStripType type, UBYTE) override { return ColourOf(type); }
+};
+
+class cStripAuxTestFactory : public cStripTestFactory
+{
+public:
+    using cStripTestFactory::cStripTestFactory;
+    std::unique_ptr<cSurfaceChannelColoursInterface> CreateChannelColours(cBankSwitcherManager*) override
+    {
+        return std::make_unique<cStripAuxTestColours>();
+    }
+};
+
 class StripAuxChannelTest : public cStripSurfaceTest
 {
 protected:
     void SetUp() override
     {
         cStripSurfaceTest::SetUp();
+        mColourFactory = std::make_unique<cStripAuxTestFactory>(&mRack);
+        mFactoryOverride = mColourFactory.get();
         mRack.mMixer = WorkedExampleMixerConfiguration();
         BuildSurface(eUnitTypeKestrowSurface);
         ClearRackPatch(*Probe("Channel Mapper"));
@@ -57,6 +78,7 @@ protected:
         return std::find(links.begin(), links.end(), link) != links.end();
     }
 
+    std::unique_ptr<cStripAuxTestFactory> mColourFactory;
     std::unique_ptr<cChannelMapperDiscovery> mDiscovery;
     std::unique_ptr<cStripAuxChannel> mStrip;
 };
@@ -211,4 +233,106 @@ TEST_F(StripAuxChannelTest, ConnectShowsTheSendOfTheCurrentInput)
     else
         listener->Disconnect();
     EXPECT_TRUE(mStrip->GetListeners().empty());
+}
+
+TEST_F(StripAuxChannelTest, SelectingAMixSetsTheRotaryDisplay)
+{
+    const auto seg = [](UWORD lower, UWORD upper, UWORD value, bool level) {
+        return std::to_string(cChannelStripControl::CCValueToSegmentCount(lower, upper, value, level));
+    };
+    const std::string off = "off 0";
+    struct sCase {
+        eChannelStripType mStrip;
+        bool mFX;
+        int mFunction;
+        eChannelStripType mMix;
+        UBYTE mNumber, mDSP;
+        std::string mLower;
+        int mColour; // -1: the selected mix's colour
+        const char* mName;
+    };
+    const std::string inputSend = "lev " + seg(0x5800, 0x8A00, 0x7200, true);
+    const std::string matrixSend = "lev " + seg(0x5800, 0x8A00, 0x5C00, true);
+    const sCase cases[] = {
+        // Sends on rotaries: the shown send of an input, group or FX return.
+        {eMonoAuxChannelStrip, false, 6, eInputChannelStrip, 4, 4, inputSend, -1, "Send"},
+        {eMonoAuxChannelStrip, false, 6, eMonoGroupChannelStrip, 1, 1, "lev " + seg(0x5800, 0x8A00, 0x6000, true), -1,
+         "Send"},
+        {eMonoAuxChannelStrip, false, 6, eFXReturnChannelStrip, 2, 2, "lev " + seg(0x5800, 0x8A00, 0x8000, true), -1,
+         "Send"},
+        // No send for a DCA, after a shown one: the display goes dark.
+        {eMonoAuxChannelStrip, false, 6, eDCAChannelStrip, 1, 1, off, 0, ""},
+        // An aux sends to matrices, an FX send does not.
+        {eMonoAuxChannelStrip, false, 6, eMonoMatrixChannelStrip, 0, 20, matrixSend, -1, "Send"},
+        {eMonoAuxChannelStrip, false, 6, eMonoAuxChannelStrip, 0, 6, off, 0, ""},
+        {eMonoFXSendChannelStrip, true, 6, eInputChannelStrip, 4, 4, inputSend, -1, "Send"},
+        {eMonoFXSendChannelStrip, true, 6, eMonoMatrixChannelStrip, 0, 20, off, 0, ""},
+        // Pan: a stereo strip shows the send's pan, or balance for a stereo source.
+        {eStereoAuxChannelStrip, false, 1, eInputChannelStrip, 4, 4, "pan " + seg(0, 75, 0x20, false), 3, "Pan"},
+        {eStereoAuxChannelStrip, false, 1, eStereoGroupChannelStrip, 0, 2, "pan " + seg(0, 75, 0x30, false), 3,
+         "Balance"},
+        {eStereoAuxChannelStrip, false, 1, eStereoMatrixChannelStrip, 0, 22, "pan " + seg(0, 75, 0x40, false), 3,
+         "Balance"},
+        {eStereoAuxChannelStrip, false, 1, eDCAChannelStrip, 0, 0, off, 0, ""},
+        {eMonoAuxChannelStrip, false, 1, eInputChannelStrip, 4, 4, off, 0, ""},
+    };
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    cChannelStripControl* before = listener->GetConnectedControl();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "strip " << c.mStrip << " function " << c.mFunction << " mix " << c.mMix);
+        Make(c.mStrip, 0, c.mFX);
+        mStrip->SetSendGain(cStripAuxChannel::eInputSends, 0x7200, 4);
+        mStrip->SetSendPan(cStripAuxChannel::eInputSends, 0x20, 4);
+        mStrip->SetSendGain(cStripAuxChannel::eGroupSends, 0x6000, 1);
+        mStrip->SetSendPan(cStripAuxChannel::eGroupSends, 0x30, 2);
+        mStrip->SetSendGain(cStripAuxChannel::eFXReturnSends, 0x8000, 2);
+        mStrip->SetMatrixGain(0x5C00, 20);
+        mStrip->SetMatrixPan(0x40, 22);
+        SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(c.mFunction)});
+        // Start from a shown send so that a dark display is a change.
+        mStrip->SelectMixChannel(eInputChannelStrip, 4, 4);
+        mStrip->Connect(listener);
+        TakeLowerDisplay(mDisplays);
+        mStrip->SelectMixChannel(c.mMix, c.mNumber, c.mDSP);
+        EXPECT_EQ(c.mLower, TakeLowerDisplay(mDisplays));
+        const int colour = c.mColour < 0 ? cStripAuxTestColours::ColourOf(c.mMix) : c.mColour;
+        EXPECT_EQ(colour, int(listener->GetRotaryColour()));
+        EXPECT_STREQ(c.mName, mStrip->GetRotaryFunctionName());
+        if (before)
+            before->Connect(listener);
+        else
+            listener->Disconnect();
+    }
+}
+
+TEST_F(StripAuxChannelTest, PAFLLinksComeFromTheFXSendMixerOrTheMixMixer)
+{
+    struct sCase {
+        eChannelStripType mType;
+        UBYTE mNumber;
+        bool mFX;
+        UBYTE mRemove, mPAFL;
+        std::string mLink;
+    };
+    const sCase cases[] = {
+        {eMonoFXSendChannelStrip, 1, true, 0, 3, "FX Send Mixer:102D>1012 sync two-way add"},
+        {eStereoFXSendChannelStrip, 0, true, 1, 1, "FX Send Mixer:1035>1012 sync two-way remove"}, // FX number 2
+        {eMonoAuxChannelStrip, 1, false, 0, 2, "Mix Mixer:A2C8>1012 sync two-way add"},           // mix 7
+    };
+    for (const sCase& c : cases) {
+        Make(c.mType, c.mNumber, c.mFX);
+        const size_t before = gSystemBuilder->GetQueuedCommands().size();
+        mStrip->CreatePAFLAssignments(c.mRemove, c.mPAFL);
+        const auto commands = gSystemBuilder->GetQueuedCommands();
+        std::vector<std::string> links;
+        for (size_t i = before; i < commands.size(); ++i) {
+            char text[200];
+            std::snprintf(text, sizeof text, "%s:%04X>%04X%s%s %s", commands[i].mSourcePath,
+                          commands[i].mSourceParameter, commands[i].mDestinationParameter,
+                          commands[i].mSync ? " sync" : "", commands[i].mBidirectional ? " two-way" : "",
+                          commands[i].mRemove ? "remove" : "add");
+            links.push_back(text);
+        }
+        EXPECT_EQ(std::vector<std::string>{c.mLink}, links) << c.mType << " " << int(c.mNumber);
+    }
 }

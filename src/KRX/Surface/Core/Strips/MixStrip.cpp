@@ -14,6 +14,7 @@
 namespace MixStripFile {
 constexpr UWORD kSendLevelLower = 0x5800, kSendLevelUpper = 0x8A00;
 constexpr int kDCAs = 24;
+constexpr UBYTE kPanSegmentsUpper = 74;
 // One output patch table searched for the strip's output, and how an entry is named.
 struct sSocketIdSearch {
     cChannelMapperDiscovery::ePatchTable mTable;
@@ -317,6 +318,10 @@ void cMixStrip::DecideFader(bool sendShown)
 void cMixStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel)
 {
     cChannelStripControl::SelectMixChannel(type, number, dspChannel);
+    // Sends on rotaries: the rotary shows the send to a selected matrix, and
+    // goes dark for any other mix so it never shows a stale send.
+    if (RotaryFunction() == eRotaryFunctionSendsOnRotaries && !IsFXSend() && !IsMatrix())
+        ShowRotaryDisplay(RotaryDisplay(eRotaryFunctionSendsOnRotaries));
     const UBYTE m = mCurrentMixDSPChannel;
     switch (type) {
     case eMonoMatrixChannelStrip:
@@ -637,15 +642,27 @@ void cMixStrip::EntrypointMessage(cQZNetMessage& message)
     } else if (method < M_TALKBACK_ASSIGN) {
         const UBYTE m = UBYTE(method - M_MATRIX_PAN);
         mMatrixPan[m] = word;
-        if (IsCurrentMatrix(m))
+        if (IsCurrentMatrix(m)) {
             UpdateListenersPanRotary(nullptr, word);
+            ShowPanSegments(word);
+        }
     } else if (method == M_TALKBACK_ASSIGN) {
         mTalkbackAssigned = flag;
         if (mManager && mManager->IsTalkbackAssignActive())
             UpdateListenersMix(nullptr, flag);
     } else {
         mOutputBalance = word;
-        if (mCurrentMixChannelType != eStereoMatrixChannelStrip)
+        // A stereo matrix as the current mix has the pan rotary for its send.
+        if (mCurrentMixChannelType != eStereoMatrixChannelStrip) {
             UpdateListenersPanRotary(nullptr, word);
+            ShowPanSegments(word);
+        }
     }
+}
+
+void cMixStrip::ShowPanSegments(UWORD value)
+{
+    if (RotaryFunction() == eRotaryFunctionPan)
+        UpdateListenersLowerDisplay(eLowerDisplayPan,
+                                    CCValueToSegmentCount(0, MixStripFile::kPanSegmentsUpper, value, false));
 }

@@ -88,6 +88,8 @@ protected:
     // Shows it on every listener: lower display, ring colour and name.
     void ShowRotaryDisplay(const sRotaryDisplay& display);
     int RotaryFunction() const;
+    // While the rotary function is pan, the lower display shows a pan or balance value.
+    void ShowPanSegments(UWORD value);
 
     bool IsFXSend() const { return mConfig.mType == eMonoFXSendChannelStrip || mConfig.mType == eStereoFXSendChannelStrip; }
     bool IsMatrix() const { return mConfig.mType == eMonoMatrixChannelStrip || mConfig.mType == eStereoMatrixChannelStrip; }

@@ -366,7 +366,17 @@ void cStripAuxChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UB
         UpdateListenersPanRotary(nullptr, pan);
     eSendFamily family;
     UBYTE index;
-    if (ShownSend(family, index)) {
+    const bool shown = ShownSend(family, index);
+    const int function = RotaryFunction();
+    if (function == eRotaryFunctionSendsOnRotaries) {
+        // Without a shown send an aux keeps its send to a selected matrix, as
+        // Connect does; anything else, and an FX send's matrix, goes dark.
+        ShowRotaryDisplay(shown ? SendRotaryDisplay(GetSend(family, index).mLevel)
+                                : RotaryDisplay(eRotaryFunctionSendsOnRotaries));
+    } else if (function == eRotaryFunctionPan) {
+        ShowRotaryDisplay(RotaryDisplay(eRotaryFunctionPan));
+    }
+    if (shown) {
         const sSend& send = GetSend(family, index);
         UpdateListenersMixChannelIcon(type);
         UpdateListenersOnIcon(send.mOn);
@@ -403,13 +413,10 @@ void cStripAuxChannel::Connect(cChannelListener* listener)
     const bool shown = ShownSend(family, index);
     if (RotaryFunction() == eRotaryFunctionSendsOnRotaries) {
         if (shown) {
-            listener->SetLowerDisplay(eLowerDisplayLevel,
-                                      CCValueToSegmentCount(StripAuxChannelFile::kSendLevelLower,
-                                                            StripAuxChannelFile::kSendLevelUpper,
-                                                            GetSend(family, index).mLevel, true));
-            mRotaryColour = eRGBLEDColours(
-                mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0);
-            std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "Send");
+            const sRotaryDisplay display = SendRotaryDisplay(GetSend(family, index).mLevel);
+            listener->SetLowerDisplay(display.mType, display.mSegments);
+            mRotaryColour = display.mColour;
+            std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "%s", display.mName);
         }
         listener->SetRotaryColour(mRotaryColour);
         listener->SetRotaryFunctionName(mRotaryFunctionName);
@@ -450,14 +457,8 @@ void cStripAuxChannel::RotaryFunctionChange()
     const bool shown = ShownSend(family, index);
     const int function = RotaryFunction();
     if (function == eRotaryFunctionSendsOnRotaries) {
-        if (shown) {
-            const UBYTE colour = mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0;
-            ShowRotaryDisplay({eLowerDisplayLevel,
-                               CCValueToSegmentCount(StripAuxChannelFile::kSendLevelLower,
-                                                     StripAuxChannelFile::kSendLevelUpper,
-                                                     GetSend(family, index).mLevel, true),
-                               eRGBLEDColours(colour), "Send"});
-        }
+        if (shown)
+            ShowRotaryDisplay(SendRotaryDisplay(GetSend(family, index).mLevel));
         mFaderFollowsMainLevel = true;
         UpdateListenersFader(nullptr, mMainLevel);
         return;
@@ -466,6 +467,15 @@ void cStripAuxChannel::RotaryFunctionChange()
         mFaderFollowsMainLevel = false;
         UpdateListenersFader(nullptr, GetSend(family, index).mLevel);
     }
+}
+
+cMixStrip::sRotaryDisplay cStripAuxChannel::SendRotaryDisplay(UWORD level) const
+{
+    const UBYTE colour = mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0;
+    return {eLowerDisplayLevel,
+            CCValueToSegmentCount(StripAuxChannelFile::kSendLevelLower, StripAuxChannelFile::kSendLevelUpper, level,
+                                  true),
+            eRGBLEDColours(colour), "Send"};
 }
 
 bool cStripAuxChannel::ToggleAllowed()

@@ -82,6 +82,8 @@ private:
     // The on or pre key for a shown send, an aux or FX send, or a matrix as
     // the current mix; false when the current mix is none of those.
     bool ToggleSendFlag(bool pre);
+    // The sends-on-rotaries display of a shown send: its level, in the current mix's colour.
+    sRotaryDisplay SendRotaryDisplay(UWORD level) const;
 
     bool mIsFXSend;
     UBYTE mFXNumber = 0;
