@@ -189,6 +189,7 @@ void cStripGroupChannel::EntrypointMessage(cQZNetMessage& message)
         break;
     case 2:
         mAuxGain[m] = value;
+        ShowSendOnCustomRotaries(UBYTE(m), value);
         if (!shown)
             break;
         if (!(mManager && mManager->GetNoSendsOnFaders()) && !rotaries)
@@ -306,15 +307,32 @@ void cStripGroupChannel::Connect(cChannelListener* listener)
     cMixStrip::Connect(listener);
     if (!listener)
         return;
-    if (RotaryFunction() == eRotaryFunctionSendsOnRotaries && CurrentMixIsSend()) {
+    const int function = RotaryFunction();
+    if (function == eRotaryFunctionSendsOnRotaries && CurrentMixIsSend()) {
         listener->SetLowerDisplay(eLowerDisplayLevel, CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper,
                                                                             mAuxGain[mCurrentMixDSPChannel], true));
         mRotaryColour =
             eRGBLEDColours(mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0);
         std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "Send");
+    } else if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4) {
+        const eCustomRotaryId id = eCustomRotaryId(function - eRotaryFunctionCustom1);
+        const UBYTE b = CustomSendTarget(id);
+        if (b < kMixes) {
+            const sRotaryDisplay display = CustomSendDisplay(id);
+            listener->SetLowerDisplay(display.mType, display.mSegments);
+            mRotaryColour = display.mColour;
+            std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "%s", display.mName);
+        }
     }
     listener->SetRotaryColour(mRotaryColour);
     listener->SetRotaryFunctionName(mRotaryFunctionName);
+    for (int id = 0; id < kNumberOfCustomRotaries; ++id) {
+        const UBYTE b = CustomSendTarget(eCustomRotaryId(id));
+        if (b >= kMixes)
+            continue;
+        listener->SetCustomRotaryRange(eCustomRotaryId(id), kSendLevelLower, kSendLevelUpper, true);
+        listener->SetCustomRotaryValue(eCustomRotaryId(id), mAuxGain[b]);
+    }
     ShowKeysAndFader(listener);
     listener->SetText(GetCurrentTextDisplay());
 }
@@ -406,6 +424,7 @@ void cStripGroupChannel::SurfaceFader(UWORD value, cChannelListener* listener)
     if (mFaderFollowsMainLevel || !CurrentMixIsSend())
         return;
     SetAuxGain(value, mCurrentMixDSPChannel);
+    ShowSendOnCustomRotaries(mCurrentMixDSPChannel, value);
     UpdateListenersSORRotary(nullptr, value);
     if (RotaryFunction() == eRotaryFunctionSendsOnRotaries)
         UpdateListenersLowerDisplay(eLowerDisplayLevel,
@@ -532,4 +551,62 @@ void cStripGroupChannel::SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD valu
     UpdateListenersSORRotary(nullptr, value);
     if (!(mManager && mManager->GetNoSendsOnFaders()))
         UpdateListenersFader(nullptr, value);
+}
+
+void cStripGroupChannel::ShowSendOnCustomRotaries(UBYTE m, UWORD value)
+{
+    using namespace StripGroupChannelFile;
+    for (int id = 0; id < kNumberOfCustomRotaries; ++id) {
+        if (CustomSendTarget(eCustomRotaryId(id)) != m)
+            continue;
+        UpdateListenersCustomRotaryValue(eCustomRotaryId(id), nullptr, value);
+        if (mManager->IsCustomRotarySelected(eCustomRotaryId(id)))
+            UpdateListenersLowerDisplay(eLowerDisplayLevel,
+                                        CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, value, true));
+    }
+}
+
+cMixStrip::sRotaryDisplay cStripGroupChannel::CustomSendDisplay(eCustomRotaryId id) const
+{
+    using namespace StripGroupChannelFile;
+    const UBYTE b = CustomSendTarget(id);
+    if (b >= kMixes)
+        return {};
+    const sChannelStripKey key = mManager->GetCustomRotaryChannelStripKey(id);
+    return {eLowerDisplayLevel, CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, mAuxGain[b], true),
+            eRGBLEDColours(mManager->GetChannelColour(key.mType, key.mNumber)), "Send"};
+}
+
+void cStripGroupChannel::NewRotaryMode(eCustomRotaryId id)
+{
+    using namespace StripGroupChannelFile;
+    if (CustomRotaryMode(id) != eCustomRotarySendLevel) {
+        cMixStrip::NewRotaryMode(id);
+        return;
+    }
+    const UBYTE b = CustomSendTarget(id);
+    if (b < kMixes) {
+        UpdateListenersCustomRotaryRange(id, kSendLevelLower, kSendLevelUpper, true);
+        UpdateListenersCustomRotaryValue(id, nullptr, mAuxGain[b]);
+    }
+    if (mManager && mManager->IsCustomRotarySelected(id))
+        ShowRotaryDisplay(CustomSendDisplay(id));
+    else
+        UpdateListenersRotaryFunctionName();
+}
+
+void cStripGroupChannel::ChannelColoursChanged()
+{
+    if (!mManager)
+        return;
+    const int function = RotaryFunction();
+    if (function == eRotaryFunctionSendsOnRotaries && CurrentMixIsSend()) {
+        mRotaryColour = eRGBLEDColours(mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber));
+    } else if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4 &&
+               CustomSendTarget(eCustomRotaryId(function - eRotaryFunctionCustom1)) < kMixes) {
+        mRotaryColour = CustomSendDisplay(eCustomRotaryId(function - eRotaryFunctionCustom1)).mColour;
+    } else {
+        return;
+    }
+    UpdateListenersRotaryColour();
 }

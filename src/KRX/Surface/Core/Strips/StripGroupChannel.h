@@ -29,6 +29,8 @@ public:
     void Connect(cChannelListener* listener) override;
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel) override;
     void RotaryFunctionChange() override;
+    void NewRotaryMode(eCustomRotaryId id) override;
+    void ChannelColoursChanged() override;
     void NoSendsOnFadersChanged() override;
     void SurfacePanRotary(UWORD value, cChannelListener* listener) override;
     void SurfaceSORRotary(UWORD value, cChannelListener* listener) override;
@@ -66,6 +68,11 @@ private:
     // The keys and fader for the current mix; on one listener or, with none, on all.
     void ShowKeysAndFader(cChannelListener* listener);
     void ShowSendOnFader(UWORD value);
+    // The custom rotaries in "Send Level" mode whose target is mix m take its
+    // send level; a selected one also shows it on the lower display.
+    void ShowSendOnCustomRotaries(UBYTE m, UWORD value);
+    // The rotary display of a custom rotary in "Send Level" mode.
+    sRotaryDisplay CustomSendDisplay(eCustomRotaryId id) const;
 
     bool mInputAssign[kInputs] = {};
     bool mFXReturnAssign[kFXReturns] = {};
