@@ -196,3 +196,84 @@ TEST_F(StripGroupChannelTest, CustomRotaryOnSendLevelTargetsItsBus)
         EXPECT_NE(0x7500, mGroup->GetAuxGain(m)) << int(m);
     EXPECT_TRUE(mMixMixer->Received().empty());
 }
+
+// A custom rotary on "Send Level" spans the send level scale and shows this
+// group's send to its channel, on connecting and when the rotary's mode
+// changes, and follows the send as the engine or the fader moves it. One on a
+// channel the configuration lacks shows nothing.
+TEST_F(StripGroupChannelTest, CustomRotaryOnSendLevelShowsAndFollowsTheSend)
+{
+    Make(eMonoGroupChannelStrip, 0);
+    mFactory->mColourTable[{eMonoAuxChannelStrip, 1}] = 6;
+    SendTo(mGroup, UWORD(cStripGroupChannel::M_SEND_LEVEL + 7), {0x70, 0x00});
+    SendTo(mManager.get(), cBankSwitcherManager::M_CUSTOM_ROTARY_1, {eCustomRotarySendLevel, eMonoAuxChannelStrip, 1, 3});
+    SendTo(mManager.get(), UWORD(cBankSwitcherManager::M_CUSTOM_ROTARY_1 + 1),
+           {eCustomRotarySendLevel, eStereoAuxChannelStrip, 5, 3});
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionCustom1)});
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    listener->Connect(mGroup);
+    mGroup->Connect(listener);
+    EXPECT_EQ(0x5800, listener->GetCustomRotaryRangeLower(eCustomRotary1));
+    EXPECT_EQ(0x8A00, listener->GetCustomRotaryRangeUpper(eCustomRotary1));
+    EXPECT_TRUE(listener->GetCustomRotaryRangeLevelType(eCustomRotary1));
+    EXPECT_EQ(0x7000, listener->GetCustomRotaryValue(eCustomRotary1));
+    EXPECT_EQ(0, listener->GetCustomRotaryValue(eCustomRotary2));
+    EXPECT_EQ(eLowerDisplayLevel, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDColours(6), listener->GetRotaryColour());
+
+    // The engine's send level reaches the rotary; another bus's does not.
+    SendTo(mGroup, UWORD(cStripGroupChannel::M_SEND_LEVEL + 7), {0x72, 0x00});
+    EXPECT_EQ(0x7200, listener->GetCustomRotaryValue(eCustomRotary1));
+    SendTo(mGroup, UWORD(cStripGroupChannel::M_SEND_LEVEL + 6), {0x66, 0x00});
+    EXPECT_EQ(0x7200, listener->GetCustomRotaryValue(eCustomRotary1));
+    // With that aux the current mix, the fader moves the send and the rotary.
+    mGroup->SelectMixChannel(eMonoAuxChannelStrip, 1, 7);
+    mGroup->SurfaceFader(0x7300, nullptr);
+    EXPECT_EQ(0x7300, mGroup->GetAuxGain(7));
+    EXPECT_EQ(0x7300, listener->GetCustomRotaryValue(eCustomRotary1));
+    mGroup->SelectMixChannel(eMonoAuxChannelStrip, 0, 6);
+    mGroup->SurfaceFader(0x6800, nullptr);
+    EXPECT_EQ(0x7300, listener->GetCustomRotaryValue(eCustomRotary1));
+
+    // The selected rotary switched to the missing channel: the display goes dark.
+    SendTo(mManager.get(), cBankSwitcherManager::M_CUSTOM_ROTARY_1, {eCustomRotarySendLevel, eStereoAuxChannelStrip, 5, 3});
+    mGroup->NewRotaryMode(eCustomRotary1);
+    EXPECT_EQ(eLowerDisplayOff, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDOff, listener->GetRotaryColour());
+    // Back on the aux: range, value and display return.
+    SendTo(mManager.get(), cBankSwitcherManager::M_CUSTOM_ROTARY_1, {eCustomRotarySendLevel, eMonoAuxChannelStrip, 1, 3});
+    mGroup->NewRotaryMode(eCustomRotary1);
+    EXPECT_EQ(eLowerDisplayLevel, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDColours(6), listener->GetRotaryColour());
+    EXPECT_EQ(0x7300, listener->GetCustomRotaryValue(eCustomRotary1));
+
+    // A new colour of the target channel reaches the rotary ring.
+    mFactory->mColourTable[{eMonoAuxChannelStrip, 1}] = 2;
+    mGroup->ChannelColoursChanged();
+    EXPECT_EQ(eRGBLEDColours(2), listener->GetRotaryColour());
+}
+
+// Sends on rotaries with an aux the current mix: the ring takes the aux's
+// colour and follows a change of it; with the pan function nothing changes.
+TEST_F(StripGroupChannelTest, ChannelColoursChangedBySendOnRotaryFunction)
+{
+    Make(eStereoGroupChannelStrip, 0);
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    listener->Connect(mGroup);
+    mGroup->Connect(listener);
+    mFactory->mColourTable[{eStereoAuxChannelStrip, 0}] = 4;
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionSendsOnRotaries)});
+    mGroup->SelectMixChannel(eStereoAuxChannelStrip, 0, 10);
+    mGroup->RotaryFunctionChange();
+    EXPECT_EQ(eRGBLEDColours(4), listener->GetRotaryColour());
+    mFactory->mColourTable[{eStereoAuxChannelStrip, 0}] = 5;
+    mGroup->ChannelColoursChanged();
+    EXPECT_EQ(eRGBLEDColours(5), listener->GetRotaryColour());
+
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionPan)});
+    mGroup->RotaryFunctionChange();
+    const eRGBLEDColours pan = listener->GetRotaryColour();
+    mFactory->mColourTable[{eStereoAuxChannelStrip, 0}] = 1;
+    mGroup->ChannelColoursChanged();
+    EXPECT_EQ(pan, listener->GetRotaryColour());
+}

@@ -161,6 +161,21 @@ private:
     std::map<std::pair<int, int>, std::unique_ptr<cChannelStripControl>> mStrips;
 };
 
+// Channel colours read from a table the test fills; unset channels are 0.
+class cStripTestColours : public cSurfaceChannelColoursInterface
+{
+public:
+    explicit cStripTestColours(const std::map<std::pair<int, int>, UBYTE>& table) : mTable(table) {}
+    UBYTE GetChannelColour(eChannelStripType type, UBYTE number) override
+    {
+        auto found = mTable.find({int(type), int(number)});
+        return found == mTable.end() ? 0 : found->second;
+    }
+
+private:
+    const std::map<std::pair<int, int>, UBYTE>& mTable;
+};
+
 class cStripTestFactory : public cSurfaceStripsFactory
 {
 public:
@@ -175,10 +190,11 @@ public:
     std::unique_ptr<cSurfaceChannelColoursInterface> CreateChannelColours(cBankSwitcherManager*) override
     {
         ++mColoursCreated;
-        return nullptr;
+        return std::make_unique<cStripTestColours>(mColourTable);
     }
     cStripTestChannels* mChannels = nullptr;
     int mColoursCreated = 0;
+    std::map<std::pair<int, int>, UBYTE> mColourTable;
 
 private:
     cStripRackContext* mRack;
