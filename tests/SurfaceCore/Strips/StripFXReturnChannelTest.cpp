@@ -1,6 +1,7 @@
 #include "StripEngineTest.h"
 
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
+#include "KRX/Surface/Core/Strips/ChannelListener.h"
 #include "KRX/Surface/Core/Strips/StripFXReturnChannel.h"
 
 class StripFXReturnChannelTest : public cStripEngineTest
@@ -118,4 +119,74 @@ TEST_F(StripFXReturnChannelTest, OnKeyAndPanByCurrentMix)
     // The pre key of the current send.
     mReturn->TogglePre();
     EXPECT_TRUE(mReturn->GetAuxPre(10));
+}
+
+// Custom rotaries on "Send Level" span the send level scale and show the
+// return's send to their bus on connecting; they follow the send as the
+// engine, the fader or another rotary moves it, and a rotary turned sets the
+// send. One on a bus the configuration lacks shows nothing; the selected
+// rotary's display, ring colour and mode changes follow.
+TEST_F(StripFXReturnChannelTest, CustomRotariesOnSendAndChannelLevel)
+{
+    MakeReturn(1);
+    mFactory->mColourTable[{eMonoAuxChannelStrip, 1}] = 6;
+    SendTo(mReturn, UWORD(cStripFXReturnChannel::M_SEND_LEVEL + 7), {0x70, 0x00});
+    SendTo(mReturn, 0x1000, {0x68, 0x00});
+    const UWORD rotary = cBankSwitcherManager::M_CUSTOM_ROTARY_1;
+    SendTo(mManager.get(), rotary, {eCustomRotarySendLevel, eMonoAuxChannelStrip, 1, 3});
+    SendTo(mManager.get(), UWORD(rotary + 1), {eCustomRotaryChannelLevel, 0, 0, 5});
+    SendTo(mManager.get(), UWORD(rotary + 2), {eCustomRotarySendLevel, eStereoAuxChannelStrip, 5, 3});
+    SendTo(mManager.get(), UWORD(rotary + 3), {eCustomRotarySendLevel, eMonoAuxChannelStrip, 1, 3});
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionCustom1)});
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    listener->Connect(mReturn);
+    mReturn->Connect(listener);
+    struct sRotary {
+        eCustomRotaryId mId;
+        UWORD mLower, mUpper, mValue;
+    };
+    for (const sRotary& c : {sRotary{eCustomRotary1, 0x5800, 0x8A00, 0x7000}, {eCustomRotary2, 0x5800, 0x8A00, 0x6800},
+                             {eCustomRotary3, 0, 0, 0}, {eCustomRotary4, 0x5800, 0x8A00, 0x7000}}) {
+        SCOPED_TRACE(int(c.mId));
+        EXPECT_EQ(c.mLower, listener->GetCustomRotaryRangeLower(c.mId));
+        EXPECT_EQ(c.mUpper, listener->GetCustomRotaryRangeUpper(c.mId));
+        EXPECT_EQ(c.mValue, listener->GetCustomRotaryValue(c.mId));
+    }
+    EXPECT_EQ(eLowerDisplayLevel, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDColours(6), listener->GetRotaryColour());
+
+    // The engine's send to bus 7 reaches both rotaries on it; bus 6 neither.
+    SendTo(mReturn, UWORD(cStripFXReturnChannel::M_SEND_LEVEL + 7), {0x72, 0x00});
+    SendTo(mReturn, UWORD(cStripFXReturnChannel::M_SEND_LEVEL + 6), {0x66, 0x00});
+    EXPECT_EQ(0x7200, listener->GetCustomRotaryValue(eCustomRotary1));
+    EXPECT_EQ(0x7200, listener->GetCustomRotaryValue(eCustomRotary4));
+    // With that aux the current mix, the fader moves the send and the rotaries.
+    mReturn->SelectMixChannel(eMonoAuxChannelStrip, 1, 7);
+    mReturn->SurfaceFader(0x7300, nullptr);
+    EXPECT_EQ(0x7300, mReturn->GetAuxGain(7));
+    EXPECT_EQ(0x7300, listener->GetCustomRotaryValue(eCustomRotary1));
+    // Turning rotary 1 sets the send, rotary 4 and, as the aux is current, the fader.
+    mReturn->SurfaceCustomRotaryValue(eCustomRotary1, 0x7500, listener);
+    EXPECT_EQ(0x7500, mReturn->GetAuxGain(7));
+    EXPECT_EQ(0x7500, listener->GetCustomRotaryValue(eCustomRotary4));
+    EXPECT_NEAR(0x7500, listener->GetCurrentFaderValue(), 0x10); // the fader's own resolution
+    // Rotary 3 on a bus the configuration lacks sets nothing.
+    mReturn->SurfaceCustomRotaryValue(eCustomRotary3, 0x6100, listener);
+    for (UBYTE m = 0; m < 64; ++m)
+        EXPECT_NE(0x6100, mReturn->GetAuxGain(m)) << int(m);
+
+    // A new colour of the target channel reaches the ring.
+    mFactory->mColourTable[{eMonoAuxChannelStrip, 1}] = 2;
+    mReturn->ChannelColoursChanged();
+    EXPECT_EQ(eRGBLEDColours(2), listener->GetRotaryColour());
+    // The selected rotary switched to the missing bus: the display goes dark.
+    SendTo(mManager.get(), rotary, {eCustomRotarySendLevel, eStereoAuxChannelStrip, 5, 3});
+    mReturn->NewRotaryMode(eCustomRotary1);
+    EXPECT_EQ(eLowerDisplayOff, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDOff, listener->GetRotaryColour());
+    // Rotary 2 on "Channel Level" selected: the level with the rotary's own colour.
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionCustom1 + 1)});
+    mReturn->RotaryFunctionChange();
+    EXPECT_EQ(eLowerDisplayLevel, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDColours(5), listener->GetRotaryColour());
 }

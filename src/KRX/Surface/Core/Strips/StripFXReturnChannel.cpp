@@ -201,6 +201,7 @@ void cStripFXReturnChannel::EntrypointMessage(cQZNetMessage& message)
         break;
     case 3:
         mAuxGain[m] = value;
+        ShowSendOnCustomRotaries(UBYTE(m), value);
         if (!currentSend)
             break;
         if (!(mManager && mManager->GetNoSendsOnFaders()) && RotaryFunction() != eRotaryFunctionSendsOnRotaries)
@@ -329,8 +330,20 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
     cChannelStripControl::Connect(listener);
     if (!listener)
         return;
+    const int function = RotaryFunction();
+    if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4) {
+        const auto display = SetCustomRotaryDisplay(eCustomRotaryId(function - eRotaryFunctionCustom1));
+        listener->SetLowerDisplay(display.first, display.second);
+    }
     listener->SetRotaryColour(mRotaryColour);
     listener->SetRotaryFunctionName(mRotaryFunctionName);
+    for (int id = 0; id < kNumberOfCustomRotaries; ++id) {
+        const UBYTE b = CustomSendBus(eCustomRotaryId(id));
+        if (b >= kMixes)
+            continue;
+        listener->SetCustomRotaryRange(eCustomRotaryId(id), kLevelRotaryLower, kLevelRotaryUpper, true);
+        listener->SetCustomRotaryValue(eCustomRotaryId(id), mAuxGain[b]);
+    }
     if (IsMainPan())
         listener->SetPanRotary(mMainPan);
     else if (IsSendPan())
@@ -341,7 +354,15 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
 
 void cStripFXReturnChannel::RotaryFunctionChange()
 {
-    ShowRotaryFunctionDisplay();
+    const int function = RotaryFunction();
+    if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4) {
+        const auto display = SetCustomRotaryDisplay(eCustomRotaryId(function - eRotaryFunctionCustom1));
+        UpdateListenersLowerDisplay(display.first, display.second);
+        UpdateListenersRotaryColour();
+        UpdateListenersRotaryFunctionName();
+    } else {
+        ShowRotaryFunctionDisplay();
+    }
     if (RotaryFunction() == eRotaryFunctionSendsOnRotaries) {
         mFaderFollowsMainLevel = true;
         UpdateListenersFader(nullptr, mMainLevel);
@@ -369,6 +390,7 @@ void cStripFXReturnChannel::SurfaceFader(UWORD value, cChannelListener* listener
     if (mFaderFollowsMainLevel || !CurrentMixIsSend())
         return;
     SetAuxGain(value, mCurrentMixDSPChannel);
+    ShowSendOnCustomRotaries(mCurrentMixDSPChannel, value);
     UpdateListenersSORRotary(nullptr, value);
     if (RotaryFunction() == eRotaryFunctionSendsOnRotaries)
         UpdateListenersLowerDisplay(eLowerDisplayLevel,
@@ -385,6 +407,7 @@ void cStripFXReturnChannel::SurfaceSORRotary(UWORD value, cChannelListener* list
     UpdateListenersLowerDisplay(eLowerDisplayLevel,
                                 CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, value, true));
     DisplayGainValueText(listener, value);
+    ShowSendOnCustomRotaries(mCurrentMixDSPChannel, value);
 }
 
 void cStripFXReturnChannel::SurfacePanRotary(UWORD value, cChannelListener* listener)
@@ -457,4 +480,107 @@ void cStripFXReturnChannel::UpdateMainOn()
         UpdateListenersOnIcon(UsingMainMonoAssign(mCurrentMixNumber) ? mMainMonoAssign : mMainAssign);
     else if (mCurrentMixChannelType == eInputChannelStrip || mCurrentMixChannelType == eFXReturnChannelStrip)
         UpdateListenersOnIcon(mMainAssign);
+}
+
+UBYTE cStripFXReturnChannel::CustomSendBus(eCustomRotaryId id) const
+{
+    if (!mManager || !mRack || CustomRotaryMode(id) != eCustomRotarySendLevel)
+        return 255;
+    // The bus number alone would name another bus for a channel the
+    // configuration does not have, so its existence is checked first.
+    const sMixerConfigurationSettings& mixer = mRack->GetMixerConfiguration();
+    const sChannelStripKey key = mManager->GetCustomRotaryChannelStripKey(id);
+    if (mixer.GetNumberOfMixChannel(key) >= kMixes)
+        return 255;
+    const UBYTE b = mixer.GetBusNumberForMix(key);
+    return b < kMixes ? b : 255;
+}
+
+void cStripFXReturnChannel::ShowSendOnCustomRotaries(UBYTE m, UWORD value)
+{
+    using namespace StripFXReturnChannelFile;
+    for (int id = 0; id < kNumberOfCustomRotaries; ++id) {
+        if (CustomSendBus(eCustomRotaryId(id)) != m)
+            continue;
+        UpdateListenersCustomRotaryValue(eCustomRotaryId(id), nullptr, value);
+        if (mManager->IsCustomRotarySelected(eCustomRotaryId(id)))
+            UpdateListenersLowerDisplay(eLowerDisplayLevel,
+                                        CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, value, false));
+    }
+}
+
+std::pair<eLowerDisplayType, UBYTE> cStripFXReturnChannel::SetCustomRotaryDisplay(eCustomRotaryId id)
+{
+    using namespace StripFXReturnChannelFile;
+    std::pair<eLowerDisplayType, UBYTE> display{eLowerDisplayOff, 0};
+    const char* name = "";
+    mRotaryColour = eRGBLEDOff;
+    const eCustomRotaryMode mode = CustomRotaryMode(id);
+    const UBYTE b = CustomSendBus(id);
+    if (mode == eCustomRotaryChannelLevel) {
+        display = {eLowerDisplayLevel, CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, mMainLevel, true)};
+        mRotaryColour = mManager->GetCustomRotaryColour(id);
+        name = "Level";
+    } else if (b < kMixes) {
+        const sChannelStripKey key = mManager->GetCustomRotaryChannelStripKey(id);
+        display = {eLowerDisplayLevel, CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, mAuxGain[b], false)};
+        mRotaryColour = eRGBLEDColours(mManager->GetChannelColour(key.mType, key.mNumber));
+        name = "Send";
+    }
+    std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "%s", name);
+    return display;
+}
+
+void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId id)
+{
+    using namespace StripFXReturnChannelFile;
+    const eCustomRotaryMode mode = CustomRotaryMode(id);
+    const UBYTE b = CustomSendBus(id);
+    if (mode == eCustomRotaryChannelLevel || b < kMixes) {
+        UpdateListenersCustomRotaryRange(id, kSendLevelLower, kSendLevelUpper, true);
+        UpdateListenersCustomRotaryValue(id, nullptr, b < kMixes ? mAuxGain[b] : mMainLevel);
+    }
+    if (!mManager || !mManager->IsCustomRotarySelected(id))
+        return;
+    const auto display = SetCustomRotaryDisplay(id);
+    UpdateListenersLowerDisplay(display.first, display.second);
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
+}
+
+void cStripFXReturnChannel::ChannelColoursChanged()
+{
+    if (!mManager)
+        return;
+    const int function = RotaryFunction();
+    if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4 &&
+        CustomSendBus(eCustomRotaryId(function - eRotaryFunctionCustom1)) < kMixes) {
+        const sChannelStripKey key =
+            mManager->GetCustomRotaryChannelStripKey(eCustomRotaryId(function - eRotaryFunctionCustom1));
+        mRotaryColour = eRGBLEDColours(mManager->GetChannelColour(key.mType, key.mNumber));
+    } else if (function == eRotaryFunctionSendsOnRotaries && CurrentMixIsSend()) {
+        mRotaryColour = eRGBLEDColours(mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber));
+    } else {
+        return;
+    }
+    UpdateListenersRotaryColour();
+}
+
+void cStripFXReturnChannel::SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* listener)
+{
+    using namespace StripFXReturnChannelFile;
+    cChannelStripControl::SurfaceCustomRotaryValue(id, value, listener);
+    const UBYTE b = CustomSendBus(id);
+    if (b >= kMixes)
+        return;
+    SetAuxGain(value, b);
+    UpdateListenersLowerDisplay(eLowerDisplayLevel,
+                                CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, value, false));
+    DisplayGainValueText(listener, value);
+    UpdateListenersOtherCustomRotaryValue(id, eCustomRotarySendLevel, value);
+    if (!CurrentMixIsSend() || b != mCurrentMixDSPChannel)
+        return;
+    UpdateListenersSORRotary(nullptr, value);
+    if (!mManager->GetNoSendsOnFaders())
+        UpdateListenersFader(nullptr, value);
 }

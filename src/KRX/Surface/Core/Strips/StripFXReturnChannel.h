@@ -5,6 +5,8 @@
 // the fader, rotaries and keys act on the one of the current mix.
 #include "KRX/Surface/Core/Strips/ChannelStripControl.h"
 
+#include <utility>
+
 class cStripFXReturnChannel : public cChannelStripControl
 {
 public:
@@ -26,6 +28,9 @@ public:
     void Connect(cChannelListener* listener) override;
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel) override;
     void RotaryFunctionChange() override;
+    void NewRotaryMode(eCustomRotaryId id) override;
+    void ChannelColoursChanged() override;
+    void SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD value, cChannelListener* listener) override;
     void NoSendsOnFadersChanged() override;
     void CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber) override;
     void SurfacePanRotary(UWORD value, cChannelListener* listener) override;
@@ -48,6 +53,15 @@ public:
     void SetAuxPan(UWORD pan, UBYTE m);
 
 private:
+    // The bus a custom rotary in "Send Level" mode sends to; 255 in another
+    // mode or when its channel is not a bus of the configuration.
+    UBYTE CustomSendBus(eCustomRotaryId id) const;
+    // The custom rotaries sending to bus m take its level; a selected one
+    // also shows it on the lower display.
+    void ShowSendOnCustomRotaries(UBYTE m, UWORD value);
+    // Sets the ring colour and function name for a custom rotary function
+    // and returns what its lower display shows.
+    std::pair<eLowerDisplayType, UBYTE> SetCustomRotaryDisplay(eCustomRotaryId id);
     int RotaryFunction() const;
     bool CurrentMixIsSend() const;
     bool IsSendPan() const;
