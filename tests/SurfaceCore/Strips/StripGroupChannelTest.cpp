@@ -251,6 +251,19 @@ TEST_F(StripGroupChannelTest, CustomRotaryOnSendLevelShowsAndFollowsTheSend)
     mFactory->mColourTable[{eMonoAuxChannelStrip, 1}] = 2;
     mGroup->ChannelColoursChanged();
     EXPECT_EQ(eRGBLEDColours(2), listener->GetRotaryColour());
+
+    // Choosing the rotary as the function: the send on the target's colour;
+    // rotary 2, on the missing channel, leaves the display dark.
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionPan)});
+    mGroup->RotaryFunctionChange();
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionCustom1)});
+    mGroup->RotaryFunctionChange();
+    EXPECT_EQ(eLowerDisplayLevel, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDColours(2), listener->GetRotaryColour());
+    SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(eRotaryFunctionCustom1 + 1)});
+    mGroup->RotaryFunctionChange();
+    EXPECT_EQ(eLowerDisplayOff, listener->GetLowerDisplayType());
+    EXPECT_EQ(eRGBLEDOff, listener->GetRotaryColour());
 }
 
 // Sends on rotaries with an aux the current mix: the ring takes the aux's

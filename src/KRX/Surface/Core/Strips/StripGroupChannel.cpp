@@ -398,6 +398,9 @@ void cStripGroupChannel::RotaryFunctionChange()
             display = {eLowerDisplayPan, CCValueToSegmentCount(0, kPanDisplayUpper, pan, false), eRGBLEDColours(3),
                        mStereo ? "Balance" : "Pan"};
         ShowRotaryDisplay(display);
+    } else if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4 &&
+               CustomRotaryMode(function - eRotaryFunctionCustom1) == eCustomRotarySendLevel) {
+        ShowRotaryDisplay(CustomSendDisplay(eCustomRotaryId(function - eRotaryFunctionCustom1)));
     }
     if (send && !(mManager && mManager->GetNoSendsOnFaders()))
         ShowSendOnFader(mAuxGain[mCurrentMixDSPChannel]);
