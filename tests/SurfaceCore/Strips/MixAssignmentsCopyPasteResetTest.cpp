@@ -1,6 +1,7 @@
 #include "SurfaceChannelsTestSupport.h"
 
 #include "KRX/Surface/Core/CopyPaste/MixAssignmentsCopyPasteResetManager.h"
+#include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -201,4 +202,44 @@ TEST_F(cMixAssignmentsTest, InputStartListCountsAStereoPairOnce)
     ASSERT_EQ(list.size(), 127u);
     EXPECT_EQ(tMABytes(list.begin(), list.begin() + 4), (tMABytes{0, 2, 3, 4}));
     EXPECT_EQ(list.back(), 127);
+}
+
+TEST_F(cMixAssignmentsTest, GroupBlockLayoutPasteAndReset)
+{
+    Start();
+    sIPStereoConfigurationData stereo;
+    stereo.mStereo[0] = 1; // inputs 0 and 1 form one entry of the start list
+    mMix->SetInputConfigurationSettings(stereo);
+    for (UBYTE type : {UBYTE(eMonoGroupChannelStrip), UBYTE(eStereoGroupChannelStrip)}) {
+        auto* source = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eChannelStripType(type), 1));
+        auto* dest = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eChannelStripType(type), 2));
+        ASSERT_TRUE(source && dest) << int(type);
+        source->SetInputAssign(true, 2);
+        source->SetFXReturnAssign(true, 31);
+
+        const tMABytes block = Get(type, 1);
+        ASSERT_EQ(block.size(), 3u + 127u + 32u) << int(type);
+        EXPECT_EQ(tMABytes(block.begin(), block.begin() + 3), (tMABytes{1, type, 1}));
+        EXPECT_EQ(block[3 + 0], 0);
+        EXPECT_EQ(block[3 + 1], 1); // input 2 is the start list's second entry
+        EXPECT_EQ(block[3 + 127 + 31], 1);
+        EXPECT_EQ(block[3 + 127 + 30], 0);
+
+        // A group block pastes onto a group of either kind, never onto an aux.
+        Set(type, 2, block);
+        EXPECT_TRUE(dest->GetInputAssign(2));
+        EXPECT_TRUE(dest->GetFXReturnAssign(31));
+        EXPECT_FALSE(dest->GetInputAssign(3));
+        ExpectError("Mix assignments for channel type 4 are not compatible with channel type");
+        Set(eMonoAuxChannelStrip, 0, block);
+        VerifyAndClearErrors();
+        ExpectError("block too short");
+        Set(type, 3, tMABytes(block.begin(), block.end() - 1));
+        VerifyAndClearErrors();
+
+        Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {type, 2});
+        EXPECT_FALSE(dest->GetInputAssign(2));
+        EXPECT_FALSE(dest->GetFXReturnAssign(31));
+        EXPECT_TRUE(source->GetInputAssign(2));
+    }
 }

@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/Surface/Core/CopyPaste/MixAssignmentsChannelTypes.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
+#include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannelsInterface.h"
@@ -13,6 +14,9 @@ namespace MixAssignmentsCopyPasteResetManagerDetail {
 constexpr int kInputs = 128;
 constexpr int kMixes = 64;
 constexpr int kDCAs = 24;
+constexpr int kFXReturnEntries = 32;
+
+bool IsGroupType(UBYTE type) { return type == eMonoGroupChannelStrip || type == eStereoGroupChannelStrip; }
 constexpr UWORD kDivergence = 74;
 
 void PutWord(std::vector<UBYTE>& block, UWORD value)
@@ -87,6 +91,10 @@ int cMixAssignmentsCopyPasteResetManager::GetBlockLength(UBYTE type) const
 {
     switch (type) {
     case eInputChannelStrip: return kInputBlockLength;
+    case eMonoGroupChannelStrip:
+    case eStereoGroupChannelStrip:
+        return int(GetStatusPrefixLength() + mInputStartList.size() +
+                   MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries);
     case eDCAChannelStrip: return int(GetStatusPrefixLength() + GetAllAudioChannelStrips().size());
     default: return 0;
     }
@@ -116,6 +124,8 @@ cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(UBYTE type
     cChannelStripControl* strip = nullptr;
     if (type == eInputChannelStrip && mChannels)
         strip = dynamic_cast<cStripInputChannel*>(mChannels->GetChannel(eInputChannelStrip, number));
+    else if (MixAssignmentsCopyPasteResetManagerDetail::IsGroupType(type) && mChannels)
+        strip = dynamic_cast<cStripGroupChannel*>(mChannels->GetChannel(eChannelStripType(type), number));
     if (!strip)
         QZ_ERROR("No strip for mix assignments of channel type %d number %d", type, number);
     return strip;
@@ -148,6 +158,11 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cQZNetMessage& messag
         } else {
             QZ_ERROR("No strip for mix assignments of channel type %d number %d", mRequested.mType,
                      mRequested.mNumber);
+        }
+    } else if (MixAssignmentsCopyPasteResetManagerDetail::IsGroupType(mRequested.mType)) {
+        if (auto* strip = dynamic_cast<cStripGroupChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
+            GetGroupChannelStatus(*strip, block);
+            filled = true;
         }
     } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
         GetInputChannelStatus(*strip, block);
@@ -182,6 +197,31 @@ void cMixAssignmentsCopyPasteResetManager::GetInputChannelStatus(const cStripInp
     PutWord(block, strip.GetMainNonLFELevel());
     for (int dca = 0; dca < kDCAs; ++dca)
         block.push_back(BoolToUBYTE(strip.GetDCAAssign(UBYTE(dca))));
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetGroupChannelStatus(const cStripGroupChannel& strip,
+                                                                 std::vector<UBYTE>& block) const
+{
+    for (UBYTE input : mInputStartList)
+        block.push_back(BoolToUBYTE(strip.GetInputAssign(input)));
+    for (int entry = 0; entry < MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries; ++entry)
+        block.push_back(BoolToUBYTE(strip.GetFXReturnAssign(UBYTE(entry))));
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetGroupChannelStatus(cStripGroupChannel& strip, const UBYTE* p)
+{
+    for (UBYTE input : mInputStartList)
+        strip.SetInputAssign(*p++ != 0, input);
+    for (int entry = 0; entry < MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries; ++entry)
+        strip.SetFXReturnAssign(*p++ != 0, UBYTE(entry));
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetGroupChannel(cStripGroupChannel& strip)
+{
+    for (UBYTE input : mInputStartList)
+        strip.SetInputAssign(false, input);
+    for (int entry = 0; entry < MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries; ++entry)
+        strip.SetFXReturnAssign(false, UBYTE(entry));
 }
 
 void cMixAssignmentsCopyPasteResetManager::GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const
@@ -224,6 +264,11 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cQZNetMessage& messag
             return;
         }
         SetDCAChannelStatus(number, body);
+    } else if (MixAssignmentsCopyPasteResetManagerDetail::IsGroupType(type)) {
+        auto* strip = dynamic_cast<cStripGroupChannel*>(FindStrip(type, number));
+        if (!strip)
+            return;
+        SetGroupChannelStatus(*strip, body);
     } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(type, number))) {
         SetInputChannelStatus(*strip, body);
     } else {
@@ -300,6 +345,13 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cQZNetMessage& mess
     case eStereoIEMChannelStrip:
         for (cChannelStripControl* strip : GetAllAudioChannelStrips())
             strip->SetIEMAssign(false);
+        break;
+    case eMonoGroupChannelStrip:
+    case eStereoGroupChannelStrip:
+        if (auto* strip = dynamic_cast<cStripGroupChannel*>(FindStrip(type, number)))
+            ResetGroupChannel(*strip);
+        else
+            return;
         break;
     default:
         if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(type, number)))

@@ -11,6 +11,7 @@
 
 class cBankSwitcherManager;
 class cChannelStripControl;
+class cStripGroupChannel;
 class cStripInputChannel;
 class cStripRackContext;
 class cSurfaceChannelsInterface;
@@ -53,7 +54,10 @@ private:
     std::vector<cChannelStripControl*> GetAllAudioChannelStrips() const;
 
     void GetInputChannelStatus(const cStripInputChannel& strip, std::vector<UBYTE>& block) const;
+    void GetGroupChannelStatus(const cStripGroupChannel& strip, std::vector<UBYTE>& block) const;
     void GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const;
+    void SetGroupChannelStatus(cStripGroupChannel& strip, const UBYTE* body);
+    void ResetGroupChannel(cStripGroupChannel& strip);
     void SetInputChannelStatus(cStripInputChannel& strip, const UBYTE* body);
     void SetDCAChannelStatus(UBYTE dca, const UBYTE* body);
     void ResetInputChannel(cStripInputChannel& strip);
