@@ -1,6 +1,7 @@
 #include "SurfaceChannelsTestSupport.h"
 
 #include "KRX/Surface/Core/CopyPaste/MixAssignmentsCopyPasteResetManager.h"
+#include "KRX/Surface/Core/Strips/StripAuxChannel.h"
 #include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -23,6 +24,31 @@ protected:
         mMix = std::make_unique<cMixAssignmentsCopyPasteResetManager>(mManager.get(), Channels(), &mRack,
                                                                        mRack.mInputs.mIPStereoConfiguration);
         mAsker = std::make_unique<cProbeNetObject>("Mix Assignments Asker");
+    }
+    // A few buses of every kind on real group, aux and FX send strips.
+    void StartWithBuses()
+    {
+        mRack.mMixer.mNumberOfMonoGroups = 4;
+        mRack.mMixer.mNumberOfStereoGroups = 2;
+        mRack.mMixer.mNumberOfMonoAuxes = 4;
+        mRack.mMixer.mNumberOfStereoAuxes = 2;
+        mRack.mMixer.mNumberOfMonoFXSends = 2;
+        mRack.mMixer.mNumberOfStereoFXSends = 2;
+        mChannelsFactory->mBuilder.mRealBusStrips = true;
+        for (const char* name : {"FX Return Mixer", "FX Send Mixer", "Mix Mixer", "Surface Scene Safe Manager",
+                                 "Mono Aux Channel Name Colour Manager", "Mono FX Send Channel Name Colour Manager",
+                                 "Mono Group Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
+                                 "Stereo FX Send Channel Name Colour Manager",
+                                 "Stereo Group Channel Name Colour Manager"})
+            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0xF000);
+        for (int mix = 1; mix <= 24; ++mix) {
+            char name[64];
+            std::snprintf(name, sizeof name, "Compressor, Mix Channel %02d - Intermediate", mix);
+            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
+        }
+        // The stand-ins hold no values to sync from.
+        AllowError("UpdateNewObject needs overloading");
+        Start();
     }
     void DestroyObjects() override
     {
@@ -206,27 +232,27 @@ TEST_F(cMixAssignmentsTest, InputStartListCountsAStereoPairOnce)
 
 TEST_F(cMixAssignmentsTest, GroupBlockLayoutPasteAndReset)
 {
-    Start();
+    StartWithBuses();
     sIPStereoConfigurationData stereo;
     stereo.mStereo[0] = 1; // inputs 0 and 1 form one entry of the start list
     mMix->SetInputConfigurationSettings(stereo);
     for (UBYTE type : {UBYTE(eMonoGroupChannelStrip), UBYTE(eStereoGroupChannelStrip)}) {
-        auto* source = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eChannelStripType(type), 1));
-        auto* dest = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eChannelStripType(type), 2));
+        auto* source = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eChannelStripType(type), 0));
+        auto* dest = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eChannelStripType(type), 1));
         ASSERT_TRUE(source && dest) << int(type);
         source->SetInputAssign(true, 2);
         source->SetFXReturnAssign(true, 31);
 
-        const tMABytes block = Get(type, 1);
+        const tMABytes block = Get(type, 0);
         ASSERT_EQ(block.size(), 3u + 127u + 32u) << int(type);
-        EXPECT_EQ(tMABytes(block.begin(), block.begin() + 3), (tMABytes{1, type, 1}));
+        EXPECT_EQ(tMABytes(block.begin(), block.begin() + 3), (tMABytes{1, type, 0}));
         EXPECT_EQ(block[3 + 0], 0);
         EXPECT_EQ(block[3 + 1], 1); // input 2 is the start list's second entry
         EXPECT_EQ(block[3 + 127 + 31], 1);
         EXPECT_EQ(block[3 + 127 + 30], 0);
 
-        // A group block pastes onto a group of either kind, never onto an aux.
-        Set(type, 2, block);
+        // A group block pastes onto another group, never onto an aux.
+        Set(type, 1, block);
         EXPECT_TRUE(dest->GetInputAssign(2));
         EXPECT_TRUE(dest->GetFXReturnAssign(31));
         EXPECT_FALSE(dest->GetInputAssign(3));
@@ -234,12 +260,68 @@ TEST_F(cMixAssignmentsTest, GroupBlockLayoutPasteAndReset)
         Set(eMonoAuxChannelStrip, 0, block);
         VerifyAndClearErrors();
         ExpectError("block too short");
-        Set(type, 3, tMABytes(block.begin(), block.end() - 1));
+        Set(type, 1, tMABytes(block.begin(), block.end() - 1));
         VerifyAndClearErrors();
 
-        Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {type, 2});
+        Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {type, 1});
         EXPECT_FALSE(dest->GetInputAssign(2));
         EXPECT_FALSE(dest->GetFXReturnAssign(31));
         EXPECT_TRUE(source->GetInputAssign(2));
+    }
+}
+
+TEST_F(cMixAssignmentsTest, AuxAndFXSendBlockLayoutPasteAndReset)
+{
+    StartWithBuses();
+    std::vector<cStripGroupChannel*> groups;
+    for (eChannelStripType type : {eMonoGroupChannelStrip, eStereoGroupChannelStrip})
+        for (int n = 0; n < 64; ++n)
+            if (auto* g = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(type, UBYTE(n))))
+                groups.push_back(g);
+    ASSERT_FALSE(groups.empty());
+    const size_t inputs = 128, fxEntries = 32;
+    const size_t groupOffset = 3 + 5 * (inputs + fxEntries);
+    using tFamily = cStripAuxChannel::eSendFamily;
+
+    for (UBYTE type : {UBYTE(eMonoAuxChannelStrip), UBYTE(eStereoAuxChannelStrip), UBYTE(eMonoFXSendChannelStrip),
+                       UBYTE(eStereoFXSendChannelStrip)}) {
+        auto* source = dynamic_cast<cStripAuxChannel*>(Channels()->GetChannel(eChannelStripType(type), 0));
+        auto* dest = dynamic_cast<cStripAuxChannel*>(Channels()->GetChannel(eChannelStripType(type), 1));
+        ASSERT_TRUE(source && dest) << int(type);
+        const UBYTE lastGroup = groups.back()->GetMixNumber();
+        source->SetSendAssign(tFamily::eInputSends, true, 4);
+        source->SetSendGain(tFamily::eInputSends, 0x2345, 4);
+        source->SetSendPan(tFamily::eInputSends, 12, 4);
+        source->SetSendAssign(tFamily::eFXReturnSends, true, 7);
+        source->SetSendGain(tFamily::eGroupSends, 0x0777, lastGroup);
+
+        const tMABytes block = Get(type, 0);
+        ASSERT_EQ(block.size(), groupOffset + 5 * groups.size()) << int(type);
+        EXPECT_EQ(tMABytes(block.begin(), block.begin() + 3), (tMABytes{1, type, 0}));
+        EXPECT_EQ(block[3 + 5 * 4], 1);
+        EXPECT_EQ(MAWordAt(block, 3 + 5 * 4 + 1), 0x2345);
+        EXPECT_EQ(MAWordAt(block, 3 + 5 * 4 + 3), 12);
+        EXPECT_EQ(block[3 + 5 * inputs + 5 * 7], 1);
+        EXPECT_EQ(MAWordAt(block, groupOffset + 5 * (groups.size() - 1) + 1), 0x0777);
+
+        Set(type, 1, block);
+        EXPECT_TRUE(dest->GetSend(tFamily::eInputSends, 4).mOn);
+        EXPECT_EQ(dest->GetSend(tFamily::eInputSends, 4).mLevel, 0x2345);
+        EXPECT_EQ(dest->GetSend(tFamily::eInputSends, 4).mPan, 12);
+        EXPECT_TRUE(dest->GetSend(tFamily::eFXReturnSends, 7).mOn);
+        EXPECT_EQ(dest->GetSend(tFamily::eGroupSends, lastGroup).mLevel, 0x0777);
+        EXPECT_EQ(Get(type, 1), [&] { tMABytes b = block; b[2] = 1; return b; }());
+
+        // A reset turns every send on at 0 and centre; an FX send leaves its own unit's returns off.
+        Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {type, 1});
+        const cStripAuxChannel::sSend& input = dest->GetSend(tFamily::eInputSends, 4);
+        EXPECT_TRUE(input.mOn);
+        EXPECT_EQ(input.mLevel, 0);
+        EXPECT_EQ(input.mPan, 37);
+        EXPECT_EQ(dest->GetSend(tFamily::eGroupSends, lastGroup).mLevel, 0);
+        const int ownUnit = dest->IsFXSendStrip() ? dest->GetFXChannelNumber() : -1;
+        for (int entry = 0; entry < 32; ++entry)
+            EXPECT_EQ(dest->GetSend(tFamily::eFXReturnSends, UBYTE(entry)).mOn, entry / 2 != ownUnit)
+                << int(type) << " entry " << entry;
     }
 }

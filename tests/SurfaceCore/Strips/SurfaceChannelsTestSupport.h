@@ -6,6 +6,8 @@
 #include "StripTestSurface.h"
 
 #include "KRX/Surface/Core/Strips/StripChannelSources.h"
+#include "KRX/Surface/Core/Strips/StripAuxChannel.h"
+#include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
 
@@ -34,6 +36,10 @@ public:
     {
         if (fxSend)
             ++mFXSends;
+        if (mRealBusStrips && (config.mType == eMonoGroupChannelStrip || config.mType == eStereoGroupChannelStrip))
+            return std::make_unique<cStripGroupChannel>(name, config, manager, mRack, nullptr, nullptr, nullptr);
+        if (mRealBusStrips && config.mType >= eMonoAuxChannelStrip && config.mType <= eStereoFXSendChannelStrip)
+            return std::make_unique<cStripAuxChannel>(name, config, manager, mRack, nullptr, fxSend, nullptr, nullptr);
         return std::make_unique<cChannelStripControl>(name, cChannelStripControl::kNumberOfParameters, false, config,
                                                       manager, mRack);
     }
@@ -42,6 +48,8 @@ public:
         mMIDIFilters[strip.GetChannelNumber()] = filtered;
     }
     int mFXSends = 0;
+    // Build real group, aux and FX send strips in place of stand-ins.
+    bool mRealBusStrips = false;
     std::map<int, bool> mMIDIFilters;
 
 private:

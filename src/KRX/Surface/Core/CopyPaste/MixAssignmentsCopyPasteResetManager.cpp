@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/Surface/Core/CopyPaste/MixAssignmentsChannelTypes.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
+#include "KRX/Surface/Core/Strips/StripAuxChannel.h"
 #include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
@@ -16,7 +17,11 @@ constexpr int kMixes = 64;
 constexpr int kDCAs = 24;
 constexpr int kFXReturnEntries = 32;
 
+constexpr int kGroupsPerType = 64;
+
 bool IsGroupType(UBYTE type) { return type == eMonoGroupChannelStrip || type == eStereoGroupChannelStrip; }
+// Auxes and FX sends share one strip class and one layout.
+bool IsSendBusType(UBYTE type) { return type >= eMonoAuxChannelStrip && type <= eStereoFXSendChannelStrip; }
 constexpr UWORD kDivergence = 74;
 
 void PutWord(std::vector<UBYTE>& block, UWORD value)
@@ -95,6 +100,13 @@ int cMixAssignmentsCopyPasteResetManager::GetBlockLength(UBYTE type) const
     case eStereoGroupChannelStrip:
         return int(GetStatusPrefixLength() + mInputStartList.size() +
                    MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries);
+    case eMonoAuxChannelStrip:
+    case eStereoAuxChannelStrip:
+    case eMonoFXSendChannelStrip:
+    case eStereoFXSendChannelStrip:
+        return int(GetStatusPrefixLength() +
+                   5 * (mInputStartList.size() + MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries +
+                        GetAllGroupChannelStrips().size()));
     case eDCAChannelStrip: return int(GetStatusPrefixLength() + GetAllAudioChannelStrips().size());
     default: return 0;
     }
@@ -108,6 +120,18 @@ std::vector<cStripInputChannel*> cMixAssignmentsCopyPasteResetManager::GetAllInp
     for (int n = 0; n < MixAssignmentsCopyPasteResetManagerDetail::kInputs; ++n)
         if (auto* strip = dynamic_cast<cStripInputChannel*>(mChannels->GetChannel(eInputChannelStrip, UBYTE(n))))
             strips.push_back(strip);
+    return strips;
+}
+
+std::vector<cStripGroupChannel*> cMixAssignmentsCopyPasteResetManager::GetAllGroupChannelStrips() const
+{
+    std::vector<cStripGroupChannel*> strips;
+    if (!mChannels)
+        return strips;
+    for (eChannelStripType type : {eMonoGroupChannelStrip, eStereoGroupChannelStrip})
+        for (int n = 0; n < MixAssignmentsCopyPasteResetManagerDetail::kGroupsPerType; ++n)
+            if (auto* strip = dynamic_cast<cStripGroupChannel*>(mChannels->GetChannel(type, UBYTE(n))))
+                strips.push_back(strip);
     return strips;
 }
 
@@ -126,6 +150,8 @@ cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(UBYTE type
         strip = dynamic_cast<cStripInputChannel*>(mChannels->GetChannel(eInputChannelStrip, number));
     else if (MixAssignmentsCopyPasteResetManagerDetail::IsGroupType(type) && mChannels)
         strip = dynamic_cast<cStripGroupChannel*>(mChannels->GetChannel(eChannelStripType(type), number));
+    else if (MixAssignmentsCopyPasteResetManagerDetail::IsSendBusType(type) && mChannels)
+        strip = dynamic_cast<cStripAuxChannel*>(mChannels->GetChannel(eChannelStripType(type), number));
     if (!strip)
         QZ_ERROR("No strip for mix assignments of channel type %d number %d", type, number);
     return strip;
@@ -162,6 +188,11 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cQZNetMessage& messag
     } else if (MixAssignmentsCopyPasteResetManagerDetail::IsGroupType(mRequested.mType)) {
         if (auto* strip = dynamic_cast<cStripGroupChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
             GetGroupChannelStatus(*strip, block);
+            filled = true;
+        }
+    } else if (MixAssignmentsCopyPasteResetManagerDetail::IsSendBusType(mRequested.mType)) {
+        if (auto* strip = dynamic_cast<cStripAuxChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
+            GetAuxChannelStatus(*strip, block);
             filled = true;
         }
     } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
@@ -224,6 +255,52 @@ void cMixAssignmentsCopyPasteResetManager::ResetGroupChannel(cStripGroupChannel&
         strip.SetFXReturnAssign(false, UBYTE(entry));
 }
 
+// Calls visit(family, index) for every send of an aux or FX send block, in block order.
+template <typename F> void cMixAssignmentsCopyPasteResetManager::ForEachBusSend(F visit) const
+{
+    for (UBYTE input : mInputStartList)
+        visit(cStripAuxChannel::eInputSends, input);
+    for (int entry = 0; entry < MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries; ++entry)
+        visit(cStripAuxChannel::eFXReturnSends, UBYTE(entry));
+    for (cStripGroupChannel* group : GetAllGroupChannelStrips())
+        visit(cStripAuxChannel::eGroupSends, group->GetMixNumber());
+}
+
+void cMixAssignmentsCopyPasteResetManager::GetAuxChannelStatus(const cStripAuxChannel& strip,
+                                                               std::vector<UBYTE>& block) const
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    ForEachBusSend([&](cStripAuxChannel::eSendFamily family, UBYTE index) {
+        const cStripAuxChannel::sSend& send = strip.GetSend(family, index);
+        block.push_back(BoolToUBYTE(send.mOn));
+        PutWord(block, send.mLevel);
+        PutWord(block, send.mPan);
+    });
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetAuxChannelStatus(cStripAuxChannel& strip, const UBYTE* p)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    ForEachBusSend([&](cStripAuxChannel::eSendFamily family, UBYTE index) {
+        strip.SetSendAssign(family, *p++ != 0, index);
+        strip.SetSendGain(family, ReadWord(p), index);
+        strip.SetSendPan(family, ReadWord(p), index);
+    });
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetAuxChannel(cStripAuxChannel& strip)
+{
+    // An FX send never takes back its own FX unit's return (two entries per unit).
+    const bool fxSend = strip.IsFXSendStrip();
+    const int ownUnit = fxSend ? strip.GetFXChannelNumber() : -1;
+    ForEachBusSend([&](cStripAuxChannel::eSendFamily family, UBYTE index) {
+        const bool own = family == cStripAuxChannel::eFXReturnSends && index / 2 == ownUnit;
+        strip.SetSendAssign(family, !own, index);
+        strip.SetSendGain(family, 0, index);
+        strip.SetSendPan(family, kCentrePan, index);
+    });
+}
+
 void cMixAssignmentsCopyPasteResetManager::GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const
 {
     for (cChannelStripControl* strip : GetAllAudioChannelStrips())
@@ -269,6 +346,11 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cQZNetMessage& messag
         if (!strip)
             return;
         SetGroupChannelStatus(*strip, body);
+    } else if (MixAssignmentsCopyPasteResetManagerDetail::IsSendBusType(type)) {
+        auto* strip = dynamic_cast<cStripAuxChannel*>(FindStrip(type, number));
+        if (!strip)
+            return;
+        SetAuxChannelStatus(*strip, body);
     } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(type, number))) {
         SetInputChannelStatus(*strip, body);
     } else {
@@ -350,6 +432,15 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cQZNetMessage& mess
     case eStereoGroupChannelStrip:
         if (auto* strip = dynamic_cast<cStripGroupChannel*>(FindStrip(type, number)))
             ResetGroupChannel(*strip);
+        else
+            return;
+        break;
+    case eMonoAuxChannelStrip:
+    case eStereoAuxChannelStrip:
+    case eMonoFXSendChannelStrip:
+    case eStereoFXSendChannelStrip:
+        if (auto* strip = dynamic_cast<cStripAuxChannel*>(FindStrip(type, number)))
+            ResetAuxChannel(*strip);
         else
             return;
         break;

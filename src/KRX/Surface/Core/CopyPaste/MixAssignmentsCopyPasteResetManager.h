@@ -11,6 +11,7 @@
 
 class cBankSwitcherManager;
 class cChannelStripControl;
+class cStripAuxChannel;
 class cStripGroupChannel;
 class cStripInputChannel;
 class cStripRackContext;
@@ -51,13 +52,18 @@ private:
     // The strip that holds the channel's assignments, or none (logged).
     cChannelStripControl* FindStrip(UBYTE type, UBYTE number) const;
     std::vector<cStripInputChannel*> GetAllInputChannelStrips() const;
+    std::vector<cStripGroupChannel*> GetAllGroupChannelStrips() const;
     std::vector<cChannelStripControl*> GetAllAudioChannelStrips() const;
+    template <typename F> void ForEachBusSend(F visit) const;
 
     void GetInputChannelStatus(const cStripInputChannel& strip, std::vector<UBYTE>& block) const;
     void GetGroupChannelStatus(const cStripGroupChannel& strip, std::vector<UBYTE>& block) const;
     void GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const;
     void SetGroupChannelStatus(cStripGroupChannel& strip, const UBYTE* body);
     void ResetGroupChannel(cStripGroupChannel& strip);
+    void GetAuxChannelStatus(const cStripAuxChannel& strip, std::vector<UBYTE>& block) const;
+    void SetAuxChannelStatus(cStripAuxChannel& strip, const UBYTE* body);
+    void ResetAuxChannel(cStripAuxChannel& strip);
     void SetInputChannelStatus(cStripInputChannel& strip, const UBYTE* body);
     void SetDCAChannelStatus(UBYTE dca, const UBYTE* body);
     void ResetInputChannel(cStripInputChannel& strip);
