@@ -2,6 +2,7 @@
 
 #include "KRX/Surface/Core/CopyPaste/MixAssignmentsCopyPasteResetManager.h"
 #include "KRX/Surface/Core/Strips/StripAuxChannel.h"
+#include "KRX/Surface/Core/Strips/StripFXReturnChannel.h"
 #include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -39,7 +40,7 @@ protected:
                                  "Mono Aux Channel Name Colour Manager", "Mono FX Send Channel Name Colour Manager",
                                  "Mono Group Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
                                  "Stereo FX Send Channel Name Colour Manager",
-                                 "Stereo Group Channel Name Colour Manager"})
+                                 "Stereo Group Channel Name Colour Manager", "FX Return Channel Name Colour Manager"})
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0xF000);
         for (int mix = 1; mix <= 24; ++mix) {
             char name[64];
@@ -324,4 +325,51 @@ TEST_F(cMixAssignmentsTest, AuxAndFXSendBlockLayoutPasteAndReset)
             EXPECT_EQ(dest->GetSend(tFamily::eFXReturnSends, UBYTE(entry)).mOn, entry / 2 != ownUnit)
                 << int(type) << " entry " << entry;
     }
+}
+
+TEST_F(cMixAssignmentsTest, FXReturnBlockPasteAndReset)
+{
+    StartWithBuses();
+    auto fxReturn = [&](int n) {
+        return dynamic_cast<cStripFXReturnChannel*>(Channels()->GetChannel(eFXReturnChannelStrip, UBYTE(n)));
+    };
+    ASSERT_TRUE(fxReturn(0) && fxReturn(1) && fxReturn(2));
+    fxReturn(0)->SetGroupAssign(true, 1);
+    fxReturn(0)->SetAuxGain(0x0456, 6);
+    fxReturn(0)->SetDCAAssign(true, 5);
+
+    const tMABytes block = Get(eFXReturnChannelStrip, 0);
+    ASSERT_EQ(block.size(), size_t(cMixAssignmentsCopyPasteResetManager::kInputBlockLength));
+    EXPECT_EQ(tMABytes(block.begin(), block.begin() + 3), (tMABytes{1, eFXReturnChannelStrip, 0}));
+    EXPECT_EQ(block[3 + 1], 1);
+    EXPECT_EQ(MAWordAt(block, 67 + 5 * 6 + 1), 0x0456);
+    EXPECT_EQ(block[400 + 5], 1);
+
+    Set(eFXReturnChannelStrip, 1, block);
+    EXPECT_TRUE(fxReturn(1)->GetGroupAssign(1));
+    EXPECT_EQ(fxReturn(1)->GetAuxGain(6), 0x0456);
+    EXPECT_TRUE(fxReturn(1)->GetDCAAssign(5));
+
+    // An input block takes the same layout on a return.
+    Input(3)->SetGroupAssign(true, 2);
+    Set(eFXReturnChannelStrip, 1, Get(eInputChannelStrip, 3));
+    EXPECT_TRUE(fxReturn(1)->GetGroupAssign(2));
+    EXPECT_FALSE(fxReturn(1)->GetGroupAssign(1));
+
+    // Return 2 belongs to FX unit 2, the first stereo FX send (after two mono
+    // ones): after a reset it feeds every send but both sides of that one.
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eFXReturnChannelStrip, 2});
+    int stereoSides = 0, sends = 0;
+    for (int mix = 0; mix < 64; ++mix) {
+        const eChannelStripType bus = fxReturn(2)->GetAuxType(UBYTE(mix));
+        if (bus < eMonoAuxChannelStrip || bus > eStereoFXSendChannelStrip)
+            continue;
+        ++sends;
+        const bool own = bus == eStereoFXSendChannelStrip && stereoSides++ < 2;
+        EXPECT_EQ(fxReturn(2)->GetAuxAssign(UBYTE(mix)), !own) << "mix " << mix;
+        EXPECT_EQ(fxReturn(2)->GetAuxPan(UBYTE(mix)), 37);
+    }
+    EXPECT_EQ(stereoSides, 4);
+    EXPECT_EQ(sends, 64); // every mix number answers a send bus type
+    EXPECT_FALSE(fxReturn(2)->GetDCAAssign(5));
 }

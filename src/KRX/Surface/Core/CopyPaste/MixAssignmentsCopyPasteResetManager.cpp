@@ -4,6 +4,7 @@
 #include "KRX/Surface/Core/CopyPaste/MixAssignmentsChannelTypes.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
 #include "KRX/Surface/Core/Strips/StripAuxChannel.h"
+#include "KRX/Surface/Core/Strips/StripFXReturnChannel.h"
 #include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
@@ -16,6 +17,7 @@ constexpr int kInputs = 128;
 constexpr int kMixes = 64;
 constexpr int kDCAs = 24;
 constexpr int kFXReturnEntries = 32;
+constexpr int kFXReturnStrips = 16;
 
 constexpr int kGroupsPerType = 64;
 
@@ -95,7 +97,8 @@ void cMixAssignmentsCopyPasteResetManager::RefrechSurface()
 int cMixAssignmentsCopyPasteResetManager::GetBlockLength(UBYTE type) const
 {
     switch (type) {
-    case eInputChannelStrip: return kInputBlockLength;
+    case eInputChannelStrip:
+    case eFXReturnChannelStrip: return kInputBlockLength;
     case eMonoGroupChannelStrip:
     case eStereoGroupChannelStrip:
         return int(GetStatusPrefixLength() + mInputStartList.size() +
@@ -148,6 +151,8 @@ cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(UBYTE type
     cChannelStripControl* strip = nullptr;
     if (type == eInputChannelStrip && mChannels)
         strip = dynamic_cast<cStripInputChannel*>(mChannels->GetChannel(eInputChannelStrip, number));
+    else if (type == eFXReturnChannelStrip && mChannels && number < MixAssignmentsCopyPasteResetManagerDetail::kFXReturnStrips)
+        strip = dynamic_cast<cStripFXReturnChannel*>(mChannels->GetChannel(eFXReturnChannelStrip, number));
     else if (MixAssignmentsCopyPasteResetManagerDetail::IsGroupType(type) && mChannels)
         strip = dynamic_cast<cStripGroupChannel*>(mChannels->GetChannel(eChannelStripType(type), number));
     else if (MixAssignmentsCopyPasteResetManagerDetail::IsSendBusType(type) && mChannels)
@@ -195,6 +200,11 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cQZNetMessage& messag
             GetAuxChannelStatus(*strip, block);
             filled = true;
         }
+    } else if (mRequested.mType == eFXReturnChannelStrip) {
+        if (auto* strip = dynamic_cast<cStripFXReturnChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
+            GetInputChannelStatus(*strip, block);
+            filled = true;
+        }
     } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
         GetInputChannelStatus(*strip, block);
         filled = true;
@@ -206,8 +216,9 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cQZNetMessage& messag
     SendBytes(message.mConnectionId, message.mSource, M_REPLY_OK, block.data(), UWORD(block.size()));
 }
 
-void cMixAssignmentsCopyPasteResetManager::GetInputChannelStatus(const cStripInputChannel& strip,
-                                                                 std::vector<UBYTE>& block) const
+// Inputs and FX returns share one layout.
+template <class tStrip>
+void cMixAssignmentsCopyPasteResetManager::GetInputChannelStatus(const tStrip& strip, std::vector<UBYTE>& block) const
 {
     using namespace MixAssignmentsCopyPasteResetManagerDetail;
     block.reserve(kInputBlockLength);
@@ -351,6 +362,11 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cQZNetMessage& messag
         if (!strip)
             return;
         SetAuxChannelStatus(*strip, body);
+    } else if (type == eFXReturnChannelStrip) {
+        auto* strip = dynamic_cast<cStripFXReturnChannel*>(FindStrip(type, number));
+        if (!strip)
+            return;
+        SetInputChannelStatus(*strip, body);
     } else if (auto* strip = dynamic_cast<cStripInputChannel*>(FindStrip(type, number))) {
         SetInputChannelStatus(*strip, body);
     } else {
@@ -359,7 +375,8 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cQZNetMessage& messag
     RefrechSurface();
 }
 
-void cMixAssignmentsCopyPasteResetManager::SetInputChannelStatus(cStripInputChannel& strip, const UBYTE* p)
+template <class tStrip>
+void cMixAssignmentsCopyPasteResetManager::SetInputChannelStatus(tStrip& strip, const UBYTE* p)
 {
     using namespace MixAssignmentsCopyPasteResetManagerDetail;
     for (int mix = 0; mix < kMixes; ++mix)
@@ -435,6 +452,12 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cQZNetMessage& mess
         else
             return;
         break;
+    case eFXReturnChannelStrip:
+        if (auto* strip = dynamic_cast<cStripFXReturnChannel*>(FindStrip(type, number)))
+            ResetFXReturnChannel(*strip);
+        else
+            return;
+        break;
     case eMonoAuxChannelStrip:
     case eStereoAuxChannelStrip:
     case eMonoFXSendChannelStrip:
@@ -464,6 +487,13 @@ void cMixAssignmentsCopyPasteResetManager::ResetInputChannel(cStripInputChannel&
         strip.SetAuxGain(0, UBYTE(mix));
         strip.SetAuxPan(kCentrePan, UBYTE(mix));
     }
+    const bool stereo = mInputs.mStereo[strip.GetChannelNumber() / 2 % sIPStereoConfigurationData::kNumberOfPairs];
+    ResetMainsAndDCAs(strip, stereo ? 0 : 1);
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMainsAndDCAs(cChannelStripControl& strip, UBYTE lcrMode)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
     const UBYTE mode = MainMixMode();
     const bool mainsOn = mode >= eMainMixLR && mode <= eMainMix51Surround;
     strip.SetMainAssign(mainsOn);
@@ -472,14 +502,42 @@ void cMixAssignmentsCopyPasteResetManager::ResetInputChannel(cStripInputChannel&
     strip.SetMainPan(kCentrePan);
     if (mode == eMainMix51Surround) {
         strip.SetImageControl2(0);
-        const bool stereo = mInputs.mStereo[strip.GetChannelNumber() / 2 % sIPStereoConfigurationData::kNumberOfPairs];
-        strip.SetMainLCRMode(stereo ? 0 : 1);
+        strip.SetMainLCRMode(lcrMode);
         strip.SetMainDivergence(kDivergence);
         strip.SetMainLFESend(GainToUWORD(-32767));
         strip.SetMainNonLFELevel(GainToUWORD(0));
     }
     for (int dca = 0; dca < kDCAs; ++dca)
         strip.SetDCAAssign(false, UBYTE(dca));
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetFXReturnChannel(cStripFXReturnChannel& strip)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    for (int mix = 0; mix < kMixes; ++mix)
+        strip.SetGroupAssign(false, UBYTE(mix));
+    // A return never feeds the FX send of its own FX unit; both sides of a
+    // stereo FX send share one unit number.
+    int fxSend = 0;
+    int stereoSides = 0;
+    for (int mix = 0; mix < kMixes; ++mix) {
+        const eChannelStripType bus = strip.GetAuxType(UBYTE(mix));
+        bool on = true;
+        if (bus == eMonoFXSendChannelStrip) {
+            on = fxSend != strip.GetChannelNumber();
+            ++fxSend;
+        } else if (bus == eStereoFXSendChannelStrip) {
+            on = fxSend != strip.GetChannelNumber();
+            if (++stereoSides % 2 == 0)
+                ++fxSend;
+        } else if (bus < eMonoAuxChannelStrip || bus > eStereoFXSendChannelStrip) {
+            continue;
+        }
+        strip.SetAuxAssign(on, UBYTE(mix));
+        strip.SetAuxGain(0, UBYTE(mix));
+        strip.SetAuxPan(kCentrePan, UBYTE(mix));
+    }
+    ResetMainsAndDCAs(strip, 0);
 }
 
 void cMixAssignmentsCopyPasteResetManager::ResetDCAChannel(UBYTE dca)

@@ -12,6 +12,7 @@
 class cBankSwitcherManager;
 class cChannelStripControl;
 class cStripAuxChannel;
+class cStripFXReturnChannel;
 class cStripGroupChannel;
 class cStripInputChannel;
 class cStripRackContext;
@@ -56,7 +57,7 @@ private:
     std::vector<cChannelStripControl*> GetAllAudioChannelStrips() const;
     template <typename F> void ForEachBusSend(F visit) const;
 
-    void GetInputChannelStatus(const cStripInputChannel& strip, std::vector<UBYTE>& block) const;
+    template <class tStrip> void GetInputChannelStatus(const tStrip& strip, std::vector<UBYTE>& block) const;
     void GetGroupChannelStatus(const cStripGroupChannel& strip, std::vector<UBYTE>& block) const;
     void GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const;
     void SetGroupChannelStatus(cStripGroupChannel& strip, const UBYTE* body);
@@ -64,9 +65,12 @@ private:
     void GetAuxChannelStatus(const cStripAuxChannel& strip, std::vector<UBYTE>& block) const;
     void SetAuxChannelStatus(cStripAuxChannel& strip, const UBYTE* body);
     void ResetAuxChannel(cStripAuxChannel& strip);
-    void SetInputChannelStatus(cStripInputChannel& strip, const UBYTE* body);
+    template <class tStrip> void SetInputChannelStatus(tStrip& strip, const UBYTE* body);
     void SetDCAChannelStatus(UBYTE dca, const UBYTE* body);
     void ResetInputChannel(cStripInputChannel& strip);
+    void ResetFXReturnChannel(cStripFXReturnChannel& strip);
+    // The main settings and DCA membership an input or FX return is reset to.
+    void ResetMainsAndDCAs(cChannelStripControl& strip, UBYTE lcrMode);
     void ResetDCAChannel(UBYTE dca);
 
     cBankSwitcherManager* mBankSwitcherManager;
