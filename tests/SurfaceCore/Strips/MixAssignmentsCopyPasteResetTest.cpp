@@ -35,14 +35,17 @@ protected:
         mRack.mMixer.mNumberOfStereoAuxes = 2;
         mRack.mMixer.mNumberOfMonoFXSends = 2;
         mRack.mMixer.mNumberOfStereoFXSends = 2;
+        mRack.mMixer.mNumberOfMonoMatrices = 2;
+        mRack.mMixer.mNumberOfStereoMatrices = 2;
         mChannelsFactory->mBuilder.mRealBusStrips = true;
         for (const char* name : {"FX Return Mixer", "FX Send Mixer", "Mix Mixer", "Surface Scene Safe Manager",
                                  "Mono Aux Channel Name Colour Manager", "Mono FX Send Channel Name Colour Manager",
                                  "Mono Group Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
                                  "Stereo FX Send Channel Name Colour Manager",
-                                 "Stereo Group Channel Name Colour Manager", "FX Return Channel Name Colour Manager"})
+                                 "Stereo Group Channel Name Colour Manager", "FX Return Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
+                                 "Stereo Matrix Channel Name Colour Manager"})
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0xF000);
-        for (int mix = 1; mix <= 24; ++mix) {
+        for (int mix = 1; mix <= 64; ++mix) {
             char name[64];
             std::snprintf(name, sizeof name, "Compressor, Mix Channel %02d - Intermediate", mix);
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
@@ -372,4 +375,47 @@ TEST_F(cMixAssignmentsTest, FXReturnBlockPasteAndReset)
     EXPECT_EQ(stereoSides, 4);
     EXPECT_EQ(sends, 64); // every mix number answers a send bus type
     EXPECT_FALSE(fxReturn(2)->GetDCAAssign(5));
+}
+
+TEST_F(cMixAssignmentsTest, MatrixBlockLayoutPasteAndReset)
+{
+    StartWithBuses();
+    std::vector<cMixStrip*> sources;
+    for (eChannelStripType type :
+         {eMonoGroupChannelStrip, eStereoGroupChannelStrip, eMonoAuxChannelStrip, eStereoAuxChannelStrip})
+        for (int n = 0; n < 64; ++n)
+            if (auto* strip = dynamic_cast<cMixStrip*>(Channels()->GetChannel(type, UBYTE(n))))
+                sources.push_back(strip);
+    ASSERT_EQ(sources.size(), 4u + 2u + 4u + 2u);
+    cMixStrip* aux = sources[6]; // the first mono aux, after the groups
+
+    for (UBYTE type : {UBYTE(eMonoMatrixChannelStrip), UBYTE(eStereoMatrixChannelStrip)}) {
+        auto* source = dynamic_cast<cMixStrip*>(Channels()->GetChannel(eChannelStripType(type), 0));
+        auto* dest = dynamic_cast<cMixStrip*>(Channels()->GetChannel(eChannelStripType(type), 1));
+        ASSERT_TRUE(source && dest) << int(type);
+        const UBYTE from = source->GetMixNumber(), to = dest->GetMixNumber();
+        aux->SetMatrixAssign(true, from);
+        aux->SetMatrixGain(0x0321, from);
+        aux->SetMatrixPan(5, from);
+
+        const tMABytes block = Get(type, 0);
+        ASSERT_EQ(block.size(), 3 + 5 * sources.size()) << int(type);
+        EXPECT_EQ(tMABytes(block.begin(), block.begin() + 3), (tMABytes{1, type, 0}));
+        EXPECT_EQ(block[3 + 5 * 6], 1);
+        EXPECT_EQ(MAWordAt(block, 3 + 5 * 6 + 1), 0x0321);
+        // A mono matrix copies the centre whatever the strips hold.
+        EXPECT_EQ(MAWordAt(block, 3 + 5 * 6 + 3), type == eMonoMatrixChannelStrip ? 37 : 5);
+
+        Set(type, 1, block);
+        EXPECT_TRUE(aux->GetMatrixAssign(to));
+        EXPECT_EQ(aux->GetMatrixGain(to), 0x0321);
+
+        Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {type, 1});
+        for (cMixStrip* strip : sources) {
+            EXPECT_TRUE(strip->GetMatrixAssign(to));
+            EXPECT_EQ(strip->GetMatrixGain(to), 0);
+            EXPECT_EQ(strip->GetMatrixPan(to), 37);
+        }
+        EXPECT_EQ(aux->GetMatrixGain(from), 0x0321);
+    }
 }

@@ -10,6 +10,7 @@
 #include "KRX/Surface/Core/Strips/StripFXReturnChannel.h"
 #include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
+#include "KRX/Surface/Core/Strips/StripMatrixChannel.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
 
 #include <cstdio>
@@ -41,6 +42,8 @@ public:
             return std::make_unique<cStripGroupChannel>(name, config, manager, mRack, nullptr, nullptr, nullptr);
         if (mRealBusStrips && config.mType >= eMonoAuxChannelStrip && config.mType <= eStereoFXSendChannelStrip)
             return std::make_unique<cStripAuxChannel>(name, config, manager, mRack, nullptr, fxSend, nullptr, nullptr);
+        if (mRealBusStrips && (config.mType == eMonoMatrixChannelStrip || config.mType == eStereoMatrixChannelStrip))
+            return std::make_unique<cStripMatrixChannel>(name, config, manager, mRack, nullptr, nullptr, nullptr);
         if (mRealBusStrips && config.mType == eFXReturnChannelStrip)
             return std::make_unique<cStripFXReturnChannel>(name, config, manager, mRack);
         return std::make_unique<cChannelStripControl>(name, cChannelStripControl::kNumberOfParameters, false, config,
@@ -51,7 +54,7 @@ public:
         mMIDIFilters[strip.GetChannelNumber()] = filtered;
     }
     int mFXSends = 0;
-    // Build real group, aux, FX send and FX return strips in place of stand-ins.
+    // Build real group, aux, FX send, matrix and FX return strips in place of stand-ins.
     bool mRealBusStrips = false;
     std::map<int, bool> mMIDIFilters;
 

@@ -7,6 +7,7 @@
 #include "KRX/Surface/Core/Strips/StripFXReturnChannel.h"
 #include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
+#include "KRX/Surface/Core/Strips/StripMatrixChannel.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannelsInterface.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -21,6 +22,11 @@ constexpr int kFXReturnStrips = 16;
 
 constexpr int kGroupsPerType = 64;
 
+constexpr int kMainStrips = 6;
+constexpr int kMonoMatrices = 64;
+constexpr int kStereoMatrices = 32;
+
+bool IsMatrixType(UBYTE type) { return type == eMonoMatrixChannelStrip || type == eStereoMatrixChannelStrip; }
 bool IsGroupType(UBYTE type) { return type == eMonoGroupChannelStrip || type == eStereoGroupChannelStrip; }
 // Auxes and FX sends share one strip class and one layout.
 bool IsSendBusType(UBYTE type) { return type >= eMonoAuxChannelStrip && type <= eStereoFXSendChannelStrip; }
@@ -110,6 +116,8 @@ int cMixAssignmentsCopyPasteResetManager::GetBlockLength(UBYTE type) const
         return int(GetStatusPrefixLength() +
                    5 * (mInputStartList.size() + MixAssignmentsCopyPasteResetManagerDetail::kFXReturnEntries +
                         GetAllGroupChannelStrips().size()));
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip: return int(GetStatusPrefixLength() + 5 * GetMatrixSourceStrips().size());
     case eDCAChannelStrip: return int(GetStatusPrefixLength() + GetAllAudioChannelStrips().size());
     default: return 0;
     }
@@ -138,6 +146,26 @@ std::vector<cStripGroupChannel*> cMixAssignmentsCopyPasteResetManager::GetAllGro
     return strips;
 }
 
+// The strips that send to a matrix: groups, then auxes, then mains.
+std::vector<cMixStrip*> cMixAssignmentsCopyPasteResetManager::GetMatrixSourceStrips() const
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    std::vector<cMixStrip*> strips;
+    if (!mChannels)
+        return strips;
+    const struct {
+        eChannelStripType mType;
+        int mCount;
+    } lists[] = {{eMonoGroupChannelStrip, kGroupsPerType}, {eStereoGroupChannelStrip, kGroupsPerType},
+                 {eMonoAuxChannelStrip, kGroupsPerType},   {eStereoAuxChannelStrip, kGroupsPerType},
+                 {eMainChannelStrip, kMainStrips}};
+    for (const auto& list : lists)
+        for (int n = 0; n < list.mCount; ++n)
+            if (auto* strip = dynamic_cast<cMixStrip*>(mChannels->GetChannel(list.mType, UBYTE(n))))
+                strips.push_back(strip);
+    return strips;
+}
+
 // Only input strips carry assignments on this surface so far; the other
 // audio strips join this list when their controls are built.
 std::vector<cChannelStripControl*> cMixAssignmentsCopyPasteResetManager::GetAllAudioChannelStrips() const
@@ -153,6 +181,8 @@ cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(UBYTE type
         strip = dynamic_cast<cStripInputChannel*>(mChannels->GetChannel(eInputChannelStrip, number));
     else if (type == eFXReturnChannelStrip && mChannels && number < MixAssignmentsCopyPasteResetManagerDetail::kFXReturnStrips)
         strip = dynamic_cast<cStripFXReturnChannel*>(mChannels->GetChannel(eFXReturnChannelStrip, number));
+    else if (MixAssignmentsCopyPasteResetManagerDetail::IsMatrixType(type) && mChannels)
+        strip = dynamic_cast<cStripMatrixChannel*>(mChannels->GetChannel(eChannelStripType(type), number));
     else if (MixAssignmentsCopyPasteResetManagerDetail::IsGroupType(type) && mChannels)
         strip = dynamic_cast<cStripGroupChannel*>(mChannels->GetChannel(eChannelStripType(type), number));
     else if (MixAssignmentsCopyPasteResetManagerDetail::IsSendBusType(type) && mChannels)
@@ -198,6 +228,11 @@ void cMixAssignmentsCopyPasteResetManager::GetStatus(const cQZNetMessage& messag
     } else if (MixAssignmentsCopyPasteResetManagerDetail::IsSendBusType(mRequested.mType)) {
         if (auto* strip = dynamic_cast<cStripAuxChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
             GetAuxChannelStatus(*strip, block);
+            filled = true;
+        }
+    } else if (MixAssignmentsCopyPasteResetManagerDetail::IsMatrixType(mRequested.mType)) {
+        if (auto* strip = dynamic_cast<cStripMatrixChannel*>(FindStrip(mRequested.mType, mRequested.mNumber))) {
+            GetMatrixChannelStatus(*strip, block);
             filled = true;
         }
     } else if (mRequested.mType == eFXReturnChannelStrip) {
@@ -312,6 +347,41 @@ void cMixAssignmentsCopyPasteResetManager::ResetAuxChannel(cStripAuxChannel& str
     });
 }
 
+void cMixAssignmentsCopyPasteResetManager::GetMatrixChannelStatus(const cStripMatrixChannel& matrix,
+                                                                  std::vector<UBYTE>& block) const
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    const UBYTE m = matrix.GetMixNumber();
+    // A mono matrix has no pan to copy: the centre stands in for it.
+    const bool mono = matrix.GetStripType() == eMonoMatrixChannelStrip;
+    for (cMixStrip* source : GetMatrixSourceStrips()) {
+        block.push_back(BoolToUBYTE(source->GetMatrixAssign(m)));
+        PutWord(block, source->GetMatrixGain(m));
+        PutWord(block, mono ? kCentrePan : source->GetMatrixPan(m));
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::SetMatrixChannelStatus(cStripMatrixChannel& matrix, const UBYTE* p)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    const UBYTE m = matrix.GetMixNumber();
+    for (cMixStrip* source : GetMatrixSourceStrips()) {
+        source->SetMatrixAssign(*p++ != 0, m);
+        source->SetMatrixGain(ReadWord(p), m);
+        source->SetMatrixPan(ReadWord(p), m);
+    }
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMatrixChannel(cStripMatrixChannel& matrix)
+{
+    const UBYTE m = matrix.GetMixNumber();
+    for (cMixStrip* source : GetMatrixSourceStrips()) {
+        source->SetMatrixAssign(true, m);
+        source->SetMatrixGain(0, m);
+        source->SetMatrixPan(kCentrePan, m);
+    }
+}
+
 void cMixAssignmentsCopyPasteResetManager::GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const
 {
     for (cChannelStripControl* strip : GetAllAudioChannelStrips())
@@ -362,6 +432,11 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cQZNetMessage& messag
         if (!strip)
             return;
         SetAuxChannelStatus(*strip, body);
+    } else if (MixAssignmentsCopyPasteResetManagerDetail::IsMatrixType(type)) {
+        auto* strip = dynamic_cast<cStripMatrixChannel*>(FindStrip(type, number));
+        if (!strip)
+            return;
+        SetMatrixChannelStatus(*strip, body);
     } else if (type == eFXReturnChannelStrip) {
         auto* strip = dynamic_cast<cStripFXReturnChannel*>(FindStrip(type, number));
         if (!strip)
@@ -449,6 +524,13 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cQZNetMessage& mess
     case eStereoGroupChannelStrip:
         if (auto* strip = dynamic_cast<cStripGroupChannel*>(FindStrip(type, number)))
             ResetGroupChannel(*strip);
+        else
+            return;
+        break;
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip:
+        if (auto* strip = dynamic_cast<cStripMatrixChannel*>(FindStrip(type, number)))
+            ResetMatrixChannel(*strip);
         else
             return;
         break;

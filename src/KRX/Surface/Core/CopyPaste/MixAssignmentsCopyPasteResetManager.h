@@ -12,7 +12,9 @@
 class cBankSwitcherManager;
 class cChannelStripControl;
 class cStripAuxChannel;
+class cMixStrip;
 class cStripFXReturnChannel;
+class cStripMatrixChannel;
 class cStripGroupChannel;
 class cStripInputChannel;
 class cStripRackContext;
@@ -55,6 +57,7 @@ private:
     std::vector<cStripInputChannel*> GetAllInputChannelStrips() const;
     std::vector<cStripGroupChannel*> GetAllGroupChannelStrips() const;
     std::vector<cChannelStripControl*> GetAllAudioChannelStrips() const;
+    std::vector<cMixStrip*> GetMatrixSourceStrips() const;
     template <typename F> void ForEachBusSend(F visit) const;
 
     template <class tStrip> void GetInputChannelStatus(const tStrip& strip, std::vector<UBYTE>& block) const;
@@ -69,6 +72,9 @@ private:
     void SetDCAChannelStatus(UBYTE dca, const UBYTE* body);
     void ResetInputChannel(cStripInputChannel& strip);
     void ResetFXReturnChannel(cStripFXReturnChannel& strip);
+    void GetMatrixChannelStatus(const cStripMatrixChannel& matrix, std::vector<UBYTE>& block) const;
+    void SetMatrixChannelStatus(cStripMatrixChannel& matrix, const UBYTE* body);
+    void ResetMatrixChannel(cStripMatrixChannel& matrix);
     // The main settings and DCA membership an input or FX return is reset to.
     void ResetMainsAndDCAs(cChannelStripControl& strip, UBYTE lcrMode);
     void ResetDCAChannel(UBYTE dca);
