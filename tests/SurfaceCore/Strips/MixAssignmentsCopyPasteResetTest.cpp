@@ -419,3 +419,27 @@ TEST_F(cMixAssignmentsTest, MatrixBlockLayoutPasteAndReset)
         EXPECT_EQ(aux->GetMatrixGain(from), 0x0321);
     }
 }
+
+TEST_F(cMixAssignmentsTest, DCABlockCoversEveryAudioStrip)
+{
+    StartWithBuses();
+    // 128 inputs, 16 FX returns, 6 groups, 6 auxes, 4 FX sends, 4 matrices.
+    const size_t firstGroup = 3 + 128 + 16;
+    auto* group = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eMonoGroupChannelStrip, 0));
+    auto* matrix = dynamic_cast<cMixStrip*>(Channels()->GetChannel(eStereoMatrixChannelStrip, 1));
+    ASSERT_TRUE(group && matrix);
+    group->SetDCAAssign(true, 3);
+    matrix->SetDCAAssign(true, 3);
+    const tMABytes block = Get(eDCAChannelStrip, 3);
+    ASSERT_EQ(block.size(), firstGroup + 6 + 6 + 4 + 4);
+    EXPECT_EQ(block[firstGroup], 1);
+    EXPECT_EQ(block.back(), 1);
+    EXPECT_EQ(block[firstGroup + 1], 0);
+
+    Set(eDCAChannelStrip, 7, block);
+    EXPECT_TRUE(group->GetDCAAssign(7));
+    EXPECT_TRUE(matrix->GetDCAAssign(7));
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eDCAChannelStrip, 3});
+    EXPECT_FALSE(group->GetDCAAssign(3));
+    EXPECT_FALSE(matrix->GetDCAAssign(3));
+}

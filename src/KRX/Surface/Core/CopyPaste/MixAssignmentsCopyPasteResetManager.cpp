@@ -13,6 +13,8 @@
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
 
+#include <type_traits>
+
 namespace MixAssignmentsCopyPasteResetManagerDetail {
 constexpr int kInputs = 128;
 constexpr int kMixes = 64;
@@ -166,12 +168,32 @@ std::vector<cMixStrip*> cMixAssignmentsCopyPasteResetManager::GetMatrixSourceStr
     return strips;
 }
 
-// Only input strips carry assignments on this surface so far; the other
-// audio strips join this list when their controls are built.
+// Every strip that can belong to a DCA, a wedge or an IEM: inputs, FX
+// returns, groups, auxes, FX sends, mains, then matrices.
 std::vector<cChannelStripControl*> cMixAssignmentsCopyPasteResetManager::GetAllAudioChannelStrips() const
 {
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
     const auto inputs = GetAllInputChannelStrips();
-    return std::vector<cChannelStripControl*>(inputs.begin(), inputs.end());
+    std::vector<cChannelStripControl*> strips(inputs.begin(), inputs.end());
+    if (!mChannels)
+        return strips;
+    auto add = [&](eChannelStripType type, int count, auto* kind) {
+        using tKind = std::remove_pointer_t<decltype(kind)>;
+        for (int n = 0; n < count; ++n)
+            if (auto* strip = dynamic_cast<tKind*>(mChannels->GetChannel(type, UBYTE(n))))
+                strips.push_back(strip);
+    };
+    add(eFXReturnChannelStrip, kFXReturnStrips, static_cast<cStripFXReturnChannel*>(nullptr));
+    for (eChannelStripType type : {eMonoGroupChannelStrip, eStereoGroupChannelStrip})
+        add(type, kGroupsPerType, static_cast<cStripGroupChannel*>(nullptr));
+    for (eChannelStripType type : {eMonoAuxChannelStrip, eStereoAuxChannelStrip})
+        add(type, kGroupsPerType, static_cast<cStripAuxChannel*>(nullptr));
+    add(eMonoFXSendChannelStrip, kFXReturnStrips, static_cast<cStripAuxChannel*>(nullptr));
+    add(eStereoFXSendChannelStrip, kFXReturnStrips, static_cast<cStripAuxChannel*>(nullptr));
+    add(eMainChannelStrip, kMainStrips, static_cast<cMixStrip*>(nullptr));
+    add(eMonoMatrixChannelStrip, kMonoMatrices, static_cast<cStripMatrixChannel*>(nullptr));
+    add(eStereoMatrixChannelStrip, kStereoMatrices, static_cast<cStripMatrixChannel*>(nullptr));
+    return strips;
 }
 
 cChannelStripControl* cMixAssignmentsCopyPasteResetManager::FindStrip(UBYTE type, UBYTE number) const
