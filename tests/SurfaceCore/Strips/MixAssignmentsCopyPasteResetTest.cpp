@@ -443,3 +443,23 @@ TEST_F(cMixAssignmentsTest, DCABlockCoversEveryAudioStrip)
     EXPECT_FALSE(group->GetDCAAssign(3));
     EXPECT_FALSE(matrix->GetDCAAssign(3));
 }
+
+TEST_F(cMixAssignmentsTest, MainResetFeedsInputsAndReturnsButNoGroup)
+{
+    StartWithBuses();
+    auto* fxReturn = dynamic_cast<cStripFXReturnChannel*>(Channels()->GetChannel(eFXReturnChannelStrip, 4));
+    auto* group = dynamic_cast<cStripGroupChannel*>(Channels()->GetChannel(eMonoGroupChannelStrip, 1));
+    ASSERT_TRUE(fxReturn && group);
+    Input(8)->SetMainAssign(false);
+    Input(8)->SetMainPan(3);
+    fxReturn->SetMainAssign(false);
+    group->SetMainAssign(true);
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eMainChannelStrip, 0});
+    EXPECT_TRUE(Input(8)->GetMainAssign());
+    EXPECT_EQ(Input(8)->GetMainPan(), 37);
+    EXPECT_TRUE(fxReturn->GetMainAssign());
+    EXPECT_FALSE(group->GetMainAssign());
+
+    ExpectError("No strip for mix assignments of channel type 8 number 6");
+    Ask(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {eMainChannelStrip, 6});
+}

@@ -549,6 +549,13 @@ void cMixAssignmentsCopyPasteResetManager::ResetStatus(const cQZNetMessage& mess
         else
             return;
         break;
+    case eMainChannelStrip:
+        if (number >= MixAssignmentsCopyPasteResetManagerDetail::kMainStrips) {
+            QZ_ERROR("No strip for mix assignments of channel type %d number %d", type, number);
+            return;
+        }
+        ResetMainChannel(number);
+        break;
     case eMonoMatrixChannelStrip:
     case eStereoMatrixChannelStrip:
         if (auto* strip = dynamic_cast<cStripMatrixChannel*>(FindStrip(type, number)))
@@ -602,17 +609,50 @@ void cMixAssignmentsCopyPasteResetManager::ResetMainsAndDCAs(cChannelStripContro
     const bool mainsOn = mode >= eMainMixLR && mode <= eMainMix51Surround;
     strip.SetMainAssign(mainsOn);
     strip.SetMainMonoAssign(mainsOn);
+    ResetMainLevelAndPan(strip, lcrMode);
+    for (int dca = 0; dca < kDCAs; ++dca)
+        strip.SetDCAAssign(false, UBYTE(dca));
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMainLevelAndPan(cChannelStripControl& strip, UBYTE lcrMode)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
     strip.SetMainGain(0);
     strip.SetMainPan(kCentrePan);
-    if (mode == eMainMix51Surround) {
+    if (MainMixMode() == eMainMix51Surround) {
         strip.SetImageControl2(0);
         strip.SetMainLCRMode(lcrMode);
         strip.SetMainDivergence(kDivergence);
         strip.SetMainLFESend(GainToUWORD(-32767));
         strip.SetMainNonLFELevel(GainToUWORD(0));
     }
-    for (int dca = 0; dca < kDCAs; ++dca)
-        strip.SetDCAAssign(false, UBYTE(dca));
+}
+
+void cMixAssignmentsCopyPasteResetManager::ResetMainChannel(UBYTE main)
+{
+    using namespace MixAssignmentsCopyPasteResetManagerDetail;
+    auto feed = [&](cChannelStripControl& strip, UBYTE lcrMode) {
+        if (strip.UsingMainMonoAssign(main))
+            strip.SetMainMonoAssign(true);
+        else
+            strip.SetMainAssign(true);
+        ResetMainLevelAndPan(strip, lcrMode);
+    };
+    for (cStripInputChannel* input : GetAllInputChannelStrips()) {
+        const bool stereo = mInputs.mStereo[input->GetChannelNumber() / 2 % sIPStereoConfigurationData::kNumberOfPairs];
+        feed(*input, stereo ? 0 : 1);
+    }
+    for (int n = 0; mChannels && n < kFXReturnStrips; ++n)
+        if (auto* fxReturn = dynamic_cast<cStripFXReturnChannel*>(mChannels->GetChannel(eFXReturnChannelStrip, UBYTE(n))))
+            feed(*fxReturn, 0);
+    for (eChannelStripType type : {eMonoGroupChannelStrip, eStereoGroupChannelStrip})
+        for (int n = 0; mChannels && n < kGroupsPerType; ++n)
+            if (auto* group = dynamic_cast<cStripGroupChannel*>(mChannels->GetChannel(type, UBYTE(n)))) {
+                if (group->UsingMainMonoAssign(main))
+                    group->SetMainMonoAssign(false);
+                else
+                    group->SetMainAssign(false);
+            }
 }
 
 void cMixAssignmentsCopyPasteResetManager::ResetFXReturnChannel(cStripFXReturnChannel& strip)

@@ -72,6 +72,10 @@ private:
     void SetDCAChannelStatus(UBYTE dca, const UBYTE* body);
     void ResetInputChannel(cStripInputChannel& strip);
     void ResetFXReturnChannel(cStripFXReturnChannel& strip);
+    // Feeds every input and FX return into the main, and no group.
+    void ResetMainChannel(UBYTE main);
+    // Main level 0, pan centre and, in 5.1, the surround defaults.
+    void ResetMainLevelAndPan(cChannelStripControl& strip, UBYTE lcrMode);
     void GetMatrixChannelStatus(const cStripMatrixChannel& matrix, std::vector<UBYTE>& block) const;
     void SetMatrixChannelStatus(cStripMatrixChannel& matrix, const UBYTE* body);
     void ResetMatrixChannel(cStripMatrixChannel& matrix);
