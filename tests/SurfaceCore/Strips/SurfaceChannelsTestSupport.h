@@ -6,7 +6,11 @@
 #include "StripTestSurface.h"
 
 #include "KRX/Surface/Core/Strips/StripChannelSources.h"
+#include "KRX/Surface/Core/Strips/StripAuxChannel.h"
+#include "KRX/Surface/Core/Strips/StripFXReturnChannel.h"
+#include "KRX/Surface/Core/Strips/StripGroupChannel.h"
 #include "KRX/Surface/Core/Strips/StripInputChannel.h"
+#include "KRX/Surface/Core/Strips/StripMatrixChannel.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
 
 #include <cstdio>
@@ -34,6 +38,14 @@ public:
     {
         if (fxSend)
             ++mFXSends;
+        if (mRealBusStrips && (config.mType == eMonoGroupChannelStrip || config.mType == eStereoGroupChannelStrip))
+            return std::make_unique<cStripGroupChannel>(name, config, manager, mRack, nullptr, nullptr, nullptr);
+        if (mRealBusStrips && config.mType >= eMonoAuxChannelStrip && config.mType <= eStereoFXSendChannelStrip)
+            return std::make_unique<cStripAuxChannel>(name, config, manager, mRack, nullptr, fxSend, nullptr, nullptr);
+        if (mRealBusStrips && (config.mType == eMonoMatrixChannelStrip || config.mType == eStereoMatrixChannelStrip))
+            return std::make_unique<cStripMatrixChannel>(name, config, manager, mRack, nullptr, nullptr, nullptr);
+        if (mRealBusStrips && config.mType == eFXReturnChannelStrip)
+            return std::make_unique<cStripFXReturnChannel>(name, config, manager, mRack);
         return std::make_unique<cChannelStripControl>(name, cChannelStripControl::kNumberOfParameters, false, config,
                                                       manager, mRack);
     }
@@ -42,6 +54,8 @@ public:
         mMIDIFilters[strip.GetChannelNumber()] = filtered;
     }
     int mFXSends = 0;
+    // Build real group, aux, FX send, matrix and FX return strips in place of stand-ins.
+    bool mRealBusStrips = false;
     std::map<int, bool> mMIDIFilters;
 
 private:

@@ -11,6 +11,11 @@
 
 class cBankSwitcherManager;
 class cChannelStripControl;
+class cStripAuxChannel;
+class cMixStrip;
+class cStripFXReturnChannel;
+class cStripMatrixChannel;
+class cStripGroupChannel;
 class cStripInputChannel;
 class cStripRackContext;
 class cSurfaceChannelsInterface;
@@ -50,13 +55,32 @@ private:
     // The strip that holds the channel's assignments, or none (logged).
     cChannelStripControl* FindStrip(UBYTE type, UBYTE number) const;
     std::vector<cStripInputChannel*> GetAllInputChannelStrips() const;
+    std::vector<cStripGroupChannel*> GetAllGroupChannelStrips() const;
     std::vector<cChannelStripControl*> GetAllAudioChannelStrips() const;
+    std::vector<cMixStrip*> GetMatrixSourceStrips() const;
+    template <typename F> void ForEachBusSend(F visit) const;
 
-    void GetInputChannelStatus(const cStripInputChannel& strip, std::vector<UBYTE>& block) const;
+    template <class tStrip> void GetInputChannelStatus(const tStrip& strip, std::vector<UBYTE>& block) const;
+    void GetGroupChannelStatus(const cStripGroupChannel& strip, std::vector<UBYTE>& block) const;
     void GetDCAChannelStatus(UBYTE dca, std::vector<UBYTE>& block) const;
-    void SetInputChannelStatus(cStripInputChannel& strip, const UBYTE* body);
+    void SetGroupChannelStatus(cStripGroupChannel& strip, const UBYTE* body);
+    void ResetGroupChannel(cStripGroupChannel& strip);
+    void GetAuxChannelStatus(const cStripAuxChannel& strip, std::vector<UBYTE>& block) const;
+    void SetAuxChannelStatus(cStripAuxChannel& strip, const UBYTE* body);
+    void ResetAuxChannel(cStripAuxChannel& strip);
+    template <class tStrip> void SetInputChannelStatus(tStrip& strip, const UBYTE* body);
     void SetDCAChannelStatus(UBYTE dca, const UBYTE* body);
     void ResetInputChannel(cStripInputChannel& strip);
+    void ResetFXReturnChannel(cStripFXReturnChannel& strip);
+    // Feeds every input and FX return into the main, and no group.
+    void ResetMainChannel(UBYTE main);
+    // Main level 0, pan centre and, in 5.1, the surround defaults.
+    void ResetMainLevelAndPan(cChannelStripControl& strip, UBYTE lcrMode);
+    void GetMatrixChannelStatus(const cStripMatrixChannel& matrix, std::vector<UBYTE>& block) const;
+    void SetMatrixChannelStatus(cStripMatrixChannel& matrix, const UBYTE* body);
+    void ResetMatrixChannel(cStripMatrixChannel& matrix);
+    // The main settings and DCA membership an input or FX return is reset to.
+    void ResetMainsAndDCAs(cChannelStripControl& strip, UBYTE lcrMode);
     void ResetDCAChannel(UBYTE dca);
 
     cBankSwitcherManager* mBankSwitcherManager;
