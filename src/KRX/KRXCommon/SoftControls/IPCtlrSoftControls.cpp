@@ -2,7 +2,10 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/SoftControls/SoftControlLinks.h"
+#include "KRX/KRXCommon/SoftControls/SoftControlFactoryBase.h"
 #include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
+
+#include <cstdio>
 
 cIPCtlrLayerSoftControl::cIPCtlrLayerSoftControl(const char* name, const cSoftSetting* setting, UWORD index,
                                                  bool ledSlot, cSoftLEDCallback* callback, const char* managerName)
@@ -59,4 +62,25 @@ void cIPCtlrLCDViewSoftControl::EntrypointMessage(cQZNetMessage& message)
         return;
     }
     SetLEDState(true);
+}
+
+void IPCtlrSoftControls::FormatManagerName(char* name, int size, const char* unit, eIPControllerManagerType model,
+                                           UWORD index)
+{
+    std::snprintf(name, static_cast<size_t>(size), "%s %s Manager %02d", unit ? unit : "",
+                  model == eIPControllerLumo8 ? "Lumo8" : "Lumo6", index + 1);
+}
+
+cSoftControl* IPCtlrSoftControls::CreateControllerKey(const cSoftSetting& setting, UWORD index, bool ledSlot,
+                                                      cSoftLEDCallback* callback, const char* ownerText,
+                                                      const char* managerName)
+{
+    const eSoftFunction function = setting.GetFunction();
+    if (function != eSoftFunctionLCDView && function != eSoftFunctionLayerChange)
+        return nullptr;
+    char name[SoftControlLinks::kNameSize];
+    cSoftControlFactoryBase::FormatControlName(name, sizeof(name), ownerText, ledSlot, index, setting);
+    if (function == eSoftFunctionLCDView)
+        return new cIPCtlrLCDViewSoftControl(name, &setting, index, ledSlot, callback, managerName);
+    return new cIPCtlrLayerSoftControl(name, &setting, index, ledSlot, callback, managerName);
 }

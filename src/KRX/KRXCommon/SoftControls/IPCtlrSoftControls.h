@@ -3,6 +3,7 @@
 // layer key (function 19) selects a layer and is lit while its layer is the
 // current one; the LCD view key (function 20) holds the LCD view while pressed
 // and is lit from the start.
+#include "KRX/KRXCommon/SoftControls/IPControllerManagerType.h"
 #include "KRX/KRXCommon/SoftControls/SoftControl.h"
 
 class cIPCtlrLayerSoftControl : public cSoftControl
@@ -35,3 +36,16 @@ public:
 private:
     bool mLinked;
 };
+
+// What the rack's and the surface's remote-controller factories share.
+namespace IPCtlrSoftControls {
+// "<unit> Lumo6 Manager %02d" or "<unit> Lumo8 Manager %02d" with the
+// controller's number (index + 1): the manager's object name, which its layer
+// and view keys link to.
+void FormatManagerName(char* name, int size, const char* unit, eIPControllerManagerType model, UWORD index);
+// The controller's own key for a layer (19) or LCD view (20) setting, named
+// as every soft control and linked to `managerName`; null for any other
+// function, which the unit's factory builds.
+cSoftControl* CreateControllerKey(const cSoftSetting& setting, UWORD index, bool ledSlot, cSoftLEDCallback* callback,
+                                  const char* ownerText, const char* managerName);
+} // namespace IPCtlrSoftControls

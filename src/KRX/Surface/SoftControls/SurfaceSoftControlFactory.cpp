@@ -8,7 +8,6 @@
 #include "KRX/Surface/SoftControls/SceneSelectSoftControl.h"
 #include "KRX/Surface/SoftControls/SurfaceSelectionSoftControls.h"
 
-#include <cstdio>
 
 cSoftControl* cSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetting* setting, UWORD index, bool ledSlot,
                                                           cSoftLEDCallback* callback, const char* ownerText,
@@ -32,9 +31,7 @@ cSoftControl* cSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetting* se
 cIPCtlrSurfaceSoftControlFactory::cIPCtlrSurfaceSoftControlFactory(eIPControllerManagerType model, UWORD index)
     : mModel(model), mIndex(index)
 {
-    std::snprintf(mManagerName, sizeof(mManagerName),
-                  model == eIPControllerLumo8 ? "Surface Lumo8 Manager %02d" : "Surface Lumo6 Manager %02d",
-                  index + 1);
+    IPCtlrSoftControls::FormatManagerName(mManagerName, sizeof(mManagerName), "Surface", model, index);
 }
 
 cSoftControl* cIPCtlrSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetting* setting, UWORD index,
@@ -46,14 +43,8 @@ cSoftControl* cIPCtlrSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetti
         QZ_ERROR("SoftSetting cannot be NULL");
         return nullptr;
     }
-    char name[SoftControlLinks::kNameSize];
-    FormatControlName(name, sizeof(name), ownerText, ledSlot, index, *setting);
-    switch (setting->GetFunction()) {
-    case eSoftFunctionLCDView:
-        return new cIPCtlrLCDViewSoftControl(name, setting, index, ledSlot, callback, mManagerName);
-    case eSoftFunctionLayerChange:
-        return new cIPCtlrLayerSoftControl(name, setting, index, ledSlot, callback, mManagerName);
-    default:
-        return cSurfaceSoftControlFactory::FromSoftSetting(setting, index, ledSlot, callback, ownerText, helpers);
-    }
+    if (cSoftControl* key =
+            IPCtlrSoftControls::CreateControllerKey(*setting, index, ledSlot, callback, ownerText, mManagerName))
+        return key;
+    return cSurfaceSoftControlFactory::FromSoftSetting(setting, index, ledSlot, callback, ownerText, helpers);
 }
