@@ -24,6 +24,8 @@
 #include "KRX/KRXCommon/SoftControls/SoftLEDCallback.h"
 #include "QZNet/Core/NetObject.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 class QFile;
@@ -94,6 +96,12 @@ public:
     static constexpr UWORD kNetworkSettingsSize = 13; // UBYTE DHCP, ULONG address, mask, gateway
     static constexpr UWORD kFirmwareChunkSize = 512;
     static constexpr UBYTE kRetryTicks = 250; // an attempt every 251 ticks
+    // A controller that stops answering during a firmware update is given up
+    // after this many ticks without a reply (the update starts again on the
+    // next attempt).
+    static constexpr UWORD kFirmwareReplyTimeoutTicks = 251;
+    // Longest version file read; the version is a short text.
+    static constexpr qint64 kMaxVersionFileSize = 4096;
     static constexpr UWORD kNumberOfBrightnessSteps = 5;
     static constexpr UWORD kDefaultBrightnessIndex = 2;
     static constexpr UBYTE kStatusVersion = 1;
@@ -304,6 +312,9 @@ public:
     const cIPCtlrContinuousControllerSetting& GetEffectiveContinuousControllerSetting(UWORD encoder) const;
 
 protected:
+    // The TCP test of a dotted target host; tests point it at a local port.
+    virtual cTestDottedIPAddress* CreateDottedIPAddressTester(const char* address);
+
     // Created by the derived manager before SetupLayers; owned here.
     std::unique_ptr<cSoftControlAssignmentHelpers> mAssignmentHelpers;
     std::unique_ptr<cSoftControlFactoryBase> mSoftControlFactory;
@@ -336,6 +347,10 @@ private:
     void SendFirmwareData();
     void CloseFirmwareFile();
     void DisposeOfTester();
+    // Ends an update that cannot go on: logged, file closed, error flag set.
+    void FirmwareUpdateFailed(const char* reason);
+    // False (logged, handshake back to its start) when a reply is shorter than `needed`.
+    bool RequireReplyLength(const cQZNetMessage& reply, UWORD needed);
     void StoreTargetHostName(const char* text);
     void RestartIfConnectedAndReinitialise();
     bool HandleConnectionMessage(cQZNetMessage& message, bool& forward);
@@ -344,6 +359,8 @@ private:
     // Control side
     void ControlStep();
     bool HandleControlMessage(cQZNetMessage& message, bool& forward);
+    // UpdateNewObject for the key, LED and encoder parameters; false when the default answers.
+    bool UpdateNewControlObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
     void LayerChanged(cQZNetMessage& message, bool& forward);
     void ContinuousControllerValueChanged(UWORD encoder, UWORD value, bool fromController);
     void BrightnessKeyPressed(bool pressed);
@@ -408,6 +425,7 @@ private:
     ULONG mGateway = 0;
     QFile* mFirmwareFile = nullptr;
     ULONG mFirmwareFileLength = 0;
+    UWORD mFirmwareWaitTicks = 0;
     cTestDottedIPAddress* mDottedIPAddressTester = nullptr;
     bool mLocalDeviceLinking = true;
 
