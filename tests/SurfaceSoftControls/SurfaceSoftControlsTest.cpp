@@ -158,8 +158,14 @@ TEST_F(cSurfaceSoftControlsTest, RemoteControllerFactoryLinksLayerAndViewKeysToI
     EXPECT_EQ(typeid(*selKey), typeid(cSelSoftControl));
     EXPECT_EQ(manager.GetNumberOfInformListItems(0x100A), 1);
     EXPECT_EQ(manager.GetNumberOfInformListItems(0x1000), 1);
-    ExpectError("SoftSetting cannot be NULL");
+    ExpectError("SoftSetting cannot be NULL\t(KRX/Surface/SoftControls/SurfaceSoftControlFactory");
     EXPECT_EQ(factory.FromSoftSetting(nullptr, 0, false, &mLEDs, "Lumo8", mHelpers.get()), nullptr);
+    // A press of the layer key asks its own manager for the key's layer.
+    manager.ClearReceived();
+    layerKey->SwitchStateChanged(true);
+    layerKey->SwitchStateChanged(false);
+    Pump();
+    EXPECT_EQ(manager.DataReceivedWithMethod(0x100A), (std::vector<std::vector<UBYTE>>{{3}}));
     layerKey.reset();
     viewKey.reset();
     selKey.reset();
