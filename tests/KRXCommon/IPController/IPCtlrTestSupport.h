@@ -1,28 +1,16 @@
 #pragma once
-// What the remote-controller tests share: a soft setting factory that also
-// reads the controllers' two key functions back, and assignment helpers on
-// the worked example's mixer configuration.
+// What the remote-controller tests share: the soft setting factory and
+// assignment helpers on the worked example's mixer configuration.
+#include "KRX/KRXCommon/IPController/IPCtlrSoftSettingFactories.h"
 #include "KRX/KRXCommon/SoftControls/SoftControlAssignmentHelpers.h"
-#include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
-#include "KRX/KRXCommon/SoftSettings/SoftSettingFactoryBase.h"
 
 #include "support/ChannelMapperProbe.h"
 #include "support/MixerConfigurations.h"
 
 #include <memory>
 
-class cIPCtlrTestSettingFactory : public cSoftSettingFactoryBase
-{
-public:
-    cSoftSetting* CreateBlankSoftSetting(eSoftFunction function) override
-    {
-        if (function == eSoftFunctionLayerChange)
-            return new cIPCtlrLayerSoftSetting(function, 0, eRGBLEDGreen);
-        if (function == eSoftFunctionLCDView)
-            return new cIPCtlrLCDViewSoftSetting(function, eRGBLEDYellow);
-        return cSoftSettingFactoryBase::CreateBlankSoftSetting(function);
-    }
-};
+// The rack's remote controllers' factory reads the layer and LCD view keys back.
+using cIPCtlrTestSettingFactory = cIPCtlrStageBoxSoftSettingFactory;
 
 // The rack's helpers: no prefix, 2 MG, 1 SG, 2 MFx, 1 SFx, 2 MA, 1 SA, LR,
 // 1 PAFL, 2 MM, 1 SM; inputs unpaired; with the "Channel Mapper" they link

@@ -24,8 +24,10 @@
 #include "KRX/KRXCommon/SoftControls/SoftLEDCallback.h"
 #include "QZNet/Core/NetObject.h"
 
+#include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
 
 class QFile;
@@ -161,6 +163,10 @@ public:
     static sModelCounts GetModelCounts(eIPControllerManagerType model);
     // 379 / 397; 0 for an unknown model, logged.
     static UWORD GetNumOfParameters(eIPControllerManagerType model);
+    // The text of a message from `offset` into `destination` (maxCharacters + 1
+    // bytes): at most maxCharacters characters, ending at its NUL or at the
+    // end of the data, always terminated.
+    static void CopyBoundedText(char* destination, const cQZNetMessage& message, UWORD offset, size_t maxCharacters);
     // True when the text holds exactly three '.' and parses as a host address.
     static bool IsStringADottedIPAddress(const char* text);
 
@@ -314,6 +320,10 @@ public:
 protected:
     // The TCP test of a dotted target host; tests point it at a local port.
     virtual cTestDottedIPAddress* CreateDottedIPAddressTester(const char* address);
+    // The version file and the firmware binary for the unit type found
+    // (cFileLocations' Lumo6 files for type 3, Lumo8 files for type 4).
+    virtual QString FirmwareVersionPath() const;
+    virtual QString FirmwareBinaryPath() const;
 
     // Created by the derived manager before SetupLayers; owned here.
     std::unique_ptr<cSoftControlAssignmentHelpers> mAssignmentHelpers;
@@ -370,6 +380,8 @@ private:
     const cSoftSetting& GetEffectiveSoftSwitchSetting(UWORD key) const;
     const cSoftSetting& GetEffectiveSoftLEDSetting(UWORD led) const;
     bool IsShiftEncoder(UWORD encoder) const;
+    // Builds the key's (or LED's) control anew from the current layer.
+    void RebuildSoftControl(UWORD index, bool led);
     void TellScreenOfKeyControl(UWORD key);
     void TellScreenOfEncoder(UWORD encoder);
     void SetControlDirty(cSoftControl* control);
