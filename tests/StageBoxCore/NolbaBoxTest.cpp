@@ -97,7 +97,9 @@ TEST_F(NolbaBoxTest, TheRackIsBuiltInOrderAndLinkedWithBootStatusZero)
                            "Input Mixer", "StageBox Analogue Input, Number 01", "StageBox Analogue Input, Number 64",
                            "Stagebox Corvex NetObject", "StageBox Corvex Analogue Input, Number 01",
                            "StageBox Corvex Analogue Input, Number 64", "Input Type PEQ Attributes",
-                           "StageBox Metering Repeater", "Control Surface Channel Selector 01", "MIDI Manager",
+                           "StageBox Metering Repeater", "StageBox IP Ctlr Manager Holder",
+                           "StageBox Lumo6 Manager 01", "StageBox Lumo6 Manager 16", "StageBox Lumo8 Manager 01",
+                           "StageBox Lumo8 Manager 16", "Control Surface Channel Selector 01", "MIDI Manager",
                            "MIDI MMC Mediator", "StageBox Word Clock BNC controller", "User Profile Manager",
                            "Date Time Manager", "MADI Set-up Option Card, 01", "Vek Option Card Status. Option Card, 02"};
     for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)

@@ -98,11 +98,11 @@ void cNolbaBox::Build()
     if (!rackIO)
         rackIO = std::make_unique<cStageBoxRackIO>(mMacAddresses.get());
 
-    cAudioCoreSeld::tIPCtlrHolderFactory holders;
-    if (mHost)
-        holders = [host = mHost](const char* name, cNonVolatileStorageManager& storage) {
-            return host->CreateIPCtlrManagerHolder(name, storage);
-        };
+    cAudioCoreSeld::tIPCtlrHolderFactory holders = [host = mHost](const char* name,
+                                                                  cNonVolatileStorageManager& storage) {
+        return host ? host->CreateIPCtlrManagerHolder(name, storage)
+                    : cMixRackHost::CreateStageBoxIPCtlrManagerHolder(name, storage);
+    };
     mAudioCore = std::make_unique<cAudioCoreSeld>(
         mUSB.get(), mDSPManager.get(), *mStorage, mSceneManager->GetUpdateFilter(),
         mExpanderStatus->GetDeviceStatus(), mHardwareDiscovery->GetBoardType() == kExpanderBoardType,

@@ -3,7 +3,7 @@
 // the board's start-up pins and supplies the objects of layers built above or
 // beside the engine (the expander status manager, the expander and option-card
 // side, the remote-controller manager holder). Each may be absent: the root then
-// builds its own expander status manager and expander side, and no holder.
+// builds its own expander status manager, expander side and holder.
 #include "KRX/StageBox/Core/AudioCore/MixRackExpanderStatus.h"
 
 #include <memory>
@@ -35,13 +35,11 @@ public:
         return nullptr;
     }
     virtual std::unique_ptr<cAudioCoreRackIO> CreateRackIO() { return nullptr; }
+    // The rack's own holder of its 32 remote-controller managers by default.
     virtual std::unique_ptr<cIPCtlrManagerHolder> CreateIPCtlrManagerHolder(const char* name,
-                                                                            cNonVolatileStorageManager& storage)
-    {
-        (void)name;
-        (void)storage;
-        return nullptr;
-    }
+                                                                            cNonVolatileStorageManager& storage);
+    static std::unique_ptr<cIPCtlrManagerHolder> CreateStageBoxIPCtlrManagerHolder(const char* name,
+                                                                                    cNonVolatileStorageManager& storage);
     // What the root reads at its two failure checks: the USB manager's failure
     // flag and the DSP manager's boot error code (0 when the DSPs booted).
     virtual bool USBManagerFailed(const cUSBManager& usb) const;

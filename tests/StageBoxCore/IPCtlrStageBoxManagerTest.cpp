@@ -1,0 +1,210 @@
+// The rack's remote-controller managers: the holder built by the audio core
+// after the metering repeater, 32 managers in order in the rack's image, the
+// rack's configuration changes reaching every one, their layer keys and the
+// holder's requests through a started rack.
+#include "KRX/KRXCommon/IPController/IPCtlrManagerBase.h"
+#include "KRX/KRXCommon/SoftControls/IPCtlrSoftControls.h"
+#include "KRX/KRXCommon/SoftControls/SoftControlAssignmentHelpers.h"
+#include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
+#include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
+#include "KRX/StageBox/Core/IPCtlrStageBoxManager.h"
+#include "KRX/StageBox/Core/IPCtlrStageBoxManagerHolder.h"
+#include "KRX/StageBox/Core/NolbaBox.h"
+
+#include "AudioCoreTestSupport.h"
+
+#include <cstring>
+#include <typeinfo>
+
+namespace {
+
+constexpr UWORD kSetTargetHost = 256;
+constexpr UWORD kGetTargetHost = 257;
+
+std::string ManagerName(eIPControllerManagerType model, UWORD index)
+{
+    char name[64];
+    IPCtlrSoftControls::FormatManagerName(name, sizeof(name), "StageBox", model, index);
+    return name;
+}
+
+std::vector<UBYTE> Request(UBYTE model, UBYTE index, const char* text = nullptr)
+{
+    std::vector<UBYTE> data{model, index};
+    if (text)
+        data.insert(data.end(), text, text + std::strlen(text) + 1);
+    return data;
+}
+
+// The engine with the real holder; the image position before and after it.
+class IPCtlrStageBoxManagerTest : public cAudioCoreTest
+{
+protected:
+    void BuildWithHolder(const sMixerConfigurationSettings& mixer)
+    {
+        Build(mixer, {}, [this](const char* name, cNonVolatileStorageManager& storage) {
+            mBefore = storage.GetNextFreeAddress();
+            auto holder = std::make_unique<cIPCtlrStageBoxManagerHolder>(name, storage);
+            mAfter = storage.GetNextFreeAddress();
+            mHolder = holder.get();
+            return holder;
+        });
+    }
+    cIPCtlrManagerBase* Manager(eIPControllerManagerType model, UBYTE index) const
+    {
+        return mHolder->GetIPCtlrManager(model, index);
+    }
+
+    cIPCtlrStageBoxManagerHolder* mHolder = nullptr;
+    UBYTE* mBefore = nullptr;
+    UBYTE* mAfter = nullptr;
+};
+
+} // namespace
+
+TEST_F(IPCtlrStageBoxManagerTest, TheHolderMakesThirtyTwoManagersInOrderWithinTheRacksImage)
+{
+    BuildWithHolder(MakeMixerConfiguration(4, 2, 2, 0, 8, 0, eMainMixLR, 1, 0, 0));
+    ASSERT_NE(mHolder, nullptr);
+    EXPECT_EQ(mCore->GetIPCtlrManagerHolder(), mHolder);
+    EXPECT_STREQ(mHolder->GetObjectName(), "StageBox IP Ctlr Manager Holder");
+    UWORD previous = gRegistryRouter->FindObjectByName("StageBox Metering Repeater")->GetHandle();
+    EXPECT_LT(previous, mHolder->GetHandle());
+    previous = mHolder->GetHandle();
+    for (eIPControllerManagerType model : {eIPControllerLumo6, eIPControllerLumo8})
+        for (UBYTE index = 0; index < 16; ++index) {
+            const std::string name = ManagerName(model, index);
+            SCOPED_TRACE(name);
+            cIPCtlrManagerBase* manager = Manager(model, index);
+            ASSERT_NE(manager, nullptr);
+            EXPECT_EQ(gRegistryRouter->FindObjectByName(name.c_str()), manager);
+            EXPECT_NE(dynamic_cast<cIPCtlrStageBoxManager*>(manager), nullptr);
+            EXPECT_EQ(manager->GetModel(), model);
+            EXPECT_EQ(manager->GetIndex(), index);
+            EXPECT_EQ(manager->GetNumberOfParameters(), model == eIPControllerLumo6 ? 379 : 397);
+            EXPECT_STREQ(manager->GetMeteringRepeaterName(), "StageBox Metering Repeater");
+            // Registered one after the other: Lumo6 01 to 16, then Lumo8 01 to 16.
+            EXPECT_LT(previous, manager->GetHandle());
+            previous = manager->GetHandle();
+            // Bound to the rack's own objects, without a unit prefix.
+            const cSoftControlAssignmentHelpers* helpers = manager->GetAssignmentHelpers();
+            ASSERT_NE(helpers, nullptr);
+            char helpersName[64];
+            std::snprintf(helpersName, sizeof(helpersName), "StageBox IP Controler %d %d Soft Assignement Helper",
+                          int(model), int(index));
+            EXPECT_STREQ(helpers->GetObjectName(), helpersName);
+            EXPECT_STREQ(helpers->GetUnitPrefix(), "");
+            EXPECT_STREQ(helpers->GetMIDIManagerName(), "MIDI Manager");
+            EXPECT_STREQ(helpers->GetSceneManagerName(), "StageBox Scene Manager");
+            EXPECT_STREQ(helpers->GetMeteringRepeaterName(), "StageBox Metering Repeater");
+        }
+    // The 32 managers' blocks (302,976 bytes without alignment) lie inside the image.
+    EXPECT_GE(mAfter - mBefore, 302976);
+    EXPECT_LE(mStorage->GetNextFreeAddress(), mStorage->GetStartAddress() + mStorage->GetSizeOfSRAM());
+}
+
+TEST_F(IPCtlrStageBoxManagerTest, TheRacksConfigurationChangesReachEveryManager)
+{
+    const sMixerConfigurationSettings before = MakeMixerConfiguration(4, 2, 2, 0, 8, 0, eMainMixLR, 1, 0, 0);
+    BuildWithHolder(before);
+    sMixerConfigurationSettings after = before;
+    after.mNumberOfMonoAuxes = 10;
+    StoreMixerConfiguration(after);
+    StoreInputPairs({3});
+    for (eIPControllerManagerType model : {eIPControllerLumo6, eIPControllerLumo8})
+        for (UBYTE index = 0; index < 16; ++index) {
+            SCOPED_TRACE(ManagerName(model, index));
+            const cSoftControlAssignmentHelpers* helpers = Manager(model, index)->GetAssignmentHelpers();
+            EXPECT_EQ(helpers->GetMixerConfiguration(), after);
+            EXPECT_TRUE(helpers->GetInputConfiguration().IsPairStereo(3));
+            EXPECT_FALSE(helpers->GetInputConfiguration().IsPairStereo(2));
+        }
+}
+
+TEST_F(IPCtlrStageBoxManagerTest, ALayerKeyWorksTheManagerOfItsOwnController)
+{
+    BuildWithHolder(MakeMixerConfiguration(4, 2, 2, 0, 8, 0, eMainMixLR, 1, 0, 0));
+    cIPCtlrManagerBase* manager = Manager(eIPControllerLumo8, 2);
+    manager->SetAndInformNumberOfLayers(2);
+    // The first layer key of a Lumo8 (key 16) selects layer 1 on layer 0.
+    const cIPCtlrLayerSoftSetting layerKey(eSoftFunctionLayerChange, 1, eRGBLEDGreen);
+    manager->NewSoftSwitchSetting(&layerKey, 0, 16);
+    Link();
+    Tick(2);
+    Link();
+    cSoftControl* control = manager->GetSoftSwitchControl(16);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(typeid(*control), typeid(cIPCtlrLayerSoftControl));
+    EXPECT_STREQ(control->GetObjectName(), "Stagebox Lumo8 - 3 Soft Switch Control 16 : Function ID 19");
+
+    // The controller's key 16 pressed: the manager named "StageBox Lumo8 Manager 03" changes layer.
+    cProbeNetObject key("Key", 0);
+    key.Send(0, manager->GetHandle(), UWORD(manager->GetKeyStateBase() + 16), {1});
+    Pump();
+    Tick(2);
+    Pump();
+    EXPECT_EQ(manager->GetCurrentLayer(), 1);
+    EXPECT_EQ(Manager(eIPControllerLumo8, 1)->GetCurrentLayer(), 0);
+    EXPECT_EQ(Manager(eIPControllerLumo6, 2)->GetCurrentLayer(), 0);
+}
+
+namespace {
+
+class cHolderTestHost : public cMixRackHost
+{
+public:
+    UWORD GetMIDIServerPort() const override { return 0; }
+};
+
+// A started rack with the default host's holder, asked by a client.
+class IPCtlrStageBoxHolderInRackTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        mBox = std::make_unique<cNolbaBox>(&mHost);
+        Pump(cAudioCoreTest::kPumpLimit);
+        LinkAll(cAudioCoreTest::kLinkTicks);
+        mClient = std::make_unique<cProbeNetObject>("Remote Controller Setup", 0x20);
+        mHolder = gRegistryRouter->FindObjectByName("StageBox IP Ctlr Manager Holder");
+    }
+    void DestroyObjects() override
+    {
+        mClient.reset();
+        mBox.reset();
+    }
+    std::vector<std::vector<UBYTE>> Ask(const std::vector<UBYTE>& request)
+    {
+        mClient->ClearReceived();
+        mClient->Send(0, mHolder->GetHandle(), kGetTargetHost, request);
+        Pump();
+        return mClient->DataReceivedWithMethod(M_REPLY_OK);
+    }
+
+    cHolderTestHost mHost;
+    std::unique_ptr<cNolbaBox> mBox;
+    std::unique_ptr<cProbeNetObject> mClient;
+    cNetObject* mHolder = nullptr;
+};
+
+std::vector<UBYTE> Text(const char* text) { return std::vector<UBYTE>(text, text + std::strlen(text) + 1); }
+
+} // namespace
+
+TEST_F(IPCtlrStageBoxHolderInRackTest, RequestsSetAndReadAControllersTargetHost)
+{
+    ASSERT_NE(mHolder, nullptr);
+    EXPECT_NE(dynamic_cast<cIPCtlrStageBoxManagerHolder*>(mBox->GetAudioCore()->GetIPCtlrManagerHolder()), nullptr);
+    mClient->Send(0, mHolder->GetHandle(), kSetTargetHost, Request(1, 2, "Balcony Lumo"));
+    Pump();
+    auto* lumo8 = static_cast<cIPCtlrManagerBase*>(gRegistryRouter->FindObjectByName("StageBox Lumo8 Manager 03"));
+    ASSERT_NE(lumo8, nullptr);
+    EXPECT_STREQ(lumo8->GetTargetHostName(), "Balcony Lumo");
+    EXPECT_EQ(Ask(Request(1, 2)), (std::vector<std::vector<UBYTE>>{Text("Balcony Lumo")}));
+    // The Lumo6 controller of the same index is another manager.
+    EXPECT_EQ(Ask(Request(0, 2)), (std::vector<std::vector<UBYTE>>{Text("")}));
+    // No seventeenth controller: logged, no answer.
+    ExpectError("Index out of range");
+    EXPECT_TRUE(Ask(Request(1, 16)).empty());
+}
