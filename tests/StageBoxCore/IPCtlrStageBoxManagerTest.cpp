@@ -12,29 +12,15 @@
 #include "KRX/StageBox/Core/NolbaBox.h"
 
 #include "AudioCoreTestSupport.h"
+#include "support/IPCtlrHolderChecks.h"
 
 #include <cstring>
 #include <typeinfo>
 
 namespace {
 
-constexpr UWORD kSetTargetHost = 256;
-constexpr UWORD kGetTargetHost = 257;
-
-std::string ManagerName(eIPControllerManagerType model, UWORD index)
-{
-    char name[64];
-    IPCtlrSoftControls::FormatManagerName(name, sizeof(name), "StageBox", model, index);
-    return name;
-}
-
-std::vector<UBYTE> Request(UBYTE model, UBYTE index, const char* text = nullptr)
-{
-    std::vector<UBYTE> data{model, index};
-    if (text)
-        data.insert(data.end(), text, text + std::strlen(text) + 1);
-    return data;
-}
+const IPCtlrHolderChecks::sUnitNames kIPCtlrRackNames{"StageBox", "StageBox Metering Repeater", "MIDI Manager",
+                                                      "StageBox Scene Manager"};
 
 // The engine with the real holder; the image position before and after it.
 class IPCtlrStageBoxManagerTest : public cAudioCoreTest
@@ -68,36 +54,10 @@ TEST_F(IPCtlrStageBoxManagerTest, TheHolderMakesThirtyTwoManagersInOrderWithinTh
     ASSERT_NE(mHolder, nullptr);
     EXPECT_EQ(mCore->GetIPCtlrManagerHolder(), mHolder);
     EXPECT_STREQ(mHolder->GetObjectName(), "StageBox IP Ctlr Manager Holder");
-    UWORD previous = gRegistryRouter->FindObjectByName("StageBox Metering Repeater")->GetHandle();
-    EXPECT_LT(previous, mHolder->GetHandle());
-    previous = mHolder->GetHandle();
-    for (eIPControllerManagerType model : {eIPControllerLumo6, eIPControllerLumo8})
-        for (UBYTE index = 0; index < 16; ++index) {
-            const std::string name = ManagerName(model, index);
-            SCOPED_TRACE(name);
-            cIPCtlrManagerBase* manager = Manager(model, index);
-            ASSERT_NE(manager, nullptr);
-            EXPECT_EQ(gRegistryRouter->FindObjectByName(name.c_str()), manager);
-            EXPECT_NE(dynamic_cast<cIPCtlrStageBoxManager*>(manager), nullptr);
-            EXPECT_EQ(manager->GetModel(), model);
-            EXPECT_EQ(manager->GetIndex(), index);
-            EXPECT_EQ(manager->GetNumberOfParameters(), model == eIPControllerLumo6 ? 379 : 397);
-            EXPECT_STREQ(manager->GetMeteringRepeaterName(), "StageBox Metering Repeater");
-            // Registered one after the other: Lumo6 01 to 16, then Lumo8 01 to 16.
-            EXPECT_LT(previous, manager->GetHandle());
-            previous = manager->GetHandle();
-            // Bound to the rack's own objects, without a unit prefix.
-            const cSoftControlAssignmentHelpers* helpers = manager->GetAssignmentHelpers();
-            ASSERT_NE(helpers, nullptr);
-            char helpersName[64];
-            std::snprintf(helpersName, sizeof(helpersName), "StageBox IP Controler %d %d Soft Assignement Helper",
-                          int(model), int(index));
-            EXPECT_STREQ(helpers->GetObjectName(), helpersName);
-            EXPECT_STREQ(helpers->GetUnitPrefix(), "");
-            EXPECT_STREQ(helpers->GetMIDIManagerName(), "MIDI Manager");
-            EXPECT_STREQ(helpers->GetSceneManagerName(), "StageBox Scene Manager");
-            EXPECT_STREQ(helpers->GetMeteringRepeaterName(), "StageBox Metering Repeater");
-        }
+    EXPECT_LT(gRegistryRouter->FindObjectByName("StageBox Metering Repeater")->GetHandle(), mHolder->GetHandle());
+    IPCtlrHolderChecks::ExpectManagersInOrder<cIPCtlrStageBoxManager>(*mHolder, kIPCtlrRackNames);
+    // The managers reach the rack's own objects, without a unit prefix.
+    EXPECT_STREQ(Manager(eIPControllerLumo8, 15)->GetAssignmentHelpers()->GetUnitPrefix(), "");
     // The 32 managers' blocks (302,976 bytes without alignment) lie inside the image.
     EXPECT_GE(mAfter - mBefore, 302976);
     EXPECT_LE(mStorage->GetNextFreeAddress(), mStorage->GetStartAddress() + mStorage->GetSizeOfSRAM());
@@ -111,14 +71,8 @@ TEST_F(IPCtlrStageBoxManagerTest, TheRacksConfigurationChangesReachEveryManager)
     after.mNumberOfMonoAuxes = 10;
     StoreMixerConfiguration(after);
     StoreInputPairs({3});
-    for (eIPControllerManagerType model : {eIPControllerLumo6, eIPControllerLumo8})
-        for (UBYTE index = 0; index < 16; ++index) {
-            SCOPED_TRACE(ManagerName(model, index));
-            const cSoftControlAssignmentHelpers* helpers = Manager(model, index)->GetAssignmentHelpers();
-            EXPECT_EQ(helpers->GetMixerConfiguration(), after);
-            EXPECT_TRUE(helpers->GetInputConfiguration().IsPairStereo(3));
-            EXPECT_FALSE(helpers->GetInputConfiguration().IsPairStereo(2));
-        }
+    ASSERT_TRUE(mIdentity->GetInputConfiguration().IsPairStereo(3));
+    IPCtlrHolderChecks::ExpectEveryManagerHas(*mHolder, after, mIdentity->GetInputConfiguration());
 }
 
 TEST_F(IPCtlrStageBoxManagerTest, ALayerKeyWorksTheManagerOfItsOwnController)
@@ -150,7 +104,7 @@ TEST_F(IPCtlrStageBoxManagerTest, ALayerKeyWorksTheManagerOfItsOwnController)
 
 namespace {
 
-class cHolderTestHost : public cMixRackHost
+class cIPCtlrHolderTestHost : public cMixRackHost
 {
 public:
     UWORD GetMIDIServerPort() const override { return 0; }
@@ -177,18 +131,16 @@ protected:
     std::vector<std::vector<UBYTE>> Ask(const std::vector<UBYTE>& request)
     {
         mClient->ClearReceived();
-        mClient->Send(0, mHolder->GetHandle(), kGetTargetHost, request);
+        mClient->Send(0, mHolder->GetHandle(), cIPCtlrManagerHolderBase::M_GET_TARGET_HOST_NAME, request);
         Pump();
         return mClient->DataReceivedWithMethod(M_REPLY_OK);
     }
 
-    cHolderTestHost mHost;
+    cIPCtlrHolderTestHost mHost;
     std::unique_ptr<cNolbaBox> mBox;
     std::unique_ptr<cProbeNetObject> mClient;
     cNetObject* mHolder = nullptr;
 };
-
-std::vector<UBYTE> Text(const char* text) { return std::vector<UBYTE>(text, text + std::strlen(text) + 1); }
 
 } // namespace
 
@@ -196,15 +148,15 @@ TEST_F(IPCtlrStageBoxHolderInRackTest, RequestsSetAndReadAControllersTargetHost)
 {
     ASSERT_NE(mHolder, nullptr);
     EXPECT_NE(dynamic_cast<cIPCtlrStageBoxManagerHolder*>(mBox->GetAudioCore()->GetIPCtlrManagerHolder()), nullptr);
-    mClient->Send(0, mHolder->GetHandle(), kSetTargetHost, Request(1, 2, "Balcony Lumo"));
+    mClient->Send(0, mHolder->GetHandle(), cIPCtlrManagerHolderBase::M_SET_TARGET_HOST_NAME, IPCtlrHolderChecks::Request(1, 2, "Balcony Lumo"));
     Pump();
     auto* lumo8 = static_cast<cIPCtlrManagerBase*>(gRegistryRouter->FindObjectByName("StageBox Lumo8 Manager 03"));
     ASSERT_NE(lumo8, nullptr);
     EXPECT_STREQ(lumo8->GetTargetHostName(), "Balcony Lumo");
-    EXPECT_EQ(Ask(Request(1, 2)), (std::vector<std::vector<UBYTE>>{Text("Balcony Lumo")}));
+    EXPECT_EQ(Ask(IPCtlrHolderChecks::Request(1, 2)), (std::vector<std::vector<UBYTE>>{IPCtlrHolderChecks::Text("Balcony Lumo")}));
     // The Lumo6 controller of the same index is another manager.
-    EXPECT_EQ(Ask(Request(0, 2)), (std::vector<std::vector<UBYTE>>{Text("")}));
+    EXPECT_EQ(Ask(IPCtlrHolderChecks::Request(0, 2)), (std::vector<std::vector<UBYTE>>{IPCtlrHolderChecks::Text("")}));
     // No seventeenth controller: logged, no answer.
     ExpectError("Index out of range");
-    EXPECT_TRUE(Ask(Request(1, 16)).empty());
+    EXPECT_TRUE(Ask(IPCtlrHolderChecks::Request(1, 16)).empty());
 }

@@ -16,6 +16,7 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include "TestMixRack.h"
 #include "support/ChannelMapperProbe.h"
 #include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
@@ -30,16 +31,6 @@ namespace {
 
 using tBytes = std::vector<UBYTE>;
 using tSetting = std::unique_ptr<cSoftSetting>;
-
-class cTestMixRack : public cMixRackConfigurationSource
-{
-public:
-    const char* GetMixRackPrefix() const override { return ""; }
-    sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
-    sInputConfigurationSettings GetInputConfiguration() const override { return mInputs; }
-    sMixerConfigurationSettings mMixer = WorkedExampleMixerConfiguration();
-    sInputConfigurationSettings mInputs;
-};
 
 std::string KeyName(const char* format, int key)
 {
