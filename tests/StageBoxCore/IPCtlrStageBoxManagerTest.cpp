@@ -10,6 +10,7 @@
 #include "KRX/StageBox/Core/IPCtlrStageBoxManager.h"
 #include "KRX/StageBox/Core/IPCtlrStageBoxManagerHolder.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
+#include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
 
 #include "AudioCoreTestSupport.h"
 #include "support/IPCtlrHolderChecks.h"
@@ -73,6 +74,19 @@ TEST_F(IPCtlrStageBoxManagerTest, TheRacksConfigurationChangesReachEveryManager)
     StoreInputPairs({3});
     ASSERT_TRUE(mIdentity->GetInputConfiguration().IsPairStereo(3));
     IPCtlrHolderChecks::ExpectEveryManagerHas(*mHolder, after, mIdentity->GetInputConfiguration());
+}
+
+// The rack's scene filter reaches the managers: byte 17 is the Lumo8 controller of slot 1.
+TEST_F(IPCtlrStageBoxManagerTest, TheRacksRecallFilterMarksOnlyItsControllerSafe)
+{
+    BuildWithHolder(MakeMixerConfiguration(4, 2, 2, 0, 8, 0, eMainMixLR, 1, 0, 0));
+    cStageBoxSceneSafesOrRecallFilter scene;
+    scene.mIPControllers.mFlag[17] = true;
+    mCore->GetSceneHost()->SetRecallFilters(scene);
+    IPCtlrHolderChecks::ForEachSlot([&](eIPControllerManagerType model, UBYTE index) {
+        EXPECT_EQ(Manager(model, index)->GetSceneSafe(), model == eIPControllerLumo8 && index == 1)
+            << IPCtlrHolderChecks::ManagerName("StageBox", model, index);
+    });
 }
 
 TEST_F(IPCtlrStageBoxManagerTest, ALayerKeyWorksTheManagerOfItsOwnController)

@@ -55,10 +55,11 @@ protected:
         mMapper.reset();
         mZerodB.reset();
     }
-    void OpenImage()
+    void OpenImage(bool align = true)
     {
+        mStorage.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(
-            TempPath() + "/Surface SRAM", cNonVolatileStorageManager::kSurfaceSRAMSize, false, true);
+            TempPath() + "/Surface SRAM", cNonVolatileStorageManager::kSurfaceSRAMSize, false, align);
     }
     void BuildHolder()
     {
@@ -116,6 +117,16 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, TheRootsFactoryBuildsThirtyTwoManagersInO
     // The 32 managers' blocks (302,976 bytes without alignment) fit the surface's image.
     EXPECT_GE(mAfter - mBefore, 302976);
     EXPECT_LE(mAfter, mStorage->GetStartAddress() + mStorage->GetSizeOfSRAM());
+}
+
+// Each manager's own block and its six layers, one after the other: 24 + 6 x
+// 1,454 bytes for a Lumo6, 24 + 6 x 1,694 for a Lumo8.
+TEST_F(IPCtlrSurfaceManagerHolderTest, WithoutPaddingTheManagersTakeExactlyTheirBlocks)
+{
+    OpenImage(false);
+    BuildHolder();
+    EXPECT_EQ(mAfter - mBefore, 16 * (24 + 6 * 1454) + 16 * (24 + 6 * 1694));
+    EXPECT_EQ(mAfter - mBefore, 302976);
 }
 
 TEST_F(IPCtlrSurfaceManagerHolderTest, TheMixRacksConfigurationChangesReachEveryManager)
