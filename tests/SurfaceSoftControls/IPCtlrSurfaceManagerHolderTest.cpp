@@ -64,7 +64,11 @@ protected:
     void BuildHolder()
     {
         mBefore = mStorage->GetNextFreeAddress();
-        mHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>("Surface IP Ctlr Manager Holder", *mStorage, mRack);
+        std::unique_ptr<cIPCtlrManagerHolder> made =
+            cIPCtlrSurfaceManagerHolder::Factory(mRack)(cIPCtlrManagerHolder::kSurfaceHolderName, *mStorage);
+        mHolder.reset(dynamic_cast<cIPCtlrSurfaceManagerHolder*>(made.get()));
+        ASSERT_TRUE(mHolder);
+        made.release();
         mAfter = mStorage->GetNextFreeAddress();
         LinkAll();
     }
@@ -132,6 +136,9 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, WithoutPaddingTheManagersTakeExactlyTheir
 TEST_F(IPCtlrSurfaceManagerHolderTest, TheMixRacksConfigurationChangesReachEveryManager)
 {
     BuildHolder();
+    // Built on the rack it was given.
+    ASSERT_FALSE(mRack.mMixer == sMixerConfigurationSettings());
+    IPCtlrHolderChecks::ExpectEveryManagerHas(*mHolder, mRack.mMixer, mRack.mInputs);
     sMixerConfigurationSettings after = mRack.mMixer;
     after.mNumberOfMonoAuxes = UBYTE(after.mNumberOfMonoAuxes + 2);
     ASSERT_FALSE(after == mRack.mMixer);

@@ -13,15 +13,20 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
         for (UBYTE index = 0; index < kManagersPerModel; ++index) {
             IPCtlrSoftControls::FormatManagerName(managerName, sizeof(managerName), "Surface", model, index);
             SetIPCtlrManager(model, index,
-                       std::make_unique<cIPCtlrSurfaceManager>(managerName, model, index, storage, mixRack));
+                             std::make_unique<cIPCtlrSurfaceManager>(managerName, model, index, storage, mixRack));
         }
 }
 
 cIPCtlrSurfaceManagerHolder::~cIPCtlrSurfaceManagerHolder() = default;
 
+cIPCtlrManagerHolder::tFactory cIPCtlrSurfaceManagerHolder::Factory(const cMixRackConfigurationSource& mixRack)
+{
+    return [&mixRack](const char* name, cNonVolatileStorageManager& storage) -> std::unique_ptr<cIPCtlrManagerHolder> {
+        return std::make_unique<cIPCtlrSurfaceManagerHolder>(name, storage, mixRack);
+    };
+}
+
 cIPCtlrManagerHolder::tFactory cIPCtlrSurfaceManagerHolder::Factory()
 {
-    return [](const char* name, cNonVolatileStorageManager& storage) -> std::unique_ptr<cIPCtlrManagerHolder> {
-        return std::make_unique<cIPCtlrSurfaceManagerHolder>(name, storage, cMixRackConfigurationSource::FromDiscovery());
-    };
+    return Factory(cMixRackConfigurationSource::FromDiscovery());
 }

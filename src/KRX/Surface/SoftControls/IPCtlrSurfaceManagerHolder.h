@@ -15,7 +15,9 @@ public:
                                 const cMixRackConfigurationSource& mixRack);
     ~cIPCtlrSurfaceManagerHolder() override;
 
-    // What the surface root is given to create its holder: the managers follow
-    // the mix rack that the surface's discovery object reports.
+    // What the surface root is given to create its holder. The managers follow
+    // `mixRack`, which must outlive the holder: by default the mix rack that
+    // the surface's discovery object reports.
+    static cIPCtlrManagerHolder::tFactory Factory(const cMixRackConfigurationSource& mixRack);
     static cIPCtlrManagerHolder::tFactory Factory();
 };
