@@ -465,6 +465,20 @@ TEST_F(IPCtlrManagerConnectionTest, ShortRepliesAreRefusedAndTheNextAttemptStart
     EXPECT_EQ(mManager->GetHandshakeState(), cIPCtlrManagerBase::eHandshakeFinished);
 }
 
+TEST_F(IPCtlrManagerConnectionTest, AControllerThatStopsAnsweringIsAskedAfreshOnTheNextAttempt)
+{
+    Make(eIPControllerLumo6, "Lumo-1");
+    mController->mAnswer = false; // its registry answers, its identity object does not
+    FirstAttempt();
+    ASSERT_EQ(mManager->GetHandshakeState(), cIPCtlrManagerBase::eWaitingForUnitType);
+    TickServed(251);
+    // The second find's reply is taken as a find reply, not as a unit type.
+    EXPECT_EQ(IdentityFinds(), 2);
+    EXPECT_EQ(mManager->GetHandshakeState(), cIPCtlrManagerBase::eWaitingForUnitType);
+    EXPECT_FALSE(mManager->GetErrorState());
+    EXPECT_EQ(mController->IdentityRequests(0x1000).size(), 2u);
+}
+
 TEST_F(IPCtlrManagerConnectionTest, LostConnectionResetsAndAttemptsResume)
 {
     ConnectLumo6();
