@@ -330,8 +330,10 @@ protected:
     std::unique_ptr<cSoftControlFactoryBase> mSoftControlFactory;
     std::unique_ptr<cSoftSettingFactoryBase> mSoftSettingFactory;
 
-    // The derived manager's destructor calls this before its helpers and
-    // factories go, so the controls unlink while those still exist.
+    // Deletes the controls, encoder controllers, screen managers and layers
+    // (again harmless). The base destructor does it before the helpers and
+    // factories go; a derived manager that must tear down earlier (before
+    // its own members go) calls it itself.
     void DeleteControls();
 
 private:
