@@ -212,6 +212,23 @@ TEST_F(IPCtlrManagerConnectionTest, DottedHostIsTestedByTcpBeforeTheFind)
     EXPECT_EQ(mManager->GetDottedIPAddressTester(), nullptr);
 }
 
+TEST_F(IPCtlrManagerConnectionTest, ATcpTestThatNeverFinishesIsStartedAgain)
+{
+    // No real time passes between the ticks here, so the test of an address
+    // nobody answers (TEST-NET-1) never reaches its own 4 s limit.
+    Make(eIPControllerLumo6, "192.0.2.1");
+    FirstAttempt();
+    EXPECT_EQ(mManager->mTestersMade, 1);
+    TickServed(251);
+    ASSERT_NE(mManager->GetDottedIPAddressTester(), nullptr);
+    ExpectError("TCP test of 192.0.2.1 did not finish; started again");
+    TickServed(251);
+    EXPECT_EQ(mManager->GetDottedIPAddressTester(), nullptr);
+    TickServed(251);
+    EXPECT_EQ(mManager->mTestersMade, 2);
+    EXPECT_EQ(IdentityFinds(), 0);
+}
+
 TEST_F(IPCtlrManagerConnectionTest, DottedAddressForms)
 {
     struct sCase {

@@ -102,6 +102,9 @@ public:
     // after this many ticks without a reply (the update starts again on the
     // next attempt).
     static constexpr UWORD kFirmwareReplyTimeoutTicks = 251;
+    // Attempts (251 ticks apart) an unfinished TCP test of a dotted host is
+    // waited for before it is dropped.
+    static constexpr UBYTE kMaxTesterAttempts = 2;
     // Longest version file read; the version is a short text.
     static constexpr qint64 kMaxVersionFileSize = 4096;
     static constexpr UWORD kNumberOfBrightnessSteps = 5;
@@ -441,6 +444,7 @@ private:
     ULONG mFirmwareFileLength = 0;
     UWORD mFirmwareWaitTicks = 0;
     cTestDottedIPAddress* mDottedIPAddressTester = nullptr;
+    UBYTE mTesterAttempts = 0; // attempts that found the test unfinished
     bool mLocalDeviceLinking = true;
 
     // Control side
