@@ -150,6 +150,19 @@ TEST_F(IPCtlrLCDScreenManagerTest, KeysBecomeButtonsWithTheirLEDs)
     EXPECT_TRUE(Take().empty());
 }
 
+// The manager rebuilds key controls whenever it likes; the screen never
+// reaches a control again once it was announced.
+TEST_F(IPCtlrLCDScreenManagerTest, ButtonsOutliveTheirKeyControls)
+{
+    LinkScreen();
+    const cChannelBasedSoftSetting sel(eSoftFunctionSel, sChannelStripKey(eInputChannelStrip, 0), eRGBLEDBlue);
+    mManager->LowerSwitchSoftControlFunctionChanged(Control(sel));
+    mControls.clear();
+    Take();
+    mManager->SendSouthWidgetDataForCurrentView();
+    EXPECT_EQ(Take(), (tScreenMessages{{0x1009, AreaButton(4, 0, "Sel")}}));
+}
+
 TEST_F(IPCtlrLCDScreenManagerTest, LEDChangesOutsideTheButtonViewAreNotRemembered)
 {
     LinkScreen();

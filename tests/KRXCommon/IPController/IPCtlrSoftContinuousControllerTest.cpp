@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/IPController/IPCtlrSoftContinuousController.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 
+#include "KRXCommon/IPController/IPCtlrTestManager.h"
 #include "KRXCommon/IPController/IPCtlrTestSupport.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "support/NetObjectFixture.h"
@@ -45,13 +46,17 @@ protected:
         cNetObjectFixture::DestroyObjects();
     }
 
-    cSoftControlAssignmentHelpers& Helpers() { return *mHelpers->Get(); }
+    cSoftControlAssignmentHelpers& Helpers()
+    {
+        return mWithManager ? *mWithManager->GetAssignmentHelpers() : *mHelpers->Get();
+    }
 
-    // A controller on encoder e; the links it queued are taken, not made.
+    // A controller on encoder e, of the manager when there is one; the links
+    // it queued are taken, not made.
     cIPCtlrSoftContinuousController* Make(cIPCtlrContinuousControllerSetting setting, UBYTE encoder)
     {
         mControllers.push_back(std::make_unique<cIPCtlrSoftContinuousController>(
-            setting, kManagerName, static_cast<UWORD>(kValueBase + encoder), kNamePrefix, nullptr,
+            setting, kManagerName, static_cast<UWORD>(kValueBase + encoder), kNamePrefix, mWithManager,
             eIPControllerLumo6, 0, encoder, &Helpers()));
         return mControllers.back().get();
     }
@@ -76,6 +81,7 @@ protected:
 
     std::unique_ptr<sIPCtlrTestHelpers> mHelpers;
     std::vector<std::unique_ptr<cIPCtlrSoftContinuousController>> mControllers;
+    cIPCtlrManagerBase* mWithManager = nullptr;
 };
 
 TEST_F(IPCtlrSoftContinuousControllerTest, EngineParameterLinkByFunction)
@@ -212,6 +218,100 @@ TEST_F(IPCtlrSoftContinuousControllerTest, ConfigurationDependence)
         EXPECT_EQ(controller->InputConfigurationDependent(), c.input) << c.channel.mType;
     }
     TakeLinks();
+}
+
+// The encoder controller with a real manager: ranges, screens and meters.
+class IPCtlrEncoderWithManagerTest : public IPCtlrSoftContinuousControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        IPCtlrSoftContinuousControllerTest::SetUp();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/ctl.sram", 0x10000, true, false);
+        mManager = std::make_unique<cIPCtlrTestManager>(kManagerName, eIPControllerLumo6, *mStorage);
+        LinkAll();
+        ASSERT_EQ(kValueBase, kValueBase);
+        ASSERT_STREQ(mManager->GetNamePrefix(), kNamePrefix);
+        mWithManager = mManager.get();
+        mRange = Probe("Encoder Range Listener", 0x200);
+    }
+    void DestroyObjects() override
+    {
+        mControllers.clear();
+        mWithManager = nullptr;
+        mManager.reset();
+        IPCtlrSoftContinuousControllerTest::DestroyObjects();
+    }
+
+    // Listens to the range parameter of encoder e.
+    void ListenToRange(UBYTE encoder)
+    {
+        Listen(kManagerName, mRange, static_cast<UWORD>(mManager->GetEncoderRangeBase() + encoder), 1);
+    }
+    std::vector<std::vector<UBYTE>> Ranges(UBYTE encoder)
+    {
+        Pump();
+        auto ranges = mRange->DataReceivedWithMethod(static_cast<UWORD>(mManager->GetEncoderRangeBase() + encoder));
+        mRange->ClearReceived();
+        return ranges;
+    }
+
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cIPCtlrTestManager> mManager;
+    cProbeNetObject* mRange = nullptr;
+};
+
+TEST_F(IPCtlrEncoderWithManagerTest, UnusedLinksTheZerodBObjectOneWayWithItsRange)
+{
+    ListenToRange(0);
+    Make(cIPCtlrContinuousControllerSetting(), 0);
+    char zero[cSoftControlAssignmentHelpers::kNameBufferSize];
+    Helpers().GetZerodBNetObjectName(zero);
+    const UWORD value = kValueBase;
+    EXPECT_EQ(TakeLinks(), (tLinks{LinkLine(zero, 0x1004, kManagerName, value, false, false, true)}));
+    EXPECT_EQ(Ranges(0), (std::vector<std::vector<UBYTE>>{{0x00, 0x00, 0xFF, 0xFF, 0}}));
+}
+
+TEST_F(IPCtlrEncoderWithManagerTest, InputLevelOnAMainEncoderBringsNameColourAndMeter)
+{
+    const sChannelStripKey input(eInputChannelStrip, 4);
+    const cIPCtlrContinuousControllerSetting level(eIPCtlrCCInputLevel, input, {}, 0x5800, 0x8A00, true);
+    ListenToRange(2);
+    Make(level, 2);
+    const UWORD value = kValueBase + 2;
+    const char* screen = "Stagebox Lumo6 - 1 LCD Screen Manager 03";
+    const UWORD meter = Helpers().GetMeterParameter(input);
+    ASSERT_NE(meter, 0);
+    EXPECT_EQ(TakeLinks(),
+              (tLinks{LinkLine(Gain(input).c_str(), Helpers().GetGainParameter(input), kManagerName, value, true,
+                               false, true),
+                      LinkLine("Input Channel Name Colour Manager", 0x1004, screen, 0x100F, false, false, true),
+                      LinkLine("Input Channel Name Colour Manager", 0x1084, screen, 0x100D, false, false, true),
+                      LinkLine("StageBox Metering Repeater", meter, screen, 0x1010, false, false, false)}));
+    EXPECT_EQ(Ranges(2), (std::vector<std::vector<UBYTE>>{{0x58, 0x00, 0x8A, 0x00, 1}}));
+
+    // The same on a shift encoder: the gain and the range only.
+    ListenToRange(8);
+    Make(level, 8);
+    EXPECT_EQ(TakeLinks(), (tLinks{LinkLine(Gain(input).c_str(), Helpers().GetGainParameter(input), kManagerName,
+                                            kValueBase + 8, true, false, true)}));
+    EXPECT_EQ(Ranges(8).size(), 1u);
+}
+
+TEST_F(IPCtlrEncoderWithManagerTest, GainTellsTheRangeButNoScreen)
+{
+    ListenToRange(0);
+    Make(cIPCtlrContinuousControllerSetting(eIPCtlrCCGain, sChannelStripKey(eInputChannelStrip, 0), {}, 0x8500,
+                                            0xBC00, false),
+         0);
+    EXPECT_EQ(TakeLinks().size(), 1u);
+    EXPECT_EQ(Ranges(0), (std::vector<std::vector<UBYTE>>{{0x85, 0x00, 0xBC, 0x00, 0}}));
+    // A channel this configuration lacks: no range either.
+    Make(cIPCtlrContinuousControllerSetting(eIPCtlrCCMixLevel, sChannelStripKey(eMonoGroupChannelStrip, 9), {},
+                                            0x5800, 0x8A00, true),
+         0);
+    EXPECT_TRUE(TakeLinks().empty());
+    EXPECT_TRUE(Ranges(0).empty());
 }
 
 } // namespace

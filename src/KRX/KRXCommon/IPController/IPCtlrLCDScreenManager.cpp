@@ -54,7 +54,8 @@ QByteArray TextPayload(const char* text)
 cIPCtlrLCDScreenManager::cIPCtlrLCDScreenManager(const char* name, cIPCtlrManagerBase* manager)
     : cNetObject(name, kNumberOfParameters, true, false), mManager(manager), mCurrentView(eLCDViewChannel),
       mViews(new cLCDView[eLCDViewLast + 1]), mChannelColour(eLCDBacklightOff), mMixChannelColour(eLCDBacklightOff),
-      mUpperKey(nullptr), mLowerKey(nullptr), mLayerKey(nullptr), mUpperLEDState(eRGBLEDOff),
+      mUpperKey(nullptr), mLowerKey(nullptr), mLayerKey(nullptr), mUpperKeyColour(eRGBLEDOff),
+      mLowerKeyColour(eRGBLEDOff), mUpperLEDState(eRGBLEDOff),
       mLowerLEDState(eRGBLEDOff), mValueTextCountdown(0), mSouthWidgetCountdown(0), mEastFaderValue(0),
       mSouthPanValue(0), mSouthGainValue(0), mPendingSouthWidgetType(eLCDSouthText),
       mShownSouthWidgetType(eLCDSouthText), mMainEncoderFunction(eIPCtlrCCUnused),
@@ -158,11 +159,10 @@ void cIPCtlrLCDScreenManager::SendColourMessage(eIPCtlrLCDBacklightColours colou
 }
 
 namespace IPCtlrLCDScreenManagerTexts {
-// A key's button: type 1, the grey off image, the on image of the key's LED
-// colour, the state (lit or not) and the text.
-QByteArray ButtonPayload(const cSoftControl* key, eRGBLEDColours ledState, const char* text)
+// A key's button: type 1, the grey off image, the on image of the key's
+// setting's LED colour, the state (lit or not) and the text.
+QByteArray ButtonPayload(eRGBLEDColours colour, eRGBLEDColours ledState, const char* text)
 {
-    const eRGBLEDColours colour = key ? key->GetSetting().GetLEDColour() : eRGBLEDOff;
     QByteArray payload(1, char(1));
     payload.append(char(eLCDButtonGrey));
     payload.append(char(cIPCtlrLCDScreenManagerUtility::LEDColourToButtonImage(colour)));
@@ -185,7 +185,7 @@ bool cIPCtlrLCDScreenManager::NorthPayload(const cLCDView& view, QByteArray& pay
     using namespace IPCtlrLCDScreenManagerTexts;
     switch (view.GetNorthWidgetType()) {
     case eLCDNorthButton:
-        payload = ButtonPayload(mUpperKey, mUpperLEDState, view.GetNorthButtonWidgetText());
+        payload = ButtonPayload(mUpperKeyColour, mUpperLEDState, view.GetNorthButtonWidgetText());
         return true;
     case eLCDNorthText:
         payload = TextWidgetPayload(view.GetNorthTextWidgetText());
@@ -202,7 +202,7 @@ bool cIPCtlrLCDScreenManager::SouthPayload(const cLCDView& view, QByteArray& pay
     const eLCDSouthWidgetType type = view.GetSouthWidgetType();
     switch (type) {
     case eLCDSouthButton:
-        payload = ButtonPayload(mLowerKey, mLowerLEDState, view.GetSouthButtonWidgetText());
+        payload = ButtonPayload(mLowerKeyColour, mLowerLEDState, view.GetSouthButtonWidgetText());
         return true;
     case eLCDSouthText:
         payload = TextWidgetPayload(view.GetSouthTextWidgetText());
@@ -283,6 +283,7 @@ void cIPCtlrLCDScreenManager::LinkToLCDScreen(const char* path, UBYTE remove)
 void cIPCtlrLCDScreenManager::KeyFunctionChanged(cSoftControl* control, bool upper)
 {
     (upper ? mUpperKey : mLowerKey) = control;
+    (upper ? mUpperKeyColour : mLowerKeyColour) = control ? control->GetSetting().GetLEDColour() : eRGBLEDOff;
     cLCDView& view = mViews[eLCDViewChannel];
     const eSoftFunction function = control ? control->GetSetting().GetFunction() : eSoftFunctionUnused;
     const char* text = function != eSoftFunctionUnused

@@ -140,9 +140,14 @@ private:
     cLCDView* mViews;
     eLCDBacklightColours mChannelColour;
     eLCDBacklightColours mMixChannelColour;
+    // The key controls are the manager's and may be rebuilt at any time: only
+    // what is needed of them is copied here when they are announced, and they
+    // are never reached through these pointers afterwards.
     cSoftControl* mUpperKey;
     cSoftControl* mLowerKey;
     cSoftControl* mLayerKey;
+    eRGBLEDColours mUpperKeyColour;
+    eRGBLEDColours mLowerKeyColour;
     eRGBLEDColours mUpperLEDState;
     eRGBLEDColours mLowerLEDState;
     UBYTE mValueTextCountdown;

@@ -3,7 +3,6 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/IPController/IPCtlrManagerBase.h"
 #include "KRX/KRXCommon/SoftControls/SoftControlAssignmentHelpers.h"
-#include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <cstdio>
@@ -143,7 +142,9 @@ void cIPCtlrSoftContinuousController::ConfigureFromSetting(UBYTE remove)
     if (parameter == 0 || object[0] == '\0')
         return;
 
-    InformRange();
+    if (mManager)
+        mManager->SetContinuousControllerRange(mEncoderIndex, mSetting.GetLowLimit(), mSetting.GetHighLimit(),
+                                               mSetting.GetLevelType());
     CreateAssignmentsUtility(object, parameter, mManagerName, mValueParameter, bothWays, remove, 1);
     if (!HasOwnScreen())
         return;
@@ -151,22 +152,6 @@ void cIPCtlrSoftContinuousController::ConfigureFromSetting(UBYTE remove)
         LinkToChannelNameColourManager(remove);
     if (meter)
         LinkToMeteringPoint(meterParameter, remove);
-}
-
-void cIPCtlrSoftContinuousController::InformRange()
-{
-    if (!mManager)
-        return;
-    // The manager's range parameter of this encoder: low limit, high limit, level type.
-    cQZNetMessage range(5);
-    range.SetDataBufferUWORD(mSetting.GetLowLimit(), 0);
-    range.SetDataBufferUWORD(mSetting.GetHighLimit(), 2);
-    range.SetDataBufferUBYTE(BoolToUBYTE(mSetting.GetLevelType()), 4);
-    range.mConnectionId = 0xFFFF;
-    range.mDestination = 0xFFFF;
-    range.mSource = mManager->GetHandle();
-    range.mMethod = static_cast<UWORD>(mManager->GetEncoderRangeBase() + mEncoderIndex);
-    mManager->InformOtherObjects(range);
 }
 
 void cIPCtlrSoftContinuousController::NewSetting(cIPCtlrContinuousControllerSetting& setting)

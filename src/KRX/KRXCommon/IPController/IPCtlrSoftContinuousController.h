@@ -62,8 +62,6 @@ public:
     UWORD GetValueParameter() const { return mValueParameter; }
 
 private:
-    // Tells the subscribers of the manager's range parameter of this encoder the setting's range.
-    void InformRange();
     // True when the encoder has a screen of its own.
     bool HasOwnScreen() const;
     // "<prefix> LCD Screen Manager NN" of the encoder's screen.
