@@ -162,6 +162,9 @@ TEST_F(IPCtlrStageBoxHolderInRackTest, RequestsSetAndReadAControllersTargetHost)
 {
     ASSERT_NE(mHolder, nullptr);
     EXPECT_NE(dynamic_cast<cIPCtlrStageBoxManagerHolder*>(mBox->GetAudioCore()->GetIPCtlrManagerHolder()), nullptr);
+    // The whole rack, the managers' blocks included, fits its image.
+    const cNonVolatileStorageManager* image = mBox->GetStorage();
+    EXPECT_LE(image->GetNextFreeAddress(), image->GetStartAddress() + image->GetSizeOfSRAM());
     mClient->Send(0, mHolder->GetHandle(), cIPCtlrManagerHolderBase::M_SET_TARGET_HOST_NAME, IPCtlrHolderChecks::Request(1, 2, "Balcony Lumo"));
     Pump();
     auto* lumo8 = static_cast<cIPCtlrManagerBase*>(gRegistryRouter->FindObjectByName("StageBox Lumo8 Manager 03"));
