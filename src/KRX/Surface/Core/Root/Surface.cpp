@@ -1,6 +1,7 @@
 #include "KRX/Surface/Core/Root/Surface.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Clock/WordClockBNCController.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusManager.h"
@@ -49,6 +50,7 @@
 #include "KRX/Surface/Core/Root/PreAmpOptionDiscovery.h"
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
+#include "KRX/Surface/Core/Root/SurfaceSoftControlsFactory.h"
 #include "KRX/Surface/Core/Root/SurfaceStripCreator.h"
 #include "KRX/Surface/Core/Scenes/KRXSurfaceSceneManager.h"
 #include "KRX/Surface/Core/Scenes/SceneSelectNetObject.h"
@@ -105,8 +107,9 @@ const std::vector<UBYTE>& DisplayBoardAddresses(eUnitType unitType)
 }
 } // namespace SurfaceFile
 
-cSurface::cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication)
-    : mApplication(application), mShowApplication(showApplication)
+cSurface::cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication,
+                   sSurfaceFactories factories)
+    : mApplication(application), mShowApplication(showApplication), mFactories(std::move(factories))
 {
     BuildPhaseOne();
 }
@@ -198,7 +201,8 @@ void cSurface::BuildPhaseOne()
     mLEDBrightness = std::make_unique<cLEDBrightnessUSBDriver>(mProcessingBoard.get(), *mStorage);
     mMIDIStripNameColourManager = std::make_unique<cNameColourManager>(
         "MIDI Strip Name Colour Manager", UBYTE(SurfaceFile::kMIDIStrips), eLCDBacklightColours(7), "", *mStorage, 1);
-    // Here: the soft rotary control manager.
+    if (mFactories.mSoftControls)
+        mSoftRotaries = mFactories.mSoftControls->CreateSoftRotaryControlManager(*mStorage);
 
     mSceneStorage = std::make_unique<cKRXSceneStorageManager>(0);
     mSceneManager =
@@ -208,7 +212,8 @@ void cSurface::BuildPhaseOne()
     mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(mDigitalAudioBoard.get());
 
     CreateAssignments();
-    // Here: the home key manager.
+    if (mFactories.mSoftControls)
+        mHomeKeyManager = mFactories.mSoftControls->CreateHomeKeyManager();
     mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, true);
 }
 
@@ -217,8 +222,10 @@ cSurface::~cSurface()
     // In this order; the objects still to be written take their places in it.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
+    mHomeKeyManager.reset();
     mFindMe.reset();
     mUSBAudioDriver.reset();
+    mWordClockBNC.reset();
     mClockSourceDriver.reset();
     mWordClockOutDriver.reset();
     mAESSampleRateDriver.reset();
@@ -288,6 +295,9 @@ cSurface::~cSurface()
     mMotorFaderRight.reset();
     mMIDIStripNameColourManager.reset();
     mFaderCalibration.reset();
+    mSoftRotaries.reset();
+    mUserKeys.reset();
+    mIPCtlrHolder.reset();
     mSceneSelect.reset();
     mCopyPasteResetManager.reset();
     mCopyPasteSwitchInterpreter.reset();
@@ -458,13 +468,15 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
         mClockSourceDriver = std::make_unique<cSurfaceClockSourceSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
         mWordClockOutDriver =
             std::make_unique<cSurfaceWordClockOutSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
+        mWordClockBNC = std::make_unique<cWordClockBNCController>(*mDigitalAudioBoard, "Surface Word Clock BNC controller",
+                                                                  kWordClockBNCPin, *mStorage);
     }
-    // Here: "Surface Word Clock BNC controller".
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
-    // Here: the soft control manager.
+    if (mFactories.mSoftControls)
+        mUserKeys = mFactories.mSoftControls->CreateSoftControlManager(kUserKeys, kUserKeys, *mStorage, *mRack);
     mCopyPasteContext = std::make_unique<cCopyPasteResetRackContext>(
         mStageBox, mChannelMapperDiscovery.get(), mSurfaceCorvexStatus.get(), mStageBoxCorvexStatus.get());
     cCopyPasteResetHelpers::Instance()->SetHelpers(mCopyPasteContext.get());
@@ -479,9 +491,14 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     mQuickNames = std::make_unique<cQuickNameManager>();
     mSouthProcessingConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kProcessingName, cSouthConfigManager::eProcessingScreen);
     mSouthSettingsConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kSettingsName, cSouthConfigManager::eSettingsScreen);
-    // Here: the scene manager intermediate and the IP controller manager holder.
+    // Here: the scene manager intermediate.
+    if (mFactories.mIPCtlrHolder)
+        mIPCtlrHolder = mFactories.mIPCtlrHolder(cIPCtlrManagerHolder::kSurfaceHolderName, *mStorage);
     if (mOptionCardManager)
         mOptionCardManager->CreateNetObjects(*mStorage);
+    // Connected to the rack: what shows the surface's state leaves its
+    // connecting page.
+    mIdentification->ApplicationStateChanged(kConnectedOK, 0);
 }
 
 void cSurface::CreateBankSwitcherAssignments()
@@ -626,10 +643,12 @@ void cSurface::NewMixerConfiguration(bool fromShowRecall, bool changed)
             mBankSwitcherManager->NewMixerConfiguration(fromShowRecall);
         if (mChannelSelector)
             mChannelSelector->NewMixerConfiguration();
-        // Here: the soft controls.
+        if (mUserKeys)
+            mUserKeys->MixerConfigurationChanged(fromShowRecall);
         if (mCopyPasteResetManager)
             mCopyPasteResetManager->NewMixerConfiguration();
-        // Here: the remote controllers.
+        if (mIPCtlrHolder)
+            mIPCtlrHolder->MixerConfigurationChanged(fromShowRecall);
         // The old links are removed under the parameters they were made with.
         if (mRack) {
             LinkMonoMeter(255);
@@ -653,12 +672,14 @@ void cSurface::NewInputConfiguration()
         mChannelSelector->NewInputStereoConfiguration();
     if (mRack)
         mInputConfiguration = mRack->GetInputConfiguration();
-    // Here: the soft controls.
+    if (mUserKeys)
+        mUserKeys->InputConfigurationChanged();
     if (mCopyPasteResetManager)
         mCopyPasteResetManager->NewInputConfiguration();
     if (mMixAssignmentsCopyPasteResetManager)
         mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(mInputConfiguration.mIPStereoConfiguration);
-    // Here: the remote controllers.
+    if (mIPCtlrHolder)
+        mIPCtlrHolder->InputConfigurationChanged();
     if (mShowFileManager)
         mShowFileManager->NewInputConfiguration();
 }
@@ -723,6 +744,8 @@ void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
     if (mLEDBrightness)
         mLEDBrightness->SetRecallFilter(
             filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eSurfaceIllumination]);
+    if (mSoftRotaries)
+        mSoftRotaries->SetRecallFilter(filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eSoftRotaryControls]);
     if (mMicPreDriver)
         for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::kSurfacePreamps; ++i)
             mMicPreDriver->SetRecallFilter(UBYTE(i), filter.mSurfacePreamp[i].mFlag[0]);
@@ -745,4 +768,9 @@ void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
         for (int i = 0; i < SurfaceFile::kMIDIStrips; ++i)
             mMIDIStripNameColourManager->SetChannelRecallFilter(
                 UBYTE(i), filter.mMIDIStrip[i].mFlag[sMIDIStripSceneSafeRecallFilters::eNameAndColour]);
+    if (mUserKeys)
+        for (UWORD key = 0; key < cSurfaceSceneSafesOrRecallFilter::kSoftKeys; ++key)
+            mUserKeys->SetRecallFilter(key, filter.mSoftKey[key]);
+    if (mIPCtlrHolder)
+        mIPCtlrHolder->SetRecallFilter(filter.mIPControllers);
 }

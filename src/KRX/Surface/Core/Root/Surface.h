@@ -7,8 +7,9 @@
 // managers and the links to the rack. Owns everything it creates; the storage
 // image goes last, so every owner has written its state before it is flushed.
 //
-// Objects of boards and managers still to be written (the surface's own
-// expander link and option cards; soft controls; the remaining audio I/O)
+// The soft controls and the remote-controller holder come from the layers
+// above and are made through the factories the surface is given; without
+// them the surface runs without those objects. Objects still to be written
 // take their places in the construction lists marked in Surface.cpp when
 // they land.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
@@ -16,6 +17,7 @@
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/Surface/Core/Panel/FaderCalibrationManager.h"
+#include "KRX/Surface/Core/Root/SurfaceFactories.h"
 #include "KRX/Surface/Core/Root/SurfaceRootServices.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneHost.h"
 #include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
@@ -87,6 +89,10 @@ class cSurfaceStripBuilder;
 class cSurfaceUserIdentification;
 class cSwitchLEDUSBDriver;
 class cUSBManager;
+class cNetObject;
+class cSurfaceSoftRotaries;
+class cSurfaceUserKeys;
+class cWordClockBNCController;
 
 class cSurface : public cSurfaceRootServices,
                  public cSurfaceSceneHost,
@@ -109,7 +115,13 @@ public:
     static constexpr UBYTE kDigitalAudioBuildPin = 21;
     static constexpr int kDisplayReinitialiseTicks = 50;
 
-    explicit cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication = nullptr);
+    static constexpr UBYTE kWordClockBNCPin = 3;
+    static constexpr UWORD kUserKeys = 26;
+    // The application state the surface shows once it is connected to the rack.
+    static constexpr UBYTE kConnectedOK = 3;
+
+    explicit cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication = nullptr,
+                      sSurfaceFactories factories = {});
     ~cSurface() override;
 
     // Phase 2, with the rack found by discovery.
@@ -171,6 +183,11 @@ public:
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
     bool IsPhaseTwoBuilt() const { return mBankSwitcherManager != nullptr; }
+    cSurfaceSoftRotaries* GetSoftRotaries() const { return mSoftRotaries.get(); }
+    cNetObject* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
+    cSurfaceUserKeys* GetUserKeys() const { return mUserKeys.get(); }
+    cWordClockBNCController* GetWordClockBNCController() const { return mWordClockBNC.get(); }
+    cIPCtlrManagerHolder* GetIPCtlrManagerHolder() const { return mIPCtlrHolder.get(); }
     cCorvexStatusManager* GetSurfaceCorvexStatusManager() const { return mSurfaceCorvexStatus.get(); }
     cCorvexStatusManager* GetStageBoxCorvexStatusManager() const { return mStageBoxCorvexStatus.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
@@ -214,6 +231,7 @@ private:
 
     cSurfaceApplicationServices* mApplication;
     cShowApplicationInterface* mShowApplication;
+    sSurfaceFactories mFactories;
     cStripRackContext* mRack = nullptr;
     cStageBoxDiscoveryObjectBase* mStageBox = nullptr;
     std::unique_ptr<cStageBoxStripRackContext> mOwnRack;
@@ -262,11 +280,13 @@ private:
     std::vector<cStripDisplayDriver*> mStripDisplays;
     std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightness;
     std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
+    std::unique_ptr<cSurfaceSoftRotaries> mSoftRotaries;
     std::unique_ptr<cKRXSceneStorageManager> mSceneStorage;
     std::unique_ptr<cKRXSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceMIDIManager> mSurfaceMIDIManager;
     std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
+    std::unique_ptr<cNetObject> mHomeKeyManager;
 
     // Phase 2, in construction order.
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
@@ -282,7 +302,9 @@ private:
     std::unique_ptr<cChannelSelectorLite> mChannelSelector;
     std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSourceDriver;
     std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOutDriver;
+    std::unique_ptr<cWordClockBNCController> mWordClockBNC;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
+    std::unique_ptr<cSurfaceUserKeys> mUserKeys;
     std::unique_ptr<cCopyPasteResetRackContext> mCopyPasteContext;
     std::unique_ptr<cCopyPasteResetManager> mCopyPasteResetManager;
     std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mMixAssignmentsCopyPasteResetManager;
@@ -293,6 +315,7 @@ private:
     std::unique_ptr<cQuickNameManager> mQuickNames;
     std::unique_ptr<cSouthConfigManager> mSouthProcessingConfig;
     std::unique_ptr<cSouthConfigManager> mSouthSettingsConfig;
+    std::unique_ptr<cIPCtlrManagerHolder> mIPCtlrHolder;
     std::unique_ptr<cShowFileManager> mShowFileManager;
     std::unique_ptr<cFindMe> mFindMe;
 };
