@@ -128,7 +128,7 @@ TEST_F(SceneSafeManagerTest, LinkSynchronisationAnswersFlagsAndAllFlagsStates)
 TEST_F(SceneSafeManagerTest, StatusCarriesTheWholeFilter)
 {
     mSafes->SetFXUnitSafe(3, true);
-    mSafes->SetIPControllersSafe(eLumo8, 15, true);
+    mSafes->SetIPControllersSafe(eIPControllerLumo8, 15, true);
     mSafes->SetCorvexPreampSafe(0, true);
     mClient->ClearReceived();
     Send(mClient, mSafes.get(), M_ALL_GET_CURRENT_STORE, {});

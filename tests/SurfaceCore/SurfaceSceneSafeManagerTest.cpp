@@ -147,6 +147,6 @@ TEST_F(SurfaceSceneSafeManagerTest, SetStatusReplacesTheRecordSilentlyAndRefuses
 
     ExpectError("Unhandled eIPControllerManagerType 2");
     mSafes->SetIPControllersSafe(static_cast<eIPControllerManagerType>(2), 0, true);
-    mSafes->SetIPControllersSafe(eLumo8, 15, true);
+    mSafes->SetIPControllersSafe(eIPControllerLumo8, 15, true);
     EXPECT_TRUE(mSafes->GetSafes().mIPControllers.mFlag[31]);
 }

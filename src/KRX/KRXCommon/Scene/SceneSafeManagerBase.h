@@ -5,7 +5,7 @@
 // new link and to every linked object. tFilter is a trivially copyable safes
 // record whose bytes are its storage form.
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXCommon/Scene/IPControllerManagerType.h"
+#include "KRX/KRXCommon/SoftControls/IPControllerManagerType.h"
 #include "KRX/KRXCommon/Scene/SceneSafeRecallFilterRecords.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -79,7 +79,7 @@ public:
     // Sixteen controllers of each type; the record changes, nobody is told.
     void SetIPControllersSafe(eIPControllerManagerType type, UBYTE controller, bool value)
     {
-        if (type != eLumo6 && type != eLumo8) {
+        if (type != eIPControllerLumo6 && type != eIPControllerLumo8) {
             QZ_ERROR("Unhandled eIPControllerManagerType %d", static_cast<int>(type));
             return;
         }
