@@ -478,7 +478,8 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
         "Copy Paste Reset Manager", "Mix Assignments Copy Paste Reset Manager",
         "Copy Paste Reset Switch Interpreter", "Surface AES Sample Rate", "Surface Analogue Input, Number 01",
         "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01", "Surface Clock Source Sync",
-        "Surface PLL Locked", "Surface Word Clock Out Sync", "Surface Option Card Discovery",
+        "Surface PLL Locked", "Surface Word Clock Out Sync", "Surface Word Clock BNC controller",
+        "Surface Option Card Discovery",
         "Surface Corvex NetObject", "Surface Corvex Analogue Input, Number 01",
         "Surface Corvex Analogue Input, Number 32", "Surface Corvex Digital Input, Number 16",
         "Surface Corvex Digital Output, Number 01", "Surface Corvex Digital Output, Number 16"};
