@@ -50,7 +50,7 @@ struct sFactoryLog
 const char* const kWatched[] = {
     "MIDI Strip Name Colour Manager", "Surface Scene Manager", "Surface MIDI Manager",
     "Surface Word Clock BNC controller", "Copy Paste Reset Manager", "South Settings Config Manager",
-    "Fader Calibration Manager",
+    "Fader Calibration Manager", "Library File Manager", "Scene Manager Intermediate",
 };
 
 class cTestRotaries : public cSurfaceSoftRotaries
@@ -146,20 +146,30 @@ public:
     std::vector<sIPControllersSceneSafeRecallFilter> mFilters;
 };
 
-// The offset of the surface's word clock BNC block: its head guard, the
-// direction and its tail guard, each on its own 8 bytes.
-ULONG FindWordClockBNCBlock(const cNonVolatileStorageManager& storage)
+// The offset of a guarded block of the image: its head guard, and its tail
+// guard `tailOffset` bytes further on.
+ULONG FindGuardedBlock(const cNonVolatileStorageManager& storage, sStorageGuardPair guard, ULONG tailOffset)
 {
     const UBYTE* image = storage.GetStartAddress();
-    const sStorageGuardPair guard = StorageGuards::kWordClockBNCController;
-    for (ULONG offset = 0; offset + 18 <= storage.GetSizeOfSRAM(); offset += 8) {
+    for (ULONG offset = 0; offset + tailOffset + 2 <= storage.GetSizeOfSRAM(); offset += 8) {
         UWORD head, tail;
         std::memcpy(&head, image + offset, 2);
-        std::memcpy(&tail, image + offset + 16, 2);
+        std::memcpy(&tail, image + offset + tailOffset, 2);
         if (head == guard.mHead && tail == guard.mTail)
             return offset;
     }
     return ~ULONG(0);
+}
+// The word clock BNC block: head guard, direction, tail guard, each on its own 8 bytes.
+ULONG FindWordClockBNCBlock(const cNonVolatileStorageManager& storage)
+{
+    return FindGuardedBlock(storage, StorageGuards::kWordClockBNCController, 16);
+}
+// The scene intermediary's cue-list block: head guard, the 21-byte list
+// name (24 bytes), the dirty flag and the tail guard, each 8-byte aligned.
+ULONG FindSceneIntermediateBlock(const cNonVolatileStorageManager& storage)
+{
+    return FindGuardedBlock(storage, StorageGuards::kSceneManagerIntermediate, 8 + 24 + 8);
 }
 
 } // namespace SurfaceRootFactoriesTestFile
@@ -217,6 +227,10 @@ TEST_F(cSurfaceRootFactoriesTest, ObjectsAreMadeAndDeletedInTheirPlaces)
     EXPECT_TRUE(mLog.WasRegistered("user keys made", "Surface Word Clock BNC controller"));
     EXPECT_FALSE(mLog.WasRegistered("user keys made", "Copy Paste Reset Manager"));
     EXPECT_TRUE(mLog.WasRegistered("holder made", "South Settings Config Manager"));
+    EXPECT_TRUE(mLog.WasRegistered("holder made", "Library File Manager"));
+    EXPECT_TRUE(mLog.WasRegistered("holder made", "Scene Manager Intermediate"));
+    EXPECT_FALSE(mLog.WasRegistered("user keys made", "Library File Manager"));
+    EXPECT_FALSE(mLog.WasRegistered("user keys made", "Scene Manager Intermediate"));
     ASSERT_NE(nullptr, mSoftControls.mUserKeys);
     EXPECT_EQ(mSoftControls.mUserKeys, mSurface->GetUserKeys());
     EXPECT_EQ(26, mSoftControls.mUserKeys->mSwitches);
@@ -225,12 +239,16 @@ TEST_F(cSurfaceRootFactoriesTest, ObjectsAreMadeAndDeletedInTheirPlaces)
     EXPECT_EQ(mSurface->GetStorageManager(), mHolderStorage);
     EXPECT_EQ(mHolder, mSurface->GetIPCtlrManagerHolder());
 
-    // The image layout: rotaries, the word clock BNC controller, user keys, holder.
+    // The image layout: rotaries, the word clock BNC controller, user keys,
+    // the scene intermediary's cue-list block, holder.
     const ULONG bnc = SurfaceRootFactoriesTestFile::FindWordClockBNCBlock(*mSurface->GetStorageManager());
+    const ULONG cueList = SurfaceRootFactoriesTestFile::FindSceneIntermediateBlock(*mSurface->GetStorageManager());
     ASSERT_NE(~ULONG(0), bnc);
+    ASSERT_NE(~ULONG(0), cueList);
     EXPECT_LT(mLog.mOffsets.at("rotaries"), bnc);
     EXPECT_LT(bnc, mLog.mOffsets.at("user keys"));
-    EXPECT_LT(mLog.mOffsets.at("user keys"), mLog.mOffsets.at("holder"));
+    EXPECT_LT(mLog.mOffsets.at("user keys"), cueList);
+    EXPECT_LT(cueList, mLog.mOffsets.at("holder"));
     EXPECT_FALSE(gSystemBuilder->IsBusy());
 
     mSurface.reset();
@@ -244,6 +262,8 @@ TEST_F(cSurfaceRootFactoriesTest, ObjectsAreMadeAndDeletedInTheirPlaces)
     for (const char* name : kWatched)
         EXPECT_TRUE(mLog.WasRegistered("home key deleted", name)) << name;
     EXPECT_FALSE(mLog.WasRegistered("rotaries deleted", "Fader Calibration Manager"));
+    EXPECT_FALSE(mLog.WasRegistered("rotaries deleted", "Library File Manager"));
+    EXPECT_FALSE(mLog.WasRegistered("rotaries deleted", "Scene Manager Intermediate"));
     EXPECT_TRUE(mLog.WasRegistered("holder deleted", "Copy Paste Reset Manager"));
     EXPECT_FALSE(SurfaceRootTestFile::Registered("Surface Word Clock BNC controller"));
 }

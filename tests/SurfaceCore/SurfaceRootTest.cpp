@@ -482,7 +482,9 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
         "Surface Option Card Discovery",
         "Surface Corvex NetObject", "Surface Corvex Analogue Input, Number 01",
         "Surface Corvex Analogue Input, Number 32", "Surface Corvex Digital Input, Number 16",
-        "Surface Corvex Digital Output, Number 01", "Surface Corvex Digital Output, Number 16"};
+        "Surface Corvex Digital Output, Number 01", "Surface Corvex Digital Output, Number 16",
+        "Preferences Manager", "Library File Manager", "Surface Scene Select", "Scene Manager Intermediate",
+        "StageBox Scene Manager Intermediate Data", "Surface Scene Manager Intermediate Data"};
     for (int consoleID : {8, 9, 10}) {
         for (const sConfiguration& configuration : configurations) {
             SCOPED_TRACE(std::to_string(consoleID) + " " + configuration.mText);

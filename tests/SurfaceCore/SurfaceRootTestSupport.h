@@ -30,7 +30,10 @@
 #include "KRX/Surface/Core/Root/Surface.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
+#include "KRX/KRXCommon/Scene/KRXSceneStorageManager.h"
 #include "KRX/KRXCommon/Storage/StorageGuards.h"
+#include "KRX/StageBox/Core/Scenes/KRXStageBoxSceneManager.h"
+#include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "QZNet/Core/NetObjectHashMap.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
@@ -57,6 +60,17 @@ inline bool BuiltInPhaseTwo(const std::string& name)
             return true;
     return false;
 }
+
+// The rack as its scene manager sees it: the default configuration, no option
+// cards, and recall filters that reach no engine object.
+class cSurfaceRootTestRackScenes : public cStageBoxSceneHost
+{
+public:
+    sMixerConfigurationSettings GetMixerConfiguration() const override { return sMixerConfigurationSettings(); }
+    sInputConfigurationSettings GetInputConfiguration() const override { return sInputConfigurationSettings(); }
+    std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
+    void SetRecallFilters(cStageBoxSceneSafesOrRecallFilter&) override {}
+};
 } // namespace SurfaceRootTestFile
 
 // The surface root with its real panel drivers, on the strip test surface's
@@ -67,6 +81,8 @@ protected:
     void DestroyObjects() override
     {
         mSurface.reset();
+        mRackSceneManager.reset();
+        mRackSceneStore.reset();
         cSurfaceChannelsTest::DestroyObjects();
     }
     void CreateProbes()
@@ -106,8 +122,18 @@ protected:
         for (const auto& block : cSurfaceChannelColours::kBlocks)
             if (!RackProbe(block.mManagerName))
                 mRackProbes[block.mManagerName] = std::make_unique<cChannelsTestEngine>(block.mManagerName, 0x100);
-        for (const char* name : {"User Profile Manager", "StageBox Scene Manager", "Audio Clock Source", "Word Clock Out"})
+        for (const char* name : {"User Profile Manager", "Audio Clock Source", "Word Clock Out"})
             mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
+        // The rack's real scene manager on the rack's scene folder: the
+        // surface's scene intermediary reads its scene headers and drives it.
+        if (!mRackSceneManager) {
+            mRackSceneStore = std::make_unique<cKRXSceneStorageManager>(cKRXSceneStorageManager::eStageBoxScenes);
+            mRackSceneManager = std::make_unique<cKRXStageBoxSceneManager>("StageBox Scene Manager", &mRackScenes,
+                                                                           mRackSceneStore.get());
+        }
+        // The application's watcher of USB drives: no drive.
+        mProbes["USB Hotplug File Manager"] = std::make_unique<cProbeNetObject>("USB Hotplug File Manager", 1);
+        mProbes["USB Hotplug File Manager"]->SetParameter(0x1000, {0}, false);
         mRackProbes["Stagebox Corvex NetObject"] = std::make_unique<cChannelsTestEngine>("Stagebox Corvex NetObject", 0x20);
         // The FX sends' strips follow their FX returns' sends.
         // What the mix, DCA and monitor strips link to on the rack.
@@ -157,6 +183,9 @@ protected:
     cSurfaceChannels* RootChannels() const { return mSurface->GetSurfaceChannels(); }
     cMotorFaderUSBDriver* FaderBoard(size_t index) const { return mSurface->GetMotorFaderUSBDrivers().at(index); }
 
+    SurfaceRootTestFile::cSurfaceRootTestRackScenes mRackScenes;
+    std::unique_ptr<cKRXSceneStorageManager> mRackSceneStore;
+    std::unique_ptr<cKRXStageBoxSceneManager> mRackSceneManager;
     cRecordingSurfaceApplication mApplication;
     // What the surfaces this fixture starts are given; none by default.
     sSurfaceFactories mFactories;

@@ -52,7 +52,9 @@
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
 #include "KRX/Surface/Core/Root/SurfaceSoftControlsFactory.h"
 #include "KRX/Surface/Core/Root/SurfaceStripCreator.h"
+#include "KRX/Surface/Core/Root/SurfaceSceneIntermediateHost.h"
 #include "KRX/Surface/Core/Scenes/KRXSurfaceSceneManager.h"
+#include "KRX/Surface/Core/Scenes/SceneManagerIntermediate.h"
 #include "KRX/Surface/Core/Scenes/SceneSelectNetObject.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
 #include "KRX/Surface/Core/Settings/CustomMeteringManager.h"
@@ -60,6 +62,8 @@
 #include "KRX/Surface/Core/Settings/PreferencesManager.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KRX/Surface/Core/Settings/SouthConfigManager.h"
+#include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
+#include "KRX/Surface/Core/ShowManagement/ShowApplicationInterface.h"
 #include "KRX/Surface/Core/ShowManagement/ShowFileManager.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
@@ -219,7 +223,7 @@ void cSurface::BuildPhaseOne()
 
 cSurface::~cSurface()
 {
-    // In this order; the objects still to be written take their places in it.
+    // In this order.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
     mHomeKeyManager.reset();
@@ -241,11 +245,16 @@ cSurface::~cSurface()
     mSurfaceCorvexStatus.reset();
     mStageBoxCorvexStatus.reset();
     mCustomMetering.reset();
+    mLibraryFileManager.reset();
     mPreferences.reset();
     mSouthSettingsConfig.reset();
     mSouthProcessingConfig.reset();
     mQuickNames.reset();
+    // The show file manager's scene archiver takes itself off the scene
+    // intermediary as it goes, so the intermediary outlives it.
     mShowFileManager.reset();
+    mSceneManagerIntermediate.reset();
+    mSceneIntermediateHost.reset();
     // The strips and the selector still hold the mirror until they go: they
     // read the patch through the adapters, which are cut loose first.
     if (mChannelSources)
@@ -321,6 +330,36 @@ void cSurface::CreateAssignments()
                              0x1000, false, 0, 0);
     CreateAssignmentsUtility("Control Surface Settings TFT Rotary", 0x1005, "Control Surface Settings TFT LED", 0x1000,
                              false, 0, 0);
+}
+
+cShowRecallSceneInterface* cSurface::GetSceneManagerIntermediate()
+{
+    return mSceneManagerIntermediate.get();
+}
+
+cSceneArchiveIntermediateInterface* cSurface::GetSceneArchiveIntermediate()
+{
+    return mSceneManagerIntermediate.get();
+}
+
+cCueListShowInterface* cSurface::GetCueLists()
+{
+    return mSceneManagerIntermediate.get();
+}
+
+cCustomMeteringShowLoader* cSurface::GetCustomMeteringManager()
+{
+    return mCustomMetering.get();
+}
+
+cQuickNameShowLoader* cSurface::GetQuickNameManager()
+{
+    return mQuickNames.get();
+}
+
+cPreferencesShowLoader* cSurface::GetPreferencesManager()
+{
+    return mPreferences.get();
 }
 
 void cSurface::CreateShowFileManager()
@@ -487,11 +526,15 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     mFaderCalibration = std::make_unique<cFaderCalibrationManager>(this);
     mCustomMetering = std::make_unique<cCustomMeteringManager>();
     mPreferences = std::make_unique<cPreferencesManager>();
-    // Here: the library file manager.
+    mLibraryFileManager = std::make_unique<cLibraryFileManager>(
+        mShowApplication ? mShowApplication->GetUSBHotPlugFileManager() : nullptr);
     mQuickNames = std::make_unique<cQuickNameManager>();
     mSouthProcessingConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kProcessingName, cSouthConfigManager::eProcessingScreen);
     mSouthSettingsConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kSettingsName, cSouthConfigManager::eSettingsScreen);
-    // Here: the scene manager intermediate.
+    // Its cue-list block lies before the remote controllers' in the image.
+    mSceneIntermediateHost =
+        std::make_unique<cSurfaceSceneIntermediateHost>(mUserIdentification.get(), mPreferences.get());
+    mSceneManagerIntermediate = std::make_unique<cSceneManagerIntermediate>(*mStorage, mSceneIntermediateHost.get());
     if (mFactories.mIPCtlrHolder)
         mIPCtlrHolder = mFactories.mIPCtlrHolder(cIPCtlrManagerHolder::kSurfaceHolderName, *mStorage);
     if (mOptionCardManager)

@@ -9,9 +9,7 @@
 //
 // The soft controls and the remote-controller holder come from the layers
 // above and are made through the factories the surface is given; without
-// them the surface runs without those objects. Objects still to be written
-// take their places in the construction lists marked in Surface.cpp when
-// they land.
+// them the surface runs without those objects.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusApplication.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
@@ -65,6 +63,9 @@ class cCustomMeteringManager;
 class cDisplayADriver;
 class cKRXSceneStorageManager;
 class cKRXSurfaceSceneManager;
+class cLibraryFileManager;
+class cSceneManagerIntermediate;
+class cSurfaceSceneIntermediateHost;
 class cLEDBrightnessUSBDriver;
 class cMotorFaderUSBDriver;
 class cNameColourManager;
@@ -136,7 +137,15 @@ public:
     std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
     void SetSurfaceLock(bool locked) override;
     void LoadOfflineCorvexDevice(UBYTE) override {}
-    cShowRecallSceneInterface* GetSceneManagerIntermediate() override { return nullptr; }
+    // What a show stores and recalls through the surface: none until the
+    // rack has answered.
+    cShowRecallSceneInterface* GetSceneManagerIntermediate() override;
+    cSceneArchiveIntermediateInterface* GetSceneArchiveIntermediate() override;
+    cCueListShowInterface* GetCueLists() override;
+    cLibraryFileManager* GetLibraryFileManager() override { return mLibraryFileManager.get(); }
+    cCustomMeteringShowLoader* GetCustomMeteringManager() override;
+    cQuickNameShowLoader* GetQuickNameManager() override;
+    cPreferencesShowLoader* GetPreferencesManager() override;
     void ShowRecallEnded() override;
     // Around every change of an expander link's devices; `manager` tells the
     // surface's own link from the mix rack's.
@@ -170,6 +179,9 @@ public:
     cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
     cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels; }
     cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
+    cSceneManagerIntermediate* GetSceneIntermediate() const { return mSceneManagerIntermediate.get(); }
+    cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
+    cPreferencesManager* GetPreferences() const { return mPreferences.get(); }
     cSurfaceSceneSafeManager* GetSurfaceSceneSafeManager() const { return mSceneSafeManager.get(); }
     eBootFailure GetBootFailure() const { return mBootFailure; }
     eUnitType GetUnitType() const;
@@ -312,9 +324,14 @@ private:
     std::unique_ptr<cFaderCalibrationManager> mFaderCalibration;
     std::unique_ptr<cCustomMeteringManager> mCustomMetering;
     std::unique_ptr<cPreferencesManager> mPreferences;
+    std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
     std::unique_ptr<cQuickNameManager> mQuickNames;
     std::unique_ptr<cSouthConfigManager> mSouthProcessingConfig;
     std::unique_ptr<cSouthConfigManager> mSouthSettingsConfig;
+    // The scene intermediary's view of the user identification and the
+    // preferences; outlives the intermediary.
+    std::unique_ptr<cSurfaceSceneIntermediateHost> mSceneIntermediateHost;
+    std::unique_ptr<cSceneManagerIntermediate> mSceneManagerIntermediate;
     std::unique_ptr<cIPCtlrManagerHolder> mIPCtlrHolder;
     std::unique_ptr<cShowFileManager> mShowFileManager;
     std::unique_ptr<cFindMe> mFindMe;
