@@ -28,16 +28,19 @@
 
 namespace SurfaceStartBench {
 
-// A rack or panel object stand-in: it has no values, so a new link gets none.
+// A rack or panel object stand-in: it has no values, so a new link gets none,
+// and the requests of its own clients (the scene intermediary asking the
+// rack's scene manager for its headers) go unanswered.
 class cStartBenchObject : public cNetObject
 {
 public:
+    static constexpr UWORD kFirstClientMethod = 0x0100;
     cStartBenchObject(const char* name, UWORD parameters) : cNetObject(name, parameters, false, false) {}
     ~cStartBenchObject() override { Unregister(); }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
     void EntrypointMessage(cQZNetMessage& message) override
     {
-        if (message.mMethod < PARAMETER_BASE)
+        if (message.mMethod < kFirstClientMethod)
             cNetObject::EntrypointMessage(message);
     }
 };

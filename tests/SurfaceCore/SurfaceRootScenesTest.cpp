@@ -18,7 +18,10 @@
 #include "KRX/Surface/Core/Settings/PreferencesManager.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
+#include "KRX/Surface/Core/ShowManagement/ShowFileManager.h"
 #include "KRX/Surface/Core/ShowManagement/ShowRecallSceneInterface.h"
+
+#include <map>
 
 namespace SurfaceRootScenesTestFile {
 // One user profile as the rack's user profile manager sends it.
@@ -54,6 +57,21 @@ protected:
         ProbeWhatThePanelLacks();
         mSurface->InitialEnquiryComplete(mRack);
         LinkAll(20000);
+    }
+    // Silent stand-ins for the objects outside the surface that queued links
+    // name, each with as many parameters as the links ask for.
+    void StandInForMissingLinkEnds()
+    {
+        std::map<std::string, UWORD> missing;
+        for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
+            for (const auto& end : {std::make_pair(std::string(c.mSourcePath), c.mSourceParameter),
+                                    std::make_pair(std::string(c.mDestinationPath), c.mDestinationParameter)})
+                if (!SurfaceRootTestFile::Registered(end.first)) {
+                    UWORD& parameters = missing[end.first];
+                    parameters = std::max<UWORD>(parameters, UWORD(end.second - 0x1000 + 1));
+                }
+        for (const auto& [name, parameters] : missing)
+            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name.c_str(), parameters);
     }
     // Scenes 0, 2 and 5 hold data on both units; the others are empty.
     void StartWithScenes(bool mayRecall = true)
@@ -202,7 +220,8 @@ TEST_F(cSurfaceRootScenesTest, SceneKeysRefusedByPreferencesOrPermission)
     }
 }
 
-// The show file manager finds the surface's owners of the areas a show keeps.
+// The show file manager finds the surface's owners of the areas a show keeps,
+// and a surface with a show file manager tears down cleanly.
 TEST_F(cSurfaceRootScenesTest, ShowAreasReachTheSurfaceOwners)
 {
     StartOwnStrips();
@@ -220,6 +239,16 @@ TEST_F(cSurfaceRootScenesTest, ShowAreasReachTheSurfaceOwners)
               dynamic_cast<cNetObject*>(show.GetCustomMeteringManager()));
     ASSERT_NE(nullptr, show.GetQuickNameManager());
     EXPECT_NE(nullptr, dynamic_cast<cQuickNameManager*>(show.GetQuickNameManager()));
+
+    // The show file manager's scene archiver leaves the intermediary as it
+    // goes: the surface deletes it first.
+    // The show's archivers of rack objects the harness lacks find nothing.
+    AllowError("M_REPLY_FAIL, in State 0");
+    mSurface->CreateShowFileManager();
+    StandInForMissingLinkEnds();
+    LinkAll(3000);
+    ASSERT_NE(nullptr, mSurface->GetShowFileManager());
     Stop();
+    EXPECT_FALSE(SurfaceRootTestFile::Registered(cShowFileManager::kObjectName));
     EXPECT_FALSE(SurfaceRootTestFile::Registered(cSceneManagerIntermediate::kObjectName));
 }
