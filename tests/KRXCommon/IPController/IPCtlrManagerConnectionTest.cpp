@@ -212,6 +212,23 @@ TEST_F(IPCtlrManagerConnectionTest, DottedHostIsTestedByTcpBeforeTheFind)
     EXPECT_EQ(mManager->GetDottedIPAddressTester(), nullptr);
 }
 
+TEST_F(IPCtlrManagerConnectionTest, ATcpTestThatNeverFinishesIsStartedAgain)
+{
+    // No real time passes between the ticks here, so the test of an address
+    // nobody answers (TEST-NET-1) never reaches its own 4 s limit.
+    Make(eIPControllerLumo6, "192.0.2.1");
+    FirstAttempt();
+    EXPECT_EQ(mManager->mTestersMade, 1);
+    TickServed(251);
+    ASSERT_NE(mManager->GetDottedIPAddressTester(), nullptr);
+    ExpectError("TCP test of 192.0.2.1 did not finish; started again");
+    TickServed(251);
+    EXPECT_EQ(mManager->GetDottedIPAddressTester(), nullptr);
+    TickServed(251);
+    EXPECT_EQ(mManager->mTestersMade, 2);
+    EXPECT_EQ(IdentityFinds(), 0);
+}
+
 TEST_F(IPCtlrManagerConnectionTest, DottedAddressForms)
 {
     struct sCase {
@@ -463,6 +480,20 @@ TEST_F(IPCtlrManagerConnectionTest, ShortRepliesAreRefusedAndTheNextAttemptStart
     EXPECT_EQ(std::string(mManager->GetUnitName()), std::string(16, 'n'));
     FromController(M_REPLY_OK, mController->mNetworkSettings);
     EXPECT_EQ(mManager->GetHandshakeState(), cIPCtlrManagerBase::eHandshakeFinished);
+}
+
+TEST_F(IPCtlrManagerConnectionTest, AControllerThatStopsAnsweringIsAskedAfreshOnTheNextAttempt)
+{
+    Make(eIPControllerLumo6, "Lumo-1");
+    mController->mAnswer = false; // its registry answers, its identity object does not
+    FirstAttempt();
+    ASSERT_EQ(mManager->GetHandshakeState(), cIPCtlrManagerBase::eWaitingForUnitType);
+    TickServed(251);
+    // The second find's reply is taken as a find reply, not as a unit type.
+    EXPECT_EQ(IdentityFinds(), 2);
+    EXPECT_EQ(mManager->GetHandshakeState(), cIPCtlrManagerBase::eWaitingForUnitType);
+    EXPECT_FALSE(mManager->GetErrorState());
+    EXPECT_EQ(mController->IdentityRequests(0x1000).size(), 2u);
 }
 
 TEST_F(IPCtlrManagerConnectionTest, LostConnectionResetsAndAttemptsResume)

@@ -1,6 +1,7 @@
 #include "IPCtlrManagerTestSupport.h"
 
 #include "KRX/KRXCommon/IPController/IPCtlrContinuousControllerSetting.h"
+#include "KRX/KRXCommon/IPController/IPCtlrLCDScreenManager.h"
 #include "KRX/KRXCommon/IPController/IPCtlrLayerData.h"
 #include "KRX/KRXCommon/IPController/IPCtlrSoftContinuousController.h"
 #include "KRX/KRXCommon/SoftControls/SoftControl.h"
@@ -393,6 +394,67 @@ TEST_F(IPCtlrManagerControlsTest, ConfigurationChangesRebuildOnlyOnAnIdleTick)
     EXPECT_FALSE(mManager->GetMixerConfigurationChangePending());
     EXPECT_EQ(Seen(cIPCtlrManagerBase::kDefaultMixChannelParameter), (std::vector<tBytes>{{0, 0}}));
     LinkAll();
+}
+
+TEST_F(IPCtlrManagerControlsTest, SettingMessagesReplaceTheLayersSettingAndArePassedOn)
+{
+    Make(eIPControllerLumo6);
+    mManager->SetAndInformNumberOfLayers(2);
+    const cIPCtlrLayerSoftSetting layerKey(eSoftFunctionLayerChange, 1, eRGBLEDBlue);
+    cQZNetMessage packed;
+    layerKey.SetLengthAndPackMessage(packed);
+    const tBytes bytes = cProbeNetObject::Bytes(packed);
+    const UWORD current = static_cast<UWORD>(mManager->GetKeySettingBase() + 0 * 19 + 13);
+    const UWORD other = static_cast<UWORD>(mManager->GetLEDSettingBase() + 1 * 19 + 13);
+    cProbeNetObject screen("Setup Screen", kWatcherParameters);
+    for (UWORD parameter : {current, other})
+        CreateAssignmentsUtility(mManager->GetObjectName(), parameter, "Setup Screen", parameter, false, 0, 0);
+    LinkAll();
+
+    FromWatcher(*mManager, current, bytes);
+    FromWatcher(*mManager, other, bytes);
+    EXPECT_TRUE(*mManager->GetLayer(0)->GetSoftSwitchSetting(13) == layerKey);
+    EXPECT_TRUE(*mManager->GetLayer(1)->GetSoftLEDSetting(13) == layerKey);
+    EXPECT_TRUE(mManager->GetSoftSwitchControl(13)->GetDirty());
+    EXPECT_FALSE(mManager->GetSoftLEDControl(13)->GetDirty()); // not the current layer
+    EXPECT_EQ(screen.DataReceivedWithMethod(current), std::vector<tBytes>{bytes});
+    EXPECT_EQ(screen.DataReceivedWithMethod(other), std::vector<tBytes>{bytes});
+
+    // The key, rebuilt on the tick, is a layer key: pressing it on the
+    // controller asks for layer 1, which becomes current on the next tick.
+    Tick();
+    LinkAll();
+    ASSERT_NE(dynamic_cast<cIPCtlrLayerSoftControl*>(mManager->GetSoftSwitchControl(13)), nullptr);
+    FromController(static_cast<UWORD>(mManager->GetKeyStateBase() + 13), {1});
+    FromController(static_cast<UWORD>(mManager->GetKeyStateBase() + 13), {0});
+    Tick();
+    EXPECT_EQ(mManager->GetCurrentLayer(), 1);
+
+    // A setting that cannot be read is neither stored nor passed on.
+    screen.ClearReceived();
+    AllowError("Soft setting message too short");
+    ExpectError("Soft setting refused: function 2 needs more than the 2 bytes left");
+    FromWatcher(*mManager, current, {eSoftFunctionMute, 1});
+    EXPECT_TRUE(*mManager->GetLayer(0)->GetSoftSwitchSetting(13) == layerKey);
+    EXPECT_TRUE(screen.DataReceivedWithMethod(current).empty());
+    screen.Unregister();
+}
+
+TEST_F(IPCtlrManagerControlsTest, ViewKeyAndRotaryPushesReachTheScreens)
+{
+    Make(eIPControllerLumo6);
+    const UWORD rotary = static_cast<UWORD>(mManager->GetRotarySwitchBase() + 2);
+    Watch(cIPCtlrManagerBase::kLCDViewParameter);
+    Watch(rotary);
+    FromController(cIPCtlrManagerBase::kLCDViewParameter, {1});
+    for (UWORD screen = 0; screen < 6; ++screen)
+        EXPECT_EQ(mManager->GetLCDScreenManager(screen)->GetCurrentView(), eLCDViewChannelType);
+    EXPECT_EQ(mManager->GetLCDView(), 1);
+    EXPECT_EQ(Seen(cIPCtlrManagerBase::kLCDViewParameter), std::vector<tBytes>{{1}});
+    FromController(cIPCtlrManagerBase::kLCDViewParameter, {0});
+    EXPECT_EQ(mManager->GetLCDScreenManager(5)->GetCurrentView(), eLCDViewChannel);
+    FromController(rotary, {1});
+    EXPECT_TRUE(Seen(rotary).empty());
 }
 
 TEST_F(IPCtlrManagerControlsTest, ResetPutsBackTheDefaults)

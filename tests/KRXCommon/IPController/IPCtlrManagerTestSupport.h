@@ -80,10 +80,9 @@ public:
         : cIPCtlrManagerBase(name, "Stagebox", model, index, storage), mTestPort(testPort)
     {
         mMixer = WorkedExampleMixerConfiguration();
-        char helperName[cNetObject::kMaxNameLength + 1];
-        std::snprintf(helperName, sizeof helperName, "%s Helpers", name);
+        const std::string helperName = std::string(name) + " Helpers";
         mAssignmentHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
-            helperName, "", "StageBox Metering Repeater", "MIDI Manager", "Scene Manager", mMixer, mInput);
+            helperName.c_str(), "", "StageBox Metering Repeater", "MIDI Manager", "Scene Manager", mMixer, mInput);
         mSoftControlFactory = std::make_unique<cControlFactory>(name);
         mSoftSettingFactory = std::make_unique<cIPCtlrStageBoxSoftSettingFactory>();
         mAssignmentHelpers->AddShortFXListener(this);

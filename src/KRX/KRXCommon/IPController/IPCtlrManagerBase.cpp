@@ -315,10 +315,19 @@ void cIPCtlrManagerBase::AttemptToConnectToUnit()
     if (IsStringADottedIPAddress(mNVTargetHostName)) {
         if (!mDottedIPAddressTester) {
             mDottedIPAddressTester = CreateDottedIPAddressTester(mNVTargetHostName);
+            mTesterAttempts = 0;
             return;
         }
-        if (!mDottedIPAddressTester->Finished())
+        if (!mDottedIPAddressTester->Finished()) {
+            // The test gives up by itself after 4 s; one that has still not
+            // finished an attempt later (its thread busy or gone) is dropped
+            // and started again rather than waited for without end.
+            if (++mTesterAttempts >= kMaxTesterAttempts) {
+                QZ_ERROR("%s: TCP test of %s did not finish; started again", mObjectName, mNVTargetHostName);
+                DisposeOfTester();
+            }
             return;
+        }
         const bool connected = mDottedIPAddressTester->Connected();
         DisposeOfTester();
         if (connected)

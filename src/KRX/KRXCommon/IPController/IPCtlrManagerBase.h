@@ -102,6 +102,9 @@ public:
     // after this many ticks without a reply (the update starts again on the
     // next attempt).
     static constexpr UWORD kFirmwareReplyTimeoutTicks = 251;
+    // Attempts (251 ticks apart) an unfinished TCP test of a dotted host is
+    // waited for before it is dropped.
+    static constexpr UBYTE kMaxTesterAttempts = 2;
     // Longest version file read; the version is a short text.
     static constexpr qint64 kMaxVersionFileSize = 4096;
     static constexpr UWORD kNumberOfBrightnessSteps = 5;
@@ -330,8 +333,10 @@ protected:
     std::unique_ptr<cSoftControlFactoryBase> mSoftControlFactory;
     std::unique_ptr<cSoftSettingFactoryBase> mSoftSettingFactory;
 
-    // The derived manager's destructor calls this before its helpers and
-    // factories go, so the controls unlink while those still exist.
+    // Deletes the controls, encoder controllers, screen managers and layers
+    // (again harmless). The base destructor does it before the helpers and
+    // factories go; a derived manager that must tear down earlier (before
+    // its own members go) calls it itself.
     void DeleteControls();
 
 private:
@@ -439,6 +444,7 @@ private:
     ULONG mFirmwareFileLength = 0;
     UWORD mFirmwareWaitTicks = 0;
     cTestDottedIPAddress* mDottedIPAddressTester = nullptr;
+    UBYTE mTesterAttempts = 0; // attempts that found the test unfinished
     bool mLocalDeviceLinking = true;
 
     // Control side

@@ -148,9 +148,11 @@ const cIPCtlrContinuousControllerSetting& cIPCtlrManagerBase::GetEffectiveContin
 
 void cIPCtlrManagerBase::TellScreenOfKeyControl(UWORD key)
 {
+    // Told even when the factory refused the key (no control): the screen
+    // must not keep the control that was just deleted.
     cSoftControl* control = GetSoftSwitchControl(key);
     const UWORD screens = mNumberOfLCDScreens;
-    if (!control || !mLCDScreenManagers)
+    if (!mLCDScreenManagers)
         return;
     if (key < screens)
         mLCDScreenManagers[key]->UpperSwitchSoftControlFunctionChanged(control);
