@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QTcpSocket;
 class QTimer;
 
@@ -22,8 +24,8 @@ public:
                        UWORD port = kPort);
   ~cTestDottedIPAddress() override;
 
-  bool Finished() const { return mFinished; }
-  bool Connected() const { return mConnected; }
+  bool Finished() const { return mFinished.load(); }
+  bool Connected() const { return mConnected.load(); }
   const char *GetAddress() const { return mAddress; }
   QTimer *GetAbortTimer() const { return mAbortTimer; }
 
@@ -41,6 +43,8 @@ private:
   UWORD mPort;
   QTcpSocket *mSocket;
   QTimer *mAbortTimer;
-  volatile bool mFinished;
-  volatile bool mConnected;
+  // Written on the GUI thread, read by the owner on another: atomic, and
+  // mConnected is set before mFinished.
+  std::atomic<bool> mFinished;
+  std::atomic<bool> mConnected;
 };

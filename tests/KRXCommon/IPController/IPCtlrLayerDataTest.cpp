@@ -1,0 +1,224 @@
+#include "KRX/KRXCommon/IPController/IPCtlrContinuousControllerSetting.h"
+#include "KRX/KRXCommon/IPController/IPCtlrLayerData.h"
+#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
+#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+
+#include "KRXCommon/IPController/IPCtlrTestSupport.h"
+#include "support/QZTestFixture.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct sLayerModel {
+    UWORD keys, leds, encoders, lcdViewKey;
+    ULONG blockSize;
+};
+constexpr sLayerModel kLayerLumo6{19, 19, 12, 18, 1454};
+constexpr sLayerModel kLayerLumo8{23, 23, 8, 22, 1694};
+
+class IPCtlrLayerDataTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        mHelpers = std::make_unique<sIPCtlrTestHelpers>();
+        LinkAll();
+    }
+    void DestroyObjects() override
+    {
+        mLayers.clear();
+        mHelpers.reset();
+    }
+
+    // Opens the image and builds six layers of the model one after another, as a manager does.
+    void BuildLayers(const sLayerModel& model, bool clear = false)
+    {
+        mLayers.clear();
+        mStorage.reset();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/ipctlr.sram", 0x10000, clear, false);
+        for (int layer = 0; layer < 6; ++layer) {
+            mLayerStart[layer] = mStorage->GetNextFreeAddress();
+            mLayers.push_back(std::make_unique<cIPCtlrLayerData>(model.keys, model.leds, model.encoders, *mStorage,
+                                                                 mHelpers->Get(), &mFactory, model.lcdViewKey));
+        }
+    }
+
+    cIPCtlrTestSettingFactory mFactory;
+    std::unique_ptr<sIPCtlrTestHelpers> mHelpers;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::vector<std::unique_ptr<cIPCtlrLayerData>> mLayers;
+    UBYTE* mLayerStart[6] = {};
+};
+
+void ExpectDefaults(cIPCtlrLayerData& layer, const sLayerModel& model)
+{
+    for (UWORD k = 0; k < model.keys; ++k) {
+        for (const cSoftSetting* setting : {layer.GetSoftSwitchSetting(k), layer.GetSoftLEDSetting(k)}) {
+            if (k == model.lcdViewKey) {
+                EXPECT_EQ(setting->GetFunction(), eSoftFunctionLCDView);
+                EXPECT_EQ(setting->GetLEDColour(), eRGBLEDWhite);
+            } else {
+                EXPECT_EQ(setting->GetFunction(), eSoftFunctionUnused) << k;
+                EXPECT_EQ(setting->GetLEDColour(), eRGBLEDOff) << k;
+            }
+        }
+    }
+    for (UBYTE e = 0; e < model.encoders; ++e)
+        EXPECT_TRUE(*layer.GetContinuousControllerSetting(e) == cIPCtlrContinuousControllerSetting()) << int(e);
+}
+
+TEST_F(IPCtlrLayerDataTest, FreshImageGivesDefaultsAndTheBlockLayout)
+{
+    for (const sLayerModel& model : {kLayerLumo6, kLayerLumo8}) {
+        BuildLayers(model, true);
+        EXPECT_EQ(cIPCtlrLayerData::BlockSize(model.keys, model.leds, model.encoders), model.blockSize);
+        for (int layer = 0; layer < 6; ++layer) {
+            ExpectDefaults(*mLayers[layer], model);
+            // Blocks follow each other, guards at both ends.
+            const UBYTE* start = mLayerStart[layer];
+            const UBYTE* end = layer < 5 ? mLayerStart[layer + 1] : mStorage->GetNextFreeAddress();
+            ASSERT_EQ(ULONG(end - start), model.blockSize);
+            UWORD head = 0, tail = 0;
+            std::memcpy(&head, start, 2);
+            std::memcpy(&tail, end - 2, 2);
+            EXPECT_EQ(head, 0x5B2F);
+            EXPECT_EQ(tail, 0xA29A);
+            // The LCD view key's record is written: function 20, colour 7.
+            const UBYTE* viewKey = start + 2 + model.lcdViewKey * 35;
+            EXPECT_EQ(viewKey[0], 20);
+            EXPECT_EQ(viewKey[1], 7);
+            // The unused encoder's record: function 0, limits 0 and 0xFFFF.
+            const UBYTE* encoder = start + 2 + (model.keys + model.leds) * 35;
+            const std::vector<UBYTE> unused = {0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0};
+            EXPECT_EQ(std::vector<UBYTE>(encoder, encoder + 10), unused);
+        }
+    }
+}
+
+TEST_F(IPCtlrLayerDataTest, SettingsSurviveAndADamagedLayerAloneFallsBack)
+{
+    BuildLayers(kLayerLumo6, true);
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, sChannelStripKey(eInputChannelStrip, 7), eRGBLEDRed);
+    const cIPCtlrContinuousControllerSetting pan(eIPCtlrCCPan, sChannelStripKey(eInputChannelStrip, 7), {}, 0, 74,
+                                                 false);
+    for (UWORD layer = 0; layer < 6; ++layer) {
+        const cUnusedSoftSetting coloured(static_cast<eRGBLEDColours>(layer + 1));
+        mLayers[layer]->NewSoftSwitchSetting(&mute, layer);
+        mLayers[layer]->NewSoftLEDSetting(&coloured, 18);
+        cIPCtlrContinuousControllerSetting copy(pan);
+        mLayers[layer]->NewSoftContinuousControllerSetting(&copy, layer + 5);
+    }
+    // The record of a replaced key sits at key x 35 of the key part.
+    std::vector<UBYTE> record(35, 0);
+    UWORD position = 0;
+    mute.WriteToBBSRAM(record.data(), position, 35);
+    EXPECT_EQ(std::vector<UBYTE>(mLayerStart[2] + 2 + 2 * 35, mLayerStart[2] + 2 + 3 * 35), record);
+
+    // Break layer 3's tail guard and build the layers again from the same file.
+    UWORD* tail = reinterpret_cast<UWORD*>(mLayerStart[4] - 2);
+    *tail = 0x1234;
+    BuildLayers(kLayerLumo6);
+    for (UWORD layer = 0; layer < 6; ++layer) {
+        if (layer == 3) {
+            ExpectDefaults(*mLayers[layer], kLayerLumo6);
+            continue;
+        }
+        EXPECT_TRUE(*mLayers[layer]->GetSoftSwitchSetting(layer) == mute) << layer;
+        EXPECT_EQ(mLayers[layer]->GetSoftLEDSetting(18)->GetLEDColour(), layer + 1);
+        EXPECT_EQ(mLayers[layer]->GetSoftLEDSetting(18)->GetFunction(), eSoftFunctionUnused);
+        EXPECT_TRUE(*mLayers[layer]->GetContinuousControllerSetting(layer + 5) == pan) << layer;
+        EXPECT_TRUE(*mLayers[layer]->GetContinuousControllerSetting(layer + 6) == cIPCtlrContinuousControllerSetting());
+    }
+    // The damaged layer was rewritten with its defaults and guards.
+    EXPECT_EQ(*tail, 0xA29A);
+    BuildLayers(kLayerLumo6);
+    ExpectDefaults(*mLayers[3], kLayerLumo6);
+    EXPECT_TRUE(*mLayers[4]->GetSoftSwitchSetting(4) == mute);
+}
+
+TEST_F(IPCtlrLayerDataTest, ValidityFollowsTheChannels)
+{
+    BuildLayers(kLayerLumo8, true);
+    cIPCtlrLayerData& layer = *mLayers[0];
+    const sChannelStripKey input(eInputChannelStrip, 0);
+    const sChannelStripKey aux(eMonoAuxChannelStrip, 1);
+    const sChannelStripKey missingAux(eMonoAuxChannelStrip, 5); // two mono auxes in this configuration
+    const sChannelStripKey missingGroup(eMonoGroupChannelStrip, 9);
+
+    struct sKeyCase {
+        std::shared_ptr<cSoftSetting> setting;
+        bool valid;
+    };
+    const sKeyCase keys[] = {
+        {std::make_shared<cUnusedSoftSetting>(eRGBLEDRed), true},
+        {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionMute, input, eRGBLEDRed), true},
+        {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionMute, missingGroup, eRGBLEDRed), false},
+        {std::make_shared<cSendLevelSoftSetting>(eSoftFunctionSendLevelUp, input, aux, 0x5800, 0x8A00, eRGBLEDRed),
+         true},
+        // The send's channel is shown, the mix that receives it is not.
+        {std::make_shared<cSendLevelSoftSetting>(eSoftFunctionSendLevelDown, input, missingAux, 0x5800, 0x8A00,
+                                                 eRGBLEDRed),
+         false},
+        {std::make_shared<cIPCtlrLCDViewSoftSetting>(eSoftFunctionLCDView, eRGBLEDWhite), true},
+    };
+    for (const auto& c : keys) {
+        layer.NewSoftSwitchSetting(c.setting.get(), 4);
+        layer.NewSoftLEDSetting(c.setting.get(), 5);
+        EXPECT_EQ(layer.IsSoftSwitchSettingValid(4), c.valid) << c.setting->GetFunction();
+        EXPECT_EQ(layer.IsSoftLEDSettingValid(5), c.valid) << c.setting->GetFunction();
+    }
+
+    struct sCCCase {
+        eIPCtlrContinuousControllerFunction function;
+        sChannelStripKey channel, receive;
+        bool valid;
+    };
+    const sCCCase encoders[] = {
+        {eIPCtlrCCUnused, {}, {}, false},       // never valid
+        {eIPCtlrCCUnused, input, {}, false},
+        {eIPCtlrCCInputLevel, input, {}, true},
+        {eIPCtlrCCMixLevel, missingGroup, {}, false},
+        {eIPCtlrCCAuxSendLevel, input, aux, true},
+        {eIPCtlrCCAuxSendPan, input, missingAux, false},
+        {eIPCtlrCCGain, input, {}, true},
+        {static_cast<eIPCtlrContinuousControllerFunction>(12), {}, {}, true},
+    };
+    for (const auto& c : encoders) {
+        cIPCtlrContinuousControllerSetting setting(c.function, c.channel, c.receive, 0, 74, false);
+        layer.NewSoftContinuousControllerSetting(&setting, 7);
+        EXPECT_EQ(layer.IsContinuousControllerSettingValid(7), c.valid) << int(c.function);
+    }
+}
+
+TEST_F(IPCtlrLayerDataTest, IndexesOutOfRangeGiveTheInvalidSettings)
+{
+    BuildLayers(kLayerLumo6, true);
+    cIPCtlrLayerData& layer = *mLayers[0];
+    ExpectError("Index 19 out of bounds");
+    ExpectError("Index 12 out of bounds");
+    ExpectError("Index 40 out of bounds");
+    EXPECT_EQ(layer.GetSoftSwitchSetting(19), layer.GetInvalidSoftSwitchSetting());
+    EXPECT_EQ(layer.GetSoftLEDSetting(19), layer.GetInvalidSoftLEDSetting());
+    EXPECT_EQ(layer.GetContinuousControllerSetting(12), layer.GetInvalidContinuousControllerSetting());
+    EXPECT_FALSE(layer.IsSoftSwitchSettingValid(19));
+    EXPECT_FALSE(layer.IsContinuousControllerSettingValid(12));
+    EXPECT_EQ(layer.GetInvalidSoftSwitchSetting()->GetFunction(), eSoftFunctionUnused);
+    EXPECT_TRUE(*layer.GetInvalidContinuousControllerSetting() == cIPCtlrContinuousControllerSetting());
+
+    // Replacing out of range writes nothing past the layer's block.
+    const std::vector<UBYTE> before(mLayerStart[1], mLayerStart[1] + 40);
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, sChannelStripKey(eInputChannelStrip, 1), eRGBLEDRed);
+    layer.NewSoftSwitchSetting(&mute, 19);
+    layer.NewSoftLEDSetting(&mute, 40);
+    cIPCtlrContinuousControllerSetting pan;
+    layer.NewSoftContinuousControllerSetting(&pan, 12);
+    EXPECT_EQ(std::vector<UBYTE>(mLayerStart[1], mLayerStart[1] + 40), before);
+    ExpectDefaults(*mLayers[1], kLayerLumo6);
+}
+
+} // namespace
