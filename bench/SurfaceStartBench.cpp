@@ -1,6 +1,7 @@
 // Surface start: the root's first phase, then its second phase for the
-// largest model and mixer configuration until the system builder is idle;
-// against as many bare registrations and link commands in the same run.
+// largest model and mixer configuration until the system builder is idle,
+// with the real soft controls; against as many bare registrations and link
+// commands in the same run.
 #include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
@@ -8,6 +9,7 @@
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
+#include "KRX/Surface/SoftControls/SurfaceSoftControlsCreator.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -26,16 +28,19 @@
 
 namespace SurfaceStartBench {
 
-// A rack or panel object stand-in: it has no values, so a new link gets none.
+// A rack or panel object stand-in: it has no values, so a new link gets none,
+// and the requests of its own clients (the scene intermediary asking the
+// rack's scene manager for its headers) go unanswered.
 class cStartBenchObject : public cNetObject
 {
 public:
+    static constexpr UWORD kFirstClientMethod = 0x0100;
     cStartBenchObject(const char* name, UWORD parameters) : cNetObject(name, parameters, false, false) {}
     ~cStartBenchObject() override { Unregister(); }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
     void EntrypointMessage(cQZNetMessage& message) override
     {
-        if (message.mMethod < PARAMETER_BASE)
+        if (message.mMethod < kFirstClientMethod)
             cNetObject::EntrypointMessage(message);
     }
 };
@@ -80,6 +85,7 @@ struct sStartBenchWorld {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.path() + "/config");
         QSettings().setValue(cSurfaceHardwareDiscovery::kConsoleIDSettingKey, int(eUnitTypeMavrelSurface));
         cEventLogger::SetInstance(&mLogger);
+        mFactories.mSoftControls = &mSoftControls;
         // 62 mixes: every kind of bus, 5.1 mains, all inputs mono.
         sMixerConfigurationSettings& m = mRack.mMixer;
         m.mNumberOfMonoGroups = 12;
@@ -96,7 +102,7 @@ struct sStartBenchWorld {
         // A first start finds what the surface links to outside itself.
         InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
         {
-            cSurface surface(&mApplication);
+            cSurface surface(&mApplication, nullptr, mFactories);
             surface.InitialEnquiryComplete(mRack);
             const std::vector<sParameterLinkingCommand> commands = gSystemBuilder->GetQueuedCommands();
             mLinks = long(commands.size());
@@ -136,6 +142,8 @@ struct sStartBenchWorld {
     cBenchNullEventLogger mLogger;
     cStartBenchRack mRack;
     cStartBenchApplication mApplication;
+    cSurfaceSoftControlsCreator mSoftControls;
+    sSurfaceFactories mFactories;
     std::map<std::string, UWORD> mOutside;
     std::vector<std::unique_ptr<cStartBenchObject>> mStandIns;
     long mLinks = 0;
@@ -146,7 +154,7 @@ void BM_SurfaceStart(benchmark::State& state)
 {
     sStartBenchWorld world;
     for (auto _ : state) {
-        auto surface = std::make_unique<cSurface>(&world.mApplication);
+        auto surface = std::make_unique<cSurface>(&world.mApplication, nullptr, world.mFactories);
         surface->InitialEnquiryComplete(world.mRack);
         PollUntilIdle();
         state.PauseTiming();

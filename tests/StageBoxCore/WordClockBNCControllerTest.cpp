@@ -1,4 +1,4 @@
-#include "KRX/StageBox/Core/Clock/WordClockBNCController.h"
+#include "KRX/KRXCommon/Clock/WordClockBNCController.h"
 
 #include "AudioObjectTestSupport.h"
 

@@ -1,8 +1,12 @@
 #include "KRX/KRXCommon/IPController/IPCtlrBrightnessDriverBase.h"
+#include "KRX/KRXCommon/IPController/IPCtlrLCDScreenManager.h"
 #include "KRX/KRXCommon/IPController/LCDScreenDriverBase.h"
+#include "KRX/KRXCommon/SoftControls/SoftControl.h"
+#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
 
 #include "support/NetObjectFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +192,33 @@ TEST_F(LCDScreenNetObjectTest, BrightnessObjectPassesTheValue)
 
     static_cast<cIPCtlrBrightnessNetObject*>(brightness->GetAudioObject())->SetBrightnessValue(1024);
     EXPECT_EQ(brightness->mValues.back(), 1024);
+}
+
+// The screen manager's sends are what the controller's screen object decodes.
+TEST_F(LCDScreenNetObjectTest, ScreenManagerDrivesTheScreenObject)
+{
+    auto* manager = Own(std::make_unique<cIPCtlrLCDScreenManager>("Contract LCD Screen Manager 01", nullptr));
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, sChannelStripKey(eInputChannelStrip, 0), eRGBLEDRed);
+    auto* key = Own(std::make_unique<cSoftControl>("Contract Key", &mute, 0, false, nullptr));
+    manager->UpperSwitchSoftControlFunctionChanged(key);
+    manager->SetChannelName("Vox");
+    mDriver->mCalls.clear();
+
+    manager->LinkToLCDScreen("IP Controller LCD Screen 01", 0);
+    LinkAll();
+    tCalls linked = mDriver->mCalls;
+    std::sort(linked.begin(), linked.end());
+    tCalls expected = {"Border 0",  "MixSend 0",  "NorthType 1",   "NorthImages 0 1", "NorthState 0",
+                       "NorthButtonText Mute", "Mid1 ",     "Mid2 Vox",    "EastType 0", "EastFader 0",
+                       "SouthType 0", "SouthText ", "SouthGain 0", "SouthPan 0"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(linked, expected);
+
+    mDriver->mCalls.clear();
+    manager->UpperLEDStateChanged(eRGBLEDRed);
+    manager->SetChannelMeter(0);
+    Pump();
+    EXPECT_EQ(mDriver->mCalls, (tCalls{"NorthState 1", "EastMeter 255"}));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/Clock/ClockSourceSelectorDriver.h"
 #include "KRX/StageBox/Core/Clock/DateTimeManager.h"
-#include "KRX/StageBox/Core/Clock/WordClockBNCController.h"
+#include "KRX/KRXCommon/Clock/WordClockBNCController.h"
 #include "KRX/StageBox/Core/Clock/WordClockOutSelectorDriver.h"
 #include "KRX/StageBox/Core/DSPManager.h"
 #include "KRX/StageBox/Core/EmbeddedPatchRecall.h"

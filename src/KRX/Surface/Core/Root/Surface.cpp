@@ -1,6 +1,7 @@
 #include "KRX/Surface/Core/Root/Surface.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Clock/WordClockBNCController.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusManager.h"
@@ -49,8 +50,11 @@
 #include "KRX/Surface/Core/Root/PreAmpOptionDiscovery.h"
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
+#include "KRX/Surface/Core/Root/SurfaceSoftControlsFactory.h"
 #include "KRX/Surface/Core/Root/SurfaceStripCreator.h"
+#include "KRX/Surface/Core/Root/SurfaceSceneIntermediateHost.h"
 #include "KRX/Surface/Core/Scenes/KRXSurfaceSceneManager.h"
+#include "KRX/Surface/Core/Scenes/SceneManagerIntermediate.h"
 #include "KRX/Surface/Core/Scenes/SceneSelectNetObject.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
 #include "KRX/Surface/Core/Settings/CustomMeteringManager.h"
@@ -58,6 +62,8 @@
 #include "KRX/Surface/Core/Settings/PreferencesManager.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KRX/Surface/Core/Settings/SouthConfigManager.h"
+#include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
+#include "KRX/Surface/Core/ShowManagement/ShowApplicationInterface.h"
 #include "KRX/Surface/Core/ShowManagement/ShowFileManager.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannels.h"
@@ -105,8 +111,9 @@ const std::vector<UBYTE>& DisplayBoardAddresses(eUnitType unitType)
 }
 } // namespace SurfaceFile
 
-cSurface::cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication)
-    : mApplication(application), mShowApplication(showApplication)
+cSurface::cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication,
+                   sSurfaceFactories factories)
+    : mApplication(application), mShowApplication(showApplication), mFactories(std::move(factories))
 {
     BuildPhaseOne();
 }
@@ -198,7 +205,8 @@ void cSurface::BuildPhaseOne()
     mLEDBrightness = std::make_unique<cLEDBrightnessUSBDriver>(mProcessingBoard.get(), *mStorage);
     mMIDIStripNameColourManager = std::make_unique<cNameColourManager>(
         "MIDI Strip Name Colour Manager", UBYTE(SurfaceFile::kMIDIStrips), eLCDBacklightColours(7), "", *mStorage, 1);
-    // Here: the soft rotary control manager.
+    if (mFactories.mSoftControls)
+        mSoftRotaries = mFactories.mSoftControls->CreateSoftRotaryControlManager(*mStorage);
 
     mSceneStorage = std::make_unique<cKRXSceneStorageManager>(0);
     mSceneManager =
@@ -208,17 +216,20 @@ void cSurface::BuildPhaseOne()
     mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(mDigitalAudioBoard.get());
 
     CreateAssignments();
-    // Here: the home key manager.
+    if (mFactories.mSoftControls)
+        mHomeKeyManager = mFactories.mSoftControls->CreateHomeKeyManager();
     mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, true);
 }
 
 cSurface::~cSurface()
 {
-    // In this order; the objects still to be written take their places in it.
+    // In this order.
     if (mDigitalAudioBoard)
         mDigitalAudioBoard->USBSetPortPin(kDigitalAudioBuildPin, false);
+    mHomeKeyManager.reset();
     mFindMe.reset();
     mUSBAudioDriver.reset();
+    mWordClockBNC.reset();
     mClockSourceDriver.reset();
     mWordClockOutDriver.reset();
     mAESSampleRateDriver.reset();
@@ -234,11 +245,16 @@ cSurface::~cSurface()
     mSurfaceCorvexStatus.reset();
     mStageBoxCorvexStatus.reset();
     mCustomMetering.reset();
+    mLibraryFileManager.reset();
     mPreferences.reset();
     mSouthSettingsConfig.reset();
     mSouthProcessingConfig.reset();
     mQuickNames.reset();
+    // The show file manager's scene archiver takes itself off the scene
+    // intermediary as it goes, so the intermediary outlives it.
     mShowFileManager.reset();
+    mSceneManagerIntermediate.reset();
+    mSceneIntermediateHost.reset();
     // The strips and the selector still hold the mirror until they go: they
     // read the patch through the adapters, which are cut loose first.
     if (mChannelSources)
@@ -288,6 +304,9 @@ cSurface::~cSurface()
     mMotorFaderRight.reset();
     mMIDIStripNameColourManager.reset();
     mFaderCalibration.reset();
+    mSoftRotaries.reset();
+    mUserKeys.reset();
+    mIPCtlrHolder.reset();
     mSceneSelect.reset();
     mCopyPasteResetManager.reset();
     mCopyPasteSwitchInterpreter.reset();
@@ -311,6 +330,36 @@ void cSurface::CreateAssignments()
                              0x1000, false, 0, 0);
     CreateAssignmentsUtility("Control Surface Settings TFT Rotary", 0x1005, "Control Surface Settings TFT LED", 0x1000,
                              false, 0, 0);
+}
+
+cShowRecallSceneInterface* cSurface::GetSceneManagerIntermediate()
+{
+    return mSceneManagerIntermediate.get();
+}
+
+cSceneArchiveIntermediateInterface* cSurface::GetSceneArchiveIntermediate()
+{
+    return mSceneManagerIntermediate.get();
+}
+
+cCueListShowInterface* cSurface::GetCueLists()
+{
+    return mSceneManagerIntermediate.get();
+}
+
+cCustomMeteringShowLoader* cSurface::GetCustomMeteringManager()
+{
+    return mCustomMetering.get();
+}
+
+cQuickNameShowLoader* cSurface::GetQuickNameManager()
+{
+    return mQuickNames.get();
+}
+
+cPreferencesShowLoader* cSurface::GetPreferencesManager()
+{
+    return mPreferences.get();
 }
 
 void cSurface::CreateShowFileManager()
@@ -458,13 +507,15 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
         mClockSourceDriver = std::make_unique<cSurfaceClockSourceSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
         mWordClockOutDriver =
             std::make_unique<cSurfaceWordClockOutSelectorDriver>(mDigitalAudioBoard.get(), RackPrefix());
+        mWordClockBNC = std::make_unique<cWordClockBNCController>(*mDigitalAudioBoard, "Surface Word Clock BNC controller",
+                                                                  kWordClockBNCPin, *mStorage);
     }
-    // Here: "Surface Word Clock BNC controller".
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
-    // Here: the soft control manager.
+    if (mFactories.mSoftControls)
+        mUserKeys = mFactories.mSoftControls->CreateSoftControlManager(kUserKeys, kUserKeys, *mStorage, *mRack);
     mCopyPasteContext = std::make_unique<cCopyPasteResetRackContext>(
         mStageBox, mChannelMapperDiscovery.get(), mSurfaceCorvexStatus.get(), mStageBoxCorvexStatus.get());
     cCopyPasteResetHelpers::Instance()->SetHelpers(mCopyPasteContext.get());
@@ -475,13 +526,22 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     mFaderCalibration = std::make_unique<cFaderCalibrationManager>(this);
     mCustomMetering = std::make_unique<cCustomMeteringManager>();
     mPreferences = std::make_unique<cPreferencesManager>();
-    // Here: the library file manager.
+    mLibraryFileManager = std::make_unique<cLibraryFileManager>(
+        mShowApplication ? mShowApplication->GetUSBHotPlugFileManager() : nullptr);
     mQuickNames = std::make_unique<cQuickNameManager>();
     mSouthProcessingConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kProcessingName, cSouthConfigManager::eProcessingScreen);
     mSouthSettingsConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kSettingsName, cSouthConfigManager::eSettingsScreen);
-    // Here: the scene manager intermediate and the IP controller manager holder.
+    // Its cue-list block lies before the remote controllers' in the image.
+    mSceneIntermediateHost =
+        std::make_unique<cSurfaceSceneIntermediateHost>(mUserIdentification.get(), mPreferences.get());
+    mSceneManagerIntermediate = std::make_unique<cSceneManagerIntermediate>(*mStorage, mSceneIntermediateHost.get());
+    if (mFactories.mIPCtlrHolder)
+        mIPCtlrHolder = mFactories.mIPCtlrHolder(cIPCtlrManagerHolder::kSurfaceHolderName, *mStorage);
     if (mOptionCardManager)
         mOptionCardManager->CreateNetObjects(*mStorage);
+    // Connected to the rack: what shows the surface's state leaves its
+    // connecting page.
+    mIdentification->ApplicationStateChanged(kConnectedOK, 0);
 }
 
 void cSurface::CreateBankSwitcherAssignments()
@@ -626,10 +686,12 @@ void cSurface::NewMixerConfiguration(bool fromShowRecall, bool changed)
             mBankSwitcherManager->NewMixerConfiguration(fromShowRecall);
         if (mChannelSelector)
             mChannelSelector->NewMixerConfiguration();
-        // Here: the soft controls.
+        if (mUserKeys)
+            mUserKeys->MixerConfigurationChanged(fromShowRecall);
         if (mCopyPasteResetManager)
             mCopyPasteResetManager->NewMixerConfiguration();
-        // Here: the remote controllers.
+        if (mIPCtlrHolder)
+            mIPCtlrHolder->MixerConfigurationChanged(fromShowRecall);
         // The old links are removed under the parameters they were made with.
         if (mRack) {
             LinkMonoMeter(255);
@@ -653,12 +715,14 @@ void cSurface::NewInputConfiguration()
         mChannelSelector->NewInputStereoConfiguration();
     if (mRack)
         mInputConfiguration = mRack->GetInputConfiguration();
-    // Here: the soft controls.
+    if (mUserKeys)
+        mUserKeys->InputConfigurationChanged();
     if (mCopyPasteResetManager)
         mCopyPasteResetManager->NewInputConfiguration();
     if (mMixAssignmentsCopyPasteResetManager)
         mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(mInputConfiguration.mIPStereoConfiguration);
-    // Here: the remote controllers.
+    if (mIPCtlrHolder)
+        mIPCtlrHolder->InputConfigurationChanged();
     if (mShowFileManager)
         mShowFileManager->NewInputConfiguration();
 }
@@ -723,6 +787,8 @@ void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
     if (mLEDBrightness)
         mLEDBrightness->SetRecallFilter(
             filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eSurfaceIllumination]);
+    if (mSoftRotaries)
+        mSoftRotaries->SetRecallFilter(filter.mOther.mFlag[sSurfaceOtherSceneSafeRecallFilters::eSoftRotaryControls]);
     if (mMicPreDriver)
         for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::kSurfacePreamps; ++i)
             mMicPreDriver->SetRecallFilter(UBYTE(i), filter.mSurfacePreamp[i].mFlag[0]);
@@ -745,4 +811,9 @@ void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
         for (int i = 0; i < SurfaceFile::kMIDIStrips; ++i)
             mMIDIStripNameColourManager->SetChannelRecallFilter(
                 UBYTE(i), filter.mMIDIStrip[i].mFlag[sMIDIStripSceneSafeRecallFilters::eNameAndColour]);
+    if (mUserKeys)
+        for (UWORD key = 0; key < cSurfaceSceneSafesOrRecallFilter::kSoftKeys; ++key)
+            mUserKeys->SetRecallFilter(key, filter.mSoftKey[key]);
+    if (mIPCtlrHolder)
+        mIPCtlrHolder->SetRecallFilter(filter.mIPControllers);
 }

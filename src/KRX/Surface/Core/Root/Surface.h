@@ -7,15 +7,15 @@
 // managers and the links to the rack. Owns everything it creates; the storage
 // image goes last, so every owner has written its state before it is flushed.
 //
-// Objects of boards and managers still to be written (the surface's own
-// expander link and option cards; soft controls; the remaining audio I/O)
-// take their places in the construction lists marked in Surface.cpp when
-// they land.
+// The soft controls and the remote-controller holder come from the layers
+// above and are made through the factories the surface is given; without
+// them the surface runs without those objects.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusApplication.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/Surface/Core/Panel/FaderCalibrationManager.h"
+#include "KRX/Surface/Core/Root/SurfaceFactories.h"
 #include "KRX/Surface/Core/Root/SurfaceRootServices.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneHost.h"
 #include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
@@ -63,6 +63,9 @@ class cCustomMeteringManager;
 class cDisplayADriver;
 class cKRXSceneStorageManager;
 class cKRXSurfaceSceneManager;
+class cLibraryFileManager;
+class cSceneManagerIntermediate;
+class cSurfaceSceneIntermediateHost;
 class cLEDBrightnessUSBDriver;
 class cMotorFaderUSBDriver;
 class cNameColourManager;
@@ -87,6 +90,10 @@ class cSurfaceStripBuilder;
 class cSurfaceUserIdentification;
 class cSwitchLEDUSBDriver;
 class cUSBManager;
+class cNetObject;
+class cSurfaceSoftRotaries;
+class cSurfaceUserKeys;
+class cWordClockBNCController;
 
 class cSurface : public cSurfaceRootServices,
                  public cSurfaceSceneHost,
@@ -109,7 +116,13 @@ public:
     static constexpr UBYTE kDigitalAudioBuildPin = 21;
     static constexpr int kDisplayReinitialiseTicks = 50;
 
-    explicit cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication = nullptr);
+    static constexpr UBYTE kWordClockBNCPin = 3;
+    static constexpr UWORD kUserKeys = 26;
+    // The application state the surface shows once it is connected to the rack.
+    static constexpr UBYTE kConnectedOK = 3;
+
+    explicit cSurface(cSurfaceApplicationServices* application, cShowApplicationInterface* showApplication = nullptr,
+                      sSurfaceFactories factories = {});
     ~cSurface() override;
 
     // Phase 2, with the rack found by discovery.
@@ -124,7 +137,15 @@ public:
     std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
     void SetSurfaceLock(bool locked) override;
     void LoadOfflineCorvexDevice(UBYTE) override {}
-    cShowRecallSceneInterface* GetSceneManagerIntermediate() override { return nullptr; }
+    // What a show stores and recalls through the surface: none until the
+    // rack has answered.
+    cShowRecallSceneInterface* GetSceneManagerIntermediate() override;
+    cSceneArchiveIntermediateInterface* GetSceneArchiveIntermediate() override;
+    cCueListShowInterface* GetCueLists() override;
+    cLibraryFileManager* GetLibraryFileManager() override { return mLibraryFileManager.get(); }
+    cCustomMeteringShowLoader* GetCustomMeteringManager() override;
+    cQuickNameShowLoader* GetQuickNameManager() override;
+    cPreferencesShowLoader* GetPreferencesManager() override;
     void ShowRecallEnded() override;
     // Around every change of an expander link's devices; `manager` tells the
     // surface's own link from the mix rack's.
@@ -158,6 +179,9 @@ public:
     cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
     cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels; }
     cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
+    cSceneManagerIntermediate* GetSceneIntermediate() const { return mSceneManagerIntermediate.get(); }
+    cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
+    cPreferencesManager* GetPreferences() const { return mPreferences.get(); }
     cSurfaceSceneSafeManager* GetSurfaceSceneSafeManager() const { return mSceneSafeManager.get(); }
     eBootFailure GetBootFailure() const { return mBootFailure; }
     eUnitType GetUnitType() const;
@@ -171,6 +195,11 @@ public:
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
     bool IsPhaseTwoBuilt() const { return mBankSwitcherManager != nullptr; }
+    cSurfaceSoftRotaries* GetSoftRotaries() const { return mSoftRotaries.get(); }
+    cNetObject* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
+    cSurfaceUserKeys* GetUserKeys() const { return mUserKeys.get(); }
+    cWordClockBNCController* GetWordClockBNCController() const { return mWordClockBNC.get(); }
+    cIPCtlrManagerHolder* GetIPCtlrManagerHolder() const { return mIPCtlrHolder.get(); }
     cCorvexStatusManager* GetSurfaceCorvexStatusManager() const { return mSurfaceCorvexStatus.get(); }
     cCorvexStatusManager* GetStageBoxCorvexStatusManager() const { return mStageBoxCorvexStatus.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
@@ -214,6 +243,7 @@ private:
 
     cSurfaceApplicationServices* mApplication;
     cShowApplicationInterface* mShowApplication;
+    sSurfaceFactories mFactories;
     cStripRackContext* mRack = nullptr;
     cStageBoxDiscoveryObjectBase* mStageBox = nullptr;
     std::unique_ptr<cStageBoxStripRackContext> mOwnRack;
@@ -262,11 +292,13 @@ private:
     std::vector<cStripDisplayDriver*> mStripDisplays;
     std::unique_ptr<cLEDBrightnessUSBDriver> mLEDBrightness;
     std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
+    std::unique_ptr<cSurfaceSoftRotaries> mSoftRotaries;
     std::unique_ptr<cKRXSceneStorageManager> mSceneStorage;
     std::unique_ptr<cKRXSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceMIDIManager> mSurfaceMIDIManager;
     std::unique_ptr<cSurfaceUSBAudioDriver> mUSBAudioDriver;
+    std::unique_ptr<cNetObject> mHomeKeyManager;
 
     // Phase 2, in construction order.
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
@@ -282,7 +314,9 @@ private:
     std::unique_ptr<cChannelSelectorLite> mChannelSelector;
     std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSourceDriver;
     std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOutDriver;
+    std::unique_ptr<cWordClockBNCController> mWordClockBNC;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
+    std::unique_ptr<cSurfaceUserKeys> mUserKeys;
     std::unique_ptr<cCopyPasteResetRackContext> mCopyPasteContext;
     std::unique_ptr<cCopyPasteResetManager> mCopyPasteResetManager;
     std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mMixAssignmentsCopyPasteResetManager;
@@ -290,9 +324,15 @@ private:
     std::unique_ptr<cFaderCalibrationManager> mFaderCalibration;
     std::unique_ptr<cCustomMeteringManager> mCustomMetering;
     std::unique_ptr<cPreferencesManager> mPreferences;
+    std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
     std::unique_ptr<cQuickNameManager> mQuickNames;
     std::unique_ptr<cSouthConfigManager> mSouthProcessingConfig;
     std::unique_ptr<cSouthConfigManager> mSouthSettingsConfig;
+    // The scene intermediary's view of the user identification and the
+    // preferences; outlives the intermediary.
+    std::unique_ptr<cSurfaceSceneIntermediateHost> mSceneIntermediateHost;
+    std::unique_ptr<cSceneManagerIntermediate> mSceneManagerIntermediate;
+    std::unique_ptr<cIPCtlrManagerHolder> mIPCtlrHolder;
     std::unique_ptr<cShowFileManager> mShowFileManager;
     std::unique_ptr<cFindMe> mFindMe;
 };

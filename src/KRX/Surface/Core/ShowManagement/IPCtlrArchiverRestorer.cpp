@@ -58,7 +58,7 @@ void cIPCtlrArchiverRestorer::PullSettings()
     mPulling = true;
     mCounter = 1;
     mPullTicks = 0;
-    for (UBYTE type = eLumo6; type <= eLumo8; ++type) {
+    for (UBYTE type = eIPControllerLumo6; type <= eIPControllerLumo8; ++type) {
         for (UBYTE index = 0; index < kManagersPerType; ++index) {
             mSystemMessage.mConnectionId = mFoundConnectionId;
             mSystemMessage.mDestination = mFoundHandle;
@@ -142,7 +142,7 @@ void cIPCtlrArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
         QZ_ERROR("Invalid IP Controller Version");
         return;
     }
-    for (UBYTE type = eLumo6; type <= eLumo8; ++type)
+    for (UBYTE type = eIPControllerLumo6; type <= eIPControllerLumo8; ++type)
         for (UBYTE index = 0; index < kManagersPerType; ++index)
             PushSettings(static_cast<eIPControllerManagerType>(type), index, stream.readLine().toLocal8Bit());
 }

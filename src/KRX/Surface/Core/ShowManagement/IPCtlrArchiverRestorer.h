@@ -7,6 +7,7 @@
 // answers only replies (method 2) from the holder itself, in order. A holder
 // that leaves a request unanswered ends the store after kPullTimeoutTicks
 // with the area left out. A recall pushes the 32 names back (method 256).
+#include "KRX/KRXCommon/SoftControls/IPControllerManagerType.h"
 #include "KRX/Surface/Core/ShowManagement/ArchiverRestorerSeekObjectBase.h"
 
 #include <QByteArray>
@@ -16,7 +17,6 @@
 class cIPCtlrArchiverRestorer : public cArchiverRestorerSeekObjectBase
 {
 public:
-    enum eIPControllerManagerType : UBYTE { eLumo6 = 0, eLumo8 = 1 };
     static constexpr UWORD M_SET_TARGET_HOST_NAME = 256;
     static constexpr UWORD M_GET_TARGET_HOST_NAME = 257;
     static constexpr int kManagersPerType = 16;

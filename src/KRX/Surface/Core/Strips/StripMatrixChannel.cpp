@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/Surface/Core/Strips/ChannelListener.h"
+#include "KRX/Surface/Core/Strips/StripServices.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 

@@ -1,8 +1,7 @@
-#include "KRX/StageBox/Core/Clock/WordClockBNCController.h"
+#include "KRX/KRXCommon/Clock/WordClockBNCController.h"
 
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
-#include "KRX/StageBox/Core/ParameterPublisher.h"
 #include "QZNet/Core/QZNetMethods.h"
 
 cWordClockBNCController::cWordClockBNCController(cUSBManager& manager, const char* name, UBYTE pin,
@@ -44,7 +43,8 @@ void cWordClockBNCController::UpdateNewObject(UWORD connectionId, UWORD handle, 
                                               UWORD sourceMethod)
 {
     if (sourceMethod == M_BNC_DIRECTION) {
-        ParameterPublisher::SendUBYTE(mSystemMessage, connectionId, handle, destinationMethod, *mDirection ? 1 : 0);
+        const UBYTE direction = *mDirection ? 1 : 0;
+        SendBytes(connectionId, handle, destinationMethod, &direction, 1);
         return;
     }
     cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);

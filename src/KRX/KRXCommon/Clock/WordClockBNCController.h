@@ -1,6 +1,8 @@
 #pragma once
-// The direction of the rack's word clock BNC connector: a flag kept in the
-// image and set on a port pin of the USB board (the pin takes its opposite).
+// The direction of a word clock BNC connector: a flag kept in the image and set
+// on a port pin of the unit's USB board (the pin takes its opposite). The rack
+// has one ("StageBox Word Clock BNC controller") and so has the surface
+// ("Surface Word Clock BNC controller").
 #include "QZNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
