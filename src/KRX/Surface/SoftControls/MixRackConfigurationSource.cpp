@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/Surface/Core/Strips/StripServices.h"
 
 namespace MixRackConfigurationSource {
 class cDiscoverySource : public cMixRackConfigurationSource
@@ -32,4 +33,16 @@ const cMixRackConfigurationSource& cMixRackConfigurationSource::FromDiscovery()
 {
     static const MixRackConfigurationSource::cDiscoverySource source;
     return source;
+}
+
+const char* cRackContextConfigurationSource::GetMixRackPrefix() const { return mRack.GetMixRackPrefix(); }
+
+sMixerConfigurationSettings cRackContextConfigurationSource::GetMixerConfiguration() const
+{
+    return mRack.GetMixerConfiguration();
+}
+
+sInputConfigurationSettings cRackContextConfigurationSource::GetInputConfiguration() const
+{
+    return mRack.GetInputConfiguration();
 }

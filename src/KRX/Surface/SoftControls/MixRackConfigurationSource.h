@@ -5,6 +5,8 @@
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 
+class cStripRackContext;
+
 class cMixRackConfigurationSource
 {
 public:
@@ -16,4 +18,18 @@ public:
     // The current mix-rack discovery object's (an empty prefix and empty
     // configurations while there is none).
     static const cMixRackConfigurationSource& FromDiscovery();
+};
+
+// The mix rack a surface was started with, as its strips see it; the context
+// must outlive this source.
+class cRackContextConfigurationSource : public cMixRackConfigurationSource
+{
+public:
+    explicit cRackContextConfigurationSource(const cStripRackContext& rack) : mRack(rack) {}
+    const char* GetMixRackPrefix() const override;
+    sMixerConfigurationSettings GetMixerConfiguration() const override;
+    sInputConfigurationSettings GetInputConfiguration() const override;
+
+private:
+    const cStripRackContext& mRack;
 };

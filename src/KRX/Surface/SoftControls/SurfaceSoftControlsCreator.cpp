@@ -18,19 +18,6 @@ private:
     cSoftRotaryControlManager mManager;
 };
 
-// The user keys read the mix rack the surface was started with.
-class cRackSource : public cMixRackConfigurationSource
-{
-public:
-    explicit cRackSource(const cStripRackContext& rack) : mRack(rack) {}
-    const char* GetMixRackPrefix() const override { return mRack.GetMixRackPrefix(); }
-    sMixerConfigurationSettings GetMixerConfiguration() const override { return mRack.GetMixerConfiguration(); }
-    sInputConfigurationSettings GetInputConfiguration() const override { return mRack.GetInputConfiguration(); }
-
-private:
-    const cStripRackContext& mRack;
-};
-
 class cUserKeys : public cSurfaceUserKeys
 {
 public:
@@ -44,7 +31,8 @@ public:
 
 private:
     // Declared first: the manager reads it until it is gone.
-    cRackSource mSource;
+    // The user keys read the mix rack the surface was started with.
+    cRackContextConfigurationSource mSource;
     cSurfaceSoftControlManager mManager;
 };
 
