@@ -1,7 +1,7 @@
 // Surface start: the root's first phase, then its second phase for the
 // largest model and mixer configuration until the system builder is idle,
-// with the real soft controls; against as many bare registrations and link
-// commands in the same run.
+// with the real soft controls and remote-controller managers; against as
+// many bare registrations and link commands in the same run.
 #include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
@@ -9,6 +9,8 @@
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
+#include "KRX/Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
+#include "KRX/Surface/SoftControls/MixRackConfigurationSource.h"
 #include "KRX/Surface/SoftControls/SurfaceSoftControlsCreator.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -86,6 +88,7 @@ struct sStartBenchWorld {
         QSettings().setValue(cSurfaceHardwareDiscovery::kConsoleIDSettingKey, int(eUnitTypeMavrelSurface));
         cEventLogger::SetInstance(&mLogger);
         mFactories.mSoftControls = &mSoftControls;
+        mFactories.mIPCtlrHolder = cIPCtlrSurfaceManagerHolder::Factory(mRackSource);
         // 62 mixes: every kind of bus, 5.1 mains, all inputs mono.
         sMixerConfigurationSettings& m = mRack.mMixer;
         m.mNumberOfMonoGroups = 12;
@@ -141,6 +144,7 @@ struct sStartBenchWorld {
     QByteArray mOldConfig;
     cBenchNullEventLogger mLogger;
     cStartBenchRack mRack;
+    cRackContextConfigurationSource mRackSource{mRack};
     cStartBenchApplication mApplication;
     cSurfaceSoftControlsCreator mSoftControls;
     sSurfaceFactories mFactories;
