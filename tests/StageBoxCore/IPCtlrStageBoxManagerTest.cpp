@@ -165,15 +165,19 @@ TEST_F(IPCtlrStageBoxHolderInRackTest, RequestsSetAndReadAControllersTargetHost)
     // The whole rack, the managers' blocks included, fits its image.
     const cNonVolatileStorageManager* image = mBox->GetStorage();
     EXPECT_LE(image->GetNextFreeAddress(), image->GetStartAddress() + image->GetSizeOfSRAM());
-    mClient->Send(0, mHolder->GetHandle(), cIPCtlrManagerHolderBase::M_SET_TARGET_HOST_NAME, IPCtlrHolderChecks::Request(1, 2, "Balcony Lumo"));
+    using IPCtlrHolderChecks::Request;
+    using IPCtlrHolderChecks::Text;
+    using tReplies = std::vector<std::vector<UBYTE>>;
+    mClient->Send(0, mHolder->GetHandle(), cIPCtlrManagerHolderBase::M_SET_TARGET_HOST_NAME,
+                  Request(1, 2, "Balcony Lumo"));
     Pump();
     auto* lumo8 = static_cast<cIPCtlrManagerBase*>(gRegistryRouter->FindObjectByName("StageBox Lumo8 Manager 03"));
     ASSERT_NE(lumo8, nullptr);
     EXPECT_STREQ(lumo8->GetTargetHostName(), "Balcony Lumo");
-    EXPECT_EQ(Ask(IPCtlrHolderChecks::Request(1, 2)), (std::vector<std::vector<UBYTE>>{IPCtlrHolderChecks::Text("Balcony Lumo")}));
+    EXPECT_EQ(Ask(Request(1, 2)), (tReplies{Text("Balcony Lumo")}));
     // The Lumo6 controller of the same index is another manager.
-    EXPECT_EQ(Ask(IPCtlrHolderChecks::Request(0, 2)), (std::vector<std::vector<UBYTE>>{IPCtlrHolderChecks::Text("")}));
+    EXPECT_EQ(Ask(Request(0, 2)), (tReplies{Text("")}));
     // No seventeenth controller: logged, no answer.
     ExpectError("Index out of range");
-    EXPECT_TRUE(Ask(IPCtlrHolderChecks::Request(1, 16)).empty());
+    EXPECT_TRUE(Ask(Request(1, 16)).empty());
 }

@@ -148,7 +148,8 @@ TEST_F(IPCtlrStageBoxSoftControlFactoryTest, ANullSettingIsLoggedHereAndGivesNoC
     EXPECT_EQ(mFactory.FromSoftSetting(nullptr, 0, false, &mLEDs, "Stagebox Lumo8 - 3", mHelpers.get()), nullptr);
     // The controller's own keys need no assignment helpers; the rack's do.
     const cIPCtlrLayerSoftSetting layer(eSoftFunctionLayerChange, 0, eRGBLEDGreen);
-    std::unique_ptr<cSoftControl> key(mFactory.FromSoftSetting(&layer, 0, false, &mLEDs, "Stagebox Lumo8 - 3", nullptr));
+    std::unique_ptr<cSoftControl> key(
+        mFactory.FromSoftSetting(&layer, 0, false, &mLEDs, "Stagebox Lumo8 - 3", nullptr));
     EXPECT_EQ(typeid(*key), typeid(cIPCtlrLayerSoftControl));
     LinkAll();
     EXPECT_EQ(mLumo8->GetNumberOfInformListItems(0x100A), 1);

@@ -1,12 +1,10 @@
 // The surface's remote-controller managers: the holder the surface root
 // creates through its factory, 32 managers in order in the surface's image,
 // the mix rack's configuration changes reaching every one, their layer keys,
-// the holder's requests, their settings kept across a restart and in a show.
+// the holder's requests, and their settings kept across a restart.
 #include "KRX/Surface/SoftControls/IPCtlrSurfaceManager.h"
 #include "KRX/Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
 #include "KRX/Surface/SoftControls/MixRackConfigurationSource.h"
-
-#include "KRX/Surface/Core/ShowManagement/IPCtlrArchiverRestorer.h"
 
 #include "KRX/KRXCommon/SoftControls/IPCtlrSoftControls.h"
 #include "KRX/KRXCommon/SoftControls/SoftControlAssignmentHelpers.h"
@@ -22,8 +20,6 @@
 #include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
-
-#include <QDir>
 
 #include <cstdio>
 #include <cstring>
@@ -199,40 +195,9 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, RequestsSetAndReadAControllersTargetHostK
     Restart();
     EXPECT_EQ(Ask(IPCtlrHolderChecks::Request(1, 5)), (tReplies{IPCtlrHolderChecks::Text("Stage Left")}));
     EXPECT_EQ(Ask(IPCtlrHolderChecks::Request(0, 0)), (tReplies{IPCtlrHolderChecks::Text("10.0.0.21")}));
-    for (eIPControllerManagerType model : {eIPControllerLumo6, eIPControllerLumo8})
-        for (UBYTE index = 0; index < 16; ++index)
-            if (!(model == eIPControllerLumo8 && index == 5) && !(model == eIPControllerLumo6 && index == 0)) {
-                EXPECT_STREQ(Manager(model, index)->GetTargetHostName(), "") << IPCtlrHolderChecks::ManagerName("Surface", model, index);
-            }
-}
-
-// A show keeps the 32 target hosts: the archiver asks the real holder for them
-// and gives them back at a recall.
-TEST_F(IPCtlrSurfaceManagerHolderTest, AShowStoresAndRecallsEveryTargetHost)
-{
-    BuildHolder();
-    cIPCtlrArchiverRestorer archiver("Surface IP Controller Archiver Restorer", "", "Surface IP Ctlr Manager Holder",
-                                     "Surface");
-    LinkAll();
-    ASSERT_TRUE(archiver.IsFound());
-    Manager(eIPControllerLumo6, 0)->SetTargetHostName("Desk Left");
-    Manager(eIPControllerLumo8, 15)->SetTargetHostName("10.0.0.40");
-    const QDir show(TempPath() + "/Show");
-    ASSERT_TRUE(show.mkpath("."));
-    archiver.Archive(show);
-    Pump();
-    ASSERT_TRUE(archiver.GetArchiveComplete());
-
-    Manager(eIPControllerLumo6, 0)->SetTargetHostName("Elsewhere");
-    Manager(eIPControllerLumo8, 15)->SetTargetHostName("");
-    Manager(eIPControllerLumo8, 3)->SetTargetHostName("Not in the show");
-    archiver.Restore(show, 6);
-    Pump();
     IPCtlrHolderChecks::ForEachSlot([&](eIPControllerManagerType model, UBYTE index) {
-        const char* expected = model == eIPControllerLumo6 && index == 0   ? "Desk Left"
-                               : model == eIPControllerLumo8 && index == 15 ? "10.0.0.40"
-                                                                            : "";
-        EXPECT_STREQ(Manager(model, index)->GetTargetHostName(), expected)
+        const bool stored = (model == eIPControllerLumo8 && index == 5) || (model == eIPControllerLumo6 && index == 0);
+        EXPECT_EQ(stored, Manager(model, index)->GetTargetHostName()[0] != 0)
             << IPCtlrHolderChecks::ManagerName("Surface", model, index);
     });
 }

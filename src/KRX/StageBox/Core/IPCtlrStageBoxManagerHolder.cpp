@@ -10,6 +10,7 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
     for (eIPControllerManagerType model : {eIPControllerLumo6, eIPControllerLumo8})
         for (UBYTE index = 0; index < kManagersPerModel; ++index) {
             IPCtlrSoftControls::FormatManagerName(managerName, sizeof(managerName), "StageBox", model, index);
-            SetIPCtlrManager(model, index, std::make_unique<cIPCtlrStageBoxManager>(managerName, model, index, storage));
+            SetIPCtlrManager(model, index,
+                             std::make_unique<cIPCtlrStageBoxManager>(managerName, model, index, storage));
         }
 }
