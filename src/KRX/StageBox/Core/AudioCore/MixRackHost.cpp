@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
+#include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
 #include "KRX/StageBox/Core/DSPManager.h"
 #include "KRX/StageBox/Core/IPCtlrStageBoxManagerHolder.h"
 
