@@ -562,6 +562,18 @@ const sIFXCCParameter& cFXProgramDefine::Slot(eIFXDSPProgType program, int slot)
     return Table().mSlots[program][slot];
 }
 
+const sIFXCCParameter* cFXProgramDefine::GetSlotTable(eIFXDSPProgType program)
+{
+    if (static_cast<unsigned>(program) >= static_cast<unsigned>(kNumberOfPrograms))
+        return nullptr;
+    return Table().mSlots[program];
+}
+
+const sIFXDSPParameterType* cFXProgramDefine::FindParameterType(eIFXDSPParamType type)
+{
+    return IsKnownType(type) ? &kParameterTypes[type] : nullptr;
+}
+
 sIFXProgramType cFXProgramDefine::GetFXProgramType(eIFXDSPProgType program)
 {
     if (!CheckProgram(program))

@@ -15,6 +15,7 @@
 // ConditionalUnmuteAndIdle. An effect adds its handler and its constant
 // initialisation to the two tables in FXManagerProcessing.cpp.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/KRXCommon/FX/FXProgramSlotIndex.h"
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
 #include <cstdint>
@@ -163,6 +164,8 @@ public:
     // The same for the first slot of `type`, whose sub-type goes to `subType`
     // (as GetParameterSubType finds it).
     UWORD TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType);
+    // Whether the active program holds a slot of that type and sub-type.
+    bool HasParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
     eIFXDSPProgType GetProgType() const { return eIFXDSPProgType(mActiveProgramTypeIndex); }
     eIFXDSPProgType GetStoredProgType() const { return eIFXDSPProgType(*mProgramType); }
     int GetIFXProgramState() const { return mIFXProgramState; }
@@ -232,6 +235,11 @@ private:
     static tHandler HandlerFor(SLONG program, bool& logged);
     static tConstIni ConstIniFor(SLONG configuration, bool& known);
 
+    // The slot index of a program: the active, stored and requested programs
+    // are nearly always one, so two indexes, rebuilt only when a program
+    // changes, serve every lookup.
+    const cFXProgramSlotIndex& SlotIndex(eIFXDSPProgType program) const;
+
     static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
     // The first pending slot at or after `from`; kSlots when none.
     int NextPending(int from) const;
@@ -290,6 +298,17 @@ private:
 
     sPEQValues mPEQ[kBands];
     ULONG mPEQAddress[kBands];
+    // The last design of each band: a band refreshed with the inputs of its
+    // last design writes the same words again without designing them anew.
+    struct sPEQDesign {
+        bool mValid;
+        sPEQValues mInputs;
+        ULONG mWords[5];
+    };
+    sPEQDesign mPEQDesign[kBands];
+
+    mutable cFXProgramSlotIndex mSlotIndex[2];
+    mutable UBYTE mSlotIndexNext;
 
     UBYTE mListenPoint[2];
     UBYTE mListenUnit[2];

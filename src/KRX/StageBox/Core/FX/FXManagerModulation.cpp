@@ -8,21 +8,22 @@
 
 UWORD cFXManagerNetObject::TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
 {
-    const UBYTE index = cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType);
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), index);
+    const cFXProgramSlotIndex& slots = SlotIndex(GetProgType());
+    const UBYTE index = slots.Index(type, subType);
+    const sIFXCCParameter parameter = slots.Parameter(index);
     SetPending(index, false);
     return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[index];
 }
 
 UWORD cFXManagerNetObject::TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType)
 {
-    for (UBYTE i = 0; i < kSlots; ++i) {
-        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), i);
-        if (parameter.meType == type) {
-            subType = parameter.meSubType;
-            SetPending(i, false);
-            return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[i];
-        }
+    const cFXProgramSlotIndex& slots = SlotIndex(GetProgType());
+    const int i = slots.FirstOfType(type);
+    if (i < kSlots) {
+        const sIFXCCParameter parameter = slots.Parameter(UWORD(i));
+        subType = parameter.meSubType;
+        SetPending(UBYTE(i), false);
+        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[i];
     }
     subType = GetParameterSubType(type);
     return TakeParameterValue(type, subType);

@@ -65,6 +65,11 @@ const sPEQValues kEcho[8] = {B(k0dB, 47406, 256, eFXHFShelf), B(k0dB, 32098, 256
                              B(33792, 26007, 40, eFXBell),    Flat};
 const sPEQValues kGated[2] = {B(k0dB, 10699, 12545, eFXHPF), B(k0dB, 57255, 12545, eFXLPF)};
 
+inline bool SamePEQInputs(const sPEQValues& a, const sPEQValues& b)
+{
+    return a.mGain == b.mGain && a.mFreq == b.mFreq && a.mQ == b.mQ && a.meType == b.meType;
+}
+
 inline UWORD SlopeGain(UWORD value, int sign)
 {
     return GainToUWORD(GAIN(sign * 256 * cFXManagerNetObject::OffsetStep(value)));
@@ -148,17 +153,28 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
     if (band >= kBands)
         return;
     const sPEQValues& values = mPEQ[band];
-    const GAIN gain = std::max<GAIN>(-kGainLimit, std::min<GAIN>(kGainLimit, UWORDToGain(values.mGain)));
-    const double gainDB = gain / 256.0;
-    const double q = values.mQ / 256.0;
-    const double freq = UWORDToFreq(values.mFreq);
-    double c[5] = {0, 0, 0, 0, 0};
-    if (!CalculateFXPEQCoeffs(values.meType, gainDB, freq, q, c[0], c[1], c[2], c[3], c[4])) {
-        // An unknown design passes the signal unchanged rather than leaving
-        // whatever the mailbox held.
-        const eFXBiquadType flat = eFXBell;
-        const double zero = 0.0;
-        CalculateFXPEQCoeffs(flat, zero, freq, q, c[0], c[1], c[2], c[3], c[4]);
+    sPEQDesign& design = mPEQDesign[band];
+    // Programs set a band's gain, frequency and design one by one and often
+    // to what they were: only new inputs are designed.
+    if (!design.mValid || !SamePEQInputs(design.mInputs, values)) {
+        const GAIN gain = std::max<GAIN>(-kGainLimit, std::min<GAIN>(kGainLimit, UWORDToGain(values.mGain)));
+        const double gainDB = gain / 256.0;
+        const double q = values.mQ / 256.0;
+        const double freq = UWORDToFreq(values.mFreq);
+        double c[5] = {0, 0, 0, 0, 0};
+        const bool known = CalculateFXPEQCoeffs(values.meType, gainDB, freq, q, c[0], c[1], c[2], c[3], c[4]);
+        if (!known) {
+            // An unknown design passes the signal unchanged rather than leaving
+            // whatever the mailbox held.
+            const eFXBiquadType flat = eFXBell;
+            const double zero = 0.0;
+            CalculateFXPEQCoeffs(flat, zero, freq, q, c[0], c[1], c[2], c[3], c[4]);
+        }
+        for (int i = 0; i < 5; ++i)
+            design.mWords[i] = ULONG(SLONG(c[4 - i] * 8388608.0));
+        design.mInputs = values;
+        // An unknown design is not kept, so each refresh reports it again.
+        design.mValid = known;
     }
     if (!mCore || !mDriver)
         return;
@@ -167,7 +183,7 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
                                 kPEQMailbox + 4, kPEQMailbox + 5, kPEQMailbox};
     ULONG words[6];
     for (int i = 0; i < 5; ++i)
-        words[i] = ULONG(SLONG(c[4 - i] * 8388608.0));
+        words[i] = design.mWords[i];
     words[5] = mPEQAddress[band];
     mDriver->WriteXWords(addresses, words, 6);
 }
