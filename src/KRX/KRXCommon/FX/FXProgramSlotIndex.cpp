@@ -25,53 +25,10 @@ void cFXProgramSlotIndex::Build(eIFXDSPProgType program)
     }
 }
 
-sIFXCCParameter cFXProgramSlotIndex::Parameter(UWORD slot) const
+int cFXProgramSlotIndex::SearchType(eIFXDSPParamType type) const
 {
-    if (mSlots && slot < kSlots)
-        return mSlots[slot];
-    return cFXProgramDefine::GetIFXParameter(mProgram, slot);
-}
-
-sIFXDSPParameterType cFXProgramSlotIndex::TypeOf(UWORD slot) const
-{
-    if (slot < kSlots && mTypes[slot])
-        return *mTypes[slot];
-    return cFXProgramDefine::GetParameterType(mProgram, slot);
-}
-
-int cFXProgramSlotIndex::FirstOfType(eIFXDSPParamType type) const
-{
-    if (cFXProgramDefine::FindParameterType(type))
-        return mFirstOfType[type];
-    // A type beyond the type table has no entry: the slots are searched.
     for (int i = 0; mSlots && i < kSlots; ++i)
         if (mSlots[i].meType == type)
             return i;
     return kSlots;
-}
-
-int cFXProgramSlotIndex::Find(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
-{
-    if (!mSlots)
-        return kSlots;
-    for (int i = FirstOfType(type); i < kSlots; ++i)
-        if (mSlots[i].meType == type && mSlots[i].meSubType == subType)
-            return i;
-    return kSlots;
-}
-
-UBYTE cFXProgramSlotIndex::Index(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
-{
-    const int slot = Find(type, subType);
-    if (slot < kSlots)
-        return UBYTE(slot);
-    // Not held: the table logs it and answers.
-    return cFXProgramDefine::GetParameterIndex(mProgram, type, subType);
-}
-
-bool cFXProgramSlotIndex::Has(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
-{
-    if (!mSlots)
-        return cFXProgramDefine::HasParameterIndex(mProgram, type, subType);
-    return Find(type, subType) < kSlots;
 }

@@ -19,20 +19,49 @@ public:
     bool IsIndexed() const { return mSlots != nullptr; }
 
     // As cFXProgramDefine::GetIFXParameter(program, slot).
-    sIFXCCParameter Parameter(UWORD slot) const;
+    sIFXCCParameter Parameter(UWORD slot) const
+    {
+        return mSlots && slot < kSlots ? mSlots[slot] : cFXProgramDefine::GetIFXParameter(mProgram, slot);
+    }
     // As cFXProgramDefine::GetParameterType(program, slot).
-    sIFXDSPParameterType TypeOf(UWORD slot) const;
+    sIFXDSPParameterType TypeOf(UWORD slot) const
+    {
+        return slot < kSlots && mTypes[slot] ? *mTypes[slot] : cFXProgramDefine::GetParameterType(mProgram, slot);
+    }
     // As cFXProgramDefine::GetParameterIndex and HasParameterIndex.
-    UBYTE Index(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
-    bool Has(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
+    UBYTE Index(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
+    {
+        const int slot = Find(type, subType);
+        // Not held: the table logs it and answers.
+        return slot < kSlots ? UBYTE(slot) : cFXProgramDefine::GetParameterIndex(mProgram, type, subType);
+    }
+    bool Has(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
+    {
+        return mSlots ? Find(type, subType) < kSlots : cFXProgramDefine::HasParameterIndex(mProgram, type, subType);
+    }
     // The first slot holding `type` whatever its sub-type; kSlots when none
     // does or the program is beyond the table (nothing is logged).
-    int FirstOfType(eIFXDSPParamType type) const;
+    int FirstOfType(eIFXDSPParamType type) const
+    {
+        if (static_cast<unsigned>(type) < static_cast<unsigned>(cFXProgramDefine::kNumberOfParameterTypes))
+            return mFirstOfType[type];
+        return SearchType(type);
+    }
 
 private:
     // The first slot holding exactly type and sub-type; kSlots when none does
     // or the index cannot tell.
-    int Find(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
+    int Find(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
+    {
+        if (!mSlots)
+            return kSlots;
+        for (int i = FirstOfType(type); i < kSlots; ++i)
+            if (mSlots[i].meType == type && mSlots[i].meSubType == subType)
+                return i;
+        return kSlots;
+    }
+    // A type beyond the type table has no first slot noted: the slots are searched.
+    int SearchType(eIFXDSPParamType type) const;
 
     eIFXDSPProgType mProgram;
     // Null for a program beyond the table.

@@ -133,11 +133,10 @@ void cFXManagerNetObject::LoadDefaults()
     *mVersion = kFreshStatusVersion;
 }
 
-const cFXProgramSlotIndex& cFXManagerNetObject::SlotIndex(eIFXDSPProgType program) const
+const cFXProgramSlotIndex& cFXManagerNetObject::OtherSlotIndex(eIFXDSPProgType program) const
 {
-    for (const cFXProgramSlotIndex& index : mSlotIndex)
-        if (index.GetProgram() == program)
-            return index;
+    if (mSlotIndex[1].GetProgram() == program)
+        return mSlotIndex[1];
     cFXProgramSlotIndex& index = mSlotIndex[mSlotIndexNext];
     mSlotIndexNext ^= 1;
     index.Build(program);

@@ -238,7 +238,11 @@ private:
     // The slot index of a program: the active, stored and requested programs
     // are nearly always one, so two indexes, rebuilt only when a program
     // changes, serve every lookup.
-    const cFXProgramSlotIndex& SlotIndex(eIFXDSPProgType program) const;
+    const cFXProgramSlotIndex& SlotIndex(eIFXDSPProgType program) const
+    {
+        return mSlotIndex[0].GetProgram() == program ? mSlotIndex[0] : OtherSlotIndex(program);
+    }
+    const cFXProgramSlotIndex& OtherSlotIndex(eIFXDSPProgType program) const;
 
     static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
     // The first pending slot at or after `from`; kSlots when none.
