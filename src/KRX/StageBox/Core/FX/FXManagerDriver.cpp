@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace FXManagerDriverMap {
 
@@ -64,7 +65,7 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* core, UBYTE fxNum, cFXGlobalTapTe
                                    const cFXClock* clock)
     : mCore(core), mFXNum(fxNum), mClock(clock ? clock : &cFXClock::Steady()), mNetObject(nullptr),
       mWetDryBypassed(true), mRampState(0), mWaitStart(0), mSubTsSwitching(false), mSubTsDecimation(255),
-      mBatchDepth(0), mBatchCount(0)
+      mBatchDepth(0), mBatchCount(0), mGroupStart(0)
 {
     const FXManagerDriverMap::sParityMap& map = FXManagerDriverMap::kMaps[fxNum & 1];
     mTimeBase = map.mTimeBase;
@@ -118,6 +119,8 @@ void cFXManagerDriver::WriteY(ULONG address, ULONG word)
 void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count)
 {
     if (mBatchDepth) {
+        // A burst of its own outside a batch, so a group within one.
+        mGroupStart = mBatchCount;
         for (UWORD i = 0; i < count; ++i)
             Batch(addresses[i], cDSPM5637x::kWriteX, words[i]);
     } else if (mCore) {
@@ -135,11 +138,15 @@ ULONG cFXManagerDriver::ReadX(ULONG address)
 void cFXManagerDriver::BeginWordBatch()
 {
     ++mBatchDepth;
+    mGroupStart = mBatchCount;
 }
 
 void cFXManagerDriver::EndWordBatch()
 {
-    if (mBatchDepth > 0 && --mBatchDepth == 0)
+    if (mBatchDepth <= 0)
+        return;
+    mGroupStart = mBatchCount;
+    if (--mBatchDepth == 0)
         FlushBatch();
 }
 
@@ -147,10 +154,29 @@ void cFXManagerDriver::Batch(ULONG address, ULONG memory, ULONG word)
 {
     if (!mCore)
         return;
-    if (mBatchCount == kBatchWords)
+    if (address >= cDSPM5637x::kAddressLimit) {
+        // The core logs and skips it, after what was gathered before it.
         FlushBatch();
-    mBatchAddress[mBatchCount] = address;
-    mBatchMemory[mBatchCount] = memory;
+        if (memory == cDSPM5637x::kWriteX)
+            mCore->WriteULONGXMem(address, word);
+        else
+            mCore->WriteULONGYMem(address, word);
+        return;
+    }
+    if (mBatchCount == kBatchWords) {
+        if (mGroupStart > 0 && mGroupStart < mBatchCount) {
+            // The open group moves to the front of the next burst.
+            mCore->WriteCommandWords(mBatchCommand, mBatchWord, mGroupStart);
+            const UWORD kept = UWORD(mBatchCount - mGroupStart);
+            std::memmove(mBatchCommand, mBatchCommand + mGroupStart, sizeof(ULONG) * kept);
+            std::memmove(mBatchWord, mBatchWord + mGroupStart, sizeof(ULONG) * kept);
+            mBatchCount = kept;
+            mGroupStart = 0;
+        } else {
+            FlushBatch();
+        }
+    }
+    mBatchCommand[mBatchCount] = address | memory;
     mBatchWord[mBatchCount] = word;
     ++mBatchCount;
 }
@@ -158,8 +184,9 @@ void cFXManagerDriver::Batch(ULONG address, ULONG memory, ULONG word)
 void cFXManagerDriver::FlushBatch()
 {
     if (mBatchCount && mCore)
-        mCore->WriteXYMemWords(mBatchAddress, mBatchMemory, mBatchWord, mBatchCount);
+        mCore->WriteCommandWords(mBatchCommand, mBatchWord, mBatchCount);
     mBatchCount = 0;
+    mGroupStart = 0;
 }
 
 ULONG cFXManagerDriver::GainWord(GAIN gain)

@@ -79,7 +79,10 @@ public:
     // Several X words queued as one burst.
     void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
     // Between Begin and End every word is gathered and queued as one burst at
-    // the end, in order (a read queues what was gathered first).
+    // the end, in order (a read queues what was gathered first). Batches nest:
+    // the words go out when the outermost ends, and a full batch sends what
+    // was gathered before the innermost began, so that a group of words
+    // (up to the batch's size) is never split between two bursts.
     void BeginWordBatch();
     void EndWordBatch();
     // A GAIN as a 1.23 word through the shared coefficient lookup.
@@ -329,12 +332,14 @@ private:
     int64_t mWaitStart;
     bool mSubTsSwitching;
     UBYTE mSubTsDecimation;
-    static constexpr UWORD kBatchWords = 64;
+    static constexpr UWORD kBatchWords = 256;
     void Batch(ULONG address, ULONG memory, ULONG word);
     void FlushBatch();
     int mBatchDepth;
     UWORD mBatchCount;
-    ULONG mBatchAddress[kBatchWords];
-    ULONG mBatchMemory[kBatchWords];
+    // Where the innermost batch began.
+    UWORD mGroupStart;
+    // Command words (address and memory) and data words.
+    ULONG mBatchCommand[kBatchWords];
     ULONG mBatchWord[kBatchWords];
 };

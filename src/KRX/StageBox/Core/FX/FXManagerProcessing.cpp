@@ -161,7 +161,11 @@ void cFXManagerNetObject::ActionTick()
 {
     switch (mIFXProgramState) {
     case PARAMETER_LOADING:
+        if (mDriver)
+            mDriver->BeginWordBatch();
         ProcessFXParameter(mProcessingSlot);
+        if (mDriver)
+            mDriver->EndWordBatch();
         return;
     case PROGRAM_LOADING:
         LoadFXDSPProgram();
@@ -179,14 +183,19 @@ void cFXManagerNetObject::ActionTick()
     }
     UpdateFXGlobalTapTempo();
     TransferChangedToPending(false);
+    // The tick's words go out together, each effect's group whole.
+    if (mDriver)
+        mDriver->BeginWordBatch();
     // In slot order; a handler may consume later slots, so the mask is read afresh.
     for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1)) {
         ProcessFXParameter(UBYTE(slot));
         if (mIFXProgramState == PARAMETER_LOADING) {
             mProcessingSlot = UBYTE(slot);
-            return;
+            break;
         }
     }
+    if (mDriver)
+        mDriver->EndWordBatch();
 }
 
 int cFXManagerNetObject::NextPending(int from) const
