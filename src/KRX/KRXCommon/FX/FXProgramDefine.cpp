@@ -702,11 +702,3 @@ double cFXProgramDefine::GetFromOffsetHalved(UWORD raw)
     return result;
 }
 
-UWORD cFXProgramDefine::RangeLimitValue(int value, UWORD minimum, UWORD maximum)
-{
-    if (value > maximum)
-        return maximum;
-    if (value < minimum)
-        return minimum;
-    return static_cast<UWORD>(value);
-}

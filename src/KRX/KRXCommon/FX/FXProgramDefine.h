@@ -160,7 +160,14 @@ public:
 
     // Raw offset values in steps of 16 as halves: 0x8010 is 0.5, 0x7FF0 is -0.5.
     static double GetFromOffsetHalved(UWORD raw);
-    static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum);
+    static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum)
+    {
+        if (value > maximum)
+            return maximum;
+        if (value < minimum)
+            return minimum;
+        return static_cast<UWORD>(value);
+    }
 
 private:
     static bool CheckProgram(eIFXDSPProgType program);

@@ -86,6 +86,9 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* core, UBYTE fxNum, cFXGlobalTapTe
     mRampedLength = FXManagerDriverMap::kRampedLength;
     mProgramAddress = map.mProgramAddress;
 
+    static_assert(kBatchWriteX == cDSPM5637x::kWriteX && kBatchWriteY == cDSPM5637x::kWriteY &&
+                      kBatchAddressLimit == cDSPM5637x::kAddressLimit,
+                  "the batch gathers the core's own commands");
     BypassWetDry(true);
 
     char name[32];
@@ -100,19 +103,15 @@ cFXManagerDriver::~cFXManagerDriver()
     mNetObject = nullptr;
 }
 
-void cFXManagerDriver::WriteX(ULONG address, ULONG word)
+void cFXManagerDriver::WriteXNow(ULONG address, ULONG word)
 {
-    if (mBatchDepth)
-        Batch(address, cDSPM5637x::kWriteX, word);
-    else if (mCore)
+    if (mCore)
         mCore->WriteULONGXMem(address, word);
 }
 
-void cFXManagerDriver::WriteY(ULONG address, ULONG word)
+void cFXManagerDriver::WriteYNow(ULONG address, ULONG word)
 {
-    if (mBatchDepth)
-        Batch(address, cDSPM5637x::kWriteY, word);
-    else if (mCore)
+    if (mCore)
         mCore->WriteULONGYMem(address, word);
 }
 
@@ -122,7 +121,7 @@ void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, U
         // A burst of its own outside a batch, so a group within one.
         mGroupStart = mBatchCount;
         for (UWORD i = 0; i < count; ++i)
-            Batch(addresses[i], cDSPM5637x::kWriteX, words[i]);
+            Batch(addresses[i], kBatchWriteX, words[i]);
     } else if (mCore) {
         mCore->WriteXMemWords(addresses, words, count);
     }
@@ -150,7 +149,7 @@ void cFXManagerDriver::EndWordBatch()
         FlushBatch();
 }
 
-void cFXManagerDriver::Batch(ULONG address, ULONG memory, ULONG word)
+void cFXManagerDriver::BatchFullOrRefused(ULONG address, ULONG memory, ULONG word)
 {
     if (!mCore)
         return;

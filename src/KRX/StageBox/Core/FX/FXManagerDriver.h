@@ -73,8 +73,20 @@ public:
     ULONG mProgramAddress;
 
     // Word access; without a core reads answer 0 and writes are skipped.
-    void WriteX(ULONG address, ULONG word);
-    void WriteY(ULONG address, ULONG word);
+    void WriteX(ULONG address, ULONG word)
+    {
+        if (mBatchDepth)
+            Batch(address, kBatchWriteX, word);
+        else
+            WriteXNow(address, word);
+    }
+    void WriteY(ULONG address, ULONG word)
+    {
+        if (mBatchDepth)
+            Batch(address, kBatchWriteY, word);
+        else
+            WriteYNow(address, word);
+    }
     ULONG ReadX(ULONG address);
     // Several X words queued as one burst.
     void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
@@ -333,7 +345,23 @@ private:
     bool mSubTsSwitching;
     UBYTE mSubTsDecimation;
     static constexpr UWORD kBatchWords = 256;
-    void Batch(ULONG address, ULONG memory, ULONG word);
+    // The core's memory commands and address limit (checked against the core's own).
+    static constexpr ULONG kBatchWriteX = 0x500000;
+    static constexpr ULONG kBatchWriteY = 0x100000;
+    static constexpr ULONG kBatchAddressLimit = 0x10000;
+    void WriteXNow(ULONG address, ULONG word);
+    void WriteYNow(ULONG address, ULONG word);
+    void Batch(ULONG address, ULONG memory, ULONG word)
+    {
+        if (mBatchCount < kBatchWords && address < kBatchAddressLimit && mCore) {
+            mBatchCommand[mBatchCount] = address | memory;
+            mBatchWord[mBatchCount] = word;
+            ++mBatchCount;
+        } else {
+            BatchFullOrRefused(address, memory, word);
+        }
+    }
+    void BatchFullOrRefused(ULONG address, ULONG memory, ULONG word);
     void FlushBatch();
     int mBatchDepth;
     UWORD mBatchCount;
