@@ -34,6 +34,11 @@ TEST_F(FXProgramSlotIndexTest, AnswersAsTheTableForEveryProgram)
             EXPECT_TRUE(index.Parameter(slot) == expected) << p << "/" << slot;
             EXPECT_TRUE(SameType(index.TypeOf(slot), cFXProgramDefine::GetParameterType(program, slot)))
                 << p << "/" << slot;
+            const sIFXDSPParameterType* known = index.KnownTypeOf(slot);
+            EXPECT_EQ(known != nullptr, slot < cFXProgramDefine::kNumberOfSlots) << p << "/" << slot;
+            if (known) {
+                EXPECT_TRUE(SameType(*known, cFXProgramDefine::GetParameterType(expected))) << p << "/" << slot;
+            }
             if (slot < cFXProgramDefine::kNumberOfSlots)
                 held.insert({expected.meType, expected.meSubType});
         }
@@ -76,6 +81,7 @@ TEST_F(FXProgramSlotIndexTest, MissesAndProgramsBeyondTheTableAreLoggedAsTheTabl
     for (int p : {-1, int(cFXProgramDefine::kNumberOfPrograms)}) {
         index.Build(eIFXDSPProgType(p));
         EXPECT_FALSE(index.IsIndexed());
+        EXPECT_EQ(index.KnownTypeOf(3), nullptr);
         ExpectError("FX program type " + std::to_string(p) + " is not valid");
         ExpectError("SubType 0x0 not matched");
         EXPECT_TRUE(index.Parameter(3) == cFXProgramDefine::GetIFXParameter(IFX_PROG_EMPTY_RACK, 48));

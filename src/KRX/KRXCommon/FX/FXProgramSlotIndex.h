@@ -28,6 +28,9 @@ public:
     {
         return slot < kSlots && mTypes[slot] ? *mTypes[slot] : cFXProgramDefine::GetParameterType(mProgram, slot);
     }
+    // The type record of a slot of the program, or null where the index has
+    // none (a slot or type beyond the tables, a program beyond the table).
+    const sIFXDSPParameterType* KnownTypeOf(UWORD slot) const { return slot < kSlots ? mTypes[slot] : nullptr; }
     // As cFXProgramDefine::GetParameterIndex and HasParameterIndex.
     UBYTE Index(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
     {

@@ -156,11 +156,28 @@ public:
     void CompleteLoadFXDSPProgram();
     void RequestParameterChanges();
     void ProcessFXParameter(UBYTE slot);
-    UWORD GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
-    void ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    // Every effect reads and consumes its slots through these: kept inline.
+    UWORD GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+    {
+        const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+        const UBYTE slot = table.Index(type, subType);
+        const sIFXCCParameter parameter = table.Parameter(slot);
+        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
+    }
+    void ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+    {
+        SetPending(SlotIndex(GetProgType()).Index(type, subType), false);
+    }
     eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type);
     // GetParameterValue and ClearParameterChanged in one slot lookup.
-    UWORD TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    UWORD TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+    {
+        const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+        const UBYTE slot = table.Index(type, subType);
+        const sIFXCCParameter parameter = table.Parameter(slot);
+        SetPending(slot, false);
+        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
+    }
     // The same for the first slot of `type`, whose sub-type goes to `subType`
     // (as GetParameterSubType finds it).
     UWORD TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType);

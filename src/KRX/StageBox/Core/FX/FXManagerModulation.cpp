@@ -6,21 +6,12 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"
 
-UWORD cFXManagerNetObject::TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
-{
-    const cFXProgramSlotIndex& slots = SlotIndex(GetProgType());
-    const UBYTE index = slots.Index(type, subType);
-    const sIFXCCParameter parameter = slots.Parameter(index);
-    SetPending(index, false);
-    return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[index];
-}
-
 UWORD cFXManagerNetObject::TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType)
 {
-    const cFXProgramSlotIndex& slots = SlotIndex(GetProgType());
-    const int i = slots.FirstOfType(type);
+    const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+    const int i = table.FirstOfType(type);
     if (i < kSlots) {
-        const sIFXCCParameter parameter = slots.Parameter(UWORD(i));
+        const sIFXCCParameter parameter = table.Parameter(UWORD(i));
         subType = parameter.meSubType;
         SetPending(UBYTE(i), false);
         return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[i];

@@ -359,25 +359,12 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     }
 }
 
-UWORD cFXManagerNetObject::GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
-{
-    const cFXProgramSlotIndex& slots = SlotIndex(GetProgType());
-    const UBYTE index = slots.Index(type, subType);
-    const sIFXCCParameter parameter = slots.Parameter(index);
-    return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[index];
-}
-
-void cFXManagerNetObject::ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType)
-{
-    SetPending(SlotIndex(GetProgType()).Index(type, subType), false);
-}
-
 eIFXDSPParamSubType cFXManagerNetObject::GetParameterSubType(eIFXDSPParamType type)
 {
-    const cFXProgramSlotIndex& slots = SlotIndex(GetProgType());
-    const int slot = slots.FirstOfType(type);
+    const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+    const int slot = table.FirstOfType(type);
     if (slot < kSlots)
-        return slots.Parameter(UWORD(slot)).meSubType;
+        return table.Parameter(UWORD(slot)).meSubType;
     QZ_ERROR("SubType not found");
     return eIFXDSPParamSubType(91);
 }

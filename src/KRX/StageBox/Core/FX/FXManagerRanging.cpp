@@ -44,10 +44,18 @@ bool cFXManagerNetObject::ForceParameterIntoRange(UBYTE slot)
     const eIFXDSPProgType program = GetStoredProgType();
     const cFXProgramSlotIndex& index = SlotIndex(program);
     const sIFXCCParameter parameter = index.Parameter(slot);
-    // A program beyond the table is logged once, by the slot's lookup.
-    const sIFXDSPParameterType type =
-        index.IsIndexed() ? index.TypeOf(slot) : cFXProgramDefine::GetParameterType(parameter);
-    const UWORD ranged = cFXProgramDefine::RangeLimitValue(mSlots[slot], type.mMin, type.mMax);
+    UWORD minimum = 0;
+    UWORD maximum = 0;
+    if (const sIFXDSPParameterType* known = index.KnownTypeOf(slot)) {
+        minimum = known->mMin;
+        maximum = known->mMax;
+    } else {
+        // The table answers, and logs what it does not know.
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
+        minimum = type.mMin;
+        maximum = type.mMax;
+    }
+    const UWORD ranged = cFXProgramDefine::RangeLimitValue(mSlots[slot], minimum, maximum);
     bool changed = ranged != mSlots[slot];
     mSlots[slot] = ranged;
 
@@ -118,9 +126,9 @@ void cFXManagerNetObject::RangeMultiBandCrossovers(UBYTE slot, eIFXDSPParamType 
     using namespace FXManagerRanging;
     if (type != kFreq0 && type != kFreq1 && type != kFreq2)
         return;
-    const cFXProgramSlotIndex& slots = SlotIndex(GetStoredProgType());
-    const bool has[3] = {slots.Has(kFreq0, IFX_SUBTYPE_NONE), slots.Has(kFreq1, IFX_SUBTYPE_NONE),
-                         slots.Has(kFreq2, IFX_SUBTYPE_NONE)};
+    const cFXProgramSlotIndex& table = SlotIndex(GetStoredProgType());
+    const bool has[3] = {table.Has(kFreq0, IFX_SUBTYPE_NONE), table.Has(kFreq1, IFX_SUBTYPE_NONE),
+                         table.Has(kFreq2, IFX_SUBTYPE_NONE)};
     const eIFXDSPParamType types[3] = {kFreq0, kFreq1, kFreq2};
     UBYTE index[3] = {0, 0, 0};
     double f[3] = {0, 0, 0};
@@ -129,7 +137,7 @@ void cFXManagerNetObject::RangeMultiBandCrossovers(UBYTE slot, eIFXDSPParamType 
     for (int i = 0; i < 3; ++i) {
         if (!has[i])
             continue;
-        index[i] = slots.Index(types[i], IFX_SUBTYPE_NONE);
+        index[i] = table.Index(types[i], IFX_SUBTYPE_NONE);
         f[i] = UWORDToFreq(mSlots[index[i]]);
         const sIFXDSPParameterType limits = cFXProgramDefine::GetParameterType(types[i]);
         lo[i] = UWORDToFreq(limits.mMin);
