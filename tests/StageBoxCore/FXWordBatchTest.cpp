@@ -50,6 +50,22 @@ TEST_F(FXWordBatchTest, NestedBatchesKeepEveryWordInOrder)
         expected.emplace_back(addresses[i] | X, words[i]);
     ExpectError("YMem - Address out-of-range, 10000");
     driver->WriteY(0x10000, 99);
+    // The refused word sent what was gathered: 253 words leave room for 3, so
+    // the first mailbox burst does not fit, the second fits, and the third
+    // holds an address beyond the core.
+    write(253, true);
+    for (int burst = 0; burst < 3; ++burst) {
+        ULONG more[6] = {2817, 2818, 2819, 2820, 2821, 2816};
+        if (burst == 2)
+            more[3] = 0x10000;
+        const ULONG data[6] = {n, n + 1, n + 2, n + 3, n + 4, n + 5};
+        driver->WriteXWords(more, data, 6);
+        for (int i = 0; i < 6; ++i)
+            if (more[i] < 0x10000)
+                expected.emplace_back(more[i] | X, data[i]);
+        n += 6;
+    }
+    ExpectError("XMem - Address out-of-range, 10000");
     group(30);
     EXPECT_TRUE(Words(0).size() < expected.size()) << "the outer batch still holds words";
     driver->EndWordBatch();

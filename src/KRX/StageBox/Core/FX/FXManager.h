@@ -319,14 +319,24 @@ private:
 
     sPEQValues mPEQ[kBands];
     ULONG mPEQAddress[kBands];
-    // The last design of each band: a band refreshed with the inputs of its
-    // last design writes the same words again without designing them anew.
+    // The design of each band's inputs as they stand: a band refreshed with
+    // unchanged inputs writes the same words again without designing them
+    // anew. The bands' inputs change only through SetPEQInput, which drops
+    // the design when a value differs.
     struct sPEQDesign {
         bool mValid;
-        sPEQValues mInputs;
         ULONG mWords[5];
     };
     sPEQDesign mPEQDesign[kBands];
+    template <typename T>
+    void SetPEQInput(UBYTE band, T& input, T value)
+    {
+        if (input != value) {
+            input = value;
+            mPEQDesign[band].mValid = false;
+        }
+        RefreshFXPEQBand(band);
+    }
 
     mutable cFXProgramSlotIndex mSlotIndex[2];
     mutable UBYTE mSlotIndexNext;

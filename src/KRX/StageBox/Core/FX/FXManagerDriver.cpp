@@ -120,8 +120,21 @@ void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, U
     if (mBatchDepth) {
         // A burst of its own outside a batch, so a group within one.
         mGroupStart = mBatchCount;
-        for (UWORD i = 0; i < count; ++i)
-            Batch(addresses[i], kBatchWriteX, words[i]);
+        bool fits = mCore && count <= kBatchWords - mBatchCount;
+        for (UWORD i = 0; fits && i < count; ++i)
+            fits = addresses[i] < kBatchAddressLimit;
+        if (!fits) {
+            for (UWORD i = 0; i < count; ++i)
+                Batch(addresses[i], kBatchWriteX, words[i]);
+            return;
+        }
+        ULONG* commands = mBatchCommand + mBatchCount;
+        ULONG* data = mBatchWord + mBatchCount;
+        for (UWORD i = 0; i < count; ++i) {
+            commands[i] = addresses[i] | kBatchWriteX;
+            data[i] = words[i];
+        }
+        mBatchCount = UWORD(mBatchCount + count);
     } else if (mCore) {
         mCore->WriteXMemWords(addresses, words, count);
     }

@@ -65,11 +65,6 @@ const sPEQValues kEcho[8] = {B(k0dB, 47406, 256, eFXHFShelf), B(k0dB, 32098, 256
                              B(33792, 26007, 40, eFXBell),    Flat};
 const sPEQValues kGated[2] = {B(k0dB, 10699, 12545, eFXHPF), B(k0dB, 57255, 12545, eFXLPF)};
 
-inline bool SamePEQInputs(const sPEQValues& a, const sPEQValues& b)
-{
-    return a.mGain == b.mGain && a.mFreq == b.mFreq && a.mQ == b.mQ && a.meType == b.meType;
-}
-
 inline UWORD SlopeGain(UWORD value, int sign)
 {
     return GainToUWORD(GAIN(sign * 256 * cFXManagerNetObject::OffsetStep(value)));
@@ -156,7 +151,7 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
     sPEQDesign& design = mPEQDesign[band];
     // Programs set a band's gain, frequency and design one by one and often
     // to what they were: only new inputs are designed.
-    if (!design.mValid || !SamePEQInputs(design.mInputs, values)) {
+    if (!design.mValid) {
         const GAIN gain = std::max<GAIN>(-kGainLimit, std::min<GAIN>(kGainLimit, UWORDToGain(values.mGain)));
         const double gainDB = gain / 256.0;
         const double q = values.mQ / 256.0;
@@ -172,7 +167,6 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
         }
         for (int i = 0; i < 5; ++i)
             design.mWords[i] = ULONG(SLONG(c[4 - i] * 8388608.0));
-        design.mInputs = values;
         // An unknown design is not kept, so each refresh reports it again.
         design.mValid = known;
     }
@@ -194,8 +188,7 @@ void cFXManagerNetObject::SetPEQGain(UBYTE band, UWORD code)
         QZ_ERROR("PEQ (Gain) Band %d out of range", band);
         return;
     }
-    mPEQ[band].mGain = code;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].mGain, code);
 }
 
 void cFXManagerNetObject::SetPEQFreq(UBYTE band, UWORD code)
@@ -204,8 +197,7 @@ void cFXManagerNetObject::SetPEQFreq(UBYTE band, UWORD code)
         QZ_ERROR("PEQ (Freq) Band %d out of range", band);
         return;
     }
-    mPEQ[band].mFreq = code;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].mFreq, code);
 }
 
 void cFXManagerNetObject::SetPEQQ(UBYTE band, UWORD code)
@@ -214,8 +206,7 @@ void cFXManagerNetObject::SetPEQQ(UBYTE band, UWORD code)
         QZ_ERROR("PEQ (Q) Band %d out of range", band);
         return;
     }
-    mPEQ[band].mQ = code;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].mQ, code);
 }
 
 void cFXManagerNetObject::SetPEQType(UBYTE band, eFXBiquadType type)
@@ -224,8 +215,7 @@ void cFXManagerNetObject::SetPEQType(UBYTE band, eFXBiquadType type)
         QZ_ERROR("PEQ (Type) Band %d out of range", band);
         return;
     }
-    mPEQ[band].meType = type;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].meType, type);
 }
 
 void cFXManagerNetObject::ConfigureOnePEQ(const sPEQValues* table, UBYTE band)
