@@ -208,6 +208,8 @@ ULONG cFXManagerDriver::GainWord(GAIN gain)
 
 void cFXManagerDriver::LoadDSPCode(const ULONG* image, ULONG address, ULONG count)
 {
+    // The image goes straight to the core: what was gathered goes first.
+    FlushBatch();
     if (mCore && image)
         mCore->LoadPMemConst(image, address, UWORD(count));
 }
