@@ -5,6 +5,7 @@
 
 #include "support/QZTestFixture.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -183,6 +184,62 @@ TEST_F(DSPTransportTest, AFullRingKeepsTheNewestPairsWithoutLogging)
     EXPECT_EQ(queued.back().mData, ULONG(total - 1));
     // The recorder still saw every pair.
     EXPECT_EQ(mSink.DSPWrites().size(), size_t(total));
+}
+
+// Without a recorder a burst is copied into the ring whole: the ring, the
+// dropped count and the frames that follow must be those of the same pairs
+// queued one by one, wherever the ring's indices stand and however full it is.
+TEST_F(DSPTransportTest, AnUnrecordedBurstLeavesTheRingAsPairByPairQueueing)
+{
+    const int n = cUSBDriverDSP::kRingEntries;
+    const struct {
+        int mFill;    // pairs queued before, the first a read sent in a frame
+        int mDrained; // of which sent and answered before the burst
+        int mBurst;
+    } cases[] = {{0, 0, 1},           {5, 0, 64},         {n - 70, 0, 64},     {n - 1, 0, 3},
+                 {n - 30, n - 40, 64}, {n - 2, n - 3, 64}, {200, 150, n - 1},   {200, 150, n},
+                 {10, 0, 2 * n + 3},   {n - 5, 0, n + 7},  {n - 10, n - 10, 40}};
+    cUSBManager quiet("Quiet Rack");
+    int caseNumber = 0;
+    for (const auto& c : cases) {
+        cUSBDriverDSP single(&quiet, 97);
+        cUSBDriverDSP burst(&quiet, 98);
+        for (cUSBDriverDSP* transport : {&single, &burst}) {
+            for (int i = 0; i < c.mFill; ++i)
+                transport->SetDSPCommand(i == 0 ? 0x700000 : 0x100000 + ULONG(i), ULONG(i), 0);
+            for (int i = 0; i < c.mDrained; ++i) {
+                transport->CheckDSPCommandBuffers();
+                const UBYTE reply[8] = {1, 2, 3, 4, 0, 0, 0, 0};
+                transport->ExtractDSPCommandBuffer(reply);
+            }
+            // A read in flight, which a full ring gives up.
+            transport->CheckDSPCommandBuffers();
+        }
+        std::vector<sPair> pairs;
+        for (int i = 0; i < c.mBurst; ++i)
+            pairs.push_back({0x500000 + ULONG(i % 0x10000), 0x1000000 + ULONG(i)});
+        for (const sPair& pair : pairs)
+            single.SetDSPCommand(pair.mCommand, pair.mData, 0);
+        burst.SetDSPCommands(pairs.data(), int(pairs.size()), 0);
+
+        const std::string where = "case " + std::to_string(caseNumber++);
+        EXPECT_EQ(burst.GetQueued(0), single.GetQueued(0)) << where;
+        EXPECT_EQ(burst.GetDroppedCount(0), single.GetDroppedCount(0)) << where;
+        EXPECT_EQ(burst.GetQueued(1).size(), 0u) << where;
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(burst.CheckDSPCommandBuffers(), single.CheckDSPCommandBuffers()) << where;
+            EXPECT_EQ(burst.IsReplyExpected(), single.IsReplyExpected()) << where;
+            std::vector<UBYTE> a = Frame(burst);
+            std::vector<UBYTE> b = Frame(single);
+            a[7] = b[7] = 0; // the device numbers differ
+            EXPECT_EQ(a, b) << where << " frame " << frame;
+            const UBYTE reply[8] = {5, 6, 7, 8, 0, 0, 0, 0};
+            burst.ExtractDSPCommandBuffer(reply);
+            single.ExtractDSPCommandBuffer(reply);
+        }
+    }
+    // The cases reach a full ring.
+    EXPECT_GT(cUSBDriverDSP::kRingEntries, 64);
 }
 
 TEST_F(DSPTransportTest, TransportLeavesTheManagerWhenDeleted)

@@ -118,3 +118,58 @@ TEST_F(FXUnitEQTest, LoadsWriteTheConfigurationsDefaultsAndSlotsSetTheirBands)
     EXPECT_EQ(unit->GetPEQ(1).mFreq, 0xD000);
     EXPECT_EQ(unit->GetPEQ(5).mFreq, band5.mFreq);
 }
+
+// A band designs only inputs it has not just designed: every refresh, whichever
+// input changed, back to an earlier value or not at all, must write the design
+// of the band's inputs as they stand.
+TEST_F(FXUnitEQTest, EveryRefreshWritesTheDesignOfTheCurrentInputs)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    const UBYTE band = 7;
+    const ULONG address = 2336 + 5 * band;
+    const UWORD f1 = FreqToUWORD(1000.0);
+    const UWORD f2 = FreqToUWORD(3150.0);
+    const struct {
+        char mInput; // g(ain), f(requency), q or t(ype)
+        int mValue;
+    } steps[] = {{'t', eFXBell}, {'f', f1},    {'g', GainToUWORD(6 * 256)}, {'q', 512}, {'g', GainToUWORD(6 * 256)},
+                 {'f', f2},      {'f', f1},    {'q', 256},                  {'q', 512}, {'t', eFXHFShelf},
+                 {'t', eFXBell}, {'g', 0x8000}, {'g', GainToUWORD(30 * 256)}, {'g', GainToUWORD(20 * 256)},
+                 {'t', eFXLPFQ}, {'q', 181},   {'f', f2},                   {'f', f2}};
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        mSink.Clear();
+        switch (steps[i].mInput) {
+        case 'g':
+            unit->SetPEQGain(band, UWORD(steps[i].mValue));
+            break;
+        case 'f':
+            unit->SetPEQFreq(band, UWORD(steps[i].mValue));
+            break;
+        case 'q':
+            unit->SetPEQQ(band, UWORD(steps[i].mValue));
+            break;
+        default:
+            unit->SetPEQType(band, eFXBiquadType(steps[i].mValue));
+            break;
+        }
+        const sPEQValues& v = unit->GetPEQ(band);
+        const double gain = std::max(-15.0, std::min(15.0, UWORDToGain(v.mGain) / 256.0));
+        EXPECT_EQ(Words(0), DesignWords(v.meType, gain, UWORDToFreq(v.mFreq), v.mQ / 256.0, address)) << "step " << i;
+    }
+    // Two bands with the same inputs keep their own addresses.
+    mSink.Clear();
+    unit->SetPEQType(6, eFXLPFQ);
+    unit->SetPEQGain(6, GainToUWORD(20 * 256));
+    unit->SetPEQQ(6, 181);
+    unit->SetPEQFreq(6, f2);
+    EXPECT_EQ(LastRefresh(Words(0)), DesignWords(eFXLPFQ, 15.0, UWORDToFreq(f2), 181 / 256.0, 2336 + 30));
+
+    // An unknown design is reported at each refresh and writes a flat band.
+    for (int i = 0; i < 2; ++i) {
+        ExpectError("Unknown filter type!!");
+        mSink.Clear();
+        unit->SetPEQType(band, eFXBiquadType(40));
+        EXPECT_EQ(Words(0), DesignWords(eFXBell, 0.0, UWORDToFreq(f2), 181 / 256.0, address)) << i;
+        VerifyAndClearErrors();
+    }
+}

@@ -562,6 +562,18 @@ const sIFXCCParameter& cFXProgramDefine::Slot(eIFXDSPProgType program, int slot)
     return Table().mSlots[program][slot];
 }
 
+const sIFXCCParameter* cFXProgramDefine::GetSlotTable(eIFXDSPProgType program)
+{
+    if (static_cast<unsigned>(program) >= static_cast<unsigned>(kNumberOfPrograms))
+        return nullptr;
+    return Table().mSlots[program];
+}
+
+const sIFXDSPParameterType* cFXProgramDefine::FindParameterType(eIFXDSPParamType type)
+{
+    return IsKnownType(type) ? &kParameterTypes[type] : nullptr;
+}
+
 sIFXProgramType cFXProgramDefine::GetFXProgramType(eIFXDSPProgType program)
 {
     if (!CheckProgram(program))
@@ -690,11 +702,3 @@ double cFXProgramDefine::GetFromOffsetHalved(UWORD raw)
     return result;
 }
 
-UWORD cFXProgramDefine::RangeLimitValue(int value, UWORD minimum, UWORD maximum)
-{
-    if (value > maximum)
-        return maximum;
-    if (value < minimum)
-        return minimum;
-    return static_cast<UWORD>(value);
-}

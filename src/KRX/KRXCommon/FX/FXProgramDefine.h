@@ -151,9 +151,23 @@ public:
     // The first slot 0-47 holding exactly that type and subtype; logs and gives 0 when none does.
     static UBYTE GetParameterIndex(eIFXDSPProgType program, eIFXDSPParamType type, eIFXDSPParamSubType subType);
 
+    // The 48 slots of a program in order, or null, with nothing logged, for a
+    // program beyond the table.
+    static const sIFXCCParameter* GetSlotTable(eIFXDSPProgType program);
+    // The record of a parameter type, or null, with nothing logged, for a type
+    // beyond the table.
+    static const sIFXDSPParameterType* FindParameterType(eIFXDSPParamType type);
+
     // Raw offset values in steps of 16 as halves: 0x8010 is 0.5, 0x7FF0 is -0.5.
     static double GetFromOffsetHalved(UWORD raw);
-    static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum);
+    static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum)
+    {
+        if (value > maximum)
+            return maximum;
+        if (value < minimum)
+            return minimum;
+        return static_cast<UWORD>(value);
+    }
 
 private:
     static bool CheckProgram(eIFXDSPProgType program);

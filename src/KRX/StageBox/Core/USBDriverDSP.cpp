@@ -71,8 +71,38 @@ void cUSBDriverDSP::SetDSPCommands(const sDSPCommand* commands, int count, UBYTE
     }
     std::lock_guard<std::recursive_mutex> guard(mLock);
     cUSBWriteRecorder* recorder = Recorder();
-    for (int i = 0; i < count; ++i)
-        QueueCommand(commands[i].mCommand, commands[i].mData, core, recorder);
+    if (recorder) {
+        for (int i = 0; i < count; ++i)
+            QueueCommand(commands[i].mCommand, commands[i].mData, core, recorder);
+        return;
+    }
+    // With nothing to tell pair by pair, the burst is copied in at most
+    // ring-sized pieces: the ring ends exactly as if each pair had been queued
+    // on its own, the oldest pairs given up as a full ring gives them up.
+    while (count > 0) {
+        const int piece = count < kRingEntries ? count : kRingEntries;
+        QueueCommands(commands, piece, core);
+        commands += piece;
+        count -= piece;
+    }
+}
+
+void cUSBDriverDSP::QueueCommands(const sDSPCommand* commands, int count, UBYTE core)
+{
+    const int write = mWriteIndex[core];
+    const int first = count < kRingEntries - write ? count : kRingEntries - write;
+    std::memcpy(mRing[core] + write, commands, sizeof(sDSPCommand) * size_t(first));
+    std::memcpy(mRing[core], commands + first, sizeof(sDSPCommand) * size_t(count - first));
+    const int queued = (write + kRingEntries - mReadIndex[core]) % kRingEntries;
+    mWriteIndex[core] = UWORD((write + count) % kRingEntries);
+    // A ring holds one pair less than its entries; each pair beyond gives up the oldest.
+    const int dropped = queued + count - (kRingEntries - 1);
+    if (dropped > 0) {
+        mReadIndex[core] = UWORD((mReadIndex[core] + dropped) % kRingEntries);
+        mInFlight[core] = false;
+        mReadPending[core] = false;
+        mDropped[core] += ULONG(dropped);
+    }
 }
 
 void cUSBDriverDSP::QueueCommand(ULONG command, ULONG data, UBYTE core, cUSBWriteRecorder* recorder)

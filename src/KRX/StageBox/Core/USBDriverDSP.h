@@ -68,6 +68,9 @@ public:
 private:
     // The lock is held.
     void QueueCommand(ULONG command, ULONG data, UBYTE core, cUSBWriteRecorder* recorder);
+    // `count` pairs (at most the ring's entries) queued as QueueCommand would
+    // queue them one by one with no recorder.
+    void QueueCommands(const sDSPCommand* commands, int count, UBYTE core);
 
     mutable std::recursive_mutex mLock;
     UBYTE mDeviceNumber;

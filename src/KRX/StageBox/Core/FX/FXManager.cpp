@@ -99,8 +99,10 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     }
     mRecallFilter = false;
 
+    mSlotIndexNext = 0;
     const ULONG coeffBase = mDriver ? mDriver->mCoeffBase : 0;
     for (UBYTE band = 0; band < kBands; ++band) {
+        mPEQDesign[band].mValid = false;
         mPEQ[band] = {FXManagerNetObject::kOffsetZero, 36707, 617, eFXBell};
         mPEQAddress[band] = coeffBase + 5 * ULONG(band);
         RefreshFXPEQBand(band);
@@ -129,6 +131,21 @@ void cFXManagerNetObject::LoadDefaults()
     *mWetGain = kDefaultGain;
     *mDryGain = kDefaultGain;
     *mVersion = kFreshStatusVersion;
+}
+
+const cFXProgramSlotIndex& cFXManagerNetObject::OtherSlotIndex(eIFXDSPProgType program) const
+{
+    if (mSlotIndex[1].GetProgram() == program)
+        return mSlotIndex[1];
+    cFXProgramSlotIndex& index = mSlotIndex[mSlotIndexNext];
+    mSlotIndexNext ^= 1;
+    index.Build(program);
+    return index;
+}
+
+bool cFXManagerNetObject::HasParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
+{
+    return SlotIndex(GetProgType()).Has(type, subType);
 }
 
 int64_t cFXManagerNetObject::Now() const
@@ -236,7 +253,7 @@ void cFXManagerNetObject::SetNameFromBytes(const UBYTE* bytes, int available)
 
 void cFXManagerNetObject::WriteRange(cQZNetMessage& message, UBYTE slot) const
 {
-    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(GetStoredProgType(), slot);
+    const sIFXDSPParameterType type = SlotIndex(GetStoredProgType()).TypeOf(slot);
     message.SetLength(FXManagerNetObject::kRangeRecordLength);
     message.SetDataBufferUWORD(type.mMin, 0);
     message.SetDataBufferUWORD(type.mMax, 2);

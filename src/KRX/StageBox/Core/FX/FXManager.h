@@ -15,6 +15,7 @@
 // ConditionalUnmuteAndIdle. An effect adds its handler and its constant
 // initialisation to the two tables in FXManagerProcessing.cpp.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/KRXCommon/FX/FXProgramSlotIndex.h"
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
 #include <cstdint>
@@ -155,14 +156,33 @@ public:
     void CompleteLoadFXDSPProgram();
     void RequestParameterChanges();
     void ProcessFXParameter(UBYTE slot);
-    UWORD GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
-    void ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    // Every effect reads and consumes its slots through these: kept inline.
+    UWORD GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+    {
+        const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+        const UBYTE slot = table.Index(type, subType);
+        const sIFXCCParameter parameter = table.Parameter(slot);
+        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
+    }
+    void ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+    {
+        SetPending(SlotIndex(GetProgType()).Index(type, subType), false);
+    }
     eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type);
     // GetParameterValue and ClearParameterChanged in one slot lookup.
-    UWORD TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    UWORD TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+    {
+        const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+        const UBYTE slot = table.Index(type, subType);
+        const sIFXCCParameter parameter = table.Parameter(slot);
+        SetPending(slot, false);
+        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
+    }
     // The same for the first slot of `type`, whose sub-type goes to `subType`
     // (as GetParameterSubType finds it).
     UWORD TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType);
+    // Whether the active program holds a slot of that type and sub-type.
+    bool HasParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
     eIFXDSPProgType GetProgType() const { return eIFXDSPProgType(mActiveProgramTypeIndex); }
     eIFXDSPProgType GetStoredProgType() const { return eIFXDSPProgType(*mProgramType); }
     int GetIFXProgramState() const { return mIFXProgramState; }
@@ -232,6 +252,15 @@ private:
     static tHandler HandlerFor(SLONG program, bool& logged);
     static tConstIni ConstIniFor(SLONG configuration, bool& known);
 
+    // The slot index of a program: the active, stored and requested programs
+    // are nearly always one, so two indexes, rebuilt only when a program
+    // changes, serve every lookup.
+    const cFXProgramSlotIndex& SlotIndex(eIFXDSPProgType program) const
+    {
+        return mSlotIndex[0].GetProgram() == program ? mSlotIndex[0] : OtherSlotIndex(program);
+    }
+    const cFXProgramSlotIndex& OtherSlotIndex(eIFXDSPProgType program) const;
+
     static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
     // The first pending slot at or after `from`; kSlots when none.
     int NextPending(int from) const;
@@ -290,6 +319,27 @@ private:
 
     sPEQValues mPEQ[kBands];
     ULONG mPEQAddress[kBands];
+    // The design of each band's inputs as they stand: a band refreshed with
+    // unchanged inputs writes the same words again without designing them
+    // anew. The bands' inputs change only through SetPEQInput, which drops
+    // the design when a value differs.
+    struct sPEQDesign {
+        bool mValid;
+        ULONG mWords[5];
+    };
+    sPEQDesign mPEQDesign[kBands];
+    template <typename T>
+    void SetPEQInput(UBYTE band, T& input, T value)
+    {
+        if (input != value) {
+            input = value;
+            mPEQDesign[band].mValid = false;
+        }
+        RefreshFXPEQBand(band);
+    }
+
+    mutable cFXProgramSlotIndex mSlotIndex[2];
+    mutable UBYTE mSlotIndexNext;
 
     UBYTE mListenPoint[2];
     UBYTE mListenUnit[2];

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace FXManagerDriverMap {
 
@@ -64,7 +65,7 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* core, UBYTE fxNum, cFXGlobalTapTe
                                    const cFXClock* clock)
     : mCore(core), mFXNum(fxNum), mClock(clock ? clock : &cFXClock::Steady()), mNetObject(nullptr),
       mWetDryBypassed(true), mRampState(0), mWaitStart(0), mSubTsSwitching(false), mSubTsDecimation(255),
-      mBatchDepth(0), mBatchCount(0)
+      mBatchDepth(0), mBatchCount(0), mGroupStart(0)
 {
     const FXManagerDriverMap::sParityMap& map = FXManagerDriverMap::kMaps[fxNum & 1];
     mTimeBase = map.mTimeBase;
@@ -85,6 +86,9 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* core, UBYTE fxNum, cFXGlobalTapTe
     mRampedLength = FXManagerDriverMap::kRampedLength;
     mProgramAddress = map.mProgramAddress;
 
+    static_assert(kBatchWriteX == cDSPM5637x::kWriteX && kBatchWriteY == cDSPM5637x::kWriteY &&
+                      kBatchAddressLimit == cDSPM5637x::kAddressLimit,
+                  "the batch gathers the core's own commands");
     BypassWetDry(true);
 
     char name[32];
@@ -99,27 +103,38 @@ cFXManagerDriver::~cFXManagerDriver()
     mNetObject = nullptr;
 }
 
-void cFXManagerDriver::WriteX(ULONG address, ULONG word)
+void cFXManagerDriver::WriteXNow(ULONG address, ULONG word)
 {
-    if (mBatchDepth)
-        Batch(address, cDSPM5637x::kWriteX, word);
-    else if (mCore)
+    if (mCore)
         mCore->WriteULONGXMem(address, word);
 }
 
-void cFXManagerDriver::WriteY(ULONG address, ULONG word)
+void cFXManagerDriver::WriteYNow(ULONG address, ULONG word)
 {
-    if (mBatchDepth)
-        Batch(address, cDSPM5637x::kWriteY, word);
-    else if (mCore)
+    if (mCore)
         mCore->WriteULONGYMem(address, word);
 }
 
 void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count)
 {
     if (mBatchDepth) {
-        for (UWORD i = 0; i < count; ++i)
-            Batch(addresses[i], cDSPM5637x::kWriteX, words[i]);
+        // A burst of its own outside a batch, so a group within one.
+        mGroupStart = mBatchCount;
+        bool fits = mCore && count <= kBatchWords - mBatchCount;
+        for (UWORD i = 0; fits && i < count; ++i)
+            fits = addresses[i] < kBatchAddressLimit;
+        if (!fits) {
+            for (UWORD i = 0; i < count; ++i)
+                Batch(addresses[i], kBatchWriteX, words[i]);
+            return;
+        }
+        ULONG* commands = mBatchCommand + mBatchCount;
+        ULONG* data = mBatchWord + mBatchCount;
+        for (UWORD i = 0; i < count; ++i) {
+            commands[i] = addresses[i] | kBatchWriteX;
+            data[i] = words[i];
+        }
+        mBatchCount = UWORD(mBatchCount + count);
     } else if (mCore) {
         mCore->WriteXMemWords(addresses, words, count);
     }
@@ -135,22 +150,45 @@ ULONG cFXManagerDriver::ReadX(ULONG address)
 void cFXManagerDriver::BeginWordBatch()
 {
     ++mBatchDepth;
+    mGroupStart = mBatchCount;
 }
 
 void cFXManagerDriver::EndWordBatch()
 {
-    if (mBatchDepth > 0 && --mBatchDepth == 0)
+    if (mBatchDepth <= 0)
+        return;
+    mGroupStart = mBatchCount;
+    if (--mBatchDepth == 0)
         FlushBatch();
 }
 
-void cFXManagerDriver::Batch(ULONG address, ULONG memory, ULONG word)
+void cFXManagerDriver::BatchFullOrRefused(ULONG address, ULONG memory, ULONG word)
 {
     if (!mCore)
         return;
-    if (mBatchCount == kBatchWords)
+    if (address >= cDSPM5637x::kAddressLimit) {
+        // The core logs and skips it, after what was gathered before it.
         FlushBatch();
-    mBatchAddress[mBatchCount] = address;
-    mBatchMemory[mBatchCount] = memory;
+        if (memory == cDSPM5637x::kWriteX)
+            mCore->WriteULONGXMem(address, word);
+        else
+            mCore->WriteULONGYMem(address, word);
+        return;
+    }
+    if (mBatchCount == kBatchWords) {
+        if (mGroupStart > 0 && mGroupStart < mBatchCount) {
+            // The open group moves to the front of the next burst.
+            mCore->WriteCommandWords(mBatchCommand, mBatchWord, mGroupStart);
+            const UWORD kept = UWORD(mBatchCount - mGroupStart);
+            std::memmove(mBatchCommand, mBatchCommand + mGroupStart, sizeof(ULONG) * kept);
+            std::memmove(mBatchWord, mBatchWord + mGroupStart, sizeof(ULONG) * kept);
+            mBatchCount = kept;
+            mGroupStart = 0;
+        } else {
+            FlushBatch();
+        }
+    }
+    mBatchCommand[mBatchCount] = address | memory;
     mBatchWord[mBatchCount] = word;
     ++mBatchCount;
 }
@@ -158,8 +196,9 @@ void cFXManagerDriver::Batch(ULONG address, ULONG memory, ULONG word)
 void cFXManagerDriver::FlushBatch()
 {
     if (mBatchCount && mCore)
-        mCore->WriteXYMemWords(mBatchAddress, mBatchMemory, mBatchWord, mBatchCount);
+        mCore->WriteCommandWords(mBatchCommand, mBatchWord, mBatchCount);
     mBatchCount = 0;
+    mGroupStart = 0;
 }
 
 ULONG cFXManagerDriver::GainWord(GAIN gain)
@@ -169,6 +208,8 @@ ULONG cFXManagerDriver::GainWord(GAIN gain)
 
 void cFXManagerDriver::LoadDSPCode(const ULONG* image, ULONG address, ULONG count)
 {
+    // The image goes straight to the core: what was gathered goes first.
+    FlushBatch();
     if (mCore && image)
         mCore->LoadPMemConst(image, address, UWORD(count));
 }

@@ -73,13 +73,28 @@ public:
     ULONG mProgramAddress;
 
     // Word access; without a core reads answer 0 and writes are skipped.
-    void WriteX(ULONG address, ULONG word);
-    void WriteY(ULONG address, ULONG word);
+    void WriteX(ULONG address, ULONG word)
+    {
+        if (mBatchDepth)
+            Batch(address, kBatchWriteX, word);
+        else
+            WriteXNow(address, word);
+    }
+    void WriteY(ULONG address, ULONG word)
+    {
+        if (mBatchDepth)
+            Batch(address, kBatchWriteY, word);
+        else
+            WriteYNow(address, word);
+    }
     ULONG ReadX(ULONG address);
     // Several X words queued as one burst.
     void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
     // Between Begin and End every word is gathered and queued as one burst at
-    // the end, in order (a read queues what was gathered first).
+    // the end, in order (a read queues what was gathered first). Batches nest:
+    // the words go out when the outermost ends, and a full batch sends what
+    // was gathered before the innermost began, so that a group of words
+    // (up to the batch's size) is never split between two bursts.
     void BeginWordBatch();
     void EndWordBatch();
     // A GAIN as a 1.23 word through the shared coefficient lookup.
@@ -329,12 +344,30 @@ private:
     int64_t mWaitStart;
     bool mSubTsSwitching;
     UBYTE mSubTsDecimation;
-    static constexpr UWORD kBatchWords = 64;
-    void Batch(ULONG address, ULONG memory, ULONG word);
+    static constexpr UWORD kBatchWords = 256;
+    // The core's memory commands and address limit (checked against the core's own).
+    static constexpr ULONG kBatchWriteX = 0x500000;
+    static constexpr ULONG kBatchWriteY = 0x100000;
+    static constexpr ULONG kBatchAddressLimit = 0x10000;
+    void WriteXNow(ULONG address, ULONG word);
+    void WriteYNow(ULONG address, ULONG word);
+    void Batch(ULONG address, ULONG memory, ULONG word)
+    {
+        if (mBatchCount < kBatchWords && address < kBatchAddressLimit && mCore) {
+            mBatchCommand[mBatchCount] = address | memory;
+            mBatchWord[mBatchCount] = word;
+            ++mBatchCount;
+        } else {
+            BatchFullOrRefused(address, memory, word);
+        }
+    }
+    void BatchFullOrRefused(ULONG address, ULONG memory, ULONG word);
     void FlushBatch();
     int mBatchDepth;
     UWORD mBatchCount;
-    ULONG mBatchAddress[kBatchWords];
-    ULONG mBatchMemory[kBatchWords];
+    // Where the innermost batch began.
+    UWORD mGroupStart;
+    // Command words (address and memory) and data words.
+    ULONG mBatchCommand[kBatchWords];
     ULONG mBatchWord[kBatchWords];
 };

@@ -339,7 +339,7 @@ void cFXManagerDriver::StdModModeType()
     const int n = Step(TakeParameter(kMode, kNone));
     // "Mod Type" only says which family the program is of; the tremolo has
     // none, and a lookup of a missing slot would consume slot 0.
-    if (cFXProgramDefine::HasParameterIndex(mNetObject->GetProgType(), kModType, kNone))
+    if (mNetObject->HasParameter(kModType, kNone))
         TakeParameter(kModType, kNone);
     if (n < 0 || n > 2) {
         QZ_ERROR("not a mod mode type 0x%X", unsigned(UWORD(n)));

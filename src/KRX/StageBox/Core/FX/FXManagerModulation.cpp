@@ -6,23 +6,15 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"
 
-UWORD cFXManagerNetObject::TakeParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
-{
-    const UBYTE index = cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType);
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), index);
-    SetPending(index, false);
-    return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[index];
-}
-
 UWORD cFXManagerNetObject::TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType)
 {
-    for (UBYTE i = 0; i < kSlots; ++i) {
-        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), i);
-        if (parameter.meType == type) {
-            subType = parameter.meSubType;
-            SetPending(i, false);
-            return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[i];
-        }
+    const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+    const int i = table.FirstOfType(type);
+    if (i < kSlots) {
+        const sIFXCCParameter parameter = table.Parameter(UWORD(i));
+        subType = parameter.meSubType;
+        SetPending(UBYTE(i), false);
+        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[i];
     }
     subType = GetParameterSubType(type);
     return TakeParameterValue(type, subType);

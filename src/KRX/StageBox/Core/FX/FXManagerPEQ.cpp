@@ -148,17 +148,27 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
     if (band >= kBands)
         return;
     const sPEQValues& values = mPEQ[band];
-    const GAIN gain = std::max<GAIN>(-kGainLimit, std::min<GAIN>(kGainLimit, UWORDToGain(values.mGain)));
-    const double gainDB = gain / 256.0;
-    const double q = values.mQ / 256.0;
-    const double freq = UWORDToFreq(values.mFreq);
-    double c[5] = {0, 0, 0, 0, 0};
-    if (!CalculateFXPEQCoeffs(values.meType, gainDB, freq, q, c[0], c[1], c[2], c[3], c[4])) {
-        // An unknown design passes the signal unchanged rather than leaving
-        // whatever the mailbox held.
-        const eFXBiquadType flat = eFXBell;
-        const double zero = 0.0;
-        CalculateFXPEQCoeffs(flat, zero, freq, q, c[0], c[1], c[2], c[3], c[4]);
+    sPEQDesign& design = mPEQDesign[band];
+    // Programs set a band's gain, frequency and design one by one and often
+    // to what they were: only new inputs are designed.
+    if (!design.mValid) {
+        const GAIN gain = std::max<GAIN>(-kGainLimit, std::min<GAIN>(kGainLimit, UWORDToGain(values.mGain)));
+        const double gainDB = gain / 256.0;
+        const double q = values.mQ / 256.0;
+        const double freq = UWORDToFreq(values.mFreq);
+        double c[5] = {0, 0, 0, 0, 0};
+        const bool known = CalculateFXPEQCoeffs(values.meType, gainDB, freq, q, c[0], c[1], c[2], c[3], c[4]);
+        if (!known) {
+            // An unknown design passes the signal unchanged rather than leaving
+            // whatever the mailbox held.
+            const eFXBiquadType flat = eFXBell;
+            const double zero = 0.0;
+            CalculateFXPEQCoeffs(flat, zero, freq, q, c[0], c[1], c[2], c[3], c[4]);
+        }
+        for (int i = 0; i < 5; ++i)
+            design.mWords[i] = ULONG(SLONG(c[4 - i] * 8388608.0));
+        // An unknown design is not kept, so each refresh reports it again.
+        design.mValid = known;
     }
     if (!mCore || !mDriver)
         return;
@@ -167,7 +177,7 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
                                 kPEQMailbox + 4, kPEQMailbox + 5, kPEQMailbox};
     ULONG words[6];
     for (int i = 0; i < 5; ++i)
-        words[i] = ULONG(SLONG(c[4 - i] * 8388608.0));
+        words[i] = design.mWords[i];
     words[5] = mPEQAddress[band];
     mDriver->WriteXWords(addresses, words, 6);
 }
@@ -178,8 +188,7 @@ void cFXManagerNetObject::SetPEQGain(UBYTE band, UWORD code)
         QZ_ERROR("PEQ (Gain) Band %d out of range", band);
         return;
     }
-    mPEQ[band].mGain = code;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].mGain, code);
 }
 
 void cFXManagerNetObject::SetPEQFreq(UBYTE band, UWORD code)
@@ -188,8 +197,7 @@ void cFXManagerNetObject::SetPEQFreq(UBYTE band, UWORD code)
         QZ_ERROR("PEQ (Freq) Band %d out of range", band);
         return;
     }
-    mPEQ[band].mFreq = code;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].mFreq, code);
 }
 
 void cFXManagerNetObject::SetPEQQ(UBYTE band, UWORD code)
@@ -198,8 +206,7 @@ void cFXManagerNetObject::SetPEQQ(UBYTE band, UWORD code)
         QZ_ERROR("PEQ (Q) Band %d out of range", band);
         return;
     }
-    mPEQ[band].mQ = code;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].mQ, code);
 }
 
 void cFXManagerNetObject::SetPEQType(UBYTE band, eFXBiquadType type)
@@ -208,8 +215,7 @@ void cFXManagerNetObject::SetPEQType(UBYTE band, eFXBiquadType type)
         QZ_ERROR("PEQ (Type) Band %d out of range", band);
         return;
     }
-    mPEQ[band].meType = type;
-    RefreshFXPEQBand(band);
+    SetPEQInput(band, mPEQ[band].meType, type);
 }
 
 void cFXManagerNetObject::ConfigureOnePEQ(const sPEQValues* table, UBYTE band)

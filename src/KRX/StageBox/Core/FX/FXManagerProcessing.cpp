@@ -161,7 +161,11 @@ void cFXManagerNetObject::ActionTick()
 {
     switch (mIFXProgramState) {
     case PARAMETER_LOADING:
+        if (mDriver)
+            mDriver->BeginWordBatch();
         ProcessFXParameter(mProcessingSlot);
+        if (mDriver)
+            mDriver->EndWordBatch();
         return;
     case PROGRAM_LOADING:
         LoadFXDSPProgram();
@@ -179,14 +183,19 @@ void cFXManagerNetObject::ActionTick()
     }
     UpdateFXGlobalTapTempo();
     TransferChangedToPending(false);
+    // The tick's words go out together, each effect's group whole.
+    if (mDriver)
+        mDriver->BeginWordBatch();
     // In slot order; a handler may consume later slots, so the mask is read afresh.
     for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1)) {
         ProcessFXParameter(UBYTE(slot));
         if (mIFXProgramState == PARAMETER_LOADING) {
             mProcessingSlot = UBYTE(slot);
-            return;
+            break;
         }
     }
+    if (mDriver)
+        mDriver->EndWordBatch();
 }
 
 int cFXManagerNetObject::NextPending(int from) const
@@ -209,11 +218,11 @@ void cFXManagerNetObject::TransferChangedToPending(bool all)
         mRequestedProgramType = program;
         mChanged = kAllSlots;
     }
-    const eIFXDSPProgType requested = eIFXDSPProgType(mRequestedProgramType);
+    const cFXProgramSlotIndex& requested = SlotIndex(eIFXDSPProgType(mRequestedProgramType));
     for (UBYTE i = 0; mChanged; ++i) {
         if (!IsSlotChanged(i))
             continue;
-        if (cFXProgramDefine::GetIFXParameter(requested, i).meType != IFX_PARAM_NULL) {
+        if (requested.Parameter(i).meType != IFX_PARAM_NULL) {
             SetPending(i, true);
             mPendingValue[i] = mSlots[i];
         } else {
@@ -307,7 +316,7 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
 {
     if (slot >= kSlots)
         return;
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), slot);
+    const sIFXCCParameter parameter = SlotIndex(GetProgType()).Parameter(slot);
     const UWORD value = parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
     if (ApplyPEQParameter(parameter.meType, value) || parameter.meType == IFX_PARAM_NULL ||
         parameter.meType == IFX_PARAM_TEST_PARAM_LG) {
@@ -350,25 +359,12 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     }
 }
 
-UWORD cFXManagerNetObject::GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType)
-{
-    const UBYTE index = cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType);
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), index);
-    return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[index];
-}
-
-void cFXManagerNetObject::ClearParameterChanged(eIFXDSPParamType type, eIFXDSPParamSubType subType)
-{
-    SetPending(cFXProgramDefine::GetParameterIndex(GetProgType(), type, subType), false);
-}
-
 eIFXDSPParamSubType cFXManagerNetObject::GetParameterSubType(eIFXDSPParamType type)
 {
-    for (UBYTE i = 0; i < kSlots; ++i) {
-        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), i);
-        if (parameter.meType == type)
-            return parameter.meSubType;
-    }
+    const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+    const int slot = table.FirstOfType(type);
+    if (slot < kSlots)
+        return table.Parameter(UWORD(slot)).meSubType;
     QZ_ERROR("SubType not found");
     return eIFXDSPParamSubType(91);
 }
@@ -404,7 +400,7 @@ void cFXManagerNetObject::UpdateFXGlobalTapTempo()
     const eIFXDSPProgType program = GetProgType();
     if (mActiveProgramTypeIndex > kLastProgram || !cFXTapUtility::HasGlobalLockParameter(program))
         return;
-    const UBYTE lock = cFXProgramDefine::GetParameterIndex(program, FXManagerProcessing::kLockGlobal, IFX_SUBTYPE_NONE);
+    const UBYTE lock = SlotIndex(program).Index(FXManagerProcessing::kLockGlobal, IFX_SUBTYPE_NONE);
     if (!IsSwitchOn(mSlots[lock]))
         return;
     if (!changed && !IsSlotChanged(lock))

@@ -42,9 +42,20 @@ bool cFXManagerNetObject::ForceParameterIntoRange(UBYTE slot)
     if (slot >= kSlots)
         return false;
     const eIFXDSPProgType program = GetStoredProgType();
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot);
-    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
-    const UWORD ranged = cFXProgramDefine::RangeLimitValue(mSlots[slot], type.mMin, type.mMax);
+    const cFXProgramSlotIndex& index = SlotIndex(program);
+    const sIFXCCParameter parameter = index.Parameter(slot);
+    UWORD minimum = 0;
+    UWORD maximum = 0;
+    if (const sIFXDSPParameterType* known = index.KnownTypeOf(slot)) {
+        minimum = known->mMin;
+        maximum = known->mMax;
+    } else {
+        // The table answers, and logs what it does not know.
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
+        minimum = type.mMin;
+        maximum = type.mMax;
+    }
+    const UWORD ranged = cFXProgramDefine::RangeLimitValue(mSlots[slot], minimum, maximum);
     bool changed = ranged != mSlots[slot];
     mSlots[slot] = ranged;
 
@@ -94,10 +105,8 @@ void cFXManagerNetObject::RangeGatedVerb(UBYTE slot, eIFXDSPParamType type, bool
     using namespace FXManagerRanging;
     if (type != kAttack && type != kHold && type != kRelease)
         return;
-    const eIFXDSPProgType program = GetStoredProgType();
-    auto valueOf = [&](eIFXDSPParamType t) {
-        return OffsetStep(mSlots[cFXProgramDefine::GetParameterIndex(program, t, IFX_SUBTYPE_NONE)]);
-    };
+    const cFXProgramSlotIndex& index = SlotIndex(GetStoredProgType());
+    auto valueOf = [&](eIFXDSPParamType t) { return OffsetStep(mSlots[index.Index(t, IFX_SUBTYPE_NONE)]); };
     const int excess = valueOf(kAttack) + valueOf(kHold) + valueOf(kRelease) - kGatedVerbTotalMs;
     const int own = OffsetStep(mSlots[slot]);
     if (own < excess) {
@@ -117,10 +126,9 @@ void cFXManagerNetObject::RangeMultiBandCrossovers(UBYTE slot, eIFXDSPParamType 
     using namespace FXManagerRanging;
     if (type != kFreq0 && type != kFreq1 && type != kFreq2)
         return;
-    const eIFXDSPProgType program = GetStoredProgType();
-    const bool has[3] = {cFXProgramDefine::HasParameterIndex(program, kFreq0, IFX_SUBTYPE_NONE),
-                         cFXProgramDefine::HasParameterIndex(program, kFreq1, IFX_SUBTYPE_NONE),
-                         cFXProgramDefine::HasParameterIndex(program, kFreq2, IFX_SUBTYPE_NONE)};
+    const cFXProgramSlotIndex& table = SlotIndex(GetStoredProgType());
+    const bool has[3] = {table.Has(kFreq0, IFX_SUBTYPE_NONE), table.Has(kFreq1, IFX_SUBTYPE_NONE),
+                         table.Has(kFreq2, IFX_SUBTYPE_NONE)};
     const eIFXDSPParamType types[3] = {kFreq0, kFreq1, kFreq2};
     UBYTE index[3] = {0, 0, 0};
     double f[3] = {0, 0, 0};
@@ -129,7 +137,7 @@ void cFXManagerNetObject::RangeMultiBandCrossovers(UBYTE slot, eIFXDSPParamType 
     for (int i = 0; i < 3; ++i) {
         if (!has[i])
             continue;
-        index[i] = cFXProgramDefine::GetParameterIndex(program, types[i], IFX_SUBTYPE_NONE);
+        index[i] = table.Index(types[i], IFX_SUBTYPE_NONE);
         f[i] = UWORDToFreq(mSlots[index[i]]);
         const sIFXDSPParameterType limits = cFXProgramDefine::GetParameterType(types[i]);
         lo[i] = UWORDToFreq(limits.mMin);
@@ -191,9 +199,9 @@ void cFXManagerNetObject::RangeTempoNotes(UBYTE slot, const sIFXCCParameter& par
     using namespace FXManagerRanging;
     const eIFXDSPProgType program = GetStoredProgType();
     const sTempoTypes& t = program == IFX_PROG_BUCKET_BRIGADE ? kBucketBrigade : kBeatDelay;
-    const UBYTE leftDelay = cFXProgramDefine::GetParameterIndex(program, t.mDelay, t.mLeft);
-    const UBYTE notes[2] = {cFXProgramDefine::GetParameterIndex(program, t.mNote, t.mLeft),
-                            cFXProgramDefine::GetParameterIndex(program, t.mNote, t.mRight)};
+    const cFXProgramSlotIndex& index = SlotIndex(program);
+    const UBYTE leftDelay = index.Index(t.mDelay, t.mLeft);
+    const UBYTE notes[2] = {index.Index(t.mNote, t.mLeft), index.Index(t.mNote, t.mRight)};
     const UWORD bpm = cFXTapUtility::MsToBPMQuaterNote(mSlots[leftDelay]);
     const int longest = cFXTapUtility::GetMaximumNoteForBPM(bpm);
 

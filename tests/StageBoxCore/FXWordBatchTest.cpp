@@ -1,0 +1,82 @@
+#include "FXTestSupport.h"
+
+namespace {
+
+using FXWordBatchTest = cFXTest;
+
+} // namespace
+
+// A tick's words are gathered in nested batches and sent in bursts: whatever
+// the batch sizes, every word must reach the core once, in the order written;
+// a read sends what was gathered first, and a word to an address beyond the
+// core is logged and skipped in its place.
+TEST_F(FXWordBatchTest, NestedBatchesKeepEveryWordInOrder)
+{
+    MakeUnit(0);
+    cFXManagerDriver* driver = mDrivers[0];
+    mSink.Clear();
+    std::vector<tWord> expected;
+    ULONG n = 0;
+    auto write = [&](int count, bool x) {
+        for (int i = 0; i < count; ++i, ++n) {
+            const ULONG address = 100 + n % 3000;
+            if (x)
+                driver->WriteX(address, n);
+            else
+                driver->WriteY(address, n);
+            expected.emplace_back(address | (x ? X : Y), n);
+        }
+    };
+    auto group = [&](int count) {
+        driver->BeginWordBatch();
+        write(count, n % 2 == 0);
+        driver->EndWordBatch();
+    };
+    driver->BeginWordBatch();
+    write(250, false);
+    // Groups across the batch's end, one longer than the batch, and words between groups.
+    group(20);
+    group(300);
+    write(7, true);
+    group(3);
+    // A read sends the words before it and queues its own request.
+    driver->ReadX(40);
+    expected.emplace_back(40 | RX, 0);
+    group(240);
+    const ULONG addresses[6] = {2817, 2818, 2819, 2820, 2821, 2816};
+    const ULONG words[6] = {1, 2, 3, 4, 5, 6};
+    driver->WriteXWords(addresses, words, 6);
+    for (int i = 0; i < 6; ++i)
+        expected.emplace_back(addresses[i] | X, words[i]);
+    ExpectError("YMem - Address out-of-range, 10000");
+    driver->WriteY(0x10000, 99);
+    // The refused word sent what was gathered: 253 words leave room for 3, so
+    // the first mailbox burst does not fit, the second fits, and the third
+    // holds an address beyond the core.
+    write(253, true);
+    for (int burst = 0; burst < 3; ++burst) {
+        ULONG more[6] = {2817, 2818, 2819, 2820, 2821, 2816};
+        if (burst == 2)
+            more[3] = 0x10000;
+        const ULONG data[6] = {n, n + 1, n + 2, n + 3, n + 4, n + 5};
+        driver->WriteXWords(more, data, 6);
+        for (int i = 0; i < 6; ++i)
+            if (more[i] < 0x10000)
+                expected.emplace_back(more[i] | X, data[i]);
+        n += 6;
+    }
+    ExpectError("XMem - Address out-of-range, 10000");
+    group(30);
+    EXPECT_TRUE(Words(0).size() < expected.size()) << "the outer batch still holds words";
+    driver->EndWordBatch();
+    EXPECT_EQ(Words(0), expected);
+
+    // Without a batch each word goes out at once.
+    mSink.Clear();
+    driver->WriteY(5, 6);
+    EXPECT_EQ(Words(0), (std::vector<tWord>{{5 | Y, 6}}));
+    // An unmatched end is ignored.
+    driver->EndWordBatch();
+    driver->WriteX(7, 8);
+    EXPECT_EQ(Words(0), (std::vector<tWord>{{5 | Y, 6}, {7 | X, 8}}));
+}
