@@ -75,43 +75,46 @@ void cUSBDriverFDSP::SetDSPCommandLocking(eFPGAProcessors processor, UWORD addre
         QZ_ERROR("FPGAProcessor = %d, sequential write count %d out of range", int(processor), count);
         return;
     }
-    std::lock_guard<std::recursive_mutex> guard(mLock);
-    if (cUSBWriteRecorder* recorder = Recorder())
-        recorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
-    mBuffers[processor]->SetFDSPCommand(address, data, count);
+    const sGuard guard(*this);
+    QueueHeld(processor, address, data, count);
 }
 
 void cUSBDriverFDSP::RecordQueued(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
 {
-    mBatchRecorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
+    mHeldRecorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
 }
 
-void cUSBDriverFDSP::BeginBatch()
+void cUSBDriverFDSP::Lock()
 {
-    mLock.lock();
-    if (mBatchDepth++ == 0) {
-        mBatchRecorder = Recorder();
-        mBatchOwner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    const std::thread::id me = std::this_thread::get_id();
+    if (mOwner.load(std::memory_order_relaxed) == me) {
+        ++mDepth;
+        return;
     }
+    mLock.lock();
+    mOwner.store(me, std::memory_order_relaxed);
+    mDepth = 1;
+    mHeldRecorder = Recorder();
 }
 
-void cUSBDriverFDSP::EndBatch()
+void cUSBDriverFDSP::Unlock()
 {
-    if (--mBatchDepth == 0)
-        mBatchOwner.store(std::thread::id(), std::memory_order_relaxed);
+    if (--mDepth > 0)
+        return;
+    mOwner.store(std::thread::id(), std::memory_order_relaxed);
     mLock.unlock();
 }
 
 cUSBDriverFDSP::cCommandBatch::cCommandBatch(cUSBDriverFDSP* transport) : mTransport(transport)
 {
     if (mTransport)
-        mTransport->BeginBatch();
+        mTransport->Lock();
 }
 
 cUSBDriverFDSP::cCommandBatch::~cCommandBatch()
 {
     if (mTransport)
-        mTransport->EndBatch();
+        mTransport->Unlock();
 }
 
 void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* program)
@@ -158,7 +161,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
         QZ_ERROR("Unhandled command buffer, FPGAProcessor =  %d", int(processor));
         return;
     }
-    std::lock_guard<std::recursive_mutex> guard(mLock);
+    const sGuard guard(*this);
     cFDSPCommandBuffer* buffer = mBuffers[processor];
     int bytes = 0;
     UWORD entries = 0;
@@ -175,7 +178,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
 
 bool cUSBDriverFDSP::CheckDSPCommandBuffers()
 {
-    std::lock_guard<std::recursive_mutex> guard(mLock);
+    const sGuard guard(*this);
     bool any = false;
     for (int p = eFPGAMixer; p <= eFPGADelayUnit; ++p) {
         if (mBuffers[p]->BufferNotEmpty()) {
