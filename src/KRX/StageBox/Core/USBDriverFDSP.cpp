@@ -75,46 +75,43 @@ void cUSBDriverFDSP::SetDSPCommandLocking(eFPGAProcessors processor, UWORD addre
         QZ_ERROR("FPGAProcessor = %d, sequential write count %d out of range", int(processor), count);
         return;
     }
-    const sGuard guard(*this);
-    QueueHeld(processor, address, data, count);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    if (cUSBWriteRecorder* recorder = Recorder())
+        recorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
+    mBuffers[processor]->SetFDSPCommand(address, data, count);
 }
 
 void cUSBDriverFDSP::RecordQueued(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
 {
-    mHeldRecorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
+    mBatchRecorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
 }
 
-void cUSBDriverFDSP::Lock()
+void cUSBDriverFDSP::BeginBatch()
 {
-    const std::thread::id me = std::this_thread::get_id();
-    if (mOwner.load(std::memory_order_relaxed) == me) {
-        ++mDepth;
-        return;
-    }
     mLock.lock();
-    mOwner.store(me, std::memory_order_relaxed);
-    mDepth = 1;
-    mHeldRecorder = Recorder();
+    if (mBatchDepth++ == 0) {
+        mBatchRecorder = Recorder();
+        mBatchOwner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    }
 }
 
-void cUSBDriverFDSP::Unlock()
+void cUSBDriverFDSP::EndBatch()
 {
-    if (--mDepth > 0)
-        return;
-    mOwner.store(std::thread::id(), std::memory_order_relaxed);
+    if (--mBatchDepth == 0)
+        mBatchOwner.store(std::thread::id(), std::memory_order_relaxed);
     mLock.unlock();
 }
 
 cUSBDriverFDSP::cCommandBatch::cCommandBatch(cUSBDriverFDSP* transport) : mTransport(transport)
 {
     if (mTransport)
-        mTransport->Lock();
+        mTransport->BeginBatch();
 }
 
 cUSBDriverFDSP::cCommandBatch::~cCommandBatch()
 {
     if (mTransport)
-        mTransport->Unlock();
+        mTransport->EndBatch();
 }
 
 void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* program)
@@ -161,7 +158,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
         QZ_ERROR("Unhandled command buffer, FPGAProcessor =  %d", int(processor));
         return;
     }
-    const sGuard guard(*this);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     cFDSPCommandBuffer* buffer = mBuffers[processor];
     int bytes = 0;
     UWORD entries = 0;
@@ -178,7 +175,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
 
 bool cUSBDriverFDSP::CheckDSPCommandBuffers()
 {
-    const sGuard guard(*this);
+    std::lock_guard<std::recursive_mutex> guard(mLock);
     bool any = false;
     for (int p = eFPGAMixer; p <= eFPGADelayUnit; ++p) {
         if (mBuffers[p]->BufferNotEmpty()) {

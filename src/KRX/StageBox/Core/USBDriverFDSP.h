@@ -2,10 +2,10 @@
 // Command transport of the six FPGA audio processors: one command buffer per
 // processor, drained in size-limited transactions. In the editor the buffers
 // fill and are never drained, and no program or microcode is loaded.
-#include "Common/Qt/SpinLock.h"
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 enum eFPGAProcessors {
@@ -100,9 +100,11 @@ public:
     void SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
     {
         // Inside this thread's own batch the lock is held already: queued straight away.
-        if (HoldsLock() && unsigned(processor) < unsigned(kProcessors) && data && count >= 1 &&
+        if (InOwnBatch() && unsigned(processor) < unsigned(kProcessors) && data && count >= 1 &&
             count <= kMaxSequentialWrites) {
-            QueueHeld(processor, address, data, count);
+            if (mBatchRecorder)
+                RecordQueued(processor, address, data, count);
+            mBuffers[processor]->SetFDSPCommand(address, data, count);
             return;
         }
         SetDSPCommandLocking(processor, address, data, count);
@@ -141,34 +143,25 @@ public:
     cFDSPCommandBuffer* GetCommandBuffer(eFPGAProcessors processor) const;
 
 private:
-    // The buffers' lock, recursive: a batch or a drain takes it around entries and
-    // transactions that take it again.
-    void Lock();
-    void Unlock();
-    struct sGuard {
-        explicit sGuard(cUSBDriverFDSP& transport) : mTransport(transport) { mTransport.Lock(); }
-        ~sGuard() { mTransport.Unlock(); }
-        cUSBDriverFDSP& mTransport;
-    };
-    // True on the thread that holds the lock.
-    bool HoldsLock() const { return mOwner.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
-    void QueueHeld(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
+    void BeginBatch();
+    void EndBatch();
+    // True on the thread that holds an open batch (and so the lock).
+    bool InOwnBatch() const
     {
-        if (mHeldRecorder)
-            RecordQueued(processor, address, data, count);
-        mBuffers[processor]->SetFDSPCommand(address, data, count);
+        return mBatchOwner.load(std::memory_order_relaxed) == std::this_thread::get_id();
     }
     void SetDSPCommandLocking(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count);
     void RecordQueued(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count);
 
-    // Held for a few dozen instructions per entry, or for one batch: a spin lock
-    // that yields costs one atomic exchange where a recursive mutex costs two.
-    cSpinLock mLock;
-    // The thread holding the lock: only that thread ever finds its own id here,
-    // since it is stored after the lock is taken and cleared before release.
-    std::atomic<std::thread::id> mOwner{};
-    int mDepth = 0; // by the owner only
-    // The write recorder as the lock was taken: looked up once per batch.
-    cUSBWriteRecorder* mHeldRecorder = nullptr;
+    // Taken for every queued entry outside a batch: a standard recursive mutex
+    // costs about half of Qt's on that path, and less than a spin lock with an
+    // owner check measured on this machine.
+    mutable std::recursive_mutex mLock;
+    // The thread holding an open batch: only that thread ever finds its own id
+    // here, since it is stored after the lock is taken and cleared before release.
+    std::atomic<std::thread::id> mBatchOwner{};
+    int mBatchDepth = 0; // under mLock
+    // The write recorder as the outermost batch began: looked up once per batch.
+    cUSBWriteRecorder* mBatchRecorder = nullptr;
     cFDSPCommandBuffer* mBuffers[kProcessors];
 };
