@@ -382,9 +382,8 @@ TEST_F(MidiParserTest, NewSubscriberOfTheChannelGetsItsValue)
     EXPECT_EQ(cProbeNetObject::Bytes(got[0]), Bytes{5});
 }
 
-// A plain manager (the MIDI bridges) parses its tick's bytes without the virtual
-// byte handler; a subclass that overrides the handler must still see every byte,
-// and both must pass on the same messages.
+// A plain manager (the MIDI bridges) and a subclass that overrides the byte handler
+// parse a tick's bytes alike: the override sees every byte, both pass on the same.
 TEST_F(MidiParserTest, APlainManagerAndAnOverridingOneParseTheTickAlike)
 {
     class cCountingMIDIManager : public cMIDIManager

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -48,32 +47,6 @@ cMIDIManager::cMIDIManager(const char* name, cAbstractMIDISendReceiver* source, 
 
 cMIDIManager::~cMIDIManager() { Unregister(); }
 
-inline void cMIDIManager::HandleByte(UBYTE b)
-{
-    // Fast path for the bulk of a stream: data bytes that only add to the
-    // message being collected. Everything else takes the full parser.
-    if (b < 0x80 && !mInSysCommon) {
-        const UWORD length = mMessageLength;
-        if (mInSysex) {
-            if (length + 1 < kBufferSize) {
-                mMessageBuffer[length] = b;
-                mMessageLength = static_cast<UWORD>(length + 1);
-                return;
-            }
-        } else {
-            const UBYTE status = mMessageBuffer[0];
-            if (length == 0 || !IsChannelStatus(status))
-                return; // no status yet, or no running status after system messages
-            if (length + 1 < 1 + ChannelDataBytes(status)) {
-                mMessageBuffer[length] = b;
-                mMessageLength = static_cast<UWORD>(length + 1);
-                return;
-            }
-        }
-    }
-    ParseByte(b);
-}
-
 void cMIDIManager::ActionTick()
 {
     if (!mSuspended && mByteSource) {
@@ -82,15 +55,8 @@ void cMIDIManager::ActionTick()
             QZ_ERROR("MIDI source returned %d bytes for a buffer of %d", count, kBufferSize);
             count = kBufferSize;
         }
-        if (typeid(*this) == typeid(cMIDIManager)) {
-            // Exactly this class (the MIDI bridges): the byte handler is this one,
-            // so the parser runs inline instead of through a virtual call per byte.
-            for (UWORD i = 0; i < count; ++i)
-                HandleByte(mReceiveBuffer[i]);
-        } else {
-            for (UWORD i = 0; i < count; ++i)
-                ProcessMessage(mReceiveBuffer[i]);
-        }
+        for (UWORD i = 0; i < count; ++i)
+            ProcessMessage(mReceiveBuffer[i]);
     }
     if (mPassOnLength > 0)
         FlushPassOn();
@@ -187,7 +153,28 @@ inline bool cMIDIManager::DispatchChannelMessage(UBYTE status, UBYTE data1, UBYT
 
 void cMIDIManager::ProcessMessage(UBYTE b)
 {
-    HandleByte(b);
+    // Fast path for the bulk of a stream: data bytes that only add to the
+    // message being collected. Everything else takes the full parser.
+    if (b < 0x80 && !mInSysCommon) {
+        const UWORD length = mMessageLength;
+        if (mInSysex) {
+            if (length + 1 < kBufferSize) {
+                mMessageBuffer[length] = b;
+                mMessageLength = static_cast<UWORD>(length + 1);
+                return;
+            }
+        } else {
+            const UBYTE status = mMessageBuffer[0];
+            if (length == 0 || !IsChannelStatus(status))
+                return; // no status yet, or no running status after system messages
+            if (length + 1 < 1 + ChannelDataBytes(status)) {
+                mMessageBuffer[length] = b;
+                mMessageLength = static_cast<UWORD>(length + 1);
+                return;
+            }
+        }
+    }
+    ParseByte(b);
 }
 
 void cMIDIManager::ParseByte(UBYTE b)

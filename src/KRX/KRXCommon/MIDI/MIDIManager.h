@@ -101,10 +101,7 @@ private:
         AppendPassOnGrowing(data, length);
     }
     void AppendPassOnGrowing(const UBYTE* data, UWORD length);
-    // The byte parser ProcessMessage runs: the fast path for data bytes, inlined
-    // into the tick's loop when nothing overrides ProcessMessage.
-    void HandleByte(UBYTE byte);
-    // The full byte parser behind the fast path.
+    // The full byte parser behind ProcessMessage's fast path.
     void ParseByte(UBYTE byte);
     void FlushPassOn();
     bool DispatchChannelMessage(UBYTE status, UBYTE data1, UBYTE data2, bool fromNetwork);
