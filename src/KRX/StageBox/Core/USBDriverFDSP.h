@@ -126,6 +126,7 @@ public:
         cCommandBatch(const cCommandBatch&) = delete;
         cCommandBatch& operator=(const cCommandBatch&) = delete;
     };
+
     // Walks a program into a processor in transactions of at most 84 words.
     // Nothing is sent; the walk is reported to the recorder.
     void LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* program);

@@ -157,14 +157,16 @@ cUSBDriverFDSP* cMixer::CoefficientTransport() const
 void cMixer::NewMixerConfiguration(const sMixerConfigurationSettings& configuration)
 {
     mMixerConfiguration = configuration;
-    const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
-    for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
-        mInputAttributes[input].Reset(mMixerConfiguration.mMainMixMode);
-        for (UBYTE bus = 0; bus < kBuses; ++bus) {
-            mRawGain[RawIndex(input, bus)] = MINUS_INFINITY;
-            if (mDriver)
-                mDriver->SetMatrixGain(input, bus, MINUS_INFINITY, 0);
-            InformObjectsOfNewRawGain(input, bus);
+    {
+        const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
+        for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
+            mInputAttributes[input].Reset(mMixerConfiguration.mMainMixMode);
+            for (UBYTE bus = 0; bus < kBuses; ++bus) {
+                mRawGain[RawIndex(input, bus)] = MINUS_INFINITY;
+                if (mDriver)
+                    mDriver->SetMatrixGain(input, bus, MINUS_INFINITY, 0);
+                InformObjectsOfNewRawGain(input, bus);
+            }
         }
     }
     SetUpMixAttributes();
