@@ -39,7 +39,10 @@ void Deliver(cNetObject& to, UWORD method, const UBYTE* data, UWORD length)
     to.EntrypointMessage(message);
 }
 
-void RunChannelDesign(benchmark::State& state, bool correct)
+// What each pass of the design does about the graphic EQ's band error correction.
+enum class eChannelDesignCorrection { None, Unchanged, OneFaderMoved };
+
+void RunChannelDesign(benchmark::State& state, eChannelDesignCorrection correction)
 {
     sDesignNetwork network;
     auto hpf = std::make_unique<cHighPassFilterIntermediate>("Bench HPF", "Bench HPF Object", nullptr, 1.0);
@@ -66,7 +69,17 @@ void RunChannelDesign(benchmark::State& state, bool correct)
     gRegistryRouter->SyscallPoll();
     geq->ModifyGainsForCombinationalGainReduction();
     SLONG words[34 * 5];
+    unsigned moves = 0;
     for (auto _ : state) {
+        if (correction == eChannelDesignCorrection::OneFaderMoved) {
+            // One band to a new value, its old one at the next visit: the passes run in full.
+            const UBYTE band = UBYTE(moves % 28);
+            const int step = (moves / 28) % 2 ? 0 : 256;
+            ++moves;
+            const UWORD code = GainToUWORD(GAIN((band % 7 - 3) * 512 + step));
+            const UBYTE fader[2] = {UBYTE(code >> 8), UBYTE(code)};
+            Deliver(*geq, geq->FaderParameter(band), fader, 2);
+        }
         double a[5], b[5];
         hpf->Design(a, b);
         for (int i = 0; i < 5; ++i) {
@@ -79,7 +92,7 @@ void RunChannelDesign(benchmark::State& state, bool correct)
             for (int i = 0; i < 5; ++i)
                 words[10 + 5 * band + i] = ProcessingMaths::ToCoefficientWord(c[i], 268435456.0, 8);
         }
-        if (correct)
+        if (correction != eChannelDesignCorrection::None)
             geq->ModifyGainsForCombinationalGainReduction();
         for (UBYTE band = 0; band < 28; ++band)
             geq->Bell(geq->GetAlteredGain(band), band, &words[30 + 5 * band]);
@@ -92,10 +105,17 @@ void RunChannelDesign(benchmark::State& state, bool correct)
     gRegistryRouter->SyscallPoll();
     state.SetItemsProcessed(state.iterations());
 }
-void BM_ChannelDesign_Full(benchmark::State& state) { RunChannelDesign(state, true); }
+void BM_ChannelDesign_Full(benchmark::State& state) { RunChannelDesign(state, eChannelDesignCorrection::Unchanged); }
 BENCHMARK(BM_ChannelDesign_Full);
+// The same with one graphic EQ fader moved before each design (delivered as its
+// message), so that the correction has new faders to work on every time.
+void BM_ChannelDesign_FullOneFaderMoved(benchmark::State& state)
+{
+    RunChannelDesign(state, eChannelDesignCorrection::OneFaderMoved);
+}
+BENCHMARK(BM_ChannelDesign_FullOneFaderMoved);
 // The same without the graphic EQ's band error correction: the designs alone.
-void BM_ChannelDesign_DesignsOnly(benchmark::State& state) { RunChannelDesign(state, false); }
+void BM_ChannelDesign_DesignsOnly(benchmark::State& state) { RunChannelDesign(state, eChannelDesignCorrection::None); }
 BENCHMARK(BM_ChannelDesign_DesignsOnly);
 
 // The same 34 biquads straight from the formulas: no objects, no ranges, no correction.

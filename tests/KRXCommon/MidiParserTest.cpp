@@ -381,3 +381,51 @@ TEST_F(MidiParserTest, NewSubscriberOfTheChannelGetsItsValue)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(cProbeNetObject::Bytes(got[0]), Bytes{5});
 }
+
+// A plain manager (the MIDI bridges) and a subclass that overrides the byte handler
+// parse a tick's bytes alike: the override sees every byte, both pass on the same.
+TEST_F(MidiParserTest, APlainManagerAndAnOverridingOneParseTheTickAlike)
+{
+    class cCountingMIDIManager : public cMIDIManager
+    {
+    public:
+        explicit cCountingMIDIManager(cAbstractMIDISendReceiver* source)
+            : cMIDIManager("MIDI Counting Manager", source, 3)
+        {
+        }
+        void ProcessMessage(UBYTE byte) override
+        {
+            mSeen.push_back(byte);
+            cMIDIManager::ProcessMessage(byte);
+        }
+        Bytes mSeen;
+    };
+    cFakeMIDISource plainSource, countingSource;
+    auto plain = std::make_unique<cMIDIManager>("MIDI Plain Manager", &plainSource, 3);
+    auto counting = std::make_unique<cCountingMIDIManager>(&countingSource);
+    cProbeNetObject plainProbe("MIDI Plain Probe", 3), countingProbe("MIDI Counting Probe", 3);
+    CreateAssignmentsUtility("MIDI Plain Manager", cMIDIManager::M_MIDI_PASS_ON, "MIDI Plain Probe", 0x1001, false, 0,
+                             0);
+    CreateAssignmentsUtility("MIDI Counting Manager", cMIDIManager::M_MIDI_PASS_ON, "MIDI Counting Probe", 0x1001,
+                             false, 0, 0);
+    LinkAll();
+
+    // Running status with a clock inside, a program change, SysEx with a clock inside,
+    // a song position, stray data after it, a cut-short SysEx, notes on another channel.
+    Bytes stream = {0x90, 60, 100, 62, 0xF8, 101, 64, 0, 0xC0, 5, 6, 0xF0, 1, 2, 0xF8, 3, 0xF7, 0xF2, 1, 2, 9, 9};
+    stream.insert(stream.end(), {0xF0, 4, 5, 0xB0, 7, 8, 9, 10, 0x93, 1, 2, 0xF6, 0xFE, 0xF7});
+    for (int round = 0; round < 150; ++round) // past one tick's read
+        stream.insert(stream.end(), {0x80, UBYTE(round), 64, UBYTE(round), 0, 0xF0, 0x7D, UBYTE(round), 0xF7});
+    plainSource.mPending = countingSource.mPending = stream;
+    Tick(2);
+    EXPECT_EQ(counting->mSeen, stream);
+    const auto plainOut = plainProbe.ReceivedWithMethod(0x1001);
+    const auto countingOut = countingProbe.ReceivedWithMethod(0x1001);
+    ASSERT_EQ(plainOut.size(), countingOut.size());
+    ASSERT_GT(plainOut.size(), 4u);
+    for (size_t i = 0; i < plainOut.size(); ++i)
+        EXPECT_EQ(cProbeNetObject::Bytes(plainOut[i]), cProbeNetObject::Bytes(countingOut[i])) << "message " << i;
+    counting.reset();
+    plain.reset();
+    Pump();
+}

@@ -4,6 +4,9 @@
 
 #include "support/QZTestFixture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -187,4 +190,77 @@ TEST_F(FPGATransportTest, AFullBufferKeepsTheNewestEntriesWithoutLogging)
     EXPECT_EQ(buffer->GetOutFDSPCommandData(0), 89u);
     EXPECT_EQ(buffer->GetQueued(510).mData[0], 599u);
     EXPECT_EQ(mSink.FDSPWrites(eFPGADelayUnit).size(), 600u);
+}
+
+TEST_F(FPGATransportTest, ABatchQueuesAndRecordsExactlyAsSingleEntriesDo)
+{
+    cUSBDriverFDSP single(&mManager);
+    cUSBDriverFDSP batched(&mManager);
+    const ULONG six[6] = {11, 12, 13, 14, 15, 16};
+    // The dynamics buffer holds 512: the entries wrap, a short one lands on a slot
+    // a six-word one used, and the oldest are given up.
+    auto queue = [&six](cUSBDriverFDSP& transport) {
+        for (int i = 0; i < 520; ++i)
+            transport.SetDSPCommand(eFPGADynamicsProcessor, UWORD(i), six, UBYTE(i < 512 ? 6 : 1 + i % 6));
+        transport.SetDSPCommand(eFPGAMixer, 0x40, six + 3, 2);
+    };
+    queue(single);
+    const auto singleWrites = mSink.FDSPWrites();
+    {
+        const cUSBDriverFDSP::cCommandBatch outer(&batched);
+        const cUSBDriverFDSP::cCommandBatch inner(&batched);
+        queue(batched);
+        ExpectError("sequential write count 0 out of range");
+        batched.SetDSPCommand(eFPGAMixer, 0, six, 0);
+    }
+    const auto all = mSink.FDSPWrites();
+    ASSERT_EQ(all.size(), 2 * singleWrites.size());
+    EXPECT_TRUE(std::equal(singleWrites.begin(), singleWrites.end(), all.begin() + long(singleWrites.size())));
+
+    for (eFPGAProcessors p : {eFPGADynamicsProcessor, eFPGAMixer}) {
+        const auto* a = single.GetCommandBuffer(p);
+        const auto* b = batched.GetCommandBuffer(p);
+        ASSERT_EQ(a->GetQueuedCount(), b->GetQueuedCount());
+        EXPECT_EQ(a->GetDroppedCount(), b->GetDroppedCount());
+        for (UWORD i = 0; i < a->GetQueuedCount(); ++i) {
+            const auto& x = a->GetQueued(i);
+            const auto& y = b->GetQueued(i);
+            EXPECT_EQ(x.mAddress, y.mAddress);
+            EXPECT_EQ(x.mCount, y.mCount);
+            EXPECT_TRUE(std::equal(x.mData, x.mData + 6, y.mData)) << "entry " << i;
+        }
+    }
+    // 511 queued (entries 9 to 519): entry 516 is one word long.
+    const auto& shortOne = batched.GetCommandBuffer(eFPGADynamicsProcessor)->GetQueued(516 - 9);
+    EXPECT_EQ(shortOne.mAddress, 516);
+    EXPECT_EQ(shortOne.mCount, 1);
+    for (int w = shortOne.mCount; w < 6; ++w)
+        EXPECT_EQ(shortOne.mData[w], 0u) << "word " << w << " of a short entry on a reused slot";
+    EXPECT_EQ(batched.GetCommandBuffer(eFPGADynamicsProcessor)->GetDroppedCount(), 9u);
+}
+
+TEST_F(FPGATransportTest, AnotherThreadsEntryWaitsForAnOpenBatch)
+{
+    mManager.SetWriteRecorder(nullptr); // the recording sink is for one thread
+    cUSBDriverFDSP transport(&mManager);
+    const ULONG word = 7;
+    std::atomic<bool> started{false};
+    std::thread other;
+    {
+        const cUSBDriverFDSP::cCommandBatch batch(&transport);
+        other = std::thread([&] {
+            started.store(true);
+            transport.SetDSPCommand(eFPGAMixer, 0xFFFF, &word, 1);
+        });
+        while (!started.load())
+            std::this_thread::yield();
+        for (int i = 0; i < 2000; ++i)
+            transport.SetDSPCommand(eFPGAMixer, UWORD(i), &word, 1);
+    }
+    other.join();
+    const auto* buffer = transport.GetCommandBuffer(eFPGAMixer);
+    ASSERT_EQ(buffer->GetQueuedCount(), 2001);
+    for (UWORD i = 0; i < 2000; ++i)
+        ASSERT_EQ(buffer->GetQueued(i).mAddress, i) << "the batch's entries stay together, in order";
+    EXPECT_EQ(buffer->GetQueued(2000).mAddress, 0xFFFF);
 }

@@ -6,8 +6,12 @@
 
 #include "AudioObjectTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -300,6 +304,126 @@ TEST_F(GraphicEqIntermediateTest, TheCorrectionFollowsItsThreePasses)
         for (UBYTE b = 0; b < 28; ++b)
             EXPECT_NEAR(mIntermediate->GetAlteredGain(b), expected[b], 1.5 / 256) << "band " << int(b);
         EXPECT_LT(mIntermediate->GetAlteredGain(11), -0.1f);
+    }
+}
+
+// The correction worked the long way, in float as the intermediate works it: every
+// neighbour sum through its own loop, every band's errors refreshed after its step.
+// The words are designed from these gains, so they must agree bit for bit.
+std::vector<float> FloatCorrection(const std::vector<double>& faders, int type)
+{
+    const int n = int(faders.size());
+    const sGraphicEQBandErrorApproximationConsts& e = gGraphicEQBandErrorApproximationConsts;
+    const float* p = e.mLeadingConstants;
+    const float* t = e.mTrailingConstants;
+    const float constantQ[3][3] = {{p[0], p[1], 0.0f}, {p[2], 0.0f, p[3]}, {p[4], p[5], p[6]}};
+    const float hybrid[3][3] = {{t[0], 0.0f, t[3]}, {t[1], 0.0f, t[4]}, {t[2], 0.0f, t[5]}};
+    const float multiplier[4][3] = {{0.00092f, 0.00092f, 0.00092f}, {0.05f, 0.05f, 0.08f}, {0.07f, 0.2f, 0.35f},
+                                    {0.11f, 0.0007f, 0.0007f}};
+    const int power[4][3] = {{3, 3, 3}, {1, 1, 1}, {1, 1, 1}, {1, 3, 3}};
+    std::vector<float> a(size_t(n), 0.0f), error(size_t(3 * n), 0.0f);
+    std::vector<int> rows(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        a[size_t(i)] = std::clamp(float(UWORDToGain(GainToUWORD(GAIN(faders[size_t(i)] * 256)))) / 256.0f, -12.0f, 12.0f);
+        rows[size_t(i)] = type == 1 ? 1 : type == 2 ? 2 : type == 3 ? (a[size_t(i)] < 0.0f ? 0 : 3) : 0;
+    }
+    auto refresh = [&](int k) {
+        const float g = a[size_t(k)], h = std::fabs(g);
+        const float sign = g > 0.0f ? 1.0f : g < 0.0f ? -1.0f : 0.0f;
+        for (int d = 0; d < 3; ++d) {
+            float v;
+            if (rows[size_t(k)] == 1) {
+                const float* table = d == 0 ? e.mTable1 : d == 1 ? e.mTable2 : e.mTable3;
+                v = table[std::min(96, int(8.0f * h + 0.5f))];
+            } else {
+                const float(*poly)[3] = rows[size_t(k)] == 3 ? hybrid : constantQ;
+                v = h * (poly[d][0] + h * (poly[d][1] + h * poly[d][2]));
+            }
+            error[size_t(3 * k + d)] = sign * v;
+        }
+    };
+    for (int k = 0; k < n; ++k)
+        refresh(k);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            const int j = pass == 1 ? n - 1 - i : i;
+            float total = 0.0f;
+            for (int distance = 1; distance <= pass + 1; ++distance) {
+                if (j - distance >= 0)
+                    total += error[size_t(3 * (j - distance) + distance - 1)];
+                if (j + distance < n)
+                    total += error[size_t(3 * (j + distance) + distance - 1)];
+            }
+            const double x = total;
+            const int r = rows[size_t(j)];
+            a[size_t(j)] -= float(multiplier[r][pass] * (power[r][pass] == 3 ? x * x * x : x));
+            refresh(j);
+        }
+    }
+    for (float& g : a)
+        g = std::trunc(g * 256.0f) / 256.0f;
+    return a;
+}
+
+TEST_F(GraphicEqIntermediateTest, AResentFaderChangesNothingAndAFlattenIsNotTakenForTheLastCorrection)
+{
+    MakeLinked();
+    const std::pair<UBYTE, double> faders[] = {{3, -6.0}, {4, 6.0}, {10, 12.0}};
+    for (const auto& f : faders)
+        Fader(f.first, f.second);
+    Tick(8);
+    std::vector<float> corrected;
+    for (UBYTE b = 0; b < 28; ++b)
+        corrected.push_back(mIntermediate->GetAlteredGain(b));
+    ASSERT_LT(corrected[11], 0.0f);
+
+    // The same value again: only that band is redesigned, nothing else moves.
+    mNet->ClearReceived();
+    Fader(10, 12.0);
+    Tick(8);
+    EXPECT_EQ(BandMessagesToNetObject(), 1);
+    for (UBYTE b = 0; b < 28; ++b)
+        EXPECT_EQ(mIntermediate->GetAlteredGain(b), corrected[b]) << "band " << int(b);
+
+    // Flattened, then the same faders again: corrected and designed again in full.
+    Send(mUI, mIntermediate, cGraphicEqIntermediate::kFlatten, {1});
+    ASSERT_EQ(mIntermediate->GetAlteredGain(11), 0.0f);
+    mNet->ClearReceived();
+    for (const auto& f : faders)
+        Fader(f.first, f.second);
+    Tick(8);
+    for (UBYTE b = 0; b < 28; ++b)
+        EXPECT_EQ(mIntermediate->GetAlteredGain(b), corrected[b]) << "band " << int(b);
+    EXPECT_NEAR(BandDb(mEQ->GetBandCoefficients(11), kGraphicEqBandFrequencies[11]), corrected[11], 0.05);
+    EXPECT_GT(BandMessagesToNetObject(), 3) << "the neighbours pulled down are redesigned too";
+}
+
+TEST_F(GraphicEqIntermediateTest, TheCorrectedGainsAreExactForEveryTypeAndFaderSet)
+{
+    MakeLinked();
+    std::vector<std::vector<double>> sets;
+    sets.push_back(std::vector<double>(28, 12.0));
+    sets.push_back(std::vector<double>(28, -12.0));
+    std::vector<double> mixed(28, 0.0), alternating(28, 0.0), edges(28, 0.0);
+    for (int b = 0; b < 28; ++b) {
+        mixed[size_t(b)] = (b * 37 % 97) / 4.0 - 12.0;
+        alternating[size_t(b)] = b % 2 ? 11.5 : -7.25;
+    }
+    edges[0] = 12.0, edges[1] = -12.0, edges[26] = 6.5, edges[27] = 40.0; // beyond the travel: held at its end
+    sets.push_back(mixed);
+    sets.push_back(alternating);
+    sets.push_back(edges);
+    for (int type : {0, 1, 2, 3}) {
+        Send(mUI, mIntermediate, cGraphicEqIntermediate::kType, {UBYTE(type)});
+        for (size_t set = 0; set < sets.size(); ++set) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", set " + std::to_string(set));
+            for (UBYTE b = 0; b < 28; ++b)
+                Fader(b, sets[set][b]);
+            Tick();
+            const std::vector<float> expected = FloatCorrection(sets[set], type);
+            for (UBYTE b = 0; b < 28; ++b)
+                EXPECT_EQ(mIntermediate->GetAlteredGain(b), expected[b]) << "band " << int(b);
+        }
     }
 }
 

@@ -304,11 +304,15 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
         if (taken == 0)
             break;
         int done = 0;
-        while (done < taken && mPollMayRun.load()) {
+        {
+            // One hold of the object lock per batch, not per message: handlers run
+            // under it either way, and a thread waiting for it waits at most a batch.
             std::lock_guard<std::recursive_mutex> objectGuard(mObjectLock);
-            DeliverLocked(*batch[done++]);
-            if (recorded)
-                mInHandNext.store(done, std::memory_order_relaxed); // under the object lock
+            while (done < taken && mPollMayRun.load()) {
+                DeliverLocked(*batch[done++]);
+                if (recorded)
+                    mInHandNext.store(done, std::memory_order_relaxed); // under the object lock
+            }
         }
         std::lock_guard<cSpinLock> queueGuard(mQueueLock);
         if (recorded) {

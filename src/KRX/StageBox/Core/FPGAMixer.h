@@ -105,6 +105,7 @@ public:
     void SetMixerConfiguration(const sMixerConfigurationSettings& configuration) { mConfiguration = configuration; }
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mConfiguration; }
     void SetMixProcessor(cFPGAMixProc* processor) { mMixProcessor = processor; }
+    cUSBDriverFDSP* GetTransport() const { return mTransport; }
 
     // Layout, region bases, cleared coefficients and the program, for the
     // configuration stored in the rack identity (the last one given when

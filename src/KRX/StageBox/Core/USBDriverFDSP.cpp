@@ -31,23 +31,13 @@ cUSBDriverFDSP::cFDSPCommandBuffer::~cFDSPCommandBuffer()
     delete[] mEntries;
 }
 
-void cUSBDriverFDSP::cFDSPCommandBuffer::SetFDSPCommand(UWORD address, const ULONG* data, UBYTE count)
+void cUSBDriverFDSP::cFDSPCommandBuffer::GiveUpOldest()
 {
-    sEntry& entry = mEntries[mWriteIndex];
-    entry.mAddress = address;
-    entry.mCount = count;
-    for (int i = 0; i < kMaxSequentialWrites; ++i)
-        entry.mData[i] = i < count ? data[i] : 0;
-    // Indices wrap by comparison: this runs for every word an engine object writes.
-    if (++mWriteIndex == mNumberOfEntries)
-        mWriteIndex = 0;
-    if (mWriteIndex == mReadIndex) {
-        // A full buffer would read as empty and lose every entry: give up the
-        // oldest instead. The editor never drains, so this is counted, not logged.
-        if (++mReadIndex == mNumberOfEntries)
-            mReadIndex = 0;
-        ++mDropped;
-    }
+    // A full buffer would read as empty and lose every entry: give up the
+    // oldest instead. The editor never drains, so this is counted, not logged.
+    if (++mReadIndex == mNumberOfEntries)
+        mReadIndex = 0;
+    ++mDropped;
 }
 
 void cUSBDriverFDSP::cFDSPCommandBuffer::OutFDSPCommandSent()
@@ -75,7 +65,7 @@ cUSBDriverFDSP::~cUSBDriverFDSP()
         delete buffer;
 }
 
-void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
+void cUSBDriverFDSP::SetDSPCommandLocking(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
 {
     if (unsigned(processor) >= unsigned(kProcessors)) {
         QZ_ERROR("Unhandled FPGAProcessor = %d", int(processor));
@@ -89,6 +79,39 @@ void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, con
     if (cUSBWriteRecorder* recorder = Recorder())
         recorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
     mBuffers[processor]->SetFDSPCommand(address, data, count);
+}
+
+void cUSBDriverFDSP::RecordQueued(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
+{
+    mBatchRecorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
+}
+
+void cUSBDriverFDSP::BeginBatch()
+{
+    mLock.lock();
+    if (mBatchDepth++ == 0) {
+        mBatchRecorder = Recorder();
+        mBatchOwner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    }
+}
+
+void cUSBDriverFDSP::EndBatch()
+{
+    if (--mBatchDepth == 0)
+        mBatchOwner.store(std::thread::id(), std::memory_order_relaxed);
+    mLock.unlock();
+}
+
+cUSBDriverFDSP::cCommandBatch::cCommandBatch(cUSBDriverFDSP* transport) : mTransport(transport)
+{
+    if (mTransport)
+        mTransport->BeginBatch();
+}
+
+cUSBDriverFDSP::cCommandBatch::~cCommandBatch()
+{
+    if (mTransport)
+        mTransport->EndBatch();
 }
 
 void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* program)

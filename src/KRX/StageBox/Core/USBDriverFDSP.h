@@ -4,7 +4,9 @@
 // fill and are never drained, and no program or microcode is loaded.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 enum eFPGAProcessors {
     eFPGAMixer = 0,
@@ -44,7 +46,21 @@ public:
         ~cFDSPCommandBuffer();
 
         // Appends one entry (count 1 to 6); a full buffer gives up its oldest entry.
-        void SetFDSPCommand(UWORD address, const ULONG* data, UBYTE count);
+        void SetFDSPCommand(UWORD address, const ULONG* data, UBYTE count)
+        {
+            sEntry& entry = mEntries[mWriteIndex];
+            entry.mAddress = address;
+            entry.mCount = count;
+            for (int i = 0; i < count; ++i)
+                entry.mData[i] = data[i];
+            for (int i = count; i < kMaxSequentialWrites; ++i)
+                entry.mData[i] = 0;
+            // Indices wrap by comparison: this runs for every word an engine object writes.
+            if (++mWriteIndex == mNumberOfEntries)
+                mWriteIndex = 0;
+            if (mWriteIndex == mReadIndex)
+                GiveUpOldest();
+        }
 
         bool BufferNotEmpty() const { return mReadIndex != mWriteIndex; }
         UWORD GetOutFDSPCommandAddress() const { return mEntries[mReadIndex].mAddress; }
@@ -64,6 +80,8 @@ public:
         ULONG GetDroppedCount() const { return mDropped; }
 
     private:
+        void GiveUpOldest();
+
         eFPGAProcessors mProcessor;
         UWORD mNumberOfEntries;
         sEntry* mEntries;
@@ -79,7 +97,36 @@ public:
     ~cUSBDriverFDSP() override;
 
     // Appends one entry (count 1 to 6) to the processor's buffer.
-    void SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count);
+    void SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count)
+    {
+        // Inside this thread's own batch the lock is held already: queued straight away.
+        if (InOwnBatch() && unsigned(processor) < unsigned(kProcessors) && data && count >= 1 &&
+            count <= kMaxSequentialWrites) {
+            if (mBatchRecorder)
+                RecordQueued(processor, address, data, count);
+            mBuffers[processor]->SetFDSPCommand(address, data, count);
+            return;
+        }
+        SetDSPCommandLocking(processor, address, data, count);
+    }
+
+    // Holds the command buffers' lock from construction to destruction, so that
+    // the entries one change queues (a DCA move writes thousands) pay for the
+    // lock once instead of once each. Batches nest; the thread that opened one
+    // queues without locking again, any other thread waits for the batch to end.
+    class cCommandBatch
+    {
+    public:
+        explicit cCommandBatch(cUSBDriverFDSP* transport);
+        ~cCommandBatch();
+
+    private:
+        cUSBDriverFDSP* mTransport;
+
+        cCommandBatch(const cCommandBatch&) = delete;
+        cCommandBatch& operator=(const cCommandBatch&) = delete;
+    };
+
     // Walks a program into a processor in transactions of at most 84 words.
     // Nothing is sent; the walk is reported to the recorder.
     void LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* program);
@@ -97,8 +144,25 @@ public:
     cFDSPCommandBuffer* GetCommandBuffer(eFPGAProcessors processor) const;
 
 private:
-    // Taken for every queued entry: a standard recursive mutex costs about half
-    // of Qt's on that path.
+    void BeginBatch();
+    void EndBatch();
+    // True on the thread that holds an open batch (and so the lock).
+    bool InOwnBatch() const
+    {
+        return mBatchOwner.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    }
+    void SetDSPCommandLocking(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count);
+    void RecordQueued(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count);
+
+    // Taken for every queued entry outside a batch: a standard recursive mutex
+    // costs about half of Qt's on that path, and less than a spin lock with an
+    // owner check measured on this machine.
     mutable std::recursive_mutex mLock;
+    // The thread holding an open batch: only that thread ever finds its own id
+    // here, since it is stored after the lock is taken and cleared before release.
+    std::atomic<std::thread::id> mBatchOwner{};
+    int mBatchDepth = 0; // under mLock
+    // The write recorder as the outermost batch began: looked up once per batch.
+    cUSBWriteRecorder* mBatchRecorder = nullptr;
     cFDSPCommandBuffer* mBuffers[kProcessors];
 };

@@ -26,6 +26,11 @@ cFXMixer* cFXMixerDriver::GetFXMixer() const
     return static_cast<cFXMixer*>(mAudioObject);
 }
 
+cUSBDriverFDSP* cFXMixerDriver::GetCoefficientTransport() const
+{
+    return mFPGAMixer ? mFPGAMixer->GetTransport() : nullptr;
+}
+
 void cFXMixerDriver::SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UBYTE invert)
 {
     if (!mFPGAMixer || bus >= kBuses)

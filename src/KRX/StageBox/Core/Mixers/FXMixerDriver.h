@@ -25,6 +25,7 @@ public:
     ~cFXMixerDriver() override;
 
     void SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UBYTE invert) override;
+    cUSBDriverFDSP* GetCoefficientTransport() const override;
     // Called through the audio core when the channel mapper decides the unit's return path.
     void TurnOnShortReturn(UBYTE fx, bool on);
 

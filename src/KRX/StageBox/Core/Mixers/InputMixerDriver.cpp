@@ -34,6 +34,11 @@ ULONG cInputMixerDriver::GainToCoefficient(GAIN gain, UBYTE invert)
     return ULONG(gCoeffLookup.GetCoeff(SWORD(gain - kHeadroom), invert, 0));
 }
 
+cUSBDriverFDSP* cInputMixerDriver::GetCoefficientTransport() const
+{
+    return mFPGAMixer ? mFPGAMixer->GetTransport() : nullptr;
+}
+
 void cInputMixerDriver::SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UBYTE invert)
 {
     if (mFPGAMixer && bus < kBuses)

@@ -32,6 +32,7 @@ public:
     ~cInputMixerDriver() override;
 
     void SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UBYTE invert) override;
+    cUSBDriverFDSP* GetCoefficientTransport() const override;
     void NewInputStereoConfiguration();
     void SetSendSourcePoint(UBYTE bus, eInputMixSendSourceIndex index);
     eInputMixSendSourceIndex GetSendSourcePoint(UBYTE bus) const { return mSendSourceIndex[bus]; }

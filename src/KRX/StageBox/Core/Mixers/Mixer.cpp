@@ -7,6 +7,7 @@
 #include "KRX/StageBox/Core/Mixers/GainSums.h"
 #include "KRX/StageBox/Core/Mixers/MixerDriver.h"
 #include "KRX/StageBox/Core/Processing/ProcessingMaths.h"
+#include "KRX/StageBox/Core/USBDriverFDSP.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
 
@@ -148,16 +149,24 @@ UBYTE cMixer::GetNumberOfPAFLBuses() const
     return mMixerConfiguration.mNumberOfPAFLs > kPAFLBuses ? UBYTE(kPAFLBuses) : mMixerConfiguration.mNumberOfPAFLs;
 }
 
+cUSBDriverFDSP* cMixer::CoefficientTransport() const
+{
+    return mDriver ? mDriver->GetCoefficientTransport() : nullptr;
+}
+
 void cMixer::NewMixerConfiguration(const sMixerConfigurationSettings& configuration)
 {
     mMixerConfiguration = configuration;
-    for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
-        mInputAttributes[input].Reset(mMixerConfiguration.mMainMixMode);
-        for (UBYTE bus = 0; bus < kBuses; ++bus) {
-            mRawGain[RawIndex(input, bus)] = MINUS_INFINITY;
-            if (mDriver)
-                mDriver->SetMatrixGain(input, bus, MINUS_INFINITY, 0);
-            InformObjectsOfNewRawGain(input, bus);
+    {
+        const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
+        for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
+            mInputAttributes[input].Reset(mMixerConfiguration.mMainMixMode);
+            for (UBYTE bus = 0; bus < kBuses; ++bus) {
+                mRawGain[RawIndex(input, bus)] = MINUS_INFINITY;
+                if (mDriver)
+                    mDriver->SetMatrixGain(input, bus, MINUS_INFINITY, 0);
+                InformObjectsOfNewRawGain(input, bus);
+            }
         }
     }
     SetUpMixAttributes();
@@ -167,6 +176,7 @@ void cMixer::NewMixerConfiguration(const sMixerConfigurationSettings& configurat
 
 void cMixer::RefreshMixer()
 {
+    const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
     for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
         const GAIN total = CalculateTotalMainGain(input);
         for (UBYTE bus = 0; bus < kBuses; ++bus) {
@@ -181,6 +191,7 @@ void cMixer::RefreshMixer()
 void cMixer::InitialiseRawGains()
 {
     std::fill(mRawGain.begin(), mRawGain.end(), MINUS_INFINITY);
+    const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
     for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
         const GAIN total = CalculateTotalMainGain(input);
         for (UBYTE bus = 0; bus < kBuses; ++bus)
@@ -362,6 +373,7 @@ void cMixer::RecomputeAllBuses(UBYTE input, GAIN total)
 {
     GAIN gains[kBuses];
     CalculateInputGains(input, total, gains);
+    const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
     for (UBYTE bus = 0; bus < kBuses; ++bus)
         SetRawGainAndInform(input, bus, gains[bus]);
 }

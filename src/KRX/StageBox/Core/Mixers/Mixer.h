@@ -23,6 +23,7 @@ class cDCALevelsAndMutes;
 class cMixerDriver;
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
+class cUSBDriverFDSP;
 
 class cMixer : public cAudioObject, public cDCAControlledMixer, public cPAFLBussMuter
 {
@@ -214,6 +215,8 @@ protected:
     // input mixer's full report (LCR mode and the 5.1 levels when asked).
     void InformObjectsOfInputSettings(UBYTE input, bool withLCRAndSurround);
     // Recomputes all 64 buses of one input (not its pair).
+    // The transport of the driver's coefficients, for one batch per change (null without one).
+    cUSBDriverFDSP* CoefficientTransport() const;
     void RecomputeAllBuses(UBYTE input);
     void RecomputeAllBuses(UBYTE input, GAIN total);
 

@@ -1,6 +1,7 @@
 // cMixer: how DCA groups and PAFL act on a channel mixer.
 #include "KRX/StageBox/Core/Mixers/DCALevelsAndMutes.h"
 #include "KRX/StageBox/Core/Mixers/Mixer.h"
+#include "KRX/StageBox/Core/USBDriverFDSP.h"
 
 #include "KTS-Standards/ValueEncodings.h"
 
@@ -9,6 +10,8 @@ void cMixer::SetDCAGroupGain(UBYTE dca, GAIN gain)
     if (dca >= kDCAs)
         return;
     mDCAGain[dca] = gain;
+    // Every assigned input's sends change: one batch for the lot.
+    const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
     for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
         if (mInputAttributes[input].mDCAAssign[dca])
             RecomputeAllBuses(input);
@@ -20,6 +23,7 @@ void cMixer::SetDCAGroupMute(UBYTE dca, bool mute)
     if (dca >= kDCAs)
         return;
     mDCAMute[dca] = BoolToUBYTE(mute);
+    const cUSBDriverFDSP::cCommandBatch batch(CoefficientTransport());
     for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
         if (!mInputAttributes[input].mDCAAssign[dca])
             continue;

@@ -5,6 +5,7 @@
 #include "QZNet/Core/AudioDriver.h"
 
 class cMixer;
+class cUSBDriverFDSP;
 struct sMixerConfigurationSettings;
 
 class cMixerDriver : public cAudioDriver
@@ -14,6 +15,9 @@ public:
 
     // `extra` is always 0 from the mixer.
     virtual void SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UBYTE extra) = 0;
+    // The transport the coefficients go out on, so that the mixer can queue all
+    // the writes of one change in one batch; null when there is none.
+    virtual cUSBDriverFDSP* GetCoefficientTransport() const { return nullptr; }
 
     // Passes the configuration the audio core has just adopted to the mixer.
     void NewMixerConfiguration(const sMixerConfigurationSettings& configuration);

@@ -138,7 +138,10 @@ void cMixer::MutedByDCAChanged(UBYTE input, bool muted)
 
 void cMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
 {
-    InformParameterUWORD(UWORD(MixerSync::kRawGainBase + kBuses * input + bus), GainToUWORD(GetRawGain(input, bus)));
+    // Checked first: a DCA move comes through here for every changed send, mostly unwatched.
+    const UWORD method = UWORD(MixerSync::kRawGainBase + kBuses * input + bus);
+    if (HasSubscribers(method))
+        InformParameterUWORD(method, GainToUWORD(GetRawGain(input, bus)));
 }
 
 bool cMixer::HandleSwitchFamilies(const cQZNetMessage& message, UWORD wedge, UWORD iem, UWORD allGroupOn)

@@ -32,7 +32,8 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, UBYTE bandCount
       mBellTypes(bandCount, eGEQBellConstantQ), mErrorRows(bandCount, 0), mBandError(3 * size_t(bandCount), 0.0f),
       mLastSent(bandCount, 0.0f),
       mDirty(bandCount, 0), mBypass(0), mType(eGEQConstantQ), mNarrowCut(false), mNextBand(0), mGraphInvalid(false),
-      mRecompute(false)
+      mRecompute(false), mCorrectedFaders(bandCount, GraphicEqIntermediateRows::kFlatFader),
+      mCorrectedType(eGEQConstantQ), mCorrectionValid(false)
 {
     // The band error polynomials per distance: linear, square and cube terms.
     const sGraphicEQBandErrorApproximationConsts& e = gGraphicEQBandErrorApproximationConsts;
@@ -101,26 +102,70 @@ void cGraphicEqIntermediate::SendGraph(UBYTE band, const SLONG* words, UWORD con
         SendSystemMessage();
 }
 
-void cGraphicEqIntermediate::UpdateBandError(int k)
+namespace GraphicEqIntermediateRows {
+// What a band at altered gain g adds at the centres 1, 2 and 3 bands away, signed by
+// its gain: a cubic in |gain| for the constant-Q and hybrid bells, a table for the
+// others. Inline: the correction's passes run it on their critical path.
+inline void BandError(eGEQBellType type, const float (*poly)[3], float g, float* out)
 {
-    // What band k's bell adds at the centres 1, 2 and 3 bands away, signed by its gain:
-    // a cubic in |gain| for the constant-Q and hybrid bells, a table for the others.
-    const sGraphicEQBandErrorApproximationConsts& e = gGraphicEQBandErrorApproximationConsts;
-    const float g = mAltered[size_t(k)];
     const float h = std::fabs(g);
     const float sign = g > 0.0f ? 1.0f : g < 0.0f ? -1.0f : 0.0f;
-    float* out = &mBandError[size_t(3 * k)];
-    const eGEQBellType type = mBellTypes[size_t(k)];
     if (type == eGEQBellNonConstantQ) {
+        const sGraphicEQBandErrorApproximationConsts& e = gGraphicEQBandErrorApproximationConsts;
         const int index = std::min(96, int(8.0f * h + 0.5f));
         out[0] = sign * e.mTable1[index];
         out[1] = sign * e.mTable2[index];
         out[2] = sign * e.mTable3[index];
         return;
     }
-    const float (*poly)[3] = type == eGEQBellHybridBoost ? mHybridPoly : mConstantQPoly;
     for (int d = 0; d < 3; ++d)
         out[d] = sign * (h * (poly[d][0] + h * (poly[d][1] + h * poly[d][2])));
+}
+
+// The state one correction works on, and one of its passes: Pass 1 walks down,
+// the others up; the neighbour distance, multiplier and power come from the
+// band's error row. The sums keep the order of ApproxTotalBandError, so the
+// gains come out bit for bit as that function gives them.
+struct sCorrection {
+    int mBands;
+    const int* mRows;
+    const eGEQBellType* mTypes;
+    const float (*mConstantQ)[3];
+    const float (*mHybrid)[3];
+    float* mAltered;
+    float* mError;
+};
+
+template <int Pass>
+void CorrectionPass(const sCorrection& c)
+{
+    const int n = c.mBands;
+    for (int step = 0; step < n; ++step) {
+        const int j = Pass == 1 ? n - 1 - step : step;
+        const int r = c.mRows[j];
+        const int reach = kDistance[r][Pass];
+        float total = 0.0f;
+        for (int distance = 1; distance <= reach; ++distance) {
+            if (j - distance >= 0)
+                total += c.mError[3 * (j - distance) + distance - 1];
+            if (j + distance < n)
+                total += c.mError[3 * (j + distance) + distance - 1];
+        }
+        const double error = total;
+        const double powered = kPower[r][Pass] == 3 ? error * error * error : error;
+        c.mAltered[j] -= float(kMultiplier[r][Pass] * powered);
+        // Bands corrected in this pass count with their new gains.
+        const eGEQBellType type = c.mTypes[j];
+        BandError(type, type == eGEQBellHybridBoost ? c.mHybrid : c.mConstantQ, c.mAltered[j], &c.mError[3 * j]);
+    }
+}
+} // namespace GraphicEqIntermediateRows
+
+void cGraphicEqIntermediate::UpdateBandError(int k)
+{
+    const eGEQBellType type = mBellTypes[size_t(k)];
+    GraphicEqIntermediateRows::BandError(type, type == eGEQBellHybridBoost ? mHybridPoly : mConstantQPoly,
+                                         mAltered[size_t(k)], &mBandError[size_t(3 * k)]);
 }
 
 float cGraphicEqIntermediate::ApproxTotalBandError(int j, int d) const
@@ -143,6 +188,8 @@ float cGraphicEqIntermediate::ApproxTotalBandError(int j, int d) const
 void cGraphicEqIntermediate::ModifyGainsForCombinationalGainReduction()
 {
     using namespace GraphicEqIntermediateRows;
+    if (mCorrectionValid && mType == mCorrectedType && mFaders == mCorrectedFaders)
+        return; // the gains, errors and dirty marks the same inputs left stand as they are
     for (UBYTE i = 0; i < mBandCount; ++i) {
         // A fader beyond the travel (minus infinity included) is designed at its end.
         const float g = std::clamp(float(UWORDToGain(mFaders[i])) / 256.0f, -kFaderLimitDb, kFaderLimitDb);
@@ -166,18 +213,12 @@ void cGraphicEqIntermediate::ModifyGainsForCombinationalGainReduction()
     }
     for (int k = 0; k < mBandCount; ++k)
         UpdateBandError(k);
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int n = 0; n < mBandCount; ++n) {
-            const int j = pass == 1 ? mBandCount - 1 - n : n;
-            const int r = mErrorRows[size_t(j)];
-            const double error = ApproxTotalBandError(j, kDistance[r][pass]);
-            // The powers are 1 and 3: multiplied out, the correction stays cheap enough for every tick.
-            const double powered = kPower[r][pass] == 3 ? error * error * error : error;
-            mAltered[size_t(j)] -= float(kMultiplier[r][pass] * powered);
-            // Bands corrected in this pass count with their new gains.
-            UpdateBandError(j);
-        }
-    }
+    // The powers are 1 and 3: multiplied out, the correction stays cheap enough for every tick.
+    const sCorrection correction{mBandCount,       mErrorRows.data(), mBellTypes.data(), mConstantQPoly,
+                                 mHybridPoly,      mAltered.data(),   mBandError.data()};
+    CorrectionPass<0>(correction);
+    CorrectionPass<1>(correction);
+    CorrectionPass<2>(correction);
     for (UBYTE i = 0; i < mBandCount; ++i) {
         mAltered[i] = std::trunc(mAltered[i] * 256.0f) / 256.0f;
         if (mAltered[i] != mLastSent[i]) {
@@ -186,6 +227,9 @@ void cGraphicEqIntermediate::ModifyGainsForCombinationalGainReduction()
             mGraphInvalid = true;
         }
     }
+    mCorrectedFaders = mFaders;
+    mCorrectedType = mType;
+    mCorrectionValid = true;
 }
 
 void cGraphicEqIntermediate::Bell(double gainDb, UBYTE i, SLONG* words) const
@@ -319,6 +363,7 @@ void cGraphicEqIntermediate::ProcessDsp(UBYTE b, const cQZNetMessage& message)
 void cGraphicEqIntermediate::FlattenEq()
 {
     using namespace GraphicEqIntermediateRows;
+    mCorrectionValid = false;
     for (UBYTE b = 0; b < mBandCount; ++b) {
         mFaders[b] = kFlatFader;
         mAltered[b] = mLastSent[b] = 0.0f;

@@ -92,4 +92,10 @@ private:
     UBYTE mNextBand;
     bool mGraphInvalid;
     bool mRecompute;
+    // The faders and type the altered gains were last corrected from: the same
+    // again (a fader resent, a type chosen twice) gives the same gains, so the
+    // passes are skipped. Cleared where the altered gains are set otherwise.
+    std::vector<UWORD> mCorrectedFaders;
+    eGEQType mCorrectedType;
+    bool mCorrectionValid;
 };
