@@ -8,6 +8,7 @@
 // and owns the unit's net object, "FX Manager %02d".
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/StageBox/Core/DSPCommandPair.h"
 #include "QZNet/Core/AudioDriver.h"
 
 #include <cstdint>
@@ -353,9 +354,8 @@ private:
     void WriteYNow(ULONG address, ULONG word);
     void Batch(ULONG address, ULONG memory, ULONG word)
     {
-        if (mBatchCount < kBatchWords && address < kBatchAddressLimit && mCore) {
-            mBatchCommand[mBatchCount] = address | memory;
-            mBatchWord[mBatchCount] = word;
+        if (mBatchCount < mBatchLimit && address < kBatchAddressLimit) {
+            mBatch[mBatchCount] = {address | memory, word};
             ++mBatchCount;
         } else {
             BatchFullOrRefused(address, memory, word);
@@ -367,7 +367,9 @@ private:
     UWORD mBatchCount;
     // Where the innermost batch began.
     UWORD mGroupStart;
-    // Command words (address and memory) and data words.
-    ULONG mBatchCommand[kBatchWords];
-    ULONG mBatchWord[kBatchWords];
+    // kBatchWords, or 0 without a core: one test per word covers both.
+    UWORD mBatchLimit;
+    // Command words (address and memory) with their data words, in the form
+    // the transport queues them.
+    sDSPCommandPair mBatch[kBatchWords];
 };
