@@ -89,6 +89,27 @@ public:
             WriteYNow(address, word);
     }
     ULONG ReadX(ULONG address);
+    // X and Y words a writer notes in order and queues in one step, exactly as
+    // the same WriteX and WriteY calls would: a long block then pays one room
+    // and range check inside a batch instead of one per word.
+    struct sWordRun {
+        static constexpr int kWords = 96;
+        ULONG mAddress[kWords];
+        ULONG mWord[kWords];
+        bool mY[kWords];
+        int mCount = 0;
+        void X(ULONG address, ULONG word) { Add(address, word, false); }
+        void Y(ULONG address, ULONG word) { Add(address, word, true); }
+        void Add(ULONG address, ULONG word, bool y)
+        {
+            mAddress[mCount] = address;
+            mWord[mCount] = word;
+            mY[mCount] = y;
+            ++mCount;
+        }
+    };
+    // Queues the run's words (at most sWordRun::kWords, noted by the writer).
+    void WriteRun(const sWordRun& run);
     // Several X words queued as one burst.
     void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
     // Between Begin and End every word is gathered and queued as one burst at
