@@ -169,21 +169,6 @@ ULONG cFXManagerDriver::ReadX(ULONG address)
     return mCore ? mCore->ReadULONGXMem(address) : 0;
 }
 
-void cFXManagerDriver::BeginWordBatch()
-{
-    ++mBatchDepth;
-    mGroupStart = mBatchCount;
-}
-
-void cFXManagerDriver::EndWordBatch()
-{
-    if (mBatchDepth <= 0)
-        return;
-    mGroupStart = mBatchCount;
-    if (--mBatchDepth == 0)
-        FlushBatch();
-}
-
 void cFXManagerDriver::BatchFullOrRefused(ULONG address, ULONG memory, ULONG word)
 {
     if (!mCore)

@@ -117,8 +117,20 @@ public:
     // the words go out when the outermost ends, and a full batch sends what
     // was gathered before the innermost began, so that a group of words
     // (up to the batch's size) is never split between two bursts.
-    void BeginWordBatch();
-    void EndWordBatch();
+    // Inline: every slot of a tick opens and closes one.
+    void BeginWordBatch()
+    {
+        ++mBatchDepth;
+        mGroupStart = mBatchCount;
+    }
+    void EndWordBatch()
+    {
+        if (mBatchDepth <= 0)
+            return;
+        mGroupStart = mBatchCount;
+        if (--mBatchDepth == 0)
+            FlushBatch();
+    }
     // A GAIN as a 1.23 word through the shared coefficient lookup.
     static ULONG GainWord(GAIN gain);
 
