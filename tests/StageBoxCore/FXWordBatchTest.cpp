@@ -84,12 +84,12 @@ TEST_F(FXWordBatchTest, NestedBatchesKeepEveryWordInOrder)
     EXPECT_EQ(Words(0), (std::vector<tWord>{{5 | Y, 6}, {7 | X, 8}}));
 }
 
-// A long block noted as a run and queued in one step must reach the core
-// exactly as the same writes one by one: inside a batch with room, inside one
-// too full to take it whole, with an address beyond the core (logged and
-// skipped in its place) and outside any batch. A unit without a core sends
-// nothing.
-TEST_F(FXWordBatchTest, AWordRunQueuesAsItsWritesOneByOne)
+// A long block noted as a run, and a mailbox burst of prepared pairs, queued
+// in one step must reach the core exactly as the same writes one by one:
+// inside a batch with room, inside one too full to take them whole, with an
+// address beyond the core (logged and skipped in its place) and outside any
+// batch. A unit without a core sends nothing.
+TEST_F(FXWordBatchTest, RunsAndPreparedPairsQueueAsTheirWritesOneByOne)
 {
     MakeUnit(0);
     MakeUnit(1, false);
@@ -98,7 +98,10 @@ TEST_F(FXWordBatchTest, AWordRunQueuesAsItsWritesOneByOne)
         bool mBatched;
         int mBefore; // words gathered before the run
         bool mRefused;
-    } cases[] = {{true, 0, false}, {true, 200, false}, {true, 10, true}, {false, 0, false}, {false, 0, true}};
+    } cases[] = {{true, 0, false},  {true, 200, false}, {true, 180, false},
+                 {true, 10, true},  {false, 0, false},  {false, 0, true}};
+    const ULONG mailbox[6] = {2817, 2818, 2819, 2820, 2821, 2816};
+    const ULONG data[6] = {11, 12, 13, 14, 15, 16};
     const int kRun = 74;
     int caseNumber = 0;
     for (const auto& c : cases) {
@@ -125,6 +128,14 @@ TEST_F(FXWordBatchTest, AWordRunQueuesAsItsWritesOneByOne)
                         driver->WriteX(run.mAddress[i], run.mWord[i]);
                 }
             }
+            if (asRun) {
+                sDSPCommandPair pairs[6];
+                for (int i = 0; i < 6; ++i)
+                    pairs[i] = {mailbox[i] | X, data[i]};
+                driver->WriteXPairs(pairs, 6);
+            } else {
+                driver->WriteXWords(mailbox, data, 6);
+            }
             driver->WriteX(9, 9);
             if (c.mBatched)
                 driver->EndWordBatch();
@@ -136,7 +147,7 @@ TEST_F(FXWordBatchTest, AWordRunQueuesAsItsWritesOneByOne)
         write(mDrivers[0], false);
         const std::vector<tWord> oneByOne = Words(0);
         const int errorsOneByOne = ErrorCount(refused) - errorsBefore;
-        ASSERT_EQ(oneByOne.size(), size_t(c.mBefore + kRun + 1 - (c.mRefused ? 1 : 0))) << where;
+        ASSERT_EQ(oneByOne.size(), size_t(c.mBefore + kRun + 6 + 1 - (c.mRefused ? 1 : 0))) << where;
         EXPECT_EQ(errorsOneByOne, c.mRefused ? 1 : 0) << where;
         mSink.Clear();
         write(mDrivers[0], true);

@@ -162,6 +162,24 @@ void cFXManagerDriver::WriteRun(const sWordRun& run)
     }
 }
 
+void cFXManagerDriver::WriteXPairs(const sDSPCommandPair* pairs, UWORD count)
+{
+    if (!mBatchDepth) {
+        if (mCore)
+            mCore->WriteCommands(pairs, count);
+        return;
+    }
+    // A group of its own, as WriteXWords makes it.
+    mGroupStart = mBatchCount;
+    if (count <= mBatchLimit - mBatchCount) {
+        std::memcpy(mBatch + mBatchCount, pairs, sizeof(sDSPCommandPair) * count);
+        mBatchCount = UWORD(mBatchCount + count);
+        return;
+    }
+    for (UWORD i = 0; i < count; ++i)
+        Batch(pairs[i].mCommand & ~kBatchWriteX, kBatchWriteX, pairs[i].mData);
+}
+
 ULONG cFXManagerDriver::ReadX(ULONG address)
 {
     // A read must see every write queued before it.

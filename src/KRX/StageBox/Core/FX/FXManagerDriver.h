@@ -112,6 +112,9 @@ public:
     void WriteRun(const sWordRun& run);
     // Several X words queued as one burst.
     void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
+    // The same for pairs already in the core's form: X writes whose addresses
+    // the caller keeps below the core's limit (its own constants).
+    void WriteXPairs(const sDSPCommandPair* pairs, UWORD count);
     // Between Begin and End every word is gathered and queued as one burst at
     // the end, in order (a read queues what was gathered first). Batches nest:
     // the words go out when the outermost ends, and a full batch sends what
