@@ -115,6 +115,21 @@ public:
     // The same for pairs already in the core's form: X writes whose addresses
     // the caller keeps below the core's limit (its own constants).
     void WriteXPairs(const sDSPCommandPair* pairs, UWORD count);
+    // A fixed-size burst such as a band's mailbox, copied inline when it fits.
+    template <int N>
+    void WriteXPairs(const sDSPCommandPair (&pairs)[N])
+    {
+        if (mBatchDepth && N <= mBatchLimit - mBatchCount) {
+            // A group of its own, as WriteXWords makes it.
+            mGroupStart = mBatchCount;
+            sDSPCommandPair* to = mBatch + mBatchCount;
+            for (int i = 0; i < N; ++i)
+                to[i] = pairs[i];
+            mBatchCount = UWORD(mBatchCount + N);
+        } else {
+            WriteXPairs(pairs, UWORD(N));
+        }
+    }
     // Between Begin and End every word is gathered and queued as one burst at
     // the end, in order (a read queues what was gathered first). Batches nest:
     // the words go out when the outermost ends, and a full batch sends what

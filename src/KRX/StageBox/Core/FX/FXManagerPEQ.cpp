@@ -177,7 +177,7 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
     }
     if (!mCore || !mDriver)
         return;
-    mDriver->WriteXPairs(design.mMailbox, 6);
+    mDriver->WriteXPairs(design.mMailbox);
 }
 
 void cFXManagerNetObject::SetPEQGain(UBYTE band, UWORD code)
