@@ -1,5 +1,8 @@
 #include "FXTestSupport.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using FXWordBatchTest = cFXTest;
@@ -79,4 +82,80 @@ TEST_F(FXWordBatchTest, NestedBatchesKeepEveryWordInOrder)
     driver->EndWordBatch();
     driver->WriteX(7, 8);
     EXPECT_EQ(Words(0), (std::vector<tWord>{{5 | Y, 6}, {7 | X, 8}}));
+}
+
+// A long block noted as a run, and a mailbox burst of prepared pairs, queued
+// in one step must reach the core exactly as the same writes one by one:
+// inside a batch with room, inside one too full to take them whole, with an
+// address beyond the core (logged and skipped in its place) and outside any
+// batch. A unit without a core sends nothing.
+TEST_F(FXWordBatchTest, RunsAndPreparedPairsQueueAsTheirWritesOneByOne)
+{
+    MakeUnit(0);
+    MakeUnit(1, false);
+    AllowError("Mem - Address out-of-range, 10000");
+    const struct {
+        bool mBatched;
+        int mBefore; // words gathered before the run
+        bool mRefused;
+    } cases[] = {{true, 0, false},  {true, 200, false}, {true, 180, false},
+                 {true, 10, true},  {false, 0, false},  {false, 0, true}};
+    const ULONG mailbox[6] = {2817, 2818, 2819, 2820, 2821, 2816};
+    const ULONG data[6] = {11, 12, 13, 14, 15, 16};
+    const int kRun = 74;
+    int caseNumber = 0;
+    for (const auto& c : cases) {
+        cFXManagerDriver::sWordRun run;
+        for (int i = 0; i < kRun; ++i) {
+            const ULONG address = c.mRefused && i == 40 ? 0x10000 : 300 + ULONG(i * 7 % 97);
+            if (i % 5 == 0)
+                run.X(address, 0x1000 + ULONG(i));
+            else
+                run.Y(address, 0x1000 + ULONG(i));
+        }
+        auto write = [&](cFXManagerDriver* driver, bool asRun) {
+            if (c.mBatched)
+                driver->BeginWordBatch();
+            for (int k = 0; k < c.mBefore; ++k)
+                driver->WriteY(2000 + ULONG(k), ULONG(k));
+            if (asRun) {
+                driver->WriteRun(run);
+            } else {
+                for (int i = 0; i < run.mCount; ++i) {
+                    if (run.mY[i])
+                        driver->WriteY(run.mAddress[i], run.mWord[i]);
+                    else
+                        driver->WriteX(run.mAddress[i], run.mWord[i]);
+                }
+            }
+            if (asRun) {
+                sDSPCommandPair pairs[6];
+                for (int i = 0; i < 6; ++i)
+                    pairs[i] = {mailbox[i] | X, data[i]};
+                driver->WriteXPairs(pairs, 6);
+            } else {
+                driver->WriteXWords(mailbox, data, 6);
+            }
+            driver->WriteX(9, 9);
+            if (c.mBatched)
+                driver->EndWordBatch();
+        };
+        const std::string where = "case " + std::to_string(caseNumber++);
+        const std::string refused = "Mem - Address out-of-range, 10000";
+        mSink.Clear();
+        const int errorsBefore = ErrorCount(refused);
+        write(mDrivers[0], false);
+        const std::vector<tWord> oneByOne = Words(0);
+        const int errorsOneByOne = ErrorCount(refused) - errorsBefore;
+        ASSERT_EQ(oneByOne.size(), size_t(c.mBefore + kRun + 6 + 1 - (c.mRefused ? 1 : 0))) << where;
+        EXPECT_EQ(errorsOneByOne, c.mRefused ? 1 : 0) << where;
+        mSink.Clear();
+        write(mDrivers[0], true);
+        EXPECT_EQ(Words(0), oneByOne) << where;
+        EXPECT_EQ(ErrorCount(refused) - errorsBefore, 2 * errorsOneByOne) << where;
+
+        mSink.Clear();
+        write(mDrivers[1], true);
+        EXPECT_TRUE(Words(0).empty()) << where;
+    }
 }

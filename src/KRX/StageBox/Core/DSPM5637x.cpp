@@ -63,8 +63,6 @@ ULONG cDSPM5637x::ReadULONGPMem(ULONG address)
 
 namespace DSPM5637xBurst {
 constexpr int kBurst = 64;
-// Gathered words come in larger groups: one hold of the lock for a whole tick's words.
-constexpr int kCommandBurst = 256;
 } // namespace DSPM5637xBurst
 
 void cDSPM5637x::WriteXMemWords(const ULONG* addresses, const ULONG* words, UWORD count)
@@ -72,18 +70,11 @@ void cDSPM5637x::WriteXMemWords(const ULONG* addresses, const ULONG* words, UWOR
     Burst(addresses, 0, words, count, kWriteX, "XMem");
 }
 
-void cDSPM5637x::WriteCommandWords(const ULONG* commands, const ULONG* words, UWORD count)
+void cDSPM5637x::WriteCommands(const sDSPCommandPair* commands, UWORD count)
 {
-    if (!mTransport)
-        return;
-    cUSBDriverDSP::sDSPCommand burst[DSPM5637xBurst::kCommandBurst];
-    for (UWORD done = 0; done < count;) {
-        const int n = count - done < DSPM5637xBurst::kCommandBurst ? count - done : DSPM5637xBurst::kCommandBurst;
-        for (int i = 0; i < n; ++i)
-            burst[i] = {commands[done + i], words[done + i]};
-        mTransport->SetDSPCommands(burst, n, mCore);
-        done = UWORD(done + n);
-    }
+    // Pairs already in the ring's own form go in as they are, under one hold of the lock.
+    if (mTransport && count)
+        mTransport->SetDSPCommands(commands, count, mCore);
 }
 
 void cDSPM5637x::Burst(const ULONG* addresses, ULONG start, const ULONG* words, UWORD count, ULONG memory,

@@ -4,6 +4,7 @@
 #include "Common/Qt/QZTypes.h"
 
 class cUSBDriverDSP;
+struct sDSPCommandPair;
 
 class cDSPM5637x
 {
@@ -32,11 +33,11 @@ public:
     // Writes count X words, word i to address i, queued as one burst; an
     // address out of range is logged and skipped.
     void WriteXMemWords(const ULONG* addresses, const ULONG* words, UWORD count);
-    // Queues count prepared pairs in order, as one burst: word i with
-    // commands[i], an address below kAddressLimit ORed with kWriteX or kWriteY.
-    // The caller has checked the addresses (a writer that gathers its words
-    // checks each once, as it takes it).
-    void WriteCommandWords(const ULONG* commands, const ULONG* words, UWORD count);
+    // Queues count prepared pairs in order, as one burst, each command an
+    // address below kAddressLimit ORed with kWriteX or kWriteY. The caller has
+    // checked the addresses (a writer that gathers its words checks each once,
+    // as it takes it).
+    void WriteCommands(const sDSPCommandPair* commands, UWORD count);
 
     // Write `count` table words to consecutive addresses from `start`.
     void LoadXMemConst(const ULONG* table, ULONG start, UWORD count);

@@ -4,6 +4,7 @@
 // frame carries both cores' next pair to the device. In the editor the ring
 // fills and is never drained.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
+#include "KRX/StageBox/Core/DSPCommandPair.h"
 
 #include <mutex>
 
@@ -22,11 +23,7 @@ public:
     // Bit of a command word that asks for a data word back.
     static constexpr ULONG kReadBit = 0x200000;
 
-    struct sDSPCommand {
-        ULONG mCommand;
-        ULONG mData;
-        bool operator==(const sDSPCommand& o) const { return mCommand == o.mCommand && mData == o.mData; }
-    };
+    using sDSPCommand = sDSPCommandPair;
 
     cUSBDriverDSP(cUSBManager* manager, UBYTE device);
     ~cUSBDriverDSP() override;

@@ -216,7 +216,8 @@ void cFXManagerNetObject::EntrypointMessage(cQZNetMessage& message)
         break;
     }
     if (method >= M_FX_FIRST_SLOT && method < M_FX_FIRST_SLOT + kSlots) {
-        if (!message.RequireLength(2, mObjectName))
+        // The common case is settled inline; a short message is logged as ever.
+        if (message.GetLength() < 2 && !message.RequireLength(2, mObjectName))
             return;
         const UBYTE slot = UBYTE(method - M_FX_FIRST_SLOT);
         const UWORD value = message.GetDataBufferUWORD(0);

@@ -16,6 +16,7 @@
 // initialisation to the two tables in FXManagerProcessing.cpp.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
 #include "KRX/KRXCommon/FX/FXProgramSlotIndex.h"
+#include "KRX/StageBox/Core/DSPCommandPair.h"
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
 #include <cstdint>
@@ -325,7 +326,8 @@ private:
     // the design when a value differs.
     struct sPEQDesign {
         bool mValid;
-        ULONG mWords[5];
+        // The mailbox writes as queued: the five words, then the band address.
+        sDSPCommandPair mMailbox[6];
     };
     sPEQDesign mPEQDesign[kBands];
     template <typename T>

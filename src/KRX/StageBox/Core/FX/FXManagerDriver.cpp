@@ -65,7 +65,7 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* core, UBYTE fxNum, cFXGlobalTapTe
                                    const cFXClock* clock)
     : mCore(core), mFXNum(fxNum), mClock(clock ? clock : &cFXClock::Steady()), mNetObject(nullptr),
       mWetDryBypassed(true), mRampState(0), mWaitStart(0), mSubTsSwitching(false), mSubTsDecimation(255),
-      mBatchDepth(0), mBatchCount(0), mGroupStart(0)
+      mBatchDepth(0), mBatchCount(0), mGroupStart(0), mBatchLimit(core ? kBatchWords : 0)
 {
     const FXManagerDriverMap::sParityMap& map = FXManagerDriverMap::kMaps[fxNum & 1];
     mTimeBase = map.mTimeBase;
@@ -120,7 +120,7 @@ void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, U
     if (mBatchDepth) {
         // A burst of its own outside a batch, so a group within one.
         mGroupStart = mBatchCount;
-        bool fits = mCore && count <= kBatchWords - mBatchCount;
+        bool fits = count <= mBatchLimit - mBatchCount;
         for (UWORD i = 0; fits && i < count; ++i)
             fits = addresses[i] < kBatchAddressLimit;
         if (!fits) {
@@ -128,16 +128,56 @@ void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, U
                 Batch(addresses[i], kBatchWriteX, words[i]);
             return;
         }
-        ULONG* commands = mBatchCommand + mBatchCount;
-        ULONG* data = mBatchWord + mBatchCount;
-        for (UWORD i = 0; i < count; ++i) {
-            commands[i] = addresses[i] | kBatchWriteX;
-            data[i] = words[i];
-        }
+        sDSPCommandPair* pairs = mBatch + mBatchCount;
+        for (UWORD i = 0; i < count; ++i)
+            pairs[i] = {addresses[i] | kBatchWriteX, words[i]};
         mBatchCount = UWORD(mBatchCount + count);
     } else if (mCore) {
         mCore->WriteXMemWords(addresses, words, count);
     }
+}
+
+void cFXManagerDriver::WriteRun(const sWordRun& run)
+{
+    const int count = run.mCount;
+    if (mBatchDepth && count <= mBatchLimit - mBatchCount) {
+        // An address at or beyond the limit has a bit at or above the limit's.
+        ULONG any = 0;
+        for (int i = 0; i < count; ++i)
+            any |= run.mAddress[i];
+        if (any < kBatchAddressLimit) {
+            sDSPCommandPair* pairs = mBatch + mBatchCount;
+            for (int i = 0; i < count; ++i)
+                pairs[i] = {run.mAddress[i] | (run.mY[i] ? kBatchWriteY : kBatchWriteX), run.mWord[i]};
+            mBatchCount = UWORD(mBatchCount + count);
+            return;
+        }
+    }
+    // No batch, no room or a refused address: word by word, as written.
+    for (int i = 0; i < count; ++i) {
+        if (run.mY[i])
+            WriteY(run.mAddress[i], run.mWord[i]);
+        else
+            WriteX(run.mAddress[i], run.mWord[i]);
+    }
+}
+
+void cFXManagerDriver::WriteXPairs(const sDSPCommandPair* pairs, UWORD count)
+{
+    if (!mBatchDepth) {
+        if (mCore)
+            mCore->WriteCommands(pairs, count);
+        return;
+    }
+    // A group of its own, as WriteXWords makes it.
+    mGroupStart = mBatchCount;
+    if (count <= mBatchLimit - mBatchCount) {
+        std::memcpy(mBatch + mBatchCount, pairs, sizeof(sDSPCommandPair) * count);
+        mBatchCount = UWORD(mBatchCount + count);
+        return;
+    }
+    for (UWORD i = 0; i < count; ++i)
+        Batch(pairs[i].mCommand & ~kBatchWriteX, kBatchWriteX, pairs[i].mData);
 }
 
 ULONG cFXManagerDriver::ReadX(ULONG address)
@@ -145,21 +185,6 @@ ULONG cFXManagerDriver::ReadX(ULONG address)
     // A read must see every write queued before it.
     FlushBatch();
     return mCore ? mCore->ReadULONGXMem(address) : 0;
-}
-
-void cFXManagerDriver::BeginWordBatch()
-{
-    ++mBatchDepth;
-    mGroupStart = mBatchCount;
-}
-
-void cFXManagerDriver::EndWordBatch()
-{
-    if (mBatchDepth <= 0)
-        return;
-    mGroupStart = mBatchCount;
-    if (--mBatchDepth == 0)
-        FlushBatch();
 }
 
 void cFXManagerDriver::BatchFullOrRefused(ULONG address, ULONG memory, ULONG word)
@@ -178,25 +203,23 @@ void cFXManagerDriver::BatchFullOrRefused(ULONG address, ULONG memory, ULONG wor
     if (mBatchCount == kBatchWords) {
         if (mGroupStart > 0 && mGroupStart < mBatchCount) {
             // The open group moves to the front of the next burst.
-            mCore->WriteCommandWords(mBatchCommand, mBatchWord, mGroupStart);
+            mCore->WriteCommands(mBatch, mGroupStart);
             const UWORD kept = UWORD(mBatchCount - mGroupStart);
-            std::memmove(mBatchCommand, mBatchCommand + mGroupStart, sizeof(ULONG) * kept);
-            std::memmove(mBatchWord, mBatchWord + mGroupStart, sizeof(ULONG) * kept);
+            std::memmove(mBatch, mBatch + mGroupStart, sizeof(sDSPCommandPair) * kept);
             mBatchCount = kept;
             mGroupStart = 0;
         } else {
             FlushBatch();
         }
     }
-    mBatchCommand[mBatchCount] = address | memory;
-    mBatchWord[mBatchCount] = word;
+    mBatch[mBatchCount] = {address | memory, word};
     ++mBatchCount;
 }
 
 void cFXManagerDriver::FlushBatch()
 {
     if (mBatchCount && mCore)
-        mCore->WriteCommandWords(mBatchCommand, mBatchWord, mBatchCount);
+        mCore->WriteCommands(mBatch, mBatchCount);
     mBatchCount = 0;
     mGroupStart = 0;
 }

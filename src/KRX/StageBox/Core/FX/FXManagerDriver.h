@@ -8,6 +8,7 @@
 // and owns the unit's net object, "FX Manager %02d".
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/StageBox/Core/DSPCommandPair.h"
 #include "QZNet/Core/AudioDriver.h"
 
 #include <cstdint>
@@ -88,15 +89,66 @@ public:
             WriteYNow(address, word);
     }
     ULONG ReadX(ULONG address);
+    // X and Y words a writer notes in order and queues in one step, exactly as
+    // the same WriteX and WriteY calls would: a long block then pays one room
+    // and range check inside a batch instead of one per word.
+    struct sWordRun {
+        static constexpr int kWords = 96;
+        ULONG mAddress[kWords];
+        ULONG mWord[kWords];
+        bool mY[kWords];
+        int mCount = 0;
+        void X(ULONG address, ULONG word) { Add(address, word, false); }
+        void Y(ULONG address, ULONG word) { Add(address, word, true); }
+        void Add(ULONG address, ULONG word, bool y)
+        {
+            mAddress[mCount] = address;
+            mWord[mCount] = word;
+            mY[mCount] = y;
+            ++mCount;
+        }
+    };
+    // Queues the run's words (at most sWordRun::kWords, noted by the writer).
+    void WriteRun(const sWordRun& run);
     // Several X words queued as one burst.
     void WriteXWords(const ULONG* addresses, const ULONG* words, UWORD count);
+    // The same for pairs already in the core's form: X writes whose addresses
+    // the caller keeps below the core's limit (its own constants).
+    void WriteXPairs(const sDSPCommandPair* pairs, UWORD count);
+    // A fixed-size burst such as a band's mailbox, copied inline when it fits.
+    template <int N>
+    void WriteXPairs(const sDSPCommandPair (&pairs)[N])
+    {
+        if (mBatchDepth && N <= mBatchLimit - mBatchCount) {
+            // A group of its own, as WriteXWords makes it.
+            mGroupStart = mBatchCount;
+            sDSPCommandPair* to = mBatch + mBatchCount;
+            for (int i = 0; i < N; ++i)
+                to[i] = pairs[i];
+            mBatchCount = UWORD(mBatchCount + N);
+        } else {
+            WriteXPairs(pairs, UWORD(N));
+        }
+    }
     // Between Begin and End every word is gathered and queued as one burst at
     // the end, in order (a read queues what was gathered first). Batches nest:
     // the words go out when the outermost ends, and a full batch sends what
     // was gathered before the innermost began, so that a group of words
     // (up to the batch's size) is never split between two bursts.
-    void BeginWordBatch();
-    void EndWordBatch();
+    // Inline: every slot of a tick opens and closes one.
+    void BeginWordBatch()
+    {
+        ++mBatchDepth;
+        mGroupStart = mBatchCount;
+    }
+    void EndWordBatch()
+    {
+        if (mBatchDepth <= 0)
+            return;
+        mGroupStart = mBatchCount;
+        if (--mBatchDepth == 0)
+            FlushBatch();
+    }
     // A GAIN as a 1.23 word through the shared coefficient lookup.
     static ULONG GainWord(GAIN gain);
 
@@ -353,9 +405,8 @@ private:
     void WriteYNow(ULONG address, ULONG word);
     void Batch(ULONG address, ULONG memory, ULONG word)
     {
-        if (mBatchCount < kBatchWords && address < kBatchAddressLimit && mCore) {
-            mBatchCommand[mBatchCount] = address | memory;
-            mBatchWord[mBatchCount] = word;
+        if (mBatchCount < mBatchLimit && address < kBatchAddressLimit) {
+            mBatch[mBatchCount] = {address | memory, word};
             ++mBatchCount;
         } else {
             BatchFullOrRefused(address, memory, word);
@@ -367,7 +418,9 @@ private:
     UWORD mBatchCount;
     // Where the innermost batch began.
     UWORD mGroupStart;
-    // Command words (address and memory) and data words.
-    ULONG mBatchCommand[kBatchWords];
-    ULONG mBatchWord[kBatchWords];
+    // kBatchWords, or 0 without a core: one test per word covers both.
+    UWORD mBatchLimit;
+    // Command words (address and memory) with their data words, in the form
+    // the transport queues them.
+    sDSPCommandPair mBatch[kBatchWords];
 };

@@ -262,26 +262,29 @@ void cFXManagerDriver::ReflectionModelFinish()
 void cFXManagerDriver::WriteReflections(const sReflectionBlock& r)
 {
     using namespace FXManagerDriverReverb;
+    // About 75 words: noted first, then queued in one step.
+    sWordRun run;
     for (ULONG i = 9; i <= 12; ++i)
-        WriteX(mLayoutBase + i, 0);
-    WriteY(mTimeBase + 0, ULONG(r.mInput[0] + r.mInput[1] + r.mInput[2] + r.mInput[3] - 1));
+        run.X(mLayoutBase + i, 0);
+    run.Y(mTimeBase + 0, ULONG(r.mInput[0] + r.mInput[1] + r.mInput[2] + r.mInput[3] - 1));
     for (ULONG i = 0; i < 4; ++i)
-        WriteY(mTimeBase + 1 + i, ULONG(r.mInput[i]));
+        run.Y(mTimeBase + 1 + i, ULONG(r.mInput[i]));
     for (int i = 0; i < kTaps; ++i) {
         const int tap = kFirstTap + i;
         // A negative position counts as too long.
         const bool inside = ULONG(r.mPosition[i]) < kTapLimit;
-        WriteY(mTimeBase + ULONG(tap), inside ? ULONG(r.mPosition[i]) : 0);
-        WriteY(mRampBase + TapGainOffset(tap), inside ? ULONG(r.mGain[i]) : 0);
+        run.Y(mTimeBase + ULONG(tap), inside ? ULONG(r.mPosition[i]) : 0);
+        run.Y(mRampBase + TapGainOffset(tap), inside ? ULONG(r.mGain[i]) : 0);
     }
     const int anchors[3] = {7, 19, 29};
     for (int a = 0; a < (r.mAnchor29 ? 3 : 2); ++a)
         if (ULONG(r.mPosition[anchors[a] - kFirstTap]) >= kTapLimit)
-            WriteY(mTimeBase + ULONG(anchors[a]), kAnchorClamp);
-    WriteY(mRampBase + 37, 0);
-    WriteY(mTimeBase + 35, ULONG(r.mOutput[0] + r.mOutput[1] + r.mOutput[2] + r.mOutput[3] - 1));
+            run.Y(mTimeBase + ULONG(anchors[a]), kAnchorClamp);
+    run.Y(mRampBase + 37, 0);
+    run.Y(mTimeBase + 35, ULONG(r.mOutput[0] + r.mOutput[1] + r.mOutput[2] + r.mOutput[3] - 1));
     for (ULONG i = 0; i < 4; ++i)
-        WriteY(mTimeBase + 36 + i, ULONG(r.mOutput[i]));
+        run.Y(mTimeBase + 36 + i, ULONG(r.mOutput[i]));
+    WriteRun(run);
 }
 
 void cFXManagerDriver::ReadReflectionSlots(int sizeType, int sizeSub, int predelaySub, int& size, int& predelay)

@@ -4,6 +4,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Hardware/BiquadFunctions.h"
+#include "KRX/StageBox/Core/DSPM5637x.h"
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"
 #include "KTS-Standards/ValueEncodings.h"
 
@@ -165,21 +166,18 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
             const double zero = 0.0;
             CalculateFXPEQCoeffs(flat, zero, freq, q, c[0], c[1], c[2], c[3], c[4]);
         }
+        static_assert(kPEQMailbox + 5 < cDSPM5637x::kAddressLimit, "the mailbox lies inside the core");
         for (int i = 0; i < 5; ++i)
-            design.mWords[i] = ULONG(SLONG(c[4 - i] * 8388608.0));
+            design.mMailbox[i] = {(kPEQMailbox + 1 + ULONG(i)) | cDSPM5637x::kWriteX,
+                                  ULONG(SLONG(c[4 - i] * 8388608.0))};
+        // The band address goes last: it tells the program to take the five words.
+        design.mMailbox[5] = {kPEQMailbox | cDSPM5637x::kWriteX, mPEQAddress[band]};
         // An unknown design is not kept, so each refresh reports it again.
         design.mValid = known;
     }
     if (!mCore || !mDriver)
         return;
-    // The band address goes last: it tells the program to take the five words.
-    const ULONG addresses[6] = {kPEQMailbox + 1, kPEQMailbox + 2, kPEQMailbox + 3,
-                                kPEQMailbox + 4, kPEQMailbox + 5, kPEQMailbox};
-    ULONG words[6];
-    for (int i = 0; i < 5; ++i)
-        words[i] = design.mWords[i];
-    words[5] = mPEQAddress[band];
-    mDriver->WriteXWords(addresses, words, 6);
+    mDriver->WriteXPairs(design.mMailbox);
 }
 
 void cFXManagerNetObject::SetPEQGain(UBYTE band, UWORD code)

@@ -219,9 +219,9 @@ void cFXManagerNetObject::TransferChangedToPending(bool all)
         mChanged = kAllSlots;
     }
     const cFXProgramSlotIndex& requested = SlotIndex(eIFXDSPProgType(mRequestedProgramType));
-    for (UBYTE i = 0; mChanged; ++i) {
-        if (!IsSlotChanged(i))
-            continue;
+    // Straight to each changed slot, lowest first.
+    while (mChanged) {
+        const UBYTE i = UBYTE(__builtin_ctzll(mChanged));
         if (requested.Parameter(i).meType != IFX_PARAM_NULL) {
             SetPending(i, true);
             mPendingValue[i] = mSlots[i];

@@ -43,33 +43,37 @@ bool cFXManagerNetObject::ForceParameterIntoRange(UBYTE slot)
         return false;
     const eIFXDSPProgType program = GetStoredProgType();
     const cFXProgramSlotIndex& index = SlotIndex(program);
-    const sIFXCCParameter parameter = index.Parameter(slot);
     UWORD minimum = 0;
     UWORD maximum = 0;
+    // The limits straight from the slot's type record; the slot's parameter
+    // is read only where the record is missing or the program ranges
+    // further (those programs are all in the table, so reading it logs nothing).
     if (const sIFXDSPParameterType* known = index.KnownTypeOf(slot)) {
         minimum = known->mMin;
         maximum = known->mMax;
     } else {
         // The table answers, and logs what it does not know.
-        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(index.Parameter(slot));
         minimum = type.mMin;
         maximum = type.mMax;
     }
-    const UWORD ranged = cFXProgramDefine::RangeLimitValue(mSlots[slot], minimum, maximum);
-    bool changed = ranged != mSlots[slot];
-    mSlots[slot] = ranged;
+    const UWORD value = mSlots[slot];
+    const UWORD ranged = cFXProgramDefine::RangeLimitValue(value, minimum, maximum);
+    bool changed = ranged != value;
+    if (changed)
+        mSlots[slot] = ranged;
 
     switch (program) {
     case IFX_PROG_GATED_VERB:
-        RangeGatedVerb(slot, parameter.meType, changed);
+        RangeGatedVerb(slot, index.Parameter(slot).meType, changed);
         break;
     case IFX_PROG_MULTI_BC_FOUR:
     case IFX_PROG_MULTI_BC_THREE:
-        RangeMultiBandCrossovers(slot, parameter.meType, changed);
+        RangeMultiBandCrossovers(slot, index.Parameter(slot).meType, changed);
         break;
     case IFX_PROG_BUCKET_BRIGADE:
     case IFX_PROG_STEREO_BEAT_DELAY:
-        RangeTempoNotes(slot, parameter, changed);
+        RangeTempoNotes(slot, index.Parameter(slot), changed);
         break;
     default:
         break;
