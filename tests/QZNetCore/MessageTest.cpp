@@ -4,6 +4,7 @@
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/QZNetMessagePool.h"
 
+#include <string>
 #include <vector>
 
 class MessageTest : public cTraceTest {};
@@ -117,13 +118,52 @@ TEST_F(MessageTest, CopyAndAssignment)
     EXPECT_EQ(cProbeNetObject::Bytes(small), cProbeNetObject::Bytes(source));
 }
 
-TEST_F(MessageTest, RequireLengthRefusesShortData)
+TEST_F(MessageTest, RequireLengthAcceptsUpToTheLengthAndLogsTheWholeHeaderOtherwise)
 {
-    cQZNetMessage message(3);
-    message.mMethod = 0x1000;
-    EXPECT_TRUE(message.RequireLength(3, "Probe"));
-    ExpectError("Message too short: \"Probe\" Method: 4096, Length: 3, Needed: 4");
-    EXPECT_FALSE(message.RequireLength(4, "Probe"));
+    struct Case { UWORD length; UWORD needed; bool accepted; };
+    const Case cases[] = {{0, 0, true}, {0, 1, false}, {3, 2, true}, {3, 3, true},
+                          {3, 4, false}, {256, 256, true}, {256, 257, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length << " needed " << c.needed);
+        cQZNetMessage message(c.length);
+        message.mMethod = 0x1000;
+        message.mSource = 17;
+        message.mConnectionId = 5;
+        if (!c.accepted)
+            ExpectError(("Message too short: \"Probe\" Method: 4096, Length: " +
+                         std::to_string(c.length) + ", Needed: " + std::to_string(c.needed) +
+                         ", Source: 17, ConnId: 5").c_str());
+        EXPECT_EQ(message.RequireLength(c.needed, "Probe"), c.accepted);
+    }
+    // No receiver name still logs, with an empty name.
+    cQZNetMessage empty;
+    ExpectError("Message too short: \"\" Method: 0, Length: 0, Needed: 2");
+    EXPECT_FALSE(empty.RequireLength(2, nullptr));
+}
+
+TEST_F(MessageTest, AccessorsReachTheLastBytesOfTheBufferAndNoFurther)
+{
+    // A buffer of exactly the data length: a field ending on its last byte is
+    // read and written whole, and the writes touch nothing else.
+    for (int size = 4; size <= 6; ++size) {
+        SCOPED_TRACE(size);
+        cQZNetMessage message(static_cast<UWORD>(size));
+        std::fill(message.GetDataBuffer(), message.GetDataBuffer() + size, 0x5A);
+        ASSERT_TRUE(message.RequireLength(static_cast<UWORD>(size), "Probe"));
+
+        message.SetDataBufferULONG(0x89ABCDEFu, size - 4);
+        EXPECT_EQ(message.GetDataBufferULONG(size - 4), 0x89ABCDEFu);
+        EXPECT_EQ(message.GetDataBufferSLONG(size - 4), static_cast<SLONG>(0x89ABCDEFu));
+        for (int i = 0; i < size - 4; ++i)
+            EXPECT_EQ(message.GetDataBufferUBYTE(i), 0x5A);
+
+        message.SetDataBufferSWORD(-2, size - 2);
+        EXPECT_EQ(message.GetDataBufferUWORD(size - 2), 0xFFFE);
+        EXPECT_EQ(message.GetDataBufferUBYTE(size - 3), 0xAB); // the byte before is untouched
+        message.SetDataBufferUBYTE(0x80, size - 1);
+        EXPECT_EQ(message.GetDataBufferSBYTE(size - 1), -128);
+        EXPECT_EQ(message.GetDataBufferUWORD(size - 2), 0xFF80);
+    }
 }
 
 class PoolTest : public cTraceTest {};

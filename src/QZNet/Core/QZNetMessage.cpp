@@ -80,71 +80,13 @@ void cQZNetMessage::SetData(const void* bytes, UWORD length)
         memcpy(mData, bytes, length);
 }
 
-UBYTE cQZNetMessage::GetDataBufferUBYTE(int offset) const { return mData[offset]; }
-SBYTE cQZNetMessage::GetDataBufferSBYTE(int offset) const { return static_cast<SBYTE>(mData[offset]); }
-
-UWORD cQZNetMessage::GetDataBufferUWORD(int offset) const
-{
-    return static_cast<UWORD>((mData[offset] << 8) | mData[offset + 1]);
-}
-
-SWORD cQZNetMessage::GetDataBufferSWORD(int offset) const
-{
-    return static_cast<SWORD>(GetDataBufferUWORD(offset));
-}
-
-ULONG cQZNetMessage::GetDataBufferULONG(int offset) const
-{
-    return (ULONG(mData[offset]) << 24) | (ULONG(mData[offset + 1]) << 16) |
-           (ULONG(mData[offset + 2]) << 8) | ULONG(mData[offset + 3]);
-}
-
-SLONG cQZNetMessage::GetDataBufferSLONG(int offset) const
-{
-    return static_cast<SLONG>(GetDataBufferULONG(offset));
-}
-
-const char* cQZNetMessage::GetDataBufferString(int offset) const
-{
-    return reinterpret_cast<const char*>(mData + offset);
-}
-
-void cQZNetMessage::SetDataBufferUBYTE(UBYTE value, int offset) { mData[offset] = value; }
-void cQZNetMessage::SetDataBufferSBYTE(SBYTE value, int offset) { mData[offset] = static_cast<UBYTE>(value); }
-
-void cQZNetMessage::SetDataBufferUWORD(UWORD value, int offset)
-{
-    mData[offset] = static_cast<UBYTE>(value >> 8);
-    mData[offset + 1] = static_cast<UBYTE>(value);
-}
-
-void cQZNetMessage::SetDataBufferSWORD(SWORD value, int offset)
-{
-    SetDataBufferUWORD(static_cast<UWORD>(value), offset);
-}
-
-void cQZNetMessage::SetDataBufferULONG(ULONG value, int offset)
-{
-    mData[offset] = static_cast<UBYTE>(value >> 24);
-    mData[offset + 1] = static_cast<UBYTE>(value >> 16);
-    mData[offset + 2] = static_cast<UBYTE>(value >> 8);
-    mData[offset + 3] = static_cast<UBYTE>(value);
-}
-
-void cQZNetMessage::SetDataBufferSLONG(SLONG value, int offset)
-{
-    SetDataBufferULONG(static_cast<ULONG>(value), offset);
-}
-
 void cQZNetMessage::SetDataBufferString(const char* text, int offset)
 {
     memcpy(mData + offset, text, strlen(text) + 1);
 }
 
-bool cQZNetMessage::RequireLength(UWORD needed, const char* receiver) const
+bool cQZNetMessage::ReportTooShort(UWORD needed, const char* receiver) const
 {
-    if (mDataLength >= needed)
-        return true;
     QZ_ERROR("Message too short: \"%s\" Method: %d, Length: %d, Needed: %d, Source: %d, ConnId: %d",
              receiver ? receiver : "", mMethod, mDataLength, needed, mSource, mConnectionId);
     return false;

@@ -23,31 +23,72 @@ public:
     // Sets the data length and copies the bytes in.
     void SetData(const void* bytes, UWORD length);
 
-    UBYTE GetDataBufferUBYTE(int offset) const;
-    SBYTE GetDataBufferSBYTE(int offset) const;
-    UWORD GetDataBufferUWORD(int offset) const;
-    SWORD GetDataBufferSWORD(int offset) const;
-    ULONG GetDataBufferULONG(int offset) const;
-    SLONG GetDataBufferSLONG(int offset) const;
-    const char* GetDataBufferString(int offset) const;
+    // The fixed-size accessors sit on every handler's path, so they are inline.
+    // Like the byte buffer they read, they trust the offset: callers check the
+    // length first (RequireLength).
+    UBYTE GetDataBufferUBYTE(int offset) const { return mData[offset]; }
+    SBYTE GetDataBufferSBYTE(int offset) const { return static_cast<SBYTE>(mData[offset]); }
+    UWORD GetDataBufferUWORD(int offset) const
+    {
+        return static_cast<UWORD>((mData[offset] << 8) | mData[offset + 1]);
+    }
+    SWORD GetDataBufferSWORD(int offset) const
+    {
+        return static_cast<SWORD>(GetDataBufferUWORD(offset));
+    }
+    ULONG GetDataBufferULONG(int offset) const
+    {
+        return (ULONG(mData[offset]) << 24) | (ULONG(mData[offset + 1]) << 16) |
+               (ULONG(mData[offset + 2]) << 8) | ULONG(mData[offset + 3]);
+    }
+    SLONG GetDataBufferSLONG(int offset) const
+    {
+        return static_cast<SLONG>(GetDataBufferULONG(offset));
+    }
+    const char* GetDataBufferString(int offset) const
+    {
+        return reinterpret_cast<const char*>(mData + offset);
+    }
 
-    void SetDataBufferUBYTE(UBYTE value, int offset);
-    void SetDataBufferSBYTE(SBYTE value, int offset);
-    void SetDataBufferUWORD(UWORD value, int offset);
-    void SetDataBufferSWORD(SWORD value, int offset);
-    void SetDataBufferULONG(ULONG value, int offset);
-    void SetDataBufferSLONG(SLONG value, int offset);
+    void SetDataBufferUBYTE(UBYTE value, int offset) { mData[offset] = value; }
+    void SetDataBufferSBYTE(SBYTE value, int offset) { mData[offset] = static_cast<UBYTE>(value); }
+    void SetDataBufferUWORD(UWORD value, int offset)
+    {
+        mData[offset] = static_cast<UBYTE>(value >> 8);
+        mData[offset + 1] = static_cast<UBYTE>(value);
+    }
+    void SetDataBufferSWORD(SWORD value, int offset)
+    {
+        SetDataBufferUWORD(static_cast<UWORD>(value), offset);
+    }
+    void SetDataBufferULONG(ULONG value, int offset)
+    {
+        mData[offset] = static_cast<UBYTE>(value >> 24);
+        mData[offset + 1] = static_cast<UBYTE>(value >> 16);
+        mData[offset + 2] = static_cast<UBYTE>(value >> 8);
+        mData[offset + 3] = static_cast<UBYTE>(value);
+    }
+    void SetDataBufferSLONG(SLONG value, int offset)
+    {
+        SetDataBufferULONG(static_cast<ULONG>(value), offset);
+    }
     void SetDataBufferString(const char* text, int offset);
 
     // True when the data holds at least `needed` bytes. Otherwise logs an error
     // naming the receiver and the method and returns false: handlers call this
     // before they read a field of a message that came from elsewhere.
-    bool RequireLength(UWORD needed, const char* receiver) const;
+    bool RequireLength(UWORD needed, const char* receiver) const
+    {
+        return mDataLength >= needed || ReportTooShort(needed, receiver);
+    }
 
     // True when a NUL ends a text starting at offset within the data length.
     bool HasStringAt(int offset) const;
 
 private:
+    // The cold half of RequireLength: logs the error and returns false.
+    bool ReportTooShort(UWORD needed, const char* receiver) const;
+
     UWORD mDataLength;
     UWORD mCapacity;
     UBYTE* mData;
