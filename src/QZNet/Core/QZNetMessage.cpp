@@ -63,14 +63,11 @@ cQZNetMessage::~cQZNetMessage()
     delete[] mData;
 }
 
-void cQZNetMessage::SetLength(UWORD length)
+void cQZNetMessage::Regrow(UWORD length)
 {
-    if (length > mCapacity) {
-        delete[] mData;
-        mData = new UBYTE[length];
-        mCapacity = length;
-    }
-    mDataLength = length;
+    delete[] mData;
+    mData = new UBYTE[length];
+    mCapacity = length;
 }
 
 void cQZNetMessage::SetData(const void* bytes, UWORD length)

@@ -14,7 +14,12 @@ public:
 
     // Sets the data length; growing past the capacity replaces the buffer and
     // drops its contents. The buffer never shrinks.
-    void SetLength(UWORD length);
+    void SetLength(UWORD length)
+    {
+        if (length > mCapacity)
+            Regrow(length);
+        mDataLength = length;
+    }
     UWORD GetLength() const { return mDataLength; }
     UWORD GetCapacity() const { return mCapacity; }
     UBYTE* GetDataBuffer() { return mData; }
@@ -88,6 +93,8 @@ public:
 private:
     // The cold half of RequireLength: logs the error and returns false.
     bool ReportTooShort(UWORD needed, const char* receiver) const;
+    // The cold half of SetLength: a new buffer of exactly `length` bytes.
+    void Regrow(UWORD length);
 
     UWORD mDataLength;
     UWORD mCapacity;

@@ -135,13 +135,6 @@ void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
     mTockScan.push_back(object);
 }
 
-cNetObject* cRegistryRouter::GetObject(UWORD handle) const
-{
-    if (handle < 1 || handle > kHandleCount)
-        return nullptr;
-    return mHandleTable[handle];
-}
-
 cNetObject* cRegistryRouter::FindObjectByName(const char* name)
 {
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);

@@ -88,7 +88,11 @@ public:
 
     int GetNumberOfMessagesInBuffer() const { return mQueueCount.load(); }
     // The object holding a handle; none for an empty entry or a handle out of range.
-    cNetObject* GetObject(UWORD handle) const;
+    // Inline: it is looked up for every message delivered.
+    cNetObject* GetObject(UWORD handle) const
+    {
+        return handle < 1 || handle > kHandleCount ? nullptr : mHandleTable[handle];
+    }
     cNetObject* FindObjectByName(const char* name);
     cQZNetMessagePool& MessagePool() { return *mPool; }
     const cNetObjectHashMap& NameMap() const { return *mNameMap; }
