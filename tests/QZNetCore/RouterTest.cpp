@@ -61,6 +61,10 @@ TEST_F(RouterTest, TheRingHoldsAtMost59999Handles)
     router.ReleaseHandle(taken[0]);
     cProbeNetObject finder("Finder");
     EXPECT_EQ(finder.GetHandle(), 60000);
+    // The last handle of the table is looked up like any other; nothing lies past it.
+    EXPECT_EQ(router.GetObject(60000), &finder);
+    for (UWORD outside : {UWORD(0), UWORD(60001), UWORD(0xFFFF)})
+        EXPECT_EQ(router.GetObject(outside), nullptr) << outside;
     finder.Send(0, 0, M_REG_FIND_OBJECT, Path("Late"));
     Pump();
     auto replies = finder.ReceivedWithMethod(M_REPLY_OK);
