@@ -3,6 +3,9 @@
 // whose multi-byte values are big-endian and may sit at any offset.
 #include "Common/Qt/QZTypes.h"
 
+#include <cstdint>
+#include <cstring>
+
 class cQZNetMessage
 {
 public:
@@ -57,10 +60,13 @@ public:
 
     void SetDataBufferUBYTE(UBYTE value, int offset) { mData[offset] = value; }
     void SetDataBufferSBYTE(SBYTE value, int offset) { mData[offset] = static_cast<UBYTE>(value); }
+    // The multi-byte writes store the field whole: the compiler reads it back
+    // with one load, and a load spanning two separate byte stores would stall
+    // on the store buffer when a handler reads what was just written.
     void SetDataBufferUWORD(UWORD value, int offset)
     {
-        mData[offset] = static_cast<UBYTE>(value >> 8);
-        mData[offset + 1] = static_cast<UBYTE>(value);
+        const UWORD bigEndian = ToBigEndian16(value);
+        std::memcpy(mData + offset, &bigEndian, sizeof bigEndian);
     }
     void SetDataBufferSWORD(SWORD value, int offset)
     {
@@ -68,10 +74,8 @@ public:
     }
     void SetDataBufferULONG(ULONG value, int offset)
     {
-        mData[offset] = static_cast<UBYTE>(value >> 24);
-        mData[offset + 1] = static_cast<UBYTE>(value >> 16);
-        mData[offset + 2] = static_cast<UBYTE>(value >> 8);
-        mData[offset + 3] = static_cast<UBYTE>(value);
+        const uint32_t bigEndian = ToBigEndian32(static_cast<uint32_t>(value));
+        std::memcpy(mData + offset, &bigEndian, sizeof bigEndian);
     }
     void SetDataBufferSLONG(SLONG value, int offset)
     {
@@ -91,6 +95,23 @@ public:
     bool HasStringAt(int offset) const;
 
 private:
+    static UWORD ToBigEndian16(UWORD value)
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return value;
+#else
+        return static_cast<UWORD>((value << 8) | (value >> 8));
+#endif
+    }
+    static uint32_t ToBigEndian32(uint32_t value)
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return value;
+#else
+        return (value << 24) | ((value & 0xFF00u) << 8) | ((value >> 8) & 0xFF00u) | (value >> 24);
+#endif
+    }
+
     // The cold half of RequireLength: logs the error and returns false.
     bool ReportTooShort(UWORD needed, const char* receiver) const;
     // The cold half of SetLength: a new buffer of exactly `length` bytes.
