@@ -394,6 +394,30 @@ void cChannelStripControl::InformUWORD(UWORD method, UWORD value)
     StripMessaging::InformUWORD(*this, mOutMessage, method, value);
 }
 
+void cChannelStripControl::StoreAssign(bool* table, int count, UBYTE index, bool on, UWORD base)
+{
+    if (index >= count || table[index] == on)
+        return;
+    table[index] = on;
+    InformUBYTE(UWORD(base + index), BoolToUBYTE(on));
+}
+
+void cChannelStripControl::StoreWord(UWORD* table, int count, UBYTE index, UWORD value, UWORD base)
+{
+    if (index >= count)
+        return;
+    table[index] = value;
+    InformUWORD(UWORD(base + index), value);
+}
+
+void cChannelStripControl::LinkRackObject(const char* prefix, const char* object, UWORD source, UWORD parameter,
+                                          bool twoWay, UBYTE sync)
+{
+    char path[sParameterLinkingCommand::kPathSize];
+    std::snprintf(path, sizeof path, "%s%s", prefix, object);
+    CreateAssignmentsUtility(path, source, mObjectName, parameter, twoWay, 0, sync);
+}
+
 void cChannelStripControl::SetMainAssign(bool on)
 {
     if (on == mMainAssign)

@@ -213,6 +213,14 @@ public:
 protected:
     void InformUBYTE(UWORD method, UBYTE value);
     void InformUWORD(UWORD method, UWORD value);
+    // One entry of a per-mix table of this strip, informed on `base + index`;
+    // an index outside the table changes nothing. An assign is informed only
+    // when it changes, a level or pan every time it is set.
+    void StoreAssign(bool* table, int count, UBYTE index, bool on, UWORD base);
+    void StoreWord(UWORD* table, int count, UBYTE index, UWORD value, UWORD base);
+    // Links `object` of the mix rack (its path prefix in front) to `parameter` of this strip.
+    void LinkRackObject(const char* prefix, const char* object, UWORD source, UWORD parameter, bool twoWay,
+                        UBYTE sync = 1);
     bool RequireLength(const cQZNetMessage& message, UWORD needed) const;
     template <typename F> void ForEachListener(cChannelListener* skip, F call);
     eCustomRotaryMode CustomRotaryMode(int id) const;

@@ -528,26 +528,17 @@ void cMixStrip::SurfaceTalkback(bool, cChannelListener* listener)
 
 void cMixStrip::SetMatrixAssign(bool on, UBYTE m)
 {
-    if (m >= kMixes || mMatrixAssign[m] == on)
-        return;
-    mMatrixAssign[m] = on;
-    InformUBYTE(UWORD(M_MATRIX_ON + m), on ? 1 : 0);
+    StoreAssign(mMatrixAssign, kMixes, m, on, M_MATRIX_ON);
 }
 
 void cMixStrip::SetMatrixGain(UWORD value, UBYTE m)
 {
-    if (m >= kMixes)
-        return;
-    mMatrixGain[m] = value;
-    InformUWORD(UWORD(M_MATRIX_LEVEL + m), value);
+    StoreWord(mMatrixGain, kMixes, m, value, M_MATRIX_LEVEL);
 }
 
 void cMixStrip::SetMatrixPan(UWORD value, UBYTE m)
 {
-    if (m >= kMixes)
-        return;
-    mMatrixPan[m] = value;
-    InformUWORD(UWORD(M_MATRIX_PAN + m), value);
+    StoreWord(mMatrixPan, kMixes, m, value, M_MATRIX_PAN);
 }
 
 void cMixStrip::SetCompressorThreshold(UWORD value)

@@ -90,10 +90,8 @@ template <typename F> void cStripAuxChannel::ForEachGroupSend(F call) const
 void cStripAuxChannel::CreateAuxAssignments(const char* prefix)
 {
     using namespace StripAuxChannelFile;
-    char path[sParameterLinkingCommand::kPathSize];
     auto link = [&](const char* object, UWORD source, UWORD parameter, bool sync, bool twoWay) {
-        std::snprintf(path, sizeof path, "%s%s", prefix, object);
-        CreateAssignmentsUtility(path, source, mObjectName, parameter, twoWay, 0, sync ? 1 : 0);
+        LinkRackObject(prefix, object, source, parameter, twoWay, sync ? 1 : 0);
     };
     if (!mIsFXSend) {
         CreateAssignments();

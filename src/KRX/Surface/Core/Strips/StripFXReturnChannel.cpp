@@ -40,10 +40,8 @@ cStripFXReturnChannel::~cStripFXReturnChannel()
 
 void cStripFXReturnChannel::CreateAssignments(const char* prefix)
 {
-    char path[sParameterLinkingCommand::kPathSize];
     auto link = [&](const char* object, UWORD source, UWORD parameter, bool twoWay) {
-        std::snprintf(path, sizeof path, "%s%s", prefix, object);
-        CreateAssignmentsUtility(path, source, mObjectName, parameter, twoWay, 0, 1);
+        LinkRackObject(prefix, object, source, parameter, twoWay);
     };
     const char* mixer = "FX Return Mixer";
     const int d = mConfig.mDSPChannel, n = mConfig.mNumber;
@@ -137,34 +135,22 @@ bool cStripFXReturnChannel::Allowed(int permission)
 
 void cStripFXReturnChannel::SetGroupAssign(bool on, UBYTE m)
 {
-    if (m >= kMixes || mGroupAssign[m] == on)
-        return;
-    mGroupAssign[m] = on;
-    InformUBYTE(UWORD(M_GROUP_ON + m), BoolToUBYTE(on));
+    StoreAssign(mGroupAssign, kMixes, m, on, M_GROUP_ON);
 }
 
 void cStripFXReturnChannel::SetAuxAssign(bool on, UBYTE m)
 {
-    if (m >= kMixes || mAuxAssign[m] == on)
-        return;
-    mAuxAssign[m] = on;
-    InformUBYTE(UWORD(M_SEND_ON + m), BoolToUBYTE(on));
+    StoreAssign(mAuxAssign, kMixes, m, on, M_SEND_ON);
 }
 
 void cStripFXReturnChannel::SetAuxGain(UWORD level, UBYTE m)
 {
-    if (m >= kMixes)
-        return;
-    mAuxGain[m] = level;
-    InformUWORD(UWORD(M_SEND_LEVEL + m), level);
+    StoreWord(mAuxGain, kMixes, m, level, M_SEND_LEVEL);
 }
 
 void cStripFXReturnChannel::SetAuxPan(UWORD pan, UBYTE m)
 {
-    if (m >= kMixes)
-        return;
-    mAuxPan[m] = pan;
-    InformUWORD(UWORD(M_SEND_PAN + m), pan);
+    StoreWord(mAuxPan, kMixes, m, pan, M_SEND_PAN);
 }
 
 void cStripFXReturnChannel::EntrypointMessage(cQZNetMessage& message)

@@ -56,10 +56,8 @@ cStripGroupChannel::~cStripGroupChannel()
 
 void cStripGroupChannel::CreateGroupAssignments(const char* prefix)
 {
-    char path[sParameterLinkingCommand::kPathSize];
     auto link = [&](const char* object, UWORD source, UWORD parameter, bool twoWay) {
-        std::snprintf(path, sizeof path, "%s%s", prefix, object);
-        CreateAssignmentsUtility(path, source, mObjectName, parameter, twoWay, 0, 1);
+        LinkRackObject(prefix, object, source, parameter, twoWay);
     };
     CreateAssignments();
     CreateMatrixAssignments();
@@ -106,18 +104,12 @@ bool cStripGroupChannel::IsThisGroupCurrent() const
 
 void cStripGroupChannel::SetInputAssign(bool on, UBYTE channel)
 {
-    if (channel >= kInputs || mInputAssign[channel] == on)
-        return;
-    mInputAssign[channel] = on;
-    InformUBYTE(UWORD(M_INPUT_FEED + channel), BoolToUBYTE(on));
+    StoreAssign(mInputAssign, kInputs, channel, on, M_INPUT_FEED);
 }
 
 void cStripGroupChannel::SetFXReturnAssign(bool on, UBYTE index)
 {
-    if (index >= kFXReturns || mFXReturnAssign[index] == on)
-        return;
-    mFXReturnAssign[index] = on;
-    InformUBYTE(UWORD(M_FX_RETURN_FEED + index), BoolToUBYTE(on));
+    StoreAssign(mFXReturnAssign, kFXReturns, index, on, M_FX_RETURN_FEED);
 }
 
 void cStripGroupChannel::SetGlobalAssign(bool on)
@@ -130,18 +122,12 @@ void cStripGroupChannel::SetGlobalAssign(bool on)
 
 void cStripGroupChannel::SetAuxGain(UWORD level, UBYTE m)
 {
-    if (m >= kMixes)
-        return;
-    mAuxGain[m] = level;
-    InformUWORD(UWORD(M_SEND_LEVEL + m), level);
+    StoreWord(mAuxGain, kMixes, m, level, M_SEND_LEVEL);
 }
 
 void cStripGroupChannel::SetAuxPan(UWORD pan, UBYTE m)
 {
-    if (m >= kMixes)
-        return;
-    mAuxPan[m] = pan;
-    InformUWORD(UWORD(M_SEND_PAN + m), pan);
+    StoreWord(mAuxPan, kMixes, m, pan, M_SEND_PAN);
 }
 
 void cStripGroupChannel::EntrypointMessage(cQZNetMessage& message)

@@ -352,34 +352,22 @@ void cStripInputChannel::SetSocketIDString()
 
 void cStripInputChannel::SetGroupAssign(bool on, UBYTE mix)
 {
-    if (mix >= kNumberOfMixes || mGroupAssign[mix] == on)
-        return;
-    mGroupAssign[mix] = on;
-    InformUBYTE(UWORD(M_GROUP_ASSIGN + mix), BoolToUBYTE(on));
+    StoreAssign(mGroupAssign, kNumberOfMixes, mix, on, M_GROUP_ASSIGN);
 }
 
 void cStripInputChannel::SetAuxAssign(bool on, UBYTE mix)
 {
-    if (mix >= kNumberOfMixes || mAuxAssign[mix] == on)
-        return;
-    mAuxAssign[mix] = on;
-    InformUBYTE(UWORD(M_AUX_ASSIGN + mix), BoolToUBYTE(on));
+    StoreAssign(mAuxAssign, kNumberOfMixes, mix, on, M_AUX_ASSIGN);
 }
 
 void cStripInputChannel::SetAuxGain(UWORD level, UBYTE mix)
 {
-    if (mix >= kNumberOfMixes)
-        return;
-    mAuxGain[mix] = level;
-    InformUWORD(UWORD(M_AUX_GAIN + mix), level);
+    StoreWord(mAuxGain, kNumberOfMixes, mix, level, M_AUX_GAIN);
 }
 
 void cStripInputChannel::SetAuxPan(UWORD pan, UBYTE mix)
 {
-    if (mix >= kNumberOfMixes)
-        return;
-    mAuxPan[mix] = pan;
-    InformUWORD(UWORD(M_AUX_PAN + mix), pan);
+    StoreWord(mAuxPan, kNumberOfMixes, mix, pan, M_AUX_PAN);
 }
 
 void cStripInputChannel::SetDirectOut(UWORD level)

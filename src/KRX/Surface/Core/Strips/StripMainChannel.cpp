@@ -53,10 +53,8 @@ cStripMainChannel::~cStripMainChannel()
 
 void cStripMainChannel::CreateMainAssignments(const char* prefix)
 {
-    char path[sParameterLinkingCommand::kPathSize];
     auto link = [&](const char* object, UWORD source, UWORD parameter, bool twoWay) {
-        std::snprintf(path, sizeof path, "%s%s", prefix, object);
-        CreateAssignmentsUtility(path, source, mObjectName, parameter, twoWay, 0, 1);
+        LinkRackObject(prefix, object, source, parameter, twoWay);
     };
     CreateAssignments();
     CreateMatrixAssignments();

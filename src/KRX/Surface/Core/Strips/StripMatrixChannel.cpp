@@ -47,10 +47,8 @@ cStripMatrixChannel::~cStripMatrixChannel()
 
 void cStripMatrixChannel::CreateMatrixSourceAssignments(const char* prefix)
 {
-    char path[sParameterLinkingCommand::kPathSize];
     auto link = [&](const char* object, UWORD source, UWORD parameter, bool twoWay) {
-        std::snprintf(path, sizeof path, "%s%s", prefix, object);
-        CreateAssignmentsUtility(path, source, mObjectName, parameter, twoWay, 0, 1);
+        LinkRackObject(prefix, object, source, parameter, twoWay);
     };
     CreateAssignments();
     const int d = mConfig.mMixNumber;
