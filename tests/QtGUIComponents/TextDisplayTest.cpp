@@ -324,12 +324,15 @@ TEST_F(TextDisplayTest, SizeHintsAreKeptUntilTheSizePolicyChanges)
 {
     cProbedTextDisplay display("Label", mFonts->mStyleBlack10);
     display.setMinimumWidth(300);
-    const QSize hint = display.sizeHint();
-    EXPECT_EQ(hint.width(), 300);
+    EXPECT_EQ(display.sizeHint().width(), 300);
+    EXPECT_EQ(display.minimumSizeHint().width(), 300);
+    // Kept: a change that invalidates nothing leaves the cached sizes.
+    display.setMinimumWidth(0);
+    EXPECT_EQ(display.minimumSizeHint().width(), 300);
+    EXPECT_EQ(display.sizeHint().width(), 300);
+    // A changed policy makes the minimum size be computed afresh.
     display.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     EXPECT_TRUE(display.SizeCacheValid());
-    display.setMinimumWidth(0);
-    // The changed policy makes the minimum size be computed afresh.
     EXPECT_LT(display.minimumSizeHint().width(), 300);
     EXPECT_LT(display.sizeHint().width(), 300);
 }
