@@ -68,6 +68,25 @@ TEST_F(cMixerConfigurationTest, WorkedExampleLayout)
     EXPECT_EQ(s.GetNumberOfChannels(eMonoWedgeChannelStrip), 255);
 }
 
+// One mono FX send puts the stereo FX send and the stereo aux after it on odd
+// buses: their left legs are still the first bus of each pair.
+TEST_F(cMixerConfigurationTest, StereoLegsAfterAnOddMonoCount)
+{
+    const sMixerConfigurationSettings s = MakeMixerConfiguration(2, 1, 1, 1, 2, 1, eMainMixLR, 1, 1, 1);
+    const struct {
+        UBYTE mix;
+        bool left;
+        const char* side;
+    } cases[] = {{2, true, "Left"},  {3, false, "Right"}, {7, true, "Left"},   {8, false, "Right"},
+                 {9, true, "Left"},  {10, false, "Right"}, {16, true, "Left"}, {17, false, "Right"},
+                 {4, false, ""},     {5, false, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(s.IsMixChannelStereoLHS(c.mix), c.left) << int(c.mix);
+        EXPECT_EQ(s.GetChannelStripStereoSideNameFromMixNumber(c.mix).toStdString(), c.side) << int(c.mix);
+    }
+    EXPECT_EQ(s.GetNumberOfMixChannel(eStereoAuxChannelStrip, 0), 9);
+}
+
 TEST_F(cMixerConfigurationTest, StereoMainsInLCRAndSurround)
 {
     sMixerConfigurationSettings s;

@@ -7,6 +7,7 @@
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -189,6 +190,39 @@ TEST_F(SceneManagerIntermediateDataTest, AFailedFindLeavesTheProxyUnfoundAndIsRe
     EXPECT_EQ(mManager->DataReceivedWithMethod(M_SCENE_GET_HEADER)[0], SceneProxyWord(0));
     EXPECT_EQ(mManager->ReceivedWithMethod(M_SCENE_GET_HEADER)[0].mDestination, mManager->GetHandle());
     EXPECT_TRUE(mParent.mEvents.empty());
+}
+
+TEST_F(SceneManagerIntermediateDataTest, AShortHeaderAnswerIsRefusedAndTheChainGoesOn)
+{
+    MakeManager();
+    MakeProxy();
+    // Scene 0 answered two bytes short of a header: refused, left as it was, not asked for again.
+    std::vector<UBYTE> shortHeader = SceneProxyHeaderBytes(SceneProxyHeader("Short"));
+    shortHeader.resize(shortHeader.size() - 2);
+    ExpectError("Message too short: \"cSceneHeader\"");
+    ExpectError("Header of scene 0 refused, left as it was - StageBox Scene Manager");
+    Reply(M_REPLY_OK, shortHeader);
+    auto requests = mManager->DataReceivedWithMethod(M_SCENE_GET_HEADER);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1], SceneProxyWord(1));
+    EXPECT_FALSE(mProxy->IsHeaderMarked(0));
+    EXPECT_EQ(mProxy->GetSceneName(0), QString());
+    EXPECT_TRUE(mParent.mEvents.empty());
+    mAnsweredHeaders = 1;
+    EXPECT_EQ(AnswerHeaders(), 499);
+    EXPECT_EQ(mManager->DataReceivedWithMethod(M_SCENE_GET_HEADER).size(), 500u);
+    EXPECT_EQ(std::count(mParent.mEvents.begin(), mParent.mEvents.end(), "all"), 1);
+    EXPECT_EQ(std::count(mParent.mEvents.begin(), mParent.mEvents.end(), "header 0"), 0);
+
+    // A later change of scene 0 fetches it again, and a whole answer lands.
+    Inform(M_SCENE_HEADER_CHANGED, SceneProxyWord(0));
+    requests = mManager->DataReceivedWithMethod(M_SCENE_GET_HEADER);
+    ASSERT_EQ(requests.size(), 501u);
+    EXPECT_EQ(requests.back(), SceneProxyWord(0));
+    Reply(M_REPLY_OK, SceneProxyHeaderBytes(SceneProxyHeader("Whole")));
+    EXPECT_EQ(mProxy->GetSceneName(0), QStringLiteral("Whole"));
+    EXPECT_EQ(mParent.mEvents.back(), "header 0");
+    EXPECT_EQ(mProxy->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
 }
 
 TEST_F(SceneManagerIntermediateDataTest, AChangedHeaderIsFetchedNextAndMarksWaitWhileOtherAnswersAreAwaited)

@@ -344,3 +344,49 @@ TEST_F(AudioCoreReconfigurationTest, ExpanderChangesReachTheExpanderSide)
 }
 
 } // namespace
+
+
+// Every configuration the identity accepts is built and linked whole, odd
+// mono counts included (their stereo buses then start on an odd bus): the
+// system builder becomes idle, so no link waits for an object never created,
+// and the selector's copies follow the left leg of each stereo bus.
+TEST_F(AudioCoreReconfigurationTest, EveryAcceptedConfigurationIsBuiltAndLinkedWhole)
+{
+    // The FPGA mixer's own layout still reports odd mono counts.
+    AllowError("Odd number of mono mix channels");
+    const struct {
+        const char* mName;
+        sMixerConfigurationSettings mConfiguration;
+    } cases[] = {
+        {"one mono FX send", MakeMixerConfiguration(2, 1, 1, 1, 2, 1, eMainMixLR, 1, 1, 1)},
+        {"odd mono groups", MakeMixerConfiguration(3, 2, 0, 1, 0, 1, eMainMixLRM, 1, 0, 1)},
+        {"odd mono auxes, stereo surround", MakeMixerConfiguration(0, 1, 2, 1, 3, 2, eMainMix51Surround, 1, 1, 2)},
+        {"odd everywhere", MakeMixerConfiguration(1, 1, 1, 1, 1, 1, eMainMixLCR, 2, 1, 1)},
+        {"even", WorkedExampleMixerConfiguration()},
+    };
+    BuildWithHolder(cases[0].mConfiguration);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        if (&c != &cases[0])
+            StoreMixerConfiguration(c.mConfiguration);
+        ASSERT_EQ(mIdentity->GetMixerConfiguration(), c.mConfiguration);
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        // Each stereo bus's left leg is where its processing is, and the one the selector follows.
+        const sMixerConfigurationSettings& m = c.mConfiguration;
+        const eChannelStripType stereoTypes[] = {eStereoGroupChannelStrip, eStereoAuxChannelStrip,
+                                                 eStereoMatrixChannelStrip};
+        for (eChannelStripType type : stereoTypes)
+            for (UBYTE n = 0; n < m.GetNumberOfChannels(type); ++n) {
+                const UBYTE left = m.GetNumberOfMixChannel(type, n);
+                char name[96];
+                std::snprintf(name, sizeof name, "Parametric EQ, Mix Channel %02d - Intermediate", left + 1);
+                EXPECT_TRUE(Exists(name)) << name;
+                std::snprintf(name, sizeof name, "Parametric EQ, Mix Channel %02d - Intermediate", left + 2);
+                EXPECT_FALSE(Exists(name)) << name;
+                EXPECT_TRUE(m.IsMixChannelStereoLHS(left)) << int(left);
+                EXPECT_FALSE(m.IsMixChannelStereoLHS(UBYTE(left + 1))) << int(left);
+                EXPECT_EQ(m.GetChannelStripStereoSideNameFromMixNumber(left).toStdString(), "Left") << int(left);
+                EXPECT_EQ(m.GetChannelStripStereoSideNameFromMixNumber(UBYTE(left + 1)).toStdString(), "Right") << int(left);
+            }
+    }
+}

@@ -86,7 +86,7 @@ TEST_F(EmbeddedPatchRecallTest, TwoRecordsRunTwoNumberedWorkers)
 
 TEST_F(EmbeddedPatchRecallTest, RecordsThatRecallNothing)
 {
-    mRecall->SetOwnUnitName("Rack A");
+    mRecall->SetOwnUnitName([] { return QStringLiteral("Rack A"); });
     Recall(Record(3, 0, "Rack A"));      // this rack by name
     Recall(Record(3, 0, "Nobody Here")); // not found by discovery: silent
     EXPECT_TRUE(mRecall->GetWorkers().empty());
@@ -170,15 +170,8 @@ TEST_F(EmbeddedPatchRecallTest, RemoteUnitsAreSoughtAndRecalledInTheirFamilysFor
         EXPECT_EQ(cProbeNetObject::Bytes(find), path);
 
         // The unit's registry answers with the object's handle there.
-        cQZNetMessage found;
-        found.mConnectionId = connection;
-        found.mDestination = find.mSource;
-        found.mSource = 0;
-        found.mMethod = M_REPLY_OK;
-        found.SetLength(2);
-        found.SetDataBufferUWORD(0x55, 0);
         network.mSent.clear();
-        gRegistryRouter->PostLocalMessage(found);
+        cFakeNetworkLayer::AnswerFind(find, 0x55);
         Pump();
         Tick();
         ASSERT_EQ(network.mSent.size(), 1u);

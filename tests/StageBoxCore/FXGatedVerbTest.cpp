@@ -202,6 +202,51 @@ TEST_F(FXGatedVerbTest, PredelayWidthAndDiffusion)
     }
 }
 
+TEST_F(FXGatedVerbTest, StoredWidthAndDiffusionOutsideTheirStepsWriteNothing)
+{
+    // A stored program is taken as it was stored: the driver itself keeps the
+    // diffusion and width words to their steps, below 0x8000 as well.
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    const ULONG diffusion[5] = {kRamp | Y, (kRamp + 1) | Y, (kRamp + 2) | Y, (kRamp + 3) | Y, (kRamp + 4) | Y};
+    const struct {
+        UWORD width;
+        UWORD diffusion;
+        bool widthWritten;
+        bool diffusionWritten;
+    } cases[] = {
+        {StepValue(0), StepValue(0), true, true},   {StepValue(2), StepValue(10), true, true},
+        {0x7FEF, 0x7FEF, false, false},             {0x0000, 0x0000, false, false},
+        {StepValue(3), StepValue(11), false, false}, {0xFFFF, 0xFFFF, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.width << " " << c.diffusion);
+        std::vector<UWORD> stored = GatedSlots(0, 0, 500, 0);
+        stored[5] = c.width;
+        stored[6] = c.diffusion;
+        mSink.Clear();
+        LoadProgram(unit, kGatedVerb, stored);
+        const std::vector<tWord> words = Words(0);
+        for (ULONG w : diffusion)
+            EXPECT_EQ(Count(words, w) > 0, c.diffusionWritten) << std::hex << w;
+        EXPECT_EQ(Count(words, (kRamp + 133) | Y) > 0, c.widthWritten);
+        EXPECT_EQ(Count(words, (kRamp + 134) | Y) > 0, c.widthWritten);
+    }
+    // The words at both ends of the diffusion steps.
+    std::vector<UWORD> stored = GatedSlots(0, 0, 500, 0);
+    stored[6] = StepValue(0);
+    LoadProgram(unit, kGatedVerb, stored);
+    for (ULONG w : diffusion)
+        EXPECT_EQ(Last(Words(0), w), 0xFFFFFFFF);
+    mSink.Clear();
+    stored[6] = StepValue(10);
+    LoadProgram(unit, kGatedVerb, stored);
+    const std::vector<tWord> words = Words(0);
+    const ULONG expected[5] = {4194303, 4194303, 2290089, S(-1702888), S(-4194305)};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Last(words, diffusion[i]), expected[i]) << i;
+}
+
 TEST_F(FXGatedVerbTest, ResonatorTapsRunAtEqualSpacingToEachLinesEnd)
 {
     cFXManagerNetObject* unit = MakeUnit(0);

@@ -350,6 +350,62 @@ TEST_F(MixMixerTest, MessagesGangsAndMIDI)
     EXPECT_EQ(cProbeNetObject::Bytes(Params(late)[0]), tBytes{1});
 }
 
+TEST_F(MixMixerTest, AllSwitchMethodsReachTheirOwnSwitchAndDestination)
+{
+    using tSwitches = UBYTE(sMixAttributes::*)[cMixMixer::kBuses];
+    const tSwitches arrays[] = {&sMixAttributes::mAuxOn, &sMixAttributes::mMatrixOn, &sMixAttributes::mAuxPre,
+                                &sMixAttributes::mMatrixPre};
+    const char* names[] = {"aux on", "matrix on", "aux pre", "matrix pre"};
+    const UBYTE firstMonoAux = mMixMixer->GetFirstMonoAux();
+    const UBYTE firstMonoMatrix = mMixMixer->GetFirstMonoMatrix();
+    ASSERT_GT(firstMonoAux, 0);
+    ASSERT_GT(firstMonoMatrix, 0);
+    // First, a middle and the last method of each range; the individual method each source change is told with.
+    const struct {
+        UWORD mMethod;
+        int mArray;
+        UBYTE mDestination;
+        UWORD mIndividual;
+    } cases[] = {
+        {0xAE38, 0, 0, cMixMixer::M_AUX_ON},       {0xAE3D, 0, kMA, cMixMixer::M_AUX_ON},
+        {0xAE77, 0, 63, cMixMixer::M_AUX_ON},      {0xAE78, 1, 0, cMixMixer::M_MATRIX_ON},
+        {0xAE85, 1, kMM, cMixMixer::M_MATRIX_ON},  {0xAEB7, 1, 63, cMixMixer::M_MATRIX_ON},
+        {0xAEB8, 2, 0, cMixMixer::M_AUX_PRE},      {0xAEBD, 2, kMA, cMixMixer::M_AUX_PRE},
+        {0xAEF7, 2, 63, cMixMixer::M_AUX_PRE},     {0xAEF8, 3, 0, cMixMixer::M_MATRIX_PRE},
+        {0xAF05, 3, kMM, cMixMixer::M_MATRIX_PRE}, {0xAF37, 3, 63, cMixMixer::M_MATRIX_PRE},
+    };
+    cProbeNetObject* surface = Probe("Surface", 0);
+    cProbeNetObject* screen = Probe("Screen", 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.mMethod << " " << names[c.mArray]);
+        sMixAttributes* records = mMixMixer->GetMixAttributesArray();
+        for (int s = 0; s < cMixMixer::kBuses; ++s)
+            for (tSwitches a : arrays)
+                std::fill(std::begin(records[s].*a), std::end(records[s].*a), UBYTE(0));
+        screen->ClearReceived();
+        Listen("Mix Mixer", screen, UWORD(c.mIndividual + c.mDestination), 1);
+        SendMix(surface, c.mMethod, {1});
+
+        const UBYTE end = (c.mArray == 1 || c.mArray == 3) ? firstMonoMatrix : firstMonoAux;
+        int wrong = 0;
+        for (int s = 0; s < cMixMixer::kBuses; ++s)
+            for (int a = 0; a < 4; ++a)
+                for (int d = 0; d < cMixMixer::kBuses; ++d) {
+                    const bool expected = a == c.mArray && s < end && d == c.mDestination;
+                    if ((mMixMixer->GetMixAttributes(UBYTE(s)).*arrays[a])[d] != BoolToUBYTE(expected)) {
+                        if (++wrong <= 3)
+                            ADD_FAILURE() << names[a] << " of source " << s << " to " << d;
+                    }
+                }
+        EXPECT_EQ(wrong, 0);
+        // Source 0 changed, so the screen hears the individual switch of source 0.
+        const auto heard = Params(screen);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].mMethod, UWORD(c.mIndividual + c.mDestination));
+        EXPECT_EQ(cProbeNetObject::Bytes(heard[0]), tBytes{1});
+    }
+}
+
 TEST_F(MixMixerTest, GangLinkCopiesFaderMutePanAndRouting)
 {
     cProbeNetObject* screen = Probe("Screen", 0);

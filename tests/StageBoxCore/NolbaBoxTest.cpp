@@ -14,6 +14,11 @@
 #include "KRX/StageBox/Core/Scenes/KRXStageBoxSceneManager.h"
 
 #include "AudioCoreTestSupport.h"
+#include "support/FakeNetworkLayer.h"
+#include "support/ProbeNetObject.h"
+
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/QT/UnitFinder.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,6 +248,67 @@ TEST_F(NolbaBoxTest, AnExpanderConnectedLaterIsSeenByTheStatusManager)
     Pump(cAudioCoreTest::kPumpLimit);
     EXPECT_FALSE(status->IsDeviceConnected(1));
     EXPECT_FALSE(status->IsDigitalInputCard(1, 2));
+}
+
+// A scene's embedded recall record reaches a unit found by discovery through
+// the process's unit finder, and never this rack under its own unit name,
+// even though the rack answers discovery too.
+TEST_F(NolbaBoxTest, EmbeddedRecallReachesADiscoveredUnitAndNeverThisRackByName)
+{
+    cMultiUnitFinder finder;
+    cMultiUnitFinder* const launcherFinder = gMultiUnitFinder;
+    gMultiUnitFinder = &finder;
+    Build();
+    gMultiUnitFinder = launcherFinder;
+    char ownName[cNolbaBoxIdentificationBase::kUnitNameLength + 1] = "Stage Left";
+    mBox->GetIdentification()->SetUnitName(ownName);
+    finder.SingleUnitFound(sUnit{QHostAddress(QString("10.0.0.4")), "Other Rack", "KRX Find"});
+    finder.SingleUnitFound(sUnit{QHostAddress(QString("10.0.0.5")), "Stage Left", "KRX Find"});
+    cFakeNetworkLayer network;
+    network.mHosts["10.0.0.4"] = 7;
+    network.mHosts["10.0.0.5"] = 8;
+    auto store = std::make_unique<cProbeNetObject>("Scene Store Stand-in", 1);
+    auto recall = [&](UWORD scene, const char* unit) {
+        std::vector<UBYTE> record{1, UBYTE(scene >> 8), UBYTE(scene), 0, 0};
+        record.insert(record.end(), unit, unit + strlen(unit) + 1);
+        store->Send(0, Handle("Embedded Scene Recall"), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+        Pump();
+    };
+    // The other rack's scene manager is sought there, then told to recall scene 4.
+    recall(4, "Other Rack");
+    ASSERT_EQ(network.mSent.size(), 1u);
+    const cQZNetMessage find = network.mSent[0];
+    EXPECT_EQ(find.mConnectionId, 7);
+    EXPECT_EQ(find.mMethod, M_REG_FIND_OBJECT);
+    const std::string managerPath = "StageBox Scene Manager";
+    std::vector<UBYTE> path(managerPath.begin(), managerPath.end());
+    path.push_back(0);
+    EXPECT_EQ(cProbeNetObject::Bytes(find), path);
+    network.mSent.clear();
+    cFakeNetworkLayer::AnswerFind(find, 0x55);
+    Pump();
+    Tick();
+    ASSERT_EQ(network.mSent.size(), 1u);
+    EXPECT_EQ(network.mSent[0].mConnectionId, 7);
+    EXPECT_EQ(network.mSent[0].mDestination, 0x55);
+    EXPECT_EQ(network.mSent[0].mMethod, 0x1002);
+    EXPECT_EQ(cProbeNetObject::Bytes(network.mSent[0]), (std::vector<UBYTE>{0, 4}));
+
+    // This rack by its own name: nothing is sought.
+    network.mSent.clear();
+    recall(5, "Stage Left");
+    Tick(2);
+    EXPECT_TRUE(network.mSent.empty());
+    // Once the rack is renamed, that name is another unit's.
+    char newName[cNolbaBoxIdentificationBase::kUnitNameLength + 1] = "Stage Right";
+    mBox->GetIdentification()->SetUnitName(newName);
+    recall(5, "Stage Left");
+    ASSERT_EQ(network.mSent.size(), 1u);
+    EXPECT_EQ(network.mSent[0].mConnectionId, 8);
+    EXPECT_EQ(network.mSent[0].mMethod, M_REG_FIND_OBJECT);
+
+    mBox.reset();
+    store.reset();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // answers host look-ups from a table the test fills.
 #include "QZNet/Core/NetworkLayer.h"
 #include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
 
 #include <map>
 #include <string>
@@ -30,6 +32,19 @@ public:
     }
     void SendNetworkMessage(const cQZNetMessage& message) override { mSent.push_back(message); }
     void SendNetworkDatagramMessage(const cQZNetMessage& message) override { mDatagrams.push_back(message); }
+
+    // The remote registry's answer to a find that left the process: the object is there under `handle`.
+    static void AnswerFind(const cQZNetMessage& find, UWORD handle)
+    {
+        cQZNetMessage found;
+        found.mConnectionId = find.mConnectionId;
+        found.mDestination = find.mSource;
+        found.mSource = 0;
+        found.mMethod = M_REPLY_OK;
+        found.SetLength(2);
+        found.SetDataBufferUWORD(handle, 0);
+        gRegistryRouter->PostLocalMessage(found);
+    }
 
     std::map<std::string, UWORD> mHosts;
     std::vector<std::string> mFindRequests;

@@ -53,6 +53,13 @@ bool IsMonoType(int type)
            type == eMonoMatrixChannelStrip || type == eMonoWedgeChannelStrip;
 }
 
+// The legs of a stereo block alternate from the block's start: its left legs
+// sit at even offsets. With even mono counts (every configuration the mixer
+// configuration form makes) those are the even mix numbers; with an odd mono
+// count before it, a stereo block starts on an odd mix number, as the engine
+// lays its buses out, and its left legs are the odd ones.
+bool IsLeftLegOffset(UBYTE offset) { return offset % 2 == 0; }
+
 const UBYTE kMainChannels[6] = {0, 2, 4, 4, 4, 6};
 const UBYTE kActiveMainChannels[6] = {0, 2, 3, 3, 3, 6};
 
@@ -188,7 +195,7 @@ QString sMixerConfigurationSettings::GetChannelStripStereoSideNameFromMixNumber(
     if (IsMonoType(type))
         return QLatin1String("");
     if (IsStereoType(type))
-        return (mix % 2 == 0) ? QStringLiteral("Left") : QStringLiteral("Right");
+        return IsLeftLegOffset(offset) ? QStringLiteral("Left") : QStringLiteral("Right");
     if (type == eMainChannelStrip) {
         if (!mMainLRStereo)
             return QLatin1String("");
@@ -217,7 +224,7 @@ bool sMixerConfigurationSettings::IsMixChannelStereoLHS(UBYTE mix) const
     const int block = BlockOfMix(mix, offset);
     const int type = block < 0 ? eNoChannelStrip : kBlockType[block];
     if (IsStereoType(type))
-        return mix % 2 == 0;
+        return IsLeftLegOffset(offset);
     return type == eMainChannelStrip && mMainLRStereo && (offset == 0 || offset == 4);
 }
 

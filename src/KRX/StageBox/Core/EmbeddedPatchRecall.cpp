@@ -97,8 +97,11 @@ void cEmbeddedPatchRecall::SetStatus(const cQZNetMessage& message)
     }
     const UWORD number = message.GetDataBufferUWORD(1);
     const UWORD delay = message.GetDataBufferUWORD(3);
-    if (!mOwnUnitName.isEmpty() && mOwnUnitName == QString::fromLocal8Bit(name))
-        return; // a record never recalls its own rack by name
+    if (mOwnUnitName) {
+        const QString own = mOwnUnitName();
+        if (!own.isEmpty() && own == QString::fromLocal8Bit(name))
+            return; // a record never recalls its own rack by name
+    }
     QHostAddress address;
     const eBoxType type = ConvertNameAddrToHostAddr(name, address);
     if (type == eBoxNotFound)

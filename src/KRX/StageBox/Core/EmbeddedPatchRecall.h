@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class cMultiUnitFinder;
@@ -27,7 +28,9 @@ public:
     void ActionTick() override;
 
     eBoxType ConvertNameAddrToHostAddr(const char* name, QHostAddress& address) const;
-    void SetOwnUnitName(const QString& name) { mOwnUnitName = name; }
+    // This rack's unit name as it is now (it can be renamed while running);
+    // a record naming it recalls nothing.
+    void SetOwnUnitName(std::function<QString()> name) { mOwnUnitName = std::move(name); }
     void SetUnitFinder(const cMultiUnitFinder* finder) { mFinder = finder; }
     const std::vector<cEmbeddedPatchRecallWorker*>& GetWorkers() const { return mWorkers; }
 
@@ -43,5 +46,5 @@ private:
     UWORD mDelay = 0;
     char mUnitName[kUnitNameLength + 1] = {};
     const cMultiUnitFinder* mFinder;
-    QString mOwnUnitName;
+    std::function<QString()> mOwnUnitName;
 };

@@ -87,7 +87,11 @@ void cNolbaBox::Build()
         RecursivelyRemoveDirectory(cFileLocations::StageBoxScenesDirectory());
     }
 
-    mEmbeddedRecall = std::make_unique<cEmbeddedPatchRecall>();
+    // Records name other units as discovery found them (the launcher's finder)
+    // and must never recall this rack by its own name.
+    mEmbeddedRecall = std::make_unique<cEmbeddedPatchRecall>(gMultiUnitFinder);
+    mEmbeddedRecall->SetOwnUnitName(
+        [identity = mIdentification.get()] { return QString::fromLocal8Bit(identity->UnitName()); });
     mSceneStorage = std::make_unique<cKRXSceneStorageManager>(1);
     mSceneManager = std::make_unique<cKRXStageBoxSceneManager>("StageBox Scene Manager", this, mSceneStorage.get());
     if (mHost)

@@ -310,8 +310,15 @@ void cSceneManagerIntermediateData::GotSceneHeader(cQZNetMessage& message)
     const UWORD scene = mHeaderBeingFetched;
     if (!SceneNumbers::IsUserScene(scene))
         return;
-    if (!mHeaders[scene].UnpackQZNetMessage(message))
-        SetMark(scene, true);
+    if (!mHeaders[scene].UnpackQZNetMessage(message)) {
+        // A manager that keeps answering short would be asked for this scene without end:
+        // the cached header stays as it was, unmarked, and the chain goes on. A later
+        // change of the scene marks it again.
+        QZ_ERROR("Header of scene %d refused, left as it was - %s", scene, mSceneManagerName.c_str());
+        mState = STATE_IDLE;
+        NextHeader();
+        return;
+    }
     mState = STATE_IDLE;
     NextHeader();
     mParent->SceneHeaderChanged(mTarget, scene);

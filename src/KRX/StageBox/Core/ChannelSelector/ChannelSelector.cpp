@@ -123,6 +123,11 @@ bool cChannelSelector::IsInputStereo(UBYTE input) const
     return input < 2 * sIPStereoConfigurationData::kNumberOfPairs && mStereoConfiguration.mStereo[input / 2] != 0;
 }
 
+bool cChannelSelector::IsMixRightLeg(UBYTE mix) const
+{
+    return mMixerConfiguration.IsMixChannelStereo(mix) && !mMixerConfiguration.IsMixChannelStereoLHS(mix);
+}
+
 ULONG cChannelSelector::ReadValue(const cQZNetMessage& message, ChannelSelectorTable::eWidth width)
 {
     switch (width) {

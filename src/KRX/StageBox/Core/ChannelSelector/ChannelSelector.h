@@ -134,6 +134,8 @@ private:
     void MixPreAmpAssignments(UBYTE remove);
     void CreateCorvexAssignments(UBYTE device, UBYTE remove);
     bool IsInputStereo(UBYTE input) const;
+    // The right leg of a stereo mix bus, as the configuration lays it out.
+    bool IsMixRightLeg(UBYTE mix) const;
     void Link(const char* source, UWORD sourceParameter, const char* destination, UWORD destinationParameter,
               bool bidirectional, UBYTE remove, UBYTE sync);
 

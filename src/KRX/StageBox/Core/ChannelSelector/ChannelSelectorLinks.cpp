@@ -96,7 +96,7 @@ void cChannelSelector::MixPreAmpAssignments(UBYTE remove)
     const UBYTE mixes = mMixerConfiguration.GetNumberOfMixes();
     for (UBYTE mix = 0; mix < mixes && mix < ChannelSelectorTable::kMixes; ++mix)
         CreateStageBoxPreAmpAssignments(eAudioChannelMix, mix, mMixerConfiguration.IsMixChannelStereo(mix),
-                                        (mix & 1) != 0, remove);
+                                        IsMixRightLeg(mix), remove);
 }
 
 void cChannelSelector::CreateExternalInAssignments(UBYTE remove)
@@ -335,8 +335,10 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eAudioChannelType type, U
     const bool input = type == eAudioChannelInput;
     const sAudioSource source =
         input ? mMapper.GetInputChannelSource(channel) : mMapper.GetExternalAudioSourceFromMixNumber(channel);
-    const UBYTE h = stereo ? UBYTE(channel & ~1) : channel;
-    const int e = source.mNumber + (!input && stereo && (channel & 1) ? 1 : 0);
+    // The copies of a stereo channel are its left leg's.
+    const bool right = stereo && rightSide;
+    const UBYTE h = right ? UBYTE(channel - 1) : channel;
+    const int e = source.mNumber + (!input && right ? 1 : 0);
     const UWORD gainCopy = CopyOf(kPreampGain, type, h);
     const UWORD phantomCopy = CopyOf(kPhantom, type, h);
     const UWORD padCopy = CopyOf(kPad, type, h);
@@ -433,8 +435,8 @@ void cChannelSelector::CreateCorvexAssignments(UBYTE device, UBYTE remove)
     for (int mix = 0; mix < ChannelSelectorTable::kMixes; ++mix)
         if (mMapper.GetExternalAudioSourceFromMixNumber(UBYTE(mix)).meType == wanted)
             CreateStageBoxPreAmpAssignments(eAudioChannelMix, UBYTE(mix),
-                                            mMixerConfiguration.IsMixChannelStereo(UBYTE(mix)), (mix & 1) != 0,
-                                            remove);
+                                            mMixerConfiguration.IsMixChannelStereo(UBYTE(mix)),
+                                            IsMixRightLeg(UBYTE(mix)), remove);
 }
 
 void cChannelSelector::CorvexDeviceStatusChanging(UBYTE device)
@@ -456,5 +458,5 @@ void cChannelSelector::LinkExternalInput(UBYTE mix, UBYTE remove)
 {
     CreateStageBoxPreAmpAssignments(eAudioChannelMix, mix, mix < ChannelSelectorTable::kMixes &&
                                                                mMixerConfiguration.IsMixChannelStereo(mix),
-                                    (mix & 1) != 0, remove);
+                                    IsMixRightLeg(mix), remove);
 }

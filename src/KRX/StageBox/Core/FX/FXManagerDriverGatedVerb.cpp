@@ -17,6 +17,7 @@ constexpr eIFXDSPParamType kWidth = eIFXDSPParamType(57);
 constexpr eIFXDSPParamType kDiffusion = eIFXDSPParamType(58);
 constexpr eIFXDSPParamType kResonatorFreq = eIFXDSPParamType(61);
 
+constexpr int kLastDiffusionStep = 10;
 constexpr int kTaps = 128;
 constexpr int kFirstLineTaps = 42;
 // The envelope spans 500 ms over the 128 taps.
@@ -183,8 +184,12 @@ void cFXManagerDriver::GatedVerbWidth()
 void cFXManagerDriver::GatedVerbDiffusion()
 {
     using namespace FXManagerDriverGatedVerb;
-    const UWORD n = UWORD(cFXManagerNetObject::OffsetStep(mNetObject->GetParameterValue(kDiffusion, kNone)));
+    const int n = cFXManagerNetObject::OffsetStep(mNetObject->GetParameterValue(kDiffusion, kNone));
     mNetObject->ClearParameterChanged(kDiffusion, kNone);
+    // A stored slot is not ranged on its way in: a step below 0 or above the
+    // last would take the fractions past a signed word.
+    if (n < 0 || n > kLastDiffusionStep)
+        return;
     const float x = float(n * 0.1);
     WriteY(mRampBase + 0, LoweredFraction(0.5 * x));
     WriteY(mRampBase + 1, LoweredFraction(0.5 * x));

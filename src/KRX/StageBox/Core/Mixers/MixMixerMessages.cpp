@@ -114,8 +114,11 @@ bool cMixMixer::HandleParameter(const cQZNetMessage& message)
             StoreBusValue(mMixAttributes, UBYTE(m - M_IEM), &sMixAttributes::mIEMOn, member);
         return true;
     }
-    if (m < M_OUTPUT_BALANCE)
-        return HandleAllSwitch(message, UWORD(m & ~0x3F), UBYTE(m & 0x3F));
+    if (m < M_OUTPUT_BALANCE) {
+        // The four all-switch ranges are 64 methods each but do not start on a multiple of 64.
+        const int x = m - M_ALL_AUX_ON;
+        return HandleAllSwitch(message, UWORD(M_ALL_AUX_ON + (x / 64) * 64), UBYTE(x % 64));
+    }
     UBYTE position = 0;
     if (!MixerMessages::ReadPosition(message, mObjectName, position))
         return false;
