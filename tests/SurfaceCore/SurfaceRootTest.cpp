@@ -648,3 +648,32 @@ TEST_F(cSurfaceRootTest, ASimulatedExpanderReachesTheSurfaceExpanderStatus)
     }
     mApplication.mSurfaceRoot = nullptr;
 }
+
+// Output socket polarities set on a running surface still invert their
+// outputs after a restart: the stored flags and the routing agree.
+TEST_F(cSurfaceRootTest, OutputPolaritiesReachTheRoutingAfterARestart)
+{
+    Start();
+    cNetObject* polarity = gRegistryRouter->FindObjectByName("Surface Output Socket Polarity");
+    ASSERT_NE(nullptr, polarity);
+    cProbeNetObject screen("Polarity Screen", 1);
+    screen.Send(0, polarity->GetHandle(), 0x1000 + 3, {1});
+    screen.Send(0, polarity->GetHandle(), 0x1000 + 13, {1});
+    screen.Send(0, polarity->GetHandle(), 0x100E + 6, {1});
+    Pump();
+    Stop();
+    Start();
+    const cSurfaceChannelMapper* mapper = mSurface->GetSurfaceChannelMapper();
+    ASSERT_NE(nullptr, mapper);
+    const UWORD expanderOutputs = cSurfaceChannelMapper::GetChannelMapIndex(7);
+    struct sCase {
+        UWORD mEntry;
+        UBYTE mInverted;
+    };
+    for (const sCase& c : {sCase{3, 1}, sCase{13, 1}, sCase{UWORD(expanderOutputs + 6), 1}, sCase{2, 0},
+                           sCase{UWORD(expanderOutputs + 5), 0}}) {
+        SCOPED_TRACE(c.mEntry);
+        EXPECT_EQ(c.mInverted, mapper->GetMapEntry(c.mEntry).mPolarity);
+        EXPECT_EQ(c.mInverted, mapper->GetMapEntry(c.mEntry).mCoefficientIndex) << "-1.0 when inverted";
+    }
+}
