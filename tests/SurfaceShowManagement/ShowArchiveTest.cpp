@@ -123,6 +123,7 @@ TEST_F(ShowArchiveTest, StoreRefusals)
     AllowError("Show name in message");
     AllowError("Unhandled show location");
     AllowError("malformed show key");
+    AllowError("in message is unknown");
     const struct {
         const char* mName;
         UBYTE mLocation;
@@ -136,7 +137,9 @@ TEST_F(ShowArchiveTest, StoreRefusals)
         EXPECT_EQ(Store(c.mName, c.mLocation), c.mResult) << c.mName;
         EXPECT_FALSE(mManager->IsStoring()) << c.mName;
     }
-    EXPECT_GE(ErrorCount("Unhandled show location"), 4);
+    // Locations 0 and 3 are read and refused by the store; 5 and 255 name no location at all.
+    EXPECT_GE(ErrorCount("Unhandled show location"), 2);
+    EXPECT_EQ(ErrorCount("in message is unknown"), 2);
     EXPECT_EQ(ErrorCount("no drive present"), 1);
     EXPECT_EQ(ReadFile(User("Taken.tar.gz")), QByteArray("t"));
     EXPECT_EQ(TreeBelow(cFileLocations::UserShowDirectory()), QStringList{"Taken.tar.gz"});
