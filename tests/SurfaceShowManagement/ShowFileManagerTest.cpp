@@ -18,6 +18,13 @@ class ShowFileManagerTest : public cShowManagerFixture, protected cShowTestFiles
 protected:
     QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }
     QString Internal(const QString& name) const { return cFileLocations::InternalShowDirectory() + name; }
+    // A request and the result its reply must carry.
+    struct sRequestCase {
+        UWORD mMethod;
+        std::vector<UBYTE> mData;
+        UWORD mReply;
+        int mResult;
+    };
 };
 
 TEST_F(ShowFileManagerTest, ListsShowArchivesByNameAndSearchesArchiveNamedFolders)
@@ -203,12 +210,7 @@ TEST_F(ShowFileManagerTest, ShortOrUnterminatedRequestsAreRefusedUnread)
     Make();
     std::vector<UBYTE> unterminated = KeyBytes("One", 1);
     std::fill(unterminated.begin(), unterminated.begin() + 17, 'A');
-    const struct {
-        UWORD mMethod;
-        std::vector<UBYTE> mData;
-        UWORD mReply;
-        int mResult;
-    } cases[] = {
+    const sRequestCase cases[] = {
         {257, std::vector<UBYTE>(40, 0), 263, 3},
         {258, KeyBytes("One", 1), 265, 4}, // the force flag is part of the layout
         {259, std::vector<UBYTE>(5, 0), 266, 2},
@@ -234,12 +236,7 @@ TEST_F(ShowFileManagerTest, RequestsForAnUnknownLocationAreRefused)
 {
     WriteFile(User("One.tar.gz"), "1");
     Make();
-    const struct {
-        UWORD mMethod;
-        std::vector<UBYTE> mData;
-        UWORD mReply;
-        int mResult;
-    } cases[] = {
+    const sRequestCase cases[] = {
         {257, KeyBytes("New", 255), 263, 3},
         {258, RecallBytes("One", 255, false), 265, 4},
         {259, KeyBytes("One", 255), 266, 2},
