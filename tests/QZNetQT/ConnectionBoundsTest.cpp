@@ -261,10 +261,11 @@ TEST_F(NeverReadingClientTest, IsClosedAtOnceAtTheHardCap)
     ExpectClosed(6000, cTCPConnection::kHardUnsentBytes, " unsent bytes, closed without goodbye", 0);
 }
 
-// 150 replies: 9 MB, past the soft cap only, for as long as it takes.
+// 250 replies: 15 MB, past the soft cap only (by more than the system's
+// buffers take), for as long as it takes.
 TEST_F(NeverReadingClientTest, IsClosedOnceOverTheSoftCapForItsTime)
 {
-    ExpectClosed(150, cTCPConnection::kSoftUnsentBytes, " unsent bytes for 10 s, closed without goodbye",
+    ExpectClosed(250, cTCPConnection::kSoftUnsentBytes, " unsent bytes for 10 s, closed without goodbye",
                  cTCPConnection::kSoftUnsentMs);
 }
 
@@ -637,8 +638,9 @@ TEST_F(TCPConnectionSoftCapTest, ABurstReadInTimeIsKeptAndAStalledReaderClosed)
     ConnectPair(1 << 20);
     cTCPConnection tcp(&mClient, 1);
     const cQZNetMessage frame = TestMessage(1, 2, PARAMETER_BASE, std::vector<UBYTE>(60000, 1));
+    // Past the soft cap by more than the system's buffers can still take.
     auto burst = [&] {
-        while (tcp.GetUnsentBytes() <= cTCPConnection::kSoftUnsentBytes && !tcp.WasClosedForOverflow())
+        while (tcp.GetUnsentBytes() <= cTCPConnection::kSoftUnsentBytes + (8 << 20) && !tcp.WasClosedForOverflow())
             tcp.SendMessage(frame);
     };
     qint64 read = 0;

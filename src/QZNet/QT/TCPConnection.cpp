@@ -192,7 +192,10 @@ bool cTCPConnection::SoftCapHeldTooLong(qint64 unsent)
     const qint64 now = Now();
     if (mOverSoftCapSince < 0) {
         mOverSoftCapSince = now;
-        QCoreApplication::postEvent(this, new QEvent(SoftCapEventType()));
+        if (!mSoftCapCheckArmed) {
+            mSoftCapCheckArmed = true;
+            QCoreApplication::postEvent(this, new QEvent(SoftCapEventType()));
+        }
         return false;
     }
     return now - mOverSoftCapSince >= kSoftUnsentMs;
@@ -203,14 +206,15 @@ void cTCPConnection::CheckSoftCap()
     qint64 wait = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(mSendLock);
-        if (mOverSoftCapSince < 0 || mDisconnectStarted.load() || mOverflowed.load())
-            return;
-        if (mUnsentBytes.load() <= kSoftUnsentBytes) {
+        if (mUnsentBytes.load() <= kSoftUnsentBytes)
             mOverSoftCapSince = -1;
+        if (mOverSoftCapSince < 0 || mDisconnectStarted.load() || mOverflowed.load()) {
+            mSoftCapCheckArmed = false;
             return;
         }
         wait = mOverSoftCapSince + kSoftUnsentMs - Now();
         if (wait <= 0) {
+            mSoftCapCheckArmed = false;
             CloseForOverflow("unsent bytes for 10 s", kSoftUnsentBytes);
             return;
         }

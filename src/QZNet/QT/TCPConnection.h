@@ -141,6 +141,9 @@ private:
     // When the unsent bytes last passed the soft cap, -1 while under it;
     // under the send lock.
     qint64 mOverSoftCapSince = -1;
+    // Set while a look at the soft cap is pending on the connection thread,
+    // so that there is only ever one; under the send lock.
+    bool mSoftCapCheckArmed = false;
     std::atomic<bool> mReceiving{true};
     std::atomic<bool> mOverflowed{false};
     int mGoodbyeWaitMs = kGoodbyeWaitMs;
