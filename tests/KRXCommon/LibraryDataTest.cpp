@@ -237,3 +237,22 @@ TEST_F(LibraryDataTest, KeysAndData)
     data = cLibraryData(QStringLiteral("M"), eLibraryLocationUser, eLibraryTypeMix);
     EXPECT_EQ(data.GetDataSize(), 6);
 }
+
+// A location byte becomes a location only when it names one; any other is
+// refused with a log and the location left as it was.
+TEST_F(LibraryDataTest, LocationBytesAreCheckedBeforeTheyBecomeLocations)
+{
+    const struct {
+        int mByte;
+        bool mKnown;
+    } cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {7, false}, {255, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mByte);
+        eLibraryLocation location = eLibraryLocationInvalid;
+        if (!c.mKnown)
+            ExpectError("Unhandled Location: " + std::to_string(c.mByte));
+        EXPECT_EQ(c.mKnown, sLibraryKey::LocationFromByte(c.mByte, location));
+        EXPECT_EQ(c.mKnown ? eLibraryLocation(c.mByte) : eLibraryLocationInvalid, location);
+        VerifyAndClearErrors();
+    }
+}

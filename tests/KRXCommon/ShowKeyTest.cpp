@@ -90,6 +90,10 @@ TEST_F(ShowKeyTest, BadMessagesGiveTheInvalidKey)
     memcpy(path.GetDataBuffer(), "a/b", 4);
     cQZNetMessage shortMessage = message;
     shortMessage.SetLength(40);
+    cQZNetMessage noLocation = message;
+    noLocation.SetDataBufferUBYTE(255, 17);
+    cQZNetMessage pastTheLocations = message;
+    pastTheLocations.SetDataBufferUBYTE(eShowLocationInternal + 1, 17);
     struct sCase {
         const cQZNetMessage* message;
         const char* error;
@@ -98,6 +102,8 @@ TEST_F(ShowKeyTest, BadMessagesGiveTheInvalidKey)
         {&cut, "longer than 16 bytes or cut inside a character"},
         {&path, "holds a folder separator"},
         {&shortMessage, "sShowKey"},
+        {&noLocation, "Show location 255 in message is unknown"},
+        {&pastTheLocations, "Show location 5 in message is unknown"},
     };
     for (const auto& c : cases) {
         ExpectError(c.error);

@@ -52,7 +52,58 @@ public:
         mSystemMessage.SetLength(kReplyLength);
         std::fill(mSystemMessage.GetDataBuffer(), mSystemMessage.GetDataBuffer() + kReplyLength, UBYTE(0xA5));
         SendSystemMessage();
+        ++mReplies;
     }
+    int mReplies = 0;
+};
+
+// Tells one change of a parameter of the largest size to every link it has.
+class cBurstInformer : public cNetObject
+{
+public:
+    static constexpr UWORD kLength = 65535;
+    explicit cBurstInformer(const char* name) : cNetObject(name, 1, false, false) {}
+    ~cBurstInformer() override { Unregister(); }
+    void LinkTo(UWORD connectionId, UWORD handle)
+    {
+        cQZNetMessage link;
+        link.SetLength(LINK_PAYLOAD_LENGTH);
+        link.SetDataBufferUWORD(connectionId, 0);
+        link.SetDataBufferUWORD(handle, 2);
+        link.SetDataBufferUWORD(PARAMETER_BASE, 4);
+        link.SetDataBufferUWORD(PARAMETER_BASE, 6);
+        link.SetDataBufferUBYTE(0, 8);
+        link.SetDataBufferUBYTE(0, 9);
+        AddObjectToInformList(&link);
+    }
+    void Burst()
+    {
+        cQZNetMessage change;
+        change.mConnectionId = 0xFFFF;
+        change.mSource = 0xFFFF;
+        change.mMethod = PARAMETER_BASE;
+        change.SetLength(kLength);
+        std::fill(change.GetDataBuffer(), change.GetDataBuffer() + kLength, UBYTE(0x3C));
+        InformOtherObjects(change);
+    }
+};
+
+// The connections' clock for one test: it stands still until advanced, and the
+// steady clock is back when the test ends.
+class cTestClock
+{
+public:
+    cTestClock()
+    {
+        sNow = 1000000;
+        cTCPConnection::SetClock(&Now);
+    }
+    ~cTestClock() { cTCPConnection::SetClock(nullptr); }
+    void Advance(qint64 milliseconds) { sNow += milliseconds; }
+
+private:
+    static qint64 Now() { return sNow.load(); }
+    static inline std::atomic<qint64> sNow{0};
 };
 
 // The descriptor of this process's UDP socket bound to port, -1 when none.
@@ -130,53 +181,139 @@ TEST_F(NetworkConnectionTest, AFloodOfTheLargestFramesIsCutOffAtTheReceiveCap)
     EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
 }
 
-// A client asks for large replies and never reads them: past the cap of
-// unsent bytes its connection is closed with an error instead of the process
-// holding every reply; a client beside it is still answered.
-TEST_F(NetworkConnectionTest, AClientThatNeverReadsIsClosedAtTheUnsentCap)
+// A client asks for large replies and never reads them. Past the hard cap its
+// connection is closed at once; over the soft cap it is closed once it has
+// stayed over it for the soft cap's time. The process never holds every
+// reply, and a client beside it is still answered.
+class NeverReadingClientTest : public NetworkConnectionTest
+{
+protected:
+    // `later`: clock milliseconds after the replies until the close; 0 for at once.
+    void ExpectClosed(int requests, qint64 cap, const std::string& reason, qint64 later)
+    {
+        using namespace nConnectionBoundsTest;
+        cTestClock clock;
+        StartServer();
+        cBulkReplier replier("Bulk Replier");
+        const int silent = ConnectLoopbackSocket(mServer->serverPort(), 4096);
+        ASSERT_GE(silent, 0);
+        ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
+        QTcpSocket good;
+        good.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+        ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetHostName() == "127.0.0.1"; }));
+
+        ExpectError("Connection 1 holds more than " + std::to_string(cap) + reason);
+        const QByteArray request =
+            cTCPConnection::PackageMessage(TestMessage(0, replier.GetHandle(), PARAMETER_BASE, {}));
+        QByteArray all;
+        for (int i = 0; i < requests; ++i)
+            all += request;
+        const long before = ResidentBytes();
+        // Closing at the hard cap may cut the requests short.
+        SendAllBytes(silent, all);
+        long peak = before;
+        // Every request answered, or the connection closed.
+        ASSERT_TRUE(WaitUntil([&] {
+            Pump();
+            peak = std::max(peak, ResidentBytes());
+            return replier.mReplies == requests || Thread(1) == nullptr;
+        }, 60000));
+        if (later) {
+            // One more request just before the time is up is still answered;
+            // one more at the time closes the connection.
+            ASSERT_NE(Thread(1), nullptr) << "not closed before its time";
+            clock.Advance(later - 1);
+            ASSERT_TRUE(SendAllBytes(silent, request));
+            ASSERT_TRUE(WaitUntil([&] {
+                Pump();
+                return replier.mReplies == requests + 1;
+            }));
+            EXPECT_NE(Thread(1), nullptr) << "not closed before its time";
+            clock.Advance(1);
+            ASSERT_TRUE(SendAllBytes(silent, request));
+        }
+        ASSERT_TRUE(WaitUntil([&] {
+            Pump();
+            return Thread(1) == nullptr;
+        }, 30000));
+        Pump();
+        EXPECT_LT(peak - before, (cap / (1024 * 1024) + 16) * kResidentPerMB)
+            << "resident memory grew by " << (peak - before) / (1024 * 1024) << " MB";
+        ::close(silent);
+
+        good.write(request);
+        QByteArray reply;
+        ASSERT_TRUE(WaitUntil([&] {
+            Pump();
+            reply += good.readAll();
+            return reply.size() >= cBulkReplier::kReplyLength + 12;
+        }));
+        cFrameCollector collector;
+        collector.MessageReceived(reinterpret_cast<const UBYTE*>(reply.constData()), ULONG(reply.size()));
+        ASSERT_EQ(collector.mMessages.size(), 1u);
+        EXPECT_EQ(collector.mMessages[0].GetLength(), cBulkReplier::kReplyLength);
+    }
+};
+
+// 6,000 replies of 60,000 bytes: 360 MB if they were all kept.
+TEST_F(NeverReadingClientTest, IsClosedAtOnceAtTheHardCap)
+{
+    ExpectClosed(6000, cTCPConnection::kHardUnsentBytes, " unsent bytes, closed without goodbye", 0);
+}
+
+// 250 replies: 15 MB, past the soft cap only (by more than the system's
+// buffers take), for as long as it takes.
+TEST_F(NeverReadingClientTest, IsClosedOnceOverTheSoftCapForItsTime)
+{
+    ExpectClosed(250, cTCPConnection::kSoftUnsentBytes, " unsent bytes for 10 s, closed without goodbye",
+                 cTCPConnection::kSoftUnsentMs);
+}
+
+// One change told to every one of the 4,096 links a parameter of the largest
+// size can have, all on one connection: about 268 MB at once, far past the
+// soft cap. A client that reads as fast as it can gets every one of them and
+// stays connected.
+TEST_F(NetworkConnectionTest, AReadingClientGetsAWholeBurstPastTheSoftCap)
 {
     using namespace nConnectionBoundsTest;
+    cTestClock clock;
     StartServer();
-    cBulkReplier replier("Bulk Replier");
-    const int silent = ConnectLoopbackSocket(mServer->serverPort(), 4096);
-    ASSERT_GE(silent, 0);
+    const int reader = ConnectLoopbackSocket(mServer->serverPort());
+    ASSERT_GE(reader, 0);
     ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
-    QTcpSocket good;
-    good.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
-    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetHostName() == "127.0.0.1"; }));
 
-    ExpectError("Connection 1 holds more than " + std::to_string(cTCPConnection::kMaxUnsentBytes) +
-                " unsent bytes, closed without goodbye");
-    const QByteArray request =
-        cTCPConnection::PackageMessage(TestMessage(0, replier.GetHandle(), PARAMETER_BASE, {}));
-    // 1,000 replies of 60,000 bytes: 60 MB if they were all kept.
-    QByteArray requests;
-    for (int i = 0; i < 1000; ++i)
-        requests += request;
-    const long before = ResidentBytes();
-    ASSERT_TRUE(SendAllBytes(silent, requests));
-    long peak = before;
-    ASSERT_TRUE(WaitUntil([&] {
-        Pump();
-        peak = std::max(peak, ResidentBytes());
-        return Thread(1) == nullptr;
-    }, 30000));
+    cBurstInformer informer("Burst Informer");
+    for (UWORD link = 0; link < cNetObject::kMaxInformListLength; ++link)
+        informer.LinkTo(1, UWORD(0x100 + link));
+    ASSERT_EQ(informer.GetNumberOfInformListItems(PARAMETER_BASE), cNetObject::kMaxInformListLength);
+    const long frameBytes =
+        cTCPConnection::PackageMessage(TestMessage(1, 0x100, PARAMETER_BASE, std::vector<UBYTE>(cBurstInformer::kLength)))
+            .size();
+    // Each link is acknowledged to the client before the burst.
+    const long ackBytes = cTCPConnection::PackageMessage(TestMessage(1, 0x100, M_OBJECT_ADD_TO_DELETE_LIST, {})).size();
+    const long expected = long(cNetObject::kMaxInformListLength) * (ackBytes + frameBytes);
+    ASSERT_GT(expected, 60 * cTCPConnection::kSoftUnsentBytes);
+
+    std::atomic<long> received{0};
+    std::atomic<bool> done{false};
+    std::thread read([&] {
+        std::vector<char> buffer(1 << 20);
+        while (received.load() < expected) {
+            const ssize_t n = ::recv(reader, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                break;
+            received += n;
+        }
+        done = true;
+    });
+    informer.Burst();
+    const bool finished = WaitUntil([&] { return done.load(); }, 120000);
+    read.join();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(received.load(), expected);
     Pump();
-    EXPECT_LT(peak - before, (cTCPConnection::kMaxUnsentBytes / (1024 * 1024) + 16) * kResidentPerMB)
-        << "resident memory grew by " << (peak - before) / (1024 * 1024) << " MB";
-    ::close(silent);
-
-    good.write(request);
-    QByteArray reply;
-    ASSERT_TRUE(WaitUntil([&] {
-        Pump();
-        reply += good.readAll();
-        return reply.size() >= cBulkReplier::kReplyLength + 12;
-    }));
-    cFrameCollector collector;
-    collector.MessageReceived(reinterpret_cast<const UBYTE*>(reply.constData()), ULONG(reply.size()));
-    ASSERT_EQ(collector.mMessages.size(), 1u);
-    EXPECT_EQ(collector.mMessages[0].GetLength(), cBulkReplier::kReplyLength);
+    EXPECT_NE(Thread(1), nullptr) << "the reading client stays connected";
+    ::close(reader);
 }
 
 // The same cap holds for what arrives as datagrams: the channel stops
@@ -487,4 +624,49 @@ TEST_F(TCPConnectionClosingTest, ASenderThroughTheThreadDoesNotWaitWhileItsConne
         sender.join();
     EXPECT_TRUE(hookRan) << "closing did not wait for its goodbye";
     EXPECT_TRUE(senderReturnedDuringWait) << "the sender waited on the thread's lock while the goodbye was awaited";
+}
+
+// The soft cap on one connection, with the test thread as its thread: a peer
+// that reads back under the cap between two bursts starts its time afresh; one
+// that then stops reading is closed once its time is up, with nothing more
+// sent to it.
+class TCPConnectionSoftCapTest : public cSocketPairTest {};
+
+TEST_F(TCPConnectionSoftCapTest, ABurstReadInTimeIsKeptAndAStalledReaderClosed)
+{
+    nConnectionBoundsTest::cTestClock clock;
+    ConnectPair(1 << 20);
+    cTCPConnection tcp(&mClient, 1);
+    const cQZNetMessage frame = TestMessage(1, 2, PARAMETER_BASE, std::vector<UBYTE>(60000, 1));
+    // Past the soft cap by more than the system's buffers can still take.
+    auto burst = [&] {
+        while (tcp.GetUnsentBytes() <= cTCPConnection::kSoftUnsentBytes + (8 << 20) && !tcp.WasClosedForOverflow())
+            tcp.SendMessage(frame);
+    };
+    qint64 read = 0;
+    auto readAll = [&] {
+        return WaitUntil([&] {
+            read += mPeer->readAll().size();
+            return tcp.GetUnsentBytes() == 0 && mPeer->bytesAvailable() == 0;
+        }, 30000);
+    };
+
+    burst();
+    clock.Advance(cTCPConnection::kSoftUnsentMs - 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tcp.WasClosedForOverflow());
+    ASSERT_TRUE(readAll());
+
+    burst();
+    clock.Advance(cTCPConnection::kSoftUnsentMs - 1);
+    tcp.SendMessage(frame);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tcp.WasClosedForOverflow()) << "over the cap for less than its time since the peer read";
+
+    ExpectError("Connection 1 holds more than " + std::to_string(cTCPConnection::kSoftUnsentBytes) +
+                " unsent bytes for 10 s, closed without goodbye");
+    clock.Advance(1);
+    ASSERT_TRUE(WaitUntil([&] { return tcp.IsDisconnected(); }));
+    EXPECT_TRUE(tcp.WasClosedForOverflow());
+    EXPECT_GT(read, cTCPConnection::kSoftUnsentBytes) << "the first burst was read whole";
 }

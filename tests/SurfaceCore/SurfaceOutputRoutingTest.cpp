@@ -92,14 +92,14 @@ TEST_F(SurfaceOutputRoutingTest, PolarityParametersInvertTheirEntryAndAreStoredA
     EXPECT_EQ(screen->DataReceivedWithMethod(0x1003), (std::vector<std::vector<UBYTE>>{{1}}));
     EXPECT_EQ(screen->DataReceivedWithMethod(0x100E), (std::vector<std::vector<UBYTE>>{{1}}));
 
-    // A restart rebuilds the routing: the expander flag reaches the map at once,
-    // a local flag only when it changes.
+    // A restart rebuilds the routing with every stored flag, local and expander alike.
     Drop(mMapper);
     mStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Surface SRAM", 0x10000, false, true);
     MakeMapper();
     EXPECT_TRUE(mMapper->GetPolarity()->GetLocalFlag(3));
     ExpectEntry(mMapper->GetMapEntry(578), 1, 0, 1, 3, 16, 578);
-    ExpectEntry(mMapper->GetMapEntry(3), 0, 0, 0, 3, 3, 3);
+    ExpectEntry(mMapper->GetMapEntry(3), 1, 0, 1, 3, 3, 3);
+    ExpectEntry(mMapper->GetMapEntry(2), 0, 0, 0, 3, 2, 2);
 }
 
 TEST_F(SurfaceOutputRoutingTest, ResetAndFirstLayoutStatusClearOnlySetFlagsRoutingAndInformingEach)

@@ -614,3 +614,66 @@ TEST_F(cSurfaceRootTest, IdentificationShowsTheSurfaceConnected)
     Pump();
     EXPECT_EQ(connected, screen.DataReceivedWithMethod(0x1000));
 }
+
+// A simulated expander chosen through "Surface Identification" reaches the
+// surface's own expander link: its status manager reports the device from the
+// settings, and taking the setting away removes it again.
+TEST_F(cSurfaceRootTest, ASimulatedExpanderReachesTheSurfaceExpanderStatus)
+{
+    Start();
+    mApplication.mSurfaceRoot = mSurface.get();
+    cCorvexStatusManager* status = mSurface->GetSurfaceCorvexStatusManager();
+    ASSERT_NE(nullptr, status);
+    ASSERT_FALSE(status->IsDeviceConnected(0));
+    cProbeNetObject screen("Expander Screen", 1);
+    QSettings settings;
+    struct sCase {
+        bool mConnected;
+        int mCard;
+    };
+    for (const sCase& c : {sCase{true, 1}, sCase{false, 0}}) {
+        SCOPED_TRACE(c.mConnected);
+        // The surface's first expander port reads the settings of the console's port 2.
+        settings.setValue("Zv32 2 Connected", c.mConnected);
+        settings.setValue("Zv32 2/Slot 0 CardId", c.mCard);
+        screen.Send(0, mSurface->GetSurfaceIdentification()->GetHandle(),
+                    cSurfaceIdentification::eSimulatedExpanderDevice, {0});
+        Pump();
+        // The link publishes the record on its next tick.
+        Tick();
+        LinkAll(200);
+        EXPECT_EQ(c.mConnected, status->IsDeviceConnected(0));
+        EXPECT_EQ(c.mConnected, status->IsAnalogueInputCard(0, 0));
+        EXPECT_FALSE(status->IsDeviceConnected(1));
+    }
+    mApplication.mSurfaceRoot = nullptr;
+}
+
+// Output socket polarities set on a running surface still invert their
+// outputs after a restart: the stored flags and the routing agree.
+TEST_F(cSurfaceRootTest, OutputPolaritiesReachTheRoutingAfterARestart)
+{
+    Start();
+    cNetObject* polarity = gRegistryRouter->FindObjectByName("Surface Output Socket Polarity");
+    ASSERT_NE(nullptr, polarity);
+    cProbeNetObject screen("Polarity Screen", 1);
+    screen.Send(0, polarity->GetHandle(), 0x1000 + 3, {1});
+    screen.Send(0, polarity->GetHandle(), 0x1000 + 13, {1});
+    screen.Send(0, polarity->GetHandle(), 0x100E + 6, {1});
+    Pump();
+    Stop();
+    Start();
+    const cSurfaceChannelMapper* mapper = mSurface->GetSurfaceChannelMapper();
+    ASSERT_NE(nullptr, mapper);
+    const UWORD expanderOutputs = cSurfaceChannelMapper::GetChannelMapIndex(7);
+    struct sCase {
+        UWORD mEntry;
+        UBYTE mInverted;
+    };
+    for (const sCase& c : {sCase{3, 1}, sCase{13, 1}, sCase{UWORD(expanderOutputs + 6), 1}, sCase{2, 0},
+                           sCase{UWORD(expanderOutputs + 5), 0}}) {
+        SCOPED_TRACE(c.mEntry);
+        EXPECT_EQ(c.mInverted, mapper->GetMapEntry(c.mEntry).mPolarity);
+        EXPECT_EQ(c.mInverted, mapper->GetMapEntry(c.mEntry).mCoefficientIndex) << "-1.0 when inverted";
+    }
+}

@@ -23,7 +23,7 @@ class cRecordingSurfaceApplication : public cSurfaceApplicationServices
 public:
     void ShutDownRequested(bool powerOff) override { mCalls.push_back(powerOff ? "shut down" : "restart"); }
     void StageboxConnectionCancelRequested() override { mCalls.push_back("cancel"); }
-    cSurfaceRootServices* GetSurfaceRootServices() override { return &mRoot; }
+    cSurfaceRootServices* GetSurfaceRootServices() override { return mSurfaceRoot ? mSurfaceRoot : &mRoot; }
     bool GetCurrentUserPermission(eUserPermissions permission) override
     {
         mCalls.push_back("permission " + std::to_string(permission));
@@ -32,6 +32,8 @@ public:
     void PermissionBlocked() override { mCalls.push_back("blocked"); }
 
     cRecordingSurfaceRoot mRoot;
+    // A real surface root in place of the recording one; none by default.
+    cSurfaceRootServices* mSurfaceRoot = nullptr;
     bool mGranted = true;
     // One permission refused while the others follow mGranted; -1 none.
     int mDenied = -1;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
 
@@ -247,6 +248,76 @@ TEST_F(ArchiveManagerTest, CorruptTruncatedAndForeignFilesAreRefused)
         EXPECT_FALSE(cArchiveManager::Extract(Path(name), Path("Out"))) << name;
     EXPECT_GE(ErrorCount("Error reading") + ErrorCount("Could not open tar file") + ErrorCount("Error extracting"), 4);
     EXPECT_TRUE(cArchiveManager::GetFileList(Path("missing.tar.gz")).isEmpty());
+}
+
+
+// Every form of tar, plain or compressed as the program writes it, is read.
+TEST_F(ArchiveManagerTest, EveryFormOfTarIsRead)
+{
+    MakeShowFolder();
+    const struct {
+        const char* mFormat;
+        const char* mCompression;
+    } cases[] = {
+        {"--format=ustar", "-z"}, {"--format=pax", "-j"}, {"--format=gnu", nullptr},
+        {"--format=v7", "-z"},    {"--format=oldgnu", "-j"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mFormat) + " " + (c.mCompression ? c.mCompression : "plain"));
+        const QString archive = Path(QStringLiteral("show%1.tar.gz").arg(n));
+        const QString out = Path(QStringLiteral("Out%1").arg(n++));
+        QStringList arguments{QString::fromLatin1(c.mFormat)};
+        if (c.mCompression)
+            arguments << QString::fromLatin1(c.mCompression);
+        arguments << "-cf" << archive << "-C" << Path("Tmp") << "Show";
+        RunTar(arguments);
+        ASSERT_TRUE(cArchiveManager::Extract(archive, out));
+        EXPECT_EQ(ReadFile(out + "/Show/Version.dat"), QByteArray("6\n"));
+        EXPECT_EQ(ReadFile(out + "/Show/Scenes/Scene 1.tar.gz"), QByteArray(20000, 'x'));
+        EXPECT_EQ(cArchiveManager::GetFileList(archive).size(), 7);
+    }
+}
+
+// A show file that is no tar archive is refused before anything is written:
+// a few lines of mtree text would otherwise declare files of any size, which
+// would be written full of zeros; other archive formats are no show either.
+TEST_F(ArchiveManagerTest, OtherArchiveFormatsAreRefusedWithoutWritingAByte)
+{
+    WriteFile(Path("mtree.tar.gz"), QByteArray("#mtree\n"
+                                               "Show type=dir mode=0755\n"
+                                               "Show/Version.dat type=file mode=0644 size=6\n"
+                                               "Show/Big.dat type=file mode=0644 size=50000000\n"));
+    // The same entries as a cpio archive and as a zip archive.
+    for (const char* name : {"cpio.tar.gz", "zip.tar.gz"}) {
+        archive* writer = archive_write_new();
+        if (std::string(name) == "cpio.tar.gz")
+            archive_write_set_format_cpio_newc(writer);
+        else
+            archive_write_set_format_zip(writer);
+        ASSERT_EQ(archive_write_open_filename(writer, QFile::encodeName(Path(name)).constData()), ARCHIVE_OK);
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, "Show/Version.dat");
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, 2);
+        ASSERT_EQ(archive_write_header(writer, entry), ARCHIVE_OK);
+        archive_write_data(writer, "6\n", 2);
+        archive_entry_free(entry);
+        archive_write_close(writer);
+        archive_write_free(writer);
+    }
+    AllowError("Could not open tar file");
+    AllowError("Error reading header");
+    AllowError("Fatal error");
+    for (const char* name : {"mtree.tar.gz", "cpio.tar.gz", "zip.tar.gz"}) {
+        SCOPED_TRACE(name);
+        QDir(Path("Out")).removeRecursively();
+        EXPECT_FALSE(cArchiveManager::Extract(Path(name), Path("Out")));
+        EXPECT_EQ(TreeBelow(Path("Out")), QStringList());
+        EXPECT_EQ(cArchiveManager::GetFileList(Path(name)), QStringList());
+    }
+    EXPECT_GE(ErrorCount("Could not open tar file") + ErrorCount("Error reading header"), 3);
 }
 
 } // namespace

@@ -123,6 +123,7 @@ TEST_F(ShowArchiveTest, StoreRefusals)
     AllowError("Show name in message");
     AllowError("Unhandled show location");
     AllowError("malformed show key");
+    AllowError("in message is unknown");
     const struct {
         const char* mName;
         UBYTE mLocation;
@@ -136,7 +137,9 @@ TEST_F(ShowArchiveTest, StoreRefusals)
         EXPECT_EQ(Store(c.mName, c.mLocation), c.mResult) << c.mName;
         EXPECT_FALSE(mManager->IsStoring()) << c.mName;
     }
-    EXPECT_GE(ErrorCount("Unhandled show location"), 4);
+    // Locations 0 and 3 are read and refused by the store; 5 and 255 name no location at all.
+    EXPECT_GE(ErrorCount("Unhandled show location"), 2);
+    EXPECT_EQ(ErrorCount("in message is unknown"), 2);
     EXPECT_EQ(ErrorCount("no drive present"), 1);
     EXPECT_EQ(ReadFile(User("Taken.tar.gz")), QByteArray("t"));
     EXPECT_EQ(TreeBelow(cFileLocations::UserShowDirectory()), QStringList{"Taken.tar.gz"});
@@ -366,6 +369,9 @@ TEST_F(ShowArchiveTest, DamagedOrHostileArchivesAreRefusedAndWriteNothingOutside
     const QByteArray good = ReadFile(User("Good.tar.gz"));
     WriteFile(User("Cut.tar.gz"), good.left(good.size() - 40));
     WriteFile(User("Text.tar.gz"), QByteArray("not an archive\n").repeated(100));
+    // A few lines of mtree text declare files of any size without holding them.
+    WriteFile(User("Mtree.tar.gz"), QByteArray("#mtree\nShow type=dir\nShow/Version.dat type=file size=2\n"
+                                               "Show/Big.dat type=file size=50000000\n"));
     WriteRawArchive(User("Escape.tar.gz"), {{"Show/Version.dat", AE_IFREG, "6\n", "", ""},
                                             {"Show/../../../../escaped.txt", AE_IFREG, "x", "", ""}});
     WriteRawArchive(User("Link.tar.gz"), {{"Show/Version.dat", AE_IFREG, "6\n", "", ""},
@@ -383,13 +389,14 @@ TEST_F(ShowArchiveTest, DamagedOrHostileArchivesAreRefusedAndWriteNothingOutside
     AllowError("Fatal error");
     AllowError("Could not open tar file");
     AllowError("refused");
-    for (const char* name : {"Cut", "Text", "Escape", "Link", "Abs", "Fifo", "Beside"}) {
+    for (const char* name : {"Cut", "Text", "Mtree", "Escape", "Link", "Abs", "Fifo", "Beside"}) {
         mIdentity->ClearReceived();
         EXPECT_EQ(Recall(name), 1) << name;
         EXPECT_FALSE(mManager->IsRecallInProgress()) << name;
         EXPECT_TRUE(mIdentity->DataReceivedWithMethod(264).empty()) << name;
     }
     EXPECT_FALSE(QFileInfo::exists(TempPath() + "/escaped.txt"));
+    EXPECT_EQ(TreeBelow(TempPath()).filter(QStringLiteral("Big.dat")), QStringList());
     // Nothing new anywhere except below the temporary folder.
     for (const QString& path : TreeBelow(TempPath())) {
         if (!before.contains(path)) {

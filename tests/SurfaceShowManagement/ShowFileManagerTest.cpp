@@ -18,6 +18,13 @@ class ShowFileManagerTest : public cShowManagerFixture, protected cShowTestFiles
 protected:
     QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }
     QString Internal(const QString& name) const { return cFileLocations::InternalShowDirectory() + name; }
+    // A request and the result its reply must carry.
+    struct sRequestCase {
+        UWORD mMethod;
+        std::vector<UBYTE> mData;
+        UWORD mReply;
+        int mResult;
+    };
 };
 
 TEST_F(ShowFileManagerTest, ListsShowArchivesByNameAndSearchesArchiveNamedFolders)
@@ -203,12 +210,7 @@ TEST_F(ShowFileManagerTest, ShortOrUnterminatedRequestsAreRefusedUnread)
     Make();
     std::vector<UBYTE> unterminated = KeyBytes("One", 1);
     std::fill(unterminated.begin(), unterminated.begin() + 17, 'A');
-    const struct {
-        UWORD mMethod;
-        std::vector<UBYTE> mData;
-        UWORD mReply;
-        int mResult;
-    } cases[] = {
+    const sRequestCase cases[] = {
         {257, std::vector<UBYTE>(40, 0), 263, 3},
         {258, KeyBytes("One", 1), 265, 4}, // the force flag is part of the layout
         {259, std::vector<UBYTE>(5, 0), 266, 2},
@@ -226,6 +228,29 @@ TEST_F(ShowFileManagerTest, ShortOrUnterminatedRequestsAreRefusedUnread)
         EXPECT_EQ(RequestResult(c.mMethod, c.mData, c.mReply), c.mResult) << c.mMethod;
     EXPECT_TRUE(QFile::exists(User("One.tar.gz")));
     EXPECT_EQ(ErrorCount("malformed show key") + ErrorCount("Show name in message"), 2 * 2);
+}
+
+// A location byte that names no location is refused with a log before any
+// list or folder is chosen from it.
+TEST_F(ShowFileManagerTest, RequestsForAnUnknownLocationAreRefused)
+{
+    WriteFile(User("One.tar.gz"), "1");
+    Make();
+    const sRequestCase cases[] = {
+        {257, KeyBytes("New", 255), 263, 3},
+        {258, RecallBytes("One", 255, false), 265, 4},
+        {259, KeyBytes("One", 255), 266, 2},
+        {260, RenameBytes("One", 255, "Two"), 267, 3},
+    };
+    for (const auto& c : cases) {
+        ExpectError("Show location 255 in message is unknown");
+        ExpectError("malformed show key");
+        EXPECT_EQ(RequestResult(c.mMethod, c.mData, c.mReply), c.mResult) << c.mMethod;
+        VerifyAndClearErrors();
+    }
+    EXPECT_TRUE(QFile::exists(User("One.tar.gz")));
+    EXPECT_FALSE(QFile::exists(User("New.tar.gz")));
+    EXPECT_FALSE(QFile::exists(User("Two.tar.gz")));
 }
 
 TEST_F(ShowFileManagerTest, FreeSpaceAndUnlistedMethods)

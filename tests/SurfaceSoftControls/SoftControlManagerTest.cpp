@@ -331,6 +331,46 @@ TEST_F(cSoftControlManagerTest, NothingIsAppliedWhileTheBuilderIsBusy)
     LinkAll();
 }
 
+// While the builder is busy, a stream of blocks and settings keeps at most
+// one block of each kind and one setting per key waiting; once it is idle the
+// last of each is what the keys hold.
+TEST_F(cSoftControlManagerTest, WhatWaitsForTheBuilderIsBoundedAndTheLastOfEachKindWins)
+{
+    gSystemBuilder->EnterBusy();
+    std::vector<cQZNetMessage> blocks;
+    for (UWORD i = 0; i < 200; ++i) {
+        blocks.push_back(StatusOf(2, 26, 26, Pointers(Assignments(52, UWORD(100 + i)))));
+        mReader->Send(0, mManager->GetHandle(),
+                      i % 2 == 0 ? M_ALL_SET_CURRENT_STORE : M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, BytesOf(blocks.back()));
+    }
+    Pump();
+    Tick();
+    EXPECT_EQ(mManager->GetQueuedStatusCount(), 2u);
+    gSystemBuilder->ExitBusy();
+    Tick(3);
+    LinkAll();
+    EXPECT_EQ(mManager->GetQueuedStatusCount(), 0u);
+    EXPECT_EQ(Status(), BytesOf(blocks.back()));
+
+    gSystemBuilder->EnterBusy();
+    cQZNetMessage message;
+    for (UWORD i = 0; i < 300; ++i) {
+        cSceneRecallSoftSetting(i, eRGBLEDGreen).SetLengthAndPackMessage(message);
+        mReader->Send(0, mManager->GetHandle(), UWORD(0x1034 + i % 3), BytesOf(message));
+        mReader->Send(0, mManager->GetHandle(), UWORD(0x104E + 5), BytesOf(message));
+    }
+    Pump();
+    Tick();
+    EXPECT_EQ(mManager->GetQueuedSettingCount(), 4u) << "three switches and one LED";
+    gSystemBuilder->ExitBusy();
+    Tick(3);
+    LinkAll();
+    EXPECT_EQ(mManager->GetQueuedSettingCount(), 0u);
+    for (UWORD key = 0; key < 3; ++key)
+        EXPECT_TRUE(mManager->GetSetting(key) == cSceneRecallSoftSetting(UWORD(297 + key), eRGBLEDGreen)) << key;
+    EXPECT_TRUE(mManager->GetSetting(26 + 5) == cSceneRecallSoftSetting(299, eRGBLEDGreen));
+}
+
 TEST_F(cSoftControlManagerTest, KeysPressControlsAndControlsLightTheLEDs)
 {
     mInputs->SetParameter(0x3180 + 4, {0}, false);

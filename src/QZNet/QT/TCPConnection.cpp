@@ -8,14 +8,29 @@
 #include <QEvent>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 const UBYTE kBye[3] = {'B', 'Y', 'E'};
+
+qint64 TCPConnectionSteadyClock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+
+std::atomic<cTCPConnection::tClock> gTCPConnectionClock{&TCPConnectionSteadyClock};
+} // namespace
+
+void cTCPConnection::SetClock(tClock clock) { gTCPConnectionClock.store(clock ? clock : &TCPConnectionSteadyClock); }
+
+qint64 cTCPConnection::Now() { return gTCPConnectionClock.load()(); }
 
 cTCPConnection::cTCPConnection(QTcpSocket* socket, UWORD id, bool holdReceiving)
     : mSocket(socket), mReceiving(!holdReceiving)
@@ -106,8 +121,13 @@ void cTCPConnection::SendFrame(const QByteArray& frame)
             return;
     }
     const qint64 rest = frame.size() - offset;
-    if (mUnsentBytes.load() + rest > kMaxUnsentBytes) {
-        CloseForOverflow("unsent bytes", kMaxUnsentBytes);
+    const qint64 unsent = mUnsentBytes.load() + rest;
+    if (unsent > kHardUnsentBytes) {
+        CloseForOverflow("unsent bytes", kHardUnsentBytes);
+        return;
+    }
+    if (SoftCapHeldTooLong(unsent)) {
+        CloseForOverflow("unsent bytes for 10 s", kSoftUnsentBytes);
         return;
     }
     // The socket is full: the rest, and every frame after it until the
@@ -155,8 +175,51 @@ void cTCPConnection::SocketBytesWritten(qint64 bytes)
 void cTCPConnection::LeaveSocketPathWhenDrained()
 {
     std::lock_guard<std::recursive_mutex> lock(mSendLock);
+    // A peer that took enough to come under the soft cap is reading: its
+    // time over the cap starts again from nothing.
+    if (mUnsentBytes.load() <= kSoftUnsentBytes)
+        mOverSoftCapSince = -1;
     if (mSendThroughSocket && mQueuedFrames.load() == 0 && (!mSocket || mSocket->bytesToWrite() == 0))
         mSendThroughSocket = false;
+}
+
+bool cTCPConnection::SoftCapHeldTooLong(qint64 unsent)
+{
+    if (unsent <= kSoftUnsentBytes) {
+        mOverSoftCapSince = -1;
+        return false;
+    }
+    const qint64 now = Now();
+    if (mOverSoftCapSince < 0) {
+        mOverSoftCapSince = now;
+        if (!mSoftCapCheckArmed) {
+            mSoftCapCheckArmed = true;
+            QCoreApplication::postEvent(this, new QEvent(SoftCapEventType()));
+        }
+        return false;
+    }
+    return now - mOverSoftCapSince >= kSoftUnsentMs;
+}
+
+void cTCPConnection::CheckSoftCap()
+{
+    qint64 wait = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mSendLock);
+        if (mUnsentBytes.load() <= kSoftUnsentBytes)
+            mOverSoftCapSince = -1;
+        if (mOverSoftCapSince < 0 || mDisconnectStarted.load() || mOverflowed.load()) {
+            mSoftCapCheckArmed = false;
+            return;
+        }
+        wait = mOverSoftCapSince + kSoftUnsentMs - Now();
+        if (wait <= 0) {
+            mSoftCapCheckArmed = false;
+            CloseForOverflow("unsent bytes for 10 s", kSoftUnsentBytes);
+            return;
+        }
+    }
+    QTimer::singleShot(int(std::min<qint64>(wait, kSoftUnsentMs)), this, [this] { CheckSoftCap(); });
 }
 
 void cTCPConnection::CloseForOverflow(const char* what, qint64 cap)
@@ -193,6 +256,12 @@ QEvent::Type cTCPConnection::CloseEventType()
     return type;
 }
 
+QEvent::Type cTCPConnection::SoftCapEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 bool cTCPConnection::event(QEvent* e)
 {
     if (e->type() == ReceiveEventType()) {
@@ -201,6 +270,10 @@ bool cTCPConnection::event(QEvent* e)
     }
     if (e->type() == CloseEventType()) {
         TCPDisconnect(true);
+        return true;
+    }
+    if (e->type() == SoftCapEventType()) {
+        CheckSoftCap();
         return true;
     }
     return QObject::event(e);

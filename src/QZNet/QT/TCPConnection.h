@@ -5,7 +5,10 @@
 // only when the socket cannot take them at once does the rest go through the
 // connection thread's QTcpSocket, in order, until it has drained. A peer that
 // stops reading, or floods this process faster than it delivers, gets its
-// connection closed without a goodbye once a cap is passed.
+// connection closed without a goodbye once a cap is passed. What waits for a
+// peer has two caps: passing the hard one closes at once; the soft one only
+// when it stays passed for a while, so that a reader can take a burst (one
+// change told to thousands of its links) that it reads as fast as it can.
 #include "QZNet/Core/ConnectionBase.h"
 
 #include <QByteArray>
@@ -27,8 +30,19 @@ public:
     static constexpr int kGoodbyeWaitMs = 30000;
     static constexpr int kReadPiece = 256;
     // Bytes a connection may hold that the peer has not taken yet; a peer
-    // that stops reading cannot make this process hold more.
-    static constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
+    // that stops reading cannot make this process hold more. Room for the
+    // largest burst one change can make: a parameter of the largest size told
+    // to every one of its 4,096 links on one connection, 256 MiB, which the
+    // dispatch thread hands over far faster than a peer can read it.
+    static constexpr qint64 kHardUnsentBytes = 320 * 1024 * 1024;
+    // Bytes a connection may hold for at most kSoftUnsentMs on end.
+    static constexpr qint64 kSoftUnsentBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kSoftUnsentMs = 10000;
+    // Milliseconds of a steady clock, for the soft cap; tests put their own
+    // in its place, and none restores the steady clock. Set it while no
+    // connection sends.
+    using tClock = qint64 (*)();
+    static void SetClock(tClock clock);
 
     // With holdReceiving, nothing is read until ReleaseReceiving: the
     // connection threads read only once the connection table knows the
@@ -98,8 +112,17 @@ private:
     // Logs why, drops everything from now on and closes the connection
     // without a goodbye on its own thread; once only.
     void CloseForOverflow(const char* what, qint64 cap);
+    // Under the send lock, with the unsent bytes a send would leave: starts
+    // or ends the time over the soft cap; true once it has lasted too long.
+    bool SoftCapHeldTooLong(qint64 unsent);
+    // On the connection thread: closes a connection still over the soft cap
+    // for too long, or looks again later, so that a peer that never reads is
+    // closed even when nothing more is sent to it.
+    void CheckSoftCap();
+    static qint64 Now();
     static QEvent::Type ReceiveEventType();
     static QEvent::Type CloseEventType();
+    static QEvent::Type SoftCapEventType();
 
     QTcpSocket* mSocket;
     // Our own descriptor of the socket, so that a send from another thread
@@ -115,6 +138,12 @@ private:
     // Bytes handed to the connection thread or the socket's buffer and not
     // yet written to the system.
     std::atomic<qint64> mUnsentBytes{0};
+    // When the unsent bytes last passed the soft cap, -1 while under it;
+    // under the send lock.
+    qint64 mOverSoftCapSince = -1;
+    // Set while a look at the soft cap is pending on the connection thread,
+    // so that there is only ever one; under the send lock.
+    bool mSoftCapCheckArmed = false;
     std::atomic<bool> mReceiving{true};
     std::atomic<bool> mOverflowed{false};
     int mGoodbyeWaitMs = kGoodbyeWaitMs;

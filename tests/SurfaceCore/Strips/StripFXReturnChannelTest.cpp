@@ -190,3 +190,120 @@ TEST_F(StripFXReturnChannelTest, CustomRotariesOnSendAndChannelLevel)
     EXPECT_EQ(eLowerDisplayLevel, listener->GetLowerDisplayType());
     EXPECT_EQ(eRGBLEDColours(5), listener->GetRotaryColour());
 }
+
+// The rotary display of a return, by rotary function and current mix: on
+// connecting, a strip that showed another channel loses that channel's bar,
+// ring colour and function name; on a change of function, pan gives way to a
+// dark display.
+class StripFXReturnRotaryDisplayTest : public StripFXReturnChannelTest
+{
+protected:
+    struct sDisplay {
+        eLowerDisplayType mType;
+        UBYTE mSegments;
+        eRGBLEDColours mColour;
+        std::string mName;
+    };
+    struct sCase {
+        const char* mWhat;
+        int mFunction;
+        eChannelStripType mMixType;
+        UBYTE mMixNumber, mMixIndex;
+        sDisplay mExpected;
+    };
+    static constexpr UWORD kMainPan = 30, kSendPan = 60, kSendLevel = 0x7000;
+    void SetUpReturn()
+    {
+        MakeReturn(1);
+        mFactory->mColourTable[{eMonoAuxChannelStrip, 1}] = 6;
+        SendTo(mReturn, cChannelStripControl::M_MAIN_PAN, {0, kMainPan});
+        SendTo(mReturn, UWORD(cStripFXReturnChannel::M_SEND_PAN + 10), {0, kSendPan});
+        SendTo(mReturn, UWORD(cStripFXReturnChannel::M_SEND_LEVEL + 7), {kSendLevel >> 8, 0});
+    }
+    void SetFunction(int function)
+    {
+        SendTo(mManager.get(), cBankSwitcherManager::M_ROTARY_FUNCTION, {UBYTE(function)});
+    }
+    // What a strip showed for the channel it showed before.
+    static void ShowAnotherChannel(cChannelListener* listener)
+    {
+        listener->SetLowerDisplay(eLowerDisplayGain, 9);
+        listener->SetRotaryColour(eRGBLEDColours(5));
+        listener->SetRotaryFunctionName("Gain");
+    }
+    static void Expect(const cChannelListener* listener, const sDisplay& expected)
+    {
+        EXPECT_EQ(expected.mType, listener->GetLowerDisplayType());
+        EXPECT_EQ(expected.mSegments, listener->GetLowerDisplaySegments());
+        EXPECT_EQ(expected.mColour, listener->GetRotaryColour());
+        EXPECT_EQ(expected.mName, listener->GetRotaryFunctionName());
+    }
+    static sDisplay Dark() { return {eLowerDisplayOff, 0, eRGBLEDOff, ""}; }
+    static sDisplay Pan(UWORD pan)
+    {
+        return {eLowerDisplayPan, cChannelStripControl::CCValueToSegmentCount(0, 75, pan, false), eRGBLEDColours(3),
+                "Balance"};
+    }
+    static sDisplay Send()
+    {
+        return {eLowerDisplayLevel, cChannelStripControl::CCValueToSegmentCount(0x5800, 0x8A00, kSendLevel, true),
+                eRGBLEDColours(6), "Send"};
+    }
+};
+
+TEST_F(StripFXReturnRotaryDisplayTest, ConnectingShowsTheReturnsOwnRotaryDisplay)
+{
+    SetUpReturn();
+    const sCase cases[] = {
+        {"gain", eRotaryFunctionGainTrim, eNoChannelStrip, 0, 0, Dark()},
+        {"gain with a stereo aux", eRotaryFunctionGainTrim, eStereoAuxChannelStrip, 0, 10, Dark()},
+        {"pan on the main", eRotaryFunctionPan, eNoChannelStrip, 0, 0, Pan(kMainPan)},
+        {"pan on a stereo aux", eRotaryFunctionPan, eStereoAuxChannelStrip, 0, 10, Pan(kSendPan)},
+        {"pan on a mono group", eRotaryFunctionPan, eMonoGroupChannelStrip, 0, 0, Dark()},
+        {"sends on rotaries on an aux", eRotaryFunctionSendsOnRotaries, eMonoAuxChannelStrip, 1, 7, Send()},
+        {"sends on rotaries on a group", eRotaryFunctionSendsOnRotaries, eMonoGroupChannelStrip, 0, 0, Dark()},
+        {"an unknown function", 7, eNoChannelStrip, 0, 0, Dark()},
+    };
+    UBYTE strip = 0;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        SetFunction(c.mFunction);
+        mReturn->SelectMixChannel(c.mMixType, c.mMixNumber, c.mMixIndex);
+        cChannelListener* listener = Bank(eBankLeft)->GetListener(strip++);
+        ShowAnotherChannel(listener);
+        listener->Connect(mReturn);
+        mReturn->Connect(listener);
+        Expect(listener, c.mExpected);
+    }
+}
+
+TEST_F(StripFXReturnRotaryDisplayTest, AChangeOfFunctionReplacesThePanDisplay)
+{
+    SetUpReturn();
+    const sCase cases[] = {
+        {"gain", eRotaryFunctionGainTrim, eNoChannelStrip, 0, 0, Dark()},
+        {"pan", eRotaryFunctionPan, eNoChannelStrip, 0, 0, Pan(kMainPan)},
+        {"sends on rotaries on the main", eRotaryFunctionSendsOnRotaries, eNoChannelStrip, 0, 0, Dark()},
+        {"gain with a stereo aux", eRotaryFunctionGainTrim, eStereoAuxChannelStrip, 0, 10, Dark()},
+        {"sends on rotaries on an aux", eRotaryFunctionSendsOnRotaries, eMonoAuxChannelStrip, 1, 7, Send()},
+    };
+    cChannelListener* listener = Bank(eBankLeft)->GetListener(0);
+    listener->Connect(mReturn);
+    mReturn->Connect(listener);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        // Pan first, on the main, then the function of the case.
+        mReturn->SelectMixChannel(eNoChannelStrip, 0, 0);
+        SetFunction(eRotaryFunctionPan);
+        mReturn->RotaryFunctionChange();
+        Expect(listener, Pan(kMainPan));
+        mReturn->SelectMixChannel(c.mMixType, c.mMixNumber, c.mMixIndex);
+        SetFunction(c.mFunction);
+        mReturn->RotaryFunctionChange();
+        Expect(listener, c.mExpected);
+    }
+    // A function beyond those known leaves the display as it was.
+    SetFunction(7);
+    mReturn->RotaryFunctionChange();
+    Expect(listener, Send());
+}

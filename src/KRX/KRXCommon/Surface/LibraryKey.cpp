@@ -49,6 +49,21 @@ QString sLibraryKey::LocationText(eLibraryLocation location)
     }
 }
 
+bool sLibraryKey::IsKnownLocation(int location)
+{
+    return location >= eLibraryLocationFactory && location <= eLibraryLocationUSB;
+}
+
+bool sLibraryKey::LocationFromByte(int value, eLibraryLocation& location)
+{
+    if (!IsKnownLocation(value)) {
+        QZ_ERROR("Unhandled Location: %d", value);
+        return false;
+    }
+    location = static_cast<eLibraryLocation>(value);
+    return true;
+}
+
 QString sLibraryKey::Description() const
 {
     return QStringLiteral("%1: Lib:\"%2\" -- T:\"%3\"").arg(LocationText(mLocation), mName, GetTypeAlias());

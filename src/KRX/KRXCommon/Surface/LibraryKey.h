@@ -68,6 +68,11 @@ struct sLibraryKey
     UBYTE GetLibraryObjectIndex(eLibraryObject object) const { return GetLibraryObjectIndex(mType, object); }
     static UBYTE GetLibraryObjectIndex(eLibraryType type, eLibraryObject object);
     static QString LocationText(eLibraryLocation location);
+    // Factory, user or USB: the locations that hold libraries.
+    static bool IsKnownLocation(int location);
+    // A location byte from a message or a file: false, logged, for one that
+    // names no location, which must never be cast and used as an index.
+    static bool LocationFromByte(int value, eLibraryLocation& location);
     static bool CaseInsensitiveLibraryCompare(sLibraryKey a, sLibraryKey b);
 
     QString mName;

@@ -126,7 +126,13 @@ sShowKey sShowKey::GetShowKeyFromMessage(const cQZNetMessage& message)
 {
     if (!message.RequireLength(kKeyMessageLength, "sShowKey"))
         return sShowKey();
-    sShowKey key;
+    // Checked before the cast: a value outside the enumeration would later
+    // pick a list or a folder by number.
+    const UBYTE location = message.GetDataBufferUBYTE(kShowKeyLocationOffset);
+    if (location > eShowLocationInternal) {
+        QZ_ERROR("Show location %d in message is unknown: refused", static_cast<int>(location));
+        return sShowKey();
+    }
     QString name;
     QString lastModified;
     if (!ShowKeyReadName(message, 0, name))
@@ -136,8 +142,8 @@ sShowKey sShowKey::GetShowKeyFromMessage(const cQZNetMessage& message)
         QZ_ERROR("Show date in message is not a terminated text of at most %d bytes", kLastModifiedBytes);
         return sShowKey();
     }
-    return sShowKey(name, static_cast<eShowLocation>(message.GetDataBufferUBYTE(kShowKeyLocationOffset)),
-                    message.GetDataBufferUWORD(kShowKeySizeOffset), lastModified);
+    return sShowKey(name, static_cast<eShowLocation>(location), message.GetDataBufferUWORD(kShowKeySizeOffset),
+                    lastModified);
 }
 
 QString sShowKey::GetNewNameFromMessage(const cQZNetMessage& message)

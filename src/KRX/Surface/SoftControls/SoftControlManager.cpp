@@ -246,17 +246,33 @@ void cSoftControlManager::QueueSetting(cQZNetMessage& message, UWORD slot, std::
         QZ_ERROR("\"%s\" refused a setting for slot %d", GetObjectName(), slot);
         return;
     }
-    queue.push_back({slot, std::move(setting)});
+    auto queued = std::find_if(queue.begin(), queue.end(), [slot](const sQueuedSetting& q) { return q.mSlot == slot; });
+    if (queued != queue.end())
+        queued->mSetting = std::move(setting);
+    else
+        queue.push_back({slot, std::move(setting)});
     InformOtherObjects(message);
+}
+
+void cSoftControlManager::QueueStatus(const cQZNetMessage& message, bool force)
+{
+    // A block sets every key (a recall's every key not filtered), so one of
+    // the same kind queued earlier changes nothing that this one leaves; the
+    // other kind keeps its place, as it may reach keys this one does not.
+    auto queued =
+        std::find_if(mStatusQueue.begin(), mStatusQueue.end(), [force](const sQueuedStatus& q) { return q.mForce == force; });
+    if (queued != mStatusQueue.end())
+        mStatusQueue.erase(queued);
+    mStatusQueue.push_back({message, force});
 }
 
 void cSoftControlManager::EntrypointMessage(cQZNetMessage& message)
 {
     const UWORD method = message.mMethod;
     switch (method) {
-    case M_ALL_SET_CURRENT_STORE: mStatusQueue.push_back({message, true}); return;
+    case M_ALL_SET_CURRENT_STORE: QueueStatus(message, true); return;
     case M_ALL_GET_CURRENT_STORE: SendStatus(message); return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED: mStatusQueue.push_back({message, false}); return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED: QueueStatus(message, false); return;
     default: break;
     }
     if (method >= mSwitchStateBase && method < mLEDStateBase) {

@@ -73,6 +73,7 @@ public:
     cSoftControlAssignmentHelpers& GetAssignmentHelpers() const { return *mHelpers; }
     UWORD GetSlotCount() const { return mSlotCount; }
     size_t GetQueuedStatusCount() const { return mStatusQueue.size(); }
+    size_t GetQueuedSettingCount() const { return mSwitchSettingQueue.size() + mLEDSettingQueue.size(); }
 
 protected:
     void LoadFromNonVolatileStorage(cNonVolatileStorageManager& storage);
@@ -92,6 +93,10 @@ private:
     UBYTE* Record(UWORD slot) const;
     // Stores, records, rebuilds and tells the linked objects.
     void ApplySetting(const cSoftSetting& setting, UWORD slot);
+    // What waits for the tick is bounded: a later block of the same kind, or
+    // a later setting of the same slot, replaces the one queued, which it
+    // would overwrite anyway.
+    void QueueStatus(const cQZNetMessage& message, bool force);
     void QueueSetting(cQZNetMessage& message, UWORD slot, std::deque<sQueuedSetting>& queue);
     void SendStatus(const cQZNetMessage& request);
     void SendOnParameter(UWORD parameter, const UBYTE* bytes, UWORD length);

@@ -84,9 +84,12 @@ void cSurfaceChannelMapper::ConfigureFixedRouting()
 
 void cSurfaceChannelMapper::ConfigureLocalOutputs()
 {
-    // The stored polarities reach these entries when a flag changes.
-    for (UWORD i = 0; i < kLocalOutputs; ++i)
-        Route(i, eSourceGVek, i, 0, 0);
+    // The stored polarities apply from the start, as the expander outputs'
+    // do: a restart must not play an inverted socket upright.
+    for (UWORD i = 0; i < kLocalOutputs; ++i) {
+        const UBYTE inverted = mPolarity->GetLocalFlag(UBYTE(i)) ? 1 : 0;
+        Route(i, eSourceGVek, i, inverted, inverted);
+    }
 }
 
 void cSurfaceChannelMapper::ConfigureHeadphoneOutputs()

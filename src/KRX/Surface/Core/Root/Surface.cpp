@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/Scene/SurfaceSceneSafesOrRecallFilter.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Expanders/CorvexDeviceManager.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceAESSampleRateSelectorDriver.h"
@@ -419,6 +420,12 @@ void cSurface::SetSurfaceLock(bool locked)
     // when unlocked.
     for (cMotorFaderUSBDriver* driver : GetMotorFaderUSBDrivers())
         driver->SetSurfaceLock(locked);
+}
+
+void cSurface::LoadOfflineCorvexDevice(UBYTE device)
+{
+    if (mCorvexLink && mCorvexLink->GetDeviceManager())
+        mCorvexLink->GetDeviceManager()->LoadOfflineCorvexDevice(device);
 }
 
 void cSurface::TickEvent()

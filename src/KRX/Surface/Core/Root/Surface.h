@@ -136,7 +136,8 @@ public:
     void SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter) override;
     std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
     void SetSurfaceLock(bool locked) override;
-    void LoadOfflineCorvexDevice(UBYTE) override {}
+    // A simulated expander device on the surface's own link, read from the settings.
+    void LoadOfflineCorvexDevice(UBYTE device) override;
     // What a show stores and recalls through the surface: none until the
     // rack has answered.
     cShowRecallSceneInterface* GetSceneManagerIntermediate() override;

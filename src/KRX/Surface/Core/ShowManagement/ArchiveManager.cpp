@@ -57,8 +57,13 @@ tReader OpenReader(const QString& path)
     tReader reader(archive_read_new());
     if (!reader)
         return reader;
-    archive_read_support_format_all(reader.get());
-    archive_read_support_filter_all(reader.get());
+    // Tar in all its forms (ustar, pax, GNU, v7), plain or compressed as this
+    // program writes it, and nothing else: formats such as mtree describe
+    // files by size alone and would have them written full of zeros, and
+    // some filters run outside programs.
+    archive_read_support_format_tar(reader.get());
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_filter_bzip2(reader.get());
     if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), cArchiveManager::kReadBlockSize) !=
         ARCHIVE_OK) {
         QZ_ERROR("Could not open tar file %s", qPrintable(path));

@@ -50,7 +50,7 @@ void cLibraryFileManager::CreateAssignments()
 
 bool cLibraryFileManager::IsKnownLocation(int location)
 {
-    return location >= eLibraryLocationFactory && location <= eLibraryLocationUSB;
+    return sLibraryKey::IsKnownLocation(location);
 }
 
 cLibraryFileManager::tLibraryList* cLibraryFileManager::ListOf(eLibraryLocation location)
@@ -390,11 +390,9 @@ bool cLibraryFileManager::ReadName(const cQZNetMessage& message, int offset, QSt
 bool cLibraryFileManager::ReadKey(const cQZNetMessage& message, int nameOffset, int locationOffset, int typeOffset,
                                   sLibraryKey& key) const
 {
-    const int location = message.GetDataBufferUBYTE(locationOffset);
-    if (!IsKnownLocation(location)) {
-        QZ_ERROR("Unhandled Location: %d", location);
+    eLibraryLocation location = eLibraryLocationInvalid;
+    if (!sLibraryKey::LocationFromByte(message.GetDataBufferUBYTE(locationOffset), location))
         return false;
-    }
     const int type = message.GetDataBufferUBYTE(typeOffset);
     if (type <= eLibraryTypeInvalid || type >= eLibraryTypeCount) {
         QZ_ERROR("Unknown library type %d: request %d refused", type, static_cast<int>(message.mMethod));
@@ -403,7 +401,7 @@ bool cLibraryFileManager::ReadKey(const cQZNetMessage& message, int nameOffset, 
     QString name;
     if (!ReadName(message, nameOffset, name))
         return false;
-    key = sLibraryKey(name, static_cast<eLibraryLocation>(location), static_cast<eLibraryType>(type));
+    key = sLibraryKey(name, location, static_cast<eLibraryType>(type));
     return true;
 }
 
@@ -478,15 +476,13 @@ bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
     if (!message.RequireLength(kUpdateLength, kObjectName) ||
         !ReadKey(message, 0, kNameField, kNameField + 1, oldKey))
         return false;
-    const int newLocation = message.GetDataBufferUBYTE(kUpdateLength - 1);
-    if (!IsKnownLocation(newLocation)) {
-        QZ_ERROR("Unhandled Location: %d", newLocation);
+    eLibraryLocation newLocation = eLibraryLocationInvalid;
+    if (!sLibraryKey::LocationFromByte(message.GetDataBufferUBYTE(kUpdateLength - 1), newLocation))
         return false;
-    }
     QString newName;
     if (!ReadName(message, kNameField + 2, newName))
         return false;
-    const sLibraryKey newKey(newName, static_cast<eLibraryLocation>(newLocation), oldKey.mType);
+    const sLibraryKey newKey(newName, newLocation, oldKey.mType);
 
     tLibraryList& from = mLibraries[oldKey.mLocation];
     auto it = from.begin();

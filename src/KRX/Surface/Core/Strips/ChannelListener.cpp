@@ -217,6 +217,7 @@ void cChannelListener::SetLowerDisplay(eLowerDisplayType type, UBYTE segments)
         }
     }
     mLowerDisplayType = type;
+    mLowerDisplaySegments = segments;
     mBank->UpdateLowerDisplayType(mStrip, type);
 }
 
@@ -270,6 +271,7 @@ void cChannelListener::SetMixChannelIcon(eChannelStripType type)
 
 void cChannelListener::SetRotaryFunctionName(const char* name)
 {
+    mRotaryFunctionName = name ? name : "";
     if (mDisplay)
         mDisplay->SetText(mDisplayPosition, eLCDRectRotaryFunction, name ? name : "", 0, 0);
 }

@@ -99,6 +99,8 @@ public:
     const char* GetDisplayText() const { return mDisplayText.c_str(); }
     bool GetPeaking() const { return mPeaking; }
     eLowerDisplayType GetLowerDisplayType() const { return mLowerDisplayType; }
+    UBYTE GetLowerDisplaySegments() const { return mLowerDisplaySegments; }
+    const char* GetRotaryFunctionName() const { return mRotaryFunctionName.c_str(); }
     eLCDBacklightColours GetColour() const { return mColour; }
     eRGBLEDColours GetRotaryColour() const { return mRotaryColour; }
     eChannelStripType GetChannelStripType() const { return mChannelType; }
@@ -165,6 +167,8 @@ private:
     bool mSafe = false;
     bool mPeaking = false;
     eLowerDisplayType mLowerDisplayType = eLowerDisplayOff;
+    UBYTE mLowerDisplaySegments = 0;
+    std::string mRotaryFunctionName;
     eLCDBacklightColours mColour = eLCDBacklightOff;
     eRGBLEDColours mRotaryColour = eRGBLEDOff;
     eChannelStripType mChannelType = eNoChannelStrip;

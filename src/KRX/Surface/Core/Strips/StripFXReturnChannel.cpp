@@ -208,33 +208,37 @@ void cStripFXReturnChannel::EntrypointMessage(cQZNetMessage& message)
     }
 }
 
-void cStripFXReturnChannel::ShowRotaryFunctionDisplay()
+std::pair<eLowerDisplayType, UBYTE> cStripFXReturnChannel::SetRotaryFunctionDisplay(int function)
 {
     using namespace StripFXReturnChannelFile;
-    const int function = RotaryFunction();
-    eLowerDisplayType type = eLowerDisplayOff;
-    UBYTE segments = 0;
+    if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4)
+        return SetCustomRotaryDisplay(eCustomRotaryId(function - eRotaryFunctionCustom1));
+    // Whatever has no display of its own here goes dark, so that a strip
+    // never keeps the bar, ring or name of the channel it showed before.
+    std::pair<eLowerDisplayType, UBYTE> display{eLowerDisplayOff, 0};
     const char* name = "";
     mRotaryColour = eRGBLEDOff;
     if (function == eRotaryFunctionSendsOnRotaries && CurrentMixIsSend()) {
-        type = eLowerDisplayLevel;
-        segments = CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, mAuxGain[mCurrentMixDSPChannel], true);
+        display = {eLowerDisplayLevel,
+                   CCValueToSegmentCount(kSendLevelLower, kSendLevelUpper, mAuxGain[mCurrentMixDSPChannel], true)};
         mRotaryColour =
             eRGBLEDColours(mManager ? mManager->GetChannelColour(mCurrentMixChannelType, mCurrentMixNumber) : 0);
         name = "Send";
     } else if (function == eRotaryFunctionPan && (IsMainPan() || IsSendPan())) {
-        type = eLowerDisplayPan;
-        segments = CCValueToSegmentCount(0, kPanDisplayUpper, IsMainPan() ? mMainPan : mAuxPan[mCurrentMixDSPChannel],
-                                         false);
+        display = {eLowerDisplayPan, CCValueToSegmentCount(0, kPanDisplayUpper,
+                                                           IsMainPan() ? mMainPan : mAuxPan[mCurrentMixDSPChannel],
+                                                           false)};
         mRotaryColour = eRGBLEDColours(3);
         name = "Balance";
-    } else if (function != eRotaryFunctionSendsOnRotaries && function != eRotaryFunctionPan) {
-        return;
     }
     std::snprintf(mRotaryFunctionName, sizeof mRotaryFunctionName, "%s", name);
-    UpdateListenersLowerDisplay(type, segments);
-    UpdateListenersRotaryColour();
-    UpdateListenersRotaryFunctionName();
+    return display;
+}
+
+void cStripFXReturnChannel::UpdateListenersRotaryDisplay(int function)
+{
+    const auto display = SetRotaryFunctionDisplay(function);
+    UpdateListenersLowerDisplay(display.first, display.second);
 }
 
 void cStripFXReturnChannel::ShowKeysAndFader(cChannelListener* listener)
@@ -307,7 +311,12 @@ void cStripFXReturnChannel::SelectMixChannel(eChannelStripType type, UBYTE numbe
     else if (IsSendPan())
         UpdateListenersPanRotary(nullptr, mAuxPan[mCurrentMixDSPChannel]);
     UpdateListenersSORRotary(nullptr, GetAuxGain(mCurrentMixDSPChannel));
-    ShowRotaryFunctionDisplay();
+    // Only the functions that follow the current mix change their display.
+    const int function = RotaryFunction();
+    if (function == eRotaryFunctionSendsOnRotaries || function == eRotaryFunctionPan)
+        UpdateListenersRotaryDisplay(function);
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
     ShowKeysAndFader(nullptr);
 }
 
@@ -316,11 +325,8 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
     cChannelStripControl::Connect(listener);
     if (!listener)
         return;
-    const int function = RotaryFunction();
-    if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4) {
-        const auto display = SetCustomRotaryDisplay(eCustomRotaryId(function - eRotaryFunctionCustom1));
-        listener->SetLowerDisplay(display.first, display.second);
-    }
+    const auto display = SetRotaryFunctionDisplay(RotaryFunction());
+    listener->SetLowerDisplay(display.first, display.second);
     listener->SetRotaryColour(mRotaryColour);
     listener->SetRotaryFunctionName(mRotaryFunctionName);
     for (int id = 0; id < kNumberOfCustomRotaries; ++id) {
@@ -340,15 +346,12 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
 
 void cStripFXReturnChannel::RotaryFunctionChange()
 {
+    // A function beyond those known leaves the display as it is.
     const int function = RotaryFunction();
-    if (function >= eRotaryFunctionCustom1 && function <= eRotaryFunctionCustom4) {
-        const auto display = SetCustomRotaryDisplay(eCustomRotaryId(function - eRotaryFunctionCustom1));
-        UpdateListenersLowerDisplay(display.first, display.second);
-        UpdateListenersRotaryColour();
-        UpdateListenersRotaryFunctionName();
-    } else {
-        ShowRotaryFunctionDisplay();
-    }
+    if (function <= eRotaryFunctionSendsOnRotaries)
+        UpdateListenersRotaryDisplay(function);
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
     if (RotaryFunction() == eRotaryFunctionSendsOnRotaries) {
         mFaderFollowsMainLevel = true;
         UpdateListenersFader(nullptr, mMainLevel);

@@ -67,8 +67,12 @@ private:
     bool IsSendPan() const;
     // False (and the refusal reported) without the permission.
     bool Allowed(int permission);
-    // Lower display, ring colour and name of the sends-on-rotaries or pan function, on every listener.
-    void ShowRotaryFunctionDisplay();
+    // Sets the ring colour and function name for a rotary function and
+    // returns what its lower display shows: dark for a function without a
+    // display of its own, or without one for the current mix.
+    std::pair<eLowerDisplayType, UBYTE> SetRotaryFunctionDisplay(int function);
+    // The lower display of the function on every listener; ring and name are left to the caller.
+    void UpdateListenersRotaryDisplay(int function);
     void ShowKeysAndFader(cChannelListener* listener);
     void ToggleFlag(bool* flags, UWORD parameter, bool pre);
 
