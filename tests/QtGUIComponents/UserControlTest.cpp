@@ -6,46 +6,20 @@
 #include "QtGUIComponents/Widgets/UserControlVisibilityManager.h"
 
 #include "SignalLog.h"
+#include "ControlDoubles.h"
 #include "support/NetObjectFixture.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 #include <QGraphicsDropShadowEffect>
 #include <QVariant>
 
 namespace {
 
-// The least control: stores what it is given and counts its look refreshes.
-class cPlainControl : public cUserControl
-{
-public:
-    explicit cPlainControl(QWidget* parent = nullptr) : cUserControl(parent) {}
-    void SetCurrentPos(float position) override
-    {
-        const float before = GetPosition();
-        UpdateToPos(position);
-        if (!(GetPosition() == before))
-            emit PositionChanged(GetPosition());
-    }
-    void UpdateToPos(float position) override { StorePosition(position); }
-    void VisualUpdate() override
-    {
-        ++mVisualUpdates;
-        cUserControl::VisualUpdate();
-    }
-    int mVisualUpdates = 0;
-};
-
 // Stands for the labelled component a control may sit in.
 class cLabeledComponent : public QWidget
 {
     Q_OBJECT
-};
-
-// A manager that only records the detachments it is asked for.
-class cRecordingManager : public cExternalControllerManagerBase
-{
-public:
-    const char* GetExternalControlNetObjectName() override { return "Test TFT Rotary"; }
 };
 
 class cTestVisibilityManager : public cUserControlVisibilityManagerInterface
@@ -62,7 +36,7 @@ using UserControlTest = cTraceTest;
 
 TEST_F(UserControlTest, NewControlAndPositionProperty)
 {
-    cPlainControl control;
+    cTestUserControl control;
     EXPECT_EQ(control.GetPosition(), 0.0f);
     EXPECT_EQ(control.property("Position").toInt(), 0);
     EXPECT_FALSE(control.IsControlConnected());
@@ -80,7 +54,7 @@ TEST_F(UserControlTest, NewControlAndPositionProperty)
 
 TEST_F(UserControlTest, RedirectSettersStoreFalseAndPublicRequestsAreInert)
 {
-    cPlainControl control;
+    cTestUserControl control;
     control.setProperty("MousePressRedirect", true);
     control.SetMouseReleaseRedirect(true);
     EXPECT_FALSE(control.CanMousePressRedirect());
@@ -99,7 +73,7 @@ TEST_F(UserControlTest, RedirectSettersStoreFalseAndPublicRequestsAreInert)
 
 TEST_F(UserControlTest, SuspendingAnAttachedControlAsksForDetachmentOnce)
 {
-    cPlainControl control;
+    cTestUserControl control;
     auto disconnections = RecordSignal(&control, &cUserControl::DisconnectionRequested);
     control.SetExternalControlSuspended(true); // detached: nothing
     EXPECT_EQ(disconnections->size(), 0u);
@@ -113,7 +87,7 @@ TEST_F(UserControlTest, SuspendingAnAttachedControlAsksForDetachmentOnce)
 
 TEST_F(UserControlTest, AttachmentSlotsAnnounceEachChangeOnce)
 {
-    cPlainControl control;
+    cTestUserControl control;
     auto changed = RecordSignal(&control, &cUserControl::ConnectionChanged);
     auto displayed = RecordSignal(&control, &cUserControl::DisplayAsConnected);
 
@@ -142,7 +116,7 @@ TEST_F(UserControlTest, AttachmentSlotsAnnounceEachChangeOnce)
 
 TEST_F(UserControlTest, BypassRefreshesTheLookEvenWhenUnchanged)
 {
-    cPlainControl control;
+    cTestUserControl control;
     control.SetBypassed(true);
     control.SetBypassed(true);
     EXPECT_EQ(control.mVisualUpdates, 2);
@@ -151,12 +125,12 @@ TEST_F(UserControlTest, BypassRefreshesTheLookEvenWhenUnchanged)
 
 TEST_F(UserControlTest, AttachedLookIsAnOrangeShadowWhenEnabled)
 {
-    cPlainControl plain;
+    cTestUserControl plain;
     plain.ConnectedToExternalControl();
     EXPECT_EQ(plain.GetExternalControlEffect(), nullptr) << "no effect unless enabled";
 
     QWidget holder;
-    cPlainControl control(&holder);
+    cTestUserControl control(&holder);
     control.EnableExternalControlEffect(true);
     EXPECT_EQ(control.GetExternalControlEffect(), nullptr) << "the shadow changes at the next look refresh";
     control.ConnectedToExternalControl();
@@ -172,7 +146,7 @@ TEST_F(UserControlTest, AttachedLookIsAnOrangeShadowWhenEnabled)
 
     // Inside a labelled component the whole component casts the shadow.
     cLabeledComponent labelled;
-    cPlainControl inner(&labelled);
+    cTestUserControl inner(&labelled);
     inner.EnableExternalControlEffect(true);
     inner.DisplayAsConnectedToExternalControl();
     ASSERT_NE(inner.GetExternalControlEffect(), nullptr);
@@ -182,7 +156,7 @@ TEST_F(UserControlTest, AttachedLookIsAnOrangeShadowWhenEnabled)
 
 TEST_F(UserControlTest, DestructionIsAnnouncedFirstAndBaseHasNoTextDisplay)
 {
-    auto* control = new cPlainControl;
+    auto* control = new cTestUserControl;
     ExpectError("GetTextDisplay was not overloaded");
     EXPECT_EQ(control->GetTextDisplay(), nullptr);
     bool announced = false;
@@ -198,7 +172,7 @@ TEST_F(UserControlVisibilityTest, ManagerShowsHidesAndDetachesLater)
 {
     QWidget window;
     window.show();
-    cPlainControl* control = new cPlainControl(&window);
+    cTestUserControl* control = new cTestUserControl(&window);
     cUserControlVisibilityManager plain(nullptr);
     plain.SetState(3); // no control: nothing
     plain.SetUserControl(control);
@@ -215,7 +189,7 @@ TEST_F(UserControlVisibilityTest, ManagerShowsHidesAndDetachesLater)
     fader->SetParameter(0x1002, {0, 0, 0xFF, 0xFF, 0}, false);
     Probe("Test TFT Rotary", 5);
     Pump();
-    cRecordingManager manager;
+    cTestRotaryManager manager;
     cTestVisibilityManager visibility(&manager);
     manager.ConnectWidget(control, "Fader", 0x1000, 0x1002, cExternalControllerManagerBase::CONTINUOUS_CONTROL);
     Pump();
