@@ -1,0 +1,35 @@
+#pragma once
+// The touch screen's table of text styles, gathered from the project font
+// manager. Its Init is how the program entry makes every font manager (the
+// widget library's, then the project's, then this one) and its Cleanup how it
+// destroys them in reverse; GUI thread only.
+
+class cFontManager;
+class cProjectFontManager;
+
+class cTouchScreenFontManager
+{
+public:
+    cTouchScreenFontManager(const cTouchScreenFontManager&) = delete;
+    cTouchScreenFontManager& operator=(const cTouchScreenFontManager&) = delete;
+
+    // Initialises the project font manager with the same scale, then makes
+    // this one; later calls do nothing, whatever their scale.
+    static void Init(float scale);
+    // The singleton; stops the program when Init has not run.
+    static cTouchScreenFontManager* Instance();
+    // Destroys this manager, then the project's and the library's; nothing
+    // when there is none.
+    static void Cleanup();
+
+    cFontManager* const mFontManager;
+    cProjectFontManager* const mProjectFontManager;
+
+    // The font scale this manager was made with; fixed for the run.
+    static float mStaticRunTimePointSizeAdjust;
+
+private:
+    explicit cTouchScreenFontManager(float scale);
+
+    static cTouchScreenFontManager* instance;
+};
