@@ -12,7 +12,7 @@ bool IsFullHeightCharacter(const QString& character)
     return character == character.toUpper();
 }
 
-int EstimatedLength(const QString& text)
+int FontEstimateLength(const QString& text)
 {
     return std::min(text.length(), cFontUtility::kMaxEstimatedCharacters);
 }
@@ -22,7 +22,7 @@ unsigned char cFontUtility::ArialQStringHeight(QString text, unsigned char point
 {
     const unsigned char third = pointSize / 3;
     unsigned char height = 0;
-    const int length = EstimatedLength(text);
+    const int length = FontEstimateLength(text);
     for (int i = 0; i < length; ++i) {
         const QString character = text.mid(i, 1);
         unsigned char characterHeight = pointSize;
@@ -39,7 +39,7 @@ unsigned char cFontUtility::ArialQStringHeight(QString text, unsigned char point
 
 unsigned char cFontUtility::ArialQStringVerticalDisplacement(QString text, unsigned char pointSize)
 {
-    const int length = EstimatedLength(text);
+    const int length = FontEstimateLength(text);
     if (length == 0)
         return pointSize;
     const unsigned char third = pointSize / 3;

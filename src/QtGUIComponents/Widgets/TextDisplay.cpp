@@ -19,12 +19,12 @@ constexpr int kTextDisplayMeasureExtent = 2000;
 // Qt's largest widget size.
 constexpr int kTextDisplayWidthMax = 16777215;
 
-bool IsBlankSize(const QWidget& widget)
+bool IsBlankTextDisplay(const QWidget& widget)
 {
     return widget.width() == 0 || widget.height() == 0;
 }
 
-QPixmap TransparentPixmap(const QSize& size)
+QPixmap TransparentTextPixmap(const QSize& size)
 {
     QPixmap pixmap(size);
     pixmap.fill(QColor(0, 0, 0, 0));
@@ -202,7 +202,7 @@ void cTextDisplay::ThreadSafeSetVisible(bool Visible)
 void cTextDisplay::UpdatePixmap()
 {
     mPixmapDirty = true;
-    if (!IsBlankSize(*this))
+    if (!IsBlankTextDisplay(*this))
         cDrawingUtility::Update(this);
 }
 
@@ -300,9 +300,9 @@ QRect cTextDisplay::TurnForVerticalText(QPainter& painter, const QRect& rect, QF
 
 QPixmap cTextDisplay::CreatePixmap()
 {
-    if (IsBlankSize(*this))
+    if (IsBlankTextDisplay(*this))
         return QPixmap();
-    QPixmap pixmap = TransparentPixmap(size());
+    QPixmap pixmap = TransparentTextPixmap(size());
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     painter.setPen(Qt::NoPen);
@@ -361,9 +361,9 @@ cOutlinedTextDisplay::cOutlinedTextDisplay(QWidget* parent)
 
 QPixmap cOutlinedTextDisplay::CreatePixmap()
 {
-    if (IsBlankSize(*this))
+    if (IsBlankTextDisplay(*this))
         return QPixmap();
-    QPixmap pixmap = TransparentPixmap(size());
+    QPixmap pixmap = TransparentTextPixmap(size());
     if (mText.isEmpty())
         return pixmap;
     QPainter painter(&pixmap);
