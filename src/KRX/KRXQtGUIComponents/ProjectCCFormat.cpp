@@ -24,47 +24,84 @@ QString Truncated(double x, int places)
 {
     return Fixed(QZCCValueInterpreter::Truncate(static_cast<cQZCCFormat::eQZCCTypeDecimalPlaces>(places), x), places);
 }
+
+// A count of hundredths (or of 10^-places) printed with that many decimals,
+// digit by digit: exact, where a binary fraction would lose the last step.
+QString FixedFromScaled(quint64 scaled, int places)
+{
+    char reversed[32];
+    int length = 0;
+    do {
+        reversed[length++] = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0 || length <= places);
+    char text[34];
+    int n = 0;
+    for (int i = length - 1; i >= 0; --i) {
+        text[n++] = reversed[i];
+        if (i == places && places > 0)
+            text[n++] = '.';
+    }
+    return QString::fromLatin1(text, n);
+}
+
+int PlacesOf(cQZCCFormat::eQZCCTypeDecimalPlaces places)
+{
+    return places < cQZCCFormat::NO_DECIMAL_PLACES ? 0 : places > cQZCCFormat::THREE_DECIMAL_PLACES ? 3 : places;
+}
 } // namespace ProjectCCFormatLocal
 
 cValueUnitStrings sProjectCCFormat::InterpretValue(UWORD value, double exponent) const
 {
     using namespace ProjectCCFormatLocal;
-    // The delay in seconds, at 96 kHz, held in single precision.
-    const float seconds = static_cast<float>(value / 96000.0);
+    // The delay in seconds, at 96 kHz, held in single precision, for the distances.
+    const double seconds = static_cast<float>(value / 96000.0);
     switch (mProjectType) {
     case INTEGER_DB_OFFSET_37:
         return cValueUnitStrings(QString::number(static_cast<int>(value) - 37),
                                  UnitSeparator() + Unit("dB", "Units: Decibels"));
     case DELAY_TIME_MS: {
-        const float ms = seconds * 1000.0f;
-        return cValueUnitStrings(Truncated(ms, decimalPlaces), UnitSeparator() + Unit("ms", "Units: milliseconds"));
+        // Samples at 96 kHz are value / 96 ms: cut to the places in whole
+        // numbers, so that 6024 samples read 62.75 ms, not one step less as
+        // the nearest binary fraction would.
+        static const quint64 kScale[] = {1, 10, 100, 1000};
+        const int places = PlacesOf(decimalPlaces);
+        const quint64 scaled = static_cast<quint64>(value) * kScale[places] / 96;
+        return cValueUnitStrings(FixedFromScaled(scaled, places),
+                                 UnitSeparator() + Unit("ms", "Units: milliseconds"));
     }
     case DELAY_DISTANCE_FEET: {
-        const double feet = static_cast<double>(seconds) * exponent * static_cast<double>(3.28f);
+        const double feet = seconds * exponent * static_cast<double>(3.28f);
         return cValueUnitStrings(Truncated(feet, decimalPlaces), UnitSeparator() + Unit("ft", "Units: feet"));
     }
     case DELAY_DISTANCE_METRES: {
-        const double metres = static_cast<double>(seconds) * exponent;
+        const double metres = seconds * exponent;
         return cValueUnitStrings(Truncated(metres, decimalPlaces), UnitSeparator() + Unit("m", "Units: meters"));
     }
     case METER_RELEASE_MS: {
-        const float gain = static_cast<float>(UWORDToGain(value)) * (1.0f / 256.0f);
+        // The gain in 1/256 dB; the release is |200 / dB| ms = 51200 / |gain|
+        // ms, cut to its places in whole numbers (the binary 51.2 ms would
+        // read 51.19).
+        const qint64 gain = UWORDToGain(value);
         // 0 dB never decays: no finite release time to show.
-        if (gain == 0.0f)
+        if (gain == 0)
             return cValueUnitStrings(QCoreApplication::translate(kUnitsContext, "Inf"), QString());
-        const float release = std::fabs((1.0f / (gain / 20.0f)) * 10.0f);
-        const int places = release < 100.0f ? 2 : release < 1000.0f ? 1 : 0;
-        return cValueUnitStrings(Truncated(release, places), UnitSeparator() + Unit("ms", "Units: milliseconds"));
+        constexpr quint64 kReleaseTimesGain = 51200;
+        const quint64 magnitude = static_cast<quint64>(gain < 0 ? -gain : gain);
+        const int places = kReleaseTimesGain < 100 * magnitude ? 2 : kReleaseTimesGain < 1000 * magnitude ? 1 : 0;
+        static const quint64 kScale[] = {1, 10, 100};
+        return cValueUnitStrings(FixedFromScaled(kReleaseTimesGain * kScale[places] / magnitude, places),
+                                 UnitSeparator() + Unit("ms", "Units: milliseconds"));
     }
     case PEAK_HOLD_TIME: {
         if (value == 500 || value == 65535)
             return cValueUnitStrings(QCoreApplication::translate(kUnitsContext, "Inf"), QString());
-        const float hold = static_cast<float>(static_cast<UWORD>(value + 1)) * 20.0f;
-        if (hold < 1000.0f)
-            return cValueUnitStrings(Truncated(hold, 0), UnitSeparator() + Unit("ms", "Units: milliseconds"));
-        // The hold is a whole number of milliseconds: divided in double
-        // precision, 1020 ms stays 1.02 s rather than falling a step short.
-        return cValueUnitStrings(Truncated(hold / 1000.0, 2), UnitSeparator() + Unit("s", "Units: seconds"));
+        // Steps of 20 ms: whole milliseconds, and seconds with at most two
+        // decimals, printed exactly (a binary 1.14 s would be cut to 1.13).
+        const quint64 steps = static_cast<UWORD>(value + 1);
+        if (steps * 20 < 1000)
+            return cValueUnitStrings(QString::number(steps * 20), UnitSeparator() + Unit("ms", "Units: milliseconds"));
+        return cValueUnitStrings(FixedFromScaled(steps * 2, 2), UnitSeparator() + Unit("s", "Units: seconds"));
     }
     }
     QZ_ERROR("Unhandled type: %d", static_cast<int>(mProjectType));
