@@ -17,6 +17,7 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,7 +86,7 @@ struct sStartBenchWorld {
         qputenv("XDG_DATA_HOME", (mFolder.path() + "/data").toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (mFolder.path() + "/config").toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.path() + "/config");
-        QSettings().setValue(cSurfaceHardwareDiscovery::kConsoleIDSettingKey, int(eUnitTypeMavrelSurface));
+        QSettings().setValue(SETTING_CONSOLE_ID, int(eUnitTypeMavrelSurface));
         cEventLogger::SetInstance(&mLogger);
         mFactories.mSoftControls = &mSoftControls;
         mFactories.mIPCtlrHolder = cIPCtlrSurfaceManagerHolder::Factory(mRackSource);

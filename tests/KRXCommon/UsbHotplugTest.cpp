@@ -4,6 +4,7 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,7 +81,7 @@ TEST_F(UsbHotplugTest, SettingPointsMarkerAndDriveAtOneFolder)
 {
     const QString folder = TempPath() + "/stick";
     QDir().mkpath(folder);
-    QSettings().setValue(cUSBHotPlugFileManager::kDriveSettingKey, QUrl::fromLocalFile(folder));
+    QSettings().setValue(SETTING_USB_DRIVE, QUrl::fromLocalFile(folder));
     Make();
     EXPECT_EQ(mManager->GetMarkerFilePath(), folder);
     EXPECT_EQ(mManager->GetUSBDriveDirectory(), folder + "/");

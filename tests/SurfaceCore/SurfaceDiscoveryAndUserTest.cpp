@@ -9,6 +9,7 @@
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QFile>
 #include <QSettings>
@@ -41,9 +42,9 @@ TEST_F(SurfaceHardwareDiscoveryTest, ConsoleIDSettingChoosesTheModel)
     for (const sCase& c : cases) {
         QSettings settings;
         if (c.mSetting.isValid())
-            settings.setValue(cSurfaceHardwareDiscovery::kConsoleIDSettingKey, c.mSetting);
+            settings.setValue(SETTING_CONSOLE_ID, c.mSetting);
         else
-            settings.remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+            settings.remove(SETTING_CONSOLE_ID);
         settings.sync();
 
         cSurfaceHardwareDiscovery discovery(nullptr);

@@ -1,4 +1,5 @@
 #include "SurfaceRootTestSupport.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 TEST_F(cSurfaceRootTest, PhaseOneBuildsBoardsAndIdentityPerModel)
 {
@@ -12,7 +13,7 @@ TEST_F(cSurfaceRootTest, PhaseOneBuildsBoardsAndIdentityPerModel)
         if (mRackProbes.empty())
             CreateProbes();
         SCOPED_TRACE(c.mConsoleID);
-        QSettings().setValue(cSurfaceHardwareDiscovery::kConsoleIDSettingKey, c.mConsoleID);
+        QSettings().setValue(SETTING_CONSOLE_ID, c.mConsoleID);
         cSurface surface(&mApplication);
         LinkAll(200);
         EXPECT_EQ(cSurface::eBootOK, surface.GetBootFailure());
@@ -27,7 +28,7 @@ TEST_F(cSurfaceRootTest, PhaseOneBuildsBoardsAndIdentityPerModel)
         surface.NewMixerConfiguration(false, true);
         surface.NewInputConfiguration();
     }
-    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+    QSettings().remove(SETTING_CONSOLE_ID);
 }
 
 // A blank image and the default configuration: the left bank's first strip
@@ -175,7 +176,7 @@ TEST_F(cSurfaceRootTest, RecallFiltersReachThePatchAndTheExpander)
 // reaches its settings.
 TEST_F(cSurfaceRootTest, RecallFilterReachesTheOptionCardOfItsSlot)
 {
-    QSettings().setValue(cPortBAdapter::kSurfaceSettingsKey, QStringList{"0", "4"});
+    QSettings().setValue(SETTING_SURFACE_OPTION_CARDS, QStringList{"0", "4"});
     Start();
     cPortBPlusManager* cards = mSurface->GetOptionCardManager();
     ASSERT_NE(nullptr, cards);
@@ -202,7 +203,7 @@ TEST_F(cSurfaceRootTest, RecallFilterReachesTheOptionCardOfItsSlot)
     SendTo(madi, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, recalled);
     EXPECT_NE(before, driver->GetConfigByte()) << "recalled";
     Stop();
-    QSettings().remove(cPortBAdapter::kSurfaceSettingsKey);
+    QSettings().remove(SETTING_SURFACE_OPTION_CARDS);
     EXPECT_FALSE(SurfaceRootTestFile::Registered("MADI Set-up Option Card, 05"));
 }
 
@@ -308,7 +309,7 @@ TEST_F(cSurfaceRootTest, StartedSurfaceHasThePanelOfItsModel)
         EXPECT_TRUE(drawn);
         Stop();
     }
-    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+    QSettings().remove(SETTING_CONSOLE_ID);
 }
 
 // The lock reaches every driver that records it, and the faders move again
@@ -345,7 +346,7 @@ TEST_F(cSurfaceRootTest, LockAndTickReachTheDrivers)
     for (const auto& display : mSurface->GetDisplayDrivers())
         EXPECT_TRUE(display->IsEnabled());
     Stop();
-    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+    QSettings().remove(SETTING_CONSOLE_ID);
 }
 
 // "Fader Calibration Manager" walks every motor-fader board, the middle one
@@ -372,7 +373,7 @@ TEST_F(cSurfaceRootTest, CalibrationReachesEveryFaderBoard)
     for (cMotorFaderUSBDriver* board : boards)
         EXPECT_FALSE(board->IsCalibrating());
     Stop();
-    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+    QSettings().remove(SETTING_CONSOLE_ID);
 }
 
 // With two mains the mono peak LED follows the repeater's mono sum; a change
@@ -542,7 +543,7 @@ TEST_F(cSurfaceRootTest, OwnStripsAndManagersArePresentLinkedAndRemoved)
             EXPECT_FALSE(SurfaceRootTestFile::Registered(strips.front()));
         }
     }
-    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+    QSettings().remove(SETTING_CONSOLE_ID);
 }
 
 // The input strips read the patch through the mirror the root built: a

@@ -39,6 +39,7 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QZNet/QT/UnitFinder.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -173,7 +174,7 @@ protected:
         for (const auto& entry : mPanelNames)
             mProbes.erase(entry.first);
     }
-    void SetConsoleID(int id) { QSettings().setValue(cSurfaceHardwareDiscovery::kConsoleIDSettingKey, id); }
+    void SetConsoleID(int id) { QSettings().setValue(SETTING_CONSOLE_ID, id); }
     void ProbeWhatThePanelLacks()
     {
         for (const auto& [name, parameters] : mPanelNames)

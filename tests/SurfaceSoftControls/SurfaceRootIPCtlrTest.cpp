@@ -8,6 +8,7 @@
 #include "KRX/Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
 #include "KRX/Surface/SoftControls/MixRackConfigurationSource.h"
 #include "support/IPCtlrHolderChecks.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 class cSurfaceRootIPCtlrTest : public cSurfaceRootTest
 {
@@ -60,7 +61,7 @@ TEST_F(cSurfaceRootIPCtlrTest, StartedSurfaceHasTheHolderAndItsManagersInTheirPl
         EXPECT_EQ(nullptr, Holder());
         EXPECT_EQ(nullptr, gRegistryRouter->FindObjectByName("Surface Lumo8 Manager 16"));
     }
-    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+    QSettings().remove(SETTING_CONSOLE_ID);
 }
 
 TEST_F(cSurfaceRootIPCtlrTest, TheSurfacesChangesAndFiltersReachEveryManager)

@@ -9,6 +9,7 @@
 #include "KRX/Surface/SoftControls/SoftRotaryControlManager.h"
 #include "KRX/Surface/SoftControls/SurfaceSoftControlsCreator.h"
 #include "QZNet/Core/SwitchObject.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 namespace SurfaceRootSoftControlsTestFile {
 cNetObject* Find(const char* name) { return gRegistryRouter->FindObjectByName(name); }
@@ -90,7 +91,7 @@ TEST_F(cSurfaceRootSoftControlsTest, StartedSurfaceHasItsSoftControlsInOrder)
         for (const char* name : objects)
             EXPECT_FALSE(SurfaceRootTestFile::Registered(name)) << name;
     }
-    QSettings().remove(cSurfaceHardwareDiscovery::kConsoleIDSettingKey);
+    QSettings().remove(SETTING_CONSOLE_ID);
 }
 
 // The Home key on the board takes the page, view and encoder selectors back

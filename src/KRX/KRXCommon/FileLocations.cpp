@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/FileLocations.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/ShowFileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,11 @@ QString Folder(QString base, std::initializer_list<const char*> names)
 QString File(QString base, std::initializer_list<const char*> folders, const char* file)
 {
     return Folder(std::move(base), folders) + QLatin1String(file);
+}
+
+QString File(QString base, std::initializer_list<const char*> folders, const QString& file)
+{
+    return Folder(std::move(base), folders) + file;
 }
 
 QString WithTrailingSeparator(QString path)
@@ -115,11 +121,17 @@ QString cFileLocations::TempShowDirectory() { return Folder(DataDirectory(), {"T
 QString cFileLocations::ScenesDirectory() { return Folder(DataDirectory(), {"Scenes"}); }
 QString cFileLocations::SurfaceScenesDirectory() { return Folder(DataDirectory(), {"Scenes", "Surface"}); }
 QString cFileLocations::StageBoxScenesDirectory() { return Folder(DataDirectory(), {"Scenes", "StageBox"}); }
-QString cFileLocations::LastLoadedCuelistFilePath() { return File(ScenesDirectory(), {}, "LastLoadedCuelist.dat"); }
-QString cFileLocations::SceneUpdateFiltersFilePath() { return File(ScenesDirectory(), {}, "SceneUpdateFilters.dat"); }
+QString cFileLocations::LastLoadedCuelistFilePath()
+{
+    return File(ScenesDirectory(), {}, LAST_LOADED_CUE_LIST_FILE_NAME);
+}
+QString cFileLocations::SceneUpdateFiltersFilePath()
+{
+    return File(ScenesDirectory(), {}, SCENE_UPDATE_FILTERS_FILE_NAME);
+}
 
 QString cFileLocations::FactoryShowDirectory() { return Folder(FactoryDataDirectory(), {"Factory Shows"}); }
-QString cFileLocations::FactoryShowsVersionFile() { return File(FactoryShowDirectory(), {}, "Version.txt"); }
+QString cFileLocations::FactoryShowsVersionFile() { return File(FactoryShowDirectory(), {}, VERSION_FILE_NAME); }
 QString cFileLocations::UserShowDirectory() { return Folder(UserDataDirectory(), {"Shows", "User"}); }
 QString cFileLocations::InternalShowDirectory() { return Folder(DataDirectory(), {"Shows", "Internal"}); }
 QString cFileLocations::USBShowDirectory() { return Folder(USBSaveDirectory(), {"Shows"}); }
@@ -134,19 +146,22 @@ QString cFileLocations::SurfaceLastRecalledShowFilePath()
 
 QString cFileLocations::FactoryLibraryFilePath()
 {
-    return File(FactoryDataDirectory(), {"Factory Libraries"}, "Library.dat");
+    return File(FactoryDataDirectory(), {"Factory Libraries"}, LIBRARY_FILE_NAME);
 }
 QString cFileLocations::FactoryLibrariesVersionFile()
 {
-    return File(FactoryDataDirectory(), {"Factory Libraries"}, "Version.txt");
+    return File(FactoryDataDirectory(), {"Factory Libraries"}, VERSION_FILE_NAME);
 }
-QString cFileLocations::UserLibraryFilePath() { return File(UserDataDirectory(), {"Libraries", "User"}, "Library.dat"); }
-QString cFileLocations::USBLibraryFilePath() { return File(USBSaveDirectory(), {"Libraries"}, "Library.dat"); }
+QString cFileLocations::UserLibraryFilePath()
+{
+    return File(UserDataDirectory(), {"Libraries", "User"}, LIBRARY_FILE_NAME);
+}
+QString cFileLocations::USBLibraryFilePath() { return File(USBSaveDirectory(), {"Libraries"}, LIBRARY_FILE_NAME); }
 
 QString cFileLocations::CustomMetersDirectory() { return Folder(DataDirectory(), {"CustomMetering"}); }
 QString cFileLocations::QuickNameDirectory() { return Folder(DataDirectory(), {"QuickName"}); }
 QString cFileLocations::PreferencesDirectory() { return Folder(DataDirectory(), {"Preferences"}); }
-QString cFileLocations::PreferencesFilePath() { return File(PreferencesDirectory(), {}, "Preferences.dat"); }
+QString cFileLocations::PreferencesFilePath() { return File(PreferencesDirectory(), {}, PREFERENCES_FILE_NAME); }
 QString cFileLocations::UserProfilesDirectory() { return Folder(PersistentDataDirectory(), {"UserProfiles"}); }
 
 QString cFileLocations::EventLogDirectory() { return Folder(PersistentDataDirectory(), {"EventLogs"}); }

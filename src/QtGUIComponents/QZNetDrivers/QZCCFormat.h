@@ -24,6 +24,9 @@ public:
         return *this;
     }
 
+    const QString& Value() const { return mValue; }
+    const QString& Units() const { return mUnits; }
+
     QString mValue;
     QString mUnits;
 };

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/NetObjects/OwnMessage.h"
 #include "KRX/KRXCommon/NetObjects/StoreMethods.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QSettings>
 
@@ -61,7 +62,7 @@ sDiscoveredCorvexDevice cCorvexNetObject::LoadDeviceDetailsFromSettings(UBYTE po
     sDiscoveredCorvexDevice device;
     const int n = SettingsPort(port);
     QSettings settings;
-    if (settings.value(QString("Zv32 %1 Connected").arg(n), false).toBool()) {
+    if (settings.value(SETTING_EXPANDER_CONNECTED.arg(n), false).toBool()) {
         device.mPresent = true;
         device.mDeviceType = 1;
         device.mLocked = true;
@@ -69,7 +70,7 @@ sDiscoveredCorvexDevice cCorvexNetObject::LoadDeviceDetailsFromSettings(UBYTE po
         device.mLinkA = true;
     }
     for (int s = 0; s < CorvexLayout::kSlotsPerDevice; ++s)
-        device.mCardType[s] = UBYTE(settings.value(QString("Zv32 %1/Slot %2 CardId").arg(n).arg(s), 0u).toUInt());
+        device.mCardType[s] = UBYTE(settings.value(SETTING_EXPANDER_SLOT_CARD.arg(n).arg(s), 0u).toUInt());
     return device;
 }
 

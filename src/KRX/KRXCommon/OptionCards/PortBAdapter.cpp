@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/OptionCards/MADIOptionCardDriver.h"
 #include "KRX/KRXCommon/OptionCards/VekOptionCardDriver.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -24,7 +25,7 @@ cPortBAdapter::~cPortBAdapter()
     RemoveDriver();
 }
 
-UBYTE cPortBAdapter::ReadCardId(const char* key, int element)
+UBYTE cPortBAdapter::ReadCardId(const QString& key, int element)
 {
     const QStringList list = QSettings().value(key).toStringList();
     if (element < 0 || element >= list.size())
@@ -37,8 +38,8 @@ UBYTE cPortBAdapter::ReadCardId(const char* key, int element)
 UBYTE cPortBAdapter::ReadCardId(UBYTE unitSlot)
 {
     if (unitSlot < kRackSlots)
-        return ReadCardId(kRackSettingsKey, unitSlot);
-    return ReadCardId(kSurfaceSettingsKey, unitSlot - kRackSlots);
+        return ReadCardId(SETTING_MIX_RACK_OPTION_CARDS, unitSlot);
+    return ReadCardId(SETTING_SURFACE_OPTION_CARDS, unitSlot - kRackSlots);
 }
 
 void cPortBAdapter::SetupCard()

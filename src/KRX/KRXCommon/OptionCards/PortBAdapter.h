@@ -10,8 +10,6 @@ public:
     static const UBYTE mFPGAImage[kFPGAImageBytes];
     static constexpr UBYTE kProgrammingValue = 0xFF;
     // The settings lists of the rack's slots (unit slots 0 to 2) and the surface's.
-    static constexpr const char* kRackSettingsKey = "Setup/MixRackOptionCards";
-    static constexpr const char* kSurfaceSettingsKey = "Setup/SurfaceOptionCards";
     static constexpr UBYTE kRackSlots = 3;
 
     cPortBAdapter(cUSBManager* manager, UBYTE firstAddress, UBYTE secondAddress, UBYTE unitSlot);
@@ -20,7 +18,7 @@ public:
     // The card id of a unit slot from the settings; a missing element reads as 0.
     static UBYTE ReadCardId(UBYTE unitSlot);
     // The id of one element of a settings list, in hexadecimal; 0 when missing.
-    static UBYTE ReadCardId(const char* key, int element);
+    static UBYTE ReadCardId(const QString& key, int element);
 
     bool USBSetup() override;
     void SetupCard() override;

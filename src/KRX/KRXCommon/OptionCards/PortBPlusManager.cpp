@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/OptionCards/PortBAdapter.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusGigaVek.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusWaves3.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +28,7 @@ cPortBPlusManager::cPortBPlusManager(cUSBManager* manager, UBYTE slotCount, UBYT
     AddDriver(kDriverId, 0);
     USBStart();
 
-    const char* key = mFirstSlot == 0 ? cPortBAdapter::kRackSettingsKey : cPortBAdapter::kSurfaceSettingsKey;
+    const QString& key = mFirstSlot == 0 ? SETTING_MIX_RACK_OPTION_CARDS : SETTING_SURFACE_OPTION_CARDS;
     for (UBYTE slot = 0; slot < mSlots; ++slot) {
         UBYTE id = cPortBAdapter::ReadCardId(key, slot);
         if (id >= 2 && id <= 15)

@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/FileLocations.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QDir>
 #include <QSettings>
@@ -13,7 +14,7 @@
 cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject* parent)
     : QObject(parent), cNetObject(kObjectName, 1, false, false), mUSBPresent(false), mPollTimer(0)
 {
-    const QUrl url = QSettings().value(kDriveSettingKey).toUrl();
+    const QUrl url = QSettings().value(SETTING_USB_DRIVE).toUrl();
     if (url.isValid()) {
         const QString folder = url.toLocalFile();
         SetUSBFileLocations(folder, folder);

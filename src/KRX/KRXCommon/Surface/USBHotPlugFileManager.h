@@ -16,7 +16,6 @@ class cUSBHotPlugFileManager : public QObject, public cNetObject
 public:
     enum eUSBHotPlugParameters : UWORD { M_USB_PRESENT = 0x1000 };
     static constexpr const char* kObjectName = "USB Hotplug File Manager";
-    static constexpr const char* kDriveSettingKey = "Setup/USBDrive";
     static constexpr int kPollIntervalMs = 1000;
 
     explicit cUSBHotPlugFileManager(QObject* parent = nullptr);

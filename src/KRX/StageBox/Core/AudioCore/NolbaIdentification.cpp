@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentificationClients.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QSettings>
 
@@ -43,7 +44,7 @@ static_assert(sizeof(sInputConfigurationSettings) == InputConfigurationCodec::kS
 cNolbaIdentification::cNolbaIdentification(cNolbaIdentificationRoot* root, cNonVolatileStorageManager& storage)
     : cNolbaBoxIdentificationBase(kObjectName, kNumberOfParameters), mRoot(root)
 {
-    mUnitType = QSettings().value(kUnitTypeSettingKey, kDefaultUnitType).toInt();
+    mUnitType = QSettings().value(SETTING_MIX_RACK_ID, kDefaultUnitType).toInt();
     std::memset(mDSPVersion, 0, sizeof(mDSPVersion));
 
     mStartSentinel = storage.Allocate<UWORD>();

@@ -18,7 +18,6 @@ class cNolbaIdentification : public cNolbaBoxIdentificationBase
 public:
     static constexpr const char* kObjectName = "Nolba Box Identification";
     static constexpr UWORD kNumberOfParameters = 7;
-    static constexpr const char* kUnitTypeSettingKey = "Setup/MixRackID";
     static constexpr int kDefaultUnitType = 3;
     static constexpr int kNetworkSettingsLength = sNetworkSettingsRecord::kMessageSize;
     static constexpr int kDSPVersionLength = 12;

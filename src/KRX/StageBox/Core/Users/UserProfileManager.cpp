@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "KRX/KRXCommon/ShowFileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,9 +207,7 @@ QString cUserProfileManager::GetUserProfileFilePath(UWORD id)
 {
     if (!IsValidId(id))
         return QString();
-    const QString name =
-        id == 0 ? QStringLiteral("Admin") : QStringLiteral("User %1").arg(id + 1, 3, 10, QLatin1Char('0'));
-    QString path = cFileLocations::UserProfilesDirectory() + name + QStringLiteral(".prof");
+    QString path = cFileLocations::UserProfilesDirectory() + UserProfileFileName(id);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return path;
 }

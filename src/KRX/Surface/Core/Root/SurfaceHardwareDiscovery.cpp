@@ -1,4 +1,5 @@
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QSettings>
 
@@ -11,7 +12,7 @@ cSurfaceHardwareDiscovery::cSurfaceHardwareDiscovery(cUSBManager* processingBoar
     USBStart();
     RemoveDriver();
 
-    const int consoleID = QSettings().value(kConsoleIDSettingKey, int(eUnitTypeKestrowSurface)).toInt();
+    const int consoleID = QSettings().value(SETTING_CONSOLE_ID, int(eUnitTypeKestrowSurface)).toInt();
     SetUnitType(UnitTypeFromConsoleID(consoleID));
 }
 

@@ -8,7 +8,6 @@
 class cSurfaceHardwareDiscovery : public cSurfaceHardwareDiscoveryBase, public cUSBDriverBase
 {
 public:
-    static constexpr const char* kConsoleIDSettingKey = "Setup/ConsoleID";
     static constexpr UBYTE kUSBOrderKey = 32;
 
     explicit cSurfaceHardwareDiscovery(cUSBManager* processingBoard);

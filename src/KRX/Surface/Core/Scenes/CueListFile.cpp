@@ -45,7 +45,7 @@ bool IsSafeName(const QString& name)
 
 QString FileNameOf(const QString& name)
 {
-    return name == QLatin1String(kCurrentListName) ? name : name + QLatin1String(kExtension);
+    return name == CUE_LIST_FILE_NAME ? name : name + QLatin1String(kExtension);
 }
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes)

@@ -3,6 +3,7 @@
 // list order, as a 16-bit number with its low byte first. Also the rules a
 // cue-list name must meet before it becomes a file name.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/ShowFileNames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,8 +15,8 @@ constexpr UWORD kEmpty = 0xFFFF;
 constexpr UWORD kHighestEntry = 500;
 constexpr int kNameField = 21;
 constexpr int kMaxNameLength = 20;
-// The name that stands for the current cue list; its file is itself.
-constexpr const char* kCurrentListName = "Cuelist.dat";
+// The name that stands for the current cue list is its file name,
+// CUE_LIST_FILE_NAME.
 constexpr const char* kExtension = ".cue";
 
 QByteArray Encode(const UWORD* list);

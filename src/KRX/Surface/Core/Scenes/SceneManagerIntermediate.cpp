@@ -60,7 +60,7 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager&
         this, Prefixed(namePrefix, "Surface Scene Manager Intermediate Data").c_str(), namePrefix.toUtf8().constData(),
         "Surface Scene Manager");
 
-    ReadCuelistFile(QLatin1String(CueListFile::kCurrentListName), mCueList);
+    ReadCuelistFile(CUE_LIST_FILE_NAME, mCueList);
     BuildCueFileList();
 
     const std::string preferences = Prefixed(namePrefix, "Preferences Manager");

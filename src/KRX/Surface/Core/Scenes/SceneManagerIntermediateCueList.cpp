@@ -45,9 +45,9 @@ bool cSceneManagerIntermediate::HandleCueListMethod(cQZNetMessage& message)
     case M_SET_CUE_LIST:
         if (!message.RequireLength(2 * CueListFile::kEntries, mObjectName))
             return true;
-        SetCueListData(message, QLatin1String(CueListFile::kCurrentListName), mCueList, 0);
+        SetCueListData(message, CUE_LIST_FILE_NAME, mCueList, 0);
         CueListChanged();
-        CueListFileStatusChanged(eCueFileChanged, QLatin1String(CueListFile::kCurrentListName));
+        CueListFileStatusChanged(eCueFileChanged, CUE_LIST_FILE_NAME);
         if (!*mCueListDirty)
             SetCueListDirty(true);
         return true;
@@ -226,10 +226,10 @@ void cSceneManagerIntermediate::LoadCuelistFile(const QString& name)
     // The current list is replaced through a temporary file: it is never
     // missing, and stays as it was when the named file cannot be read.
     if (named.open(QIODevice::ReadOnly))
-        CueListFile::WriteAtomically(CueFilePath(QLatin1String(CueListFile::kCurrentListName)), named.readAll());
+        CueListFile::WriteAtomically(CueFilePath(CUE_LIST_FILE_NAME), named.readAll());
     else
         QZ_ERROR("Could not open file %s", qPrintable(named.fileName()));
-    ReadCuelistFile(QLatin1String(CueListFile::kCurrentListName), mCueList);
+    ReadCuelistFile(CUE_LIST_FILE_NAME, mCueList);
     StoreLoadedCueListName(name);
     SetCueListDirty(false);
 }
@@ -238,7 +238,7 @@ void cSceneManagerIntermediate::SaveCuelistFile(const QString& name)
 {
     const QString path = CueFilePath(name);
     const bool existed = QFile::exists(path);
-    QFile current(CueFilePath(QLatin1String(CueListFile::kCurrentListName)));
+    QFile current(CueFilePath(CUE_LIST_FILE_NAME));
     if (current.open(QIODevice::ReadOnly))
         CueListFile::WriteAtomically(path, current.readAll());
     else
@@ -302,8 +302,8 @@ void cSceneManagerIntermediate::InformOtherObjectsOfCueFileListStatusChanged(eCu
 
 void cSceneManagerIntermediate::CuelistFilesRestored(const char* name, bool dirty)
 {
-    ReadCuelistFile(QLatin1String(CueListFile::kCurrentListName), mCueList);
-    CueListFileStatusChanged(eCueFileChanged, QLatin1String(CueListFile::kCurrentListName));
+    ReadCuelistFile(CUE_LIST_FILE_NAME, mCueList);
+    CueListFileStatusChanged(eCueFileChanged, CUE_LIST_FILE_NAME);
     BuildCueFileList();
     for (const QString& file : QStringList(mCueFileList))
         CueListFileStatusChanged(eCueFileChanged, file);

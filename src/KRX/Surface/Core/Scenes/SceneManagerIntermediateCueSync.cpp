@@ -14,7 +14,7 @@
 namespace SceneManagerIntermediateCueSync {
 const QString& CurrentListName()
 {
-    static const QString name = QLatin1String(CueListFile::kCurrentListName);
+    static const QString name = CUE_LIST_FILE_NAME;
     return name;
 }
 } // namespace SceneManagerIntermediateCueSync

@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/Surface/Core/Settings/SurfaceSettingsFile.h"
 #include "KRX/Surface/Core/Settings/SurfaceSettingsMessage.h"
+#include "KRX/KRXCommon/ShowFileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ cCustomMeteringManager::~cCustomMeteringManager()
 
 QString cCustomMeteringManager::GetFile(int page, const QString& folder)
 {
-    return folder + QStringLiteral("Custom%1.dat").arg(page + 1);
+    return folder + CustomMeteringFileName(page);
 }
 
 void cCustomMeteringManager::LoadFromShowFile(const QDir& folder)

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "KRX/Surface/Core/Settings/SurfaceSettingsFile.h"
 #include "KRX/Surface/Core/Settings/SurfaceSettingsMessage.h"
+#include "KRX/KRXCommon/ShowFileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ QString cQuickNameManager::GetFile(int type, const QString& folder)
         QZ_ERROR("Unknown Quick Name type");
         return QString();
     }
-    return folder + QStringLiteral("ChannelQuickName.dat");
+    return folder + QUICK_NAME_FILE_NAME;
 }
 
 void cQuickNameManager::LoadFromShowFile(const QDir& folder)

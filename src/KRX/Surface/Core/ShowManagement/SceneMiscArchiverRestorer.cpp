@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/Diagnostics/DiskUtilities.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/Surface/Core/ShowManagement/CueListShowInterface.h"
+#include "KRX/KRXCommon/ShowFileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +12,6 @@
 
 namespace SceneMiscArchiverRestorerNames {
 constexpr const char* kCuelistExtension = ".cue";
-constexpr const char* kCuelistFile = "Cuelist.dat";
-constexpr const char* kLastLoadedCuelistFile = "LastLoadedCuelist.dat";
-constexpr const char* kSceneUpdateFiltersFile = "SceneUpdateFilters.dat";
 constexpr const char* kShowScenesFolder = "Scenes";
 } // namespace SceneMiscArchiverRestorerNames
 
@@ -24,9 +22,9 @@ cSceneMiscArchiverRestorer::cSceneMiscArchiverRestorer(cCueListShowInterface* cu
     if (!mScenesFolder.endsWith(QLatin1Char('/')))
         mScenesFolder += QLatin1Char('/');
     const QString names[] = {QLatin1String(".*") + QRegularExpression::escape(QLatin1String(kCuelistExtension)),
-                             QRegularExpression::escape(QLatin1String(kCuelistFile)),
-                             QRegularExpression::escape(QLatin1String(kLastLoadedCuelistFile)),
-                             QRegularExpression::escape(QLatin1String(kSceneUpdateFiltersFile))};
+                             QRegularExpression::escape(CUE_LIST_FILE_NAME),
+                             QRegularExpression::escape(LAST_LOADED_CUE_LIST_FILE_NAME),
+                             QRegularExpression::escape(SCENE_UPDATE_FILTERS_FILE_NAME)};
     for (const QString& name : names)
         mPatterns.emplace_back(QRegularExpression::anchoredPattern(name));
 }
@@ -39,7 +37,7 @@ QString cSceneMiscArchiverRestorer::GetArchiveDirectory(const QDir& showFolder)
 
 QString cSceneMiscArchiverRestorer::LastLoadedCuelistFilePath() const
 {
-    return mScenesFolder + QLatin1String(SceneMiscArchiverRestorerNames::kLastLoadedCuelistFile);
+    return mScenesFolder + LAST_LOADED_CUE_LIST_FILE_NAME;
 }
 
 bool cSceneMiscArchiverRestorer::IsSceneMiscFile(const QString& fileName) const

@@ -7,6 +7,7 @@
 #include "KRX/Surface/Core/ShowManagement/PreferencesShowLoader.h"
 #include "KRX/Surface/Core/ShowManagement/QuickNameShowLoader.h"
 #include "KRX/Surface/Core/ShowManagement/ShowSurfaceInterface.h"
+#include "KRX/KRXCommon/ShowFileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,14 +15,9 @@
 
 namespace SurfaceFileArchiverRestorersLocal {
 constexpr const char* kLibraryFolder = "Libraries";
-constexpr const char* kLibraryFile = "Library.dat";
 constexpr const char* kCustomMeteringFolder = "CustomMetering";
 constexpr const char* kQuickNameFolder = "QuickName";
-constexpr const char* kQuickNameFile = "ChannelQuickName.dat";
 constexpr const char* kPreferencesFolder = "Preferences";
-constexpr const char* kPreferencesFile = "Preferences.dat";
-
-QString CustomMeterFileName(int page) { return QString("Custom%1.dat").arg(page); }
 } // namespace SurfaceFileArchiverRestorersLocal
 
 void cSurfaceFileArchiverRestorer::LogNoOwner(const char* area)
@@ -40,7 +36,7 @@ void cLibraryArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
 {
     using namespace SurfaceFileArchiverRestorersLocal;
     (void)showVersion;
-    QFile file(AreaFilePath(showFolder, kLibraryFolder, kLibraryFile));
+    QFile file(AreaFilePath(showFolder, kLibraryFolder, LIBRARY_FILE_NAME));
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -58,9 +54,10 @@ void cLibraryArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
 void cCustomMeteringArchiverRestorer::Archive(QDir showFolder)
 {
     using namespace SurfaceFileArchiverRestorersLocal;
-    for (int page = 1; page <= kPages; ++page)
+    for (int page = 0; page < kPages; ++page)
         CopyIntoArea(showFolder, kCustomMeteringFolder,
-                     cFileLocations::CustomMetersDirectory() + CustomMeterFileName(page), CustomMeterFileName(page));
+                     cFileLocations::CustomMetersDirectory() + CustomMeteringFileName(page),
+                     CustomMeteringFileName(page));
 }
 
 void cCustomMeteringArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
@@ -79,7 +76,8 @@ void cCustomMeteringArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion
 void cQuickNameArchiverRestorer::Archive(QDir showFolder)
 {
     using namespace SurfaceFileArchiverRestorersLocal;
-    CopyIntoArea(showFolder, kQuickNameFolder, cFileLocations::QuickNameDirectory() + kQuickNameFile, kQuickNameFile);
+    CopyIntoArea(showFolder, kQuickNameFolder, cFileLocations::QuickNameDirectory() + QUICK_NAME_FILE_NAME,
+                 QUICK_NAME_FILE_NAME);
 }
 
 void cQuickNameArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
@@ -97,14 +95,14 @@ void cQuickNameArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
 void cPreferencesArchiverRestorer::Archive(QDir showFolder)
 {
     using namespace SurfaceFileArchiverRestorersLocal;
-    CopyIntoArea(showFolder, kPreferencesFolder, cFileLocations::PreferencesFilePath(), kPreferencesFile);
+    CopyIntoArea(showFolder, kPreferencesFolder, cFileLocations::PreferencesFilePath(), PREFERENCES_FILE_NAME);
 }
 
 void cPreferencesArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
 {
     using namespace SurfaceFileArchiverRestorersLocal;
     (void)showVersion;
-    QFile file(AreaFilePath(showFolder, kPreferencesFolder, kPreferencesFile));
+    QFile file(AreaFilePath(showFolder, kPreferencesFolder, PREFERENCES_FILE_NAME));
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
