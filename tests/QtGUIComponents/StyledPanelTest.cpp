@@ -10,7 +10,7 @@
 
 #include "CountingFactories.h"
 #include "SignalLog.h"
-#include "support/QZTestFixture.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,35 +18,9 @@
 
 namespace {
 
-// The widget's own painting over transparency, without its window background.
-QImage Render(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-void Click(QWidget& widget, QEvent::Type type, QPoint at)
-{
-    QMouseEvent event(type, at, Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
-
-class StyledPanelTest : public cTraceTest
+class StyledPanelTest : public cFontsTest
 {
 protected:
-    void SetUp() override
-    {
-        cTraceTest::SetUp();
-        cFontManager::Init(1.0f);
-    }
-    void TearDown() override
-    {
-        cFontManager::Cleanup();
-        cTraceTest::TearDown();
-    }
     const cCountingGraphicsFactory::sCall& LastCall() { return mFactory->mCalls.back(); }
 
     cInstalledGraphicsFactory mFactory;
@@ -61,7 +35,7 @@ TEST_F(StyledPanelTest, CustomColoursAndPatternsExtendTheKey)
     panel.resize(120, 80);
     panel.SetBackground(QColor(255, 0, 0));
     panel.SetForeground(QColor(255, 255, 255));
-    Render(panel);
+    RenderWidget(panel);
     ASSERT_FALSE(mFactory->mCalls.empty());
     EXPECT_EQ(LastCall().mOperation, "GetPanel");
     EXPECT_EQ(LastCall().mSize, QSize(120, 80));
@@ -82,7 +56,7 @@ TEST_F(StyledPanelTest, CustomColoursAndPatternsExtendTheKey)
     for (const Step& step : steps) {
         step.change();
         EXPECT_EQ(panel.GetStyleKey(), QString(step.key));
-        Render(panel);
+        RenderWidget(panel);
         EXPECT_EQ(LastCall().mStyle, QString(step.key));
     }
     EXPECT_EQ(cStyledPanel::ConstructCustomPanelStyle("X", QColor(), QColor(), QString()), QString("X"));
@@ -92,22 +66,21 @@ TEST_F(StyledPanelTest, PanelPaintsTheFactoryPictureOnceUntilItChanges)
 {
     cStyledPanel panel;
     panel.resize(60, 30);
-    const QImage first = Render(panel);
+    const QImage first = RenderWidget(panel);
     EXPECT_EQ(first.pixel(10, 10), cCountingGraphicsFactory::ColourOfPainting(1).rgba());
     const size_t calls = mFactory->mCalls.size();
-    Render(panel);
+    RenderWidget(panel);
     EXPECT_EQ(mFactory->mCalls.size(), calls);  // the cached rendering is copied
     panel.SetStyle("INSET");
-    Render(panel);
+    RenderWidget(panel);
     EXPECT_EQ(mFactory->mCalls.size(), calls + 1);
 }
 
 TEST_F(StyledPanelTest, TitleAndSideTitleStayOnceSeen)
 {
-    const cFontManager* fonts = cFontManager::Instance();
     cStyledPanel panel;
     panel.resize(200, 300);
-    panel.SetFont(fonts->mStyleWhite20);
+    panel.SetFont(mFonts->mStyleWhite20);
     panel.SetStyle("GREY_BLUE_BACKGROUND TITLE SIDE");
     EXPECT_TRUE(panel.HasTitle());
     EXPECT_TRUE(panel.HasSideTitle());
@@ -117,7 +90,7 @@ TEST_F(StyledPanelTest, TitleAndSideTitleStayOnceSeen)
     panel.SetTitle("Routing", 40);
 
     // The side title's ink runs up the left band only.
-    const QImage image = Render(panel);
+    const QImage image = RenderWidget(panel);
     const QRgb fill = cCountingGraphicsFactory::ColourOfPainting(int(mFactory->mCalls.size())).rgba();
     int inBand = 0, outside = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -130,11 +103,11 @@ TEST_F(StyledPanelTest, TitleAndSideTitleStayOnceSeen)
     // A top title lies within its margins and band.
     cStyledPanel top;
     top.resize(200, 300);
-    top.SetFont(fonts->mStyleWhite20);
+    top.SetFont(mFonts->mStyleWhite20);
     top.SetTitle("Routing", 30);
     top.SetTitleYOffset(5);
     EXPECT_FALSE(top.HasSideTitle());
-    const QImage topImage = Render(top);
+    const QImage topImage = RenderWidget(top);
     const QRgb topFill = cCountingGraphicsFactory::ColourOfPainting(int(mFactory->mCalls.size())).rgba();
     QRect ink;
     for (int y = 0; y < topImage.height(); ++y)
@@ -162,7 +135,7 @@ TEST_F(StyledPanelTest, ColouredWidgetRoundsOnlyItsFlaggedCorners)
     widget.resize(40, 30);
     widget.SetRoundedCornerFlags(5);  // top-left and bottom-left
     widget.SetCornerRadius(8, 0);
-    const QImage image = Render(widget);
+    const QImage image = RenderWidget(widget);
     struct Corner {
         QPoint at;
         bool painted;
@@ -188,7 +161,7 @@ TEST_F(StyledPanelTest, ColouredWidgetOpacityFollowsAlphaAndRadii)
     widget.resize(10, 10);
     // Fully square and opaque: the whole widget is filled.
     widget.SetCornerRadius(0, 0);
-    EXPECT_EQ(Render(widget).pixel(0, 0), QColor(10, 20, 30).rgba());
+    EXPECT_EQ(RenderWidget(widget).pixel(0, 0), QColor(10, 20, 30).rgba());
 }
 
 TEST_F(StyledPanelTest, ColouredWidgetReportsPressesWhenEnabled)
@@ -197,15 +170,15 @@ TEST_F(StyledPanelTest, ColouredWidgetReportsPressesWhenEnabled)
     widget.resize(50, 50);
     auto pressed = RecordSignal(&widget, &cColouredWidget::Pressed);
     auto released = RecordSignal(&widget, &cColouredWidget::Released);
-    Click(widget, QEvent::MouseButtonPress, QPoint(5, 6));
+    SendMouse(widget, QEvent::MouseButtonPress, QPoint(5, 6));
     EXPECT_TRUE(pressed->empty());
 
     widget.setProperty("MousePressRedirect", true);
     EXPECT_FALSE(widget.CanMousePressRedirect());
     widget.SetMouseReportingEnabled(true);
-    Click(widget, QEvent::MouseButtonPress, QPoint(5, 6));
-    Click(widget, QEvent::MouseButtonRelease, QPoint(69, 10));  // 20 past the right edge
-    Click(widget, QEvent::MouseButtonRelease, QPoint(71, 10));
+    SendMouse(widget, QEvent::MouseButtonPress, QPoint(5, 6));
+    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(69, 10));  // 20 past the right edge
+    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(71, 10));
     ASSERT_EQ(pressed->size(), 1u);
     EXPECT_EQ(std::get<0>(pressed->at(0)), QPoint(5, 6));
     ASSERT_EQ(released->size(), 1u);
@@ -229,7 +202,7 @@ TEST_F(StyledPanelTest, ImageWidgetModesAndIcons)
 
     image.SetPixmap(pixmap, cImageWidget::STRETCHED);
     image.resize(30, 30);
-    EXPECT_EQ(Render(image).pixel(29, 29), QColor(Qt::blue).rgba());
+    EXPECT_EQ(RenderWidget(image).pixel(29, 29), QColor(Qt::blue).rgba());
 
     // An icon follows the widget's size: a layout's enlargement is fetched and fixed.
     cImageWidget icon;
@@ -251,7 +224,7 @@ TEST_F(StyledPanelTest, PolygonPanelTakesItsShape)
     panel.SetPolygon(QPolygon({QPoint(0, 0), QPoint(59, 0), QPoint(0, 59), QPoint(0, 0)}));
     EXPECT_EQ(panel.size(), QSize(60, 60));
     EXPECT_FALSE(panel.mask().contains(QPoint(55, 55)));
-    const QImage image = Render(panel);
+    const QImage image = RenderWidget(panel);
     EXPECT_EQ(qAlpha(image.pixel(55, 55)), 0);
     // Inside: a grey of the gradient, lighter at the top.
     const QColor high = image.pixelColor(10, 6);

@@ -5,7 +5,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
-#include "support/QZTestFixture.h"
+#include "WidgetTestSupport.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -14,19 +14,8 @@
 
 namespace {
 
-class UIUtilityTest : public cTraceTest
+class UIUtilityTest : public cFontsTest
 {
-protected:
-    void SetUp() override
-    {
-        cTraceTest::SetUp();
-        cFontManager::Init(1.0f);
-    }
-    void TearDown() override
-    {
-        cFontManager::Cleanup();
-        cTraceTest::TearDown();
-    }
 };
 
 TEST_F(UIUtilityTest, PadNumberString)
@@ -116,9 +105,8 @@ TEST_F(UIUtilityTest, KeyboardLabels)
 
 TEST_F(UIUtilityTest, TwinTextDisplaysShareABaseline)
 {
-    const cFontManager* fonts = cFontManager::Instance();
-    cTextDisplay big("-12.5", fonts->mStyleWhite20);
-    cTextDisplay small("dB", fonts->mStyleWhite10);
+    cTextDisplay big("-12.5", mFonts->mStyleWhite20);
+    cTextDisplay small("dB", mFonts->mStyleWhite10);
     const QSize bigSize = big.sizeHint();
     const QSize smallSize = small.sizeHint();
     const int drop = big.GetAscent() - small.GetAscent();
