@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
@@ -192,4 +193,27 @@ QColor cUIUtility::GetPastel(QColor& colour, int amount)
 {
     auto raise = [amount](int channel) { return channel + amount > 254 ? 255 : channel + amount; };
     return QColor(raise(colour.red()), raise(colour.green()), raise(colour.blue()), 255);
+}
+
+namespace {
+// The labelled component takes the widget's place; `size`, when valid, fixes
+// the widget's size once the component has taken its geometry.
+cTextDisplay* LabelInPlace(QWidget* widget, QString text, const sFontStyle& font, QSize size)
+{
+    auto* component = new cLabeledComponent(widget->parentWidget());
+    component->setGeometry(widget->geometry());
+    if (size.isValid())
+        widget->setFixedSize(size);
+    return static_cast<cTextDisplay*>(component->Init(std::move(text), font, widget, 2, LABEL_ABOVE));
+}
+} // namespace
+
+cTextDisplay* cUIUtility::Label(QWidget* widget, QString text, const sFontStyle& font)
+{
+    return LabelInPlace(widget, std::move(text), font, QSize());
+}
+
+cTextDisplay* cUIUtility::Label(QWidget* widget, QString text, const sFontStyle& font, QSize size)
+{
+    return LabelInPlace(widget, std::move(text), font, size);
 }

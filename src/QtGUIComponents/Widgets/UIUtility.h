@@ -3,7 +3,7 @@
 // number texts, value and unit texts side by side, on-screen keyboard labels,
 // hit tests near a rectangle, distances, lighter shades, transparent
 // backgrounds, clearing a widget's children, checking the names along an
-// object's parent chain. Static only.
+// object's parent chain, and wrapping a control in a caption. Static only.
 #include "Common/Qt/QStringTr.h"
 #include "Common/Qt/QZTypes.h"
 
@@ -17,6 +17,7 @@ class QMouseEvent;
 class QObject;
 class QWidget;
 class cTextDisplay;
+struct sFontStyle;
 
 // Where a point lies relative to a rectangle: its distance (0 inside) and the
 // rectangle's nearest point, relative to the rectangle's top left.
@@ -70,4 +71,9 @@ public:
     // Each channel raised by `amount`, 255 past 254; opaque.
     static QColor GetPastel(QColor& colour, int amount);
 
+    // Wraps the widget in a labelled component in its place (caption above,
+    // spacing 2) and returns the caption display.
+    static cTextDisplay* Label(QWidget* widget, QString text, const sFontStyle& font);
+    // The same with the widget's size fixed first.
+    static cTextDisplay* Label(QWidget* widget, QString text, const sFontStyle& font, QSize size);
 };
