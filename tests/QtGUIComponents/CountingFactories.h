@@ -3,6 +3,8 @@
 // caches for the widget tests: each call is recorded, each picture is a fresh
 // fill of the asked size in a colour that tells one painting from another.
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
 
 #include <QColor>
 
@@ -55,20 +57,62 @@ public:
     std::function<void()> mDuringPaint;
 };
 
-// Installs a counting graphics factory behind an empty cache for one test.
-class cInstalledGraphicsFactory
+
+// Switch images with every face a flat colour that names its state and
+// display state; "THREE..." styles have 3 states, "ONE..." 1, "ZERO" 0 (a
+// faulty answer), every other 2.
+class cCountingSwitchImageFactory : public cSwitchImageFactoryInterface
 {
 public:
-    cInstalledGraphicsFactory()
+    UBYTE GetDefaultNumberOfSwitchStates(QString style) const override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = &mFactory;
+        if (style.startsWith("THREE"))
+            return 3;
+        if (style.startsWith("ONE"))
+            return 1;
+        if (style == "ZERO")
+            return 0;
+        return 2;
     }
-    ~cInstalledGraphicsFactory()
+    cSwitchImages* GetSwitchImages(QSize size, QString style) override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mCalls.push_back({size, style});
+        const UBYTE states = GetDefaultNumberOfSwitchStates(style);
+        auto* images = new cSwitchImages(states);
+        for (UBYTE state = 0; state < states; ++state)
+            for (int face = 0; face < cSwitchImages::kNumberOfDisplayStates; ++face) {
+                QPixmap pixmap(qMax(size.width(), 1), qMax(size.height(), 1));
+                pixmap.fill(FaceColour(state, face));
+                images->SetPixmap(state, cSwitchImages::eDisplayState(face), pixmap);
+            }
+        return images;
     }
-    cCountingGraphicsFactory* operator->() { return &mFactory; }
-    cCountingGraphicsFactory mFactory;
+    static QColor FaceColour(int state, int face) { return QColor(20 + 60 * state, 30 + 70 * face, 90); }
+
+    std::vector<std::pair<QSize, QString>> mCalls;
 };
+
+// Installs a counting implementation behind an empty cache for one test, and
+// leaves neither behind.
+template <typename Factory, typename Cache, typename Interface, Interface*& Installed>
+class cInstalledFactory
+{
+public:
+    cInstalledFactory()
+    {
+        Cache::DeleteInstance();
+        Installed = &mFactory;
+    }
+    ~cInstalledFactory()
+    {
+        Cache::DeleteInstance();
+        Installed = nullptr;
+    }
+    Factory* operator->() { return &mFactory; }
+    Factory mFactory;
+};
+
+using cInstalledGraphicsFactory =
+    cInstalledFactory<cCountingGraphicsFactory, cGraphicsFactory, cGraphicsFactoryInterface, gProjectGraphicsFactory>;
+using cInstalledSwitchImageFactory = cInstalledFactory<cCountingSwitchImageFactory, cSwitchImageFactory,
+                                                       cSwitchImageFactoryInterface, gProjectSwitchImageFactory>;

@@ -1,41 +1,23 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QtGUIComponents/Widgets/PublishedSingleton.h"
 
-#include <atomic>
-#include <mutex>
 
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
 
 namespace {
-// Published with release and read with acquire, so a thread that finds the
-// pointer set on the fast path also sees the finished object.
-std::atomic<cGraphicsFactory*> sGraphicsFactoryInstance{nullptr};
-std::mutex sGraphicsFactoryMutex;
+cPublishedSingleton<cGraphicsFactory> sGraphicsFactorySingleton;
 } // namespace
 
 cGraphicsFactory* cGraphicsFactory::Instance()
 {
-    cGraphicsFactory* instance = sGraphicsFactoryInstance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    std::lock_guard<std::mutex> lock(sGraphicsFactoryMutex);
-    instance = sGraphicsFactoryInstance.load(std::memory_order_relaxed);
-    if (!instance) {
-        instance = new cGraphicsFactory();
-        sGraphicsFactoryInstance.store(instance, std::memory_order_release);
-    }
-    return instance;
+    return sGraphicsFactorySingleton.Get([] { return new cGraphicsFactory(); });
 }
 
 void cGraphicsFactory::DeleteInstance()
 {
-    cGraphicsFactory* instance = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(sGraphicsFactoryMutex);
-        instance = sGraphicsFactoryInstance.exchange(nullptr, std::memory_order_acq_rel);
-    }
-    delete instance;
+    delete sGraphicsFactorySingleton.Take();
 }
 
 QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style) const
