@@ -230,14 +230,51 @@ void cFaderWidget::changeEvent(QEvent*)
 
 void cFaderWidget::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    PaintFader(painter);
+}
+
+QRect cFaderWidget::PaintedArea(const QPixmap& pixmap) const
+{
+    if (pixmap.cacheKey() == mPaintedAreaKey)
+        return mPaintedArea;
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    mPaintedArea = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    mPaintedAreaKey = pixmap.cacheKey();
+    return mPaintedArea;
+}
+
+void cFaderWidget::PaintFader(QPainter& painter) const
+{
     if (!mImageData)
         return;
-    QPainter painter(this);
-    cDrawingUtility::SetHighQuality(painter);
     const QRect whole = rect();
-    if (!mImageData->GetScale().isNull())
-        painter.drawPixmap(whole, mImageData->GetScale());
     const QRect knob = GetFaderBounds();
+    const QPixmap& scale = mImageData->GetScale();
+    const QPixmap& background = mImageData->GetBackground();
+    const QPixmap& knobPixmap = mImageData->GetKnob();
+    const bool drawKnob = !knobPixmap.isNull() && (isEnabled() || mShowFaderWhenDisabled);
+    // The quality hints only change stretched pixmaps, and cost more than the
+    // whole paint when nothing is stretched: ask for them only then.
+    auto stretched = [](const QPixmap& pixmap, const QRect& target) {
+        return !pixmap.isNull() && pixmap.size() != target.size();
+    };
+    if (stretched(scale, whole) || stretched(background, whole) || (drawKnob && stretched(knobPixmap, knob)))
+        cDrawingUtility::SetHighQuality(painter);
+    if (!scale.isNull())
+        painter.drawPixmap(whole, scale);
     if (mImageData->IsKnobCutOut()) {
         QPainterPath clip;
         clip.setFillRule(Qt::OddEvenFill);
@@ -245,9 +282,17 @@ void cFaderWidget::paintEvent(QPaintEvent*)
         clip.addRect(knob);
         painter.setClipPath(clip);
     }
-    if (!mImageData->GetBackground().isNull())
-        painter.drawPixmap(whole, mImageData->GetBackground());
+    if (!background.isNull()) {
+        if (stretched(background, whole)) {
+            painter.drawPixmap(whole, background);
+        } else {
+            // Only the painted part of the slot: most of it is transparent,
+            // and blending nothing costs as much as blending something.
+            const QRect area = PaintedArea(background);
+            painter.drawPixmap(area.translated(whole.topLeft()), background, area);
+        }
+    }
     painter.setClipping(false);
-    if (!mImageData->GetKnob().isNull() && (isEnabled() || mShowFaderWhenDisabled))
-        painter.drawPixmap(knob, mImageData->GetKnob());
+    if (drawKnob)
+        painter.drawPixmap(knob, knobPixmap);
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+class QPainter;
 class cFaderWidget;
 
 // Paints the scale, the slot and the knob for a fader; skins derive from it.
@@ -62,6 +63,9 @@ public:
     // For skins that follow more of the fader's state.
     virtual void FaderStateChanged() {}
 
+    // The fader's picture, as its paint event draws it.
+    void PaintFader(QPainter& painter) const;
+
     int GetKnobHeight() const { return mKnobHeight; }
     int GetTravel() const { return mTravel; }
     int GetKnobOffset() const { return mKnobOffset.load(std::memory_order_relaxed); }
@@ -84,6 +88,8 @@ protected:
 
 private:
     void RebuildKnobAndSlot();
+    // The part of a pixmap that is not fully transparent, found once per pixmap.
+    QRect PaintedArea(const QPixmap& pixmap) const;
 
     cFaderImageData* mImageData;
     QPoint mLastMousePosition;
@@ -95,4 +101,6 @@ private:
     bool mShowFaderWhenDisabled;
     // Written by the syscall thread through UpdateToPos, read by the paint.
     std::atomic<int> mKnobOffset;
+    mutable qint64 mPaintedAreaKey = 0;
+    mutable QRect mPaintedArea;
 };
