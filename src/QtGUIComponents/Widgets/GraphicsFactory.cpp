@@ -30,27 +30,28 @@ void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
     mPixmaps.insert(cStyleKey(size, std::move(style)), std::move(pixmap));
 }
 
-QPixmap cGraphicsFactory::Fetch(QSize size, const QString& style, tOperation operation, const char* name)
+QPixmap cGraphicsFactory::Fetch(QSize size, QString&& style, tOperation operation, const char* name)
 {
-    // A copy, not a reference: the implementation may call back into the
-    // cache while it paints, and the table may grow under us.
-    QPixmap pixmap = GetPixmapByKey(size, style);
-    if (!pixmap.isNull())
-        return pixmap;
+    const cStyleKey key(size, std::move(style));
+    const auto found = mPixmaps.constFind(key);
+    if (found != mPixmaps.constEnd() && !found->isNull())
+        return *found;
     cGraphicsFactoryInterface* implementation = gProjectGraphicsFactory;
     if (!implementation) {
-        QZ_ERROR("No graphics factory installed for %s: %s", name, style.toLocal8Bit().constData());
+        QZ_ERROR("No graphics factory installed for %s: %s", name, key.mStyle.toLocal8Bit().constData());
         return QPixmap();
     }
-    pixmap = (implementation->*operation)(size, style);
-    SetPixmapByKey(size, style, pixmap);
+    // Nothing of the table is held across the call: the implementation may
+    // ask the cache for other pictures while it paints, and the table may grow.
+    QPixmap pixmap = (implementation->*operation)(key.mSize, key.mStyle);
+    mPixmaps.insert(key, pixmap);
     return pixmap;
 }
 
 #define VORDA_DEFINE_CACHED_GRAPHICS_OPERATION(name)                                                                 \
     QPixmap cGraphicsFactory::name(QSize size, QString style)                                                          \
     {                                                                                                                  \
-        return Fetch(size, style, &cGraphicsFactoryInterface::name, #name);                                           \
+        return Fetch(size, std::move(style), &cGraphicsFactoryInterface::name, #name);                                 \
     }
 VORDA_GRAPHICS_FACTORY_OPERATIONS(VORDA_DEFINE_CACHED_GRAPHICS_OPERATION)
 #undef VORDA_DEFINE_CACHED_GRAPHICS_OPERATION

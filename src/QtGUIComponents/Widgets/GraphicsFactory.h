@@ -41,7 +41,7 @@ private:
 
     using tOperation = QPixmap (cGraphicsFactoryInterface::*)(QSize, QString);
     // Serves from the table or asks the implementation's operation and stores its answer.
-    QPixmap Fetch(QSize size, const QString& style, tOperation operation, const char* name);
+    QPixmap Fetch(QSize size, QString&& style, tOperation operation, const char* name);
 
     QHash<cStyleKey, QPixmap> mPixmaps;
 };

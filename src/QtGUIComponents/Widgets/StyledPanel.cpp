@@ -135,16 +135,20 @@ QPixmap cStyledPanel::Render() const
     return pixmap;
 }
 
-void cStyledPanel::paintEvent(QPaintEvent*)
+void cStyledPanel::PaintPanel(QPainter& painter)
 {
     if (mPixmapDirty) {
         mPixmap = Render();
         mPixmapDirty = false;
     }
-    if (mPixmap.isNull())
-        return;
+    if (!mPixmap.isNull())
+        painter.drawPixmap(0, 0, mPixmap);
+}
+
+void cStyledPanel::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
-    painter.drawPixmap(0, 0, mPixmap);
+    PaintPanel(painter);
 }
 
 void cStyledPanel::resizeEvent(QResizeEvent*)

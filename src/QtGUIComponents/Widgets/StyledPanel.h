@@ -14,6 +14,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 class cStyledPanel : public QWidget
 {
     Q_OBJECT
@@ -44,6 +46,9 @@ public:
     bool HasTitle() const { return mHasTitle; }
     bool HasSideTitle() const { return mSideTitle; }
     QString GetTitle() const { return mTitle; }
+    // What the paint event draws, into any painter: the cached rendering,
+    // rebuilt first when something changed.
+    void PaintPanel(QPainter& painter);
 
 signals:
     void ExternalCloseWasRequest(QPoint Point);

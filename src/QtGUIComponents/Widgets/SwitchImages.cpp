@@ -51,19 +51,38 @@ QPixmap cSwitchImages::GetDisabledPixmap(UBYTE stateIndex) const
     return Get(stateIndex, DISABLED);
 }
 
+bool cSwitchImages::CanPaint(const QWidget* widget, UBYTE stateIndex, eDisplayState state) const
+{
+    if (widget && Valid(stateIndex, state))
+        return true;
+    QZ_ERROR("cSwitchImages::Paint: mNumberOfStates: %d,  StateIndex: %d,  DisplayState: %d,  %s", mNumberOfStates,
+             stateIndex, int(state), widget ? widget->objectName().toLocal8Bit().constData() : "NULL");
+    return false;
+}
+
 void cSwitchImages::Paint(QWidget* widget, UBYTE stateIndex, eDisplayState state, int top, int right, int bottom,
                           int left) const
 {
-    if (!widget || !Valid(stateIndex, state)) {
-        QZ_ERROR("cSwitchImages::Paint: mNumberOfStates: %d,  StateIndex: %d,  DisplayState: %d,  %s", mNumberOfStates,
-                 stateIndex, int(state), widget ? widget->objectName().toLocal8Bit().constData() : "NULL");
+    if (!CanPaint(widget, stateIndex, state) || mPixmaps[stateIndex][state].isNull())
         return;
-    }
+    QPainter painter(widget);
+    PaintFace(painter, widget->size(), stateIndex, state, top, right, bottom, left);
+}
+
+void cSwitchImages::Paint(QPainter& painter, QWidget* widget, UBYTE stateIndex, eDisplayState state, int top,
+                          int right, int bottom, int left) const
+{
+    if (CanPaint(widget, stateIndex, state))
+        PaintFace(painter, widget->size(), stateIndex, state, top, right, bottom, left);
+}
+
+void cSwitchImages::PaintFace(QPainter& painter, QSize size, UBYTE stateIndex, eDisplayState state, int top,
+                              int right, int bottom, int left) const
+{
     const QPixmap& pixmap = mPixmaps[stateIndex][state];
     if (pixmap.isNull())
         return;
-    QPainter painter(widget);
     cDrawingUtility::SetHighQuality(painter);
-    painter.drawPixmap(QRect(left, top, widget->width() - left - right, widget->height() - top - bottom), pixmap,
+    painter.drawPixmap(QRect(left, top, size.width() - left - right, size.height() - top - bottom), pixmap,
                        pixmap.rect());
 }

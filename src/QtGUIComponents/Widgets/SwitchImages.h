@@ -5,10 +5,12 @@
 #include "Common/Qt/QZTypes.h"
 
 #include <QPixmap>
+#include <QSize>
 
 #include <array>
 #include <vector>
 
+class QPainter;
 class QWidget;
 
 class cSwitchImages
@@ -34,9 +36,16 @@ public:
     // Draws the picture for (state, display state) scaled into the widget less
     // the offsets; logs a state or widget it cannot paint.
     void Paint(QWidget* widget, UBYTE stateIndex, eDisplayState state, int top, int right, int bottom, int left) const;
+    // The same into a painter over an area of the widget's size.
+    void Paint(QPainter& painter, QWidget* widget, UBYTE stateIndex, eDisplayState state, int top, int right,
+               int bottom, int left) const;
 
 private:
     bool Valid(UBYTE stateIndex, int state) const;
+    // Logs what cannot be painted.
+    bool CanPaint(const QWidget* widget, UBYTE stateIndex, eDisplayState state) const;
+    void PaintFace(QPainter& painter, QSize size, UBYTE stateIndex, eDisplayState state, int top, int right,
+                   int bottom, int left) const;
     QPixmap Get(UBYTE stateIndex, eDisplayState state) const;
 
     const UBYTE mNumberOfStates;

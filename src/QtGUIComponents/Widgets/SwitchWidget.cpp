@@ -347,18 +347,22 @@ cSwitchImages::eDisplayState cSwitchWidget::DisplayMode() const
     return mPressed ? cSwitchImages::DOWN : cSwitchImages::UP;
 }
 
-void cSwitchWidget::paintEvent(QPaintEvent*)
+void cSwitchWidget::PaintSwitch(QPainter& painter)
 {
     if (mSwitchImages) {
-        mSwitchImages->Paint(this, GetDisplayState(), DisplayMode(), mTopOffset, mRightOffset, mBottomOffset,
-                             mLeftOffset);
+        mSwitchImages->Paint(painter, this, GetDisplayState(), DisplayMode(), mTopOffset, mRightOffset,
+                             mBottomOffset, mLeftOffset);
         return;
     }
     const QPixmap key = ManuallyPaintSwitch();
-    if (key.isNull())
-        return;
+    if (!key.isNull())
+        painter.drawPixmap(mLeftOffset, mTopOffset, key);
+}
+
+void cSwitchWidget::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
-    painter.drawPixmap(mLeftOffset, mTopOffset, key);
+    PaintSwitch(painter);
 }
 
 QPixmap cSwitchWidget::ManuallyPaintSwitch() const

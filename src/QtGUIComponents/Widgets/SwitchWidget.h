@@ -15,6 +15,7 @@
 
 #include <atomic>
 
+class QPainter;
 class QTimer;
 class cTextDisplay;
 
@@ -92,6 +93,8 @@ public:
     bool CanMouseReleaseRedirect() const { return mMouseReleaseRedirect; }
 
     QSize sizeHint() const override;
+    // What the paint event draws, into any painter over the switch's area.
+    void PaintSwitch(QPainter& painter);
 
 signals:
     void StateChangedSignal(UBYTE NewState);
