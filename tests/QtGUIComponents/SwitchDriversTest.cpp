@@ -181,6 +181,10 @@ TEST_F(SwitchDriversTest, ComboBoxRowsFromTheNetworkAndTheUser)
     Send(mPeer, object, 0x1001, Steps(-23));
     EXPECT_EQ(driver->GetScrollPosition(), 768 - 23 * 9);
     EXPECT_EQ(combo.currentIndex(), 2);
+    // A step message too short to hold its steps is refused.
+    ExpectError("Message too short: \"Source Combo\" Method: 4097, Length: 1, Needed: 2");
+    Send(mPeer, object, 0x1001, Byte(9));
+    EXPECT_EQ(combo.currentIndex(), 2);
     // Without touching the scroll position.
     driver->SetValue(0);
     EXPECT_EQ(combo.currentIndex(), 0);

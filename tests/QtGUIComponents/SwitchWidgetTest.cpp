@@ -184,6 +184,12 @@ TEST_F(SwitchWidgetTest, InvertedShowsTheNextStateAndItsText)
     EXPECT_EQ(key->property("State").toUInt(), 1u);
     key->setProperty("State", 0x100u);  // the low 8 bits
     EXPECT_EQ(key->GetCurrentState(), 0);
+    EXPECT_FALSE(key->property("OnOff").toBool());
+    // Switches never take part in mouse redirection.
+    key->setProperty("MousePressRedirect", true);
+    key->setProperty("MouseReleaseRedirect", true);
+    EXPECT_FALSE(key->CanMousePressRedirect());
+    EXPECT_FALSE(key->CanMouseReleaseRedirect());
 }
 
 TEST_F(SwitchWidgetTest, LabelTextBeforeFontsFallsBack)
