@@ -116,6 +116,25 @@ TEST_F(LayeredLayoutTest, HigherLayersAndLaterAdditionsStackAbove)
     EXPECT_EQ(mLayout->minimumSize(), QSize(400, 300));
 }
 
+TEST_F(LayeredLayoutTest, DeletedWidgetsLeaveTheirLayers)
+{
+    QWidget* form = Named("Form");
+    Add(form, 0);
+    QWidget* popup = Named("Popup");
+    Add(popup, 6, QRect(0, 0, 10, 10), true);
+    QPointer<QWidget> backdrop(popup->parentWidget());
+    ASSERT_EQ(mLayout->count(), 2);
+
+    // Deleted by their owners: the blocking one's backdrop goes with it.
+    delete popup;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(backdrop.isNull());
+    EXPECT_TRUE(mLayout->LayerWidgets(6).isEmpty());
+    delete form;
+    EXPECT_TRUE(mLayout->LayerWidgets(0).isEmpty());
+    EXPECT_EQ(mLayout->count(), 0);
+}
+
 TEST_F(LayeredLayoutTest, BaseWidgetIsReplaced)
 {
     QWidget* one = Named("One");

@@ -49,6 +49,9 @@ void cLayeredWidgetLayout::AddToLayer(sLayeredWidgetDetail detail)
         // backdrop only swallows touches.
         if (widget->metaObject()->indexOfSlot("ExternalCloseRequest(QPoint)") >= 0)
             connect(backdrop, SIGNAL(Pressed(QPoint)), widget, SLOT(ExternalCloseRequest(QPoint)));
+        // A popup deleted by its owner takes its backdrop with it; the backdrop
+        // leaving the parent takes its item out of the layer.
+        connect(widget, &QObject::destroyed, backdrop, &QObject::deleteLater);
         backdrop->SetAlpha(kBackdropAlpha);
         backdrop->show();
     } else {
