@@ -206,6 +206,36 @@ TEST_F(SwitchWidgetTest, LabelTextBeforeFontsFallsBack)
     EXPECT_EQ(key->GetLabel()->geometry(), QRect(6, 1, 56, 28));
 }
 
+TEST_F(SwitchWidgetTest, LabelFollowsPressAndTakesTheDisabledStyle)
+{
+    cSwitchWidget* key = Placed();
+    key->SetStyle("LATCHING_GREY_GREEN", true);
+    key->SetFonts(mFonts->mStyleWhite12, mFonts->mStyleWhite12, mFonts->mStyleYellow12);
+    key->SetLabelText("SOLO");
+    cTextDisplay* label = key->GetLabel();
+    EXPECT_EQ(label->pos(), QPoint(2, 1));
+    SendMouse(*key, QEvent::MouseButtonPress, QPoint(5, 5));
+    EXPECT_EQ(label->pos(), QPoint(2, 2));
+    SendMouse(*key, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(label->pos(), QPoint(2, 1));
+
+    auto yellowInk = [&] {
+        const QImage image = RenderWidget(*label);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.alpha() > 128 && c.red() > 150 && c.green() > 150 && c.blue() < 100 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_EQ(yellowInk(), 0);
+    key->setEnabled(false);
+    EXPECT_GT(yellowInk(), 0);
+    key->setEnabled(true);
+    EXPECT_EQ(yellowInk(), 0);
+}
+
 TEST_F(SwitchWidgetTest, StatesOutOfRangeAreRefused)
 {
     cSwitchWidget* key = Placed();
