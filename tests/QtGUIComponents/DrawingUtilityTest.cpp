@@ -119,6 +119,20 @@ TEST_F(DrawingUtilityTest, MajorMinorRoundedRectangles)
     EXPECT_FALSE(mixed.contains(QPointF(38.5, 38.5)));
 }
 
+TEST_F(DrawingUtilityTest, EyebrowArcEndsEightPixelsInFromTheSides)
+{
+    QPainterPath path;
+    cDrawingUtility::DrawEyeBrowOutline(path, QSize(100, 30), M_PI / 2, 0);
+    const QPointF start = path.pointAtPercent(0);
+    const QPointF end = path.currentPosition();
+    EXPECT_NEAR(start.x(), 8, 1e-3);
+    EXPECT_NEAR(end.x(), 92, 1e-3);
+    EXPECT_NEAR(start.y(), end.y(), 1e-6);
+    // Flat and centred: the middle of the arc is its highest point, at m / 2.
+    EXPECT_NEAR(path.pointAtPercent(0.5).x(), 50, 1e-3);
+    EXPECT_NEAR(path.pointAtPercent(0.5).y(), 4, 1e-3);
+}
+
 TEST_F(DrawingUtilityTest, TransformColourWrapsHueAndClampsTheRest)
 {
     struct Case { QColor in; int dh, ds, dv, da; int hue, sat, val, alpha; };

@@ -193,6 +193,23 @@ TEST_F(FaderWidgetTest, BypassAndSkinRebuildOnlyOnChange)
     EXPECT_EQ(image.pixel(2, 20), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(10, 100), qRgb(255, 255, 255));
     EXPECT_NE(image.pixel(3, 82), qRgb(255, 0, 0)) << "no slot under the knob's rounded corner";
+
+    // A skin whose slot is smaller than the fader: stretched over all of it.
+    class cSmallSkin : public cFaderImageData
+    {
+    public:
+        void CreateBackground() override
+        {
+            mBackground = QPixmap(4, 4);
+            mBackground.fill(Qt::blue);
+        }
+    };
+    mFader->SetFaderImageData(new cSmallSkin);
+    mFader->RequestUpdate();
+    const QImage stretched = Grab(mFader.get());
+    EXPECT_EQ(stretched.pixel(38, 198), qRgb(0, 0, 255));
+    EXPECT_EQ(stretched.pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(stretched.pixel(10, 100), qRgb(255, 255, 255)) << "the knob still drawn over it";
 }
 
 // The fader on a real input mixer: the rack's engine object, its storage and FPGA.

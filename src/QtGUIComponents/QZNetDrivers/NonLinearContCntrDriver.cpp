@@ -7,14 +7,14 @@
 #include <algorithm>
 
 namespace {
-constexpr UWORD kNonLinearParameterCount = 6;
+constexpr UWORD kNonLinearControllerParameterCount = 6;
 }
 
 cNonLinearContCntrDriver::cNonLinearContCntrDriver(const char* name, const cFaderLookup* lookup)
     : mLookup(lookup), mGainValue(lookup->GetGain(0)), mLinearValue(0), mLinearMinimum(0),
       mLinearMaximum(lookup->GetHighestIndex())
 {
-    mAudioObject = new cNonLinearContCntrNetObject(name, this, kNonLinearParameterCount);
+    mAudioObject = new cNonLinearContCntrNetObject(name, this, kNonLinearControllerParameterCount);
 }
 
 cNonLinearContCntrDriver::~cNonLinearContCntrDriver()

@@ -8,26 +8,26 @@
 
 namespace {
 
-const char* const kUnitsContext = "cValueInterpreterUnitsTr";
+const char* const kFormatUnitsContext = "cValueInterpreterUnitsTr";
 
-QString UnitsTr(const char* text, const char* comment)
+QString FormatUnitsTr(const char* text, const char* comment)
 {
-    return QCoreApplication::translate(kUnitsContext, text, comment);
+    return QCoreApplication::translate(kFormatUnitsContext, text, comment);
 }
 
-QString Fixed(double x, int places)
+QString FormatFixedPoint(double x, int places)
 {
     return QString::number(x, 'f', places);
 }
 
 // The time bands: below each upper bound a unit, its scale and its places.
-struct sTimeBand {
+struct sFormatTimeBand {
     UWORD mUpper;
     double mScale;
     int mPlaces;
     int mUnit; // 0 µs, 1 ms, 2 s
 };
-const sTimeBand kTimeBands[] = {
+const sFormatTimeBand kFormatTimeBands[] = {
     {5957, 1e6, 2, 0},    {11915, 1e6, 1, 0},    {17873, 1e6, 0, 0},
     {23831, 1e3, 2, 1},   {29789, 1e3, 1, 1},    {35746, 1e3, 0, 1},
     {41704, 1.0, 2, 2},   {47662, 1.0, 1, 2},    {65535, 1.0, 0, 2},
@@ -78,30 +78,30 @@ cValueUnitStrings cQZCCFormat::InterpretValue(UWORD value, double exponent) cons
     case PADDED_GAIN_OFFSET_DB:
     case GAIN_OFFSET_DB_FORCE_ZERO:
     case GAIN_OFFSET_DB_NO_UNITS: {
-        const QString units = mType == GAIN_OFFSET_DB_NO_UNITS ? QString() : Units(UnitsTr("dB", "Units: Decibels"));
+        const QString units = mType == GAIN_OFFSET_DB_NO_UNITS ? QString() : Units(FormatUnitsTr("dB", "Units: Decibels"));
         if (value == 0 && mType != PADDED_GAIN_OFFSET_DB)
-            return {QCoreApplication::translate(kUnitsContext, "-Inf"), units};
+            return {QCoreApplication::translate(kFormatUnitsContext, "-Inf"), units};
         double gain = QZCCValueInterpreter::Truncate(mDecimalPlaces, UWORDToGain(value) / 256.0);
         if (mType == PADDED_GAIN_OFFSET_DB)
             gain += exponent / 256.0;
         if (mType == GAIN_OFFSET_DB_FORCE_ZERO && gain > -0.2 && gain <= 0.1)
             gain = 0;
-        return {Fixed(gain + 0.0, places), units};
+        return {FormatFixedPoint(gain + 0.0, places), units};
     }
     case TIME_SEC: {
         const double seconds = UWORDToTime(value);
-        for (const sTimeBand& band : kTimeBands) {
+        for (const sFormatTimeBand& band : kFormatTimeBands) {
             if (value > band.mUpper)
                 continue;
             const auto bandPlaces = static_cast<eQZCCTypeDecimalPlaces>(band.mPlaces);
             const double shown = QZCCValueInterpreter::RoundAndTruncate(bandPlaces, seconds * band.mScale);
             QString units;
             switch (band.mUnit) {
-            case 0: units = UnitsTr("µs", "Units: microseconds"); break;
-            case 1: units = UnitsTr("ms", "Units: milliseconds"); break;
-            default: units = UnitsTr("s", "Units: seconds"); break;
+            case 0: units = FormatUnitsTr("µs", "Units: microseconds"); break;
+            case 1: units = FormatUnitsTr("ms", "Units: milliseconds"); break;
+            default: units = FormatUnitsTr("s", "Units: seconds"); break;
             }
-            return {Fixed(shown, band.mPlaces), Units(units)};
+            return {FormatFixedPoint(shown, band.mPlaces), Units(units)};
         }
         return {};
     }
@@ -110,24 +110,24 @@ cValueUnitStrings cQZCCFormat::InterpretValue(UWORD value, double exponent) cons
     case FREQ_HZ_COMPACT:
         return QZCCValueInterpreter::GetCompactFrequencyStrings(UWORDToFreq(value), mCompressUnits);
     case DELAY_TIME_SAMPLES:
-        return {QString::number(value), Units(UnitsTr("S", "Units: samples"))};
+        return {QString::number(value), Units(FormatUnitsTr("S", "Units: samples"))};
     case TEMP_C:
     case TEMP_F: {
         double degrees = (int(value) - 0x8000) / 256.0;
         QString units;
         if (mType == TEMP_F) {
             degrees = float(degrees) * 1.8f + 32.0f;
-            units = UnitsTr("°F", "Units: degrees Fahrenheit");
+            units = FormatUnitsTr("°F", "Units: degrees Fahrenheit");
         } else {
-            units = UnitsTr("°C", "Units: degrees Celsius");
+            units = FormatUnitsTr("°C", "Units: degrees Celsius");
         }
-        return {Fixed(QZCCValueInterpreter::Truncate(mDecimalPlaces, degrees) + 0.0, places), Units(units)};
+        return {FormatFixedPoint(QZCCValueInterpreter::Truncate(mDecimalPlaces, degrees) + 0.0, places), Units(units)};
     }
     case DOUBLED_VALUE:
         return {QString::number(2 * int(value)), QString()};
     case TIME_8_DOT_8_SECONDS:
-        return {Fixed(QZCCValueInterpreter::Truncate(mDecimalPlaces, value / 256.0) + 0.0, places),
-                Units(UnitsTr("s", "Units: seconds"))};
+        return {FormatFixedPoint(QZCCValueInterpreter::Truncate(mDecimalPlaces, value / 256.0) + 0.0, places),
+                Units(FormatUnitsTr("s", "Units: seconds"))};
     case NO_UNITS:
     case DONT_INTERPRET:
     case DERIVED_TYPE:

@@ -8,9 +8,9 @@
 
 namespace {
 
-const double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0};
+const double kDecimalPlaceScales[] = {1.0, 10.0, 100.0, 1000.0};
 
-bool ValidPlaces(cQZCCFormat::eQZCCTypeDecimalPlaces places)
+bool IsValidDecimalPlaces(cQZCCFormat::eQZCCTypeDecimalPlaces places)
 {
     return int(places) >= 0 && int(places) <= 3;
 }
@@ -20,7 +20,7 @@ QString FrequencyUnitsTr(const char* text, const char* comment)
     return QCoreApplication::translate("cValueInterpreterUnitsTr", text, comment);
 }
 
-cValueUnitStrings FrequencyStrings(double hz, bool compressUnits, bool compact)
+cValueUnitStrings BuildFrequencyStrings(double hz, bool compressUnits, bool compact)
 {
     using namespace QZCCValueInterpreter;
     QString value;
@@ -51,28 +51,28 @@ namespace QZCCValueInterpreter {
 
 double RoundAndTruncate(cQZCCFormat::eQZCCTypeDecimalPlaces places, double x)
 {
-    if (!ValidPlaces(places))
+    if (!IsValidDecimalPlaces(places))
         return x;
-    const double scale = kPowersOfTen[int(places)];
+    const double scale = kDecimalPlaceScales[int(places)];
     return std::round(x * scale) / scale;
 }
 
 double Truncate(cQZCCFormat::eQZCCTypeDecimalPlaces places, double x)
 {
-    if (!ValidPlaces(places))
+    if (!IsValidDecimalPlaces(places))
         return x;
-    const double scale = kPowersOfTen[int(places)];
+    const double scale = kDecimalPlaceScales[int(places)];
     return std::trunc(x * scale) / scale;
 }
 
 cValueUnitStrings GetFrequencyStrings(double hz, bool compressUnits)
 {
-    return FrequencyStrings(hz, compressUnits, false);
+    return BuildFrequencyStrings(hz, compressUnits, false);
 }
 
 cValueUnitStrings GetCompactFrequencyStrings(double hz, bool compressUnits)
 {
-    return FrequencyStrings(hz, compressUnits, true);
+    return BuildFrequencyStrings(hz, compressUnits, true);
 }
 
 QString GetFrequencyString(double hz, bool compact)

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 namespace {
-constexpr UWORD kCentre = 0x8000;
-constexpr UWORD kCentredStep = 16;
-constexpr UWORD kLinearStep = 256;
+constexpr UWORD kRepresenterCentre = 0x8000;
+constexpr UWORD kRepresenterCentredStep = 16;
+constexpr UWORD kRepresenterLinearStep = 256;
 } // namespace
 
 cUserControlDataRepresenter::cUserControlDataRepresenter(cUserControl* control, const char* name,
@@ -48,7 +48,7 @@ UWORD cUserControlDataRepresenter::GetMin() const
 {
     switch (mType) {
     case cUserControl::LINEAR:
-        return mCentred ? kCentre : 0;
+        return mCentred ? kRepresenterCentre : 0;
     default:
         return 0;
     }
@@ -63,7 +63,7 @@ UWORD cUserControlDataRepresenter::GetMax() const
     case cUserControl::LINEAR_DELTA:
         return UWORD(count - 1);
     case cUserControl::LINEAR:
-        return mCentred ? UWORD(count * kCentredStep + 0x7FF0) : UWORD(count * kLinearStep - 128);
+        return mCentred ? UWORD(count * kRepresenterCentredStep + 0x7FF0) : UWORD(count * kRepresenterLinearStep - 128);
     default:
         return 0;
     }
@@ -96,7 +96,7 @@ UWORD cUserControlDataRepresenter::EntryValue(UWORD index) const
     case cUserControl::LINEAR_DELTA:
         return index;
     case cUserControl::LINEAR:
-        return mCentred ? UWORD(kCentre + index * kCentredStep) : UWORD(index * kLinearStep);
+        return mCentred ? UWORD(kRepresenterCentre + index * kRepresenterCentredStep) : UWORD(index * kRepresenterLinearStep);
     default:
         return 0;
     }
@@ -116,7 +116,7 @@ UWORD cUserControlDataRepresenter::IndexOfValue(UWORD value) const
         index = value;
         break;
     case cUserControl::LINEAR:
-        index = mCentred ? UWORD(UWORD(value - kCentre) / kCentredStep) : UWORD(value / kLinearStep);
+        index = mCentred ? UWORD(UWORD(value - kRepresenterCentre) / kRepresenterCentredStep) : UWORD(value / kRepresenterLinearStep);
         break;
     default:
         QZ_ERROR("GetIndex incorectly called for a NON_LINEAR");
