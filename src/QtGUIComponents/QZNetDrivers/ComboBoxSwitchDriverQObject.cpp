@@ -6,8 +6,8 @@
 #include "QtGUIComponents/Widgets/ComboBoxWidget.h"
 
 namespace {
-constexpr int kRowSteps = 256;
-constexpr int kMaximumMultiplier = 256;
+constexpr int kComboRowSteps = 256;
+constexpr int kComboMaximumMultiplier = 256;
 } // namespace
 
 cComboBoxSwitchDriverQObject::cComboBoxSwitchDriverQObject(cComboBoxWidget* combo, const char* name,
@@ -33,7 +33,7 @@ void cComboBoxSwitchDriverQObject::ComboIndexChanged(int index)
     if (index < 0 || index == mSelectedRow.load(std::memory_order_relaxed))
         return;
     mSelectedRow.store(UBYTE(index), std::memory_order_relaxed);
-    mScrollPosition.store(UWORD(index * kRowSteps), std::memory_order_relaxed);
+    mScrollPosition.store(UWORD(index * kComboRowSteps), std::memory_order_relaxed);
 }
 
 UBYTE cComboBoxSwitchDriverQObject::ReadSwitch()
@@ -61,7 +61,7 @@ bool cComboBoxSwitchDriverQObject::SelectRow(int row, const char* what)
 void cComboBoxSwitchDriverQObject::WriteSwitch(UBYTE row)
 {
     if (SelectRow(row, "WriteSwitch"))
-        mScrollPosition.store(UWORD(ReadSwitch() * kRowSteps), std::memory_order_relaxed);
+        mScrollPosition.store(UWORD(ReadSwitch() * kComboRowSteps), std::memory_order_relaxed);
 }
 
 void cComboBoxSwitchDriverQObject::SetValue(UBYTE row)
@@ -76,15 +76,15 @@ void cComboBoxSwitchDriverQObject::WriteSwitchDelta(SWORD steps)
         QZ_ERROR("WriteSwitchDelta refused: combo box %s has no rows", mCombo->objectName().toLocal8Bit().constData());
         return;
     }
-    const int top = UWORD((count - 1) * kRowSteps);
-    const int multiplier = count == 1 ? 1 : qMin(3 * (count - 1), kMaximumMultiplier);
+    const int top = UWORD((count - 1) * kComboRowSteps);
+    const int multiplier = count == 1 ? 1 : qMin(3 * (count - 1), kComboMaximumMultiplier);
     int position = mScrollPosition.load(std::memory_order_relaxed) + SWORD(steps * multiplier);
     if (position > top)
         position = top;
     if (position < 0)
         position = 0;
     mScrollPosition.store(UWORD(position), std::memory_order_relaxed);
-    SelectRow(position / kRowSteps, "WriteSwitchDelta");
+    SelectRow(position / kComboRowSteps, "WriteSwitchDelta");
 }
 
 void cComboBoxSwitchDriverQObject::UserControl(bool Value)
