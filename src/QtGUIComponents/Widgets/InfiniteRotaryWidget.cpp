@@ -2,7 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/RotaryPainting.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QCursor>
@@ -11,17 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-QPixmap TransparentInfiniteRotaryPixmap(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return QPixmap();
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-} // namespace
 
 cInfiniteRotaryWidget::cInfiniteRotaryWidget(QWidget* parent) : QWidget(parent)
 {
@@ -218,35 +207,20 @@ void cInfiniteRotaryWidget::CreateRotary()
 
 void cInfiniteRotaryWidget::CreateRotaryFromImages()
 {
-    auto bodies = std::make_unique<sRotaryBodyPixmaps>();
-    const QImage* images[] = {&mImages->mInactiveImage, &mImages->mActiveImage, &mImages->mDisabledImage};
-    QPixmap* pixmaps[] = {&bodies->mInactive, &bodies->mActive, &bodies->mDisabled};
-    for (int i = 0; i < 3; ++i) {
-        *pixmaps[i] = TransparentInfiniteRotaryPixmap(width(), height());
-        if (pixmaps[i]->isNull() || images[i]->isNull())
-            continue;
-        const QImage& image = *images[i];
-        const int x = width() > image.width() ? (width() - image.width()) / 2 : 0;
-        const int y = height() > image.height() ? (height() - image.height()) / 2 : 0;
-        QPainter painter(pixmaps[i]);
-        painter.drawImage(x, y, image);
-    }
-    mBodyPixmaps = std::move(bodies);
+    // Each body at its own size, centred where the widget is larger.
+    const QSize area = size();
+    mBodyPixmaps = RotaryPainting::Bodies(*mImages, area, [area](const QImage& image) {
+        const int x = area.width() > image.width() ? (area.width() - image.width()) / 2 : 0;
+        const int y = area.height() > image.height() ? (area.height() - image.height()) / 2 : 0;
+        return QRect(QPoint(x, y), image.size());
+    });
 
     mRadius = std::floor(float(mImages->mDialImage.width()) / 2);
     mDiameter = 2 * mRadius;
     mHorizontalInset = mImages->mHorizontalInset;
     mVerticalInset = mImages->mVerticalInset;
-    const int side = int(mDiameter);
-    mDialPixmap = TransparentInfiniteRotaryPixmap(side, side);
-    if (!mDialPixmap.isNull()) {
-        QPainter painter(&mDialPixmap);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.translate(mRadius, mRadius);
-        painter.rotate(double(mImages->mDialRotation) - 45.0);
-        painter.translate(-mRadius, -mRadius);
-        painter.drawImage(0, 0, mImages->mDialImage);
-    }
+    mDialPixmap = RotaryPainting::TurnedAboutCentre(QPixmap::fromImage(mImages->mDialImage), int(mDiameter),
+                                                    double(mImages->mDialRotation) - 45.0);
     mRotatedValid.store(false, std::memory_order_release);
     cDrawingUtility::Update(this);
     RequestWidgetRepaint(this);
@@ -257,18 +231,9 @@ void cInfiniteRotaryWidget::CalculateRotatedRotary()
     // Valid before the angle is read: a delta that lands meanwhile clears it again.
     mRotatedValid.exchange(true, std::memory_order_acq_rel);
     const int angle = mAngle.load(std::memory_order_relaxed);
-    const int side = int(mDiameter);
-    mRotatedPixmap = TransparentInfiniteRotaryPixmap(side, side);
-    if (mDialPixmap.isNull() || mRotatedPixmap.isNull()) {
+    mRotatedPixmap = RotaryPainting::TurnedAboutCentre(mDialPixmap, int(mDiameter), angle);
+    if (mDialPixmap.isNull() || mRotatedPixmap.isNull())
         mRotatedValid.store(false, std::memory_order_relaxed);
-        return;
-    }
-    QPainter painter(&mRotatedPixmap);
-    cDrawingUtility::SetHighQuality(painter);
-    painter.translate(mRadius, mRadius);
-    painter.rotate(angle);
-    painter.translate(-mRadius, -mRadius);
-    painter.drawPixmap(0, 0, mDialPixmap);
 }
 
 void cInfiniteRotaryWidget::PaintImagedRotary(QPainter& painter)

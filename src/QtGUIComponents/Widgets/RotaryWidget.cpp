@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
@@ -15,15 +16,6 @@
 
 namespace {
 constexpr double kRotaryPi = 3.14159265358979323846;
-
-QPixmap TransparentRotaryPixmap(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return QPixmap();
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 } // namespace
 
 cRotaryWidget::cRotaryWidget(QWidget* parent)
@@ -261,7 +253,7 @@ void cRotaryWidget::VisualUpdate()
 void cRotaryWidget::CreateRotaryFromColour()
 {
     const int side = int(mDiameter);
-    mKnobPixmap = TransparentRotaryPixmap(side, side);
+    mKnobPixmap = RotaryPainting::Canvas(side, side);
     if (!mKnobPixmap.isNull()) {
         QPainter painter(&mKnobPixmap);
         cDrawingUtility::SetHighQuality(painter);
@@ -303,31 +295,13 @@ void cRotaryWidget::CreateRotaryFromImages()
 {
     mPotRect = QRect(int(mHorizontalInset), int(mVerticalInset), width() - 2 * int(mHorizontalInset),
                      height() - 2 * int(mVerticalInset));
-    auto bodies = std::make_unique<sRotaryBodyPixmaps>();
-    const QImage* images[] = {&mImages->mInactiveImage, &mImages->mActiveImage, &mImages->mDisabledImage};
-    QPixmap* pixmaps[] = {&bodies->mInactive, &bodies->mActive, &bodies->mDisabled};
-    for (int i = 0; i < 3; ++i) {
-        *pixmaps[i] = TransparentRotaryPixmap(width(), height());
-        if (pixmaps[i]->isNull() || images[i]->isNull())
-            continue;
-        QPainter painter(pixmaps[i]);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.drawImage(mPotRect, *images[i]);
-    }
-    mBodyPixmaps = std::move(bodies);
+    const QRect pot = mPotRect;
+    mBodyPixmaps = RotaryPainting::Bodies(*mImages, size(), [pot](const QImage&) { return pot; });
 
     mRadius = std::floor(float(mImages->mDialImage.width()) / 2);
     mDiameter = 2 * mRadius;
-    const int side = int(mDiameter);
-    mKnobPixmap = TransparentRotaryPixmap(side, side);
-    if (!mKnobPixmap.isNull()) {
-        QPainter painter(&mKnobPixmap);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.translate(mRadius, mRadius);
-        painter.rotate(mImages->mDialRotation);
-        painter.translate(-mRadius, -mRadius);
-        painter.drawImage(0, 0, mImages->mDialImage);
-    }
+    mKnobPixmap = RotaryPainting::TurnedAboutCentre(QPixmap::fromImage(mImages->mDialImage), int(mDiameter),
+                                                    mImages->mDialRotation);
     InvalidateRotated();
 }
 
@@ -337,18 +311,9 @@ void cRotaryWidget::CalculateRotatedRotary()
     // this point clears the flag again and is drawn at the next paint.
     mRotatedValid.exchange(true, std::memory_order_acq_rel);
     const int angle = mAngle.load(std::memory_order_relaxed);
-    const int side = int(mDiameter);
-    mRotatedPixmap = TransparentRotaryPixmap(side, side);
-    if (mKnobPixmap.isNull() || mRotatedPixmap.isNull()) {
+    mRotatedPixmap = RotaryPainting::TurnedAboutCentre(mKnobPixmap, int(mDiameter), angle);
+    if (mKnobPixmap.isNull() || mRotatedPixmap.isNull())
         mRotatedValid.store(false, std::memory_order_relaxed);
-        return;
-    }
-    QPainter painter(&mRotatedPixmap);
-    cDrawingUtility::SetHighQuality(painter);
-    painter.translate(mRadius, mRadius);
-    painter.rotate(angle);
-    painter.translate(-mRadius, -mRadius);
-    painter.drawPixmap(0, 0, mKnobPixmap);
 }
 
 int cRotaryWidget::GetArcSpan() const
@@ -540,19 +505,13 @@ void cRotaryValueWidget::SetTwinTextAlignment(cUIUtility::eAlignment alignment, 
 
 void cRotaryValueWidget::ConnectToValueInterpreter(cValueInterpreterQObject* interpreter)
 {
-    if (!interpreter || !mValueDisplay)
-        return;
-    connect(interpreter, &cValueInterpreterQObject::ValueTextChanged, mValueDisplay, &cTextDisplay::TextChanged);
-    connect(interpreter, &cValueInterpreterQObject::UnitsTextChanged, mUnitsDisplay, &cTextDisplay::TextChanged);
-    interpreter->Broadcast();
+    if (mValueDisplay)
+        cTwinTextWidget::ConnectDisplaysToValueInterpreter(interpreter, mValueDisplay, mUnitsDisplay);
 }
 
 void cRotaryValueWidget::ConnectTextDisplayToExternalControlState()
 {
-    if (!mValueDisplay)
-        return;
-    connect(this, &cUserControl::DisplayAsConnected, mValueDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
-    connect(this, &cUserControl::DisplayAsConnected, mUnitsDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
+    cTwinTextWidget::ConnectDisplaysToExternalControlState(this, mValueDisplay, mUnitsDisplay);
 }
 
 void cRotaryValueWidget::UpdateToPos(float position)

@@ -11,6 +11,7 @@
 // lazily at the next paint. Everything else runs on the GUI thread.
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/RotaryPainting.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
@@ -27,14 +28,6 @@
 
 class cTextDisplay;
 class cValueInterpreterQObject;
-
-// The three bodies of an image-drawn knob on widget-sized pixmaps.
-struct sRotaryBodyPixmaps
-{
-    QPixmap mInactive;
-    QPixmap mActive;
-    QPixmap mDisabled;
-};
 
 class cRotaryWidget : public cUserControl
 {

@@ -123,21 +123,38 @@ void cTwinTextWidget::Init(const sFontStyle& valueStyle, const sFontStyle& units
     cUIUtility::SetTransparent(this);
 }
 
+void cTwinTextWidget::ConnectDisplaysToValueInterpreter(cValueInterpreterQObject* interpreter, cTextDisplay* value,
+                                                        cTextDisplay* units)
+{
+    if (!interpreter)
+        return;
+    if (value)
+        connect(interpreter, &cValueInterpreterQObject::ValueTextChanged, value, &cTextDisplay::TextChanged);
+    if (units)
+        connect(interpreter, &cValueInterpreterQObject::UnitsTextChanged, units, &cTextDisplay::TextChanged);
+    interpreter->Broadcast();
+}
+
+void cTwinTextWidget::ConnectDisplaysToExternalControlState(cUserControl* control, cTextDisplay* value,
+                                                            cTextDisplay* units)
+{
+    if (!control)
+        return;
+    for (cTextDisplay* display : {value, units})
+        if (display)
+            connect(control, &cUserControl::DisplayAsConnected, display, &cTextDisplay::SetActive,
+                    Qt::UniqueConnection);
+}
+
 void cTwinTextWidget::ConnectToValueInterpreter(cValueInterpreterQObject* interpreter)
 {
-    if (!interpreter || !mValueDisplay)
-        return;
-    connect(interpreter, &cValueInterpreterQObject::ValueTextChanged, mValueDisplay, &cTextDisplay::TextChanged);
-    connect(interpreter, &cValueInterpreterQObject::UnitsTextChanged, mUnitsDisplay, &cTextDisplay::TextChanged);
-    interpreter->Broadcast();
+    if (mValueDisplay)
+        ConnectDisplaysToValueInterpreter(interpreter, mValueDisplay, mUnitsDisplay);
 }
 
 void cTwinTextWidget::ConnectToExternalControlState(cUserControl* control)
 {
-    if (!control || !mValueDisplay)
-        return;
-    connect(control, &cUserControl::DisplayAsConnected, mValueDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
-    connect(control, &cUserControl::DisplayAsConnected, mUnitsDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
+    ConnectDisplaysToExternalControlState(control, mValueDisplay, mUnitsDisplay);
 }
 
 void cTwinTextWidget::SetBackground(QColor colour)

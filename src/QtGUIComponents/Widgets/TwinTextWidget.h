@@ -64,6 +64,15 @@ public:
     void ConnectToExternalControlState(cUserControl* control);
     void SetBackground(QColor colour);
 
+    // The wiring every value and unit pair shares (value boxes and knobs too):
+    // the texts follow the interpreter, whose current texts arrive at once;
+    // both take the active colour, over one connection each, while the
+    // control looks attached. Nothing without an interpreter or control.
+    static void ConnectDisplaysToValueInterpreter(cValueInterpreterQObject* interpreter, cTextDisplay* value,
+                                                  cTextDisplay* units);
+    static void ConnectDisplaysToExternalControlState(cUserControl* control, cTextDisplay* value,
+                                                      cTextDisplay* units);
+
     cTextDisplay* GetValueDisplay() const { return mValueDisplay; }
     cTextDisplay* GetUnitsDisplay() const { return mUnitsDisplay; }
 

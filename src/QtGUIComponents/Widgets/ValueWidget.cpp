@@ -162,19 +162,13 @@ void cValueWidgetBase::UpdateSizes()
 
 void cValueWidgetBase::ConnectToValueInterpreter(cValueInterpreterQObject* interpreter)
 {
-    if (!interpreter || !mValueDisplay)
-        return;
-    connect(interpreter, &cValueInterpreterQObject::ValueTextChanged, mValueDisplay, &cTextDisplay::TextChanged);
-    connect(interpreter, &cValueInterpreterQObject::UnitsTextChanged, mUnitsDisplay, &cTextDisplay::TextChanged);
-    interpreter->Broadcast();
+    if (mValueDisplay)
+        cTwinTextWidget::ConnectDisplaysToValueInterpreter(interpreter, mValueDisplay, mUnitsDisplay);
 }
 
 void cValueWidgetBase::ConnectTextDisplayToExternalControlState()
 {
-    if (!mValueDisplay)
-        return;
-    connect(this, &cUserControl::DisplayAsConnected, mValueDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
-    connect(this, &cUserControl::DisplayAsConnected, mUnitsDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
+    cTwinTextWidget::ConnectDisplaysToExternalControlState(this, mValueDisplay, mUnitsDisplay);
 }
 
 QString cValueWidgetBase::GetText() const
