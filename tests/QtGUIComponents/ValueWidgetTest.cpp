@@ -279,6 +279,20 @@ TEST_F(ValueWidgetTest, SliderBarSpansThePositionInColourOfTheAttachment)
     EXPECT_EQ(Render(*widget).pixel(20, 34), widget->GetDisabledPixmap().toImage().pixel(20, 34));
 }
 
+TEST_F(ValueWidgetTest, SliderResizedWhileDisabledDrawsItsBarAtTheNewSize)
+{
+    auto widget = Make(cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+    widget->setEnabled(false);
+    widget->setFixedSize(200, 40);
+    ResizeNow(*widget, QSize(200, 40));
+    widget->setEnabled(true);
+    widget->UpdateToPos(1.0f);
+    QCoreApplication::sendPostedEvents();
+    const QImage bar = widget->GetSliderPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(bar.width(), 200);
+    EXPECT_TRUE(Near(bar.pixel(190, 34), kGrey, 2));
+}
+
 TEST_F(ValueWidgetTest, DriverMovesFromAnotherThreadRedrawTheBarOnTheGuiThread)
 {
     auto widget = Make(cValueWidgetBase::DISPLAY_STYLE_SLIDER);

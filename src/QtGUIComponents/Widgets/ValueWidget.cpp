@@ -263,6 +263,7 @@ void cValueWidgetBase::CreateSliderClipPath()
     delete mSliderClipPath;
     mSliderClipPath = cDrawingUtility::GetValueWidgetClipPath(size());
     mClipPathValid = true;
+    mClipPathSize = size();
     const QRectF bounds = mSliderClipPath->boundingRect();
     mSliderLeft = bounds.x();
     mSliderWidth = bounds.width();
@@ -279,8 +280,8 @@ bool cValueWidgetBase::BeginSliderPixmap(QPainter& painter)
         mSliderPixmap = QPixmap();
         return false;
     }
-    // A slider first sized while disabled has no outline yet.
-    if (!mClipPathValid)
+    // A slider sized while disabled has no outline yet, or one of its old size.
+    if (!mClipPathValid || mClipPathSize != size())
         CreateSliderClipPath();
     mSliderPixmap = QPixmap(size());
     mSliderPixmap.fill(Qt::transparent);

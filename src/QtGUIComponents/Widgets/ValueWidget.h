@@ -151,6 +151,8 @@ protected:
     cTextDisplay* mUnitsDisplay;
     QPainterPath* mSliderClipPath;
     bool mClipPathValid;
+    // The widget size the clip path was made for.
+    QSize mClipPathSize;
     double mSliderLeft;
     double mSliderWidth;
     cUIUtility::eAlignment mTwinTextAlignment;
