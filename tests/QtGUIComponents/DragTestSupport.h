@@ -39,7 +39,7 @@ inline void ResizeNow(QWidget& widget, QSize size)
     QApplication::sendEvent(&widget, &event);
 }
 
-inline bool Near(QRgb pixel, QColor expected, int tolerance = 8)
+inline bool PixelNear(QRgb pixel, QColor expected, int tolerance = 8)
 {
     const QColor got = QColor::fromRgba(pixel);
     return std::abs(got.red() - expected.red()) <= tolerance && std::abs(got.green() - expected.green()) <= tolerance &&

@@ -51,7 +51,7 @@ public:
     std::function<void(cInfiniteRotaryWidget*)> mInside;
 };
 
-QImage FilledImage(QSize size, QColor colour)
+QImage EndlessFilledImage(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
@@ -64,13 +64,13 @@ QImage FilledImage(QSize size, QColor colour)
 sAffinePotImages EndlessImages(UWORD stepAngle)
 {
     sAffinePotImages images;
-    images.mInactiveImage = FilledImage(QSize(50, 50), QColor(255, 0, 0));
-    images.mActiveImage = FilledImage(QSize(50, 50), QColor(0, 255, 0));
-    images.mDisabledImage = FilledImage(QSize(50, 50), QColor(0, 0, 0, 0));
+    images.mInactiveImage = EndlessFilledImage(QSize(50, 50), QColor(255, 0, 0));
+    images.mActiveImage = EndlessFilledImage(QSize(50, 50), QColor(0, 255, 0));
+    images.mDisabledImage = EndlessFilledImage(QSize(50, 50), QColor(0, 0, 0, 0));
     QPainter disabled(&images.mDisabledImage);
     disabled.fillRect(QRect(0, 35, 50, 15), QColor(0, 0, 255));
     disabled.end();
-    images.mDialImage = FilledImage(QSize(40, 40), QColor(0, 0, 0, 0));
+    images.mDialImage = EndlessFilledImage(QSize(40, 40), QColor(0, 0, 0, 0));
     QPainter dial(&images.mDialImage);
     dial.fillRect(QRect(18, 0, 4, 20), Qt::white);
     dial.end();
@@ -337,9 +337,9 @@ TEST_F(InfiniteRotaryTest, DialTurnsOverTheBodyOfItsState)
         else
             mWidget.DisconnectedFromExternalControl();
         const QImage image = RenderWidget(mWidget).convertToFormat(QImage::Format_ARGB32);
-        EXPECT_TRUE(Near(image.pixel(25, 10), c.top, 10));
-        EXPECT_TRUE(Near(image.pixel(40, 25), c.right, 10));
-        EXPECT_TRUE(Near(image.pixel(10, 45), c.low, 10));
+        EXPECT_TRUE(PixelNear(image.pixel(25, 10), c.top, 10));
+        EXPECT_TRUE(PixelNear(image.pixel(40, 25), c.right, 10));
+        EXPECT_TRUE(PixelNear(image.pixel(10, 45), c.low, 10));
     }
 }
 

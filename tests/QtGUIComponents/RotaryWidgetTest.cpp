@@ -26,7 +26,7 @@ public:
     void OpenRequests() { mExternalRequestsEnabled = true; }
 };
 
-QImage SolidImage(QSize size, QColor colour)
+QImage RotarySolidImage(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
@@ -38,13 +38,13 @@ QImage SolidImage(QSize size, QColor colour)
 sAffinePotImages MakeImageSet(UWORD steps, UWORD stepAngle)
 {
     sAffinePotImages images;
-    images.mInactiveImage = SolidImage(QSize(10, 10), QColor(255, 0, 0));
-    images.mActiveImage = SolidImage(QSize(10, 10), QColor(0, 255, 0));
-    images.mDisabledImage = SolidImage(QSize(10, 10), QColor(0, 0, 0, 0));
+    images.mInactiveImage = RotarySolidImage(QSize(10, 10), QColor(255, 0, 0));
+    images.mActiveImage = RotarySolidImage(QSize(10, 10), QColor(0, 255, 0));
+    images.mDisabledImage = RotarySolidImage(QSize(10, 10), QColor(0, 0, 0, 0));
     for (int y = 7; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
             images.mDisabledImage.setPixel(x, y, qRgb(0, 0, 255));
-    images.mDialImage = SolidImage(QSize(40, 40), QColor(0, 0, 0, 0));
+    images.mDialImage = RotarySolidImage(QSize(40, 40), QColor(0, 0, 0, 0));
     QPainter painter(&images.mDialImage);
     painter.fillRect(QRect(18, 0, 4, 20), Qt::white);
     painter.end();
@@ -55,7 +55,7 @@ sAffinePotImages MakeImageSet(UWORD steps, UWORD stepAngle)
     return images;
 }
 
-bool Reddish(QRgb pixel)
+bool RotaryReddish(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 70 && qBlue(pixel) < 70 && qAlpha(pixel) > 200;
 }
@@ -144,15 +144,15 @@ TEST_F(RotaryTest, HandPaintedKnobPointsItsAngleAndShowsAttachmentAndSheen)
         SCOPED_TRACE(c.position);
         rotary.UpdateToPos(c.position);
         const QImage image = Render(rotary);
-        EXPECT_TRUE(Near(image.pixel(26, 54), c.lowerLeft, 20));
-        EXPECT_TRUE(Near(image.pixel(54, 54), c.lowerRight, 20));
-        EXPECT_TRUE(Near(image.pixel(40, 20), blue, 0));
-        EXPECT_TRUE(Near(image.pixel(2, 2), clear, 0));
-        EXPECT_TRUE(Near(image.pixel(40, 10), blue, 0));
+        EXPECT_TRUE(PixelNear(image.pixel(26, 54), c.lowerLeft, 20));
+        EXPECT_TRUE(PixelNear(image.pixel(54, 54), c.lowerRight, 20));
+        EXPECT_TRUE(PixelNear(image.pixel(40, 20), blue, 0));
+        EXPECT_TRUE(PixelNear(image.pixel(2, 2), clear, 0));
+        EXPECT_TRUE(PixelNear(image.pixel(40, 10), blue, 0));
     }
 
     rotary.ConnectedToExternalControl();
-    EXPECT_TRUE(Near(Render(rotary).pixel(40, 10), QColor(255, 165, 0), 10));
+    EXPECT_TRUE(PixelNear(Render(rotary).pixel(40, 10), QColor(255, 165, 0), 10));
     rotary.DisconnectedFromExternalControl();
 
     // Enabled, a white sheen lies over the upper part of the knob.
@@ -164,7 +164,7 @@ TEST_F(RotaryTest, HandPaintedKnobPointsItsAngleAndShowsAttachmentAndSheen)
     // A background fills the whole widget.
     rotary.SetBackground(QColor(10, 20, 30));
     EXPECT_TRUE(rotary.testAttribute(Qt::WA_OpaquePaintEvent));
-    EXPECT_TRUE(Near(Render(rotary).pixel(2, 2), QColor(10, 20, 30), 0));
+    EXPECT_TRUE(PixelNear(Render(rotary).pixel(2, 2), QColor(10, 20, 30), 0));
     rotary.SetBackground(QColor(10, 20, 30, 100));
     EXPECT_FALSE(rotary.testAttribute(Qt::WA_OpaquePaintEvent));
 }
@@ -197,12 +197,12 @@ TEST_F(RotaryTest, ArcsSweepFromTheirStartToTheAngle)
         EXPECT_TRUE(rotary.IsArcOn());
         EXPECT_EQ(rotary.GetArcSpan(), c.span);
         const QImage image = Render(rotary);
-        EXPECT_EQ(Reddish(OnArc(image, rotary, 0.5, 135)), c.upperLeft);
-        EXPECT_EQ(Reddish(OnArc(image, rotary, 0.5, 45)), c.upperRight);
+        EXPECT_EQ(RotaryReddish(OnArc(image, rotary, 0.5, 135)), c.upperLeft);
+        EXPECT_EQ(RotaryReddish(OnArc(image, rotary, 0.5, 45)), c.upperRight);
     }
     rotary.SetIndicatorStyle(cRotaryWidget::ROTARY_STYLE_PLAIN);
     EXPECT_FALSE(rotary.IsArcOn());
-    EXPECT_FALSE(Reddish(OnArc(Render(rotary), rotary, 0.5, 135)));
+    EXPECT_FALSE(RotaryReddish(OnArc(Render(rotary), rotary, 0.5, 135)));
 }
 
 TEST_F(RotaryTest, CentreArcIsEmptyAtOneEightyDegrees)
@@ -217,10 +217,10 @@ TEST_F(RotaryTest, CentreArcIsEmptyAtOneEightyDegrees)
     rotary.UpdateToPos(0.5f);
     EXPECT_EQ(rotary.GetAngle(), 180);
     EXPECT_EQ(rotary.GetArcSpan(), 0);
-    EXPECT_FALSE(Near(OnArc(Render(rotary), rotary, 1.5, 135), blue, 40));
+    EXPECT_FALSE(PixelNear(OnArc(Render(rotary), rotary, 1.5, 135), blue, 40));
     rotary.UpdateToPos(0.25f);
     EXPECT_EQ(rotary.GetArcSpan(), 90);
-    EXPECT_TRUE(Near(OnArc(Render(rotary), rotary, 1.5, 135), blue, 40));
+    EXPECT_TRUE(PixelNear(OnArc(Render(rotary), rotary, 1.5, 135), blue, 40));
 }
 
 TEST_F(RotaryTest, ZeroMarkRunsFromTheRimToTheEdgeAtThePositionsDirection)
@@ -344,10 +344,10 @@ TEST_F(RotaryTest, ImageKnobShowsTheBodyOfItsStateAndTurnsTheDial)
             rotary.DisconnectedFromExternalControl();
         rotary.UpdateToPos(c.position);
         const QImage image = Render(rotary);
-        EXPECT_TRUE(Near(image.pixel(25, 10), c.top, 10));
-        EXPECT_TRUE(Near(image.pixel(40, 25), c.right, 10));
-        EXPECT_TRUE(Near(image.pixel(10, 40), c.low, 10));
-        EXPECT_TRUE(Near(image.pixel(2, 2), c.outside, 0));
+        EXPECT_TRUE(PixelNear(image.pixel(25, 10), c.top, 10));
+        EXPECT_TRUE(PixelNear(image.pixel(40, 25), c.right, 10));
+        EXPECT_TRUE(PixelNear(image.pixel(10, 40), c.low, 10));
+        EXPECT_TRUE(PixelNear(image.pixel(2, 2), c.outside, 0));
     }
 }
 
@@ -395,7 +395,7 @@ TEST_F(RotaryTest, ADriverOnAnotherThreadTurnsTheKnobForTheNextPaint)
     EXPECT_EQ(rotary.GetAngle(), 315);
     EXPECT_FALSE(rotary.IsRotatedValid());
     QCoreApplication::sendPostedEvents();  // the queued repaint request
-    EXPECT_TRUE(Near(Render(rotary).pixel(54, 54), QColor(255, 255, 255), 20));
+    EXPECT_TRUE(PixelNear(Render(rotary).pixel(54, 54), QColor(255, 255, 255), 20));
 }
 
 TEST_F(RotaryTest, ValueRotaryShowsTextsAndReportsPositionUpdates)

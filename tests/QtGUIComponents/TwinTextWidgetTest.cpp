@@ -92,11 +92,11 @@ public:
     int LookReceivers() const { return receivers(SIGNAL(DisplayAsConnected(bool))); }
 };
 
-bool HasPixelNear(const QImage& image, QColor colour)
+bool TwinHasPixelNear(const QImage& image, QColor colour)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (Near(image.pixel(x, y), colour, 30))
+            if (PixelNear(image.pixel(x, y), colour, 30))
                 return true;
     return false;
 }
@@ -116,12 +116,12 @@ TEST_F(TwinTextTest, AttachedLookColoursBothTextsAndConnectsOnce)
     auto render = [](cTextDisplay* display) {
         return RenderWidget(*display).convertToFormat(QImage::Format_ARGB32);
     };
-    EXPECT_FALSE(HasPixelNear(render(twin.GetValueDisplay()), orange));
+    EXPECT_FALSE(TwinHasPixelNear(render(twin.GetValueDisplay()), orange));
     control.DisplayAsConnectedToExternalControl();
-    EXPECT_TRUE(HasPixelNear(render(twin.GetValueDisplay()), orange));
-    EXPECT_TRUE(HasPixelNear(render(twin.GetUnitsDisplay()), orange));
+    EXPECT_TRUE(TwinHasPixelNear(render(twin.GetValueDisplay()), orange));
+    EXPECT_TRUE(TwinHasPixelNear(render(twin.GetUnitsDisplay()), orange));
     control.DisplayAsDisconnectedFromExternalControl();
-    EXPECT_FALSE(HasPixelNear(render(twin.GetUnitsDisplay()), orange));
+    EXPECT_FALSE(TwinHasPixelNear(render(twin.GetUnitsDisplay()), orange));
 }
 
 TEST_F(TwinTextTest, LeftPressesAreReported)

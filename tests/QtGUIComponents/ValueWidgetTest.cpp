@@ -96,12 +96,12 @@ TEST_F(ValueWidgetTest, PressDragsAndShowsAttachedUntilRelease)
     EXPECT_GE(std::get<0>(times->front()), before);
     EXPECT_LE(std::get<0>(times->front()), after);
     // The bar turns orange at once, before any event loop.
-    EXPECT_TRUE(Near(Grab(*widget).pixel(20, 34), kOrange, 2));
+    EXPECT_TRUE(PixelNear(Grab(*widget).pixel(20, 34), kOrange, 2));
 
     SendPointer(*widget, QEvent::MouseButtonRelease, QPoint(10, 10));
     EXPECT_FALSE(widget->IsDragging());
     EXPECT_FALSE(widget->IsDisplayedAsConnected());
-    EXPECT_TRUE(Near(Render(*widget).pixel(20, 34), kGrey, 2));
+    EXPECT_TRUE(PixelNear(Render(*widget).pixel(20, 34), kGrey, 2));
     ASSERT_EQ(dragging->size(), 2u);
     EXPECT_TRUE(std::get<0>(dragging->at(0)));
     EXPECT_FALSE(std::get<0>(dragging->at(1)));
@@ -264,15 +264,15 @@ TEST_F(ValueWidgetTest, SliderBarSpansThePositionInColourOfTheAttachment)
                               {{20, 25}, false}, {{20, 39}, false}, {{0, 34}, false}};
     for (const Sample& s : samples) {
         SCOPED_TRACE(testing::Message() << s.at.x() << "," << s.at.y());
-        EXPECT_TRUE(Near(bar.pixel(s.at), s.lit ? kGrey : QColor(0, 0, 0, 0), 2));
+        EXPECT_TRUE(PixelNear(bar.pixel(s.at), s.lit ? kGrey : QColor(0, 0, 0, 0), 2));
     }
 
     // Attached to the external controller: orange, through the control's own signal.
     widget->ConnectedToExternalControl();
     QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(Near(Grab(*widget).pixel(20, 34), kOrange, 2));
+    EXPECT_TRUE(PixelNear(Grab(*widget).pixel(20, 34), kOrange, 2));
     widget->DisconnectedFromExternalControl();
-    EXPECT_TRUE(Near(Render(*widget).pixel(20, 34), kGrey, 2));
+    EXPECT_TRUE(PixelNear(Render(*widget).pixel(20, 34), kGrey, 2));
 
     // A disabled slider shows no bar.
     widget->setEnabled(false);
@@ -290,7 +290,7 @@ TEST_F(ValueWidgetTest, SliderResizedWhileDisabledDrawsItsBarAtTheNewSize)
     QCoreApplication::sendPostedEvents();
     const QImage bar = widget->GetSliderPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(bar.width(), 200);
-    EXPECT_TRUE(Near(bar.pixel(190, 34), kGrey, 2));
+    EXPECT_TRUE(PixelNear(bar.pixel(190, 34), kGrey, 2));
 }
 
 TEST_F(ValueWidgetTest, DriverMovesFromAnotherThreadRedrawTheBarOnTheGuiThread)
@@ -328,7 +328,7 @@ TEST_F(ValueWidgetTest, WidthBarGrowsBothWaysFromTheMiddle)
         QCoreApplication::sendPostedEvents();
         const QImage bar = widget.GetSliderPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
         for (int x : c.lit)
-            EXPECT_TRUE(Near(bar.pixel(x, 34), kGrey, 2)) << x;
+            EXPECT_TRUE(PixelNear(bar.pixel(x, 34), kGrey, 2)) << x;
         for (int x : c.dark)
             EXPECT_EQ(qAlpha(bar.pixel(x, 34)), 0) << x;
     }
@@ -421,12 +421,12 @@ TEST_F(ValueWidgetTest, ImageSetsGiveTheBackgroundsAndKeepTheShadowOff)
     ResizeNow(widget, QSize(120, 36));
     EXPECT_TRUE(mFactory->mCalls.empty());
     EXPECT_EQ(widget.GetActivePixmap().size(), QSize(120, 36));
-    EXPECT_TRUE(Near(Render(widget).pixel(100, 30), QColor(Qt::red), 0));
+    EXPECT_TRUE(PixelNear(Render(widget).pixel(100, 30), QColor(Qt::red), 0));
     widget.ConnectedToExternalControl();
     EXPECT_EQ(widget.GetExternalControlEffect(), nullptr);
-    EXPECT_TRUE(Near(Render(widget).pixel(100, 30), QColor(Qt::green), 0));
+    EXPECT_TRUE(PixelNear(Render(widget).pixel(100, 30), QColor(Qt::green), 0));
     widget.setEnabled(false);
-    EXPECT_TRUE(Near(Render(widget).pixel(5, 5), QColor(Qt::blue), 0));
+    EXPECT_TRUE(PixelNear(Render(widget).pixel(5, 5), QColor(Qt::blue), 0));
 }
 
 TEST_F(ValueWidgetTest, ARangeOfNoPixelsIsRefused)

@@ -4,7 +4,6 @@
 // widget is gone by then). Drivers move controls on the network's syscall
 // thread, where a widget must not be touched directly.
 #include <QMetaObject>
-#include <QPointer>
 #include <QThread>
 #include <QWidget>
 
