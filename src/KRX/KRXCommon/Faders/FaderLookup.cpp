@@ -24,6 +24,7 @@ const UWORD kFaderLawGains[cFaderLookup::kNumberOfSteps] = {
 };
 
 const cFaderLookup gFaderLookupFullRange(cFaderLookup::kNumberOfSteps - 1);
+const cFaderLookup gFaderLookupToZeroDb(cFaderLookup::kZeroDbStep);
 
 UBYTE cFaderLookup::GetFaderIndex(UWORD gain) const
 {

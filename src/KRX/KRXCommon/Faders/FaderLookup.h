@@ -35,3 +35,5 @@ private:
 
 // The lookup over the whole table (up to +10 dB), built at program start.
 extern const cFaderLookup gFaderLookupFullRange;
+// The lookup that stops at 0 dB (step 196), built at program start.
+extern const cFaderLookup gFaderLookupToZeroDb;

@@ -1,0 +1,67 @@
+#pragma once
+// The value interpreter of one control: holds the last value, turns it into
+// texts on the GUI thread whenever it changes, and carries the control's
+// requests to be attached to the external controller. Drivers hand it every
+// value they read or write, on the syscall thread; only a change is queued.
+#include "Common/Qt/QZTypes.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
+
+#include <atomic>
+
+class cQZCCFormat;
+class cUserControl;
+
+class cQZCCValueInterpreterQObject : public cValueInterpreterQObject
+{
+    Q_OBJECT
+public:
+    cQZCCValueInterpreterQObject(UWORD initialValue, const cQZCCFormat* format, QObject* parent);
+    ~cQZCCValueInterpreterQObject() override;
+
+    void Broadcast() override;
+    virtual UWORD GetCurrentValue() const { return mCurrentValue; }
+    // Any thread: queues the value to the GUI thread when it differs from the
+    // last one handed in.
+    virtual void EmitInterpretedValue(UWORD value);
+
+    // Any thread.
+    void SetExponent(double exponent);
+    void SetFormat(const cQZCCFormat* format);
+
+    double GetExponent() const { return mExponent; }
+    const cQZCCFormat* GetFormat() const { return mFormat; }
+
+    void SetExternalControllerParams(cUserControl* control, const char* netObjectName,
+                                     cExternalControllerManagerBase* manager, UWORD valueParameter,
+                                     UWORD rangeParameter, cExternalControllerManagerBase::eControlType type);
+
+signals:
+    void RequestInterpretedValue(UWORD NewValue);
+    void RequestExponentChange(double NewExponent);
+    void RequestFormatChange(const cQZCCFormat* Format);
+
+public slots:
+    void ToggleConnection();
+    void ConnectionRequested();
+    void DisconnectionRequested();
+    void InterpretedValueRequested(UWORD NewValue);
+    void ExponentChangeRequested(double NewExponent);
+    void FormatChangeRequested(const cQZCCFormat* Format);
+
+private:
+    bool IsAttached() const;
+    void Connect();
+
+    UWORD mCurrentValue;
+    // Written by the thread that hands in values (the syscall thread).
+    std::atomic<UWORD> mLastRequestedValue;
+    const cQZCCFormat* mFormat;
+    double mExponent;
+    cUserControl* mControl;
+    const char* mNetObjectName;
+    cExternalControllerManagerBase* mManager;
+    UWORD mValueParameter;
+    UWORD mRangeParameter;
+    cExternalControllerManagerBase::eControlType mControlType;
+};

@@ -1,0 +1,253 @@
+#include "QtGUIComponents/Widgets/FaderWidget.h"
+
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+#include <QCursor>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+void cFaderImageData::CreateScale()
+{
+}
+
+void cFaderImageData::CreateFader()
+{
+    if (!mOwner)
+        return;
+    const int w = mOwner->width();
+    const int h = mOwner->GetKnobHeight();
+    QPixmap pixmap(std::max(w, 1), std::max(h, 1));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 5, 5);
+    QLinearGradient gradient(w / 2.0, 2, w / 2.0, h - 2);
+    gradient.setColorAt(0, QColor(55, 56, 57));
+    gradient.setColorAt(0.2, Qt::black);
+    gradient.setColorAt(0.8, Qt::black);
+    gradient.setColorAt(1, QColor(55, 56, 57));
+    painter.fillPath(outline, gradient);
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawLine(QPointF(0, h / 2.0), QPointF(w, h / 2.0));
+    painter.setPen(QPen(QColor(102, 102, 102), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawPath(outline);
+    painter.end();
+    mKnob = pixmap;
+}
+
+void cFaderImageData::CreateBackground()
+{
+    if (!mOwner)
+        return;
+    const int w = mOwner->width();
+    const int h = mOwner->height();
+    QPixmap pixmap(std::max(w, 1), std::max(h, 1));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath slot;
+    slot.addRoundedRect(QRectF(w * 0.5 - 3, 0.5, 6, h - 1), 3, 3);
+    painter.fillPath(slot, Qt::black);
+    if (mOwner->IsDisplayedAsConnected())
+        painter.fillPath(slot, QColor(255, 165, 0, 170));
+    painter.end();
+    mBackground = pixmap;
+}
+
+cFaderWidget::cFaderWidget(QWidget* parent)
+    : cUserControl(parent), mImageData(new cFaderImageData), mGrabOffset(0),
+      mKnobHeight(quint8(int(cScreenScaling::GetScalingFactor() * kDesignKnobHeight))), mTravel(mKnobHeight),
+      mMousePressed(false), mShowFaderWhenDisabled(false), mKnobOffset(mTravel)
+{
+    mImageData->SetOwner(this);
+    StorePosition(float(mKnobOffset) / float(mTravel));
+    SetDragging(false);
+    connect(this, &cFaderWidget::RequestPixmapUpdate, this, &cFaderWidget::UpdatePixmaps);
+    connect(this, &cUserControl::ConnectionChanged, this, &cFaderWidget::RequestPixmapUpdate);
+}
+
+cFaderWidget::~cFaderWidget()
+{
+    emit AboutToBeDeleted();
+    delete mImageData;
+}
+
+void cFaderWidget::SetFaderImageData(cFaderImageData* data)
+{
+    delete mImageData;
+    mImageData = data;
+    if (mImageData)
+        mImageData->SetOwner(this);
+}
+
+void cFaderWidget::SetFaderKnobHeight(int height)
+{
+    mKnobHeight = quint8(height);
+    mTravel = this->height() - mKnobHeight;
+    UpdateToPos(GetPosition());
+}
+
+void cFaderWidget::ReScale()
+{
+    mTravel = height() - mKnobHeight;
+    UpdateToPos(GetPosition());
+}
+
+QRect cFaderWidget::GetFaderBounds() const
+{
+    return QRect(0, mTravel - GetKnobOffset(), width(), mKnobHeight);
+}
+
+void cFaderWidget::UpdatePixmaps()
+{
+    if (mImageData) {
+        mImageData->CreateFader();
+        mImageData->CreateBackground();
+    }
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::RequestUpdate()
+{
+    emit RequestPixmapUpdate();
+}
+
+void cFaderWidget::SetBypassed(bool bypassed)
+{
+    if (bypassed == mBypassed)
+        return;
+    mBypassed = bypassed;
+    emit RequestPixmapUpdate();
+}
+
+void cFaderWidget::UpdateToPos(float position)
+{
+    StorePosition(position);
+    const int offset = int(float(mTravel) * position);
+    mKnobOffset.store(std::clamp(offset, 0, std::max(mTravel, 0)), std::memory_order_relaxed);
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::SetCurrentPos(float position)
+{
+    const float before = GetPosition();
+    UpdateToPos(position);
+    const float after = GetPosition();
+    if (after != before)
+        emit PositionChanged(after);
+}
+
+void cFaderWidget::RebuildKnobAndSlot()
+{
+    if (mImageData) {
+        mImageData->CreateFader();
+        mImageData->CreateBackground();
+    }
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    mMousePressed = true;
+    mLastMousePosition = event->pos();
+    const QRect knob = GetFaderBounds();
+    mGrabOffset = event->pos().y() - knob.top();
+    if ((mMouseControlForced || !mMouseControlSuspended) && knob.contains(event->pos())) {
+        SetDragging(true);
+        mSavedCursorPosition = QCursor::pos();
+        setCursor(Qt::BlankCursor);
+    }
+    if (!mControlConnected)
+        PublicToggleConnection();
+    if (mShowConnectedWhileTouched)
+        DisplayAsConnectedToExternalControl();
+    RebuildKnobAndSlot();
+}
+
+void cFaderWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !IsDragging())
+        return;
+    const int dy = mLastMousePosition.y() - event->pos().y();
+    mLastMousePosition = event->pos();
+    if (mTravel <= 0)
+        return;
+    float change = float(dy) / float(mTravel);
+    if (event->modifiers() & Qt::ControlModifier)
+        change *= 0.125f;
+    const float old = GetPosition();
+    const float position = std::clamp(old + change, 0.0f, 1.0f);
+    StorePosition(position);
+    mKnobOffset.store(int(float(mTravel) * position + 0.5f), std::memory_order_relaxed);
+    if (position != old) {
+        emit PositionChanged(position);
+        cDrawingUtility::Update(this);
+    }
+}
+
+void cFaderWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (IsDragging()) {
+        // The pointer reappears on the knob, at the spot where it was grabbed.
+        const QPoint onKnob = mapToGlobal(QPoint(0, GetFaderBounds().top() + mGrabOffset));
+        QCursor::setPos(mSavedCursorPosition.x(), onKnob.y());
+        unsetCursor();
+    }
+    if (mShowConnectedWhileTouched)
+        DisplayAsDisconnectedFromExternalControl();
+    mMousePressed = false;
+    SetDragging(false);
+    RebuildKnobAndSlot();
+}
+
+void cFaderWidget::resizeEvent(QResizeEvent*)
+{
+    if (mImageData) {
+        mImageData->CreateScale();
+        mImageData->CreateFader();
+        mImageData->CreateBackground();
+    }
+    cDrawingUtility::Update(this);
+    mTravel = height() - mKnobHeight;
+    UpdateToPos(GetPosition());
+}
+
+void cFaderWidget::changeEvent(QEvent*)
+{
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::paintEvent(QPaintEvent*)
+{
+    if (!mImageData)
+        return;
+    QPainter painter(this);
+    cDrawingUtility::SetHighQuality(painter);
+    const QRect whole = rect();
+    if (!mImageData->GetScale().isNull())
+        painter.drawPixmap(whole, mImageData->GetScale());
+    const QRect knob = GetFaderBounds();
+    if (mImageData->IsKnobCutOut()) {
+        QPainterPath clip;
+        clip.setFillRule(Qt::OddEvenFill);
+        clip.addRect(whole);
+        clip.addRect(knob);
+        painter.setClipPath(clip);
+    }
+    if (!mImageData->GetBackground().isNull())
+        painter.drawPixmap(whole, mImageData->GetBackground());
+    painter.setClipping(false);
+    if (!mImageData->GetKnob().isNull() && (isEnabled() || mShowFaderWhenDisabled))
+        painter.drawPixmap(knob, mImageData->GetKnob());
+}
