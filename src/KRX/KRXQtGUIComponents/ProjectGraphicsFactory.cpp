@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -468,7 +469,7 @@ QPixmap cProjectGraphicsFactory::GetMeterScale(QSize size, QString style)
         for (const sMeterMark& mark : kMeterMarks) {
             if (!mark.meterNumber || !holds(mark.gain))
                 continue;
-            const QPixmap badge = GetMeterScaleNumber(QSize(n, n), QString::fromLatin1(mark.meterNumber));
+            const QPixmap badge = MeterScaleBadge(n, QString::fromLatin1(mark.meterNumber));
             const float x = w / 2.0f - n / 2.0f;
             const float line = float(h - heightOf(mark.gain));
             const float y = gainReduction ? float(line - (n + s)) : float(line + s);
@@ -479,7 +480,7 @@ QPixmap cProjectGraphicsFactory::GetMeterScale(QSize size, QString style)
             return pixmap;
         const std::pair<int, const char*> numbers[] = {{-2560, "10"}, {-5120, "20"}};
         for (const auto& number : numbers) {
-            const QPixmap badge = GetMeterScaleNumber(QSize(n, n), QString::fromLatin1(number.second));
+            const QPixmap badge = MeterScaleBadge(n, QString::fromLatin1(number.second));
             const int y = int(float(h - (badge.height() / 2.0f + heightOf(number.first))));
             painter.drawPixmap(int(2 * s), y, badge);
             painter.drawPixmap(int(w - (badge.width() + 2 * s)), y, badge);
@@ -491,6 +492,33 @@ QPixmap cProjectGraphicsFactory::GetMeterScale(QSize size, QString style)
         return QPixmap();
     }
     return pixmap;
+}
+
+QPixmap cProjectGraphicsFactory::MeterScaleBadge(int side, const QString& text)
+{
+    // Every meter and histogram scale shows the same few numbers at the same
+    // side: each is painted once and kept as an image. The key carries the
+    // font, which is fixed while the font manager lives.
+    struct sBadgeKey
+    {
+        int side;
+        QString text;
+        QString font;
+        bool operator==(const sBadgeKey& other) const
+        {
+            return side == other.side && text == other.text && font == other.font;
+        }
+    };
+    struct sBadgeKeyHash
+    {
+        std::size_t operator()(const sBadgeKey& key) const { return qHash(key.text) ^ uint(key.side) ^ qHash(key.font); }
+    };
+    static std::unordered_map<sBadgeKey, QImage, sBadgeKeyHash> badges;
+    const sBadgeKey key{side, text, cFontManager::Instance()->mFont6Bold.mQFont.key()};
+    auto found = badges.find(key);
+    if (found == badges.end())
+        found = badges.emplace(key, GetMeterScaleNumber(QSize(side, side), text).toImage()).first;
+    return QPixmap::fromImage(found->second);
 }
 
 QPixmap cProjectGraphicsFactory::GetStereoMeterScale(QSize size, QString style)
@@ -1370,7 +1398,9 @@ QPixmap cProjectGraphicsFactory::CreateSelectionGlow(QSize size, QString style)
         gradient.setColorAt(1, COLOUR_000000_A0);
         painter.fillRect(QRectF(0, 0, w, h), QBrush(gradient));
     } else if (Has(style, "PAN")) {
-        const QPixmap glow(QStringLiteral("://Buttons/PanGlow.png"));
+        // Decoded once; kept as an image, which needs no application to destroy.
+        static const QImage glowImage(QStringLiteral("://Buttons/PanGlow.png"));
+        const QPixmap glow = QPixmap::fromImage(glowImage);
         if (!glow.isNull()) {
             const QPixmap scaled = glow.scaled(int(glow.width() * s), int(glow.height() * s), Qt::IgnoreAspectRatio,
                                                Qt::FastTransformation);
@@ -1431,7 +1461,8 @@ QPixmap cProjectGraphicsFactory::GetCell(QSize size, QString style)
     const QRectF right(I.x() + I.width() / 2, I.y(), I.width() / 2, I.height());
     if (invalid) {
         painter.setClipPath(inner);
-        const QImage stripes(QStringLiteral(":/IOScreen/IO/InvalidStripes2.png"));
+        // Decoded once: every invalid cell of every size draws the same stripes.
+        static const QImage stripes(QStringLiteral(":/IOScreen/IO/InvalidStripes2.png"));
         if (!stereo) {
             painter.drawImage(QRectF(0, 0, W, H), stripes);
         } else {

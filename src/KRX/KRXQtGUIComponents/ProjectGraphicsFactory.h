@@ -50,6 +50,8 @@ public:
     static void ReadMeterRange(const QString& style, qint16& min, qint16& max);
 
 protected:
+    // The number badge of a meter scale, painted once per side, text and font.
+    QPixmap MeterScaleBadge(int side, const QString& text);
     // A pixmap of the size filled with transparent black; null for an empty size.
     static QPixmap Canvas(QSize size);
     // The screen scaling factor.
