@@ -7,8 +7,8 @@
 cProjectFontManager* cProjectFontManager::instance = nullptr;
 
 namespace {
-constexpr int kBold = 75;
-constexpr int kLight = 25;
+constexpr int kProjectFontBold = 75;
+constexpr int kProjectFontLight = 25;
 
 sFontStyle ProjectStyleOf(const sFont& font, const QColor& colour)
 {
@@ -18,10 +18,10 @@ sFontStyle ProjectStyleOf(const sFont& font, const QColor& colour)
 
 cProjectFontManager::cProjectFontManager(float factor)
     : mFontManager(cFontManager::Instance())
-    , mArialNarrow7Bold(FONT_ARIAL_NARROW, 7, kBold)
-    , mArialNarrow8Bold(FONT_ARIAL_NARROW, 8, kBold)
-    , mArialNarrow10Bold(FONT_ARIAL_NARROW, 10, kBold)
-    , mArialNarrow12Bold(FONT_ARIAL_NARROW, 12, kBold)
+    , mArialNarrow7Bold(FONT_ARIAL_NARROW, 7, kProjectFontBold)
+    , mArialNarrow8Bold(FONT_ARIAL_NARROW, 8, kProjectFontBold)
+    , mArialNarrow10Bold(FONT_ARIAL_NARROW, 10, kProjectFontBold)
+    , mArialNarrow12Bold(FONT_ARIAL_NARROW, 12, kProjectFontBold)
     , mArialRounded7(FONT_ARIAL_ROUNDED, 7)
     , mArialBlack10(FONT_ARIAL_BLACK, 10)
     , mShellDlg9(FONT_SHELL_DLG, 9)
@@ -30,11 +30,11 @@ cProjectFontManager::cProjectFontManager(float factor)
     , mSwissLightCondensed12(FONT_SWISS_LIGHT_CONDENSED, 12)
     , mSwissLightCondensed13(FONT_SWISS_LIGHT_CONDENSED, 13)
     , mSwissLightCondensed14(FONT_SWISS_LIGHT_CONDENSED, 14)
-    , mSwissLightCondensed14LightItalic(FONT_SWISS_LIGHT_CONDENSED, 14, kLight, true)
+    , mSwissLightCondensed14LightItalic(FONT_SWISS_LIGHT_CONDENSED, 14, kProjectFontLight, true)
     , mErasTEEMed14(FONT_ERAS_TEE_MEDIUM, 14)
-    , mErasTEEMed10Bold(FONT_ERAS_TEE_MEDIUM, 10, kBold)
-    , mErasTEEMed12Bold(FONT_ERAS_TEE_MEDIUM, 12, kBold)
-    , mErasMedium10Bold(FONT_ERAS_MEDIUM, 10, kBold)
+    , mErasTEEMed10Bold(FONT_ERAS_TEE_MEDIUM, 10, kProjectFontBold)
+    , mErasTEEMed12Bold(FONT_ERAS_TEE_MEDIUM, 12, kProjectFontBold)
+    , mErasMedium10Bold(FONT_ERAS_MEDIUM, 10, kProjectFontBold)
     , mHandwriting20(FONT_HANDWRITING, 20)
     , mHandwriting24(FONT_HANDWRITING, 24)
     , mGoodTimes11(FONT_GOOD_TIMES, 11)
@@ -46,10 +46,10 @@ cProjectFontManager::cProjectFontManager(float factor)
     , mDigital7_13(FONT_DIGITAL_7, 13)
     , mDigital7_20(FONT_DIGITAL_7, 20)
     , mDigital7Mono_36(FONT_DIGITAL_7_MONO, 36)
-    , mRaavi7Bold(FONT_RAAVI, 7, kBold)
-    , mRaavi8Bold(FONT_RAAVI, 8, kBold)
-    , mBradleyHand12Bold(FONT_BRADLEY_HAND, 12, kBold)
-    , mBradleyHand14Bold(FONT_BRADLEY_HAND, 14, kBold)
+    , mRaavi7Bold(FONT_RAAVI, 7, kProjectFontBold)
+    , mRaavi8Bold(FONT_RAAVI, 8, kProjectFontBold)
+    , mBradleyHand12Bold(FONT_BRADLEY_HAND, 12, kProjectFontBold)
+    , mBradleyHand14Bold(FONT_BRADLEY_HAND, 14, kProjectFontBold)
     , mScaledArialNarrow7Bold(CreateScaledFont(mArialNarrow7Bold, factor))
     , mScaledArialNarrow8Bold(CreateScaledFont(mArialNarrow8Bold, factor))
     , mScaledArialNarrow10Bold(CreateScaledFont(mArialNarrow10Bold, factor))

@@ -28,12 +28,12 @@
 
 namespace {
 
-bool Has(const QString& style, const char* word)
+bool StyleHas(const QString& style, const char* word)
 {
     return style.indexOf(QLatin1String(word)) != -1;
 }
 
-bool Starts(const QString& style, const char* word)
+bool StyleStarts(const QString& style, const char* word)
 {
     return style.startsWith(QLatin1String(word));
 }
@@ -70,12 +70,12 @@ int LitHeightBelow(int gain, int min, int max, int height)
     return std::max(height - RowOfGain(gain, min, max, height), 0);
 }
 
-int BarAlpha(const QString& style)
+int MeterBarAlpha(const QString& style)
 {
-    return Has(style, "INACTIVE") ? 50 : 255;
+    return StyleHas(style, "INACTIVE") ? 50 : 255;
 }
 
-QColor WithAlpha(QColor colour, int alpha)
+QColor ColourWithAlpha(QColor colour, int alpha)
 {
     colour.setAlpha(alpha);
     return colour;
@@ -269,7 +269,7 @@ QPixmap cProjectGraphicsFactory::GetMeterBorderedBackground(QSize size, QString 
     cDrawingUtility::SetHighQuality(painter);
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, size.width(), size.height()), 2 * S(), 2 * S());
-    if (Has(style, "HISTOGRAM"))
+    if (StyleHas(style, "HISTOGRAM"))
         painter.fillPath(path, cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(size)));
     else
         painter.fillPath(path, METER_BACKGROUND_COLOUR);
@@ -278,7 +278,7 @@ QPixmap cProjectGraphicsFactory::GetMeterBorderedBackground(QSize size, QString 
 
 QPixmap cProjectGraphicsFactory::GetStereoMeterBorderedBackground(QSize size, QString style)
 {
-    const bool right = Has(style, " RIGHT ");
+    const bool right = StyleHas(style, " RIGHT ");
     const QPixmap mono = GetMeterBorderedBackground(QSize(quint16(size.width() + 1), size.height()), style);
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
@@ -293,7 +293,7 @@ void cProjectGraphicsFactory::FillThreeColourMeterGradient(QLinearGradient* grad
     qint16 min = 0;
     qint16 max = 0;
     ReadMeterRange(style, min, max);
-    const int alpha = BarAlpha(style);
+    const int alpha = MeterBarAlpha(style);
     const int h = size.height();
     auto position = [&](int gain) {
         if (h <= 0)
@@ -310,26 +310,26 @@ void cProjectGraphicsFactory::FillThreeColourMeterGradient(QLinearGradient* grad
 
 QPixmap cProjectGraphicsFactory::GetMeterGradient(QSize size, QString style)
 {
-    if (Starts(style, "SQUARE_THRESHOLD_FOCUSED_METER") || Starts(style, "SQUARE_THREE_COLOUR_METER"))
+    if (StyleStarts(style, "SQUARE_THRESHOLD_FOCUSED_METER") || StyleStarts(style, "SQUARE_THREE_COLOUR_METER"))
         return GetThreeColourMeter(size, style);
-    const bool inactive = Has(style, "INACTIVE");
-    if (Starts(style, "SQUARE_GREEN_METER") || Starts(style, "SQUARE_RED_METER")) {
+    const bool inactive = StyleHas(style, "INACTIVE");
+    if (StyleStarts(style, "SQUARE_GREEN_METER") || StyleStarts(style, "SQUARE_RED_METER")) {
         QPixmap pixmap = Canvas(size);
         if (pixmap.isNull())
             return pixmap;
-        const bool green = Starts(style, "SQUARE_GREEN_METER");
+        const bool green = StyleStarts(style, "SQUARE_GREEN_METER");
         pixmap.fill(green ? (inactive ? QColor(0x00, 0x70, 0x00) : COLOUR_00FF00)
                           : (inactive ? QColor(0x70, 0x00, 0x00) : COLOUR_FF0000));
         return pixmap;
     }
 
-    const int alpha = BarAlpha(style);
+    const int alpha = MeterBarAlpha(style);
     const int w = size.width();
     const int h = size.height();
     QLinearGradient gradient(0, 0, w, h);
     auto anyPrefix = [&](std::initializer_list<const char*> words) {
         for (const char* word : words)
-            if (Starts(style, word))
+            if (StyleStarts(style, word))
                 return true;
         return false;
     };
@@ -337,10 +337,10 @@ QPixmap cProjectGraphicsFactory::GetMeterGradient(QSize size, QString style)
                    "DEFAULT_TINY_STEREO_METER"})) {
         FillThreeColourMeterGradient(&gradient, size, style);
     } else if (anyPrefix({"HISTOGRAM", "GR_METER", "TINY_GR_METER"})) {
-        gradient.setColorAt(0, WithAlpha(COLOUR_EB2027, alpha));
+        gradient.setColorAt(0, ColourWithAlpha(COLOUR_EB2027, alpha));
     } else if (anyPrefix({"GREY_METER", "GREY_GR_METER", "TINY_GREY_GR_METER", "GREY_HISTOGRAM"})) {
-        gradient.setColorAt(0, WithAlpha(COLOUR_5A5A5A, alpha));
-        gradient.setColorAt(1, WithAlpha(COLOUR_787878, alpha));
+        gradient.setColorAt(0, ColourWithAlpha(COLOUR_5A5A5A, alpha));
+        gradient.setColorAt(1, ColourWithAlpha(COLOUR_787878, alpha));
     } else if (anyPrefix({"PEAK_HOLD_METER"})) {
         gradient.setColorAt(0, QColor(0xFF, 0xBE, 0x96, alpha));
         gradient.setColorAt(1, QColor(0xFF, 0xFF, 0x14, alpha));
@@ -360,7 +360,7 @@ QPixmap cProjectGraphicsFactory::GetMeterGradient(QSize size, QString style)
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
-    pixmap.fill(Starts(style, "METER_STYLE_EDITOR_FADER_STRIP") ? COLOUR_000000 : COLOUR_A7A9AC);
+    pixmap.fill(StyleStarts(style, "METER_STYLE_EDITOR_FADER_STRIP") ? COLOUR_000000 : COLOUR_A7A9AC);
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     const double radius = 2 * S() - std::ceil(S());
@@ -373,12 +373,12 @@ QPixmap cProjectGraphicsFactory::GetMeterGradient(QSize size, QString style)
 
 QPixmap cProjectGraphicsFactory::GetStereoMeterGradient(QSize size, QString style)
 {
-    const bool right = Has(style, " RIGHT ");
+    const bool right = StyleHas(style, " RIGHT ");
     const QPixmap mono = GetMeterGradient(QSize(size.width() + 1, size.height()), style);
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
-    if (Has(style, "INACTIVE"))
+    if (StyleHas(style, "INACTIVE"))
         pixmap.fill(COLOUR_505050);
     QPainter painter(&pixmap);
     if (!mono.isNull())
@@ -392,10 +392,10 @@ QPixmap cProjectGraphicsFactory::GetThreeColourMeter(QSize size, QString style)
     qint16 max = 0;
     ReadMeterRange(style, min, max);
     const int h = size.height();
-    const int yellowFloor = Starts(style, "SQUARE_THRESHOLD_FOCUSED_METER") ? 0 : kYellowFloorGain;
+    const int yellowFloor = StyleStarts(style, "SQUARE_THRESHOLD_FOCUSED_METER") ? 0 : kYellowFloorGain;
     const int p1 = LitHeightBelow(kRedGain, min, max, h);
     const int p2 = LitHeightBelow(yellowFloor, min, max, h);
-    const bool inactive = Has(style, "INACTIVE");
+    const bool inactive = StyleHas(style, "INACTIVE");
     const QColor low = inactive ? QColor(0x00, 0x70, 0x00) : COLOUR_00FF00;
     const QColor middle = inactive ? QColor(0x6F, 0x70, 0x00) : COLOUR_FFFF00;
     const QColor high = inactive ? QColor(0x70, 0x00, 0x00) : COLOUR_FF0000;
@@ -443,7 +443,7 @@ QPixmap cProjectGraphicsFactory::GetMeterScale(QSize size, QString style)
 
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
-    const bool histogram = Starts(style, "HISTOGRAM") || Starts(style, "GREY_HISTOGRAM");
+    const bool histogram = StyleStarts(style, "HISTOGRAM") || StyleStarts(style, "GREY_HISTOGRAM");
     const float x0 = histogram ? float(2 * (2 * s) + 16 * s) : 0.0f;
     const float xEnd = histogram ? float(w - x0) : float(w);
     painter.setPen(FactoryPen(QBrush(METER_SCALE_LINE_COLOUR), s));
@@ -455,17 +455,17 @@ QPixmap cProjectGraphicsFactory::GetMeterScale(QSize size, QString style)
         painter.drawLine(QLineF(start, y, xEnd, y));
     }
 
-    if (!Has(style, "NUMERICAL_SCALE"))
+    if (!StyleHas(style, "NUMERICAL_SCALE"))
         return pixmap;
 
     const int n = int(std::floor(16 * s + 0.5));
-    const bool meter = Starts(style, "METER_STYLE_DEFAULT") || Starts(style, "METER_STEREO_STYLE_DEFAULT") ||
-                       Starts(style, "GREY_METER") || Starts(style, "GREY_GR_METER") || Starts(style, "GR_METER");
+    const bool meter = StyleStarts(style, "METER_STYLE_DEFAULT") || StyleStarts(style, "METER_STEREO_STYLE_DEFAULT") ||
+                       StyleStarts(style, "GREY_METER") || StyleStarts(style, "GREY_GR_METER") || StyleStarts(style, "GR_METER");
     if (meter) {
-        const int minimumWidth = Starts(style, "METER_STEREO_STYLE_DEFAULT") ? 5 : 7;
+        const int minimumWidth = StyleStarts(style, "METER_STEREO_STYLE_DEFAULT") ? 5 : 7;
         if (w < minimumWidth)
             return pixmap;
-        const bool gainReduction = Starts(style, "GR_METER") || Starts(style, "GREY_GR_METER");
+        const bool gainReduction = StyleStarts(style, "GR_METER") || StyleStarts(style, "GREY_GR_METER");
         for (const sMeterMark& mark : kMeterMarks) {
             if (!mark.meterNumber || !holds(mark.gain))
                 continue;
@@ -529,7 +529,7 @@ QPixmap cProjectGraphicsFactory::GetStereoMeterScale(QSize size, QString style)
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull() || both.isNull())
         return pixmap;
-    const bool right = Has(style, " RIGHT ");
+    const bool right = StyleHas(style, " RIGHT ");
     QPainter painter(&pixmap);
     painter.drawPixmap(QRectF(0, 0, w, h), both, QRectF(right ? w : 0, 0, w, h));
     return pixmap;
@@ -551,7 +551,7 @@ QPixmap cProjectGraphicsFactory::GetSeparateMeterScale(QSize size, QString style
     painter.setFont(cProjectFontManager::Instance()->mStyleArial6_FFFFFF.mFont->mQFont);
     painter.setPen(Qt::white);
     const int b = int(10 * S());
-    const Qt::Alignment alignment = Has(style, "LEFT") ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment alignment = StyleHas(style, "LEFT") ? Qt::AlignRight : Qt::AlignLeft;
     const std::pair<int, const char*> labels[] = {{2560, "+10"}, {0, "0"}, {-2560, "-10"}, {-5120, "-20"}};
     for (const auto& label : labels) {
         const int height = cScaleUtility::GetHeightFromGain(label.first, min, max, h);
@@ -644,13 +644,13 @@ QPixmap cProjectGraphicsFactory::CreatePanelBackground(QSize size, QString style
 
     QBrush background(COLOUR_FF69B4);
     for (const sPanelBrushRow& row : kPanelBackgrounds)
-        if (Has(style, row.word)) {
+        if (StyleHas(style, row.word)) {
             background = PanelBrush(row.kind, row.colour, size);
             break;
         }
     QBrush border = cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(size));
     for (const sPanelBrushRow& row : kPanelBorders)
-        if (Has(style, row.word)) {
+        if (StyleHas(style, row.word)) {
             border = PanelBrush(row.kind, row.colour, size);
             break;
         }
@@ -681,15 +681,15 @@ QPixmap cProjectGraphicsFactory::CreatePanelBackground(QSize size, QString style
     int y1 = 0;
     int x2 = size.width() - 1;
     int y2 = size.height() - 1;
-    if (Has(style, "TABBAR")) {
+    if (StyleHas(style, "TABBAR")) {
         const int shift = int(32 * s);
-        if (Has(style, "TOP"))
+        if (StyleHas(style, "TOP"))
             y1 += shift;
-        if (Has(style, "LEFT"))
+        if (StyleHas(style, "LEFT"))
             x1 += shift;
-        if (Has(style, "RIGHT"))
+        if (StyleHas(style, "RIGHT"))
             x2 += shift;
-        if (Has(style, "BOTTOM"))
+        if (StyleHas(style, "BOTTOM"))
             y2 += shift;
     }
     const double W = x2 - x1 + 1;
@@ -697,45 +697,45 @@ QPixmap cProjectGraphicsFactory::CreatePanelBackground(QSize size, QString style
 
     QPainterPath borderPath;
     QPainterPath fillPath;
-    if (Has(style, "TITLEBAR") || Has(style, "TAB_PANE")) {
+    if (StyleHas(style, "TITLEBAR") || StyleHas(style, "TAB_PANE")) {
         bool tl = true;
         bool tr = true;
         bool br = false;
         bool bl = false;
-        if (Has(style, "SIDE")) {
+        if (StyleHas(style, "SIDE")) {
             tr = false;
             bl = true;
-        } else if (Has(style, "POPUP")) {
+        } else if (StyleHas(style, "POPUP")) {
             br = true;
             bl = true;
         }
         cDrawingUtility::DrawMajorMinorRoundedRect(borderPath, QRectF(x1, y1, W, H), 3 * s, 10 * s, tl, tr, br, bl);
         cDrawingUtility::DrawMajorMinorRoundedRect(fillPath, QRectF(x1 + mi, y1 + mi, W - 2 * mi, H - 2 * mi),
                                                    3 * s - m, 10 * s - m, tl, tr, br, bl);
-    } else if (Has(style, "NORTH_WEST")) {
+    } else if (StyleHas(style, "NORTH_WEST")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(borderPath, QRectF(x1 - p, y1 - p, W + p, H + p), 0, 10 * s,
                                                    false, false, true, false);
         cDrawingUtility::DrawMajorMinorRoundedRect(fillPath, QRectF(x1, y1, W - p, H - p), 0, 8 * s, false, false,
                                                    true, false);
-    } else if (Has(style, "NORTH_EAST")) {
+    } else if (StyleHas(style, "NORTH_EAST")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(borderPath, QRectF(x1, y1 - p, W + p, H + p), 0, 10 * s, false,
                                                    false, false, true);
         cDrawingUtility::DrawMajorMinorRoundedRect(fillPath, QRectF(x1 + p, y1, W - p, H - p), 0, 8 * s, false,
                                                    false, false, true);
-    } else if (Has(style, "WEST")) {
+    } else if (StyleHas(style, "WEST")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(borderPath, QRectF(x1 - p, y1, W + p, H), 0, 10 * s, false, true,
                                                    true, false);
         cDrawingUtility::DrawMajorMinorRoundedRect(fillPath, QRectF(x1, y1 + p, W - p, H - 2 * p), 0, 8 * s, false,
                                                    true, true, false);
-    } else if (Has(style, "EAST")) {
+    } else if (StyleHas(style, "EAST")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(borderPath, QRectF(x1, y1, W + p, H), 0, 10 * s, true, false,
                                                    false, true);
         cDrawingUtility::DrawMajorMinorRoundedRect(fillPath, QRectF(x1 + p, y1 + p, W - p, H - 2 * p), 0, 8 * s,
                                                    true, false, false, true);
-    } else if (Has(style, "PEQ_BAND")) {
+    } else if (StyleHas(style, "PEQ_BAND")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(fillPath, QRectF(x1, y1, W, H), 0, 3 * s, false, true, false,
                                                    true);
-    } else if (Has(style, "IO_SLIDEOUT")) {
+    } else if (StyleHas(style, "IO_SLIDEOUT")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(fillPath, QRectF(x1, y1, W, H), 3 * s, 10 * s, false, true,
                                                    false, true);
     } else {
@@ -756,18 +756,18 @@ QPixmap cProjectGraphicsFactory::CreatePanelBackground(QSize size, QString style
 QPixmap cProjectGraphicsFactory::CreatePanelTitleBar(QSize size, QString style)
 {
     const double s = S();
-    const double t = Has(style, "COMPRESSED") ? 32 * s : Has(style, "TWO_LINE") ? 50 * s : 36 * s;
+    const double t = StyleHas(style, "COMPRESSED") ? 32 * s : StyleHas(style, "TWO_LINE") ? 50 * s : 36 * s;
     const int T = int(t);
-    const bool side = Has(style, "SIDE");
+    const bool side = StyleHas(style, "SIDE");
     const QSize titleSize = side ? QSize(T, size.height()) : QSize(size.width(), T);
     QPixmap pixmap = Canvas(titleSize);
     if (pixmap.isNull())
         return pixmap;
 
-    const QBrush inner = Has(style, "GREY_BLUE_BACKGROUND")
+    const QBrush inner = StyleHas(style, "GREY_BLUE_BACKGROUND")
                              ? cProjectGradients::FS_Grey_Blue().CreateBrush(QSizeF(size))
                              : QBrush(COLOUR_000000_A0);
-    QBrush border = Has(style, "SILVER_BORDER") ? cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(size))
+    QBrush border = StyleHas(style, "SILVER_BORDER") ? cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(size))
                                                 : QBrush(COLOUR_0597C0);
     const QString block = CustomFieldBlock(style);
     if (!block.isEmpty()) {
@@ -824,21 +824,21 @@ QPixmap cProjectGraphicsFactory::CreateProgressBar(QSize size, QString)
 
 namespace {
 
-QPainterPath RoundedSlot(double B, double F, int h)
+QPainterPath RoundedFaderSlot(double B, double F, int h)
 {
     QPainterPath path;
     path.addRoundedRect(QRectF(B - F / 2, 0.5, F, h - 1), F / 2, F / 2);
     return path;
 }
 
-QPainterPath SquareSlot(double B, double F, int h)
+QPainterPath SquareFaderSlot(double B, double F, int h)
 {
     QPainterPath path;
     path.addRect(QRectF(B - F / 2, 0.5, F, h - 1));
     return path;
 }
 
-double SlotWidth(double k)
+double FaderSlotWidth(double k)
 {
     return double(float(k * cScreenScaling::GetScalingFactor()));
 }
@@ -854,7 +854,7 @@ QPixmap cProjectGraphicsFactory::GetFaderKnob(QSize size, QString style)
     const double h = size.height();
     const double s = S();
     QPainter painter(&pixmap);
-    if (Starts(style, "FADER_STYLE_EDITOR_FADER")) {
+    if (StyleStarts(style, "FADER_STYLE_EDITOR_FADER")) {
         cDrawingUtility::SetHighQuality(painter);
         QSvgRenderer renderer(QStringLiteral(":/Faders/Editor_Fader_knob.svg"));
         if (renderer.isValid()) {
@@ -873,9 +873,9 @@ QPixmap cProjectGraphicsFactory::GetFaderKnob(QSize size, QString style)
     painter.drawLine(grip);
     painter.setPen(FactoryPen(QBrush(COLOUR_D1D3D4), 3 * s));
     painter.drawLine(grip);
-    if (Has(style, "INACTIVE"))
+    if (StyleHas(style, "INACTIVE"))
         painter.strokePath(body, FactoryPen(cProjectGradients::FS_Outset().CreateBrush(QSizeF(w, h)), 2 * s));
-    else if (Has(style, "HIGHLIGHTED"))
+    else if (StyleHas(style, "HIGHLIGHTED"))
         painter.strokePath(body, FactoryPen(QBrush(TFT_ACTIVE_COLOUR), 2 * s));
     return pixmap;
 }
@@ -894,7 +894,7 @@ QPixmap cProjectGraphicsFactory::GetFaderSlot(QSize size, QString style)
     QPainterPath slot;
 
     auto backInBlack = [&](double F, double sourceX) {
-        slot = RoundedSlot(B, F, h);
+        slot = RoundedFaderSlot(B, F, h);
         painter.setClipPath(slot);
         painter.drawImage(QRectF(0, 0, -1, -1), cImageManager::Instance()->mTextureImages->mBlackFoam,
                           QRectF(sourceX, 0, -1, -1));
@@ -924,40 +924,40 @@ QPixmap cProjectGraphicsFactory::GetFaderSlot(QSize size, QString style)
         light.lineTo(B - 1, h - 0.5);
         cDrawingUtility::DrawClockwiseQuarterEllipse(light, eEllipseSector(3), ri);
         painter.strokePath(light, FactoryPen(QBrush(COLOUR_FFFFFF_A50), 1));
-        const double N = SlotWidth(4);
+        const double N = FaderSlotWidth(4);
         slot.addRoundedRect(QRectF(B - N / 2, 7.5 * s, N, h - 15 * s), N / 2, N / 2);
         painter.fillPath(slot, COLOUR_000000_A190);
         painter.strokePath(slot, FactoryPen(QBrush(COLOUR_FFFFFF_A50), 1));
     };
     auto defaultSlot = [&]() {
-        slot = RoundedSlot(B, SlotWidth(6), h);
+        slot = RoundedFaderSlot(B, FaderSlotWidth(6), h);
         painter.fillPath(slot, COLOUR_000000);
     };
 
-    if (Starts(style, "FADER_STYLE_DEFAULT")) {
+    if (StyleStarts(style, "FADER_STYLE_DEFAULT")) {
         defaultSlot();
-    } else if (Starts(style, "SIMPLE_OVERVIEW_FADER")) {
-        slot = RoundedSlot(B, SlotWidth(1), h);
+    } else if (StyleStarts(style, "SIMPLE_OVERVIEW_FADER")) {
+        slot = RoundedFaderSlot(B, FaderSlotWidth(1), h);
         painter.fillPath(slot, COLOUR_000000_A150);
-    } else if (Starts(style, "BACK_IN_BLACK_EDITOR_FADER")) {
-        backInBlack(SlotWidth(4), 2);
-    } else if (Starts(style, "BACK_IN_BLACK_FADER")) {
-        backInBlack(SlotWidth(6), 5);
-    } else if (Starts(style, "BACK_IN_BLACK_OVERVIEW_FADER")) {
-        slot = RoundedSlot(B, SlotWidth(3), h);
+    } else if (StyleStarts(style, "BACK_IN_BLACK_EDITOR_FADER")) {
+        backInBlack(FaderSlotWidth(4), 2);
+    } else if (StyleStarts(style, "BACK_IN_BLACK_FADER")) {
+        backInBlack(FaderSlotWidth(6), 5);
+    } else if (StyleStarts(style, "BACK_IN_BLACK_OVERVIEW_FADER")) {
+        slot = RoundedFaderSlot(B, FaderSlotWidth(3), h);
         painter.setPen(FactoryPen(QBrush(COLOUR_FFFFFF_A60), 1));
         painter.setBrush(COLOUR_000000);
         painter.drawPath(slot);
-    } else if (Starts(style, "BRUSHED_ALU_FADER") || Starts(style, "BRUSHED_ALU_EDITOR_FADER")) {
-        slot = RoundedSlot(B, SlotWidth(Starts(style, "BRUSHED_ALU_FADER") ? 6 : 4), h);
+    } else if (StyleStarts(style, "BRUSHED_ALU_FADER") || StyleStarts(style, "BRUSHED_ALU_EDITOR_FADER")) {
+        slot = RoundedFaderSlot(B, FaderSlotWidth(StyleStarts(style, "BRUSHED_ALU_FADER") ? 6 : 4), h);
         painter.fillPath(slot, COLOUR_000000);
         painter.strokePath(slot, FactoryPen(QBrush(COLOUR_FFFFFF_A150), 1));
-    } else if (Starts(style, "BRUSHED_ALU_OVERVIEW_FADER")) {
-        slot = RoundedSlot(B, SlotWidth(2), h);
+    } else if (StyleStarts(style, "BRUSHED_ALU_OVERVIEW_FADER")) {
+        slot = RoundedFaderSlot(B, FaderSlotWidth(2), h);
         painter.fillPath(slot, COLOUR_000000);
         painter.strokePath(slot, FactoryPen(QBrush(COLOUR_000000_A150), 1));
-    } else if (Starts(style, "PLASTIC_ALIEN_FADER")) {
-        const double F = SlotWidth(18);
+    } else if (StyleStarts(style, "PLASTIC_ALIEN_FADER")) {
+        const double F = FaderSlotWidth(18);
         QPainterPath groove;
         groove.addRect(QRectF(B - F / 2, 0.5, F, h - 2));
         painter.strokePath(groove, FactoryPen(QBrush(COLOUR_000000_A128), 2));
@@ -967,35 +967,35 @@ QPixmap cProjectGraphicsFactory::GetFaderSlot(QSize size, QString style)
         QPainterPath bottom;
         bottom.addRect(QRectF(B - F / 2, h - 1, F, 1));
         painter.strokePath(bottom, FactoryPen(QBrush(COLOUR_FFFFFF_A100), 1));
-        const double G = SlotWidth(8);
+        const double G = FaderSlotWidth(8);
         slot.addRect(QRectF(B - G / 2, 5.5 * s, G, h - 11 * s));
         painter.fillPath(slot, COLOUR_000000_A200);
         painter.strokePath(slot, FactoryPen(QBrush(COLOUR_FFFFFF_A50), 1));
-    } else if (Starts(style, "BAD_SCIENCE_FADER")) {
-        badScience(SlotWidth(18));
-    } else if (Starts(style, "BAD_SCIENCE_EDITOR_FADER")) {
-        badScience(SlotWidth(10));
-    } else if (Starts(style, "PLASTIC_ALIEN_OVERVIEW_FADER") || Starts(style, "BAD_SCIENCE_OVERVIEW_FADER")) {
-        painter.strokePath(SquareSlot(B, SlotWidth(6), h), FactoryPen(QBrush(COLOUR_000000_A128), 1));
-        const double G = SlotWidth(2);
+    } else if (StyleStarts(style, "BAD_SCIENCE_FADER")) {
+        badScience(FaderSlotWidth(18));
+    } else if (StyleStarts(style, "BAD_SCIENCE_EDITOR_FADER")) {
+        badScience(FaderSlotWidth(10));
+    } else if (StyleStarts(style, "PLASTIC_ALIEN_OVERVIEW_FADER") || StyleStarts(style, "BAD_SCIENCE_OVERVIEW_FADER")) {
+        painter.strokePath(SquareFaderSlot(B, FaderSlotWidth(6), h), FactoryPen(QBrush(COLOUR_000000_A128), 1));
+        const double G = FaderSlotWidth(2);
         slot.addRect(QRectF(B - G / 2, 2 * s, G, h - 4 * s));
         painter.fillPath(slot, COLOUR_000000_A200);
-    } else if (Starts(style, "MINORITY_REPORT_FADER")) {
-        minority(SlotWidth(5));
+    } else if (StyleStarts(style, "MINORITY_REPORT_FADER")) {
+        minority(FaderSlotWidth(5));
         painter.strokePath(slot, FactoryPen(QBrush(COLOUR_0F0F0F), 1));
-    } else if (Starts(style, "MINORITY_REPORT_EDITOR_FADER") || Starts(style, "MINORITY_REPORT_OVERVIEW_FADER")) {
-        minority(SlotWidth(3));
+    } else if (StyleStarts(style, "MINORITY_REPORT_EDITOR_FADER") || StyleStarts(style, "MINORITY_REPORT_OVERVIEW_FADER")) {
+        minority(FaderSlotWidth(3));
         painter.strokePath(slot, FactoryPen(QBrush(COLOUR_0F0F0F), 1));
-    } else if (Starts(style, "FADER_STYLE_EDITOR_FADER")) {
-        minority(SlotWidth(3));
+    } else if (StyleStarts(style, "FADER_STYLE_EDITOR_FADER")) {
+        minority(FaderSlotWidth(3));
         painter.strokePath(slot, FactoryPen(QBrush(COLOUR_000000_A0), 1));
     } else {
         QZ_ERROR("Unhandled Fader Style: %s", style.toLocal8Bit().constData());
         defaultSlot();
     }
 
-    if (!Has(style, "INACTIVE"))
-        painter.fillPath(slot, WithAlpha(COLOUR_FFA500, 170));
+    if (!StyleHas(style, "INACTIVE"))
+        painter.fillPath(slot, ColourWithAlpha(COLOUR_FFA500, 170));
     return pixmap;
 }
 
@@ -1004,16 +1004,16 @@ QPixmap cProjectGraphicsFactory::GetFaderBackground(QSize size, QString style)
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
-    const bool editor = Starts(style, "FADER_STYLE_EDITOR_FADER");
+    const bool editor = StyleStarts(style, "FADER_STYLE_EDITOR_FADER");
     if (!editor)
         pixmap.fill(COLOUR_000000);
     const int w = size.width();
     const int h = size.height();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (Starts(style, "FADER_STYLE_DEFAULT")) {
-        painter.fillPath(RoundedSlot(0.5 * w, SlotWidth(6), h), COLOUR_000000);
-    } else if (editor && Has(style, "SCALE")) {
+    if (StyleStarts(style, "FADER_STYLE_DEFAULT")) {
+        painter.fillPath(RoundedFaderSlot(0.5 * w, FaderSlotWidth(6), h), COLOUR_000000);
+    } else if (editor && StyleHas(style, "SCALE")) {
         const QString separator = QStringLiteral("**");
         const float k = style.section(separator, 1, 1).toFloat();
         const float kh = style.section(separator, 3, 3).toFloat();
@@ -1047,13 +1047,13 @@ QPixmap cProjectGraphicsFactory::GetTabBackground(QSize size, QString style)
     QBrush outer;
     QBrush inner;
     const QBrush silver = cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(size));
-    if (Has(style, "TITLE")) {
+    if (StyleHas(style, "TITLE")) {
         outer = silver;
         inner = silver;
-    } else if (Has(style, "INACTIVE")) {
+    } else if (StyleHas(style, "INACTIVE")) {
         outer = silver;
         inner = QBrush(TAB_BACKGROUND_COLOUR);
-    } else if (Has(style, "ACTIVE")) {
+    } else if (StyleHas(style, "ACTIVE")) {
         outer = QBrush(COLOUR_00ADEE);
         inner = QBrush(COLOUR_00ADEE);
     } else {
@@ -1066,9 +1066,9 @@ QPixmap cProjectGraphicsFactory::GetTabBackground(QSize size, QString style)
 
     int t = 0;
     int b = h - 1;
-    if (Has(style, "TOP_EDGE") || Has(style, "LEFT_EDGE") || Has(style, "MAIN"))
+    if (StyleHas(style, "TOP_EDGE") || StyleHas(style, "LEFT_EDGE") || StyleHas(style, "MAIN"))
         b = h - 1 + int(10 * s);
-    else if (Has(style, "RIGHT_EDGE") || Has(style, "BOTTOM_EDGE") || Has(style, "TITLE"))
+    else if (StyleHas(style, "RIGHT_EDGE") || StyleHas(style, "BOTTOM_EDGE") || StyleHas(style, "TITLE"))
         t = int(-10 * s);
 
     const double ra = 3 * s;
@@ -1080,12 +1080,12 @@ QPixmap cProjectGraphicsFactory::GetTabBackground(QSize size, QString style)
     QPainterPath outerPath;
     QPainterPath innerPath;
     // The major radius is ra, the minor rb: a flagged corner takes rb.
-    if (Has(style, "FREE")) {
+    if (StyleHas(style, "FREE")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(outerPath, outerRect, ra, rb, true, true, true, true, false, true,
                                                    false, true);
         cDrawingUtility::DrawMajorMinorRoundedRect(innerPath, innerRect, ra - m, rb - m, true, true, true, true,
                                                    false, true, false, true);
-    } else if (Has(style, "TITLE")) {
+    } else if (StyleHas(style, "TITLE")) {
         cDrawingUtility::DrawMajorMinorRoundedRect(outerPath, outerRect, ra, rb, false, false, true, true, false,
                                                    false, false, true);
         cDrawingUtility::DrawMajorMinorRoundedRect(innerPath, innerRect, ra, rb, false, false, true, true, false,
@@ -1119,7 +1119,7 @@ QPixmap cProjectGraphicsFactory::GetListboxBackground(QSize size, QString style)
     if (pixmap.isNull())
         return pixmap;
     const double s = S();
-    const bool active = Has(style, "TFTACTIVE");
+    const bool active = StyleHas(style, "TFTACTIVE");
     const QBrush rim = active ? QBrush(TFT_ACTIVE_COLOUR) : cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(size));
     const double bw = active ? std::ceil(2 * s) : std::ceil(s);
     const double r = 5 * s;
@@ -1145,14 +1145,14 @@ QPixmap cProjectGraphicsFactory::GetListboxSlider(QSize size, QString style)
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     QPainterPath pill;
-    if (Has(style, "Horizontal")) {
+    if (StyleHas(style, "Horizontal")) {
         pill.addRoundedRect(QRectF(0, 0, h, w), h / 2, h / 2);
         painter.translate(w, 0);
         painter.rotate(90);
     } else {
         pill.addRoundedRect(QRectF(0, 0, w, h), w / 2, w / 2);
     }
-    painter.fillPath(pill, Has(style, "Indicator") ? COLOUR_808285 : COLOUR_D1D3D4);
+    painter.fillPath(pill, StyleHas(style, "Indicator") ? COLOUR_808285 : COLOUR_D1D3D4);
     return pixmap;
 }
 
@@ -1164,7 +1164,7 @@ QPixmap cProjectGraphicsFactory::GetListboxSliderGroove(QSize size, QString styl
     const double m = std::ceil(S());
     const double w = size.width();
     const double h = size.height();
-    const double r = Has(style, "Horizontal") ? h / 2 : w / 2;
+    const double r = StyleHas(style, "Horizontal") ? h / 2 : w / 2;
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     QPainterPath outer;
@@ -1185,19 +1185,19 @@ QPixmap cProjectGraphicsFactory::GetListboxItemBackground(QSize size, QString st
     QColor rim = LIST_ITEM_RIM_COLOUR;
     QColor field = LIST_ITEM_COLOUR;
     double bw = std::ceil(s);
-    const bool selected = Has(style, "SELECTED") || Has(style, "TFTACTIVE");
-    const bool next = Has(style, "NEXT");
+    const bool selected = StyleHas(style, "SELECTED") || StyleHas(style, "TFTACTIVE");
+    const bool next = StyleHas(style, "NEXT");
     if (selected && next) {
         rim = LIST_ITEM_NEXT_RIM_COLOUR;
-        field = Has(style, "SPECIAL") ? LIST_ITEM_SPECIAL_COLOUR : LIST_ITEM_NEXT_COLOUR;
+        field = StyleHas(style, "SPECIAL") ? LIST_ITEM_SPECIAL_COLOUR : LIST_ITEM_NEXT_COLOUR;
         bw = std::ceil(3 * s);
     } else if (selected) {
-        field = Has(style, "SPECIAL") ? LIST_ITEM_SPECIAL_COLOUR_2
-                : Has(style, "STORE") ? LIST_ITEM_STORE_COLOUR
+        field = StyleHas(style, "SPECIAL") ? LIST_ITEM_SPECIAL_COLOUR_2
+                : StyleHas(style, "STORE") ? LIST_ITEM_STORE_COLOUR
                                       : LIST_ITEM_SELECTED_COLOUR;
     } else if (next) {
         field = LIST_ITEM_NOT_SELECTED_NEXT_COLOUR;
-    } else if (Has(style, "TOUCHED")) {
+    } else if (StyleHas(style, "TOUCHED")) {
         field = LIST_ITEM_TOUCHED_COLOUR;
     }
     const double w = size.width();
@@ -1216,20 +1216,20 @@ QPixmap cProjectGraphicsFactory::GetListboxItemBackground(QSize size, QString st
 QPixmap cProjectGraphicsFactory::GetListboxItemOverlay(QSize size, QString style)
 {
     QBrush brush;
-    const bool outline = Starts(style, "GO OUTLINE");
-    if (Has(style, "INACTIVE"))
+    const bool outline = StyleStarts(style, "GO OUTLINE");
+    if (StyleHas(style, "INACTIVE"))
         brush = QBrush(COLOUR_6464FF_A128);
-    else if (Has(style, "ACTIVE"))
-        brush = QBrush(WithAlpha(COLOUR_FFA500, 128));
-    else if (Has(style, "HIGHLIGHTED"))
+    else if (StyleHas(style, "ACTIVE"))
+        brush = QBrush(ColourWithAlpha(COLOUR_FFA500, 128));
+    else if (StyleHas(style, "HIGHLIGHTED"))
         brush = QBrush(COLOUR_FFFF00_A128);
     else if (outline)
         ;
     else if (style == QLatin1String("GO ON TOUCH"))
         brush = QBrush(COLOUR_FF0000_A130);
     else if (style == QLatin1String("GO ON TOUCH LIGHT"))
-        brush = QBrush(WithAlpha(COLOUR_C83232, 128));
-    else if (Starts(style, "GO"))
+        brush = QBrush(ColourWithAlpha(COLOUR_C83232, 128));
+    else if (StyleStarts(style, "GO"))
         brush = QBrush(COLOUR_00FF00_A80);
     else {
         QZ_ERROR("Unhandled GraphicsType: %s", style.toLocal8Bit().constData());
@@ -1262,7 +1262,7 @@ QPixmap cProjectGraphicsFactory::GetPageControlPip(QSize size, QString style)
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
-    const QColor pip = Has(style, "OFF") ? PANEL_BACKGROUND_COLOUR : COLOUR_E6E6E6;
+    const QColor pip = StyleHas(style, "OFF") ? PANEL_BACKGROUND_COLOUR : COLOUR_E6E6E6;
     const double w = size.width();
     const double h = size.height();
     QPainter painter(&pixmap);
@@ -1282,7 +1282,7 @@ QPixmap cProjectGraphicsFactory::GetPageControlPip(QSize size, QString style)
 QPixmap cProjectGraphicsFactory::GetPanel(QSize size, QString style)
 {
     QPixmap pixmap = CreatePanelBackground(size, style);
-    if (pixmap.isNull() || !Has(style, "TITLE"))
+    if (pixmap.isNull() || !StyleHas(style, "TITLE"))
         return pixmap;
     const QPixmap title = CreatePanelTitleBar(size, style);
     QPainter painter(&pixmap);
@@ -1311,25 +1311,25 @@ QPixmap cProjectGraphicsFactory::GetRotary(QSize size, QString style)
     const double s = S();
     const QSizeF sizeF(size);
     QBrush knob;
-    if (Has(style, "*DISABLED*"))
+    if (StyleHas(style, "*DISABLED*"))
         knob = QBrush(COLOUR_231F20);
-    else if (Has(style, "YELLOW"))
+    else if (StyleHas(style, "YELLOW"))
         knob = cProjectGradients::FS_YellowRotary().CreateBrush(sizeF);
-    else if (Has(style, "RED"))
+    else if (StyleHas(style, "RED"))
         knob = cProjectGradients::FS_RedRotary().CreateBrush(sizeF);
-    else if (Has(style, "BLUE"))
+    else if (StyleHas(style, "BLUE"))
         knob = cProjectGradients::FS_BlueRotary().CreateBrush(sizeF);
-    else if (Has(style, "GREEN"))
+    else if (StyleHas(style, "GREEN"))
         knob = cProjectGradients::FS_GreenRotary().CreateBrush(sizeF);
-    else if (Has(style, "MAGENTA"))
+    else if (StyleHas(style, "MAGENTA"))
         knob = cProjectGradients::FS_MagentaRotary().CreateBrush(sizeF);
-    else if (Has(style, "CYAN"))
+    else if (StyleHas(style, "CYAN"))
         knob = cProjectGradients::FS_CyanRotary().CreateBrush(sizeF);
-    else if (Has(style, "WHITE"))
+    else if (StyleHas(style, "WHITE"))
         knob = cProjectGradients::FS_WhiteRotary().CreateBrush(sizeF);
     else
         knob = cProjectGradients::FS_GreyRotary().CreateBrush(sizeF);
-    const bool on = Has(style, "*ON*");
+    const bool on = StyleHas(style, "*ON*");
     const QColor ring = on ? TFT_ACTIVE_COLOUR : DEFAULT_BACKGROUND_COLOUR;
 
     int side = 0;
@@ -1337,7 +1337,7 @@ QPixmap cProjectGraphicsFactory::GetRotary(QSize size, QString style)
     double y0 = 0;
     RotarySquare(size, side, x0, y0);
     double d = side;
-    const bool glow = Has(style, "GLOW");
+    const bool glow = StyleHas(style, "GLOW");
     if (glow) {
         d = std::trunc(side - 20 * s);
         x0 += 10 * s;
@@ -1390,14 +1390,14 @@ QPixmap cProjectGraphicsFactory::CreateSelectionGlow(QSize size, QString style)
     const int h = size.height();
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
-    if (Has(style, "ROTARY")) {
+    if (StyleHas(style, "ROTARY")) {
         const QPointF centre(w / 2, h / 2);
         QRadialGradient gradient(centre, w / 2, centre, w / 2 - 20 * s);
         gradient.setColorAt(0, cDrawingUtility::TransformColour(TFT_ACTIVE_COLOUR, 0, 0, 0, -80));
         gradient.setColorAt(0.5, cDrawingUtility::TransformColour(TFT_ACTIVE_COLOUR, 0, 0, 0, -200));
         gradient.setColorAt(1, COLOUR_000000_A0);
         painter.fillRect(QRectF(0, 0, w, h), QBrush(gradient));
-    } else if (Has(style, "PAN")) {
+    } else if (StyleHas(style, "PAN")) {
         // Decoded once; kept as an image, which needs no application to destroy.
         static const QImage glowImage(QStringLiteral("://Buttons/PanGlow.png"));
         const QPixmap glow = QPixmap::fromImage(glowImage);
@@ -1420,7 +1420,7 @@ QPixmap cProjectGraphicsFactory::GetIcon(QSize size, QString style)
     if (pixmap.isNull())
         return pixmap;
     for (const sIconRow& row : kIconRows) {
-        if (!Has(style, row.word))
+        if (!StyleHas(style, row.word))
             continue;
         QSvgRenderer renderer;
         renderer.load(QString::fromLatin1(row.drawing));
@@ -1446,8 +1446,8 @@ QPixmap cProjectGraphicsFactory::GetCell(QSize size, QString style)
     const double H = size.height();
     const double b = 2 * s;
     const double r = 4 * s;
-    const bool invalid = Has(style, "INVALID");
-    const bool stereo = Has(style, "STEREO");
+    const bool invalid = StyleHas(style, "INVALID");
+    const bool stereo = StyleHas(style, "STEREO");
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     QPainterPath outer;
@@ -1513,15 +1513,15 @@ QPixmap cProjectGraphicsFactory::GetCellRegion(QSize size, QString)
 
 QPixmap cProjectGraphicsFactory::GetCustomWidget(QSize size, QString style)
 {
-    if (Has(style, "PROGRESS_BAR_BACKGROUND"))
+    if (StyleHas(style, "PROGRESS_BAR_BACKGROUND"))
         return CreateProgressBarBackground(size, style);
-    if (Has(style, "PROGRESS_BAR_END"))
+    if (StyleHas(style, "PROGRESS_BAR_END"))
         return CreateProgressBarEnd(size, style);
-    if (Has(style, "PROGRESS_BAR"))
+    if (StyleHas(style, "PROGRESS_BAR"))
         return CreateProgressBar(size, style);
-    if (Starts(style, "EDITOR_ARROW"))
+    if (StyleStarts(style, "EDITOR_ARROW"))
         return CreateEditorArrow(size, style);
-    if (Starts(style, "GLOW_EFFECT"))
+    if (StyleStarts(style, "GLOW_EFFECT"))
         return CreateSelectionGlow(size, style);
     QZ_ERROR("Unhandled style in GetCustomWIdget");
     return QPixmap();
@@ -1535,7 +1535,7 @@ QPixmap cProjectGraphicsFactory::CreateEditorArrow(QSize size, QString style)
     const int W = size.width();
     const int H = size.height();
     QPainterPath path;
-    if (Has(style, "UP")) {
+    if (StyleHas(style, "UP")) {
         path.moveTo(1.5, H - 1.5);
         path.lineTo(W - 1.5, H - 1.5);
         path.lineTo(W / 2, 1.5);
@@ -1550,7 +1550,7 @@ QPixmap cProjectGraphicsFactory::CreateEditorArrow(QSize size, QString style)
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     painter.strokePath(path, QPen(brush, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    if (Has(style, "ENABLED"))
+    if (StyleHas(style, "ENABLED"))
         painter.fillPath(path, brush);
     return pixmap;
 }
