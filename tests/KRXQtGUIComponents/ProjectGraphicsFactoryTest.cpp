@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "support/QZTestFixture.h"
 
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -470,6 +471,27 @@ TEST_F(ProjectGraphicsFactoryTest, ImageHoldersHoldEveryPictureAtItsSize)
     cImageManager::DeleteInstance();
     cImageManager::DeleteInstance();
     EXPECT_NE(cImageManager::Instance(), nullptr);
+}
+
+TEST_F(ProjectGraphicsFactoryTest, TheGeneratedDrawingsAreAllThereAndRender)
+{
+    struct Case {
+        const char* folder;
+        int count;
+    };
+    for (const Case& c : {Case{":/Icons", 60}, Case{":/Switches", 6}}) {
+        const QStringList files = QDir(c.folder).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), c.count) << c.folder;
+        for (const QString& file : files) {
+            QSvgRenderer renderer(QString(c.folder) + "/" + file);
+            EXPECT_TRUE(renderer.isValid()) << file.toStdString();
+            EXPECT_EQ(renderer.defaultSize(), QSize(40, 40)) << file.toStdString();
+        }
+    }
+    for (const char* drawing : {":/Logos/VordaLogo.svg", ":/Faders/Editor_Fader_knob.svg"})
+        EXPECT_TRUE(QSvgRenderer(QString(drawing)).isValid()) << drawing;
+    EXPECT_FALSE(QImage(":/Buttons/PanGlow.png").isNull());
+    EXPECT_FALSE(QImage(":/IOScreen/IO/InvalidStripes2.png").isNull());
 }
 
 TEST(FillStyleTest, BrushesRunAcrossTheSizeOrRectangle)
