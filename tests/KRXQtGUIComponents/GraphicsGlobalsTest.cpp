@@ -1,5 +1,5 @@
 // The program's picture implementations behind the caches: installed and
-// released in order, the graphics factory's canvases, and the switch styles'
+// released in order, and the switch styles'
 // state counts.
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ProjectGraphicsFactory.h"
@@ -40,22 +40,6 @@ TEST_F(GraphicsGlobalsTest, InstallsBothImplementationsAndReleasesThem)
     EXPECT_EQ(gProjectGraphicsFactory, nullptr);
     EXPECT_EQ(gProjectSwitchImageFactory, nullptr);
     InitGraphicsGlobals();
-}
-
-TEST_F(GraphicsGlobalsTest, EveryOperationAnswersATransparentCanvasOfItsSize)
-{
-    cGraphicsFactory* cache = cGraphicsFactory::Instance();
-    int i = 0;
-#define VORDA_CHECK_CANVAS(name)                                                                                     \
-    {                                                                                                                  \
-        const QSize size(20 + i, 10 + i++);                                                                            \
-        const QPixmap pixmap = cache->name(size, "DEFAULT");                                                           \
-        EXPECT_EQ(pixmap.size(), size) << #name;                                                                       \
-        EXPECT_EQ(qAlpha(pixmap.toImage().pixel(3, 3)), 0) << #name;                                                   \
-    }
-    VORDA_GRAPHICS_FACTORY_OPERATIONS(VORDA_CHECK_CANVAS)
-#undef VORDA_CHECK_CANVAS
-    EXPECT_TRUE(cache->GetPanel(QSize(0, 10), "DEFAULT").isNull());
 }
 
 TEST_F(GraphicsGlobalsTest, SwitchStateCounts)

@@ -44,6 +44,8 @@ public:
         STANDARD_ROTARY_MEDIUM = 1,
         STANDARD_ROTARY_SMALL = 2,
         STANDARD_ROTARY_TINY = 3,
+        // A 35-pixel knob drawn with an inset; SetStandardSize does not size it.
+        STANDARD_ROTARY_SMALL_INSET = 4,
     };
 
     static constexpr QColor kDefaultColour{70, 70, 70, 190};
