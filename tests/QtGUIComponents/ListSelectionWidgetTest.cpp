@@ -23,12 +23,7 @@ public:
     }
     void AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking) override
     {
-        sLayeredWidgetDetail detail;
-        detail.mWidget = widget;
-        detail.mRect = rect;
-        detail.mLayer = layer;
-        detail.mBlocking = blocking;
-        mLayout->AddToLayer(detail);
+        mLayout->AddToLayer({widget, rect, layer, blocking});
         mBlocking = blocking;
     }
     void RemoveFromLocalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }

@@ -5,6 +5,7 @@
 #include "SignalLog.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QWheelEvent>
@@ -184,7 +185,8 @@ TEST_F(ListboxWidgetTest, EntriesCountsAndScrollLimits)
     EXPECT_EQ(listbox->GetSelectedIndex(), -1);
     EXPECT_EQ(listbox->GetPixelsOffset(), 0);
     EXPECT_EQ(listbox->GetMaxListHeight(), -4);
-    EXPECT_TRUE(items.at(0)->parent() == listbox) << "removed, not deleted";
+    QPointer<cAbstractListItem> removed(items.at(0));
+    EXPECT_FALSE(removed.isNull()) << "removed, not deleted";
 
     // Inverted: new entries go first and the selection keeps its index.
     listbox->SetInverted(true);
@@ -196,6 +198,12 @@ TEST_F(ListboxWidgetTest, EntriesCountsAndScrollLimits)
     EXPECT_EQ(listbox->GetItemDescriptionAtIndex(2), "A");
     EXPECT_EQ(listbox->GetItemDescriptionAtIndex(3), "");
     EXPECT_EQ(listbox->GetSelectedIndex(), 0);
+
+    // Entries made from texts die with the list box, though not its children.
+    EXPECT_EQ(removed->parent(), listbox->GetItemOwner());
+    EXPECT_EQ(listbox->GetItemOwner()->parent(), listbox);
+    mOwned.clear();
+    EXPECT_TRUE(removed.isNull());
 }
 
 TEST_F(ListboxWidgetTest, HitTestingAtTheEdges)

@@ -174,12 +174,7 @@ void cDragAndDropFramework::BeginDrag(cDragSource* source, QMouseEvent* event)
     mDraggedWidget = copy;
     copy->installEventFilter(this);
     const QRect rect = copy->geometry().translated(MapRectToBase(source).topLeft());
-    sLayeredWidgetDetail detail;
-    detail.mWidget = copy;
-    detail.mRect = rect;
-    detail.mLayer = UI_LAYER_DRAG;
-    detail.mBlocking = false;
-    mLayout->AddToLayer(detail);
+    mLayout->AddToLayer({copy, rect, UI_LAYER_DRAG, false});
     mGrabOffset = rect.topLeft() - event->screenPos().toPoint();
 }
 

@@ -106,17 +106,12 @@ int cDragAndDropListboxWidget::DropIndexAt(int y) const
 
 void cDragAndDropListboxWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->source() == this || mDragInProgress) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(event->proposedAction());
-    event->accept();
-    SetDropIndex(DropIndexAt(event->pos().y()));
+    dragMoveEvent(event);
 }
 
 void cDragAndDropListboxWidget::dragMoveEvent(QDragMoveEvent* event)
 {
+    // The list's own entries cannot be dropped back on it.
     if (event->source() == this || mDragInProgress) {
         event->ignore();
         return;

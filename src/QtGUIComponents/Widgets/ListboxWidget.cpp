@@ -162,7 +162,7 @@ cListboxWidget::cListboxWidget(QWidget* parent)
       mOffsetAnimation(nullptr), mItemHeight(0), mSelectedIndex(-1), mTouchedIndex(-1), mItemCount(0),
       mScrollerGrabbed(false), mInverted(false), mNonSelectable(false), mDisableOverlay(false), mLastSampleTime(0),
       mDecelerationTimer(nullptr), mVelocity(0), mDetectHorizontalSwipes(false), mSwiped(false),
-      mClock([] { return QDateTime::currentMSecsSinceEpoch(); })
+      mClock([] { return QDateTime::currentMSecsSinceEpoch(); }), mItemOwner(new QObject(this))
 {
     cUIUtility::SetTransparent(this);
     mListboxBoxWidget = new cListboxBoxWidget(this);
@@ -314,7 +314,7 @@ void cListboxWidget::AddItemLater(cAbstractListItem* item)
 
 void cListboxWidget::AddItemLater(QString text)
 {
-    AddItemLater(new cTextListItem(text, this));
+    AddItemLater(new cTextListItem(text, mItemOwner));
 }
 
 void cListboxWidget::AddItem(cAbstractListItem* item)
@@ -342,7 +342,7 @@ void cListboxWidget::AddAndAllocateItems(QList<QString> texts)
     QList<cAbstractListItem*> items;
     items.reserve(texts.size());
     for (const QString& text : texts)
-        items.append(new cTextListItem(text, this));
+        items.append(new cTextListItem(text, mItemOwner));
     AddItems(items);
 }
 
@@ -513,22 +513,25 @@ void cListboxWidget::StoreSelection(int index)
     mTouchedIndex.store(index, std::memory_order_relaxed);
 }
 
+bool cListboxWidget::Select(int index, bool jump)
+{
+    if (index == GetSelectedIndex())
+        return false;
+    StoreSelection(index);
+    mJumpToSelection.store(jump, std::memory_order_relaxed);
+    mLocationNeedsUpdate.store(true, std::memory_order_relaxed);
+    StorePosition(PositionOfIndex(index));
+    Repaint();
+    return true;
+}
+
 void cListboxWidget::SetSelectedIndex(int index)
 {
     if (index < 0) {
         SetNoSelectedItem();
         return;
     }
-    index = std::min(index, GetItemCount() - 1);
-    const bool changed = index != GetSelectedIndex();
-    if (changed) {
-        StoreSelection(index);
-        mJumpToSelection.store(true, std::memory_order_relaxed);
-        mLocationNeedsUpdate.store(true, std::memory_order_relaxed);
-        StorePosition(PositionOfIndex(index));
-        Repaint();
-    }
-    emit SelectedItemChanged(changed);
+    emit SelectedItemChanged(Select(std::min(index, GetItemCount() - 1), true));
 }
 
 void cListboxWidget::SetSelectedItem(cAbstractListItem* item)
@@ -540,15 +543,7 @@ void cListboxWidget::SetIndex(int index, bool jump)
 {
     const int count = GetItemCount();
     index = count == 0 ? -1 : std::max(0, std::min(index, count - 1));
-    const bool changed = index != GetSelectedIndex();
-    if (changed) {
-        StoreSelection(index);
-        mJumpToSelection.store(jump, std::memory_order_relaxed);
-        mLocationNeedsUpdate.store(true, std::memory_order_relaxed);
-        StorePosition(PositionOfIndex(index));
-        Repaint();
-    }
-    emit SelectedItemChanged(changed);
+    emit SelectedItemChanged(Select(index, jump));
 }
 
 void cListboxWidget::SetNoSelectedItem()
@@ -586,17 +581,8 @@ void cListboxWidget::Click()
     int index = GetTouchedIndex();
     if (mItems.isEmpty() || !IndexIsInBounds(index))
         return;
-    index = std::min(index, GetItemCount() - 1);
-    const bool changed = index != GetSelectedIndex();
-    if (changed) {
-        StoreSelection(index);
-        // A tap slides the entry into view.
-        mJumpToSelection.store(false, std::memory_order_relaxed);
-        mLocationNeedsUpdate.store(true, std::memory_order_relaxed);
-        StorePosition(PositionOfIndex(index));
-        Repaint();
-    }
-    emit SelectedItemChanged(changed);
+    // A tap slides the entry into view.
+    emit SelectedItemChanged(Select(std::min(index, GetItemCount() - 1), false));
     emit ItemClicked();
 }
 

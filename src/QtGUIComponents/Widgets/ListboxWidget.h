@@ -154,6 +154,8 @@ public:
 
     // What the box and the drivers read.
     const QList<cAbstractListItem*>& GetItems() const { return mItems; }
+    // The parent of the entries made from texts.
+    QObject* GetItemOwner() const { return mItemOwner; }
     int GetItemCount() const { return mItemCount.load(std::memory_order_relaxed); }
     int GetItemHeight() const { return mItemHeight; }
     int GetMaxListHeight() const { return mMaxListHeight; }
@@ -213,6 +215,9 @@ protected:
     void EndStroke();
     // Stores the selection; the position is set apart.
     void StoreSelection(int index);
+    // A selection made on the GUI side: stores it with its position and the
+    // way it comes into view; false when it was already selected.
+    bool Select(int index, bool jump);
     float PositionOfIndex(int index) const;
     void Repaint();
 
@@ -249,4 +254,8 @@ protected:
     bool mDetectHorizontalSwipes;
     bool mSwiped;
     tMillisecondClock mClock;
+    // Parent of the text entries the list box makes, so that they die with it
+    // without being children of the widget: painting walks a widget's
+    // children, and a long list would make every paint slow.
+    QObject* mItemOwner;
 };
