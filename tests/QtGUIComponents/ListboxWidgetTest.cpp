@@ -6,9 +6,13 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -63,6 +67,40 @@ TEST_F(ListboxWidgetTest, NetworkPositionsMapToIndexesAndBack)
     listbox->SetSelectedIndex(0);
     listbox->UpdateToPos(listbox->GetPosition() + 0.5f);
     EXPECT_EQ(listbox->GetSelectedIndex(), 2);
+}
+
+TEST_F(ListboxWidgetTest, ASelectionOnTheNetworkThreadReachesTheFormsQueued)
+{
+    cListboxWidget* listbox = Make(5);
+    QObject form;
+    std::vector<std::pair<bool, bool>> seen;  // (changed, on the GUI thread)
+    QObject::connect(listbox, &cListboxWidget::SelectedItemChanged, &form, [&seen, &form](bool changed) {
+        seen.push_back({changed, QThread::currentThread() == form.thread()});
+    });
+    std::atomic<int> readsWhileWriting{0};
+    std::thread network([listbox] {
+        for (int i = 0; i < 2000; ++i)
+            listbox->UpdateToPos((i % 5) / 4.0f);
+        listbox->UpdateToPos(0.5f);
+        listbox->SetSelectedIndex(4);
+    });
+    // The GUI thread reads index and position whole while the network writes them.
+    while (readsWhileWriting < 2000) {
+        const int index = listbox->GetSelectedIndex();
+        const float position = listbox->GetPosition();
+        EXPECT_TRUE(index >= -1 && index <= 4);
+        EXPECT_TRUE(position >= 0.0f && position <= 1.0f);
+        ++readsWhileWriting;
+    }
+    network.join();
+    EXPECT_EQ(listbox->GetSelectedIndex(), 4);
+    EXPECT_FLOAT_EQ(listbox->GetPosition(), 1.0f);
+    EXPECT_TRUE(seen.empty()) << "nothing reaches the form on the network's thread";
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.back().first);
+    for (auto& s : seen)
+        EXPECT_TRUE(s.second);
 }
 
 TEST_F(ListboxWidgetTest, EmptyListSelectsNothingFromEitherSide)

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr int kNoReceiverX = 1000000;
+constexpr int kDragNoReceiverX = 1000000;
 } // namespace
 
 QRect cDropReceiver::GetReceiverRect()
@@ -207,7 +207,7 @@ void cDragAndDropFramework::CheckHover(QMouseEvent* event)
         // The greatest overlap wins; on a tie, the leftmost receiver.
         const QList<cDropReceiver*>& examined = candidates.isEmpty() ? mReceivers : candidates;
         int bestArea = 0;
-        int bestX = kNoReceiverX;
+        int bestX = kDragNoReceiverX;
         for (cDropReceiver* receiver : examined) {
             QWidget* widget = receiver->GetReceiverWidget();
             if (!widget || !widget->isVisible())

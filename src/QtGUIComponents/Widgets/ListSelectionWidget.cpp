@@ -26,7 +26,7 @@ int ListSelectionMargin()
     return int(10 * ListSelectionScale());
 }
 
-int MakeEven(int value)
+int ListSelectionEven(int value)
 {
     return value % 2 ? value + 1 : value;
 }
@@ -89,11 +89,11 @@ void cListSelectionPopup::ListModified()
     if (!mListbox)
         return;
     const int margin = ListSelectionMargin();
-    const int w = MakeEven(mWidth + margin);
+    const int w = ListSelectionEven(mWidth + margin);
     // An empty list still gets a popup one entry high.
     const int entries = std::max(mListbox->GetItemCount(), 1);
     int h = cListboxWidget::GetListItemMargin() + margin + entries * mListbox->GetItemHeight();
-    h = MakeEven(std::min(h, mMaxHeight));
+    h = ListSelectionEven(std::min(h, mMaxHeight));
     mDisplayRect = QRect((mParentWidth - w) / 2, (mParentHeight - h) / 2, w, h);
     mListbox->move(margin / 2, margin / 2);
     CreateDisplayPanel();
