@@ -482,6 +482,37 @@ TEST_F(ListboxWidgetTest, PaintsTheVisibleEntriesFromTheirStatePictures)
     EXPECT_EQ(RenderWidget(*listbox).pixelColor(4 + 2, 4 + 25), normal);
 }
 
+// A box of another subsystem: its own pictures per entry.
+class cCountingBox : public cListboxBoxWidget
+{
+public:
+    using cListboxBoxWidget::cListboxBoxWidget;
+    QPixmap* GetPixmapForItem(UWORD index, cAbstractListItem* item, bool& selected, bool& touched) override
+    {
+        mAsked.push_back(index);
+        return cListboxBoxWidget::GetPixmapForItem(index, item, selected, touched);
+    }
+    std::vector<int> mAsked;
+};
+
+TEST_F(ListboxWidgetTest, AReplacementBoxIsPaintedThroughTheListBox)
+{
+    cListboxWidget* listbox = Make(50);
+    auto* box = new cCountingBox(listbox);
+    QPointer<cListboxBoxWidget> old(listbox->GetListboxBoxWidget());
+    listbox->SetListboxBoxWidget(box);
+    EXPECT_EQ(box->geometry(), QRect(4, 4, 192, 192));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull()) << "the old box goes";
+    listbox->FontSizeAdjusterChanged();
+    listbox->SetPixelsOffset(100);
+    listbox->UpdateLocation();
+    listbox->SetPixelsOffset(100);
+    RenderWidget(*listbox);
+    // Rows 0..191 at offset 100: entries 2 to 7.
+    EXPECT_EQ(box->mAsked, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+}
+
 TEST_F(ListboxWidgetTest, NamesAndGeometryHelpers)
 {
     cListboxWidget* listbox = Make(3);

@@ -225,6 +225,8 @@ void cListboxWidget::SetListboxBoxWidget(cListboxBoxWidget* box)
     box->setParent(this);
     ApplyBoxGeometry();
     box->installEventFilter(this);
+    // A box given to a list box already on screen shows with it.
+    box->show();
 }
 
 void cListboxWidget::setObjectName(const QString& name)
