@@ -38,7 +38,7 @@ public:
     std::function<void(QDrag*)> mDuringDrag;
 };
 
-class cRecordingListener : public cDragAndDropListboxWidgetListener
+class cRecordingDropListener : public cDragAndDropListboxWidgetListener
 {
 public:
     void ItemDropped(cDragAndDropListboxWidget* listbox, QDropEvent* event) override
@@ -123,7 +123,7 @@ TEST_F(DragAndDropListboxTest, ASidewaysStrokeCarriesThePressedEntrysIndex)
 TEST_F(DragAndDropListboxTest, MarkerShowsTheInsertionBoundaryAndDropsReachTheListener)
 {
     auto* target = Make<cRecordingDragListbox>(5);
-    cRecordingListener listener;
+    cRecordingDropListener listener;
     target->mListener = &listener;
     std::unique_ptr<QMimeData> data(cDragAndDropListboxWidget::CreateDragData(300));
 
@@ -181,7 +181,7 @@ TEST_F(DragAndDropListboxTest, ListsRefuseDropsWithoutAListenerAndFromThemselves
     EXPECT_EQ(target->GetDropIndex(), -1) << "no marker is left behind";
 
     // Its own entry dragged over the source: no marker, no drop.
-    cRecordingListener listener;
+    cRecordingDropListener listener;
     auto* source = Make<cRecordingDragListbox>(5);
     source->mListener = &listener;
     source->mDragEnabled = true;
