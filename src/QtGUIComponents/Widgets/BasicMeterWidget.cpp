@@ -49,6 +49,11 @@ void cBasicMeterWidget::UpdateRect(QRect rect)
 void cBasicMeterWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    PaintBar(painter);
+}
+
+void cBasicMeterWidget::PaintBar(QPainter& painter)
+{
     const int W = width();
     const int H = height();
     if (IsBackgroundOnly()) {

@@ -3,6 +3,7 @@
 // with a one-pixel peak line. The level and peak in pixels are written on the
 // network's delivery thread and read by the painting on the GUI thread, hence
 // relaxed atomics; a value update asks for no repaint.
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -34,6 +35,9 @@ public:
     eAlignment GetAlignment() const { return mAlignment; }
     void SetBackgroundOnly(bool backgroundOnly) { mBackgroundOnly.store(backgroundOnly, std::memory_order_relaxed); }
     bool IsBackgroundOnly() const { return mBackgroundOnly.load(std::memory_order_relaxed); }
+
+    // The bar's painting into any painter, from its two pixmaps.
+    void PaintBar(QPainter& painter);
 
     void IgnoreMeterSuppression(bool) {}
     void CallUpdateRect(QRect) {}
