@@ -122,6 +122,17 @@ TEST_F(OtherMetersTest, HistogramTakesAHistoryOldestFirst)
     EXPECT_EQ(mFactory->mCalls.front().mStyle, "GREY_HISTOGRAM");
 }
 
+TEST_F(OtherMetersTest, AHistoryOfNoLengthKeepsNothingAndStillPaints)
+{
+    cHistogramWidget empty;
+    empty.resize(104, 44);
+    empty.Init(-4000, 0, 0);
+    empty.NewMeterValueLog(-1000, 0);
+    EXPECT_EQ(empty.GetInner()->GetPoints().Size(), 0u);
+    empty.SetConnected(true);
+    EXPECT_FALSE(RenderWidget(*empty.GetInner()).isNull());
+}
+
 TEST_F(OtherMetersTest, PeakBandSwitchesBetweenItsTwoPairs)
 {
     cPeakBandMeterWidget meter;

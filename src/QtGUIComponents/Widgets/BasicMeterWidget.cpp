@@ -24,12 +24,6 @@ void cBasicMeterWidget::SetLevelInPixels(int level)
     mLevelPixels.store(level, std::memory_order_relaxed);
 }
 
-void cBasicMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
-{
-    mLevelPixels.store(level, std::memory_order_relaxed);
-    mPeakPixels.store(peak, std::memory_order_relaxed);
-}
-
 void cBasicMeterWidget::MakeOpaque()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -20,7 +20,11 @@ public:
     // The bar's length along its alignment: height when vertical, width when horizontal.
     int GetMaxPixels() const;
     void SetLevelInPixels(int level);
-    void SetLevelAndPeakInPixels(int level, int peak);
+    void SetLevelAndPeakInPixels(int level, int peak)
+    {
+        mLevelPixels.store(level, std::memory_order_relaxed);
+        mPeakPixels.store(peak, std::memory_order_relaxed);
+    }
     int GetLevelInPixels() const { return mLevelPixels.load(std::memory_order_relaxed); }
     int GetPeakInPixels() const { return mPeakPixels.load(std::memory_order_relaxed); }
     void MakeOpaque();

@@ -47,7 +47,7 @@ void cInnerHistogramWidget::paintEvent(QPaintEvent*)
     outline.lineTo(W, 0);
     unsigned used = 0;
     // A step of zero would never walk back to the left edge.
-    const double step = mXStep > 0 ? mXStep : W;
+    const double step = mXStep > 0 ? mXStep : qMax(W, 1.0);
     for (double x = W; x >= 0; x -= step) {
         const double y = used < mPoints.Size() ? mPoints.FromNewest(used) : 0.0;
         ++used;

@@ -183,22 +183,24 @@ void cMeterWidget::SetScale()
     UpdatePixmaps();
 }
 
-int cMeterWidget::LevelToPixels(GAIN level) const
+int cMeterWidget::LevelToPixels(GAIN level, int length, float pixelsPerUnit) const
 {
-    const int length = GetBarLength();
     if (level <= mMinimum)
         return 0;
     if (level >= mMaximum)
         return length;
-    const int pixels = int((int(level) - int(mMinimum)) * mPixelsPerUnit.load(std::memory_order_relaxed));
+    const int pixels = int((int(level) - int(mMinimum)) * pixelsPerUnit);
     return qBound(0, pixels, length);
 }
 
 void cMeterWidget::UpdateMeter()
 {
     const GAIN level = mLevel.load(std::memory_order_relaxed);
+    const int length = GetBarLength();
     if (!mStepped) {
-        mBar->SetLevelAndPeakInPixels(LevelToPixels(level), LevelToPixels(mPeak.load(std::memory_order_relaxed)));
+        const float pixelsPerUnit = mPixelsPerUnit.load(std::memory_order_relaxed);
+        mBar->SetLevelAndPeakInPixels(LevelToPixels(level, length, pixelsPerUnit),
+                                      LevelToPixels(mPeak.load(std::memory_order_relaxed), length, pixelsPerUnit));
         return;
     }
     int lit = mNumberOfSteps;
@@ -207,7 +209,6 @@ void cMeterWidget::UpdateMeter()
             lit = i;
             break;
         }
-    const int length = GetBarLength();
     int pixels = length;
     if (lit < mNumberOfSteps)
         pixels = qBound(0, int(lit * mPixelsPerStep.load(std::memory_order_relaxed)), length);
@@ -295,12 +296,17 @@ void cMeterWidget::CreatePixmapsFromImages(QPixmap& off, QPixmap& on)
 {
     const QSize barSize = mBar->size();
     auto paint = [&](const QImage& image) {
-        QPixmap pixmap(barSize.expandedTo(QSize(1, 1)));
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.drawImage(QRect(0, 0, width(), height()), image, image.rect());
-        return pixmap;
+        QImage canvas(barSize.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            cDrawingUtility::SetHighQuality(painter);
+            painter.drawImage(QRect(0, 0, width(), height()), image, image.rect());
+        }
+        // An opaque image gives an opaque pixmap, which the bar copies without blending.
+        if (!image.hasAlphaChannel() && width() >= barSize.width() && height() >= barSize.height())
+            canvas = canvas.convertToFormat(QImage::Format_RGB32);
+        return QPixmap::fromImage(canvas);
     };
     off = paint(mImages->mOffImage);
     on = paint(mImages->mOnImage);

@@ -83,7 +83,7 @@ protected:
     QString StyleKey(bool& stereo, bool& offsetApplies) const;
     void GetPixmapsFromGraphicsFactory(QPixmap& off, QPixmap& on);
     void CreatePixmapsFromImages(QPixmap& off, QPixmap& on);
-    int LevelToPixels(GAIN level) const;
+    int LevelToPixels(GAIN level, int length, float pixelsPerUnit) const;
 
     cBasicMeterWidget* mBar;
     QPixmap mBackground;
