@@ -289,6 +289,32 @@ TEST_F(FlickablePagerTest, TapsOnTheShownPageReachItsWidgets)
 
 TEST_F(PagingTest, TurnDrawingStandsFlatAtRest)
 {
+    QWidget pages[3];
+    const QColor colours[3] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        pages[i].resize(100, 60);
+        pages[i].setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, colours[i]);
+        pages[i].setPalette(palette);
+    }
+    cFlickablePagerTransition transition;
+    transition.resize(100, 60);
+    transition.CreatePixmaps(&pages[0], &pages[1], &pages[2]);
+    struct
+    {
+        float value;
+        QColor centre;
+    } cases[] = {{0.0f, Qt::green}, {1.0f, Qt::blue}, {-1.0f, Qt::red}};
+    for (const auto& c : cases) {
+        transition.SetValue(c.value);
+        EXPECT_EQ(RenderWidget(transition).pixelColor(50, 30), c.centre) << c.value;
+    }
+    // Half way, the incoming page covers the right half.
+    transition.SetValue(0.5f);
+    EXPECT_EQ(RenderWidget(transition).pixelColor(90, 30), QColor(Qt::blue));
+
+
     const QPointF p = cFlickablePagerTransition::RotateClockwise(QPointF(1, 0), float(3.141592654 / 2));
     EXPECT_NEAR(p.x(), 0.0, 1e-6);
     EXPECT_NEAR(p.y(), -1.0, 1e-6);
