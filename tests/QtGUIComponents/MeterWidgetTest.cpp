@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <thread>
+
 namespace {
 
 QPixmap Flat(QSize size, QColor colour)
@@ -223,6 +225,22 @@ TEST_F(MeterWidgetTest, HorizontalFactoryPixmapsAreTurnedButImagesAreNot)
     translucent->Init(-10000, 0, cMeterWidget::eMeterStyleDefault, &alpha);
     EXPECT_FALSE(translucent->GetBar()->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_FALSE(translucent->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+TEST_F(MeterWidgetTest, ADisplayStateFromTheNetworkThreadIsRebuiltOnTheGuiThread)
+{
+    auto meter = Meter(cMeterWidget::eMeterStyleGainReduction);
+    mFactory->mCalls.clear();
+    std::thread network([&] { meter->SetDisplayStateToggle(false); });
+    network.join();
+    EXPECT_TRUE(mFactory->mCalls.empty()) << "queued to the thread the meter lives on";
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(mFactory->mCalls.empty());
+    EXPECT_EQ(mFactory->mCalls.front().mStyle, "GREY_GR_METER");
+    mFactory->mCalls.clear();
+    meter->SetDisplayStateToggle(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mFactory->mCalls.empty()) << "an unchanged state rebuilds nothing";
 }
 
 TEST_F(MeterWidgetTest, TheBarIsNamedAfterTheMeter)

@@ -65,6 +65,31 @@ TEST_F(OtherMetersTest, VUImagesAreLoadedFromTheirFilesWhenFirstShown)
     EXPECT_EQ(painted.pixelColor(5, 5), QColor(Qt::blue));
 }
 
+TEST_F(OtherMetersTest, VUImagesAreDrawnAndSavedForLaterLoading)
+{
+    QPixmap background(40, 30), needle(2, 12), overlay(40, 30);
+    background.fill(Qt::white);
+    needle.fill(Qt::black);
+    overlay.fill(Qt::transparent);
+    const GAIN table[] = {-100, 0, 100};
+    cVUMeterLookup lookup(table, 2);
+    // The needle stands upright at image 1, pivoting at its foot.
+    sVUMeterImages images(3, &lookup, &background, &needle, &overlay, -45, 45, 45, 20, 30, 19, 18, 0,
+                          QRect(0, 0, 40, 30));
+    EXPECT_EQ(images.mImages[1].size(), QSize(40, 30));
+    const QImage upright = images.mImages[1].toImage();
+    EXPECT_EQ(upright.pixelColor(20, 22), QColor(Qt::black));
+    EXPECT_NE(images.mImages[0].toImage().pixelColor(20, 22), QColor(Qt::black)) << "turned away at -45 degrees";
+
+    AllowError("Saved: ");
+    images.SaveAll(TempPath() + "/vu");
+    QString names[] = {TempPath() + "/vu_1.png", TempPath() + "/vu_2.png", TempPath() + "/vu_3.png"};
+    sVUMeterImages loaded(3, &lookup, names);
+    EXPECT_EQ(loaded.Image(1).toImage().pixelColor(20, 22), QColor(Qt::black));
+    ExpectError("Failed to save: ");
+    images.SaveAll(TempPath() + "/no such folder/vu");
+}
+
 TEST_F(OtherMetersTest, HistogramKeepsTheNewestPointsAndLightsFromTheTop)
 {
     cHistogramWidget histogram;
@@ -174,6 +199,10 @@ TEST_F(OtherMetersTest, StereoContainerSplitsItsWidth)
     ResizeNow(container, 50, 100);
     EXPECT_EQ(container.GetFirstMeter()->geometry(), QRect(0, 0, 25, 100));
     EXPECT_EQ(container.GetSecondMeter()->geometry(), QRect(25, 0, 25, 100));
+
+    mFactory->mCalls.clear();
+    container.SetStereo(true);
+    EXPECT_TRUE(mFactory->mCalls.empty()) << "stereo again changes nothing";
 
     container.SetStereo(false);
     EXPECT_EQ(container.GetFirstMeter()->geometry(), QRect(0, 0, 50, 100));
