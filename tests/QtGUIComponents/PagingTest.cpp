@@ -274,6 +274,30 @@ TEST_F(FlickablePagerTest, DotsTurnToTheirPage)
     EXPECT_EQ(mPager.CurrentPage(), 2);
 }
 
+TEST_F(FlickablePagerTest, AFingerCatchesATurnHalfWay)
+{
+    SendMouse(mPager, QEvent::MouseButtonPress, mPager.GetPageButtonRect(1).center());
+    QApplication::processEvents();
+    for (int i = 0; i < 5; ++i) {
+        mClock.Advance(20);
+        mPager.GetTransition()->UpdateAnimation();
+    }
+    EXPECT_FLOAT_EQ(mPager.GetTransition()->GetValue(), 0.25f);
+    // The press stops the turn where it stands; dragging on from there.
+    QWidget& area = *mPager.GetDragArea();
+    Touch(area, QEvent::MouseButtonPress, QPoint(200, 150));
+    QApplication::processEvents();
+    EXPECT_FALSE(mPager.GetTransition()->IsAnimating());
+    Touch(area, QEvent::MouseMove, QPoint(180, 150));
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(mPager.GetTransition()->GetValue(), 0.3f) << "0.25 held plus 20 of 400 pixels";
+    EXPECT_EQ(mPager.TargetPage(), 1);
+    Touch(area, QEvent::MouseButtonRelease, QPoint(180, 150));
+    QApplication::processEvents();
+    Animate();
+    EXPECT_EQ(mPager.CurrentPage(), 1);
+}
+
 TEST_F(FlickablePagerTest, TapsOnTheShownPageReachItsWidgets)
 {
     auto* button = new QWidget(mPager.Pages()[0]);

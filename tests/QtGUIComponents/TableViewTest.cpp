@@ -9,7 +9,10 @@
 #include "TouchTestSupport.h"
 #include "WidgetTestSupport.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -72,6 +75,23 @@ TEST_F(TableViewTest, ATapIsAtMostNineteenPixelsManhattan)
             EXPECT_EQ(mView.selectionModel()->selectedIndexes().value(0), mView.indexAt(c.release));
         Glide(200);
     }
+}
+
+TEST_F(TableViewTest, NoTooltipsAndADeadCorner)
+{
+    mModel.setData(mModel.index(0, 0), "tip", Qt::ToolTipRole);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), mView.viewport()->mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QApplication::sendEvent(mView.viewport(), &help));
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    QWidget* corner = mView.findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    bool allSelected = false;
+    QObject::connect(static_cast<QAbstractButton*>(corner), &QAbstractButton::clicked, [&] { allSelected = true; });
+    SendMouse(*corner, QEvent::MouseButtonPress, QPoint(2, 2));
+    SendMouse(*corner, QEvent::MouseButtonRelease, QPoint(2, 2));
+    EXPECT_FALSE(allSelected);
+    EXPECT_FALSE(mView.selectionModel()->hasSelection());
 }
 
 TEST_F(TableViewTest, ADragInsideTheSquareScrollsNothing)
