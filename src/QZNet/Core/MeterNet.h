@@ -27,6 +27,9 @@ public:
     // Set the steps directly, telling nobody.
     void SetAttackStep(SWORD step) { mAttackStep = step; }
     void SetDecayStep(SWORD step) { mDecayStep = step; }
+    // The next level is shown directly and the ballistics restart from it.
+    void SetResetBallistics() { mFirstLevelPending = true; }
+    bool IsResetBallisticsPending() const { return mFirstLevelPending; }
 
     void MeterDisplayValueLog(cQZNetMessage& message);
     void MeterValueNoBallistics(cQZNetMessage& message);

@@ -1,15 +1,13 @@
 #pragma once
-// Positions on a meter scale.
-#include <cmath>
-
+// Gains to pixel heights on a linear scale, for meter scales.
 class cScaleUtility
 {
 public:
-    // The height of the gain above the bottom of a scale of the height that
-    // spans min to max (all in 1/256 dB); not clamped. An empty range has no
-    // heights: the quotient is infinite, so callers guard min == max.
-    static int GetHeightFromGain(int gain, int min, int max, int height)
-    {
-        return int(std::floor(float(gain - min) * (float(height) / float(max - min))));
-    }
+    cScaleUtility() = delete;
+    static int GetHeightFromGain(int gain, int minimum, int maximum, int height);
+    static int GetHeightFromGain(int gain, float pixelsPerUnit, int minimum);
+    static int ScaleLevel(int level, float factor, int offset);
+    static float GetFloatHeightFromGain(int gain, float pixelsPerUnit, int minimum);
+    static int ScaleHeight(float a, float b, int base);
+    static float ScaleLevelFloat(int level, float factor, int offset, int maximum, float fullHeight);
 };
