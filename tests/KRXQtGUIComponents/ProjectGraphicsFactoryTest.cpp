@@ -165,9 +165,8 @@ TEST_F(ProjectGraphicsFactoryTest, UnknownKeysAreLoggedAndNullOnEveryRequest)
     // The getters painted later answer null with a trace.
     AllowError("Not painted yet");
     EXPECT_TRUE(mFactory.GetValueWidgetBase(QSize(40, 40), "X").isNull());
-    EXPECT_TRUE(mFactory.GetButtonPixmap(QSize(40, 40), "MOMENTARY_DEFAULT").isNull());
     EXPECT_TRUE(mFactory.GetPanWidgetBase(QSize(40, 40), "X").isNull());
-    EXPECT_EQ(ErrorCount("Not painted yet"), 3);
+    EXPECT_EQ(ErrorCount("Not painted yet"), 2);
 
     // Empty sizes: null, never a crash.
     for (const QSize size : {QSize(0, 10), QSize(10, 0), QSize(-5, -5)}) {

@@ -627,7 +627,6 @@ VORDA_NOT_YET_PAINTED(GetValueWidgetBase)
 VORDA_NOT_YET_PAINTED(GetListSelectionWidgetBase)
 VORDA_NOT_YET_PAINTED(GetListSelectionWidgetHandle)
 VORDA_NOT_YET_PAINTED(GetPanWidgetBase)
-VORDA_NOT_YET_PAINTED(GetButtonPixmap)
 #undef VORDA_NOT_YET_PAINTED
 
 // -------------------------------------------------------------------- panels
