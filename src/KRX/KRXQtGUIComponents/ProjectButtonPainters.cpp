@@ -630,10 +630,11 @@ sMainLRFrame PaintMainLRFrame(QPainter& painter, QSize size, const QString& styl
     painter.drawPath(frame);
 
     sMainLRFrame result;
-    QPixmap image;
-    if (image.load(QStringLiteral("://Buttons/MainLRConfigFader.png")))
-        result.fader = image.scaled(int(image.width() * s), int(image.height() * s), Qt::IgnoreAspectRatio,
-                                    Qt::FastTransformation);
+    // Decoded once for every size and state.
+    static const QImage image(QStringLiteral("://Buttons/MainLRConfigFader.png"));
+    if (!image.isNull())
+        result.fader = QPixmap::fromImage(image.scaled(int(image.width() * s), int(image.height() * s),
+                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation));
     result.text = &cProjectFontManager::Instance()->mStyleArial12_D1D3D4;
     painter.setFont(result.text->mFont->mQFont);
     painter.setPen(*result.text->mColour);

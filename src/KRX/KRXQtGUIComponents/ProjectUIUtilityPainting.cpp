@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -142,39 +143,42 @@ QPixmap cProjectUIUtility::CreateDownFromUp(QPixmap up, float factor)
 {
     if (up.isNull())
         return QPixmap();
-    QPixmap result(up.size());
-    result.fill(COLOUR_000000_A0);
-    QPainter painter(&result);
-    cDrawingUtility::SetHighQuality(painter);
     // The float factor is widened before multiplying: 0.95f makes 94.9999988
     // of 100, which still rounds to 95.
     const double k = double(factor);
     const int w = int(std::floor(double(up.width()) * k + 0.5));
     const int h = int(std::floor(double(up.height()) * k + 0.5));
-    const int x = result.width() / 2 - w / 2;
-    const int y = result.height() / 2 - h / 2;
-    painter.drawPixmap(QRect(x, y, w, h), up);
-    return result;
+    const int x = up.width() / 2 - w / 2;
+    const int y = up.height() / 2 - h / 2;
+    // Painted into an image, not a pixmap: no conversions on the way out.
+    QImage result(up.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(COLOUR_000000_A0);
+    QPainter painter(&result);
+    cDrawingUtility::SetHighQuality(painter);
+    painter.drawImage(QRect(x, y, w, h), up.toImage());
+    painter.end();
+    return QPixmap::fromImage(std::move(result));
 }
 
 QPixmap cProjectUIUtility::CreateDisabledFromUp(QPixmap up)
 {
     if (up.isNull())
         return QPixmap();
-    QPixmap mask(up.size());
-    mask.fill(COLOUR_000000_A0);
+    // The veil takes the up image's coverage (a copy of it filled source-in)
+    // and is laid over it (source-over). Images, not pixmaps: no conversions.
+    const QImage base = up.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage mask = base.copy();
     {
         QPainter painter(&mask);
-        painter.drawPixmap(0, 0, up);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(mask.rect(), COLOUR_323232_A180);
     }
-    QPixmap result(up.size());
-    result.fill(COLOUR_000000_A0);
-    QPainter painter(&result);
-    painter.drawPixmap(0, 0, up);
-    painter.drawPixmap(0, 0, mask);
-    return result;
+    QImage result = base.copy();
+    {
+        QPainter painter(&result);
+        painter.drawImage(0, 0, mask);
+    }
+    return QPixmap::fromImage(std::move(result));
 }
 
 void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* images, float factor)
