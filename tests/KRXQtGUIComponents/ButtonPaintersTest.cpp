@@ -167,6 +167,12 @@ TEST_F(ButtonPaintersTest, ARemovedMarkerTakesItsSharedAsteriskWithIt)
     EXPECT_TRUE(SameImage(shared, onDown));
     EXPECT_FALSE(SameImage(shared, offDown));
 
+    // A switch state's pressed face: the up key keeps "*State:1" and is on.
+    const QPixmap statePressed = Button(size, "GREEN_RECT_BUTTON *State:1*DOWN*");
+    EXPECT_EQ(mFactory.Calls(size, "GREEN_RECT_BUTTON *State:1"), 1);
+    EXPECT_TRUE(SameImage(statePressed, onDown));
+    EXPECT_TRUE(SameImage(Button(size, "GREEN_RECT_BUTTON *State:1*"), Button(size, "GREEN_RECT_BUTTON")));
+
     // Pressed before disabled: pressed and disabled is the shrunk disabled face.
     const QPixmap both = Button(size, "RED_OVAL_BUTTON *ON* *DOWN* *DISABLED*");
     const QPixmap disabled = Button(size, "RED_OVAL_BUTTON *ON*  *DISABLED*");
