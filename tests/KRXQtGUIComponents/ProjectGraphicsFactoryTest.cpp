@@ -162,13 +162,6 @@ TEST_F(ProjectGraphicsFactoryTest, UnknownKeysAreLoggedAndNullOnEveryRequest)
     EXPECT_EQ(ErrorCount("Unhandled GraphicsType: NOPE"), 2);
     EXPECT_EQ(ErrorCount("Unhandled style in GetCustomWIdget"), 2);
 
-    // The getters painted later answer null with a trace.
-    AllowError("Not painted yet");
-    EXPECT_TRUE(mFactory.GetValueWidgetBase(QSize(40, 40), "X").isNull());
-    EXPECT_TRUE(mFactory.GetButtonPixmap(QSize(40, 40), "MOMENTARY_DEFAULT").isNull());
-    EXPECT_TRUE(mFactory.GetPanWidgetBase(QSize(40, 40), "X").isNull());
-    EXPECT_EQ(ErrorCount("Not painted yet"), 3);
-
     // Empty sizes: null, never a crash.
     for (const QSize size : {QSize(0, 10), QSize(10, 0), QSize(-5, -5)}) {
         EXPECT_TRUE(mFactory.GetPanel(size, "DEFAULT").isNull());

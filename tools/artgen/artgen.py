@@ -183,6 +183,23 @@ ICONS = [
 SWITCHES = ["EQ_LF_Type_Switch_State_%d_Up", "EQ_HF_Type_Switch_State_%d_Up"]
 
 
+def main_lr_fader(width, height):
+    """A fader seen from above: a dark slot down the middle and a grey cap with a white line across."""
+    slot = (width // 2 - 1, width // 2 + 1)
+    cap_top, cap_bottom = height * 3 // 8, height * 5 // 8
+
+    def pixel(x, y):
+        if cap_top <= y < cap_bottom and 2 <= x < width - 2:
+            if y == (cap_top + cap_bottom) // 2:
+                return (255, 255, 255, 255)
+            shade = 200 - 60 * (y - cap_top) // max(cap_bottom - cap_top, 1)
+            return (shade, shade, shade + 6, 255)
+        if slot[0] <= x < slot[1] and 2 <= y < height - 2:
+            return (20, 20, 20, 255)
+        return (0, 0, 0, 0)
+    return raster(width, height, pixel)
+
+
 def svg(width, height, body):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" '
@@ -308,6 +325,7 @@ def pictures():
     out.append((":/RTALED_Off_5x5.png", "RTALED_Off_5x5.png", led(5, False)))
     out.append((":/RTALED_On_5x5.png", "RTALED_On_5x5.png", led(5, True)))
     out.append((":/Buttons/PanGlow.png", "Buttons/PanGlow.png", glow(60, 60)))
+    out.append((":/Buttons/MainLRConfigFader.png", "Buttons/MainLRConfigFader.png", main_lr_fader(16, 40)))
     out.append((":/IOScreen/IO/InvalidStripes2.png", "IOScreen/IO/InvalidStripes2.png", invalid_stripes(50, 10)))
     return out
 

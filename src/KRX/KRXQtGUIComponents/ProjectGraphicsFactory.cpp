@@ -615,21 +615,6 @@ QPixmap cProjectGraphicsFactory::GetScaledStereoMeter(QSize size, QString style)
     return pixmap;
 }
 
-// ------------------------------------------------------------ not yet painted
-
-#define VORDA_NOT_YET_PAINTED(name)                                                                                    \
-    QPixmap cProjectGraphicsFactory::name(QSize, QString style)                                                        \
-    {                                                                                                                  \
-        QZ_ERROR("Not painted yet: %s", style.toLocal8Bit().constData());                                              \
-        return QPixmap();                                                                                              \
-    }
-VORDA_NOT_YET_PAINTED(GetValueWidgetBase)
-VORDA_NOT_YET_PAINTED(GetListSelectionWidgetBase)
-VORDA_NOT_YET_PAINTED(GetListSelectionWidgetHandle)
-VORDA_NOT_YET_PAINTED(GetPanWidgetBase)
-VORDA_NOT_YET_PAINTED(GetButtonPixmap)
-#undef VORDA_NOT_YET_PAINTED
-
 // -------------------------------------------------------------------- panels
 
 QPixmap cProjectGraphicsFactory::CreatePanelBackground(QSize size, QString style)

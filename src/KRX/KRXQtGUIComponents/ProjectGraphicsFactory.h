@@ -45,6 +45,22 @@ public:
     // The up and down arrows of the editor's soft-key list.
     QPixmap CreateEditorArrow(QSize size, QString style);
 
+    // Buttons, by the family at the start of the key; markers anywhere in it.
+    QPixmap CreateSimStyleButtonPixmap(QSize size, QString style, QColor colour);
+    QPixmap CreateEditorStyleButtonPixmap(QSize size, QString style, QColor onColour, QColor offColour);
+    QPixmap CreateEditorStyleRGBButtonPixmap(QSize size, QString style, QColor offColour);
+    QPixmap CreateMomentaryButtonPixmap(QSize size, QString style);
+    QPixmap CreateLatchingButtonPixmap(QSize size, QString style);
+    QPixmap CreateKeyboardKeyPixmap(QSize size, QString style);
+    QPixmap CreateTextEditBoxPixmap(QSize size, QString style);
+    QPixmap CreateTextBasedButtonPixmap(QSize size, QString style, QColor colour);
+    QPixmap CreateTableHeaderButtonPixmap(QSize size);
+    QPixmap CreateRoundIconButtonPixmap(QSize size, QString style);
+    QPixmap CreateSystemPanelButtonPixmap(QSize size, QString style);
+    QPixmap CreateBlankPixmap(QSize size);
+    QPixmap CreateMainLRGangedPixmap(QSize size, QString style);
+    QPixmap CreateMainLRIndividualPixmap(QSize size, QString style);
+
     // A meter key's range suffix " Min:**min** Max:**max** ", as 16-bit
     // gains; a missing or malformed number reads as 0.
     static void ReadMeterRange(const QString& style, qint16& min, qint16& max);

@@ -17,6 +17,12 @@
 
 #include <QString>
 
+class QColor;
+class QLinearGradient;
+class QPixmap;
+class QWidget;
+class cSwitchImages;
+
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 
@@ -109,6 +115,44 @@ public:
     // characters, in the local 8-bit encoding. More than 16 characters is
     // refused: logged, and 0 returned. The password itself is never logged.
     static ULONG EncryptPassword(const QString& password);
+
+    // Standard gradients: each adds its colour stops only; the caller sets the
+    // start and final points.
+    static void SetButtonGradient(QLinearGradient& gradient);
+    static void SetGreenButtonGradient(QLinearGradient& gradient);
+    static void SetRedButtonGradient(QLinearGradient& gradient);
+    static void SetBlueButtonGradient(QLinearGradient& gradient);
+    static void SetGreyButtonGradientUp(QLinearGradient& gradient);
+    static void SetGrayButtonGradientDown(QLinearGradient& gradient);
+    static void SetListSliderGradient(QLinearGradient& gradient);
+    static void SetListItemGradientActive(QLinearGradient& gradient);
+    static void SetListItemGradientTouched(QLinearGradient& gradient);
+    static void SetBackgroundGradient(QLinearGradient& gradient);
+    static void SetPanelSteelGradient(QLinearGradient& gradient);
+    static void SetButtonOuterBorderGradient(QLinearGradient& gradient);
+    static void SetGreyButtonInnerBorderGradient(QLinearGradient& gradient);
+    static void SetBlueButtonInnerBorderGradient(QLinearGradient& gradient);
+
+    // The pressed image: the up image shrunk by the factor and centred on a
+    // transparent pixmap of its size, so no pressed artwork is stored.
+    static QPixmap CreateDownFromUp(QPixmap up, float factor);
+    // The disabled image: the up image with a dark translucent veil over its
+    // opaque pixels; transparent pixels stay transparent.
+    static QPixmap CreateDisabledFromUp(QPixmap up);
+    // Fill every state's pressed or disabled slot from its up image.
+    static void SetDownPixmapsFromUpPixmaps(cSwitchImages* images, float factor);
+    static void SetDisabledPixmapsFromUpPixmaps(cSwitchImages* images);
+
+    // The sonogram scale: black, purple, blue, cyan, green, yellow, red.
+    static QColor GetSonogramColour(double level);
+    // Replaces the widget's effect with a soft black shadow all round.
+    static void SetDropShadow(QWidget* widget);
+    // Relative luminance, 0 (black) to 1 (white).
+    static double GetLuminance(QColor colour);
+    // One channel (0 to 255) made linear.
+    static double GetLuminancePartial(double value);
+    // Not ordered: at least 1 only when the first colour is the lighter.
+    static double GetContrastRatio(QColor first, QColor second);
 
 private:
     static sRepresentedData* mDefaultRepresentedData;
