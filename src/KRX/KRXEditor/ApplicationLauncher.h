@@ -15,12 +15,6 @@ class cMultiUnitFinder;
 class cRemoteConnectionManager;
 class cUnitFinder;
 
-extern cUnitFinder* gSurfaceUnitFinder;
-extern cUnitFinder* gStageboxUnitFinder;
-extern cUnitFinder* gLumo6UnitFinder;
-extern cUnitFinder* gLumo8UnitFinder;
-extern cMultiUnitFinder* gMultiUnitFinder;
-
 class cApplicationLauncher : public QObject
 {
 public:
