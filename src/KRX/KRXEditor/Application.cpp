@@ -391,6 +391,7 @@ void cApplication::CreateMeteringRepeater() {}
 void cApplication::WriteSurfaceHostNameToFile()
 {
     const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         QZ_ERROR("Could not open file %s", qPrintable(path));

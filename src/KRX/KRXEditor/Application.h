@@ -146,6 +146,12 @@ public:
     static float RequiredTouchScreenHeightFor(int screenHeight);
     // The factor in fiftieths (so the cell size) for a touch-screen height.
     static int ScalingStepsFor(float touchScreenHeight);
+    // Test seam: the connection ids the discovery objects would report.
+    void SetUnitConnectionIds(UWORD surface, UWORD stageBox)
+    {
+        mSurfaceConnectionId.store(surface);
+        mStageBoxConnectionId.store(stageBox);
+    }
     // The tables of the two machines: whether `to` may follow `from`.
     static bool IsSurfaceTransitionAllowed(int from, int to);
     static bool IsTouchScreenTransitionAllowed(int from, int to);

@@ -34,6 +34,7 @@ public:
     // Ends the current pass and starts a new one. GUI thread.
     static void RequestApplicationRestart();
     static bool IsRestartRequested() { return mRestartApplication.load(); }
+    static void ClearRestartRequest() { mRestartApplication.store(false); }
     // The boot report of a pass: fonts, the boot time since the process
     // started, the boot marker, the "System Started" event, ticks on.
     static void ApplicationStarted();

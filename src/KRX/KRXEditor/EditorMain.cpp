@@ -80,7 +80,7 @@ void ApplicationStopping() { SyscallSetStartTicks(false); }
 
 void Clearup() { cQMLEngineManager::DeleteInstance(); }
 
-int RunEditor(int argc, char** argv)
+int RunEditor(int argc, char** argv, const std::function<void(cApplicationLauncher&)>& beforeRun)
 {
     auto marker = std::make_unique<QSharedMemory>(EditorMain::kSharedMemoryKey);
     // A segment left behind by an instance that crashed has no process on it:
@@ -90,15 +90,11 @@ int RunEditor(int argc, char** argv)
         marker->detach();
     if (!marker->create(1, QSharedMemory::ReadWrite) && marker->error() == QSharedMemory::AlreadyExists) {
         qDebug() << "An instance of Vorda Pellanor is already running.";
-        int exitCode = 0;
-        {
-            QApplication application(argc, argv);
-            auto* box = new QMessageBox();
-            box->setText(QObject::tr(EditorMain::kAlreadyRunningText));
-            box->exec();
-            delete box;
-            (void)exitCode;
-        }
+        QApplication application(argc, argv);
+        auto* box = new QMessageBox();
+        box->setText(QObject::tr(EditorMain::kAlreadyRunningText));
+        box->exec();
+        delete box;
         return 0;
     }
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
@@ -121,6 +117,8 @@ int RunEditor(int argc, char** argv)
     int exitCode = 0;
     {
         cApplicationLauncher launcher(nullptr);
+        if (beforeRun)
+            beforeRun(launcher);
         exitCode = launcher.exec(*application);
     }
     Clearup();

@@ -4,7 +4,10 @@
 // scaling factor, the settings' names. The launcher then runs the system.
 #include <QtGlobal>
 
+#include <functional>
+
 class QString;
+class cApplicationLauncher;
 
 // Milliseconds since the epoch when this instance started.
 extern qint64 gApplicationStartTime;
@@ -32,5 +35,6 @@ void ApplicationStopping();
 void Clearup();
 
 // The whole program: returns the exit code of the last event loop, or 0 when
-// another instance runs.
-int RunEditor(int argc, char** argv);
+// another instance runs. `beforeRun` sees the launcher before its first pass
+// (a driver of the program hooks in there).
+int RunEditor(int argc, char** argv, const std::function<void(cApplicationLauncher&)>& beforeRun = nullptr);
