@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
@@ -125,6 +126,8 @@ cApplication::~cApplication()
     delete mHistogramManager;
     mHistogramManager = nullptr;
     cUIManagerHolder::DeleteInstance();
+    delete mMeteringRepeater;
+    mMeteringRepeater = nullptr;
     delete mUSBHotPlugFileManager;
     mUSBHotPlugFileManager = nullptr;
     cDiscovery::DeleteInstance();
@@ -386,7 +389,13 @@ void cApplication::CopyHostName(char* destination, const char* hostName)
     ApplicationLocal::CopyWholeCharacters(destination, kHostNameLength, hostName);
 }
 
-void cApplication::CreateMeteringRepeater() {}
+void cApplication::CreateMeteringRepeater()
+{
+    // On the syscall thread, before the surface links its meters to it.
+    if (mMeteringRepeater || !mSurface)
+        return;
+    mMeteringRepeater = new cEditorMeteringRepeater(kMeteringRepeaterName, mSurface->GetStorageManager());
+}
 
 void cApplication::WriteSurfaceHostNameToFile()
 {
