@@ -182,6 +182,25 @@ TEST_F(ApplicationStatesTest, SurfaceReportsMapOntoTheTouchScreenMachine)
     }
 }
 
+TEST_F(ApplicationStatesTest, ARackFailureAheadOfTheSurfaceIsShownOnceTheSurfaceHasAnswered)
+{
+    App()->CreateTouchScreen();
+    ExpectError("StageBoxUnitTypeInvalid");
+    App()->StageBoxUnitTypeInvalid();
+    Pump();
+    EXPECT_EQ(App()->GetTouchScreenApplicationState(), TSAS_INITIALISING);
+    ExpectError("ConnectionFailed - TSCFST_STAGEBOX_UNIT_TYPE_INVALID: 0");
+    App()->SurfaceInitialEnquiryComplete();
+    Pump();
+    EXPECT_EQ(App()->GetTouchScreenApplicationState(), TSAS_CONNECTION_FAILED);
+    EXPECT_EQ(App()->GetLastConnectionFailure(), TSCFST_STAGEBOX_UNIT_TYPE_INVALID);
+    // Once the surface has answered, a rack failure is shown at once.
+    ExpectError("StageBoxConnectionTimeout");
+    App()->StageBoxConnectionTimeout();
+    Pump();
+    EXPECT_EQ(App()->GetLastConnectionFailure(), TSCFST_STAGEBOX_UNIT_TYPE_INVALID);
+}
+
 TEST_F(ApplicationStatesTest, RunningAcceptsOnlyLostCommsAndShutdown)
 {
     App()->CreateTouchScreen();

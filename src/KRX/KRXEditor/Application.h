@@ -191,6 +191,10 @@ private:
 
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subtype);
     void CreateMeteringRepeater();
+    // A failure of the rack is shown on the surface's screens: one that
+    // arrives before the surface has answered waits for that answer.
+    void ReportStageBoxFailure(eSurfaceConnectionFailedSubTypes surface, eTouchScreenConnectionFailedSubTypes touch);
+    void SurfaceReported();
     UWORD SurfaceDiscoveryConnection() const;
     UWORD StageBoxDiscoveryConnection() const;
 
@@ -211,6 +215,11 @@ private:
     std::atomic<UWORD> mStageBoxConnectionId{kInvalidConnection};
     std::string mStageBoxLostCommsHost;
     sDisconnection mStageBoxDisconnection;
+    std::mutex mReportLock;
+    bool mSurfaceReported = false;
+    bool mStageBoxFailurePending = false;
+    eSurfaceConnectionFailedSubTypes mPendingSurfaceSubType = SCFST_INVALID_STATE;
+    eTouchScreenConnectionFailedSubTypes mPendingTouchSubType = TSCFST_INVALID_STATE;
     // The loss records are written from the network threads.
     std::mutex mLossLock;
     // What the rack root asks of its host: the defaults, with the rack's own

@@ -80,12 +80,14 @@ void cApplication::SurfaceInitialEnquiryComplete()
         emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_HARDWARE_FAILURE);
     else
         emit SetTouchscreenApplicationState(TSAS_SURFACE_CONNECTED, TSCFST_INVALID_STATE);
+    SurfaceReported();
 }
 
 void cApplication::SurfaceConnectionTimeout()
 {
     QZ_ERROR("SurfaceConnectionTimeout");
     emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_CONNECTION_TIMEOUT);
+    SurfaceReported();
 }
 
 void cApplication::SurfaceVersionMissmatch()
@@ -93,6 +95,7 @@ void cApplication::SurfaceVersionMissmatch()
     QZ_ERROR("SurfaceVersionMissmatch");
     mSurfaceConnectionId.store(SurfaceDiscoveryConnection());
     emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH);
+    SurfaceReported();
 }
 
 void cApplication::SurfaceUnitTypeInvalid()
@@ -100,6 +103,7 @@ void cApplication::SurfaceUnitTypeInvalid()
     QZ_ERROR("SurfaceUnitTypeInvalid");
     mSurfaceConnectionId.store(SurfaceDiscoveryConnection());
     emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_UNIT_TYPE_INVALID);
+    SurfaceReported();
 }
 
 void cApplication::SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subtype)
@@ -144,8 +148,7 @@ void cApplication::StageBoxInitialEnquiryComplete()
     mStageBoxConnectionId.store(StageBoxDiscoveryConnection());
     const cStageBoxDiscoveryObjectBase* object = ApplicationStatesLocal::StageBoxDiscoveryObject();
     if (object && object->GetBootStatus() != 0) {
-        emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_HARDWARE_FAILURE);
-        emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_HARDWARE_FAILURE);
+        ReportStageBoxFailure(SCFST_STAGEBOX_HARDWARE_FAILURE, TSCFST_STAGEBOX_HARDWARE_FAILURE);
         return;
     }
     CreateMeteringRepeater();
@@ -158,24 +161,46 @@ void cApplication::StageBoxInitialEnquiryComplete()
 void cApplication::StageBoxConnectionTimeout()
 {
     QZ_ERROR("StageBoxConnectionTimeout");
-    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
+    ReportStageBoxFailure(SCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED, TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
 }
 
 void cApplication::StageBoxVersionMissmatch()
 {
     QZ_ERROR("StageBoxVersionMissmatch");
     mStageBoxConnectionId.store(StageBoxDiscoveryConnection());
-    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
+    ReportStageBoxFailure(SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH, TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
 }
 
 void cApplication::StageBoxUnitTypeInvalid()
 {
     QZ_ERROR("StageBoxUnitTypeInvalid");
     mStageBoxConnectionId.store(StageBoxDiscoveryConnection());
-    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_UNIT_TYPE_INVALID);
-    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_STAGEBOX_UNIT_TYPE_INVALID);
+    ReportStageBoxFailure(SCFST_STAGEBOX_UNIT_TYPE_INVALID, TSCFST_STAGEBOX_UNIT_TYPE_INVALID);
+}
+
+void cApplication::ReportStageBoxFailure(eSurfaceConnectionFailedSubTypes surface,
+                                         eTouchScreenConnectionFailedSubTypes touch)
+{
+    std::lock_guard<std::mutex> lock(mReportLock);
+    if (!mSurfaceReported) {
+        mStageBoxFailurePending = true;
+        mPendingSurfaceSubType = surface;
+        mPendingTouchSubType = touch;
+        return;
+    }
+    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, surface);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, touch);
+}
+
+void cApplication::SurfaceReported()
+{
+    std::lock_guard<std::mutex> lock(mReportLock);
+    mSurfaceReported = true;
+    if (!mStageBoxFailurePending)
+        return;
+    mStageBoxFailurePending = false;
+    emit SetSurfaceApplicationState(SAS_CONNECTION_FAILED, mPendingSurfaceSubType);
+    emit SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, mPendingTouchSubType);
 }
 
 // Reports of the network connection, on its threads.

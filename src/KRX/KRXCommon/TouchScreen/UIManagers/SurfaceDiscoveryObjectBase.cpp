@@ -14,6 +14,15 @@ cSurfaceDiscoveryObjectBase::cSurfaceDiscoveryObjectBase(const char* name, const
     : cDiscoveryObjectBase(name, host, kIdentityName, kNumberOfParameters, true), mApplication(application),
       mFindAttempts(findAttempts)
 {
+    // The first search goes out at once, as the rack's does: the local
+    // surface, three answers away, is then known before the local rack has
+    // finished its longer enquiry, so a failure of the rack is never reported
+    // ahead of the surface it is shown on.
+    if (mFindAttempts > 0) {
+        ++mAttemptsMade;
+        ++mTicks;
+        FindNolbaBoxIdentification();
+    }
 }
 
 cSurfaceDiscoveryObjectBase::~cSurfaceDiscoveryObjectBase() = default;
