@@ -2,6 +2,7 @@
 // gated public requests, the attachment slots and look, and the visibility
 // manager that shows, hides and detaches controls for other threads.
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 #include "QtGUIComponents/Widgets/UserControlVisibilityManager.h"
 
@@ -15,12 +16,6 @@
 #include <QVariant>
 
 namespace {
-
-// Stands for the labelled component a control may sit in.
-class cLabeledComponent : public QWidget
-{
-    Q_OBJECT
-};
 
 class cTestVisibilityManager : public cUserControlVisibilityManagerInterface
 {
@@ -213,5 +208,3 @@ TEST_F(UserControlVisibilityTest, ManagerShowsHidesAndDetachesLater)
 }
 
 } // namespace
-
-#include "UserControlTest.moc"

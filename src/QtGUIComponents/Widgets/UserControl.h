@@ -65,6 +65,7 @@ public:
     void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
     bool IsMouseControlSuspended() const { return mMouseControlSuspended; }
     void SetMouseControlForced(bool forced) { mMouseControlForced = forced; }
+    bool IsMouseControlForced() const { return mMouseControlForced; }
     void SetContinuousControllerType(eContinuousControllerType type) { mContinuousControllerType = type; }
     eContinuousControllerType GetContinuousControllerType() const { return mContinuousControllerType; }
     void SetShowConnectedWhileTouched(bool show) { mShowConnectedWhileTouched = show; }

@@ -1,0 +1,56 @@
+#include "QtGUIComponents/QZNetDrivers/SwitchWidgetDriver.h"
+
+#include "QtGUIComponents/Widgets/SwitchControl.h"
+
+cSwitchWidgetDriver::cSwitchWidgetDriver(const char* name, cSwitchControl* control, QObject* parent)
+    : QObject(parent), cSwitchBaseDriver(name), mControl(control)
+{
+    Init(name);
+}
+
+cSwitchWidgetDriver::cSwitchWidgetDriver(cSwitchControl* control, const char* name)
+    : QObject(nullptr), cSwitchBaseDriver(name), mControl(control)
+{
+    Init(name);
+}
+
+void cSwitchWidgetDriver::Init(const char* name)
+{
+    // Pressed and StateChanged cross to the GUI thread queued.
+    static const int kStateTypeId = qRegisterMetaType<UBYTE>("UBYTE");
+    Q_UNUSED(kStateTypeId);
+    if (mControl)
+        mControl->SetName(name);
+}
+
+cSwitchWidgetDriver::~cSwitchWidgetDriver()
+{
+    DestroyAudioObject();
+}
+
+UBYTE cSwitchWidgetDriver::ReadSwitch()
+{
+    return mControl ? mControl->GetCurrentState() : mOwnState.load(std::memory_order_relaxed);
+}
+
+void cSwitchWidgetDriver::WriteSwitch(UBYTE state)
+{
+    bool changed = false;
+    if (mControl) {
+        changed = mControl->GetCurrentState() != state;
+        mControl->SetState(state);
+    } else {
+        changed = mOwnState.exchange(state, std::memory_order_relaxed) != state;
+    }
+    emit Pressed(state);
+    if (changed)
+        emit StateChanged(state);
+}
+
+void cSwitchWidgetDriver::SetSwitchValue(UBYTE state)
+{
+    if (mControl)
+        mControl->SetState(state);
+    else
+        mOwnState.store(state, std::memory_order_relaxed);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The process-wide picture cache. Every widget, form and image provider asks
+// it for pictures; on a miss it forwards to the installed implementation
+// (gProjectGraphicsFactory), keeps the answer and serves every later request
+// for the same size and style name from memory, so each picture is painted
+// once per run. The key holds no operation: what one operation stored under a
+// size and name is what any other returns for them. A null answer is kept but
+// counts as a miss, so an unknown style is asked (and logged) again each time.
+//
+// The table is used on the GUI thread only and takes no lock; the mutex beside
+// the singleton guards only its creation and deletion.
+#include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+#include "QtGUIComponents/Widgets/StyleKey.h"
+
+#include <QHash>
+
+// The installed implementation; set and owned by the program's start-up.
+extern cGraphicsFactoryInterface* gProjectGraphicsFactory;
+
+class cGraphicsFactory : public cGraphicsFactoryInterface
+{
+public:
+    // The singleton, created empty on first use.
+    static cGraphicsFactory* Instance();
+    // Destroys the singleton and every cached picture; nothing when there is none.
+    static void DeleteInstance();
+
+    // The stored picture (possibly null), or a null one when the key is absent; never inserts.
+    QPixmap GetPixmapByKey(QSize size, QString style) const;
+    // Stores under the key, inserting or replacing.
+    void SetPixmapByKey(QSize size, QString style, QPixmap pixmap);
+
+    VORDA_GRAPHICS_FACTORY_OPERATIONS(VORDA_DECLARE_GRAPHICS_OPERATION_OVERRIDE)
+
+    ~cGraphicsFactory() override = default;
+
+private:
+    cGraphicsFactory() = default;
+    cGraphicsFactory(const cGraphicsFactory&) = delete;
+    cGraphicsFactory& operator=(const cGraphicsFactory&) = delete;
+
+    using tOperation = QPixmap (cGraphicsFactoryInterface::*)(QSize, QString);
+    // Serves from the table or asks the implementation's operation and stores its answer.
+    QPixmap Fetch(QSize size, QString&& style, tOperation operation, const char* name);
+
+    QHash<cStyleKey, QPixmap> mPixmaps;
+};

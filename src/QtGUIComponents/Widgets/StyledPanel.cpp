@@ -1,0 +1,157 @@
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+
+#include <QPainter>
+
+cStyledPanel::cStyledPanel(QWidget* parent) : QWidget(parent)
+{
+    mTitleStyle = cFontManager::Instance()->mStyleGrey12;
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    cUIUtility::SetTransparent(this);
+    SetStyle("DEFAULT", false);
+}
+
+void cStyledPanel::Changed(bool repaint)
+{
+    mPixmapDirty = true;
+    if (repaint)
+        cDrawingUtility::Update(this);
+}
+
+void cStyledPanel::SetStyle(QString style, bool repaint)
+{
+    mStyleKey = style;
+    mBaseStyle = style;
+    if (objectName().isEmpty())
+        setObjectName("SP: " + style);
+    if (style.contains("TITLE")) {
+        mHasTitle = true;
+        if (style.contains("SIDE"))
+            mSideTitle = true;
+    }
+    Changed(repaint);
+}
+
+void cStyledPanel::SetTitle(QString text, UBYTE height, Qt::Orientation orientation, Qt::Alignment alignment)
+{
+    mHasTitle = true;
+    mTitle = std::move(text);
+    mTitleHeight = height;
+    mTitleOrientation = orientation;
+    mTitleAlignment = alignment;
+    Changed(true);
+}
+
+void cStyledPanel::SetTitleMargin(UBYTE margin)
+{
+    mTitleMargin = margin;
+    Changed(true);
+}
+
+void cStyledPanel::SetTitleYOffset(UBYTE offset)
+{
+    mTitleYOffset = offset;
+    Changed(true);
+}
+
+void cStyledPanel::UpdateTitle()
+{
+    Changed(true);
+}
+
+void cStyledPanel::SetFont(sFontStyle style, bool repaint)
+{
+    mTitleStyle = style;
+    Changed(repaint);
+}
+
+void cStyledPanel::SetBackground(QColor colour)
+{
+    mBackgroundColour = colour;
+    mBackgroundPattern.clear();
+    RebuildCustomKey();
+}
+
+void cStyledPanel::SetBackground(QString pattern)
+{
+    mBackgroundPattern = std::move(pattern);
+    mBackgroundColour = QColor();
+    RebuildCustomKey();
+}
+
+void cStyledPanel::SetForeground(QColor colour)
+{
+    mForegroundColour = colour;
+    RebuildCustomKey();
+}
+
+void cStyledPanel::RebuildCustomKey()
+{
+    mStyleKey = ConstructCustomPanelStyle(mBaseStyle, mBackgroundColour, mForegroundColour, mBackgroundPattern);
+    Changed(true);
+}
+
+QString cStyledPanel::ConstructCustomPanelStyle(QString base, QColor background, QColor foreground, QString pattern)
+{
+    QString segments;
+    if (background.isValid())
+        segments += "-BGCOLOUR:" + background.name(QColor::HexArgb) + "-";
+    if (foreground.isValid())
+        segments += "-FGCOLOUR:" + foreground.name(QColor::HexArgb) + "-";
+    if (!pattern.isEmpty())
+        segments += "-BGPATTERN:" + pattern + "-";
+    if (segments.isEmpty())
+        return base;
+    return base + "|" + segments + "|";
+}
+
+void cStyledPanel::ExternalCloseRequest(QPoint Point)
+{
+    emit ExternalCloseWasRequest(Point);
+}
+
+QPixmap cStyledPanel::Render() const
+{
+    QPixmap pixmap = cGraphicsFactory::Instance()->GetPanel(size(), mStyleKey);
+    if (!mHasTitle || pixmap.isNull() || !mTitleStyle.mFont || !mTitleStyle.mColour)
+        return pixmap;
+    // Drawing detaches the picture from the cache's shared copy.
+    QPainter painter(&pixmap);
+    painter.setFont(mTitleStyle.mFont->mQFont);
+    painter.setPen(*mTitleStyle.mColour);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QRect textRect;
+    if (mSideTitle) {
+        painter.translate(0, pixmap.height());
+        painter.rotate(-90);
+        textRect = QRect(0, 0, pixmap.height(), mTitleHeight);
+    } else {
+        textRect = QRect(mTitleMargin, mTitleYOffset, width() - 2 * mTitleMargin, mTitleHeight);
+    }
+    painter.drawText(textRect, int(mTitleAlignment | Qt::AlignVCenter), mTitle);
+    return pixmap;
+}
+
+void cStyledPanel::PaintPanel(QPainter& painter)
+{
+    if (mPixmapDirty) {
+        mPixmap = Render();
+        mPixmapDirty = false;
+    }
+    if (!mPixmap.isNull())
+        painter.drawPixmap(0, 0, mPixmap);
+}
+
+void cStyledPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintPanel(painter);
+}
+
+void cStyledPanel::resizeEvent(QResizeEvent*)
+{
+    Changed(true);
+}

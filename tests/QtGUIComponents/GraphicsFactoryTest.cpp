@@ -1,0 +1,156 @@
+// The picture cache: one painting per size and style name, whatever the
+// operation; null answers asked again; nested requests; the singleton's life.
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+
+#include "CountingFactories.h"
+#include "support/QZTestFixture.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class GraphicsFactoryTest : public cTraceTest
+{
+protected:
+    static QRgb Colour(const QPixmap& pixmap) { return pixmap.toImage().pixel(0, 0); }
+    cInstalledGraphicsFactory mFactory;
+};
+
+TEST_F(GraphicsFactoryTest, PaintsEachSizeAndNameOnceWhateverTheOperation)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const QPixmap first = cache->GetPanel(QSize(200, 40), "X");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(200, 40));
+    ASSERT_EQ(mFactory->mCalls.size(), 1u);
+    EXPECT_EQ(mFactory->mCalls[0].mOperation, "GetPanel");
+
+    // The same request and the same key through another operation: the stored picture, shared.
+    const QPixmap again = cache->GetPanel(QSize(200, 40), "X");
+    const QPixmap throughIcon = cache->GetIcon(QSize(200, 40), "X");
+    EXPECT_EQ(mFactory->mCalls.size(), 1u);
+    EXPECT_EQ(again.cacheKey(), first.cacheKey());
+    EXPECT_EQ(throughIcon.cacheKey(), first.cacheKey());
+
+    // Turned size and other case are keys of their own, each painted.
+    struct Case {
+        QSize size;
+        const char* style;
+    };
+    for (const Case& c : {Case{QSize(40, 200), "X"}, Case{QSize(200, 40), "x"}}) {
+        const size_t before = mFactory->mCalls.size();
+        const QPixmap other = cache->GetPanel(c.size, c.style);
+        EXPECT_EQ(mFactory->mCalls.size(), before + 1) << c.style;
+        EXPECT_NE(other.cacheKey(), first.cacheKey());
+        EXPECT_NE(Colour(other), Colour(first));
+    }
+    // Still two entries apart from the first: both served from memory now.
+    cache->GetPanel(QSize(40, 200), "X");
+    cache->GetPanel(QSize(200, 40), "x");
+    EXPECT_EQ(mFactory->mCalls.size(), 3u);
+}
+
+TEST_F(GraphicsFactoryTest, EveryOperationForwardsToItsOwnSlot)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    std::vector<std::string> names;
+    int i = 0;
+#define VORDA_ASK_EACH_OPERATION(name)                                                                               \
+    cache->name(QSize(10, ++i), "S");                                                                                  \
+    names.push_back(#name);
+    VORDA_GRAPHICS_FACTORY_OPERATIONS(VORDA_ASK_EACH_OPERATION)
+#undef VORDA_ASK_EACH_OPERATION
+    ASSERT_EQ(names.size(), 33u);
+    ASSERT_EQ(mFactory->mCalls.size(), 33u);
+    for (size_t n = 0; n < names.size(); ++n) {
+        EXPECT_EQ(mFactory->mCalls[n].mOperation, names[n]);
+        EXPECT_EQ(mFactory->mCalls[n].mSize, QSize(10, int(n) + 1));
+    }
+}
+
+TEST_F(GraphicsFactoryTest, UnknownStyleIsAskedAgainEachTime)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_TRUE(cache->GetButtonPixmap(QSize(30, 30), "UNKNOWN_STYLE").isNull());
+        EXPECT_EQ(mFactory->Count("UNKNOWN_STYLE"), n);
+    }
+    // The null answer is stored under its key all the same.
+    EXPECT_TRUE(cache->GetPixmapByKey(QSize(30, 30), "UNKNOWN_STYLE").isNull());
+    // Zero and negative sizes are keys like any other and reach the implementation untouched.
+    cache->GetIcon(QSize(0, -4), "ZERO");
+    ASSERT_EQ(mFactory->mCalls.back().mSize, QSize(0, -4));
+}
+
+TEST_F(GraphicsFactoryTest, RequestMadeWhilePaintingIsServed)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    QPixmap inner;
+    // A button face fetches its icon through the cache while it paints.
+    mFactory->mDuringPaint = [&] { inner = cGraphicsFactory::Instance()->GetIcon(QSize(16, 16), "TICK"); };
+    const QPixmap outer = cache->GetButtonPixmap(QSize(60, 30), "MOMENTARY_GREEN *OFF*");
+    ASSERT_FALSE(inner.isNull());
+    ASSERT_FALSE(outer.isNull());
+    EXPECT_EQ(mFactory->mCalls.size(), 2u);
+    // Both stored under their own keys.
+    EXPECT_EQ(cache->GetPixmapByKey(QSize(16, 16), "TICK").cacheKey(), inner.cacheKey());
+    EXPECT_EQ(cache->GetPixmapByKey(QSize(60, 30), "MOMENTARY_GREEN *OFF*").cacheKey(), outer.cacheKey());
+}
+
+TEST_F(GraphicsFactoryTest, KeyAccessAndHash)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    EXPECT_TRUE(cache->GetPixmapByKey(QSize(5, 5), "A").isNull());
+    QPixmap stored(5, 5);
+    cache->SetPixmapByKey(QSize(5, 5), "A", stored);
+    EXPECT_EQ(cache->GetPixmapByKey(QSize(5, 5), "A").cacheKey(), stored.cacheKey());
+    // A stored picture is served without the implementation.
+    EXPECT_EQ(cache->GetRotary(QSize(5, 5), "A").cacheKey(), stored.cacheKey());
+    EXPECT_TRUE(mFactory->mCalls.empty());
+
+    EXPECT_EQ(qHash(cStyleKey(QSize(200, 40), "X")), qHash(QString("X"), 0) ^ 200u ^ 40u);
+    EXPECT_EQ(qHash(cStyleKey(QSize(200, 40), "X")), qHash(cStyleKey(QSize(40, 200), "X")));
+    EXPECT_FALSE(cStyleKey(QSize(200, 40), "X") == cStyleKey(QSize(40, 200), "X"));
+}
+
+TEST_F(GraphicsFactoryTest, DeleteInstanceEmptiesTheCache)
+{
+    cGraphicsFactory::Instance()->GetPanel(QSize(8, 8), "P");
+    cGraphicsFactory::DeleteInstance();
+    cGraphicsFactory::DeleteInstance();
+    EXPECT_TRUE(cGraphicsFactory::Instance()->GetPixmapByKey(QSize(8, 8), "P").isNull());
+    cGraphicsFactory::Instance()->GetPanel(QSize(8, 8), "P");
+    EXPECT_EQ(mFactory->Count("P"), 2);
+}
+
+TEST_F(GraphicsFactoryTest, NoImplementationIsLoggedAndRefused)
+{
+    gProjectGraphicsFactory = nullptr;
+    ExpectError("No graphics factory installed for GetPanel: INSET");
+    EXPECT_TRUE(cGraphicsFactory::Instance()->GetPanel(QSize(8, 8), "INSET").isNull());
+}
+
+TEST_F(GraphicsFactoryTest, ThreadsRacingForTheInstanceAllGetTheOne)
+{
+    cGraphicsFactory::DeleteInstance();
+    std::atomic<bool> go{false};
+    std::vector<cGraphicsFactory*> seen(6, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] {
+            while (!go.load())
+                std::this_thread::yield();
+            seen[t] = cGraphicsFactory::Instance();
+        });
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    for (cGraphicsFactory* instance : seen)
+        EXPECT_EQ(instance, cGraphicsFactory::Instance());
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+// Panels and simple surfaces: the panel's style key with its custom section
+// and its title, the coloured widget's corners, opacity and presses, the image
+// widget's modes and icons, the polygon panel and the combo box's list signals.
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ComboBoxWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/PolygonPanel.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+
+#include "CountingFactories.h"
+#include "SignalLog.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+
+namespace {
+
+class StyledPanelTest : public cFontsTest
+{
+protected:
+    const cCountingGraphicsFactory::sCall& LastCall() { return mFactory->mCalls.back(); }
+
+    cInstalledGraphicsFactory mFactory;
+};
+
+TEST_F(StyledPanelTest, CustomColoursAndPatternsExtendTheKey)
+{
+    cStyledPanel panel;
+    EXPECT_EQ(panel.objectName(), QString("SP: DEFAULT"));
+    panel.SetStyle("INSET");
+    EXPECT_EQ(panel.objectName(), QString("SP: DEFAULT"));
+    panel.resize(120, 80);
+    panel.SetBackground(QColor(255, 0, 0));
+    panel.SetForeground(QColor(255, 255, 255));
+    RenderWidget(panel);
+    ASSERT_FALSE(mFactory->mCalls.empty());
+    EXPECT_EQ(LastCall().mOperation, "GetPanel");
+    EXPECT_EQ(LastCall().mSize, QSize(120, 80));
+    EXPECT_EQ(LastCall().mStyle, QString("INSET|-BGCOLOUR:#ffff0000--FGCOLOUR:#ffffffff-|"));
+
+    struct Step {
+        std::function<void()> change;
+        const char* key;
+    };
+    const Step steps[] = {
+        {[&] { panel.SetBackground(QString("CONSTRUCTION_STRIPES")); },
+         "INSET|-FGCOLOUR:#ffffffff--BGPATTERN:CONSTRUCTION_STRIPES-|"},
+        {[&] { panel.SetBackground(QColor(0, 0, 255, 128)); }, "INSET|-BGCOLOUR:#800000ff--FGCOLOUR:#ffffffff-|"},
+        // A new style drops the section until the next custom setter; the values stay.
+        {[&] { panel.SetStyle("POPUP"); }, "POPUP"},
+        {[&] { panel.SetForeground(QColor()); }, "POPUP|-BGCOLOUR:#800000ff-|"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(panel.GetStyleKey(), QString(step.key));
+        RenderWidget(panel);
+        EXPECT_EQ(LastCall().mStyle, QString(step.key));
+    }
+    EXPECT_EQ(cStyledPanel::ConstructCustomPanelStyle("X", QColor(), QColor(), QString()), QString("X"));
+}
+
+TEST_F(StyledPanelTest, PanelPaintsTheFactoryPictureOnceUntilItChanges)
+{
+    cStyledPanel panel;
+    panel.resize(60, 30);
+    const QImage first = RenderWidget(panel);
+    EXPECT_EQ(first.pixel(10, 10), cCountingGraphicsFactory::ColourOfPainting(1).rgba());
+    const size_t calls = mFactory->mCalls.size();
+    RenderWidget(panel);
+    EXPECT_EQ(mFactory->mCalls.size(), calls);  // the cached rendering is copied
+    panel.SetStyle("INSET");
+    RenderWidget(panel);
+    EXPECT_EQ(mFactory->mCalls.size(), calls + 1);
+}
+
+TEST_F(StyledPanelTest, TitleAndSideTitleStayOnceSeen)
+{
+    cStyledPanel panel;
+    panel.resize(200, 300);
+    panel.SetFont(mFonts->mStyleWhite20);
+    panel.SetStyle("GREY_BLUE_BACKGROUND TITLE SIDE");
+    EXPECT_TRUE(panel.HasTitle());
+    EXPECT_TRUE(panel.HasSideTitle());
+    panel.SetStyle("DEFAULT");
+    EXPECT_TRUE(panel.HasTitle());
+    EXPECT_TRUE(panel.HasSideTitle());
+    panel.SetTitle("Routing", 40);
+
+    // The side title's ink runs up the left band only.
+    const QImage image = RenderWidget(panel);
+    const QRgb fill = cCountingGraphicsFactory::ColourOfPainting(int(mFactory->mCalls.size())).rgba();
+    int inBand = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != fill)
+                ++(x < 40 ? inBand : outside);
+    EXPECT_GT(inBand, 20);
+    EXPECT_EQ(outside, 0);
+
+    // A top title lies within its margins and band.
+    cStyledPanel top;
+    top.resize(200, 300);
+    top.SetFont(mFonts->mStyleWhite20);
+    top.SetTitle("Routing", 30);
+    top.SetTitleYOffset(5);
+    EXPECT_FALSE(top.HasSideTitle());
+    const QImage topImage = RenderWidget(top);
+    const QRgb topFill = cCountingGraphicsFactory::ColourOfPainting(int(mFactory->mCalls.size())).rgba();
+    QRect ink;
+    for (int y = 0; y < topImage.height(); ++y)
+        for (int x = 0; x < topImage.width(); ++x)
+            if (topImage.pixel(x, y) != topFill)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(10, 5, 180, 30).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                                      << ink.height();
+}
+
+TEST_F(StyledPanelTest, PanelPassesCloseRequestsOn)
+{
+    cStyledPanel panel;
+    auto requests = RecordSignal(&panel, &cStyledPanel::ExternalCloseWasRequest);
+    panel.ExternalCloseRequest(QPoint(3, 4));
+    ASSERT_EQ(requests->size(), 1u);
+    EXPECT_EQ(std::get<0>(requests->at(0)), QPoint(3, 4));
+}
+
+TEST_F(StyledPanelTest, ColouredWidgetRoundsOnlyItsFlaggedCorners)
+{
+    const QColor red(255, 0, 0);
+    cColouredWidget widget(nullptr, red);
+    widget.resize(40, 30);
+    widget.SetRoundedCornerFlags(5);  // top-left and bottom-left
+    widget.SetCornerRadius(8, 0);
+    const QImage image = RenderWidget(widget);
+    struct Corner {
+        QPoint at;
+        bool painted;
+    };
+    for (const Corner& c : {Corner{{0, 0}, false}, Corner{{0, 29}, false}, Corner{{39, 0}, true},
+                            Corner{{39, 29}, true}, Corner{{20, 15}, true}})
+        EXPECT_EQ(image.pixel(c.at) == red.rgba(), c.painted) << c.at.x() << "," << c.at.y();
+    EXPECT_FALSE(widget.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+TEST_F(StyledPanelTest, ColouredWidgetOpacityFollowsAlphaAndRadii)
+{
+    cColouredWidget widget(nullptr, QColor(10, 20, 30));
+    EXPECT_TRUE(widget.testAttribute(Qt::WA_OpaquePaintEvent));
+    widget.SetAlpha(128);
+    EXPECT_FALSE(widget.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(widget.property("Alpha").toInt(), 128);
+    widget.setProperty("Alpha", 255);
+    EXPECT_TRUE(widget.testAttribute(Qt::WA_OpaquePaintEvent));
+    widget.SetCornerRadius(0, 3);
+    EXPECT_FALSE(widget.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(widget.HasAlpha());
+    widget.resize(10, 10);
+    // Fully square and opaque: the whole widget is filled.
+    widget.SetCornerRadius(0, 0);
+    EXPECT_EQ(RenderWidget(widget).pixel(0, 0), QColor(10, 20, 30).rgba());
+}
+
+TEST_F(StyledPanelTest, ColouredWidgetReportsPressesWhenEnabled)
+{
+    cColouredWidget widget(nullptr, QColor(0, 0, 0));
+    widget.resize(50, 50);
+    auto pressed = RecordSignal(&widget, &cColouredWidget::Pressed);
+    auto released = RecordSignal(&widget, &cColouredWidget::Released);
+    SendMouse(widget, QEvent::MouseButtonPress, QPoint(5, 6));
+    EXPECT_TRUE(pressed->empty());
+
+    widget.setProperty("MousePressRedirect", true);
+    EXPECT_FALSE(widget.CanMousePressRedirect());
+    widget.SetMouseReportingEnabled(true);
+    SendMouse(widget, QEvent::MouseButtonPress, QPoint(5, 6));
+    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(69, 10));  // 20 past the right edge
+    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(71, 10));
+    ASSERT_EQ(pressed->size(), 1u);
+    EXPECT_EQ(std::get<0>(pressed->at(0)), QPoint(5, 6));
+    ASSERT_EQ(released->size(), 1u);
+    EXPECT_EQ(std::get<0>(released->at(0)), QPoint(69, 10));
+}
+
+TEST_F(StyledPanelTest, ImageWidgetModesAndIcons)
+{
+    cImageWidget image;
+    EXPECT_EQ(image.sizeHint(), QSize(1, 1));
+    QPixmap pixmap(12, 8);
+    pixmap.fill(Qt::blue);
+    image.SetPixmap(pixmap, cImageWidget::FIXED_NATURAL_SIZE);
+    EXPECT_EQ(image.minimumSize(), QSize(12, 8));
+    EXPECT_EQ(image.sizeHint(), QSize(12, 8));
+    EXPECT_EQ(image.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    // A null pixmap changes nothing.
+    image.SetPixmap(QPixmap(), cImageWidget::STRETCHED);
+    EXPECT_EQ(image.GetScaleMode(), cImageWidget::FIXED_NATURAL_SIZE);
+    EXPECT_EQ(image.GetPixmap().cacheKey(), pixmap.cacheKey());
+
+    image.SetPixmap(pixmap, cImageWidget::STRETCHED);
+    image.resize(30, 30);
+    EXPECT_EQ(RenderWidget(image).pixel(29, 29), QColor(Qt::blue).rgba());
+
+    // An icon follows the widget's size: a layout's enlargement is fetched and fixed.
+    cImageWidget icon;
+    icon.resize(20, 20);
+    icon.SetIcon("TICK");
+    EXPECT_EQ(LastCall().mOperation, "GetIcon");
+    EXPECT_EQ(LastCall().mSize, QSize(20, 20));
+    icon.show();
+    icon.resize(32, 24);
+    QApplication::processEvents();
+    EXPECT_EQ(LastCall().mSize, QSize(32, 24));
+    EXPECT_EQ(icon.minimumSize(), QSize(32, 24));
+    EXPECT_EQ(icon.GetScaleMode(), cImageWidget::FIXED_NATURAL_SIZE);
+}
+
+TEST_F(StyledPanelTest, PolygonPanelTakesItsShape)
+{
+    cPolygonPanel panel;
+    panel.SetPolygon(QPolygon({QPoint(0, 0), QPoint(59, 0), QPoint(0, 59), QPoint(0, 0)}));
+    EXPECT_EQ(panel.size(), QSize(60, 60));
+    EXPECT_FALSE(panel.mask().contains(QPoint(55, 55)));
+    const QImage image = RenderWidget(panel);
+    EXPECT_EQ(qAlpha(image.pixel(55, 55)), 0);
+    // Inside: a grey of the gradient, lighter at the top.
+    const QColor high = image.pixelColor(10, 6);
+    const QColor low = image.pixelColor(10, 40);
+    EXPECT_EQ(high.red(), high.blue());
+    EXPECT_GT(high.red(), low.red());
+    EXPECT_LE(high.red(), 90);
+    EXPECT_GE(low.red(), 37);
+}
+
+TEST_F(StyledPanelTest, ComboBoxSaysWhenItsListIsOpen)
+{
+    cComboBoxWidget combo;
+    combo.addItems({"A", "B"});
+    auto control = RecordSignal(&combo, &cComboBoxWidget::UserControl);
+    combo.show();
+    combo.showPopup();
+    combo.hidePopup();
+    ASSERT_EQ(control->size(), 2u);
+    EXPECT_TRUE(std::get<0>(control->at(0)));
+    EXPECT_FALSE(std::get<0>(control->at(1)));
+    combo.ConnectedToExternalControl();
+    EXPECT_TRUE(combo.IsConnectedToExternalControl());
+    combo.DisconnectedFromExternalControl();
+    EXPECT_FALSE(combo.IsConnectedToExternalControl());
+}
+
+} // namespace

@@ -1,0 +1,340 @@
+#!/usr/bin/env python3
+"""Draws the interface's pictures: icon, switch, logo and knob drawings, fader
+caps, textures, socket pictures, logos and LEDs, the pan glow and the invalid
+stripes. Everything is computed here from numbers, headless, and the same
+bytes come out on every run. Writes the files and a Qt resource list naming
+each under its resource path into the folder given as the only argument."""
+import os
+import struct
+import sys
+import zlib
+
+
+# ---- PNG writing -----------------------------------------------------------
+
+def png_bytes(width, height, rgba_rows):
+    """rgba_rows: list of bytearrays, each width * 4 bytes."""
+    raw = bytearray()
+    for row in rgba_rows:
+        raw.append(0)
+        raw.extend(row)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
+def raster(width, height, pixel):
+    rows = []
+    for y in range(height):
+        row = bytearray(width * 4)
+        for x in range(width):
+            r, g, b, a = pixel(x, y)
+            i = x * 4
+            row[i] = clamp(r)
+            row[i + 1] = clamp(g)
+            row[i + 2] = clamp(b)
+            row[i + 3] = clamp(a)
+        rows.append(row)
+    return png_bytes(width, height, rows)
+
+
+def clamp(v):
+    v = int(v)
+    return 0 if v < 0 else 255 if v > 255 else v
+
+
+def noise(x, y, seed):
+    """A repeatable hash of a position, 0..255."""
+    n = (x * 374761393 + y * 668265263 + seed * 2246822519) & 0xFFFFFFFF
+    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
+    return (n ^ (n >> 16)) & 0xFF
+
+
+def mix(c1, c2, t):
+    return tuple(c1[i] + (c2[i] - c1[i]) * t for i in range(len(c1)))
+
+
+# ---- raster pictures -------------------------------------------------------
+
+def fader_cap(width, height, body, line):
+    """A cap seen from the front: a lit top, a darker bottom, a grip groove in
+    the middle and a one-pixel dark rim."""
+    def pixel(x, y):
+        if x == 0 or y == 0 or x == width - 1 or y == height - 1:
+            return (20, 20, 20, 255)
+        t = y / max(1, height - 1)
+        c = mix(body, tuple(v * 0.55 for v in body), t)
+        if abs(y - (height - 1) / 2.0) < max(1.0, height / 20.0):
+            c = line
+        return (c[0], c[1], c[2], 255)
+    return raster(width, height, pixel)
+
+
+def texture(width, height, base, grain, seed, streaks=False):
+    def pixel(x, y):
+        n = noise(x if not streaks else 0, y, seed) if streaks else noise(x, y, seed)
+        if streaks:
+            n = (n + noise(x, y, seed + 1)) // 2
+        d = (n - 128) * grain / 128.0
+        return (base[0] + d, base[1] + d, base[2] + d, 255)
+    return raster(width, height, pixel)
+
+
+def construction_stripes(side, period):
+    """Red diagonal stripes on transparency; the period divides the side, so the
+    tile repeats seamlessly."""
+    def pixel(x, y):
+        if (x + y) % period < period // 2:
+            return (200, 30, 30, 170)
+        return (0, 0, 0, 0)
+    return raster(side, side, pixel)
+
+
+def invalid_stripes(side, period):
+    def pixel(x, y):
+        if (x - y) % period < period // 2:
+            return (90, 90, 90, 255)
+        return (140, 140, 140, 255)
+    return raster(side, side, pixel)
+
+
+def socket_xlr(side, male):
+    c = (side - 1) / 2.0
+    pins = [(c - side * 0.18, c - side * 0.1), (c + side * 0.18, c - side * 0.1), (c, c + side * 0.18)]
+
+    def pixel(x, y):
+        d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+        if d > side / 2.0:
+            return (0, 0, 0, 0)
+        if d > side / 2.0 - 3:
+            return (170, 172, 175, 255)
+        for px, py in pins:
+            if ((x - px) ** 2 + (y - py) ** 2) ** 0.5 < side * 0.07:
+                return (220, 200, 120, 255) if male else (10, 10, 10, 255)
+        return (40, 40, 42, 255)
+    return raster(side, side, pixel)
+
+
+def socket_usb(width, height, record):
+    def pixel(x, y):
+        if x < 2 or y < 2 or x >= width - 2 or y >= height - 2:
+            return (170, 172, 175, 255)
+        if width * 0.2 < x < width * 0.8 and height * 0.35 < y < height * 0.65:
+            return (230, 230, 230, 255)
+        return (200, 40, 40, 255) if record else (40, 160, 60, 255)
+    return raster(width, height, pixel)
+
+
+def logo_bars(width, height, colour, seed):
+    """A badge: a rim and a row of bars whose heights come from the seed."""
+    def pixel(x, y):
+        if x == 0 or y == 0 or x == width - 1 or y == height - 1:
+            return (colour[0], colour[1], colour[2], 255)
+        column = x // 3 if width >= height else y // 3
+        level = noise(column, 0, seed) / 255.0
+        extent = height if width >= height else width
+        along = (height - 1 - y) if width >= height else x
+        if along < level * extent and x % 3 != 2:
+            return (colour[0], colour[1], colour[2], 200)
+        return (0, 0, 0, 0)
+    return raster(width, height, pixel)
+
+
+def led(side, on):
+    c = (side - 1) / 2.0
+
+    def pixel(x, y):
+        d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+        if d > side / 2.0:
+            return (0, 0, 0, 0)
+        return (60, 255, 60, 255) if on else (20, 60, 20, 255)
+    return raster(side, side, pixel)
+
+
+def glow(width, height):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+
+    def pixel(x, y):
+        d = (((x - cx) / (width / 2.0)) ** 2 + ((y - cy) / (height / 2.0)) ** 2) ** 0.5
+        a = max(0.0, 1.0 - d) * 200
+        return (247, 173, 52, a)
+    return raster(width, height, pixel)
+
+
+# ---- vector drawings ---------------------------------------------------------
+
+ICONS = [
+    "Power", "Padlock", "User_white", "Bell", "LF_shelf", "LPass", "HF_shelf", "HPass", "HelpEditNew",
+    "HelpEditSave", "HelpEditReload", "Edit", "Scene_safe", "Dot_filter", "Delete_button",
+    "Padlock_button_yellow", "Padlock_button", "Filter_button", "Embedded_recall_button", "Recall_button",
+    "Padlock_list", "Tick_list", "Filter_list", "Embedded_recall_list", "Delete_list", "Swap_list", "Delete",
+    "Filter", "Stopwatch", "Embedded_recall", "Store_button", "Small_play_list", "Recall", "Scene",
+    "Green_tick", "Red_cross", "User", "Information", "Warning", "Error", "Blue_arrow", "IP_Connecting",
+    "IP_Connected", "IP_Not_Connected", "Question", "Languages", "Factory", "USB", "Socket_in", "Socket_out",
+    "Options_Indicator", "Copy_Indicator", "Paste_Indicator", "Reset_Indicator", "Listen_Indicator",
+    "Drag_drop", "Backspace", "Plus", "Minus", "KeyB_Return",
+]
+
+SWITCHES = ["EQ_LF_Type_Switch_State_%d_Up", "EQ_HF_Type_Switch_State_%d_Up"]
+
+
+def svg(width, height, body):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" '
+            'viewBox="0 0 %d %d">\n%s</svg>\n' % (width, height, width, height, body))
+
+
+def icon_svg(index, name):
+    """A disc in a colour of its own with a mark: a polygon whose corner count
+    and turn come from the icon's place in the list, so no two look alike."""
+    hue = (index * 47) % 360
+    colour = hsv_hex(hue, 0.65, 0.9)
+    corners = 3 + index % 6
+    turn = (index * 17) % 360
+    points = []
+    import math
+    for k in range(corners):
+        a = math.radians(turn + k * 360.0 / corners)
+        points.append("%.2f,%.2f" % (20 + 11 * math.cos(a), 20 + 11 * math.sin(a)))
+    body = ('  <title>%s</title>\n'
+            '  <circle cx="20" cy="20" r="18" fill="%s" stroke="#1D1D1D" stroke-width="2"/>\n'
+            '  <polygon points="%s" fill="#FFFFFF"/>\n' % (name, colour, " ".join(points)))
+    return svg(40, 40, body)
+
+
+def switch_svg(band, state):
+    """An EQ type switch picture: a curve of the filter type on a dark key."""
+    paths = {
+        0: "M6 %d L20 %d L34 %d" % ((28, 28, 12) if band == "HF" else (12, 28, 28)),
+        1: "M6 24 Q20 %d 34 24" % (4 if band == "LF" else 6),
+        2: "M6 %s" % ("28 L20 28 L34 8" if band == "HF" else "8 L20 28 L34 28"),
+    }
+    body = ('  <rect x="1" y="1" width="38" height="38" rx="4" fill="#231F20" stroke="#A7A9AC" stroke-width="2"/>\n'
+            '  <path d="%s" fill="none" stroke="#00AEEF" stroke-width="3"/>\n' % paths[state])
+    return svg(40, 40, body)
+
+
+def logo_svg():
+    body = ('  <rect x="0" y="0" width="120" height="40" rx="6" fill="#1D1D1D"/>\n'
+            '  <path d="M10 8 L22 32 L34 8" fill="none" stroke="#00AEEF" stroke-width="5"/>\n'
+            '  <circle cx="52" cy="20" r="11" fill="none" stroke="#D1D3D4" stroke-width="4"/>\n'
+            '  <path d="M70 32 L70 8 L82 8 Q90 8 90 15 Q90 22 80 22 L90 32" fill="none" stroke="#D1D3D4" '
+            'stroke-width="4"/>\n'
+            '  <path d="M98 32 L98 8 L104 8 Q114 8 114 20 Q114 32 104 32 Z" fill="none" stroke="#D1D3D4" '
+            'stroke-width="4"/>\n')
+    return svg(120, 40, body)
+
+
+def editor_knob_svg():
+    body = ('  <defs><linearGradient id="body" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#6D6E71"/><stop offset="0.5" stop-color="#A7A9AC"/>'
+            '<stop offset="1" stop-color="#3C3C3C"/></linearGradient></defs>\n'
+            '  <rect x="1" y="1" width="38" height="68" rx="5" fill="url(#body)" stroke="#1D1D1D" stroke-width="2"/>\n'
+            '  <rect x="1" y="33" width="38" height="4" fill="#FFFFFF"/>\n')
+    return svg(40, 70, body)
+
+
+def hsv_hex(h, s, v):
+    import colorsys
+    r, g, b = colorsys.hsv_to_rgb(h / 360.0, s, v)
+    return "#%02X%02X%02X" % (int(round(r * 255)), int(round(g * 255)), int(round(b * 255)))
+
+
+# ---- the list ------------------------------------------------------------------
+
+CAPS = [
+    ("Overview_9x4", (90, 90, 95), (230, 230, 230)),
+    ("FCS960_21x33", (60, 200, 90), (20, 60, 30)),
+    ("FCS960_7x12", (60, 200, 90), (20, 60, 30)),
+    ("dbx2231_21x40", (45, 45, 48), (10, 10, 10)),
+    ("dbx2231_14x27", (45, 45, 48), (10, 10, 10)),
+    ("dbx2231_9x16", (45, 45, 48), (10, 10, 10)),
+    ("DN360_21x40", (200, 202, 205), (90, 90, 90)),
+    ("DN360_14x27", (200, 202, 205), (90, 90, 90)),
+    ("DN360_9x16", (200, 202, 205), (90, 90, 90)),
+    ("MinorityReport_21x30", (30, 120, 200), (200, 240, 255)),
+    ("MinorityReport_14x20", (30, 120, 200), (200, 240, 255)),
+    ("MinorityReport_9x16", (30, 120, 200), (200, 240, 255)),
+    ("BadScience_21x40", (230, 230, 220), (200, 40, 40)),
+    ("BadScience_14x27", (230, 230, 220), (200, 40, 40)),
+    ("BadScience_9x16", (230, 230, 220), (200, 40, 40)),
+]
+
+
+def pictures():
+    """(resource path, file name, bytes) for every picture, in a fixed order."""
+    out = []
+    for i, name in enumerate(ICONS):
+        out.append((":/Icons/%s.svg" % name, "Icons/%s.svg" % name, icon_svg(i, name).encode()))
+    for pattern in SWITCHES:
+        band = "LF" if "_LF_" in pattern else "HF"
+        for state in range(3):
+            name = pattern % state
+            out.append((":/Switches/%s.svg" % name, "Switches/%s.svg" % name, switch_svg(band, state).encode()))
+    out.append((":/Logos/VordaLogo.svg", "Logos/VordaLogo.svg", logo_svg().encode()))
+    out.append((":/Faders/Editor_Fader_knob.svg", "Faders/Editor_Fader_knob.svg", editor_knob_svg().encode()))
+    for name, body, line in CAPS:
+        w, h = (int(v) for v in name.rsplit("_", 1)[1].split("x"))
+        out.append((":/Faders/Fader_GEQ_%s.png" % name, "Faders/Fader_GEQ_%s.png" % name,
+                    fader_cap(w, h, body, line)))
+    out.append((":/Textures/Brushed_Aluminium_800x410.png", "Textures/Brushed_Aluminium_800x410.png",
+                texture(800, 410, (176, 178, 182), 24, 1, streaks=True)))
+    out.append((":/Textures/Green_Vinyl_800x400.png", "Textures/Green_Vinyl_800x400.png",
+                texture(800, 400, (40, 110, 60), 14, 2)))
+    out.append((":/Textures/Black_Foam_30x260.png", "Textures/Black_Foam_30x260.png",
+                texture(30, 260, (24, 24, 24), 16, 3)))
+    out.append((":/Textures/Red_Construction_Lines_Tilable_364x364.png",
+                "Textures/Red_Construction_Lines_Tilable_364x364.png", construction_stripes(364, 26)))
+    # The powder coat is one column wider than its name says; users read the size from the image.
+    out.append((":/Textures/Blue_Powder_Coat_760x235.png", "Textures/Blue_Powder_Coat_760x235.png",
+                texture(761, 235, (40, 70, 140), 20, 4)))
+    out.append((":/Textures/Blue_Brushed_Aluminium_800x410.png", "Textures/Blue_Brushed_Aluminium_800x410.png",
+                texture(800, 410, (90, 120, 170), 22, 5, streaks=True)))
+    out.append((":/Sockets/XLR Female.png", "Sockets/XLR Female.png", socket_xlr(40, False)))
+    out.append((":/Sockets/XLR Male.png", "Sockets/XLR Male.png", socket_xlr(40, True)))
+    out.append((":/Sockets/USB_Play.png", "Sockets/USB_Play.png", socket_usb(58, 36, False)))
+    out.append((":/Sockets/USB_Rec.png", "Sockets/USB_Rec.png", socket_usb(58, 36, True)))
+    out.append((":/Logos/RTALogo_32x235.png", "Logos/RTALogo_32x235.png", logo_bars(32, 235, (0, 174, 239), 6)))
+    out.append((":/Logos/GEQConstQLogo.png", "Logos/GEQConstQLogo.png", logo_bars(67, 10, (209, 211, 212), 7)))
+    out.append((":/Logos/GEQNonConstQLogo.png", "Logos/GEQNonConstQLogo.png",
+                logo_bars(89, 14, (209, 211, 212), 8)))
+    out.append((":/Logos/GEQDigiQLogo.png", "Logos/GEQDigiQLogo.png", logo_bars(57, 10, (209, 211, 212), 9)))
+    out.append((":/Logos/GEQHybridLogo.png", "Logos/GEQHybridLogo.png", logo_bars(65, 7, (209, 211, 212), 10)))
+    out.append((":/RTALED_Off_5x5.png", "RTALED_Off_5x5.png", led(5, False)))
+    out.append((":/RTALED_On_5x5.png", "RTALED_On_5x5.png", led(5, True)))
+    out.append((":/Buttons/PanGlow.png", "Buttons/PanGlow.png", glow(60, 60)))
+    out.append((":/IOScreen/IO/InvalidStripes2.png", "IOScreen/IO/InvalidStripes2.png", invalid_stripes(50, 10)))
+    return out
+
+
+def write_if_changed(path, data):
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.stderr.write("usage: artgen.py <output folder>\n")
+        return 2
+    root = os.path.abspath(sys.argv[1])
+    entries = []
+    for resource, name, data in pictures():
+        write_if_changed(os.path.join(root, name), data)
+        entries.append('    <file alias="%s">%s</file>' % (resource[2:].replace("&", "&amp;"), name))
+    qrc = "<RCC>\n  <qresource prefix=\"/\">\n%s\n  </qresource>\n</RCC>\n" % "\n".join(entries)
+    write_if_changed(os.path.join(root, "ProjectArt.qrc"), qrc.encode())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
