@@ -9,10 +9,16 @@
 #include <QQuickItem>
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
-    : QQuickWidget(cQMLEngineManager::Instance()->GetEngine(), parent),
-      mContext(new QQmlContext(engine()->rootContext(), this))
+    : QQuickWidget(GetQmlEngine(), parent), mContext(new QQmlContext(engine()->rootContext(), this))
 {
 }
+
+cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
+    : QQuickWidget(GetQmlEngine(), parent), mContext(context ? context : new QQmlContext(engine()->rootContext(), this))
+{
+}
+
+QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine() { return cQMLEngineManager::Instance()->GetEngine(); }
 
 // The view deletes its root item (and the component) before its children,
 // the private context among them, go.

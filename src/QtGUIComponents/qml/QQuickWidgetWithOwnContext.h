@@ -5,13 +5,19 @@
 #include <QQuickWidget>
 
 class QQmlContext;
+class QQmlEngine;
 
 class cQQuickWidgetWithOwnContext : public QQuickWidget
 {
     Q_OBJECT
 public:
     explicit cQQuickWidgetWithOwnContext(QWidget* parent = nullptr);
+    // Loads into the given context (kept by its creator) instead of a new one.
+    cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent);
     ~cQQuickWidgetWithOwnContext() override;
+
+    // The process's one engine; the first view built creates it.
+    static QQmlEngine* GetQmlEngine();
 
     QQmlContext* GetOwnContext() const { return mContext; }
     // Loads the file into the private context; false (logged) when it fails.
