@@ -13,6 +13,7 @@
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -69,6 +70,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<float>>("QList<float>");
     qRegisterMetaType<eUnitType>("eUnitType");
+    RegisterQtGUIComponentsQmlTypes();
 
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("QZQml", 1, 0, "QmlAssignmentsUtility",
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);

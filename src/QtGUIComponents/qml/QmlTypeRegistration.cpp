@@ -1,0 +1,28 @@
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
+
+#include "Common/Qt/QZTypes.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+
+#include <QList>
+#include <QQmlEngine>
+
+void RegisterQtGUIComponentsQmlTypes()
+{
+    static const bool sDone = [] {
+        qRegisterMetaType<UBYTE>("UBYTE");
+        qRegisterMetaType<UWORD>("UWORD");
+        qRegisterMetaType<GAIN>("GAIN");
+        qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
+        qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>(
+            "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
+
+        qmlRegisterType<cQtSignalSlotSwitchDriver>("QZDrivers", 1, 0, "QtSignalSlotSwitchDriver");
+        qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("QZDrivers", 1, 0,
+                                                                 "QtSignalSlotContinuousControllerDriver");
+        return true;
+    }();
+    (void)sDone;
+}
