@@ -3,12 +3,17 @@
 // next tick and never echoed.
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/QZNetDrivers/StringNetObject.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
 
 #include "SignalLog.h"
 #include "support/NetObjectFixture.h"
 
 #include "QZNet/Core/ContinuousController.h"
+#include "QZNet/Core/MeterNet.h"
 #include "QZNet/Core/RegistryRouter.h"
 
 namespace {
@@ -17,6 +22,13 @@ using tSent = std::vector<std::vector<UBYTE>>;
 
 class QtSignalSlotDriversTest : public cNetObjectFixture
 {
+protected:
+    void SetUp() override
+    {
+        cNetObjectFixture::SetUp();
+        // The gain properties need their meta-type, as on the screens.
+        RegisterQtGUIComponentsQmlTypes();
+    }
 };
 
 TEST_F(QtSignalSlotDriversTest, PositionsAndCodesOfTheContinuousDriver)
@@ -212,6 +224,67 @@ TEST_F(QtSignalSlotDriversTest, RotaryDeltasMoveThroughTheList)
     Send(rotary, driver.GetAudioObject(), 0x1001, Word(UWORD(30)));
     Tick();
     EXPECT_EQ(peer->DataReceivedWithMethod(0x1000), (tSent{{4}})) << "30 x 9 = 270: row 1";
+}
+
+TEST_F(QtSignalSlotDriversTest, MeterReadingAndPeakAsPositions)
+{
+    cQtSignalSlotMeterDriver meter;
+    EXPECT_EQ(meter.GetValue(), MINUS_INFINITY);
+    EXPECT_EQ(meter.GetBottomOfMeter(), -15360);
+    auto peaks = RecordSignal(&meter, &cQtSignalSlotMeterDriver::PeakChanged);
+    meter.NewMeterValueLog(-7680, -20000);
+    EXPECT_FLOAT_EQ(meter.property("value").toFloat(), 0.5f);
+    EXPECT_FLOAT_EQ(meter.property("peak").toFloat(), 0.5f) << "a hold below the reading: the reading";
+    meter.NewMeterValueLog(-20000, -3840);
+    EXPECT_FLOAT_EQ(meter.GetValuePosition(), 0.0f);
+    EXPECT_FLOAT_EQ(meter.GetPeakPosition(), 0.75f);
+    EXPECT_EQ(peaks->size(), 2u);
+
+    cQtSignalSlotMeterDriver reduction(nullptr, -7680, 0, 0x7FFF, -768, true);
+    EXPECT_EQ(reduction.GetValue(), 0);
+    EXPECT_FLOAT_EQ(reduction.GetValuePosition(), 1.0f);
+
+    // Steps reach the named meter object; a changed step only once.
+    meter.setNetObjectName("QML Meter");
+    auto decays = RecordSignal(&meter, &cQtSignalSlotMeterDriver::decayStepChanged);
+    meter.setDecayStep(-256);
+    meter.setDecayStep(-256);
+    EXPECT_EQ(decays->size(), 1u);
+    ASSERT_NE(meter.GetMeterNet(), nullptr);
+    EXPECT_EQ(meter.GetMeterNet()->GetDecayStep(), -256);
+    meter.setProperty("attackStep", 512);
+    EXPECT_EQ(meter.GetMeterNet()->GetAttackStep(), 512);
+}
+
+TEST_F(QtSignalSlotDriversTest, TextTravelsOnceEachWay)
+{
+    cQtSignalSlotStringDriver driver("QML Name");
+    ASSERT_NE(driver.GetNetObject(), nullptr);
+    cProbeNetObject* peer = Probe("Name Peer", 1);
+    Listen("QML Name", peer, 0x1000, 1);
+
+    driver.setProperty("value", "Kick");
+    Pump();
+    EXPECT_EQ(peer->DataReceivedWithMethod(0x1000), (tSent{{'K', 'i', 'c', 'k', 0}}));
+
+    // The far side's text: announced once, never sent back.
+    auto changed = RecordSignal(driver.GetNetObject(), &cStringNetObject::StringChanged);
+    peer->ClearReceived();
+    Send(peer, driver.GetNetObject(), 0x1000, {'S', 'n', 'a', 'r', 'e', 0, 'x'});
+    Send(peer, driver.GetNetObject(), 0x1000, {'S', 'n', 'a', 'r', 'e', 0});
+    EXPECT_EQ(changed->size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(driver.GetValue(), "Snare");
+    driver.SetValue("Snare");
+    Pump();
+    EXPECT_TRUE(peer->DataReceivedWithMethod(0x1000).empty());
+
+    // A text without its NUL is read only as far as the message goes.
+    Send(peer, driver.GetNetObject(), 0x1000, {'H', 'a', 't'});
+    EXPECT_EQ(driver.GetNetObject()->GetString(), "Hat");
+
+    ExpectError("Method undefined at this level");
+    driver.GetNetObject()->UpdateNewObject(0, peer->GetHandle(), 0x1000, 0x1001);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     // Set the steps directly, telling nobody.
     void SetAttackStep(SWORD step) { mAttackStep = step; }
     void SetDecayStep(SWORD step) { mDecayStep = step; }
+    // The next level is shown as it comes, without the ballistics.
+    void ResetBallistics() { mFirstLevelPending = true; }
 
     void MeterDisplayValueLog(cQZNetMessage& message);
     void MeterValueNoBallistics(cQZNetMessage& message);

@@ -3,6 +3,8 @@
 #include "Common/Qt/QZTypes.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
@@ -22,6 +24,8 @@ void RegisterQtGUIComponentsQmlTypes()
         qmlRegisterType<cQtSignalSlotSwitchDriver>("QZDrivers", 1, 0, "QtSignalSlotSwitchDriver");
         qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("QZDrivers", 1, 0,
                                                                  "QtSignalSlotContinuousControllerDriver");
+        qmlRegisterType<cQtSignalSlotMeterDriver>("QZDrivers", 1, 0, "QtSignalSlotMeterDriver");
+        qmlRegisterType<cQtSignalSlotStringDriver>("QZDrivers", 1, 0, "QtSignalSlotStringDriver");
         return true;
     }();
     (void)sDone;
