@@ -8,6 +8,9 @@ Item {
     property real mainApplicationWindowWidthRatio: width > 0 ? width / 1920 : 1
     property real mainApplicationWindowHeightRatio: height > 0 ? height / 1200 : 1
 
-    Binding { target: _application; property: "widthScalingFactor"; value: mainApplicationWindow.mainApplicationWindowWidthRatio }
-    Binding { target: _application; property: "heightScalingFactor"; value: mainApplicationWindow.mainApplicationWindowHeightRatio }
+    // The application object is set by the program; a view without it (a test
+    // loading the file alone) binds nothing.
+    readonly property var applicationObject: typeof _application !== "undefined" ? _application : null
+    Binding { target: mainApplicationWindow.applicationObject; when: mainApplicationWindow.applicationObject !== null; property: "widthScalingFactor"; value: mainApplicationWindow.mainApplicationWindowWidthRatio }
+    Binding { target: mainApplicationWindow.applicationObject; when: mainApplicationWindow.applicationObject !== null; property: "heightScalingFactor"; value: mainApplicationWindow.mainApplicationWindowHeightRatio }
 }

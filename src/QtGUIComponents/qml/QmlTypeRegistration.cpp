@@ -11,9 +11,13 @@
 #include <QList>
 #include <QQmlEngine>
 
+// Outside any namespace, as the resource system requires.
+static void InitQtGUIComponentsQmlResources() { Q_INIT_RESOURCE(QtGUIComponentsQml); }
+
 void RegisterQtGUIComponentsQmlTypes()
 {
     static const bool sDone = [] {
+        InitQtGUIComponentsQmlResources();
         qRegisterMetaType<UBYTE>("UBYTE");
         qRegisterMetaType<UWORD>("UWORD");
         qRegisterMetaType<GAIN>("GAIN");
