@@ -2,6 +2,8 @@
 // alone with its defaults on the shared engine with the program's registered
 // types: any QML warning or error fails it.
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
 
@@ -67,7 +69,18 @@ protected:
         cTraceTest::SetUp();
         RegisterMetaTypes();
         EditorMain::InitEditorResources();
+        // The controls' pictures come from the program's own painters.
+        mInstalledPainters = gProjectGraphicsFactory == nullptr;
+        if (mInstalledPainters)
+            InitGraphicsGlobals();
     }
+    void TearDown() override
+    {
+        if (mInstalledPainters)
+            UnInitGraphicsGlobals();
+        cTraceTest::TearDown();
+    }
+    bool mInstalledPainters = false;
 };
 
 TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
@@ -75,6 +88,7 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     const QStringList files = BundledQmlFiles();
     ASSERT_TRUE(files.contains(":/qml/main.qml"));
     ASSERT_TRUE(files.contains(":/qml/PopupMessage.qml"));
+    ASSERT_TRUE(files.contains(":/qml/controls/Rotary.qml"));
     cQmlMessageCatcher catcher;
     for (const QString& path : files) {
         cQmlMessageCatcher::Take();
