@@ -1,0 +1,183 @@
+// The QML control library on a real view: rotary dragging with the mouse,
+// the permission popup, buttons and LEDs on their drivers.
+#include "CountingFactories.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
+#include "support/QZTestFixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QQuickItem>
+
+#include <mutex>
+
+namespace {
+
+class cControlMessages
+{
+public:
+    cControlMessages() { sPrevious = qInstallMessageHandler(&cControlMessages::Handle); }
+    ~cControlMessages() { qInstallMessageHandler(sPrevious); }
+    static QStringList& Messages()
+    {
+        static QStringList sMessages;
+        return sMessages;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            Messages().append(message);
+    }
+    static inline QtMessageHandler sPrevious = nullptr;
+};
+
+class QmlControlsTest : public cTraceTest
+{
+protected:
+    void SetUp() override
+    {
+        cTraceTest::SetUp();
+        RegisterQtGUIComponentsQmlTypes();
+        cControlMessages::Messages().clear();
+    }
+    QQuickItem* Load(const QByteArray& body)
+    {
+        const QString path = TempPath() + "/controls.qml";
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.3\nimport QZDrivers 1.0\nimport \"qrc:/qml/controls\"\n"
+                   "import \"qrc:/qml/controls/QZNet\"\n" + body);
+        file.close();
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->resize(500, 300);
+        EXPECT_TRUE(mView->setSource(QUrl::fromLocalFile(path)));
+        mView->show();
+        Settle();
+        return mView->rootObject();
+    }
+    void Settle()
+    {
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+    }
+    void Mouse(QEvent::Type type, QPointF at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(mView.get(), &event);
+    }
+    void Drag(QPointF from, QPointF to, int steps)
+    {
+        Mouse(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= steps; ++i)
+            Mouse(QEvent::MouseMove, from + (to - from) * i / steps);
+        Mouse(QEvent::MouseButtonRelease, to);
+        Settle();
+    }
+    template <typename T> T* Find(const char* name) { return mView->rootObject()->findChild<T*>(name); }
+
+    cInstalledGraphicsFactory mFactory;
+    cControlMessages mMessages;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+};
+
+TEST_F(QmlControlsTest, RotaryFollowsTheMouseWithinItsTravel)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias rotary: knob\n"
+                            "  Rotary { id: knob; x: 20; y: 20; enableMouseControl: true; driver: gain }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: gain; objectName: \"gain\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* rotary = root->property("rotary").value<QQuickItem*>();
+    auto* gain = Find<cQtSignalSlotContinuousControllerDriver>("gain");
+    ASSERT_NE(gain, nullptr);
+    EXPECT_DOUBLE_EQ(rotary->property("potRotation").toDouble(), -135.0);
+
+    // 300 pixels to the right stops at the end of the travel.
+    Drag(QPointF(45, 45), QPointF(345, 45), 30);
+    EXPECT_DOUBLE_EQ(rotary->property("potRotation").toDouble(), 135.0);
+    EXPECT_FLOAT_EQ(gain->GetValue(), 1.0f);
+
+    // One pixel is not yet a move; down turns back one degree per pixel.
+    Drag(QPointF(45, 45), QPointF(45, 44), 1);
+    EXPECT_FLOAT_EQ(gain->GetValue(), 1.0f);
+    Drag(QPointF(45, 45), QPointF(45, 72), 3);
+    EXPECT_NEAR(rotary->property("potRotation").toDouble(), 108.0, 0.01);
+    EXPECT_NEAR(gain->GetValue(), 243.0f / 270.0f, 1e-4);
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
+TEST_F(QmlControlsTest, BlockedTouchExplainsOnThePopupOrLogsWithoutParent)
+{
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  Rotary { x: 20; y: 20; enableMouseControl: true; havePermission: false;"
+                            " popupParent: page; driver: gain }\n"
+                            "  Rotary { x: 200; y: 20; havePermission: false }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: gain; objectName: \"gain\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    // Without a parent for the popup only the log tells.
+    Mouse(QEvent::MouseButtonPress, QPointF(225, 45));
+    Mouse(QEvent::MouseButtonRelease, QPointF(225, 45));
+    Settle();
+    ASSERT_EQ(cControlMessages::Messages().size(), 1);
+    EXPECT_TRUE(cControlMessages::Messages().first().contains("popupParent is undefined!"));
+    EXPECT_EQ(root->findChild<QObject*>("popupTitle"), nullptr);
+
+    Drag(QPointF(45, 45), QPointF(145, 45), 10);
+    EXPECT_FLOAT_EQ(Find<cQtSignalSlotContinuousControllerDriver>("gain")->GetValue(), 0.0f) << "blocked";
+    Mouse(QEvent::MouseButtonPress, QPointF(45, 45));
+    Mouse(QEvent::MouseButtonRelease, QPointF(45, 45));
+    Settle();
+    auto* title = root->findChild<QObject*>("popupTitle");
+    auto* message = root->findChild<QObject*>("popupMessage");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(title->property("text").toString(), "User Permissions");
+    EXPECT_EQ(message->property("text").toString(), "Current user does not have permission to modify these settings");
+
+}
+
+TEST_F(QmlControlsTest, ButtonsAndLedsOnTheirDrivers)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias latched: latch.on\n"
+                            "  property alias momentary: moment.on\n"
+                            "  property alias led: lamp\n"
+                            "  Button { id: latch; x: 0; y: 0; width: 50; height: 30 }\n"
+                            "  Button { id: moment; x: 100; y: 0; width: 50; height: 30; latching: false }\n"
+                            "  Led { id: lamp; x: 200; width: 20 }\n}\n");
+    ASSERT_NE(root, nullptr);
+    Mouse(QEvent::MouseButtonPress, QPointF(10, 10));
+    Mouse(QEvent::MouseButtonRelease, QPointF(10, 10));
+    Settle();
+    EXPECT_TRUE(root->property("latched").toBool());
+    // A release outside does not toggle.
+    Mouse(QEvent::MouseButtonPress, QPointF(10, 10));
+    Mouse(QEvent::MouseMove, QPointF(80, 10));
+    Mouse(QEvent::MouseButtonRelease, QPointF(80, 10));
+    Settle();
+    EXPECT_TRUE(root->property("latched").toBool());
+
+    Mouse(QEvent::MouseButtonPress, QPointF(110, 10));
+    Settle();
+    EXPECT_TRUE(root->property("momentary").toBool());
+    Mouse(QEvent::MouseButtonRelease, QPointF(110, 10));
+    Settle();
+    EXPECT_FALSE(root->property("momentary").toBool());
+
+    auto* led = root->property("led").value<QQuickItem*>();
+    QObject* driver = led->findChild<QObject*>("driver");
+    ASSERT_NE(driver, nullptr);
+    for (const auto& c : {std::make_pair(0, "#000000"), std::make_pair(3, "#ffff00"), std::make_pair(8, "#000000")}) {
+        driver->setProperty("integerValue", c.first);
+        EXPECT_EQ(led->property("on").toBool(), c.first > 0);
+        EXPECT_EQ(led->property("ledColor").value<QColor>().name(), c.second) << c.first;
+    }
+}
+
+} // namespace
