@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 
-#include <mutex>
+#include <cmath>
 
 namespace {
 
@@ -178,6 +178,37 @@ TEST_F(QmlControlsTest, ButtonsAndLedsOnTheirDrivers)
         EXPECT_EQ(led->property("on").toBool(), c.first > 0);
         EXPECT_EQ(led->property("ledColor").value<QColor>().name(), c.second) << c.first;
     }
+}
+
+TEST_F(QmlControlsTest, FaderDampsSidewaysDragsAndCountsDoubleTaps)
+{
+    // The pictures live with the program's art: here the knob has no size and
+    // the travel is the whole height, which leaves the gesture's arithmetic.
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  property int doubles: 0\n"
+                            "  Fader { width: 40; height: 300; driver: level; onDoubleClicked: page.doubles += 1 }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: level; objectName: \"level\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* level = Find<cQtSignalSlotContinuousControllerDriver>("level");
+    const double travel = 300.0;
+    Mouse(QEvent::MouseButtonPress, QPointF(20, 150));
+    Mouse(QEvent::MouseMove, QPointF(20, 148));
+    const double afterStraight = level->GetValue() * travel;
+    EXPECT_NEAR(afterStraight, 2.0, 0.01);
+    // Ten pixels up while a whole width off to the side: damped by e^-1.
+    Mouse(QEvent::MouseMove, QPointF(60, 138));
+    EXPECT_NEAR(level->GetValue() * travel - afterStraight, 10.0 * std::exp(-1.0), 0.01);
+    Mouse(QEvent::MouseButtonRelease, QPointF(60, 138));
+    Settle();
+    EXPECT_EQ(root->property("doubles").toInt(), 0);
+
+    // Two taps without movement make one double tap; a third starts anew.
+    for (int tap = 0; tap < 3; ++tap) {
+        Mouse(QEvent::MouseButtonPress, QPointF(20, 100));
+        Mouse(QEvent::MouseButtonRelease, QPointF(20, 100));
+        Settle();
+    }
+    EXPECT_EQ(root->property("doubles").toInt(), 1);
 }
 
 } // namespace
