@@ -2,6 +2,7 @@
 // the permission popup, buttons and LEDs on their drivers.
 #include "CountingFactories.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
 #include "support/QZTestFixture.h"
@@ -209,6 +210,30 @@ TEST_F(QmlControlsTest, FaderDampsSidewaysDragsAndCountsDoubleTaps)
         Settle();
     }
     EXPECT_EQ(root->property("doubles").toInt(), 1);
+}
+
+TEST_F(QmlControlsTest, FactoryMeterAsksForItsRangeAndMasksAboveTheReading)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias meter: strip\n"
+                            "  FactoryMeter { id: strip; width: 8; height: 100; driver: level }\n"
+                            "  QtSignalSlotMeterDriver { id: level; objectName: \"level\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    bool asked = false;
+    for (const auto& call : mFactory->mCalls)
+        if (call.mOperation == "GetScaledMeter" && call.mStyle == "METER_STYLE_DEFAULT Min:**-10752** Max:**4608**_ACTIVE")
+            asked = call.mSize == QSize(8, 100);
+    EXPECT_TRUE(asked) << "the -60..0 dB picture";
+
+    auto* level = Find<cQtSignalSlotMeterDriver>("level");
+    level->NewMeterValueLog(-7680, -3840); // reading halfway, peak three quarters up
+    Settle();
+    auto* meter = root->property("meter").value<QQuickItem*>();
+    auto* peakMask = meter->findChild<QQuickItem*>("peakMask");
+    auto* valueMask = meter->findChild<QQuickItem*>("valueMask");
+    EXPECT_NEAR(peakMask->height(), 25.0, 1e-4);
+    EXPECT_NEAR(valueMask->y(), 26.0, 1e-4);
+    EXPECT_NEAR(valueMask->height(), 24.0, 1e-4);
 }
 
 } // namespace
