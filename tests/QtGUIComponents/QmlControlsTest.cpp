@@ -1,6 +1,7 @@
 // The QML control library on a real view: rotary dragging with the mouse,
 // the permission popup, buttons and LEDs on their drivers.
 #include "CountingFactories.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
@@ -234,6 +235,32 @@ TEST_F(QmlControlsTest, FactoryMeterAsksForItsRangeAndMasksAboveTheReading)
     EXPECT_NEAR(peakMask->height(), 25.0, 1e-4);
     EXPECT_NEAR(valueMask->y(), 26.0, 1e-4);
     EXPECT_NEAR(valueMask->height(), 24.0, 1e-4);
+}
+
+TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias labelled: knob\n"
+                            "  property alias dial: turner\n"
+                            "  QZNetLabelledRotary { id: knob; x: 300; qzCCFormat: QZCCFormat { qzCCType: QZCCFormat.FREQ_HZ } }\n"
+                            "  RotatingControl { id: turner; x: 0; y: 0; width: 60; height: 60;"
+                            " dialImageSource: \"image://graphicsfactory/ROTARY_DIAL*DEFAULT\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* labelled = root->property("labelled").value<QQuickItem*>();
+    auto* driver = labelled->findChild<cQtSignalSlotContinuousControllerDriver*>("driver");
+    ASSERT_NE(driver, nullptr);
+    driver->SetNetworkValue(1000);
+    Settle();
+    cQZCCFormat hertz(cQZCCFormat::FREQ_HZ, cQZCCFormat::NO_DECIMAL_PLACES, false);
+    auto* label = labelled->findChild<QObject*>("rotaryLabel");
+    EXPECT_EQ(label->property("text").toString(), hertz.interpretValue(1000) + hertz.interpretUnits(1000));
+    EXPECT_FALSE(label->property("text").toString().isEmpty());
+
+    // Dragging right turns the dial to its end at +150 degrees.
+    auto* dial = root->property("dial").value<QQuickItem*>();
+    Drag(QPointF(30, 30), QPointF(430, 30), 20);
+    EXPECT_DOUBLE_EQ(dial->property("potRotation").toDouble(), 150.0);
+    EXPECT_DOUBLE_EQ(dial->property("currentValue").toDouble(), 1.0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
 
 #include "Common/Qt/QZTypes.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
@@ -30,6 +31,7 @@ void RegisterQtGUIComponentsQmlTypes()
                                                                  "QtSignalSlotContinuousControllerDriver");
         qmlRegisterType<cQtSignalSlotMeterDriver>("QZDrivers", 1, 0, "QtSignalSlotMeterDriver");
         qmlRegisterType<cQtSignalSlotStringDriver>("QZDrivers", 1, 0, "QtSignalSlotStringDriver");
+        qmlRegisterType<cQZCCFormat>("QZDrivers", 1, 0, "QZCCFormat");
         return true;
     }();
     (void)sDone;
