@@ -263,4 +263,26 @@ TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)
     EXPECT_DOUBLE_EQ(dial->property("currentValue").toDouble(), 1.0);
 }
 
+TEST_F(QmlControlsTest, PlainMeterDimsAboveTheReading)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias meter: bar\n"
+                            "  Meter { id: bar; width: 10; height: 200 }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* meter = root->property("meter").value<QQuickItem*>();
+    auto* driver = meter->findChild<cQtSignalSlotMeterDriver*>("driver");
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(meter->property("meterPosition").toInt(), 200);
+    driver->NewMeterValueLog(-3840, -3840); // three quarters of -60..0 dB
+    Settle();
+    EXPECT_EQ(meter->property("meterPosition").toInt(), 50);
+    EXPECT_DOUBLE_EQ(meter->findChild<QQuickItem*>("meterDimmer")->height(), 50.0);
+    QVariant mark;
+    QMetaObject::invokeMethod(meter, "appendScaleImage", Q_RETURN_ARG(QVariant, mark),
+                              Q_ARG(QVariant, QString("image://graphicsfactory/ICON_TICK")), Q_ARG(QVariant, 0.25));
+    auto* markItem = mark.value<QQuickItem*>();
+    ASSERT_NE(markItem, nullptr);
+    EXPECT_DOUBLE_EQ(markItem->y(), 148.0);
+}
+
 } // namespace
