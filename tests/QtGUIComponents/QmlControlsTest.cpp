@@ -81,6 +81,17 @@ protected:
         Mouse(QEvent::MouseButtonRelease, to);
         Settle();
     }
+    // Items a repeater makes are only visual children: search those.
+    static QQuickItem* FindItem(QQuickItem* from, const QString& name)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = FindItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
     template <typename T> T* Find(const char* name) { return mView->rootObject()->findChild<T*>(name); }
 
     cInstalledGraphicsFactory mFactory;
@@ -283,6 +294,33 @@ TEST_F(QmlControlsTest, PlainMeterDimsAboveTheReading)
     auto* markItem = mark.value<QQuickItem*>();
     ASSERT_NE(markItem, nullptr);
     EXPECT_DOUBLE_EQ(markItem->y(), 148.0);
+}
+
+TEST_F(QmlControlsTest, TabBarMakesThePressedTabCurrent)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias bar: tabs\n"
+                            "  property var pressedIds: []\n"
+                            "  TabBar { id: tabs; tabNameList: [\"Inputs\", \"Outputs\"]; tabDataList: [4, 9];"
+                            " currentTabId: 4; onTabPressed: parent.pressedIds = parent.pressedIds.concat([tabId]) }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* bar = root->property("bar").value<QQuickItem*>();
+    auto* inputs = FindItem(bar, "tab_Inputs");
+    auto* outputs = FindItem(bar, "tab_Outputs");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_NE(outputs, nullptr);
+    EXPECT_TRUE(inputs->property("active").toBool());
+    EXPECT_EQ(inputs->property("source").toUrl().toString(), "image://graphicsfactory/TAB_ACTIVE_");
+    EXPECT_EQ(outputs->property("source").toUrl().toString(), "image://graphicsfactory/TAB_INACTIVE_");
+
+    const QPointF middle = outputs->mapToScene(QPointF(outputs->width() / 2, outputs->height() / 2));
+    Mouse(QEvent::MouseButtonPress, middle);
+    Mouse(QEvent::MouseButtonRelease, middle);
+    Settle();
+    EXPECT_EQ(bar->property("currentTabId").toInt(), 9);
+    EXPECT_TRUE(outputs->property("active").toBool());
+    EXPECT_FALSE(inputs->property("active").toBool());
+    EXPECT_EQ(root->property("pressedIds").toList(), (QVariantList{9}));
 }
 
 } // namespace
