@@ -2,7 +2,7 @@
 // from their sources, the smaller colour headers; the popup and keyboard
 // button sets and where a receiver stops reading them.
 #include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
-#include "KRX/KRXQtGUIComponents/BlockingLayerColour.h"
+#include "QtGUIComponents/Widgets/BlockingLayerColour.h"
 #include "KRX/KRXQtGUIComponents/ButtonDetail.h"
 #include "KRX/KRXQtGUIComponents/ColourPalette.h"
 #include "KRX/KRXQtGUIComponents/FontNames.h"

@@ -4,7 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/FaderStyles.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
-#include "KRX/KRXQtGUIComponents/IOScreenCellSize.h"
+#include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectGradients.h"

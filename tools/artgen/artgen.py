@@ -283,6 +283,26 @@ CAPS = [
 ]
 
 
+def fader_slot(width, height, groove):
+    """The QML fader's background: a dark slot with a groove down its middle."""
+    def pixel(x, y):
+        if abs(x - width // 2) <= 1 and 4 <= y < height - 4:
+            return groove + (255,)
+        edge = x == 0 or y == 0 or x == width - 1 or y == height - 1
+        return (70, 72, 76, 255) if edge else (28, 29, 31, 255)
+    return raster(width, height, pixel)
+
+
+def fader_knob(width, height):
+    """The QML fader's knob: a grey cap with a white line across its middle."""
+    def pixel(x, y):
+        if y == height // 2:
+            return (250, 250, 250, 255)
+        shade = 150 + int(60 * (1 - abs(y - height / 2) / (height / 2)))
+        return (shade, shade, shade + 4, 255)
+    return raster(width, height, pixel)
+
+
 def pictures():
     """(resource path, file name, bytes) for every picture, in a fixed order."""
     out = []
@@ -326,6 +346,10 @@ def pictures():
     out.append((":/RTALED_On_5x5.png", "RTALED_On_5x5.png", led(5, True)))
     out.append((":/Buttons/PanGlow.png", "Buttons/PanGlow.png", glow(60, 60)))
     out.append((":/Buttons/MainLRConfigFader.png", "Buttons/MainLRConfigFader.png", main_lr_fader(16, 40)))
+    for name, data in (("FaderBackground.png", fader_slot(40, 300, (90, 90, 90))),
+                       ("FaderBackgroundOn.png", fader_slot(40, 300, (247, 173, 52))),
+                       ("Fader_Knob.png", fader_knob(36, 20))):
+        out.append((":/qml/controls/images/" + name, "qml/controls/images/" + name, data))
     out.append((":/IOScreen/IO/InvalidStripes2.png", "IOScreen/IO/InvalidStripes2.png", invalid_stripes(50, 10)))
     return out
 

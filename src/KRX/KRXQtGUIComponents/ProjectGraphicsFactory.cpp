@@ -3,7 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ColourPalette.h"
-#include "KRX/KRXQtGUIComponents/IOScreenCellSize.h"
+#include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectGradients.h"

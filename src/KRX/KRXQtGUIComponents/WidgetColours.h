@@ -3,9 +3,8 @@
 // copies a palette entry, or derives from one by alpha or darkening (derived
 // entries are computed at load from constant-initialised sources).
 #include "KRX/KRXQtGUIComponents/ColourPalette.h"
+#include "QtGUIComponents/Widgets/TFTActiveColour.h"
 
-// The active (touched or selected) accent; QML reads it as "_tftActiveColour".
-inline constexpr QColor TFT_ACTIVE_COLOUR = COLOUR_F7AD34;
 inline constexpr QColor COLOUR_B411CC(180, 17, 204);
 inline constexpr QColor COLOUR_1EF01E(30, 240, 30);
 inline constexpr QColor PANEL_BACKGROUND_COLOUR = COLOUR_52575C;

@@ -1,0 +1,70 @@
+import QtQuick 2.3
+
+// A plain button on `driver.value`: latching toggles on a release inside it,
+// otherwise it is on while pressed (or acts on release when asked to).
+Item {
+    id: button
+    property var driver: QtObject {
+        property bool value: false
+        function setValue(v) { value = v; }
+    }
+    property bool latching: true
+    property bool nonLatchingActivateOnRelease: false
+    property alias buttonName: label.text
+    property bool on: driver ? driver.value : false
+    property color buttonColor: "#0ec800"
+    property alias textComponent: label
+    property alias touchArea: touch
+    property alias enabled: touch.enabled
+    property bool pressed: point.pressed && inside(point.x, point.y)
+    property bool scaleWhenPressed: true
+    property Component style: Rectangle {
+        radius: 0.1 * Math.min(button.width, button.height)
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: button.on ? Qt.lighter(button.buttonColor, 2.0) : "lightgrey" }
+            GradientStop { position: 1.0; color: button.on ? button.buttonColor : "grey" }
+        }
+    }
+    property bool pressRemembered: false
+
+    function setValue(value) { if (driver) driver.setValue(value); }
+    function inside(x, y) { return x >= 0 && y >= 0 && x <= width && y <= height; }
+
+    scale: pressed && scaleWhenPressed ? 0.95 : 1.0
+
+    Loader { anchors.fill: parent; sourceComponent: button.style }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        font.pixelSize: 12
+        scale: 1 / button.scale
+    }
+
+    MultiPointTouchArea {
+        id: touch
+        anchors.fill: parent
+        maximumTouchPoints: 1
+        mouseEnabled: true
+        touchPoints: [ TouchPoint { id: point } ]
+        onPressed: {
+            if (button.nonLatchingActivateOnRelease)
+                button.pressRemembered = true;
+            else if (!button.latching)
+                button.setValue(true);
+        }
+        onCanceled: button.pressRemembered = false
+        onReleased: {
+            if (touchPoints.length !== 1)
+                return;
+            var isInside = button.inside(touchPoints[0].x, touchPoints[0].y);
+            if (button.nonLatchingActivateOnRelease && button.pressRemembered && isInside) {
+                button.setValue(true);
+                button.pressRemembered = false;
+            }
+            if (!button.latching)
+                button.setValue(false);
+            else if (isInside && button.driver)
+                button.setValue(!button.driver.value);
+        }
+    }
+}

@@ -1,0 +1,90 @@
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
+#include "QZNet/Core/ContinuousController.h"
+#include "QZNet/Core/Syscall.h"
+
+#include <cmath>
+
+cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver(QObject* parent)
+    : cQtSignalSlotContinuousControllerDriver(nullptr, 0, 0xFFFF, false, kDefaultReadSignalDivider, parent)
+{
+}
+
+cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver(const char* name, UWORD minimum,
+                                                                                 UWORD maximum, bool levelType,
+                                                                                 UBYTE readSignalDivider,
+                                                                                 QObject* parent)
+    : QObject(parent), cContinuousControllerDriver(nullptr, minimum, maximum, levelType, false), mValue(minimum),
+      mReadSignalDivider(readSignalDivider), mReadCounter(0)
+{
+    if (name)
+        setNetObjectName(QString::fromLocal8Bit(name));
+}
+
+cQtSignalSlotContinuousControllerDriver::~cQtSignalSlotContinuousControllerDriver()
+{
+    cSyscallPollLocker lock;
+    DestroyAudioObject();
+}
+
+const char* cQtSignalSlotContinuousControllerDriver::GetObjectName() const
+{
+    return QtSignalSlotDriverSupport::NameOf(mAudioObject);
+}
+
+void cQtSignalSlotContinuousControllerDriver::setNetObjectName(const QString& name)
+{
+    if (QtSignalSlotDriverSupport::CreateNetObjectOnce(mAudioObject, name, [this](const char* objectName) {
+            return new cContinuousController(objectName, this, 4);
+        }))
+        emit NetObjectNameChanged();
+}
+
+float cQtSignalSlotContinuousControllerDriver::GetFloatForUWORD(UWORD code) const
+{
+    const UWORD limited = qBound(mLowerLimit, code, qMax(mLowerLimit, mUpperLimit));
+    if (mLevelType && limited == 0)
+        return 0.0f;
+    return float(limited - mLowerLimit) / float(mSpan);
+}
+
+UWORD cQtSignalSlotContinuousControllerDriver::GetUWORDForFloat(float position) const
+{
+    const float limited = qBound(0.0f, position, 1.0f);
+    if (limited == 0.0f && mLevelType)
+        return 0;
+    return UWORD(double(mLowerLimit) + std::round(float(mSpan) * limited));
+}
+
+UWORD cQtSignalSlotContinuousControllerDriver::ReadControllerValue()
+{
+    const UWORD value = mValue.load(std::memory_order_relaxed);
+    if (QtSignalSlotDriverSupport::CountRead(mReadCounter, mReadSignalDivider))
+        emit ControllerValueRead(value);
+    return mLevelType && value == mLowerLimit ? 0 : value;
+}
+
+void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
+{
+    mValue.store(value, std::memory_order_relaxed);
+    emit ValueChanged(int(value));
+    emit ValueChanged(GetFloatForUWORD(value));
+    emit ValuePropertyChanged();
+}
+
+void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int value) { WriteControllerValue(UWORD(value)); }
+
+void cQtSignalSlotContinuousControllerDriver::SetValue(float value)
+{
+    const UWORD code = GetUWORDForFloat(value);
+    mValue.store(code, std::memory_order_relaxed);
+    emit ValueChanged(value);
+    emit ValueChanged(GetFloatForUWORD(code));
+    emit ValuePropertyChanged();
+}
+
+void cQtSignalSlotContinuousControllerDriver::setRange(UWORD minimum, UWORD maximum, bool levelType)
+{
+    WriteControllerRange(minimum, maximum, levelType);
+}

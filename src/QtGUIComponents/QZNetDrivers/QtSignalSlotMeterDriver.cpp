@@ -1,0 +1,136 @@
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
+
+#include "QZNet/Core/MeterNet.h"
+#include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
+
+namespace QtSignalSlotMeterDriverLocal {
+constexpr GAIN kDefaultBottom = -15360;
+constexpr GAIN kDefaultTop = 0;
+constexpr GAIN kImmediateAttack = 0x7FFF;
+constexpr GAIN kDefaultDecay = -768;
+} // namespace QtSignalSlotMeterDriverLocal
+
+cQtSignalSlotMeterDriver::cQtSignalSlotMeterDriver(QObject* parent)
+    : cQtSignalSlotMeterDriver(nullptr, QtSignalSlotMeterDriverLocal::kDefaultBottom,
+                               QtSignalSlotMeterDriverLocal::kDefaultTop,
+                               QtSignalSlotMeterDriverLocal::kImmediateAttack,
+                               QtSignalSlotMeterDriverLocal::kDefaultDecay, false, parent)
+{
+}
+
+cQtSignalSlotMeterDriver::cQtSignalSlotMeterDriver(const char* name, GAIN bottomOfMeter, GAIN topOfMeter,
+                                                   GAIN attackStep, GAIN decayStep, bool restAtZero, QObject* parent)
+    : QObject(parent), cMeterDisplayDriverBase(nullptr, attackStep, decayStep, false, 0),
+      mValue(restAtZero ? 0 : MINUS_INFINITY), mPeak(restAtZero ? 0 : MINUS_INFINITY), mBottomOfMeter(bottomOfMeter),
+      mTopOfMeter(topOfMeter), mSpan(SWORD(topOfMeter - bottomOfMeter))
+{
+    if (name)
+        setNetObjectName(QString::fromLocal8Bit(name));
+}
+
+cQtSignalSlotMeterDriver::~cQtSignalSlotMeterDriver() { DestroyDriver(); }
+
+void cQtSignalSlotMeterDriver::DestroyDriver()
+{
+    cSyscallPollLocker lock;
+    DestroyAudioObject();
+}
+
+QString cQtSignalSlotMeterDriver::GetNetObjectName() const
+{
+    return QString::fromLocal8Bit(QtSignalSlotDriverSupport::NameOf(mAudioObject));
+}
+
+void cQtSignalSlotMeterDriver::setNetObjectName(const QString& name)
+{
+    if (QtSignalSlotDriverSupport::CreateNetObjectOnce(mAudioObject, name, [this](const char* objectName) {
+            return new cMeterNet(objectName, this, mAttackStep, mDecayStep, false, 0);
+        }))
+        emit netObjectNameChanged();
+}
+
+float cQtSignalSlotMeterDriver::PositionOf(GAIN gain) const
+{
+    if (mTopOfMeter <= mBottomOfMeter)
+        return 0.0f;
+    const GAIN limited = qBound(mBottomOfMeter, gain, mTopOfMeter);
+    return float(limited - mBottomOfMeter) / float(int(mTopOfMeter) - int(mBottomOfMeter));
+}
+
+void cQtSignalSlotMeterDriver::NewMeterValueLog(SWORD level, SWORD hold)
+{
+    if (level != mValue.load(std::memory_order_relaxed)) {
+        mValue.store(level, std::memory_order_relaxed);
+        emit ValueChanged(int(level));
+        emit ValueChanged(PositionOf(level));
+        emit ValueChanged();
+    }
+    const GAIN peak = qMax(level, hold);
+    if (peak != mPeak.load(std::memory_order_relaxed)) {
+        mPeak.store(peak, std::memory_order_relaxed);
+        emit PeakChanged();
+    }
+}
+
+void cQtSignalSlotMeterDriver::setBottomOfMeter(GAIN gain)
+{
+    if (gain == mBottomOfMeter)
+        return;
+    mBottomOfMeter = gain;
+    mSpan = SWORD(mTopOfMeter - mBottomOfMeter);
+    emit BottomOfMeterChanged(gain);
+}
+
+void cQtSignalSlotMeterDriver::setTopOfMeter(GAIN gain)
+{
+    if (gain == mTopOfMeter)
+        return;
+    mTopOfMeter = gain;
+    mSpan = SWORD(mTopOfMeter - mBottomOfMeter);
+    emit TopOfMeterChanged(gain);
+}
+
+void cQtSignalSlotMeterDriver::setAttackStep(GAIN step)
+{
+    if (step == mAttackStep)
+        return;
+    mAttackStep = step;
+    if (cMeterNet* meter = GetMeterNet()) {
+        cSyscallPollLocker lock;
+        meter->SetAttackStep(step);
+    }
+    emit attackStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::setDecayStep(GAIN step)
+{
+    if (step == mDecayStep)
+        return;
+    mDecayStep = step;
+    if (cMeterNet* meter = GetMeterNet()) {
+        cSyscallPollLocker lock;
+        meter->SetDecayStep(step);
+    }
+    emit decayStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::AttackStepSet(SWORD step)
+{
+    mAttackStep = step;
+    emit attackStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::DecayStepSet(SWORD step)
+{
+    mDecayStep = step;
+    emit decayStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::resetMeterBallistics()
+{
+    if (cMeterNet* meter = GetMeterNet()) {
+        cSyscallPollLocker lock;
+        meter->SetResetBallistics();
+    }
+}

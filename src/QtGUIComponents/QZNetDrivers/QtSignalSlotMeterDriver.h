@@ -1,0 +1,69 @@
+#pragma once
+// A meter for QML: the owned meter net object applies the ballistics and hands
+// each reading here; QML sees the reading and its peak as positions 0..1
+// between the bottom and top of the meter. Reading and peak are written on
+// the dispatch thread and read on the GUI thread, each a relaxed atomic.
+#include "Common/Qt/QZTypes.h"
+#include "QZNet/Core/MeterDisplayDriverBase.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class cQtSignalSlotMeterDriver : public QObject, public cMeterDisplayDriverBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ GetNetObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
+    Q_PROPERTY(float value READ GetValuePosition NOTIFY ValueChanged)
+    Q_PROPERTY(float peak READ GetPeakPosition NOTIFY PeakChanged)
+    Q_PROPERTY(GAIN bottomOfMeter READ GetBottomOfMeter WRITE setBottomOfMeter NOTIFY BottomOfMeterChanged)
+    Q_PROPERTY(GAIN topOfMeter READ GetTopOfMeter WRITE setTopOfMeter NOTIFY TopOfMeterChanged)
+    Q_PROPERTY(GAIN attackStep READ GetAttackStep WRITE setAttackStep NOTIFY attackStepChanged)
+    Q_PROPERTY(GAIN decayStep READ GetDecayStep WRITE setDecayStep NOTIFY decayStepChanged)
+public:
+    // The QML type: -60 dB to 0 dB, immediate attack, 3 dB decay per reading.
+    explicit cQtSignalSlotMeterDriver(QObject* parent = nullptr);
+    cQtSignalSlotMeterDriver(const char* name, GAIN bottomOfMeter, GAIN topOfMeter, GAIN attackStep, GAIN decayStep,
+                             bool restAtZero, QObject* parent = nullptr);
+    ~cQtSignalSlotMeterDriver() override;
+
+    void NewMeterValueLog(SWORD level, SWORD hold) override;
+    void AttackStepSet(SWORD step) override;
+    void DecayStepSet(SWORD step) override;
+
+    QString GetNetObjectName() const;
+    void setNetObjectName(const QString& name);
+    float GetValuePosition() const { return PositionOf(mValue.load(std::memory_order_relaxed)); }
+    float GetPeakPosition() const { return PositionOf(mPeak.load(std::memory_order_relaxed)); }
+    GAIN GetValue() const { return mValue.load(std::memory_order_relaxed); }
+    GAIN GetPeak() const { return mPeak.load(std::memory_order_relaxed); }
+    GAIN GetBottomOfMeter() const { return mBottomOfMeter; }
+    GAIN GetTopOfMeter() const { return mTopOfMeter; }
+    void setBottomOfMeter(GAIN gain);
+    void setTopOfMeter(GAIN gain);
+    void setAttackStep(GAIN step);
+    void setDecayStep(GAIN step);
+    float PositionOf(GAIN gain) const;
+    void DestroyDriver();
+
+    Q_INVOKABLE void resetMeterBallistics();
+
+signals:
+    void ValueChanged(int Value);
+    void ValueChanged(float Value);
+    void ValueChanged();
+    void PeakChanged();
+    void BottomOfMeterChanged(GAIN);
+    void TopOfMeterChanged(GAIN);
+    void attackStepChanged();
+    void decayStepChanged();
+    void netObjectNameChanged();
+
+private:
+    std::atomic<GAIN> mValue;
+    std::atomic<GAIN> mPeak;
+    GAIN mBottomOfMeter;
+    GAIN mTopOfMeter;
+    SWORD mSpan;
+};

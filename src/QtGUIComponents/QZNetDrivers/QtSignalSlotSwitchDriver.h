@@ -1,0 +1,53 @@
+#pragma once
+// A switch for QML and other Qt code: the owned switch object polls the value
+// held here on every tick and sends it when it changed; values from the
+// network are stored here and announced. The value crosses between the GUI
+// and dispatch threads as one relaxed atomic byte.
+#include "Common/Qt/QZTypes.h"
+#include "QZNet/Core/SwitchObject.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class cQtSignalSlotSwitchDriver : public QObject, public cSwitchBaseDriver
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ GetNetObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
+    Q_PROPERTY(bool value READ GetValue WRITE setValue NOTIFY ValuePropertyChanged)
+    Q_PROPERTY(int integerValue READ GetIntegerValue WRITE SetValue NOTIFY IntegerValuePropertyChanged)
+public:
+    static constexpr UBYTE kDefaultReadSignalDivider = 50;
+
+    explicit cQtSignalSlotSwitchDriver(QObject* parent = nullptr);
+    cQtSignalSlotSwitchDriver(const char* name, UBYTE readSignalDivider, QObject* parent = nullptr);
+    ~cQtSignalSlotSwitchDriver() override;
+
+    UBYTE ReadSwitch() override;
+    void WriteSwitch(UBYTE value) override;
+
+    QString GetNetObjectName() const;
+    void setNetObjectName(const QString& name);
+    bool GetValue() const;
+    UBYTE GetIntegerValue() const { return mValue.load(std::memory_order_relaxed); }
+    // Destroys the net object early; the driver keeps its value.
+    void DestroyDriver();
+
+public slots:
+    void SetValue(int value);
+    void setValue(bool value);
+
+signals:
+    void SwitchRead(int Value);
+    void ValueChanged(int Value);
+    void ValueChanged(bool Value);
+    void ValuePropertyChanged();
+    void IntegerValuePropertyChanged();
+    void netObjectNameChanged();
+
+private:
+    std::atomic<UBYTE> mValue;
+    UBYTE mReadSignalDivider;
+    UBYTE mReadCounter;
+};

@@ -1,0 +1,326 @@
+// The QML control library on a real view: rotary dragging with the mouse,
+// the permission popup, buttons and LEDs on their drivers.
+#include "CountingFactories.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
+#include "support/QZTestFixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QQuickItem>
+
+#include <cmath>
+
+namespace {
+
+class cControlMessages
+{
+public:
+    cControlMessages() { sPrevious = qInstallMessageHandler(&cControlMessages::Handle); }
+    ~cControlMessages() { qInstallMessageHandler(sPrevious); }
+    static QStringList& Messages()
+    {
+        static QStringList sMessages;
+        return sMessages;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            Messages().append(message);
+    }
+    static inline QtMessageHandler sPrevious = nullptr;
+};
+
+class QmlControlsTest : public cTraceTest
+{
+protected:
+    void SetUp() override
+    {
+        cTraceTest::SetUp();
+        RegisterQtGUIComponentsQmlTypes();
+        cControlMessages::Messages().clear();
+    }
+    QQuickItem* Load(const QByteArray& body)
+    {
+        const QString path = TempPath() + "/controls.qml";
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.3\nimport QZDrivers 1.0\nimport \"qrc:/qml/controls\"\n"
+                   "import \"qrc:/qml/controls/QZNet\"\n" + body);
+        file.close();
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->resize(500, 300);
+        EXPECT_TRUE(mView->setSource(QUrl::fromLocalFile(path)));
+        mView->show();
+        Settle();
+        return mView->rootObject();
+    }
+    void Settle()
+    {
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+    }
+    void Mouse(QEvent::Type type, QPointF at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(mView.get(), &event);
+    }
+    void Drag(QPointF from, QPointF to, int steps)
+    {
+        Mouse(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= steps; ++i)
+            Mouse(QEvent::MouseMove, from + (to - from) * i / steps);
+        Mouse(QEvent::MouseButtonRelease, to);
+        Settle();
+    }
+    // Items a repeater makes are only visual children: search those.
+    static QQuickItem* FindItem(QQuickItem* from, const QString& name)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = FindItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    template <typename T> T* Find(const char* name) { return mView->rootObject()->findChild<T*>(name); }
+
+    cInstalledGraphicsFactory mFactory;
+    cControlMessages mMessages;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+};
+
+TEST_F(QmlControlsTest, RotaryFollowsTheMouseWithinItsTravel)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias rotary: knob\n"
+                            "  Rotary { id: knob; x: 20; y: 20; enableMouseControl: true; driver: gain }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: gain; objectName: \"gain\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* rotary = root->property("rotary").value<QQuickItem*>();
+    auto* gain = Find<cQtSignalSlotContinuousControllerDriver>("gain");
+    ASSERT_NE(gain, nullptr);
+    EXPECT_DOUBLE_EQ(rotary->property("potRotation").toDouble(), -135.0);
+
+    // 300 pixels to the right stops at the end of the travel.
+    Drag(QPointF(45, 45), QPointF(345, 45), 30);
+    EXPECT_DOUBLE_EQ(rotary->property("potRotation").toDouble(), 135.0);
+    EXPECT_FLOAT_EQ(gain->GetValue(), 1.0f);
+
+    // One pixel is not yet a move; down turns back one degree per pixel.
+    Drag(QPointF(45, 45), QPointF(45, 44), 1);
+    EXPECT_FLOAT_EQ(gain->GetValue(), 1.0f);
+    Drag(QPointF(45, 45), QPointF(45, 72), 3);
+    EXPECT_NEAR(rotary->property("potRotation").toDouble(), 108.0, 0.01);
+    EXPECT_NEAR(gain->GetValue(), 243.0f / 270.0f, 1e-4);
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
+TEST_F(QmlControlsTest, BlockedTouchExplainsOnThePopupOrLogsWithoutParent)
+{
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  Rotary { x: 20; y: 20; enableMouseControl: true; havePermission: false;"
+                            " popupParent: page; driver: gain }\n"
+                            "  Rotary { x: 200; y: 20; havePermission: false }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: gain; objectName: \"gain\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    // Without a parent for the popup only the log tells.
+    Mouse(QEvent::MouseButtonPress, QPointF(225, 45));
+    Mouse(QEvent::MouseButtonRelease, QPointF(225, 45));
+    Settle();
+    ASSERT_EQ(cControlMessages::Messages().size(), 1);
+    EXPECT_TRUE(cControlMessages::Messages().first().contains("popupParent is undefined!"));
+    EXPECT_EQ(root->findChild<QObject*>("popupTitle"), nullptr);
+
+    Drag(QPointF(45, 45), QPointF(145, 45), 10);
+    EXPECT_FLOAT_EQ(Find<cQtSignalSlotContinuousControllerDriver>("gain")->GetValue(), 0.0f) << "blocked";
+    Mouse(QEvent::MouseButtonPress, QPointF(45, 45));
+    Mouse(QEvent::MouseButtonRelease, QPointF(45, 45));
+    Settle();
+    auto* title = root->findChild<QObject*>("popupTitle");
+    auto* message = root->findChild<QObject*>("popupMessage");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(title->property("text").toString(), "User Permissions");
+    EXPECT_EQ(message->property("text").toString(), "Current user does not have permission to modify these settings");
+
+}
+
+TEST_F(QmlControlsTest, ButtonsAndLedsOnTheirDrivers)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias latched: latch.on\n"
+                            "  property alias momentary: moment.on\n"
+                            "  property alias led: lamp\n"
+                            "  Button { id: latch; x: 0; y: 0; width: 50; height: 30 }\n"
+                            "  Button { id: moment; x: 100; y: 0; width: 50; height: 30; latching: false }\n"
+                            "  Led { id: lamp; x: 200; width: 20 }\n}\n");
+    ASSERT_NE(root, nullptr);
+    Mouse(QEvent::MouseButtonPress, QPointF(10, 10));
+    Mouse(QEvent::MouseButtonRelease, QPointF(10, 10));
+    Settle();
+    EXPECT_TRUE(root->property("latched").toBool());
+    // A release outside does not toggle.
+    Mouse(QEvent::MouseButtonPress, QPointF(10, 10));
+    Mouse(QEvent::MouseMove, QPointF(80, 10));
+    Mouse(QEvent::MouseButtonRelease, QPointF(80, 10));
+    Settle();
+    EXPECT_TRUE(root->property("latched").toBool());
+
+    Mouse(QEvent::MouseButtonPress, QPointF(110, 10));
+    Settle();
+    EXPECT_TRUE(root->property("momentary").toBool());
+    Mouse(QEvent::MouseButtonRelease, QPointF(110, 10));
+    Settle();
+    EXPECT_FALSE(root->property("momentary").toBool());
+
+    auto* led = root->property("led").value<QQuickItem*>();
+    QObject* driver = led->findChild<QObject*>("driver");
+    ASSERT_NE(driver, nullptr);
+    for (const auto& c : {std::make_pair(0, "#000000"), std::make_pair(3, "#ffff00"), std::make_pair(8, "#000000")}) {
+        driver->setProperty("integerValue", c.first);
+        EXPECT_EQ(led->property("on").toBool(), c.first > 0);
+        EXPECT_EQ(led->property("ledColor").value<QColor>().name(), c.second) << c.first;
+    }
+}
+
+TEST_F(QmlControlsTest, FaderDampsSidewaysDragsAndCountsDoubleTaps)
+{
+    // The pictures live with the program's art: here the knob has no size and
+    // the travel is the whole height, which leaves the gesture's arithmetic.
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  property int doubles: 0\n"
+                            "  Fader { width: 40; height: 300; driver: level; onDoubleClicked: page.doubles += 1 }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: level; objectName: \"level\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* level = Find<cQtSignalSlotContinuousControllerDriver>("level");
+    const double travel = 300.0;
+    Mouse(QEvent::MouseButtonPress, QPointF(20, 150));
+    Mouse(QEvent::MouseMove, QPointF(20, 148));
+    const double afterStraight = level->GetValue() * travel;
+    EXPECT_NEAR(afterStraight, 2.0, 0.01);
+    // Ten pixels up while a whole width off to the side: damped by e^-1.
+    Mouse(QEvent::MouseMove, QPointF(60, 138));
+    EXPECT_NEAR(level->GetValue() * travel - afterStraight, 10.0 * std::exp(-1.0), 0.01);
+    Mouse(QEvent::MouseButtonRelease, QPointF(60, 138));
+    Settle();
+    EXPECT_EQ(root->property("doubles").toInt(), 0);
+
+    // Two taps without movement make one double tap; a third starts anew.
+    for (int tap = 0; tap < 3; ++tap) {
+        Mouse(QEvent::MouseButtonPress, QPointF(20, 100));
+        Mouse(QEvent::MouseButtonRelease, QPointF(20, 100));
+        Settle();
+    }
+    EXPECT_EQ(root->property("doubles").toInt(), 1);
+}
+
+TEST_F(QmlControlsTest, FactoryMeterAsksForItsRangeAndMasksAboveTheReading)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias meter: strip\n"
+                            "  FactoryMeter { id: strip; width: 8; height: 100; driver: level }\n"
+                            "  QtSignalSlotMeterDriver { id: level; objectName: \"level\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    bool asked = false;
+    for (const auto& call : mFactory->mCalls)
+        if (call.mOperation == "GetScaledMeter" && call.mStyle == "METER_STYLE_DEFAULT Min:**-10752** Max:**4608**_ACTIVE")
+            asked = call.mSize == QSize(8, 100);
+    EXPECT_TRUE(asked) << "the -60..0 dB picture";
+
+    auto* level = Find<cQtSignalSlotMeterDriver>("level");
+    level->NewMeterValueLog(-7680, -3840); // reading halfway, peak three quarters up
+    Settle();
+    auto* meter = root->property("meter").value<QQuickItem*>();
+    auto* peakMask = meter->findChild<QQuickItem*>("peakMask");
+    auto* valueMask = meter->findChild<QQuickItem*>("valueMask");
+    EXPECT_NEAR(peakMask->height(), 25.0, 1e-4);
+    EXPECT_NEAR(valueMask->y(), 26.0, 1e-4);
+    EXPECT_NEAR(valueMask->height(), 24.0, 1e-4);
+}
+
+TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias labelled: knob\n"
+                            "  property alias dial: turner\n"
+                            "  QZNetLabelledRotary { id: knob; x: 300; qzCCFormat: QZCCFormat { qzCCType: QZCCFormat.FREQ_HZ } }\n"
+                            "  RotatingControl { id: turner; x: 0; y: 0; width: 60; height: 60;"
+                            " dialImageSource: \"image://graphicsfactory/ROTARY_DIAL*DEFAULT\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* labelled = root->property("labelled").value<QQuickItem*>();
+    auto* driver = labelled->findChild<cQtSignalSlotContinuousControllerDriver*>("driver");
+    ASSERT_NE(driver, nullptr);
+    driver->SetNetworkValue(1000);
+    Settle();
+    cQZCCFormat hertz(cQZCCFormat::FREQ_HZ, cQZCCFormat::NO_DECIMAL_PLACES, false);
+    auto* label = labelled->findChild<QObject*>("rotaryLabel");
+    EXPECT_EQ(label->property("text").toString(), hertz.interpretValue(1000) + hertz.interpretUnits(1000));
+    EXPECT_FALSE(label->property("text").toString().isEmpty());
+
+    // Dragging right turns the dial to its end at +150 degrees.
+    auto* dial = root->property("dial").value<QQuickItem*>();
+    Drag(QPointF(30, 30), QPointF(430, 30), 20);
+    EXPECT_DOUBLE_EQ(dial->property("potRotation").toDouble(), 150.0);
+    EXPECT_DOUBLE_EQ(dial->property("currentValue").toDouble(), 1.0);
+}
+
+TEST_F(QmlControlsTest, PlainMeterDimsAboveTheReading)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias meter: bar\n"
+                            "  Meter { id: bar; width: 10; height: 200 }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* meter = root->property("meter").value<QQuickItem*>();
+    auto* driver = meter->findChild<cQtSignalSlotMeterDriver*>("driver");
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(meter->property("meterPosition").toInt(), 200);
+    driver->NewMeterValueLog(-3840, -3840); // three quarters of -60..0 dB
+    Settle();
+    EXPECT_EQ(meter->property("meterPosition").toInt(), 50);
+    EXPECT_DOUBLE_EQ(meter->findChild<QQuickItem*>("meterDimmer")->height(), 50.0);
+    QVariant mark;
+    QMetaObject::invokeMethod(meter, "appendScaleImage", Q_RETURN_ARG(QVariant, mark),
+                              Q_ARG(QVariant, QString("image://graphicsfactory/ICON_TICK")), Q_ARG(QVariant, 0.25));
+    auto* markItem = mark.value<QQuickItem*>();
+    ASSERT_NE(markItem, nullptr);
+    EXPECT_DOUBLE_EQ(markItem->y(), 148.0);
+}
+
+TEST_F(QmlControlsTest, TabBarMakesThePressedTabCurrent)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias bar: tabs\n"
+                            "  property var pressedIds: []\n"
+                            "  TabBar { id: tabs; tabNameList: [\"Inputs\", \"Outputs\"]; tabDataList: [4, 9];"
+                            " currentTabId: 4; onTabPressed: parent.pressedIds = parent.pressedIds.concat([tabId]) }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* bar = root->property("bar").value<QQuickItem*>();
+    auto* inputs = FindItem(bar, "tab_Inputs");
+    auto* outputs = FindItem(bar, "tab_Outputs");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_NE(outputs, nullptr);
+    EXPECT_TRUE(inputs->property("active").toBool());
+    EXPECT_EQ(inputs->property("source").toUrl().toString(), "image://graphicsfactory/TAB_ACTIVE_");
+    EXPECT_EQ(outputs->property("source").toUrl().toString(), "image://graphicsfactory/TAB_INACTIVE_");
+
+    const QPointF middle = outputs->mapToScene(QPointF(outputs->width() / 2, outputs->height() / 2));
+    Mouse(QEvent::MouseButtonPress, middle);
+    Mouse(QEvent::MouseButtonRelease, middle);
+    Settle();
+    EXPECT_EQ(bar->property("currentTabId").toInt(), 9);
+    EXPECT_TRUE(outputs->property("active").toBool());
+    EXPECT_FALSE(inputs->property("active").toBool());
+    EXPECT_EQ(root->property("pressedIds").toList(), (QVariantList{9}));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The shared QML engine: one engine with its providers and root values, time
+// sliced incubation, and a fresh engine after the old one is deleted.
+#include "QtGUIComponents/qml/QMLEngineManager.h"
+#include "QtGUIComponents/qml/QMLFXImageProvider.h"
+#include "QtGUIComponents/qml/QMLFactoryImageProvider.h"
+#include "QtGUIComponents/qml/QMLIncubationController.h"
+#include "QtGUIComponents/qml/QMLProcessingImageProvider.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "support/QZTestFixture.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+
+#include <memory>
+
+namespace {
+
+class QmlEngineTest : public cTraceTest
+{
+protected:
+    static cQMLIncubationController* Controller()
+    {
+        return dynamic_cast<cQMLIncubationController*>(cQMLEngineManager::Instance()->GetIncubationController());
+    }
+    std::unique_ptr<QObject> Create(const QByteArray& qml)
+    {
+        QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+        QQmlComponent component(engine);
+        component.setData(qml, QUrl("qrc:/engine-test.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        return object;
+    }
+};
+
+TEST_F(QmlEngineTest, OneEngineWithItsThreeProvidersOnce)
+{
+    cQMLEngineManager* manager = cQMLEngineManager::Instance();
+    ASSERT_NE(manager->GetEngine(), nullptr);
+    EXPECT_EQ(cQMLEngineManager::Instance(), manager);
+    EXPECT_EQ(cQQuickWidgetWithOwnContext::GetQmlEngine(), manager->GetEngine());
+    QQmlEngine* engine = manager->GetEngine();
+    EXPECT_NE(dynamic_cast<cQMLFactoryImageProvider*>(engine->imageProvider("graphicsfactory")), nullptr);
+    EXPECT_NE(dynamic_cast<cQMLFXImageProvider*>(engine->imageProvider("fximages")), nullptr);
+    EXPECT_NE(dynamic_cast<cQMLProcessingImageProvider*>(engine->imageProvider("processingimages")), nullptr);
+    EXPECT_EQ(engine->imageProvider("graphicsfactory")->imageType(), QQmlImageProviderBase::Pixmap);
+    EXPECT_EQ(engine->imageProvider("fximages")->imageType(), QQmlImageProviderBase::Image);
+    for (const char* name : {"graphicsfactory", "fximages", "processingimages"})
+        EXPECT_TRUE(engine->imageProvider(name)->flags() & QQmlImageProviderBase::ForceAsynchronousImageLoading)
+            << name;
+    EXPECT_EQ(engine->incubationController(), manager->GetIncubationController());
+}
+
+TEST_F(QmlEngineTest, QmlReadsTheRootContextValues)
+{
+    std::unique_ptr<QObject> object = Create("import QtQuick 2.3\nQtObject {\n"
+                                             "  property bool editor: _editor\n"
+                                             "  property color blocking: _blockingLayerColour\n"
+                                             "  property color active: _tftActiveColour\n"
+                                             "  property real scaling: _screenScalingFactor\n"
+                                             "  property real fonts: _fontScalingFactor\n}\n");
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(object->property("editor").toBool());
+    const QColor blocking = object->property("blocking").value<QColor>();
+    EXPECT_EQ(blocking, QColor(25, 25, 25, 170)) << blocking.name(QColor::HexArgb).toStdString();
+    const QColor active = object->property("active").value<QColor>();
+    EXPECT_EQ(active, QColor(247, 173, 52, 255)) << active.name(QColor::HexArgb).toStdString();
+    EXPECT_GT(object->property("scaling").toDouble(), 0.0);
+    EXPECT_GT(object->property("fonts").toDouble(), 0.0);
+}
+
+TEST_F(QmlEngineTest, OneZeroTimerRunsOnlyWhileObjectsIncubate)
+{
+    cQMLIncubationController* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->GetTimerId(), 0);
+    controller->incubatingObjectCountChanged(3);
+    const int timer = controller->GetTimerId();
+    EXPECT_NE(timer, 0);
+    controller->incubatingObjectCountChanged(5);
+    EXPECT_EQ(controller->GetTimerId(), timer);
+    controller->incubatingObjectCountChanged(0);
+    EXPECT_EQ(controller->GetTimerId(), 0);
+    controller->incubatingObjectCountChanged(0);
+    EXPECT_EQ(controller->GetTimerId(), 0);
+    controller->incubatingObjectCountChanged(2);
+    EXPECT_NE(controller->GetTimerId(), 0);
+    controller->incubatingObjectCountChanged(-1);
+    EXPECT_EQ(controller->GetTimerId(), 0);
+}
+
+TEST_F(QmlEngineTest, AsynchronousCreationFinishesThroughTheEventLoop)
+{
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.3\nItem { Repeater { model: 50; Item { } } }\n", QUrl("qrc:/incubated.qml"));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+    component.create(incubator);
+    ASSERT_TRUE(incubator.isLoading());
+    EXPECT_NE(Controller()->GetTimerId(), 0);
+    // The timer advances the work: the loop only hands out events, a bounded number of times.
+    for (int pass = 0; pass < 10000 && incubator.isLoading(); ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(incubator.isReady());
+    EXPECT_EQ(Controller()->GetTimerId(), 0);
+    delete incubator.object();
+}
+
+TEST_F(QmlEngineTest, DeleteInstanceThenInstanceBuildsAnew)
+{
+    cQMLEngineManager::Instance();
+    cQMLEngineManager::DeleteInstance();
+    EXPECT_FALSE(cQMLEngineManager::HasInstance());
+    cQMLEngineManager::DeleteInstance();
+    cQMLEngineManager* manager = cQMLEngineManager::Instance();
+    ASSERT_NE(manager->GetEngine(), nullptr);
+    EXPECT_NE(manager->GetEngine()->imageProvider("graphicsfactory"), nullptr);
+    EXPECT_NE(manager->GetEngine()->imageProvider("processingimages"), nullptr);
+    std::unique_ptr<QObject> object = Create("import QtQuick 2.3\nQtObject { property bool editor: _editor }\n");
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(object->property("editor").toBool());
+}
+
+TEST_F(QmlEngineTest, EffectAndProcessingProvidersLogEveryIdAndGiveNothing)
+{
+    cQMLFXImageProvider fx;
+    cQMLProcessingImageProvider processing;
+    QSize size(7, 7);
+    ExpectError("Unhandled id in cQMLFXImageProvider: Reverb/Hall");
+    EXPECT_TRUE(fx.requestImage("Reverb/Hall", &size, QSize(10, 10)).isNull());
+    EXPECT_EQ(size, QSize(0, 0));
+    ExpectError("Unhandled id in cQMLProcessingImageProvider: Gate");
+    EXPECT_TRUE(processing.requestImage("Gate", &size, QSize()).isNull());
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// The Qt signal/slot drivers: codes and positions, naming, the list choice
+// with rotary deltas, and a change made on the Qt side going out once on the
+// next tick and never echoed.
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/QZNetDrivers/StringNetObject.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
+
+#include "SignalLog.h"
+#include "support/NetObjectFixture.h"
+
+#include "QZNet/Core/ContinuousController.h"
+#include "QZNet/Core/MeterNet.h"
+#include "QZNet/Core/RegistryRouter.h"
+
+namespace {
+
+using tSent = std::vector<std::vector<UBYTE>>;
+
+class QtSignalSlotDriversTest : public cNetObjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        cNetObjectFixture::SetUp();
+        // The gain properties need their meta-type, as on the screens.
+        RegisterQtGUIComponentsQmlTypes();
+    }
+};
+
+TEST_F(QtSignalSlotDriversTest, PositionsAndCodesOfTheContinuousDriver)
+{
+    cQtSignalSlotContinuousControllerDriver full;
+    struct sCase
+    {
+        float mPosition;
+        int mCode;
+        float mReadBack;
+    };
+    for (const sCase& c : {sCase{0.5f, 32768, 32768 / 65535.0f}, sCase{-1.0f, 0, 0.0f}, sCase{2.0f, 0xFFFF, 1.0f},
+                           sCase{0.25f, 16384, 16384 / 65535.0f}}) {
+        full.setProperty("value", c.mPosition);
+        EXPECT_EQ(full.property("network_value").toInt(), c.mCode) << c.mPosition;
+        EXPECT_FLOAT_EQ(full.property("value").toFloat(), c.mReadBack) << c.mPosition;
+    }
+
+    // A level range: the bottom of the travel is the code 0.
+    cQtSignalSlotContinuousControllerDriver level(nullptr, 100, 200, true, 50);
+    level.SetValue(0.0f);
+    EXPECT_EQ(level.GetNetworkValue(), 0);
+    EXPECT_FLOAT_EQ(level.GetValue(), 0.0f);
+    level.SetNetworkValue(100);
+    EXPECT_EQ(level.GetNetworkValue(), 100);
+    EXPECT_EQ(level.ReadControllerValue(), 0);
+    level.SetValue(0.5f);
+    EXPECT_EQ(level.GetNetworkValue(), 150);
+
+    // A range change alone stores the range and tells nobody.
+    auto notified = RecordSignal(&level, &cQtSignalSlotContinuousControllerDriver::ValuePropertyChanged);
+    level.setRange(7, 7, false);
+    EXPECT_EQ(level.GetSpan(), 1);
+    EXPECT_EQ(level.GetNetworkValue(), 150);
+    EXPECT_TRUE(notified->empty());
+}
+
+TEST_F(QtSignalSlotDriversTest, SetValueAnnouncesRequestedThenStoredPosition)
+{
+    cQtSignalSlotContinuousControllerDriver driver;
+    std::vector<float> positions;
+    QObject::connect(&driver, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged),
+            [&positions](float p) { positions.push_back(p); });
+    driver.SetValue(2.0f);
+    EXPECT_EQ(positions, (std::vector<float>{2.0f, 1.0f}));
+}
+
+TEST_F(QtSignalSlotDriversTest, NamingCreatesTheNetObjectOnce)
+{
+    cQtSignalSlotContinuousControllerDriver continuous;
+    cQtSignalSlotSwitchDriver toggle;
+    cQtSignalSlotListBoxDriver list(nullptr, {1, 2});
+    auto named = RecordSignal(&continuous, &cQtSignalSlotContinuousControllerDriver::NetObjectNameChanged);
+    continuous.setProperty("netObjectName", "");
+    EXPECT_EQ(continuous.GetAudioObject(), nullptr);
+    continuous.setProperty("netObjectName", "QML Gain");
+    toggle.setProperty("netObjectName", "QML Mute");
+    list.setNetObjectName("QML Choice");
+    EXPECT_EQ(named->size(), 1u);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("QML Gain"), continuous.GetAudioObject());
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("QML Mute"), toggle.GetAudioObject());
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("QML Choice"), list.GetAudioObject());
+    EXPECT_EQ(continuous.property("netObjectName").toString(), "QML Gain");
+
+    ExpectError("Driver already has a net object");
+    continuous.setProperty("netObjectName", "Another");
+    toggle.setNetObjectName("Another");
+    list.setNetObjectName("Another");
+    EXPECT_EQ(ErrorCount("Driver already has a net object"), 3);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Another"), nullptr);
+    EXPECT_EQ(named->size(), 1u);
+
+    // Destroying early leaves the values; the destructor then destroys nothing twice.
+    toggle.setValue(true);
+    toggle.DestroyDriver();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("QML Mute"), nullptr);
+    EXPECT_TRUE(toggle.GetValue());
+}
+
+TEST_F(QtSignalSlotDriversTest, QtSideChangeGoesOutOnceOnTheNextTickAndIsNotEchoed)
+{
+    cQtSignalSlotContinuousControllerDriver driver(nullptr, 0, 0xFFFF, false, 2);
+    driver.setNetObjectName("QML Fader");
+    cProbeNetObject* peer = Probe("Peer", 1);
+    Listen("QML Fader", peer, 0x1000, 1);
+    Tick();
+    peer->ClearReceived();
+
+    auto reads = RecordSignal(&driver, &cQtSignalSlotContinuousControllerDriver::ControllerValueRead);
+    driver.SetValue(0.25f);
+    driver.SetValue(0.5f);  // only the last position of a tick is sent
+    EXPECT_TRUE(peer->Received().empty());
+    Tick();
+    EXPECT_EQ(peer->DataReceivedWithMethod(0x1000), (tSent{Word(32768)}));
+    Tick();
+    EXPECT_EQ(peer->DataReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_FALSE(reads->empty()) << "every second read is announced";
+
+    // A value from the network is stored and announced, and not sent back.
+    auto codes = RecordSignal(&driver, qOverload<int>(&cQtSignalSlotContinuousControllerDriver::ValueChanged));
+    cProbeNetObject* engine = Probe("Engine", 1);
+    Send(engine, driver.GetController(), 0x1000, Word(1000));
+    ASSERT_EQ(codes->size(), 1u);
+    EXPECT_EQ(std::get<0>(codes->at(0)), 1000);
+    EXPECT_EQ(driver.GetNetworkValue(), 1000);
+    peer->ClearReceived();
+    Tick(3);
+    EXPECT_TRUE(engine->DataReceivedWithMethod(0x1000).empty());
+    // A change undone within a tick sends nothing.
+    driver.SetNetworkValue(5);
+    driver.SetNetworkValue(1000);
+    Tick();
+    EXPECT_TRUE(peer->DataReceivedWithMethod(0x1000).empty());
+}
+
+TEST_F(QtSignalSlotDriversTest, SwitchDriverNotifiesChangesOnly)
+{
+    cQtSignalSlotSwitchDriver driver;
+    auto values = RecordSignal(&driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged);
+    auto integers = RecordSignal(&driver, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
+    driver.setProperty("value", true);
+    driver.setValue(true);
+    EXPECT_EQ(values->size(), 1u);
+    EXPECT_EQ(integers->size(), 1u);
+    EXPECT_EQ(driver.ReadSwitch(), 1);
+    driver.SetValue(256);
+    EXPECT_EQ(driver.GetIntegerValue(), 0);
+    EXPECT_EQ(values->size(), 2u);
+
+    auto fromNetwork = RecordSignal(&driver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged));
+    driver.WriteSwitch(3);
+    driver.WriteSwitch(3);
+    ASSERT_EQ(fromNetwork->size(), 1u);
+    EXPECT_TRUE(std::get<0>(fromNetwork->at(0)));
+    EXPECT_EQ(driver.property("integerValue").toInt(), 3);
+}
+
+TEST_F(QtSignalSlotDriversTest, ListChoiceByValueIndexAndNetwork)
+{
+    cQtSignalSlotListBoxDriver driver(nullptr, {0, 4, 4, 9});
+    EXPECT_EQ(driver.GetCurrentIndex(), 0);
+    auto indexes = RecordSignal(&driver, &cQtSignalSlotListBoxDriver::CurrentIndexChanged);
+    auto values = RecordSignal(&driver, &cQtSignalSlotListBoxDriver::ValueChanged);
+
+    driver.SetValue(4);
+    EXPECT_EQ(driver.GetCurrentIndex(), 1);
+    EXPECT_EQ(values->size(), 1u);
+    EXPECT_TRUE(indexes->empty());
+    driver.SetValue(5);
+    EXPECT_EQ(driver.GetValue(), 4);
+    EXPECT_EQ(values->size(), 1u);
+
+    driver.WriteSwitch(5);
+    EXPECT_EQ(driver.GetCurrentIndex(), -1);
+    EXPECT_EQ(driver.GetIndexPosition(), cQtSignalSlotListBoxDriver::kNotInList);
+    EXPECT_EQ(driver.ReadSwitch(), 5);
+    driver.WriteSwitch(5);
+    EXPECT_EQ(indexes->size(), 2u) << "a network value announces even when unchanged";
+
+    driver.SetCurrentIndex(2);
+    EXPECT_EQ(driver.GetValue(), 4);
+    EXPECT_EQ(driver.GetCurrentIndex(), 1);
+    EXPECT_EQ(driver.GetIndexPosition(), 256);
+    driver.setProperty("currentIndex", 17);
+    EXPECT_EQ(driver.GetValue(), 0);
+
+    cQtSignalSlotListBoxDriver empty(nullptr, {});
+    empty.SetCurrentIndex(3);
+    EXPECT_EQ(empty.GetValue(), 0);
+}
+
+TEST_F(QtSignalSlotDriversTest, RotaryDeltasMoveThroughTheList)
+{
+    cQtSignalSlotListBoxDriver driver(nullptr, {0, 4, 7, 9});
+    driver.WriteSwitchDelta(43);
+    EXPECT_EQ(driver.GetIndexPosition(), 387);
+    EXPECT_EQ(driver.GetCurrentIndex(), 2);
+    EXPECT_EQ(driver.GetValue(), 7);
+    driver.WriteSwitchDelta(100);
+    EXPECT_EQ(driver.GetIndexPosition(), 768);
+    EXPECT_EQ(driver.GetCurrentIndex(), 3);
+    driver.WriteSwitchDelta(-200);
+    EXPECT_EQ(driver.GetIndexPosition(), 0);
+    EXPECT_EQ(driver.GetCurrentIndex(), 0);
+
+    // A delta from the network on a named list goes out on the next tick.
+    driver.setNetObjectName("QML List");
+    cProbeNetObject* peer = Probe("List Peer", 1);
+    Listen("QML List", peer, 0x1000, 1);
+    Tick();
+    peer->ClearReceived();
+    cProbeNetObject* rotary = Probe("Rotary", 2);
+    Send(rotary, driver.GetAudioObject(), 0x1001, Word(UWORD(30)));
+    Tick();
+    EXPECT_EQ(peer->DataReceivedWithMethod(0x1000), (tSent{{4}})) << "30 x 9 = 270: row 1";
+}
+
+TEST_F(QtSignalSlotDriversTest, MeterReadingAndPeakAsPositions)
+{
+    cQtSignalSlotMeterDriver meter;
+    EXPECT_EQ(meter.GetValue(), MINUS_INFINITY);
+    EXPECT_EQ(meter.GetBottomOfMeter(), -15360);
+    auto peaks = RecordSignal(&meter, &cQtSignalSlotMeterDriver::PeakChanged);
+    meter.NewMeterValueLog(-7680, -20000);
+    EXPECT_FLOAT_EQ(meter.property("value").toFloat(), 0.5f);
+    EXPECT_FLOAT_EQ(meter.property("peak").toFloat(), 0.5f) << "a hold below the reading: the reading";
+    meter.NewMeterValueLog(-20000, -3840);
+    EXPECT_FLOAT_EQ(meter.GetValuePosition(), 0.0f);
+    EXPECT_FLOAT_EQ(meter.GetPeakPosition(), 0.75f);
+    EXPECT_EQ(peaks->size(), 2u);
+
+    cQtSignalSlotMeterDriver reduction(nullptr, -7680, 0, 0x7FFF, -768, true);
+    EXPECT_EQ(reduction.GetValue(), 0);
+    EXPECT_FLOAT_EQ(reduction.GetValuePosition(), 1.0f);
+
+    // Steps reach the named meter object; a changed step only once.
+    meter.setNetObjectName("QML Meter");
+    auto decays = RecordSignal(&meter, &cQtSignalSlotMeterDriver::decayStepChanged);
+    meter.setDecayStep(-256);
+    meter.setDecayStep(-256);
+    EXPECT_EQ(decays->size(), 1u);
+    ASSERT_NE(meter.GetMeterNet(), nullptr);
+    EXPECT_EQ(meter.GetMeterNet()->GetDecayStep(), -256);
+    meter.setProperty("attackStep", 512);
+    EXPECT_EQ(meter.GetMeterNet()->GetAttackStep(), 512);
+}
+
+TEST_F(QtSignalSlotDriversTest, TextTravelsOnceEachWay)
+{
+    cQtSignalSlotStringDriver driver("QML Name");
+    ASSERT_NE(driver.GetNetObject(), nullptr);
+    cProbeNetObject* peer = Probe("Name Peer", 1);
+    Listen("QML Name", peer, 0x1000, 1);
+
+    driver.setProperty("value", "Kick");
+    Pump();
+    EXPECT_EQ(peer->DataReceivedWithMethod(0x1000), (tSent{{'K', 'i', 'c', 'k', 0}}));
+
+    // The far side's text: announced once, never sent back.
+    auto changed = RecordSignal(driver.GetNetObject(), &cStringNetObject::StringChanged);
+    peer->ClearReceived();
+    Send(peer, driver.GetNetObject(), 0x1000, {'S', 'n', 'a', 'r', 'e', 0, 'x'});
+    Send(peer, driver.GetNetObject(), 0x1000, {'S', 'n', 'a', 'r', 'e', 0});
+    EXPECT_EQ(changed->size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(driver.GetValue(), "Snare");
+    driver.SetValue("Snare");
+    Pump();
+    EXPECT_TRUE(peer->DataReceivedWithMethod(0x1000).empty());
+
+    // A text without its NUL is read only as far as the message goes.
+    Send(peer, driver.GetNetObject(), 0x1000, {'H', 'a', 't'});
+    EXPECT_EQ(driver.GetNetObject()->GetString(), "Hat");
+
+    ExpectError("Method undefined at this level");
+    driver.GetNetObject()->UpdateNewObject(0, peer->GetHandle(), 0x1000, 0x1001);
+}
+
+} // namespace
