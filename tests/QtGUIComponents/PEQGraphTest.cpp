@@ -1,0 +1,218 @@
+// The parametric EQ graph fed by its net object: engine values reach the
+// bands and are computed on the next tick only, user drags go back to the
+// engine, the drawing flags choose what goes into the strip, and a real frame
+// on the test display shows the white 0 dB line and the yellow combined curve.
+#include "QtGUIComponents/QZNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/QZNetDrivers/PEQQmlDriverWrapper.h"
+#include "QtGUIComponents/qml/PEQQmlBackEnd.h"
+#include "QtGUIComponents/qml/PEQQmlBand.h"
+#include "QtGUIComponents/qml/PEQQmlRegistration.h"
+
+#include "KTS-Standards/ValueEncodings.h"
+#include "support/NetObjectFixture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+class PEQGraphTest : public cNetObjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        cNetObjectFixture::SetUp();
+        RegisterPEQQmlTypes();
+        mEngine = Probe("Engine PEQ", 40);
+    }
+    void StopTicks(cPEQQmlBackEnd& graph)
+    {
+        for (QTimer* timer : graph.findChildren<QTimer*>())
+            timer->stop();
+    }
+    static std::vector<UBYTE> Byte(UBYTE value) { return {value}; }
+    // Counts the strip's vertices of one premultiplied colour.
+    static int CountColour(const cPEQQmlBackEnd::tStrip& strip, int r, int g, int b, int a)
+    {
+        int n = 0;
+        for (const auto& v : strip)
+            n += (v.r == r && v.g == g && v.b == b && v.a == a) ? 1 : 0;
+        return n;
+    }
+
+    cProbeNetObject* mEngine = nullptr;
+};
+
+TEST_F(PEQGraphTest, EngineValuesReachTheBandsOnTheTickAndDragsGoBack)
+{
+    cPEQNetObject peq(nullptr, "Graph PEQ", 2);
+    cPEQQmlBackEnd graph;
+    cPEQQmlBand low, bell;
+    graph.AppendBand(&low);
+    graph.AppendBand(&bell);
+    graph.setQMLPEQObjectAndStart(nullptr);
+    StopTicks(graph);
+    graph.setDriver(&peq);
+    EXPECT_TRUE(low.IsDirty()) << "setting a driver marks every band through its type";
+
+    Listen("Graph PEQ", mEngine, 4097, 16);
+    // Two bands: gain 4097, frequency 4099, width 4101, type 4103.
+    Send(mEngine, &peq, 4097 + 1, Word(GainToUWORD(1536)));
+    Send(mEngine, &peq, 4099 + 1, Word(FreqToUWORD(1000)));
+    Send(mEngine, &peq, 4101 + 1, Word(0x0A00));
+    Send(mEngine, &peq, 4103, Byte(cPEQQmlBand::LFSHELF));
+    Send(mEngine, &peq, 4107 + 1, {0x29, 0xCB, 0xDD, 0x2E}); // 20 Hz to 20 kHz
+    EXPECT_EQ(bell.Gain(), 1536);
+    EXPECT_EQ(low.GetType(), cPEQQmlBand::LFSHELF);
+    EXPECT_TRUE(bell.Response().empty()) << "nothing is computed before the tick";
+
+    graph.InternalActionTick();
+    EXPECT_FALSE(bell.IsDirty());
+    ASSERT_EQ(bell.Response().size(), 650u);
+    EXPECT_NEAR(*std::max_element(bell.Response().begin(), bell.Response().end()), 6.0, 0.01);
+
+    // A drag of the bell goes out as frequency and gain of band 1, once each.
+    mEngine->ClearReceived();
+    bell.setDragPos(100, int(graph.YOfGain(-3.0)));
+    Pump();
+    auto sent = Params(mEngine);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].mMethod, 4100);
+    EXPECT_EQ(sent[0].GetDataBufferUWORD(0), graph.FrequencyCodeAtColumn(100));
+    EXPECT_EQ(sent[1].mMethod, 4098);
+    EXPECT_NEAR(UWORDToGain(sent[1].GetDataBufferUWORD(0)), -768, 32);
+
+    ExpectError("Band index out of range 5");
+    graph.SetBandGain(5, 100);
+    graph.setDriver(nullptr);
+}
+
+TEST_F(PEQGraphTest, DrawingFlagsChooseWhatGoesIntoTheStrip)
+{
+    cPEQQmlBackEnd graph;
+    graph.setSize(QSizeF(649, 325));
+    cPEQQmlBand band, bypassed;
+    band.SetGain(static_cast<UWORD>(6 * 256));
+    band.SetFrequency(FreqToUWORD(1000));
+    bypassed.SetFrequency(FreqToUWORD(5000));
+    bypassed.SetGain(static_cast<UWORD>(-6 * 256));
+    bypassed.setBandLineColor(QColor(0, 0, 255, 255));
+    bypassed.SetBypassed(true);
+    graph.AppendBand(&band);
+    graph.AppendBand(&bypassed);
+    graph.setCombinedColor(QColor(255, 255, 0, 255));
+    graph.setCombinedFillColor(QColor(255, 255, 0, 128));
+    graph.setGrayLineColor(QColor(128, 128, 128, 255));
+    graph.setGrayFillColor(QColor(128, 128, 128, 128));
+    graph.setQMLPEQObjectAndStart(nullptr);
+    StopTicks(graph);
+    graph.InternalActionTick();
+
+    auto strip = graph.BuildStrip();
+    EXPECT_GT(CountColour(strip, 255, 255, 255, 255), 0) << "white 0 dB line";
+    EXPECT_GT(CountColour(strip, 0, 255, 0, 255), 0) << "band line";
+    EXPECT_GT(CountColour(strip, 0, 127, 0, 127), 0) << "band fill";
+    EXPECT_GT(CountColour(strip, 128, 128, 128, 255), 0) << "bypassed band in gray";
+    EXPECT_GT(CountColour(strip, 0, 0, 255, 255), 0) << "its handle keeps its own colour";
+    EXPECT_GT(CountColour(strip, 255, 255, 0, 255), 0) << "combined line";
+    EXPECT_EQ(CountColour(strip, 128, 128, 0, 128), 0) << "combined fill only without band fills";
+    for (const auto& v : strip) {
+        ASSERT_GE(v.x, 0.f);
+        ASSERT_LE(v.x, 649.f);
+        ASSERT_GE(v.y, 0.f);
+        ASSERT_LE(v.y, 325.f);
+    }
+
+    graph.setFillCurves(false);
+    strip = graph.BuildStrip();
+    EXPECT_EQ(CountColour(strip, 0, 127, 0, 127), 0);
+    EXPECT_EQ(CountColour(strip, 128, 128, 128, 255), 0);
+    EXPECT_GT(CountColour(strip, 128, 128, 0, 128), 0);
+    EXPECT_GT(CountColour(strip, 255, 255, 255, 255), 0);
+
+    graph.setOverviewMode(true);
+    graph.setShowDragHandles(false);
+    strip = graph.BuildStrip();
+    EXPECT_EQ(CountColour(strip, 255, 255, 255, 255), 0);
+    EXPECT_EQ(CountColour(strip, 0, 255, 0, 255), 0);
+    EXPECT_GT(CountColour(strip, 128, 128, 0, 128), 0);
+}
+
+TEST_F(PEQGraphTest, FourBandFrameShowsTheZeroLineAndTheCombinedCurve)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick 2.3
+import QtQuick.Window 2.0
+import QZQml 1.0
+import QZDrivers 1.0
+Window {
+    width: 649; height: 325; color: "black"
+    property alias graph: graph
+    property alias wrapper: wrapper
+    PEQQmlDriverWrapper { id: wrapper; numberOfBands: graph.bandList.length; netObjectName: "Frame PEQ" }
+    PEQQmlBackEnd {
+        id: graph
+        width: 649; height: 325
+        objectName: "peqBackEnd"
+        driver: wrapper.driver
+        allowSizeChanges: true
+        combinedColor: Qt.rgba(1, 1, 0, 1)
+        combinedFillColor: Qt.rgba(1, 1, 0, 0.5)
+        grayFillColor: Qt.rgba(0.5, 0.5, 0.5, 0.5)
+        grayLineColor: Qt.rgba(0.5, 0.5, 0.5, 1)
+        bandList: [ PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {} ]
+        Component.onCompleted: setQMLPEQObjectAndStart(parent)
+    }
+}
+)",
+                      QUrl("qrc:/FramePEQ.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_NE(window, nullptr);
+    auto* graph = root->property("graph").value<cPEQQmlBackEnd*>();
+    auto* wrapper = root->property("wrapper").value<cPEQQmlDriverWrapper*>();
+    ASSERT_TRUE(graph && wrapper && wrapper->driver());
+    EXPECT_EQ(graph->driver(), wrapper->driver());
+    StopTicks(*graph);
+    window->create();
+
+    cPEQNetObject* peq = wrapper->driver();
+    Send(mEngine, peq, peq->GainBase() + 1, Word(GainToUWORD(6 * 256)));
+    Send(mEngine, peq, peq->FreqBase() + 1, Word(FreqToUWORD(1000)));
+    Send(mEngine, peq, peq->WidthBase() + 1, Word(0x0A00));
+    for (UWORD band = 0; band < 4; ++band)
+        Send(mEngine, peq, peq->FreqBase() + band, Word(FreqToUWORD(band == 1 ? 1000 : 100 * (band + 1))));
+    graph->InternalActionTick();
+
+    const QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(frame.size(), QSize(649, 325));
+    // The 0 dB line on row 163, far from the raised band.
+    const QColor zero = frame.pixelColor(600, 163);
+    EXPECT_GT(zero.red(), 200);
+    EXPECT_GT(zero.green(), 200);
+    EXPECT_GT(zero.blue(), 200);
+    // Yellow where the combined curve peaks at +6 dB over 1 kHz (its smooth edge
+    // blends with the band's green fill below it), black above it.
+    const int column = qRound(graph->XOfFrequencyCode(FreqToUWORD(1000)));
+    const int row = int(graph->YOfGain(6.0));
+    bool yellow = false;
+    for (int y = row - 2; y <= row + 2; ++y) {
+        const QColor c = frame.pixelColor(column, y);
+        yellow = yellow || (c.red() > 150 && c.green() > 150 && c.blue() < 80);
+    }
+    EXPECT_TRUE(yellow);
+    const QColor above = frame.pixelColor(column, 20);
+    EXPECT_LT(above.red() + above.green() + above.blue(), 30);
+}
+
+} // namespace
