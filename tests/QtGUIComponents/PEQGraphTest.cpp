@@ -13,7 +13,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -143,76 +145,154 @@ TEST_F(PEQGraphTest, DrawingFlagsChooseWhatGoesIntoTheStrip)
     EXPECT_GT(CountColour(strip, 128, 128, 0, 128), 0);
 }
 
-TEST_F(PEQGraphTest, FourBandFrameShowsTheZeroLineAndTheCombinedCurve)
+// A QZNetPEQ of four bands in a window of the test display, every QML
+// warning failing the test.
+class PEQControlTest : public PEQGraphTest
+{
+protected:
+    void SetUp() override
+    {
+        PEQGraphTest::SetUp();
+        mQml.rootContext()->setContextProperty("_fontScalingFactor", 1.0);
+        QObject::connect(&mQml, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+            for (const QQmlError& w : warnings)
+                mWarnings << w.toString();
+        });
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(mWarnings.isEmpty()) << mWarnings.join("\n").toStdString();
+        mRoot.reset();
+        mWindow.reset();
+        PEQGraphTest::TearDown();
+    }
+    // Loads the graph into a 649 × 325 window; false when it fails.
+    bool Load(const QByteArray& properties = {})
+    {
+        QQmlComponent component(&mQml);
+        component.setData("import QtQuick 2.3\nimport QZQml 1.0\nimport \"qrc:/qml/controls/QZNet\"\n"
+                          "QZNetPEQ { objectName: \"testPEQ\"; width: 649; height: 325; netObjectName: \"Frame PEQ\"\n"
+                          "border.width: 0\n" + properties +
+                              "\nbandList: [ PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {} ] }",
+                          QUrl("qrc:/FramePEQ.qml"));
+        mWindow = std::make_unique<QQuickWindow>();
+        mWindow->resize(649, 325);
+        mWindow->setColor(Qt::black);
+        mRoot.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!mRoot) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return false;
+        }
+        mRoot->setParentItem(mWindow->contentItem());
+        mGraph = mRoot->findChild<cPEQQmlBackEnd*>("peqBackEnd");
+        mWrapper = mRoot->findChild<cPEQQmlDriverWrapper*>("driverWrapper");
+        if (!mGraph || !mWrapper || !mWrapper->driver())
+            return false;
+        StopTicks(*mGraph);
+        mWindow->create();
+        return true;
+    }
+    void Mouse(QEvent::Type type, QPointF at)
+    {
+        QMouseEvent event(type, at, at, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                                                : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(mWindow.get(), &event);
+    }
+    void Tap(QPointF at)
+    {
+        Mouse(QEvent::MouseButtonPress, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+    }
+    bool Call(const char* function, int band, QVariant* result)
+    {
+        return QMetaObject::invokeMethod(mRoot.get(), function, Q_RETURN_ARG(QVariant, *result),
+                                         Q_ARG(QVariant, band));
+    }
+
+    QQmlEngine mQml;
+    QStringList mWarnings;
+    std::unique_ptr<QQuickWindow> mWindow;
+    std::unique_ptr<QQuickItem> mRoot;
+    cPEQQmlBackEnd* mGraph = nullptr;
+    cPEQQmlDriverWrapper* mWrapper = nullptr;
+};
+
+TEST_F(PEQControlTest, FourBandFrameShowsTheZeroLineAndTheCombinedCurve)
 {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs the test display (run-under-xvfb)";
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
-import QtQuick 2.3
-import QtQuick.Window 2.0
-import QZQml 1.0
-import QZDrivers 1.0
-Window {
-    width: 649; height: 325; color: "black"
-    property alias graph: graph
-    property alias wrapper: wrapper
-    PEQQmlDriverWrapper { id: wrapper; numberOfBands: graph.bandList.length; netObjectName: "Frame PEQ" }
-    PEQQmlBackEnd {
-        id: graph
-        width: 649; height: 325
-        objectName: "peqBackEnd"
-        driver: wrapper.driver
-        allowSizeChanges: true
-        combinedColor: Qt.rgba(1, 1, 0, 1)
-        combinedFillColor: Qt.rgba(1, 1, 0, 0.5)
-        grayFillColor: Qt.rgba(0.5, 0.5, 0.5, 0.5)
-        grayLineColor: Qt.rgba(0.5, 0.5, 0.5, 1)
-        bandList: [ PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {}, PEQQmlBand {} ]
-        Component.onCompleted: setQMLPEQObjectAndStart(parent)
-    }
-}
-)",
-                      QUrl("qrc:/FramePEQ.qml"));
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_NE(window, nullptr);
-    auto* graph = root->property("graph").value<cPEQQmlBackEnd*>();
-    auto* wrapper = root->property("wrapper").value<cPEQQmlDriverWrapper*>();
-    ASSERT_TRUE(graph && wrapper && wrapper->driver());
-    EXPECT_EQ(graph->driver(), wrapper->driver());
-    StopTicks(*graph);
-    window->create();
-
-    cPEQNetObject* peq = wrapper->driver();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(mWrapper->numberOfBands(), 4);
+    cPEQNetObject* peq = mWrapper->driver();
+    EXPECT_EQ(mGraph->driver(), peq);
+    EXPECT_EQ(mRoot->property("qzNetDriver").value<QObject*>(), peq);
     Send(mEngine, peq, peq->GainBase() + 1, Word(GainToUWORD(6 * 256)));
-    Send(mEngine, peq, peq->FreqBase() + 1, Word(FreqToUWORD(1000)));
     Send(mEngine, peq, peq->WidthBase() + 1, Word(0x0A00));
     for (UWORD band = 0; band < 4; ++band)
         Send(mEngine, peq, peq->FreqBase() + band, Word(FreqToUWORD(band == 1 ? 1000 : 100 * (band + 1))));
-    graph->InternalActionTick();
+    mGraph->InternalActionTick();
 
-    const QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QImage frame = mWindow->grabWindow().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(frame.size(), QSize(649, 325));
     // The 0 dB line on row 163, far from the raised band.
-    const QColor zero = frame.pixelColor(600, 163);
+    const QColor zero = frame.pixelColor(600, int(mGraph->zeroYPos()));
     EXPECT_GT(zero.red(), 200);
     EXPECT_GT(zero.green(), 200);
     EXPECT_GT(zero.blue(), 200);
     // Yellow where the combined curve peaks at +6 dB over 1 kHz (its smooth edge
-    // blends with the band's green fill below it), black above it.
-    const int column = qRound(graph->XOfFrequencyCode(FreqToUWORD(1000)));
-    const int row = int(graph->YOfGain(6.0));
+    // blends with the band's green fill below it), dark above it.
+    // A few columns aside: the scale's 1 kHz line is drawn over the peak.
+    const int column = qRound(mGraph->XOfFrequencyCode(FreqToUWORD(1000))) + 6;
+    const int row = int(mGraph->YOfGain(mGraph->Bands()[1]->Response().at(column)));
     bool yellow = false;
     for (int y = row - 2; y <= row + 2; ++y) {
         const QColor c = frame.pixelColor(column, y);
         yellow = yellow || (c.red() > 150 && c.green() > 150 && c.blue() < 80);
     }
     EXPECT_TRUE(yellow);
-    const QColor above = frame.pixelColor(column, 20);
-    EXPECT_LT(above.red() + above.green() + above.blue(), 30);
+    const QColor above = frame.pixelColor(column, 60);
+    EXPECT_LT(above.red() + above.blue(), 120);
+}
+
+TEST_F(PEQControlTest, HandlesSelectSingleBandsAndSecondTapDeselects)
+{
+    ASSERT_TRUE(Load("singleSelection: true"));
+    const auto bands = mGraph->Bands();
+    for (UWORD band = 0; band < 4; ++band)
+        mGraph->SetBandFreq(band, FreqToUWORD(100.0 * (band + 1) * (band + 1)));
+    mGraph->SetBandFreqRange(2, FreqToUWORD(20), FreqToUWORD(20000));
+    mGraph->InternalActionTick();
+    bands[0]->setBandSelected(true);
+    bands[1]->setBandSelected(true);
+
+    const QPointF handle = bands[2]->graphDragPoint();
+    Tap(handle);
+    EXPECT_TRUE(bands[2]->bandSelected());
+    EXPECT_FALSE(bands[0]->bandSelected());
+    EXPECT_FALSE(bands[1]->bandSelected());
+    EXPECT_FALSE(bands[3]->bandSelected());
+    Tap(handle);
+    EXPECT_FALSE(bands[2]->bandSelected());
+
+    // A drag moves the band and reaches the driver.
+    mEngine->ClearReceived();
+    Listen("Frame PEQ", mEngine, mWrapper->driver()->FreqBase(), 4);
+    Mouse(QEvent::MouseButtonPress, handle);
+    Mouse(QEvent::MouseMove, handle + QPointF(60, 0));
+    EXPECT_TRUE(mRoot->property("dragging").toBool());
+    Mouse(QEvent::MouseButtonRelease, handle + QPointF(60, 0));
+    EXPECT_FALSE(mRoot->property("dragging").toBool());
+    EXPECT_EQ(bands[2]->Frequency(), mGraph->FrequencyCodeAtColumn(int(handle.x()) + 60));
+    Pump();
+    EXPECT_FALSE(mEngine->DataReceivedWithMethod(mWrapper->driver()->FreqBase() + 2).empty());
+    EXPECT_TRUE(bands[2]->bandSelected()) << "a drag keeps the selection";
+
+    QVariant pressed;
+    for (int band : {-1, 4, 0}) {
+        ASSERT_TRUE(Call("isBandPressed", band, &pressed));
+        EXPECT_FALSE(pressed.toBool()) << band;
+    }
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 
 void RegisterPEQQmlTypes()
 {
+    // The control library is in a static library: its resources are
+    // registered by hand.
+    Q_INIT_RESOURCE(QtGUIComponentsControls);
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<GAIN>("GAIN");
