@@ -12,7 +12,6 @@
 #include <QQuickItem>
 #include <QSGGeometry>
 
-#include <list>
 #include <vector>
 
 class cPEQDriverInterface;
@@ -50,7 +49,9 @@ class cPEQQmlBackEnd : public QQuickItem
     Q_PROPERTY(bool drawCombinedCurve READ drawCombinedCurve WRITE setDrawCombinedCurve NOTIFY
                    drawCombinedCurveChanged)
 public:
-    using tStrip = std::list<QSGGeometry::ColoredPoint2D>;
+    // A vector rather than a linked list: the strip is only ever appended to
+    // and walked in order, and a node per vertex would dominate the cost.
+    using tStrip = std::vector<QSGGeometry::ColoredPoint2D>;
 
     explicit cPEQQmlBackEnd(QQuickItem* parent = nullptr);
     ~cPEQQmlBackEnd() override;

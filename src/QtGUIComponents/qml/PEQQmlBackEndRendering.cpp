@@ -67,8 +67,10 @@ void cPEQQmlBackEnd::DrawLineHalf(const std::vector<QPointF>& points, QColor col
     Join(strip, Vertex(float(points[0].x()), float(points[0].y()), c));
     const float s = side ? 1.0f : -1.0f;
     const float half = width * 0.5f;
-    float prevX = float(points[1].x()) - float(points[0].x());
-    float prevY = float(points[1].y()) - float(points[0].y());
+    // The previous segment's normal: for the first point, that of the first segment.
+    float prevNX = -(float(points[1].y()) - float(points[0].y()));
+    float prevNY = float(points[1].x()) - float(points[0].x());
+    Normalise(prevNX, prevNY);
     float curX = 0, curY = 0;
     for (size_t i = 0; i < n; ++i) {
         const float px = float(points[i].x()), py = float(points[i].y());
@@ -79,13 +81,11 @@ void cPEQQmlBackEnd::DrawLineHalf(const std::vector<QPointF>& points, QColor col
         curX = -ty;
         curY = tx;
         Normalise(curX, curY);
-        float prevNX = -prevY, prevNY = prevX;
-        Normalise(prevNX, prevNY);
         float nx = s * prevNX + s * curX, ny = s * prevNY + s * curY;
         Normalise(nx, ny);
         strip.push_back(Vertex(px + nx * width * 0.5f, py + ny * width * 0.5f, clear));
-        prevX = tx;
-        prevY = ty;
+        prevNX = curX;
+        prevNY = curY;
     }
     const float lx = float(points[n - 1].x()), ly = float(points[n - 1].y());
     strip.push_back(Vertex(lx + s * curX * half, ly + s * curY * half, clear));
@@ -122,14 +122,22 @@ void cPEQQmlBackEnd::DrawFill(double baseline, const std::vector<QPointF>& point
 
 void cPEQQmlBackEnd::DrawDragHandle(const cPEQQmlBandBase* band, tStrip& strip) const
 {
+    // The unit circle of every handle, 10 degrees a step, computed once.
+    static const std::vector<std::pair<double, double>> kUnitRing = [] {
+        std::vector<std::pair<double, double>> unit;
+        double a = 0.0;
+        do {
+            unit.emplace_back(std::cos(a), std::sin(a));
+            a = static_cast<float>(a + 0.1745329277777778);
+        } while (a < 6.2831854);
+        return unit;
+    }();
     const QPointF q = band->graphDragPoint();
     const int radius = mDragPointRadius;
     std::vector<QPointF> ring;
-    double a = 0.0;
-    do {
-        ring.emplace_back(q.x() + radius * std::cos(a), q.y() + radius * std::sin(a));
-        a = static_cast<float>(a + 0.1745329277777778);
-    } while (a < 6.2831854);
+    ring.reserve(kUnitRing.size() + 1);
+    for (const auto& unit : kUnitRing)
+        ring.emplace_back(q.x() + radius * unit.first, q.y() + radius * unit.second);
     ring.push_back(ring.front());
     DrawLine(ring, band->bandLineColor(), mThickLineWidth, strip);
     if (!band->bandSelected())
@@ -167,6 +175,7 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::BuildStrip() const
     const double zero = zeroYPos();
     const double baseline = mFillFromMin ? height() : zero;
     tStrip strip;
+    strip.reserve(8 * (mCombinedCurve.size() + 64 * mBandVector.size()));
     for (const cPEQQmlBandBase* band : mBandVector)
         DrawBand(band, baseline, bandFill, strip);
     if (mDrawCombinedCurve) {
@@ -261,14 +270,24 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::ClipTriangleStrip(const tStrip& strip, co
         }
         return out;
     };
+    // Each vertex is tested once; a strip wholly inside comes back as it is,
+    // which is what the walk below would build.
+    std::vector<uchar> outside(strip.size());
+    bool anyOutside = false;
+    for (size_t i = 0; i < strip.size(); ++i) {
+        outside[i] = (strip[i].x - P.x) * D.y - (strip[i].y - P.y) * D.x > 0.0f ? 1 : 0;
+        anyOutside = anyOutside || outside[i];
+    }
+    if (!anyOutside)
+        return strip;
     tStrip output;
-    auto it = strip.begin();
-    tVertex A = *it++;
-    tVertex B = *it++;
-    for (; it != strip.end(); ++it) {
-        const tVertex E = *it;
-        const bool last = std::next(it) == strip.end();
-        switch (GetClipCode(P, D, A, B, E)) {
+    output.reserve(strip.size() + strip.size() / 2);
+    tVertex A = strip[0];
+    tVertex B = strip[1];
+    for (size_t e = 2; e < strip.size(); ++e) {
+        const tVertex E = strip[e];
+        const bool last = e + 1 == strip.size();
+        switch (outside[e - 2] | (outside[e - 1] << 1) | (outside[e] << 2)) {
         case 0:
             output.push_back(A);
             if (last) {
