@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QTimer>
 
 namespace {
@@ -143,6 +144,80 @@ TEST_F(PEQGraphTest, DrawingFlagsChooseWhatGoesIntoTheStrip)
     EXPECT_EQ(CountColour(strip, 255, 255, 255, 255), 0);
     EXPECT_EQ(CountColour(strip, 0, 255, 0, 255), 0);
     EXPECT_GT(CountColour(strip, 128, 128, 0, 128), 0);
+}
+
+class cPEQPaintProbe : public cPEQQmlBackEnd
+{
+public:
+    using cPEQQmlBackEnd::updatePaintNode;
+};
+
+TEST_F(PEQGraphTest, PaintNodeIsRebuiltOnlyWhenSizeChangesAreAllowed)
+{
+    cPEQPaintProbe graph;
+    graph.setSize(QSizeF(649, 325));
+    cPEQQmlBand band;
+    band.SetFrequency(FreqToUWORD(1000));
+    band.SetGain(static_cast<UWORD>(6 * 256));
+    graph.AppendBand(&band);
+    graph.setQMLPEQObjectAndStart(nullptr);
+    StopTicks(graph);
+    graph.InternalActionTick();
+
+    std::unique_ptr<QSGNode> node(graph.updatePaintNode(nullptr, nullptr));
+    auto* geometryNode = dynamic_cast<QSGGeometryNode*>(node.get());
+    ASSERT_NE(geometryNode, nullptr);
+    const int first = geometryNode->geometry()->vertexCount();
+    EXPECT_EQ(first, static_cast<int>(graph.BuildStrip().size()));
+    EXPECT_EQ(geometryNode->geometry()->drawingMode(), static_cast<unsigned>(QSGGeometry::DrawTriangleStrip));
+
+    // A narrower band changes the curve; without size changes the old geometry stays.
+    band.SetWidth(0x1800);
+    graph.setShowDragHandles(false);
+    graph.InternalActionTick();
+    const int changed = static_cast<int>(graph.BuildStrip().size());
+    ASSERT_NE(changed, first);
+    EXPECT_EQ(graph.updatePaintNode(node.get(), nullptr), node.get());
+    EXPECT_EQ(geometryNode->geometry()->vertexCount(), first);
+    graph.setAllowSizeChanges(true);
+    EXPECT_EQ(graph.updatePaintNode(node.get(), nullptr), node.get());
+    EXPECT_EQ(geometryNode->geometry()->vertexCount(), changed);
+
+    QSGNode plain;
+    ExpectError("Could not get geometry node");
+    EXPECT_EQ(graph.updatePaintNode(&plain, nullptr), &plain);
+}
+
+TEST_F(PEQGraphTest, ScaleSignalsGoOutOnceOnTheNextTick)
+{
+    cPEQQmlBackEnd graph;
+    graph.setQMLPEQObjectAndStart(nullptr);
+    StopTicks(graph);
+    int major = 0, texts = 0, zero = 0;
+    QObject::connect(&graph, &cPEQQmlBackEnd::svgPathDataScaleMajorChanged, [&] { ++major; });
+    QObject::connect(&graph, &cPEQQmlBackEnd::scaleTextListChanged, [&] { ++texts; });
+    QObject::connect(&graph, &cPEQQmlBackEnd::zeroYPosChanged, [&] { ++zero; });
+    graph.InternalActionTick();
+    graph.InternalActionTick();
+    EXPECT_EQ(major, 1);
+    EXPECT_EQ(zero, 1);
+    const int textsAfterFirst = texts;
+    EXPECT_GE(textsAfterFirst, 1);
+
+    graph.setXScaleMargin(20); // rebuilds the labels now, signals them on the tick
+    graph.InternalActionTick();
+    graph.InternalActionTick();
+    EXPECT_EQ(major, 2);
+    EXPECT_EQ(zero, 2);
+
+    // Size changes are ignored unless allowed, and a zero size is ignored too.
+    graph.setSize(QSizeF(400, 200));
+    EXPECT_EQ(graph.PixelWidth(), 649);
+    graph.setAllowSizeChanges(true);
+    EXPECT_EQ(graph.PixelWidth(), 400);
+    EXPECT_EQ(graph.PixelHeight(), 200);
+    graph.setSize(QSizeF(0, 200));
+    EXPECT_EQ(graph.PixelWidth(), 400);
 }
 
 // A QZNetPEQ of four bands in a window of the test display, every QML
