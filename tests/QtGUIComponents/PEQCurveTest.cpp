@@ -222,6 +222,13 @@ TEST_F(PEQCurveTest, DragsAndPinchesStayInRange)
     EXPECT_EQ(bell.Width(), 6272);
     bell.setPinchDelta(1.0);
     EXPECT_EQ(bell.Width(), 6146);
+
+    // The graph's pinch reaches selected bands only.
+    lowPass.SetWidth(0x0800);
+    bell.setBandSelected(true);
+    mGraph.setPinchDelta(-1.0);
+    EXPECT_EQ(lowPass.Width(), 0x0800);
+    EXPECT_EQ(bell.Width(), 6272);
 }
 
 TEST_F(PEQCurveTest, LinesAndFillsAddTheirVertices)
