@@ -226,7 +226,7 @@ TEST_F(PEQCurveTest, DragsAndPinchesStayInRange)
     // The graph's pinch reaches selected bands only.
     lowPass.SetWidth(0x0800);
     bell.setBandSelected(true);
-    mGraph.setPinchDelta(-1.0);
+    mGraph.setPinchDelta(-2.0);
     EXPECT_EQ(lowPass.Width(), 0x0800);
     EXPECT_EQ(bell.Width(), 6272);
 }
