@@ -10,6 +10,8 @@
 #include "SignalLog.h"
 #include "support/NetObjectFixture.h"
 
+#include <QVariant>
+
 namespace {
 
 class QmlBackendsTest : public cNetObjectFixture

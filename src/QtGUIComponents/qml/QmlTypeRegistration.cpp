@@ -7,13 +7,14 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/qml/PEQQmlRegistration.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
 #include <QList>
 #include <QQmlEngine>
 
 // Outside any namespace, as the resource system requires.
-static void InitQtGUIComponentsQmlResources() { Q_INIT_RESOURCE(QtGUIComponentsQml); }
+void InitQtGUIComponentsQmlResources() { Q_INIT_RESOURCE(QtGUIComponentsQml); }
 
 void RegisterQtGUIComponentsQmlTypes()
 {
@@ -32,6 +33,7 @@ void RegisterQtGUIComponentsQmlTypes()
         qmlRegisterType<cQtSignalSlotMeterDriver>("QZDrivers", 1, 0, "QtSignalSlotMeterDriver");
         qmlRegisterType<cQtSignalSlotStringDriver>("QZDrivers", 1, 0, "QtSignalSlotStringDriver");
         qmlRegisterType<cQZCCFormat>("QZDrivers", 1, 0, "QZCCFormat");
+        RegisterPEQQmlTypes();
         return true;
     }();
     (void)sDone;

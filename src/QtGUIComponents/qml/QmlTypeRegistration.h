@@ -4,3 +4,5 @@
 // ("qrc:/qml/...", "qrc:/Gains.js") available. The program entry and the tests
 // call it before any QML is loaded; later calls do nothing.
 void RegisterQtGUIComponentsQmlTypes();
+// The widget library's QML bundle; safe to call more than once.
+void InitQtGUIComponentsQmlResources();

@@ -1,0 +1,18 @@
+#pragma once
+// The high-pass filter of a channel as a band of an EQ graph: second-,
+// third- and fourth-order Butterworth and third-order Bessel slopes.
+#include "QtGUIComponents/qml/PEQQmlBandBase.h"
+
+class cHPFQmlBand : public cPEQQmlBandBase
+{
+    Q_OBJECT
+public:
+    explicit cHPFQmlBand(QObject* parent = nullptr) : cPEQQmlBandBase(parent) {}
+
+    void UpdateSPlaneCalculation() override;
+    void SetType(UBYTE type) override;
+    UBYTE GetType() const override { return static_cast<UBYTE>(mType); }
+
+private:
+    int mType = 0;
+};
