@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/Expanders/CorvexNetObject.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Configuration/OfflineSetupKeys.h"
 #include "KRX/KRXCommon/Expanders/CorvexDriver.h"
 #include "KRX/KRXCommon/NetObjects/OwnMessage.h"
 #include "KRX/KRXCommon/NetObjects/StoreMethods.h"
@@ -61,7 +62,7 @@ sDiscoveredCorvexDevice cCorvexNetObject::LoadDeviceDetailsFromSettings(UBYTE po
     sDiscoveredCorvexDevice device;
     const int n = SettingsPort(port);
     QSettings settings;
-    if (settings.value(QString("Zv32 %1 Connected").arg(n), false).toBool()) {
+    if (settings.value(OfflineSetupKeys::Zv32Connected(n), false).toBool()) {
         device.mPresent = true;
         device.mDeviceType = 1;
         device.mLocked = true;
@@ -69,7 +70,7 @@ sDiscoveredCorvexDevice cCorvexNetObject::LoadDeviceDetailsFromSettings(UBYTE po
         device.mLinkA = true;
     }
     for (int s = 0; s < CorvexLayout::kSlotsPerDevice; ++s)
-        device.mCardType[s] = UBYTE(settings.value(QString("Zv32 %1/Slot %2 CardId").arg(n).arg(s), 0u).toUInt());
+        device.mCardType[s] = UBYTE(settings.value(OfflineSetupKeys::Zv32CardId(n, s), 0u).toUInt());
     return device;
 }
 

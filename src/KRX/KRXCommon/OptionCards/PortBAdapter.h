@@ -1,6 +1,7 @@
 #pragma once
 // The adapter for cards of the older family: it learns the id of the card
 // behind it (in the editor from the settings) and creates that card's driver.
+#include "KRX/KRXCommon/Configuration/OfflineSetupKeys.h"
 #include "KRX/KRXCommon/OptionCards/OptionCardDriverBase.h"
 
 class cPortBAdapter : public cOptionCardDriverBase
@@ -10,8 +11,8 @@ public:
     static const UBYTE mFPGAImage[kFPGAImageBytes];
     static constexpr UBYTE kProgrammingValue = 0xFF;
     // The settings lists of the rack's slots (unit slots 0 to 2) and the surface's.
-    static constexpr const char* kRackSettingsKey = "Setup/MixRackOptionCards";
-    static constexpr const char* kSurfaceSettingsKey = "Setup/SurfaceOptionCards";
+    static constexpr const char* kRackSettingsKey = OfflineSetupKeys::kMixRackOptionCards;
+    static constexpr const char* kSurfaceSettingsKey = OfflineSetupKeys::kSurfaceOptionCards;
     static constexpr UBYTE kRackSlots = 3;
 
     cPortBAdapter(cUSBManager* manager, UBYTE firstAddress, UBYTE secondAddress, UBYTE unitSlot);

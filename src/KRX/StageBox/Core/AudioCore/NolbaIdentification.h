@@ -5,6 +5,7 @@
 // pairs) in the storage image. A change of either is passed on to every linked
 // object and then to the audio core and the scene manager.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+#include "KRX/KRXCommon/Configuration/OfflineSetupKeys.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/Identity/NetworkSettingsRecord.h"
 #include "KRX/KRXCommon/Identity/NolbaBoxIdentificationBase.h"
@@ -18,7 +19,7 @@ class cNolbaIdentification : public cNolbaBoxIdentificationBase
 public:
     static constexpr const char* kObjectName = "Nolba Box Identification";
     static constexpr UWORD kNumberOfParameters = 7;
-    static constexpr const char* kUnitTypeSettingKey = "Setup/MixRackID";
+    static constexpr const char* kUnitTypeSettingKey = OfflineSetupKeys::kMixRackID;
     static constexpr int kDefaultUnitType = 3;
     static constexpr int kNetworkSettingsLength = sNetworkSettingsRecord::kMessageSize;
     static constexpr int kDSPVersionLength = 12;

@@ -2,13 +2,14 @@
 // Which surface model this is. The hardware would tell through the processing
 // board; the desktop program takes the model from the "Setup/ConsoleID"
 // setting, so the editor can stand in for any of the three consoles.
+#include "KRX/KRXCommon/Configuration/OfflineSetupKeys.h"
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 
 class cSurfaceHardwareDiscovery : public cSurfaceHardwareDiscoveryBase, public cUSBDriverBase
 {
 public:
-    static constexpr const char* kConsoleIDSettingKey = "Setup/ConsoleID";
+    static constexpr const char* kConsoleIDSettingKey = OfflineSetupKeys::kConsoleID;
     static constexpr UBYTE kUSBOrderKey = 32;
 
     explicit cSurfaceHardwareDiscovery(cUSBManager* processingBoard);
