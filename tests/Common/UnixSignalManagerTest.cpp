@@ -70,3 +70,14 @@ TEST_F(UnixSignalManagerTest, SecondManagerReusesThePair)
     ASSERT_EQ(cUnixSignalManager::SetUpUnixHandler(), 0);
     EXPECT_EQ(RunEventLoop([] { std::raise(SIGTERM); }), 0);
 }
+
+TEST_F(UnixSignalManagerTest, ASignalBeforeAnyManagerIsKeptForTheFirstOne)
+{
+    // A program installs the handler at start and makes its first manager
+    // later: a termination asked for in between must still end it.
+    ASSERT_EQ(cUnixSignalManager::SetUpUnixHandler(), 0);
+    ASSERT_GE(cUnixSignalManager::SignalFileDescriptor[0], 0);
+    std::raise(SIGTERM);
+    cUnixSignalManager manager;
+    EXPECT_EQ(RunEventLoop([] {}), 0);
+}

@@ -164,6 +164,14 @@ QString OutputSoFar(QProcess* process, QString& kept)
     return kept;
 }
 
+// Ends a running program as the desktop does at log-out; never a pid of 0,
+// which would signal the test's whole process group.
+void Terminate(QProcess* process)
+{
+    if (process->state() == QProcess::Running && process->processId() > 0)
+        ::kill(pid_t(process->processId()), SIGTERM);
+}
+
 bool Finished(QProcess* process, int limitMs)
 {
     return process->state() == QProcess::NotRunning || process->waitForFinished(limitMs);
@@ -215,7 +223,7 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     EXPECT_FALSE(secondOutput.contains("Booted"));
     EXPECT_EQ(editor->state(), QProcess::Running);
 
-    ::kill(pid_t(editor->processId()), SIGTERM);
+    Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor->exitCode(), 0);
@@ -226,7 +234,11 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 1);
     EXPECT_EQ(log.count(":: System Started ::"), 2);
-    EXPECT_FALSE(log.contains("ERROR")) << log.toStdString();
+    // Other programs on the machine may hold the rack's MIDI port; nothing
+    // else may go wrong.
+    QStringList errors = log.split('\n').filter("ERROR");
+    errors = errors.filter(QRegularExpression("^(?!.*cannot listen on port)"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(mSandbox->DataRoot() + "/.booted_successfully"));
     QFile history(mSandbox->PellanorFolder() + "/PellanorFirmwareHistory.dat");
     ASSERT_TRUE(history.open(QIODevice::ReadOnly));
@@ -245,7 +257,7 @@ TEST_F(EditorProgramTest, AStartAfterACrashIsNotBlockedByTheLeftMarker)
 
     QProcess* editor = mSandbox->Start(VORDA_EDITOR_PROGRAM);
     ExpectRunningWindow(2);
-    ::kill(pid_t(editor->processId()), SIGTERM);
+    Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitCode(), 0);
     EXPECT_FALSE(QString::fromLocal8Bit(editor->readAll()).contains("already running"));
@@ -295,7 +307,7 @@ TEST_F(EditorProgramTest, AnInvalidRackTypeShowsTheFailureAndStillEndsCleanly)
         kStartLimitMs))
         << output.toStdString();
     EXPECT_FALSE(mSandbox->WindowsNamed(kWindowName).isEmpty());
-    ::kill(pid_t(editor->processId()), SIGTERM);
+    Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor->exitCode(), 0);
@@ -316,7 +328,7 @@ TEST_F(EditorProgramTest, AnUnwritableDataFolderIsReportedAndTheEditorGoesOn)
         << output.toStdString();
     ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs));
     EXPECT_TRUE(OutputSoFar(editor, output).contains("Could not open file ")) << output.toStdString();
-    ::kill(pid_t(editor->processId()), SIGTERM);
+    Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitCode(), 0);
 }

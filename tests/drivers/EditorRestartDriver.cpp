@@ -1,10 +1,11 @@
 // Drives the editor program as a user would over several passes: it runs the
 // program's own entry and, each time a pass has loaded its main window, reports
-// what that pass built, then either stores a new offline rack type and asks
-// for a restart, or closes the program. The end-to-end tests read its report.
+// what that pass built, then either chooses a new offline rack model (which
+// restarts the system), or closes the program. The end-to-end tests read its report.
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/UnitFinder.h"
@@ -60,8 +61,9 @@ int main(int argc, char** argv)
                         Registered("Show File Manager"));
             std::fflush(stdout);
             if (handledPass < passesWanted) {
-                QSettings().setValue("Setup/MixRackID", handledPass % 2 ? 1 : 3);
-                cApplicationLauncher::RequestApplicationRestart();
+                // A new offline rack model, chosen as the user chooses it.
+                cOfflineSystemManager offline;
+                offline.setOfflineSetup(eUnitType(handledPass % 2 ? 1 : 3), eUnitTypeKestrowSurface, QList<UBYTE>());
             } else {
                 app->CloseApplication();
             }

@@ -13,21 +13,30 @@
 
 int cUnixSignalManager::SignalFileDescriptor[2] = {-1, -1};
 
+namespace UnixSignalManagerLocal {
+// The pair is process-wide and made once: a handler may fire at any moment,
+// so its descriptor is never closed and never replaced under it.
+bool MakeSignalPair()
+{
+    if (cUnixSignalManager::SignalFileDescriptor[0] >= 0)
+        return true;
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) {
+        QZ_ERROR("Couldn't create signal socketpair");
+        return false;
+    }
+    // A burst of signals that fills the socket must not block the handler.
+    ::fcntl(pair[0], F_SETFL, ::fcntl(pair[0], F_GETFL) | O_NONBLOCK);
+    cUnixSignalManager::SignalFileDescriptor[1] = pair[1];
+    cUnixSignalManager::SignalFileDescriptor[0] = pair[0];
+    return true;
+}
+} // namespace UnixSignalManagerLocal
+
 cUnixSignalManager::cUnixSignalManager(QObject* parent) : QObject(parent), mNotifier(nullptr)
 {
-    // The pair is process-wide and made once: a handler may fire at any moment,
-    // so its descriptor is never closed and never replaced under it.
-    if (SignalFileDescriptor[0] < 0) {
-        int pair[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) {
-            QZ_ERROR("Couldn't create signal socketpair");
-            return;
-        }
-        // A burst of signals that fills the socket must not block the handler.
-        ::fcntl(pair[0], F_SETFL, ::fcntl(pair[0], F_GETFL) | O_NONBLOCK);
-        SignalFileDescriptor[1] = pair[1];
-        SignalFileDescriptor[0] = pair[0];
-    }
+    if (!UnixSignalManagerLocal::MakeSignalPair())
+        return;
     mNotifier = new QSocketNotifier(SignalFileDescriptor[1], QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, &cUnixSignalManager::HandleSigInt);
 }
@@ -40,6 +49,9 @@ cUnixSignalManager::~cUnixSignalManager()
 
 int cUnixSignalManager::SetUpUnixHandler()
 {
+    // Made before the handler is installed: a signal that comes before the
+    // first manager exists is kept in the socket until a manager reads it.
+    UnixSignalManagerLocal::MakeSignalPair();
     struct sigaction action = {};
     action.sa_handler = cUnixSignalManager::UnixSignalHandler;
     sigemptyset(&action.sa_mask);

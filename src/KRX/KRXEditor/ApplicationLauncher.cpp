@@ -102,8 +102,10 @@ void cApplicationLauncher::ApplicationStarted()
     SyscallSetStartTicks(true);
 }
 
-int cApplicationLauncher::exec(QApplication& application)
+void cApplicationLauncher::CreateProcessObjects()
 {
+    if (mRemoteConnectionManager)
+        return;
     mRemoteConnectionManager = new cRemoteConnectionManager(this);
     gSurfaceUnitFinder = new cUnitFinder("KRX Surface Find", this);
     gStageboxUnitFinder = new cUnitFinder("KRX Find", this);
@@ -115,47 +117,59 @@ int cApplicationLauncher::exec(QApplication& application)
           "Lumo 8 Find"})
         gMultiUnitFinder->StartFindingUnits(find);
     cNetworkConnection::RegisterAsNetworkInitialiser();
+}
 
+void cApplicationLauncher::StartPass()
+{
+    CreateProcessObjects();
+    mRestartApplication.store(false);
+    ++mPassCount;
+    const qint64 passStart = QDateTime::currentMSecsSinceEpoch();
+    cNetworkConnection::AllowInstanceOf(true);
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, false);
+    mBusyStatusManager = new cSystemBusyStatusManager();
+    SetSystemBuilder(new cSystemBuilderVorda(eSystemBusyDeviceEditor, mRemoteConnectionManager));
+    if (cNetworkConnection* network = cNetworkConnection::Instance())
+        network->InitialiseLostComms();
+    cApplication::CreateInstance();
+    if (cApplication* app = cApplication::Instance())
+        app->StartApplication(mMainWindow, mRemoteConnectionManager);
+    ApplicationStarted();
+    mRemoteConnectionManager->ConnectNetworkConnectionSignals();
+    qDebug().nospace() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - passStart) << "ms";
+    qDebug() << "Booted";
+    ApplicationLauncherLocal::ReportEvent("System Started");
+    SyscallSetStartTicks(true);
+}
+
+void cApplicationLauncher::EndPass()
+{
+    SyscallSetStartTicks(false);
+    if (!mRestartApplication.load())
+        mRemoteConnectionManager->ClearupConnectionObjects();
+    // A safe shut-down has already stopped and removed the application.
+    if (cApplication* app = cApplication::Instance()) {
+        app->StopApplication();
+        app->QuitSyscallAndWait();
+    }
+    if (cNetworkConnection* network = cNetworkConnection::Existing())
+        network->UninitialiseLostComms();
+    cNetworkConnection::DeleteInstance();
+    cNetworkConnection::AllowInstanceOf(false);
+    cApplication::DeleteInstance();
+    delete mBusyStatusManager;
+    mBusyStatusManager = nullptr;
+    UninitialiseSyscall();
+}
+
+int cApplicationLauncher::exec(QApplication& application)
+{
     int exitCode = 0;
     do {
-        mRestartApplication.store(false);
-        ++mPassCount;
-        const qint64 passStart = QDateTime::currentMSecsSinceEpoch();
-        cNetworkConnection::AllowInstanceOf(true);
-        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, false);
-        auto* busyStatusManager = new cSystemBusyStatusManager();
-        SetSystemBuilder(new cSystemBuilderVorda(eSystemBusyDeviceEditor, mRemoteConnectionManager));
-        if (cNetworkConnection* network = cNetworkConnection::Instance())
-            network->InitialiseLostComms();
-        cApplication::CreateInstance();
-        if (cApplication* app = cApplication::Instance())
-            app->StartApplication(mMainWindow, mRemoteConnectionManager);
-        ApplicationStarted();
-        mRemoteConnectionManager->ConnectNetworkConnectionSignals();
-        qDebug().nospace() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - passStart) << "ms";
-        qDebug() << "Booted";
-        ApplicationLauncherLocal::ReportEvent("System Started");
-        SyscallSetStartTicks(true);
-
+        StartPass();
         exitCode = application.exec();
-
-        SyscallSetStartTicks(false);
-        if (!mRestartApplication.load())
-            mRemoteConnectionManager->ClearupConnectionObjects();
-        // A safe shut-down has already stopped and removed the application.
-        if (cApplication* app = cApplication::Instance()) {
-            app->StopApplication();
-            app->QuitSyscallAndWait();
-        }
-        if (cNetworkConnection* network = cNetworkConnection::Existing())
-            network->UninitialiseLostComms();
-        cNetworkConnection::DeleteInstance();
-        cNetworkConnection::AllowInstanceOf(false);
-        cApplication::DeleteInstance();
-        delete busyStatusManager;
-        UninitialiseSyscall();
+        EndPass();
     } while (mRestartApplication.load());
-
     delete mRemoteConnectionManager;
     mRemoteConnectionManager = nullptr;
     return exitCode;

@@ -13,6 +13,7 @@ class QApplication;
 class QWidget;
 class cMultiUnitFinder;
 class cRemoteConnectionManager;
+class cSystemBusyStatusManager;
 class cUnitFinder;
 
 class cApplicationLauncher : public QObject
@@ -32,6 +33,12 @@ public:
     int exec(QApplication& application);
 
     // Ends the current pass and starts a new one. GUI thread.
+    // One pass in two halves, around the event loop: the object network and
+    // the application built and started, then everything of the pass stopped
+    // and deleted. exec runs them; a benchmark may run them by hand.
+    void StartPass();
+    void EndPass();
+
     static void RequestApplicationRestart();
     static bool IsRestartRequested() { return mRestartApplication.load(); }
     static void ClearRestartRequest() { mRestartApplication.store(false); }
@@ -47,7 +54,11 @@ public:
     int GetPassCount() const { return mPassCount; }
 
 private:
+    // The remote connection manager and the unit finders, once per process.
+    void CreateProcessObjects();
+
     static std::atomic<bool> mRestartApplication;
+    cSystemBusyStatusManager* mBusyStatusManager = nullptr;
 
     cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
     QWidget* mMainWindow = nullptr;

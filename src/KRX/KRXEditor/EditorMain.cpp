@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "QZNet/Core/Syscall.h"
@@ -76,6 +77,7 @@ void RegisterMetaTypes()
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("QZQml", 1, 0, "SurfaceQmlBackEnd",
                                                    "This type should not be created directly in qml");
+    qmlRegisterType<cOfflineSystemManager>("QZQml", 1, 0, "OfflineSystemManager");
 }
 
 void ApplicationStopping() { SyscallSetStartTicks(false); }

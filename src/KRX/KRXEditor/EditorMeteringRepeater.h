@@ -19,7 +19,8 @@ public:
     // in the mix rack's current mixer configuration.
     void AssignPAFLPeakMeteringIndexes();
     // The PAFL buses move with the mix channels: call on every new mixer
-    // configuration of the mix rack.
+    // configuration of the mix rack, on the message thread or under the poll
+    // lock, since the metering passes read the choice there.
     void NewMixerConfiguration() { AssignPAFLPeakMeteringIndexes(); }
 
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }

@@ -21,3 +21,8 @@ std::unique_ptr<cIPCtlrManagerHolder> cMixRackHost::CreateStageBoxIPCtlrManagerH
 {
     return std::make_unique<cIPCtlrStageBoxManagerHolder>(name, storage);
 }
+
+std::unique_ptr<cAudioCoreRackIO> cMixRackHost::CreateRackIO()
+{
+    return nullptr;
+}

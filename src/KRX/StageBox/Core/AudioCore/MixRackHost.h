@@ -34,7 +34,8 @@ public:
         (void)name;
         return nullptr;
     }
-    virtual std::unique_ptr<cAudioCoreRackIO> CreateRackIO() { return nullptr; }
+    // Out of line: the rack I/O type is complete only where the default is emitted.
+    virtual std::unique_ptr<cAudioCoreRackIO> CreateRackIO();
     // The rack's own holder of its 32 remote-controller managers by default.
     virtual std::unique_ptr<cIPCtlrManagerHolder> CreateIPCtlrManagerHolder(const char* name,
                                                                             cNonVolatileStorageManager& storage);
