@@ -19,7 +19,11 @@ namespace {
 class UserControlDriversTest : public cNetObjectFixture
 {
 protected:
+    // Members, not locals: the drivers the fixture owns read them until the
+    // fixture deletes them at tear-down.
     cTestUserControl mControl;
+    cTestUserControl mDeltaControl;
+    cTestRotaryManager mRotaryManager;
 };
 
 TEST_F(UserControlDriversTest, LinearMappingBothWays)
@@ -143,7 +147,7 @@ TEST_F(UserControlDriversTest, GeneratedDeltasFollowTheControl)
 
 TEST_F(UserControlDriversTest, ExternalControlRegistrationPerDriver)
 {
-    cTestRotaryManager manager;
+    cTestRotaryManager& manager = mRotaryManager;
     Probe(cTestRotaryManager::kRotaryName, 5);
     Pump();
     auto* linear = Own(std::make_unique<cUserControlCCDriverQObject>(&FORMAT_NO_UNITS, &mControl, "Linear CC", 0, 100,
@@ -156,7 +160,7 @@ TEST_F(UserControlDriversTest, ExternalControlRegistrationPerDriver)
     mControl.Toggle();
     LinkAll();
 
-    cTestUserControl deltaControl;
+    cTestUserControl& deltaControl = mDeltaControl;
     auto* delta = Own(std::make_unique<cUserControlCCDeltaDriverQObject>(&FORMAT_NO_UNITS, &deltaControl, "Delta CC",
                                                                         0, 100, false, &manager));
     delta->setParent(nullptr);

@@ -4,7 +4,9 @@
 // turns mix or input numbers into strips.
 #include "Common/Qt/QZTypes.h"
 
-enum eChannelStripType {
+// A fixed type: a number from a message or a table outside the named ones is
+// held as it came and refused by whoever reads it, never undefined.
+enum eChannelStripType : int {
     eNoChannelStrip = 0,
     eInputChannelStrip = 1,
     eMonoGroupChannelStrip = 2,
