@@ -186,6 +186,9 @@ TEST_F(AudioCoreTest, TheEngineHoldsItsServicesUnderTheirNames)
     // A second teardown deletes nothing more.
     mCore->DestroyAudioCoreObjects();
     EXPECT_FALSE(Exists("Channel Ganging"));
+    // The selector manager, which reads the channel mapper, goes with it.
+    EXPECT_EQ(mCore->GetChannelSelectorManager(), nullptr);
+    EXPECT_FALSE(Exists("Control Surface Channel Selector 01"));
     EXPECT_EQ(mCore->GetMixChannel(0), nullptr);
     EXPECT_EQ(mCore->GetInputIntermediate(cAudioCoreSeld::eInDelay, 0), nullptr);
     mCore->DestroyAudioCoreObjects();

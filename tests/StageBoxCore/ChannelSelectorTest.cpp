@@ -582,6 +582,14 @@ TEST_F(ChannelSelectorTest, APreampRelinkOfTheSelectedChannelResendsThePreampGro
 class ChannelSelectorManagerTest : public ChannelSelectorTest
 {
 protected:
+    // The manager leaves the mapper it was given as it goes: it goes before the mapper.
+    void DestroyObjects() override
+    {
+        if (mManagerObject)
+            Drop(mManagerObject);
+        mManagerObject = nullptr;
+        ChannelSelectorTest::DestroyObjects();
+    }
     cChannelSelectorManager* MakeManager()
     {
         mManagerObject = Own(std::make_unique<cChannelSelectorManager>(*mMapper, mOptions, &mCorvex, *mStorage, mCore));

@@ -97,14 +97,17 @@ protected:
         mSink.Clear();
     }
 
+    // The units and the tap tempo go with the net objects, the cores and
+    // their transports after them, and the USB manager they write to last.
     void TearDown() override
     {
-        cProcessingTest::TearDown();
+        DestroyObjects();
         mMonitorCore.reset();
         mCores[0].reset();
         mCores[1].reset();
         mFxTransport.reset();
         mMonitorTransport.reset();
+        cProcessingTest::TearDown();
     }
 
     // Unit `fx` on its FX core (units 0-3); `withCore` false builds it without one.

@@ -101,6 +101,14 @@ protected:
         const auto it = mObjects.find(name);
         return it == mObjects.end() ? nullptr : it->second;
     }
+    // Deletes one engine object: the unit no longer has it.
+    void DropObject(int dataType, sChannelStripKey key)
+    {
+        cFakeStoreObject* object = Obj(dataType, key);
+        ASSERT_NE(object, nullptr);
+        mObjects.erase(object->GetObjectName());
+        Drop(object);
+    }
     void Post(UWORD method, int target, sChannelStripKey key)
     {
         mScreen->Send(0, mManager->GetHandle(), method, {UBYTE(target), UBYTE(key.mType), key.mNumber});
@@ -266,7 +274,7 @@ TEST_F(CopyPasteResetManagerTest, FailedAndMissingObjectsSkipTheirStepOnly)
     MakeObjects(CPRMKey(1, 0));
     MakeObjects(CPRMKey(1, 1));
     Obj(5, CPRMKey(1, 0))->mAnswer = cFakeStoreObject::eAnswerFail;
-    Drop(Obj(6, CPRMKey(1, 0)));
+    DropObject(6, CPRMKey(1, 0));
     ExpectError("Failed to find object for get status: Highpass Filter Input Channel 01");
     ExpectError("Failed to find object: Lowpass Filter Input Channel 01");
     Request(0x1000, 8, CPRMKey(1, 0));
@@ -281,7 +289,7 @@ TEST_F(CopyPasteResetManagerTest, FailedAndMissingObjectsSkipTheirStepOnly)
     EXPECT_EQ(Reports(), (std::vector<tBytes>{{2, 1, 1, 1}}));
 
     // A set or reset of an object that is not there is logged and skipped.
-    Drop(Obj(18, CPRMKey(1, 1)));
+    DropObject(18, CPRMKey(1, 1));
     ExpectError("Failed to find object for set status: Delay, Input Channel 02");
     Request(0x1001, 1, CPRMKey(1, 1));
     ExpectError("Failed to find object for reset status: Delay, Input Channel 02");

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 
-enum eLibraryLocation {
+// Sized, so that a location read from a message or a file that names none of
+// these is still a value the code can test and refuse.
+enum eLibraryLocation : int {
     eLibraryLocationFactory = 0,
     eLibraryLocationUser = 1,
     eLibraryLocationUSB = 2,

@@ -8,7 +8,9 @@
 
 class cQZNetMessage;
 
-enum eShowLocation {
+// Sized, so that a location read from a message that names none of these is
+// still a value the code can test and refuse.
+enum eShowLocation : int {
     eShowLocationFactory = 0,
     eShowLocationUser = 1,
     eShowLocationUSB = 2,

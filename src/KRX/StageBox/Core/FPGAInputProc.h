@@ -3,7 +3,9 @@
 #include "KRX/StageBox/Core/FPGAAudioProc.h"
 
 // A point of an input channel's chain a send or direct output takes its signal from.
-enum eInputChannelSourcePoint {
+// Sized: a send source selector stores and reports a point outside these as
+// it was received.
+enum eInputChannelSourcePoint : int {
     eInputSourcePostPreamp = 0,
     eInputSourcePostLPF = 1,
     eInputSourcePostGate = 2,

@@ -131,7 +131,6 @@ cAudioCoreSeld::cAudioCoreSeld(cUSBManager* usb, cDSPManager* dspManager, cNonVo
 
 cAudioCoreSeld::~cAudioCoreSeld()
 {
-    mChannelSelectorManager.reset();
     DestroyAudioCoreObjects();
     mZerodBInput.reset();
     mMeterLookup.reset();
@@ -310,6 +309,8 @@ void cAudioCoreSeld::CreateNetObjects(cNonVolatileStorageManager& storage)
 
 void cAudioCoreSeld::DestroyAudioCoreObjects()
 {
+    // The selector manager reads the channel mapper as it goes: it goes first.
+    mChannelSelectorManager.reset();
     mIPCtlrHolder.reset();
     mMeteringRepeater.reset();
     mSceneSafeManager.reset();

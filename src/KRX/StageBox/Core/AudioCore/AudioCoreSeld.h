@@ -108,8 +108,8 @@ public:
 
     // The option cards' net objects, made once after the engine.
     void CreateNetObjects(cNonVolatileStorageManager& storage);
-    // Deletes every object but the channel selector manager and the 0 dB
-    // input; a second call deletes nothing.
+    // Deletes every object but the 0 dB input, the channel selector manager
+    // first; a second call deletes nothing.
     void DestroyAudioCoreObjects();
 
     // Configuration changes, called by the rack identity after it stored them.
