@@ -1,6 +1,9 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <atomic>
 #include <mutex>
@@ -9,6 +12,17 @@ namespace UIManagerHolderLocal {
 std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 } // namespace UIManagerHolderLocal
+
+cUIManagerHolder::cUIManagerHolder() : mUINameColourManager(new cUINameColourManager()) {}
+
+cUIManagerHolder::~cUIManagerHolder()
+{
+    if (mAudioSendReceivePointManager) {
+        cSyscallPollLocker lock;
+        delete mAudioSendReceivePointManager;
+    }
+    delete mUINameColourManager;
+}
 
 cUIManagerHolder* cUIManagerHolder::Instance()
 {
@@ -40,5 +54,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
         return;
     }
     mInitialEnquiryComplete = true;
+    {
+        cSyscallPollLocker lock;
+        mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+    }
     emit ModelsCreated();
 }

@@ -4,6 +4,9 @@
 // engine clients only once the mix rack has answered (InitialEnquiryComplete).
 #include <QObject>
 
+class cAudioSendReceivePointManager;
+class cUINameColourManager;
+
 class cUIManagerHolder : public QObject
 {
     Q_OBJECT
@@ -15,13 +18,19 @@ public:
     void InitialEnquiryComplete();
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
 
+    cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
+    // Null until the mix rack has answered its first enquiry.
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
+
 signals:
     // The managers have made their models.
     void ModelsCreated();
 
 private:
-    cUIManagerHolder() = default;
-    ~cUIManagerHolder() override = default;
+    cUIManagerHolder();
+    ~cUIManagerHolder() override;
 
     bool mInitialEnquiryComplete = false;
+    cUINameColourManager* mUINameColourManager = nullptr;
+    cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
 };
