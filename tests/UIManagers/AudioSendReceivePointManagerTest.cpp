@@ -8,7 +8,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
-#include "StageBoxCore/ChannelMapperTestSupport.h"
+#include "PointManagerFixture.h"
 
 #include <functional>
 #include <string>
@@ -43,48 +43,6 @@ public:
     std::function<void()> mOnValidate;
     int mSendUpdates = 0;
     int mReceiveUpdates = 0;
-};
-
-class PointManagerTest : public ChannelMapperTest
-{
-protected:
-    void SetUp() override
-    {
-        ChannelMapperTest::SetUp();
-        Build();
-        mPoints = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
-        if (LinkOnSetUp())
-            LinkAll();
-    }
-    virtual bool LinkOnSetUp() const { return true; }
-    void DestroyObjects() override
-    {
-        delete mPoints;
-        mPoints = nullptr;
-        cUIManagerHolder::DeleteInstance();
-        ChannelMapperTest::DestroyObjects();
-    }
-
-    // A probe that hears every message the manager sends on a parameter.
-    cProbeNetObject* Listen(UWORD parameter)
-    {
-        cProbeNetObject* probe = Probe("Patch Listener", 40);
-        CreateAssignmentsUtility(cAudioSendReceivePointManager::kObjectName, parameter, "Patch Listener", 4096,
-                                 false, 0, 0);
-        LinkAll();
-        probe->ClearReceived();
-        return probe;
-    }
-    // Counts the emissions of a point's signal.
-    template <typename Object, typename Signal> static std::shared_ptr<int> Count(Object* object, Signal signal)
-    {
-        auto count = std::make_shared<int>(0);
-        QObject::connect(object, signal, [count] { ++*count; });
-        return count;
-    }
-    static sAudioSource SourceOf(cAudioReceivePoint* point) { return point->GetSendPoint()->GetAudioSource(); }
-
-    cAudioSendReceivePointManager* mPoints = nullptr;
 };
 
 class PointManagerBeforeLinksTest : public PointManagerTest

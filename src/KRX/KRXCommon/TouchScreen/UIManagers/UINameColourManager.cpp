@@ -1,6 +1,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 
 namespace {
 // Mute groups share the DCA strip type above the 24 DCAs and have no names.
@@ -9,6 +11,12 @@ bool IsMuteGroupKey(sChannelStripKey key) { return key.mType == eDCAChannelStrip
 
 QString cUINameColourManager::GetName(sChannelStripKey key) const
 {
+    // The right input of a stereo pair goes by the name of its left.
+    if (key.mType == eInputChannelStrip && (key.mNumber & 1)) {
+        cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (rack && rack->GetInputConfiguration().IsPairStereo(key.mNumber / 2))
+            key.mNumber = UBYTE(key.mNumber - 1);
+    }
     QMutexLocker lock(&mNamesMutex);
     return mNames.value(Index(key));
 }

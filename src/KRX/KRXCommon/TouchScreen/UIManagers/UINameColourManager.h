@@ -15,6 +15,7 @@ class cUINameColourManager
 public:
     cUINameColourManager() = default;
 
+    // The right input of a stereo pair answers with the left input's name.
     QString GetName(sChannelStripKey key) const;
     // Stores the name and tells the key's listeners when it changed.
     void SetName(sChannelStripKey key, const QString& name);
