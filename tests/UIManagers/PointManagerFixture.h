@@ -70,6 +70,16 @@ protected:
         message.SetData(flags.data(), 64);
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&message);
     }
+    // Gives the rack (made first by MakeRack) a mixer configuration.
+    static bool SetRackMixer(const sMixerConfigurationSettings& mixer)
+    {
+        const UWORD length = sMixerConfigurationSettings::GetQZNetMessageLength();
+        cQZNetMessage message(UWORD(length + 1));
+        message.SetLength(UWORD(length + 1));
+        mixer.PackQZNetMessage(message, 0);
+        message.SetDataBufferUBYTE(0, length);
+        return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message);
+    }
     void SetName(eChannelStripType type, int number, const char* name)
     {
         cUIManagerHolder::Instance()->GetUINameColourManager()->SetName(sChannelStripKey(type, UBYTE(number)), name);

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -17,6 +18,8 @@ cUIManagerHolder::cUIManagerHolder() : mUINameColourManager(new cUINameColourMan
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    // The point owners go before the points.
+    delete mPAFLManager;
     if (mAudioSendReceivePointManager) {
         cSyscallPollLocker lock;
         delete mAudioSendReceivePointManager;
@@ -58,5 +61,6 @@ void cUIManagerHolder::InitialEnquiryComplete()
         cSyscallPollLocker lock;
         mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
     }
+    mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
     emit ModelsCreated();
 }

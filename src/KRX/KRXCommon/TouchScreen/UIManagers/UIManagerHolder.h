@@ -6,6 +6,7 @@
 
 class cAudioSendReceivePointManager;
 class cUINameColourManager;
+class cPAFLManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -21,6 +22,7 @@ public:
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
     // Null until the mix rack has answered its first enquiry.
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
 
 signals:
     // The managers have made their models.
@@ -33,4 +35,5 @@ private:
     bool mInitialEnquiryComplete = false;
     cUINameColourManager* mUINameColourManager = nullptr;
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
+    cPAFLManager* mPAFLManager = nullptr;
 };
