@@ -21,67 +21,18 @@ const int kReceivePointSortRank[cAudioSendReceivePointManager::kNumberOfTargetTy
 cAudioReceivePoint::cAudioReceivePoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager)
     : mAudioTarget(eAudioTargetType(type), number), mManager(manager)
 {
-    SetChannelStripKey();
-    const QString description = CreateDescription();
-    const QString shortDescription = CreateShortDescription();
-    const QString parentBased = CreateParentBasedName();
-    QMutexLocker lock(&mTextMutex);
-    mDescription = description;
-    mShortDescription = shortDescription;
-    mParentBasedName = parentBased;
+    mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget), this);
+    mTexts.SetAll(CreateDescription(), CreateShortDescription(), CreateParentBasedName());
 }
 
-cAudioReceivePoint::~cAudioReceivePoint()
-{
-    const sChannelStripKey key = GetChannelStripKey();
-    if (key.mType != eNoChannelStrip && mNameManager)
-        mNameManager->StopListeningToNameChanges(this, key);
-}
+cAudioReceivePoint::~cAudioReceivePoint() { mTexts.StopListening(this); }
 
 void cAudioReceivePoint::NameChanged(sChannelStripKey, QString) { UpdateAllDescriptions(); }
 
-sChannelStripKey cAudioReceivePoint::GetChannelStripKey() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mChannelStripKey;
-}
-
-QString cAudioReceivePoint::GetDescription() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mDescription;
-}
-
-QString cAudioReceivePoint::GetShortDescription() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mShortDescription;
-}
-
-QString cAudioReceivePoint::GetParentBasedName() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mParentBasedName;
-}
-
 void cAudioReceivePoint::SetChannelStripKey()
 {
-    const sChannelStripKey key = cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget);
-    if (!mNameManager)
-        mNameManager = cUIManagerHolder::Instance()->GetUINameColourManager();
-    cUINameColourManager* names = mNameManager;
-    sChannelStripKey old;
-    {
-        QMutexLocker lock(&mTextMutex);
-        old = mChannelStripKey;
-        if (key == old && key.mType != eMainChannelStrip)
-            return;
-        mChannelStripKey = key;
-    }
-    if (old.mType != eNoChannelStrip)
-        names->StopListeningToNameChanges(this, old);
-    if (key.mType != eNoChannelStrip)
-        names->ListenToNameChanges(this, key);
+    if (!mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget), this))
+        return;
     UpdateDescription();
     UpdateParentBasedName();
 }
@@ -89,24 +40,16 @@ void cAudioReceivePoint::SetChannelStripKey()
 void cAudioReceivePoint::UpdateDescription()
 {
     const QString text = CreateDescription();
-    {
-        QMutexLocker lock(&mTextMutex);
-        if (text == mDescription)
-            return;
-        mDescription = text;
-    }
+    if (!mTexts.StoreDescription(text))
+        return;
     emit DescriptionChanged(text, this);
 }
 
 void cAudioReceivePoint::UpdateParentBasedName()
 {
     const QString text = CreateParentBasedName();
-    {
-        QMutexLocker lock(&mTextMutex);
-        if (text == mParentBasedName)
-            return;
-        mParentBasedName = text;
-    }
+    if (!mTexts.StoreParentBasedName(text))
+        return;
     emit ParentBasedNameChanged(text, this);
 }
 
@@ -216,7 +159,7 @@ QString cAudioReceivePoint::CreateParentBasedName() const
 {
     const sChannelStripKey key = GetChannelStripKey();
     const int type = mAudioTarget.meType;
-    auto name = [&] { return mNameManager->GetName(key); };
+    auto name = [&] { return mTexts.Name(); };
     auto shortType = [&] { return cProjectUIUtility::GetChannelTypeShortName(key.mType, true); };
     if (type >= 1 && type <= 7) {
         if (mParent && mParent->GetParentType() == PARENT_SOCKET)

@@ -4,6 +4,7 @@
 // manager, under the manager's model lock; texts and the strip key change on
 // whichever thread renames a channel, so they are locked.
 #include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointTexts.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
 
 #include <QMutex>
@@ -13,7 +14,6 @@
 class cAudioSendPoint;
 class cAudioReceivePointParent;
 class cAudioSendReceivePointManager;
-class cUINameColourManager;
 
 class cAudioReceivePoint : public QObject, public cNameChangeListener
 {
@@ -47,10 +47,10 @@ public:
     void PrintSendPoint() const;
 
     const sAudioTarget& GetAudioTarget() const { return mAudioTarget; }
-    sChannelStripKey GetChannelStripKey() const;
-    QString GetDescription() const;
-    QString GetShortDescription() const;
-    QString GetParentBasedName() const;
+    sChannelStripKey GetChannelStripKey() const { return mTexts.Key(); }
+    QString GetDescription() const { return mTexts.Description(); }
+    QString GetShortDescription() const { return mTexts.ShortDescription(); }
+    QString GetParentBasedName() const { return mTexts.ParentBasedName(); }
 
     QString CreateDescription() const;
     QString CreateShortDescription() const;
@@ -71,12 +71,6 @@ private:
     cAudioSendPoint* mSendPoint = nullptr;
     cAudioReceivePointParent* mParent = nullptr;
     const sAudioTarget mAudioTarget;
-    sChannelStripKey mChannelStripKey;
-    QString mDescription;
-    QString mShortDescription;
-    QString mParentBasedName;
-    mutable QMutex mTextMutex;
+    cAudioPointTexts mTexts;
     cAudioSendReceivePointManager* mManager;
-    // Where the point listens for its channel's name; outlives the point.
-    cUINameColourManager* mNameManager = nullptr;
 };

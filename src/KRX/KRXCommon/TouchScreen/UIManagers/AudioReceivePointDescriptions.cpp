@@ -84,7 +84,7 @@ QString cAudioReceivePoint::CreateDescription() const
     const int type = mAudioTarget.meType;
     const UWORD n = mAudioTarget.mNumber;
     const sChannelStripKey key = GetChannelStripKey();
-    auto name = [&] { return mNameManager->GetName(key); };
+    auto name = [&] { return mTexts.Name(); };
     auto typeName = [](eChannelStripType t) { return cProjectUIUtility::GetChannelTypeFullName(t, false); };
     const QString st = cProjectUIUtility::GetChannelTypeShortStereoPrefix();
     switch (type) {

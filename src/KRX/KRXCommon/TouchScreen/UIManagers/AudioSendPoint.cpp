@@ -17,67 +17,18 @@
 cAudioSendPoint::cAudioSendPoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager)
     : mAudioSource(eAudioSourceType(type), number), mManager(manager)
 {
-    SetChannelStripKey();
-    const QString description = CreateDescription();
-    const QString shortDescription = CreateShortDescription();
-    const QString parentBased = CreateParentBasedName();
-    QMutexLocker lock(&mTextMutex);
-    mDescription = description;
-    mShortDescription = shortDescription;
-    mParentBasedName = parentBased;
+    mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource), this);
+    mTexts.SetAll(CreateDescription(), CreateShortDescription(), CreateParentBasedName());
 }
 
-cAudioSendPoint::~cAudioSendPoint()
-{
-    const sChannelStripKey key = GetChannelStripKey();
-    if (key.mType != eNoChannelStrip && mNameManager)
-        mNameManager->StopListeningToNameChanges(this, key);
-}
+cAudioSendPoint::~cAudioSendPoint() { mTexts.StopListening(this); }
 
 void cAudioSendPoint::NameChanged(sChannelStripKey, QString) { UpdateAllDescriptions(); }
 
-sChannelStripKey cAudioSendPoint::GetChannelStripKey() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mChannelStripKey;
-}
-
-QString cAudioSendPoint::GetDescription() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mDescription;
-}
-
-QString cAudioSendPoint::GetShortDescription() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mShortDescription;
-}
-
-QString cAudioSendPoint::GetParentBasedName() const
-{
-    QMutexLocker lock(&mTextMutex);
-    return mParentBasedName;
-}
-
 void cAudioSendPoint::SetChannelStripKey()
 {
-    const sChannelStripKey key = cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource);
-    if (!mNameManager)
-        mNameManager = cUIManagerHolder::Instance()->GetUINameColourManager();
-    cUINameColourManager* names = mNameManager;
-    sChannelStripKey old;
-    {
-        QMutexLocker lock(&mTextMutex);
-        old = mChannelStripKey;
-        if (key == old && key.mType != eMainChannelStrip)
-            return;
-        mChannelStripKey = key;
-    }
-    if (old.mType != eNoChannelStrip)
-        names->StopListeningToNameChanges(this, old);
-    if (key.mType != eNoChannelStrip)
-        names->ListenToNameChanges(this, key);
+    if (!mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource), this))
+        return;
     UpdateDescription();
     UpdateParentBasedName();
 }
@@ -85,24 +36,16 @@ void cAudioSendPoint::SetChannelStripKey()
 void cAudioSendPoint::UpdateDescription()
 {
     const QString text = CreateDescription();
-    {
-        QMutexLocker lock(&mTextMutex);
-        if (text == mDescription)
-            return;
-        mDescription = text;
-    }
+    if (!mTexts.StoreDescription(text))
+        return;
     emit DescriptionChanged(text, this);
 }
 
 void cAudioSendPoint::UpdateParentBasedName()
 {
     const QString text = CreateParentBasedName();
-    {
-        QMutexLocker lock(&mTextMutex);
-        if (text == mParentBasedName)
-            return;
-        mParentBasedName = text;
-    }
+    if (!mTexts.StoreParentBasedName(text))
+        return;
     emit ParentBasedNameChanged(text, this);
 }
 
@@ -316,7 +259,7 @@ QString cAudioSendPoint::CreateParentBasedName() const
 {
     const sChannelStripKey key = GetChannelStripKey();
     const int type = mAudioSource.meType;
-    auto name = [&] { return mNameManager->GetName(key); };
+    auto name = [&] { return mTexts.Name(); };
     auto shortType = [&] { return cProjectUIUtility::GetChannelTypeShortName(key.mType, true); };
     switch (type) {
     case 0: case 2: case 3: case 4:

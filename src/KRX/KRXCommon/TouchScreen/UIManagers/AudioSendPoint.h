@@ -6,6 +6,7 @@
 // the strip key change on whichever thread renames a channel, so they are
 // locked too.
 #include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointTexts.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
 
 #include <QList>
@@ -16,7 +17,6 @@
 class cAudioReceivePoint;
 class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
-class cUINameColourManager;
 
 class cAudioSendPoint : public QObject, public cNameChangeListener
 {
@@ -53,10 +53,10 @@ public:
     void PrintReceivePoints() const;
 
     const sAudioSource& GetAudioSource() const { return mAudioSource; }
-    sChannelStripKey GetChannelStripKey() const;
-    QString GetDescription() const;
-    QString GetShortDescription() const;
-    QString GetParentBasedName() const;
+    sChannelStripKey GetChannelStripKey() const { return mTexts.Key(); }
+    QString GetDescription() const { return mTexts.Description(); }
+    QString GetShortDescription() const { return mTexts.ShortDescription(); }
+    QString GetParentBasedName() const { return mTexts.ParentBasedName(); }
 
     QString CreateDescription() const;
     QString CreateShortDescription() const;
@@ -83,12 +83,6 @@ private:
     mutable QMutex mReceivePointsMutex;
     cAudioSendPointParent* mParent = nullptr;
     const sAudioSource mAudioSource;
-    sChannelStripKey mChannelStripKey;
-    QString mDescription;
-    QString mShortDescription;
-    QString mParentBasedName;
-    mutable QMutex mTextMutex;
+    cAudioPointTexts mTexts;
     cAudioSendReceivePointManager* mManager;
-    // Where the point listens for its channel's name; outlives the point.
-    cUINameColourManager* mNameManager = nullptr;
 };

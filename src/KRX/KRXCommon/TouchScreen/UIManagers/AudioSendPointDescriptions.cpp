@@ -80,7 +80,7 @@ QString cAudioSendPoint::CreateDescription() const
     const UWORD n = mAudioSource.mNumber;
     const bool even = n % 2 == 0;
     const sChannelStripKey key = GetChannelStripKey();
-    auto name = [&] { return mNameManager->GetName(key); };
+    auto name = [&] { return mTexts.Name(); };
     auto typeName = [](eChannelStripType t) { return cProjectUIUtility::GetChannelTypeFullName(t, false); };
     const QString st = cProjectUIUtility::GetChannelTypeShortStereoPrefix();
     switch (type) {
