@@ -92,7 +92,15 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
         mReceivePoints.removeAll(mManager->GetInvalidTargetReceivePoint());
         connect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
                 &cAudioSendPoint::ReceivePointDescriptionChanged);
-        mReceivePoints.append(receivePoint);
+        // Kept in order as it grows, so that the end of a batch need not
+        // sort the muted point's list of every unpatched target.
+        const auto at = std::upper_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
+                                         &cAudioReceivePoint::AudioTargetCompare);
+        // A new first element takes over the first's name link at the end of the batch.
+        if (at == mReceivePoints.begin() && !mReceivePoints.isEmpty())
+            disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
+                       &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+        mReceivePoints.insert(at, receivePoint);
     }
     ReportChange();
 }
@@ -169,10 +177,9 @@ void cAudioSendPoint::ReceivePointChangesComplete()
     } else {
         disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
                    &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
-        std::stable_sort(mReceivePoints.begin(), mReceivePoints.end(), &cAudioReceivePoint::AudioTargetCompare);
         cAudioReceivePoint* first = mReceivePoints.first();
         connect(first, &cAudioReceivePoint::ParentBasedNameChanged, this,
-                &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+                &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName, Qt::UniqueConnection);
         const QString name = first->GetParentBasedName();
         mReceivePointsMutex.unlock();
         mUpdated = true;

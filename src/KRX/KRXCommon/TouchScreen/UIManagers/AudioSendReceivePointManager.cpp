@@ -352,7 +352,7 @@ void cAudioSendReceivePointManager::HandOverToNetwork()
             mPendingPatch[size_t(type)] = BuildPatch(eAudioTargetType(type));
     }
     mTrackReceivePointsForNetwork = false;
-    mNetworkChangesPending.store(true);
+    mNetworkChangesPending.store(true, std::memory_order_release);
 }
 
 cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::CreateASRPMChangeEvent()
@@ -497,7 +497,7 @@ void cAudioSendReceivePointManager::NewAudioPatch(cQZNetMessage& message, eAudio
 
 void cAudioSendReceivePointManager::ActionTick()
 {
-    if (!mNetworkChangesPending.load())
+    if (!mNetworkChangesPending.load(std::memory_order_acquire))
         return;
     if (!mNetworkMutex.tryLock())
         return;

@@ -57,10 +57,18 @@ void cUIManagerHolder::InitialEnquiryComplete()
         return;
     }
     mInitialEnquiryComplete = true;
+    emit ModelsCreated();
+}
+
+void cUIManagerHolder::CreatePatchModel()
+{
+    if (mAudioSendReceivePointManager) {
+        QZ_ERROR("The patch model was already created");
+        return;
+    }
     {
         cSyscallPollLocker lock;
         mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
     }
     mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
-    emit ModelsCreated();
 }

@@ -18,6 +18,10 @@ public:
 
     void InitialEnquiryComplete();
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+    // The point manager (linked to the mix rack's channel mapper) and the
+    // point owners; made once the mix rack has answered and its channel
+    // mapper is there to link to.
+    void CreatePatchModel();
 
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
     // Null until the mix rack has answered its first enquiry.
