@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "PointManagerFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -286,6 +287,21 @@ TEST_F(PointManagerTest, ASendPointListsItsTargetsBySortRank)
     EXPECT_EQ(source->GetConcatenatedReceivePointDescriptions(),
               "FX Unit 1, Input 2;  Input Channel Source,  ;  Input Channel Source,  ;  MixRack Output, 3");
     EXPECT_EQ(mPoints->GetMutedChannelSendPoint()->GetConcatenatedReceivePointDescriptions(), "Muted");
+
+    // Targets of equal rank but different types are found again when they leave.
+    cAudioSendPoint* shared = mPoints->GetSendPoint(SOURCE_MIXRACK_IO_PORT_2_INPUT, 5);
+    mPoints->PerformTasks({mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 5, SOURCE_MIXRACK_IO_PORT_2_INPUT, 5),
+                           mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_B, 3, SOURCE_MIXRACK_IO_PORT_2_INPUT, 5),
+                           mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 1, SOURCE_MIXRACK_IO_PORT_2_INPUT, 5),
+                           mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_B, 9, SOURCE_MIXRACK_IO_PORT_2_INPUT, 5)});
+    for (const auto& target : {sAudioTarget(TARGET_INPUT_INSERT_RETURN_A, 5), sAudioTarget(TARGET_INPUT_INSERT_RETURN_B, 3),
+                               sAudioTarget(TARGET_INPUT_INSERT_RETURN_A, 1), sAudioTarget(TARGET_INPUT_INSERT_RETURN_B, 9)}) {
+        mPoints->PerformTaskUnassignReceivePoint(target.meType, target.mNumber);
+        EXPECT_FALSE(shared->GetReceivePoints().contains(mPoints->GetReceivePoint(target)));
+        const QList<cAudioReceivePoint*> muted = mPoints->GetMutedChannelSendPoint()->GetReceivePoints();
+        EXPECT_TRUE(std::is_sorted(muted.begin(), muted.end(), &cAudioReceivePoint::AudioTargetCompare));
+    }
+    EXPECT_EQ(shared->GetReceivePoints(), QList<cAudioReceivePoint*>{mPoints->GetInvalidTargetReceivePoint()});
 }
 
 TEST_F(PointManagerTest, RenamesOnAnotherThreadKeepTextsWhole)

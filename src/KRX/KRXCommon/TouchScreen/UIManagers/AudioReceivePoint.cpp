@@ -85,13 +85,12 @@ void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
         return;
     if (mSendPoint) {
         mSendPoint->RemoveReceivePoint(this);
-        disconnect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
-                   &cAudioReceivePoint::UpdateSendPointsParentBasedName);
+        disconnect(mSendPointNameLink);
     }
     mSendPoint = sendPoint;
     mSendPoint->AddReceivePoint(this);
-    connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
-            &cAudioReceivePoint::UpdateSendPointsParentBasedName);
+    mSendPointNameLink = connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+                                 &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     mManager->ChangedReceivePoint(this);
     if (mParent) {
         mManager->ChangedParent(mParent);
@@ -145,6 +144,19 @@ bool cAudioReceivePoint::AudioTargetCompare(cAudioReceivePoint* a, cAudioReceive
     if (x.meType == y.meType)
         return x.mNumber < y.mNumber;
     return SortRank(x.meType) < SortRank(y.meType);
+}
+
+bool cAudioReceivePoint::ListOrder(cAudioReceivePoint* a, cAudioReceivePoint* b)
+{
+    const sAudioTarget& x = a->mAudioTarget;
+    const sAudioTarget& y = b->mAudioTarget;
+    const int rankX = SortRank(x.meType);
+    const int rankY = SortRank(y.meType);
+    if (rankX != rankY)
+        return rankX < rankY;
+    if (x.meType != y.meType)
+        return x.meType < y.meType;
+    return x.mNumber < y.mNumber;
 }
 
 void cAudioReceivePoint::PrintSendPoint() const

@@ -42,6 +42,9 @@ public:
     bool Equals(cAudioReceivePoint* other) const { return other == this; }
     bool IsUpdated(cAudioReceivePointParent* parent);
     static bool AudioTargetCompare(cAudioReceivePoint* a, cAudioReceivePoint* b);
+    // The order a send point keeps its list in: AudioTargetCompare, with
+    // targets of equal rank ordered by type, so that it can be searched.
+    static bool ListOrder(cAudioReceivePoint* a, cAudioReceivePoint* b);
     // Lower ranks first in a send point's list.
     static int SortRank(eAudioTargetType type);
     void PrintSendPoint() const;
@@ -69,6 +72,9 @@ private:
     bool mValidateOnChange = false;
     bool mUpdated = false;
     cAudioSendPoint* mSendPoint = nullptr;
+    // The link to the feeding point's name; a handle, since the muted point
+    // feeds thousands of targets and a search of its links would be long.
+    QMetaObject::Connection mSendPointNameLink;
     cAudioReceivePointParent* mParent = nullptr;
     const sAudioTarget mAudioTarget;
     cAudioPointTexts mTexts;

@@ -95,7 +95,7 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
         // Kept in order as it grows, so that the end of a batch need not
         // sort the muted point's list of every unpatched target.
         const auto at = std::upper_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
-                                         &cAudioReceivePoint::AudioTargetCompare);
+                                         &cAudioReceivePoint::ListOrder);
         // A new first element takes over the first's name link at the end of the batch.
         if (at == mReceivePoints.begin() && !mReceivePoints.isEmpty())
             disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
@@ -116,7 +116,12 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
             disconnect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
                        &cAudioSendPoint::ReceivePointDescriptionChanged);
         }
-        mReceivePoints.removeOne(receivePoint);
+        // The list is in order: look from the first element of the point's rank.
+        auto at = std::lower_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
+                                   &cAudioReceivePoint::ListOrder);
+        at = std::find(at, mReceivePoints.end(), receivePoint);
+        if (at != mReceivePoints.end())
+            mReceivePoints.erase(at);
         if (mReceivePoints.isEmpty())
             mReceivePoints.append(mManager->GetInvalidTargetReceivePoint());
     }
