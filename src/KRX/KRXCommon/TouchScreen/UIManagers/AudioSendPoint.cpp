@@ -89,7 +89,9 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
 {
     {
         QMutexLocker lock(&mReceivePointsMutex);
-        mReceivePoints.removeAll(mManager->GetInvalidTargetReceivePoint());
+        // The placeholder is only ever there alone.
+        if (mReceivePoints.size() == 1 && mReceivePoints.first() == mManager->GetInvalidTargetReceivePoint())
+            mReceivePoints.clear();
         connect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
                 &cAudioSendPoint::ReceivePointDescriptionChanged);
         // Kept in order as it grows, so that the end of a batch need not

@@ -327,12 +327,13 @@ QByteArray cAudioSendReceivePointManager::BuildPatch(eAudioTargetType type) cons
 {
     const std::vector<cAudioReceivePoint*>& points = mReceivePointTable[size_t(type)];
     QByteArray bytes(int(points.size() * 3), '\0');
-    for (size_t i = 0; i < points.size(); ++i) {
-        const cAudioSendPoint* source = points[i]->GetSendPoint();
+    char* out = bytes.data();
+    for (const cAudioReceivePoint* point : points) {
+        const cAudioSendPoint* source = point->GetSendPoint();
         const sAudioSource id = source ? source->GetAudioSource() : sAudioSource();
-        bytes[int(3 * i)] = char(UBYTE(id.meType));
-        bytes[int(3 * i + 1)] = char(UBYTE(id.mNumber >> 8));
-        bytes[int(3 * i + 2)] = char(UBYTE(id.mNumber));
+        *out++ = char(UBYTE(id.meType));
+        *out++ = char(UBYTE(id.mNumber >> 8));
+        *out++ = char(UBYTE(id.mNumber));
     }
     return bytes;
 }
