@@ -176,6 +176,35 @@ TEST_F(PointManagerTest, AnIncomingPatchIsAppliedAndNotEchoed)
     EXPECT_TRUE(listener->Received().empty());
 }
 
+TEST_F(PointManagerTest, AnOwnersCorrectionToAnIncomingPatchIsSentAlone)
+{
+    cProbeNetObject* inputs = Listen(4096);
+    cProbeNetObject* returns = Probe("Return Listener", 1);
+    CreateAssignmentsUtility(cAudioSendReceivePointManager::kObjectName, 4098, "Return Listener", 4096, false, 0, 0);
+    LinkAll();
+    inputs->ClearReceived();
+    returns->ClearReceived();
+    std::vector<std::string> log;
+    cRecordingPointOwner channel(PARENT_CHANNEL, &log, "channel");
+    channel.ClaimChildTarget(TARGET_INPUT_CHANNEL_SOURCE, 6, mPoints, true);
+    // The owner follows its source onto its insert return.
+    channel.mOnValidate = [&] {
+        const sAudioSource s = mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 6)->GetSendPoint()->GetAudioSource();
+        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 6, s.meType, s.mNumber);
+    };
+    cProbeNetObject* sender = Probe("Patch Sender", 1);
+    sender->Send(0, mMapper->GetHandle(), 4096, Table(cChannelMapper::eTableInputSources,
+                                                      {{6, {SOURCE_MIXRACK_IO_PORT_3_INPUT, 40}}}));
+    Pump();
+    inputs->ClearReceived();
+    Tick();
+    EXPECT_TRUE(inputs->Received().empty()) << "the incoming type is not sent back";
+    const auto sent = returns->DataReceivedWithMethod(4096);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::vector<UBYTE>(sent[0].begin() + 18, sent[0].begin() + 21), (std::vector<UBYTE>{4, 0, 40}));
+    EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableInsertReturnA, 6), sAudioSource(SOURCE_MIXRACK_IO_PORT_3_INPUT, 40));
+}
+
 TEST_F(PointManagerTest, AShortPatchMessageIsRefused)
 {
     LinkAll();
