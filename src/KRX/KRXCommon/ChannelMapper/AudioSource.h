@@ -134,6 +134,15 @@ enum eAudioTargetType : SLONG {
     TARGET_MIXRACK_XQ_OUTPUT = 35,
 };
 
+// The kind of interface object that owns a send or receive point.
+enum eAudioPointParent : SLONG {
+    PARENT_NONE = 0,
+    PARENT_CHANNEL = 1,
+    PARENT_FX_UNIT = 2,
+    PARENT_SOCKET = 3,
+    PARENT_PAFL = 4,
+};
+
 struct sAudioSource {
     eAudioSourceType meType;
     UWORD mNumber;

@@ -1,6 +1,10 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <atomic>
 #include <mutex>
@@ -9,6 +13,19 @@ namespace UIManagerHolderLocal {
 std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 } // namespace UIManagerHolderLocal
+
+cUIManagerHolder::cUIManagerHolder() : mUINameColourManager(new cUINameColourManager()) {}
+
+cUIManagerHolder::~cUIManagerHolder()
+{
+    // The point owners go before the points.
+    delete mPAFLManager;
+    if (mAudioSendReceivePointManager) {
+        cSyscallPollLocker lock;
+        delete mAudioSendReceivePointManager;
+    }
+    delete mUINameColourManager;
+}
 
 cUIManagerHolder* cUIManagerHolder::Instance()
 {
@@ -41,4 +58,17 @@ void cUIManagerHolder::InitialEnquiryComplete()
     }
     mInitialEnquiryComplete = true;
     emit ModelsCreated();
+}
+
+void cUIManagerHolder::CreatePatchModel()
+{
+    if (mAudioSendReceivePointManager) {
+        QZ_ERROR("The patch model was already created");
+        return;
+    }
+    {
+        cSyscallPollLocker lock;
+        mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+    }
+    mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
 }

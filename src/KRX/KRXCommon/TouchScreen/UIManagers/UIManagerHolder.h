@@ -4,6 +4,10 @@
 // engine clients only once the mix rack has answered (InitialEnquiryComplete).
 #include <QObject>
 
+class cAudioSendReceivePointManager;
+class cUINameColourManager;
+class cPAFLManager;
+
 class cUIManagerHolder : public QObject
 {
     Q_OBJECT
@@ -14,14 +18,26 @@ public:
 
     void InitialEnquiryComplete();
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+    // The point manager (linked to the mix rack's channel mapper) and the
+    // point owners; made once the mix rack has answered and its channel
+    // mapper is there to link to.
+    void CreatePatchModel();
+
+    cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
+    // Null until the mix rack has answered its first enquiry.
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
 
 signals:
     // The managers have made their models.
     void ModelsCreated();
 
 private:
-    cUIManagerHolder() = default;
-    ~cUIManagerHolder() override = default;
+    cUIManagerHolder();
+    ~cUIManagerHolder() override;
 
     bool mInitialEnquiryComplete = false;
+    cUINameColourManager* mUINameColourManager = nullptr;
+    cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
+    cPAFLManager* mPAFLManager = nullptr;
 };

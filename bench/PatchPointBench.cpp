@@ -1,0 +1,152 @@
+// The interface's patch model: one edit of an input's source (muted, a
+// mix-rack input, muted again) from the task through the flush and the tick's
+// message to a listener on the manager's parameter, against building and
+// posting the same message bare; and a tick with nothing pending against an
+// empty tick-scanned net object.
+#include "BenchNullEventLogger.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace PatchPointBenchFile {
+
+constexpr int kInputs = 128;
+
+// Counts the patch messages it is sent; stands in for the channel mapper too.
+class cPatchPointBenchObject : public cNetObject
+{
+public:
+    cPatchPointBenchObject(const char* name, UWORD parameters, bool scanned)
+        : cNetObject(name, parameters, scanned, false)
+    {
+    }
+    ~cPatchPointBenchObject() override { Unregister(); }
+    // The patch starts as the manager built it: nothing to sync.
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    // Scanned with nothing to do: the floor of any tick-scanned object.
+    void ActionTick() override {}
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+        else
+            ++mReceived;
+    }
+    long mReceived = 0;
+};
+
+void RunPatchPointBuilder()
+{
+    gRegistryRouter->SyscallPoll();
+    for (int round = 0; round < 100000 && gSystemBuilder->IsBusy(); ++round)
+        gRegistryRouter->SyscallPoll();
+}
+
+struct sPatchPointBench {
+    sPatchPointBench()
+    {
+        cEventLogger::SetInstance(&logger);
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
+        mapper = std::make_unique<cPatchPointBenchObject>("Channel Mapper", 0x200, false);
+        listener = std::make_unique<cPatchPointBenchObject>("Patch Point Listener", 1, false);
+        empty = std::make_unique<cPatchPointBenchObject>("Patch Point Empty", 0, true);
+        points = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::kObjectName);
+        CreateAssignmentsUtility(cAudioSendReceivePointManager::kObjectName, 4096, "Patch Point Listener", 4096,
+                                 false, 0, 0);
+        RunPatchPointBuilder();
+    }
+    ~sPatchPointBench()
+    {
+        points.reset();
+        empty.reset();
+        listener.reset();
+        mapper.reset();
+        gRegistryRouter->SyscallPoll();
+        UninitialiseSyscall();
+        cUIManagerHolder::DeleteInstance();
+        cEventLogger::SetInstance(nullptr);
+    }
+    void Tick()
+    {
+        points->ActionTick();
+        gRegistryRouter->SyscallPoll();
+    }
+    cBenchNullEventLogger logger;
+    std::unique_ptr<cPatchPointBenchObject> mapper;
+    std::unique_ptr<cPatchPointBenchObject> listener;
+    std::unique_ptr<cPatchPointBenchObject> empty;
+    std::unique_ptr<cAudioSendReceivePointManager> points;
+};
+
+void BM_PatchPointInputSourceEdit(benchmark::State& state)
+{
+    sPatchPointBench bench;
+    cAudioSendReceivePointManager* points = bench.points.get();
+    for (auto _ : state) {
+        points->PerformTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 0, SOURCE_MIXRACK_LOCAL_INPUT, 1);
+        bench.Tick();
+        points->PerformTaskUnassignReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 0);
+        bench.Tick();
+    }
+    if (bench.listener->mReceived != 2 * long(state.iterations()))
+        state.SkipWithError("a patch message went missing");
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_PatchPointInputSourceEdit)->Unit(benchmark::kMicrosecond);
+
+// The same two messages built from a table and posted bare to the listener.
+void BM_PatchPointInputSourceEditBaseline(benchmark::State& state)
+{
+    sPatchPointBench bench;
+    cQZNetMessage message(UWORD(3 * kInputs));
+    for (auto _ : state) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < kInputs; ++i) {
+                const bool patched = pass == 0 && i == 0;
+                message.SetDataBufferUBYTE(UBYTE(patched ? SOURCE_MIXRACK_LOCAL_INPUT : SOURCE_MUTED_CHANNEL), 3 * i);
+                message.SetDataBufferUWORD(UWORD(patched ? 1 : 0), 3 * i + 1);
+            }
+            message.SetLength(UWORD(3 * kInputs));
+            message.mConnectionId = 0;
+            message.mDestination = bench.listener->GetHandle();
+            message.mSource = bench.points->GetHandle();
+            message.mMethod = 4096;
+            SyscallSendMessage(message);
+            gRegistryRouter->SyscallPoll();
+        }
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_PatchPointInputSourceEditBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_PatchPointIdleTick(benchmark::State& state)
+{
+    sPatchPointBench bench;
+    cNetObject* object = bench.points.get();
+    for (auto _ : state) {
+        object->ActionTick();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PatchPointIdleTick);
+
+void BM_PatchPointIdleTickBaseline(benchmark::State& state)
+{
+    sPatchPointBench bench;
+    cNetObject* object = bench.empty.get();
+    for (auto _ : state) {
+        object->ActionTick();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PatchPointIdleTickBaseline);
+
+} // namespace PatchPointBenchFile

@@ -1,0 +1,196 @@
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointParent.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+
+namespace {
+// Sort rank of each target type; lower ranks come first in a send point's list.
+const int kReceivePointSortRank[cAudioSendReceivePointManager::kNumberOfTargetTypes] = {
+    36, 24, 25, 25, 25, 25, 25, 25, 1,  2,  // 0-9
+    2,  9,  4,  7,  8,  11, 14, 15, 17, 19, // 10-19
+    22, 23, 3,  5,  6,  10, 12, 13, 16, 18, // 20-29
+    20, 21, 0,  26, 27, 36,                 // 30-35
+};
+} // namespace
+
+cAudioReceivePoint::cAudioReceivePoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager)
+    : mAudioTarget(eAudioTargetType(type), number), mManager(manager)
+{
+    mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget), this);
+    mTexts.SetAll(CreateDescription(), CreateShortDescription(), CreateParentBasedName());
+}
+
+cAudioReceivePoint::~cAudioReceivePoint() { mTexts.StopListening(this); }
+
+void cAudioReceivePoint::NameChanged(sChannelStripKey, QString) { UpdateAllDescriptions(); }
+
+void cAudioReceivePoint::SetChannelStripKey()
+{
+    if (!mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget), this))
+        return;
+    UpdateDescription();
+    UpdateParentBasedName();
+}
+
+void cAudioReceivePoint::UpdateDescription()
+{
+    const QString text = CreateDescription();
+    if (!mTexts.StoreDescription(text))
+        return;
+    emit DescriptionChanged(text, this);
+}
+
+void cAudioReceivePoint::UpdateParentBasedName()
+{
+    const QString text = CreateParentBasedName();
+    if (!mTexts.StoreParentBasedName(text))
+        return;
+    emit ParentBasedNameChanged(text, this);
+}
+
+void cAudioReceivePoint::UpdateAllDescriptions()
+{
+    UpdateDescription();
+    UpdateParentBasedName();
+}
+
+eAudioPointParent cAudioReceivePoint::GetParentType() const
+{
+    return mParent ? mParent->GetParentType() : PARENT_NONE;
+}
+
+void cAudioReceivePoint::SetParent(cAudioReceivePointParent* parent, bool validateOnChange)
+{
+    if (!parent) {
+        mParent = nullptr;
+        mValidateOnChange = validateOnChange;
+        return;
+    }
+    if (mParent)
+        QZ_ERROR("Parent already set");
+    mParent = parent;
+    mValidateOnChange = validateOnChange;
+    if (parent->GetParentType() == PARENT_SOCKET)
+        UpdateParentBasedName();
+}
+
+void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
+{
+    if (mSendPoint && mSendPoint == sendPoint)
+        return;
+    if (mSendPoint) {
+        mSendPoint->RemoveReceivePoint(this);
+        disconnect(mSendPointNameLink);
+    }
+    mSendPoint = sendPoint;
+    mSendPoint->AddReceivePoint(this);
+    mSendPointNameLink = connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+                                 &cAudioReceivePoint::UpdateSendPointsParentBasedName);
+    mManager->ChangedReceivePoint(this);
+    if (mParent) {
+        mManager->ChangedParent(mParent);
+        if (mValidateOnChange)
+            mManager->ParentWantsToValidate(mParent);
+    }
+}
+
+void cAudioReceivePoint::Unassign() { SetSendPoint(mManager->GetMutedChannelSendPoint()); }
+
+QString cAudioReceivePoint::GetSendPointsParentBasedName() const
+{
+    if (mSendPoint)
+        return mSendPoint->GetParentBasedName();
+    return tr("No SendPoint set for %1", "%1:Audio receive point description").arg(GetDescription());
+}
+
+void cAudioReceivePoint::SendPointChangesComplete()
+{
+    mUpdated = true;
+    if (mSendPoint)
+        emit SendPointsParentBasedNameChanged(mSendPoint->GetParentBasedName(), this);
+    emit SendPointHasChanged(this);
+}
+
+void cAudioReceivePoint::UpdateSendPointsParentBasedName(QString Text, cAudioSendPoint* AudioSendPoint)
+{
+    if (AudioSendPoint == mSendPoint)
+        emit SendPointsParentBasedNameChanged(Text, this);
+}
+
+bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
+{
+    const bool updated = mUpdated;
+    if (parent && parent == mParent)
+        mUpdated = false;
+    return updated;
+}
+
+int cAudioReceivePoint::SortRank(eAudioTargetType type)
+{
+    if (type < 0 || type >= cAudioSendReceivePointManager::kNumberOfTargetTypes)
+        return 36;
+    return kReceivePointSortRank[type];
+}
+
+bool cAudioReceivePoint::AudioTargetCompare(cAudioReceivePoint* a, cAudioReceivePoint* b)
+{
+    const sAudioTarget& x = a->mAudioTarget;
+    const sAudioTarget& y = b->mAudioTarget;
+    if (x.meType == y.meType)
+        return x.mNumber < y.mNumber;
+    return SortRank(x.meType) < SortRank(y.meType);
+}
+
+bool cAudioReceivePoint::ListOrder(cAudioReceivePoint* a, cAudioReceivePoint* b)
+{
+    const sAudioTarget& x = a->mAudioTarget;
+    const sAudioTarget& y = b->mAudioTarget;
+    const int rankX = SortRank(x.meType);
+    const int rankY = SortRank(y.meType);
+    if (rankX != rankY)
+        return rankX < rankY;
+    if (x.meType != y.meType)
+        return x.meType < y.meType;
+    return x.mNumber < y.mNumber;
+}
+
+void cAudioReceivePoint::PrintSendPoint() const
+{
+    if (!mSendPoint)
+        return;
+    QZ_TRACE("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(mSendPoint->GetAudioSource().meType),
+             int(mSendPoint->GetAudioSource().mNumber), qPrintable(mSendPoint->GetDescription()));
+}
+
+QString cAudioReceivePoint::CreateParentBasedName() const
+{
+    const sChannelStripKey key = GetChannelStripKey();
+    const int type = mAudioTarget.meType;
+    auto name = [&] { return mTexts.Name(); };
+    auto shortType = [&] { return cProjectUIUtility::GetChannelTypeShortName(key.mType, true); };
+    if (type >= 1 && type <= 7) {
+        if (mParent && mParent->GetParentType() == PARENT_SOCKET)
+            return mParent->GetOwnerName();
+        return CreateDescription();
+    }
+    if (type >= 8 && type <= 11)
+        return tr("%1 - %2", "%1:Channel name, %2:Channel type").arg(name(), shortType());
+    if (type == 18 || type == 28) {
+        if (key.mType == eNoChannelStrip)
+            return tr("Bus Unavailable");
+        return QString("%1 - %2").arg(name(), cProjectUIUtility::GetMainChannelTypeDescription(key.mNumber));
+    }
+    if (type == 32)
+        return tr("FX - %1", "%1:FX number").arg(mAudioTarget.mNumber / 2 + 1);
+    if ((type >= 12 && type <= 17) || (type >= 19 && type <= 27) || (type >= 29 && type <= 31)) {
+        if (key.mType == eNoChannelStrip)
+            return tr("Bus Unavailable");
+        return tr("%1 - %2", "%1:Channel name, %2:Channel type").arg(name(), shortType());
+    }
+    return CreateDescription();
+}

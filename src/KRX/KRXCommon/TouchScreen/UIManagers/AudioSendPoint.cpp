@@ -1,0 +1,300 @@
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointParent.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+cAudioSendPoint::cAudioSendPoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager)
+    : mAudioSource(eAudioSourceType(type), number), mManager(manager)
+{
+    mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource), this);
+    mTexts.SetAll(CreateDescription(), CreateShortDescription(), CreateParentBasedName());
+}
+
+cAudioSendPoint::~cAudioSendPoint() { mTexts.StopListening(this); }
+
+void cAudioSendPoint::NameChanged(sChannelStripKey, QString) { UpdateAllDescriptions(); }
+
+void cAudioSendPoint::SetChannelStripKey()
+{
+    if (!mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource), this))
+        return;
+    UpdateDescription();
+    UpdateParentBasedName();
+}
+
+void cAudioSendPoint::UpdateDescription()
+{
+    const QString text = CreateDescription();
+    if (!mTexts.StoreDescription(text))
+        return;
+    emit DescriptionChanged(text, this);
+}
+
+void cAudioSendPoint::UpdateParentBasedName()
+{
+    const QString text = CreateParentBasedName();
+    if (!mTexts.StoreParentBasedName(text))
+        return;
+    emit ParentBasedNameChanged(text, this);
+}
+
+void cAudioSendPoint::UpdateAllDescriptions()
+{
+    UpdateDescription();
+    UpdateParentBasedName();
+}
+
+eAudioPointParent cAudioSendPoint::GetParentType() const
+{
+    return mParent ? mParent->GetParentType() : PARENT_NONE;
+}
+
+void cAudioSendPoint::SetParent(cAudioSendPointParent* parent, bool validateOnChange)
+{
+    if (!parent) {
+        mParent = nullptr;
+        mValidateOnChange = validateOnChange;
+        return;
+    }
+    if (mParent)
+        QZ_ERROR("Parent already set");
+    mParent = parent;
+    mValidateOnChange = validateOnChange;
+    if (parent->GetParentType() == PARENT_SOCKET)
+        UpdateParentBasedName();
+}
+
+void cAudioSendPoint::ReportChange()
+{
+    mManager->ChangedSendPoint(this);
+    if (mParent) {
+        mManager->ChangedParent(mParent);
+        if (mValidateOnChange)
+            mManager->ParentWantsToValidate(mParent);
+    }
+}
+
+void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
+{
+    {
+        QMutexLocker lock(&mReceivePointsMutex);
+        // The placeholder is only ever there alone.
+        if (mReceivePoints.size() == 1 && mReceivePoints.first() == mManager->GetInvalidTargetReceivePoint())
+            mReceivePoints.clear();
+        connect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
+                &cAudioSendPoint::ReceivePointDescriptionChanged);
+        // Kept in order as it grows, so that the end of a batch need not
+        // sort the muted point's list of every unpatched target.
+        const auto at = std::upper_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
+                                         &cAudioReceivePoint::ListOrder);
+        // A new first element takes over the first's name link at the end of the batch.
+        if (at == mReceivePoints.begin() && !mReceivePoints.isEmpty())
+            disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
+                       &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+        mReceivePoints.insert(at, receivePoint);
+    }
+    ReportChange();
+}
+
+void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
+{
+    {
+        QMutexLocker lock(&mReceivePointsMutex);
+        if (!mReceivePoints.isEmpty()) {
+            if (mReceivePoints.first() == receivePoint)
+                disconnect(receivePoint, &cAudioReceivePoint::ParentBasedNameChanged, this,
+                           &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+            disconnect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
+                       &cAudioSendPoint::ReceivePointDescriptionChanged);
+        }
+        // The list is in order: look from the first element of the point's rank.
+        auto at = std::lower_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
+                                   &cAudioReceivePoint::ListOrder);
+        at = std::find(at, mReceivePoints.end(), receivePoint);
+        if (at != mReceivePoints.end())
+            mReceivePoints.erase(at);
+        if (mReceivePoints.isEmpty())
+            mReceivePoints.append(mManager->GetInvalidTargetReceivePoint());
+    }
+    ReportChange();
+}
+
+void cAudioSendPoint::ValidateList()
+{
+    QMutexLocker lock(&mReceivePointsMutex);
+    if (mReceivePoints.isEmpty())
+        mReceivePoints.append(mManager->GetInvalidTargetReceivePoint());
+}
+
+QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
+{
+    QMutexLocker lock(&mReceivePointsMutex);
+    return mReceivePoints;
+}
+
+cAudioReceivePoint* cAudioSendPoint::GetFirstReceivePoint() const
+{
+    QMutexLocker lock(&mReceivePointsMutex);
+    return mReceivePoints.isEmpty() ? mManager->GetInvalidTargetReceivePoint() : mReceivePoints.first();
+}
+
+QString cAudioSendPoint::GetReceivePointsParentBasedName() const
+{
+    QMutexLocker lock(&mReceivePointsMutex);
+    if (mReceivePoints.isEmpty())
+        return tr("No Receive points set for %1", "%1:Send point description").arg(GetDescription());
+    return mReceivePoints.first()->GetParentBasedName();
+}
+
+QString cAudioSendPoint::ConcatenatedDescriptionsLocked() const
+{
+    if (mAudioSource.meType == SOURCE_MUTED_CHANNEL)
+        return tr("Muted");
+    if (mReceivePoints.isEmpty())
+        return tr("No Receive points set for %1", "%1:Send point description").arg(GetDescription());
+    QStringList descriptions;
+    for (cAudioReceivePoint* point : mReceivePoints)
+        descriptions.append(point->GetDescription());
+    return descriptions.join(tr(";  ", "Separator for multiple send points"));
+}
+
+QString cAudioSendPoint::GetConcatenatedReceivePointDescriptions() const
+{
+    QMutexLocker lock(&mReceivePointsMutex);
+    return ConcatenatedDescriptionsLocked();
+}
+
+void cAudioSendPoint::ReceivePointChangesComplete()
+{
+    mReceivePointsMutex.lock();
+    if (mReceivePoints.isEmpty()) {
+        mReceivePointsMutex.unlock();
+        mUpdated = true;
+    } else {
+        disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
+                   &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+        cAudioReceivePoint* first = mReceivePoints.first();
+        connect(first, &cAudioReceivePoint::ParentBasedNameChanged, this,
+                &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName, Qt::UniqueConnection);
+        const QString name = first->GetParentBasedName();
+        mReceivePointsMutex.unlock();
+        mUpdated = true;
+        emit FirstReceivePointsParentBasedNameChanged(name, this);
+    }
+    emit ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
+    emit ReceivePointHasChanged(this);
+}
+
+void cAudioSendPoint::UpdateFirstReceivePointsParentBasedName(QString Text, cAudioReceivePoint* ReceivePoint)
+{
+    bool first = false;
+    {
+        QMutexLocker lock(&mReceivePointsMutex);
+        first = !mReceivePoints.isEmpty() && mReceivePoints.first() == ReceivePoint;
+    }
+    if (first)
+        emit FirstReceivePointsParentBasedNameChanged(Text, this);
+}
+
+void cAudioSendPoint::ReceivePointDescriptionChanged(QString, cAudioReceivePoint*)
+{
+    emit ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
+}
+
+void cAudioSendPoint::UnassignAll()
+{
+    const QList<cAudioReceivePoint*> points = GetReceivePoints();
+    if (points.contains(mManager->GetInvalidTargetReceivePoint()))
+        return;
+    for (cAudioReceivePoint* point : points)
+        point->Unassign();
+}
+
+bool cAudioSendPoint::IsUpdated(cAudioSendPointParent* parent)
+{
+    const bool updated = mUpdated;
+    if (parent && parent == mParent)
+        mUpdated = false;
+    return updated;
+}
+
+bool cAudioSendPoint::IsStereoRightHandSide() const
+{
+    const bool odd = (mAudioSource.mNumber & 1) != 0;
+    const sChannelStripKey key = GetChannelStripKey();
+    cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    switch (mAudioSource.meType) {
+    case SOURCE_INPUT_DIRECT_OUTPUT:
+    case SOURCE_INPUT_INSERT_A_SEND:
+    case SOURCE_INPUT_INSERT_B_SEND:
+        return odd && rack && rack->GetInputConfiguration().IsPairStereo(key.mNumber / 2);
+    case SOURCE_MAIN_OUTPUT:
+    case SOURCE_MAIN_INSERT_SEND: {
+        if (!odd || !rack)
+            return false;
+        const sMixerConfigurationSettings mixer = rack->GetMixerConfiguration();
+        return mixer.IsMixChannelStereo(mixer.GetNumberOfMixChannel(key));
+    }
+    case SOURCE_FX_SEND: return odd && key.mType == eStereoFXSendChannelStrip;
+    case SOURCE_STEREO_GROUP_OUTPUT:
+    case SOURCE_STEREO_AUX_OUTPUT:
+    case SOURCE_STEREO_MATRIX_OUTPUT:
+    case SOURCE_STEREO_GROUP_INSERT_SEND:
+    case SOURCE_STEREO_AUX_INSERT_SEND:
+    case SOURCE_STEREO_MATRIX_INSERT_SEND:
+    case SOURCE_RESERVED_31:
+    case SOURCE_IEM: return odd;
+    default: return false;
+    }
+}
+
+void cAudioSendPoint::PrintReceivePoints() const
+{
+    const QList<cAudioReceivePoint*> points = GetReceivePoints();
+    QZ_TRACE("-- Number of Receive Points: %d", int(points.size()));
+    for (cAudioReceivePoint* point : points)
+        QZ_TRACE("-- ReceivePoint %d, Type: %d,  Num: %d,  Desc: %s", int(points.indexOf(point)) + 1,
+                 int(point->GetAudioTarget().meType), int(point->GetAudioTarget().mNumber),
+                 qPrintable(point->GetDescription()));
+}
+
+QString cAudioSendPoint::CreateParentBasedName() const
+{
+    const sChannelStripKey key = GetChannelStripKey();
+    const int type = mAudioSource.meType;
+    auto name = [&] { return mTexts.Name(); };
+    auto shortType = [&] { return cProjectUIUtility::GetChannelTypeShortName(key.mType, true); };
+    switch (type) {
+    case 0: case 2: case 3: case 4:
+        if (mParent && mParent->GetParentType() == PARENT_SOCKET)
+            return mParent->GetOwnerName();
+        return CreateDescription();
+    case 7: return tr("Direct Out - %1", "%1:Ip number").arg(name());
+    case 8: return tr("%1 - %2 A", "%1:Channel name, %2:Channel type").arg(name(), shortType());
+    case 9: return tr("%1 - %2 B", "%1:Channel name, %2:Channel type").arg(name(), shortType());
+    case 16: case 25:
+        if (key.mType == eNoChannelStrip)
+            return tr("Bus Unavailable");
+        return QString("%1 - %2").arg(name(), cProjectUIUtility::GetMainChannelTypeDescription(key.mNumber));
+    case 20: return QCoreApplication::translate("cUICommonTr", "Unassigned", "Audio source/destination");
+    case 28: return tr("FX - %1", "%1:FX number").arg(mAudioSource.mNumber / 2 + 1);
+    case 30: case 31: case 32: case 33: return name();
+    case 12: case 13: case 14: case 15: case 17: case 18: case 21: case 22: case 23: case 24: case 26: case 27:
+    case 29:
+        if (key.mType == eNoChannelStrip)
+            return tr("Bus Unavailable");
+        return tr("%1 - %2", "%1:Channel name, %2:Channel type").arg(name(), shortType());
+    default: return CreateDescription();
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A place audio can be taken from. It feeds any number of receive points and
+// holds the invalid-target point alone when it feeds nothing. Only the send
+// and receive point manager changes its list, under the manager's model lock;
+// screens read the list on the GUI thread, so it has its own lock. Texts and
+// the strip key change on whichever thread renames a channel, so they are
+// locked too.
+#include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointTexts.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class cAudioReceivePoint;
+class cAudioSendPointParent;
+class cAudioSendReceivePointManager;
+
+class cAudioSendPoint : public QObject, public cNameChangeListener
+{
+    Q_OBJECT
+public:
+    cAudioSendPoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager);
+    ~cAudioSendPoint() override;
+
+    void NameChanged(sChannelStripKey key, QString name) override;
+
+    void SetChannelStripKey();
+    void UpdateDescription();
+    void UpdateParentBasedName();
+    void UpdateAllDescriptions();
+
+    eAudioPointParent GetParentType() const;
+    void SetParent(cAudioSendPointParent* parent, bool validateOnChange);
+    cAudioSendPointParent* GetParent() const { return mParent; }
+
+    void AddReceivePoint(cAudioReceivePoint* receivePoint);
+    void RemoveReceivePoint(cAudioReceivePoint* receivePoint);
+    void ValidateList();
+
+    QList<cAudioReceivePoint*> GetReceivePoints() const;
+    cAudioReceivePoint* GetFirstReceivePoint() const;
+    QString GetReceivePointsParentBasedName() const;
+    QString GetConcatenatedReceivePointDescriptions() const;
+
+    void ReceivePointChangesComplete();
+    void UnassignAll();
+    bool Equals(cAudioSendPoint* other) const { return other == this; }
+    bool IsUpdated(cAudioSendPointParent* parent);
+    bool IsStereoRightHandSide() const;
+    void PrintReceivePoints() const;
+
+    const sAudioSource& GetAudioSource() const { return mAudioSource; }
+    sChannelStripKey GetChannelStripKey() const { return mTexts.Key(); }
+    QString GetDescription() const { return mTexts.Description(); }
+    QString GetShortDescription() const { return mTexts.ShortDescription(); }
+    QString GetParentBasedName() const { return mTexts.ParentBasedName(); }
+
+    QString CreateDescription() const;
+    QString CreateShortDescription() const;
+    QString CreateParentBasedName() const;
+
+signals:
+    void DescriptionChanged(QString Description, cAudioSendPoint* AudioSendPoint);
+    void ParentBasedNameChanged(QString ParentBasedName, cAudioSendPoint* AudioSendPoint);
+    void FirstReceivePointsParentBasedNameChanged(QString ParentBasedName, cAudioSendPoint* AudioSendPoint);
+    void ConcatenatedReceivePointDescriptionsChanged(QString Descriptions, cAudioSendPoint* AudioSendPoint);
+    void ReceivePointHasChanged(cAudioSendPoint* AudioSendPoint);
+
+public slots:
+    void UpdateFirstReceivePointsParentBasedName(QString Text, cAudioReceivePoint* ReceivePoint);
+    void ReceivePointDescriptionChanged(QString, cAudioReceivePoint*);
+
+private:
+    void ReportChange();
+    QString ConcatenatedDescriptionsLocked() const;
+
+    bool mValidateOnChange = false;
+    bool mUpdated = false;
+    QList<cAudioReceivePoint*> mReceivePoints;
+    mutable QMutex mReceivePointsMutex;
+    cAudioSendPointParent* mParent = nullptr;
+    const sAudioSource mAudioSource;
+    cAudioPointTexts mTexts;
+    cAudioSendReceivePointManager* mManager;
+};
