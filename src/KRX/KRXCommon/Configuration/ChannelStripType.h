@@ -23,6 +23,22 @@ enum eChannelStripType {
     eMIDIChannelStrip = 16,
 };
 
+// Groups, auxes, mains and matrices: the mixes with their own compressor and
+// the mix mixer's controls (not the FX sends, the wedge or the IEM).
+inline bool IsProcessedMixChannelStrip(int type)
+{
+    switch (type) {
+    case eMonoGroupChannelStrip:
+    case eStereoGroupChannelStrip:
+    case eMonoAuxChannelStrip:
+    case eStereoAuxChannelStrip:
+    case eMainChannelStrip:
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip: return true;
+    default: return false;
+    }
+}
+
 struct sChannelStripKey
 {
     eChannelStripType mType = eNoChannelStrip;

@@ -14,6 +14,10 @@ namespace MeteringRepeaterBaseLocal {
 constexpr UWORD kRtaSummaryLength = 63;
 constexpr int kFxIOWords = 16;
 constexpr int kFxOutputWords = 20;
+// The monitor points of PAFL 1 follow the 16 of PAFL 0.
+constexpr UBYTE kMonitorPAFLStride = 16;
+// A selected gain-reduction meter starting again from 0 dB.
+constexpr UBYTE kGainReductionRestart[3] = {0x00, 0x00, 0x01};
 // FX I/O word of one FX DSP -> meter group (0-based) and odd unit of the pair.
 struct sFxWord {
     int mGroup;
@@ -71,13 +75,18 @@ void cMeteringRepeaterBase::CreateAssignments(const char* sourceName, UBYTE remo
         QZ_ERROR("No system builder for the metering links of %s", GetObjectName());
         return;
     }
-    for (UWORD i = 0; i <= M_RAW_LAST - M_RAW_FIRST; ++i) {
-        sParameterLinkingCommand command =
-            CreateLinkingCommand(sourceName, static_cast<UWORD>(0x1001 + i), GetObjectName(),
-                                 static_cast<UWORD>(M_RAW_FIRST + i), false, remove, 0);
-        command.mDatagram = datagram ? 1 : 0;
-        gSystemBuilder->AddLinkCommandToList(command, false);
-    }
+    for (UWORD i = 0; i <= M_RAW_LAST - M_RAW_FIRST; ++i)
+        QueueLinkToSelf(sourceName, static_cast<UWORD>(0x1001 + i), static_cast<UWORD>(M_RAW_FIRST + i), remove,
+                        datagram, 0);
+}
+
+void cMeteringRepeaterBase::QueueLinkToSelf(const char* sourceName, UWORD sourceMethod, UWORD method, UBYTE remove,
+                                            bool datagram, UBYTE sync)
+{
+    sParameterLinkingCommand command =
+        CreateLinkingCommand(sourceName, sourceMethod, GetObjectName(), method, false, remove, sync);
+    command.mDatagram = datagram ? 1 : 0;
+    gSystemBuilder->AddLinkCommandToList(command, false);
 }
 
 void cMeteringRepeaterBase::LoadDefaults()
@@ -119,12 +128,12 @@ void cMeteringRepeaterBase::SendLevel(UWORD method, const sMeteringData& data)
     SendPair(method, data.mDisplayed, data.mPeak);
 }
 
-void cMeteringRepeaterBase::SendValueAndZero(UWORD method, SWORD value)
+void cMeteringRepeaterBase::SendValueAndFlag(UWORD method, SWORD value, UBYTE flag)
 {
     mOut.SetLength(3);
     mOut.mMethod = method;
     mOut.SetDataBufferSWORD(value, 0);
-    mOut.SetDataBufferUBYTE(0, 2);
+    mOut.SetDataBufferUBYTE(flag, 2);
     SendOut();
 }
 
@@ -231,26 +240,28 @@ bool cMeteringRepeaterBase::BlockLength(const cQZNetMessage& message, int values
 
 void cMeteringRepeaterBase::Forward(const cQZNetMessage& message) { InformOtherObjects(message); }
 
-void cMeteringRepeaterBase::RepeatMeteringInputBlock(const cQZNetMessage& message, int array)
+bool cMeteringRepeaterBase::RepeatMeteringInputBlock(const cQZNetMessage& message, int array)
 {
     if (array < 0 || array >= eInArrays || !BlockLength(message, kInputs) || SkipBlock())
-        return;
+        return false;
     const UWORD base = static_cast<UWORD>(M_INPUT_FIRST + array * kInputs);
     for (int i = 0; i < kInputs; ++i) {
         RampMeter(mInput[array], i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(base + i), mInput[array][i]);
     }
+    return true;
 }
 
-void cMeteringRepeaterBase::RepeatMeteringMixBlock(const cQZNetMessage& message, int array)
+bool cMeteringRepeaterBase::RepeatMeteringMixBlock(const cQZNetMessage& message, int array)
 {
     if (array < 0 || array >= eMixArrays || !BlockLength(message, kMixes) || SkipBlock())
-        return;
+        return false;
     const UWORD base = static_cast<UWORD>(M_MIX_FIRST + array * kMixes);
     for (int i = 0; i < kMixes; ++i) {
         RampMeter(mMix[array], i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(base + i), mMix[array][i]);
     }
+    return true;
 }
 
 void cMeteringRepeaterBase::RepeatMeteringInputCompressorSC(const cQZNetMessage& message)
@@ -450,6 +461,46 @@ void cMeteringRepeaterBase::ProcessSelectedChannelMetering()
 }
 
 void cMeteringRepeaterBase::SetPAFLNumber(UBYTE) {}
+
+void cMeteringRepeaterBase::SelectPAFLPeakMeters(UBYTE number, const sMixerConfigurationSettings& mixer)
+{
+    if (number <= 1) {
+        mPAFLMeterInMixTable = false;
+        mPAFLMeter[0] = UBYTE(MeteringRepeaterBaseLocal::kMonitorPAFLStride * number);
+        mPAFLMeter[1] = UBYTE(MeteringRepeaterBaseLocal::kMonitorPAFLStride * number + 1);
+        return;
+    }
+    mPAFLMeterInMixTable = true;
+    const int mixes = mixer.mNumberOfMonoGroups + mixer.mNumberOfMonoFXSends + mixer.mNumberOfMonoAuxes +
+                      2 * (mixer.mNumberOfStereoGroups + mixer.mNumberOfStereoFXSends + mixer.mNumberOfStereoAuxes) +
+                      mixer.GetNumberOfMainMixChannels();
+    for (int side = 0; side < 2; ++side) {
+        const int index = mixes + 2 * number + side;
+        mPAFLMeter[side] = index < kMixes ? UBYTE(index) : kNoMeter;
+    }
+}
+
+void cMeteringRepeaterBase::SelectChannel(UBYTE type, UBYTE number, const sMixerConfigurationSettings& mixer,
+                                          const sInputConfigurationSettings& inputs)
+{
+    mMixSelected = false;
+    mInputSelected = false;
+    mFxUnitSelected = false;
+    mSelectedStereo = false;
+    mSelectedNumber = number;
+    if (IsProcessedMixChannelStrip(type) || type == eMonoWedgeChannelStrip || type == eStereoIEMChannelStrip) {
+        mMixSelected = true;
+        mSelectedStereo = mixer.IsMixChannelStereo(number);
+    } else if (type == eInputChannelStrip) {
+        mInputSelected = true;
+        mSelectedStereo = inputs.IsPairStereo(number / 2);
+    } else if (type == eFXReturnChannelStrip) {
+        mFxUnitSelected = true;
+        mSelectedStereo = true;
+    }
+    InformBytes(M_SEL_GATE_GR, MeteringRepeaterBaseLocal::kGainReductionRestart, 3);
+    InformBytes(M_SEL_COMP_GR, MeteringRepeaterBaseLocal::kGainReductionRestart, 3);
+}
 
 void cMeteringRepeaterBase::ChannelSelectSwitchPressed(cQZNetMessage&) {}
 

@@ -4,6 +4,8 @@
 // and repeats every meter point as a parameter of its own, with the peak
 // indicators, the selected channel's meters and the RTA summary derived from
 // them. The surface, touch screen and editor repeaters derive from this one.
+#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
+#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "QZNet/Core/NetObject.h"
 
 class cMeteringRepeaterBase : public cNetObject
@@ -24,6 +26,8 @@ public:
     static constexpr int kSuspendQueueLength = 15000;
     static constexpr int kSkipQueueLength = 25000;
     static constexpr UWORD kStatusLength = 7;
+    // Marks a PAFL peak index with no meter behind it.
+    static constexpr UBYTE kNoMeter = 0xFF;
 
     enum eMethods : UWORD {
         M_RAW_FIRST = 0x1000,
@@ -104,8 +108,10 @@ public:
     void SendSilenceMetering();
     void RampMeter(sMeteringData* data, int index, SWORD value);
 
-    void RepeatMeteringInputBlock(const cQZNetMessage& message, int array);
-    void RepeatMeteringMixBlock(const cQZNetMessage& message, int array);
+    // False when the block was refused (short) or dropped (queue too long):
+    // nothing was repeated and nothing derived from it may be sent.
+    bool RepeatMeteringInputBlock(const cQZNetMessage& message, int array);
+    bool RepeatMeteringMixBlock(const cQZNetMessage& message, int array);
     void RepeatMeteringGainReduction(const cQZNetMessage& message);
     void RepeatMeteringMonitor(const cQZNetMessage& message);
     void RepeatMeteringRTA(const cQZNetMessage& message);
@@ -123,11 +129,33 @@ public:
     SWORD GetFall() const { return *mFall; }
     UWORD GetHold() const { return *mHold; }
     bool IsSuspended() const { return mSuspended; }
+    UBYTE GetPAFLMeterIndex(int side) const { return mPAFLMeter[side & 1]; }
+    bool IsPAFLMeterInMixTable() const { return mPAFLMeterInMixTable; }
+    bool IsMixSelected() const { return mMixSelected; }
+    bool IsInputSelected() const { return mInputSelected; }
+    bool IsFixedStereoSelected() const { return mFxUnitSelected; }
+    bool IsSelectedStereo() const { return mSelectedStereo; }
+    UBYTE GetSelectedNumber() const { return mSelectedNumber; }
     ULONG GetSkippedBlocks() const { return mSkippedBlocks; }
     const sMeteringData& InputPoint(int array, int input) const { return mInput[array][input]; }
     const sMeteringData& MixPoint(int array, int mix) const { return mMix[array][mix]; }
 
 protected:
+    // Sets the selected-channel flags from a channel strip type and its index
+    // in the metering blocks, then resets the selected gain-reduction meters.
+    void SelectChannel(UBYTE type, UBYTE number, const sMixerConfigurationSettings& mixer,
+                       const sInputConfigurationSettings& inputs);
+    // Points the PAFL peak indication at the two meters of PAFL bus `number`:
+    // PAFL 0 and 1 on the monitor points, the others on the mixes' post-fader
+    // points after every mix channel of the configuration. An index past the
+    // mix table is kNoMeter, never the low byte of a larger number.
+    void SelectPAFLPeakMeters(UBYTE number, const sMixerConfigurationSettings& mixer);
+    // Informs the subscribers of `method` of a meter value and a flag byte.
+    void SendValueAndFlag(UWORD method, SWORD value, UBYTE flag);
+    // Queues one one-way link from `sourceName` to this repeater.
+    void QueueLinkToSelf(const char* sourceName, UWORD sourceMethod, UWORD method, UBYTE remove, bool datagram,
+                         UBYTE sync);
+
     // A derived repeater with its own storage points these at it.
     SWORD* mRise = nullptr;
     SWORD* mFall = nullptr;
@@ -148,7 +176,7 @@ private:
     bool BlockLength(const cQZNetMessage& message, int values) const;
     void Forward(const cQZNetMessage& message);
     void SendLevel(UWORD method, const sMeteringData& data);
-    void SendValueAndZero(UWORD method, SWORD value);
+    void SendValueAndZero(UWORD method, SWORD value) { SendValueAndFlag(method, value, 0); }
     void SendUBYTE(UWORD method, UBYTE value);
     void SendPair(UWORD method, SWORD first, SWORD second);
     void UpdateFlag(bool& flag, bool on, UWORD method);

@@ -331,17 +331,7 @@ bool cCopyPasteResetHelpers::IsMixChannel(const sChannelStripKey& key)
 
 bool cCopyPasteResetHelpers::ChannelCanHaveAudioSource(const sChannelStripKey& key)
 {
-    switch (key.mType) {
-    case eInputChannelStrip:
-    case eMonoGroupChannelStrip:
-    case eStereoGroupChannelStrip:
-    case eMonoAuxChannelStrip:
-    case eStereoAuxChannelStrip:
-    case eMainChannelStrip:
-    case eMonoMatrixChannelStrip:
-    case eStereoMatrixChannelStrip: return true;
-    default: return false;
-    }
+    return key.mType == eInputChannelStrip || IsProcessedMixChannelStrip(key.mType);
 }
 
 bool cCopyPasteResetHelpers::ChannelHasPreamp(const sChannelStripKey& key) const

@@ -96,8 +96,7 @@ void cSurfaceIdentification::ReplyBoardVersion(const cQZNetMessage& request, eBo
     ReplyBytes(request, mBoardVersions[board], kBoardVersionLength + 1);
 }
 
-void cSurfaceIdentification::ApplicationStateChanged(eSurfaceApplicationState state,
-                                                     eSurfaceConnectionFailedSubTypes subtype)
+void cSurfaceIdentification::ApplicationStateChanged(UBYTE state, UBYTE subtype)
 {
     mApplicationState = state;
     mConnectionFailedSubType = subtype;

@@ -4,6 +4,7 @@
 // application state and network settings; they send it the host name of the
 // mix rack to connect to, the surface lock, a cancel or shut-down request and
 // the choice of a simulated expander device.
+#include "KRX/KRXCommon/Application/ApplicationStates.h"
 #include "KRX/KRXCommon/Identity/NetworkSettingsRecord.h"
 #include "KRX/KRXCommon/Identity/NolbaBoxIdentificationBase.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
@@ -18,10 +19,6 @@ enum eHardwareFailure : UBYTE {
     eHardwareStateUnknown = 16,
 };
 
-// The surface application's state as the interface shows it (3 connected to
-// the mix rack, 4 connection failed, 7 shutting down).
-typedef UBYTE eSurfaceApplicationState;
-typedef UBYTE eSurfaceConnectionFailedSubTypes;
 
 class cSurfaceIdentification : public cNolbaBoxIdentificationBase
 {
@@ -70,8 +67,10 @@ public:
 
     void SetBootStatus(eHardwareFailure status) { mBootStatus = status; }
     // Called by the application on the GUI thread: takes the poll lock to inform.
-    void ApplicationStateChanged(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subtype);
-    eSurfaceApplicationState GetApplicationState() const { return mApplicationState; }
+    // The surface application's state as the interface shows it (3 connected
+    // to the mix rack, 4 connection failed, 7 shutting down), one byte each.
+    void ApplicationStateChanged(UBYTE state, UBYTE subtype);
+    UBYTE GetApplicationState() const { return mApplicationState; }
     void StartSafeShutdown(bool powerOff);
     void SetStageboxHostName(cQZNetMessage& message);
     const char* GetStageBoxHostName() const { return mStageBoxHostName; }
@@ -97,8 +96,8 @@ private:
     eUnitType mUnitType;
     cSurfaceApplicationServices* mApplication;
     eHardwareFailure mBootStatus;
-    eSurfaceApplicationState mApplicationState;
-    eSurfaceConnectionFailedSubTypes mConnectionFailedSubType;
+    UBYTE mApplicationState;
+    UBYTE mConnectionFailedSubType;
     char mStageBoxHostName[kHostNameLength + 1];
     char mBoardVersions[eBoardCount][kBoardVersionLength + 1];
     sNetworkSettingsRecord mNetworkSettings;

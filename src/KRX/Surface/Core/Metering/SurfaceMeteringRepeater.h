@@ -3,8 +3,6 @@
 // storage image, lights the PAFL peak indication from the meters of the PAFL
 // bus the surface listens to, and sets the selected channel from the channel
 // select switch.
-#include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
-#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/Metering/MeteringRepeaterBase.h"
 
 class cNonVolatileStorageManager;
@@ -12,9 +10,6 @@ class cNonVolatileStorageManager;
 class cSurfaceMeteringRepeater : public cMeteringRepeaterBase
 {
 public:
-    // Marks a PAFL peak index with no meter behind it.
-    static constexpr UBYTE kNoMeter = 0xFF;
-
     cSurfaceMeteringRepeater(const char* name, cNonVolatileStorageManager* image);
 
     void SetPAFLNumber(UBYTE number) override;
@@ -23,13 +18,6 @@ public:
     void NewInputConfiguration(const sInputConfigurationSettings& settings) { mInputs = settings; }
 
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
-    UBYTE GetPAFLMeterIndex(int side) const { return mPAFLMeter[side & 1]; }
-    bool IsPAFLMeterInMixTable() const { return mPAFLMeterInMixTable; }
-    bool IsMixSelected() const { return mMixSelected; }
-    bool IsInputSelected() const { return mInputSelected; }
-    bool IsFixedStereoSelected() const { return mFxUnitSelected; }
-    bool IsSelectedStereo() const { return mSelectedStereo; }
-    UBYTE GetSelectedNumber() const { return mSelectedNumber; }
 
 private:
     struct sStore
@@ -40,8 +28,6 @@ private:
         UWORD mHold;
         UWORD mTail;
     };
-
-    void ComputePAFLPeakIndexes();
 
     sStore* mStore;
     sStore mUnstored;

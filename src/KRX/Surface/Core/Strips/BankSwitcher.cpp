@@ -1071,19 +1071,7 @@ UBYTE cBankSwitcher::GEQPositionFromGain(UWORD gain)
     return UBYTE(position);
 }
 
-bool cBankSwitcher::IsGEQType(eChannelStripType type) const
-{
-    switch (type) {
-    case eMonoGroupChannelStrip:
-    case eStereoGroupChannelStrip:
-    case eMonoAuxChannelStrip:
-    case eStereoAuxChannelStrip:
-    case eMainChannelStrip:
-    case eMonoMatrixChannelStrip:
-    case eStereoMatrixChannelStrip: return true;
-    default: return false;
-    }
-}
+bool cBankSwitcher::IsGEQType(eChannelStripType type) const { return IsProcessedMixChannelStrip(type); }
 
 UBYTE cBankSwitcher::GetGEQIndex(UBYTE s) const
 {

@@ -1,0 +1,412 @@
+#include "KRX/KRXEditor/Application.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMeteringRepeater.h"
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
+#include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
+#include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
+#include "KRX/StageBox/Core/NolbaBox.h"
+#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
+#include "KRX/Surface/Core/Identity/SurfaceUserIdentification.h"
+#include "KRX/Surface/Core/Root/Surface.h"
+#include "KRX/Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/NetworkConnection.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMessageBox>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QScreen>
+#include <QUrl>
+
+#include <cmath>
+#include <cstring>
+
+namespace ApplicationLocal {
+std::atomic<cApplication*> gInstance{nullptr};
+std::mutex gInstanceMutex;
+
+// Takes the instance out of view first, then deletes it, so that nothing
+// reaches an object on its way out.
+void DeletePublished()
+{
+    cApplication* instance = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(gInstanceMutex);
+        instance = gInstance.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    delete instance;
+}
+
+void RegisterStateTypes()
+{
+    qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
+    qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
+    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
+    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+}
+
+// Copies at most `capacity` bytes of UTF-8 text, never ending inside a character.
+void CopyWholeCharacters(char* destination, size_t capacity, const char* source)
+{
+    size_t length = source ? std::strlen(source) : 0;
+    if (length > capacity) {
+        length = capacity;
+        // Step back over continuation bytes to the start of the cut character.
+        while (length > 0 && (static_cast<unsigned char>(source[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    if (length)
+        std::memcpy(destination, source, length);
+    destination[length] = '\0';
+}
+} // namespace ApplicationLocal
+
+cApplication* cApplication::Instance() { return ApplicationLocal::gInstance.load(std::memory_order_acquire); }
+
+void cApplication::CreateInstance()
+{
+    if (Instance()) {
+        QZ_ERROR("Application already created!");
+        return;
+    }
+    std::lock_guard<std::mutex> lock(ApplicationLocal::gInstanceMutex);
+    if (ApplicationLocal::gInstance.load(std::memory_order_acquire))
+        return;
+    // Published only once built.
+    auto* application = new cApplication(eAppTypeEditor);
+    ApplicationLocal::gInstance.store(application, std::memory_order_release);
+}
+
+void cApplication::DeleteInstance() { ApplicationLocal::DeletePublished(); }
+
+cApplication::cApplication(eAppType type) : mAppType(type), mRackHost(new cMixRackHost())
+{
+    ApplicationLocal::RegisterStateTypes();
+    connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
+            Qt::QueuedConnection);
+    connect(this, &cApplication::SetTouchscreenApplicationState, this,
+            &cApplication::TouchscreenApplicationStateSlot, Qt::QueuedConnection);
+    if (cNetworkConnection* network = cNetworkConnection::Instance()) {
+        connect(network, &cNetworkConnection::LostComms, this, &cApplication::LostComms, Qt::DirectConnection);
+        connect(network, &cNetworkConnection::ConnectionDisconnected, this, &cApplication::ConnectionDisconnected,
+                Qt::DirectConnection);
+    }
+}
+
+cApplication::~cApplication()
+{
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    DeleteActionTickDriver();
+    DeleteEventLogServer();
+    delete mHistogramManager;
+    mHistogramManager = nullptr;
+    cUIManagerHolder::DeleteInstance();
+    delete mMeteringRepeater;
+    mMeteringRepeater = nullptr;
+    delete mUSBHotPlugFileManager;
+    mUSBHotPlugFileManager = nullptr;
+    cDiscovery::DeleteInstance();
+    cSurfaceDiscovery::DeleteInstance();
+    {
+        cSyscallPollLocker lock;
+        delete mSurface;
+        mSurface = nullptr;
+    }
+    if (mStageBox) {
+        mStageBox->DestroyTCPMIDIServerThread();
+        cSyscallPollLocker lock;
+        delete mStageBox;
+        mStageBox = nullptr;
+    }
+    DeleteSyscallThread();
+    delete mRackHost;
+}
+
+void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManager* manager)
+{
+    mTargetSurfaceHostName[0] = '\0';
+    mStageBox = new cNolbaBox(mRackHost);
+    sSurfaceFactories factories;
+    factories.mSoftControls = &mSoftControlsCreator;
+    factories.mIPCtlrHolder = cIPCtlrSurfaceManagerHolder::Factory();
+    mSurface = new cSurface(this, this, factories);
+    if (cSurfaceIdentification* identification = mSurface->GetSurfaceIdentification())
+        identification->SetBootStatus(eHardwareOK);
+    cDiscovery::Instance()->Connect("", this, true);
+    cSurfaceDiscovery::Instance()->Connect("", this);
+    CreateEventLogServer();
+    CheckFirmwareVersionCompatibility();
+    CreateSyscallThread();
+    CreateActionTickDriver();
+    StartSyscall();
+    StartActionTicks();
+    QZ_EVENT("Application Started - %s", kVersionText);
+    mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
+    cUIManagerHolder::Instance();
+    mMainWindow = mainWindow;
+    CreateTouchScreen();
+    mRemoteConnectionManager = manager;
+
+    SyscallMessagesPollLock();
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    mQmlView = new cQQuickWidgetWithOwnContext(nullptr);
+    mQmlView->setAttribute(Qt::WA_OpaquePaintEvent);
+    if (mMainWindow) {
+        if (mMainWindow->layout())
+            mMainWindow->layout()->addWidget(mQmlView);
+        mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    mQmlView->GetOwnContext()->setContextProperty(kApplicationProperty, this);
+    SyscallMessagesPollUnLock();
+
+    mQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mQmlView->show();
+    if (mMainWindow)
+        mMainWindow->show();
+}
+
+void cApplication::CreateTouchScreen()
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    mUserInterfaceDialog = new cUserInterfaceDialog(eTouchScreenUnified, mMainWindow);
+    mUserInterfaceDialog->setMaximumHeight(int(factor * kTouchScreenHeight));
+    mUserInterfaceDialog->setFixedSize(int(factor * kTouchScreenWidth), int(factor * kTouchScreenHeight));
+    mUserInterfaceDialog->setAttribute(Qt::WA_OpaquePaintEvent);
+    mUserInterfaceDialog->show();
+}
+
+void cApplication::StopApplication()
+{
+    delete mUserInterfaceDialog;
+    mUserInterfaceDialog = nullptr;
+    delete mQmlView;
+    mQmlView = nullptr;
+    mMainQmlLoaded = false;
+    delete mSurfaceQmlBackEnd;
+    mSurfaceQmlBackEnd = nullptr;
+}
+
+void cApplication::CheckFirmwareVersionCompatibility()
+{
+    const QString path = cFileLocations::FirmwareHistoryFilePath(mAppType);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        QZ_ERROR("Couldn't open firmware history: %s", qPrintable(file.errorString()));
+        return;
+    }
+    QByteArray content = file.readAll();
+    const int nul = content.indexOf('\0');
+    if (nul >= 0)
+        content.truncate(nul);
+    if (content != kVersionText) {
+        const qint64 length = qint64(std::strlen(kVersionText));
+        file.seek(0);
+        file.write(kVersionText, length);
+        file.flush();
+        file.resize(length);
+    }
+    file.close();
+}
+
+void cApplication::InitialEnquiryComplete()
+{
+    mHistogramManager = new cHistogramManager(nullptr);
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    SyscallMessagesPollLock();
+    mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
+    if (mUserInterfaceDialog) {
+        connect(mUserInterfaceDialog, &cUserInterfaceDialog::TabPressed, mSurfaceQmlBackEnd,
+                &cSurfaceQmlBackEnd::tabPressed);
+        connect(mUserInterfaceDialog, &cUserInterfaceDialog::BacktabPressed, mSurfaceQmlBackEnd,
+                &cSurfaceQmlBackEnd::backTabPressed);
+        connect(mUserInterfaceDialog, &cUserInterfaceDialog::TopLevelFocusRequested, this,
+                &cApplication::SetTopLevelFocus);
+    }
+    if (mQmlView)
+        mMainQmlLoaded = mQmlView->setSource(QUrl(kMainQml));
+    SyscallMessagesPollUnLock();
+    emit surfaceQmlBackEndChanged();
+    QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->InitialEnquiryComplete();
+    if (mRemoteConnectionManager) {
+        if (mUserInterfaceDialog)
+            connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging,
+                    mUserInterfaceDialog, &cUserInterfaceDialog::RemoteConnectionStateChanging);
+        emit mRemoteConnectionManager->ApplicationRestartedSignal();
+    }
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+}
+
+void cApplication::NewMixerConfiguration(bool skipSceneCheck, bool changed)
+{
+    if (mSurface)
+        mSurface->NewMixerConfiguration(skipSceneCheck, changed);
+    if (changed && mHistogramManager)
+        mHistogramManager->NewMixerConfiguration(skipSceneCheck);
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->NewMixerConfiguration(skipSceneCheck, changed);
+}
+
+void cApplication::NewInputConfiguration()
+{
+    if (mSurface)
+        mSurface->NewInputConfiguration();
+    if (mHistogramManager)
+        mHistogramManager->NewInputConfiguration();
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->NewInputConfiguration();
+}
+
+void cApplication::CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE device)
+{
+    if (mStageBox && mStageBox->GetAudioCore())
+        mStageBox->GetAudioCore()->CorvexDeviceStatusChanging(device);
+    if (mSurface)
+        mSurface->CorvexDeviceStatusChanging(manager, device);
+    emit CorvexDeviceStatusChangingSignal(manager, device);
+}
+
+void cApplication::CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE device)
+{
+    if (mStageBox && mStageBox->GetAudioCore())
+        mStageBox->GetAudioCore()->CorvexDeviceStatusChanged(device);
+    if (mSurface)
+        mSurface->CorvexDeviceStatusChanged(manager, device);
+    emit CorvexDeviceStatusChangedSignal(manager, device);
+}
+
+QWidget* cApplication::GetProcessingUserInterfaceDialog() { return mUserInterfaceDialog; }
+
+cSurfaceRootServices* cApplication::GetSurfaceRootServices() { return mSurface; }
+
+bool cApplication::GetCurrentUserPermission(eUserPermissions permission)
+{
+    cSurfaceUserIdentification* user = mSurface ? mSurface->GetSurfaceUserIdentification() : nullptr;
+    return user && user->GetCurrentUserPermission(permission);
+}
+
+void cApplication::DisableScreenTransition(bool disable)
+{
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->DisableScreenTransition(disable);
+}
+
+void cApplication::SetWidthScalingFactor(float factor)
+{
+    if (factor == mWidthScalingFactor)
+        return;
+    mWidthScalingFactor = factor;
+    emit widthScalingFactorChanged();
+}
+
+void cApplication::SetHeightScalingFactor(float factor)
+{
+    if (factor == mHeightScalingFactor)
+        return;
+    mHeightScalingFactor = factor;
+    emit heightScalingFactorChanged();
+}
+
+void cApplication::CloseApplication() { QCoreApplication::quit(); }
+
+void cApplication::SetTopLevelFocus()
+{
+    if (mQmlView)
+        mQmlView->setFocus(Qt::OtherFocusReason);
+}
+
+void cApplication::openAboutDialog()
+{
+    static const QString title = QStringLiteral("About ") + kProductName;
+    static const QString text = QString(kProductName) + ' ' + kVersionText +
+                                QStringLiteral("\n\nCopyright Tavro & Vesko. All rights reserved.");
+    QMessageBox::about(nullptr, title, text);
+}
+
+void cApplication::openHelpManual()
+{
+    const QString manual = cFileLocations::EditorHelpManual();
+    const QUrl url(QStringLiteral("file:///") + manual);
+    if (QFileInfo::exists(url.toLocalFile())) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Error"), QStringLiteral("Help file does not exist") + manual,
+                          QMessageBox::Ok);
+}
+
+int cApplication::GetPrimaryScreenAvailableHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+float cApplication::RequiredTouchScreenHeightFor(int screenHeight)
+{
+    return float(double(screenHeight) * 0.67333984375);
+}
+
+float cApplication::GetRequiredTouchScreenHeight()
+{
+    return RequiredTouchScreenHeightFor(GetPrimaryScreenAvailableHeight());
+}
+
+int cApplication::ScalingStepsFor(float touchScreenHeight)
+{
+    const float steps = touchScreenHeight / 768.0f * 50.0f;
+    return int(std::trunc(steps));
+}
+
+void cApplication::CopyHostName(char* destination, const char* hostName)
+{
+    ApplicationLocal::CopyWholeCharacters(destination, kHostNameLength, hostName);
+}
+
+void cApplication::CreateMeteringRepeater()
+{
+    // On the syscall thread, before the surface links its meters to it.
+    if (mMeteringRepeater || !mSurface)
+        return;
+    mMeteringRepeater = new cEditorMeteringRepeater(kMeteringRepeaterName, mSurface->GetStorageManager());
+}
+
+void cApplication::WriteSurfaceHostNameToFile()
+{
+    const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        QZ_ERROR("Could not open file %s", qPrintable(path));
+        return;
+    }
+    file.write(mTargetSurfaceHostName);
+    file.flush();
+    file.close();
+}

@@ -1,0 +1,162 @@
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/EventLogger.h"
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/SystemBusy/SystemBuilderVorda.h"
+#include "KRX/KRXCommon/SystemBusy/SystemBusyStatusManager.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/NetworkConnection.h"
+#include "QZNet/QT/UnitFinder.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <QWidget>
+
+std::atomic<bool> cApplicationLauncher::mRestartApplication{false};
+
+namespace ApplicationLauncherLocal {
+constexpr const char* kBootMarkerName = ".booted_successfully";
+
+void ReportEvent(const char* text)
+{
+    if (cEventLogger* logger = cEventLogger::Instance())
+        logger->EventLoggerReportEvent(text);
+}
+} // namespace ApplicationLauncherLocal
+
+cApplicationLauncher::cApplicationLauncher(QObject* parent) : QObject(parent), mMainWindow(new QWidget(nullptr))
+{
+    // Shown first, so that the window system gives it its frame to measure.
+    mMainWindow->show();
+    SetMainWindowGeometry();
+    auto* layout = new QVBoxLayout(mMainWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+cApplicationLauncher::~cApplicationLauncher()
+{
+    if (!mMainWindow)
+        return;
+    SaveMainWindowGeometry();
+    if (!mMainWindow->parent())
+        delete mMainWindow;
+    mMainWindow = nullptr;
+}
+
+void cApplicationLauncher::RequestApplicationRestart()
+{
+    mRestartApplication.store(true);
+    QCoreApplication::quit();
+}
+
+void cApplicationLauncher::SetMainWindowGeometry()
+{
+    QSettings settings;
+    const QByteArray geometry = settings.value(kMainWindowGeometryKey).toByteArray();
+    if (!geometry.isEmpty()) {
+        mMainWindow->restoreGeometry(geometry);
+    } else {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const int screenHeight = cApplication::GetPrimaryScreenAvailableHeight();
+        const QRect frame = mMainWindow->frameGeometry();
+        const QRect client = mMainWindow->geometry();
+        const int side = (frame.width() - client.width()) / 2;
+        const int top = client.top() - frame.top();
+        mMainWindow->setGeometry(side, top, screen.width() - (frame.width() - client.width()),
+                                 screenHeight - (frame.height() - client.height()));
+        mMainWindow->showFullScreen();
+    }
+    mMainWindow->setMinimumSize(kMinimumWidth, kMinimumHeight);
+}
+
+void cApplicationLauncher::SaveMainWindowGeometry()
+{
+    QSettings settings;
+    settings.setValue(kMainWindowGeometryKey, mMainWindow->saveGeometry());
+}
+
+void cApplicationLauncher::ApplicationStarted()
+{
+    qDebug().nospace() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime) << "ms";
+    const QString marker = cFileLocations::BootedDirectory() + ApplicationLauncherLocal::kBootMarkerName;
+    QDir().mkpath(cFileLocations::BootedDirectory());
+    QFile file(marker);
+    // Read and write: made empty when missing, an existing marker kept as it is.
+    if (file.open(QIODevice::ReadWrite))
+        file.close();
+    else
+        QZ_ERROR("Could not open file %s", qPrintable(marker));
+    qDebug() << "Booted";
+    QZ_EVENT("System Started");
+    SyscallSetStartTicks(true);
+}
+
+int cApplicationLauncher::exec(QApplication& application)
+{
+    mRemoteConnectionManager = new cRemoteConnectionManager(this);
+    gSurfaceUnitFinder = new cUnitFinder("KRX Surface Find", this);
+    gStageboxUnitFinder = new cUnitFinder("KRX Find", this);
+    gLumo6UnitFinder = new cUnitFinder("Lumo 6 Find", this);
+    gLumo8UnitFinder = new cUnitFinder("Lumo 8 Find", this);
+    gMultiUnitFinder = new cMultiUnitFinder(this);
+    for (const char* find :
+         {"Ulvane Stagebox Find", "Wexo Find", "KRX Find", "Zembla Find", "KRX Surface Find", "Lumo 6 Find",
+          "Lumo 8 Find"})
+        gMultiUnitFinder->StartFindingUnits(find);
+    cNetworkConnection::RegisterAsNetworkInitialiser();
+
+    int exitCode = 0;
+    do {
+        mRestartApplication.store(false);
+        ++mPassCount;
+        const qint64 passStart = QDateTime::currentMSecsSinceEpoch();
+        cNetworkConnection::AllowInstanceOf(true);
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, false);
+        auto* busyStatusManager = new cSystemBusyStatusManager();
+        SetSystemBuilder(new cSystemBuilderVorda(eSystemBusyDeviceEditor, mRemoteConnectionManager));
+        if (cNetworkConnection* network = cNetworkConnection::Instance())
+            network->InitialiseLostComms();
+        cApplication::CreateInstance();
+        if (cApplication* app = cApplication::Instance())
+            app->StartApplication(mMainWindow, mRemoteConnectionManager);
+        ApplicationStarted();
+        mRemoteConnectionManager->ConnectNetworkConnectionSignals();
+        qDebug().nospace() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - passStart) << "ms";
+        qDebug() << "Booted";
+        ApplicationLauncherLocal::ReportEvent("System Started");
+        SyscallSetStartTicks(true);
+
+        exitCode = application.exec();
+
+        SyscallSetStartTicks(false);
+        if (!mRestartApplication.load())
+            mRemoteConnectionManager->ClearupConnectionObjects();
+        // A safe shut-down has already stopped and removed the application.
+        if (cApplication* app = cApplication::Instance()) {
+            app->StopApplication();
+            app->QuitSyscallAndWait();
+        }
+        if (cNetworkConnection* network = cNetworkConnection::Existing())
+            network->UninitialiseLostComms();
+        cNetworkConnection::DeleteInstance();
+        cNetworkConnection::AllowInstanceOf(false);
+        cApplication::DeleteInstance();
+        delete busyStatusManager;
+        UninitialiseSyscall();
+    } while (mRestartApplication.load());
+
+    delete mRemoteConnectionManager;
+    mRemoteConnectionManager = nullptr;
+    return exitCode;
+}

@@ -1,0 +1,132 @@
+#include "KRX/KRXEditor/EditorMain.h"
+
+#include "Common/Qt/UnixSignalManager.h"
+#include "KRX/KRXCommon/Application/ApplicationStates.h"
+#include "KRX/KRXCommon/EventLog/EventLoggerController.h"
+#include "KRX/KRXCommon/EventLog/TraceEvent.h"
+#include "KRX/KRXCommon/Surface/UnitType.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/UserProfile/UserProfile.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/qml/QMLEngineManager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QMessageBox>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSharedMemory>
+
+#include <memory>
+
+qint64 gApplicationStartTime = 0;
+
+// Outside any namespace, as the resource system requires.
+static void InitEditorResourcesOnce() { Q_INIT_RESOURCE(VordaEditor); }
+
+namespace EditorMain {
+
+QString ApplicationName()
+{
+    return QString(cApplication::kProductName) + ' ' + QString("V1.30").remove('V');
+}
+
+int ScalingStepsForScreenHeight(int screenHeight)
+{
+    return cApplication::ScalingStepsFor(cApplication::RequiredTouchScreenHeightFor(screenHeight));
+}
+
+void InitEditorResources()
+{
+    static const bool sDone = [] {
+        InitEditorResourcesOnce();
+        return true;
+    }();
+    (void)sDone;
+}
+
+} // namespace EditorMain
+
+void RegisterMetaTypes()
+{
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<GAIN>("GAIN");
+    qRegisterMetaType<sTraceEvent>("sTraceEvent");
+    qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
+    qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
+    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
+    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
+    qRegisterMetaType<eUserPermissions>("eUserPermissions");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<QList<sTraceEvent>>("QList<sTraceEvent>");
+    qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<QList<float>>("QList<float>");
+    qRegisterMetaType<eUnitType>("eUnitType");
+
+    qmlRegisterSingletonType<cQmlAssignmentsUtility>("QZQml", 1, 0, "QmlAssignmentsUtility",
+                                                     &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
+    qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("QZQml", 1, 0, "SurfaceQmlBackEnd",
+                                                   "This type should not be created directly in qml");
+}
+
+void ApplicationStopping() { SyscallSetStartTicks(false); }
+
+void Clearup() { cQMLEngineManager::DeleteInstance(); }
+
+int RunEditor(int argc, char** argv, const std::function<void(cApplicationLauncher&)>& beforeRun)
+{
+    auto marker = std::make_unique<QSharedMemory>(EditorMain::kSharedMemoryKey);
+    // A segment left behind by an instance that crashed has no process on it:
+    // detaching the last attachment removes it, so only a segment that
+    // another running instance holds survives to make the creation fail.
+    if (marker->attach(QSharedMemory::ReadOnly))
+        marker->detach();
+    if (!marker->create(1, QSharedMemory::ReadWrite) && marker->error() == QSharedMemory::AlreadyExists) {
+        qDebug() << "An instance of Vorda Pellanor is already running.";
+        QApplication application(argc, argv);
+        auto* box = new QMessageBox();
+        box->setText(QObject::tr(EditorMain::kAlreadyRunningText));
+        box->exec();
+        delete box;
+        return 0;
+    }
+    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+
+    auto application = std::make_unique<QApplication>(argc, argv);
+    RegisterMetaTypes();
+    // A termination signal ends the program like a closed window, so the
+    // settings are saved and the single-instance marker is released.
+    cUnixSignalManager::SetUpUnixHandler();
+    cEventLoggerController* eventLogger = cEventLoggerController::InitEventLogger();
+
+    const int steps = EditorMain::ScalingStepsForScreenHeight(cApplication::GetPrimaryScreenAvailableHeight());
+    cScreenScaling::SetScalingFactor(steps / 50.0);
+
+    QCoreApplication::setOrganizationName(EditorMain::kOrganisationName);
+    QCoreApplication::setApplicationName(EditorMain::ApplicationName());
+    EditorMain::InitEditorResources();
+
+    auto settings = std::make_unique<QSettings>();
+    int exitCode = 0;
+    {
+        cApplicationLauncher launcher(nullptr);
+        if (beforeRun)
+            beforeRun(launcher);
+        exitCode = launcher.exec(*application);
+    }
+    Clearup();
+    delete eventLogger;
+    if (marker->isAttached())
+        marker->detach();
+    settings.reset();
+    application.reset();
+    marker.reset();
+    return exitCode;
+}

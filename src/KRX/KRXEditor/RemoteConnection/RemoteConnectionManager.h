@@ -1,0 +1,44 @@
+#pragma once
+// The editor's link to real consoles. Made once per process by the launcher
+// and kept across restarts. In this form it has no connection of its own: it
+// tells the system builder what to do when a connection ends, follows the
+// network connection of each pass, and carries the signals through which the
+// rest of the editor learns of connection changes.
+#include "Common/Qt/QZTypes.h"
+#include "QZNet/Core/ConnectionTerminatedBehaviourDelegate.h"
+
+#include <QObject>
+
+#include <string>
+
+class cRemoteConnectionManager : public QObject, public cConnectionTerminatedBehaviourDelegate
+{
+    Q_OBJECT
+public:
+    explicit cRemoteConnectionManager(QObject* parent = nullptr);
+    ~cRemoteConnectionManager() override;
+
+    // No remote unit is linked: the builder searches again for what it misses.
+    eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) override;
+
+    // Follows the lost and dropped connections of the pass's network connection.
+    void ConnectNetworkConnectionSignals();
+    // Forgets the objects of a connection; at the end of the program's last pass.
+    void ClearupConnectionObjects();
+
+    bool IsConnected() const { return false; }
+    int GetNetworkConnectionsFollowed() const { return mNetworkConnectionsFollowed; }
+    int GetClearups() const { return mClearups; }
+
+signals:
+    void RemoteConnectionStateChanging();
+    void ApplicationRestartedSignal();
+    void StageBoxConnectionCompleteSignal();
+    void SurfaceConnectionCompleteSignal();
+    void StageBoxDisconnected();
+    void SurfaceDisconnected();
+
+private:
+    int mNetworkConnectionsFollowed = 0;
+    int mClearups = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A QML view on the process's shared engine with a private context of its
+// own: what is set on that context is seen only by the file this view loads,
+// so two views can give the same property name different objects.
+#include <QQuickWidget>
+
+class QQmlContext;
+
+class cQQuickWidgetWithOwnContext : public QQuickWidget
+{
+    Q_OBJECT
+public:
+    explicit cQQuickWidgetWithOwnContext(QWidget* parent = nullptr);
+    ~cQQuickWidgetWithOwnContext() override;
+
+    QQmlContext* GetOwnContext() const { return mContext; }
+    // Loads the file into the private context; false (logged) when it fails.
+    bool setSource(const QUrl& url);
+
+private:
+    QQmlContext* mContext;
+};

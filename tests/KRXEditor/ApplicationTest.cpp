@@ -1,0 +1,210 @@
+// The application object's own work apart from its state machines: the
+// firmware history, the target host name, the scaling derived from the
+// screen, and the launcher's window geometry.
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "QZNet/QT/NetworkConnection.h"
+#include "support/QZTestFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+
+class ApplicationTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        cNetworkConnection::AllowInstanceOf(true);
+        cApplicationLauncher::ClearRestartRequest();
+        cApplication::CreateInstance();
+    }
+    void DestroyObjects() override
+    {
+        if (cApplication* app = cApplication::Instance())
+            app->StopApplication();
+        cApplication::DeleteInstance();
+        cNetworkConnection::DeleteInstance();
+        cScreenScaling::ResetForTests();
+    }
+    cApplication* App() { return cApplication::Instance(); }
+    QString History() { return cFileLocations::FirmwareHistoryFilePath(eAppTypeEditor); }
+    void WriteHistory(const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(History()).absolutePath());
+        QFile file(History());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadHistory()
+    {
+        QFile file(History());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(ApplicationTest, FirmwareHistoryHoldsTheVersionAndKeepsWhatFollowsANul)
+{
+    const QByteArray version("V1.30 - Rev. 27648");
+    ASSERT_EQ(version.size(), 18);
+    struct Case { QByteArray before; QByteArray after; };
+    const Case cases[] = {
+        {QByteArray(), version},
+        {version + '\n', version},
+        {QByteArray("V1.29 - Rev. 26000 and a longer tail"), version},
+        {version + QByteArray("\0tail", 5), version + QByteArray("\0tail", 5)},
+        {version, version},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(History());
+        if (!c.before.isNull())
+            WriteHistory(c.before);
+        App()->CheckFirmwareVersionCompatibility();
+        EXPECT_EQ(ReadHistory(), c.after) << c.before.toStdString();
+    }
+}
+
+TEST_F(ApplicationTest, UnopenableFirmwareHistoryIsTracedAndTheStartGoesOn)
+{
+    // A folder where the file should be: it cannot be opened as a file.
+    QDir().mkpath(History());
+    ExpectError("Couldn't open firmware history: ");
+    App()->CheckFirmwareVersionCompatibility();
+    EXPECT_TRUE(QFileInfo(History()).isDir());
+}
+
+TEST_F(ApplicationTest, HostNameIsCutToSixteenBytesAtAWholeCharacter)
+{
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"mixing-desk-in-hall-b", "mixing-desk-in-h"},
+        {"short", "short"},
+        {"", ""},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {"abcdefghijklmno\xC3\xA9", "abcdefghijklmno"},
+        {"abcdefghijklm\xE2\x82\xAC!", "abcdefghijklm\xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        char out[cApplication::kHostNameLength + 1];
+        std::memset(out, 'x', sizeof(out));
+        cApplication::CopyHostName(out, c.in);
+        EXPECT_STREQ(out, c.out) << c.in;
+    }
+}
+
+TEST_F(ApplicationTest, TargetSurfaceIsWrittenAndTheApplicationShutsDownToReachIt)
+{
+    App()->SetTargetSurfaceHostName("surface-17-of-the-hall");
+    QFile file(cFileLocations::SurfaceHostNameFilePath(eAppTypeEditor));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("surface-17-of-th"));
+    EXPECT_TRUE(App()->GetQuitOnSafeShutdown());
+    Pump();
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+}
+
+TEST_F(ApplicationTest, UnwritableHostNameFileIsTracedAndTheShutdownStillHappens)
+{
+    QDir().mkpath(cFileLocations::SurfaceHostNameFilePath(eAppTypeEditor));
+    ExpectError("Could not open file ");
+    App()->SetTargetSurfaceHostName("desk");
+    Pump();
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+}
+
+TEST_F(ApplicationTest, ScalingFollowsThePrimaryScreenHeight)
+{
+    struct Case { int screen; int steps; int width; int height; };
+    const Case cases[] = {
+        {1200, 52, 1064, 798}, {1080, 47, 962, 721}, {768, 33, 675, 506},
+        {1050, 46, 942, 706},  {1440, 63, 1290, 967}, {2160, 94, 1925, 1443},
+    };
+    for (const Case& c : cases) {
+        const int steps = EditorMain::ScalingStepsForScreenHeight(c.screen);
+        EXPECT_EQ(steps, c.steps) << c.screen;
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(steps / 50.0);
+        App()->CreateTouchScreen();
+        EXPECT_EQ(App()->GetUserInterfaceDialog()->size(), QSize(c.width, c.height)) << c.screen;
+        App()->StopApplication();
+    }
+    // The test display is 1920 x 1200.
+    EXPECT_EQ(cApplication::GetPrimaryScreenAvailableHeight(), QGuiApplication::primaryScreen()->geometry().height());
+}
+
+TEST_F(ApplicationTest, ScaledValuesAndASecondFactorIsRefused)
+{
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(1.5);
+    EXPECT_EQ(cScreenScaling::Scaled(100), 150);
+    EXPECT_EQ(cScreenScaling::Scaled(-10), -15);
+    ExpectError("Cannot reset the scaling factor once initially set");
+    cScreenScaling::SetScalingFactor(2.0);
+    EXPECT_DOUBLE_EQ(cScreenScaling::GetScalingFactor(), 1.5);
+}
+
+TEST_F(ApplicationTest, NamesAndFixedAnswers)
+{
+    EXPECT_EQ(EditorMain::ApplicationName(), QString("Vorda Pellanor 1.30"));
+    EXPECT_EQ(App()->GetCurrentApplicationStateDescription(), QString("NYI"));
+    EXPECT_EQ(App()->GetAppType(), eAppTypeEditor);
+    EXPECT_EQ(App()->GetSpareValue(), 0u);
+    EXPECT_FLOAT_EQ(App()->property("maxButtonSizeMM").toFloat(), 15.0f);
+    // The two factors QML writes are kept apart, and only a change is announced.
+    int heightChanges = 0;
+    QObject::connect(App(), &cApplication::heightScalingFactorChanged, [&] { ++heightChanges; });
+    App()->setProperty("heightScalingFactor", 0.5f);
+    App()->setProperty("heightScalingFactor", 0.5f);
+    App()->setProperty("widthScalingFactor", 0.75f);
+    EXPECT_FLOAT_EQ(App()->GetHeightScalingFactor(), 0.5f);
+    EXPECT_FLOAT_EQ(App()->GetWidthScalingFactor(), 0.75f);
+    EXPECT_EQ(heightChanges, 1);
+}
+
+class LauncherGeometryTest : public cTraceTest
+{
+};
+
+TEST_F(LauncherGeometryTest, WithoutStoredGeometryTheWindowCoversTheScreen)
+{
+    QSettings().remove(cApplicationLauncher::kMainWindowGeometryKey);
+    QByteArray saved;
+    {
+        cApplicationLauncher launcher;
+        QWidget* window = launcher.GetMainWindow();
+        EXPECT_TRUE(window->isFullScreen());
+        EXPECT_EQ(window->minimumSize(), QSize(800, 600));
+        EXPECT_EQ(window->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+        EXPECT_TRUE(window->windowTitle().isEmpty());
+    }
+    saved = QSettings().value(cApplicationLauncher::kMainWindowGeometryKey).toByteArray();
+    EXPECT_FALSE(saved.isEmpty());
+}
+
+TEST_F(LauncherGeometryTest, StoredGeometryIsRestoredAndNotMadeFullScreen)
+{
+    {
+        QWidget probe;
+        probe.setGeometry(100, 120, 900, 700);
+        QSettings().setValue(cApplicationLauncher::kMainWindowGeometryKey, probe.saveGeometry());
+    }
+    cApplicationLauncher launcher;
+    QWidget* window = launcher.GetMainWindow();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->size(), QSize(900, 700));
+    EXPECT_EQ(window->minimumSize(), QSize(800, 600));
+}
+
+} // namespace

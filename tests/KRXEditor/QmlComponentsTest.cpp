@@ -1,0 +1,136 @@
+// The QML plumbing of the editor: the list model of objects, the view with a
+// context of its own on the shared engine, and the QML links held back until
+// the system runs.
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/qml/QMLEngineManager.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "support/QZTestFixture.h"
+
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickItem>
+
+namespace {
+
+class cListItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString label READ label CONSTANT)
+    Q_PROPERTY(int level READ level CONSTANT)
+public:
+    cListItem(const QString& label, int level, QObject* parent = nullptr)
+        : QObject(parent), mLabel(label), mLevel(level)
+    {
+    }
+    QString label() const { return mLabel; }
+    int level() const { return mLevel; }
+
+private:
+    QString mLabel;
+    int mLevel;
+};
+
+class QmlComponentsTest : public cQZNetTest
+{
+protected:
+    QUrl WriteQml(const QString& name, const QByteArray& text)
+    {
+        const QString path = TempPath() + "/" + name;
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return QUrl::fromLocalFile(path);
+    }
+};
+
+TEST_F(QmlComponentsTest, ListModelRowsRolesAndOwnership)
+{
+    QQmlObjectListModel<cListItem> model(nullptr, "label");
+    QObject keeper;
+    auto* kept = new cListItem("kept", 1, &keeper);
+    model.append(new cListItem("first", 3));
+    model.append(kept);
+    model.insert(0, new cListItem("zero", 7));
+    ASSERT_EQ(model.count(), 3);
+    EXPECT_EQ(model.at(0)->label(), "zero");
+    EXPECT_EQ(model.get(-1), nullptr);
+    EXPECT_EQ(model.get(3), nullptr);
+    EXPECT_EQ(kept->parent(), &keeper);
+    EXPECT_EQ(model.at(1)->parent(), &model);
+
+    const QHash<int, QByteArray> roles = model.roleNames();
+    const int levelRole = roles.key("level");
+    const int objectRole = roles.key("qtObject");
+    EXPECT_EQ(model.data(model.index(1), levelRole).toInt(), 3);
+    EXPECT_EQ(model.data(model.index(2), objectRole).value<QObject*>(), kept);
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), "zero");
+
+    model.remove(2);
+    model.remove(5);
+    EXPECT_EQ(model.count(), 2);
+    EXPECT_EQ(kept->parent(), &keeper);
+}
+
+TEST_F(QmlComponentsTest, EachViewSeesOnlyItsOwnContextProperties)
+{
+    const QUrl url = WriteQml("probe.qml", "import QtQuick 2.15\nItem { property string seen: _name }\n");
+    cQQuickWidgetWithOwnContext first;
+    cQQuickWidgetWithOwnContext second;
+    EXPECT_EQ(first.engine(), second.engine());
+    EXPECT_EQ(first.engine(), cQMLEngineManager::Instance()->GetEngine());
+    first.GetOwnContext()->setContextProperty("_name", "first");
+    second.GetOwnContext()->setContextProperty("_name", "second");
+    ASSERT_TRUE(first.setSource(url));
+    ASSERT_TRUE(second.setSource(url));
+    EXPECT_EQ(first.rootObject()->property("seen").toString(), "first");
+    EXPECT_EQ(second.rootObject()->property("seen").toString(), "second");
+    // A second file replaces the first.
+    const QUrl other = WriteQml("other.qml", "import QtQuick 2.15\nItem { objectName: \"other\" }\n");
+    ASSERT_TRUE(first.setSource(other));
+    EXPECT_EQ(first.rootObject()->objectName(), "other");
+}
+
+TEST_F(QmlComponentsTest, ABrokenFileIsReportedAndLeavesTheViewEmpty)
+{
+    const QUrl url = WriteQml("broken.qml", "import QtQuick 2.15\nItem { width: \n");
+    cQQuickWidgetWithOwnContext view;
+    ExpectError("Could not load ");
+    EXPECT_FALSE(view.setSource(url));
+    EXPECT_EQ(view.rootObject(), nullptr);
+}
+
+TEST_F(QmlComponentsTest, QmlLinksAreHeldUntilTheSystemRunsThenSentInOrder)
+{
+    cQmlAssignmentsUtility* utility = cQmlAssignmentsUtility::Instance();
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    const int before = int(gSystemBuilder->GetRequestedCount());
+    utility->createAssignment("Probe A", 0x1000, "Probe B", 0x1001, false, false, true);
+    utility->createAssignment("Probe C", 0x1002, "Probe D", 0x1003, true, false, false);
+    ExpectError("Refused a QML link");
+    utility->createAssignment("", 0x1000, "Probe D", 0x1003, true, false, false);
+    utility->createAssignment("Probe C", 0x10000, "Probe D", 0x1003, true, false, false);
+    EXPECT_EQ(utility->GetHeldCount(), 2);
+    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before);
+
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    EXPECT_EQ(utility->GetHeldCount(), 0);
+    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before + 2);
+    utility->createAssignment("Probe E", 0x1000, "Probe F", 0x1000, false, false, false);
+    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before + 3);
+
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    utility->createAssignment("Probe G", 0x1000, "Probe H", 0x1000, false, false, false);
+    EXPECT_EQ(utility->GetHeldCount(), 1);
+    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before + 3);
+    // What was asked must not be left for another test's pass.
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    AllowError("Can't find");
+    AllowError("mSourcePath");
+    AllowError("SourceParam");
+}
+
+} // namespace
+
+#include "QmlComponentsTest.moc"

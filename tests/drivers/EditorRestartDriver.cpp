@@ -1,0 +1,71 @@
+// Drives the editor program as a user would over several passes: it runs the
+// program's own entry and, each time a pass has loaded its main window, reports
+// what that pass built, then either stores a new offline rack type and asks
+// for a restart, or closes the program. The end-to-end tests read its report.
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/UnitFinder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool Registered(const char* name)
+{
+    cSyscallPollLocker lock;
+    return gRegistryRouter && gRegistryRouter->FindObjectByName(name) != nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int passesWanted = std::max(1, std::atoi(qgetenv("VORDA_DRIVER_PASSES").constData()));
+    // Every wait is bounded: a pass that does not load its window in a
+    // minute ends the program with 3.
+    const qint64 limitMs = 60000;
+    int handledPass = 0;
+    qint64 lastProgress = QDateTime::currentMSecsSinceEpoch();
+    return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        auto* timer = new QTimer(&launcher);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [&launcher, &handledPass, &lastProgress, passesWanted, limitMs] {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            cApplication* app = cApplication::Instance();
+            if (!app || !app->IsMainQmlLoaded() || handledPass == launcher.GetPassCount()) {
+                if (now - lastProgress > limitMs) {
+                    std::printf("driver: pass %d did not load its main window in time\n", launcher.GetPassCount());
+                    std::fflush(stdout);
+                    QCoreApplication::exit(3);
+                }
+                return;
+            }
+            handledPass = launcher.GetPassCount();
+            lastProgress = now;
+            std::printf("driver: pass %d loaded window=%p finder=%p rack=%d state=%d "
+                        "metering=%d mixer=%d showfiles=%d\n",
+                        handledPass, static_cast<void*>(launcher.GetMainWindow()),
+                        static_cast<void*>(gMultiUnitFinder),
+                        QSettings().value("Setup/MixRackID", 3).toInt(), int(app->GetTouchScreenApplicationState()),
+                        Registered("Metering Repeater"), Registered("Input Mixer"),
+                        Registered("Show File Manager"));
+            std::fflush(stdout);
+            if (handledPass < passesWanted) {
+                QSettings().setValue("Setup/MixRackID", handledPass % 2 ? 1 : 3);
+                cApplicationLauncher::RequestApplicationRestart();
+            } else {
+                app->CloseApplication();
+            }
+        });
+        timer->start();
+    });
+}
