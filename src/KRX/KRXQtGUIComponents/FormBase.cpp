@@ -18,6 +18,15 @@ void cFormBase::SetExternalControllerManager(cExternalControllerManagerBase* man
     gFormExternalControllerManager = manager;
 }
 
+void cFormBase::DropExternalControlInside(QWidget* area)
+{
+    if (!gFormExternalControllerManager || !area)
+        return;
+    auto* driven = qobject_cast<QWidget*>(gFormExternalControllerManager->GetConnectedWidget());
+    if (driven && area->isAncestorOf(driven))
+        gFormExternalControllerManager->DisconnectCurrentWidget();
+}
+
 cFormBase::cFormBase(QWidget* parent) : QWidget(parent) {}
 
 cFormBase::~cFormBase()
