@@ -6,6 +6,9 @@
 #include "KRX/KRXCommon/Security/Encryption.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
+
+#include <QPainter>
 
 #include <QCoreApplication>
 
@@ -814,4 +817,48 @@ ULONG cProjectUIUtility::EncryptPassword(const QString& password)
     memcpy(buffer, local.constData(), static_cast<size_t>(local.size() < kLength ? local.size() : kLength));
     buffer[kLength] = '\0';
     return cEncryption::EncryptPassword(buffer);
+}
+
+void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* set, float factor)
+{
+    if (!set)
+        return;
+    for (int state = 0; state < set->GetNumberOfStates(); ++state) {
+        const QPixmap up = set->GetUpPixmap(UBYTE(state));
+        if (up.isNull())
+            continue;
+        QPixmap down(up.size());
+        down.fill(Qt::transparent);
+        const QSizeF drawn(up.width() * factor, up.height() * factor);
+        QPainter painter(&down);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF((up.width() - drawn.width()) / 2, (up.height() - drawn.height()) / 2), drawn),
+                           up, QRectF(up.rect()));
+        painter.end();
+        set->SetPixmap(UBYTE(state), cSwitchImages::DOWN, down);
+    }
+}
+
+void cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(cSwitchImages* set)
+{
+    if (!set)
+        return;
+    for (int state = 0; state < set->GetNumberOfStates(); ++state) {
+        const QPixmap up = set->GetUpPixmap(UBYTE(state));
+        if (up.isNull())
+            continue;
+        // The tint keeps the face's own shape: only its opaque parts darken.
+        QPixmap tint(up.size());
+        tint.fill(Qt::transparent);
+        QPainter tintPainter(&tint);
+        tintPainter.drawPixmap(0, 0, up);
+        tintPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tintPainter.fillRect(tint.rect(), QColor(40, 40, 40, 160));
+        tintPainter.end();
+        QPixmap disabled = up;
+        QPainter painter(&disabled);
+        painter.drawPixmap(0, 0, tint);
+        painter.end();
+        set->SetPixmap(UBYTE(state), cSwitchImages::DISABLED, disabled);
+    }
 }

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+class cSwitchImages;
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 
@@ -91,6 +92,12 @@ public:
     // "Left" or "Right" for a stereo channel, an empty (not null) text otherwise.
     static QString GetStereoSideSuffix(bool stereo, bool left);
     static eLCDBacklightColours GetChannelStripDefaultColour(eChannelStripType type);
+
+    // Derived switch faces, for every state of the set from its up face: the
+    // pressed face is the up face drawn at `factor` of its size, centred; the
+    // disabled face is the up face under a tinted copy of itself.
+    static void SetDownPixmapsFromUpPixmaps(cSwitchImages* set, float factor);
+    static void SetDisabledPixmapsFromUpPixmaps(cSwitchImages* set);
     // The strip that owns a send or receive point; (0, 0) when none does, and
     // for the configuration-dependent points while no mix rack is known.
     static sChannelStripKey GetChannelStripKeyForAudioSource(const sAudioSource& source);
