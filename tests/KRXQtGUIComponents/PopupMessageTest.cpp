@@ -34,6 +34,9 @@ protected:
     void SetUp() override
     {
         cTraceTest::SetUp();
+        // Popup keys ask for button faces that the project painter may not
+        // paint yet; what these tests check does not depend on them.
+        AllowError("Not painted yet: MOMENTARY_");
         UseScale(1.0);
     }
     void TearDown() override

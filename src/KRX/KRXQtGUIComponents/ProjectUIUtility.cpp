@@ -819,14 +819,24 @@ ULONG cProjectUIUtility::EncryptPassword(const QString& password)
     return cEncryption::EncryptPassword(buffer);
 }
 
-void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* set, float factor)
+namespace {
+// Stores, for every state with an up face, the face made from it.
+template <typename tMakeFace>
+void DeriveSwitchFaces(cSwitchImages* set, cSwitchImages::eDisplayState display, tMakeFace makeFace)
 {
     if (!set)
         return;
     for (int state = 0; state < set->GetNumberOfStates(); ++state) {
         const QPixmap up = set->GetUpPixmap(UBYTE(state));
-        if (up.isNull())
-            continue;
+        if (!up.isNull())
+            set->SetPixmap(UBYTE(state), display, makeFace(up));
+    }
+}
+} // namespace
+
+void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* set, float factor)
+{
+    DeriveSwitchFaces(set, cSwitchImages::DOWN, [factor](const QPixmap& up) {
         QPixmap down(up.size());
         down.fill(Qt::transparent);
         const QSizeF drawn(up.width() * factor, up.height() * factor);
@@ -835,18 +845,13 @@ void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* set, float fa
         painter.drawPixmap(QRectF(QPointF((up.width() - drawn.width()) / 2, (up.height() - drawn.height()) / 2), drawn),
                            up, QRectF(up.rect()));
         painter.end();
-        set->SetPixmap(UBYTE(state), cSwitchImages::DOWN, down);
-    }
+        return down;
+    });
 }
 
 void cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(cSwitchImages* set)
 {
-    if (!set)
-        return;
-    for (int state = 0; state < set->GetNumberOfStates(); ++state) {
-        const QPixmap up = set->GetUpPixmap(UBYTE(state));
-        if (up.isNull())
-            continue;
+    DeriveSwitchFaces(set, cSwitchImages::DISABLED, [](const QPixmap& up) {
         // The tint keeps the face's own shape: only its opaque parts darken.
         QPixmap tint(up.size());
         tint.fill(Qt::transparent);
@@ -859,6 +864,6 @@ void cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(cSwitchImages* set)
         QPainter painter(&disabled);
         painter.drawPixmap(0, 0, tint);
         painter.end();
-        set->SetPixmap(UBYTE(state), cSwitchImages::DISABLED, disabled);
-    }
+        return disabled;
+    });
 }
