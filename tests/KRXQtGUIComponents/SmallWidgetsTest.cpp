@@ -1,0 +1,104 @@
+// Small widgets: the clock writes only changed fields, the coloured panel
+// follows its switch state, the slider jumps to the pressed point.
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/ClockWidget.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/KRXSlider.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/SwitchableColouredPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "support/QZTestFixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+class SmallWidgetsTest : public cTraceTest
+{
+protected:
+    void SetUp() override
+    {
+        cTraceTest::SetUp();
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(1.0);
+        cProjectFontManager::Init(1.0f);
+        InitGraphicsGlobals();
+    }
+    void TearDown() override
+    {
+        UnInitGraphicsGlobals();
+        cImageManager::DeleteInstance();
+        cProjectFontManager::Cleanup();
+        cScreenScaling::ResetForTests();
+        cTraceTest::TearDown();
+    }
+};
+
+TEST_F(SmallWidgetsTest, ClockWritesOnlyChangedFields)
+{
+    cClockWidget clock;
+    EXPECT_EQ(clock.GetTimer()->interval(), 500);
+    EXPECT_TRUE(clock.GetTimer()->isActive());
+    EXPECT_EQ(clock.GetWrites(0), 1) << "the first update writes every field";
+
+    QTime now(9, 5, 3);
+    clock.SetTimeSource([&now] { return now; });
+    clock.UpdateTime();
+    EXPECT_EQ(clock.GetHoursField()->GetText(), "09");
+    EXPECT_EQ(clock.GetMinutesField()->GetText(), "05");
+    EXPECT_EQ(clock.GetSecondsField()->GetText(), "03");
+    const int writes[3] = {clock.GetWrites(0), clock.GetWrites(1), clock.GetWrites(2)};
+
+    now = QTime(9, 5, 4);
+    clock.UpdateTime();
+    clock.UpdateTime();
+    EXPECT_EQ(clock.GetWrites(0), writes[0]);
+    EXPECT_EQ(clock.GetWrites(1), writes[1]);
+    EXPECT_EQ(clock.GetWrites(2), writes[2] + 1);
+    now = QTime(9, 6, 0);
+    clock.UpdateTime();
+    EXPECT_EQ(clock.GetWrites(0), writes[0]);
+    EXPECT_EQ(clock.GetWrites(1), writes[1] + 1);
+    EXPECT_EQ(clock.GetMinutesField()->GetText(), "06");
+    EXPECT_EQ(clock.GetSecondsField()->GetText(), "00");
+}
+
+TEST_F(SmallWidgetsTest, ColouredPanelFollowsItsState)
+{
+    cSwitchableColouredPanel panel(nullptr, Qt::darkGray, Qt::green);
+    panel.resize(40, 20);
+    EXPECT_EQ(panel.GetCurrentColour(), QColor(Qt::darkGray));
+    panel.SetState(2);
+    EXPECT_EQ(panel.GetCurrentColour(), QColor(Qt::green));
+    EXPECT_EQ(panel.grab().toImage().pixelColor(20, 10), QColor(Qt::green));
+    panel.SetState(0);
+    EXPECT_EQ(panel.GetCurrentColour(), QColor(Qt::darkGray));
+}
+
+TEST_F(SmallWidgetsTest, SliderJumpsToThePress)
+{
+    const struct {
+        double x;
+        int width, maximum, value;
+    } cases[] = {{50, 200, 100, 25}, {0, 200, 100, 0}, {200, 200, 100, 100}, {49.6, 200, 100, 25}, {10, 0, 100, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cKRXSlider::ValueForPress(c.x, c.width, c.maximum), c.value) << c.x;
+
+    cKRXSlider slider;
+    slider.setRange(0, 100);
+    slider.resize(200, 30);
+    int firstSeen = -1;
+    QObject::connect(&slider, &QSlider::valueChanged, [&](int v) {
+        if (firstSeen < 0)
+            firstSeen = v;
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 15), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&slider, &press);
+    EXPECT_EQ(firstSeen, 25);
+    EXPECT_TRUE(slider.styleSheet().startsWith("QSlider::groove:horizontal {background-color: rgb(110, 110, 110);"));
+}
+
+} // namespace
