@@ -1,14 +1,10 @@
 // Small widgets: the clock writes only changed fields, the coloured panel
 // follows its switch state, the slider jumps to the pressed point.
-#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ClockWidget.h"
-#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
-#include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/KRXSlider.h"
-#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/SwitchableColouredPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "support/QZTestFixture.h"
+#include "GraphicsFixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -16,25 +12,8 @@
 
 namespace {
 
-class SmallWidgetsTest : public cTraceTest
+class SmallWidgetsTest : public cGraphicsTest
 {
-protected:
-    void SetUp() override
-    {
-        cTraceTest::SetUp();
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-    }
-    void TearDown() override
-    {
-        UnInitGraphicsGlobals();
-        cImageManager::DeleteInstance();
-        cProjectFontManager::Cleanup();
-        cScreenScaling::ResetForTests();
-        cTraceTest::TearDown();
-    }
 };
 
 TEST_F(SmallWidgetsTest, ClockWritesOnlyChangedFields)

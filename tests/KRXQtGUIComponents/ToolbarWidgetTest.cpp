@@ -1,11 +1,7 @@
 // The title bar: its background made again after a size or colour change,
 // the title centred and the sub-title drawn only when set.
-#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
-#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
-#include "KRX/KRXQtGUIComponents/ImageManager.h"
-#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
-#include "support/QZTestFixture.h"
+#include "GraphicsFixture.h"
 
 namespace {
 
@@ -29,25 +25,9 @@ private:
     QPixmap mBackground;
 };
 
-class ToolbarWidgetTest : public cTraceTest
+class ToolbarWidgetTest : public cGraphicsTest
 {
 protected:
-    void SetUp() override
-    {
-        cTraceTest::SetUp();
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-    }
-    void TearDown() override
-    {
-        UnInitGraphicsGlobals();
-        cImageManager::DeleteInstance();
-        cProjectFontManager::Cleanup();
-        cScreenScaling::ResetForTests();
-        cTraceTest::TearDown();
-    }
     // Columns of the picture that differ from the background grey.
     static QList<int> InkColumns(const QImage& image)
     {
