@@ -1,12 +1,15 @@
 // Small widgets: the clock writes only changed fields, the coloured panel
-// follows its switch state, the slider jumps to the pressed point.
+// follows its switch state, the slider jumps to the pressed point, the
+// compact value widget packs its texts on one baseline.
 #include "KRX/KRXQtGUIComponents/ClockWidget.h"
+#include "KRX/KRXQtGUIComponents/CompactValueWidget.h"
 #include "KRX/KRXQtGUIComponents/KRXSlider.h"
 #include "KRX/KRXQtGUIComponents/SwitchableColouredPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "GraphicsFixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -78,6 +81,41 @@ TEST_F(SmallWidgetsTest, SliderJumpsToThePress)
     QApplication::sendEvent(&slider, &press);
     EXPECT_EQ(firstSeen, 25);
     EXPECT_TRUE(slider.styleSheet().startsWith("QSlider::groove:horizontal {background-color: rgb(110, 110, 110);"));
+}
+
+} // namespace
+
+namespace {
+
+class CompactValueWidgetTest : public cGraphicsTest
+{
+};
+
+TEST_F(CompactValueWidgetTest, PackedAroundItsTextsOnOneBaseline)
+{
+    const cFontManager* fonts = cFontManager::Instance();
+    for (int margin : {0, 4}) {
+        cCompactValueWidget widget(nullptr, margin);
+        widget.Init(fonts->mStyleWhite20, fonts->mStyleWhite9, cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY, nullptr);
+        int changes = 0;
+        QObject::connect(&widget, &cCompactValueWidget::ContentChanged, [&] { ++changes; });
+        widget.GetTextDisplay()->SetText("-12.5");
+        widget.GetUnitsTextDisplay()->SetText("dB");
+        widget.LayoutTextDisplays();
+        const QRect value = widget.GetTextDisplay()->geometry();
+        const QRect units = widget.GetUnitsTextDisplay()->geometry();
+        EXPECT_GE(changes, 1) << margin;
+        EXPECT_EQ(widget.size(), widget.minimumSize() + QSize(2 * margin, 2 * margin)) << margin;
+        EXPECT_EQ(value.left(), margin);
+        EXPECT_EQ(units.left(), value.right() + 1) << "the units start where the value ends";
+        // One baseline: each top sits its ascent above it.
+        const int valueAscent = QFontMetrics(fonts->mStyleWhite20.mFont->mQFont).ascent();
+        const int unitsAscent = QFontMetrics(fonts->mStyleWhite9.mFont->mQFont).ascent();
+        EXPECT_EQ(value.top() + valueAscent, units.top() + unitsAscent);
+        const int before = changes;
+        widget.LayoutTextDisplays();
+        EXPECT_EQ(changes, before) << "an unchanged layout reports nothing";
+    }
 }
 
 } // namespace
