@@ -3,6 +3,7 @@
 // compact value widget packs its texts on one baseline.
 #include "KRX/KRXQtGUIComponents/ClockWidget.h"
 #include "KRX/KRXQtGUIComponents/CompactValueWidget.h"
+#include "KRX/KRXQtGUIComponents/CustomValueWidget.h"
 #include "KRX/KRXQtGUIComponents/KRXSlider.h"
 #include "KRX/KRXQtGUIComponents/SwitchableColouredPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QTimer>
 
 namespace {
@@ -116,6 +118,61 @@ TEST_F(CompactValueWidgetTest, PackedAroundItsTextsOnOneBaseline)
         widget.LayoutTextDisplays();
         EXPECT_EQ(changes, before) << "an unchanged layout reports nothing";
     }
+}
+
+} // namespace
+
+namespace {
+
+class CustomValueWidgetTest : public cGraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        cGraphicsTest::SetUp();
+        // The arc backgrounds are the painter's; these tests look at the indicator.
+        AllowError("Not painted yet: CUSTOM_VALUE_");
+    }
+};
+
+TEST_F(CustomValueWidgetTest, IndicatorColourFromTheStyleName)
+{
+    const struct {
+        const char* style;
+        QColor colour;
+    } cases[] = {{"YELLOW_NO_LR", QColor(255, 255, 0)}, {"GREEN_NO_LR", QColor(0, 255, 0)},
+                 {"RED_NO_LR", QColor(255, 0, 0)}, {"yellow_no_lr", QColor(255, 0, 0)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cCustomValueWidget::ColourForStyle(c.style), c.colour) << c.style;
+}
+
+TEST_F(CustomValueWidgetTest, TickAtTheTopCentreAtHalfTravel)
+{
+    const sFontStyle& style = cFontManager::Instance()->mStyleWhite9;
+    cCustomValueWidget tick(style, QSize(80, 40), cValueWidgetBase::DISPLAY_STYLE_SLIDER, false, nullptr);
+    tick.SetCustomStyle("GREEN_NO_LR");
+    tick.resize(80, 40);
+    tick.UpdateSizes();
+    EXPECT_EQ(tick.GetSliderColour(), QColor(0, 255, 0));
+    EXPECT_FALSE(tick.GetClipRegion().isEmpty());
+    tick.UpdateToPos(0.5f);
+    tick.UpdateSliderPixmap();
+    ASSERT_NE(tick.GetSliderPath(), nullptr);
+    const QPointF start = tick.GetSliderPath()->elementAt(0);
+    EXPECT_NEAR(start.x(), 40, 1e-6);
+    EXPECT_NEAR(start.y(), 0, 1e-6);
+    tick.UpdateToPos(0.0f);
+    tick.UpdateSliderPixmap();
+    EXPECT_LT(QPointF(tick.GetSliderPath()->elementAt(0)).x(), 40) << "at 0 the tick leans left";
+
+    cCustomValueWidget filled(style, QSize(60, 30), cValueWidgetBase::DISPLAY_STYLE_SLIDER, true, nullptr);
+    filled.resize(60, 30);
+    filled.UpdateToPos(0.0f);
+    filled.UpdateSliderPixmap();
+    const double wide = filled.GetSliderPath()->boundingRect().width();
+    filled.UpdateToPos(1.0f);
+    filled.UpdateSliderPixmap();
+    EXPECT_LT(filled.GetSliderPath()->boundingRect().width(), wide) << "the lit segment narrows";
 }
 
 } // namespace
