@@ -3,6 +3,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/MetaTabWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
@@ -221,6 +222,26 @@ TEST_F(TabsTest, TabDeletesItselfWhenItsLastGroupLetsGo)
     EXPECT_FALSE(shared.isNull());
     delete b;
     EXPECT_TRUE(shared.isNull());
+}
+
+TEST_F(TabsTest, MetaTabsPickTheTargetsGroups)
+{
+    cTabGroup* first = MakeGroup(2);
+    cTabGroup* second = MakeGroup(3);
+    auto* picker = new cTabGroup;
+    picker->AddTab("First", first);
+    picker->AddTab("Second", second);
+    cMetaTabWidget meta(nullptr);
+    meta.resize(300, 40);
+    meta.Init(picker, mWidget.get(), &mStyle);
+    EXPECT_EQ(mWidget->GetActiveTabGroup(), first) << "the picker's first tab shows its group";
+
+    meta.RequestTabChange(UBYTE(1));
+    EXPECT_EQ(mWidget->GetActiveTabGroup(), second);
+    EXPECT_EQ(mWidget->GetTabBar()->GetStyledTabs().size(), 3);
+
+    ExpectError("Setup() called on SuperTabWidget more than once.");
+    meta.Init(picker, mWidget.get(), &mStyle);
 }
 
 } // namespace
