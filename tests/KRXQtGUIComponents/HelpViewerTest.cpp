@@ -1,6 +1,7 @@
 // Help bubbles: the help file read and written at the screen's scale, bad
 // lines ending the read, bubbles chosen by the help path or an override tag,
 // the arrow's place, and the field separator refused in texts and tags.
+#include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/HelpBubble.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 #include <memory>
@@ -196,6 +198,32 @@ TEST_F(HelpViewerTest, ArrowPlaces)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cHelpBubble::ArrowPosition(100, 100, 200, 100, c.tx, c.ty), c.arrow) << c.tx << "," << c.ty;
+}
+
+TEST_F(HelpViewerTest, EditModeFromTheUSBMarkerAddsAndSavesBubbles)
+{
+    WriteHelp("Mixer|10|10|5|5|text\n");
+    const QString usb = TempPath() + "/usb/";
+    const QString marker = usb + cFileLocations::HelpEnableEditFileUSBPath();
+    QDir().mkpath(QFileInfo(marker).absolutePath());
+    QFile(marker).open(QIODevice::WriteOnly);
+    mArea.reset(new QWidget);
+    auto* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), mArea.get());
+    mViewer.reset(new cHelpViewer(layout, mArea.get(), usb, mHelpDirectory));
+    ASSERT_TRUE(mViewer->IsEditMode());
+
+    mViewer->CreateNewHelpBubble();
+    EXPECT_EQ(mViewer->GetBubbles().size(), 1) << "no help path: nothing made";
+    mViewer->SetHelpPath({"UnifiedScreen", "Scenes"});
+    mViewer->CreateNewHelpBubble();
+    ASSERT_EQ(mViewer->GetBubbles().size(), 2);
+    mViewer->SaveToHelpFile();
+    EXPECT_EQ(ReadHelp(), "Mixer|10|10|5|5|text\nScenes|462|70|562|90|Enter text\n");
+
+    // Without the marker the same folder gives a viewer that cannot edit.
+    QFile::remove(marker);
+    cHelpViewer plain(nullptr, nullptr, usb, mHelpDirectory);
+    EXPECT_FALSE(plain.IsEditMode());
 }
 
 } // namespace
