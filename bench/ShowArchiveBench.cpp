@@ -5,7 +5,7 @@
 // the same entries written and read back with libarchive alone, from a file
 // list made beforehand, without any check.
 #include "KRX/Surface/Core/ShowManagement/ArchiveManager.h"
-#include "KRX/Surface/Core/ShowManagement/ArchiveProgressListener.h"
+#include "KRX/KRXCommon/Storage/ArchiveProgressListener.h"
 
 #include <benchmark/benchmark.h>
 

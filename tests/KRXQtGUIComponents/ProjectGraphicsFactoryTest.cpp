@@ -473,7 +473,7 @@ TEST_F(ProjectGraphicsFactoryTest, TheGeneratedDrawingsAreAllThereAndRender)
         int count;
     };
     for (const Case& c : {Case{":/Icons", 60}, Case{":/Switches", 6}}) {
-        const QStringList files = QDir(c.folder).entryList(QDir::Files);
+        const QStringList files = QDir(c.folder).entryList({"*.svg"}, QDir::Files);
         EXPECT_EQ(files.size(), c.count) << c.folder;
         for (const QString& file : files) {
             QSvgRenderer renderer(QString(c.folder) + "/" + file);
@@ -484,6 +484,11 @@ TEST_F(ProjectGraphicsFactoryTest, TheGeneratedDrawingsAreAllThereAndRender)
     for (const char* drawing : {":/Logos/VordaLogo.svg", ":/Faders/Editor_Fader_knob.svg"})
         EXPECT_TRUE(QSvgRenderer(QString(drawing)).isValid()) << drawing;
     EXPECT_FALSE(QImage(":/Buttons/PanGlow.png").isNull());
+    // The transport keys' pictures, 58 x 44.
+    const QStringList keys = QDir(":/Icons").entryList({"*.png"}, QDir::Files);
+    EXPECT_EQ(keys.size(), 24);
+    for (const QString& key : keys)
+        EXPECT_EQ(QImage(":/Icons/" + key).size(), QSize(58, 44)) << key.toStdString();
     EXPECT_FALSE(QImage(":/IOScreen/IO/InvalidStripes2.png").isNull());
 }
 

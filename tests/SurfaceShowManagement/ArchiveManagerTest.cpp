@@ -5,7 +5,7 @@
 #include "support/QZTestFixture.h"
 
 #include "KRX/Surface/Core/ShowManagement/ArchiveManager.h"
-#include "KRX/Surface/Core/ShowManagement/ArchiveProgressListener.h"
+#include "KRX/KRXCommon/Storage/ArchiveProgressListener.h"
 
 #include <QDir>
 #include <QFile>

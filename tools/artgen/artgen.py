@@ -156,6 +156,41 @@ def led(side, on):
     return raster(side, side, pixel)
 
 
+def key_face(width, height, fill, mark, rim=(150, 152, 155, 255), notch=None):
+    """A flat key: a rim, a fill, and a centred mark whose shape is picked by
+    `notch` ("?" help, "k" keyboard, "tri" play, "sq" stop, "dot" record,
+    ">>", "<<", ">|", "|<"), or a grip of three bars when None."""
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    unit = min(width, height) / 4.0
+
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        if notch == "dot":
+            return dx * dx + dy * dy <= unit * unit
+        if notch == "sq":
+            return abs(dx) <= unit and abs(dy) <= unit
+        if notch == "tri":
+            return -unit <= dx <= unit and abs(dy) <= (unit - dx) / 2.0
+        if notch in (">>", "<<"):
+            d = dx if notch == ">>" else -dx
+            return any(-unit <= d - o <= 0 and abs(dy) <= (-(d - o)) / 1.5 + 0.5 for o in (0, unit))
+        if notch in (">|", "|<"):
+            d = dx if notch == ">|" else -dx
+            return (-unit <= d <= 0 and abs(dy) <= -d / 1.5 + 0.5) or (0.2 * unit <= d <= 0.5 * unit and abs(dy) <= unit)
+        if notch == "?":
+            r = (dx * dx + (dy + unit * 0.4) ** 2) ** 0.5
+            return (unit * 0.45 <= r <= unit * 0.75 and dy < unit * 0.1) or (abs(dx) < 2 and unit * 0.45 < dy < unit * 0.6)
+        if notch == "k":
+            return abs(dy) <= unit * 0.6 and abs(dx) <= unit * 1.2 and (int(x) % 4 != 0 and int(y) % 4 != 0)
+        return abs(dx) <= unit * 1.4 and abs(dy) <= unit * 0.6 and int(y - cy) % 3 == 0
+
+    def pixel(x, y):
+        if x == 0 or y == 0 or x == width - 1 or y == height - 1:
+            return rim
+        return mark if inside(x, y) else fill
+    return raster(width, height, pixel)
+
+
 def glow(width, height):
     cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
 
@@ -351,6 +386,32 @@ def pictures():
                        ("Fader_Knob.png", fader_knob(36, 20))):
         out.append((":/qml/controls/images/" + name, "qml/controls/images/" + name, data))
     out.append((":/IOScreen/IO/InvalidStripes2.png", "IOScreen/IO/InvalidStripes2.png", invalid_stripes(50, 10)))
+    # Keys of the switch image factory: help and keyboard keys, the pull-out
+    # handle and the transport keys, each up, pressed and disabled.
+    faces = {"Up": ((70, 74, 80, 255), (230, 230, 230, 255)), "Down": ((40, 120, 200, 255), (255, 255, 255, 255)),
+             "Disabled": ((50, 52, 55, 255), (110, 110, 110, 255))}
+    for key, notch in (("HelpButton", "?"), ("KeyboardButton", "k")):
+        for face, (fill, mark) in faces.items():
+            name = "Buttons/%s_40x40_%s.png" % (key, face)
+            out.append((":/" + name, name, key_face(40, 40, fill, mark, notch=notch)))
+    out.append((":/Buttons/Form_Popup_Drag_Button.png", "Buttons/Form_Popup_Drag_Button.png",
+                key_face(88, 21, (60, 62, 66, 160), (200, 200, 200, 255))))
+    out.append((":/Buttons/Form_Popup_Drag_Button_Opaque.png", "Buttons/Form_Popup_Drag_Button_Opaque.png",
+                key_face(88, 21, (60, 62, 66, 255), (200, 200, 200, 255))))
+    lit = {"Play_pause": (40, 160, 60, 255), "Stop": (200, 200, 200, 255), "REC": (210, 40, 40, 255),
+           "Forward": (200, 200, 200, 255), "Rewind": (200, 200, 200, 255), "FF": (240, 180, 40, 255),
+           "REW": (240, 180, 40, 255)}
+    marks = {"Play_pause": "tri", "Stop": "sq", "REC": "dot", "Forward": ">|", "Rewind": "|<", "FF": ">>",
+             "REW": "<<"}
+    for key in ("Play_pause", "Stop", "REC", "Forward", "Rewind", "FF", "REW"):
+        variants = ("", "_dis") if key in ("Forward", "Rewind") else ("", "_dis", "_on", "_on_dis")
+        for v in variants:
+            on = v.startswith("_on")
+            disabled = v.endswith("_dis")
+            mark = (110, 110, 110, 255) if disabled else lit[key] if on else (225, 225, 225, 255)
+            fill = (45, 47, 50, 255) if disabled else (70, 74, 80, 255)
+            name = "Icons/%s%s.png" % (key, v)
+            out.append((":/" + name, name, key_face(58, 44, fill, mark, notch=marks[key])))
     return out
 
 

@@ -6,6 +6,9 @@
 #include "KRX/KRXCommon/Security/Encryption.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
+
+#include <QPainter>
 
 #include <QCoreApplication>
 
@@ -815,3 +818,4 @@ ULONG cProjectUIUtility::EncryptPassword(const QString& password)
     buffer[kLength] = '\0';
     return cEncryption::EncryptPassword(buffer);
 }
+

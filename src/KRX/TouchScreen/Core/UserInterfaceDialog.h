@@ -4,14 +4,10 @@
 // application's connection state asks for: the connection screens until the
 // system runs, then the interface itself.
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
+#include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 
 #include <QWidget>
 
-enum eTouchScreenType : UBYTE {
-    eTouchScreenProcessing = 0,
-    eTouchScreenSettings = 1,
-    eTouchScreenUnified = 2,
-};
 
 class cUserInterfaceDialog : public QWidget
 {

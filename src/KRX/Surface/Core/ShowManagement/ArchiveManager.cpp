@@ -1,7 +1,7 @@
 #include "KRX/Surface/Core/ShowManagement/ArchiveManager.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/Surface/Core/ShowManagement/ArchiveProgressListener.h"
+#include "KRX/KRXCommon/Storage/ArchiveProgressListener.h"
 
 #include <QDateTime>
 #include <QDir>

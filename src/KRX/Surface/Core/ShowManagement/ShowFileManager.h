@@ -17,7 +17,7 @@
 // for an area) has a bound, after which the area is left out.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Surface/ShowKey.h"
-#include "KRX/Surface/Core/ShowManagement/ArchiveProgressListener.h"
+#include "KRX/KRXCommon/Storage/ArchiveProgressListener.h"
 #include "KRX/Surface/Core/ShowManagement/ShowAreaArchivers.h"
 #include "QZNet/Core/NetObject.h"
 

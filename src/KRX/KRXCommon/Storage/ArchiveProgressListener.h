@@ -1,6 +1,6 @@
 #pragma once
-// Told how far the packing of an archive has got. Called on the thread that
-// packs.
+// Told how far the packing of an archive has got: a progress bar on screen
+// listens. Called on the thread that packs.
 #include <QtGlobal>
 
 class cArchiveProgressListener

@@ -1,0 +1,47 @@
+#pragma once
+// The transparent widget a form is shown in: its layered area has the form as
+// base and stacks the form's floating widgets above it.
+#include "KRX/KRXQtGUIComponents/TouchScreenType.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+
+#include <QWidget>
+
+class cDragAndDropFramework;
+class cFormBase;
+class cMenuHandlerBase;
+
+class cFormHolder : public QWidget
+{
+    Q_OBJECT
+public:
+    cFormHolder(eTouchScreenType type, cFormBase* form, QSize size);
+
+    void CanClose(cMenuHandlerBase* handler, int formIndex);
+    void AboutToHideForm();
+    void AboutToShowForm();
+    void AboutToAnimateForm();
+
+    void PublicAddToLayer(sLayeredWidgetDetail detail);
+    void PublicRemoveFromLayer(QWidget* widget);
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail);
+    void PublicRemoveFromGlobalLayer(QWidget* widget);
+    void InstallDragAndDropFramework(cDragAndDropFramework* framework) const;
+    void Resize(QSize size);
+
+    cFormBase* GetForm() const { return mForm; }
+    cLayeredWidgetLayout* GetLayout() const { return mLayout; }
+    eTouchScreenType GetTouchScreenType() const { return mTouchScreenType; }
+
+signals:
+    void AddToLayer(sLayeredWidgetDetail LayeredWidgetDetail);
+    void RemoveFromLayer(QWidget* Widget);
+
+private slots:
+    void AddingToLayer(sLayeredWidgetDetail LayeredWidgetDetail);
+    void RemoveingFromLayer(QWidget* Widget);
+
+private:
+    cFormBase* mForm;
+    cLayeredWidgetLayout* mLayout;
+    eTouchScreenType mTouchScreenType;
+};

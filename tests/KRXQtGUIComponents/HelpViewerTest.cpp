@@ -1,0 +1,229 @@
+// Help bubbles: the help file read and written at the screen's scale, bad
+// lines ending the read, bubbles chosen by the help path or an override tag,
+// the arrow's place, and the field separator refused in texts and tags.
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/KRXQtGUIComponents/HelpBubble.h"
+#include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "support/QZTestFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace {
+
+class HelpViewerTest : public cTraceTest
+{
+protected:
+    void SetUp() override
+    {
+        cTraceTest::SetUp();
+        UseScale(1.0);
+        mHelpDirectory = TempPath() + "/Help/";
+        QDir().mkpath(mHelpDirectory);
+    }
+    void TearDown() override
+    {
+        mViewer.reset();
+        mArea.reset();
+        Down();
+        cScreenScaling::ResetForTests();
+        cTraceTest::TearDown();
+    }
+    void UseScale(double s)
+    {
+        Down();
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(s);
+        cProjectFontManager::Init(float(s));
+        InitGraphicsGlobals();
+        mUp = true;
+    }
+    void Down()
+    {
+        if (!mUp)
+            return;
+        UnInitGraphicsGlobals();
+        cImageManager::DeleteInstance();
+        cProjectFontManager::Cleanup();
+        mUp = false;
+    }
+    void WriteHelp(const QByteArray& content)
+    {
+        QFile file(mHelpDirectory + "HelpBubbles.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QByteArray ReadHelp() const
+    {
+        QFile file(mHelpDirectory + "HelpBubbles.txt");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void MakeViewer()
+    {
+        mArea.reset(new QWidget);
+        mArea->resize(1024, 768);
+        auto* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), mArea.get());
+        mViewer.reset(new cHelpViewer(layout, mArea.get(), QString(), mHelpDirectory));
+        QObject::connect(mViewer.get(), &cHelpViewer::AllHelpTurnedOff, [this] { ++mAllOff; });
+    }
+    QStringList ShownTexts() const
+    {
+        QStringList texts;
+        for (cHelpBubble* bubble : mViewer->GetBubbles())
+            if (bubble->IsShown())
+                texts.append(bubble->GetText());
+        texts.sort();
+        return texts;
+    }
+
+    bool mUp = false;
+    QString mHelpDirectory;
+    std::unique_ptr<QWidget> mArea;
+    std::unique_ptr<cHelpViewer> mViewer;
+    int mAllOff = 0;
+};
+
+TEST_F(HelpViewerTest, ScaledOnReadingAndUnscaledOnSaving)
+{
+    UseScale(1.5);
+    WriteHelp("Mixer|100|20|300|41|Two\\nlines  \n\nAbout|0|0|x|10|<b>Bold</b>\n");
+    MakeViewer();
+    const QList<cHelpBubble*> bubbles = mViewer->GetBubbles();
+    ASSERT_EQ(bubbles.size(), 2);
+    cHelpBubble* mixer = bubbles[0]->GetTag() == "Mixer" ? bubbles[0] : bubbles[1];
+    EXPECT_EQ(mixer->GetBubblePosition(), QPoint(150, 30));
+    EXPECT_EQ(mixer->GetTarget(), QPoint(450, 62)) << "61.5 rounds up";
+    EXPECT_EQ(mixer->GetText(), "Two\nlines") << "line feeds restored, the trailing blanks trimmed";
+
+    mViewer->SaveToHelpFile();
+    EXPECT_EQ(ReadHelp(), "About|0|0|0|10|<b>Bold</b>\nMixer|100|20|300|41|Two\\nlines\n");
+    EXPECT_EQ(QDir(mHelpDirectory).entryList(QDir::Files), QStringList{"HelpBubbles.txt"})
+        << "no temporary file is left behind";
+    EXPECT_EQ(mViewer->GetBubbles().size(), 2) << "reloaded after saving";
+}
+
+TEST_F(HelpViewerTest, ASevenFieldLineEndsTheRead)
+{
+    WriteHelp("A|1|2|3|4|first\nB|1|2|3|4|has | bar\nC|1|2|3|4|never read\n");
+    ExpectError("Wrong number of fields in line 'B|1|2|3|4|has | bar'");
+    ExpectError("Unable to parse line 1 of help file");
+    MakeViewer();
+    ASSERT_EQ(mViewer->GetBubbles().size(), 1);
+    EXPECT_EQ(mViewer->GetBubbles()[0]->GetTag(), "A");
+}
+
+TEST_F(HelpViewerTest, MissingFilesAreLoggedAndLeaveNothing)
+{
+    ExpectError("Could not open help file");
+    ExpectError("Could not open help version file");
+    MakeViewer();
+    EXPECT_TRUE(mViewer->GetBubbles().isEmpty());
+    EXPECT_EQ(cHelpViewer::GetHelpVersion(mHelpDirectory), "");
+    QFile version(mHelpDirectory + "Version.txt");
+    ASSERT_TRUE(version.open(QIODevice::WriteOnly));
+    version.write("  V2.1 \nsecond\n");
+    version.close();
+    EXPECT_EQ(cHelpViewer::GetHelpVersion(mHelpDirectory), "V2.1");
+}
+
+TEST_F(HelpViewerTest, PathAndOverrideTagsChooseTheBubbles)
+{
+    WriteHelp("Mixer|10|10|5|5|one\nMixer|60|10|5|5|two\nScenes|10|60|5|5|three\n");
+    MakeViewer();
+    mAllOff = 0;
+    mViewer->SetHelpPath({"UnifiedScreen", "", "Mixer"});
+    EXPECT_EQ(ShownTexts(), (QStringList{"one", "two"}));
+    EXPECT_EQ(mViewer->GetShownCount(), 2);
+    EXPECT_EQ(mViewer->GetHelpPath(), (QStringList{"UnifiedScreen", "Mixer"}));
+    mViewer->Show();
+
+    mViewer->Hide();
+    mViewer->PushOverrideHelpTag("Scenes");
+    mViewer->SetHelpPath({"Mixer"});
+    EXPECT_EQ(ShownTexts(), QStringList{"three"});
+    mViewer->PopOverrideHelpTag();
+    mViewer->PopOverrideHelpTag();
+    mViewer->SetHelpPath({"Mixer"});
+    EXPECT_EQ(ShownTexts(), (QStringList{"one", "two"}));
+
+    // Touching the last shown bubble turns help off; the first touch does not.
+    mAllOff = 0;
+    for (cHelpBubble* bubble : mViewer->GetBubbles()) {
+        if (!bubble->IsShown())
+            continue;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bubble->GetBody(), &press);
+        EXPECT_EQ(mAllOff, mViewer->GetShownCount() == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(mViewer->GetShownCount(), 0);
+    EXPECT_EQ(mAllOff, 1);
+    mViewer->SetHelpPath({});
+    EXPECT_TRUE(ShownTexts().isEmpty());
+    EXPECT_EQ(mAllOff, 2);
+}
+
+TEST_F(HelpViewerTest, TheSeparatorNeverEntersABubble)
+{
+    WriteHelp("Mixer|10|10|5|5|text\n");
+    MakeViewer();
+    cHelpBubble* bubble = mViewer->GetBubbles()[0];
+    ExpectError("refused: it holds the field separator '|'");
+    EXPECT_FALSE(bubble->SetText("a|b"));
+    EXPECT_EQ(bubble->GetText(), "text");
+    bubble->SetNewTag("x|y");
+    EXPECT_EQ(bubble->GetTag(), "Mixer");
+    EXPECT_TRUE(bubble->SetText("a\nb"));
+    mViewer->SaveToHelpFile();
+    EXPECT_EQ(ReadHelp(), "Mixer|10|10|5|5|a\\nb\n");
+}
+
+TEST_F(HelpViewerTest, ArrowPlaces)
+{
+    // Body at (100, 100), 200 x 100: centre (200, 150).
+    const struct {
+        int tx, ty, arrow;
+    } cases[] = {
+        {150, 50, 0}, {250, 50, 1}, {350, 120, 2}, {350, 180, 3}, {250, 250, 4}, {150, 250, 5},
+        {50, 180, 6}, {50, 120, 7}, {150, 150, -1}, {100, 100, 0}, // on the corner: the earlier row
+        {350, 300, 4}, // beyond the corner along the diagonal: bottom edge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cHelpBubble::ArrowPosition(100, 100, 200, 100, c.tx, c.ty), c.arrow) << c.tx << "," << c.ty;
+}
+
+TEST_F(HelpViewerTest, EditModeFromTheUSBMarkerAddsAndSavesBubbles)
+{
+    WriteHelp("Mixer|10|10|5|5|text\n");
+    const QString usb = TempPath() + "/usb/";
+    const QString marker = usb + cFileLocations::HelpEnableEditFileUSBPath();
+    QDir().mkpath(QFileInfo(marker).absolutePath());
+    QFile(marker).open(QIODevice::WriteOnly);
+    mArea.reset(new QWidget);
+    auto* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), mArea.get());
+    mViewer.reset(new cHelpViewer(layout, mArea.get(), usb, mHelpDirectory));
+    ASSERT_TRUE(mViewer->IsEditMode());
+
+    mViewer->CreateNewHelpBubble();
+    EXPECT_EQ(mViewer->GetBubbles().size(), 1) << "no help path: nothing made";
+    mViewer->SetHelpPath({"UnifiedScreen", "Scenes"});
+    mViewer->CreateNewHelpBubble();
+    ASSERT_EQ(mViewer->GetBubbles().size(), 2);
+    mViewer->SaveToHelpFile();
+    EXPECT_EQ(ReadHelp(), "Mixer|10|10|5|5|text\nScenes|462|70|562|90|Enter text\n");
+
+    // Without the marker the same folder gives a viewer that cannot edit.
+    QFile::remove(marker);
+    cHelpViewer plain(nullptr, nullptr, usb, mHelpDirectory);
+    EXPECT_FALSE(plain.IsEditMode());
+}
+
+} // namespace
