@@ -2,7 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
-#include "KRX/TouchScreen/Forms/KeyboardActionButtons.h"
+#include "KRX/TouchScreen/Forms/KeyboardParts.h"
 #include "KRX/TouchScreen/Forms/KeyboardKey.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -20,12 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kOctetEditStyleSheet =
-    " QLineEdit {\n     border: 2px solid black;\n     border-radius: 10px;\n     padding: 0 8px;\n"
-    "     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,\n"
-    "                                       stop: 0 #f6f7fa, stop: 1 #dadbde);\n     color: black;\n"
-    "     selection-background-color: darkgray;\n }\n";
-
 QLineEdit* MakeOctetEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
@@ -34,7 +28,6 @@ QLineEdit* MakeOctetEdit(QWidget* parent, const char* name)
     edit->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setStyleSheet(QString::fromLatin1(kOctetEditStyleSheet));
     return edit;
 }
 } // namespace
@@ -62,14 +55,7 @@ void Ui_cIPKeyboardForm::setupUi(QWidget* form)
     verticalLayout = new QVBoxLayout(mMainPanel);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
-    mHeaderLayout = new QHBoxLayout();
-    mHeaderLayout->setObjectName(QStringLiteral("mHeaderLayout"));
-    mHeaderLayout->addItem(new QSpacerItem(0, 40, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
-    mActionButtonLayout = new QHBoxLayout();
-    mActionButtonLayout->setObjectName(QStringLiteral("mActionButtonLayout"));
-    mActionButtonLayout->setSpacing(10);
-    mHeaderLayout->addLayout(mActionButtonLayout);
-    verticalLayout->addLayout(mHeaderLayout);
+    AddKeyboardHeader(verticalLayout, &mHeaderLayout, &mActionButtonLayout);
 
     mLineEditLayout = new QHBoxLayout();
     mLineEditLayout->setObjectName(QStringLiteral("mLineEditLayout"));
@@ -85,14 +71,7 @@ void Ui_cIPKeyboardForm::setupUi(QWidget* form)
     mButtonLayout->setObjectName(QStringLiteral("mButtonLayout"));
     mButtonLayout->setHorizontalSpacing(0);
     mButtonLayout->setVerticalSpacing(3);
-    btnBackSpace = new cSwitchWidget(mMainPanel);
-    btnBackSpace->setObjectName(QStringLiteral("btnBackSpace"));
-    btnBackSpace->setMinimumSize(96, 44);
-    btnBackSpace->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    mBackspaceIcon = new cImageWidget(btnBackSpace);
-    mBackspaceIcon->setObjectName(QStringLiteral("mBackspaceIcon"));
-    mBackspaceIcon->setGeometry(22, 18, 50, 9);
-    mBackspaceIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    btnBackSpace = MakeKeyboardBackspaceKey(mMainPanel, &mBackspaceIcon);
     mButtonLayout->addWidget(btnBackSpace, 0, 3, 1, 2);
     for (int digit = 0; digit < 10; ++digit) {
         mBtn[digit] = new cKeyboardKey(mMainPanel);
@@ -156,20 +135,7 @@ void cIPKeyboardForm::CreateActionButtons(const sButtonDetail* buttons)
 
 void cIPKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult result)
 {
-    switch (result) {
-    case MESSAGE_RESULT_POSITIVE_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportPositiveAction);
-        break;
-    case MESSAGE_RESULT_NEGATIVE_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportNegativeAction);
-        break;
-    case MESSAGE_RESULT_NO_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportNoAction);
-        break;
-    case MESSAGE_RESULT_CUSTOM_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportCustomAction);
-        break;
-    }
+    ConnectKeyboardActionSwitch(this, button, result);
 }
 
 void cIPKeyboardForm::ConnectSignals()
@@ -185,9 +151,8 @@ void cIPKeyboardForm::ConnectSignals()
 
 void cIPKeyboardForm::SetTextEditFonts()
 {
-    const QFont font = cFontManager::Instance()->mFont12.mQFont;
     for (QLineEdit* edit : mLineEdits)
-        edit->setFont(font);
+        StyleKeyboardLineEdit(edit);
 }
 
 void cIPKeyboardForm::SetAddress(const QHostAddress& address)
