@@ -2,6 +2,7 @@
 // The buttons of popups and on-screen keyboards. A receiver reads a set in
 // order and stops at the first entry equal to BUTTON_NONE in all four fields,
 // or at the end of the set (four entries for popups, three for keyboards).
+#include <QMetaType>
 #include <QString>
 
 #include <array>
@@ -13,6 +14,8 @@ enum eMessageResult : qint32
     MESSAGE_RESULT_NO_ACTION = 2,
     MESSAGE_RESULT_CUSTOM_ACTION = 3,
 };
+// Results travel in queued signals.
+Q_DECLARE_METATYPE(eMessageResult)
 
 struct sButtonDetail
 {

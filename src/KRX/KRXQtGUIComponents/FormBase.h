@@ -104,8 +104,6 @@ private:
     void ParkWidget(QWidget* widget);
 };
 
-Q_DECLARE_METATYPE(eMessageResult)
-
 // A form that knows which touch screen it lives on.
 class cFormBaseTouchScreenTypeAware : public cFormBase
 {

@@ -1,17 +1,36 @@
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 
-#include "QtGUIComponents/Widgets/FontManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
-void ApplySwitchStyleByName(cSwitchWidget* switchWidget, QString style)
+void ApplySwitchStyleByName(cSwitchWidget* switchWidget, const QString& style)
 {
     if (!switchWidget)
         return;
-    if (style.startsWith("MOMENTARY_"))
-        switchWidget->SetMomentary(true);
-    else if (style.startsWith("LATCHING_GREY_"))
-        switchWidget->SetMomentary(false);
+    const cProjectFontManager* fonts = cProjectFontManager::Instance();
+    static const char* const kMomentaryPrefixes[] = {"MOMENTARY_GREEN", "MOMENTARY_RED", "MOMENTARY_YELLOW",
+                                                     "MOMENTARY_BLUE", "MOMENTARY_DEFAULT"};
+    static const char* const kLatchingGreyPrefixes[] = {"LATCHING_GREY_GREEN", "LATCHING_GREY_RED",
+                                                        "LATCHING_GREY_YELLOW"};
+    for (const char* prefix : kMomentaryPrefixes) {
+        if (style.startsWith(QLatin1String(prefix))) {
+            switchWidget->SetStyle(style);
+            switchWidget->SetMomentary(true);
+            switchWidget->SetFonts(fonts->mStyleArial12_D1D3D4, fonts->mStyleArial12_D1D3D4,
+                                   fonts->mStyleArial12_444444);
+            return;
+        }
+    }
+    for (const char* prefix : kLatchingGreyPrefixes) {
+        if (style.startsWith(QLatin1String(prefix))) {
+            switchWidget->SetStyle(style);
+            switchWidget->SetMomentary(false);
+            switchWidget->SetFonts(fonts->mStyleArial12_1D1D1D, fonts->mStyleArial12_D1D3D4,
+                                   fonts->mStyleArial14_58595B);
+            return;
+        }
+    }
     switchWidget->SetStyle(style);
-    const cFontManager* fonts = cFontManager::Instance();
-    switchWidget->SetFonts(fonts->mStyleWhite12, fonts->mStyleWhite12);
+    switchWidget->SetMomentary(false);
+    switchWidget->SetFonts(fonts->mStyleArial14_FFFFFF, fonts->mStyleArial14_FFFFFF, fonts->mStyleArial14_58595B);
 }

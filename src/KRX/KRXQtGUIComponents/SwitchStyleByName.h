@@ -1,8 +1,9 @@
 #pragma once
-// Gives a switch a style key with the behaviour and fonts that go with it:
-// "MOMENTARY_" keys make it momentary, "LATCHING_GREY_" keys latching.
+// The one way forms give a push button its skin: the style name chooses the
+// skin, and its leading part whether the switch is momentary and which label
+// fonts it shows. GUI thread only.
 #include <QString>
 
 class cSwitchWidget;
 
-void ApplySwitchStyleByName(cSwitchWidget* switchWidget, QString style);
+void ApplySwitchStyleByName(cSwitchWidget* switchWidget, const QString& style);

@@ -10,7 +10,15 @@ enum eCharSet : int {
     eCS_FullKeyboardRestricted = 3,
     eCS_Numeric = 4,
     eCS_Hexadecimal = 5,
-    eCS_NumberOfCharSets = 6
+    eCS_NumberOfCharSets = 6,
+
+    // The keyboards' names for the same sets.
+    CHARSET_FULL = eCS_FullKeyboard,
+    CHARSET_DEVICE_NAME = eCS_AlphaNumericBrackets,
+    CHARSET_ALPHANUMERIC = eCS_AlphaNumeric,
+    CHARSET_CHANNEL_NAME = eCS_FullKeyboardRestricted,
+    CHARSET_DECIMAL = eCS_Numeric,
+    CHARSET_HEX = eCS_Hexadecimal
 };
 
 struct sCharSet {

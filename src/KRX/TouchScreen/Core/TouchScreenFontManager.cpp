@@ -9,6 +9,10 @@ float cTouchScreenFontManager::mStaticRunTimePointSizeAdjust = 1.0f;
 cTouchScreenFontManager::cTouchScreenFontManager(float scale)
     : mFontManager(cFontManager::Instance())
     , mProjectFontManager(cProjectFontManager::Instance())
+    , mKeyboardTitleStyle(mProjectFontManager->mStyleArial16_FFFFFF)
+    , mKeyboardKeyStyle(mProjectFontManager->mStyleArial14_1E1E1E)
+    , mKeyboardSmallKeyStyle(mProjectFontManager->mStyleArial10_1D1D1D)
+    , mQuickNameStyle(mProjectFontManager->mStyleArial12_1D1D1D)
 {
     mStaticRunTimePointSizeAdjust = scale;
 }

@@ -4,7 +4,8 @@
 // widget library's, then the project's, then this one) and its Cleanup how it
 // destroys them in reverse; GUI thread only.
 
-class cFontManager;
+#include "QtGUIComponents/Widgets/FontManager.h"
+
 class cProjectFontManager;
 
 class cTouchScreenFontManager
@@ -24,6 +25,16 @@ public:
 
     cFontManager* const mFontManager;
     cProjectFontManager* const mProjectFontManager;
+
+    // Text roles of the on-screen keyboards and name entry.
+    // The keyboard's title line.
+    const sFontStyle mKeyboardTitleStyle;
+    // One-legend keys and the Caps and Shift labels.
+    const sFontStyle mKeyboardKeyStyle;
+    // Two-legend keys and the "<VAR>" key.
+    const sFontStyle mKeyboardSmallKeyStyle;
+    // The cells of the quick-name grid.
+    const sFontStyle mQuickNameStyle;
 
     // The font scale this manager was made with; fixed for the run.
     static float mStaticRunTimePointSizeAdjust;

@@ -1,0 +1,76 @@
+#include "KRX/TouchScreen/Forms/KeyboardParts.h"
+
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSpacerItem>
+
+namespace {
+const char* const kKeyboardEditStyleSheet =
+    " QLineEdit {\n     border: 2px solid black;\n     border-radius: 10px;\n     padding: 0 8px;\n"
+    "     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,\n"
+    "                                       stop: 0 #f6f7fa, stop: 1 #dadbde);\n     color: black;\n"
+    "     selection-background-color: darkgray;\n }\n";
+} // namespace
+
+QList<QPair<cSwitchWidget*, eMessageResult>> CreateKeyboardActionButtons(const sButtonDetail* buttons,
+                                                                         QWidget* parent, QBoxLayout* layout)
+{
+    QList<QPair<cSwitchWidget*, eMessageResult>> made;
+    if (!buttons)
+        return made;
+    const double factor = cScreenScaling::GetScalingFactor();
+    for (int index = 0; index < kMaxKeyboardActionButtons && buttons[index] != BUTTON_NONE; ++index) {
+        const sButtonDetail& detail = buttons[index];
+        auto* button = new cSwitchWidget(parent);
+        ApplySwitchStyleByName(button, detail.switchStyle);
+        button->SetLabelText(QCoreApplication::translate("Button Labels", detail.text.toUtf8().constData()));
+        button->setObjectName(QStringLiteral("%1 Button %2").arg(detail.text).arg(index));
+        button->setFixedSize(int(detail.width * factor), int(40 * factor));
+        if (layout)
+            layout->addWidget(button, 0, Qt::AlignRight);
+        made.append(qMakePair(button, detail.result));
+    }
+    return made;
+}
+
+void StyleKeyboardLineEdit(QLineEdit* edit)
+{
+    edit->setStyleSheet(QString::fromLatin1(kKeyboardEditStyleSheet));
+    edit->setFont(cFontManager::Instance()->mFont12.mQFont);
+}
+
+cSwitchWidget* MakeKeyboardBackspaceKey(QWidget* parent, cImageWidget** icon)
+{
+    auto* key = new cSwitchWidget(parent);
+    key->setObjectName(QStringLiteral("btnBackSpace"));
+    key->setMinimumSize(96, 44);
+    key->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* image = new cImageWidget(key);
+    image->setObjectName(QStringLiteral("mBackspaceIcon"));
+    image->setGeometry(22, 18, 50, 9);
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (icon)
+        *icon = image;
+    return key;
+}
+
+void AddKeyboardHeader(QBoxLayout* parentLayout, QHBoxLayout** header, QHBoxLayout** actions)
+{
+    auto* headerLayout = new QHBoxLayout();
+    headerLayout->setObjectName(QStringLiteral("mHeaderLayout"));
+    headerLayout->addItem(new QSpacerItem(0, 40, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
+    auto* actionLayout = new QHBoxLayout();
+    actionLayout->setObjectName(QStringLiteral("mActionButtonLayout"));
+    actionLayout->setSpacing(10);
+    headerLayout->addLayout(actionLayout);
+    parentLayout->addLayout(headerLayout);
+    *header = headerLayout;
+    *actions = actionLayout;
+}

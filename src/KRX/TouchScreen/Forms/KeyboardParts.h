@@ -1,0 +1,53 @@
+#pragma once
+// Parts shared by the on-screen keyboards: the action buttons, made from a
+// button list that ends at the empty detail (at most three are read), the
+// Backspace key and the look of their edits.
+#include "KRX/KRXQtGUIComponents/ButtonDetail.h"
+
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+#include <QList>
+#include <QPair>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QWidget;
+class cImageWidget;
+
+constexpr int kMaxKeyboardActionButtons = 3;
+
+// One styled switch per entry, named "<label> Button <index>", labelled with
+// the translated text, of fixed size (width x factor) by (40 x factor), added
+// right-aligned to the layout in list order. Null buttons give none.
+QList<QPair<cSwitchWidget*, eMessageResult>> CreateKeyboardActionButtons(const sButtonDetail* buttons,
+                                                                         QWidget* parent, QBoxLayout* layout);
+
+// The rounded light edit of the keyboards, in the text-entry font.
+void StyleKeyboardLineEdit(QLineEdit* edit);
+// The Backspace key, 96 x 44 at least, with its icon that lets presses through.
+cSwitchWidget* MakeKeyboardBackspaceKey(QWidget* parent, cImageWidget** icon);
+
+// The header row: a spacer 0 wide and 40 high, then the action button row
+// (spacing 10); both returned through the pointers.
+void AddKeyboardHeader(QBoxLayout* parentLayout, QHBoxLayout** header, QHBoxLayout** actions);
+
+// Each button's release goes to the keyboard's report slot of its result.
+template <class Keyboard>
+void ConnectKeyboardActionSwitch(Keyboard* keyboard, cSwitchWidget* button, eMessageResult result)
+{
+    switch (result) {
+    case MESSAGE_RESULT_POSITIVE_ACTION:
+        QObject::connect(button, &cSwitchWidget::Released, keyboard, &Keyboard::ReportPositiveAction);
+        break;
+    case MESSAGE_RESULT_NEGATIVE_ACTION:
+        QObject::connect(button, &cSwitchWidget::Released, keyboard, &Keyboard::ReportNegativeAction);
+        break;
+    case MESSAGE_RESULT_NO_ACTION:
+        QObject::connect(button, &cSwitchWidget::Released, keyboard, &Keyboard::ReportNoAction);
+        break;
+    case MESSAGE_RESULT_CUSTOM_ACTION:
+        QObject::connect(button, &cSwitchWidget::Released, keyboard, &Keyboard::ReportCustomAction);
+        break;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Fixture of the keyboard tests: the font managers and the project's picture
+// factories made as the program entry makes them, the scaling factor 1, and
+// presses sent to keys as a finger would.
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "support/QZTestFixture.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+class cKeyboardTest : public cTraceTest
+{
+protected:
+    void SetUp() override
+    {
+        cTraceTest::SetUp();
+        // The factor is set once per process and stays 1 unless a test set it.
+        if (cScreenScaling::GetScalingFactor() != 1.0)
+            GTEST_SKIP() << "scaling factor already set to " << cScreenScaling::GetScalingFactor();
+        cTouchScreenFontManager::Init(1.0f);
+        InitGraphicsGlobals();
+        // Some keyboard pictures are still being drawn; a missing face is
+        // drawn blank and does not change what a key does.
+        AllowError("Not painted yet");
+    }
+    void TearDown() override
+    {
+        UnInitGraphicsGlobals();
+        cTouchScreenFontManager::Cleanup();
+        cTraceTest::TearDown();
+    }
+
+    // Shows the window and makes it the active one, so focus lands in it.
+    static void ShowActive(QWidget& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QCoreApplication::processEvents();
+    }
+
+    static void Press(QWidget* key) { QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center()); }
+    static void Tap(QWidget* key)
+    {
+        QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+    }
+};
