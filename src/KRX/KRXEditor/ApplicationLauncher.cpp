@@ -1,5 +1,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 
+#include "KRX/TouchScreen/Core/ApplicationUtility.h"
+
 #include "Common/Qt/DebugTrace.h"
 #include "Common/Qt/EventLogger.h"
 #include "KRX/KRXCommon/FileLocations.h"
@@ -88,6 +90,8 @@ void cApplicationLauncher::SaveMainWindowGeometry()
 
 void cApplicationLauncher::ApplicationStarted()
 {
+    // The interface's typefaces (or their stand-ins) before any form is built.
+    cApplicationUtility::RegisterFonts();
     qDebug().nospace() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime) << "ms";
     const QString marker = cFileLocations::BootedDirectory() + ApplicationLauncherLocal::kBootMarkerName;
     QDir().mkpath(cFileLocations::BootedDirectory());

@@ -12,6 +12,11 @@
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/TouchScreen/Core/ApplicationUtility.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
@@ -82,7 +87,13 @@ void RegisterMetaTypes()
 
 void ApplicationStopping() { SyscallSetStartTicks(false); }
 
-void Clearup() { cQMLEngineManager::DeleteInstance(); }
+void Clearup()
+{
+    cTouchScreenFontManager::Cleanup();
+    cImageManager::DeleteInstance();
+    cApplicationUtility::UnRegisterFonts();
+    cQMLEngineManager::DeleteInstance();
+}
 
 int RunEditor(int argc, char** argv, const std::function<void(cApplicationLauncher&)>& beforeRun)
 {
@@ -112,10 +123,14 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
 
     const int steps = EditorMain::ScalingStepsForScreenHeight(cApplication::GetPrimaryScreenAvailableHeight());
     cScreenScaling::SetScalingFactor(steps / 50.0);
+    cIOScreenCellSize::mIOScreenCellSize = static_cast<int>(cScreenScaling::GetScalingFactor() * 50.0);
+    cTouchScreenFontManager::Init(
+        static_cast<float>(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale()));
 
     QCoreApplication::setOrganizationName(EditorMain::kOrganisationName);
     QCoreApplication::setApplicationName(EditorMain::ApplicationName());
     EditorMain::InitEditorResources();
+    InitGraphicsGlobals();
 
     auto settings = std::make_unique<QSettings>();
     int exitCode = 0;
@@ -125,6 +140,7 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
             beforeRun(launcher);
         exitCode = launcher.exec(*application);
     }
+    UnInitGraphicsGlobals();
     Clearup();
     delete eventLogger;
     if (marker->isAttached())
