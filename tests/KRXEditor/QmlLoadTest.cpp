@@ -1,6 +1,7 @@
 // Every QML file of the program's resource bundles, found at run time, made
 // alone with its defaults on the shared engine with the program's registered
 // types: any QML warning or error fails it.
+#include "support/QmlEngineRelease.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"

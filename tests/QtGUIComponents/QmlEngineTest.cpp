@@ -1,5 +1,6 @@
 // The shared QML engine: one engine with its providers and root values, time
 // sliced incubation, and a fresh engine after the old one is deleted.
+#include "support/QmlEngineRelease.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
 #include "QtGUIComponents/qml/QMLFXImageProvider.h"
 #include "QtGUIComponents/qml/QMLFactoryImageProvider.h"

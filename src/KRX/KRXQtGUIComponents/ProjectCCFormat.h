@@ -5,7 +5,8 @@
 
 struct sProjectCCFormat : public cQZCCFormat
 {
-    enum eProjectCCType {
+    // A fixed type: an unknown kind is held, logged and shown as a bare number.
+    enum eProjectCCType : int {
         INTEGER_DB_OFFSET_37 = 0,
         DELAY_TIME_MS = 1,
         DELAY_DISTANCE_FEET = 2,

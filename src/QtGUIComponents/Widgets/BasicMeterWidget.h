@@ -13,7 +13,8 @@ class cBasicMeterWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum eAlignment { eVerticalMeter = 0, eHorizontalMeter = 1 };
+    // A fixed type: an alignment outside the two is held, logged and refused.
+    enum eAlignment : int { eVerticalMeter = 0, eHorizontalMeter = 1 };
 
     explicit cBasicMeterWidget(QWidget* parent = nullptr);
 
