@@ -2,6 +2,7 @@
 // program's own entry and, each time a pass has loaded its main window, reports
 // what that pass built, then either chooses a new offline rack model (which
 // restarts the system), or closes the program. The end-to-end tests read its report.
+#include "Common/Qt/SanitizerKeepLibraries.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"

@@ -6,16 +6,7 @@
 
 #include <QApplication>
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under the address sanitizer every shared library stays loaded to the end:
-// the leak check at exit must see the library of each allocation, and Mesa's
-// driver, unloaded when the last window closes, would leave its own start-up
-// allocations without a name or an owner.
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
-#endif
+#include "Common/Qt/SanitizerKeepLibraries.h"
 
 int main(int argc, char** argv)
 {
