@@ -387,6 +387,9 @@ protected:
     static cNetObject* Find(const char* name) { return gRegistryRouter->FindObjectByName(name); }
 
     static constexpr const char* kName = "FX 1 DelayLeftDeltaDriver";
+    // A member, not a local: the driver, deleted with the widget at
+    // tear-down, reads it until then.
+    cTestRotaryManager mRotaryManager;
     sAffinePotImages mImages;
     cInfiniteRotaryWidget* mWidget = nullptr;
     cRecordingListener mListener;
@@ -437,7 +440,7 @@ TEST_F(InfiniteDeltaDriverTest, WithoutAManagerRequestsDoNothing)
 
 TEST_F(InfiniteDeltaDriverTest, ManagerAttachesTheEncoderWhoseStepsTurnTheWidget)
 {
-    cTestRotaryManager manager;
+    cTestRotaryManager& manager = mRotaryManager;
     cProbeNetObject* encoder = Probe(cTestRotaryManager::kRotaryName, 5);
     cInfiniteDeltaDriverQObject* driver = MakeDriver(&manager);
     mWidget->SetExternalControlEnabled(true);
@@ -478,7 +481,7 @@ TEST_F(InfiniteDeltaDriverTest, ManagerAttachesTheEncoderWhoseStepsTurnTheWidget
 
 TEST_F(InfiniteDeltaDriverTest, DeletingTheWidgetFreesTheNetObjectFirstAndTheManagerForgetsIt)
 {
-    cTestRotaryManager manager;
+    cTestRotaryManager& manager = mRotaryManager;
     Probe(cTestRotaryManager::kRotaryName, 5);
     cInfiniteDeltaDriverQObject* driver = MakeDriver(&manager);
     driver->ConnectionRequested();
