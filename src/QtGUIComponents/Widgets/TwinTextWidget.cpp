@@ -32,8 +32,11 @@ void cTwinTextLayout::SetTextDisplays(cTextDisplay* first, cTextDisplay* second,
     invalidate();
 }
 
-void cTwinTextLayout::addItem(QLayoutItem*)
+void cTwinTextLayout::addItem(QLayoutItem* item)
 {
+    // The items come only from the two displays; one handed over otherwise is
+    // the layout's to delete, as Qt's layouts take ownership of what they add.
+    delete item;
 }
 
 int cTwinTextLayout::count() const
