@@ -99,17 +99,7 @@ QValidator::State cHexValidator::VarValidate(QString& input, int& pos) const
 
 void Ui_cHexKeyboardForm::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("cHexKeyboardForm"));
-    form->resize(211, 341);
-
-    mMainPanel = new cStyledPanel(form);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->setGeometry(0, 0, 211, 341);
-
-    verticalLayout = new QVBoxLayout(mMainPanel);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    AddKeyboardHeader(verticalLayout, &mHeaderLayout, &mActionButtonLayout);
+    SetUpFrame(form, QStringLiteral("cHexKeyboardForm"), 211, 341);
 
     mTextEdit = new QLineEdit(mMainPanel);
     mTextEdit->setObjectName(QStringLiteral("mTextEdit"));

@@ -43,19 +43,8 @@ QValidator::State cHostAddressValidator::validate(QString& input, int& pos) cons
 
 void Ui_cIPKeyboardForm::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("cIPKeyboardForm"));
-    form->resize(256, 241);
     form->setWindowTitle(QString());
-
-    mMainPanel = new cStyledPanel(form);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->setGeometry(0, 0, 256, 241);
-
-    verticalLayout = new QVBoxLayout(mMainPanel);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-
-    AddKeyboardHeader(verticalLayout, &mHeaderLayout, &mActionButtonLayout);
+    SetUpFrame(form, QStringLiteral("cIPKeyboardForm"), 256, 241);
 
     mLineEditLayout = new QHBoxLayout();
     mLineEditLayout->setObjectName(QStringLiteral("mLineEditLayout"));

@@ -4,6 +4,7 @@
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QBoxLayout>
@@ -109,4 +110,19 @@ QList<cKeyboardKey*> CollectKeyboardKeys(const QWidget* panel)
             keys.append(key);
     }
     return keys;
+}
+
+void cKeyboardUiParts::SetUpFrame(QWidget* form, const QString& formName, int width, int height)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(formName);
+    form->resize(width, height);
+
+    mMainPanel = new cStyledPanel(form);
+    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
+    mMainPanel->setGeometry(0, 0, width, height);
+
+    verticalLayout = new QVBoxLayout(mMainPanel);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    AddKeyboardHeader(verticalLayout, &mHeaderLayout, &mActionButtonLayout);
 }

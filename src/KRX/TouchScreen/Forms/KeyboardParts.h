@@ -15,10 +15,31 @@ class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
+class QVBoxLayout;
 class QWidget;
 class cImageWidget;
+class cStyledPanel;
 
 constexpr int kMaxKeyboardActionButtons = 3;
+
+// The widgets every keyboard's form has: the panel, its column with the
+// header and action button row, the key grid and the Backspace key.
+class cKeyboardUiParts
+{
+public:
+    cStyledPanel* mMainPanel = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* mHeaderLayout = nullptr;
+    QHBoxLayout* mActionButtonLayout = nullptr;
+    QGridLayout* mButtonLayout = nullptr;
+    cSwitchWidget* btnBackSpace = nullptr;
+    cImageWidget* mBackspaceIcon = nullptr;
+
+protected:
+    // Names the form (unless named already) and sizes it, fills it with the
+    // panel and gives the panel its column and header.
+    void SetUpFrame(QWidget* form, const QString& formName, int width, int height);
+};
 
 // One styled switch per entry, named "<label> Button <index>", labelled with
 // the translated text, of fixed size (width x factor) by (40 x factor), added
