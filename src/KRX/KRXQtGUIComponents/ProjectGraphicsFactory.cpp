@@ -585,10 +585,10 @@ void cProjectGraphicsFactory::PaintMeterScaleNumberFromImage(QSize size, quint16
     painter.drawImage(QRectF(0, y, image.width(), image.height()), image);
 }
 
-QPixmap cProjectGraphicsFactory::GetScaledMeter(QSize size, QString style)
+// The bar with its scale over it, on a clear canvas of the size; a missing
+// layer is left out.
+QPixmap cProjectGraphicsFactory::LayerMeter(QSize size, const QPixmap& bar, const QPixmap& scale)
 {
-    const QPixmap bar = GetMeterGradient(size, style);
-    const QPixmap scale = GetMeterScale(size, style);
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
@@ -600,19 +600,18 @@ QPixmap cProjectGraphicsFactory::GetScaledMeter(QSize size, QString style)
     return pixmap;
 }
 
+QPixmap cProjectGraphicsFactory::GetScaledMeter(QSize size, QString style)
+{
+    const QPixmap bar = GetMeterGradient(size, style);
+    const QPixmap scale = GetMeterScale(size, style);
+    return LayerMeter(size, bar, scale);
+}
+
 QPixmap cProjectGraphicsFactory::GetScaledStereoMeter(QSize size, QString style)
 {
     const QPixmap bar = GetStereoMeterGradient(size, style);
     const QPixmap scale = GetStereoMeterScale(size, style);
-    QPixmap pixmap = Canvas(size);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter painter(&pixmap);
-    if (!bar.isNull())
-        painter.drawPixmap(0, 0, bar);
-    if (!scale.isNull())
-        painter.drawPixmap(0, 0, scale);
-    return pixmap;
+    return LayerMeter(size, bar, scale);
 }
 
 // -------------------------------------------------------------------- panels

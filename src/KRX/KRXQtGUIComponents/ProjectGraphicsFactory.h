@@ -70,6 +70,7 @@ protected:
     QPixmap MeterScaleBadge(int side, const QString& text);
     // A pixmap of the size filled with transparent black; null for an empty size.
     static QPixmap Canvas(QSize size);
+    static QPixmap LayerMeter(QSize size, const QPixmap& bar, const QPixmap& scale);
     // The screen scaling factor.
     static double S();
 };

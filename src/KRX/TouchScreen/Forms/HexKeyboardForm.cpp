@@ -99,17 +99,7 @@ QValidator::State cHexValidator::VarValidate(QString& input, int& pos) const
 
 void Ui_cHexKeyboardForm::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("cHexKeyboardForm"));
-    form->resize(211, 341);
-
-    mMainPanel = new cStyledPanel(form);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->setGeometry(0, 0, 211, 341);
-
-    verticalLayout = new QVBoxLayout(mMainPanel);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    AddKeyboardHeader(verticalLayout, &mHeaderLayout, &mActionButtonLayout);
+    SetUpFrame(form, QStringLiteral("cHexKeyboardForm"), 211, 341);
 
     mTextEdit = new QLineEdit(mMainPanel);
     mTextEdit->setObjectName(QStringLiteral("mTextEdit"));
@@ -118,10 +108,7 @@ void Ui_cHexKeyboardForm::setupUi(QWidget* form)
     mTextEdit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     verticalLayout->addWidget(mTextEdit);
 
-    mButtonLayout = new QGridLayout();
-    mButtonLayout->setObjectName(QStringLiteral("mButtonLayout"));
-    mButtonLayout->setHorizontalSpacing(0);
-    mButtonLayout->setVerticalSpacing(3);
+    mButtonLayout = MakeKeyboardKeyGrid();
     mBtnVar = new cSwitchWidget(mMainPanel);
     mBtnVar->setObjectName(QStringLiteral("mBtnVar"));
     mBtnVar->setMinimumSize(48, 44);
@@ -131,10 +118,7 @@ void Ui_cHexKeyboardForm::setupUi(QWidget* form)
     mButtonLayout->addWidget(btnBackSpace, 0, 2, 1, 2);
     static const char kHexNames[] = "0123456789ABCDEF";
     for (int digit = 0; digit < 16; ++digit) {
-        mBtn[digit] = new cKeyboardKey(mMainPanel);
-        mBtn[digit]->setObjectName(QStringLiteral("mBtn%1").arg(QLatin1Char(kHexNames[digit])));
-        mBtn[digit]->setMinimumSize(48, 44);
-        mBtn[digit]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        mBtn[digit] = MakeKeyboardPadKey(mMainPanel, QStringLiteral("mBtn%1").arg(QLatin1Char(kHexNames[digit])));
         mButtonLayout->addWidget(mBtn[digit], 1 + digit / 4, digit % 4);
     }
     verticalLayout->addLayout(mButtonLayout);
@@ -144,9 +128,7 @@ cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE>& bytes, const sButtonDetai
     : QWidget(parent), mUI(new Ui_cHexKeyboardForm), mCharSet(CHARSET_HEX)
 {
     CreateUI();
-    mKeySignalMapper = new QSignalMapper(this);
-    for (int index = 0; index < mKeys.size(); ++index)
-        mKeySignalMapper->setMapping(mKeys[index], index);
+    mKeySignalMapper = MapKeyboardKeys(this, mKeys);
     CreateActionButtons(buttons);
     ConnectSignalSlots();
     SetByteList(bytes);
@@ -162,11 +144,8 @@ void cHexKeyboardForm::CreateUI()
     mUI->setupUi(this);
     mUI->mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    for (cSwitchWidget* key : {mUI->btnBackSpace, mUI->mBtnVar}) {
-        key->SetStyle(QStringLiteral("TEXT_ENTRY_BUTTON"));
-        key->SetNumberOfStates(1);
-        key->SetMomentary(true);
-    }
+    for (cSwitchWidget* key : {mUI->btnBackSpace, mUI->mBtnVar})
+        StyleKeyboardControlKey(key);
     mUI->mBackspaceIcon->SetIcon(QStringLiteral("BACKSPACE"));
     mUI->mBtnVar->SetFonts(fonts->mKeyboardSmallKeyStyle, fonts->mKeyboardSmallKeyStyle,
                            fonts->mKeyboardSmallKeyStyle);
@@ -176,10 +155,7 @@ void cHexKeyboardForm::CreateUI()
         mUI->mBtn[digit]->Init(mCharSet, UBYTE(digit / 4), UBYTE(digit % 4), false, 3, fonts->mKeyboardKeyStyle,
                                fonts->mKeyboardSmallKeyStyle, QStringLiteral("TEXT_ENTRY_BUTTON"));
     }
-    for (QObject* child : mUI->mMainPanel->children()) {
-        if (auto* key = qobject_cast<cKeyboardKey*>(child))
-            mKeys.append(key);
-    }
+    mKeys = CollectKeyboardKeys(mUI->mMainPanel);
     mValidator = new cHexValidator(this);
     mUI->mTextEdit->setValidator(mValidator);
     // Escape in the edit reports the negative action and a tap brings the
@@ -204,10 +180,6 @@ void cHexKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult
 
 void cHexKeyboardForm::ConnectSignalSlots()
 {
-    for (cKeyboardKey* key : mKeys)
-        connect(key, &cSwitchWidget::Pressed, mKeySignalMapper, QOverload<>::of(&QSignalMapper::map));
-    connect(mKeySignalMapper, QOverload<int>::of(&QSignalMapper::mapped), this,
-            &cHexKeyboardForm::KeyboardKeyClicked);
     connect(mUI->btnBackSpace, &cSwitchWidget::Pressed, this, &cHexKeyboardForm::BackspaceClicked);
     connect(mUI->mBtnVar, &cSwitchWidget::Pressed, this, &cHexKeyboardForm::VarClicked);
     connect(mUI->mTextEdit, &QLineEdit::textChanged, this, &cHexKeyboardForm::ValidationChanged);

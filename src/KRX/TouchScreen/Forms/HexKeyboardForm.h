@@ -7,20 +7,14 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/TouchScreen/KeyCharSets.h"
 #include "KRX/KRXQtGUIComponents/ButtonDetail.h"
+#include "KRX/TouchScreen/Forms/KeyboardParts.h"
 
 #include <QList>
 #include <QValidator>
 #include <QWidget>
 
-class QGridLayout;
-class QHBoxLayout;
 class QLineEdit;
 class QSignalMapper;
-class QVBoxLayout;
-class cImageWidget;
-class cKeyboardKey;
-class cStyledPanel;
-class cSwitchWidget;
 
 // Puts the commas in and takes them out while typing, forces upper case and
 // keeps to the maximum number of bytes; with the placeholder allowed, an
@@ -45,20 +39,13 @@ private:
     bool mAllowVar = false;
 };
 
-class Ui_cHexKeyboardForm
+class Ui_cHexKeyboardForm : public cKeyboardUiParts
 {
 public:
     void setupUi(QWidget* form);
 
-    cStyledPanel* mMainPanel = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    QHBoxLayout* mHeaderLayout = nullptr;
-    QHBoxLayout* mActionButtonLayout = nullptr;
     QLineEdit* mTextEdit = nullptr;
-    QGridLayout* mButtonLayout = nullptr;
     cSwitchWidget* mBtnVar = nullptr;
-    cSwitchWidget* btnBackSpace = nullptr;
-    cImageWidget* mBackspaceIcon = nullptr;
     cKeyboardKey* mBtn[16] = {};
 };
 

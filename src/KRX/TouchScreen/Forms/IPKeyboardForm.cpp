@@ -43,19 +43,8 @@ QValidator::State cHostAddressValidator::validate(QString& input, int& pos) cons
 
 void Ui_cIPKeyboardForm::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("cIPKeyboardForm"));
-    form->resize(256, 241);
     form->setWindowTitle(QString());
-
-    mMainPanel = new cStyledPanel(form);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->setGeometry(0, 0, 256, 241);
-
-    verticalLayout = new QVBoxLayout(mMainPanel);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-
-    AddKeyboardHeader(verticalLayout, &mHeaderLayout, &mActionButtonLayout);
+    SetUpFrame(form, QStringLiteral("cIPKeyboardForm"), 256, 241);
 
     mLineEditLayout = new QHBoxLayout();
     mLineEditLayout->setObjectName(QStringLiteral("mLineEditLayout"));
@@ -67,17 +56,11 @@ void Ui_cIPKeyboardForm::setupUi(QWidget* form)
         mLineEditLayout->addWidget(edit);
     verticalLayout->addLayout(mLineEditLayout);
 
-    mButtonLayout = new QGridLayout();
-    mButtonLayout->setObjectName(QStringLiteral("mButtonLayout"));
-    mButtonLayout->setHorizontalSpacing(0);
-    mButtonLayout->setVerticalSpacing(3);
+    mButtonLayout = MakeKeyboardKeyGrid();
     btnBackSpace = MakeKeyboardBackspaceKey(mMainPanel, &mBackspaceIcon);
     mButtonLayout->addWidget(btnBackSpace, 0, 3, 1, 2);
     for (int digit = 0; digit < 10; ++digit) {
-        mBtn[digit] = new cKeyboardKey(mMainPanel);
-        mBtn[digit]->setObjectName(QStringLiteral("mBtn%1").arg(digit));
-        mBtn[digit]->setMinimumSize(48, 44);
-        mBtn[digit]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        mBtn[digit] = MakeKeyboardPadKey(mMainPanel, QStringLiteral("mBtn%1").arg(digit));
         mButtonLayout->addWidget(mBtn[digit], 1 + digit / 5, digit % 5);
     }
     verticalLayout->addLayout(mButtonLayout);
@@ -87,9 +70,7 @@ cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail* buttons, QWidget* parent)
     : QWidget(parent), mUI(new Ui_cIPKeyboardForm), mCharSet(CHARSET_DECIMAL)
 {
     CreateUI();
-    mKeySignalMapper = new QSignalMapper(this);
-    for (int index = 0; index < mKeys.size(); ++index)
-        mKeySignalMapper->setMapping(mKeys[index], index);
+    mKeySignalMapper = MapKeyboardKeys(this, mKeys);
     CreateActionButtons(buttons);
     ConnectSignals();
 }
@@ -103,9 +84,7 @@ void cIPKeyboardForm::CreateUI()
 {
     mUI->setupUi(this);
     mUI->mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mUI->btnBackSpace->SetStyle(QStringLiteral("TEXT_ENTRY_BUTTON"));
-    mUI->btnBackSpace->SetNumberOfStates(1);
-    mUI->btnBackSpace->SetMomentary(true);
+    StyleKeyboardControlKey(mUI->btnBackSpace);
     mUI->mBackspaceIcon->SetIcon(QStringLiteral("BACKSPACE"));
 
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
@@ -114,10 +93,7 @@ void cIPKeyboardForm::CreateUI()
                                fonts->mKeyboardSmallKeyStyle, QStringLiteral("TEXT_ENTRY_BUTTON"));
     }
     // The keys in child order, as the pad lists them.
-    for (QObject* child : mUI->mMainPanel->children()) {
-        if (auto* key = qobject_cast<cKeyboardKey*>(child))
-            mKeys.append(key);
-    }
+    mKeys = CollectKeyboardKeys(mUI->mMainPanel);
     mLineEdits = {mUI->mPart1Edit, mUI->mPart2Edit, mUI->mPart3Edit, mUI->mPart4Edit};
     mValidator = new cHostAddressValidator(this);
     for (QLineEdit* edit : mLineEdits) {
@@ -140,10 +116,6 @@ void cIPKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult 
 
 void cIPKeyboardForm::ConnectSignals()
 {
-    for (cKeyboardKey* key : mKeys)
-        connect(key, &cSwitchWidget::Pressed, mKeySignalMapper, QOverload<>::of(&QSignalMapper::map));
-    connect(mKeySignalMapper, QOverload<int>::of(&QSignalMapper::mapped), this,
-            &cIPKeyboardForm::KeyboardKeyClicked);
     connect(mUI->btnBackSpace, &cSwitchWidget::Pressed, this, &cIPKeyboardForm::BackspaceClicked);
     for (QLineEdit* edit : mLineEdits)
         connect(edit, &QLineEdit::textEdited, this, &cIPKeyboardForm::LineEditTextChanged);

@@ -6,6 +6,7 @@
 // or closes itself: it reports KeyboardResult and its owner reads the address.
 #include "KRX/KRXCommon/TouchScreen/KeyCharSets.h"
 #include "KRX/KRXQtGUIComponents/ButtonDetail.h"
+#include "KRX/TouchScreen/Forms/KeyboardParts.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -15,15 +16,9 @@
 // The address travels in AddressChanged.
 Q_DECLARE_METATYPE(QHostAddress)
 
-class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QSignalMapper;
-class QVBoxLayout;
-class cImageWidget;
-class cKeyboardKey;
-class cStyledPanel;
-class cSwitchWidget;
 
 // One octet: empty is intermediate, 0 to 255 (up to three digits) acceptable,
 // anything else refused. Never changes the text or the cursor.
@@ -35,23 +30,16 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-class Ui_cIPKeyboardForm
+class Ui_cIPKeyboardForm : public cKeyboardUiParts
 {
 public:
     void setupUi(QWidget* form);
 
-    cStyledPanel* mMainPanel = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    QHBoxLayout* mHeaderLayout = nullptr;
-    QHBoxLayout* mActionButtonLayout = nullptr;
     QHBoxLayout* mLineEditLayout = nullptr;
     QLineEdit* mPart1Edit = nullptr;
     QLineEdit* mPart2Edit = nullptr;
     QLineEdit* mPart3Edit = nullptr;
     QLineEdit* mPart4Edit = nullptr;
-    QGridLayout* mButtonLayout = nullptr;
-    cSwitchWidget* btnBackSpace = nullptr;
-    cImageWidget* mBackspaceIcon = nullptr;
     cKeyboardKey* mBtn[10] = {};
 };
 

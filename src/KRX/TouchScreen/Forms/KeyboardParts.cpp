@@ -4,10 +4,12 @@
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QSpacerItem>
 
@@ -73,4 +75,54 @@ void AddKeyboardHeader(QBoxLayout* parentLayout, QHBoxLayout** header, QHBoxLayo
     parentLayout->addLayout(headerLayout);
     *header = headerLayout;
     *actions = actionLayout;
+}
+
+void StyleKeyboardControlKey(cSwitchWidget* key)
+{
+    key->SetStyle(QStringLiteral("TEXT_ENTRY_BUTTON"));
+    key->SetNumberOfStates(1);
+    key->SetMomentary(true);
+}
+
+QGridLayout* MakeKeyboardKeyGrid()
+{
+    auto* grid = new QGridLayout();
+    grid->setObjectName(QStringLiteral("mButtonLayout"));
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(3);
+    return grid;
+}
+
+cKeyboardKey* MakeKeyboardPadKey(QWidget* parent, const QString& name)
+{
+    auto* key = new cKeyboardKey(parent);
+    key->setObjectName(name);
+    key->setMinimumSize(48, 44);
+    key->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return key;
+}
+
+QList<cKeyboardKey*> CollectKeyboardKeys(const QWidget* panel)
+{
+    QList<cKeyboardKey*> keys;
+    for (QObject* child : panel->children()) {
+        if (auto* key = qobject_cast<cKeyboardKey*>(child))
+            keys.append(key);
+    }
+    return keys;
+}
+
+void cKeyboardUiParts::SetUpFrame(QWidget* form, const QString& formName, int width, int height)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(formName);
+    form->resize(width, height);
+
+    mMainPanel = new cStyledPanel(form);
+    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
+    mMainPanel->setGeometry(0, 0, width, height);
+
+    verticalLayout = new QVBoxLayout(mMainPanel);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    AddKeyboardHeader(verticalLayout, &mHeaderLayout, &mActionButtonLayout);
 }

@@ -21,62 +21,21 @@ const int kReceivePointSortRank[cAudioSendReceivePointManager::kNumberOfTargetTy
 cAudioReceivePoint::cAudioReceivePoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager)
     : mAudioTarget(eAudioTargetType(type), number), mManager(manager)
 {
-    mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget), this);
-    mTexts.SetAll(CreateDescription(), CreateShortDescription(), CreateParentBasedName());
+    InitTexts();
 }
 
 cAudioReceivePoint::~cAudioReceivePoint() { mTexts.StopListening(this); }
 
-void cAudioReceivePoint::NameChanged(sChannelStripKey, QString) { UpdateAllDescriptions(); }
-
-void cAudioReceivePoint::SetChannelStripKey()
+sChannelStripKey cAudioReceivePoint::CurrentChannelStripKey() const
 {
-    if (!mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget), this))
-        return;
-    UpdateDescription();
-    UpdateParentBasedName();
-}
-
-void cAudioReceivePoint::UpdateDescription()
-{
-    const QString text = CreateDescription();
-    if (!mTexts.StoreDescription(text))
-        return;
-    emit DescriptionChanged(text, this);
-}
-
-void cAudioReceivePoint::UpdateParentBasedName()
-{
-    const QString text = CreateParentBasedName();
-    if (!mTexts.StoreParentBasedName(text))
-        return;
-    emit ParentBasedNameChanged(text, this);
-}
-
-void cAudioReceivePoint::UpdateAllDescriptions()
-{
-    UpdateDescription();
-    UpdateParentBasedName();
-}
-
-eAudioPointParent cAudioReceivePoint::GetParentType() const
-{
-    return mParent ? mParent->GetParentType() : PARENT_NONE;
+    return cProjectUIUtility::GetChannelStripKeyForAudioTarget(mAudioTarget);
 }
 
 void cAudioReceivePoint::SetParent(cAudioReceivePointParent* parent, bool validateOnChange)
 {
-    if (!parent) {
-        mParent = nullptr;
-        mValidateOnChange = validateOnChange;
-        return;
-    }
-    if (mParent)
+    if (parent && mParent)
         QZ_ERROR("Parent already set");
-    mParent = parent;
-    mValidateOnChange = validateOnChange;
-    if (parent->GetParentType() == PARENT_SOCKET)
-        UpdateParentBasedName();
+    StoreParent(parent, validateOnChange);
 }
 
 void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
@@ -120,14 +79,6 @@ void cAudioReceivePoint::UpdateSendPointsParentBasedName(QString Text, cAudioSen
 {
     if (AudioSendPoint == mSendPoint)
         emit SendPointsParentBasedNameChanged(Text, this);
-}
-
-bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
-{
-    const bool updated = mUpdated;
-    if (parent && parent == mParent)
-        mUpdated = false;
-    return updated;
 }
 
 int cAudioReceivePoint::SortRank(eAudioTargetType type)

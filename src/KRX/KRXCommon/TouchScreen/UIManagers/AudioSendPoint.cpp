@@ -17,62 +17,21 @@
 cAudioSendPoint::cAudioSendPoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager)
     : mAudioSource(eAudioSourceType(type), number), mManager(manager)
 {
-    mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource), this);
-    mTexts.SetAll(CreateDescription(), CreateShortDescription(), CreateParentBasedName());
+    InitTexts();
 }
 
 cAudioSendPoint::~cAudioSendPoint() { mTexts.StopListening(this); }
 
-void cAudioSendPoint::NameChanged(sChannelStripKey, QString) { UpdateAllDescriptions(); }
-
-void cAudioSendPoint::SetChannelStripKey()
+sChannelStripKey cAudioSendPoint::CurrentChannelStripKey() const
 {
-    if (!mTexts.ReplaceKey(cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource), this))
-        return;
-    UpdateDescription();
-    UpdateParentBasedName();
-}
-
-void cAudioSendPoint::UpdateDescription()
-{
-    const QString text = CreateDescription();
-    if (!mTexts.StoreDescription(text))
-        return;
-    emit DescriptionChanged(text, this);
-}
-
-void cAudioSendPoint::UpdateParentBasedName()
-{
-    const QString text = CreateParentBasedName();
-    if (!mTexts.StoreParentBasedName(text))
-        return;
-    emit ParentBasedNameChanged(text, this);
-}
-
-void cAudioSendPoint::UpdateAllDescriptions()
-{
-    UpdateDescription();
-    UpdateParentBasedName();
-}
-
-eAudioPointParent cAudioSendPoint::GetParentType() const
-{
-    return mParent ? mParent->GetParentType() : PARENT_NONE;
+    return cProjectUIUtility::GetChannelStripKeyForAudioSource(mAudioSource);
 }
 
 void cAudioSendPoint::SetParent(cAudioSendPointParent* parent, bool validateOnChange)
 {
-    if (!parent) {
-        mParent = nullptr;
-        mValidateOnChange = validateOnChange;
-        return;
-    }
-    if (mParent)
+    if (parent && mParent)
         QZ_ERROR("Parent already set");
-    mParent = parent;
-    mValidateOnChange = validateOnChange;
-    if (parent->GetParentType() == PARENT_SOCKET)
-        UpdateParentBasedName();
+    StoreParent(parent, validateOnChange);
 }
 
 void cAudioSendPoint::ReportChange()
@@ -219,14 +178,6 @@ void cAudioSendPoint::UnassignAll()
         return;
     for (cAudioReceivePoint* point : points)
         point->Unassign();
-}
-
-bool cAudioSendPoint::IsUpdated(cAudioSendPointParent* parent)
-{
-    const bool updated = mUpdated;
-    if (parent && parent == mParent)
-        mUpdated = false;
-    return updated;
 }
 
 bool cAudioSendPoint::IsStereoRightHandSide() const

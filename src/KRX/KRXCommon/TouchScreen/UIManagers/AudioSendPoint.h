@@ -5,9 +5,7 @@
 // screens read the list on the GUI thread, so it has its own lock. Texts and
 // the strip key change on whichever thread renames a channel, so they are
 // locked too.
-#include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointTexts.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointBase.h"
 
 #include <QList>
 #include <QMutex>
@@ -18,23 +16,14 @@ class cAudioReceivePoint;
 class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
 
-class cAudioSendPoint : public QObject, public cNameChangeListener
+class cAudioSendPoint : public QObject, public cAudioPointBase<cAudioSendPoint, cAudioSendPointParent>
 {
     Q_OBJECT
 public:
     cAudioSendPoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager);
     ~cAudioSendPoint() override;
 
-    void NameChanged(sChannelStripKey key, QString name) override;
-
-    void SetChannelStripKey();
-    void UpdateDescription();
-    void UpdateParentBasedName();
-    void UpdateAllDescriptions();
-
-    eAudioPointParent GetParentType() const;
     void SetParent(cAudioSendPointParent* parent, bool validateOnChange);
-    cAudioSendPointParent* GetParent() const { return mParent; }
 
     void AddReceivePoint(cAudioReceivePoint* receivePoint);
     void RemoveReceivePoint(cAudioReceivePoint* receivePoint);
@@ -48,19 +37,14 @@ public:
     void ReceivePointChangesComplete();
     void UnassignAll();
     bool Equals(cAudioSendPoint* other) const { return other == this; }
-    bool IsUpdated(cAudioSendPointParent* parent);
     bool IsStereoRightHandSide() const;
     void PrintReceivePoints() const;
 
     const sAudioSource& GetAudioSource() const { return mAudioSource; }
-    sChannelStripKey GetChannelStripKey() const { return mTexts.Key(); }
-    QString GetDescription() const { return mTexts.Description(); }
-    QString GetShortDescription() const { return mTexts.ShortDescription(); }
-    QString GetParentBasedName() const { return mTexts.ParentBasedName(); }
-
     QString CreateDescription() const;
     QString CreateShortDescription() const;
     QString CreateParentBasedName() const;
+    sChannelStripKey CurrentChannelStripKey() const;
 
 signals:
     void DescriptionChanged(QString Description, cAudioSendPoint* AudioSendPoint);
@@ -77,12 +61,8 @@ private:
     void ReportChange();
     QString ConcatenatedDescriptionsLocked() const;
 
-    bool mValidateOnChange = false;
-    bool mUpdated = false;
     QList<cAudioReceivePoint*> mReceivePoints;
     mutable QMutex mReceivePointsMutex;
-    cAudioSendPointParent* mParent = nullptr;
     const sAudioSource mAudioSource;
-    cAudioPointTexts mTexts;
     cAudioSendReceivePointManager* mManager;
 };

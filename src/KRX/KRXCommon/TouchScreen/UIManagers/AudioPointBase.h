@@ -1,0 +1,93 @@
+#pragma once
+// What send and receive points share: the strip key, the three texts, the
+// owner and the listening for renames of the point's channel. The point
+// classes carry their own typed signals, so the sharing is by template:
+// tPoint provides CurrentChannelStripKey(), the Create...() texts and the
+// DescriptionChanged and ParentBasedNameChanged signals.
+#include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointTexts.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
+
+#include <QObject>
+#include <QString>
+
+template <class tPoint, class tParent>
+class cAudioPointBase : public cNameChangeListener
+{
+public:
+    void NameChanged(sChannelStripKey, QString) override { UpdateAllDescriptions(); }
+
+    void SetChannelStripKey()
+    {
+        if (!mTexts.ReplaceKey(Self().CurrentChannelStripKey(), this))
+            return;
+        UpdateAllDescriptions();
+    }
+
+    void UpdateDescription()
+    {
+        const QString text = Self().CreateDescription();
+        if (!mTexts.StoreDescription(text))
+            return;
+        emit Self().DescriptionChanged(text, &Self());
+    }
+
+    void UpdateParentBasedName()
+    {
+        const QString text = Self().CreateParentBasedName();
+        if (!mTexts.StoreParentBasedName(text))
+            return;
+        emit Self().ParentBasedNameChanged(text, &Self());
+    }
+
+    void UpdateAllDescriptions()
+    {
+        UpdateDescription();
+        UpdateParentBasedName();
+    }
+
+    eAudioPointParent GetParentType() const { return mParent ? mParent->GetParentType() : PARENT_NONE; }
+    tParent* GetParent() const { return mParent; }
+
+    // True when the point changed since the owner last asked; only its own
+    // owner clears the mark.
+    bool IsUpdated(tParent* parent)
+    {
+        const bool updated = mUpdated;
+        if (parent && parent == mParent)
+            mUpdated = false;
+        return updated;
+    }
+
+    sChannelStripKey GetChannelStripKey() const { return mTexts.Key(); }
+    QString GetDescription() const { return mTexts.Description(); }
+    QString GetShortDescription() const { return mTexts.ShortDescription(); }
+    QString GetParentBasedName() const { return mTexts.ParentBasedName(); }
+
+protected:
+    // Called by the point's constructor once its identity is set.
+    void InitTexts()
+    {
+        mTexts.ReplaceKey(Self().CurrentChannelStripKey(), this);
+        mTexts.SetAll(Self().CreateDescription(), Self().CreateShortDescription(), Self().CreateParentBasedName());
+    }
+
+    // Stores or clears the owner; a socket owner names the point, so its
+    // name is brought up to date.
+    void StoreParent(tParent* parent, bool validateOnChange)
+    {
+        mParent = parent;
+        mValidateOnChange = validateOnChange;
+        if (parent && parent->GetParentType() == PARENT_SOCKET)
+            UpdateParentBasedName();
+    }
+
+    bool mValidateOnChange = false;
+    bool mUpdated = false;
+    tParent* mParent = nullptr;
+    cAudioPointTexts mTexts;
+
+private:
+    tPoint& Self() { return static_cast<tPoint&>(*this); }
+    const tPoint& Self() const { return static_cast<const tPoint&>(*this); }
+};
