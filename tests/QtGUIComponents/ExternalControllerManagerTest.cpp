@@ -210,12 +210,17 @@ TEST_F(ExternalControllerManagerTest, FrameRateOverlayAtASteadyTick)
     cFPSWidget overlay("FPS Overlay", false, [&now] { return now; });
     EXPECT_EQ(overlay.geometry(), QRect(0, 0, 200, 10));
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_OpaquePaintEvent));
+    // Shown, so that ticks between paints count as missed frames, but painted
+    // straight into a pixmap: a shown window paints only once the display
+    // has exposed it, which a busy machine may not have done yet.
     overlay.show();
-    overlay.repaint();
+    QPixmap canvas(overlay.size());
+    const auto paint = [&] { overlay.render(&canvas); };
+    paint();
     for (int i = 0; i < 50; ++i) {
         now += 20;
         Tick();
-        overlay.repaint();
+        paint();
     }
     EXPECT_TRUE(overlay.GetLastText().startsWith("FPS: 50.0, AT: 20.0,  0.0, 20.0, M: 0, C: "))
         << overlay.GetLastText().toStdString();
@@ -224,7 +229,7 @@ TEST_F(ExternalControllerManagerTest, FrameRateOverlayAtASteadyTick)
     for (int i = 0; i < 50; ++i) {
         now += 20;
         Tick(2);
-        overlay.repaint();
+        paint();
     }
     EXPECT_EQ(overlay.GetFramesMissed(), 50);
     EXPECT_EQ(cFPSWidget::CalcStdDev({20, 20, 20}), 0.0);
