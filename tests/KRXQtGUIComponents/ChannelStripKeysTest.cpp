@@ -190,3 +190,21 @@ TEST_F(cChannelStripKeysTest, BeforeAnyMixRackIsKnown)
               sChannelStripKey(eStereoGroupChannelStrip, 3));
     EXPECT_TRUE(cProjectUIUtility::IsChannelStripKeyInCurrentConfig(sChannelStripKey(eInputChannelStrip, 0)));
 }
+
+namespace {
+
+TEST(StripDisplayColourTest, EachBacklightColourHasItsScreenColourAndOthersAreOff)
+{
+    struct Case { int colour; QRgb rgb; };
+    const Case cases[] = {
+        {0, 0xFF2D2D2D}, {1, 0xFFBA313B}, {2, 0xFF1A994D}, {3, 0xFFF2E75F}, {4, 0xFF044199},
+        {5, 0xFFA02D98}, {6, 0xFF49C8CE}, {7, 0xFFE6E7E8}, {8, 0xFF2D2D2D}, {-1, 0xFF2D2D2D},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cProjectUIUtility::GetQColour(static_cast<eLCDBacklightColours>(c.colour)).rgba(), c.rgb)
+            << c.colour;
+    // One colour object for the whole program: forms may keep the reference.
+    EXPECT_EQ(&cProjectUIUtility::GetQColour(eLCDBacklightRed), &cProjectUIUtility::GetQColour(eLCDBacklightRed));
+}
+
+} // namespace

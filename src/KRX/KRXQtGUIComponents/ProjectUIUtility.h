@@ -97,6 +97,8 @@ public:
     // "Left" or "Right" for a stereo channel, an empty (not null) text otherwise.
     static QString GetStereoSideSuffix(bool stereo, bool left);
     static eLCDBacklightColours GetChannelStripDefaultColour(eChannelStripType type);
+    // The screen colour of a strip display colour; off for 0 and any unknown value.
+    static const QColor& GetQColour(eLCDBacklightColours colour);
 
     // The strip that owns a send or receive point; (0, 0) when none does, and
     // for the configuration-dependent points while no mix rack is known.

@@ -4,6 +4,8 @@
 // white text over a coloured strip.
 #include "KRX/KRXQtGUIComponents/ColourPalette.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+
+#include "KRX/KRXQtGUIComponents/LCDColours.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
@@ -247,4 +249,27 @@ double cProjectUIUtility::GetLuminance(QColor colour)
 double cProjectUIUtility::GetContrastRatio(QColor first, QColor second)
 {
     return (GetLuminance(first) + 0.05) / (GetLuminance(second) + 0.05);
+}
+
+const QColor& cProjectUIUtility::GetQColour(eLCDBacklightColours colour)
+{
+    switch (colour) {
+    case eLCDBacklightRed:
+        return LCD_COLOUR_RED;
+    case eLCDBacklightGreen:
+        return LCD_COLOUR_GREEN;
+    case eLCDBacklightYellow:
+        return LCD_COLOUR_YELLOW;
+    case eLCDBacklightBlue:
+        return LCD_COLOUR_BLUE;
+    case eLCDBacklightMagenta:
+        return LCD_COLOUR_MAGENTA;
+    case eLCDBacklightCyan:
+        return LCD_COLOUR_CYAN;
+    case eLCDBacklightWhite:
+        return LCD_COLOUR_WHITE;
+    case eLCDBacklightOff:
+    default:
+        return LCD_COLOUR_OFF;
+    }
 }
