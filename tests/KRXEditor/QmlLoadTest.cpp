@@ -98,8 +98,9 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
             view.resize(400, 300);
             const bool loaded = view.setSource(QUrl("qrc" + path));
             EXPECT_TRUE(loaded) << path.toStdString();
-            if (loaded)
+            if (loaded) {
                 EXPECT_NE(view.rootObject(), nullptr) << path.toStdString();
+            }
             view.show();
             // Images and bindings settle within a bounded number of passes.
             for (int pass = 0; pass < 20; ++pass)

@@ -316,8 +316,9 @@ TEST_F(ButtonPaintersTest, KeyboardKeysAndTextEditBoxes)
     };
     for (const sCase& c : cases) {
         const QPixmap pixmap = Button(size, c.key);
-        if (c.rim.isValid())
+        if (c.rim.isValid()) {
             EXPECT_EQ(Hex(pixmap, 1, 20), Hex(c.rim)) << c.key;
+        }
         EXPECT_EQ(Hex(pixmap, 30, 20), Hex(c.face)) << c.key;
     }
     // Off: light gradient face over the whole height, lighter at the top.

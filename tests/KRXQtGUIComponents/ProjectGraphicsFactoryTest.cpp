@@ -200,8 +200,9 @@ TEST_F(ProjectGraphicsFactoryTest, PanelsChooseBrushesOutlinesAndCustomFields)
         const QPixmap panel = mFactory.GetPanel(c.size, c.key);
         ASSERT_EQ(panel.size(), c.size);
         EXPECT_EQ(At(panel, c.inside.x(), c.inside.y()), c.fill);
-        if (c.border)
+        if (c.border) {
             EXPECT_EQ(At(panel, c.edge.x(), c.edge.y()), c.border);
+        }
     }
 
     // A pattern and a colour both apply; the stripes replace the panel where they lie.
@@ -357,7 +358,7 @@ TEST_F(ProjectGraphicsFactoryTest, IconsTakeTheEarliestRowTheKeyContains)
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setRenderHint(QPainter::HighQualityAntialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, 40, 40));
         painter.end();
         return pixmap.toImage();

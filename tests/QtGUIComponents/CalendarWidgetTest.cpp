@@ -7,6 +7,8 @@
 #include "SignalLog.h"
 #include "WidgetTestSupport.h"
 
+#include <QLocale>
+
 namespace {
 
 class CalendarWidgetTest : public cFontsTest
@@ -132,7 +134,7 @@ TEST_F(CalendarWidgetTest, SelectingTheSameDateAnnouncesItAgain)
     mCalendar.SetSelectedDate(QDate(2026, 6, 20));
     EXPECT_EQ(changed->size(), 1u);
     EXPECT_TRUE(pages->empty());
-    EXPECT_EQ(mCalendar.GetTitle()->GetText(), QDate(2026, 6, 20).toString(Qt::SystemLocaleLongDate));
+    EXPECT_EQ(mCalendar.GetTitle()->GetText(), QLocale::system().toString(QDate(2026, 6, 20), QLocale::LongFormat));
 }
 
 TEST_F(CalendarWidgetTest, MonthsOutsideOneToTwelveAreRefused)

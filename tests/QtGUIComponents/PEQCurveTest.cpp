@@ -181,11 +181,11 @@ TEST_F(PEQCurveTest, ScaleLinesAndLabelsRespectTheMargins)
     mGraph.setXScaleMargin(20);
     mGraph.setYScaleMargin(40);
     // "M x,0 L x,305 ": frequency lines stop at the x margin.
-    const QStringList major = mGraph.svgPathDataScaleMajor().split("M ", QString::SkipEmptyParts);
+    const QStringList major = mGraph.svgPathDataScaleMajor().split("M ", Qt::SkipEmptyParts);
     ASSERT_EQ(major.size(), 3);
     for (const QString& segment : major)
         EXPECT_TRUE(segment.trimmed().endsWith(",305")) << segment.toStdString();
-    for (const QString& segment : mGraph.svgPathDataScaleMinor().split("M ", QString::SkipEmptyParts))
+    for (const QString& segment : mGraph.svgPathDataScaleMinor().split("M ", Qt::SkipEmptyParts))
         EXPECT_GE(segment.section(',', 0, 0).toDouble(), 40.0) << segment.toStdString();
     // The major lines are still 100 Hz, 1 kHz and 10 kHz: skipped lines count.
     EXPECT_TRUE(major[0].startsWith(QString::number(int(mGraph.XOfFrequencyCode(FreqToUWORD(100.0f))) + 0.5)));

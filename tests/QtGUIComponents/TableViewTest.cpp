@@ -71,8 +71,9 @@ TEST_F(TableViewTest, ATapIsAtMostNineteenPixelsManhattan)
         Touch(Viewport(), QEvent::MouseButtonRelease, c.release);
         QApplication::processEvents();
         EXPECT_EQ(mView.selectionModel()->hasSelection(), c.selects) << c.release.x() << "," << c.release.y();
-        if (c.selects)
+        if (c.selects) {
             EXPECT_EQ(mView.selectionModel()->selectedIndexes().value(0), mView.indexAt(c.release));
+        }
         Glide(200);
     }
 }

@@ -71,8 +71,9 @@ TEST_F(ValueWidgetTest, DragsMoveRelativelyRightOrUpAndClamp)
         PressAndMove(*widget, QPoint(10, 20), c.moves, c.modifiers);
         EXPECT_FLOAT_EQ(widget->GetPosition(), c.expected);
         EXPECT_EQ(changes->size(), c.changes);
-        if (!changes->empty())
+        if (!changes->empty()) {
             EXPECT_FLOAT_EQ(std::get<0>(changes->back()), c.expected);
+        }
         SendPointer(*widget, QEvent::MouseButtonRelease, QPoint(0, 0));
     }
 }
@@ -205,8 +206,9 @@ TEST_F(ValueWidgetTest, BackgroundKeysFollowStyleAndCustomSuffix)
         }
         for (const auto& call : mFactory->mCalls) {
             EXPECT_EQ(call.mOperation, "GetValueWidgetBase");
-            if (call.mStyle == active)
+            if (call.mStyle == active) {
                 EXPECT_EQ(call.mSize, widget->size());
+            }
         }
     }
 

@@ -52,8 +52,9 @@ TEST_F(ApplicationUtilityTest, AbsentFilesAreLoggedOncePerProcessAndEveryFamilyG
         const QString standIn = cApplicationUtility::StandInFamily(*family);
         ASSERT_FALSE(standIn.isEmpty());
         EXPECT_TRUE(database.hasFamily(standIn)) << standIn.toStdString();
-        if (!database.hasFamily(*family))
+        if (!database.hasFamily(*family)) {
             EXPECT_EQ(QFontInfo(QFont(*family)).family(), standIn);
+        }
     }
     EXPECT_EQ(cApplicationUtility::StandInFamily(FONT_DIGITAL_7), "DSEG7 Classic");
     EXPECT_EQ(cApplicationUtility::StandInFamily(FONT_ARIAL_NARROW), "Liberation Sans Narrow");

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "KeyboardTestSupport.h"
 
+#include <QRegularExpression>
 #include <QLineEdit>
 
 namespace {
@@ -219,7 +220,7 @@ TEST_F(IPKeyboardFormTest, TapOnAnOctetChoosesIt)
 TEST_F(IPKeyboardFormTest, NoButtonsWithoutAList)
 {
     cIPKeyboardForm bare(nullptr);
-    EXPECT_TRUE(bare.findChildren<cSwitchWidget*>(QRegExp(" Button ")).isEmpty());
+    EXPECT_TRUE(bare.findChildren<cSwitchWidget*>(QRegularExpression(" Button ")).isEmpty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "KeyboardTestSupport.h"
 
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -122,7 +123,7 @@ TEST_F(KeyboardFormTest, ButtonLists)
     } cases[] = {{none, 0}, {four, 3}, {nullptr, 0}};
     for (const auto& c : cases) {
         cKeyboardForm form("", c.list, CHARSET_FULL, 8);
-        EXPECT_EQ(form.findChildren<cSwitchWidget*>(QRegExp(" Button \\d$")).size(), c.expected);
+        EXPECT_EQ(form.findChildren<cSwitchWidget*>(QRegularExpression(" Button \\d$")).size(), c.expected);
     }
     cKeyboardForm form("", four, CHARSET_FULL, 8);
     EXPECT_EQ(form.findChild<cSwitchWidget*>("Discard Button 3"), nullptr);

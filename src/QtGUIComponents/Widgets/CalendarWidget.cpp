@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QLocale>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -159,7 +160,7 @@ void cCalendarWidget::CreateUI(const sFontStyle& titleFont, const sFontStyle& we
     mMainLayout->setSpacing(4);
 
     auto* titleRow = new QHBoxLayout();
-    mTitle = new cTextDisplay(mSelectedDate.toString(Qt::SystemLocaleLongDate), titleFont, this);
+    mTitle = new cTextDisplay(QLocale::system().toString(mSelectedDate, QLocale::LongFormat), titleFont, this);
     mTitle->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     titleRow->addWidget(mTitle);
     mMainLayout->addLayout(titleRow);
@@ -249,7 +250,7 @@ void cCalendarWidget::SetFirstDayOfWeek(Qt::DayOfWeek day)
 void cCalendarWidget::UpdateHeader()
 {
     if (mTitle)
-        mTitle->SetText(mSelectedDate.toString(Qt::SystemLocaleLongDate));
+        mTitle->SetText(QLocale::system().toString(mSelectedDate, QLocale::LongFormat));
 }
 
 void cCalendarWidget::UpdateDayLabels()

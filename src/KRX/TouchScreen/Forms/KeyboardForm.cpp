@@ -277,7 +277,7 @@ void cKeyboardForm::ConnectSignals()
 {
     for (cKeyboardKey* key : mKeys)
         connect(key, &cSwitchWidget::Pressed, mKeySignalMapper, QOverload<>::of(&QSignalMapper::map));
-    connect(mKeySignalMapper, QOverload<int>::of(&QSignalMapper::mapped), this, &cKeyboardForm::KeyboardKeyClicked);
+    connect(mKeySignalMapper, &QSignalMapper::mappedInt, this, &cKeyboardForm::KeyboardKeyClicked);
     connect(mUI->btnCaps, &cSwitchWidget::Pressed, this, &cKeyboardForm::CapsToggled);
     connect(mUI->btnShiftLeft, &cSwitchWidget::Pressed, this, &cKeyboardForm::ShiftToggled);
     connect(mUI->btnShiftRight, &cSwitchWidget::Pressed, this, &cKeyboardForm::ShiftToggled);

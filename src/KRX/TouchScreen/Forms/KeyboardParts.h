@@ -76,7 +76,7 @@ QSignalMapper* MapKeyboardKeys(Keyboard* keyboard, const QList<cKeyboardKey*>& k
         mapper->setMapping(keys[index], index);
     for (cKeyboardKey* key : keys)
         QObject::connect(key, &cSwitchWidget::Pressed, mapper, QOverload<>::of(&QSignalMapper::map));
-    QObject::connect(mapper, QOverload<int>::of(&QSignalMapper::mapped), keyboard, &Keyboard::KeyboardKeyClicked);
+    QObject::connect(mapper, &QSignalMapper::mappedInt, keyboard, &Keyboard::KeyboardKeyClicked);
     return mapper;
 }
 
