@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -25,6 +26,10 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mAudioSendReceivePointManager;
     }
     delete mUINameColourManager;
+    if (mQuickNameManagerClient) {
+        cSyscallPollLocker lock;
+        delete mQuickNameManagerClient;
+    }
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
@@ -57,6 +62,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
         return;
     }
     mInitialEnquiryComplete = true;
+    {
+        cSyscallPollLocker lock;
+        mQuickNameManagerClient = new cQuickNameManagerClient();
+    }
     emit ModelsCreated();
 }
 

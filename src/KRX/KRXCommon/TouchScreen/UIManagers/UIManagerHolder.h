@@ -7,6 +7,7 @@
 class cAudioSendReceivePointManager;
 class cUINameColourManager;
 class cPAFLManager;
+class cQuickNameManagerClient;
 
 class cUIManagerHolder : public QObject
 {
@@ -27,6 +28,8 @@ public:
     // Null until the mix rack has answered its first enquiry.
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    // Null until the mix rack has answered its first enquiry.
+    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
 
 signals:
     // The managers have made their models.
@@ -40,4 +43,5 @@ private:
     cUINameColourManager* mUINameColourManager = nullptr;
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
+    cQuickNameManagerClient* mQuickNameManagerClient = nullptr;
 };

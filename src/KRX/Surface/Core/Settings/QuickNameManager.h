@@ -5,6 +5,7 @@
 // carries name `index`, changes arrive there (passed on to the other linked
 // objects) or as client requests on 0x0100 (answered to every linked object,
 // the requester included).
+#include "KRX/KRXCommon/Surface/QuickNameType.h"
 #include "KRX/Surface/Core/ShowManagement/QuickNameShowLoader.h"
 #include "QZNet/Core/NetObject.h"
 
@@ -14,16 +15,16 @@ class cQuickNameManager : public cNetObject, public cQuickNameShowLoader
 {
 public:
     // Kinds of quick-name list; the channel names are the only one.
-    enum eQuickNameType { eChannelQuickName = 0, eNumberOfQuickNameTypes = 1 };
+    static constexpr int eChannelQuickName = QUICK_NAME_TYPE_CHANNEL;
+    static constexpr int eNumberOfQuickNameTypes = NUMBER_OF_QUICK_NAME_TYPES;
 
     static constexpr const char* kObjectName = "Quick Name Manager";
-    static constexpr int kNamesPerType = 15;
-    static constexpr UWORD M_NAME = 0x1000;
-    static constexpr UWORD M_SET_NAME = 0x0100;
+    static constexpr int kNamesPerType = QuickNames::kNamesPerType;
+    static constexpr UWORD M_NAME = QuickNames::M_NAME;
+    static constexpr UWORD M_SET_NAME = QuickNames::M_SET_NAME;
     static constexpr UBYTE kFileVersion = 1;
-    // A name on the wire: at most 8 bytes of UTF-8 and a terminator.
-    static constexpr int kWireNameBytes = 8;
-    static constexpr UWORD kNameMessageLength = kWireNameBytes + 1;
+    static constexpr int kWireNameBytes = QuickNames::kWireNameBytes;
+    static constexpr UWORD kNameMessageLength = QuickNames::kNameMessageLength;
 
     cQuickNameManager();
     ~cQuickNameManager() override;
