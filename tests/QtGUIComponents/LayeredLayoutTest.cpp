@@ -72,13 +72,33 @@ TEST_F(LayeredLayoutTest, BlockingPopupSitsOnABackdropThatAsksItToClose)
     ASSERT_EQ(closeRequests->size(), 1u);
     EXPECT_EQ(std::get<0>(closeRequests->at(0)), QPoint(300, 250));
 
-    // Removal deletes the backdrop; the popup goes back to the host, hidden.
+    // Removal hides the backdrop and deletes it once back in the event loop;
+    // the popup goes back to the host, hidden.
     QPointer<QWidget> watch(backdrop);
     mLayout->RemoveFromLayer(popup);
+    ASSERT_FALSE(watch.isNull());
+    EXPECT_TRUE(watch->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
     EXPECT_EQ(popup->parentWidget(), &mHost);
     EXPECT_TRUE(popup->isHidden());
     EXPECT_EQ(mLayout->count(), 1);
+}
+
+TEST_F(LayeredLayoutTest, PopupClosedByATouchOnItsBackdropLeavesTheBackdropWhole)
+{
+    auto* popup = new cStyledPanel;
+    popup->setObjectName("Closing Popup");
+    Add(popup, 5, QRect(30, 40, 100, 60), true);
+    auto* backdrop = qobject_cast<cColouredWidget*>(popup->parentWidget());
+    ASSERT_NE(backdrop, nullptr);
+    // The popup leaves the layer from inside the backdrop's own press.
+    QObject::connect(popup, &cStyledPanel::ExternalCloseWasRequest, [this, popup] { mLayout->RemoveFromLayer(popup); });
+    QPointer<QWidget> watch(backdrop);
+    SendMouse(*backdrop, QEvent::MouseButtonPress, QPoint(300, 250));
+    EXPECT_TRUE(mLayout->LayerWidgets(5).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
 }
 
 TEST_F(LayeredLayoutTest, HigherLayersAndLaterAdditionsStackAbove)

@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of the keyboard tests: the font managers and the project's picture
 // factories made as the program entry makes them, the scaling factor 1, and
-// presses sent to keys as a finger would.
+// presses sent to keys as a finger would. Over cQZNetTest it also has the
+// object network, for widgets that reach the console's managers.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -12,12 +13,13 @@
 #include <QTest>
 #include <QWidget>
 
-class cKeyboardTest : public cTraceTest
+template <class tBase>
+class cKeyboardTestOn : public tBase
 {
 protected:
     void SetUp() override
     {
-        cTraceTest::SetUp();
+        tBase::SetUp();
         // The factor is set once per process and stays 1 unless a test set it.
         if (cScreenScaling::GetScalingFactor() != 1.0)
             GTEST_SKIP() << "scaling factor already set to " << cScreenScaling::GetScalingFactor();
@@ -25,13 +27,13 @@ protected:
         InitGraphicsGlobals();
         // Some keyboard pictures are still being drawn; a missing face is
         // drawn blank and does not change what a key does.
-        AllowError("Not painted yet");
+        this->AllowError("Not painted yet");
     }
     void TearDown() override
     {
         UnInitGraphicsGlobals();
         cTouchScreenFontManager::Cleanup();
-        cTraceTest::TearDown();
+        tBase::TearDown();
     }
 
     // Shows the window and makes it the active one, so focus lands in it.
@@ -49,3 +51,5 @@ protected:
         QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
     }
 };
+
+using cKeyboardTest = cKeyboardTestOn<cTraceTest>;

@@ -78,9 +78,12 @@ void cLayeredWidgetLayout::RemoveFromLayer(QWidget* widget)
         } else {
             widget->setParent(parentWidget());
             widget->hide();
+            // The backdrop may be the very widget whose touch asked for this
+            // removal (a popup closed by a touch outside it), still inside its
+            // own press handler: it goes once that handler has returned.
             if (wrapped) {
                 wrapped->hide();
-                delete wrapped;
+                wrapped->deleteLater();
             }
         }
         delete item;
