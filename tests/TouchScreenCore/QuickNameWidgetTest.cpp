@@ -136,4 +136,38 @@ TEST_F(QuickNameWidgetTest, OtherTypesNeitherRefreshNorFillTheCells)
     EXPECT_EQ(before.at(0), Labels(grid).at(0));
 }
 
+TEST_F(QuickNameWidgetTest, AButtonOfNoCellIsHandledButNeverStored)
+{
+    cQuickNameWidget* grid = MakeGrid();
+    QStringList offered;
+    QObject::connect(grid, &cQuickNameWidget::QuickNameSelected, [&](const QString& name) { offered << name; });
+    Press(grid->GetCells().at(1));
+    cSwitchWidget stranger;
+    stranger.SetNumberOfStates(2);
+    const sFontStyle& font = cTouchScreenFontManager::Instance()->mQuickNameStyle;
+    stranger.SetFonts(font, font, font);
+    stranger.SetLabelText(QString("Stranger"));
+    ExpectError("A button has been linked that we have no record of!");
+    grid->CellReleased(&stranger);
+    EXPECT_EQ(offered, QStringList({"Name 1", "Stranger"}));
+    EXPECT_EQ(grid->GetCells().at(1)->GetCurrentState(), 0);
+    EXPECT_EQ(stranger.GetCurrentState(), 1);
+
+    // Storing into it reaches the client as no index at all.
+    const QStringList before = Client()->GetQuickNames(QUICK_NAME_TYPE_CHANNEL);
+    ExpectError("Invalid quick name index: 255");
+    grid->QuickNameEditSetText("Kick");
+    EXPECT_EQ(stranger.GetLabelText(), "Kick");
+    EXPECT_EQ(Pump(), 0);
+    EXPECT_EQ(Client()->GetQuickNames(QUICK_NAME_TYPE_CHANNEL), before);
+
+    // A widget that is no switch is refused outright.
+    QWidget plain;
+    grid->CellReleased(&plain);
+    EXPECT_EQ(grid->GetSelectedCell(), &stranger);
+    EXPECT_EQ(offered.size(), 2);
+    grid->CellReleased(grid->GetCells().at(0));
+    EXPECT_EQ(stranger.GetCurrentState(), 0);
+}
+
 } // namespace

@@ -97,9 +97,12 @@ void cQuickNameWidget::QuickNamesChanged(eQuickNameType Type)
 
 void cQuickNameWidget::CellReleased(QWidget* Cell)
 {
-    auto* cell = static_cast<cSwitchWidget*>(Cell);
-    if (!mCells.contains(cell))
+    auto* cell = qobject_cast<cSwitchWidget*>(Cell);
+    if (!cell || !mCells.contains(cell))
         QZ_ERROR("A button has been linked that we have no record of!");
+    // Only a switch can be lit and offer a name.
+    if (!cell)
+        return;
     emit QuickNameSelected(cell->GetLabelText());
     if (mSelectedCell && mSelectedCell != cell)
         mSelectedCell->SetState(0);
