@@ -97,6 +97,9 @@ TEST_F(LayeredLayoutTest, PopupClosedByATouchOnItsBackdropLeavesTheBackdropWhole
     QPointer<QWidget> watch(backdrop);
     SendMouse(*backdrop, QEvent::MouseButtonPress, QPoint(300, 250));
     EXPECT_TRUE(mLayout->LayerWidgets(5).isEmpty());
+    // The rest of the touch still reaches a live backdrop.
+    ASSERT_FALSE(watch.isNull());
+    SendMouse(*backdrop, QEvent::MouseButtonRelease, QPoint(300, 250));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
 }
