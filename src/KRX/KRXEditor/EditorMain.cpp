@@ -12,6 +12,9 @@
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/QmlGeneralUtility.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
+#include "KRX/KRXEditor/USBDriveSelector.h"
+#include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
@@ -86,6 +89,9 @@ void RegisterMetaTypes()
                                                    "This type should not be created directly in qml");
     qmlRegisterType<cOfflineSystemManager>("QZQml", 1, 0, "OfflineSystemManager");
     qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
+    qmlRegisterType<cTouchScreenImageCopy>("QZQml", 1, 0, "TouchScreenImageCopy");
+    qmlRegisterType<cUserInterfaceDialogWrapper>("QZQml", 1, 0, "UserInterfaceDialogWrapper");
+    qmlRegisterType<cUSBDriveSelector>("QZQml", 1, 0, "USBDriveSelector");
 }
 
 void ApplicationStopping() { SyscallSetStartTicks(false); }
