@@ -11,6 +11,10 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/QmlGeneralUtility.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
+#include "KRX/KRXEditor/USBDriveSelector.h"
+#include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
@@ -84,6 +88,10 @@ void RegisterMetaTypes()
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("QZQml", 1, 0, "SurfaceQmlBackEnd",
                                                    "This type should not be created directly in qml");
     qmlRegisterType<cOfflineSystemManager>("QZQml", 1, 0, "OfflineSystemManager");
+    qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
+    qmlRegisterType<cTouchScreenImageCopy>("QZQml", 1, 0, "TouchScreenImageCopy");
+    qmlRegisterType<cUserInterfaceDialogWrapper>("QZQml", 1, 0, "UserInterfaceDialogWrapper");
+    qmlRegisterType<cUSBDriveSelector>("QZQml", 1, 0, "USBDriveSelector");
 }
 
 void ApplicationStopping() { SyscallSetStartTicks(false); }
