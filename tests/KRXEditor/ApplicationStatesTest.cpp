@@ -8,10 +8,12 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "UIManagers/NameColourEngineStandIn.h"
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -24,6 +26,8 @@ protected:
         cQZNetTest::SetUp();
         cNetworkConnection::AllowInstanceOf(true);
         cApplicationLauncher::ClearRestartRequest();
+        // The mix rack's name managers, which the interface's names link to.
+        mEngineNames = std::make_unique<cNameColourEngineStandIn>();
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
     }
@@ -34,8 +38,10 @@ protected:
             app->StopApplication();
         cApplication::DeleteInstance();
         cNetworkConnection::DeleteInstance();
+        mEngineNames.reset();
     }
     cApplication* App() { return cApplication::Instance(); }
+    std::unique_ptr<cNameColourEngineStandIn> mEngineNames;
     void Touch(int state, int subtype = 0)
     {
         emit App()->SetTouchscreenApplicationState(eTouchScreenApplicationState(state),

@@ -14,7 +14,11 @@ std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 } // namespace UIManagerHolderLocal
 
-cUIManagerHolder::cUIManagerHolder() : mUINameColourManager(new cUINameColourManager()) {}
+cUIManagerHolder::cUIManagerHolder()
+{
+    cSyscallPollLocker lock;
+    mUINameColourManager = new cUINameColourManager();
+}
 
 cUIManagerHolder::~cUIManagerHolder()
 {
@@ -24,6 +28,7 @@ cUIManagerHolder::~cUIManagerHolder()
         cSyscallPollLocker lock;
         delete mAudioSendReceivePointManager;
     }
+    cSyscallPollLocker lock;
     delete mUINameColourManager;
 }
 
