@@ -10,6 +10,9 @@
 
 #include <QTextCodec>
 
+#include <atomic>
+#include <thread>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -421,6 +424,38 @@ TEST_F(UINameColourManagerTest, AListenerMayStopListeningFromItsCall)
     mNames->SetName(key, "Side");
     EXPECT_EQ(listener.mNames, std::vector<tNameCall>{Call(eStereoMatrixChannelStrip, 2, "Fill")});
     EXPECT_EQ(mNames->NumberOfNameListeners(key), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UINameColourManagerTest, TasksOnAnotherThreadAreAllSentByTheTicks)
+{
+    Make();
+    const sChannelStripKey key(eMonoGroupChannelStrip, 9);
+    constexpr int kChanges = 1000;
+    std::atomic<bool> done{false};
+    std::thread renamer([&] {
+        for (int i = 0; i < kChanges; ++i) {
+            mNames->SetName(key, i % 2 ? "Odd" : "Even");
+            mNames->SetColour(key, i % 2 ? eLCDBacklightRed : eLCDBacklightBlue);
+        }
+        mNames->SetName(key, "Last");
+        done = true;
+    });
+    // The dispatch thread ticks meanwhile; a busy lock only delays a send.
+    while (!done)
+        Tick();
+    renamer.join();
+    Tick();
+    const std::vector<std::vector<UBYTE>> names = mEngine->NamesSent(key);
+    ASSERT_EQ(names.size(), size_t(kChanges + 1));
+    for (const std::vector<UBYTE>& name : names)
+        EXPECT_TRUE(name == NameBytes("Odd") || name == NameBytes("Even") || name == NameBytes("Last"));
+    EXPECT_EQ(names.back(), NameBytes("Last"));
+    EXPECT_EQ(mEngine->ColoursSent(key).size(), size_t(kChanges));
+    EXPECT_EQ(mEngine->ColoursSent(key).back(), std::vector<UBYTE>{1});
 }
 
 } // namespace
