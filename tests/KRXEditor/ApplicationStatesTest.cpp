@@ -8,7 +8,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/QT/NetworkConnection.h"
-#include "UIManagers/NameColourEngineStandIn.h"
+#include "UIManagers/TouchScreenPeersStandIn.h"
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
@@ -26,8 +26,8 @@ protected:
         cQZNetTest::SetUp();
         cNetworkConnection::AllowInstanceOf(true);
         cApplicationLauncher::ClearRestartRequest();
-        // The mix rack's name managers, which the interface's names link to.
-        mEngineNames = std::make_unique<cNameColourEngineStandIn>();
+        // What the holder's managers link to.
+        mPeers = std::make_unique<cTouchScreenPeersStandIn>();
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
     }
@@ -38,10 +38,10 @@ protected:
             app->StopApplication();
         cApplication::DeleteInstance();
         cNetworkConnection::DeleteInstance();
-        mEngineNames.reset();
+        mPeers.reset();
     }
     cApplication* App() { return cApplication::Instance(); }
-    std::unique_ptr<cNameColourEngineStandIn> mEngineNames;
+    std::unique_ptr<cTouchScreenPeersStandIn> mPeers;
     void Touch(int state, int subtype = 0)
     {
         emit App()->SetTouchscreenApplicationState(eTouchScreenApplicationState(state),

@@ -1,8 +1,14 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -14,7 +20,7 @@ std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 } // namespace UIManagerHolderLocal
 
-cUIManagerHolder::cUIManagerHolder()
+cUIManagerHolder::cUIManagerHolder() : mNotificationWidgetState(new cNotificationWidgetState())
 {
     cSyscallPollLocker lock;
     mUINameColourManager = new cUINameColourManager();
@@ -29,7 +35,11 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mAudioSendReceivePointManager;
     }
     cSyscallPollLocker lock;
+    delete mPreferencesManagerClient;
+    delete mUIUserProfileManager;
+    delete mNotificationPopupProxy;
     delete mUINameColourManager;
+    delete mNotificationWidgetState;
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
@@ -62,6 +72,14 @@ void cUIManagerHolder::InitialEnquiryComplete()
         return;
     }
     mInitialEnquiryComplete = true;
+    {
+        cSyscallPollLocker lock;
+        // The proxy first: the managers' notices go through it.
+        mNotificationPopupProxy = new cNotificationPopupProxy();
+        const cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        mUIUserProfileManager = new cUIUserProfileManager(rack ? rack->GetHostPrefix() : "", mNotificationPopupProxy);
+        mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
+    }
     emit ModelsCreated();
 }
 

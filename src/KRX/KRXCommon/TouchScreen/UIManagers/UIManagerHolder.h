@@ -7,6 +7,10 @@
 class cAudioSendReceivePointManager;
 class cUINameColourManager;
 class cPAFLManager;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cPreferencesManagerClient;
+class cUIUserProfileManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -27,6 +31,11 @@ public:
     // Null until the mix rack has answered its first enquiry.
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    // Null until the mix rack has answered its first enquiry.
+    cUIUserProfileManager* GetUIUserProfileManager() const { return mUIUserProfileManager; }
+    cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesManagerClient; }
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
 
 signals:
     // The managers have made their models.
@@ -40,4 +49,8 @@ private:
     cUINameColourManager* mUINameColourManager = nullptr;
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
+    cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cUIUserProfileManager* mUIUserProfileManager = nullptr;
+    cPreferencesManagerClient* mPreferencesManagerClient = nullptr;
+    cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
 };
