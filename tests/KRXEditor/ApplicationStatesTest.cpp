@@ -8,10 +8,12 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "UIManagers/TouchScreenPeersStandIn.h"
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -28,6 +30,8 @@ protected:
         AllowError("SourceParam: 4096,  DestParam: 4096,");
         cNetworkConnection::AllowInstanceOf(true);
         cApplicationLauncher::ClearRestartRequest();
+        // What the holder's managers link to.
+        mPeers = std::make_unique<cTouchScreenPeersStandIn>();
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
     }
@@ -38,8 +42,10 @@ protected:
             app->StopApplication();
         cApplication::DeleteInstance();
         cNetworkConnection::DeleteInstance();
+        mPeers.reset();
     }
     cApplication* App() { return cApplication::Instance(); }
+    std::unique_ptr<cTouchScreenPeersStandIn> mPeers;
     void Touch(int state, int subtype = 0)
     {
         emit App()->SetTouchscreenApplicationState(eTouchScreenApplicationState(state),

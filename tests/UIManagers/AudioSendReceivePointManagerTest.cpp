@@ -314,7 +314,7 @@ TEST_F(PointManagerTest, ASendPointListsItsTargetsBySortRank)
     EXPECT_EQ(list[2]->GetAudioTarget(), sAudioTarget(TARGET_INPUT_CHANNEL_SOURCE, 9));
     EXPECT_EQ(list[3]->GetAudioTarget(), sAudioTarget(TARGET_MIXRACK_LOCAL_OUTPUT, 2));
     EXPECT_EQ(source->GetConcatenatedReceivePointDescriptions(),
-              "FX Unit 1, Input 2;  Input Channel Source,  ;  Input Channel Source,  ;  MixRack Output, 3");
+              "FX Unit 1, Input 2;  Input Channel Source, NoName ;  Input Channel Source, NoName ;  MixRack Output, 3");
     EXPECT_EQ(mPoints->GetMutedChannelSendPoint()->GetConcatenatedReceivePointDescriptions(), "Muted");
 
     // Targets of equal rank but different types are found again when they leave.
@@ -344,7 +344,7 @@ TEST_F(PointManagerTest, RenamesOnAnotherThreadKeepTextsWhole)
     for (int i = 0; i < 2000; ++i) {
         const QString text = point->GetDescription();
         EXPECT_TRUE(text == "Input Channel Source, Kick " || text == "Input Channel Source, Snare " ||
-                    text == "Input Channel Source,  ") << text.toStdString();
+                    text == "Input Channel Source, NoName ") << text.toStdString();
     }
     renamer.join();
     EXPECT_EQ(point->GetDescription(), "Input Channel Source, Kick ");

@@ -83,7 +83,7 @@ protected:
     // The holder makes its own point manager here.
     void SetUp() override
     {
-        ChannelMapperTest::SetUp();
+        SetUpNames();
         Build();
     }
 };

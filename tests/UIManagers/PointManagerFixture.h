@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "StageBoxCore/ChannelMapperTestSupport.h"
+#include "NameColourEngineStandIn.h"
 
 #include <memory>
 
@@ -17,7 +18,7 @@ class PointManagerTest : public ChannelMapperTest
 protected:
     void SetUp() override
     {
-        ChannelMapperTest::SetUp();
+        SetUpNames();
         Build();
         if (!StereoPairs().empty())
             MakeRack(StereoPairs());
@@ -25,6 +26,15 @@ protected:
         mPoints = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
         if (LinkOnSetUp())
             LinkAll();
+    }
+    // The engine's name managers and the holder's names, linked before any
+    // name is set here.
+    void SetUpNames()
+    {
+        ChannelMapperTest::SetUp();
+        mEngineNames = std::make_unique<cNameColourEngineStandIn>();
+        cUIManagerHolder::Instance();
+        LinkAll();
     }
     virtual bool LinkOnSetUp() const { return true; }
     // Non-empty: a local mix rack with these input pairs stereo is made first.
@@ -35,6 +45,7 @@ protected:
         delete mPoints;
         mPoints = nullptr;
         cUIManagerHolder::DeleteInstance();
+        mEngineNames.reset();
         cDiscovery::DeleteInstance();
         ChannelMapperTest::DestroyObjects();
     }
@@ -86,5 +97,6 @@ protected:
     }
 
     cAudioSendReceivePointManager* mPoints = nullptr;
+    std::unique_ptr<cNameColourEngineStandIn> mEngineNames;
 };
 

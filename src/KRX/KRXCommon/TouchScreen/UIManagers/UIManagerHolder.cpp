@@ -1,9 +1,15 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -15,7 +21,11 @@ std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 } // namespace UIManagerHolderLocal
 
-cUIManagerHolder::cUIManagerHolder() : mUINameColourManager(new cUINameColourManager()) {}
+cUIManagerHolder::cUIManagerHolder() : mNotificationWidgetState(new cNotificationWidgetState())
+{
+    cSyscallPollLocker lock;
+    mUINameColourManager = new cUINameColourManager();
+}
 
 cUIManagerHolder::~cUIManagerHolder()
 {
@@ -25,11 +35,13 @@ cUIManagerHolder::~cUIManagerHolder()
         cSyscallPollLocker lock;
         delete mAudioSendReceivePointManager;
     }
+    cSyscallPollLocker lock;
+    delete mPreferencesManagerClient;
+    delete mUIUserProfileManager;
+    delete mNotificationPopupProxy;
     delete mUINameColourManager;
-    if (mQuickNameManagerClient) {
-        cSyscallPollLocker lock;
-        delete mQuickNameManagerClient;
-    }
+    delete mQuickNameManagerClient;
+    delete mNotificationWidgetState;
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
@@ -65,6 +77,11 @@ void cUIManagerHolder::InitialEnquiryComplete()
     {
         cSyscallPollLocker lock;
         mQuickNameManagerClient = new cQuickNameManagerClient();
+        // The proxy first: the managers' notices go through it.
+        mNotificationPopupProxy = new cNotificationPopupProxy();
+        const cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        mUIUserProfileManager = new cUIUserProfileManager(rack ? rack->GetHostPrefix() : "", mNotificationPopupProxy);
+        mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
     }
     emit ModelsCreated();
 }

@@ -8,6 +8,10 @@ class cAudioSendReceivePointManager;
 class cUINameColourManager;
 class cPAFLManager;
 class cQuickNameManagerClient;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cPreferencesManagerClient;
+class cUIUserProfileManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -30,6 +34,11 @@ public:
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     // Null until the mix rack has answered its first enquiry.
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    // Null until the mix rack has answered its first enquiry.
+    cUIUserProfileManager* GetUIUserProfileManager() const { return mUIUserProfileManager; }
+    cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesManagerClient; }
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
 
 signals:
     // The managers have made their models.
@@ -44,4 +53,8 @@ private:
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
     cQuickNameManagerClient* mQuickNameManagerClient = nullptr;
+    cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cUIUserProfileManager* mUIUserProfileManager = nullptr;
+    cPreferencesManagerClient* mPreferencesManagerClient = nullptr;
+    cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
 };

@@ -5,13 +5,13 @@
 #include <QCoreApplication>
 
 namespace {
-struct sGroup {
+struct sPermissionGroupRow {
     const char* mName;
     int mCount;
     eUserPermissions mMembers[7];
 };
 
-const sGroup kGroups[eUPG_NumberOfGroups] = {
+const sPermissionGroupRow kPermissionGroupRows[eUPG_NumberOfGroups] = {
     {QT_TRANSLATE_NOOP("User Permission Groups", "Setup"), 7,
      {eUP_Utility, eUP_Configuration, eUP_ControlSetup, eUP_RotaryFunctionKeys, eUP_SelKeys, eUP_MixKeys,
       eUP_AudioSettings}},
@@ -39,7 +39,7 @@ QList<eUserPermissions> cUserPermissionGroups::GetPermissionListForGroup(eUserPe
         QZ_ERROR("Invalid pemission %d", static_cast<int>(group));
         return list;
     }
-    const sGroup& g = kGroups[group];
+    const sPermissionGroupRow& g = kPermissionGroupRows[group];
     for (int i = 0; i < g.mCount; ++i)
         list.append(g.mMembers[i]);
     return list;
@@ -51,5 +51,5 @@ QString cUserPermissionGroups::GetPermissionGroupName(eUserPermissionGroups grou
         QZ_ERROR("Invalid pemission %d", static_cast<int>(group));
         return QString();
     }
-    return QCoreApplication::translate("User Permission Groups", kGroups[group].mName);
+    return QCoreApplication::translate("User Permission Groups", kPermissionGroupRows[group].mName);
 }
