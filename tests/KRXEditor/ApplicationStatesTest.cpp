@@ -24,10 +24,6 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
-        // The states are driven without a surface in the process, so the
-        // links of the quick-name client to the surface's manager find nothing.
-        AllowError("Quick Name Manager");
-        AllowError("SourceParam: 4096,  DestParam: 4096,");
         cNetworkConnection::AllowInstanceOf(true);
         cApplicationLauncher::ClearRestartRequest();
         // What the holder's managers link to.

@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KeyboardTestSupport.h"
+#include "UIManagers/TouchScreenPeersStandIn.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ protected:
         cKeyboardTestOn<cQZNetTest>::SetUp();
         if (IsSkipped())
             return;
+        mPeers = std::make_unique<cTouchScreenPeersStandIn>(cTouchScreenPeersStandIn::kRealQuickNameManager);
         mManager = std::make_unique<cQuickNameManager>();
         for (int index = 0; index < kNamedCells; ++index)
             mManager->SetQuickNameAndInform(0, index, QString("Name %1").arg(index));
@@ -30,8 +32,11 @@ protected:
     {
         cUIManagerHolder::DeleteInstance();
         mManager.reset();
+        mPeers.reset();
     }
     static cQuickNameManagerClient* Client() { return cUIManagerHolder::Instance()->GetQuickNameManagerClient(); }
 
+    // What the holder's other managers link to.
+    std::unique_ptr<cTouchScreenPeersStandIn> mPeers;
     std::unique_ptr<cQuickNameManager> mManager;
 };

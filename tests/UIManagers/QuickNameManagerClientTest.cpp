@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "TouchScreenPeersStandIn.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -143,6 +144,8 @@ TEST_F(QuickNameManagerClientTest, ReportsReachEveryIndexAndBadOnesAreDropped)
 
 TEST_F(QuickNameManagerClientTest, HolderMakesTheClientOnceTheRackHasAnswered)
 {
+    // What the holder's other managers link to.
+    cTouchScreenPeersStandIn peers(cTouchScreenPeersStandIn::kRealQuickNameManager);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     EXPECT_EQ(holder->GetQuickNameManagerClient(), nullptr);
     holder->InitialEnquiryComplete();
@@ -150,6 +153,7 @@ TEST_F(QuickNameManagerClientTest, HolderMakesTheClientOnceTheRackHasAnswered)
     LinkAll();
     Pump();
     EXPECT_EQ(holder->GetQuickNameManagerClient()->GetQuickNames(QUICK_NAME_TYPE_CHANNEL).value(7), "Name 7");
+    cUIManagerHolder::DeleteInstance();
 }
 
 } // namespace
