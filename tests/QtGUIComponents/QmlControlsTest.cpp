@@ -166,6 +166,9 @@ TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)
                             "  property alias labelled: knob\n"
                             "  property alias dial: turner\n"
                             "  QZNetLabelledRotary { id: knob; x: 300; qzCCFormat: QZCCFormat { qzCCType: QZCCFormat.FREQ_HZ } }\n"
+                            "  property alias labelledDial: labelledTurner\n"
+                            "  LabelledRotatingControl { id: labelledTurner; x: 300; y: 150;"
+                            " qzCCFormat: QZCCFormat { qzCCType: QZCCFormat.FREQ_HZ } }\n"
                             "  RotatingControl { id: turner; x: 0; y: 0; width: 60; height: 60;"
                             " dialImageSource: \"image://graphicsfactory/ROTARY_DIAL*DEFAULT\" }\n}\n");
     ASSERT_NE(root, nullptr);
@@ -178,6 +181,16 @@ TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)
     auto* label = labelled->findChild<QObject*>("rotaryLabel");
     EXPECT_EQ(label->property("text").toString(), hertz.interpretValue(1000) + hertz.interpretUnits(1000));
     EXPECT_FALSE(label->property("text").toString().isEmpty());
+
+    // The labelled rotating control shows its own network value the same way.
+    auto* labelledDial = root->property("labelledDial").value<QQuickItem*>();
+    auto* dialDriver = labelledDial->findChild<cQtSignalSlotContinuousControllerDriver*>("driver");
+    ASSERT_NE(dialDriver, nullptr);
+    dialDriver->SetNetworkValue(440);
+    Settle();
+    EXPECT_EQ(labelledDial->findChild<QObject*>("rotatingControlLabel")->property("text").toString(),
+              hertz.interpretValue(440) + hertz.interpretUnits(440));
+    EXPECT_DOUBLE_EQ(labelledDial->height(), 50.0);
 
     // Dragging right turns the dial to its end at +150 degrees.
     auto* dial = root->property("dial").value<QQuickItem*>();

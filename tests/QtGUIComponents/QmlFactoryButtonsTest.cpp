@@ -163,3 +163,54 @@ TEST_F(QmlFactoryButtonsTest, BlockedButtonExplainsAndHidesItsPopupWhenPermissio
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QmlFactoryButtonsTest, RoutingSwitchTogglesItsSendFromAnywhereInItsCell)
+{
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  property alias send: sendBackend\n"
+                            "  property alias routing: cell\n"
+                            "  QtObject { id: sendBackend; property color colour: \"#00ff00\"; property bool sendOn: false\n"
+                            "    property string reallyShortName: \"A1\"; property string name: \"Aux 1 Long Name\"\n"
+                            "    function setSendOn(on) { sendOn = on; } }\n"
+                            "  QtObject { id: cells; property real rowSpacing: 4; property real columnSpacing: 6 }\n"
+                            "  RoutingSwitch { id: cell; x: 100; y: 100; scaleFactor: 2; backend: sendBackend; grid: cells;"
+                            " popupParent: page }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* cell = root->property("routing").value<QQuickItem*>();
+    QObject* send = root->property("send").value<QObject*>();
+    EXPECT_DOUBLE_EQ(cell->width(), 92.0);
+    auto* assign = FindItem(cell, "assignButton");
+    ASSERT_NE(assign, nullptr);
+    EXPECT_NEAR(assign->width(), 92.0 / 2.3, 1e-9);
+    EXPECT_NEAR(assign->height(), 20.0, 1e-9);
+    EXPECT_EQ(Source(assign), "image://graphicsfactory/BUTTON_LATCHING_ASSIGN_LED*OFF**UP*");
+    EXPECT_EQ(FindItem(cell, "shortName")->property("text").toString(), "A1");
+    auto* tint = FindItem(cell, "sendOnTint");
+    EXPECT_FALSE(tint->isVisible());
+
+    // A touch in the cell's bottom-left corner, well off the key itself,
+    // reaches it; so does one in the spacing beside the cell.
+    for (const QPointF at : {QPointF(103, 188), QPointF(98, 150)}) {
+        const bool before = send->property("sendOn").toBool();
+        Mouse(QEvent::MouseButtonPress, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+        Settle();
+        EXPECT_NE(send->property("sendOn").toBool(), before) << at.x() << "," << at.y();
+    }
+    // Beyond half the spacing it does not.
+    Mouse(QEvent::MouseButtonPress, QPointF(90, 150));
+    Mouse(QEvent::MouseButtonRelease, QPointF(90, 150));
+    Settle();
+    EXPECT_FALSE(send->property("sendOn").toBool());
+
+    send->setProperty("sendOn", true);
+    Settle();
+    EXPECT_TRUE(tint->isVisible());
+    EXPECT_EQ(tint->property("color").value<QColor>(), QColor::fromRgbF(0, 1, 0, 0.4));
+    EXPECT_EQ(Source(assign), "image://graphicsfactory/BUTTON_LATCHING_ASSIGN_LED*ON**UP*");
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
+} // namespace
