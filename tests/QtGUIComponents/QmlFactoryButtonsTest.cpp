@@ -36,8 +36,7 @@ TEST_F(QmlFactoryButtonsTest, FactoryButton2NamesItsStateInTheKey)
     Settle();
     EXPECT_EQ(Source(face), base + "*ON* *DISABLED*");
     // Disabled, a click changes nothing.
-    Mouse(QEvent::MouseButtonPress, QPointF(30, 30));
-    Mouse(QEvent::MouseButtonRelease, QPointF(30, 30));
+    Click(QPointF(30, 30));
     Settle();
     EXPECT_TRUE(button->property("on").toBool());
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
@@ -144,8 +143,7 @@ TEST_F(QmlFactoryButtonsTest, BlockedButtonExplainsAndHidesItsPopupWhenPermissio
                             "  FactoryButton { id: key; havePermission: false; popupParent: page;"
                             " onClicked: page.clicks += 1 }\n}\n");
     ASSERT_NE(root, nullptr);
-    Mouse(QEvent::MouseButtonPress, QPointF(20, 10));
-    Mouse(QEvent::MouseButtonRelease, QPointF(20, 10));
+    Click(QPointF(20, 10));
     Settle();
     EXPECT_EQ(root->property("clicks").toInt(), 0);
     auto* title = root->findChild<QObject*>("popupTitle");
@@ -194,14 +192,12 @@ TEST_F(QmlFactoryButtonsTest, RoutingSwitchTogglesItsSendFromAnywhereInItsCell)
     // reaches it; so does one in the spacing beside the cell.
     for (const QPointF at : {QPointF(103, 188), QPointF(98, 150)}) {
         const bool before = send->property("sendOn").toBool();
-        Mouse(QEvent::MouseButtonPress, at);
-        Mouse(QEvent::MouseButtonRelease, at);
+        Click(at);
         Settle();
         EXPECT_NE(send->property("sendOn").toBool(), before) << at.x() << "," << at.y();
     }
     // Beyond half the spacing it does not.
-    Mouse(QEvent::MouseButtonPress, QPointF(90, 150));
-    Mouse(QEvent::MouseButtonRelease, QPointF(90, 150));
+    Click(QPointF(90, 150));
     Settle();
     EXPECT_FALSE(send->property("sendOn").toBool());
 
