@@ -7,6 +7,7 @@
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QQuickItem>
@@ -143,8 +144,11 @@ TEST_F(QmlFactoryImageProviderTest, QmlImageIsServedThroughTheEngine)
     cQQuickWidgetWithOwnContext view;
     ASSERT_TRUE(view.setSource(QUrl::fromLocalFile(path)));
     QQuickItem* image = view.rootObject();
-    for (int pass = 0; pass < 1000 && image->property("status").toInt() == 2; ++pass)
-        QCoreApplication::processEvents();
+    // The picture is painted on the engine's loader thread: wait for its
+    // answer, within a bound.
+    QDeadlineTimer bound(5000);
+    while (image->property("status").toInt() == 2 && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     EXPECT_EQ(image->property("status").toInt(), 1); // Image.Ready
     ASSERT_EQ(mFactory->mCalls.size(), 1u);
     EXPECT_EQ(mFactory->mCalls[0].mOperation, "GetPanWidgetBase");

@@ -1,0 +1,212 @@
+// The graphics factory's buttons in QML: the picture key of every state, a
+// click and a held click, and the permission popup.
+#include "QmlControlsTestSupport.h"
+
+namespace {
+
+using QmlFactoryButtonsTest = cQmlControlsFixture;
+
+QString Source(QQuickItem* item) { return item->property("source").toUrl().toString(); }
+
+TEST_F(QmlFactoryButtonsTest, FactoryButton2NamesItsStateInTheKey)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias button: key\n"
+                            "  FactoryButton2 { id: key; x: 10; y: 10; width: 80; height: 40;"
+                            " styleText: \"BUTTON_EDITOR_GREEN_RECT_BUTTON\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* button = root->property("button").value<QQuickItem*>();
+    auto* face = FindItem(button, "factoryButtonFace");
+    ASSERT_NE(face, nullptr);
+    const QString base = "image://graphicsfactory/BUTTON_EDITOR_GREEN_RECT_BUTTON ";
+    EXPECT_EQ(Source(face), base + "*OFF*");
+    EXPECT_DOUBLE_EQ(button->scale(), 1.0);
+
+    // Pressed: the down word, and no shrinking as the plain button does.
+    Mouse(QEvent::MouseButtonPress, QPointF(30, 30));
+    Settle();
+    EXPECT_EQ(Source(face), base + "*OFF* *DOWN*");
+    EXPECT_DOUBLE_EQ(button->scale(), 1.0);
+    Mouse(QEvent::MouseButtonRelease, QPointF(30, 30));
+    Settle();
+    EXPECT_TRUE(button->property("on").toBool());
+    EXPECT_EQ(Source(face), base + "*ON*");
+
+    button->setProperty("enabled", false);
+    Settle();
+    EXPECT_EQ(Source(face), base + "*ON* *DISABLED*");
+    // Disabled, a click changes nothing.
+    Click(QPointF(30, 30));
+    Settle();
+    EXPECT_TRUE(button->property("on").toBool());
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
+TEST_F(QmlFactoryButtonsTest, FactoryButtonPicturesClicksAndLatching)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property int latchedClicks: 0\n"
+                            "  property int momentaryClicks: 0\n"
+                            "  property alias latched: latch\n"
+                            "  property alias momentary: moment\n"
+                            "  FactoryButton { id: latch; x: 0; y: 0; scaleFactor: 2; latching: true;"
+                            " onClicked: parent.latchedClicks += 1 }\n"
+                            "  FactoryButton { id: moment; x: 200; y: 0; scaleFactor: 2; style: \"MOMENTARY_GREY\";"
+                            " onClicked: parent.momentaryClicks += 1 }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* latch = root->property("latched").value<QQuickItem*>();
+    auto* moment = root->property("momentary").value<QQuickItem*>();
+    EXPECT_DOUBLE_EQ(latch->width(), 110.0);
+    EXPECT_DOUBLE_EQ(latch->height(), 60.0);
+    EXPECT_EQ(latch->findChild<QObject*>("factoryButtonText")->property("text").toString(), "Button");
+    // A latching button starts off, a non-latching one shows its on pictures.
+    EXPECT_EQ(Source(latch), "image://graphicsfactory/BUTTON_LATCHING_GREY_GREEN*OFF**UP*");
+    EXPECT_EQ(Source(moment), "image://graphicsfactory/BUTTON_MOMENTARY_GREY*ON**UP*");
+
+    Mouse(QEvent::MouseButtonPress, QPointF(50, 30));
+    Settle();
+    EXPECT_EQ(Source(latch), "image://graphicsfactory/BUTTON_LATCHING_GREY_GREEN*OFF**DOWN*");
+    Mouse(QEvent::MouseButtonRelease, QPointF(50, 30));
+    Settle();
+    EXPECT_EQ(root->property("latchedClicks").toInt(), 1);
+    EXPECT_TRUE(latch->property("on").toBool());
+    EXPECT_EQ(Source(latch), "image://graphicsfactory/BUTTON_LATCHING_GREY_GREEN*ON**UP*");
+
+    // Leaving the button while pressed lets go of it: the release does nothing.
+    Mouse(QEvent::MouseButtonPress, QPointF(50, 30));
+    Mouse(QEvent::MouseMove, QPointF(50, 90));
+    Settle();
+    EXPECT_FALSE(latch->property("pressed").toBool());
+    Mouse(QEvent::MouseButtonRelease, QPointF(50, 90));
+    Settle();
+    EXPECT_EQ(root->property("latchedClicks").toInt(), 1);
+    EXPECT_TRUE(latch->property("on").toBool());
+
+    // The non-latching button's text drops by one scaled pixel while pressed.
+    auto* text = moment->findChild<QQuickItem*>("factoryButtonText");
+    const double restingY = text->y();
+    Mouse(QEvent::MouseButtonPress, QPointF(250, 30));
+    Settle();
+    EXPECT_DOUBLE_EQ(text->y() - restingY, 2.0);
+    Mouse(QEvent::MouseButtonRelease, QPointF(250, 30));
+    Settle();
+    EXPECT_DOUBLE_EQ(text->y(), restingY);
+    EXPECT_EQ(root->property("momentaryClicks").toInt(), 1);
+    EXPECT_TRUE(moment->property("on").toBool());
+
+    moment->setProperty("enabled", false);
+    Settle();
+    EXPECT_EQ(Source(moment), "image://graphicsfactory/BUTTON_MOMENTARY_GREY*DISABLED*");
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(128, 128, 128));
+}
+
+TEST_F(QmlFactoryButtonsTest, HeldButtonActsOnlyWhenItsTimerFires)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property int clicks: 0\n"
+                            "  property alias button: key\n"
+                            "  FactoryButton { id: key; hold: true; latching: true; holdTimeOut: 700;"
+                            " onClicked: parent.clicks += 1 }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* button = root->property("button").value<QQuickItem*>();
+    auto* timer = button->findChild<QObject*>("holdTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->property("interval").toInt(), 700);
+
+    // Let go early: the timer stops, nothing happens.
+    Mouse(QEvent::MouseButtonPress, QPointF(20, 10));
+    Settle();
+    EXPECT_TRUE(timer->property("running").toBool());
+    Mouse(QEvent::MouseButtonRelease, QPointF(20, 10));
+    Settle();
+    EXPECT_FALSE(timer->property("running").toBool());
+    EXPECT_EQ(root->property("clicks").toInt(), 0);
+    EXPECT_FALSE(button->property("on").toBool());
+
+    // Held: the timer's firing is the click, once; the release adds nothing.
+    Mouse(QEvent::MouseButtonPress, QPointF(20, 10));
+    Settle();
+    ASSERT_TRUE(timer->property("running").toBool());
+    QMetaObject::invokeMethod(timer, "stop");
+    QMetaObject::invokeMethod(timer, "triggered");
+    Mouse(QEvent::MouseButtonRelease, QPointF(20, 10));
+    Settle();
+    EXPECT_EQ(root->property("clicks").toInt(), 1);
+    EXPECT_TRUE(button->property("on").toBool());
+}
+
+TEST_F(QmlFactoryButtonsTest, BlockedButtonExplainsAndHidesItsPopupWhenPermissionReturns)
+{
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  property int clicks: 0\n"
+                            "  property alias button: key\n"
+                            "  FactoryButton { id: key; havePermission: false; popupParent: page;"
+                            " onClicked: page.clicks += 1 }\n}\n");
+    ASSERT_NE(root, nullptr);
+    Click(QPointF(20, 10));
+    Settle();
+    EXPECT_EQ(root->property("clicks").toInt(), 0);
+    auto* title = root->findChild<QObject*>("popupTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), "User Permissions");
+    QObject* popup = title;
+    while (popup && !popup->property("blocking").isValid())
+        popup = popup->parent();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->property("visible").toBool());
+
+    root->property("button").value<QQuickItem*>()->setProperty("havePermission", true);
+    Settle();
+    EXPECT_FALSE(popup->property("visible").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QmlFactoryButtonsTest, RoutingSwitchTogglesItsSendFromAnywhereInItsCell)
+{
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  property alias send: sendBackend\n"
+                            "  property alias routing: cell\n"
+                            "  QtObject { id: sendBackend; property color colour: \"#00ff00\"; property bool sendOn: false\n"
+                            "    property string reallyShortName: \"A1\"; property string name: \"Aux 1 Long Name\"\n"
+                            "    function setSendOn(on) { sendOn = on; } }\n"
+                            "  QtObject { id: cells; property real rowSpacing: 4; property real columnSpacing: 6 }\n"
+                            "  RoutingSwitch { id: cell; x: 100; y: 100; scaleFactor: 2; backend: sendBackend; grid: cells;"
+                            " popupParent: page }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* cell = root->property("routing").value<QQuickItem*>();
+    QObject* send = root->property("send").value<QObject*>();
+    EXPECT_DOUBLE_EQ(cell->width(), 92.0);
+    auto* assign = FindItem(cell, "assignButton");
+    ASSERT_NE(assign, nullptr);
+    EXPECT_NEAR(assign->width(), 92.0 / 2.3, 1e-9);
+    EXPECT_NEAR(assign->height(), 20.0, 1e-9);
+    EXPECT_EQ(Source(assign), "image://graphicsfactory/BUTTON_LATCHING_ASSIGN_LED*OFF**UP*");
+    EXPECT_EQ(FindItem(cell, "shortName")->property("text").toString(), "A1");
+    auto* tint = FindItem(cell, "sendOnTint");
+    EXPECT_FALSE(tint->isVisible());
+
+    // A touch in the cell's bottom-left corner, well off the key itself,
+    // reaches it; so does one in the spacing beside the cell.
+    for (const QPointF at : {QPointF(103, 188), QPointF(98, 150)}) {
+        const bool before = send->property("sendOn").toBool();
+        Click(at);
+        Settle();
+        EXPECT_NE(send->property("sendOn").toBool(), before) << at.x() << "," << at.y();
+    }
+    // Beyond half the spacing it does not.
+    Click(QPointF(90, 150));
+    Settle();
+    EXPECT_FALSE(send->property("sendOn").toBool());
+
+    send->setProperty("sendOn", true);
+    Settle();
+    EXPECT_TRUE(tint->isVisible());
+    EXPECT_EQ(tint->property("color").value<QColor>(), QColor::fromRgbF(0, 1, 0, 0.4));
+    EXPECT_EQ(Source(assign), "image://graphicsfactory/BUTTON_LATCHING_ASSIGN_LED*ON**UP*");
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
+} // namespace
