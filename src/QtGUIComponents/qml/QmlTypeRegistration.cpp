@@ -9,6 +9,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/qml/PEQQmlRegistration.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "QtGUIComponents/qml/QZItemsRegistration.h"
 
 #include <QList>
 #include <QQmlEngine>
@@ -34,6 +35,7 @@ void RegisterQtGUIComponentsQmlTypes()
         qmlRegisterType<cQtSignalSlotStringDriver>("QZDrivers", 1, 0, "QtSignalSlotStringDriver");
         qmlRegisterType<cQZCCFormat>("QZDrivers", 1, 0, "QZCCFormat");
         RegisterPEQQmlTypes();
+        RegisterQZItemsQmlTypes();
         return true;
     }();
     (void)sDone;

@@ -1,0 +1,14 @@
+#include "QtGUIComponents/qml/QZItemsRegistration.h"
+
+#include "QtGUIComponents/qml/QuickPopupMessage.h"
+
+#include <QQmlEngine>
+
+void RegisterQZItemsQmlTypes()
+{
+    static const bool sRegistered = [] {
+        qmlRegisterType<cQuickPopupMessage>("QZItems", 1, 0, "PopupBase");
+        return true;
+    }();
+    (void)sRegistered;
+}
