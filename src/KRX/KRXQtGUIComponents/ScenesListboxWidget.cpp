@@ -113,14 +113,5 @@ void cScenesListboxWidget::EnsureIndexIsVisible(int)
         offset = currentTop;
     else
         offset = currentTop + h - view;
-    offset = ValidateThisOffset(offset);
-    if (mJumpToSelection.exchange(false, std::memory_order_relaxed)) {
-        SetPixelsOffset(offset);
-        return;
-    }
-    if (offset != mPixelsOffset) {
-        mOffsetAnimation->setStartValue(mPixelsOffset);
-        mOffsetAnimation->setEndValue(offset);
-        mOffsetAnimation->start();
-    }
+    ScrollToOffset(ValidateThisOffset(offset));
 }
