@@ -1,5 +1,6 @@
 #include "QtGUIComponents/qml/QZItemsRegistration.h"
 
+#include "QtGUIComponents/qml/QuickPinchZoom.h"
 #include "QtGUIComponents/qml/QuickPopupMessage.h"
 
 #include <QQmlEngine>
@@ -8,6 +9,7 @@ void RegisterQZItemsQmlTypes()
 {
     static const bool sRegistered = [] {
         qmlRegisterType<cQuickPopupMessage>("QZItems", 1, 0, "PopupBase");
+        qmlRegisterType<cQuickPinchZoom>("QZItems", 1, 0, "PinchZoom");
         return true;
     }();
     (void)sRegistered;
