@@ -7,7 +7,7 @@
 #include <QPainter>
 
 namespace {
-QString SceneName(UWORD scene)
+QString PublishedSceneName(UWORD scene)
 {
     const cSceneListSource* source = cSceneListSource::Instance();
     return source ? source->GetSceneName(scene) : QString();
@@ -29,7 +29,7 @@ cSceneListWidgetPainter::cSceneListWidgetPainter(UWORD sceneNumber, QObject* par
 
 QString cSceneListWidgetPainter::GetDescription()
 {
-    return QString("%1").arg(mSceneNumber + 1) + ")  " + SceneName(mSceneNumber);
+    return QString("%1").arg(mSceneNumber + 1) + ")  " + PublishedSceneName(mSceneNumber);
 }
 
 const cSceneListWidgetPainter::sMargins& cSceneListWidgetPainter::Margins()
@@ -116,7 +116,7 @@ cEastWestSceneListWidgetPainter::cEastWestSceneListWidgetPainter(UWORD sceneNumb
 
 QString cEastWestSceneListWidgetPainter::GetDescription()
 {
-    return QString("%1) ").arg(mSceneNumber + 1) + SceneName(mSceneNumber);
+    return QString("%1) ").arg(mSceneNumber + 1) + PublishedSceneName(mSceneNumber);
 }
 
 QString cEastWestSceneListWidgetPainter::FitWithEllipsis(const QString& text, const QFontMetrics& metrics, int width)
