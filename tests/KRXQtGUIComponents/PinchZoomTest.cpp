@@ -54,8 +54,6 @@ protected:
         mCell = mRoot->findChild<QQuickItem*>("cell");
         ASSERT_NE(mZoom, nullptr);
         ASSERT_EQ(mZoom->width(), 400.0);
-        mDevice.setType(QTouchDevice::TouchScreen);
-        mDevice.setMaximumTouchPoints(5);
     }
     void TearDown() override
     {
@@ -64,6 +62,19 @@ protected:
         cTraceTest::TearDown();
     }
 
+    // One touch screen for the whole run: the window remembers every device
+    // it has seen by its address.
+    static QTouchDevice* Device()
+    {
+        static QTouchDevice sDevice;
+        static const bool sSetUp = [] {
+            sDevice.setType(QTouchDevice::TouchScreen);
+            sDevice.setMaximumTouchPoints(5);
+            return true;
+        }();
+        (void)sSetUp;
+        return &sDevice;
+    }
     void Touch(QEvent::Type type, const QList<sFinger>& fingers)
     {
         QList<QTouchEvent::TouchPoint> points;
@@ -77,7 +88,7 @@ protected:
             points.append(point);
             states |= finger.mState;
         }
-        QTouchEvent event(type, &mDevice, Qt::NoModifier, states, points);
+        QTouchEvent event(type, Device(), Qt::NoModifier, states, points);
         QCoreApplication::sendEvent(mView.get(), &event);
         // The window holds touch moves back to merge them until its next
         // frame: a frame now delivers each move on its own.
@@ -120,7 +131,6 @@ protected:
     std::unique_ptr<QQuickItem> mRoot;
     cQuickPinchZoom* mZoom = nullptr;
     QQuickItem* mCell = nullptr;
-    QTouchDevice mDevice;
 };
 
 TEST_F(PinchZoomTest, ATapKeepsTheCellsTouchUnlessTheViewIsZoomedOut)
