@@ -78,6 +78,8 @@ cHelpBubble::~cHelpBubble()
     delete mDeleteButton;
 }
 
+QComboBox* cHelpBubble::GetTagChooser() const { return mTagChooser; }
+
 void cHelpBubble::SetHelpTags(QStringList tags)
 {
     if (!mTagChooser)

@@ -6,6 +6,7 @@
 // and its arrow's target, a chooser of its tag among the tags on screen and a
 // delete button.
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -54,7 +55,7 @@ public:
     // Move handle, target handle, tag chooser, delete button and text box, in
     // the order they go on the layer; empty in view mode.
     const QList<QWidget*>& GetEditWidgets() const { return mEditWidgets; }
-    QComboBox* GetTagChooser() const { return mTagChooser; }
+    QComboBox* GetTagChooser() const;
 
     // The arrow's place for a body at (x, y) of size w x h and a target:
     // 0 to 7 clockwise from the top edge's left half, or kNoArrow.
@@ -89,10 +90,11 @@ private:
     QWidget* mBody;
     bool mShown = false;
     bool mTextLoaded = false;
-    cColouredWidget* mMoveHandle = nullptr;
-    cColouredWidget* mTargetHandle = nullptr;
-    QComboBox* mTagChooser = nullptr;
-    cColouredWidget* mDeleteButton = nullptr;
+    // Guarded: whoever holds the help layer may take its widgets down first.
+    QPointer<cColouredWidget> mMoveHandle;
+    QPointer<cColouredWidget> mTargetHandle;
+    QPointer<QComboBox> mTagChooser;
+    QPointer<cColouredWidget> mDeleteButton;
     QList<QWidget*> mEditWidgets;
     bool mNeedsSizing = true;
 };
