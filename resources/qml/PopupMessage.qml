@@ -1,115 +1,127 @@
 import QtQuick 2.3
+import "controls"
 
-// The shared popup: a title, a message (text or a function giving it) and up
-// to two answers over a dimmed backdrop when blocking. Its creator sets
-// `parent` to the item the popup covers.
-Item {
-    id: popup
-    anchors.fill: parent
-    visible: false
-    z: 1000
+// The shared message popup: a title, a message (text, or a function giving
+// it), an icon and up to two answers. Its creator sets the parent the popup
+// covers; showMessage fills and shows it, hideMessage puts it away and
+// restores the defaults.
+Popup {
+    id: popupMessage
+    z: 2
 
-    property bool blocking: false
-    property var positiveCallback: null
-    property var negativeCallback: null
-    property alias title: titleText.text
-    property alias message: messageText.text
-    property string icon: ""
-    property string positiveText: ""
-    property string negativeText: ""
+    property string message: ""
+    property string okText: qsTr("OK")
+    property string cancelText: qsTr("Cancel")
+    property string icon: "WARNING"
     property bool showCloseButton: false
+    property var positiveResponse: function() {}
+    property var negativeResponse: function() {}
 
     function showMessage(title, message, icon, blocking, positiveCallback, negativeCallback,
                          positiveText, negativeText, showCloseButton) {
-        popup.title = title || "";
-        popup.message = (typeof message === "function") ? message() : (message || "");
-        popup.icon = icon || "";
-        popup.blocking = !!blocking;
-        popup.positiveCallback = positiveCallback || null;
-        popup.negativeCallback = negativeCallback || null;
-        popup.positiveText = positiveText || (positiveCallback ? "OK" : "");
-        popup.negativeText = negativeText || (negativeCallback ? "Cancel" : "");
-        popup.showCloseButton = !!showCloseButton;
-        popup.visible = true;
+        popupMessage.title = title;
+        popupMessage.message = Qt.binding(function() {
+            return (typeof message === "function") ? message() : message;
+        });
+        popupMessage.icon = icon;
+        popupMessage.blocking = blocking;
+        popupMessage.positiveResponse = positiveCallback || function() {};
+        popupMessage.negativeResponse = negativeCallback || function() {};
+        popupMessage.okText = positiveText === undefined ? qsTr("OK") : positiveText;
+        popupMessage.cancelText = negativeText === undefined ? qsTr("Cancel") : negativeText;
+        popupMessage.showCloseButton = !!showCloseButton;
+        popupMessage.show();
     }
 
     function hideMessage() {
-        popup.visible = false;
+        popupMessage.hide();
+        popupMessage.message = "";
+        popupMessage.icon = "WARNING";
+        popupMessage.blocking = true;
+        popupMessage.okText = qsTr("OK");
+        popupMessage.cancelText = qsTr("Cancel");
+        popupMessage.positiveResponse = function() {};
+        popupMessage.negativeResponse = function() {};
     }
 
-    function answer(callback) {
-        hideMessage();
-        if (callback)
-            callback();
+    Image {
+        id: iconImage
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 20 * _screenScalingFactor
+        width: 50 * _screenScalingFactor
+        height: 50 * _screenScalingFactor
+        sourceSize.width: Math.max(1, width)
+        sourceSize.height: Math.max(1, height)
+        source: "image://graphicsfactory/ICON_" + popupMessage.icon
     }
 
-    Rectangle {
-        anchors.fill: parent
-        visible: popup.blocking
-        color: _blockingLayerColour
-        MouseArea { anchors.fill: parent }
+    Flickable {
+        id: messageArea
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: iconImage.left
+        height: Math.min(messageText.height, 400)
+        contentWidth: width
+        contentHeight: messageText.height
+        interactive: messageText.height > height
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+
+        Text {
+            id: messageText
+            objectName: "popupMessage"
+            width: messageArea.width
+            text: popupMessage.message
+            font.family: "Arial"
+            font.pointSize: 14 * _fontScalingFactor
+            color: "#e1e1e1"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
     }
 
-    Rectangle {
-        id: box
-        anchors.centerIn: parent
-        width: 360 * _screenScalingFactor
-        height: column.height + 24 * _screenScalingFactor
-        radius: 6 * _screenScalingFactor
-        color: "#52575C"
-        border.color: "#A7A9AC"
+    Row {
+        id: buttonRow
+        anchors.top: messageArea.bottom
+        anchors.topMargin: 9
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 9 * _screenScalingFactor
 
-        Column {
-            id: column
-            anchors.centerIn: parent
-            width: parent.width - 24 * _screenScalingFactor
-            spacing: 10 * _screenScalingFactor
-
-            Text {
-                id: titleText
-                objectName: "popupTitle"
-                width: parent.width
-                color: "white"
-                font.bold: true
-                font.pointSize: 12 * _fontScalingFactor
-                wrapMode: Text.Wrap
-            }
-            Text {
-                id: messageText
-                objectName: "popupMessage"
-                width: parent.width
-                color: "white"
-                font.pointSize: 10 * _fontScalingFactor
-                wrapMode: Text.Wrap
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 8 * _screenScalingFactor
-                Repeater {
-                    model: [
-                        { text: popup.negativeText, callback: popup.negativeCallback },
-                        { text: popup.positiveText, callback: popup.positiveCallback },
-                        { text: popup.showCloseButton ? "Close" : "", callback: null }
-                    ]
-                    delegate: Rectangle {
-                        visible: modelData.text !== ""
-                        width: 90 * _screenScalingFactor
-                        height: 32 * _screenScalingFactor
-                        radius: 4 * _screenScalingFactor
-                        color: "#231F20"
-                        Text {
-                            anchors.centerIn: parent
-                            text: modelData.text
-                            color: "white"
-                            font.pointSize: 10 * _fontScalingFactor
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: popup.answer(modelData.callback)
-                        }
-                    }
-                }
+        PopupMessageButton {
+            objectName: "popupOkButton"
+            visible: popupMessage.okText !== ""
+            buttonName: popupMessage.okText
+            styleText: "MOMENTARY_BORDER_GREEN_OVERLAY_PILL"
+            onActivated: {
+                popupMessage.positiveResponse();
+                popupMessage.hide();
             }
         }
+        PopupMessageButton {
+            objectName: "popupCancelButton"
+            visible: popupMessage.cancelText !== ""
+            buttonName: popupMessage.cancelText
+            styleText: "MOMENTARY_BORDER_RED_OVERLAY_PILL"
+            onActivated: {
+                popupMessage.negativeResponse();
+                popupMessage.hide();
+            }
+        }
+    }
+
+    PopupMessageButton {
+        objectName: "popupCloseButton"
+        property bool noReparent: true
+        visible: popupMessage.showCloseButton
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 4
+        width: 55 * _screenScalingFactor
+        buttonName: "Close"
+        styleText: "MOMENTARY_BORDER_RED_OVERLAY_PILL"
+        onActivated: popupMessage.hide()
     }
 }

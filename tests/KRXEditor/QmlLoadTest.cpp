@@ -93,6 +93,8 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     const QStringList files = BundledQmlFiles();
     ASSERT_TRUE(files.contains(":/qml/main.qml"));
     ASSERT_TRUE(files.contains(":/qml/PopupMessage.qml"));
+    ASSERT_TRUE(files.contains(":/qml/Popup.qml"));
+    ASSERT_TRUE(files.contains(":/qml/BlockingLayer.qml"));
     ASSERT_TRUE(files.contains(":/qml/controls/Rotary.qml"));
     cQmlMessageCatcher catcher;
     for (const QString& path : files) {

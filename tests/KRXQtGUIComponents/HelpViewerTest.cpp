@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QMouseEvent>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -224,6 +227,139 @@ TEST_F(HelpViewerTest, EditModeFromTheUSBMarkerAddsAndSavesBubbles)
     QFile::remove(marker);
     cHelpViewer plain(nullptr, nullptr, usb, mHelpDirectory);
     EXPECT_FALSE(plain.IsEditMode());
+}
+
+class HelpEditTest : public HelpViewerTest
+{
+protected:
+    void MakeEditingViewer()
+    {
+        const QString usb = TempPath() + "/usb/";
+        const QString marker = usb + cFileLocations::HelpEnableEditFileUSBPath();
+        QDir().mkpath(QFileInfo(marker).absolutePath());
+        QFile(marker).open(QIODevice::WriteOnly);
+        mArea.reset(new QWidget);
+        mArea->resize(1024, 768);
+        mLayout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), mArea.get());
+        mViewer.reset(new cHelpViewer(mLayout, mArea.get(), usb, mHelpDirectory));
+        ASSERT_TRUE(mViewer->IsEditMode());
+        mSave = mViewer->findChildren<QToolButton*>().value(1);
+    }
+    cHelpBubble* Bubble(const QString& text) const
+    {
+        for (cHelpBubble* bubble : mViewer->GetBubbles())
+            if (bubble->GetText() == text)
+                return bubble;
+        return nullptr;
+    }
+    static void SendPress(QWidget* widget)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+    }
+    static void DragTo(QWidget* handle, QPointF windowPos)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), windowPos, windowPos, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+    }
+
+    cLayeredWidgetLayout* mLayout = nullptr;
+    QToolButton* mSave = nullptr;
+};
+
+TEST_F(HelpEditTest, HandlesChooserAndDeleteButtonGoOnTheLayerWithTheBubble)
+{
+    WriteHelp("Mixer|100|100|50|50|first\nMixer|300|300|400|200|second\nOther|10|10|5|5|third\n");
+    MakeEditingViewer();
+    int dirty = 0;
+    for (cHelpBubble* bubble : mViewer->GetBubbles())
+        QObject::connect(bubble, &cHelpBubble::DirtyChanged, [&] { ++dirty; });
+    mViewer->SetHelpPath({"UnifiedScreen", "Mixer"});
+    mViewer->Show();
+    cHelpBubble* first = Bubble("first");
+    ASSERT_NE(first, nullptr);
+    const QList<QWidget*> edit = first->GetEditWidgets();
+    ASSERT_EQ(edit.size(), 5);
+    EXPECT_EQ(edit[4], first->GetTextBox());
+    const QSize body = first->GetBodySize();
+    EXPECT_EQ(edit[0]->geometry(), QRect(85, 85, 30, 30)) << "move handle on the bubble's corner";
+    EXPECT_EQ(edit[1]->geometry(), QRect(35, 35, 30, 30)) << "target handle on the target";
+    EXPECT_EQ(edit[2]->geometry(), QRect(100, 100 + body.height() + 5, body.width(), 20));
+    EXPECT_EQ(edit[3]->geometry(), QRect(100 + body.width() - 15, 85, 30, 30)) << "delete on the top-right corner";
+
+    // On the help layer: body, bubble, then the edit widgets in order.
+    const QList<QWidget*> layer = mLayout->LayerWidgets(cHelpViewer::kHelpLayer);
+    const int at = layer.indexOf(first->GetBody());
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(layer.mid(at, 7), (QList<QWidget*>{first->GetBody(), first, edit[0], edit[1], edit[2], edit[3], edit[4]}));
+    EXPECT_EQ(mLayout->LayerWidgets(cHelpViewer::kHelpLayer).indexOf(Bubble("third")), -1) << "not on the path";
+
+    // The chooser offers the path with the bubble's tag chosen, and filling
+    // it is no edit.
+    EXPECT_EQ(first->GetTagChooser()->count(), 2);
+    EXPECT_EQ(first->GetTagChooser()->currentText(), "Mixer");
+    EXPECT_EQ(dirty, 0);
+    EXPECT_FALSE(mSave->isEnabled());
+
+    mViewer->Hide();
+    EXPECT_EQ(mLayout->LayerWidgets(cHelpViewer::kHelpLayer), QList<QWidget*>{});
+}
+
+TEST_F(HelpEditTest, DraggedRetaggedAndDeletedBubblesAreSavedSo)
+{
+    UseScale(1.5);
+    WriteHelp("Mixer|100|100|50|50|first\nMixer|300|300|400|200|second\nMixer|20|20|5|5|third\n");
+    MakeEditingViewer();
+    mViewer->SetHelpPath({"UnifiedScreen", "Mixer"});
+    mViewer->Show();
+    cHelpBubble* first = Bubble("first");
+    ASSERT_NE(first, nullptr);
+
+    // Handles follow the pointer's window position, whole pixels.
+    DragTo(first->GetEditWidgets()[0], QPointF(450.7, 300.2));
+    EXPECT_EQ(first->GetBubblePosition(), QPoint(450, 300));
+    EXPECT_EQ(first->GetEditWidgets()[0]->geometry().topLeft(), QPoint(435, 285));
+    EXPECT_TRUE(mSave->isEnabled());
+    DragTo(first->GetEditWidgets()[1], QPointF(600, 150));
+    EXPECT_EQ(first->GetTarget(), QPoint(600, 150));
+    EXPECT_EQ(first->GetEditWidgets()[1]->geometry().topLeft(), QPoint(585, 135));
+
+    // Another tag from the chooser refiles the bubble under it.
+    cHelpBubble* second = Bubble("second");
+    second->GetTagChooser()->setCurrentText("UnifiedScreen");
+    EXPECT_EQ(second->GetTag(), "UnifiedScreen");
+
+    // Delete takes the bubble off the layer and out of the file.
+    cHelpBubble* third = Bubble("third");
+    ASSERT_NE(third, nullptr);
+    QWidget* deleteButton = third->GetEditWidgets()[3];
+    SendPress(deleteButton);
+    EXPECT_EQ(Bubble("third"), nullptr);
+    EXPECT_EQ(mLayout->LayerWidgets(cHelpViewer::kHelpLayer).indexOf(third), -1);
+
+    mViewer->SaveToHelpFile();
+    EXPECT_EQ(ReadHelp(), "Mixer|300|200|400|100|first\nUnifiedScreen|300|300|400|200|second\n");
+    EXPECT_FALSE(mSave->isEnabled());
+}
+
+TEST_F(HelpEditTest, EditedTextKeepsOnlyBoldBreaksAndImages)
+{
+    WriteHelp("Mixer|100|100|50|50|plain\n");
+    MakeEditingViewer();
+    mViewer->SetHelpPath({"Mixer"});
+    mViewer->Show();
+    cHelpBubble* bubble = mViewer->GetBubbles().value(0);
+    ASSERT_NE(bubble, nullptr);
+    bubble->GetTextBox()->setHtml("Turn <b>Gain</b> &amp; trim<br />to 5 &lt; 6");
+    EXPECT_EQ(bubble->GetText(), "Turn <b>Gain</b> & trim<br />to 5 < 6");
+    EXPECT_TRUE(mSave->isEnabled());
+
+    // The field separator never enters the text: the last good text stays.
+    AllowError("refused");
+    bubble->GetTextBox()->setPlainText("a|b");
+    EXPECT_EQ(bubble->GetText(), "Turn <b>Gain</b> & trim<br />to 5 < 6");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "KRX/KRXQtGUIComponents/HelpBubble.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,11 +46,48 @@ cHelpBubble::cHelpBubble(QString tag, int left, int top, int targetX, int target
                                           cGraphicsFactory::Instance()->GetIcon(QSize(14, 14), key));
     }
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (editMode)
+    if (editMode) {
         mBody->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QColor handle(255, 255, 255, 150);
+        mMoveHandle = new cColouredWidget(parent, handle);
+        mTargetHandle = new cColouredWidget(parent, handle);
+        mMoveHandle->installEventFilter(this);
+        mTargetHandle->installEventFilter(this);
+        mTextBox->viewport()->installEventFilter(this);
+        mTagChooser = new QComboBox(parent);
+        connect(mTagChooser, &QComboBox::currentTextChanged, this, &cHelpBubble::SetNewTag);
+        mDeleteButton = new cColouredWidget(parent, QColor(255, 0, 0, 150));
+        mDeleteButton->SetMouseReportingEnabled(true);
+        mDeleteButton->SetMousePressRedirect(false);
+        mDeleteButton->SetMouseReleaseRedirect(false);
+        connect(mDeleteButton, &cColouredWidget::Pressed, this, &cHelpBubble::DeletePressed);
+        mEditWidgets = {mMoveHandle, mTargetHandle, mTagChooser, mDeleteButton, mTextBox};
+        for (QWidget* widget : qAsConst(mEditWidgets))
+            widget->hide();
+    }
     mBody->hide();
     mTextBox->hide();
     hide();
+}
+
+cHelpBubble::~cHelpBubble()
+{
+    delete mMoveHandle;
+    delete mTargetHandle;
+    delete mTagChooser;
+    delete mDeleteButton;
+}
+
+QComboBox* cHelpBubble::GetTagChooser() const { return mTagChooser; }
+
+void cHelpBubble::SetHelpTags(QStringList tags)
+{
+    if (!mTagChooser)
+        return;
+    const QSignalBlocker blocker(mTagChooser);
+    mTagChooser->clear();
+    mTagChooser->addItems(tags);
+    mTagChooser->setCurrentText(mTag);
 }
 
 int cHelpBubble::ArrowPosition(int x, int y, int w, int h, int tx, int ty)
@@ -94,6 +134,13 @@ void cHelpBubble::CalculateBubbleSizes()
     const QPoint bottomRight(std::max(mTargetX, mLeft + mWidth), std::max(mTargetY, mTop + mHeight));
     setGeometry(QRect(topLeft, bottomRight));
     mArrowPosition = ArrowPosition(mLeft, mTop, mWidth, mHeight, mTargetX, mTargetY);
+    if (mEditMode) {
+        const int half = mEditWidgetSize / 2;
+        mMoveHandle->setGeometry(mLeft - half, mTop - half, mEditWidgetSize, mEditWidgetSize);
+        mTargetHandle->setGeometry(mTargetX - half, mTargetY - half, mEditWidgetSize, mEditWidgetSize);
+        mTagChooser->setGeometry(mLeft, mTop + mHeight + 5, mWidth, 20);
+        mDeleteButton->setGeometry(mLeft + mWidth - half, mTop - half, mEditWidgetSize, mEditWidgetSize);
+    }
     update();
 }
 
@@ -167,6 +214,25 @@ void cHelpBubble::SetNewTag(QString Tag)
 
 bool cHelpBubble::eventFilter(QObject* watched, QEvent* event)
 {
+    if (mEditMode) {
+        const bool viewport = watched == mTextBox->viewport();
+        if (event->type() == QEvent::MouseMove &&
+            (watched == mMoveHandle || watched == mTargetHandle || viewport)) {
+            const QPointF at = static_cast<QMouseEvent*>(event)->windowPos();
+            if (watched == mMoveHandle) {
+                mLeft = int(at.x());
+                mTop = int(at.y());
+            } else if (watched == mTargetHandle) {
+                mTargetX = int(at.x());
+                mTargetY = int(at.y());
+            }
+            emit DirtyChanged();
+            CalculateBubbleSizes();
+        } else if (viewport && event->type() == QEvent::MouseButtonPress) {
+            mTextBox->activateWindow();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == mBody && !mEditMode && event->type() == QEvent::MouseButtonPress) {
         hide();
         mShown = false;

@@ -2,10 +2,16 @@
 // One yellow help bubble: a few lines of formatted text in a rounded body
 // with an arrow pointing at the control it explains. It belongs to one help
 // tag; the help viewer shows it while its tag is on the help path. A touch on
-// the body puts it away.
+// the body puts it away. In edit mode the bubble brings handles to drag it
+// and its arrow's target, a chooser of its tag among the tags on screen and a
+// delete button.
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
+class QComboBox;
 class QTextEdit;
+class cColouredWidget;
 
 class cHelpBubble : public QWidget
 {
@@ -22,8 +28,14 @@ public:
 
     cHelpBubble(QString tag, int left, int top, int targetX, int targetY, QString text, bool editMode,
                 QWidget* parent);
+    // The edit widgets go with the bubble; the body and the text box are its
+    // owner's to delete.
+    ~cHelpBubble() override;
 
     void SetShown(bool shown);
+    // Edit mode: offers the tags on the help path, the bubble's own selected,
+    // without this counting as a change.
+    void SetHelpTags(QStringList tags);
     bool IsShown() const { return mShown; }
     void CalculateBubbleSizes();
     // The field separator of the help file never enters a bubble: a text or
@@ -40,6 +52,10 @@ public:
     QWidget* GetBody() const { return mBody; }
     QTextEdit* GetTextBox() const { return mTextBox; }
     bool IsEditMode() const { return mEditMode; }
+    // Move handle, target handle, tag chooser, delete button and text box, in
+    // the order they go on the layer; empty in view mode.
+    const QList<QWidget*>& GetEditWidgets() const { return mEditWidgets; }
+    QComboBox* GetTagChooser() const;
 
     // The arrow's place for a body at (x, y) of size w x h and a target:
     // 0 to 7 clockwise from the top edge's left half, or kNoArrow.
@@ -74,5 +90,11 @@ private:
     QWidget* mBody;
     bool mShown = false;
     bool mTextLoaded = false;
+    // Guarded: whoever holds the help layer may take its widgets down first.
+    QPointer<cColouredWidget> mMoveHandle;
+    QPointer<cColouredWidget> mTargetHandle;
+    QPointer<QComboBox> mTagChooser;
+    QPointer<cColouredWidget> mDeleteButton;
+    QList<QWidget*> mEditWidgets;
     bool mNeedsSizing = true;
 };

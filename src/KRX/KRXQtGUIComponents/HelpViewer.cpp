@@ -74,6 +74,8 @@ void cHelpViewer::ClearHelpBubbles()
         if (mLayout && bubble->IsShown()) {
             mLayout->RemoveFromLayer(bubble->GetBody());
             mLayout->RemoveFromLayer(bubble);
+            for (QWidget* widget : LayeredBubbleWidgets(bubble))
+                mLayout->RemoveFromLayer(widget);
         }
         delete bubble->GetBody();
         delete bubble->GetTextBox();
@@ -190,6 +192,8 @@ void cHelpViewer::SetHelpPath(QStringList path)
         const bool onPath = mHelpPath.contains(bubble->GetTag());
         bubble->setVisible(onPath);
         bubble->SetShown(onPath);
+        if (onPath && mEditMode)
+            bubble->SetHelpTags(mHelpPath);
     }
     if (mShownCount == 0 && !mEditMode)
         emit AllHelpTurnedOff();
@@ -219,7 +223,14 @@ void cHelpViewer::ShowHelpBubble(cHelpBubble* bubble)
         return;
     mLayout->AddToLayer({bubble->GetBody(), bubble->GetBody()->geometry(), kHelpLayer, false});
     mLayout->AddToLayer({bubble, bubble->geometry(), kHelpLayer, false});
-    mLayout->AddToLayer({bubble->GetTextBox(), bubble->GetTextBox()->geometry(), kHelpLayer, false});
+    for (QWidget* widget : LayeredBubbleWidgets(bubble))
+        mLayout->AddToLayer({widget, widget->geometry(), kHelpLayer, false});
+}
+
+QList<QWidget*> cHelpViewer::LayeredBubbleWidgets(cHelpBubble* bubble) const
+{
+    // In edit mode the text box is the last of the edit widgets.
+    return mEditMode ? bubble->GetEditWidgets() : QList<QWidget*>{bubble->GetTextBox()};
 }
 
 void cHelpViewer::HideHelpBubble(cHelpBubble* bubble)
@@ -229,7 +240,8 @@ void cHelpViewer::HideHelpBubble(cHelpBubble* bubble)
     if (mLayout) {
         mLayout->RemoveFromLayer(bubble->GetBody());
         mLayout->RemoveFromLayer(bubble);
-        mLayout->RemoveFromLayer(bubble->GetTextBox());
+        for (QWidget* widget : LayeredBubbleWidgets(bubble))
+            mLayout->RemoveFromLayer(widget);
     }
     bubble->SetShown(false);
 }
@@ -287,6 +299,7 @@ void cHelpViewer::CreateNewHelpBubble()
     mBubbles.insert(bubble->GetTag(), bubble);
     bubble->show();
     bubble->SetShown(true);
+    bubble->SetHelpTags(mHelpPath);
     bubble->SetDirty(true);
     ShowHelpBubble(bubble);
 }

@@ -61,6 +61,8 @@ public slots:
 
 private:
     void SetEditButtonsEnabled(bool enabled);
+    // What goes on the layer after the body and the bubble.
+    QList<QWidget*> LayeredBubbleWidgets(cHelpBubble* bubble) const;
 
     QMultiMap<QString, cHelpBubble*> mBubbles;
     int mShownCount = 0;

@@ -592,7 +592,11 @@ void cListboxWidget::EnsureIndexIsVisible(int index)
 {
     mOffsetAnimation->stop();
     const int boxHeight = mListboxBoxWidget->height();
-    const int target = ValidateThisOffset(index * mItemHeight + mItemHeight / 2 - boxHeight / 2);
+    ScrollToOffset(ValidateThisOffset(index * mItemHeight + mItemHeight / 2 - boxHeight / 2));
+}
+
+void cListboxWidget::ScrollToOffset(int target)
+{
     if (mJumpToSelection.exchange(false, std::memory_order_relaxed)) {
         SetPixelsOffset(target);
         return;

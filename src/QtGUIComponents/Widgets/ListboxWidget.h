@@ -219,6 +219,9 @@ protected:
     // way it comes into view; false when it was already selected.
     bool Select(int index, bool jump);
     float PositionOfIndex(int index) const;
+    // Jumps to the offset when a jump was asked for (clearing the request),
+    // else glides there unless it is there already.
+    void ScrollToOffset(int target);
     void Repaint();
 
     cListboxBoxWidget* mListboxBoxWidget;

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchNonPollingDriver.h"
 #include "QtGUIComponents/qml/PEQQmlRegistration.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "QtGUIComponents/qml/QZItemsRegistration.h"
 
 #include <QList>
 #include <QQmlEngine>
@@ -38,6 +39,7 @@ void RegisterQtGUIComponentsQmlTypes()
         qmlRegisterType<cQtSignalSlotStringDriver>("QZDrivers", 1, 0, "QtSignalSlotStringDriver");
         qmlRegisterType<cQZCCFormat>("QZDrivers", 1, 0, "QZCCFormat");
         RegisterPEQQmlTypes();
+        RegisterQZItemsQmlTypes();
         return true;
     }();
     (void)sDone;
