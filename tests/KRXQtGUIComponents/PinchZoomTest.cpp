@@ -7,6 +7,7 @@
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -50,6 +51,13 @@ protected:
         ASSERT_NE(mRoot, nullptr) << component.errorString().toStdString();
         mRoot->setParentItem(mView->contentItem());
         mView->show();
+        // Until the window is exposed it holds touch moves back for a frame
+        // that never comes; on a busy machine the display maps it late.
+        QElapsedTimer exposing;
+        exposing.start();
+        while (!mView->isExposed() && exposing.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(mView->isExposed());
         mZoom = mRoot->findChild<cQuickPinchZoom*>("zoom");
         mCell = mRoot->findChild<QQuickItem*>("cell");
         ASSERT_NE(mZoom, nullptr);

@@ -4,10 +4,12 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupText.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupWidget.h"
+#include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include "support/NetObjectFixture.h"
 
@@ -25,8 +27,10 @@ protected:
     void SetUp() override
     {
         cNetObjectFixture::SetUp();
-        // No fade ends by itself: the tests end them.
-        cNotificationPopupWidget::SetTransitionDuration(24 * 3600 * 1000);
+        // The popups write their texts in the project's fonts.
+        cFontManager::Init(1.0f);
+        // No slide ends by itself: the tests end them.
+        cNotificationPopupWidget::SetPositionAnimationDuration(24 * 3600 * 1000);
         mBankSwitcher = Probe("Channel Left Bank Switcher", 0x5B3);
         mSelector = Probe("Control Surface Channel Selector Lite", 0x78);
         mScreen = std::make_unique<QWidget>();
@@ -41,7 +45,8 @@ protected:
         mScreen.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         cSurfaceDiscovery::DeleteInstance();
-        cNotificationPopupWidget::SetTransitionDuration(250);
+        cNotificationPopupWidget::SetPositionAnimationDuration(cNotificationPopupWidget::kPositionAnimationMs);
+        cFontManager::Cleanup();
         cNetObjectFixture::DestroyObjects();
     }
 
@@ -88,14 +93,14 @@ TEST_F(NotificationPopupTest, SurfaceCodesShowAndHideThePersistentNotice)
     EXPECT_EQ(State(), "hidden");
     mBankSwitcher->SetParameter(0x15B1, Word(1), true);
     Pump();
-    EXPECT_EQ(Persistent()->GetText(), "Press + MIX to freeze strip in layers");
+    EXPECT_EQ(Persistent()->GetTextDisplay()->GetText(), "Press + MIX to freeze strip in layers");
     EXPECT_EQ(State(), "showing");
     EndFade(Persistent());
     EXPECT_EQ(State(), "visible");
     // A new code while visible changes only the text.
     mSelector->SetParameter(0x1076, Word(3), true);
     Pump();
-    EXPECT_EQ(Persistent()->GetText(), "Press + MIX for scene safe");
+    EXPECT_EQ(Persistent()->GetTextDisplay()->GetText(), "Press + MIX for scene safe");
     EXPECT_EQ(State(), "visible");
     mSelector->SetParameter(0x1077, {}, true);
     Pump();
@@ -116,11 +121,11 @@ TEST_F(NotificationPopupTest, SurfaceCodesShowAndHideThePersistentNotice)
     ExpectError("Message too short");
     mBankSwitcher->SetParameter(0x15B1, Word(4), true);
     Pump();
-    EXPECT_EQ(Persistent()->GetText(), "");
+    EXPECT_EQ(Persistent()->GetTextDisplay()->GetText(), "");
     mBankSwitcher->SetParameter(0x15B1, Word(5), true);
     mBankSwitcher->SetParameter(0x15B1, {1}, true);
     Pump();
-    EXPECT_EQ(Persistent()->GetText(), "");
+    EXPECT_EQ(Persistent()->GetTextDisplay()->GetText(), "");
 }
 
 TEST_F(NotificationPopupTest, TheListenMessageComesBackWhenAHintHides)
@@ -128,22 +133,22 @@ TEST_F(NotificationPopupTest, TheListenMessageComesBackWhenAHintHides)
     int hides = 0;
     QObject::connect(mManager, &cNotificationPopupManager::HideMessageSignal, [&] { ++hides; });
     sNotificationLookAndFeel listen;
-    listen.mTask = eNotificationTaskCancelListen;
+    listen.mTaskType = eNotificationTaskCancelListen;
     listen.mColour = Qt::green;
-    listen.mTouchSensitive = true;
+    listen.mClickable = true;
     emit mProxy.ShowMessageSignal("Listening to Ip 1", listen);
     Pump();
     EndFade(Persistent());
     emit mProxy.ShowMessageSignal("Hint");
     Pump();
-    EXPECT_EQ(Persistent()->GetText(), "Hint");
-    EXPECT_EQ(Persistent()->GetLookAndFeel().mTask, eNotificationTaskNone);
+    EXPECT_EQ(Persistent()->GetTextDisplay()->GetText(), "Hint");
+    EXPECT_EQ(Persistent()->GetLookAndFeel().mTaskType, eNotificationTaskNone);
 
     emit mProxy.HideMessageSignal();
     Pump();
     EXPECT_EQ(hides, 0);
     EXPECT_EQ(State(), "visible");
-    EXPECT_EQ(Persistent()->GetText(), "Listening to Ip 1");
+    EXPECT_EQ(Persistent()->GetTextDisplay()->GetText(), "Listening to Ip 1");
     EXPECT_EQ(Persistent()->GetLookAndFeel().mColour, QColor(Qt::green));
 
     // A touch on the listen message asks for the listen to end.
@@ -174,7 +179,7 @@ TEST_F(NotificationPopupTest, APositiveIdIsShownOnceUntilItStartsHiding)
     mManager->NewTimedPopup("Control Disabled", 24 * 3600 * 1000, 1);
     Pump();
     ASSERT_EQ(Timed().size(), 1);
-    EXPECT_EQ(Timed()[0]->GetText(), "Control Disabled");
+    EXPECT_EQ(Timed()[0]->GetTextDisplay()->GetText(), "Control Disabled");
     EXPECT_TRUE(Timed()[0]->isVisibleTo(mScreen.get()));
     EXPECT_EQ(mManager->GetActiveSingleInstanceIDs(), QList<int>{1});
 

@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 
+#include <atomic>
 #include <cmath>
 
 const QColor cNotificationPopupWidget::kBackgroundColour(82, 87, 92);
@@ -28,6 +29,15 @@ constexpr double kNotificationCorner = 5.0;
 constexpr double kNotificationIndicatorRoom = 18.0;
 constexpr int kNotificationIconTop = 5;
 } // namespace
+
+namespace NotificationPopupWidgetLocal {
+std::atomic<int> gPositionAnimationMs{cNotificationPopupWidget::kPositionAnimationMs};
+}
+
+void cNotificationPopupWidget::SetPositionAnimationDuration(int msec)
+{
+    NotificationPopupWidgetLocal::gPositionAnimationMs.store(msec, std::memory_order_relaxed);
+}
 
 cNotificationPopupWidget::cNotificationPopupWidget(int popupId, QWidget* parent)
     : QWidget(parent), mPopupId(popupId), mPositionAnimation(new QPropertyAnimation(this, "pos", this)),
@@ -111,6 +121,7 @@ void cNotificationPopupWidget::StopIconAnimation() { mIconAnimation->stop(); }
 void cNotificationPopupWidget::AnimateTo(QPoint position)
 {
     mPositionAnimation->stop();
+    mPositionAnimation->setDuration(NotificationPopupWidgetLocal::gPositionAnimationMs.load(std::memory_order_relaxed));
     mPositionAnimation->setStartValue(pos());
     mPositionAnimation->setEndValue(position);
     mPositionAnimation->start();

@@ -23,6 +23,9 @@ public:
     static const QColor kBackgroundColour;
 
     explicit cNotificationPopupWidget(int popupId, QWidget* parent = nullptr);
+    // The length of every slide begun from now on, in milliseconds; tests
+    // make it long so that no slide ends by itself.
+    static void SetPositionAnimationDuration(int msec);
 
     void SetLookAndFeel(sNotificationLookAndFeel lookAndFeel);
     void SetIndicatorIcon(QPixmap& icon, bool animate);

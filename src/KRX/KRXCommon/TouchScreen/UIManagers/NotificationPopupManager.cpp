@@ -3,7 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupText.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupWidget.h"
+#include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
@@ -96,7 +96,7 @@ void cNotificationPopupManager::AddToGlobalLayer()
 void cNotificationPopupManager::ShowMessage(QString Text, sNotificationLookAndFeel LookAndFeel)
 {
     // The listen message is kept to come back when a passing notice hides.
-    if (LookAndFeel.mTask == eNotificationTaskCancelListen) {
+    if (LookAndFeel.mTaskType == eNotificationTaskCancelListen) {
         mCachedText = Text;
         mCachedLookAndFeel = LookAndFeel;
     }
@@ -117,7 +117,7 @@ void cNotificationPopupManager::HideMessage(bool ClearCache)
         mCachedLookAndFeel = sNotificationLookAndFeel();
         return;
     }
-    if (mCachedLookAndFeel.mTask != eNotificationTaskCancelListen) {
+    if (mCachedLookAndFeel.mTaskType != eNotificationTaskCancelListen) {
         emit HideMessageSignal();
         return;
     }

@@ -5,7 +5,8 @@
 // asked for while the listen message is on show gives way to it again when it
 // hides. Widget work happens on the GUI thread only: the dispatch thread just
 // emits signals that reach the slots queued.
-#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
+#include "KRX/KRXQtGUIComponents/NotificationLookAndFeel.h"
+#include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 #include "QZNet/Core/NetObject.h"
 

@@ -3,7 +3,7 @@
 // screen shows it: every screen's popup manager connects to these signals.
 // They may be emitted from the dispatch thread; the managers receive them
 // queued on the GUI thread then.
-#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
+#include "KRX/KRXQtGUIComponents/NotificationLookAndFeel.h"
 
 #include <QObject>
 
