@@ -26,6 +26,11 @@ protected:
         cApplicationLauncher::ClearRestartRequest();
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
+        // Reaching the running state completes the interface's managers, here
+        // with no mix rack to read or link to.
+        AllowError("No mix rack to read the");
+        AllowError("Date Time Manager");
+        AllowError("SourceParam: 4096,  DestParam: 4096,  Remove: False,  Sync: False");
     }
     void DestroyObjects() override
     {
