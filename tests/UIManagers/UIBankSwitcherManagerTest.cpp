@@ -11,7 +11,9 @@
 #include "support/QZTestFixture.h"
 #include "UIManagers/SurfaceStandIn.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -233,8 +235,11 @@ TEST_F(UIBankSwitcherManagerTest, LayersAndLayerLinksGoBothWays)
     std::vector<std::pair<int, int>> layers;
     std::vector<std::pair<int, int>> pressed;
     std::vector<int> home;
-    QObject::connect(mManager.get(), &cManager::LayerLinkChanged,
-                     [&](UBYTE bank, bool linked) { links.emplace_back(bank, linked); });
+    // A receiver on the message thread may read the links back as they change.
+    QObject::connect(mManager.get(), &cManager::LayerLinkChanged, [&](UBYTE bank, bool linked) {
+        links.emplace_back(bank, linked);
+        EXPECT_EQ(mManager->GetBankLayerLinked(bank), linked);
+    });
     QObject::connect(mManager.get(), &cManager::BankSwitcherLayerChange,
                      [&](eBank bank, UBYTE layer) { layers.emplace_back(bank, layer); });
     QObject::connect(mManager.get(), &cManager::BankSwitcherLayerPressed,
@@ -289,6 +294,27 @@ TEST_F(UIBankSwitcherManagerTest, NoSendsOnFadersReachesTheGUIThreadOnlyWhenItCh
     mSurface->mManager->SetParameter(0x1013, {}, true);
     Pump();
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(UIBankSwitcherManagerTest, TasksOnTheGUIThreadAndTheTickNeverWaitOnEachOther)
+{
+    Make(eUnitTypeMavrelSurface);
+    mManager->StopListeningToBankConfigurationChanges(&mListener);
+    mManager->StopListeningToBankConfigurationChanges(&mOrigin);
+    std::atomic<bool> done{false};
+    std::thread gui([&] {
+        for (int i = 0; i < 2000; ++i)
+            mManager->PerformStripAssignTask({eBankLeft, 0, 0, Key(1, i % 64)}, nullptr);
+        done = true;
+    });
+    while (!done)
+        Tick();
+    gui.join();
+    Tick();
+    // Whatever ticks the tables were busy on, the last assignment went out.
+    const std::vector<std::vector<UBYTE>> sent = Sent(0);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), Table(12, 0, {{0, Key(1, 1999 % 64)}}));
 }
 
 } // namespace

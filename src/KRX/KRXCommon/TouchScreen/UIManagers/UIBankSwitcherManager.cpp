@@ -7,6 +7,7 @@
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <cstdio>
 
@@ -260,14 +261,21 @@ void cUIBankSwitcherManager::NewLayerLinkMessage(cQZNetMessage& message)
 {
     if (!message.RequireLength(cSurfaceHardwareDiscoveryBase::kNumberOfBanks, mObjectName))
         return;
-    QMutexLocker lock(&mLayerLinkLock);
-    for (UBYTE bank = 0; bank < cSurfaceHardwareDiscoveryBase::kNumberOfBanks; ++bank) {
-        const bool linked = UBYTEToBool(message.GetDataBufferUBYTE(bank));
-        if (linked == mLayerLinked[bank])
-            continue;
-        mLayerLinked[bank] = linked;
-        emit LayerLinkChanged(bank, linked);
+    QList<UBYTE> changed;
+    bool linked[cSurfaceHardwareDiscoveryBase::kNumberOfBanks];
+    {
+        QMutexLocker lock(&mLayerLinkLock);
+        for (UBYTE bank = 0; bank < cSurfaceHardwareDiscoveryBase::kNumberOfBanks; ++bank) {
+            linked[bank] = UBYTEToBool(message.GetDataBufferUBYTE(bank));
+            if (linked[bank] == mLayerLinked[bank])
+                continue;
+            mLayerLinked[bank] = linked[bank];
+            changed.append(bank);
+        }
     }
+    // Outside the lock: a receiver on this thread may read the links back.
+    for (UBYTE bank : changed)
+        emit LayerLinkChanged(bank, linked[bank]);
 }
 
 void cUIBankSwitcherManager::NewNoSendsOnFadersMessage(cQZNetMessage& message)
@@ -304,22 +312,34 @@ cUIBankSwitcherManager::PerformStripAssignTasks(QList<sUIStripAssignmentEvent> e
         QList<bool> banks;
         for (int i = 0; i < mAssignedTables.size(); ++i)
             banks.append(false);
-        for (const sUIStripAssignmentEvent& event : events) {
+        // Read through a const list so the caller's list stays shared. While
+        // every event changes its strip the change list is that same list;
+        // it is copied out only from the first event that changes nothing.
+        const QList<sUIStripAssignmentEvent>& tasks = events;
+        bool allChanged = true;
+        for (int i = 0; i < tasks.size(); ++i) {
+            const sUIStripAssignmentEvent& event = tasks.at(i);
             const int index = mBankIndexes.value(event.mBank, -1);
-            if (index < 0 || event.mLayer >= kNumberOfLayers ||
-                event.mStrip >= mAssignedTables.at(index)->GetNumberOfStrips()) {
+            const bool valid = index >= 0 && event.mLayer < kNumberOfLayers &&
+                               event.mStrip < mAssignedTables.at(index)->GetNumberOfStrips();
+            if (!valid)
                 QZ_ERROR("Invalid Layer and Strip parameters passed into PerformStripAssignTasks");
+            cChannelStripAssignments* table = valid ? mAssignedTables.at(index) : nullptr;
+            const sChannelStripKey current = table ? table->GetKey(event.mLayer, event.mStrip) : event.mKey;
+            if (current == event.mKey) {
+                if (allChanged)
+                    changes = tasks.mid(0, i);
+                allChanged = false;
                 continue;
             }
-            cChannelStripAssignments* table = mAssignedTables.at(index);
-            const sChannelStripKey current = table->GetKey(event.mLayer, event.mStrip);
-            if (current == event.mKey)
-                continue;
-            changes.append(event);
+            if (!allChanged)
+                changes.append(event);
             previous.prepend({event.mBank, event.mLayer, event.mStrip, current});
             table->SetKey(event.mLayer, event.mStrip, event.mKey);
             banks[index] = true;
         }
+        if (allChanged)
+            changes = tasks;
         SignalChangesToNetwork(banks);
     }
     NotifyListeners(CreateListenerList(origin), changes);
@@ -370,6 +390,8 @@ void cUIBankSwitcherManager::ChangeBankSwitcherLayer(eBank Bank, UBYTE Layer)
     message.mDestination = INVALID_HANDLE;
     message.mSource = mHandle;
     message.mMethod = GetBankLayerParameter(Bank);
+    // The inform lists change on the message thread as links are made.
+    cSyscallPollLocker lock;
     InformOtherObjects(message);
 }
 
@@ -380,13 +402,17 @@ void cUIBankSwitcherManager::ActionTick()
     // Never blocks the message thread: a busy lock leaves the work for the next tick.
     if (!mTickLock.tryLock())
         return;
+    bool finished = true;
     for (auto it = mBankIndexes.constBegin(); it != mBankIndexes.constEnd(); ++it) {
         if (!mPendingSend.at(it.value()))
             continue;
-        SendStripSettingsMessage(it.key());
+        if (!SendStripSettingsMessage(it.key())) {
+            finished = false;
+            break;
+        }
         mPendingSend[it.value()] = false;
     }
-    if (mLayerLinksChanged) {
+    if (finished && mLayerLinksChanged) {
         UBYTE links[cSurfaceHardwareDiscoveryBase::kNumberOfBanks];
         {
             QMutexLocker lock(&mLayerLinkLock);
@@ -396,36 +422,39 @@ void cUIBankSwitcherManager::ActionTick()
         InformBytes(M_LAYER_LINKS, links, sizeof(links));
         mLayerLinksChanged = false;
     }
-    mDirty.store(false, std::memory_order_relaxed);
+    if (finished)
+        mDirty.store(false, std::memory_order_relaxed);
     mTickLock.unlock();
 }
 
-void cUIBankSwitcherManager::SendStripSettingsMessage(eBank bank)
+bool cUIBankSwitcherManager::SendStripSettingsMessage(eBank bank)
 {
     const int index = mBankIndexes.value(bank, -1);
     if (index < 0)
-        return;
+        return true;
     const cChannelStripAssignments* table = mAssignedTables.at(index);
     const UBYTE strips = table->GetNumberOfStrips();
     cQZNetMessage& message = mSystemMessage;
     message.SetLength(UWORD(strips * kBytesPerStrip));
-    {
-        // The GUI thread may be applying a task: read the table whole.
-        QMutexLocker lock(&mAssignmentsLock);
-        int offset = 0;
-        for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
-            for (UBYTE strip = 0; strip < strips; ++strip, offset += 2) {
-                const sChannelStripKey& key = table->GetKey(layer, strip);
-                message.SetDataBufferUBYTE(UBYTE(key.mType & 0xFF), offset);
-                message.SetDataBufferUBYTE(key.mNumber, offset + 1);
-            }
+    // Tasks take the assignments lock before the tick lock, which this tick
+    // holds: only trying keeps the two from waiting on each other.
+    if (!mAssignmentsLock.tryLock())
+        return false;
+    int offset = 0;
+    for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
+        for (UBYTE strip = 0; strip < strips; ++strip, offset += 2) {
+            const sChannelStripKey& key = table->GetKey(layer, strip);
+            message.SetDataBufferUBYTE(UBYTE(key.mType & 0xFF), offset);
+            message.SetDataBufferUBYTE(key.mNumber, offset + 1);
         }
     }
+    mAssignmentsLock.unlock();
     message.mConnectionId = INVALID_CONNECTION;
     message.mDestination = INVALID_HANDLE;
     message.mSource = mHandle;
     message.mMethod = GetBankStripSettingsParameter(bank);
     InformOtherObjects(message);
+    return true;
 }
 
 void cUIBankSwitcherManager::ListenToBankConfigurationChanges(cBankConfigurationChangeListener* listener)

@@ -159,7 +159,8 @@ private:
     void NewLayerLinkMessage(cQZNetMessage& message);
     void NewNoSendsOnFadersMessage(cQZNetMessage& message);
     void BankSwitcherLayerDeselected(eBank bank, const cQZNetMessage& message);
-    void SendStripSettingsMessage(eBank bank);
+    // False when the tables are busy: the bank stays pending for the next tick.
+    bool SendStripSettingsMessage(eBank bank);
     void SignalChangesToNetwork(const QList<bool>& banks);
     void CreateStaticAssignments();
 
