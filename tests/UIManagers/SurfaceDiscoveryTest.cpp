@@ -305,6 +305,26 @@ TEST_F(SurfaceDiscoveryTest, TheSurfacesReportsAreStoredAndShortOnesDropped)
     EXPECT_TRUE(Object()->GetSurfaceLock());
 }
 
+TEST_F(SurfaceDiscoveryTest, EachConnectedReportLinksThePAFLNumberAndTheSurfaceLockAgain)
+{
+    Connect();
+    Walk(10);
+    LinkAll();
+    cProbeNetObject manager(cObject::kBankSwitcherManagerName, 24);
+    manager.SetParameter(cObject::M_MANAGER_PAFL_NUMBER, {4}, false);
+    for (int i = 0; i < 2; ++i)
+        mIdentity->Send(0, Object()->GetHandle(), cObject::M_APPLICATION_STATE, {SAS_CONNECTED_OK, 0});
+    LinkAll();
+    EXPECT_EQ(manager.ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST).size(), 2u);
+    EXPECT_EQ(Object()->GetPAFLNumber(), 4);
+    mIdentity->ClearReceived();
+    Object()->SetSurfaceLock(true);
+    Pump();
+    EXPECT_TRUE(Object()->GetSurfaceLock());
+    ASSERT_FALSE(mIdentity->DataReceivedWithMethod(cObject::M_IDENTITY_SURFACE_LOCK).empty());
+    EXPECT_EQ(mIdentity->DataReceivedWithMethod(cObject::M_IDENTITY_SURFACE_LOCK).back(), std::vector<UBYTE>{1});
+}
+
 TEST_F(SurfaceDiscoveryTest, SettersInformTheirSubscribersAndRequestsGoToTheIdentification)
 {
     Connect("", false);
