@@ -247,10 +247,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
     emit ChannelManagerAboutToChange();
     // The selected channel may not exist in the new configuration; the mix
     // channel is left for the forms to change.
-    if (mCurrentlySelectedChannel) {
-        mCurrentlySelectedChannel = nullptr;
+    if (mCurrentlySelectedChannel.exchange(nullptr))
         emit ChannelChanged(nullptr);
-    }
     cProjectUIUtility::MixerConfigurationChanged();
     // --- integrator: RefreshMixConfig() on the routing manager here.
     if (mAudioSendReceivePointManager)
@@ -289,26 +287,22 @@ cChannel* cUIManagerHolder::GetChannel(sChannelStripKey key) const
 void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)
 {
     channel = SelectableChannel(channel);
-    if (channel == mCurrentlySelectedChannel)
-        return;
-    mCurrentlySelectedChannel = channel;
-    emit ChannelChanged(channel);
+    if (mCurrentlySelectedChannel.exchange(channel) != channel)
+        emit ChannelChanged(channel);
 }
 
 void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
 {
     channel = SelectableChannel(channel);
-    if (channel == mCurrentMixChannel)
-        return;
-    mCurrentMixChannel = channel;
-    emit MixChannelChanged(channel);
+    if (mCurrentMixChannel.exchange(channel) != channel)
+        emit MixChannelChanged(channel);
 }
 
 void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE StripNumber, eBank Bank, UBYTE Layer)
 {
-    mSelectedStrip = StripNumber;
-    mSelectedBank = Bank;
-    mSelectedLayer = Layer;
+    mSelectedStrip.store(StripNumber, std::memory_order_relaxed);
+    mSelectedBank.store(Bank, std::memory_order_relaxed);
+    mSelectedLayer.store(Layer, std::memory_order_relaxed);
     emit StripSelected(StripNumber, Bank, Layer);
 }
 

@@ -13,6 +13,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class cAudioSendReceivePointManager;
 class cChannel;
 class cCorvexStatusManager;
@@ -82,11 +84,11 @@ public:
 
     bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
 
-    cChannel* GetCurrentlySelectedChannel() const { return mCurrentlySelectedChannel; }
-    cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
-    UBYTE GetSelectedStripNumber() const { return mSelectedStrip; }
-    eBank GetSelectedStripBank() const { return mSelectedBank; }
-    UBYTE GetSelectedStripLayer() const { return mSelectedLayer; }
+    cChannel* GetCurrentlySelectedChannel() const { return mCurrentlySelectedChannel.load(); }
+    cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel.load(); }
+    UBYTE GetSelectedStripNumber() const { return mSelectedStrip.load(std::memory_order_relaxed); }
+    eBank GetSelectedStripBank() const { return mSelectedBank.load(std::memory_order_relaxed); }
+    UBYTE GetSelectedStripLayer() const { return mSelectedLayer.load(std::memory_order_relaxed); }
 
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cExternalControllerManagerBase* GetExternalControllerManager() const { return mExternalControllerManager; }
@@ -142,11 +144,12 @@ private:
 
     bool mInitialEnquiryComplete = false;
 
-    cChannel* mCurrentlySelectedChannel = nullptr;
-    cChannel* mCurrentMixChannel = nullptr;
-    UBYTE mSelectedStrip = 0;
-    eBank mSelectedBank = eBankNone;
-    UBYTE mSelectedLayer = 0;
+    // Set by the listeners on the message thread, read by the forms on the GUI thread.
+    std::atomic<cChannel*> mCurrentlySelectedChannel{nullptr};
+    std::atomic<cChannel*> mCurrentMixChannel{nullptr};
+    std::atomic<UBYTE> mSelectedStrip{0};
+    std::atomic<eBank> mSelectedBank{eBankNone};
+    std::atomic<UBYTE> mSelectedLayer{0};
 
     cRotaryImages* mRotaryImages = nullptr;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
