@@ -27,8 +27,7 @@ protected:
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
         // Reaching the running state completes the interface's managers, here
-        // with no mix rack to read or link to.
-        AllowError("No mix rack to read the");
+        // with no mix rack to link to.
         AllowError("Date Time Manager");
         AllowError("SourceParam: 4096,  DestParam: 4096,  Remove: False,  Sync: False");
     }

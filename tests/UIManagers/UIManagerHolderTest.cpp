@@ -18,10 +18,9 @@
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QZNetDrivers/FPSWidget.h"
-#include "StageBoxCore/ChannelMapperTestSupport.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
-#include "UIManagers/SurfaceStandIn.h"
+#include "UIManagers/HolderPeersStandIn.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,15 +55,12 @@ public:
     const char* GetExternalControlNetObjectName() override { return "Test Rotary"; }
 };
 
-class UIManagerHolderTest : public ChannelMapperTest
+class UIManagerHolderTest : public cQZNetTest
 {
 protected:
-    static constexpr UWORD kDeviceRecord = 4117;
     void SetUp() override
     {
-        ChannelMapperTest::SetUp();
-        // The mix rack's channel mapper that the patch model links to.
-        Build();
+        cQZNetTest::SetUp();
         // The local surface, known before the holder's second stage as in the editor.
         mIdentity = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeMavrelSurface);
         mIdentity->SetBootStatus(eHardwareOK);
@@ -72,15 +68,7 @@ protected:
         // The mix rack whose configuration the interface reads.
         cDiscovery::Instance()->Connect("", nullptr, false);
         Pump();
-        // The expander link objects, whose two device records sit on 4117 and 4118.
-        for (const char* name : {cUIManagerHolder::kSurfaceCorvexName, cUIManagerHolder::kStageBoxCorvexName}) {
-            mCorvex.push_back(std::make_unique<cProbeNetObject>(name, 23));
-            for (UWORD record : {kDeviceRecord, UWORD(kDeviceRecord + 1)})
-                mCorvex.back()->SetParameter(record, std::vector<UBYTE>(cCorvexStatusManager::kRecordLength, 0), false);
-        }
-        mCorvex.push_back(std::make_unique<cProbeNetObject>(cDateTimeNTPClient::kDateTimeManagerName, 1));
-        mSurface = std::make_unique<sSurfaceStandIn>();
-        mSurface->Preset({12, 12, 12});
+        mPeers = std::make_unique<sHolderPeersStandIn>();
         LinkAll();
     }
     void DestroyObjects() override
@@ -89,10 +77,8 @@ protected:
         cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
         cSurfaceDiscovery::DeleteInstance();
         cDiscovery::DeleteInstance();
-        mCorvex.clear();
-        mSurface.reset();
+        mPeers.reset();
         mIdentity.reset();
-        ChannelMapperTest::DestroyObjects();
     }
     cUIManagerHolder* Complete()
     {
@@ -103,8 +89,7 @@ protected:
     }
 
     std::unique_ptr<cSurfaceIdentification> mIdentity;
-    std::vector<std::unique_ptr<cProbeNetObject>> mCorvex;
-    std::unique_ptr<sSurfaceStandIn> mSurface;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
 };
 
 TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeavesTheRegistryAsBefore)
@@ -154,13 +139,12 @@ TEST_F(UIManagerHolderTest, OfflineTheExpanderStatusIsLinkedToTheUnprefixedObjec
 {
     cUIManagerHolder* holder = Complete();
     // Each manager subscribed to both device records of its own expander link.
-    for (size_t i = 0; i < 2; ++i) {
-        const auto& probe = mCorvex[i];
-        SCOPED_TRACE(probe->GetObjectName());
-        EXPECT_EQ(probe->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST).size(), 2u);
+    for (cProbeNetObject* link : {&mPeers->mSurfaceCorvex, &mPeers->mStageBoxCorvex}) {
+        SCOPED_TRACE(link->GetObjectName());
+        EXPECT_EQ(link->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST).size(), 2u);
     }
-    EXPECT_EQ(mCorvex[0]->GetNumberOfInformListItems(kDeviceRecord), 1);
-    EXPECT_EQ(mCorvex[1]->GetNumberOfInformListItems(kDeviceRecord + 1), 1);
+    EXPECT_EQ(mPeers->mSurfaceCorvex.GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord), 1);
+    EXPECT_EQ(mPeers->mStageBoxCorvex.GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord + 1), 1);
     EXPECT_NE(holder->GetSurfaceCorvexStatusManager(), holder->GetStageBoxCorvexStatusManager());
 }
 

@@ -35,8 +35,7 @@ std::atomic<cUIManagerHolder::tExternalControllerManagerFactory> gExternalContro
 
 const char* MixRackPrefix()
 {
-    cDiscovery* discovery = cDiscovery::Instance();
-    const cStageBoxDiscoveryObjectBase* object = discovery ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+    const cStageBoxDiscoveryObjectBase* object = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     return object ? object->GetHostPrefix() : "";
 }
 
@@ -124,8 +123,12 @@ void cUIManagerHolder::InitialEnquiryComplete()
     const char* surfacePrefix = UIManagerHolderLocal::SurfacePrefix();
     char name[kNameLength];
 
-    cProjectUIUtility::InputConfigurationChanged();
-    cProjectUIUtility::MixerConfigurationChanged();
+    // The channel lists follow the mix rack's configurations; with no rack
+    // known there is nothing to follow yet.
+    if (cDiscovery::Instance()->GetStageBoxDiscoveryObject()) {
+        cProjectUIUtility::InputConfigurationChanged();
+        cProjectUIUtility::MixerConfigurationChanged();
+    }
 
     {
         cSyscallPollLocker lock;
