@@ -137,32 +137,34 @@ void cUIManagerHolder::InitialEnquiryComplete()
     QZ_EVENT("Switching to Stagebox Clock");
     cBaseEventLogger::SetClock(mDateTimeClient);
 
-    SyscallMessagesPollLock();
-    // --- integrator: RefreshMixConfig() on the routing manager here.
-    // --- integrator: the name and colour manager ("UI Name Colour Manager") is made here.
-    mUIBankSwitcherManager = new cUIBankSwitcherManager(kBankSwitcherManagerName);
-    // Custom rotary, soft control, remote-controller and their status
-    // managers, and the copy, paste and reset manager join here in that order.
-    // --- integrator: the user profile manager (cUIUserProfileManager, mix-rack prefix) is made here.
-    // The remote connection's counters and network settings managers join here.
-    CreateAudioSendReceivePointManager();
-    // --- integrator: the preferences client (cPreferencesManagerClient) is made here.
-    // Library, show and scene clients and the setup switch manager join here.
-    // --- integrator: the notification popup proxy (cNotificationPopupProxy) is made here.
-    // The listen manager joins here.
-    // --- integrator: the quick-name client (cQuickNameManagerClient) is made here.
-    // The custom metering client joins here.
+    {
+        // The syscall thread reaches each net object as soon as it registers.
+        cSyscallPollLocker lock;
+        // --- integrator: RefreshMixConfig() on the routing manager here.
+        // --- integrator: the name and colour manager ("UI Name Colour Manager") is made here.
+        mUIBankSwitcherManager = new cUIBankSwitcherManager(kBankSwitcherManagerName);
+        // Custom rotary, soft control, remote-controller and their status
+        // managers, and the copy, paste and reset manager join here in that order.
+        // --- integrator: the user profile manager (cUIUserProfileManager, mix-rack prefix) is made here.
+        // The remote connection's counters and network settings managers join here.
+        CreateAudioSendReceivePointManager();
+        // --- integrator: the preferences client (cPreferencesManagerClient) is made here.
+        // Library, show and scene clients and the setup switch manager join here.
+        // --- integrator: the notification popup proxy (cNotificationPopupProxy) is made here.
+        // The listen manager joins here.
+        // --- integrator: the quick-name client (cQuickNameManagerClient) is made here.
+        // The custom metering client joins here.
 
-    // The touch screen's own view of the expanders: the editor's application
-    // already hears every expander change through the surface's and the mix
-    // rack's own managers, so these tell no application.
-    mSurfaceCorvexStatusManager = new cCorvexStatusManager(nullptr, kSurfaceStatusManagerName);
-    snprintf(name, sizeof(name), "%s%s", surfacePrefix, kSurfaceCorvexName);
-    mSurfaceCorvexStatusManager->CreateAssignments(name);
-    mStageBoxCorvexStatusManager = new cCorvexStatusManager(nullptr, kStageBoxStatusManagerName);
-    snprintf(name, sizeof(name), "%s%s", rackPrefix, kStageBoxCorvexName);
-    mStageBoxCorvexStatusManager->CreateAssignments(name);
-    SyscallMessagesPollUnLock();
+        // The touch screen's own view of the expanders: the editor's application
+        // already hears every expander change through the surface's and the mix
+        // rack's own managers, so these tell no application.
+        mSurfaceCorvexStatusManager = new cCorvexStatusManager(nullptr, kSurfaceStatusManagerName);
+        snprintf(name, sizeof(name), "%s%s", surfacePrefix, kSurfaceCorvexName);
+        mSurfaceCorvexStatusManager->CreateAssignments(name);
+        mStageBoxCorvexStatusManager = new cCorvexStatusManager(nullptr, kStageBoxStatusManagerName);
+        snprintf(name, sizeof(name), "%s%s", rackPrefix, kStageBoxCorvexName);
+        mStageBoxCorvexStatusManager->CreateAssignments(name);
+    }
 
     // --- integrator: the effects rack (cFXRack on the point manager, then
     // CreateAssignments(rackPrefix)) and the channel manager are made here.
