@@ -30,6 +30,10 @@ protected:
         mPeers = std::make_unique<cTouchScreenPeersStandIn>();
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
+        // Reaching the running state completes the interface's managers, here
+        // with no mix rack to link to.
+        AllowError("Date Time Manager");
+        AllowError("SourceParam: 4096,  DestParam: 4096,  Remove: False,  Sync: False");
     }
     void DestroyObjects() override
     {

@@ -6,7 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KeyboardTestSupport.h"
-#include "UIManagers/TouchScreenPeersStandIn.h"
+#include "UIManagers/HolderPeersStandIn.h"
 
 #include <memory>
 
@@ -20,7 +20,8 @@ protected:
         cKeyboardTestOn<cQZNetTest>::SetUp();
         if (IsSkipped())
             return;
-        mPeers = std::make_unique<cTouchScreenPeersStandIn>(cTouchScreenPeersStandIn::kRealQuickNameManager);
+        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
+                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
         mManager = std::make_unique<cQuickNameManager>();
         for (int index = 0; index < kNamedCells; ++index)
             mManager->SetQuickNameAndInform(0, index, QString("Name %1").arg(index));
@@ -37,6 +38,6 @@ protected:
     static cQuickNameManagerClient* Client() { return cUIManagerHolder::Instance()->GetQuickNameManagerClient(); }
 
     // What the holder's other managers link to.
-    std::unique_ptr<cTouchScreenPeersStandIn> mPeers;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
     std::unique_ptr<cQuickNameManager> mManager;
 };

@@ -9,7 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
-#include "TouchScreenPeersStandIn.h"
+#include "HolderPeersStandIn.h"
 #include "support/NetObjectFixture.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         cNetObjectFixture::SetUp();
-        mPeers = std::make_unique<cTouchScreenPeersStandIn>();
+        mPeers = std::make_unique<sHolderPeersStandIn>();
     }
     void DestroyObjects() override
     {
@@ -33,7 +33,7 @@ protected:
         cSurfaceDiscovery::DeleteInstance();
         cNetObjectFixture::DestroyObjects();
     }
-    std::unique_ptr<cTouchScreenPeersStandIn> mPeers;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
 };
 
 TEST_F(HolderUserManagersTest, TheSecondStageMakesTheUserAndPreferenceObjects)
@@ -57,8 +57,8 @@ TEST_F(HolderUserManagersTest, TheSecondStageMakesTheUserAndPreferenceObjects)
     std::vector<QString> notices;
     QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::NewTimedPopup,
                      [&](const QString& text, int, int) { notices.push_back(text); });
-    mPeers->mUserIdentification.SetParameter(0x100D, {1}, true);
-    mPeers->mPreferences.SetParameter(0x1012, {1}, true);
+    mPeers->mManagerPeers.mUserIdentification.SetParameter(0x100D, {1}, true);
+    mPeers->mManagerPeers.mPreferences.SetParameter(0x1012, {1}, true);
     Pump();
     EXPECT_EQ(notices, (std::vector<QString>{"Control Disabled",
                                              "Current user does not have permission to use these controls"}));

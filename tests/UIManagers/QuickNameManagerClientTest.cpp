@@ -5,7 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "QZNet/Core/QZNetMethods.h"
-#include "TouchScreenPeersStandIn.h"
+#include "HolderPeersStandIn.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -145,7 +145,7 @@ TEST_F(QuickNameManagerClientTest, ReportsReachEveryIndexAndBadOnesAreDropped)
 TEST_F(QuickNameManagerClientTest, HolderMakesTheClientOnceTheRackHasAnswered)
 {
     // What the holder's other managers link to.
-    cTouchScreenPeersStandIn peers(cTouchScreenPeersStandIn::kRealQuickNameManager);
+    sHolderPeersStandIn peers({12, 12, 12}, cTouchScreenPeersStandIn::kRealQuickNameManager);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     EXPECT_EQ(holder->GetQuickNameManagerClient(), nullptr);
     holder->InitialEnquiryComplete();

@@ -22,7 +22,7 @@ namespace {
 
 using tNameCall = std::pair<std::pair<int, int>, std::string>;
 
-class cRecordingListener : public cNameChangeListener, public cColourChangeListener
+class cNameColourRecordingListener : public cNameChangeListener, public cColourChangeListener
 {
 public:
     void NameChanged(sChannelStripKey key, QString name) override
@@ -170,7 +170,7 @@ TEST_F(UINameColourManagerTest, StartsUnnamedAndTakesTheEngineValuesOfEveryKind)
         mEngine->SetName(key, kind.mName, false);
         mEngine->SetColour(key, UBYTE(1 + int(kind.mType) % 7), false);
     }
-    cRecordingListener listener;
+    cNameColourRecordingListener listener;
     mNames->ListenToNameChanges(&listener, sChannelStripKey(eMainChannelStrip, 5));
     mNames->ListenToColourChanged(&listener, sChannelStripKey(eMainChannelStrip, 5));
     LinkAll();
@@ -209,7 +209,7 @@ TEST_F(UINameColourManagerTest, TypesAndNumbersOutsideTheTablesAreRefusedAndLogg
     VerifyAndClearErrors();
 
     // A number at or above its kind's count: logged, never read or written past the table.
-    cRecordingListener listener;
+    cNameColourRecordingListener listener;
     ExpectError("channel 128 of channel strip type 1 is out of range");
     ExpectError("channel 6 of channel strip type 8 is out of range");
     ExpectError("channel 32 of channel strip type 16 is out of range");
@@ -244,7 +244,7 @@ TEST_F(UINameColourManagerTest, TasksBeforeATickEachSendTheNameCurrentAtTheTick)
 {
     Make();
     const sChannelStripKey key(eMonoAuxChannelStrip, 3);
-    cRecordingListener listener;
+    cNameColourRecordingListener listener;
     mNames->ListenToNameChanges(&listener, key);
     mNames->ListenToNameChanges(&listener, key);
 
@@ -315,7 +315,7 @@ TEST_F(UINameColourManagerTest, TheSecondInputOfAStereoPairGoesByTheFirst)
     MakeRack({2});
     Make();
     const sChannelStripKey even(eInputChannelStrip, 4), odd(eInputChannelStrip, 5);
-    cRecordingListener evenListener, oddListener;
+    cNameColourRecordingListener evenListener, oddListener;
     mNames->ListenToNameChanges(&evenListener, even);
     mNames->ListenToNameChanges(&oddListener, odd);
     mNames->ListenToColourChanged(&oddListener, odd);
@@ -356,7 +356,7 @@ TEST_F(UINameColourManagerTest, EngineNamesArePassedOnButNotToldTwice)
     CreateAssignmentsUtility("UI Name Colour Manager", 0x1000, "Name Follower", 0x1000, false, 0, 0);
     LinkAll();
     other->ClearReceived();
-    cRecordingListener listener;
+    cNameColourRecordingListener listener;
     const sChannelStripKey key(eInputChannelStrip, 0);
     mNames->ListenToNameChanges(&listener, key);
 
@@ -417,7 +417,7 @@ TEST_F(UINameColourManagerTest, AListenerMayStopListeningFromItsCall)
 {
     Make();
     const sChannelStripKey key(eStereoMatrixChannelStrip, 2);
-    cRecordingListener listener;
+    cNameColourRecordingListener listener;
     listener.mOnName = [&](sChannelStripKey changed) { mNames->StopListeningToNameChanges(&listener, changed); };
     mNames->ListenToNameChanges(&listener, key);
     mNames->SetName(key, "Fill");

@@ -22,6 +22,7 @@
 #include "KRX/Surface/Core/Identity/SurfaceUserIdentification.h"
 #include "KRX/Surface/Core/Root/Surface.h"
 #include "KRX/Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
+#include "KRX/TouchScreen/Core/ExternalControllerManager.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
@@ -167,6 +168,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     StartActionTicks();
     QZ_EVENT("Application Started - %s", kVersionText);
     mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
+    cUIManagerHolder::SetExternalControllerManagerFactory(
+        []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(eAppTypeEditor); });
     cUIManagerHolder::Instance();
     mMainWindow = mainWindow;
     CreateTouchScreen();

@@ -1,5 +1,6 @@
 #include "KRX/KRXCommon/EventLog/BaseEventLogger.h"
 
+#include "KRX/KRXCommon/Diagnostics/DateTimeInterface.h"
 #include "KRX/KRXCommon/EventLog/FileEventLogger.h"
 #include "KRX/KRXCommon/FileLocations.h"
 
@@ -15,6 +16,7 @@ cBaseEventLogger* DefaultEventLogger()
 
 std::atomic<tEventLoggerFactory> gEventLoggerFactory{&DefaultEventLogger};
 std::atomic<cBaseEventLogger*> gBaseInstance{nullptr};
+std::atomic<cDateTimeInterface*> gEventClock{nullptr};
 
 } // namespace
 
@@ -33,6 +35,8 @@ void cBaseEventLogger::SetEventLoggerFactory(tEventLoggerFactory factory)
 QObject* cBaseEventLogger::BaseEventLoggerInstance() { return gBaseInstance.load(); }
 cBaseEventLogger* cBaseEventLogger::BaseInstance() { return gBaseInstance.load(); }
 void cBaseEventLogger::SetBaseInstance(cBaseEventLogger* logger) { gBaseInstance.store(logger); }
+void cBaseEventLogger::SetClock(cDateTimeInterface* clock) { gEventClock.store(clock); }
+cDateTimeInterface* cBaseEventLogger::Clock() { return gEventClock.load(); }
 
 cBaseEventLogger::cBaseEventLogger()
 {
@@ -64,7 +68,8 @@ void cBaseEventLogger::InitOnThread()
 void cBaseEventLogger::Report(const char* text, SLONG level, SLONG number)
 {
     sTraceEvent event;
-    event.mTime = QDateTime::currentDateTime();
+    cDateTimeInterface* clock = gEventClock.load();
+    event.mTime = clock ? clock->GetDateTime().toLocalTime() : QDateTime::currentDateTime();
     event.SetText(text);
     event.mLevel = level;
     event.mNotificationNumber = number;

@@ -11,6 +11,7 @@
 #include <atomic>
 
 class cBaseEventLogger;
+class cDateTimeInterface;
 typedef cBaseEventLogger* (*tEventLoggerFactory)();
 
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
@@ -30,6 +31,10 @@ public:
     static QObject* BaseEventLoggerInstance();
     static cBaseEventLogger* BaseInstance();
     static void SetBaseInstance(cBaseEventLogger* logger);
+    // The clock whose time the events carry (the mix rack's, once known);
+    // none for the local clock. Whoever sets it withdraws it before it goes.
+    static void SetClock(cDateTimeInterface* clock);
+    static cDateTimeInterface* Clock();
 
     void InitOnThread() override;
 

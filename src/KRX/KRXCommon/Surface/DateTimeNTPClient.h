@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QHostAddress>
 
+#include <atomic>
+
 class QTimer;
 class QUdpSocket;
 
@@ -55,7 +57,7 @@ public:
     // before 1970) or 2015, the year its software was made.
     static bool IsUnsetClock(qint64 rackMs);
 
-    qint64 GetOffsetMs() const { return mOffsetMs; }
+    qint64 GetOffsetMs() const { return mOffsetMs.load(std::memory_order_relaxed); }
     bool IsManagerFound() const { return mManagerFound; }
     bool IsClockMaster() const { return mClockMaster; }
     const QHostAddress& GetServerAddress() const { return mServerAddress; }
@@ -81,7 +83,8 @@ protected:
     QHostAddress mServerAddress;
     quint16 mServerPort;
     QUdpSocket* mSocket;
-    qint64 mOffsetMs;
+    // Read by the event log's reporting threads when this is its clock.
+    std::atomic<qint64> mOffsetMs;
     QTimer* mSyncTimer;
     bool mClockMaster;
     bool mFirstReply;

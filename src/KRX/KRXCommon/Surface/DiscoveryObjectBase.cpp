@@ -15,22 +15,6 @@ constexpr int kIPOffset = 1;
 constexpr int kMaskOffset = 17;
 constexpr int kGatewayOffset = 33;
 
-// Copies at most `length` bytes of the data from `offset`, stopping at a NUL, and
-// terminates: never reads past the data nor writes past `size`.
-void CopyBoundedText(char* target, size_t size, const cQZNetMessage& message, int offset, int length)
-{
-    const int available = std::max(0, std::min<int>(length, message.GetLength() - offset));
-    const int count = std::min<int>(available, static_cast<int>(size) - 1);
-    int i = 0;
-    for (; i < count; ++i) {
-        const char c = static_cast<char>(message.GetDataBufferUBYTE(offset + i));
-        if (c == '\0')
-            break;
-        target[i] = c;
-    }
-    target[i] = '\0';
-}
-
 void StripTrailingBlanks(char* text)
 {
     for (size_t n = strlen(text); n > 0 && text[n - 1] == ' '; --n)
@@ -55,6 +39,21 @@ cDiscoveryObjectBase::cDiscoveryObjectBase(const char* name, const char* host, c
     mIPAddress[0] = mSubnetMask[0] = mGateway[0] = '\0';
     mUnitTypeString[0] = '\0';
     mUnitName[0] = '\0';
+}
+
+void cDiscoveryObjectBase::CopyBoundedText(char* target, size_t size, const cQZNetMessage& message, int offset,
+                                           int length)
+{
+    const int available = std::max(0, std::min<int>(length, message.GetLength() - offset));
+    const int count = std::min<int>(available, static_cast<int>(size) - 1);
+    int i = 0;
+    for (; i < count; ++i) {
+        const char c = static_cast<char>(message.GetDataBufferUBYTE(offset + i));
+        if (c == '\0')
+            break;
+        target[i] = c;
+    }
+    target[i] = '\0';
 }
 
 cDiscoveryObjectBase::~cDiscoveryObjectBase()
@@ -91,9 +90,9 @@ bool cDiscoveryObjectBase::StoreNolbaBoxId(cQZNetMessage* message)
         QZ_ERROR("%s: the identity search answered no handle", mObjectName);
         return false;
     }
-    mIdentityConnection = message->mConnectionId;
-    mIdentityHandle = handle;
-    mIdentityFound = true;
+    mIdentityConnection.store(message->mConnectionId, std::memory_order_relaxed);
+    mIdentityHandle.store(handle, std::memory_order_relaxed);
+    mIdentityFound.store(true, std::memory_order_relaxed);
     return true;
 }
 
@@ -101,8 +100,8 @@ void cDiscoveryObjectBase::SendIdentityRequest(UWORD method, const void* data, U
 {
     cQZNetMessage message;
     message.SetData(data, length);
-    message.mConnectionId = mIdentityConnection;
-    message.mDestination = mIdentityHandle;
+    message.mConnectionId = GetIdentityConnection();
+    message.mDestination = GetIdentityHandle();
     message.mSource = mHandle;
     message.mMethod = method;
     SyscallSendMessage(message);
@@ -118,7 +117,7 @@ bool cDiscoveryObjectBase::StoreUnitType(cQZNetMessage* message)
 {
     if (!message->RequireLength(1, mObjectName))
         return false;
-    DiscoveryObjectBaseLocal::CopyBoundedText(mUnitTypeString, sizeof(mUnitTypeString), *message, 0,
+    CopyBoundedText(mUnitTypeString, sizeof(mUnitTypeString), *message, 0,
                                               message->GetLength());
     const eUnitType type = UnitTypes::FromTypeString(mUnitTypeString);
     if (type == eUnitTypeNone) {
@@ -178,11 +177,11 @@ bool cDiscoveryObjectBase::StoreNetworkSettings(cQZNetMessage* message)
     if (!message->RequireLength(kNetworkSettingsLength - 1, mObjectName))
         return false;
     mDHCP = message->GetDataBufferUBYTE(0) != 0;
-    DiscoveryObjectBaseLocal::CopyBoundedText(mIPAddress, sizeof(mIPAddress), *message,
+    CopyBoundedText(mIPAddress, sizeof(mIPAddress), *message,
                                               DiscoveryObjectBaseLocal::kIPOffset, kAddressLength);
-    DiscoveryObjectBaseLocal::CopyBoundedText(mSubnetMask, sizeof(mSubnetMask), *message,
+    CopyBoundedText(mSubnetMask, sizeof(mSubnetMask), *message,
                                               DiscoveryObjectBaseLocal::kMaskOffset, kAddressLength);
-    DiscoveryObjectBaseLocal::CopyBoundedText(mGateway, sizeof(mGateway), *message,
+    CopyBoundedText(mGateway, sizeof(mGateway), *message,
                                               DiscoveryObjectBaseLocal::kGatewayOffset, kAddressLength);
     DiscoveryObjectBaseLocal::StripTrailingBlanks(mIPAddress);
     DiscoveryObjectBaseLocal::StripTrailingBlanks(mSubnetMask);

@@ -5,6 +5,8 @@
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "QZNet/Core/NetObject.h"
 
+#include <atomic>
+
 class cDiscoveryObjectBase : public cNetObject
 {
 public:
@@ -57,9 +59,9 @@ public:
 
     const char* GetHostPrefix() const { return mHostPrefix; }
     const char* GetIdentityObjectName() const { return mIdentityObjectName; }
-    bool IsIdentityFound() const { return mIdentityFound; }
-    UWORD GetIdentityConnection() const { return mIdentityConnection; }
-    UWORD GetIdentityHandle() const { return mIdentityHandle; }
+    bool IsIdentityFound() const { return mIdentityFound.load(std::memory_order_relaxed); }
+    UWORD GetIdentityConnection() const { return mIdentityConnection.load(std::memory_order_relaxed); }
+    UWORD GetIdentityHandle() const { return mIdentityHandle.load(std::memory_order_relaxed); }
     UBYTE GetVersionMajor() const { return mVersionMajor; }
     UBYTE GetVersionMinor() const { return mVersionMinor; }
     UBYTE GetVersionPatch() const { return mVersionPatch; }
@@ -77,18 +79,22 @@ public:
     const char* GetUnitName() const { return mUnitName; }
 
 protected:
+    // Copies at most `length` bytes of the data from `offset`, stopping at a
+    // NUL, and terminates: never reads past the data nor writes past `size`.
+    static void CopyBoundedText(char* target, size_t size, const cQZNetMessage& message, int offset, int length);
     // Sends a request of no data (or of `length` bytes) to the identity.
     void SendIdentityRequest(UWORD method, const void* data = nullptr, UWORD length = 0);
 
-    UWORD mIdentityConnection;
-    UWORD mIdentityHandle;
+    // Written on the message thread when found, read by the GUI thread.
+    std::atomic<UWORD> mIdentityConnection;
+    std::atomic<UWORD> mIdentityHandle;
     UBYTE mVersionMajor;
     UBYTE mVersionMinor;
     UBYTE mVersionPatch;
     char mVersionLetter;
     bool mVersionHasLetter;
     char* mVersionText;
-    bool mIdentityFound;
+    std::atomic<bool> mIdentityFound;
     UBYTE mMIDIChannel;
     char mHostPrefix[kHostNameLength + 2];
     char mIdentityObjectName[kIdentityNameLength + 1];

@@ -13,11 +13,14 @@ std::mutex gMutex;
 
 cSurfaceDiscovery* cSurfaceDiscovery::Instance()
 {
+    cSurfaceDiscovery* instance = SurfaceDiscoveryLocal::gInstance.load(std::memory_order_acquire);
+    if (instance)
+        return instance;
     std::lock_guard<std::mutex> lock(SurfaceDiscoveryLocal::gMutex);
-    cSurfaceDiscovery* instance = SurfaceDiscoveryLocal::gInstance.load();
+    instance = SurfaceDiscoveryLocal::gInstance.load(std::memory_order_acquire);
     if (!instance) {
         instance = new cSurfaceDiscovery();
-        SurfaceDiscoveryLocal::gInstance.store(instance);
+        SurfaceDiscoveryLocal::gInstance.store(instance, std::memory_order_release);
     }
     return instance;
 }
@@ -32,18 +35,18 @@ void cSurfaceDiscovery::DeleteInstance()
     delete instance;
 }
 
-void cSurfaceDiscovery::Connect(const char* host, cApplicationSurfaceInterface* application)
+void cSurfaceDiscovery::Connect(const char* unitName, cApplicationSurfaceInterface* application)
 {
     // No message may reach the old object while it goes.
     cSyscallPollLocker lock;
-    delete mSurfaceDiscoveryObject;
-    mSurfaceDiscoveryObject =
-        new cSurfaceDiscoveryObjectBase(kSurfaceDiscoveryObjectName, host, application, kFindAttempts);
+    delete mSurfaceDiscoveryObject.exchange(nullptr);
+    mSurfaceDiscoveryObject.store(
+        new cSurfaceDiscoveryObjectBase(kSurfaceDiscoveryObjectName, unitName, application, kMaximumRetries),
+        std::memory_order_release);
 }
 
 cSurfaceDiscovery::~cSurfaceDiscovery()
 {
     cSyscallPollLocker lock;
-    delete mSurfaceDiscoveryObject;
-    mSurfaceDiscoveryObject = nullptr;
+    delete mSurfaceDiscoveryObject.exchange(nullptr);
 }

@@ -4,23 +4,30 @@
 class cApplicationSurfaceInterface;
 class cSurfaceDiscoveryObjectBase;
 
+#include <atomic>
+
 class cSurfaceDiscovery
 {
 public:
     static constexpr const char* kSurfaceDiscoveryObjectName = "Surface Discovery Object";
-    static constexpr unsigned kFindAttempts = 60;
+    // Finds sent before the surface is reported unreachable.
+    static constexpr unsigned kMaximumRetries = 50;
 
     static cSurfaceDiscovery* Instance();
     static void DeleteInstance();
 
-    // Replaces the current discovery object by one for the host ("" for the
-    // surface in this process).
-    void Connect(const char* host, cApplicationSurfaceInterface* application);
-    cSurfaceDiscoveryObjectBase* GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
+    // Replaces the current discovery object by one for the unit name ("" for
+    // the surface in this process). GUI thread.
+    void Connect(const char* unitName, cApplicationSurfaceInterface* application);
+    // Published only once built; null before the first Connect.
+    cSurfaceDiscoveryObjectBase* GetSurfaceDiscoveryObject() const
+    {
+        return mSurfaceDiscoveryObject.load(std::memory_order_acquire);
+    }
 
 private:
     cSurfaceDiscovery() = default;
     ~cSurfaceDiscovery();
 
-    cSurfaceDiscoveryObjectBase* mSurfaceDiscoveryObject = nullptr;
+    std::atomic<cSurfaceDiscoveryObjectBase*> mSurfaceDiscoveryObject{nullptr};
 };

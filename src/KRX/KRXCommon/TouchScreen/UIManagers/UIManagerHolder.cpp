@@ -1,57 +1,91 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/EventLog/BaseEventLogger.h"
+#include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
+#include "KRX/KRXCommon/Surface/DateTimeNTPClient.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/QZNetDrivers/FPSWidget.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 
 namespace UIManagerHolderLocal {
 std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
+std::atomic<cUIManagerHolder::tExternalControllerManagerFactory> gExternalControllerFactory{nullptr};
+
+const char* MixRackPrefix()
+{
+    const cStageBoxDiscoveryObjectBase* object = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return object ? object->GetHostPrefix() : "";
+}
+
+const char* SurfacePrefix()
+{
+    const cSurfaceDiscoveryObjectBase* object = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return object ? object->GetHostPrefix() : "";
+}
+
+template <typename T> void DeleteAndClear(T*& pointer)
+{
+    delete pointer;
+    pointer = nullptr;
+}
 } // namespace UIManagerHolderLocal
 
-cUIManagerHolder::cUIManagerHolder() : mNotificationWidgetState(new cNotificationWidgetState())
+void cUIManagerHolder::SetExternalControllerManagerFactory(tExternalControllerManagerFactory factory)
 {
+    UIManagerHolderLocal::gExternalControllerFactory.store(factory);
+}
+
+cUIManagerHolder::cUIManagerHolder()
+{
+    setObjectName(kObjectName);
+    // A net object: the syscall thread reaches it as soon as it registers.
     cSyscallPollLocker lock;
     mUINameColourManager = new cUINameColourManager();
 }
 
-cUIManagerHolder::~cUIManagerHolder()
-{
-    // The point owners go before the points.
-    delete mPAFLManager;
-    if (mAudioSendReceivePointManager) {
-        cSyscallPollLocker lock;
-        delete mAudioSendReceivePointManager;
-    }
-    cSyscallPollLocker lock;
-    delete mPreferencesManagerClient;
-    delete mUIUserProfileManager;
-    delete mNotificationPopupProxy;
-    delete mUINameColourManager;
-    delete mQuickNameManagerClient;
-    delete mNotificationWidgetState;
-}
-
 cUIManagerHolder* cUIManagerHolder::Instance()
 {
+    cUIManagerHolder* instance = UIManagerHolderLocal::gInstance.load(std::memory_order_acquire);
+    if (instance)
+        return instance;
     std::lock_guard<std::mutex> lock(UIManagerHolderLocal::gMutex);
-    cUIManagerHolder* instance = UIManagerHolderLocal::gInstance.load();
-    if (!instance) {
-        instance = new cUIManagerHolder();
-        UIManagerHolderLocal::gInstance.store(instance);
+    instance = UIManagerHolderLocal::gInstance.load(std::memory_order_acquire);
+    if (instance) {
+        QZ_ERROR("UIManagerHolder creation contested. access may NULL");
+        return instance;
     }
+    // Published only once its first stage is done: a caller on another thread
+    // waits on the mutex rather than seeing a half-built holder.
+    instance = new cUIManagerHolder();
+    instance->Init();
+    UIManagerHolderLocal::gInstance.store(instance, std::memory_order_release);
     return instance;
 }
 
@@ -67,6 +101,22 @@ void cUIManagerHolder::DeleteInstance()
     delete instance;
 }
 
+void cUIManagerHolder::Init()
+{
+    cProjectUIUtility::Init();
+    // Effects interface tables (cFXGUIIdentity::Init) join here.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    cImageManager::Instance();
+    // Effects images join here.
+    mRotaryImages = new cRotaryImages();
+    // Compressor and preamp model images join here.
+    if (tExternalControllerManagerFactory factory = UIManagerHolderLocal::gExternalControllerFactory.load())
+        mExternalControllerManager = factory();
+    // The routing manager joins here, before the notification widget state.
+    mNotificationWidgetState = new cNotificationWidgetState();
+}
+
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     if (mInitialEnquiryComplete) {
@@ -74,15 +124,70 @@ void cUIManagerHolder::InitialEnquiryComplete()
         return;
     }
     mInitialEnquiryComplete = true;
+
+    // Every other unit's object is named prefix + base name; both prefixes
+    // are empty for the units in this process.
+    const char* rackPrefix = UIManagerHolderLocal::MixRackPrefix();
+    const char* surfacePrefix = UIManagerHolderLocal::SurfacePrefix();
+    char name[kNameLength];
+
+    // The channel lists follow the mix rack's configurations; with no rack
+    // known there is nothing to follow yet.
+    if (cDiscovery::Instance()->GetStageBoxDiscoveryObject()) {
+        cProjectUIUtility::InputConfigurationChanged();
+        cProjectUIUtility::MixerConfigurationChanged();
+    }
+
     {
         cSyscallPollLocker lock;
-        mQuickNameManagerClient = new cQuickNameManagerClient();
-        // The proxy first: the managers' notices go through it.
-        mNotificationPopupProxy = new cNotificationPopupProxy();
-        const cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        mUIUserProfileManager = new cUIUserProfileManager(rack ? rack->GetHostPrefix() : "", mNotificationPopupProxy);
-        mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
+        mDateTimeClient = new cDateTimeNTPClient(kDateTimeClientName, rackPrefix, false, this);
     }
+    QZ_EVENT("Switching to Stagebox Clock");
+    cBaseEventLogger::SetClock(mDateTimeClient);
+
+    {
+        // The syscall thread reaches each net object as soon as it registers.
+        cSyscallPollLocker lock;
+        // RefreshMixConfig() on the routing manager joins here. The name and
+        // colour manager was made with the holder: the point texts read it.
+        mUIBankSwitcherManager = new cUIBankSwitcherManager(kBankSwitcherManagerName);
+        // Custom rotary, soft control, remote-controller and their status
+        // managers, and the copy, paste and reset manager join here in that order.
+        // The notices of the user and preference managers go through the
+        // proxy, so it is made before them.
+        mNotificationPopupProxy = new cNotificationPopupProxy();
+        mUIUserProfileManager = new cUIUserProfileManager(rackPrefix, mNotificationPopupProxy);
+        // The remote connection's counters and network settings managers join here.
+        CreateAudioSendReceivePointManager();
+        mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
+        // Library, show and scene clients and the setup switch manager join here.
+        // The listen manager joins here.
+        mQuickNameManagerClient = new cQuickNameManagerClient();
+        // The custom metering client joins here.
+
+        // The touch screen's own view of the expanders: the editor's application
+        // already hears every expander change through the surface's and the mix
+        // rack's own managers, so these tell no application.
+        mSurfaceCorvexStatusManager = new cCorvexStatusManager(nullptr, kSurfaceStatusManagerName);
+        snprintf(name, sizeof(name), "%s%s", surfacePrefix, kSurfaceCorvexName);
+        mSurfaceCorvexStatusManager->CreateAssignments(name);
+        mStageBoxCorvexStatusManager = new cCorvexStatusManager(nullptr, kStageBoxStatusManagerName);
+        snprintf(name, sizeof(name), "%s%s", rackPrefix, kStageBoxCorvexName);
+        mStageBoxCorvexStatusManager->CreateAssignments(name);
+    }
+
+    // --- integrator: the effects rack (cFXRack on the point manager, then
+    // CreateAssignments(rackPrefix)) and the channel manager are made here.
+    CreatePAFLManager();
+    // The library switch intermediate joins here.
+    {
+        cSyscallPollLocker lock;
+        mUIChannelSelectListener = new cUIChannelSelectListener(this);
+        mUIChannelMapperListener = new cUIChannelMapperListener(this);
+    }
+    // --- integrator: the socket manager (cSocketManager) is made here.
+    // The option card manager and the multi-channel DCA driver holder join
+    // here, under the poll lock.
     emit ModelsCreated();
 }
 
@@ -92,9 +197,156 @@ void cUIManagerHolder::CreatePatchModel()
         QZ_ERROR("The patch model was already created");
         return;
     }
+    CreateAudioSendReceivePointManager();
+    CreatePAFLManager();
+}
+
+void cUIManagerHolder::CreateAudioSendReceivePointManager()
+{
+    if (mAudioSendReceivePointManager)
+        return;
+    cSyscallPollLocker lock;
+    mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+}
+
+void cUIManagerHolder::CreatePAFLManager()
+{
+    if (!mPAFLManager && mAudioSendReceivePointManager)
+        mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
+}
+
+cUIManagerHolder::~cUIManagerHolder()
+{
+    using UIManagerHolderLocal::DeleteAndClear;
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+    {
+        // The listeners are net objects: no message may reach them as they go.
+        cSyscallPollLocker lock;
+        DeleteAndClear(mUIChannelMapperListener);
+        DeleteAndClear(mUIChannelSelectListener);
+    }
+    DeleteAndClear(mExternalControllerManager);
+    // --- integrator: the channel manager and the effects rack go here.
+    // The point owners go before the points.
+    DeleteAndClear(mPAFLManager);
+    // --- integrator: the socket manager goes here.
     {
         cSyscallPollLocker lock;
-        mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+        // Custom metering, quick-name, scene, show, preferences, library.
+        DeleteAndClear(mQuickNameManagerClient);
+        DeleteAndClear(mPreferencesManagerClient);
+        DeleteAndClear(mAudioSendReceivePointManager);
+        DeleteAndClear(mUINameColourManager);
+        DeleteAndClear(mUIBankSwitcherManager);
+        DeleteAndClear(mUIUserProfileManager);
+        DeleteAndClear(mSurfaceCorvexStatusManager);
+        DeleteAndClear(mStageBoxCorvexStatusManager);
     }
-    mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
+    DeleteAndClear(mRotaryImages);
+    // The routing manager goes here, before the notification widget state.
+    DeleteAndClear(mNotificationWidgetState);
+    DeleteAndClear(mNotificationPopupProxy);
+    cProjectUIUtility::CleanUp();
+    // Events take the local clock again before the rack's clock goes.
+    if (cBaseEventLogger::Clock() == mDateTimeClient)
+        cBaseEventLogger::SetClock(nullptr);
+    {
+        cSyscallPollLocker lock;
+        DeleteAndClear(mDateTimeClient);
+    }
+    // The overlay's net object must not outlive the system it measures.
+    DeleteAndClear(mFPSWidget);
+}
+
+void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
+{
+    emit ChannelManagerAboutToChange();
+    // The selected channel may not exist in the new configuration; the mix
+    // channel is left for the forms to change.
+    if (mCurrentlySelectedChannel.exchange(nullptr))
+        emit ChannelChanged(nullptr);
+    cProjectUIUtility::MixerConfigurationChanged();
+    // --- integrator: RefreshMixConfig() on the routing manager here.
+    if (mAudioSendReceivePointManager)
+        mAudioSendReceivePointManager->NewMixerConfiguration();
+    // --- integrator: NewMixerConfiguration(ShowRestore) on the channel manager here.
+    if (mPAFLManager)
+        mPAFLManager->NewMixerConfiguration();
+    // --- integrator: ReCheckIfDualMonoInsert() on the effects rack here.
+    emit MixerConfigurationChanged(ShowRestore);
+}
+
+void cUIManagerHolder::NewInputConfiguration()
+{
+    cProjectUIUtility::InputConfigurationChanged();
+    if (mAudioSendReceivePointManager)
+        mAudioSendReceivePointManager->NewInputConfiguration();
+    // --- integrator: NewInputConfiguration() on the channel manager and
+    // ReCheckIfDualMonoInsert() on the effects rack here.
+    emit InputConfigurationChanged();
+}
+
+cChannel* cUIManagerHolder::SelectableChannel(cChannel* channel)
+{
+    // --- integrator: with cChannel: a stereo channel that is not the
+    // left-hand side of its pair gives its paired channel.
+    return channel;
+}
+
+cChannel* cUIManagerHolder::GetChannel(sChannelStripKey key) const
+{
+    // --- integrator: the channel manager's GetChannel(key.mType, key.mNumber).
+    (void)key;
+    return nullptr;
+}
+
+void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)
+{
+    channel = SelectableChannel(channel);
+    if (mCurrentlySelectedChannel.exchange(channel) != channel)
+        emit ChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
+{
+    channel = SelectableChannel(channel);
+    if (mCurrentMixChannel.exchange(channel) != channel)
+        emit MixChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE StripNumber, eBank Bank, UBYTE Layer)
+{
+    mSelectedStrip.store(StripNumber, std::memory_order_relaxed);
+    mSelectedBank.store(Bank, std::memory_order_relaxed);
+    mSelectedLayer.store(Layer, std::memory_order_relaxed);
+    emit StripSelected(StripNumber, Bank, Layer);
+}
+
+void cUIManagerHolder::SetTalkbackState(bool state) { emit TalkbackStateChanged(state); }
+
+void cUIManagerHolder::NotifyRecallingShow() { emit RecallingShow(); }
+
+void cUIManagerHolder::ToggleFPSAnalysis()
+{
+    if (mFPSWidget)
+        RemoveFPS();
+    else
+        mFPSWidget = new cFPSWidget(kFPSWidgetName, true);
+}
+
+void cUIManagerHolder::RemoveFPS() { UIManagerHolderLocal::DeleteAndClear(mFPSWidget); }
+
+bool cUIManagerHolder::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F && key->modifiers() == Qt::AltModifier) {
+            ToggleFPSAnalysis();
+            return true;
+        }
+    }
+    return QObject::eventFilter(object, event);
 }

@@ -1,60 +1,185 @@
 #pragma once
-// The holder of the touch screen's user-interface managers, made on first use
-// and deleted with each pass of the system. The managers make their models and
-// engine clients only once the mix rack has answered (InitialEnquiryComplete).
+// The single object through which the touch screen reaches its shared
+// managers, image caches, channel and patch models and engine clients.
+// It is made in two stages that follow the start of the system: Instance()
+// builds what needs no unit; InitialEnquiryComplete(), once the mix rack has
+// answered, builds the managers, models and clients in a fixed order, since
+// each may use those before it. It also republishes selection, configuration
+// and talkback changes as signals for the forms, and filters the keys of the
+// whole application (Alt+F toggles the frame-rate overlay).
+#include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/Configuration/ChannelStripType.h"
+#include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+
 #include <QObject>
 
+#include <atomic>
+
 class cAudioSendReceivePointManager;
-class cUINameColourManager;
-class cPAFLManager;
-class cQuickNameManagerClient;
+class cChannel;
+class cCorvexStatusManager;
+class cDateTimeNTPClient;
+class cExternalControllerManagerBase;
+class cFPSWidget;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
+class cPAFLManager;
 class cPreferencesManagerClient;
+class cQuickNameManagerClient;
+class cRotaryImages;
+class cUIBankSwitcherManager;
+class cUIChannelMapperListener;
+class cUIChannelSelectListener;
+class cUINameColourManager;
 class cUIUserProfileManager;
+class QWidget;
+
+// --- integrator: drop this line once cChannel's own header is included here.
+Q_DECLARE_OPAQUE_POINTER(cChannel*)
+
+// The bank value of a strip selection that is on none of the three banks.
+constexpr eBank eBankNone = eBank(3);
 
 class cUIManagerHolder : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr const char* kObjectName = "UIManagerHolder";
+    static constexpr const char* kDateTimeClientName = "Touch ScreenDate Time NTP Client";
+    static constexpr const char* kSurfaceCorvexName = "Surface Corvex NetObject";
+    static constexpr const char* kStageBoxCorvexName = "Stagebox Corvex NetObject";
+    static constexpr const char* kSurfaceStatusManagerName = "TouchScreen Surface Status Manager";
+    static constexpr const char* kStageBoxStatusManagerName = "TouchScreen StageBox Status Manager";
+    static constexpr const char* kBankSwitcherManagerName = "UI Bank Switcher Manager";
+    static constexpr const char* kFPSWidgetName = "Global FPS Widget";
+    static constexpr int kNameLength = 128;
+
+    // Made by the touch-screen shell, which lies above this layer; set by the
+    // program before the holder is first made. None: no external controller.
+    using tExternalControllerManagerFactory = cExternalControllerManagerBase* (*)();
+    static void SetExternalControllerManagerFactory(tExternalControllerManagerFactory factory);
+
+    // The holder, made (and its first stage run) on the first call. Published
+    // only once that stage has finished, so another thread never sees it half built.
     static cUIManagerHolder* Instance();
     static bool HasInstance();
     static void DeleteInstance();
 
-    void InitialEnquiryComplete();
-    bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
     // The point manager (linked to the mix rack's channel mapper) and the
-    // point owners; made once the mix rack has answered and its channel
-    // mapper is there to link to.
+    // PAFL manager. The second stage makes them in its places; alone, it
+    // gives the patch model without the rest (tests, benchmarks).
     void CreatePatchModel();
 
+    void NewMixerConfiguration(bool ShowRestore);
+    void NewInputConfiguration();
+
+    // Called by the channel select and channel mapper listeners, on the
+    // message thread: the signals go out on the caller's thread.
+    void SetCurrentlySelectedChannel(cChannel* channel);
+    void SetCurrentMixChannel(cChannel* channel);
+    void SetCurrentlySelectedStrip(UBYTE StripNumber, eBank Bank, UBYTE Layer);
+    void SetTalkbackState(bool state);
+
+    // The interface's channel of a strip key in the current configuration;
+    // null when there is no such channel.
+    cChannel* GetChannel(sChannelStripKey key) const;
+
+    void ToggleFPSAnalysis();
+    void RemoveFPS();
+
+    bool IsInitialEnquiryComplete() const { return mInitialEnquiryComplete; }
+
+    cChannel* GetCurrentlySelectedChannel() const { return mCurrentlySelectedChannel.load(); }
+    cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel.load(); }
+    UBYTE GetSelectedStripNumber() const { return mSelectedStrip.load(std::memory_order_relaxed); }
+    eBank GetSelectedStripBank() const { return mSelectedBank.load(std::memory_order_relaxed); }
+    UBYTE GetSelectedStripLayer() const { return mSelectedLayer.load(std::memory_order_relaxed); }
+
+    cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
+    cExternalControllerManagerBase* GetExternalControllerManager() const { return mExternalControllerManager; }
+    cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
+    cUIBankSwitcherManager* GetUIBankSwitcherManager() const { return mUIBankSwitcherManager; }
     // Null until the mix rack has answered its first enquiry.
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
-    // Null until the mix rack has answered its first enquiry.
-    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
+    cCorvexStatusManager* GetSurfaceCorvexStatusManager() const { return mSurfaceCorvexStatusManager; }
+    cCorvexStatusManager* GetStageBoxCorvexStatusManager() const { return mStageBoxCorvexStatusManager; }
     cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
     // Null until the mix rack has answered its first enquiry.
+    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUIUserProfileManager; }
     cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesManagerClient; }
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    cUIChannelSelectListener* GetUIChannelSelectListener() const { return mUIChannelSelectListener; }
+    cUIChannelMapperListener* GetUIChannelMapperListener() const { return mUIChannelMapperListener; }
+    cFPSWidget* GetFPSWidget() const { return mFPSWidget; }
+
+    // Remembered, not owned.
+    QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
+    void SetNorthWestCornerForm(QWidget* form) { mNorthWestCornerForm = form; }
+    QWidget* GetHomeScreen() const { return mHomeScreen; }
+    void SetHomeScreen(QWidget* screen) { mHomeScreen = screen; }
+
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+public slots:
+    // The second stage; runs once.
+    void InitialEnquiryComplete();
+    void NotifyRecallingShow();
 
 signals:
-    // The managers have made their models.
+    void ChannelChanged(cChannel* Channel);
+    void MixChannelChanged(cChannel* Channel);
+    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
+    void ChannelManagerAboutToChange();
+    void MixerConfigurationChanged(bool ShowRestore);
+    void InputConfigurationChanged();
+    void TalkbackStateChanged(bool State);
+    void RecallingShow();
+    void UserInterfaceDialogCreated();
+    // Raised by the touch-screen dialog's TFT switch; the holder only carries it.
+    void TFTSwitchChanged(int State, bool Pressed);
+    // The second stage has made every manager, model and client.
     void ModelsCreated();
 
 private:
     cUIManagerHolder();
     ~cUIManagerHolder() override;
+    // The first stage: only what needs no unit.
+    void Init();
+    void CreateAudioSendReceivePointManager();
+    void CreatePAFLManager();
+    // The left member of a stereo pair stands for the pair.
+    static cChannel* SelectableChannel(cChannel* channel);
 
     bool mInitialEnquiryComplete = false;
+
+    // Set by the listeners on the message thread, read by the forms on the GUI thread.
+    std::atomic<cChannel*> mCurrentlySelectedChannel{nullptr};
+    std::atomic<cChannel*> mCurrentMixChannel{nullptr};
+    std::atomic<UBYTE> mSelectedStrip{0};
+    std::atomic<eBank> mSelectedBank{eBankNone};
+    std::atomic<UBYTE> mSelectedLayer{0};
+
+    cRotaryImages* mRotaryImages = nullptr;
+    cExternalControllerManagerBase* mExternalControllerManager = nullptr;
+    cDateTimeNTPClient* mDateTimeClient = nullptr;
     cUINameColourManager* mUINameColourManager = nullptr;
+    cUIBankSwitcherManager* mUIBankSwitcherManager = nullptr;
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
+    cCorvexStatusManager* mSurfaceCorvexStatusManager = nullptr;
+    cCorvexStatusManager* mStageBoxCorvexStatusManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
-    cQuickNameManagerClient* mQuickNameManagerClient = nullptr;
+    cUIChannelSelectListener* mUIChannelSelectListener = nullptr;
+    cUIChannelMapperListener* mUIChannelMapperListener = nullptr;
+    cFPSWidget* mFPSWidget = nullptr;
     cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cQuickNameManagerClient* mQuickNameManagerClient = nullptr;
     cUIUserProfileManager* mUIUserProfileManager = nullptr;
     cPreferencesManagerClient* mPreferencesManagerClient = nullptr;
     cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+
+    QWidget* mNorthWestCornerForm = nullptr;
+    QWidget* mHomeScreen = nullptr;
 };

@@ -1,0 +1,194 @@
+// The manager holder's second stage on the largest surface: everything it
+// makes and links, until the system builder is idle; against as many bare
+// registrations, links and posts as that stage makes, counted from one real
+// run. The holder's first stage and its tear-down are outside the timing.
+#include "BenchNullEventLogger.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace UIManagerHolderBenchFile {
+
+// A partner object of the unit: answers current-value requests with nothing.
+class cHolderBenchObject : public cNetObject
+{
+public:
+    cHolderBenchObject(const char* name, UWORD parameters) : cNetObject(name, parameters, false, false) {}
+    ~cHolderBenchObject() override { Unregister(); }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+    }
+};
+
+// Delivers until the queue is empty and the builder idle; the messages delivered.
+long RunUntilIdle()
+{
+    long delivered = 0;
+    for (int round = 0; round < 1000000; ++round) {
+        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
+        delivered += count;
+        if (count == 0 && !gSystemBuilder->IsBusy())
+            break;
+    }
+    return delivered;
+}
+
+int RegisteredObjects()
+{
+    int count = 0;
+    for (UWORD handle = 1; handle <= cRegistryRouter::kHandleCount; ++handle)
+        count += gRegistryRouter->GetObject(handle) ? 1 : 0;
+    return count;
+}
+
+struct sHolderBench {
+    sHolderBench()
+    {
+        cEventLogger::SetInstance(&logger);
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
+        // The largest surface, in this process.
+        identification = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeMavrelSurface);
+        identification->SetBootStatus(eHardwareOK);
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        RunUntilIdle();
+        for (const char* name : {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
+                                 "Channel Right Bank Switcher"})
+            partners.push_back(std::make_unique<cHolderBenchObject>(name, 0x5B1));
+        partners.push_back(std::make_unique<cHolderBenchObject>("Bank Switcher Manager", 24));
+        partners.push_back(std::make_unique<cHolderBenchObject>("Control Surface Home Switch", 1));
+        partners.push_back(std::make_unique<cHolderBenchObject>("Surface Corvex NetObject", 23));
+        partners.push_back(std::make_unique<cHolderBenchObject>("Stagebox Corvex NetObject", 23));
+        partners.push_back(std::make_unique<cHolderBenchObject>("Date Time Manager", 1));
+        partners.push_back(std::make_unique<cHolderBenchObject>("Channel Mapper", 0x200));
+        RunUntilIdle();
+
+        // What one second stage makes.
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        const int before = RegisteredObjects();
+        const ULONG madeBefore = gSystemBuilder->GetMadeCount();
+        holder->InitialEnquiryComplete();
+        const long delivered = RunUntilIdle();
+        registrations = RegisteredObjects() - before;
+        links = int(gSystemBuilder->GetMadeCount() - madeBefore);
+        cUIManagerHolder::DeleteInstance();
+        RunUntilIdle();
+        // The bare links cost messages of their own; the posts make up the rest.
+        const long linkMessages = Baseline(0);
+        posts = int(std::max(0L, delivered - linkMessages));
+    }
+    ~sHolderBench()
+    {
+        partners.clear();
+        cSurfaceDiscovery::DeleteInstance();
+        identification.reset();
+        RunUntilIdle();
+        UninitialiseSyscall();
+        cEventLogger::SetInstance(nullptr);
+    }
+    // Registers, links (from the channel mapper's stand-in) and posts bare,
+    // until idle, then deletes what it made; the messages delivered.
+    long Baseline(int postCount, benchmark::State* state = nullptr)
+    {
+        std::vector<std::unique_ptr<cHolderBenchObject>> objects;
+        char name[64];
+        for (int i = 0; i < registrations; ++i) {
+            snprintf(name, sizeof(name), "Holder Bench Object %d", i);
+            objects.push_back(std::make_unique<cHolderBenchObject>(name, 0x20));
+        }
+        for (int i = 0; i < links; ++i)
+            CreateAssignmentsUtility("Channel Mapper", UWORD(0x1000 + i % 0x200),
+                                     objects[size_t(i % registrations)]->GetObjectName(), UWORD(0x1000 + i % 0x20),
+                                     false, 0, 0);
+        cQZNetMessage message(8);
+        message.SetLength(8);
+        message.mConnectionId = 0;
+        message.mSource = partners.back()->GetHandle();
+        message.mMethod = 0x1000;
+        for (int i = 0; i < postCount; ++i) {
+            message.mDestination = objects[size_t(i % registrations)]->GetHandle();
+            SyscallSendMessage(message);
+        }
+        const long delivered = RunUntilIdle();
+        if (state)
+            state->PauseTiming();
+        objects.clear();
+        RunUntilIdle();
+        if (state)
+            state->ResumeTiming();
+        return delivered;
+    }
+
+    cBenchNullEventLogger logger;
+    std::unique_ptr<cSurfaceIdentification> identification;
+    std::vector<std::unique_ptr<cHolderBenchObject>> partners;
+    int registrations = 0;
+    int links = 0;
+    int posts = 0;
+};
+
+void BM_HolderSecondStage(benchmark::State& state)
+{
+    sHolderBench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        state.ResumeTiming();
+        holder->InitialEnquiryComplete();
+        RunUntilIdle();
+        state.PauseTiming();
+        cUIManagerHolder::DeleteInstance();
+        RunUntilIdle();
+        state.ResumeTiming();
+    }
+    state.counters["registrations"] = bench.registrations;
+    state.counters["links"] = bench.links;
+    state.counters["posts"] = bench.posts;
+}
+BENCHMARK(BM_HolderSecondStage)->Unit(benchmark::kMillisecond);
+
+// The patch model alone (point manager and PAFL manager), the stage's largest share.
+void BM_HolderSecondStagePatchModelShare(benchmark::State& state)
+{
+    sHolderBench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        state.ResumeTiming();
+        holder->CreatePatchModel();
+        RunUntilIdle();
+        state.PauseTiming();
+        cUIManagerHolder::DeleteInstance();
+        RunUntilIdle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HolderSecondStagePatchModelShare)->Unit(benchmark::kMillisecond);
+
+void BM_HolderSecondStageBaseline(benchmark::State& state)
+{
+    sHolderBench bench;
+    for (auto _ : state)
+        bench.Baseline(bench.posts, &state);
+    state.counters["registrations"] = bench.registrations;
+    state.counters["links"] = bench.links;
+    state.counters["posts"] = bench.posts;
+}
+BENCHMARK(BM_HolderSecondStageBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace UIManagerHolderBenchFile

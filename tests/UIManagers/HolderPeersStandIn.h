@@ -1,0 +1,54 @@
+#pragma once
+// Stand-ins for what the holder's own second-stage objects link to, for tests
+// that run the holder without a surface or a mix rack in the process: the
+// surface's bank switchers, bank switcher manager and home switch, the two
+// expander link objects, the mix rack's date and time manager and its
+// channel mapper; and what the managers made with them link to. Each answers
+// the links' requests for current values.
+#include "UIManagers/SurfaceStandIn.h"
+#include "UIManagers/TouchScreenPeersStandIn.h"
+#include "support/ProbeNetObject.h"
+
+#include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
+
+#include <vector>
+
+// Takes links without answering for current values: the patch model asks the
+// channel mapper for hundreds it does not need here.
+class cQuietChannelMapperStandIn : public cNetObject
+{
+public:
+    cQuietChannelMapperStandIn() : cNetObject("Channel Mapper", 0x200, false, false) {}
+    ~cQuietChannelMapperStandIn() override { Unregister(); }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod < 0x1000)
+            cNetObject::EntrypointMessage(message);
+    }
+};
+
+struct sHolderPeersStandIn {
+    // The expander link objects' two device records.
+    static constexpr UWORD kDeviceRecord = 4117;
+
+    // Bank sizes of the surface: the largest by default.
+    explicit sHolderPeersStandIn(const std::vector<int>& strips = {12, 12, 12},
+                                 cTouchScreenPeersStandIn::eQuickNames quickNames =
+                                     cTouchScreenPeersStandIn::kQuickNameStandIn)
+        : mManagerPeers(quickNames), mSurfaceCorvex("Surface Corvex NetObject", 23), mStageBoxCorvex("Stagebox Corvex NetObject", 23),
+          mDateTimeManager("Date Time Manager", 1)
+    {
+        mSurface.Preset(strips);
+        for (cProbeNetObject* link : {&mSurfaceCorvex, &mStageBoxCorvex})
+            for (UWORD record : {kDeviceRecord, UWORD(kDeviceRecord + 1)})
+                link->SetParameter(record, std::vector<UBYTE>(cCorvexStatusManager::kRecordLength, 0), false);
+    }
+
+    cTouchScreenPeersStandIn mManagerPeers;
+    sSurfaceStandIn mSurface;
+    cProbeNetObject mSurfaceCorvex;
+    cProbeNetObject mStageBoxCorvex;
+    cProbeNetObject mDateTimeManager;
+    cQuietChannelMapperStandIn mChannelMapper;
+};

@@ -1,0 +1,268 @@
+// The manager holder's two stages: the objects each makes, in their order
+// (read back as the registry's list of registrations), the unit names they
+// are built with, the clock of the event log, and a tear-down that leaves the
+// registry as it found it; then what the holder republishes for the forms and
+// its key filter.
+#include "KRX/KRXCommon/EventLog/BaseEventLogger.h"
+#include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
+#include "KRX/KRXCommon/Surface/DateTimeNTPClient.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/QZNetDrivers/FPSWidget.h"
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+#include "UIManagers/HolderPeersStandIn.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The names of the registered objects, in the order they were registered.
+std::vector<std::string> Registrations()
+{
+    std::vector<std::string> names;
+    for (UWORD handle = 1; handle < 2000; ++handle)
+        if (cNetObject* object = gRegistryRouter->GetObject(handle))
+            names.emplace_back(object->GetObjectName());
+    return names;
+}
+
+std::vector<std::string> Since(const std::vector<std::string>& before)
+{
+    std::vector<std::string> now = Registrations();
+    return std::vector<std::string>(now.begin() + long(before.size()), now.end());
+}
+
+// The touch-screen shell's rotary manager, made through the holder's factory.
+class cTestRotaryManager : public cExternalControllerManagerBase
+{
+public:
+    const char* GetExternalControlNetObjectName() override { return "Test Rotary"; }
+};
+
+class UIManagerHolderTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        // The local surface, known before the holder's second stage as in the editor.
+        mIdentity = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeMavrelSurface);
+        mIdentity->SetBootStatus(eHardwareOK);
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        // The mix rack whose configuration the interface reads.
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        Pump();
+        mPeers = std::make_unique<sHolderPeersStandIn>();
+        LinkAll();
+    }
+    void DestroyObjects() override
+    {
+        // The holder's name manager links as it is made: those links end
+        // before its peers go.
+        LinkAll();
+        cUIManagerHolder::DeleteInstance();
+        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+        cSurfaceDiscovery::DeleteInstance();
+        cDiscovery::DeleteInstance();
+        mPeers.reset();
+        mIdentity.reset();
+    }
+    cUIManagerHolder* Complete()
+    {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        holder->InitialEnquiryComplete();
+        LinkAll();
+        return holder;
+    }
+
+    std::unique_ptr<cSurfaceIdentification> mIdentity;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
+};
+
+TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeavesTheRegistryAsBefore)
+{
+    const std::vector<std::string> before = Registrations();
+    cUIManagerHolder::SetExternalControllerManagerFactory(
+        []() -> cExternalControllerManagerBase* { return new cTestRotaryManager(); });
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    EXPECT_EQ(holder->objectName(), "UIManagerHolder");
+    ASSERT_NE(holder->GetExternalControllerManager(), nullptr);
+    EXPECT_STREQ(holder->GetExternalControllerManager()->GetExternalControlNetObjectName(), "Test Rotary");
+    EXPECT_EQ(cUIManagerHolder::Instance(), holder);
+    // The first stage needs no unit; only the name and colour manager, which
+    // the patch model's texts read, is made with the holder.
+    EXPECT_EQ(Since(before), std::vector<std::string>({"UI Name Colour Manager"}));
+    EXPECT_NE(holder->GetRotaryImages(), nullptr);
+    EXPECT_EQ(holder->GetUIBankSwitcherManager(), nullptr);
+
+    holder->InitialEnquiryComplete();
+    LinkAll();
+    EXPECT_EQ(Since(before), std::vector<std::string>({
+                                 "UI Name Colour Manager",
+                                 "Touch ScreenDate Time NTP Client",
+                                 "UI Bank Switcher Manager",
+                                 "UI User Profile Manager",
+                                 "Audio Send Receive Point Manager",
+                                 "Preferences Manager Client",
+                                 "Quick Name Manager Client",
+                                 "TouchScreen Surface Status Manager",
+                                 "TouchScreen StageBox Status Manager",
+                                 "UI Channel Select Listener",
+                                 "UI Channel Mapper Listener",
+                             }));
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Switching to Stagebox Clock"), 1);
+    EXPECT_EQ(cBaseEventLogger::Clock(), holder->GetDateTimeClient());
+    ASSERT_NE(holder->GetPAFLManager(), nullptr);
+
+    // A second completion is refused and makes nothing.
+    ExpectError("already completed");
+    const std::vector<std::string> complete = Registrations();
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(Registrations(), complete);
+
+    cUIManagerHolder::DeleteInstance();
+    Pump();
+    EXPECT_FALSE(cUIManagerHolder::HasInstance());
+    EXPECT_EQ(Registrations(), before);
+    EXPECT_EQ(cBaseEventLogger::Clock(), nullptr);
+}
+
+TEST_F(UIManagerHolderTest, OfflineTheExpanderStatusIsLinkedToTheUnprefixedObjects)
+{
+    cUIManagerHolder* holder = Complete();
+    // Each manager subscribed to both device records of its own expander link.
+    for (cProbeNetObject* link : {&mPeers->mSurfaceCorvex, &mPeers->mStageBoxCorvex}) {
+        SCOPED_TRACE(link->GetObjectName());
+        EXPECT_EQ(link->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST).size(), 2u);
+    }
+    EXPECT_EQ(mPeers->mSurfaceCorvex.GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord), 1);
+    EXPECT_EQ(mPeers->mStageBoxCorvex.GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord + 1), 1);
+    EXPECT_NE(holder->GetSurfaceCorvexStatusManager(), holder->GetStageBoxCorvexStatusManager());
+}
+
+TEST_F(UIManagerHolderTest, ANewMixerConfigurationClearsTheSelectionBetweenItsTwoSignals)
+{
+    cUIManagerHolder* holder = Complete();
+    std::vector<std::string> order;
+    QObject::connect(holder, &cUIManagerHolder::ChannelManagerAboutToChange, [&] { order.push_back("about"); });
+    QObject::connect(holder, &cUIManagerHolder::ChannelChanged,
+                     [&](cChannel* channel) { order.push_back(channel ? "channel" : "no channel"); });
+    QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged,
+                     [&](bool restore) { order.push_back(restore ? "changed, restore" : "changed"); });
+    // The holder only keeps and compares the pointers: stand-ins do for channels.
+    int first = 0;
+    int mix = 0;
+    auto* channel = reinterpret_cast<cChannel*>(&first);
+    holder->SetCurrentlySelectedChannel(channel);
+    holder->SetCurrentMixChannel(reinterpret_cast<cChannel*>(&mix));
+    EXPECT_EQ(order, std::vector<std::string>({"channel"}));
+    order.clear();
+
+    holder->NewMixerConfiguration(true);
+    EXPECT_EQ(order, std::vector<std::string>({"about", "no channel", "changed, restore"}));
+    EXPECT_EQ(holder->GetCurrentlySelectedChannel(), nullptr);
+    EXPECT_EQ(holder->GetCurrentMixChannel(), reinterpret_cast<cChannel*>(&mix));
+    order.clear();
+    holder->NewMixerConfiguration(false);
+    EXPECT_EQ(order, std::vector<std::string>({"about", "changed"}));
+
+    int input = 0;
+    QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, [&] { ++input; });
+    holder->NewInputConfiguration();
+    EXPECT_EQ(input, 1);
+}
+
+TEST_F(UIManagerHolderTest, SelectionSignalsFollowOnlyChangesButStripsAndTalkbackAlwaysReport)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    int channels = 0, mixes = 0, talkback = 0, recalling = 0;
+    std::vector<std::vector<int>> strips;
+    QObject::connect(holder, &cUIManagerHolder::ChannelChanged, [&] { ++channels; });
+    QObject::connect(holder, &cUIManagerHolder::MixChannelChanged, [&] { ++mixes; });
+    QObject::connect(holder, &cUIManagerHolder::TalkbackStateChanged, [&] { ++talkback; });
+    QObject::connect(holder, &cUIManagerHolder::RecallingShow, [&] { ++recalling; });
+    QObject::connect(holder, &cUIManagerHolder::StripSelected,
+                     [&](UBYTE strip, eBank bank, UBYTE layer) { strips.push_back({strip, bank, layer}); });
+    int a = 0;
+    auto* channel = reinterpret_cast<cChannel*>(&a);
+    holder->SetCurrentlySelectedChannel(channel);
+    holder->SetCurrentlySelectedChannel(channel);
+    holder->SetCurrentMixChannel(nullptr);
+    EXPECT_EQ(channels, 1);
+    EXPECT_EQ(mixes, 0);
+
+    EXPECT_EQ(holder->GetSelectedStripBank(), eBankNone);
+    holder->SetCurrentlySelectedStrip(4, eBankMiddle, 2);
+    holder->SetCurrentlySelectedStrip(4, eBankMiddle, 2);
+    EXPECT_EQ(strips, std::vector<std::vector<int>>({{4, 1, 2}, {4, 1, 2}}));
+    EXPECT_EQ(holder->GetSelectedStripBank(), eBankMiddle);
+    EXPECT_EQ(holder->GetSelectedStripLayer(), 2);
+    holder->SetTalkbackState(true);
+    holder->SetTalkbackState(true);
+    EXPECT_EQ(talkback, 2);
+    holder->NotifyRecallingShow();
+    EXPECT_EQ(recalling, 1);
+}
+
+// Records the key events that reach it.
+class cKeyTarget : public QObject
+{
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            mKeys.push_back(static_cast<QKeyEvent*>(event)->key());
+        return QObject::event(event);
+    }
+    std::vector<int> mKeys;
+};
+
+TEST_F(UIManagerHolderTest, AltFTogglesTheFrameRateOverlayAndF12ReleasesNeverArrive)
+{
+    // No touch-screen dialog to show the overlay on in this test.
+    AllowError("user interface dialog is NULL");
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cKeyTarget target;
+    auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(&target, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(holder->GetFPSWidget(), nullptr);
+    EXPECT_NE(gRegistryRouter->FindObjectByName(cUIManagerHolder::kFPSWidgetName), nullptr);
+    send(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(holder->GetFPSWidget(), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(cUIManagerHolder::kFPSWidgetName), nullptr);
+    // Only Alt alone toggles; F12 pressed still arrives, released never.
+    send(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+    send(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    send(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
+    EXPECT_EQ(holder->GetFPSWidget(), nullptr);
+    EXPECT_EQ(target.mKeys, std::vector<int>({Qt::Key_F, Qt::Key_F12}));
+
+    // An overlay left open goes with the holder.
+    holder->ToggleFPSAnalysis();
+    LinkAll();
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(cUIManagerHolder::kFPSWidgetName), nullptr);
+    send(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
+    EXPECT_EQ(target.mKeys.back(), int(Qt::Key_F12));
+}
+
+} // namespace
