@@ -20,7 +20,7 @@ extern cSystemBuilder* gSystemBuilder;
 
 namespace {
 
-using tClient = cSceneManagerIntermediateClient;
+using tSceneClient = cSceneManagerIntermediateClient;
 
 class cUpdateKeyRecorder : public cSceneUpdateKeyServices
 {
@@ -53,8 +53,8 @@ protected:
     }
     void MakeClient(bool linkAll = true)
     {
-        mClient = std::make_unique<tClient>(&mKey);
-        QObject::connect(mClient.get(), &tClient::TimedNotification,
+        mClient = std::make_unique<tSceneClient>(&mKey);
+        QObject::connect(mClient.get(), &tSceneClient::TimedNotification,
                          [this](QString text, int msec, int id) {
                              EXPECT_EQ(msec, 2000);
                              EXPECT_EQ(id, 0);
@@ -91,7 +91,7 @@ protected:
     }
 
     std::unique_ptr<cProbeNetObject> mIntermediary, mRackManager, mSurfaceManager, mSender;
-    std::unique_ptr<tClient> mClient;
+    std::unique_ptr<tSceneClient> mClient;
     cUpdateKeyRecorder mKey;
     QStringList mNotices;
 };
@@ -111,21 +111,21 @@ TEST_F(SceneManagerIntermediateClientTest, LinksInOrderThenAsksForTheCueFilesOnc
     };
     std::vector<sParameterLinkingCommand> mine;
     for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
-        if (std::string(c.mSourcePath) == tClient::kObjectName ||
-            std::string(c.mDestinationPath) == tClient::kObjectName)
+        if (std::string(c.mSourcePath) == tSceneClient::kObjectName ||
+            std::string(c.mDestinationPath) == tSceneClient::kObjectName)
             mine.push_back(c);
     ASSERT_EQ(mine.size(), std::size(fromIntermediary) + 1);
     for (size_t i = 0; i < std::size(fromIntermediary); ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(mine[i].mSourcePath, "Scene Manager Intermediate");
-        EXPECT_STREQ(mine[i].mDestinationPath, tClient::kObjectName);
+        EXPECT_STREQ(mine[i].mDestinationPath, tSceneClient::kObjectName);
         EXPECT_EQ(mine[i].mSourceParameter, fromIntermediary[i].parameter);
         EXPECT_EQ(mine[i].mDestinationParameter, fromIntermediary[i].parameter);
         EXPECT_EQ(mine[i].mSync, fromIntermediary[i].sync);
         EXPECT_EQ(mine[i].mBidirectional, 0);
         EXPECT_EQ(mine[i].mRemove, 0);
     }
-    EXPECT_STREQ(mine.back().mSourcePath, tClient::kObjectName);
+    EXPECT_STREQ(mine.back().mSourcePath, tSceneClient::kObjectName);
     EXPECT_STREQ(mine.back().mDestinationPath, "Scene Manager Intermediate");
     EXPECT_EQ(mine.back().mSourceParameter, 0x101E);
     EXPECT_EQ(mine.back().mSync, 0);
@@ -142,8 +142,8 @@ TEST_F(SceneManagerIntermediateClientTest, LinksInOrderThenAsksForTheCueFilesOnc
     EXPECT_EQ(mClient->GetGoSceneIndex(), 2);
     EXPECT_EQ(mClient->GetLoadedCueFileName(), "Show");
     // Both proxies found their managers under their own names.
-    EXPECT_STREQ(mClient->GetStageBoxIntermediateData()->GetObjectName(), tClient::kStageBoxProxyName);
-    EXPECT_STREQ(mClient->GetSurfaceIntermediateData()->GetObjectName(), tClient::kSurfaceProxyName);
+    EXPECT_STREQ(mClient->GetStageBoxIntermediateData()->GetObjectName(), tSceneClient::kStageBoxProxyName);
+    EXPECT_STREQ(mClient->GetSurfaceIntermediateData()->GetObjectName(), tSceneClient::kSurfaceProxyName);
     EXPECT_TRUE(mClient->GetStageBoxIntermediateData()->IsFound());
     EXPECT_TRUE(mClient->GetSurfaceIntermediateData()->IsFound());
 }
@@ -239,11 +239,11 @@ TEST_F(SceneManagerIntermediateClientTest, ReportsBecomeStateAndSignals)
 {
     MakeStandIns();
     MakeClient();
-    QSignalSpy recalled(mClient.get(), &tClient::SceneRecalledSignal);
-    QSignalSpy indexes(mClient.get(), &tClient::SceneIndexesChanged);
-    QSignalSpy selected(mClient.get(), &tClient::SelectedSceneListChanged);
-    QSignalSpy cueList(mClient.get(), &tClient::CuelistChanged);
-    QSignalSpy confirmations(mClient.get(), &tClient::SurfaceSceneStoreAllConfirmationRequest);
+    QSignalSpy recalled(mClient.get(), &tSceneClient::SceneRecalledSignal);
+    QSignalSpy indexes(mClient.get(), &tSceneClient::SceneIndexesChanged);
+    QSignalSpy selected(mClient.get(), &tSceneClient::SelectedSceneListChanged);
+    QSignalSpy cueList(mClient.get(), &tSceneClient::CuelistChanged);
+    QSignalSpy confirmations(mClient.get(), &tSceneClient::SurfaceSceneStoreAllConfirmationRequest);
 
     Report(4096, {0, 4, 'I', 'n', 't', 'r', 'o', 0});
     ASSERT_EQ(recalled.count(), 1);
@@ -300,7 +300,7 @@ TEST_F(SceneManagerIntermediateClientTest, CurrentSettingsAreRecalledOnceBothMan
 {
     MakeStandIns();
     MakeClient();
-    QSignalSpy recalled(mClient.get(), &tClient::SceneCurrentSettingsRecalled);
+    QSignalSpy recalled(mClient.get(), &tSceneClient::SceneCurrentSettingsRecalled);
     for (eSceneDataTarget first : {eSceneDataTargetStageBox, eSceneDataTargetSurface}) {
         const eSceneDataTarget second =
             first == eSceneDataTargetStageBox ? eSceneDataTargetSurface : eSceneDataTargetStageBox;
@@ -330,7 +330,7 @@ TEST_F(SceneManagerIntermediateClientTest, LastRecalledIsAnnouncedOnlyWhenBothAg
 {
     MakeStandIns();
     MakeClient();
-    QSignalSpy last(mClient.get(), QOverload<UWORD>::of(&tClient::LastRecalledSceneNumberChanged));
+    QSignalSpy last(mClient.get(), QOverload<UWORD>::of(&tSceneClient::LastRecalledSceneNumberChanged));
     mClient->LastRecalledSceneNumberChanged(eSceneDataTargetSurface, 4);
     mClient->LastRecalledSceneNumberChanged(eSceneDataTargetStageBox, 4);
     ASSERT_EQ(last.count(), 1);
@@ -348,9 +348,9 @@ TEST_F(SceneManagerIntermediateClientTest, BusyStatusFollowsTheTotalOfBothManage
     MakeStandIns();
     MakeClient();
     QStringList events;
-    QObject::connect(mClient.get(), &tClient::DisplaySceneAddingObjectsBusyStatus, [&] { events << "display"; });
-    QObject::connect(mClient.get(), &tClient::RemoveSceneAddingObjectsBusyStatus, [&] { events << "remove"; });
-    QObject::connect(mClient.get(), &tClient::SceneAddingObjectsBusyStatusChanged,
+    QObject::connect(mClient.get(), &tSceneClient::DisplaySceneAddingObjectsBusyStatus, [&] { events << "display"; });
+    QObject::connect(mClient.get(), &tSceneClient::RemoveSceneAddingObjectsBusyStatus, [&] { events << "remove"; });
+    QObject::connect(mClient.get(), &tSceneClient::SceneAddingObjectsBusyStatusChanged,
                      [&](int n) { events << QString::number(n); });
     mClient->AddingObjectBusyStatusChanged(eSceneDataTargetStageBox, 3);
     mClient->AddingObjectBusyStatusChanged(eSceneDataTargetSurface, 2);
@@ -363,7 +363,7 @@ TEST_F(SceneManagerIntermediateClientTest, NoticesOfStoreCopyPasteAndFullList)
 {
     MakeStandIns();
     MakeClient();
-    QSignalSpy stored(mClient.get(), &tClient::CurrentSettingsStored);
+    QSignalSpy stored(mClient.get(), &tSceneClient::CurrentSettingsStored);
     Report(4101, {0xFF, 0xFE});
     EXPECT_EQ(stored.count(), 1);
     EXPECT_TRUE(mNotices.isEmpty());
@@ -407,8 +407,8 @@ TEST_F(SceneManagerIntermediateClientTest, CueFileListFollowsTheReports)
 {
     MakeStandIns();
     MakeClient();
-    QSignalSpy changed(mClient.get(), &tClient::CueFileListChanged);
-    QSignalSpy dirty(mClient.get(), &tClient::LoadedCuelistDirtyChanged);
+    QSignalSpy changed(mClient.get(), &tSceneClient::CueFileListChanged);
+    QSignalSpy dirty(mClient.get(), &tSceneClient::LoadedCuelistDirtyChanged);
     auto field = [](const char* name) {
         std::vector<UBYTE> bytes(21, 0);
         std::copy(name, name + strlen(name), bytes.begin());
@@ -438,9 +438,9 @@ TEST_F(SceneManagerIntermediateClientTest, ReportsOfAnUnknownProxyAreLoggedAndIg
 {
     MakeStandIns();
     MakeClient();
-    QSignalSpy header(mClient.get(), QOverload<UWORD>::of(&tClient::SceneHeaderChanged));
-    QSignalSpy rackFilter(mClient.get(), &tClient::StageBoxSceneRecallFilterReceived);
-    QSignalSpy surfaceFilter(mClient.get(), &tClient::SurfaceSceneRecallFilterReceived);
+    QSignalSpy header(mClient.get(), QOverload<UWORD>::of(&tSceneClient::SceneHeaderChanged));
+    QSignalSpy rackFilter(mClient.get(), &tSceneClient::StageBoxSceneRecallFilterReceived);
+    QSignalSpy surfaceFilter(mClient.get(), &tSceneClient::SurfaceSceneRecallFilterReceived);
     ExpectError("Unhandled eSceneDataTarget: 2");
     mClient->SceneHeaderChanged(eSceneDataTarget(2), 1);
     mClient->SceneRecallFilterReceived(eSceneDataTarget(2), 1);
