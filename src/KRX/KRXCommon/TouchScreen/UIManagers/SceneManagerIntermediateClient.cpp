@@ -1,13 +1,10 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "KRX/KRXCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
-#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/Surface/StoredNameRules.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -22,17 +19,7 @@ namespace SceneClientLocal {
 constexpr ULONG kNotFound = (ULONG(INVALID_CONNECTION) << 16) | INVALID_HANDLE;
 constexpr UWORD kCueListBytes = SceneNumbers::kNumberOfScenes * 2;
 
-const char* SurfacePrefix()
-{
-    cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface ? surface->GetHostPrefix() : "";
-}
 
-const char* StageBoxPrefix()
-{
-    cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    return rack ? rack->GetHostPrefix() : "";
-}
 
 // The links from the intermediary's reports, in the order they are queued:
 // the reports that only matter when they happen first, then the state the
@@ -57,9 +44,9 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(cSceneUpdateKey
         entry = SceneNumbers::kNone;
 
     mStageBoxIntermediateData = new cStageBoxSceneManagerIntermediateData(
-        this, kStageBoxProxyName, SceneClientLocal::StageBoxPrefix(), kStageBoxManagerName);
+        this, kStageBoxProxyName, UnitPrefixes::StageBox(), kStageBoxManagerName);
     mSurfaceIntermediateData = new cSurfaceSceneManagerIntermediateData(
-        this, kSurfaceProxyName, SceneClientLocal::SurfacePrefix(), kSurfaceManagerName);
+        this, kSurfaceProxyName, UnitPrefixes::Surface(), kSurfaceManagerName);
 
     // What is shown and the cue-file list live on the client's own thread:
     // the reports reach them queued.
@@ -87,7 +74,7 @@ cSceneManagerIntermediateClient::~cSceneManagerIntermediateClient()
 
 void cSceneManagerIntermediateClient::CreateAssignments()
 {
-    snprintf(mIntermediaryPath, sizeof(mIntermediaryPath), "%s%s", SceneClientLocal::SurfacePrefix(),
+    snprintf(mIntermediaryPath, sizeof(mIntermediaryPath), "%s%s", UnitPrefixes::Surface(),
              kIntermediateName);
     SeekObject(mIntermediaryPath);
     for (const SceneClientLocal::sLink& link : SceneClientLocal::kLinksFromIntermediary)

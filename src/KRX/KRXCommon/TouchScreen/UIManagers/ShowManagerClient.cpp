@@ -2,8 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Surface/StoredNameRules.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
@@ -19,11 +18,6 @@ constexpr ULONG kNotFound = (ULONG(INVALID_CONNECTION) << 16) | INVALID_HANDLE;
 // The manager's parameters this client follows, in the order they are linked.
 constexpr UWORD kLinkedParameters[] = {0x1000, 0x1001, 0x1002, 0x1003, 0x1004, 0x1007, 0x1008};
 
-const char* SurfacePrefix()
-{
-    cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface ? surface->GetHostPrefix() : "";
-}
 } // namespace ShowClientLocal
 
 cShowManagerClient::cShowManagerClient()
@@ -42,7 +36,7 @@ cShowManagerClient::~cShowManagerClient()
 
 void cShowManagerClient::CreateAssignments()
 {
-    snprintf(mManagerPath, sizeof(mManagerPath), "%s%s", ShowClientLocal::SurfacePrefix(), kManagerName);
+    snprintf(mManagerPath, sizeof(mManagerPath), "%s%s", UnitPrefixes::Surface(), kManagerName);
     for (UWORD parameter : ShowClientLocal::kLinkedParameters)
         CreateAssignmentsUtility(mManagerPath, parameter, GetObjectName(), parameter, false, 0, 0);
     SeekObject(mManagerPath);
