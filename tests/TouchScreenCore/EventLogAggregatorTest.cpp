@@ -297,6 +297,45 @@ TEST_F(EventLogAggregatorTest, ChunksAreReadUpToTheirFlagAndTagged)
     EXPECT_EQ(single[0][2].toString(), "Pellanor");
 }
 
+TEST_F(EventLogAggregatorTest, ChunkLinesReadAsTheLogFilesReadThem)
+{
+    const QString longText(600, QLatin1Char('w'));
+    const QString lines[] = {
+        "Mon Mar 2 2026 10:00:01.000 :: Power on :: 0 :: -1",
+        "Thu Dec 31 2026 23:59:59.999 :: A &delim; B &amp;delim; C & D &amp; :: 2 :: 7",
+        "Mon Mar 2 2026 00:00:00.000 :: only text",
+        "Mon Mar 2 2026 10:00:01.000 :: t ::  3  :: +4",
+        "Mon Mar 2 2026 10:00:01.000 :: t :: x :: 5",
+        "Mon Mar 2 2026 10:00:01.000 :: :: :: ",
+        "Mon Mar 2 2026 10:00:01.000 :: " + longText,
+        "Mon Mar 2 2026 25:00:01.000 :: bad hour",
+        "Xyz Mar 2 2026 10:00:01.000 :: bad day name",
+        "Mon Feb 30 2026 10:00:01.000 :: no such day",
+        "Mon Mar 2 2026 10:00:01.000",
+        "Mon Mar 2 2026 10:00:01.000 :: a :: 1 :: 2 :: 3",
+        "a :: b",
+        "Mon Mar 2 2026 10:00:01.000x :: late delimiter",
+    };
+    AllowError("is no event: left out");
+    AllowError("names 1 events but holds 0");
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.left(60).toStdString());
+        sTraceEvent expected;
+        const bool valid = ParseTraceEventLine(line, expected);
+        const QByteArray bytes = line.toUtf8();
+        const tTraceEventList read = cEventLogClient::ReadEvents(bytes.constData(), bytes.size(), 1, "test");
+        ASSERT_EQ(read.size(), valid ? 1 : 0);
+        if (!valid)
+            continue;
+        EXPECT_EQ(read[0].mTime, expected.mTime);
+        EXPECT_EQ(read[0].mTime.date(), expected.mTime.date());
+        EXPECT_EQ(read[0].mTime.time(), expected.mTime.time());
+        EXPECT_STREQ(read[0].mText, expected.mText);
+        EXPECT_EQ(read[0].mLevel, expected.mLevel);
+        EXPECT_EQ(read[0].mNotificationNumber, expected.mNotificationNumber);
+    }
+}
+
 TEST_F(EventLogAggregatorTest, BadChunksAreLoggedAndTheirGoodEventsKept)
 {
     MakeAggregator();
