@@ -5,7 +5,12 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "KRX/KRXCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
+#include "KRX/KRXCommon/Scene/SceneHeader.h"
+#include "KRX/KRXCommon/Scene/SceneManager.h"
+#include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
+#include "KRX/KRXCommon/Scene/SurfaceSceneSafesOrRecallFilter.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "support/ProbeNetObject.h"
@@ -14,6 +19,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <set>
 #include <memory>
 
 extern cSystemBuilder* gSystemBuilder;
@@ -36,6 +42,43 @@ public:
     QStringList mCalls;
 };
 
+// A scene manager that answers every header request, with the lock set for
+// the scenes it is told, and records range updates.
+class cLockingSceneManager : public cNetObject
+{
+public:
+    cLockingSceneManager(const char* name, std::set<UWORD> locked)
+        : cNetObject(name, cSceneManager::kNumberOfParameters, false, false), mLocked(std::move(locked))
+    {
+    }
+    ~cLockingSceneManager() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod == M_SCENE_UPDATE_SCENES) {
+            mUpdates.push_back({message.GetDataBufferUWORD(0), message.GetDataBufferUWORD(2)});
+            return;
+        }
+        if (message.mMethod != M_SCENE_GET_HEADER) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        cSceneHeader header;
+        header.SetName("Song");
+        header.mHasData = true;
+        header.mLocked = mLocked.count(message.GetDataBufferUWORD(0)) != 0;
+        cQZNetMessage answer;
+        header.CreateQZNetMessage(answer);
+        answer.mConnectionId = message.mConnectionId;
+        answer.mDestination = message.mSource;
+        answer.mSource = mHandle;
+        answer.mMethod = M_REPLY_OK;
+        SyscallSendMessage(answer);
+    }
+
+    std::set<UWORD> mLocked;
+    std::vector<std::pair<UWORD, UWORD>> mUpdates;
+};
+
 class SceneManagerIntermediateClientTest : public cQZNetTest
 {
 protected:
@@ -50,6 +93,15 @@ protected:
         mIntermediary->SetParameter(0x100D, {0}, false);
         mRackManager = std::make_unique<cProbeNetObject>("StageBox Scene Manager", 64);
         mSurfaceManager = std::make_unique<cProbeNetObject>("Surface Scene Manager", 64);
+    }
+    // The managers answer headers; scene 15 is locked on the mix rack.
+    void MakeAnsweringManagers()
+    {
+        mIntermediary = std::make_unique<cProbeNetObject>("Scene Manager Intermediate", 35);
+        for (UWORD method : {0x1001, 0x1002, 0x1003, 0x100C, 0x100D})
+            mIntermediary->SetParameter(method, std::vector<UBYTE>(1000, 0), false);
+        mLockingRack = std::make_unique<cLockingSceneManager>("StageBox Scene Manager", std::set<UWORD>{15});
+        mLockingSurface = std::make_unique<cLockingSceneManager>("Surface Scene Manager", std::set<UWORD>{});
     }
     void MakeClient(bool linkAll = true)
     {
@@ -72,6 +124,8 @@ protected:
         mRackManager.reset();
         mSurfaceManager.reset();
         mSender.reset();
+        mLockingRack.reset();
+        mLockingSurface.reset();
     }
     // Sends a report to the client as the intermediary would.
     void Report(UWORD method, const std::vector<UBYTE>& data)
@@ -91,6 +145,7 @@ protected:
     }
 
     std::unique_ptr<cProbeNetObject> mIntermediary, mRackManager, mSurfaceManager, mSender;
+    std::unique_ptr<cLockingSceneManager> mLockingRack, mLockingSurface;
     std::unique_ptr<tSceneClient> mClient;
     cUpdateKeyRecorder mKey;
     QStringList mNotices;
@@ -401,6 +456,26 @@ TEST_F(SceneManagerIntermediateClientTest, UpdateKeyIsRefusedByPreferenceThenPer
         EXPECT_EQ(mKey.mCalls, c.calls);
     }
     EXPECT_TRUE(mNotices.isEmpty());
+}
+
+TEST_F(SceneManagerIntermediateClientTest, UpdatingARangeWithALockedRackSceneIsRefused)
+{
+    MakeAnsweringManagers();
+    MakeClient();
+    ASSERT_TRUE(mClient->GetStageBoxIntermediateData()->GetSceneLocked(15));
+    ASSERT_FALSE(mClient->GetStageBoxIntermediateData()->GetSceneLocked(16));
+    const cStageBoxSceneSafesOrRecallFilter rackFilter;
+    const cSurfaceSceneSafesOrRecallFilter surfaceFilter;
+    mClient->UpdateScenes(10, 20, rackFilter, surfaceFilter);
+    mClient->UpdateScenes(15, 15, rackFilter, surfaceFilter);
+    Pump();
+    EXPECT_TRUE(mLockingRack->mUpdates.empty());
+    EXPECT_TRUE(mLockingSurface->mUpdates.empty());
+    mClient->UpdateScenes(16, 30, rackFilter, surfaceFilter);
+    Pump();
+    const std::vector<std::pair<UWORD, UWORD>> range = {{16, 30}};
+    EXPECT_EQ(mLockingRack->mUpdates, range);
+    EXPECT_EQ(mLockingSurface->mUpdates, range);
 }
 
 TEST_F(SceneManagerIntermediateClientTest, CueFileListFollowsTheReports)
