@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KeyboardTestSupport.h"
+#include "support/HolderPeerStandIns.h"
 
 #include <memory>
 
@@ -22,6 +23,8 @@ protected:
         mManager = std::make_unique<cQuickNameManager>();
         for (int index = 0; index < kNamedCells; ++index)
             mManager->SetQuickNameAndInform(0, index, QString("Name %1").arg(index));
+        // The holder's other engine clients link to their peers too.
+        mHolderPeers = std::make_unique<cHolderPeerStandIns>();
         cUIManagerHolder::Instance()->InitialEnquiryComplete();
         LinkAll();
         Pump();
@@ -29,9 +32,11 @@ protected:
     void DestroyObjects() override
     {
         cUIManagerHolder::DeleteInstance();
+        mHolderPeers.reset();
         mManager.reset();
     }
     static cQuickNameManagerClient* Client() { return cUIManagerHolder::Instance()->GetQuickNameManagerClient(); }
 
     std::unique_ptr<cQuickNameManager> mManager;
+    std::unique_ptr<cHolderPeerStandIns> mHolderPeers;
 };

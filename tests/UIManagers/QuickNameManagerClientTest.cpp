@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "support/HolderPeerStandIns.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -36,6 +37,7 @@ protected:
         mClient.reset();
         mManager.reset();
         cUIManagerHolder::DeleteInstance();
+        mHolderPeers.reset();
     }
     QString Name(int index) const { return mClient->GetQuickNames(QUICK_NAME_TYPE_CHANNEL).value(index); }
 
@@ -44,6 +46,7 @@ protected:
     // The type of each QuickNamesChanged, in order.
     std::vector<eQuickNameType> mChanges;
     std::unique_ptr<cProbeNetObject> mProbe;
+    std::unique_ptr<cHolderPeerStandIns> mHolderPeers;
 };
 
 TEST_F(QuickNameManagerClientTest, LinksBringEveryNameOfTheManager)
@@ -145,6 +148,8 @@ TEST_F(QuickNameManagerClientTest, HolderMakesTheClientOnceTheRackHasAnswered)
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     EXPECT_EQ(holder->GetQuickNameManagerClient(), nullptr);
+    // The holder's other engine clients link to their peers too.
+    mHolderPeers = std::make_unique<cHolderPeerStandIns>();
     holder->InitialEnquiryComplete();
     ASSERT_NE(holder->GetQuickNameManagerClient(), nullptr);
     LinkAll();

@@ -2,8 +2,11 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -26,10 +29,11 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mAudioSendReceivePointManager;
     }
     delete mUINameColourManager;
-    if (mQuickNameManagerClient) {
-        cSyscallPollLocker lock;
-        delete mQuickNameManagerClient;
-    }
+    cSyscallPollLocker lock;
+    delete mQuickNameManagerClient;
+    delete mSceneClient;
+    delete mShowManagerClient;
+    delete mLibraryManagerClient;
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
@@ -65,6 +69,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
     {
         cSyscallPollLocker lock;
         mQuickNameManagerClient = new cQuickNameManagerClient();
+        mSceneClient = new cSceneManagerIntermediateClient();
+        mShowManagerClient = new cShowManagerClient();
+        mLibraryManagerClient = new cLibraryManagerClient();
     }
     emit ModelsCreated();
 }

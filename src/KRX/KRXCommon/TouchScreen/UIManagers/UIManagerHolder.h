@@ -8,6 +8,9 @@ class cAudioSendReceivePointManager;
 class cUINameColourManager;
 class cPAFLManager;
 class cQuickNameManagerClient;
+class cSceneManagerIntermediateClient;
+class cShowManagerClient;
+class cLibraryManagerClient;
 
 class cUIManagerHolder : public QObject
 {
@@ -30,6 +33,10 @@ public:
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     // Null until the mix rack has answered its first enquiry.
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
+    // The engine clients of scenes, shows and libraries; null until then too.
+    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
+    cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
+    cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryManagerClient; }
 
 signals:
     // The managers have made their models.
@@ -44,4 +51,7 @@ private:
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
     cQuickNameManagerClient* mQuickNameManagerClient = nullptr;
+    cSceneManagerIntermediateClient* mSceneClient = nullptr;
+    cShowManagerClient* mShowManagerClient = nullptr;
+    cLibraryManagerClient* mLibraryManagerClient = nullptr;
 };
