@@ -5,6 +5,7 @@
 // expander link objects, the mix rack's date and time manager and its
 // channel mapper; and what the managers made with them link to. Each answers
 // the links' requests for current values.
+#include "UIManagers/EngineClientPeersStandIn.h"
 #include "UIManagers/SurfaceStandIn.h"
 #include "UIManagers/TouchScreenPeersStandIn.h"
 #include "support/ProbeNetObject.h"
@@ -46,6 +47,7 @@ struct sHolderPeersStandIn {
     }
 
     cTouchScreenPeersStandIn mManagerPeers;
+    cEngineClientPeersStandIn mEngineClientPeers;
     sSurfaceStandIn mSurface;
     cProbeNetObject mSurfaceCorvex;
     cProbeNetObject mStageBoxCorvex;

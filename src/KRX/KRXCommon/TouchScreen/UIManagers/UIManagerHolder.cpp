@@ -7,12 +7,15 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
@@ -160,7 +163,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
         // The remote connection's counters and network settings managers join here.
         CreateAudioSendReceivePointManager();
         mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
-        // Library, show and scene clients and the setup switch manager join here.
+        mLibraryManagerClient = new cLibraryManagerClient();
+        mShowManagerClient = new cShowManagerClient();
+        mSceneClient = new cSceneManagerIntermediateClient();
+        // The setup switch manager joins here.
         // The listen manager joins here.
         mQuickNameManagerClient = new cQuickNameManagerClient();
         // The custom metering client joins here.
@@ -235,7 +241,10 @@ cUIManagerHolder::~cUIManagerHolder()
         cSyscallPollLocker lock;
         // Custom metering, quick-name, scene, show, preferences, library.
         DeleteAndClear(mQuickNameManagerClient);
+        DeleteAndClear(mSceneClient);
+        DeleteAndClear(mShowManagerClient);
         DeleteAndClear(mPreferencesManagerClient);
+        DeleteAndClear(mLibraryManagerClient);
         DeleteAndClear(mAudioSendReceivePointManager);
         DeleteAndClear(mUINameColourManager);
         DeleteAndClear(mUIBankSwitcherManager);

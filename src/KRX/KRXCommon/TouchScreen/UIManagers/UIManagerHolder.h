@@ -21,12 +21,15 @@ class cCorvexStatusManager;
 class cDateTimeNTPClient;
 class cExternalControllerManagerBase;
 class cFPSWidget;
+class cLibraryManagerClient;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
 class cPreferencesManagerClient;
 class cQuickNameManagerClient;
 class cRotaryImages;
+class cSceneManagerIntermediateClient;
+class cShowManagerClient;
 class cUIBankSwitcherManager;
 class cUIChannelMapperListener;
 class cUIChannelSelectListener;
@@ -111,6 +114,10 @@ public:
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUIUserProfileManager; }
     cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesManagerClient; }
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    // The engine clients of scenes, shows and libraries; null until then too.
+    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
+    cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
+    cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryManagerClient; }
     cUIChannelSelectListener* GetUIChannelSelectListener() const { return mUIChannelSelectListener; }
     cUIChannelMapperListener* GetUIChannelMapperListener() const { return mUIChannelMapperListener; }
     cFPSWidget* GetFPSWidget() const { return mFPSWidget; }
@@ -179,6 +186,9 @@ private:
     cUIUserProfileManager* mUIUserProfileManager = nullptr;
     cPreferencesManagerClient* mPreferencesManagerClient = nullptr;
     cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+    cSceneManagerIntermediateClient* mSceneClient = nullptr;
+    cShowManagerClient* mShowManagerClient = nullptr;
+    cLibraryManagerClient* mLibraryManagerClient = nullptr;
 
     QWidget* mNorthWestCornerForm = nullptr;
     QWidget* mHomeScreen = nullptr;
