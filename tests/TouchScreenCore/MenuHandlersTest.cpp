@@ -15,7 +15,10 @@
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Forms/ScenesTabForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
-#include "support/QZTestFixture.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
+#include "KeyboardTestSupport.h"
 
 #include <QCoreApplication>
 
@@ -61,14 +64,17 @@ const sHandlerCase kHandlers[] = {
     {"mLoginFormHolder", Make<cLoginMenuHandler>(eTouchScreenSettings), kScreen, kScreenAtOneAndAHalf, true},
 };
 
-class MenuHandlersTest : public cTraceTest
+// The home page's unit panels are net objects and draw with the fonts and pictures.
+class MenuHandlersTest : public cKeyboardTestOn<cQZNetTest>
 {
 protected:
     void SetUp() override
     {
-        cTraceTest::SetUp();
-        if (cScreenScaling::GetScalingFactor() != 1.0)
-            GTEST_SKIP() << "scaling factor already set to " << cScreenScaling::GetScalingFactor();
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        // The units the home page's panels link to are not built here.
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
     }
     void TearDown() override
     {
@@ -77,7 +83,19 @@ protected:
             cScreenScaling::SetScalingFactor(1.0);
             cScreenScaling::ResetForTests();
         }
-        cTraceTest::TearDown();
+        cKeyboardTestOn<cQZNetTest>::TearDown();
+    }
+    void DestroyObjects() override
+    {
+        cDiscovery::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+    static QStringList Temporary(cDeviceStatusWidget* panel)
+    {
+        QStringList texts;
+        for (cDeviceStatusNotification* line : panel->GetTemporaryNotifications())
+            texts << line->GetDescription();
+        return texts;
     }
     void ScaleBy(double factor)
     {
@@ -209,14 +227,18 @@ TEST_F(MenuHandlersTest, HomePageTakesErrorsAndNotificationsButNotPlainEvents)
                                   Event(EventLogger::eNotification, "Card fitted", SCREEN_STATE_MIX_RACK_AUDIO_SYNC)},
                                  true, EVENT_LOG_SOURCE_EDITOR_SURFACE);
 
-    EXPECT_EQ(panel->GetReportedErrors(),
-              (QList<eEventLogSources>{EVENT_LOG_SOURCE_EDITOR_STAGEBOX, EVENT_LOG_SOURCE_EDITOR_SURFACE}));
-    ASSERT_EQ(panel->GetNotifications().size(), 2);
-    EXPECT_EQ(panel->GetNotifications()[0].mText, "Show saved");
-    EXPECT_EQ(panel->GetNotifications()[0].mScreenState, SCREEN_STATE_SCENES);
-    EXPECT_EQ(panel->GetNotifications()[0].mSource, EVENT_LOG_SOURCE_EDITOR_SURFACE);
-    EXPECT_EQ(panel->GetNotifications()[1].mText, "Card fitted");
-    EXPECT_EQ(panel->GetNotifications()[1].mScreenState, SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+    // Errors as an error line on the unit's panel, leading to its event log.
+    ASSERT_NE(panel->GetMixRackStatus()->GetGenericErrorWrapper(), nullptr);
+    EXPECT_EQ(panel->GetMixRackStatus()->GetGenericErrorWrapper()->GetNotification()->GetScreenState(),
+              SCREEN_STATE_EVENT_LOG_MIX_RACK_ERROR);
+    ASSERT_NE(panel->GetSurfaceStatus()->GetGenericErrorWrapper(), nullptr);
+    EXPECT_EQ(panel->GetSurfaceStatus()->GetGenericErrorWrapper()->GetNotification()->GetScreenState(),
+              SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    // Notifications as temporary lines, in order, with their screens.
+    EXPECT_TRUE(panel->GetMixRackStatus()->GetTemporaryNotifications().isEmpty());
+    EXPECT_EQ(Temporary(panel->GetSurfaceStatus()), (QStringList{"Show saved", "Card fitted"}));
+    EXPECT_EQ(panel->GetSurfaceStatus()->GetTemporaryNotifications()[1]->GetScreenState(),
+              SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
 }
 
 // Emits what the merged event log emits.
@@ -242,10 +264,10 @@ TEST_F(MenuHandlersTest, EventLogReachesTheHomePageQueuedButNeverAProcessingScre
     emit log.RecentEventsOccurred({Event(EventLogger::eError, "Lost sync")}, false, EVENT_LOG_SOURCE_EDITOR_SURFACE,
                                   "Surface");
     cSystemInfoPanel* panel = qobject_cast<cHomeScreen*>(home.GetCurrentForm()->GetForm())->GetSystemInfoPanel();
-    EXPECT_TRUE(panel->GetReportedErrors().isEmpty());
+    EXPECT_EQ(panel->GetMixRackStatus()->GetGenericErrorWrapper(), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(panel->GetReportedErrors(),
-              (QList<eEventLogSources>{EVENT_LOG_SOURCE_EDITOR_STAGEBOX, EVENT_LOG_SOURCE_EDITOR_SURFACE}));
+    EXPECT_NE(panel->GetMixRackStatus()->GetGenericErrorWrapper(), nullptr);
+    EXPECT_NE(panel->GetSurfaceStatus()->GetGenericErrorWrapper(), nullptr);
 
     // Straight to a processing screen's handler: the splash has no panel.
     splash.EventOccurred(Event(EventLogger::eError, "Overheat"), EVENT_LOG_SOURCE_EDITOR_STAGEBOX);

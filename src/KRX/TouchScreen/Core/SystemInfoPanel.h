@@ -1,34 +1,39 @@
 #pragma once
-// The home screen's panel of the system's units: what the event logs report
-// for each unit waits here until the user has seen it.
+// The home screen's panel of the system's units: one device status panel for
+// the mix rack, one for the surface and one for each I/O expander port's
+// expander. What the event logs report lands on the panel of its unit.
 #include "KRX/KRXCommon/EventLog/EventLogSources.h"
 #include "KRX/KRXQtGUIComponents/ScreenState.h"
 
 #include <QList>
-#include <QString>
 #include <QWidget>
+
+class cCorvelDeviceStatusWidget;
+class cDeviceStatusWidget;
 
 class cSystemInfoPanel : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr const char* kMixRackPLLName = "PLL Locked Source";
+    static constexpr const char* kSurfacePLLName = "Surface PLL Locked";
+
     explicit cSystemInfoPanel(QWidget* parent);
 
-    struct sNotification {
-        eEventLogSources mSource;
-        QString mText;
-        eScreenState mScreenState;
-    };
-
-    // An error in the unit's log: the unit shows that an error waits.
+    // An error in the unit's log: the unit's panel shows an error line.
     void ErrorReported(eEventLogSources source);
     // A notification in the unit's log, with the screen a tap on it opens.
     void NotificationReported(eEventLogSources source, QString text, eScreenState screenState);
 
-    const QList<eEventLogSources>& GetReportedErrors() const { return mErrors; }
-    const QList<sNotification>& GetNotifications() const { return mNotifications; }
+    cDeviceStatusWidget* GetMixRackStatus() const { return mMixRack; }
+    cDeviceStatusWidget* GetSurfaceStatus() const { return mSurface; }
+    const QList<cCorvelDeviceStatusWidget*>& GetExpanderStatus() const { return mExpanders; }
 
 private:
-    QList<eEventLogSources> mErrors;
-    QList<sNotification> mNotifications;
+    // The mix rack's sources, or else the surface with its touch screens.
+    cDeviceStatusWidget* PanelOf(eEventLogSources source) const;
+
+    cDeviceStatusWidget* mMixRack;
+    cDeviceStatusWidget* mSurface;
+    QList<cCorvelDeviceStatusWidget*> mExpanders;
 };
