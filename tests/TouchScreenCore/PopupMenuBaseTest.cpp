@@ -364,3 +364,26 @@ TEST_F(PopupMenuBaseTest, NullParentIsLogged)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopupMenuBaseTest, ParentTakesTheMenuAndItsEdgeButtonWithIt)
+{
+    auto* parent = new cColouredWidget(nullptr, Qt::black);
+    parent->resize(400, 300);
+    auto* menu = new TestPopup(parent, cPopupMenuBase::East, QSize(100, 50), true);
+    QPointer<cSwitchWidget> edge = menu->GetEdgeButton();
+    ASSERT_FALSE(edge.isNull());
+    delete parent;
+    EXPECT_TRUE(edge.isNull());
+
+    // A menu deleted on its own takes its edge button off the parent.
+    {
+        TestPopup own(mParent.get(), cPopupMenuBase::West, QSize(100, 50), true);
+        edge = own.GetEdgeButton();
+        EXPECT_EQ(edge->parentWidget(), mParent.get());
+    }
+    EXPECT_TRUE(edge.isNull());
+}
+
+} // namespace

@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kAllCorners = 15;
+constexpr int kContextMenuIndicatorCorners = 15;
 
 // The indicator's text and the panel's title: plain white on the grey-blue.
 const sFontStyle& ContextMenuTextStyle() { return cProjectFontManager::Instance()->mStyleArial14_FFFFFF; }
@@ -64,7 +64,7 @@ void cFormContextMenu::CreateSetupColouredWidgetUI(QColor colour)
 {
     delete mSetupIndicator.data();
     mSetupIndicator = new cColouredWidget(mForm, colour);
-    mSetupIndicator->SetRoundedCornerFlags(kAllCorners);
+    mSetupIndicator->SetRoundedCornerFlags(kContextMenuIndicatorCorners);
     mSetupIndicator->SetCornerRadius(0, 0);
     mSetupIndicator->SetMouseReportingEnabled(true);
     mSetupIndicator->hide();

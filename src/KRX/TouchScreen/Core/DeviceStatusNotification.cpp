@@ -19,10 +19,10 @@
 namespace {
 constexpr UWORD kDeviceStatusMethod = 0x1000;
 
-const sFontStyle& BodyTextStyle() { return cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial12_FFFFFF; }
+const sFontStyle& NotificationBodyTextStyle() { return cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial12_FFFFFF; }
 
 // Reads the one byte of a device status message; a short one is logged.
-bool ReadStatusByte(cQZNetMessage& message, const char* receiver, UBYTE& value)
+bool ReadDeviceStatusByte(cQZNetMessage& message, const char* receiver, UBYTE& value)
 {
     if (!message.RequireLength(1, receiver))
         return false;
@@ -149,7 +149,7 @@ cDeviceStatusNotificationWrapper::cDeviceStatusNotificationWrapper(QString descr
     : QWidget(parent), mOwner(owner),
       mPersistentNotification(new cDeviceStatusNotification(description, status, screenState, removeOnClick,
                                                             reportChanges, failureWord, recoveryWord, this, owner)),
-      mFontStyle(BodyTextStyle())
+      mFontStyle(NotificationBodyTextStyle())
 {
     qRegisterMetaType<eScreenState>("eScreenState");
     setFixedHeight(static_cast<int>(cScreenScaling::GetScalingFactor() * 30));
@@ -291,7 +291,7 @@ void cDeviceAudioSyncLockNotificationWidget::EntrypointMessage(cQZNetMessage& me
         return;
     }
     UBYTE value = 0;
-    if (ReadStatusByte(message, GetObjectName(), value))
+    if (ReadDeviceStatusByte(message, GetObjectName(), value))
         QMetaObject::invokeMethod(this, "SyncLockStateChanged", Qt::AutoConnection, Q_ARG(bool, UBYTEToBool(value)));
 }
 
@@ -352,7 +352,7 @@ void cDeviceQOSNotificationWidget::EntrypointMessage(cQZNetMessage& message)
         return;
     }
     UBYTE value = 0;
-    if (ReadStatusByte(message, GetObjectName(), value))
+    if (ReadDeviceStatusByte(message, GetObjectName(), value))
         QMetaObject::invokeMethod(this, "ErrorReceived", Qt::AutoConnection);
 }
 
@@ -397,7 +397,7 @@ void cDeviceFirmwareUpdatingNotificationWidget::EntrypointMessage(cQZNetMessage&
         return;
     }
     UBYTE value = 0;
-    if (ReadStatusByte(message, GetObjectName(), value))
+    if (ReadDeviceStatusByte(message, GetObjectName(), value))
         QMetaObject::invokeMethod(this, "FirmwareUpdatingStateChanged", Qt::AutoConnection, Q_ARG(int, value));
 }
 
@@ -470,7 +470,7 @@ cDeviceDisconnectedNotificationWidget::cDeviceDisconnectedNotificationWidget(cCo
     auto* row = new QHBoxLayout;
     row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     mDismissButton->SetStyle("MOMENTARY_RED");
-    mDismissButton->SetFonts(BodyTextStyle(), BodyTextStyle());
+    mDismissButton->SetFonts(NotificationBodyTextStyle(), NotificationBodyTextStyle());
     mDismissButton->SetLabelText(tr("Dismiss"), tr("Dismiss"));
     mDismissButton->setFixedSize(100, 30);
     row->addWidget(mDismissButton);

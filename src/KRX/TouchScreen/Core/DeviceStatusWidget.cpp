@@ -26,11 +26,11 @@
 namespace {
 const char* const kStatusIconKeys[] = {"TICK", "INFORMATION", "WARNING", "CROSS", "UPDATING"};
 
-constexpr UWORD kPresenceMethod = 0x1000;
-constexpr UWORD kBoardTypeMethod = 0x1001;
-constexpr UWORD kFirstPowerLinkMethod = 0x1004;
-constexpr UWORD kFirstSlotMethod = 0x1008;
-constexpr UWORD kLastMethod = 0x100B;
+constexpr UWORD kExpanderPresenceMethod = 0x1000;
+constexpr UWORD kExpanderBoardTypeMethod = 0x1001;
+constexpr UWORD kExpanderFirstPowerLinkMethod = 0x1004;
+constexpr UWORD kExpanderFirstSlotMethod = 0x1008;
+constexpr UWORD kLastExpanderMethod = 0x100B;
 
 QByteArray DeviceWidgetObjectName(const char* pattern, const QString& title)
 {
@@ -317,13 +317,13 @@ cCorvelDeviceStatusWidget::~cCorvelDeviceStatusWidget() { Unregister(); }
 void cCorvelDeviceStatusWidget::CreateAssignments(UBYTE remove)
 {
     const QByteArray self(GetObjectName());
-    CreateAssignmentsUtility(mStatusManagerName, UWORD(0x1002 + mDeviceIndex), self.constData(), kPresenceMethod,
+    CreateAssignmentsUtility(mStatusManagerName, UWORD(0x1002 + mDeviceIndex), self.constData(), kExpanderPresenceMethod,
                              false, remove, 1);
-    CreateAssignmentsUtility(mStatusManagerName, UWORD(0x1004 + mDeviceIndex), self.constData(), kBoardTypeMethod,
+    CreateAssignmentsUtility(mStatusManagerName, UWORD(0x1004 + mDeviceIndex), self.constData(), kExpanderBoardTypeMethod,
                              false, remove, 1);
     for (int slot = 0; slot < 4; ++slot)
         CreateAssignmentsUtility(mStatusManagerName, UWORD(0x1012 + 4 * mDeviceIndex + slot), self.constData(),
-                                 UWORD(kFirstSlotMethod + slot), false, remove, 1);
+                                 UWORD(kExpanderFirstSlotMethod + slot), false, remove, 1);
 }
 
 void cCorvelDeviceStatusWidget::CreateStatusAssignments(UBYTE remove)
@@ -331,7 +331,7 @@ void cCorvelDeviceStatusWidget::CreateStatusAssignments(UBYTE remove)
     const QByteArray self(GetObjectName());
     for (int s = 0; s < 4; ++s)
         CreateAssignmentsUtility(mStatusManagerName, UWORD(0x100A + mDeviceIndex + 2 * s), self.constData(),
-                                 UWORD(kFirstPowerLinkMethod + s), false, remove, 1);
+                                 UWORD(kExpanderFirstPowerLinkMethod + s), false, remove, 1);
 }
 
 cDeviceAudioSyncLockNotificationWidget* cCorvelDeviceStatusWidget::AddAudioSyncLockNotification(
@@ -459,7 +459,7 @@ QString cCorvelDeviceStatusWidget::FullBoardDescription(UBYTE deviceNumber, UBYT
 
 void cCorvelDeviceStatusWidget::EntrypointMessage(cQZNetMessage& message)
 {
-    if (message.mMethod < kPresenceMethod || message.mMethod > kLastMethod) {
+    if (message.mMethod < kExpanderPresenceMethod || message.mMethod > kLastExpanderMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -473,7 +473,7 @@ void cCorvelDeviceStatusWidget::EntrypointMessage(cQZNetMessage& message)
 void cCorvelDeviceStatusWidget::ExpanderMessage(int Method, int Value)
 {
     const UBYTE value = static_cast<UBYTE>(Value);
-    if (Method == kPresenceMethod) {
+    if (Method == kExpanderPresenceMethod) {
         const bool present = UBYTEToBool(value);
         if (mDevicePresent && !present) {
             QZ_EVENT("%s disconnected", qPrintable(mUnitTitleFormat.arg(mDeviceDescription)));
@@ -492,19 +492,19 @@ void cCorvelDeviceStatusWidget::ExpanderMessage(int Method, int Value)
                 line->SetStatusWithoutNotify(DEVICE_STATUS_ERROR);
             }
         }
-    } else if (Method == kBoardTypeMethod) {
+    } else if (Method == kExpanderBoardTypeMethod) {
         mBoardType = value;
         if (value != 255)
             mDisconnectedNotifier->SetDescription(tr("%1 disconnected").arg(BoardDescription(value)));
         mDeviceDescription = FullBoardDescription(mDeviceNumber, value);
         mTitle->SetText(mUnitTitleFormat.arg(mDeviceDescription));
         emit DescriptionChanged(mDeviceDescription);
-    } else if (Method >= kFirstPowerLinkMethod && Method < kFirstSlotMethod) {
-        const int line = Method - kFirstPowerLinkMethod;
+    } else if (Method >= kExpanderFirstPowerLinkMethod && Method < kExpanderFirstSlotMethod) {
+        const int line = Method - kExpanderFirstPowerLinkMethod;
         mPowerLinkGood[line] = value != 0;
         mPowerLink[line]->SetStatus(value != 0 ? DEVICE_STATUS_GOOD : DEVICE_STATUS_ERROR);
-    } else if (Method >= kFirstSlotMethod && Method <= kLastMethod) {
-        const int slot = Method - kFirstSlotMethod;
+    } else if (Method >= kExpanderFirstSlotMethod && Method <= kLastExpanderMethod) {
+        const int slot = Method - kExpanderFirstSlotMethod;
         mCardTypes[slot] = value;
         mSlotTexts[slot] = tr("Slot %1: %2").arg(slot + 1).arg(SlotDescription(value));
         mDeviceInfo->SetText(mSlotTexts.join("\n"));

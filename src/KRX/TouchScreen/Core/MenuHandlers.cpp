@@ -27,15 +27,15 @@
 #include <cmath>
 
 namespace {
-constexpr int kPageWidth = 790;
-constexpr int kPageHeight = 600;
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
+constexpr int kMenuPageWidth = 790;
+constexpr int kMenuPageHeight = 600;
+constexpr int kMenuScreenWidth = 1024;
+constexpr int kMenuScreenHeight = 768;
 
-int ScaledHalfUp(double value) { return static_cast<int>(std::floor(value * cScreenScaling::GetScalingFactor() + 0.5)); }
+int MenuScaledHalfUp(double value) { return static_cast<int>(std::floor(value * cScreenScaling::GetScalingFactor() + 0.5)); }
 } // namespace
 
-QSize ScaledMenuFormSize(int width, int height) { return QSize(ScaledHalfUp(width), ScaledHalfUp(height)); }
+QSize ScaledMenuFormSize(int width, int height) { return QSize(MenuScaledHalfUp(width), MenuScaledHalfUp(height)); }
 
 cFormHolder* cBuildingMenuHandler::GetCurrentForm()
 {
@@ -59,7 +59,7 @@ void cEastMenuHandler::CreateForm()
 
 void cSouthMenuHandler::CreateForm()
 {
-    Hold(new cSouthForm(mTouchScreenType, nullptr), ScaledMenuFormSize(kScreenWidth, 163), "mSouthFormHolder");
+    Hold(new cSouthForm(mTouchScreenType, nullptr), ScaledMenuFormSize(kMenuScreenWidth, 163), "mSouthFormHolder");
 }
 
 cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type)
@@ -70,7 +70,7 @@ cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent* parent, eTo
 
 void cSurfaceLockMenuHandler::CreateSurfaceLockForm()
 {
-    Hold(new cSurfaceLockForm(mTouchScreenType, nullptr), ScaledMenuFormSize(kScreenWidth, kScreenHeight),
+    Hold(new cSurfaceLockForm(mTouchScreenType, nullptr), ScaledMenuFormSize(kMenuScreenWidth, kMenuScreenHeight),
          "mSurfaceLockFormHolder");
 }
 
@@ -87,10 +87,10 @@ cHomeMenuHandler::cHomeMenuHandler(cMenuHandlerParent* parent, eTouchScreenType 
 void cHomeMenuHandler::CreateHomeForm()
 {
     if (mTouchScreenType == eTouchScreenProcessing)
-        Hold(new cNoSelectionSplash(nullptr), ScaledMenuFormSize(kPageWidth, kPageHeight), "mHomeFormHolder",
+        Hold(new cNoSelectionSplash(nullptr), ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mHomeFormHolder",
              eTouchScreenProcessing);
     else
-        Hold(new cHomeScreen(nullptr), ScaledMenuFormSize(kPageWidth, kPageHeight), "mHomeFormHolder");
+        Hold(new cHomeScreen(nullptr), ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mHomeFormHolder");
 }
 
 void cHomeMenuHandler::ListenToEventLog(QObject* aggregator)
@@ -153,7 +153,7 @@ cFormHolder* cProcessingMenuHandler::GetCurrentForm()
 void cProcessingMenuHandler::CreateProcessingForm()
 {
     mProcessingForm = new cProcessingForm(mTouchScreenType, nullptr);
-    Hold(mProcessingForm, ScaledMenuFormSize(kPageWidth, kPageHeight), "mProcessingFormHolder");
+    Hold(mProcessingForm, ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mProcessingFormHolder");
 }
 
 void cProcessingMenuHandler::SetScreenState(eScreenState state)
@@ -165,7 +165,7 @@ void cProcessingMenuHandler::SetScreenState(eScreenState state)
 
 void cMeteringMenuHandler::CreateMeteringForm()
 {
-    Hold(new cParentMeteringForm(nullptr), ScaledMenuFormSize(kPageWidth, kPageHeight), "mMeteringFormHolder");
+    Hold(new cParentMeteringForm(nullptr), ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mMeteringFormHolder");
 }
 
 // Effects: sized by the effect rack, which scales itself.
@@ -210,7 +210,7 @@ void cOutputsMenuHandler::CreateOutputsForm(bool queueInit)
         QMetaObject::invokeMethod(mIOForm, "InitFullScreen", Qt::QueuedConnection);
     else
         mIOForm->InitFullScreen();
-    Hold(mIOForm, ScaledMenuFormSize(kScreenWidth, kScreenHeight), "mOutputsFormHolder");
+    Hold(mIOForm, ScaledMenuFormSize(kMenuScreenWidth, kMenuScreenHeight), "mOutputsFormHolder");
 }
 
 void cOutputsMenuHandler::SetScreenState(eScreenState state)
@@ -223,7 +223,7 @@ void cOutputsMenuHandler::SetScreenState(eScreenState state)
 void cScenesMenuHandler::CreateScenesForm()
 {
     mScenesForm = new cScenesTabForm(mTouchScreenType, nullptr);
-    Hold(mScenesForm, ScaledMenuFormSize(kPageWidth, kPageHeight), "mScenesFormHolder");
+    Hold(mScenesForm, ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mScenesFormHolder");
 }
 
 void cScenesMenuHandler::SetScreenState(eScreenState state)
@@ -235,7 +235,7 @@ void cScenesMenuHandler::SetScreenState(eScreenState state)
 
 void cGangingMenuHandler::CreateGangingForm()
 {
-    Hold(new cGangingForm(nullptr), ScaledMenuFormSize(kPageWidth, kPageHeight), "mGangingFormHolder");
+    Hold(new cGangingForm(nullptr), ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mGangingFormHolder");
 }
 
 cMixrackSetupMenuHandler::cMixrackSetupMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type)
@@ -247,7 +247,7 @@ cMixrackSetupMenuHandler::cMixrackSetupMenuHandler(cMenuHandlerParent* parent, e
 void cMixrackSetupMenuHandler::CreateSetupForm()
 {
     mSetupForm = new cMixrackSetupForm(nullptr);
-    Hold(mSetupForm, ScaledMenuFormSize(kPageWidth, kPageHeight), "mMixrackSetupFormHolder");
+    Hold(mSetupForm, ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mMixrackSetupFormHolder");
 }
 
 void cMixrackSetupMenuHandler::SetScreenState(eScreenState state)
@@ -266,7 +266,7 @@ cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent* parent, e
 void cSurfaceSetupMenuHandler::CreateSetupForm()
 {
     mSetupForm = new cSurfaceSetupForm(mTouchScreenType, nullptr);
-    Hold(mSetupForm, ScaledMenuFormSize(kPageWidth, kPageHeight), "mSurfaceSetupFormHolder");
+    Hold(mSetupForm, ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mSurfaceSetupFormHolder");
 }
 
 void cSurfaceSetupMenuHandler::SetScreenState(eScreenState state)
@@ -292,7 +292,7 @@ cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent, eTouchScree
 void cRoutingMenuHandler::CreateRoutingForm()
 {
     mRoutingForm = new cRoutingForm();
-    Hold(mRoutingForm, ScaledMenuFormSize(kPageWidth, kPageHeight), "mRoutingFormHolder");
+    Hold(mRoutingForm, ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mRoutingFormHolder");
 }
 
 // Login: shown full screen before the interface, where the screen needs one.
@@ -305,7 +305,7 @@ cLoginMenuHandler::cLoginMenuHandler(cMenuHandlerParent* parent, eTouchScreenTyp
 
 void cLoginMenuHandler::CreateLoginForm()
 {
-    const QSize screen = ScaledMenuFormSize(kScreenWidth, kScreenHeight);
+    const QSize screen = ScaledMenuFormSize(kMenuScreenWidth, kMenuScreenHeight);
     switch (mTouchScreenType) {
     case eTouchScreenSettings:
     case eTouchScreenUnified:
@@ -315,7 +315,7 @@ void cLoginMenuHandler::CreateLoginForm()
         auto* splash = new cImageForm(nullptr);
         const QPixmap picture(BACKGROUND_SPLASH);
         if (!picture.isNull())
-            splash->SetPixmap(picture.scaled(ScaledHalfUp(picture.width()), ScaledHalfUp(picture.height()),
+            splash->SetPixmap(picture.scaled(MenuScaledHalfUp(picture.width()), MenuScaledHalfUp(picture.height()),
                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         Hold(splash, screen, "mBlankLoginFormHolder");
         break;

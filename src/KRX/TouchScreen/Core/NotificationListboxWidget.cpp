@@ -14,10 +14,10 @@
 #include <cmath>
 
 namespace {
-double ListScale() { return cScreenScaling::GetScalingFactor(); }
-int ListScaled(double value) { return static_cast<int>(value * ListScale()); }
+double ListboxScale() { return cScreenScaling::GetScalingFactor(); }
+int ListboxScaled(double value) { return static_cast<int>(value * ListboxScale()); }
 
-qint64 MonotonicMs()
+qint64 ListboxMonotonicMs()
 {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;
@@ -37,15 +37,15 @@ cNotificationListboxBoxWidget::cNotificationListboxBoxWidget(cNotificationListbo
     setStyleSheet("background-color: rgb(50, 250, 50);");
 }
 
-UBYTE cNotificationListboxBoxWidget::GetScrollerWidth() const { return static_cast<UBYTE>(6 * ListScale()); }
+UBYTE cNotificationListboxBoxWidget::GetScrollerWidth() const { return static_cast<UBYTE>(6 * ListboxScale()); }
 
-UBYTE cNotificationListboxBoxWidget::GetScrollerHeight() const { return static_cast<UBYTE>(26 * ListScale()); }
+UBYTE cNotificationListboxBoxWidget::GetScrollerHeight() const { return static_cast<UBYTE>(26 * ListboxScale()); }
 
 void cNotificationListboxBoxWidget::CreatePixmaps()
 {
     cGraphicsFactory* factory = cGraphicsFactory::Instance();
-    mScroller = factory->GetListboxSlider(QSize(qRound(6 * ListScale()), qRound(26 * ListScale())), "Indicator");
-    mGroove = factory->GetListboxSliderGroove(QSize(ListScaled(8), height() - 2 * ListScaled(2)), "Vertical");
+    mScroller = factory->GetListboxSlider(QSize(qRound(6 * ListboxScale()), qRound(26 * ListboxScale())), "Indicator");
+    mGroove = factory->GetListboxSliderGroove(QSize(ListboxScaled(8), height() - 2 * ListboxScaled(2)), "Vertical");
 }
 
 QRect cNotificationListboxBoxWidget::GetScrollerRect() const
@@ -53,8 +53,8 @@ QRect cNotificationListboxBoxWidget::GetScrollerRect() const
     if (mList->GetMaximumOffset() == 0 || mList->GetScrollerStep() <= 0.0f)
         return QRect();
     int y = static_cast<UWORD>(mList->GetPixelsOffset() / mList->GetScrollerStep());
-    y = qMin(y, height() - ListScaled(26));
-    return QRect(QPoint(width() - ListScaled(7), y), mScroller.size());
+    y = qMin(y, height() - ListboxScaled(26));
+    return QRect(QPoint(width() - ListboxScaled(7), y), mScroller.size());
 }
 
 void cNotificationListboxBoxWidget::paintEvent(QPaintEvent*)
@@ -62,7 +62,7 @@ void cNotificationListboxBoxWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0));
     if (mShowScroller)
-        painter.drawPixmap(width() - ListScaled(8), ListScaled(1), mGroove);
+        painter.drawPixmap(width() - ListboxScaled(8), ListboxScaled(1), mGroove);
     const QList<cDeviceStatusNotification*>& items = mList->GetItems();
     mRowsPainted = 0;
     if (items.isEmpty())
@@ -80,7 +80,7 @@ void cNotificationListboxBoxWidget::paintEvent(QPaintEvent*)
     // Only the rows that meet the box are painted.
     const int itemHeight = mList->GetItemHeight();
     const int offset = mList->GetPixelsOffset();
-    QRect row(0, -(offset % itemHeight), width() - ListScaled(6), itemHeight);
+    QRect row(0, -(offset % itemHeight), width() - ListboxScaled(6), itemHeight);
     for (int index = offset / itemHeight; row.top() < height() && index < items.size(); ++index) {
         items[index]->CustomPaint(painter, row);
         row.translate(0, itemHeight);
@@ -91,7 +91,7 @@ void cNotificationListboxBoxWidget::paintEvent(QPaintEvent*)
 // The list.
 
 cNotificationListboxWidget::cNotificationListboxWidget(QWidget* parent)
-    : QWidget(parent), mBox(new cNotificationListboxBoxWidget(this)), mClock(MonotonicMs)
+    : QWidget(parent), mBox(new cNotificationListboxBoxWidget(this)), mClock(ListboxMonotonicMs)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     mFontStyle = cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial12_FFFFFF;
@@ -245,9 +245,9 @@ void cNotificationListboxWidget::mousePressEvent(QMouseEvent* event)
         return;
     mDragging = false;
     mLastPoint = event->localPos().toPoint();
-    const int index = (mPixelsOffset + (mLastPoint.y() - ListScaled(2)) - 2) / mItemHeight;
+    const int index = (mPixelsOffset + (mLastPoint.y() - ListboxScaled(2)) - 2) / mItemHeight;
     if (IndexIsInBounds(index))
-        mItems[index]->MousePressed(mLastPoint.x() - ListScaled(4));
+        mItems[index]->MousePressed(mLastPoint.x() - ListboxScaled(4));
     mBox->update();
 }
 
@@ -334,7 +334,7 @@ void cNotificationListboxWidget::paintEvent(QPaintEvent*)
 void cNotificationListboxWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    mBox->setGeometry(ListScaled(4), ListScaled(4), width() - ListScaled(8), height() - ListScaled(8));
+    mBox->setGeometry(ListboxScaled(4), ListboxScaled(4), width() - ListboxScaled(8), height() - ListboxScaled(8));
     mBackground = cGraphicsFactory::Instance()->GetListboxBackground(size(), "DEFAULT");
     mBox->CreatePixmaps();
     Recompute();

@@ -27,7 +27,7 @@ const char* const kPulloutStyles[] = {"PULLOUT_MENU_NORTH_BUTTON", "PULLOUT_MENU
 const char* const kEdgeStyles[] = {"OPAQUE_PULLOUT_MENU_NORTH_BUTTON", "OPAQUE_PULLOUT_MENU_SOUTH_BUTTON",
                                    "OPAQUE_PULLOUT_MENU_EAST_BUTTON", "OPAQUE_PULLOUT_MENU_WEST_BUTTON"};
 
-bool IsMouseEvent(QEvent::Type type)
+bool IsPopupMouseEvent(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ||
            type == QEvent::Enter || type == QEvent::Leave;
@@ -48,7 +48,7 @@ cPopupMenuBase::cPopupMenuBase(QWidget* parent, PulloutSide side)
 cPopupMenuBase::~cPopupMenuBase()
 {
     // The edge button lives on the parent, which may outlive the menu.
-    delete mEdgeButton;
+    delete mEdgeButton.data();
 }
 
 void cPopupMenuBase::DeleteButtons()
@@ -400,7 +400,7 @@ bool cPopupMenuBase::HandleButtonEvent(cSwitchWidget* button, QEvent* event)
 {
     if (!button || !button->isEnabled())
         return false;
-    const bool edge = button == mEdgeButton;
+    const bool edge = button && button == mEdgeButton.data();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -564,9 +564,9 @@ bool cPopupMenuBase::event(QEvent* event)
 
 bool cPopupMenuBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (mEdgeSwipeInProgress && IsMouseEvent(event->type()) &&
+    if (mEdgeSwipeInProgress && IsPopupMouseEvent(event->type()) &&
         (watched == mWatchedWindow || watched == mEdgeButton || watched == mPulloutButton))
-        return HandleButtonEvent(mEdgeButton, event);
+        return HandleButtonEvent(mEdgeButton.data(), event);
     if (watched == mPulloutButton || watched == mEdgeButton)
         return HandleButtonEvent(static_cast<cSwitchWidget*>(watched), event);
     if (watched == mWatchedWindow && mClosed && mEdgeButton && mEdgeButton->isVisible()) {

@@ -8,6 +8,7 @@
 // outside as the start of a drag. The derived class supplies the contents and
 // the layer the panel is shown on.
 #include "QtGUIComponents/Widgets/HelpLinkedObject.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QList>
 #include <QPoint>
@@ -17,7 +18,6 @@
 class QMouseEvent;
 class QParallelAnimationGroup;
 class cListSelectionWidget;
-class cSwitchWidget;
 
 class cPopupMenuBase : public QWidget, public cHelpLinkedObject
 {
@@ -57,7 +57,7 @@ public:
     QWidget* GetSlideWidget() const { return mSlideWidget; }
     QWidget* GetMenuContainer() const { return mMenuContainer; }
     cSwitchWidget* GetPulloutButton() const { return mPulloutButton; }
-    cSwitchWidget* GetEdgeButton() const { return mEdgeButton; }
+    cSwitchWidget* GetEdgeButton() const { return mEdgeButton.data(); }
     QPoint GetClosedPosition() const { return mClosedPosition; }
     QPoint GetOpenPosition() const { return mOpenPosition; }
     bool IsOpen() const { return mOpen; }
@@ -120,7 +120,8 @@ private:
     QWidget* mSlideWidget;
     QWidget* mMenuContainer = nullptr;
     cSwitchWidget* mPulloutButton = nullptr;
-    cSwitchWidget* mEdgeButton = nullptr;
+    // On the parent, which may delete it before the menu.
+    QPointer<cSwitchWidget> mEdgeButton;
     QPoint mClosedPosition;
     QPoint mOpenPosition;
     QSize mContainerSize;
