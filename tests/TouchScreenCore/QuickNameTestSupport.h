@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KeyboardTestSupport.h"
+#include "support/ProbeNetObject.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ protected:
         cKeyboardTestOn<cQZNetTest>::SetUp();
         if (IsSkipped())
             return;
+        mSetupKey = std::make_unique<cProbeNetObject>("Surface Switch Manager", 1);
         mManager = std::make_unique<cQuickNameManager>();
         for (int index = 0; index < kNamedCells; ++index)
             mManager->SetQuickNameAndInform(0, index, QString("Name %1").arg(index));
@@ -30,8 +32,11 @@ protected:
     {
         cUIManagerHolder::DeleteInstance();
         mManager.reset();
+        mSetupKey.reset();
     }
     static cQuickNameManagerClient* Client() { return cUIManagerHolder::Instance()->GetQuickNameManagerClient(); }
 
     std::unique_ptr<cQuickNameManager> mManager;
+    // The surface's Setup key, which the holder's setup switch manager links to.
+    std::unique_ptr<cProbeNetObject> mSetupKey;
 };

@@ -143,6 +143,8 @@ TEST_F(QuickNameManagerClientTest, ReportsReachEveryIndexAndBadOnesAreDropped)
 
 TEST_F(QuickNameManagerClientTest, HolderMakesTheClientOnceTheRackHasAnswered)
 {
+    // The surface's Setup key, which the holder's setup switch manager links to.
+    mProbe = std::make_unique<cProbeNetObject>("Surface Switch Manager", 1);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     EXPECT_EQ(holder->GetQuickNameManagerClient(), nullptr);
     holder->InitialEnquiryComplete();

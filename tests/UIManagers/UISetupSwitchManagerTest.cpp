@@ -2,6 +2,7 @@
 // switch manager: presses reach the forms only while no setup mode holds the
 // key, a held key is turned straight back off, and one mode at a time.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "support/ProbeNetObject.h"
@@ -106,6 +107,37 @@ TEST_F(UISetupSwitchManagerTest, ShortKeyStateIsRefused)
     Pump();
     EXPECT_TRUE(mShown.empty());
     EXPECT_TRUE(SentToSurface().empty());
+}
+
+} // namespace
+
+namespace {
+
+class HolderSetupSwitchTest : public cQZNetTest
+{
+protected:
+    void DestroyObjects() override
+    {
+        cUIManagerHolder::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+};
+
+TEST_F(HolderSetupSwitchTest, HolderMakesTheManagerOnceTheMixRackHasAnswered)
+{
+    // The engine objects the holder's other clients link to are not built here.
+    AllowError("Can't find");
+    AllowError("mSourcePath");
+    AllowError("SourceParam");
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    EXPECT_EQ(holder->GetUISetupSwitchManager(), nullptr);
+    holder->InitialEnquiryComplete();
+    cUISetupSwitchManager* manager = holder->GetUISetupSwitchManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_STREQ(manager->GetObjectName(), "TouchScreen Setup Switch Manager");
+    EXPECT_EQ(cSetupSwitchAccess::Instance(), manager);
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(cSetupSwitchAccess::Instance(), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QZNet/Core/Syscall.h"
 
 #include <atomic>
@@ -29,6 +30,10 @@ cUIManagerHolder::~cUIManagerHolder()
     if (mQuickNameManagerClient) {
         cSyscallPollLocker lock;
         delete mQuickNameManagerClient;
+    }
+    if (mUISetupSwitchManager) {
+        cSyscallPollLocker lock;
+        delete mUISetupSwitchManager;
     }
 }
 
@@ -65,6 +70,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
     {
         cSyscallPollLocker lock;
         mQuickNameManagerClient = new cQuickNameManagerClient();
+        mUISetupSwitchManager = new cUISetupSwitchManager(cUISetupSwitchManager::kObjectName);
     }
     emit ModelsCreated();
 }

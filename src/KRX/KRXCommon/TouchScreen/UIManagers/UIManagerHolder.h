@@ -8,6 +8,7 @@ class cAudioSendReceivePointManager;
 class cUINameColourManager;
 class cPAFLManager;
 class cQuickNameManagerClient;
+class cUISetupSwitchManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -30,6 +31,8 @@ public:
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     // Null until the mix rack has answered its first enquiry.
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
+    // Null until the mix rack has answered its first enquiry.
+    cUISetupSwitchManager* GetUISetupSwitchManager() const { return mUISetupSwitchManager; }
 
 signals:
     // The managers have made their models.
@@ -44,4 +47,5 @@ private:
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
     cQuickNameManagerClient* mQuickNameManagerClient = nullptr;
+    cUISetupSwitchManager* mUISetupSwitchManager = nullptr;
 };
