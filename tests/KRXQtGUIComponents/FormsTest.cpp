@@ -6,8 +6,10 @@
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/GlobalLayerHost.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/MenuHandlerBase.h"
 #include "KRX/KRXQtGUIComponents/MenuHandlerParent.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "support/QZTestFixture.h"
 
 #include <QPushButton>
@@ -47,7 +49,10 @@ public:
             mLog->append(objectName() + " hide");
         cFormBase::AboutToHideForm();
     }
-    void MakeContextMenu() { SetContextMenu(new cFormContextMenu(this)); }
+    void MakeContextMenu()
+    {
+        SetContextMenu(new cFormContextMenu(QSize(40, 30), this, "Options", Qt::Horizontal, Qt::blue, false));
+    }
 
     QStringList* mLog;
 };
@@ -119,12 +124,17 @@ protected:
     void SetUp() override
     {
         cTraceTest::SetUp();
+        // The context menu's indicator draws its title and icon.
+        cProjectFontManager::Init(1.0f);
+        InitGraphicsGlobals();
         mForm = new RecordingForm("Form", &mLog);
         mHolder.reset(new cFormHolder(eTouchScreenUnified, mForm, QSize(400, 300)));
     }
     void TearDown() override
     {
         mHolder.reset();
+        UnInitGraphicsGlobals();
+        cProjectFontManager::Cleanup();
         cTraceTest::TearDown();
     }
     void Show()

@@ -146,7 +146,7 @@ protected:
     {
         if (!mSender)
             mSender = std::make_unique<cProbeNetObject>("Event Log Test Sender");
-        cEventLogClient* client = mAggregator->GetClient(eEventLogSourceLocal)->GetClient();
+        cEventLogClient* client = mAggregator->GetClient(EVENT_LOG_SOURCE_THIS_UNIT)->GetClient();
         mSender->Send(LOCAL_CONNECTION, client->GetHandle(), method, data);
         Pump();
     }
@@ -178,11 +178,11 @@ TEST_F(EventLogAggregatorTest, TheEditorFollowsSourcesThreeToSevenAndLinksOnlyIt
         const char* name;
     };
     const sCase cases[] = {
-        {eEventLogSourceLocal, "Event Log Form Pellanor Event Log Client"},
-        {eEventLogSourceEditorStageBox, "Event Log Form StageBox Event Log Client"},
-        {eEventLogSourceEditorSurface, "Event Log Form Surface Event Log Client"},
-        {eEventLogSourceEditorProcessingTouchScreen, "Event Log Form Processing TouchScreen Event Log Client"},
-        {eEventLogSourceEditorSettingsTouchScreen, "Event Log Form Settings TouchScreen Event Log Client"},
+        {EVENT_LOG_SOURCE_THIS_UNIT, "Event Log Form Pellanor Event Log Client"},
+        {EVENT_LOG_SOURCE_EDITOR_STAGEBOX, "Event Log Form StageBox Event Log Client"},
+        {EVENT_LOG_SOURCE_EDITOR_SURFACE, "Event Log Form Surface Event Log Client"},
+        {EVENT_LOG_SOURCE_EDITOR_PROCESSING_TOUCHSCREEN, "Event Log Form Processing TouchScreen Event Log Client"},
+        {EVENT_LOG_SOURCE_EDITOR_SETTINGS_TOUCHSCREEN, "Event Log Form Settings TouchScreen Event Log Client"},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +190,7 @@ TEST_F(EventLogAggregatorTest, TheEditorFollowsSourcesThreeToSevenAndLinksOnlyIt
         EXPECT_STREQ(mAggregator->GetClient(c.source)->GetClient()->GetObjectName(), c.name);
         EXPECT_EQ(mAggregator->GetClient(c.source)->GetSource(), c.source);
     }
-    for (eEventLogSources absent : {eEventLogSourceStageBox, eEventLogSourceSurface, eEventLogSourceOtherTouchScreen})
+    for (eEventLogSources absent : {EVENT_LOG_SOURCE_STAGEBOX, EVENT_LOG_SOURCE_SURFACE, EVENT_LOG_SOURCE_OTHER_TOUCHSCREEN})
         EXPECT_EQ(mAggregator->GetClient(absent), nullptr);
 
     mAggregator->Link(true, true);
@@ -237,7 +237,7 @@ TEST_F(EventLogAggregatorTest, CopyAsksOnlyTheLocalServerOnceAndEndsWithItsAnswe
     // The synchronous links brought both histories.
     ASSERT_EQ(recent.count(), 1);
     ASSERT_EQ(historic.count(), 1);
-    EXPECT_EQ(recent[0][2].value<eEventLogSources>(), eEventLogSourceLocal);
+    EXPECT_EQ(recent[0][2].value<eEventLogSources>(), EVENT_LOG_SOURCE_THIS_UNIT);
     EXPECT_EQ(recent[0][3].toString(), "Pellanor");
 
     mServer->ClearReceived();
@@ -261,7 +261,7 @@ TEST_F(EventLogAggregatorTest, CopyAsksOnlyTheLocalServerOnceAndEndsWithItsAnswe
     mServer->SetParameter(0x1003, {}, true);
     Pump();
     ASSERT_EQ(cleared.count(), 1);
-    EXPECT_EQ(cleared[0][0].value<eEventLogSources>(), eEventLogSourceLocal);
+    EXPECT_EQ(cleared[0][0].value<eEventLogSources>(), EVENT_LOG_SOURCE_THIS_UNIT);
 }
 
 TEST_F(EventLogAggregatorTest, ChunksAreReadUpToTheirFlagAndTagged)
@@ -293,7 +293,7 @@ TEST_F(EventLogAggregatorTest, ChunksAreReadUpToTheirFlagAndTagged)
     Send(0x1000, std::vector<UBYTE>(kLine1, kLine1 + sizeof(kLine1)));
     ASSERT_EQ(single.count(), 1);
     EXPECT_STREQ(single[0][0].value<sTraceEvent>().mText, "Power on");
-    EXPECT_EQ(single[0][1].value<eEventLogSources>(), eEventLogSourceLocal);
+    EXPECT_EQ(single[0][1].value<eEventLogSources>(), EVENT_LOG_SOURCE_THIS_UNIT);
     EXPECT_EQ(single[0][2].toString(), "Pellanor");
 }
 

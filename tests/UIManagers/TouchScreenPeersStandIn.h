@@ -2,7 +2,7 @@
 // Stand-ins for what the holder's managers link to once the mix rack has
 // answered, for tests that run the holder without a surface or a mix rack in
 // the process: the engine's name managers, the surface's user identification,
-// preferences and quick-name managers, and the mix rack's user profile
+// preferences, quick-name and switch (Setup key) managers, and the mix rack's user profile
 // manager, each answering the links' requests for current values. Tests that
 // run the surface's real quick-name manager leave that stand-in out.
 #include "NameColourEngineStandIn.h"
@@ -18,7 +18,7 @@ public:
 
     explicit cTouchScreenPeersStandIn(eQuickNames quickNames = kQuickNameStandIn)
         : mUserIdentification("Surface User Identification", 14), mUserProfiles("User Profile Manager", 10),
-          mPreferences("Preferences Manager", 19)
+          mPreferences("Preferences Manager", 19), mSetupKey("Surface Switch Manager", 1)
     {
         mUserIdentification.SetParameter(0x1000, Word(0xFFFF), false);
         mUserIdentification.SetParameter(0x1001, Word(0xFFFF), false);
@@ -41,5 +41,6 @@ public:
     cProbeNetObject mUserIdentification;
     cProbeNetObject mUserProfiles;
     cProbeNetObject mPreferences;
+    cProbeNetObject mSetupKey;
     std::unique_ptr<cProbeNetObject> mQuickNames;
 };

@@ -125,6 +125,7 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "Scene Manager Intermediate Client",
                                  "Client StageBox Scene Manager Intermediate Data",
                                  "Client Surface Scene Manager Intermediate Data",
+                                 "TouchScreen Setup Switch Manager",
                                  "Quick Name Manager Client",
                                  "TouchScreen Surface Status Manager",
                                  "TouchScreen StageBox Status Manager",

@@ -18,6 +18,8 @@ void cFormBase::SetExternalControllerManager(cExternalControllerManagerBase* man
     gFormExternalControllerManager = manager;
 }
 
+cExternalControllerManagerBase* cFormBase::GetExternalControllerManager() { return gFormExternalControllerManager; }
+
 void cFormBase::DropExternalControlInside(QWidget* area)
 {
     if (!gFormExternalControllerManager || !area)

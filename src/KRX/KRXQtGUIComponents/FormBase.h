@@ -70,6 +70,7 @@ public:
     // drives when a form hides or a blocking widget goes up. Set by the owner
     // of the managers; may be null.
     static void SetExternalControllerManager(cExternalControllerManagerBase* manager);
+    static cExternalControllerManagerBase* GetExternalControllerManager();
     // Drops the control the manager drives when it lies inside `area`.
     static void DropExternalControlInside(QWidget* area);
 

@@ -3,6 +3,7 @@
 // four buttons and an optional progress bar, shown on a form's local layer or
 // on the screen's global layer (layer 7). The pressed button is reported as a
 // result to the receiver's PopupResult slot, by default the parent form's.
+#include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/ButtonDetail.h"
 #include "QtGUIComponents/Widgets/HelpLinkedObject.h"
 #include "QtGUIComponents/Widgets/LayeredParent.h"

@@ -48,23 +48,23 @@ cEventLogAggregator::cEventLogAggregator(const char* prefix, eAppType appType)
 
     const char* localName = "TouchScreen";
     if (appType == eAppTypeEditor) {
-        mEditorClients[0] = MakeClient(prefix, eEventLogSourceEditorStageBox, "StageBox");
-        mEditorClients[1] = MakeClient(prefix, eEventLogSourceEditorSurface, "Surface");
-        mEditorClients[2] = MakeClient(prefix, eEventLogSourceEditorProcessingTouchScreen, kProcessing);
-        mEditorClients[3] = MakeClient(prefix, eEventLogSourceEditorSettingsTouchScreen, kSettings);
+        mEditorClients[0] = MakeClient(prefix, EVENT_LOG_SOURCE_EDITOR_STAGEBOX, "StageBox");
+        mEditorClients[1] = MakeClient(prefix, EVENT_LOG_SOURCE_EDITOR_SURFACE, "Surface");
+        mEditorClients[2] = MakeClient(prefix, EVENT_LOG_SOURCE_EDITOR_PROCESSING_TOUCHSCREEN, kProcessing);
+        mEditorClients[3] = MakeClient(prefix, EVENT_LOG_SOURCE_EDITOR_SETTINGS_TOUCHSCREEN, kSettings);
         localName = "Pellanor";
     } else {
-        mStageBoxClient = MakeClient(prefix, eEventLogSourceStageBox, "StageBox");
-        mSurfaceClient = MakeClient(prefix, eEventLogSourceSurface, "Surface");
+        mStageBoxClient = MakeClient(prefix, EVENT_LOG_SOURCE_STAGEBOX, "StageBox");
+        mSurfaceClient = MakeClient(prefix, EVENT_LOG_SOURCE_SURFACE, "Surface");
         if (appType == eAppTypeProcessing || appType == eAppTypeSettings)
-            mOtherTouchScreenClient = MakeClient(prefix, eEventLogSourceOtherTouchScreen,
+            mOtherTouchScreenClient = MakeClient(prefix, EVENT_LOG_SOURCE_OTHER_TOUCHSCREEN,
                                                  appType == eAppTypeSettings ? kProcessing : kSettings);
         if (appType == eAppTypeProcessing)
             localName = kProcessing;
         else if (appType == eAppTypeSettings)
             localName = kSettings;
     }
-    mLocalClient = MakeClient(prefix, eEventLogSourceLocal, localName);
+    mLocalClient = MakeClient(prefix, EVENT_LOG_SOURCE_THIS_UNIT, localName);
 }
 
 cEventLogAggregator::~cEventLogAggregator()
@@ -98,14 +98,14 @@ cTaggedEventLogClient* cEventLogAggregator::MakeClient(const char* prefix, eEven
 cTaggedEventLogClient* cEventLogAggregator::GetClient(eEventLogSources source) const
 {
     switch (source) {
-    case eEventLogSourceStageBox: return mStageBoxClient;
-    case eEventLogSourceSurface: return mSurfaceClient;
-    case eEventLogSourceOtherTouchScreen: return mOtherTouchScreenClient;
-    case eEventLogSourceLocal: return mLocalClient;
-    case eEventLogSourceEditorStageBox:
-    case eEventLogSourceEditorSurface:
-    case eEventLogSourceEditorProcessingTouchScreen:
-    case eEventLogSourceEditorSettingsTouchScreen: return mEditorClients[source - eEventLogSourceEditorStageBox];
+    case EVENT_LOG_SOURCE_STAGEBOX: return mStageBoxClient;
+    case EVENT_LOG_SOURCE_SURFACE: return mSurfaceClient;
+    case EVENT_LOG_SOURCE_OTHER_TOUCHSCREEN: return mOtherTouchScreenClient;
+    case EVENT_LOG_SOURCE_THIS_UNIT: return mLocalClient;
+    case EVENT_LOG_SOURCE_EDITOR_STAGEBOX:
+    case EVENT_LOG_SOURCE_EDITOR_SURFACE:
+    case EVENT_LOG_SOURCE_EDITOR_PROCESSING_TOUCHSCREEN:
+    case EVENT_LOG_SOURCE_EDITOR_SETTINGS_TOUCHSCREEN: return mEditorClients[source - EVENT_LOG_SOURCE_EDITOR_STAGEBOX];
     }
     return nullptr;
 }
@@ -168,29 +168,29 @@ void cEventLogAggregator::SafeCopyLogFiles()
     // Each copy reports on its own retrieval, not on one that failed before.
     mReceivedRemoteLogs = true;
     if (!mStageBoxNotLinked && mStageBoxClient) {
-        mCopyFinished[eEventLogSourceStageBox] = false;
+        mCopyFinished[EVENT_LOG_SOURCE_STAGEBOX] = false;
         mStageBoxClient->SafeCopyEvents();
     }
     if (!mSurfaceNotLinked && mSurfaceClient) {
-        mCopyFinished[eEventLogSourceSurface] = false;
+        mCopyFinished[EVENT_LOG_SOURCE_SURFACE] = false;
         mSurfaceClient->SafeCopyEvents();
     }
-    mCopyFinished[eEventLogSourceLocal] = false;
+    mCopyFinished[EVENT_LOG_SOURCE_THIS_UNIT] = false;
     mLocalClient->SafeCopyEvents();
 }
 
 void cEventLogAggregator::EventLogsCopiedSlot(eEventLogSources Source)
 {
     switch (Source) {
-    case eEventLogSourceStageBox: {
+    case EVENT_LOG_SOURCE_STAGEBOX: {
         // Its flag is set once the archive has been fetched, or has failed.
         cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
         RetrieveRemoteLogs(rack ? QString::fromLatin1(rack->GetIPAddress()).trimmed() : QString());
         return;
     }
-    case eEventLogSourceSurface:
-    case eEventLogSourceOtherTouchScreen:
-    case eEventLogSourceLocal: mCopyFinished[Source] = true; break;
+    case EVENT_LOG_SOURCE_SURFACE:
+    case EVENT_LOG_SOURCE_OTHER_TOUCHSCREEN:
+    case EVENT_LOG_SOURCE_THIS_UNIT: mCopyFinished[Source] = true; break;
     default: return;
     }
     EmitIfAllCopied();
@@ -300,6 +300,6 @@ bool cEventLogAggregator::StoreRemoteLogs(const QByteArray& body)
 
 void cEventLogAggregator::RemoteLogsDone()
 {
-    mCopyFinished[eEventLogSourceStageBox] = true;
+    mCopyFinished[EVENT_LOG_SOURCE_STAGEBOX] = true;
     EmitIfAllCopied();
 }

@@ -6,7 +6,7 @@
 // archive over HTTP and unpacking it into the exported mix-rack logs folder.
 #include "KRX/KRXCommon/EventLog/TraceEvent.h"
 #include "KRX/KRXCommon/FileLocations.h"
-#include "KRX/TouchScreen/Core/EventLogSources.h"
+#include "KRX/KRXCommon/EventLog/EventLogSources.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // An event-log client of one source: its events and notices, re-emitted with
 // the source's tag and display name so that merged logs tell them apart.
 #include "KRX/KRXCommon/EventLog/TraceEvent.h"
-#include "KRX/TouchScreen/Core/EventLogSources.h"
+#include "KRX/KRXCommon/EventLog/EventLogSources.h"
 
 #include <QObject>
 #include <QString>

@@ -22,6 +22,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
@@ -166,7 +167,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mLibraryManagerClient = new cLibraryManagerClient();
         mShowManagerClient = new cShowManagerClient();
         mSceneClient = new cSceneManagerIntermediateClient();
-        // The setup switch manager joins here.
+        mUISetupSwitchManager = new cUISetupSwitchManager(cUISetupSwitchManager::kObjectName);
         // The listen manager joins here.
         mQuickNameManagerClient = new cQuickNameManagerClient();
         // The custom metering client joins here.
@@ -245,6 +246,7 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mShowManagerClient);
         DeleteAndClear(mPreferencesManagerClient);
         DeleteAndClear(mLibraryManagerClient);
+        DeleteAndClear(mUISetupSwitchManager);
         DeleteAndClear(mAudioSendReceivePointManager);
         DeleteAndClear(mUINameColourManager);
         DeleteAndClear(mUIBankSwitcherManager);

@@ -34,6 +34,7 @@ class cUIBankSwitcherManager;
 class cUIChannelMapperListener;
 class cUIChannelSelectListener;
 class cUINameColourManager;
+class cUISetupSwitchManager;
 class cUIUserProfileManager;
 class QWidget;
 
@@ -118,6 +119,7 @@ public:
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryManagerClient; }
+    cUISetupSwitchManager* GetUISetupSwitchManager() const { return mUISetupSwitchManager; }
     cUIChannelSelectListener* GetUIChannelSelectListener() const { return mUIChannelSelectListener; }
     cUIChannelMapperListener* GetUIChannelMapperListener() const { return mUIChannelMapperListener; }
     cFPSWidget* GetFPSWidget() const { return mFPSWidget; }
@@ -189,6 +191,7 @@ private:
     cSceneManagerIntermediateClient* mSceneClient = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cLibraryManagerClient* mLibraryManagerClient = nullptr;
+    cUISetupSwitchManager* mUISetupSwitchManager = nullptr;
 
     QWidget* mNorthWestCornerForm = nullptr;
     QWidget* mHomeScreen = nullptr;

@@ -1,0 +1,6 @@
+#include "KRX/TouchScreen/Forms/ParentMeteringForm.h"
+
+cParentMeteringForm::cParentMeteringForm(QWidget* parent) : cFormBase(parent)
+{
+    setObjectName("cParentMeteringForm");
+}

@@ -1,0 +1,6 @@
+#include "KRX/TouchScreen/Forms/RoutingForm.h"
+
+cRoutingForm::cRoutingForm() : cFormBase(nullptr)
+{
+    setObjectName("cRoutingForm");
+}

@@ -1,0 +1,297 @@
+// The menu handlers: each builds its form once, at construction or when first
+// asked, in a holder of its own name and scaled size; the pages with a state
+// pass it on; the home page takes the event log's errors and notifications;
+// the login page depends on the kind of screen.
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/TouchScreen/Core/MenuHandlers.h"
+#include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "KRX/TouchScreen/Forms/HomeScreen.h"
+#include "KRX/TouchScreen/Forms/IOForm.h"
+#include "KRX/TouchScreen/Forms/ImageForm.h"
+#include "KRX/TouchScreen/Forms/LoginForm.h"
+#include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/NoSelectionSplash.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "KRX/TouchScreen/Forms/ScenesTabForm.h"
+#include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
+#include "KeyboardTestSupport.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using tMakeHandler = std::function<cMenuHandlerBase*()>;
+
+struct sHandlerCase {
+    const char* name;
+    tMakeHandler make;
+    QSize sizeAtOne;
+    QSize sizeAtOneAndAHalf;
+    bool builtAtConstruction;
+};
+
+template <class tHandler>
+tMakeHandler Make(eTouchScreenType type = eTouchScreenUnified)
+{
+    return [type] { return new tHandler(nullptr, type); };
+}
+
+const QSize kPage(790, 600), kPageAtOneAndAHalf(1185, 900);
+const QSize kScreen(1024, 768), kScreenAtOneAndAHalf(1536, 1152);
+
+const sHandlerCase kHandlers[] = {
+    {"mEastFormHolder", Make<cEastMenuHandler>(), {112, 541}, {168, 812}, false},
+    {"mSouthFormHolder", Make<cSouthMenuHandler>(), {1024, 163}, {1536, 245}, false},
+    {"mSurfaceLockFormHolder", Make<cSurfaceLockMenuHandler>(), kScreen, kScreenAtOneAndAHalf, true},
+    {"mHomeFormHolder", Make<cHomeMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
+    {"mProcessingFormHolder", Make<cProcessingMenuHandler>(eTouchScreenProcessing), kPage, kPageAtOneAndAHalf, true},
+    {"mMeteringFormHolder", Make<cMeteringMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
+    // The effect rack's 790 x 272 as it scales, and 326 more scaled.
+    {"mFXFormHolder", Make<cFXMenuHandler>(), {790, 598}, {1185, 897}, false},
+    {"mOutputsFormHolder", Make<cOutputsMenuHandler>(), kScreen, kScreenAtOneAndAHalf, true},
+    {"mScenesFormHolder", Make<cScenesMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
+    {"mGangingFormHolder", Make<cGangingMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
+    {"mMixrackSetupFormHolder", Make<cMixrackSetupMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
+    {"mSurfaceSetupFormHolder", Make<cSurfaceSetupMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
+    {"mRoutingFormHolder", Make<cRoutingMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
+    {"mLoginFormHolder", Make<cLoginMenuHandler>(eTouchScreenSettings), kScreen, kScreenAtOneAndAHalf, true},
+};
+
+// The home page's unit panels are net objects and draw with the fonts and pictures.
+class MenuHandlersTest : public cKeyboardTestOn<cQZNetTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        // The units the home page's panels link to are not built here.
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
+    }
+    void TearDown() override
+    {
+        if (mScaled) {
+            cScreenScaling::ResetForTests();
+            cScreenScaling::SetScalingFactor(1.0);
+            cScreenScaling::ResetForTests();
+        }
+        cKeyboardTestOn<cQZNetTest>::TearDown();
+    }
+    void DestroyObjects() override
+    {
+        cDiscovery::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+    static QStringList Temporary(cDeviceStatusWidget* panel)
+    {
+        QStringList texts;
+        for (cDeviceStatusNotification* line : panel->GetTemporaryNotifications())
+            texts << line->GetDescription();
+        return texts;
+    }
+    void ScaleBy(double factor)
+    {
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        mScaled = true;
+    }
+    static sTraceEvent Event(EventLogger::eEventLogLevel level, const char* text, int screen = -1)
+    {
+        sTraceEvent event;
+        event.mLevel = level;
+        event.SetText(text);
+        event.mNotificationNumber = screen;
+        return event;
+    }
+
+    bool mScaled = false;
+};
+
+TEST_F(MenuHandlersTest, EachHandlerBuildsItsNamedHolderOnceAtItsTime)
+{
+    for (const sHandlerCase& c : kHandlers) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<cMenuHandlerBase> handler(c.make());
+        EXPECT_EQ(handler->GetCurrentFormHolder() != nullptr, c.builtAtConstruction);
+        cFormHolder* holder = handler->GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->objectName(), c.name);
+        EXPECT_EQ(holder->size(), c.sizeAtOne);
+        EXPECT_NE(holder->GetForm(), nullptr);
+        EXPECT_EQ(holder->GetForm()->GetFormHolder(), holder);
+        EXPECT_EQ(handler->GetCurrentForm(), holder);
+        EXPECT_EQ(handler->GetCurrentFormHolder(), holder);
+        handler->ResetStateToDefault();
+        EXPECT_EQ(handler->GetCurrentForm(), holder);
+    }
+}
+
+TEST_F(MenuHandlersTest, HolderSizesScaleToTheNearestPixelHalvesUp)
+{
+    ScaleBy(1.5);
+    for (const sHandlerCase& c : kHandlers) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<cMenuHandlerBase> handler(c.make());
+        EXPECT_EQ(handler->GetCurrentForm()->size(), c.sizeAtOneAndAHalf);
+    }
+}
+
+TEST_F(MenuHandlersTest, FXHolderFollowsTheRackWhenResized)
+{
+    cFXMenuHandler handler(nullptr, eTouchScreenSettings);
+    // Nothing to resize yet.
+    handler.Resize();
+    EXPECT_EQ(handler.GetCurrentFormHolder(), nullptr);
+    cFormBase* form = handler.GetFXForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(handler.GetFXForm(), form);
+    EXPECT_EQ(handler.GetCurrentForm()->GetForm(), form);
+
+    ScaleBy(1.5);
+    handler.Resize();
+    EXPECT_EQ(handler.GetCurrentForm()->size(), QSize(1185, 897));
+    EXPECT_EQ(handler.GetFXForm(), form);
+}
+
+TEST_F(MenuHandlersTest, OutputsLayOutForFullScreenOnlyOnceTheEventLoopRuns)
+{
+    cOutputsMenuHandler handler(nullptr, eTouchScreenSettings);
+    cIOForm* form = handler.GetIOForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetFullScreenInitialisations(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetFullScreenInitialisations(), 1);
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+
+    // A screen state never touches the built form.
+    handler.SetScreenState(SCREEN_STATE_OUTPUTS);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handler.GetIOForm(), form);
+    EXPECT_EQ(form->GetFullScreenInitialisations(), 1);
+}
+
+TEST_F(MenuHandlersTest, PagesWithStatesPassThemOnBuildingWhenNeeded)
+{
+    cScenesMenuHandler scenes(nullptr, eTouchScreenSettings);
+    EXPECT_EQ(scenes.GetScenesForm(), nullptr);
+    scenes.SetScreenState(SCREEN_STATE_SCENES);
+    ASSERT_NE(scenes.GetScenesForm(), nullptr);
+    EXPECT_EQ(scenes.GetScenesForm()->GetScreenState(), SCREEN_STATE_SCENES);
+    EXPECT_EQ(scenes.GetScenesForm()->GetTouchScreenType(), eTouchScreenSettings);
+    EXPECT_EQ(scenes.GetCurrentForm()->GetForm(), scenes.GetScenesForm());
+
+    cMixrackSetupMenuHandler rack(nullptr, eTouchScreenSettings);
+    rack.SetScreenState(SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+    EXPECT_EQ(rack.GetSetupForm()->GetScreenState(), SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+
+    cSurfaceSetupMenuHandler surface(nullptr, eTouchScreenUnified);
+    EXPECT_FALSE(surface.GetSetupForm()->IsTFTBrightnessControlConnected());
+    surface.SetScreenState(SCREEN_STATE_TFT_BRIGHTNESS);
+    surface.ConnectTFTBrightnessControl();
+    EXPECT_EQ(surface.GetSetupForm()->GetScreenState(), SCREEN_STATE_TFT_BRIGHTNESS);
+    EXPECT_TRUE(surface.GetSetupForm()->IsTFTBrightnessControlConnected());
+
+    cProcessingMenuHandler processing(nullptr, eTouchScreenProcessing);
+    processing.SetScreenState(SCREEN_STATE_STRIP_ASSIGNMENT);
+    EXPECT_EQ(processing.GetProcessingForm()->GetScreenState(), SCREEN_STATE_STRIP_ASSIGNMENT);
+}
+
+TEST_F(MenuHandlersTest, EveryVisitToProcessingShowsTheActiveTabAgain)
+{
+    cProcessingMenuHandler handler(nullptr, eTouchScreenProcessing);
+    EXPECT_EQ(handler.GetProcessingForm()->GetActiveTabShowCount(), 0);
+    handler.GetCurrentForm();
+    handler.GetCurrentForm();
+    EXPECT_EQ(handler.GetProcessingForm()->GetActiveTabShowCount(), 2);
+}
+
+TEST_F(MenuHandlersTest, HomePageTakesErrorsAndNotificationsButNotPlainEvents)
+{
+    cHomeMenuHandler handler(nullptr, eTouchScreenUnified);
+    auto* home = qobject_cast<cHomeScreen*>(handler.GetCurrentForm()->GetForm());
+    ASSERT_NE(home, nullptr);
+    cSystemInfoPanel* panel = home->GetSystemInfoPanel();
+
+    handler.EventOccurred(Event(EventLogger::eEvent, "Started"), EVENT_LOG_SOURCE_EDITOR_STAGEBOX);
+    handler.EventOccurred(Event(EventLogger::eError, "Fan failed"), EVENT_LOG_SOURCE_EDITOR_STAGEBOX);
+    handler.RecentEventsOccurred({Event(EventLogger::eNotification, "Show saved", SCREEN_STATE_SCENES),
+                                  Event(EventLogger::eError, "Link down"),
+                                  Event(EventLogger::eNotification, "Card fitted", SCREEN_STATE_MIX_RACK_AUDIO_SYNC)},
+                                 true, EVENT_LOG_SOURCE_EDITOR_SURFACE);
+
+    // Errors as an error line on the unit's panel, leading to its event log.
+    ASSERT_NE(panel->GetMixRackStatus()->GetGenericErrorWrapper(), nullptr);
+    EXPECT_EQ(panel->GetMixRackStatus()->GetGenericErrorWrapper()->GetNotification()->GetScreenState(),
+              SCREEN_STATE_EVENT_LOG_MIX_RACK_ERROR);
+    ASSERT_NE(panel->GetSurfaceStatus()->GetGenericErrorWrapper(), nullptr);
+    EXPECT_EQ(panel->GetSurfaceStatus()->GetGenericErrorWrapper()->GetNotification()->GetScreenState(),
+              SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    // Notifications as temporary lines, in order, with their screens.
+    EXPECT_TRUE(panel->GetMixRackStatus()->GetTemporaryNotifications().isEmpty());
+    EXPECT_EQ(Temporary(panel->GetSurfaceStatus()), (QStringList{"Show saved", "Card fitted"}));
+    EXPECT_EQ(panel->GetSurfaceStatus()->GetTemporaryNotifications()[1]->GetScreenState(),
+              SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+}
+
+// Emits what the merged event log emits.
+class FakeEventLog : public QObject
+{
+    Q_OBJECT
+signals:
+    void EventOccurred(sTraceEvent Event, eEventLogSources Source, QString Name);
+    void RecentEventsOccurred(QList<sTraceEvent> EventList, bool EndOfRecentHistory, eEventLogSources Source,
+                              QString Name);
+};
+
+TEST_F(MenuHandlersTest, EventLogReachesTheHomePageQueuedButNeverAProcessingScreen)
+{
+    FakeEventLog log;
+    cHomeMenuHandler home(nullptr, eTouchScreenSettings), splash(nullptr, eTouchScreenProcessing);
+    home.ListenToEventLog(&log);
+    splash.ListenToEventLog(&log);
+    EXPECT_NE(qobject_cast<cNoSelectionSplash*>(splash.GetCurrentForm()->GetForm()), nullptr);
+    EXPECT_EQ(splash.GetCurrentForm()->GetTouchScreenType(), eTouchScreenProcessing);
+
+    emit log.EventOccurred(Event(EventLogger::eError, "Overheat"), EVENT_LOG_SOURCE_EDITOR_STAGEBOX, "StageBox");
+    emit log.RecentEventsOccurred({Event(EventLogger::eError, "Lost sync")}, false, EVENT_LOG_SOURCE_EDITOR_SURFACE,
+                                  "Surface");
+    cSystemInfoPanel* panel = qobject_cast<cHomeScreen*>(home.GetCurrentForm()->GetForm())->GetSystemInfoPanel();
+    EXPECT_EQ(panel->GetMixRackStatus()->GetGenericErrorWrapper(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_NE(panel->GetMixRackStatus()->GetGenericErrorWrapper(), nullptr);
+    EXPECT_NE(panel->GetSurfaceStatus()->GetGenericErrorWrapper(), nullptr);
+
+    // Straight to a processing screen's handler: the splash has no panel.
+    splash.EventOccurred(Event(EventLogger::eError, "Overheat"), EVENT_LOG_SOURCE_EDITOR_STAGEBOX);
+}
+
+TEST_F(MenuHandlersTest, LoginPageDependsOnTheScreen)
+{
+    cLoginMenuHandler settings(nullptr, eTouchScreenSettings);
+    auto* login = qobject_cast<cLoginForm*>(settings.GetCurrentForm()->GetForm());
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->IsInitialLogin());
+    EXPECT_FALSE(login->IsCancellable());
+    EXPECT_EQ(login->GetOwner(), nullptr);
+
+    cLoginMenuHandler processing(nullptr, eTouchScreenProcessing);
+    EXPECT_EQ(processing.GetCurrentForm()->objectName(), "mBlankLoginFormHolder");
+    EXPECT_NE(qobject_cast<cImageForm*>(processing.GetCurrentForm()->GetForm()), nullptr);
+    EXPECT_EQ(processing.GetCurrentForm()->size(), QSize(1024, 768));
+
+    cLoginMenuHandler external(nullptr, eTouchScreenExternal);
+    EXPECT_EQ(external.GetCurrentForm(), nullptr);
+    EXPECT_EQ(external.GetCurrentForm(), nullptr);
+}
+
+} // namespace
+
+#include "MenuHandlersTest.moc"

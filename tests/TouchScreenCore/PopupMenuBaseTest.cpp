@@ -1,0 +1,389 @@
+// The pull-out menu: its layouts on each edge, drags by the finger (small
+// steps ignored, a quarter beyond open, never past closed), the decision on
+// release, the animations stepped by hand, the parent's fade, touches passed
+// through to the widgets underneath, and the swipe across the edge.
+#include "KRX/TouchScreen/Core/PopupMenuBase.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "KeyboardTestSupport.h"
+
+#include <QParallelAnimationGroup>
+
+#include <memory>
+
+namespace {
+
+class TestPopup : public cPopupMenuBase
+{
+public:
+    TestPopup(QWidget* parent, PulloutSide side, QSize size, bool withButton, bool fade = false)
+        : cPopupMenuBase(parent, side)
+    {
+        mFadeParent = fade;
+        auto* container = new QWidget;
+        container->resize(size);
+        SetMenuContainer(container, withButton);
+    }
+    int mAdded = 0;
+    int mRemoved = 0;
+
+protected:
+    void AddToLayer() override
+    {
+        ++mAdded;
+        show();
+        raise();
+    }
+    void RemoveFromLayer() override
+    {
+        ++mRemoved;
+        hide();
+    }
+};
+
+// Counts the touches that reach it.
+class TouchTarget : public QWidget
+{
+public:
+    explicit TouchTarget(QWidget* parent) : QWidget(parent) {}
+    QList<QEvent::Type> mTouches;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { mTouches.append(QEvent::MouseButtonPress); }
+    void mouseMoveEvent(QMouseEvent*) override { mTouches.append(QEvent::MouseMove); }
+    void mouseReleaseEvent(QMouseEvent*) override { mTouches.append(QEvent::MouseButtonRelease); }
+};
+
+class PopupMenuBaseTest : public cKeyboardTest
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTest::SetUp();
+        mParent = std::make_unique<cColouredWidget>(nullptr, Qt::black);
+        mParent->resize(400, 300);
+        mParent->show();
+    }
+    void TearDown() override
+    {
+        cPopupMenuBase::SetWatchedWindow(nullptr);
+        mParent.reset();
+        cKeyboardTest::TearDown();
+    }
+    // A touch at a point of the parent, as the finger is there whatever
+    // moves under it, delivered to the widget.
+    void Touch(QWidget* widget, QEvent::Type type, QPoint atParent, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const QPoint global = mParent->mapToGlobal(atParent);
+        const QPoint local = widget->mapFromGlobal(global);
+        QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+    // Runs the running animation to its end.
+    static void FinishAnimation(cPopupMenuBase& menu)
+    {
+        ASSERT_NE(menu.GetAnimation(), nullptr);
+        menu.GetAnimation()->setCurrentTime(cPopupMenuBase::kAnimationMs);
+    }
+    int SlideY(const cPopupMenuBase& menu) const { return menu.GetSlideWidget()->y(); }
+
+    std::unique_ptr<cColouredWidget> mParent;
+};
+
+TEST_F(PopupMenuBaseTest, LayoutsOnEachEdgeWithoutAButton)
+{
+    struct sCase {
+        cPopupMenuBase::PulloutSide side;
+        QRect panel;
+        QPoint closed;
+        QPoint open;
+    };
+    // Contents 100 x 50 on a parent of 400 x 300.
+    const sCase cases[] = {
+        {cPopupMenuBase::North, {150, 0, 100, 300}, {0, -50}, {0, 0}},
+        {cPopupMenuBase::South, {150, 0, 100, 300}, {0, 300}, {0, 250}},
+        {cPopupMenuBase::East, {0, 125, 400, 50}, {400, 0}, {300, 0}},
+        {cPopupMenuBase::West, {0, 125, 400, 50}, {-100, 0}, {0, 0}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.side);
+        TestPopup menu(mParent.get(), c.side, QSize(100, 50), false);
+        EXPECT_EQ(menu.geometry(), c.panel);
+        EXPECT_EQ(menu.GetClosedPosition(), c.closed);
+        EXPECT_EQ(menu.GetSlideWidget()->pos(), c.closed);
+        EXPECT_EQ(menu.GetOpenPosition(), c.open);
+        EXPECT_EQ(menu.GetMenuContainer()->pos(), QPoint(0, 0));
+        EXPECT_TRUE(menu.IsClosed());
+        EXPECT_EQ(menu.GetPulloutButton(), nullptr);
+    }
+}
+
+TEST_F(PopupMenuBaseTest, ButtonLayoutsPutTheTabAtTheEdge)
+{
+    TestPopup south(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
+    cSwitchWidget* button = south.GetPulloutButton();
+    ASSERT_NE(button, nullptr);
+    const int bw = button->width(), bh = button->height();
+    ASSERT_GT(bw * bh, 0);
+    const int L = qMax(100, bw);
+    EXPECT_EQ(button->GetStyle(), "PULLOUT_MENU_SOUTH_BUTTON");
+    EXPECT_EQ(south.geometry(), QRect((400 - L) / 2, 0, L, 300));
+    EXPECT_EQ(south.GetSlideWidget()->geometry(), QRect(0, 300 - bh, L, bh + 50));
+    EXPECT_EQ(south.GetOpenPosition(), QPoint(0, 300 - bh - 50));
+    EXPECT_EQ(south.GetMenuContainer()->pos(), QPoint(0, bh));
+    EXPECT_EQ(button->pos(), QPoint((L - bw) / 2, 0));
+    cSwitchWidget* edge = south.GetEdgeButton();
+    EXPECT_EQ(edge->GetStyle(), "OPAQUE_PULLOUT_MENU_SOUTH_BUTTON");
+    EXPECT_EQ(edge->parentWidget(), mParent.get());
+    EXPECT_EQ(edge->geometry(), QRect((400 - L) / 2 + (L - bw) / 2, 300 - bh, bw, bh));
+    EXPECT_TRUE(edge->isVisible());
+
+    TestPopup east(mParent.get(), cPopupMenuBase::East, QSize(100, 50), true);
+    const int M = qMax(50, east.GetPulloutButton()->height());
+    const int ebw = east.GetPulloutButton()->width();
+    EXPECT_EQ(east.geometry(), QRect(0, (300 - M) / 2, 400, M));
+    EXPECT_EQ(east.GetSlideWidget()->geometry(), QRect(400 - ebw, 0, ebw + 100, M));
+    EXPECT_EQ(east.GetOpenPosition(), QPoint(400 - ebw - 100, 0));
+    EXPECT_EQ(east.GetMenuContainer()->pos(), QPoint(ebw, 0));
+}
+
+TEST_F(PopupMenuBaseTest, DragsMoveWithinClosedAndAQuarterBeyondOpen)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), false);
+    QSignalSpy closedChanges(&menu, &cPopupMenuBase::IsClosedHasChanged);
+    // Down on a closed south menu closes further: nothing.
+    menu.Move(10);
+    EXPECT_TRUE(menu.IsClosed());
+    EXPECT_EQ(menu.mAdded, 0);
+
+    menu.Move(-30);
+    EXPECT_FALSE(menu.IsClosed());
+    EXPECT_EQ(menu.mAdded, 1);
+    EXPECT_EQ(closedChanges.count(), 1);
+    EXPECT_EQ(SlideY(menu), 270);
+    menu.Move(-20);
+    EXPECT_EQ(SlideY(menu), 250);
+    // At the open position: a quarter of the step, cut towards zero.
+    menu.Move(-10);
+    EXPECT_EQ(SlideY(menu), 248);
+    menu.Move(-7);
+    EXPECT_EQ(SlideY(menu), 247);
+    // Back down never passes closed.
+    menu.Move(500);
+    EXPECT_EQ(SlideY(menu), 300);
+    EXPECT_FALSE(menu.IsClosed());
+}
+
+TEST_F(PopupMenuBaseTest, FingerStepsUnderFourPixelsNeverMoveButAccumulate)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
+    cSwitchWidget* button = menu.GetPulloutButton();
+    const int start = SlideY(menu);
+    const QPoint at(5, 5);
+    Touch(button, QEvent::MouseButtonPress, at);
+    Touch(button, QEvent::MouseMove, at + QPoint(0, -3));
+    EXPECT_EQ(SlideY(menu), start);
+    EXPECT_EQ(menu.mAdded, 0);
+    // Measured from the press, not from the ignored move.
+    Touch(button, QEvent::MouseMove, at + QPoint(0, -4));
+    EXPECT_EQ(SlideY(menu), start - 4);
+    Touch(button, QEvent::MouseMove, at + QPoint(0, -6));
+    EXPECT_EQ(SlideY(menu), start - 4);
+    Touch(button, QEvent::MouseMove, at + QPoint(0, -9));
+    EXPECT_EQ(SlideY(menu), start - 9);
+    // Sideways movement does not count on a south menu.
+    Touch(button, QEvent::MouseMove, at + QPoint(40, -9));
+    EXPECT_EQ(SlideY(menu), start - 9);
+}
+
+TEST_F(PopupMenuBaseTest, ReleaseDecidesByTheLastStep)
+{
+    struct sCase {
+        const char* name;
+        int lastStep;
+        bool opens;
+    };
+    // North: up closes, down opens.
+    const sCase cases[] = {{"last move up", -5, false}, {"last move down", 6, true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPopup menu(mParent.get(), cPopupMenuBase::North, QSize(100, 50), true);
+        cSwitchWidget* button = menu.GetPulloutButton();
+        const QPoint at(5, 5);
+        Touch(button, QEvent::MouseButtonPress, at);
+        Touch(button, QEvent::MouseMove, at + QPoint(0, 30));
+        Touch(button, QEvent::MouseMove, at + QPoint(0, 30 + c.lastStep));
+        Touch(button, QEvent::MouseButtonRelease, at + QPoint(0, 30 + c.lastStep), Qt::NoButton);
+        EXPECT_EQ(menu.IsOpening(), c.opens);
+        EXPECT_EQ(menu.IsClosing(), !c.opens);
+        FinishAnimation(menu);
+        EXPECT_EQ(menu.IsOpen(), c.opens);
+        EXPECT_EQ(menu.IsClosed(), !c.opens);
+        EXPECT_EQ(menu.GetSlideWidget()->pos(), c.opens ? menu.GetOpenPosition() : menu.GetClosedPosition());
+        EXPECT_EQ(menu.GetEdgeButton()->isVisible(), !c.opens);
+    }
+}
+
+TEST_F(PopupMenuBaseTest, AnimatedOpenAndCloseWithTheirSignalsAndRequestsThatChangeNothing)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), false);
+    QSignalSpy opened(&menu, &cPopupMenuBase::StoppedOpening), isOpen(&menu, &cPopupMenuBase::IsOpenHasChanged),
+        closedSpy(&menu, &cPopupMenuBase::StoppedClosing);
+    menu.Close();
+    EXPECT_EQ(menu.GetAnimation(), nullptr);
+
+    menu.Open();
+    QParallelAnimationGroup* animation = menu.GetAnimation();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->duration(), 400);
+    menu.Open();
+    EXPECT_EQ(menu.GetAnimation(), animation);
+    // Half way the out-cubic curve has gone 7/8 of the way.
+    animation->setCurrentTime(200);
+    EXPECT_EQ(SlideY(menu), 300 - qRound(50 * 0.875));
+    FinishAnimation(menu);
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(opened.count(), 1);
+    ASSERT_EQ(isOpen.count(), 1);
+    EXPECT_TRUE(isOpen[0][0].toBool());
+
+    // Closing part way, then opened again from where it stands.
+    menu.Close();
+    EXPECT_FALSE(menu.IsOpen());
+    menu.GetAnimation()->setCurrentTime(100);
+    const int partWay = SlideY(menu);
+    EXPECT_GT(partWay, 250);
+    menu.Open();
+    EXPECT_TRUE(menu.IsOpening());
+    EXPECT_FALSE(menu.IsClosing());
+    EXPECT_EQ(SlideY(menu), partWay);
+    menu.ForceClose();
+    EXPECT_TRUE(menu.IsClosed());
+    EXPECT_EQ(SlideY(menu), 300);
+    EXPECT_EQ(closedSpy.count(), 1);
+    EXPECT_EQ(menu.mRemoved, 1);
+    EXPECT_EQ(menu.GetAnimation(), nullptr);
+
+    // Dragged part way: toggling changes nothing.
+    menu.Move(-20);
+    menu.ToggleDisplayState();
+    EXPECT_EQ(menu.GetAnimation(), nullptr);
+    EXPECT_FALSE(menu.IsOpen() || menu.IsClosed() || menu.IsOpening() || menu.IsClosing());
+}
+
+TEST_F(PopupMenuBaseTest, FadedParentFollowsTheSlide)
+{
+    mParent->SetAlpha(0);
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 40), false, true);
+    menu.Move(-10);
+    // A quarter of the way: 42.5, which the integer property rounds.
+    EXPECT_EQ(mParent->GetAlpha(), 43);
+    menu.Open();
+    FinishAnimation(menu);
+    EXPECT_EQ(mParent->GetAlpha(), 170);
+    menu.Close();
+    FinishAnimation(menu);
+    EXPECT_EQ(mParent->GetAlpha(), 0);
+}
+
+TEST_F(PopupMenuBaseTest, OpenMenuPassesTouchesOutsideItsContentsToTheWidgetUnderneath)
+{
+    TouchTarget underneath(mParent.get());
+    underneath.setGeometry(0, 0, 400, 200);
+    underneath.show();
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), false);
+    menu.Open();
+    FinishAnimation(menu);
+
+    // Above the contents of the south menu.
+    Touch(&menu, QEvent::MouseButtonPress, QPoint(200, 100));
+    Touch(&menu, QEvent::MouseMove, QPoint(205, 110));
+    Touch(&menu, QEvent::MouseButtonRelease, QPoint(205, 110), Qt::NoButton);
+    EXPECT_TRUE(underneath.mTouches.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(underneath.mTouches,
+              (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}));
+    EXPECT_EQ(menu.GetClickTarget(), nullptr);
+
+    // On the contents: swallowed.
+    underneath.mTouches.clear();
+    Touch(&menu, QEvent::MouseButtonPress, QPoint(200, 270));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(underneath.mTouches.isEmpty());
+}
+
+TEST_F(PopupMenuBaseTest, ClickTargetDestroyedWhileHeldIsForgotten)
+{
+    auto* underneath = new TouchTarget(mParent.get());
+    underneath->setGeometry(0, 0, 400, 200);
+    underneath->show();
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), false);
+    menu.ForceClose();
+    menu.Open();
+    FinishAnimation(menu);
+    Touch(&menu, QEvent::MouseButtonPress, QPoint(200, 100));
+    EXPECT_EQ(menu.GetClickTarget(), underneath);
+    delete underneath;
+    EXPECT_EQ(menu.GetClickTarget(), nullptr);
+    Touch(&menu, QEvent::MouseButtonRelease, QPoint(200, 100), Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(PopupMenuBaseTest, SwipeAcrossTheEdgeFromOutsideDragsTheMenu)
+{
+    cPopupMenuBase::SetWatchedWindow(mParent.get());
+    TestPopup menu(mParent.get(), cPopupMenuBase::North, QSize(100, 50), true);
+    QWidget* window = mParent.get();
+    // Starting inside (below the top edge) a swipe upwards and back is not tested.
+    Touch(window, QEvent::MouseMove, QPoint(200, 20));
+    Touch(window, QEvent::MouseMove, QPoint(200, 10));
+    EXPECT_FALSE(menu.IsEdgeSwipeInProgress());
+    Touch(window, QEvent::MouseButtonRelease, QPoint(200, 10), Qt::NoButton);
+
+    // From above the edge down across it.
+    Touch(window, QEvent::MouseMove, QPoint(200, -5));
+    Touch(window, QEvent::MouseMove, QPoint(200, -3));
+    EXPECT_FALSE(menu.IsEdgeSwipeInProgress());
+    Touch(window, QEvent::MouseMove, QPoint(200, 6));
+    EXPECT_TRUE(menu.IsEdgeSwipeInProgress());
+    EXPECT_TRUE(menu.IsClosed());
+    Touch(window, QEvent::MouseMove, QPoint(200, 26));
+    EXPECT_FALSE(menu.IsClosed());
+    EXPECT_EQ(menu.GetSlideWidget()->y(), -50 + 20);
+    Touch(window, QEvent::MouseButtonRelease, QPoint(200, 26), Qt::NoButton);
+    EXPECT_FALSE(menu.IsEdgeSwipeInProgress());
+    EXPECT_TRUE(menu.IsOpening());
+}
+
+TEST_F(PopupMenuBaseTest, NullParentIsLogged)
+{
+    ExpectError("NULL parent");
+    TestPopup menu(nullptr, cPopupMenuBase::West, QSize(10, 10), false);
+    EXPECT_TRUE(menu.IsClosed());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PopupMenuBaseTest, ParentTakesTheMenuAndItsEdgeButtonWithIt)
+{
+    auto* parent = new cColouredWidget(nullptr, Qt::black);
+    parent->resize(400, 300);
+    auto* menu = new TestPopup(parent, cPopupMenuBase::East, QSize(100, 50), true);
+    QPointer<cSwitchWidget> edge = menu->GetEdgeButton();
+    ASSERT_FALSE(edge.isNull());
+    delete parent;
+    EXPECT_TRUE(edge.isNull());
+
+    // A menu deleted on its own takes its edge button off the parent.
+    {
+        TestPopup own(mParent.get(), cPopupMenuBase::West, QSize(100, 50), true);
+        edge = own.GetEdgeButton();
+        EXPECT_EQ(edge->parentWidget(), mParent.get());
+    }
+    EXPECT_TRUE(edge.isNull());
+}
+
+} // namespace
