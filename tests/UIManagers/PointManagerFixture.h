@@ -22,11 +22,15 @@ protected:
         if (!StereoPairs().empty())
             MakeRack(StereoPairs());
         NameChannelsBeforePoints();
-        mPoints = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+        mPoints = CreatePoints();
         if (LinkOnSetUp())
             LinkAll();
     }
     virtual bool LinkOnSetUp() const { return true; }
+    virtual cAudioSendReceivePointManager* CreatePoints()
+    {
+        return new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+    }
     // Non-empty: a local mix rack with these input pairs stereo is made first.
     virtual std::vector<int> StereoPairs() const { return {}; }
     virtual void NameChannelsBeforePoints() {}

@@ -2,6 +2,11 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
@@ -14,17 +19,24 @@ std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 } // namespace UIManagerHolderLocal
 
-cUIManagerHolder::cUIManagerHolder() : mUINameColourManager(new cUINameColourManager()) {}
+cUIManagerHolder::cUIManagerHolder()
+    : mUINameColourManager(new cUINameColourManager()), mRoutingManager(new cRoutingManager())
+{
+}
 
 cUIManagerHolder::~cUIManagerHolder()
 {
     // The point owners go before the points.
+    delete mSocketManager;
     delete mPAFLManager;
+    delete mChannelManager;
+    delete mFXRack;
     if (mAudioSendReceivePointManager) {
         cSyscallPollLocker lock;
         delete mAudioSendReceivePointManager;
     }
     delete mUINameColourManager;
+    delete mRoutingManager;
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
@@ -70,5 +82,14 @@ void cUIManagerHolder::CreatePatchModel()
         cSyscallPollLocker lock;
         mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
     }
+    mRoutingManager->RefreshMixConfig();
+    mFXRack = new cFXRack(mAudioSendReceivePointManager);
+    mChannelManager = new cChannelManager(mAudioSendReceivePointManager);
     mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
+    mSocketManager = new cSocketManager();
+}
+
+bool cUIManagerHolder::GetCurrentUserPermission(eUserPermissions permission) const
+{
+    return mUserPermissionSource && mUserPermissionSource->GetCurrentUserPermission(permission);
 }

@@ -2,9 +2,16 @@
 // The holder of the touch screen's user-interface managers, made on first use
 // and deleted with each pass of the system. The managers make their models and
 // engine clients only once the mix rack has answered (InitialEnquiryComplete).
+#include "KRX/KRXCommon/UserProfile/UserProfile.h"
+
 #include <QObject>
 
 class cAudioSendReceivePointManager;
+class cChannelManager;
+class cFXRack;
+class cRoutingManager;
+class cSocketManager;
+class cUserPermissionSource;
 class cUINameColourManager;
 class cPAFLManager;
 
@@ -27,10 +34,19 @@ public:
     // Null until the mix rack has answered its first enquiry.
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    cFXRack* GetFXRack() const { return mFXRack; }
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
+    cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+    // Whether the current user may; nobody may before a source is given.
+    bool GetCurrentUserPermission(eUserPermissions permission) const;
+    void SetUserPermissionSource(cUserPermissionSource* source) { mUserPermissionSource = source; }
 
 signals:
     // The managers have made their models.
     void ModelsCreated();
+    void MixerConfigurationChanged(bool);
+    void InputConfigurationChanged();
 
 private:
     cUIManagerHolder();
@@ -40,4 +56,9 @@ private:
     cUINameColourManager* mUINameColourManager = nullptr;
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
+    cFXRack* mFXRack = nullptr;
+    cChannelManager* mChannelManager = nullptr;
+    cSocketManager* mSocketManager = nullptr;
+    cRoutingManager* mRoutingManager = nullptr;
+    cUserPermissionSource* mUserPermissionSource = nullptr;
 };

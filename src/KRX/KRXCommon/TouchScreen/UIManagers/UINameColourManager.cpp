@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 
 namespace {
 // Mute groups share the DCA strip type above the 24 DCAs and have no names.
@@ -63,4 +64,59 @@ int cUINameColourManager::NumberOfNameListeners(sChannelStripKey key) const
 {
     QMutexLocker lock(&mListenersMutex);
     return mNameListeners.value(Index(key)).size();
+}
+
+eLCDBacklightColours cUINameColourManager::GetLCDBacklightColour(sChannelStripKey key) const
+{
+    QMutexLocker lock(&mNamesMutex);
+    auto it = mColours.find(Index(key));
+    return it != mColours.end() ? *it : cProjectUIUtility::GetChannelStripDefaultColour(key.mType);
+}
+
+QColor cUINameColourManager::GetQColor(sChannelStripKey key) const
+{
+    return cProjectUIUtility::GetQColour(GetLCDBacklightColour(key));
+}
+
+void cUINameColourManager::SetColour(sChannelStripKey key, eLCDBacklightColours colour)
+{
+    if (GetLCDBacklightColour(key) == colour)
+        return;
+    {
+        QMutexLocker lock(&mNamesMutex);
+        mColours[Index(key)] = colour;
+    }
+    QList<cColourChangeListener*> listeners;
+    {
+        QMutexLocker lock(&mListenersMutex);
+        listeners = mColourListeners.value(Index(key));
+    }
+    for (cColourChangeListener* listener : listeners)
+        listener->ColourChanged(key, colour);
+}
+
+void cUINameColourManager::ListenToColourChanged(cColourChangeListener* listener, sChannelStripKey key)
+{
+    if (IsMuteGroupKey(key)) {
+        QZ_ERROR("Cannot Listen to colour changes for Mute Groups");
+        return;
+    }
+    QMutexLocker lock(&mListenersMutex);
+    QList<cColourChangeListener*>& list = mColourListeners[Index(key)];
+    if (!list.contains(listener))
+        list.append(listener);
+}
+
+void cUINameColourManager::StopListeningToColourChanged(cColourChangeListener* listener, sChannelStripKey key)
+{
+    QMutexLocker lock(&mListenersMutex);
+    auto it = mColourListeners.find(Index(key));
+    if (it != mColourListeners.end())
+        it->removeAll(listener);
+}
+
+int cUINameColourManager::NumberOfColourListeners(sChannelStripKey key) const
+{
+    QMutexLocker lock(&mListenersMutex);
+    return mColourListeners.value(Index(key)).size();
 }

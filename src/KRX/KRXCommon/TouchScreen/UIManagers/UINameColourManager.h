@@ -5,6 +5,7 @@
 // are locked.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -24,6 +25,16 @@ public:
     void StopListeningToNameChanges(cNameChangeListener* listener, sChannelStripKey key);
     int NumberOfNameListeners(sChannelStripKey key) const;
 
+    // Colours: the strip type's default until one is set.
+    eLCDBacklightColours GetLCDBacklightColour(sChannelStripKey key) const;
+    QColor GetQColor(sChannelStripKey key) const;
+    void SetColour(sChannelStripKey key, eLCDBacklightColours colour);
+    // Back to the empty (default) name.
+    void ResetName(sChannelStripKey key) { SetName(key, QString()); }
+    void ListenToColourChanged(cColourChangeListener* listener, sChannelStripKey key);
+    void StopListeningToColourChanged(cColourChangeListener* listener, sChannelStripKey key);
+    int NumberOfColourListeners(sChannelStripKey key) const;
+
 private:
     static int Index(sChannelStripKey key) { return int(key.mType) * 256 + key.mNumber; }
 
@@ -31,4 +42,6 @@ private:
     QHash<int, QString> mNames;
     mutable QMutex mListenersMutex;
     QHash<int, QList<cNameChangeListener*>> mNameListeners;
+    QHash<int, eLCDBacklightColours> mColours;
+    QHash<int, QList<cColourChangeListener*>> mColourListeners;
 };
