@@ -345,19 +345,21 @@ void cChannel::SendPointUpdated()
 
 void cChannel::SetCurrentPreampProperties()
 {
-    bool had = false;
-    if (mPreampSocket) {
-        disconnect(mPreampSocket, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
-        had = mPreampSocket->HasPreamp();
-    }
-    mPreampSocket = nullptr;
+    const bool had = mPreampSocket && mPreampSocket->HasPreamp();
+    cSocket* socket = nullptr;
     if (mCST != eNoChannelStrip && (mChannelType == eInput || IsMixStripOtherThanFXSend())) {
         cAudioSendPoint* source = GetInputSource();
-        if (source->GetParentType() == PARENT_SOCKET) {
-            mPreampSocket = dynamic_cast<cSocket*>(source->GetParent());
-            if (mPreampSocket)
-                connect(mPreampSocket, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
-        }
+        if (source->GetParentType() == PARENT_SOCKET)
+            socket = dynamic_cast<cSocket*>(source->GetParent());
+    }
+    // The forwarding of the socket's preamp changes follows the socket; a
+    // patch that keeps the socket keeps the connection.
+    if (socket != mPreampSocket) {
+        if (mPreampSocket)
+            disconnect(mPreampSocket, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
+        if (socket)
+            connect(socket, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
+        mPreampSocket = socket;
     }
     if (mPreampSocket ? mPreampSocket->HasPreamp() != had : had)
         emit HasPreampChanged();

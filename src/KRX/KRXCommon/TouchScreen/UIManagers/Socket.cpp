@@ -732,22 +732,31 @@ void cSocket::CorvexIOCardChanged(int id)
 
 void cSocket::UpdateAssignmentsDescription()
 {
+    static const QString unavailable = tr(" (Unavailable)");
     mAssignmentsDescription.clear();
+    bool invalid = false;
     if (mIsInput) {
+        // One pass over the points fed gives the text and its validity.
+        invalid = true;
+        cAudioReceivePoint* placeholder = mPointManager->GetInvalidTargetReceivePoint();
         for (cAudioReceivePoint* point : GetSendPoint()->GetReceivePoints()) {
             mAssignmentsDescription += point->GetDescription();
-            if (point->GetParentType() == PARENT_NONE && point != mPointManager->GetInvalidTargetReceivePoint() &&
-                point->GetAudioTarget().meType != TARGET_TALKBACK)
-                mAssignmentsDescription += tr(" (Unavailable)");
+            const bool owned = point->GetParentType() != PARENT_NONE;
+            if (owned || point == placeholder)
+                invalid = false;
+            else if (point->GetAudioTarget().meType != TARGET_TALKBACK)
+                mAssignmentsDescription += unavailable;
             mAssignmentsDescription += QLatin1Char('\n');
         }
     } else {
         cAudioSendPoint* source = GetReceivePoint()->GetSendPoint();
         mAssignmentsDescription = source->GetDescription();
-        if (source->GetParentType() == PARENT_NONE && source != mPointManager->GetMutedChannelSendPoint())
-            mAssignmentsDescription += tr(" (Unavailable)");
+        const bool ownerless = source->GetParentType() == PARENT_NONE;
+        if (ownerless && source != mPointManager->GetMutedChannelSendPoint())
+            mAssignmentsDescription += unavailable;
+        invalid = ownerless && Assigned();
     }
-    UpdateAssignedInvalid();
+    setAssignedInvalid(invalid);
     emit AssignmentsDescriptionChanged(mAssignmentsDescription);
 }
 
