@@ -293,4 +293,82 @@ TEST_F(ChannelTest, MuteParametersAndMeterPoints)
     EXPECT_EQ(Input(9)->GetNumberOfParamEQBands(), 4);
 }
 
+// Counts what a channel announces of its own.
+struct sChannelSignals {
+    explicit sChannelSignals(cChannel* channel)
+    {
+        QObject::connect(channel, &cChannel::ChannelStripKeyChanged, [this] { ++mKey; });
+        QObject::connect(channel, &cChannel::ShortNameChanged, [this] { ++mShortName; });
+        QObject::connect(channel, &cChannel::ChannelNumberStringChanged, [this] { ++mNumberString; });
+        QObject::connect(channel, &cChannel::StereoChanged, [this] { ++mOther; });
+        QObject::connect(channel, &cChannel::IsValidChanged, [this] { ++mOther; });
+        QObject::connect(channel, &cChannel::ChannelNameChanged, [this] { ++mOther; });
+        QObject::connect(channel, &cChannel::ChannelColourChanged, [this] { ++mOther; });
+        QObject::connect(channel, &cChannel::HasPreampChanged, [this] { ++mOther; });
+        QObject::connect(channel, &cChannel::partChanged, [this] { ++mPart; });
+    }
+    int mKey = 0, mShortName = 0, mNumberString = 0, mOther = 0, mPart = 0;
+};
+
+TEST_F(ChannelTest, AResyncUnderTheSameConfigurationChangesNothing)
+{
+    cChannel* aux = Mix(eStereoAuxChannelStrip, 0);
+    const QList<cAudioReceivePoint*> receive = aux->GetReceivePoints();
+    const QList<cAudioSendPoint*> send = aux->GetSendPoints();
+    const char* mixerName = aux->GetMixerName();
+    const std::string mixer = mixerName;
+    sChannelSignals heard(aux);
+    aux->ReleaseAllParentage();
+    EXPECT_TRUE(aux->GetReceivePoints().isEmpty());
+    aux->SyncState(false);
+    EXPECT_EQ(aux->GetReceivePoints(), receive);
+    EXPECT_EQ(aux->GetSendPoints(), send);
+    EXPECT_EQ(aux->GetMixerName(), mixer);
+    EXPECT_EQ(heard.mPart, 1);
+    EXPECT_EQ(heard.mKey + heard.mShortName + heard.mNumberString + heard.mOther, 0);
+}
+
+TEST_F(ChannelTest, AKeyChangeThatKeepsTheNumber)
+{
+    // A configuration in which some mix keeps its strip number under another type.
+    const sMixerConfigurationSettings before = Mixer();
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(4, 1, 2, 1, 0, 1, eMainMixLR, 1, 2, 1);
+    cChannel* moved = nullptr;
+    for (cChannel* mix : mChannels->GetAllMixOutputChannels()) {
+        const UBYTE n = mix->GetMixNumber();
+        const sChannelStripKey was = before.GetChannelStripKeyFromMixNumber(n);
+        const sChannelStripKey now = after.GetChannelStripKeyFromMixNumber(n);
+        if (was.mType != now.mType && was.mNumber == now.mNumber && before.DoesMixChannelExist(was) &&
+            after.DoesMixChannelExist(now) && !before.IsMixChannelStereo(n) && !after.IsMixChannelStereo(n)) {
+            moved = mix;
+            break;
+        }
+    }
+    ASSERT_NE(moved, nullptr);
+    sChannelSignals heard(moved);
+    ASSERT_TRUE(SetRackMixer(after));
+    mChannels->NewMixerConfiguration(false);
+    EXPECT_EQ(moved->GetChannelStripKey(), after.GetChannelStripKeyFromMixNumber(moved->GetMixNumber()));
+    EXPECT_EQ(heard.mKey, 1);
+    EXPECT_EQ(heard.mShortName, 1);
+    EXPECT_EQ(heard.mNumberString, 0);
+}
+
+TEST_F(ChannelTest, AHostPrefixStartsEveryName)
+{
+    // The mix rack is reached under a host part.
+    cDiscovery::Instance()->Connect("Rack2", nullptr, false);
+    cChannel* input = Input(4);
+    input->ReleaseAllParentage();
+    input->SyncState(false);
+    EXPECT_STREQ(input->GetMixerName(), "Rack2/Input Mixer");
+    EXPECT_EQ(input->GetHPFAudioObjectName(), "Rack2/Highpass Filter Input Channel 05");
+    EXPECT_EQ(input->GetDelayAudioObjectName(), "Rack2/Delay, Input Channel 05");
+    EXPECT_STREQ(input->GetGateIntermediateName(), "Rack2/Gate, Input Channel 05 - Intermediate");
+    EXPECT_STREQ(input->GetPEQIntermediateName(), "Rack2/Parametric EQ, Input Channel 05 - Intermediate");
+    cChannel* dca = mChannels->GetDCAChannels()[0];
+    dca->SyncState(false);
+    EXPECT_STREQ(dca->GetMixerName(), "Rack2/DCA Levels and Mutes");
+}
+
 } // namespace
