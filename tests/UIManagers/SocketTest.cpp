@@ -3,7 +3,10 @@
 // sizes, the pickers' value lists and what a socket shows of its patch.
 #include "PatchModelFixture.h"
 
+#include <QCoreApplication>
 #include <QVariant>
+
+#include <thread>
 
 namespace {
 
@@ -349,6 +352,35 @@ TEST_F(SocketTest, UnpatchingAnInputKeepsInsertReturnsWithoutTheRight)
     EXPECT_EQ(target->GetSendPoint(), socket->GetSendPoint());
     EXPECT_EQ(socket->GetTieLineSocket(), mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL)[7]);
     EXPECT_TRUE(socket->TieLineAssigned());
+}
+
+TEST_F(SocketTest, APatchFromTheEngineReachesTheSocketOnItsOwnThread)
+{
+    cSocket* output = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL)[3];
+    std::vector<UBYTE> patch;
+    for (int i = 0; i < 32; ++i) {
+        const sAudioSource source = SourceOf(mPoints->GetReceivePoint(TARGET_MIXRACK_LOCAL_OUTPUT, UWORD(i)));
+        patch.push_back(UBYTE(source.meType));
+        patch.push_back(UBYTE(source.mNumber >> 8));
+        patch.push_back(UBYTE(source.mNumber));
+    }
+    patch[9] = SOURCE_INPUT_DIRECT_OUTPUT;
+    patch[10] = 0;
+    patch[11] = 9;
+    const QString before = output->GetAssignmentsDescription();
+    std::thread engine([&] {
+        cQZNetMessage message(UWORD(patch.size()));
+        message.mMethod = cAudioSendReceivePointManager::GetParameterOfTargetType(TARGET_MIXRACK_LOCAL_OUTPUT);
+        message.SetData(patch.data(), UWORD(patch.size()));
+        mPoints->EntrypointMessage(message);
+    });
+    engine.join();
+    EXPECT_EQ(output->GetAssignmentsDescription(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(output->GetAssignmentsDescription(),
+              mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 9)->GetDescription());
+    EXPECT_EQ(output->GetChannel(), Input(9));
+    Pump();
 }
 
 } // namespace

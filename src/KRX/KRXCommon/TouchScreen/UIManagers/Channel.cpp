@@ -291,7 +291,11 @@ bool cChannel::HasChannelTypeGotPreamp() const
 }
 
 bool cChannel::HasInputAssigned() const { return GetInputSource() != mPointManager->GetMutedChannelSendPoint(); }
-bool cChannel::HasPreamp() const { return mPreampSocket && mPreampSocket->HasPreamp(); }
+bool cChannel::HasPreamp() const
+{
+    cSocket* socket = mPreampSocket.load();
+    return socket && socket->HasPreamp();
+}
 
 bool cChannel::isHiddenFX() const
 {
@@ -310,7 +314,11 @@ UBYTE cChannel::GetFXUnitNumber() const
     return 0;
 }
 
-const char* cChannel::GetPreampName() const { return HasPreamp() ? mPreampSocket->GetPreampName() : nullptr; }
+const char* cChannel::GetPreampName() const
+{
+    cSocket* socket = mPreampSocket.load();
+    return socket && socket->HasPreamp() ? socket->GetPreampName() : nullptr;
+}
 
 QString cChannel::GetName() const
 {

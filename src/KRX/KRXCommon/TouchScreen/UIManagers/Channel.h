@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class cFXUnit;
 class cSocket;
 struct sMixerConfigurationSettings;
@@ -133,7 +135,7 @@ public:
     UBYTE GetFXUnitNumber() const;
     bool IsShortFXSend() const { return mIsShortFXSend; }
     bool IsShortFXReturn() const { return mIsShortFXReturn; }
-    cSocket* GetPreampSocket() const { return mPreampSocket; }
+    cSocket* GetPreampSocket() const { return mPreampSocket.load(); }
     const char* GetPreampName() const;
 
     QString GetName() const;
@@ -288,7 +290,8 @@ private:
     char* mFXUnitPEQIntermediateName = nullptr;
     char* mProcessingOrderingSelectName = nullptr;
     char* mMixerName = nullptr;
-    cSocket* mPreampSocket = nullptr;
+    // Set on whichever thread ends a patch batch, read by forms on the GUI thread.
+    std::atomic<cSocket*> mPreampSocket{nullptr};
     QString mPart;
     // The FX unit whose short-send flag this FX send channel follows.
     cFXUnit* mShortSendUnit = nullptr;

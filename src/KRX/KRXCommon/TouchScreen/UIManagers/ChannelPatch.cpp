@@ -345,7 +345,8 @@ void cChannel::SendPointUpdated()
 
 void cChannel::SetCurrentPreampProperties()
 {
-    const bool had = mPreampSocket && mPreampSocket->HasPreamp();
+    cSocket* previous = mPreampSocket.load();
+    const bool had = previous && previous->HasPreamp();
     cSocket* socket = nullptr;
     if (mCST != eNoChannelStrip && (mChannelType == eInput || IsMixStripOtherThanFXSend())) {
         cAudioSendPoint* source = GetInputSource();
@@ -354,14 +355,14 @@ void cChannel::SetCurrentPreampProperties()
     }
     // The forwarding of the socket's preamp changes follows the socket; a
     // patch that keeps the socket keeps the connection.
-    if (socket != mPreampSocket) {
-        if (mPreampSocket)
-            disconnect(mPreampSocket, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
+    if (socket != previous) {
+        if (previous)
+            disconnect(previous, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
         if (socket)
             connect(socket, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
-        mPreampSocket = socket;
+        mPreampSocket.store(socket);
     }
-    if (mPreampSocket ? mPreampSocket->HasPreamp() != had : had)
+    if (socket ? socket->HasPreamp() != had : had)
         emit HasPreampChanged();
 }
 

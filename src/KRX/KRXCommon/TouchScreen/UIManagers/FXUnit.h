@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class cFXUnit : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ private:
     cAudioSendReceivePointManager* mManager;
     cAudioReceivePoint* mFXReturnLeftReceivePoint;
     cAudioReceivePoint* mFXReturnRightReceivePoint;
-    bool mFXSendIsShort = false;
-    bool mFXReturnIsShort = false;
+    // Set on whichever thread ends a patch batch, read by channels on the GUI thread.
+    std::atomic<bool> mFXSendIsShort{false};
+    std::atomic<bool> mFXReturnIsShort{false};
 };

@@ -78,7 +78,10 @@ void cSocket::Construct(eSocketType type)
     CreateDescriptions();
     ClaimAudioParentage();
     UpdateAssignmentsDescription();
-    connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription, Qt::DirectConnection);
+    // Rebuilt on the socket's own thread: at once after a batch on the GUI
+    // thread, queued after a patch that arrived on the syscall thread, so the
+    // text screens read is never written under them.
+    connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription);
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged, this,
             &cSocket::UpdateAssignmentsDescription);
     CreateStaticAssignments();
@@ -676,7 +679,11 @@ void cSocket::setSocketOutOfRange(bool value)
 {
     StoreAndAnnounce(mSocketOutOfRange, value, &cSocket::SocketOutOfRangeChanged);
 }
-void cSocket::setAssignedInvalid(bool value) { StoreAndAnnounce(mAssignedInvalid, value, &cSocket::AssignedInvalidChanged); }
+void cSocket::setAssignedInvalid(bool value)
+{
+    if (mAssignedInvalid.exchange(value) != value)
+        emit AssignedInvalidChanged(value);
+}
 
 void cSocket::CorvexPresentChanged(bool)
 {
@@ -778,12 +785,12 @@ void cSocket::ReceivePointUpdated()
 {
     emit SocketAudioChanged();
     emit AssignedChanged(Assigned());
-    emit AssignedInvalidChanged(mAssignedInvalid);
+    emit AssignedInvalidChanged(mAssignedInvalid.load());
 }
 
 void cSocket::SendPointUpdated()
 {
     emit SocketAudioChanged();
     emit AssignedChanged(Assigned());
-    emit AssignedInvalidChanged(mAssignedInvalid);
+    emit AssignedInvalidChanged(mAssignedInvalid.load());
 }

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class cQtSignalSlotSwitchDriver;
 class cChannel;
 class cFXUnit;
@@ -236,5 +238,6 @@ private:
     eCorvexSlotType mSlotType = CorvexEmptySlot;
     QString mAssignmentsDescription;
     bool mSocketOutOfRange = false;
-    bool mAssignedInvalid = false;
+    // Announced on whichever thread ends a patch batch.
+    std::atomic<bool> mAssignedInvalid{false};
 };
