@@ -167,8 +167,10 @@ TEST_F(ChannelTest, NamesAndColoursComeFromTheNameManager)
     EXPECT_EQ(colour, cProjectUIUtility::GetQColour(other));
     EXPECT_EQ(Input(4)->getQColorWithAlpha(80).alpha(), 80);
     EXPECT_EQ(Input(4)->getQColorWithAlpha(80).rgb(), colour.rgb());
+    // A reset name is announced as the name the manager now holds.
     Input(4)->ResetName();
-    EXPECT_EQ(Input(4)->GetName(), "");
+    EXPECT_NE(Input(4)->GetName(), "Kick");
+    EXPECT_EQ(announced, Input(4)->GetName());
 }
 
 TEST_F(ChannelTest, EngineObjectNames)

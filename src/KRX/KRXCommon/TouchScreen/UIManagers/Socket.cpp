@@ -739,7 +739,7 @@ void cSocket::CorvexIOCardChanged(int id)
 
 void cSocket::UpdateAssignmentsDescription()
 {
-    static const QString unavailable = tr(" (Unavailable)");
+    const QString unavailable = tr(" (Unavailable)");
     mAssignmentsDescription.clear();
     bool invalid = false;
     if (mIsInput) {
