@@ -2,13 +2,13 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionSource.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
 
 #include <atomic>
@@ -19,13 +19,11 @@ std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 } // namespace UIManagerHolderLocal
 
-cUIManagerHolder::cUIManagerHolder()
-    : mUINameColourManager(new cUINameColourManager()), mRoutingManager(new cRoutingManager())
-{
-}
+cUIManagerHolder::cUIManagerHolder() : mUINameColourManager(new cUINameColourManager()) {}
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    delete mRoutingManager;
     // The point owners go before the points.
     delete mSocketManager;
     delete mPAFLManager;
@@ -36,7 +34,6 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mAudioSendReceivePointManager;
     }
     delete mUINameColourManager;
-    delete mRoutingManager;
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
@@ -88,6 +85,8 @@ void cUIManagerHolder::CreatePatchModel()
     mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
     mSocketManager = new cSocketManager();
 }
+
+cRoutingManager* cUIManagerHolder::MakeRoutingManager() { return new cRoutingManager(); }
 
 bool cUIManagerHolder::GetCurrentUserPermission(eUserPermissions permission) const
 {

@@ -29,11 +29,8 @@ public:
     // point owners; made once the mix rack has answered and its channel
     // mapper is there to link to.
     void CreatePatchModel();
-
-    cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
-    // Null until the mix rack has answered its first enquiry.
-    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
-    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    // The point owners of the patch model (null until it is made) and the
+    // routing manager (made with the holder).
     cFXRack* GetFXRack() const { return mFXRack; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cSocketManager* GetSocketManager() const { return mSocketManager; }
@@ -41,6 +38,11 @@ public:
     // Whether the current user may; nobody may before a source is given.
     bool GetCurrentUserPermission(eUserPermissions permission) const;
     void SetUserPermissionSource(cUserPermissionSource* source) { mUserPermissionSource = source; }
+
+    cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
+    // Null until the mix rack has answered its first enquiry.
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mAudioSendReceivePointManager; }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
 
 signals:
     // The managers have made their models.
@@ -51,14 +53,16 @@ signals:
 private:
     cUIManagerHolder();
     ~cUIManagerHolder() override;
+    static cRoutingManager* MakeRoutingManager();
+
+    cFXRack* mFXRack = nullptr;
+    cChannelManager* mChannelManager = nullptr;
+    cSocketManager* mSocketManager = nullptr;
+    cRoutingManager* mRoutingManager = MakeRoutingManager();
+    cUserPermissionSource* mUserPermissionSource = nullptr;
 
     bool mInitialEnquiryComplete = false;
     cUINameColourManager* mUINameColourManager = nullptr;
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
-    cFXRack* mFXRack = nullptr;
-    cChannelManager* mChannelManager = nullptr;
-    cSocketManager* mSocketManager = nullptr;
-    cRoutingManager* mRoutingManager = nullptr;
-    cUserPermissionSource* mUserPermissionSource = nullptr;
 };
