@@ -26,6 +26,10 @@ TEST_F(HolderPatchModelTest, TheHolderMakesThePatchModelOnce)
     EXPECT_EQ(holder->GetAudioSendReceivePointManager(), mPoints);
     EXPECT_EQ(holder->GetChannelManager(), mChannels);
     EXPECT_EQ(holder->GetSocketManager(), mSockets);
+
+    // Taking the model down asks nothing of a holder that is going away.
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_FALSE(cUIManagerHolder::HasInstance());
 }
 
 } // namespace

@@ -31,8 +31,6 @@ const QString cChannel::kPartsR = QStringLiteral("sR");
 
 namespace ChannelLocal {
 
-cUINameColourManager* Names() { return cUIManagerHolder::Instance()->GetUINameColourManager(); }
-
 cFXUnit* FXUnit(UBYTE unit)
 {
     cFXRack* rack = cUIManagerHolder::Instance()->GetFXRack();
@@ -59,7 +57,8 @@ const QColor kMuteGroupColour(45, 45, 45);
 
 cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManager* manager)
     : QObject(nullptr), cAudioReceivePointParent(PARENT_CHANNEL), cAudioSendPointParent(PARENT_CHANNEL),
-      mChannelType(type), mChannelNumber(number), mPointManager(manager), mMixNumber(type == eMix ? number : 255)
+      mChannelType(type), mChannelNumber(number), mPointManager(manager), mMixNumber(type == eMix ? number : 255),
+      mNames(cUIManagerHolder::Instance()->GetUINameColourManager())
 {
     if (type == eFXReturn) {
         if (cFXUnit* unit = ChannelLocal::FXUnit(UBYTE(number / 2))) {
@@ -74,8 +73,8 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
 cChannel::~cChannel()
 {
     if (!IsMuteGroup()) {
-        ChannelLocal::Names()->StopListeningToNameChanges(this, GetChannelStripKey());
-        ChannelLocal::Names()->StopListeningToColourChanged(this, GetChannelStripKey());
+        mNames->StopListeningToNameChanges(this, GetChannelStripKey());
+        mNames->StopListeningToColourChanged(this, GetChannelStripKey());
     }
     FreeIntermediateNames();
     delete[] mMixerName;
@@ -155,8 +154,8 @@ void cChannel::SyncState(bool)
     if (type != mCST || number != mCSTN) {
         FreeIntermediateNames();
         if (!IsMuteGroup()) {
-            ChannelLocal::Names()->StopListeningToNameChanges(this, GetChannelStripKey());
-            ChannelLocal::Names()->StopListeningToColourChanged(this, GetChannelStripKey());
+            mNames->StopListeningToNameChanges(this, GetChannelStripKey());
+            mNames->StopListeningToColourChanged(this, GetChannelStripKey());
         }
         const bool validityChanged = (mCST == eNoChannelStrip) != (type == eNoChannelStrip);
         numberChanged = number != mCSTN;
@@ -164,8 +163,8 @@ void cChannel::SyncState(bool)
         mCSTN = number;
         emit ChannelStripKeyChanged();
         if (!IsMuteGroup()) {
-            ChannelLocal::Names()->ListenToNameChanges(this, GetChannelStripKey());
-            ChannelLocal::Names()->ListenToColourChanged(this, GetChannelStripKey());
+            mNames->ListenToNameChanges(this, GetChannelStripKey());
+            mNames->ListenToColourChanged(this, GetChannelStripKey());
         }
         // Receivers read IsValid; the argument is true both ways.
         if (validityChanged)
@@ -324,39 +323,39 @@ QString cChannel::GetName() const
 {
     if (IsMuteGroup())
         return QStringLiteral("Mute Group %1").arg(int(mChannelNumber) - 23);
-    return ChannelLocal::Names()->GetName(GetChannelStripKey());
+    return mNames->GetName(GetChannelStripKey());
 }
 
 eLCDBacklightColours cChannel::GetColour() const
 {
     if (IsMuteGroup())
         return eLCDBacklightOff;
-    return ChannelLocal::Names()->GetLCDBacklightColour(GetChannelStripKey());
+    return mNames->GetLCDBacklightColour(GetChannelStripKey());
 }
 
 QColor cChannel::GetQColour() const
 {
     if (IsMuteGroup())
         return ChannelLocal::kMuteGroupColour;
-    return ChannelLocal::Names()->GetQColor(GetChannelStripKey());
+    return mNames->GetQColor(GetChannelStripKey());
 }
 
 void cChannel::SetName(QString name)
 {
     if (!IsMuteGroup())
-        ChannelLocal::Names()->SetName(GetChannelStripKey(), name);
+        mNames->SetName(GetChannelStripKey(), name);
 }
 
 void cChannel::SetColour(eLCDBacklightColours colour)
 {
     if (!IsMuteGroup())
-        ChannelLocal::Names()->SetColour(GetChannelStripKey(), colour);
+        mNames->SetColour(GetChannelStripKey(), colour);
 }
 
 void cChannel::ResetName()
 {
     if (!IsMuteGroup())
-        ChannelLocal::Names()->ResetName(GetChannelStripKey());
+        mNames->ResetName(GetChannelStripKey());
 }
 
 void cChannel::NameChanged(sChannelStripKey, QString name)

@@ -21,6 +21,7 @@
 
 class cFXUnit;
 class cSocket;
+class cUINameColourManager;
 struct sMixerConfigurationSettings;
 
 class cChannel : public QObject,
@@ -295,4 +296,6 @@ private:
     QString mPart;
     // The FX unit whose short-send flag this FX send channel follows.
     cFXUnit* mShortSendUnit = nullptr;
+    // Kept from construction: the holder is going away when its channels are.
+    cUINameColourManager* mNames;
 };
