@@ -739,7 +739,13 @@ void cSocket::CorvexIOCardChanged(int id)
 
 void cSocket::UpdateAssignmentsDescription()
 {
-    const QString unavailable = tr(" (Unavailable)");
+    // Translated only when a point needs the mark.
+    QString unavailableText;
+    auto unavailable = [&unavailableText]() -> const QString& {
+        if (unavailableText.isNull())
+            unavailableText = tr(" (Unavailable)");
+        return unavailableText;
+    };
     mAssignmentsDescription.clear();
     bool invalid = false;
     if (mIsInput) {
@@ -752,7 +758,7 @@ void cSocket::UpdateAssignmentsDescription()
             if (owned || point == placeholder)
                 invalid = false;
             else if (point->GetAudioTarget().meType != TARGET_TALKBACK)
-                mAssignmentsDescription += unavailable;
+                mAssignmentsDescription += unavailable();
             mAssignmentsDescription += QLatin1Char('\n');
         }
     } else {
@@ -760,7 +766,7 @@ void cSocket::UpdateAssignmentsDescription()
         mAssignmentsDescription = source->GetDescription();
         const bool ownerless = source->GetParentType() == PARENT_NONE;
         if (ownerless && source != mPointManager->GetMutedChannelSendPoint())
-            mAssignmentsDescription += unavailable;
+            mAssignmentsDescription += unavailable();
         invalid = ownerless && Assigned();
     }
     setAssignedInvalid(invalid);
