@@ -187,4 +187,29 @@ TEST_F(ChannelPatchTest, ShortFXSendAndReturnShowTheFXChannels)
     EXPECT_EQ(SourceOf(Receive(TARGET_FX_RETURN_INPUT, 0)).meType, SOURCE_MUTED_CHANNEL);
 }
 
+TEST_F(ChannelPatchTest, OnlyThePreampSocketsChangesReachTheChannel)
+{
+    ASSERT_EQ(Input(4)->GetPreampSocket(), RackInput(4));
+    auto preamp = Count(Input(4), &cChannel::HasPreampChanged);
+    RackInput(4)->setExists(false);
+    EXPECT_EQ(*preamp, 1);
+    EXPECT_FALSE(Input(4)->HasPreamp());
+    // Re-patched to socket 6, which has a preamp.
+    Input(4)->SetInputSource(Send(SOURCE_MIXRACK_LOCAL_INPUT, 5), nullptr);
+    EXPECT_EQ(Input(4)->GetPreampSocket(), RackInput(5));
+    EXPECT_EQ(*preamp, 2);
+    // The former socket is no longer heard; the present one is.
+    RackInput(4)->setExists(true);
+    EXPECT_EQ(*preamp, 2);
+    RackInput(5)->setExists(false);
+    EXPECT_EQ(*preamp, 3);
+    // Back on the first socket: heard again, once per change.
+    Input(4)->SetInputSource(Send(SOURCE_MIXRACK_LOCAL_INPUT, 4), nullptr);
+    EXPECT_EQ(*preamp, 4);
+    RackInput(4)->setExists(false);
+    EXPECT_EQ(*preamp, 5);
+    // The phantom power links the sockets undid and made again.
+    LinkAll();
+}
+
 } // namespace

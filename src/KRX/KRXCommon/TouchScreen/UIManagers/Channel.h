@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -293,6 +294,8 @@ private:
     char* mMixerName = nullptr;
     // Set on whichever thread ends a patch batch, read by forms on the GUI thread.
     std::atomic<cSocket*> mPreampSocket{nullptr};
+    // The sockets whose preamp changes this channel is connected to.
+    QSet<cSocket*> mPreampSocketsHeard;
     QString mPart;
     // The FX unit whose short-send flag this FX send channel follows.
     cFXUnit* mShortSendUnit = nullptr;

@@ -353,15 +353,17 @@ void cChannel::SetCurrentPreampProperties()
         if (source->GetParentType() == PARENT_SOCKET)
             socket = dynamic_cast<cSocket*>(source->GetParent());
     }
-    // The forwarding of the socket's preamp changes follows the socket; a
-    // patch that keeps the socket keeps the connection.
-    if (socket != previous) {
-        if (previous)
-            disconnect(previous, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
-        if (socket)
-            connect(socket, &cSocket::HasPreampChanged, this, &cChannel::HasPreampChanged);
-        mPreampSocket.store(socket);
+    // A socket's preamp changes are passed on while it is the preamp socket.
+    // Each socket that ever fed the channel is connected once, so re-patching
+    // between sockets makes and breaks no connections.
+    if (socket && !mPreampSocketsHeard.contains(socket)) {
+        mPreampSocketsHeard.insert(socket);
+        connect(socket, &cSocket::HasPreampChanged, this, [this, socket] {
+            if (mPreampSocket.load() == socket)
+                emit HasPreampChanged();
+        });
     }
+    mPreampSocket.store(socket);
     if (socket ? socket->HasPreamp() != had : had)
         emit HasPreampChanged();
 }
