@@ -4,6 +4,7 @@
 // posting the same message bare; and a tick with nothing pending against an
 // empty tick-scanned net object.
 #include "BenchNullEventLogger.h"
+#include "PatchBenchSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
@@ -18,30 +19,7 @@
 
 namespace PatchPointBenchFile {
 
-constexpr int kInputs = 128;
-
-// Counts the patch messages it is sent; stands in for the channel mapper too.
-class cPatchPointBenchObject : public cNetObject
-{
-public:
-    cPatchPointBenchObject(const char* name, UWORD parameters, bool scanned)
-        : cNetObject(name, parameters, scanned, false)
-    {
-    }
-    ~cPatchPointBenchObject() override { Unregister(); }
-    // The patch starts as the manager built it: nothing to sync.
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-    // Scanned with nothing to do: the floor of any tick-scanned object.
-    void ActionTick() override {}
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod < PARAMETER_BASE)
-            cNetObject::EntrypointMessage(message);
-        else
-            ++mReceived;
-    }
-    long mReceived = 0;
-};
+using cPatchPointBenchObject = cPatchBenchObject;
 
 void RunPatchPointBuilder()
 {
@@ -106,24 +84,7 @@ BENCHMARK(BM_PatchPointInputSourceEdit)->Unit(benchmark::kMicrosecond);
 void BM_PatchPointInputSourceEditBaseline(benchmark::State& state)
 {
     sPatchPointBench bench;
-    cQZNetMessage message(UWORD(3 * kInputs));
-    for (auto _ : state) {
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int i = 0; i < kInputs; ++i) {
-                const bool patched = pass == 0 && i == 0;
-                message.SetDataBufferUBYTE(UBYTE(patched ? SOURCE_MIXRACK_LOCAL_INPUT : SOURCE_MUTED_CHANNEL), 3 * i);
-                message.SetDataBufferUWORD(UWORD(patched ? 1 : 0), 3 * i + 1);
-            }
-            message.SetLength(UWORD(3 * kInputs));
-            message.mConnectionId = 0;
-            message.mDestination = bench.listener->GetHandle();
-            message.mSource = bench.points->GetHandle();
-            message.mMethod = 4096;
-            SyscallSendMessage(message);
-            gRegistryRouter->SyscallPoll();
-        }
-    }
-    state.SetItemsProcessed(2 * state.iterations());
+    RunPatchEditBaseline(state, 0, *bench.points, *bench.listener);
 }
 BENCHMARK(BM_PatchPointInputSourceEditBaseline)->Unit(benchmark::kMicrosecond);
 

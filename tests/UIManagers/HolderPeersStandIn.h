@@ -6,6 +6,7 @@
 // channel mapper; and what the managers made with them link to. Each answers
 // the links' requests for current values.
 #include "UIManagers/EngineClientPeersStandIn.h"
+#include "UIManagers/SocketEnginePeersStandIn.h"
 #include "UIManagers/SurfaceStandIn.h"
 #include "UIManagers/TouchScreenPeersStandIn.h"
 #include "support/ProbeNetObject.h"
@@ -41,6 +42,10 @@ struct sHolderPeersStandIn {
           mDateTimeManager("Date Time Manager", 1)
     {
         mSurface.Preset(strips);
+        // The sockets' switches read the link objects' other parameters.
+        for (cProbeNetObject* link : {&mSurfaceCorvex, &mStageBoxCorvex})
+            for (UWORD p = 0x1000; p < kDeviceRecord; ++p)
+                link->SetParameter(p, {0}, false);
         for (cProbeNetObject* link : {&mSurfaceCorvex, &mStageBoxCorvex})
             for (UWORD record : {kDeviceRecord, UWORD(kDeviceRecord + 1)})
                 link->SetParameter(record, std::vector<UBYTE>(cCorvexStatusManager::kRecordLength, 0), false);
@@ -53,4 +58,6 @@ struct sHolderPeersStandIn {
     cProbeNetObject mStageBoxCorvex;
     cProbeNetObject mDateTimeManager;
     cQuietChannelMapperStandIn mChannelMapper;
+    // After the holder's own link objects, which it leaves alone.
+    cSocketEnginePeersStandIn mSocketPeers;
 };

@@ -75,32 +75,3 @@ TEST_F(PAFLManagerTest, PatchingReachesTheObjects)
 
 } // namespace
 
-namespace {
-
-class HolderPatchModelTest : public PointManagerTest
-{
-protected:
-    // The holder makes its own point manager here.
-    void SetUp() override
-    {
-        SetUpNames();
-        Build();
-    }
-};
-
-TEST_F(HolderPatchModelTest, TheHolderMakesThePatchModelOnce)
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    holder->CreatePatchModel();
-    LinkAll();
-    ASSERT_NE(holder->GetAudioSendReceivePointManager(), nullptr);
-    ASSERT_NE(holder->GetPAFLManager(), nullptr);
-    EXPECT_EQ(holder->GetPAFLManager()->GetPAFLObject(0)->GetSendPoints().first(),
-              holder->GetAudioSendReceivePointManager()->GetSendPoint(SOURCE_PAFL, 0));
-    ExpectError("The patch model was already created");
-    cAudioSendReceivePointManager* first = holder->GetAudioSendReceivePointManager();
-    holder->CreatePatchModel();
-    EXPECT_EQ(holder->GetAudioSendReceivePointManager(), first);
-}
-
-} // namespace

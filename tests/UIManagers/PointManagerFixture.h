@@ -23,7 +23,7 @@ protected:
         if (!StereoPairs().empty())
             MakeRack(StereoPairs());
         NameChannelsBeforePoints();
-        mPoints = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+        mPoints = CreatePoints();
         if (LinkOnSetUp())
             LinkAll();
     }
@@ -37,6 +37,10 @@ protected:
         LinkAll();
     }
     virtual bool LinkOnSetUp() const { return true; }
+    virtual cAudioSendReceivePointManager* CreatePoints()
+    {
+        return new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
+    }
     // Non-empty: a local mix rack with these input pairs stereo is made first.
     virtual std::vector<int> StereoPairs() const { return {}; }
     virtual void NameChannelsBeforePoints() {}

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -113,7 +114,16 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
 
     holder->InitialEnquiryComplete();
     LinkAll();
-    EXPECT_EQ(Since(before), std::vector<std::string>({
+    // The managers in order, then the socket manager's switch objects, last.
+    std::vector<std::string> made = Since(before);
+    const auto firstSocket = std::find_if(made.begin(), made.end(), [](const std::string& name) {
+        return name.rfind("Socket", 0) == 0;
+    });
+    ASSERT_NE(firstSocket, made.end());
+    for (auto it = firstSocket; it != made.end(); ++it)
+        EXPECT_EQ(it->rfind("Socket", 0), 0u) << *it;
+    made.erase(firstSocket, made.end());
+    EXPECT_EQ(made, std::vector<std::string>({
                                  "UI Name Colour Manager",
                                  "Touch ScreenDate Time NTP Client",
                                  "UI Bank Switcher Manager",
@@ -132,6 +142,9 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "UI Channel Select Listener",
                                  "UI Channel Mapper Listener",
                              }));
+    EXPECT_NE(holder->GetSocketManager(), nullptr);
+    EXPECT_NE(holder->GetChannelManager(), nullptr);
+    EXPECT_NE(holder->GetFXRack(), nullptr);
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Switching to Stagebox Clock"), 1);
     EXPECT_EQ(cBaseEventLogger::Clock(), holder->GetDateTimeClient());
     ASSERT_NE(holder->GetPAFLManager(), nullptr);
@@ -152,13 +165,13 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
 TEST_F(UIManagerHolderTest, OfflineTheExpanderStatusIsLinkedToTheUnprefixedObjects)
 {
     cUIManagerHolder* holder = Complete();
-    // Each manager subscribed to both device records of its own expander link.
+    // Each manager subscribed once to both device records of its own
+    // expander link (the sockets' switches read the links' other parameters).
     for (cProbeNetObject* link : {&mPeers->mSurfaceCorvex, &mPeers->mStageBoxCorvex}) {
         SCOPED_TRACE(link->GetObjectName());
-        EXPECT_EQ(link->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST).size(), 2u);
+        EXPECT_EQ(link->GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord), 1);
+        EXPECT_EQ(link->GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord + 1), 1);
     }
-    EXPECT_EQ(mPeers->mSurfaceCorvex.GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord), 1);
-    EXPECT_EQ(mPeers->mStageBoxCorvex.GetNumberOfInformListItems(sHolderPeersStandIn::kDeviceRecord + 1), 1);
     EXPECT_NE(holder->GetSurfaceCorvexStatusManager(), holder->GetStageBoxCorvexStatusManager());
 }
 

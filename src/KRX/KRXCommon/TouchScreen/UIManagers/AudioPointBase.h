@@ -2,13 +2,16 @@
 // What send and receive points share: the strip key, the three texts, the
 // owner and the listening for renames of the point's channel. The point
 // classes carry their own typed signals, so the sharing is by template:
-// tPoint provides CurrentChannelStripKey(), the Create...() texts and the
-// DescriptionChanged and ParentBasedNameChanged signals.
+// tPoint provides CurrentChannelStripKey(), the Create...() texts, the
+// DescriptionChanged and ParentBasedNameChanged signals and what it passes on
+// of them to the other end of its patch (DescriptionPassedOn,
+// ParentBasedNamePassedOn).
 #include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointTexts.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
 
 #include <QObject>
+#include <QThread>
 #include <QString>
 
 template <class tPoint, class tParent>
@@ -30,6 +33,7 @@ public:
         if (!mTexts.StoreDescription(text))
             return;
         emit Self().DescriptionChanged(text, &Self());
+        OnOwnThread([this, text] { Self().DescriptionPassedOn(text); });
     }
 
     void UpdateParentBasedName()
@@ -38,6 +42,7 @@ public:
         if (!mTexts.StoreParentBasedName(text))
             return;
         emit Self().ParentBasedNameChanged(text, &Self());
+        OnOwnThread([this, text] { Self().ParentBasedNamePassedOn(text); });
     }
 
     void UpdateAllDescriptions()
@@ -70,6 +75,18 @@ protected:
     {
         mTexts.ReplaceKey(Self().CurrentChannelStripKey(), this);
         mTexts.SetAll(Self().CreateDescription(), Self().CreateShortDescription(), Self().CreateParentBasedName());
+    }
+
+    // Runs at once on the point's own thread, else queued to it, as a signal
+    // to the point would: what the other end of a patch hears of a text
+    // change is passed on without a connection per patch.
+    template <typename tCall> void OnOwnThread(tCall call)
+    {
+        QObject& self = Self();
+        if (QThread::currentThread() == self.thread())
+            call();
+        else
+            QMetaObject::invokeMethod(&self, call, Qt::QueuedConnection);
     }
 
     // Stores or clears the owner; a socket owner names the point, so its

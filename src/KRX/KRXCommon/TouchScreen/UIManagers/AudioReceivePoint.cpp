@@ -42,20 +42,28 @@ void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
 {
     if (mSendPoint && mSendPoint == sendPoint)
         return;
-    if (mSendPoint) {
+    if (mSendPoint)
         mSendPoint->RemoveReceivePoint(this);
-        disconnect(mSendPointNameLink);
-    }
     mSendPoint = sendPoint;
     mSendPoint->AddReceivePoint(this);
-    mSendPointNameLink = connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
-                                 &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     mManager->ChangedReceivePoint(this);
     if (mParent) {
         mManager->ChangedParent(mParent);
         if (mValidateOnChange)
             mManager->ParentWantsToValidate(mParent);
     }
+}
+
+void cAudioReceivePoint::DescriptionPassedOn(const QString& text)
+{
+    if (mSendPoint)
+        mSendPoint->ReceivePointDescriptionChanged(text, this);
+}
+
+void cAudioReceivePoint::ParentBasedNamePassedOn(const QString& text)
+{
+    if (mSendPoint)
+        mSendPoint->UpdateFirstReceivePointsParentBasedName(text, this);
 }
 
 void cAudioReceivePoint::Unassign() { SetSendPoint(mManager->GetMutedChannelSendPoint()); }

@@ -42,6 +42,10 @@ public:
     QString CreateShortDescription() const;
     QString CreateParentBasedName() const;
     sChannelStripKey CurrentChannelStripKey() const;
+    // The feeding point hears of a new description and name (the name
+    // matters to it while this is its first point).
+    void DescriptionPassedOn(const QString& text);
+    void ParentBasedNamePassedOn(const QString& text);
 
 signals:
     void DescriptionChanged(QString Description, cAudioReceivePoint* AudioReceivePoint);
@@ -54,9 +58,6 @@ public slots:
 
 private:
     cAudioSendPoint* mSendPoint = nullptr;
-    // The link to the feeding point's name; a handle, since the muted point
-    // feeds thousands of targets and a search of its links would be long.
-    QMetaObject::Connection mSendPointNameLink;
     const sAudioTarget mAudioTarget;
     cAudioSendReceivePointManager* mManager;
 };

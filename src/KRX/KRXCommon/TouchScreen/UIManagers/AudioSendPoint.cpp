@@ -11,6 +11,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 #include <algorithm>
 
@@ -51,16 +52,10 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
         // The placeholder is only ever there alone.
         if (mReceivePoints.size() == 1 && mReceivePoints.first() == mManager->GetInvalidTargetReceivePoint())
             mReceivePoints.clear();
-        connect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
-                &cAudioSendPoint::ReceivePointDescriptionChanged);
         // Kept in order as it grows, so that the end of a batch need not
         // sort the muted point's list of every unpatched target.
         const auto at = std::upper_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
                                          &cAudioReceivePoint::ListOrder);
-        // A new first element takes over the first's name link at the end of the batch.
-        if (at == mReceivePoints.begin() && !mReceivePoints.isEmpty())
-            disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
-                       &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
         mReceivePoints.insert(at, receivePoint);
     }
     ReportChange();
@@ -70,13 +65,6 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
 {
     {
         QMutexLocker lock(&mReceivePointsMutex);
-        if (!mReceivePoints.isEmpty()) {
-            if (mReceivePoints.first() == receivePoint)
-                disconnect(receivePoint, &cAudioReceivePoint::ParentBasedNameChanged, this,
-                           &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
-            disconnect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
-                       &cAudioSendPoint::ReceivePointDescriptionChanged);
-        }
         // The list is in order: look from the first element of the point's rank.
         auto at = std::lower_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
                                    &cAudioReceivePoint::ListOrder);
@@ -87,6 +75,12 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
             mReceivePoints.append(mManager->GetInvalidTargetReceivePoint());
     }
     ReportChange();
+}
+
+void cAudioSendPoint::ParentBasedNamePassedOn(const QString& text)
+{
+    for (cAudioReceivePoint* point : GetReceivePoints())
+        point->UpdateSendPointsParentBasedName(text, this);
 }
 
 void cAudioSendPoint::ValidateList()
@@ -141,17 +135,17 @@ void cAudioSendPoint::ReceivePointChangesComplete()
         mReceivePointsMutex.unlock();
         mUpdated = true;
     } else {
-        disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
-                   &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
         cAudioReceivePoint* first = mReceivePoints.first();
-        connect(first, &cAudioReceivePoint::ParentBasedNameChanged, this,
-                &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName, Qt::UniqueConnection);
         const QString name = first->GetParentBasedName();
         mReceivePointsMutex.unlock();
         mUpdated = true;
         emit FirstReceivePointsParentBasedNameChanged(name, this);
     }
-    emit ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
+    // The joined descriptions of every target are built only for a listener.
+    static const QMetaMethod concatenated =
+        QMetaMethod::fromSignal(&cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged);
+    if (isSignalConnected(concatenated))
+        emit ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
     emit ReceivePointHasChanged(this);
 }
 

@@ -45,6 +45,9 @@ public:
     QString CreateShortDescription() const;
     QString CreateParentBasedName() const;
     sChannelStripKey CurrentChannelStripKey() const;
+    // The points it feeds hear of a new name; nothing else is told of a description.
+    void ParentBasedNamePassedOn(const QString& text);
+    void DescriptionPassedOn(const QString&) {}
 
 signals:
     void DescriptionChanged(QString Description, cAudioSendPoint* AudioSendPoint);

@@ -496,10 +496,8 @@ void cAudioSendReceivePointManager::NewAudioPatch(cQZNetMessage& message, eAudio
     EndBatch();
 }
 
-void cAudioSendReceivePointManager::ActionTick()
+void cAudioSendReceivePointManager::SendPendingChanges()
 {
-    if (!mNetworkChangesPending.load(std::memory_order_acquire))
-        return;
     if (!mNetworkMutex.tryLock())
         return;
     mNetworkChangesPending.store(false);

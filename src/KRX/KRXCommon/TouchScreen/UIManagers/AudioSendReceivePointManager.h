@@ -60,7 +60,12 @@ public:
     ~cAudioSendReceivePointManager() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
-    void ActionTick() override;
+    // Nothing pending is the common tick: one atomic load, nothing more.
+    void ActionTick() override
+    {
+        if (mNetworkChangesPending.load(std::memory_order_acquire))
+            SendPendingChanges();
+    }
 
     void CreateAssignments();
 
@@ -120,6 +125,7 @@ public:
     bool IsNetworkChangePending() const { return mNetworkChangesPending.load(); }
 
 private:
+    void SendPendingChanges();
     template <typename Body> void RunBatch(Body body);
     // Steps 3-6 of a batch, shared with incoming patches.
     void EndBatch();

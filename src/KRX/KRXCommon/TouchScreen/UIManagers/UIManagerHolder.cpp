@@ -7,6 +7,9 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
@@ -14,8 +17,10 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
@@ -23,6 +28,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
@@ -117,7 +123,7 @@ void cUIManagerHolder::Init()
     // Compressor and preamp model images join here.
     if (tExternalControllerManagerFactory factory = UIManagerHolderLocal::gExternalControllerFactory.load())
         mExternalControllerManager = factory();
-    // The routing manager joins here, before the notification widget state.
+    mRoutingManager = new cRoutingManager();
     mNotificationWidgetState = new cNotificationWidgetState();
 }
 
@@ -152,8 +158,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
     {
         // The syscall thread reaches each net object as soon as it registers.
         cSyscallPollLocker lock;
-        // RefreshMixConfig() on the routing manager joins here. The name and
-        // colour manager was made with the holder: the point texts read it.
+        mRoutingManager->RefreshMixConfig();
+        // The name and colour manager was made with the holder: the point
+        // texts read it.
         mUIBankSwitcherManager = new cUIBankSwitcherManager(kBankSwitcherManagerName);
         // Custom rotary, soft control, remote-controller and their status
         // managers, and the copy, paste and reset manager join here in that order.
@@ -183,16 +190,15 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mStageBoxCorvexStatusManager->CreateAssignments(name);
     }
 
-    // --- integrator: the effects rack (cFXRack on the point manager, then
-    // CreateAssignments(rackPrefix)) and the channel manager are made here.
-    CreatePAFLManager();
+    CreatePointOwners();
     // The library switch intermediate joins here.
     {
         cSyscallPollLocker lock;
         mUIChannelSelectListener = new cUIChannelSelectListener(this);
         mUIChannelMapperListener = new cUIChannelMapperListener(this);
     }
-    // --- integrator: the socket manager (cSocketManager) is made here.
+    if (!mSocketManager)
+        mSocketManager = new cSocketManager();
     // The option card manager and the multi-channel DCA driver holder join
     // here, under the poll lock.
     emit ModelsCreated();
@@ -204,8 +210,12 @@ void cUIManagerHolder::CreatePatchModel()
         QZ_ERROR("The patch model was already created");
         return;
     }
+    if (mRoutingManager)
+        mRoutingManager->RefreshMixConfig();
     CreateAudioSendReceivePointManager();
-    CreatePAFLManager();
+    CreatePointOwners();
+    if (!mSocketManager)
+        mSocketManager = new cSocketManager();
 }
 
 void cUIManagerHolder::CreateAudioSendReceivePointManager()
@@ -216,10 +226,25 @@ void cUIManagerHolder::CreateAudioSendReceivePointManager()
     mAudioSendReceivePointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::kObjectName);
 }
 
-void cUIManagerHolder::CreatePAFLManager()
+void cUIManagerHolder::CreatePointOwners()
 {
-    if (!mPAFLManager && mAudioSendReceivePointManager)
+    if (!mAudioSendReceivePointManager)
+        return;
+    // The effects rack and the channels own points the PAFL buses patch to.
+    if (!mFXRack)
+        mFXRack = new cFXRack(mAudioSendReceivePointManager);
+    if (!mChannelManager)
+        mChannelManager = new cChannelManager(mAudioSendReceivePointManager);
+    if (!mPAFLManager)
         mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
+}
+
+bool cUIManagerHolder::GetCurrentUserPermission(eUserPermissions permission) const
+{
+    if (mUserPermissionSource)
+        return mUserPermissionSource->GetCurrentUserPermission(permission);
+    // Nobody may before the user profiles are known.
+    return mUIUserProfileManager && mUIUserProfileManager->GetCurrentUserPermission(permission);
 }
 
 cUIManagerHolder::~cUIManagerHolder()
@@ -234,10 +259,11 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mUIChannelSelectListener);
     }
     DeleteAndClear(mExternalControllerManager);
-    // --- integrator: the channel manager and the effects rack go here.
+    DeleteAndClear(mChannelManager);
+    DeleteAndClear(mFXRack);
     // The point owners go before the points.
     DeleteAndClear(mPAFLManager);
-    // --- integrator: the socket manager goes here.
+    DeleteAndClear(mSocketManager);
     {
         cSyscallPollLocker lock;
         // Custom metering, quick-name, scene, show, preferences, library.
@@ -255,7 +281,7 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mStageBoxCorvexStatusManager);
     }
     DeleteAndClear(mRotaryImages);
-    // The routing manager goes here, before the notification widget state.
+    DeleteAndClear(mRoutingManager);
     DeleteAndClear(mNotificationWidgetState);
     DeleteAndClear(mNotificationPopupProxy);
     cProjectUIUtility::CleanUp();
@@ -278,13 +304,15 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
     if (mCurrentlySelectedChannel.exchange(nullptr))
         emit ChannelChanged(nullptr);
     cProjectUIUtility::MixerConfigurationChanged();
-    // --- integrator: RefreshMixConfig() on the routing manager here.
+    if (mRoutingManager)
+        mRoutingManager->RefreshMixConfig();
     if (mAudioSendReceivePointManager)
         mAudioSendReceivePointManager->NewMixerConfiguration();
-    // --- integrator: NewMixerConfiguration(ShowRestore) on the channel manager here.
+    if (mChannelManager)
+        mChannelManager->NewMixerConfiguration(ShowRestore);
     if (mPAFLManager)
         mPAFLManager->NewMixerConfiguration();
-    // --- integrator: ReCheckIfDualMonoInsert() on the effects rack here.
+    // The effects rack's dual-mono insert check joins here with the effects.
     emit MixerConfigurationChanged(ShowRestore);
 }
 
@@ -293,23 +321,23 @@ void cUIManagerHolder::NewInputConfiguration()
     cProjectUIUtility::InputConfigurationChanged();
     if (mAudioSendReceivePointManager)
         mAudioSendReceivePointManager->NewInputConfiguration();
-    // --- integrator: NewInputConfiguration() on the channel manager and
-    // ReCheckIfDualMonoInsert() on the effects rack here.
+    if (mChannelManager)
+        mChannelManager->NewInputConfiguration();
+    // The effects rack's dual-mono insert check joins here with the effects.
     emit InputConfigurationChanged();
 }
 
 cChannel* cUIManagerHolder::SelectableChannel(cChannel* channel)
 {
-    // --- integrator: with cChannel: a stereo channel that is not the
-    // left-hand side of its pair gives its paired channel.
+    // The right-hand side of a stereo pair is selected as its left.
+    if (channel && channel->IsStereo() && !channel->IsLeftHandSide() && channel->GetPairedChannel())
+        return channel->GetPairedChannel();
     return channel;
 }
 
 cChannel* cUIManagerHolder::GetChannel(sChannelStripKey key) const
 {
-    // --- integrator: the channel manager's GetChannel(key.mType, key.mNumber).
-    (void)key;
-    return nullptr;
+    return mChannelManager ? mChannelManager->GetChannel(key.mType, key.mNumber) : nullptr;
 }
 
 void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)

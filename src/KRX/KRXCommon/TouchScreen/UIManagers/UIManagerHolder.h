@@ -10,17 +10,22 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+// Channels travel in the holder's signals.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+
+#include "KRX/KRXCommon/UserProfile/UserProfile.h"
 
 #include <QObject>
 
 #include <atomic>
 
 class cAudioSendReceivePointManager;
-class cChannel;
+class cChannelManager;
 class cCorvexStatusManager;
 class cDateTimeNTPClient;
 class cExternalControllerManagerBase;
 class cFPSWidget;
+class cFXRack;
 class cLibraryManagerClient;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
@@ -28,18 +33,19 @@ class cPAFLManager;
 class cPreferencesManagerClient;
 class cQuickNameManagerClient;
 class cRotaryImages;
+class cRoutingManager;
 class cSceneManagerIntermediateClient;
 class cShowManagerClient;
+class cSocketManager;
 class cUIBankSwitcherManager;
 class cUIChannelMapperListener;
 class cUIChannelSelectListener;
 class cUINameColourManager;
 class cUISetupSwitchManager;
 class cUIUserProfileManager;
+class cUserPermissionSource;
 class QWidget;
 
-// --- integrator: drop this line once cChannel's own header is included here.
-Q_DECLARE_OPAQUE_POINTER(cChannel*)
 
 // The bank value of a strip selection that is on none of the three banks.
 constexpr eBank eBankNone = eBank(3);
@@ -119,6 +125,16 @@ public:
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryManagerClient; }
+    // The point owners of the patch model (null until it is made) and the
+    // routing manager (made with the holder).
+    cFXRack* GetFXRack() const { return mFXRack; }
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
+    cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+    // Whether the current user may: a source given by the application or
+    // test, else the user profile manager; nobody may before either is there.
+    bool GetCurrentUserPermission(eUserPermissions permission) const;
+    void SetUserPermissionSource(cUserPermissionSource* source) { mUserPermissionSource = source; }
     cUISetupSwitchManager* GetUISetupSwitchManager() const { return mUISetupSwitchManager; }
     cUIChannelSelectListener* GetUIChannelSelectListener() const { return mUIChannelSelectListener; }
     cUIChannelMapperListener* GetUIChannelMapperListener() const { return mUIChannelMapperListener; }
@@ -158,7 +174,7 @@ private:
     // The first stage: only what needs no unit.
     void Init();
     void CreateAudioSendReceivePointManager();
-    void CreatePAFLManager();
+    void CreatePointOwners();
     // The left member of a stereo pair stands for the pair.
     static cChannel* SelectableChannel(cChannel* channel);
 
@@ -191,6 +207,11 @@ private:
     cSceneManagerIntermediateClient* mSceneClient = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cLibraryManagerClient* mLibraryManagerClient = nullptr;
+    cFXRack* mFXRack = nullptr;
+    cChannelManager* mChannelManager = nullptr;
+    cSocketManager* mSocketManager = nullptr;
+    cRoutingManager* mRoutingManager = nullptr;
+    cUserPermissionSource* mUserPermissionSource = nullptr;
     cUISetupSwitchManager* mUISetupSwitchManager = nullptr;
 
     QWidget* mNorthWestCornerForm = nullptr;

@@ -1,0 +1,802 @@
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLObject.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace SocketLocal {
+
+const char* MixRackPrefix()
+{
+    cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack ? rack->GetHostPrefix() : "";
+}
+
+const char* SurfacePrefix()
+{
+    cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return surface ? surface->GetHostPrefix() : "";
+}
+
+bool IsSurfaceLocation(cSocket::eSocketLocation location)
+{
+    switch (location) {
+    case cSocket::LOC_SURFACE_LOCAL:
+    case cSocket::LOC_SURFACE_CORVEX:
+    case cSocket::LOC_SURFACE_IO_PORT_A:
+    case cSocket::LOC_SURFACE_IO_PORT_B:
+    case cSocket::LOC_SURFACE_USB: return true;
+    default: return false;
+    }
+}
+
+QString Translate(const char* text, const char* disambiguation)
+{
+    return QCoreApplication::translate("cSocket", text, disambiguation);
+}
+
+} // namespace SocketLocal
+
+cSocket::cSocket(bool input, int pointNumber, eSocketLocation location, int socketIndex)
+    : QObject(nullptr), cAudioReceivePointParent(PARENT_SOCKET), cAudioSendPointParent(PARENT_SOCKET),
+      mPointNumber(pointNumber), mSocketIndex(socketIndex), mIsInput(input), mLocation(location)
+{
+}
+
+cSocket::cSocket(eAudioSourceType source, int pointNumber, eSocketLocation location, int socketIndex,
+                 eSocketType type)
+    : cSocket(true, pointNumber, location, socketIndex)
+{
+    mSourceType = source;
+    Construct(type);
+}
+
+cSocket::cSocket(eAudioTargetType target, int pointNumber, eSocketLocation location, int socketIndex,
+                 eSocketType type)
+    : cSocket(false, pointNumber, location, socketIndex)
+{
+    mTargetType = target;
+    Construct(type);
+}
+
+void cSocket::Construct(eSocketType type)
+{
+    PrimaryInit(type);
+    CreateDescriptions();
+    ClaimAudioParentage();
+    UpdateAssignmentsDescription();
+    // Rebuilt on the socket's own thread: at once after a batch on the GUI
+    // thread, queued after a patch that arrived on the syscall thread, so the
+    // text screens read is never written under them.
+    connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription);
+    connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged, this,
+            &cSocket::UpdateAssignmentsDescription);
+    CreateStaticAssignments();
+    CreateDynamicAssignments(0);
+}
+
+cSocket::~cSocket()
+{
+    delete mPhantomPowerDriver;
+    delete mPolarityDriver;
+    delete mXqStereoLinkDriver;
+    delete mCorvexPresentDriver;
+    delete mCorvexCardDriver;
+}
+
+void cSocket::ClaimAudioParentage()
+{
+    mPointManager = cUIManagerHolder::Instance()->GetAudioSendReceivePointManager();
+    ReleaseAllReceivePoints();
+    ReleaseAllSendPoints();
+    if (mIsInput)
+        ClaimChildSource(mSourceType, UWORD(mPointNumber), mPointManager, false);
+    else
+        ClaimChildTarget(mTargetType, UWORD(mPointNumber), mPointManager, false);
+}
+
+bool cSocket::IsCorvexLocation(eSocketLocation location)
+{
+    return location == LOC_SURFACE_CORVEX || location == LOC_MIXRACK_CORVEX_12 || location == LOC_MIXRACK_CORVEX_34;
+}
+
+bool cSocket::IsIOPortLocation(eSocketLocation location)
+{
+    switch (location) {
+    case LOC_SURFACE_IO_PORT_A:
+    case LOC_SURFACE_IO_PORT_B:
+    case LOC_MIXRACK_IO_PORT_A:
+    case LOC_MIXRACK_IO_PORT_B:
+    case LOC_MIXRACK_IO_PORT_C: return true;
+    default: return false;
+    }
+}
+
+bool cSocket::IsPreampCapable() const
+{
+    return (mLocation == LOC_MIXRACK_LOCAL && mPointNumber < 64) ||
+           (mLocation == LOC_SURFACE_LOCAL && mPointNumber < 8) || IsCorvexSocket();
+}
+
+bool cSocket::CouldHaveDigital() const
+{
+    return (mLocation == LOC_SURFACE_LOCAL && mPointNumber > 7) || IsCorvexSocket();
+}
+
+void cSocket::PrimaryInit(eSocketType type)
+{
+    mPreampName[0] = mDigitalInputName[0] = mDigitalOutputName[0] = '\0';
+    mSocketType = type;
+    mExists = true;
+    mOtherTypeFitted = false;
+    mSlotType = CorvexEmptySlot;
+    mSocketOutOfRange = false;
+    mAssignedInvalid = false;
+    mPaired = false;
+    if (!mIsInput) {
+        if (CouldHaveDigitalOut())
+            CreateDigitalOutputName();
+        if (CouldHavePolSwitch())
+            CreatePolarityDriver();
+        if (mLocation == LOC_MIXRACK_XQ)
+            CreateXqStereoLinkDriver();
+    } else {
+        if (CouldHaveDigitalIn())
+            CreateDigitalInputName();
+        if (CouldHavePreamp()) {
+            CreatePreampName();
+            CreatePhantomPowerDriver();
+        }
+    }
+    mPaired = type == SOCKET_AES || type == SOCKET_USB;
+    if (IsCorvexSocket()) {
+        mExists = false;
+        CreateCorvexDrivers();
+    } else if (IsIOPortSocket()) {
+        mExists = false;
+    }
+}
+
+void cSocket::CreateDescriptions()
+{
+    using SocketLocal::Translate;
+    const char* ioDisambiguation = "%1:'Input'/'Output'";
+    QString io = mIsInput ? Translate("Input", nullptr) : Translate("Output", nullptr);
+    switch (mLocation) {
+    case LOC_SURFACE_LOCAL: mLocationDescription = Translate("Surface %1", ioDisambiguation); break;
+    case LOC_SURFACE_CORVEX: mLocationDescription = Translate("Surface Zv 5/6 %1", ioDisambiguation); break;
+    case LOC_SURFACE_IO_PORT_A: mLocationDescription = Translate("Surface I/O Port 4 %1", ioDisambiguation); break;
+    case LOC_SURFACE_IO_PORT_B: mLocationDescription = Translate("Surface I/O Port 5 %1", ioDisambiguation); break;
+    case LOC_MIXRACK_LOCAL: mLocationDescription = Translate("MixRack %1", ioDisambiguation); break;
+    case LOC_MIXRACK_CORVEX_12: mLocationDescription = Translate("MixRack Zv 1/2 %1", ioDisambiguation); break;
+    case LOC_MIXRACK_CORVEX_34: mLocationDescription = Translate("MixRack Zv 3/4 %1", ioDisambiguation); break;
+    case LOC_MIXRACK_XQ: mLocationDescription = Translate("MixRack Xq %1", ioDisambiguation); break;
+    case LOC_MIXRACK_IO_PORT_A: mLocationDescription = Translate("MixRack I/O Port 1 %1", ioDisambiguation); break;
+    case LOC_MIXRACK_IO_PORT_B: mLocationDescription = Translate("MixRack I/O Port 2 %1", ioDisambiguation); break;
+    case LOC_MIXRACK_IO_PORT_C: mLocationDescription = Translate("MixRack I/O Port 3 %1", ioDisambiguation); break;
+    case LOC_SURFACE_USB:
+        io = mIsInput ? Translate("Play", nullptr) : Translate("Rec", nullptr);
+        mLocationDescription = Translate("USB %1", ioDisambiguation);
+        break;
+    default: mLocationDescription = QStringLiteral("%1"); break;
+    }
+    mLocationDescription = mLocationDescription.arg(io);
+    mName = QStringLiteral("%1 %2").arg(mLocationDescription).arg(mSocketIndex + 1);
+}
+
+void cSocket::CreatePreampName()
+{
+    const char* prefix = SocketLocal::MixRackPrefix();
+    const char* format = nullptr;
+    int number = 0;
+    switch (mLocation) {
+    case LOC_SURFACE_LOCAL:
+        prefix = SocketLocal::SurfacePrefix();
+        format = "%sSurface Analogue Input, Number %02d";
+        number = mPointNumber + 1;
+        break;
+    case LOC_SURFACE_CORVEX:
+        prefix = SocketLocal::SurfacePrefix();
+        format = "%sSurface Corvex Analogue Input, Number %02d";
+        number = mSocketIndex + 1;
+        break;
+    case LOC_MIXRACK_LOCAL:
+        format = "%sStageBox Analogue Input, Number %02d";
+        number = mPointNumber + 1;
+        break;
+    case LOC_MIXRACK_CORVEX_12:
+        format = "%sStageBox Corvex Analogue Input, Number %02d";
+        number = mSocketIndex + 1;
+        break;
+    case LOC_MIXRACK_CORVEX_34:
+        format = "%sStageBox Corvex Analogue Input, Number %02d";
+        number = mSocketIndex + 33;
+        break;
+    default: return;
+    }
+    std::snprintf(mPreampName, sizeof(mPreampName), format, prefix, number);
+}
+
+void cSocket::CreateDigitalInputName()
+{
+    const char* prefix = SocketLocal::MixRackPrefix();
+    const char* format = nullptr;
+    int number = 0;
+    switch (mLocation) {
+    case LOC_SURFACE_LOCAL:
+        prefix = SocketLocal::SurfacePrefix();
+        format = "%sSurface Digital Input, Number %02d";
+        number = (mSocketIndex - 8) / 2 + 1;
+        break;
+    case LOC_SURFACE_CORVEX:
+        prefix = SocketLocal::SurfacePrefix();
+        format = "%sSurface Corvex Digital Input, Number %02d";
+        number = mSocketIndex / 2 + 1;
+        break;
+    case LOC_MIXRACK_CORVEX_12:
+        format = "%sStageBox Corvex Digital Input, Number %02d";
+        number = mSocketIndex / 2 + 1;
+        break;
+    case LOC_MIXRACK_CORVEX_34:
+        format = "%sStageBox Corvex Digital Input, Number %02d";
+        number = (mSocketIndex + 32) / 2 + 1;
+        break;
+    default: return;
+    }
+    std::snprintf(mDigitalInputName, sizeof(mDigitalInputName), format, prefix, number);
+}
+
+void cSocket::CreateDigitalOutputName()
+{
+    const char* prefix = SocketLocal::MixRackPrefix();
+    switch (mLocation) {
+    case LOC_SURFACE_LOCAL:
+        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName), "%s%s", SocketLocal::SurfacePrefix(),
+                      "Surface AES Sample Rate");
+        break;
+    case LOC_SURFACE_CORVEX:
+        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName), "%sSurface Corvex Digital Output, Number %02d",
+                      SocketLocal::SurfacePrefix(), mSocketIndex / 2 + 1);
+        break;
+    case LOC_MIXRACK_CORVEX_12:
+        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName),
+                      "%sStageBox Corvex Digital Output, Number %02d", prefix, mSocketIndex / 2 + 1);
+        break;
+    case LOC_MIXRACK_CORVEX_34:
+        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName),
+                      "%sStageBox Corvex Digital Output, Number %02d", prefix, (mSocketIndex + 32) / 2 + 1);
+        break;
+    default: break;
+    }
+}
+
+cQtSignalSlotSwitchDriver* cSocket::CreateDriver(const char* name)
+{
+    return new cQtSignalSlotSwitchDriver(name, 50);
+}
+
+cQtSignalSlotSwitchDriver* cSocket::CreateFlagDriver(const char* name, void (cSocket::*changed)(bool))
+{
+    cQtSignalSlotSwitchDriver* driver = CreateDriver(name);
+    connect(driver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this, changed);
+    return driver;
+}
+
+void cSocket::CreatePhantomPowerDriver()
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "Socket Phantom Power %d %d", int(mLocation), mSocketIndex);
+    mPhantomPowerDriver = CreateFlagDriver(name, &cSocket::PhantomPowerChanged);
+}
+
+void cSocket::CreatePolarityDriver()
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "Socket Polarity Inverted %d %d", int(mLocation), mSocketIndex);
+    mPolarityDriver = CreateFlagDriver(name, &cSocket::PolarityChanged);
+}
+
+void cSocket::CreateXqStereoLinkDriver()
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "SocketXq Stereo Link %d", mSocketIndex);
+    mXqStereoLinkDriver = CreateFlagDriver(name, &cSocket::XqStereoLinkChanged);
+}
+
+void cSocket::CreateCorvexDrivers()
+{
+    const char* direction = mIsInput ? "Input" : "Output";
+    char name[64];
+    std::snprintf(name, sizeof(name), "Socket Zv IO Card %d %d %s", int(mLocation), mSocketIndex, direction);
+    mCorvexCardDriver = CreateDriver(name);
+    connect(mCorvexCardDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cSocket::CorvexIOCardChanged);
+    std::snprintf(name, sizeof(name), "Socket Zv Present %d %d %s", int(mLocation), mSocketIndex, direction);
+    mCorvexPresentDriver = CreateFlagDriver(name, &cSocket::CorvexPresentChanged);
+}
+
+void cSocket::CreateStaticAssignments()
+{
+    if (mLocation == LOC_MIXRACK_XQ && mXqStereoLinkDriver) {
+        char object[kNameLength];
+        std::snprintf(object, sizeof(object), "%s%s", SocketLocal::MixRackPrefix(), "Stagebox Corvex NetObject");
+        // Two neighbouring Xq outputs share one link flag.
+        mXqStereoLinkDriver->Link(object, UWORD(4096 + mSocketIndex / 2), 0, 1);
+    }
+    LinkCorvexDriver();
+}
+
+UWORD cSocket::GetCorvexPresentParam() const
+{
+    switch (mLocation) {
+    case LOC_SURFACE_CORVEX:
+    case LOC_MIXRACK_CORVEX_12: return 4098;
+    case LOC_MIXRACK_CORVEX_34: return 4099;
+    default: return 0;
+    }
+}
+
+UWORD cSocket::GetCorvexCardParam() const
+{
+    // Each expander card slot serves eight sockets.
+    switch (mLocation) {
+    case LOC_SURFACE_CORVEX:
+    case LOC_MIXRACK_CORVEX_12: return UWORD(4114 + mSocketIndex / 8);
+    case LOC_MIXRACK_CORVEX_34: return UWORD(4118 + mSocketIndex / 8);
+    default: return 0;
+    }
+}
+
+void cSocket::LinkCorvexDriver()
+{
+    if (!IsCorvexSocket() || !mCorvexCardDriver || !mCorvexPresentDriver)
+        return;
+    char object[kNameLength];
+    if (mLocation == LOC_SURFACE_CORVEX)
+        std::snprintf(object, sizeof(object), "%sSurface Corvex Status Manager", SocketLocal::SurfacePrefix());
+    else
+        std::snprintf(object, sizeof(object), "%sStagebox Corvex Status Manager", SocketLocal::MixRackPrefix());
+    mCorvexPresentDriver->Link(object, GetCorvexPresentParam(), 0, 1);
+    mCorvexCardDriver->Link(object, GetCorvexCardParam(), 0, 1);
+}
+
+UWORD cSocket::GetPolarityParam() const
+{
+    if (!CouldHavePolSwitch())
+        return 0;
+    switch (mLocation) {
+    case LOC_SURFACE_LOCAL: return mPointNumber < 8 ? UWORD(4096 + mPointNumber) : 0;
+    case LOC_SURFACE_CORVEX: return UWORD(4110 + mSocketIndex);
+    case LOC_MIXRACK_LOCAL: return mPointNumber < 64 ? UWORD(4096 + mPointNumber) : 0;
+    case LOC_MIXRACK_CORVEX_12: return UWORD(4128 + mSocketIndex);
+    case LOC_MIXRACK_CORVEX_34: return UWORD(4160 + mSocketIndex);
+    default: return 0;
+    }
+}
+
+void cSocket::CreateDynamicAssignments(UBYTE remove)
+{
+    if (!mExists)
+        return;
+    char object[kNameLength];
+    if (!mIsInput && mPolarityDriver) {
+        const UWORD parameter = GetPolarityParam();
+        if (parameter == 0)
+            return;
+        if (SocketLocal::IsSurfaceLocation(mLocation))
+            std::snprintf(object, sizeof(object), "%s%s", SocketLocal::SurfacePrefix(),
+                          "Surface Output Socket Polarity");
+        else
+            std::snprintf(object, sizeof(object), "%s%s", SocketLocal::MixRackPrefix(), "Output Socket Polarity");
+        mPolarityDriver->Link(object, parameter, remove, 1);
+    } else if (mIsInput && mSocketType == SOCKET_XLR && CouldHavePreamp() && mPhantomPowerDriver) {
+        mPhantomPowerDriver->Link(mPreampName, 4098, remove, 1);
+    }
+}
+
+UWORD cSocket::GetSceneSafeParam() const
+{
+    if (!mIsInput) {
+        QZ_ERROR("Can't GetSceneSafeParam for output socket");
+        return 0;
+    }
+    switch (mLocation) {
+    case LOC_SURFACE_LOCAL:
+        if (mPointNumber < 8)
+            return UWORD(4223 + mPointNumber);
+        break;
+    case LOC_SURFACE_CORVEX: return UWORD(4231 + mSocketIndex);
+    case LOC_MIXRACK_LOCAL:
+        if (mPointNumber < 64)
+            return UWORD(7531 + mPointNumber);
+        break;
+    case LOC_MIXRACK_CORVEX_12: return UWORD(7595 + mPointNumber);
+    case LOC_MIXRACK_CORVEX_34: return UWORD(7627 + mPointNumber);
+    default: break;
+    }
+    QZ_ERROR("Can't GetSceneSafeParam for unhandled socket location");
+    return 0;
+}
+
+UWORD cSocket::GetAviomRelativeMask() const
+{
+    QZ_ERROR("GetAviomRelativeMask::NYI");
+    return 0;
+}
+
+UWORD cSocket::GetAviomRelativeParam() const
+{
+    QZ_ERROR("GetAviomRelativeParam::NYI");
+    return 0;
+}
+
+QString cSocket::GetAviomSourceName() const
+{
+    QZ_ERROR("GetAviomSourceName::NYI");
+    return QString();
+}
+
+QString cSocket::GetLocationName(eSocketLocation location)
+{
+    using SocketLocal::Translate;
+    const char* d = "Socket location";
+    switch (location) {
+    case LOC_SURFACE_LOCAL: return Translate("Surface Local", d);
+    case LOC_SURFACE_CORVEX: return Translate("Surface Zv 5/6", d);
+    case LOC_SURFACE_IO_PORT_A: return Translate("Surface I/O Port 4", d);
+    case LOC_SURFACE_IO_PORT_B: return Translate("Surface I/O Port 5", d);
+    case LOC_MIXRACK_LOCAL: return Translate("MixRack Local", d);
+    case LOC_MIXRACK_CORVEX_12: return Translate("MixRack Zv 1/2", d);
+    case LOC_MIXRACK_CORVEX_34: return Translate("MixRack Zv 3/4", d);
+    case LOC_MIXRACK_XQ: return Translate("MixRack Xq", d);
+    case LOC_MIXRACK_IO_PORT_A: return Translate("MixRack I/O Port 1", d);
+    case LOC_MIXRACK_IO_PORT_B: return Translate("MixRack I/O Port 2", d);
+    case LOC_MIXRACK_IO_PORT_C: return Translate("MixRack I/O Port 3", d);
+    case LOC_SURFACE_USB: return Translate("USB", d);
+    default: return Translate("Unknown Socket Location", d);
+    }
+}
+
+QString cSocket::GetShortLocationName(eSocketLocation location)
+{
+    using SocketLocal::Translate;
+    const char* d = "Socket location";
+    switch (location) {
+    case LOC_SURFACE_LOCAL:
+    case LOC_MIXRACK_LOCAL: return Translate("Local", d);
+    case LOC_SURFACE_CORVEX: return Translate("Zv 5/6", d);
+    case LOC_SURFACE_IO_PORT_A: return Translate("I/O Port 4", d);
+    case LOC_SURFACE_IO_PORT_B: return Translate("I/O Port 5", d);
+    case LOC_MIXRACK_CORVEX_12: return Translate("Zv 1/2", d);
+    case LOC_MIXRACK_CORVEX_34: return Translate("Zv 3/4", d);
+    case LOC_MIXRACK_XQ: return Translate("Xq", d);
+    case LOC_MIXRACK_IO_PORT_A: return Translate("I/O Port 1", d);
+    case LOC_MIXRACK_IO_PORT_B: return Translate("I/O Port 2", d);
+    case LOC_MIXRACK_IO_PORT_C: return Translate("I/O Port 3", d);
+    case LOC_SURFACE_USB: return Translate("USB", d);
+    default: return Translate("Unknown Socket Location", d);
+    }
+}
+
+cAudioSendPoint* cSocket::GetSendPoint() const
+{
+    if (mIsInput && !cAudioSendPointParent::mSendPoints.isEmpty())
+        return cAudioSendPointParent::mSendPoints.first();
+    return mPointManager->GetMutedChannelSendPoint();
+}
+
+cAudioReceivePoint* cSocket::GetReceivePoint() const
+{
+    if (!mIsInput && !cAudioReceivePointParent::mReceivePoints.isEmpty())
+        return cAudioReceivePointParent::mReceivePoints.first();
+    return mPointManager->GetInvalidTargetReceivePoint();
+}
+
+bool cSocket::Assigned() const
+{
+    if (mIsInput)
+        return GetSendPoint()->GetFirstReceivePoint() != mPointManager->GetInvalidTargetReceivePoint();
+    return GetReceivePoint()->GetSendPoint() != mPointManager->GetMutedChannelSendPoint();
+}
+
+bool cSocket::TieLineAssigned() const
+{
+    if (mIsInput) {
+        for (cAudioReceivePoint* point : GetSendPoint()->GetReceivePoints())
+            if (point->GetParentType() == PARENT_SOCKET)
+                return true;
+        return false;
+    }
+    return GetReceivePoint()->GetSendPoint()->GetParentType() == PARENT_SOCKET;
+}
+
+bool cSocket::HasMultiple() const { return mIsInput && GetSendPoint()->GetReceivePoints().size() != 1; }
+
+eAudioPointParent cSocket::GetAudioPointParentType() const
+{
+    if (mIsInput)
+        return GetSendPoint()->GetFirstReceivePoint()->GetParentType();
+    return GetReceivePoint()->GetSendPoint()->GetParentType();
+}
+
+bool cSocket::IsInsertReturnType(int type)
+{
+    return type == TARGET_INPUT_INSERT_RETURN_A || type == TARGET_INPUT_INSERT_RETURN_B || (type >= 12 && type <= 21);
+}
+
+bool cSocket::IsInsertSendType(int type)
+{
+    return type == SOURCE_INPUT_INSERT_A_SEND || type == SOURCE_INPUT_INSERT_B_SEND || type == SOURCE_MIX_INSERT_SEND ||
+           (type >= 21 && type <= 27);
+}
+
+cChannel* cSocket::GetChannel() const
+{
+    if (mIsInput) {
+        cAudioReceivePoint* other = GetSendPoint()->GetFirstReceivePoint();
+        if (other->GetParentType() != PARENT_CHANNEL || IsInsertReturnType(other->GetAudioTarget().meType))
+            return nullptr;
+        return dynamic_cast<cChannel*>(other->GetParent());
+    }
+    cAudioSendPoint* other = GetReceivePoint()->GetSendPoint();
+    if (other->GetParentType() != PARENT_CHANNEL || IsInsertSendType(other->GetAudioSource().meType))
+        return nullptr;
+    return dynamic_cast<cChannel*>(other->GetParent());
+}
+
+template <typename tOwner> tOwner* cSocket::OtherEndOwner(eAudioPointParent kind) const
+{
+    if (GetAudioPointParentType() != kind)
+        return nullptr;
+    if (mIsInput)
+        return dynamic_cast<tOwner*>(GetSendPoint()->GetFirstReceivePoint()->GetParent());
+    return dynamic_cast<tOwner*>(GetReceivePoint()->GetSendPoint()->GetParent());
+}
+
+cFXUnit* cSocket::GetFXUnit() const { return OtherEndOwner<cFXUnit>(PARENT_FX_UNIT); }
+cPAFLObject* cSocket::GetPAFLObject() const { return OtherEndOwner<cPAFLObject>(PARENT_PAFL); }
+cSocket* cSocket::GetTieLineSocket() const { return OtherEndOwner<cSocket>(PARENT_SOCKET); }
+
+QList<cAudioSendReceivePointManager::sASRPMTask> cSocket::CreateSetOutputSourceTask(cAudioSendPoint* source) const
+{
+    cAudioSendReceivePointManager::sASRPMTask task;
+    task.mTaskType = cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE;
+    task.mReceivePoint = GetReceivePoint();
+    task.mSendPoint = source;
+    return {task};
+}
+
+QList<cAudioSendReceivePointManager::sASRPMTask> cSocket::CreateSetInputTargetTask(cAudioReceivePoint* target) const
+{
+    using tTask = cAudioSendReceivePointManager::sASRPMTask;
+    QList<tTask> tasks;
+    cAudioSendPoint* own = GetSendPoint();
+    if (target != mPointManager->GetInvalidTargetReceivePoint()) {
+        tTask task;
+        task.mTaskType = cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE;
+        task.mReceivePoint = target;
+        task.mSendPoint = own;
+        tasks.append(task);
+    } else if (cUIManagerHolder::Instance()->GetCurrentUserPermission(eUP_OutputAndFXPatchbay)) {
+        tTask task;
+        task.mTaskType = cAudioSendReceivePointManager::TASK_UNASSIGN_SEND_POINT;
+        task.mSendPoint = own;
+        tasks.append(task);
+    } else {
+        // Without the output patching right, the insert returns stay patched.
+        for (cAudioReceivePoint* point : own->GetReceivePoints()) {
+            if (IsInsertReturnType(point->GetAudioTarget().meType))
+                continue;
+            tTask task;
+            task.mTaskType = cAudioSendReceivePointManager::TASK_UNASSIGN_RECEIVE_POINT;
+            task.mReceivePoint = point;
+            tasks.append(task);
+        }
+    }
+    return tasks;
+}
+
+bool cSocket::GetPolarity() const { return mPolarityDriver && mPolarityDriver->GetValue(); }
+bool cSocket::GetPhantomPower() const { return mPhantomPowerDriver && mPhantomPowerDriver->GetValue(); }
+bool cSocket::GetXqStereoLink() const { return mXqStereoLinkDriver && mXqStereoLinkDriver->GetValue(); }
+
+bool cSocket::WriteDriver(cQtSignalSlotSwitchDriver* driver, bool value)
+{
+    if (!driver || driver->GetValue() == value)
+        return false;
+    driver->setValue(value);
+    return true;
+}
+
+void cSocket::setPolarity(bool value)
+{
+    if (WriteDriver(mPolarityDriver, value))
+        emit PolarityChanged(value);
+}
+
+void cSocket::setPhantomPower(bool value)
+{
+    if (WriteDriver(mPhantomPowerDriver, value))
+        emit PhantomPowerChanged(value);
+}
+
+void cSocket::setXqStereoLink(bool value)
+{
+    if (WriteDriver(mXqStereoLinkDriver, value))
+        emit XqStereoLinkChanged(value);
+}
+
+void cSocket::EmitCapabilities()
+{
+    emit HasPolarityChanged(HasPolarity());
+    emit HasPreampChanged();
+    emit HasSRCBypassChanged(HasSRCBypass());
+    emit HasSRCChanged(HasSRC());
+}
+
+void cSocket::setExists(bool value)
+{
+    if (value == mExists)
+        return;
+    RelinkAfter([&] { mExists = value; });
+    emit ExistsChanged(value);
+    EmitCapabilities();
+}
+
+void cSocket::SetSocketType(eSocketType type)
+{
+    if (type == mSocketType)
+        return;
+    RelinkAfter([&] { mSocketType = type; });
+    emit SocketTypeChanged();
+    EmitCapabilities();
+}
+
+template <typename tValue, typename tSignal> void cSocket::StoreAndAnnounce(tValue& field, tValue value, tSignal signal)
+{
+    if (value == field)
+        return;
+    field = value;
+    emit(this->*signal)(value);
+}
+
+void cSocket::setOtherTypeFitted(bool value) { StoreAndAnnounce(mOtherTypeFitted, value, &cSocket::OtherTypeFittedChanged); }
+void cSocket::setSlotType(eCorvexSlotType type) { StoreAndAnnounce(mSlotType, type, &cSocket::SlotTypeChanged); }
+void cSocket::setSocketOutOfRange(bool value)
+{
+    StoreAndAnnounce(mSocketOutOfRange, value, &cSocket::SocketOutOfRangeChanged);
+}
+void cSocket::setAssignedInvalid(bool value)
+{
+    if (mAssignedInvalid.exchange(value) != value)
+        emit AssignedInvalidChanged(value);
+}
+
+void cSocket::CorvexPresentChanged(bool)
+{
+    CorvexIOCardChanged(mCorvexCardDriver ? mCorvexCardDriver->GetIntegerValue() : 0);
+}
+
+void cSocket::CorvexIOCardChanged(int id)
+{
+    const bool present = mCorvexPresentDriver && mCorvexPresentDriver->GetValue();
+    bool typeKnown = true;
+    eSocketType type = mSocketType;
+    eCorvexSlotType slot = mSlotType;
+    bool inputCard = false;
+    bool outputCard = false;
+    switch (id) {
+    case 0: slot = CorvexEmptySlot; break;
+    case 1:
+    case 5:
+        slot = CorvexInputSlot;
+        type = SOCKET_XLR;
+        inputCard = true;
+        break;
+    case 3:
+        slot = CorvexInputSlot;
+        type = SOCKET_AES;
+        inputCard = true;
+        break;
+    case 2:
+    case 6:
+        slot = CorvexOutputSlot;
+        type = SOCKET_XLR;
+        outputCard = true;
+        break;
+    case 4:
+        slot = CorvexOutputSlot;
+        type = SOCKET_AES;
+        outputCard = true;
+        break;
+    default:
+        QZ_ERROR("Unrecognised Corvex card ID: 0x%02X", unsigned(id));
+        typeKnown = false;
+        break;
+    }
+    if (typeKnown)
+        SetSocketType(type);
+    setSlotType(slot);
+    // A card of this socket's direction makes it exist while the slot is
+    // present; any other card (or none) shows the slot as fitted otherwise.
+    const bool ownDirection = mIsInput ? inputCard : outputCard;
+    setExists(ownDirection && present);
+    setOtherTypeFitted(ownDirection ? false : present);
+}
+
+void cSocket::UpdateAssignmentsDescription()
+{
+    // Translated only when a point needs the mark.
+    QString unavailableText;
+    auto unavailable = [&unavailableText]() -> const QString& {
+        if (unavailableText.isNull())
+            unavailableText = tr(" (Unavailable)");
+        return unavailableText;
+    };
+    mAssignmentsDescription.clear();
+    bool invalid = false;
+    if (mIsInput) {
+        // One pass over the points fed gives the text and its validity.
+        invalid = true;
+        cAudioReceivePoint* placeholder = mPointManager->GetInvalidTargetReceivePoint();
+        for (cAudioReceivePoint* point : GetSendPoint()->GetReceivePoints()) {
+            mAssignmentsDescription += point->GetDescription();
+            const bool owned = point->GetParentType() != PARENT_NONE;
+            if (owned || point == placeholder)
+                invalid = false;
+            else if (point->GetAudioTarget().meType != TARGET_TALKBACK)
+                mAssignmentsDescription += unavailable();
+            mAssignmentsDescription += QLatin1Char('\n');
+        }
+    } else {
+        cAudioSendPoint* source = GetReceivePoint()->GetSendPoint();
+        mAssignmentsDescription = source->GetDescription();
+        const bool ownerless = source->GetParentType() == PARENT_NONE;
+        if (ownerless && source != mPointManager->GetMutedChannelSendPoint())
+            mAssignmentsDescription += unavailable();
+        invalid = ownerless && Assigned();
+    }
+    setAssignedInvalid(invalid);
+    emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+}
+
+void cSocket::UpdateAssignedInvalid()
+{
+    bool invalid = false;
+    if (mIsInput) {
+        invalid = true;
+        for (cAudioReceivePoint* point : GetSendPoint()->GetReceivePoints())
+            if (point->GetParentType() != PARENT_NONE || point == mPointManager->GetInvalidTargetReceivePoint())
+                invalid = false;
+    } else {
+        invalid = Assigned() && GetReceivePoint()->GetSendPoint()->GetParentType() == PARENT_NONE;
+    }
+    setAssignedInvalid(invalid);
+}
+
+void cSocket::ReceivePointUpdated()
+{
+    emit SocketAudioChanged();
+    emit AssignedChanged(Assigned());
+    emit AssignedInvalidChanged(mAssignedInvalid.load());
+}
+
+void cSocket::SendPointUpdated()
+{
+    emit SocketAudioChanged();
+    emit AssignedChanged(Assigned());
+    emit AssignedInvalidChanged(mAssignedInvalid.load());
+}

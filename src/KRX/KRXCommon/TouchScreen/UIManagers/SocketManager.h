@@ -1,0 +1,66 @@
+#pragma once
+// Makes and owns every socket any mix rack, surface, expander, I/O port card
+// or USB link can have, fitted or not; hands out the sockets of a location,
+// marks the sockets of an I/O port present by the size of the card in it, and
+// keeps the value lists the socket pickers show socket numbers with.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
+#include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
+
+#include <QList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class cSocketManager
+{
+public:
+    static constexpr int kNumberOfInputLocations = 11;
+    static constexpr int kNumberOfOutputLocations = 12;
+
+    cSocketManager();
+    virtual ~cSocketManager();
+
+    QList<cSocket*> GetInputSockets(cSocket::eSocketLocation location) const;
+    QList<cSocket*> GetOutputSockets(cSocket::eSocketLocation location) const;
+    const QList<cSocket*>& GetAllSockets() const { return mAllSockets; }
+    // Port 0-2: the mix rack's I/O ports 1-3; 3-4: the surface's ports 4 and 5.
+    void SetIOPortSize(int port, int size);
+
+    sRepresentedData* GetMixRackInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetSurfaceInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetSurfaceCorvexInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetSurfaceIOPortAInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetSurfaceIOPortBInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetMixRackCorvex12InputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetMixRackCorvex34InputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetMixRackIOPortAInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetMixRackIOPortBInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetMixRackIOPortCInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetSurfaceUSBInputSocketsRepresentedData(bool stereo);
+    sRepresentedData* GetDefaultRepresentedData(bool stereo);
+
+private:
+    struct sLocationData {
+        std::vector<UWORD> mMonoValues;
+        std::vector<QString> mMonoTexts;
+        sRepresentedData mMono;
+        std::vector<UWORD> mStereoValues;
+        std::vector<QString> mStereoTexts;
+        sRepresentedData mStereo;
+    };
+
+    void AddInputs(cSocket::eSocketLocation location, eAudioSourceType type, int count, int firstPoint,
+                   int digitalFrom = -1);
+    void AddOutputs(cSocket::eSocketLocation location, eAudioTargetType type, int count, int firstPoint,
+                    cSocket::eSocketType socketType, int digitalFrom = -1);
+    void BuildRepresentedData(int index, cSocket::eSocketLocation location);
+    sRepresentedData* RepresentedData(cSocket::eSocketLocation location, bool stereo);
+    static int InputListIndex(cSocket::eSocketLocation location);
+    static int OutputListIndex(cSocket::eSocketLocation location);
+
+    QList<cSocket*> mAllSockets;
+    std::array<QList<cSocket*>, kNumberOfInputLocations> mInputSockets;
+    std::array<QList<cSocket*>, kNumberOfOutputLocations> mOutputSockets;
+    std::array<std::unique_ptr<sLocationData>, kNumberOfInputLocations> mRepresentedData;
+};

@@ -1,0 +1,386 @@
+// Sockets and the socket manager: the inventory of every location, names and
+// engine parameters, expander card detection through the real links, I/O port
+// sizes, the pickers' value lists and what a socket shows of its patch.
+#include "PatchModelFixture.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+
+#include <thread>
+
+namespace {
+
+using tTask = cAudioSendReceivePointManager::sASRPMTask;
+
+class SocketTest : public PatchModelTest
+{
+protected:
+    cSocket* Zv34(bool input, int index) const
+    {
+        return input ? mSockets->GetInputSockets(cSocket::LOC_MIXRACK_CORVEX_34)[index]
+                     : mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_CORVEX_34)[index];
+    }
+    // The rack's expander status manager reports a value on a parameter.
+    void Report(UWORD parameter, UBYTE value)
+    {
+        StandIn("Stagebox Corvex Status Manager")->SetParameter(parameter, {value}, true);
+        Pump();
+    }
+};
+
+TEST_F(SocketTest, InventoryOfEveryLocation)
+{
+    struct sRow {
+        cSocket::eSocketLocation mLocation;
+        bool mInput;
+        int mCount;
+        int mFirstPoint;
+        int mType;
+        cSocket::eSocketType mFirstSocketType;
+        cSocket::eSocketType mLastSocketType;
+        const char* mFirstName;
+    };
+    using S = cSocket;
+    const sRow rows[] = {
+        {S::LOC_SURFACE_LOCAL, true, 12, 0, SOURCE_SURFACE_INPUT, S::SOCKET_XLR, S::SOCKET_AES, "Surface Input 1"},
+        {S::LOC_SURFACE_CORVEX, true, 32, 12, SOURCE_SURFACE_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "Surface Zv 5/6 Input 1"},
+        {S::LOC_SURFACE_IO_PORT_A, true, 128, 44, SOURCE_SURFACE_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "Surface I/O Port 4 Input 1"},
+        {S::LOC_SURFACE_IO_PORT_B, true, 128, 172, SOURCE_SURFACE_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "Surface I/O Port 5 Input 1"},
+        {S::LOC_SURFACE_USB, true, 2, 300, SOURCE_SURFACE_INPUT, S::SOCKET_USB, S::SOCKET_USB, "USB Play 1"},
+        {S::LOC_MIXRACK_LOCAL, true, 64, 0, SOURCE_MIXRACK_LOCAL_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack Input 1"},
+        {S::LOC_MIXRACK_CORVEX_12, true, 32, 0, SOURCE_MIXRACK_ZV_1_2_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack Zv 1/2 Input 1"},
+        {S::LOC_MIXRACK_CORVEX_34, true, 32, 0, SOURCE_MIXRACK_ZV_3_4_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack Zv 3/4 Input 1"},
+        {S::LOC_MIXRACK_IO_PORT_A, true, 128, 0, SOURCE_MIXRACK_IO_PORT_1_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack I/O Port 1 Input 1"},
+        {S::LOC_MIXRACK_IO_PORT_B, true, 128, 0, SOURCE_MIXRACK_IO_PORT_2_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack I/O Port 2 Input 1"},
+        {S::LOC_MIXRACK_IO_PORT_C, true, 128, 0, SOURCE_MIXRACK_IO_PORT_3_INPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack I/O Port 3 Input 1"},
+        {S::LOC_SURFACE_LOCAL, false, 14, 0, TARGET_SURFACE_OUTPUT, S::SOCKET_XLR, S::SOCKET_AES, "Surface Output 1"},
+        {S::LOC_SURFACE_CORVEX, false, 32, 16, TARGET_SURFACE_OUTPUT, S::SOCKET_AES, S::SOCKET_AES,
+         "Surface Zv 5/6 Output 1"},
+        {S::LOC_SURFACE_IO_PORT_A, false, 128, 48, TARGET_SURFACE_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "Surface I/O Port 4 Output 1"},
+        {S::LOC_SURFACE_IO_PORT_B, false, 128, 176, TARGET_SURFACE_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "Surface I/O Port 5 Output 1"},
+        {S::LOC_SURFACE_USB, false, 2, 304, TARGET_SURFACE_OUTPUT, S::SOCKET_USB, S::SOCKET_USB, "USB Rec 1"},
+        {S::LOC_MIXRACK_LOCAL, false, 32, 0, TARGET_MIXRACK_LOCAL_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack Output 1"},
+        {S::LOC_MIXRACK_CORVEX_12, false, 32, 0, TARGET_MIXRACK_ZV_1_2_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack Zv 1/2 Output 1"},
+        {S::LOC_MIXRACK_CORVEX_34, false, 32, 0, TARGET_MIXRACK_ZV_3_4_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack Zv 3/4 Output 1"},
+        {S::LOC_MIXRACK_XQ, false, 40, 0, TARGET_MIXRACK_XQ_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack Xq Output 1"},
+        {S::LOC_MIXRACK_IO_PORT_A, false, 128, 0, TARGET_MIXRACK_IO_PORT_1_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack I/O Port 1 Output 1"},
+        {S::LOC_MIXRACK_IO_PORT_B, false, 128, 0, TARGET_MIXRACK_IO_PORT_2_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack I/O Port 2 Output 1"},
+        {S::LOC_MIXRACK_IO_PORT_C, false, 128, 0, TARGET_MIXRACK_IO_PORT_3_OUTPUT, S::SOCKET_XLR, S::SOCKET_XLR,
+         "MixRack I/O Port 3 Output 1"},
+    };
+    int inputs = 0, outputs = 0;
+    for (const sRow& row : rows) {
+        const QList<cSocket*> list =
+            row.mInput ? mSockets->GetInputSockets(row.mLocation) : mSockets->GetOutputSockets(row.mLocation);
+        SCOPED_TRACE(row.mFirstName);
+        ASSERT_EQ(list.size(), row.mCount);
+        (row.mInput ? inputs : outputs) += row.mCount;
+        for (int i = 0; i < row.mCount; ++i) {
+            cSocket* socket = list[i];
+            EXPECT_EQ(socket->GetSocketIndex(), i);
+            EXPECT_EQ(socket->IsInput(), row.mInput);
+            if (row.mInput) {
+                EXPECT_EQ(socket->GetSendPoint(), mPoints->GetSendPoint(eAudioSourceType(row.mType),
+                                                                        UWORD(row.mFirstPoint + i)));
+                EXPECT_EQ(socket->GetSendPoint()->GetParent(), socket);
+            } else {
+                EXPECT_EQ(socket->GetReceivePoint(), mPoints->GetReceivePoint(eAudioTargetType(row.mType),
+                                                                              UWORD(row.mFirstPoint + i)));
+                EXPECT_EQ(socket->GetReceivePoint()->GetParent(), socket);
+            }
+        }
+        EXPECT_EQ(list.first()->GetName(), row.mFirstName);
+        EXPECT_EQ(list.first()->GetSocketType(), row.mFirstSocketType);
+        EXPECT_EQ(list.last()->GetSocketType(), row.mLastSocketType);
+    }
+    EXPECT_EQ(inputs, 814);
+    EXPECT_EQ(outputs, 824);
+    EXPECT_EQ(mSockets->GetAllSockets().size(), 814 + 824);
+    EXPECT_TRUE(mSockets->GetInputSockets(cSocket::LOC_MIXRACK_XQ).isEmpty());
+    EXPECT_TRUE(mSockets->GetInputSockets(cSocket::NUMBER_OF_SOCKET_LOCATIONS).isEmpty());
+    EXPECT_EQ(RackInput(4)->GetName(), "MixRack Input 5");
+    EXPECT_TRUE(mSockets->GetInputSockets(cSocket::LOC_SURFACE_USB)[1]->IsPaired());
+    EXPECT_FALSE(RackInput(1)->IsPaired());
+    // Surface outputs 14 and 15 have no socket.
+    EXPECT_EQ(mPoints->GetReceivePoint(TARGET_SURFACE_OUTPUT, 14)->GetParentType(), PARENT_NONE);
+
+    // The rack model decides which local sockets exist.
+    cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(RackInput(i)->Exists(), i < rack->GetNumberOfInputSockets()) << i;
+    const QList<cSocket*> rackOutputs = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(rackOutputs[i]->Exists(), i < rack->GetNumberOfOutputSockets()) << i;
+    // Expanders and I/O ports exist only once their hardware says so.
+    EXPECT_FALSE(Zv34(true, 0)->Exists());
+    EXPECT_FALSE(mSockets->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_A)[0]->Exists());
+    EXPECT_TRUE(mSockets->GetInputSockets(cSocket::LOC_SURFACE_USB)[0]->Exists());
+}
+
+TEST_F(SocketTest, EngineNamesAndParameters)
+{
+    cSocket* zv = Zv34(true, 13);
+    EXPECT_STREQ(zv->GetPreampName(), "StageBox Corvex Analogue Input, Number 46");
+    EXPECT_STREQ(zv->GetDigitalInputName(), "StageBox Corvex Digital Input, Number 23");
+    EXPECT_EQ(zv->GetCorvexCardParam(), 4119);
+    EXPECT_EQ(zv->GetCorvexPresentParam(), 4099);
+    EXPECT_EQ(zv->GetSceneSafeParam(), 7640);
+    EXPECT_STREQ(Zv34(false, 13)->GetDigitalOutputName(), "StageBox Corvex Digital Output, Number 23");
+
+    const QList<cSocket*> surface = mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL);
+    EXPECT_STREQ(surface[9]->GetDigitalInputName(), "Surface Digital Input, Number 01");
+    EXPECT_STREQ(surface[9]->GetPreampName(), "");
+    EXPECT_EQ(surface[9]->GetPhantomPowerDriver(), nullptr);
+    EXPECT_STREQ(surface[3]->GetPreampName(), "Surface Analogue Input, Number 04");
+    ASSERT_NE(surface[3]->GetPhantomPowerDriver(), nullptr);
+    EXPECT_EQ(surface[3]->GetSceneSafeParam(), 4226);
+    EXPECT_STREQ(RackInput(4)->GetPreampName(), "StageBox Analogue Input, Number 05");
+    EXPECT_EQ(RackInput(4)->GetSceneSafeParam(), 7535);
+
+    const QList<cSocket*> rackOutputs = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    EXPECT_EQ(rackOutputs[3]->GetPolarityParam(), 4099);
+    EXPECT_EQ(Zv34(false, 2)->GetPolarityParam(), 4162);
+    EXPECT_EQ(mSockets->GetOutputSockets(cSocket::LOC_SURFACE_CORVEX)[1]->GetPolarityParam(), 4111);
+    EXPECT_EQ(RackInput(0)->GetPolarityParam(), 0);
+    EXPECT_TRUE(rackOutputs[3]->HasPolarity());
+    EXPECT_TRUE(RackInput(0)->HasPreamp());
+
+    ExpectError("Can't GetSceneSafeParam for output socket");
+    EXPECT_EQ(rackOutputs[0]->GetSceneSafeParam(), 0);
+    ExpectError("Can't GetSceneSafeParam for unhandled socket location");
+    EXPECT_EQ(mSockets->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_A)[0]->GetSceneSafeParam(), 0);
+
+    EXPECT_EQ(cSocket::GetLocationName(cSocket::LOC_MIXRACK_CORVEX_34), "MixRack Zv 3/4");
+    EXPECT_EQ(cSocket::GetShortLocationName(cSocket::LOC_SURFACE_IO_PORT_B), "I/O Port 5");
+    EXPECT_EQ(cSocket::GetLocationName(cSocket::NUMBER_OF_SOCKET_LOCATIONS), "Unknown Socket Location");
+}
+
+TEST_F(SocketTest, SwitchesReachTheirEngineObjects)
+{
+    // Phantom power of rack input 5 is parameter 4098 of its preamp.
+    cProbeNetObject* preamp = StandIn("StageBox Analogue Input, Number 05");
+    ASSERT_NE(preamp, nullptr);
+    preamp->ClearReceived();
+    bool announced = false;
+    QObject::connect(RackInput(4), &cSocket::PhantomPowerChanged, [&](bool on) { announced = on; });
+    RackInput(4)->setPhantomPower(true);
+    EXPECT_TRUE(announced);
+    Tick();
+    Pump();
+    const auto sent = preamp->DataReceivedWithMethod(4098);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), std::vector<UBYTE>{1});
+
+    // Polarity is an output's: on an input it does nothing.
+    auto polarity = Count(RackInput(0), &cSocket::PolarityChanged);
+    RackInput(0)->setPolarity(true);
+    EXPECT_EQ(*polarity, 0);
+    EXPECT_FALSE(RackInput(0)->GetPolarity());
+    EXPECT_FALSE(RackInput(0)->property("Polarity").toBool());
+}
+
+TEST_F(SocketTest, ExpanderCardDecidesTypeAndExistence)
+{
+    cSocket* input = Zv34(true, 13);
+    cSocket* output = Zv34(false, 13);
+    auto preamp = Count(input, &cSocket::HasPreampChanged);
+    Report(4099, 1);    // the Zv 3/4 slot is present
+    Report(4119, 3);    // and holds a digital input card
+    EXPECT_EQ(input->GetSocketType(), cSocket::SOCKET_AES);
+    EXPECT_EQ(input->GetSlotType(), cSocket::CorvexInputSlot);
+    EXPECT_TRUE(input->Exists());
+    EXPECT_FALSE(input->HasPreamp());
+    EXPECT_TRUE(input->HasSRCBypass());
+    EXPECT_GE(*preamp, 1);
+    EXPECT_FALSE(output->Exists());
+    EXPECT_TRUE(output->IsOtherTypeFitted());
+    // Another slot of the expander is not touched.
+    EXPECT_EQ(Zv34(true, 3)->GetSlotType(), cSocket::CorvexEmptySlot);
+
+    Report(4119, 1);    // an analogue input card
+    EXPECT_EQ(input->GetSocketType(), cSocket::SOCKET_XLR);
+    EXPECT_TRUE(input->HasPreamp());
+
+    ExpectError("Unrecognised Corvex card ID: 0x07");
+    Report(4119, 7);
+    EXPECT_FALSE(input->Exists());
+    EXPECT_TRUE(input->IsOtherTypeFitted());
+    EXPECT_EQ(input->GetSocketType(), cSocket::SOCKET_XLR);
+
+    Report(4119, 4);    // a digital output card
+    EXPECT_TRUE(output->Exists());
+    EXPECT_FALSE(output->IsOtherTypeFitted());
+    EXPECT_TRUE(output->HasSRC());
+    EXPECT_FALSE(input->Exists());
+
+    Report(4099, 0);    // the expander goes away
+    EXPECT_FALSE(output->Exists());
+    EXPECT_FALSE(output->IsOtherTypeFitted());
+}
+
+TEST_F(SocketTest, IOPortSizes)
+{
+    const QList<cSocket*> inputs = mSockets->GetInputSockets(cSocket::LOC_SURFACE_IO_PORT_A);
+    const QList<cSocket*> outputs = mSockets->GetOutputSockets(cSocket::LOC_SURFACE_IO_PORT_A);
+    mSockets->SetIOPortSize(3, 32);
+    for (const QList<cSocket*>& list : {inputs, outputs})
+        for (int i = 0; i < 128; ++i) {
+            EXPECT_EQ(list[i]->Exists(), i < 32) << i;
+            EXPECT_EQ(list[i]->IsSocketOutOfRange(), i >= 32) << i;
+        }
+    EXPECT_FALSE(mSockets->GetInputSockets(cSocket::LOC_SURFACE_IO_PORT_B)[0]->Exists());
+
+    mSockets->SetIOPortSize(3, 0);
+    for (cSocket* socket : inputs) {
+        EXPECT_FALSE(socket->Exists());
+        EXPECT_FALSE(socket->IsSocketOutOfRange());
+    }
+
+    mSockets->SetIOPortSize(0, 64);
+    EXPECT_TRUE(mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_IO_PORT_A)[63]->Exists());
+    EXPECT_TRUE(mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_IO_PORT_A)[64]->IsSocketOutOfRange());
+
+    // No such port: nothing anywhere changes.
+    for (int port : {-1, 5, 7}) {
+        mSockets->SetIOPortSize(port, 64);
+        for (cSocket* socket : mSockets->GetAllSockets()) {
+            if (socket->GetLocation() != cSocket::LOC_MIXRACK_IO_PORT_A) {
+                ASSERT_FALSE(socket->IsSocketOutOfRange()) << port;
+            }
+        }
+    }
+}
+
+TEST_F(SocketTest, PickerValueLists)
+{
+    const sRepresentedData* stereo = mSockets->GetSurfaceInputSocketsRepresentedData(true);
+    ASSERT_EQ(stereo->mCount, 6);
+    for (int e = 0; e < 6; ++e) {
+        EXPECT_EQ(stereo->mValues[e], 2 * e);
+        EXPECT_EQ(stereo->mTexts[e], QString("%1/%2").arg(2 * e + 1).arg(2 * e + 2));
+    }
+    const sRepresentedData* mono = mSockets->GetMixRackInputSocketsRepresentedData(false);
+    ASSERT_EQ(mono->mCount, 64);
+    EXPECT_EQ(mono->mValues[63], 63);
+    EXPECT_EQ(mono->mTexts[63], "64");
+    EXPECT_EQ(mSockets->GetMixRackInputSocketsRepresentedData(true)->mTexts[31], "63/64");
+    EXPECT_EQ(mSockets->GetSurfaceUSBInputSocketsRepresentedData(true)->mCount, 1);
+    EXPECT_EQ(mSockets->GetMixRackIOPortCInputSocketsRepresentedData(false)->mCount, 128);
+    const sRepresentedData* fallback = mSockets->GetDefaultRepresentedData(true);
+    ASSERT_EQ(fallback->mCount, 1);
+    EXPECT_EQ(fallback->mValues[0], 0);
+    EXPECT_EQ(fallback->mTexts[0], "Invalid");
+    EXPECT_EQ(mSockets->GetDefaultRepresentedData(false), fallback);
+}
+
+TEST_F(SocketTest, AssignmentsShowWhatTheSocketIsPatchedTo)
+{
+    // A socket the engine's first patch leaves unpatched.
+    cSocket* socket = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_B)[9];
+    ASSERT_FALSE(socket->Assigned());
+    QString shown;
+    QObject::connect(socket, &cSocket::AssignmentsDescriptionChanged, [&](QString text) { shown = text; });
+
+    // Patched only to a point nobody owns: unavailable.
+    cAudioReceivePoint* ownerless = mPoints->GetReceivePoint(TARGET_PAFL_EXTERNAL_INPUT, 6);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_PAFL_EXTERNAL_INPUT, 6, SOURCE_MIXRACK_IO_PORT_2_INPUT, 9);
+    EXPECT_EQ(shown, ownerless->GetDescription() + " (Unavailable)\n");
+    EXPECT_TRUE(socket->IsAssignedInvalid());
+    EXPECT_TRUE(socket->Assigned());
+
+    // Talkback is never unavailable; an owned point makes the patch valid.
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_TALKBACK, 0, SOURCE_MIXRACK_IO_PORT_2_INPUT, 9);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 20, SOURCE_MIXRACK_IO_PORT_2_INPUT, 9);
+    EXPECT_TRUE(shown.contains(mPoints->GetReceivePoint(TARGET_TALKBACK, 0)->GetDescription() + "\n"));
+    EXPECT_EQ(shown.count(" (Unavailable)"), 1);
+    EXPECT_EQ(shown.count('\n'), 3);
+    EXPECT_FALSE(socket->IsAssignedInvalid());
+    EXPECT_EQ(socket->GetChannel(), mChannels->GetAllInputChannels()[20]);
+    EXPECT_TRUE(socket->HasMultiple());
+
+    // An output fed from an input channel's direct output.
+    cSocket* output = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL)[2];
+    output->connect(output, &cSocket::AssignmentsDescriptionChanged, [&](QString text) { shown = text; });
+    mPoints->PerformTasks(output->CreateSetOutputSourceTask(mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 4)));
+    EXPECT_EQ(shown, mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 4)->GetDescription());
+    EXPECT_EQ(output->GetChannel(), mChannels->GetAllInputChannels()[4]);
+    EXPECT_FALSE(output->IsAssignedInvalid());
+    // An insert send is a channel's point, but not the channel's output.
+    mPoints->PerformTasks(output->CreateSetOutputSourceTask(mPoints->GetSendPoint(SOURCE_INPUT_INSERT_A_SEND, 4)));
+    EXPECT_EQ(output->GetChannel(), nullptr);
+    EXPECT_EQ(output->GetAudioPointParentType(), PARENT_CHANNEL);
+}
+
+TEST_F(SocketTest, UnpatchingAnInputKeepsInsertReturnsWithoutTheRight)
+{
+    cSocket* socket = RackInput(12);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 30, SOURCE_MIXRACK_LOCAL_INPUT, 12);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 31, SOURCE_MIXRACK_LOCAL_INPUT, 12);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_MIXRACK_LOCAL_OUTPUT, 5, SOURCE_MIXRACK_LOCAL_INPUT, 12);
+    cAudioReceivePoint* invalid = mPoints->GetInvalidTargetReceivePoint();
+
+    mPoints->PerformTasks(socket->CreateSetInputTargetTask(invalid));
+    EXPECT_EQ(socket->GetSendPoint()->GetReceivePoints(),
+              QList<cAudioReceivePoint*>{mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_A, 31)});
+
+    mPermissions.mGranted.insert(eUP_OutputAndFXPatchbay);
+    const QList<tTask> tasks = socket->CreateSetInputTargetTask(invalid);
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(tasks[0].mTaskType, cAudioSendReceivePointManager::TASK_UNASSIGN_SEND_POINT);
+    mPoints->PerformTasks(tasks);
+    EXPECT_FALSE(socket->Assigned());
+
+    cAudioReceivePoint* target = mPoints->GetReceivePoint(TARGET_MIXRACK_LOCAL_OUTPUT, 7);
+    mPoints->PerformTasks(socket->CreateSetInputTargetTask(target));
+    EXPECT_EQ(target->GetSendPoint(), socket->GetSendPoint());
+    EXPECT_EQ(socket->GetTieLineSocket(), mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL)[7]);
+    EXPECT_TRUE(socket->TieLineAssigned());
+}
+
+TEST_F(SocketTest, APatchFromTheEngineReachesTheSocketOnItsOwnThread)
+{
+    cSocket* output = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL)[3];
+    std::vector<UBYTE> patch;
+    for (int i = 0; i < 32; ++i) {
+        const sAudioSource source = SourceOf(mPoints->GetReceivePoint(TARGET_MIXRACK_LOCAL_OUTPUT, UWORD(i)));
+        patch.push_back(UBYTE(source.meType));
+        patch.push_back(UBYTE(source.mNumber >> 8));
+        patch.push_back(UBYTE(source.mNumber));
+    }
+    patch[9] = SOURCE_INPUT_DIRECT_OUTPUT;
+    patch[10] = 0;
+    patch[11] = 9;
+    const QString before = output->GetAssignmentsDescription();
+    std::thread engine([&] {
+        cQZNetMessage message(UWORD(patch.size()));
+        message.mMethod = cAudioSendReceivePointManager::GetParameterOfTargetType(TARGET_MIXRACK_LOCAL_OUTPUT);
+        message.SetData(patch.data(), UWORD(patch.size()));
+        mPoints->EntrypointMessage(message);
+    });
+    engine.join();
+    EXPECT_EQ(output->GetAssignmentsDescription(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(output->GetAssignmentsDescription(),
+              mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 9)->GetDescription());
+    EXPECT_EQ(output->GetChannel(), Input(9));
+    Pump();
+}
+
+} // namespace
