@@ -235,6 +235,8 @@ TEST_F(ApplicationStatesTest, MixerConfigurationReachesTheHistogramsOnlyWhenChan
     App()->NewInputConfiguration();
     EXPECT_EQ(App()->GetHistogramManager()->GetInputConfigurationChanges(), 1);
     EXPECT_EQ(App()->GetUserInterfaceDialog()->GetInputConfigurationChanges(), 1);
+    // The rebuilt histograms' links are made while their peers still stand.
+    LinkAll();
 }
 
 TEST_F(ApplicationStatesTest, EachLossIsTakenOnceAndTheInvalidIdIsRefused)

@@ -2,6 +2,7 @@
 // surface's bank switcher manager: when a definition counts as changed, what a
 // tick sends, what is passed on, and unknown ids and short reports.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 

@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/OptionCards/OptionCardDiscoveryNetObject.h"
 #include "KRX/KRXCommon/TouchScreen/OptionCards/VekOptionCard.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
