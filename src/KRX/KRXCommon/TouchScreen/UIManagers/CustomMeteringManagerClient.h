@@ -3,7 +3,7 @@
 // follows the four custom meter views through links, sends a view the
 // operator edits to the manager, and offers the views to the interface. Its
 // own copy changes only when the manager informs it back.
-#include "KRX/KRXCommon/Configuration/ChannelStripType.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelStripKeyMetaType.h"
 #include "QZNet/Core/SeekObject.h"
 
 #include <QList>
@@ -61,4 +61,3 @@ private:
     tCustomMeterSet mSets[kNumberOfViews];
 };
 
-Q_DECLARE_METATYPE(sChannelStripKey)
