@@ -22,7 +22,7 @@ cWordClockOutListItem::cWordClockOutListItem(eWordClockOut WordClockOut, QObject
 
 QString cWordClockOutListItem::CreateDescription(eWordClockOut WordClockOut)
 {
-    if (WordClockOut < eWordClockOutOff || WordClockOut > eWordClockOut96kInternal)
+    if (WordClockOut > eWordClockOut96kInternal)
         return QString();
     return QCoreApplication::translate("cUICommonTr", WordClockOutListItemLocal::kWordClockNames[WordClockOut].mText,
                                        "Audio source/destination");

@@ -1,13 +1,7 @@
 #pragma once
 // A list entry naming one choice of what the word clock output carries.
+#include "KRX/KRXCommon/Clock/WordClockOut.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
-
-enum eWordClockOut : int {
-    eWordClockOutOff = 0,
-    eWordClockOut44k1 = 1,
-    eWordClockOut48k = 2,
-    eWordClockOut96kInternal = 3,
-};
 
 class cWordClockOutListItem : public cTextListItem
 {
