@@ -3,7 +3,11 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
@@ -36,6 +40,9 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mAudioSendReceivePointManager;
     }
     cSyscallPollLocker lock;
+    delete mCustomMeteringManagerClient;
+    delete mUICustomRotaryManager;
+    delete mUISoftControlManager;
     delete mPreferencesManagerClient;
     delete mUIUserProfileManager;
     delete mNotificationPopupProxy;
@@ -76,12 +83,17 @@ void cUIManagerHolder::InitialEnquiryComplete()
     mInitialEnquiryComplete = true;
     {
         cSyscallPollLocker lock;
+        mUICustomRotaryManager = new cUICustomRotaryManager(cUICustomRotaryManager::kObjectName);
+        const UWORD keys = cSurfaceHardwareDiscoveryBase::kNumberOfSoftKeys;
+        mUISoftControlManager = new cUISoftControlManager(cUISoftControlManager::kObjectName,
+                                                          cUISoftControlManager::kSurfaceBaseName, keys, keys);
         mQuickNameManagerClient = new cQuickNameManagerClient();
         // The proxy first: the managers' notices go through it.
         mNotificationPopupProxy = new cNotificationPopupProxy();
         const cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
         mUIUserProfileManager = new cUIUserProfileManager(rack ? rack->GetHostPrefix() : "", mNotificationPopupProxy);
         mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
+        mCustomMeteringManagerClient = new cCustomMeteringManagerClient();
     }
     emit ModelsCreated();
 }

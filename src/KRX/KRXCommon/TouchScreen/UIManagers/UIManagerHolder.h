@@ -12,6 +12,9 @@ class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPreferencesManagerClient;
 class cUIUserProfileManager;
+class cUICustomRotaryManager;
+class cUISoftControlManager;
+class cCustomMeteringManagerClient;
 
 class cUIManagerHolder : public QObject
 {
@@ -39,6 +42,9 @@ public:
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUIUserProfileManager; }
     cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesManagerClient; }
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    cUICustomRotaryManager* GetUICustomRotaryManager() const { return mUICustomRotaryManager; }
+    cUISoftControlManager* GetUISoftControlManager() const { return mUISoftControlManager; }
+    cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringManagerClient; }
 
 signals:
     // The managers have made their models.
@@ -57,4 +63,7 @@ private:
     cUIUserProfileManager* mUIUserProfileManager = nullptr;
     cPreferencesManagerClient* mPreferencesManagerClient = nullptr;
     cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+    cUICustomRotaryManager* mUICustomRotaryManager = nullptr;
+    cUISoftControlManager* mUISoftControlManager = nullptr;
+    cCustomMeteringManagerClient* mCustomMeteringManagerClient = nullptr;
 };
