@@ -8,7 +8,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/QT/NetworkConnection.h"
-#include "UIManagers/TouchScreenPeersStandIn.h"
+#include "UIManagers/HolderPeersStandIn.h"
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
@@ -27,13 +27,9 @@ protected:
         cNetworkConnection::AllowInstanceOf(true);
         cApplicationLauncher::ClearRestartRequest();
         // What the holder's managers link to.
-        mPeers = std::make_unique<cTouchScreenPeersStandIn>();
+        mPeers = std::make_unique<sHolderPeersStandIn>();
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
-        // Reaching the running state completes the interface's managers, here
-        // with no mix rack to link to.
-        AllowError("Date Time Manager");
-        AllowError("SourceParam: 4096,  DestParam: 4096,  Remove: False,  Sync: False");
     }
     void DestroyObjects() override
     {
@@ -45,7 +41,7 @@ protected:
         mPeers.reset();
     }
     cApplication* App() { return cApplication::Instance(); }
-    std::unique_ptr<cTouchScreenPeersStandIn> mPeers;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
     void Touch(int state, int subtype = 0)
     {
         emit App()->SetTouchscreenApplicationState(eTouchScreenApplicationState(state),
@@ -239,6 +235,8 @@ TEST_F(ApplicationStatesTest, MixerConfigurationReachesTheHistogramsOnlyWhenChan
     App()->NewInputConfiguration();
     EXPECT_EQ(App()->GetHistogramManager()->GetInputConfigurationChanges(), 1);
     EXPECT_EQ(App()->GetUserInterfaceDialog()->GetInputConfigurationChanges(), 1);
+    // The rebuilt histograms' links are made while their peers still stand.
+    LinkAll();
 }
 
 TEST_F(ApplicationStatesTest, EachLossIsTakenOnceAndTheInvalidIdIsRefused)

@@ -38,7 +38,7 @@ struct sHolderPeersStandIn {
     explicit sHolderPeersStandIn(const std::vector<int>& strips = {12, 12, 12},
                                  cTouchScreenPeersStandIn::eQuickNames quickNames =
                                      cTouchScreenPeersStandIn::kQuickNameStandIn)
-        : mManagerPeers(quickNames), mSurfaceCorvex("Surface Corvex NetObject", 23), mStageBoxCorvex("Stagebox Corvex NetObject", 23),
+        : mSurface(), mManagerPeers(quickNames), mSurfaceCorvex("Surface Corvex NetObject", 23), mStageBoxCorvex("Stagebox Corvex NetObject", 23),
           mDateTimeManager("Date Time Manager", 1)
     {
         mSurface.Preset(strips);
@@ -51,9 +51,10 @@ struct sHolderPeersStandIn {
                 link->SetParameter(record, std::vector<UBYTE>(cCorvexStatusManager::kRecordLength, 0), false);
     }
 
+    // First: the managers' stand-ins use its bank switcher manager.
+    sSurfaceStandIn mSurface;
     cTouchScreenPeersStandIn mManagerPeers;
     cEngineClientPeersStandIn mEngineClientPeers;
-    sSurfaceStandIn mSurface;
     cProbeNetObject mSurfaceCorvex;
     cProbeNetObject mStageBoxCorvex;
     cProbeNetObject mDateTimeManager;

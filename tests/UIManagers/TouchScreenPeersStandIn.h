@@ -1,11 +1,15 @@
 #pragma once
 // Stand-ins for what the holder's managers link to once the mix rack has
 // answered, for tests that run the holder without a surface or a mix rack in
-// the process: the engine's name managers, the surface's user identification,
-// preferences, quick-name and switch (Setup key) managers, and the mix rack's user profile
+// the process: the engine's name managers, the histograms' meters and
+// bypasses, the surface's settings managers, user identification,
+// preferences, quick-name and switch (Setup key) managers, and the mix rack's
+// user profile
 // manager, each answering the links' requests for current values. Tests that
 // run the surface's real quick-name manager leave that stand-in out.
+#include "HistogramPeersStandIn.h"
 #include "NameColourEngineStandIn.h"
+#include "SurfaceSettingsPeersStandIn.h"
 
 #include "KRX/KRXCommon/Surface/QuickNameType.h"
 
@@ -43,4 +47,6 @@ public:
     cProbeNetObject mPreferences;
     cProbeNetObject mSetupKey;
     std::unique_ptr<cProbeNetObject> mQuickNames;
+    cHistogramPeersStandIn mHistogramPeers;
+    cSurfaceSettingsPeersStandIn mSurfaceSettingsPeers;
 };

@@ -20,6 +20,7 @@ public:
     void Link(const char* path, UWORD leftParameter, UWORD rightParameter, UBYTE remove, bool keepOnStereoChange);
     void UnlinkMeters();
     void SetStereo(bool stereo);
+    bool IsStereo() const { return mStereo; }
     const char* GetLeftAudioObjectName() const;
 
     cMeterWidgetDisplayDriver* GetLeftDriver() const { return mLeftDriver; }

@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -26,8 +27,10 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
@@ -162,8 +165,12 @@ void cUIManagerHolder::InitialEnquiryComplete()
         // The name and colour manager was made with the holder: the point
         // texts read it.
         mUIBankSwitcherManager = new cUIBankSwitcherManager(kBankSwitcherManagerName);
-        // Custom rotary, soft control, remote-controller and their status
-        // managers, and the copy, paste and reset manager join here in that order.
+        mUICustomRotaryManager = new cUICustomRotaryManager(cUICustomRotaryManager::kObjectName);
+        const UWORD softKeys = cSurfaceHardwareDiscoveryBase::kNumberOfSoftKeys;
+        mUISoftControlManager = new cUISoftControlManager(cUISoftControlManager::kObjectName,
+                                                          cUISoftControlManager::kSurfaceBaseName, softKeys, softKeys);
+        // The remote-controller managers and their status managers, and the
+        // copy, paste and reset manager join here in that order.
         // The notices of the user and preference managers go through the
         // proxy, so it is made before them.
         mNotificationPopupProxy = new cNotificationPopupProxy();
@@ -177,7 +184,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mUISetupSwitchManager = new cUISetupSwitchManager(cUISetupSwitchManager::kObjectName);
         // The listen manager joins here.
         mQuickNameManagerClient = new cQuickNameManagerClient();
-        // The custom metering client joins here.
+        mCustomMeteringManagerClient = new cCustomMeteringManagerClient();
 
         // The touch screen's own view of the expanders: the editor's application
         // already hears every expander change through the surface's and the mix
@@ -267,6 +274,7 @@ cUIManagerHolder::~cUIManagerHolder()
     {
         cSyscallPollLocker lock;
         // Custom metering, quick-name, scene, show, preferences, library.
+        DeleteAndClear(mCustomMeteringManagerClient);
         DeleteAndClear(mQuickNameManagerClient);
         DeleteAndClear(mSceneClient);
         DeleteAndClear(mShowManagerClient);
@@ -276,6 +284,8 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mAudioSendReceivePointManager);
         DeleteAndClear(mUINameColourManager);
         DeleteAndClear(mUIBankSwitcherManager);
+        DeleteAndClear(mUICustomRotaryManager);
+        DeleteAndClear(mUISoftControlManager);
         DeleteAndClear(mUIUserProfileManager);
         DeleteAndClear(mSurfaceCorvexStatusManager);
         DeleteAndClear(mStageBoxCorvexStatusManager);

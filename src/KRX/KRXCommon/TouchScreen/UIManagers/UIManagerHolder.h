@@ -21,6 +21,7 @@
 
 class cAudioSendReceivePointManager;
 class cChannelManager;
+class cCustomMeteringManagerClient;
 class cCorvexStatusManager;
 class cDateTimeNTPClient;
 class cExternalControllerManagerBase;
@@ -40,8 +41,10 @@ class cSocketManager;
 class cUIBankSwitcherManager;
 class cUIChannelMapperListener;
 class cUIChannelSelectListener;
+class cUICustomRotaryManager;
 class cUINameColourManager;
 class cUISetupSwitchManager;
+class cUISoftControlManager;
 class cUIUserProfileManager;
 class cUserPermissionSource;
 class QWidget;
@@ -136,6 +139,9 @@ public:
     bool GetCurrentUserPermission(eUserPermissions permission) const;
     void SetUserPermissionSource(cUserPermissionSource* source) { mUserPermissionSource = source; }
     cUISetupSwitchManager* GetUISetupSwitchManager() const { return mUISetupSwitchManager; }
+    cUICustomRotaryManager* GetUICustomRotaryManager() const { return mUICustomRotaryManager; }
+    cUISoftControlManager* GetUISoftControlManager() const { return mUISoftControlManager; }
+    cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringManagerClient; }
     cUIChannelSelectListener* GetUIChannelSelectListener() const { return mUIChannelSelectListener; }
     cUIChannelMapperListener* GetUIChannelMapperListener() const { return mUIChannelMapperListener; }
     cFPSWidget* GetFPSWidget() const { return mFPSWidget; }
@@ -213,6 +219,9 @@ private:
     cRoutingManager* mRoutingManager = nullptr;
     cUserPermissionSource* mUserPermissionSource = nullptr;
     cUISetupSwitchManager* mUISetupSwitchManager = nullptr;
+    cUICustomRotaryManager* mUICustomRotaryManager = nullptr;
+    cUISoftControlManager* mUISoftControlManager = nullptr;
+    cCustomMeteringManagerClient* mCustomMeteringManagerClient = nullptr;
 
     QWidget* mNorthWestCornerForm = nullptr;
     QWidget* mHomeScreen = nullptr;

@@ -1,17 +1,11 @@
 #pragma once
 // "Word Clock Out": the rate of the rack's word clock output, kept in the
 // image and handed to its driver.
+#include "KRX/KRXCommon/Clock/WordClockOut.h"
 #include "QZNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
 class cWordClockOutSelectorDriver;
-
-enum eWordClockOut : ULONG {
-    eWordClockOutOff = 0,
-    eWordClockOut44k1 = 1,
-    eWordClockOut48k = 2,
-    eWordClockOut96kInternal = 3,
-};
 
 class cWordClockOutSelector : public cNetObject
 {

@@ -5,25 +5,9 @@
 // control is built with.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
+#include "KRX/KRXCommon/Surface/CustomRotaryTypes.h"
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 #include "KRX/KRXCommon/Names/RGBLEDColours.h"
-
-enum eCustomRotaryId : int {
-    eCustomRotary1 = 0,
-    eCustomRotary2 = 1,
-    eCustomRotary3 = 2,
-    eCustomRotary4 = 3,
-};
-constexpr int kNumberOfCustomRotaries = 4;
-
-enum eCustomRotaryMode : int {
-    eCustomRotaryUnused = 0,
-    eCustomRotaryDirectOut = 1,
-    eCustomRotarySendLevel = 2,
-    eCustomRotaryHPFFrequency = 3,
-    eCustomRotaryCompressorThreshold = 4,
-    eCustomRotaryChannelLevel = 5,
-};
 
 // The encoder function keys: custom rotary id n is function n + 2.
 enum eChannelRotaryFunction : int {
