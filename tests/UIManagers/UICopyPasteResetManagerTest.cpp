@@ -91,7 +91,7 @@ protected:
     std::vector<std::string> mStatus;
 };
 
-using tStrings = std::vector<std::string>;
+using tCPRStrings = std::vector<std::string>;
 
 TEST_F(UICopyPasteResetManagerTest, LinksTheSurfaceResultsInAndTheCommandsOut)
 {
@@ -122,7 +122,7 @@ TEST_F(UICopyPasteResetManagerTest, ClicksWithoutATaskSendNothingAndClicksInOneT
     EXPECT_TRUE(Params(mSurface).empty()) << "nothing before the tick";
     Tick();
     EXPECT_EQ(mSurface->DataReceivedWithMethod(0x1002), (std::vector<std::vector<UBYTE>>{{19, 1, 2}, {11, 8, 0}}));
-    EXPECT_EQ(mOverlay->mCalls, (tStrings{"active 19 1/2", "active 11 8/0"}));
+    EXPECT_EQ(mOverlay->mCalls, (tCPRStrings{"active 19 1/2", "active 11 8/0"}));
     Tick();
     EXPECT_EQ(Params(mSurface).size(), 2u) << "each command sent once";
 
@@ -137,8 +137,8 @@ TEST_F(UICopyPasteResetManagerTest, PendingTaskDrivesTextNoticeAndOverlays)
     struct sCase {
         UBYTE mTask;
         const char* mStatus;
-        tStrings mNotices;
-        tStrings mOverlay;
+        tCPRStrings mNotices;
+        tCPRStrings mOverlay;
     };
     const sCase cases[] = {
         {1, "Copy...", {"show Copy... task 0 #00000000"},
@@ -152,7 +152,7 @@ TEST_F(UICopyPasteResetManagerTest, PendingTaskDrivesTextNoticeAndOverlays)
     for (const sCase& c : cases) {
         Pending(c.mTask);
         EXPECT_EQ(mManager->GetPendingTask(), c.mTask);
-        EXPECT_EQ(Take(mStatus), tStrings{c.mStatus}) << int(c.mTask);
+        EXPECT_EQ(Take(mStatus), tCPRStrings{c.mStatus}) << int(c.mTask);
         EXPECT_EQ(Take(mNoticeLog), c.mNotices) << int(c.mTask);
         EXPECT_EQ(Take(mOverlay->mCalls), c.mOverlay) << int(c.mTask);
     }
@@ -160,7 +160,7 @@ TEST_F(UICopyPasteResetManagerTest, PendingTaskDrivesTextNoticeAndOverlays)
 
     ExpectError("Unknown eCopyPasteResetTask!");
     Pending(9);
-    EXPECT_EQ(Take(mNoticeLog), tStrings{"hide 0"});
+    EXPECT_EQ(Take(mNoticeLog), tCPRStrings{"hide 0"});
     EXPECT_TRUE(mOverlay->mCalls.empty());
 }
 
@@ -169,19 +169,19 @@ TEST_F(UICopyPasteResetManagerTest, ACompletedCopyShowsItsTextAndTheNextPasteSho
     Pending(1);
     Take(mStatus), Take(mNoticeLog), Take(mOverlay->mCalls);
     Completed({1, 11, 1, 3});
-    EXPECT_EQ(Take(mStatus), tStrings{"Copied Gate"});
+    EXPECT_EQ(Take(mStatus), tCPRStrings{"Copied Gate"});
     // The copy look: task 1, green, opaque.
-    EXPECT_EQ(Take(mNoticeLog), tStrings{"show Copied Gate task 1 #ff2ecc71"});
-    EXPECT_EQ(Take(mOverlay->mCalls), tStrings{"active 11 1/3"});
+    EXPECT_EQ(Take(mNoticeLog), tCPRStrings{"show Copied Gate task 1 #ff2ecc71"});
+    EXPECT_EQ(Take(mOverlay->mCalls), tCPRStrings{"active 11 1/3"});
     EXPECT_EQ(mManager->GetMostRecentCopiedTarget(), eCPRTargetGate);
 
     Pending(0);
     Pending(2);
-    EXPECT_EQ(Take(mOverlay->mCalls), (tStrings{"visible 0 0", "colour #00000000", "icon ", "text ", "match 11",
+    EXPECT_EQ(Take(mOverlay->mCalls), (tCPRStrings{"visible 0 0", "colour #00000000", "icon ", "text ", "match 11",
                                                 "colour #c800aeef", "icon PASTE_INDICATOR_ICON", "text Paste"}));
     Take(mNoticeLog), Take(mStatus);
     Completed({2, 11, 1, 5});
-    EXPECT_EQ(Take(mNoticeLog), tStrings{"show Pasted Gate task 2 #ff00aeef"});
+    EXPECT_EQ(Take(mNoticeLog), tCPRStrings{"show Pasted Gate task 2 #ff00aeef"});
     EXPECT_EQ(mManager->GetMostRecentCopiedTarget(), eCPRTargetGate) << "only a copy stores its target";
 
     // While idle a result is not announced, but a copy still stores its target.
@@ -191,23 +191,23 @@ TEST_F(UICopyPasteResetManagerTest, ACompletedCopyShowsItsTextAndTheNextPasteSho
     EXPECT_TRUE(mNoticeLog.empty());
     EXPECT_TRUE(mStatus.empty());
     EXPECT_EQ(mManager->GetMostRecentCopiedTarget(), eCPRTargetCompressor);
-    EXPECT_EQ(Take(mOverlay->mCalls), tStrings{"active 19 1/0"});
+    EXPECT_EQ(Take(mOverlay->mCalls), tCPRStrings{"active 19 1/0"});
 }
 
 TEST_F(UICopyPasteResetManagerTest, RefusalsShowTheirTextOnlyWhileATaskIsPending)
 {
     // Before any pending-task message the manager is not idle.
     Status(3);
-    EXPECT_EQ(Take(mStatus), tStrings{"Cannot paste here!"});
+    EXPECT_EQ(Take(mStatus), tCPRStrings{"Cannot paste here!"});
     Pending(2);
     Take(mStatus), Take(mNoticeLog);
     const std::pair<UBYTE, const char*> statuses[] = {
         {1, "Cannot copy this!"}, {2, nullptr}, {3, "Cannot paste here!"}, {4, nullptr}, {5, "Cannot reset this!"}};
     for (const auto& s : statuses) {
         Status(s.first);
-        EXPECT_EQ(Take(mStatus), s.second ? tStrings{s.second} : tStrings{}) << int(s.first);
-        EXPECT_EQ(Take(mNoticeLog), s.second ? tStrings{std::string("show ") + s.second + " task 0 #00000000"}
-                                             : tStrings{})
+        EXPECT_EQ(Take(mStatus), s.second ? tCPRStrings{s.second} : tCPRStrings{}) << int(s.first);
+        EXPECT_EQ(Take(mNoticeLog), s.second ? tCPRStrings{std::string("show ") + s.second + " task 0 #00000000"}
+                                             : tCPRStrings{})
             << int(s.first);
     }
     Pending(0);
@@ -239,7 +239,7 @@ TEST_F(UICopyPasteResetManagerTest, AnOverlayConnectedDuringATaskIsBroughtUpToDa
     cRecordingCPROverlay late;
     mManager->ConnectCPRHighlightWidget(&late);
     EXPECT_FALSE(late.mHidden);
-    EXPECT_EQ(late.mCalls, (tStrings{"visible 1 3", "colour #c8ff1432", "icon RESET_INDICATOR_ICON", "text Reset"}));
+    EXPECT_EQ(late.mCalls, (tCPRStrings{"visible 1 3", "colour #c8ff1432", "icon RESET_INDICATOR_ICON", "text Reset"}));
     // Its touches reach the manager.
     emit late.MousePressed(eCPRTargetTrim, {eInputChannelStrip, 7});
     Tick();

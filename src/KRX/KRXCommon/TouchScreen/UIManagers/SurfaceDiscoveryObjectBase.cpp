@@ -85,6 +85,10 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cQZNetMessage& message)
         mStageBoxHostNameReceived = true;
         return;
     }
+    case M_PAFL_NUMBER:
+        if (message.RequireLength(1, mObjectName))
+            mPAFLNumber.store(message.GetDataBufferUBYTE(0), std::memory_order_relaxed);
+        return;
     default:
         cDiscoveryObjectBase::EntrypointMessage(message);
     }

@@ -6,6 +6,8 @@
 // uses, once the surface sends them.
 #include "KRX/KRXCommon/Surface/DiscoveryObjectBase.h"
 
+#include <atomic>
+
 class cApplicationSurfaceInterface;
 
 class cSurfaceDiscoveryObjectBase : public cDiscoveryObjectBase
@@ -18,6 +20,8 @@ public:
     // Parameters the surface identification informs.
     static constexpr UWORD M_APPLICATION_STATE = 0x1002;
     static constexpr UWORD M_STAGEBOX_HOST_NAME = 0x1003;
+    // The surface's PAFL bus, stored when reported (nothing is sent back).
+    static constexpr UWORD M_PAFL_NUMBER = 0x1005;
     // Asks the surface identification to load the offline expander of a port.
     static constexpr UWORD M_LOAD_VIRTUAL_CORVEX_DEVICE = 4102;
 
@@ -38,6 +42,8 @@ public:
     bool IsBeta() const { return mVersionHasLetter; }
     const char* GetStageBoxHostName() const { return mStageBoxHostName; }
     bool IsStageBoxHostNameReceived() const { return mStageBoxHostNameReceived; }
+    // Read on the GUI thread, written on the dispatch thread.
+    UBYTE GetPAFLNumber() const { return mPAFLNumber.load(std::memory_order_relaxed); }
 
 private:
     void OnReply(bool ok, cQZNetMessage& message);
@@ -50,4 +56,5 @@ private:
     eState mState = eFindingIdentity;
     char mStageBoxHostName[kHostNameLength + 1] = {};
     bool mStageBoxHostNameReceived = false;
+    std::atomic<UBYTE> mPAFLNumber{0};
 };
