@@ -14,3 +14,8 @@ Q_DECLARE_METATYPE(eCopyPasteResetTask)
 Q_DECLARE_METATYPE(eCopyPasteResetTarget)
 Q_DECLARE_METATYPE(eMonitorSourcePoint)
 Q_DECLARE_METATYPE(sChannelStripKey)
+
+// The selected channel only passes through the listen manager and overlays,
+// so their signals carry the pointer without the class.
+class cChannel;
+Q_DECLARE_OPAQUE_POINTER(cChannel*)

@@ -42,6 +42,7 @@ QColor WithAlpha(const QColor& colour, int alpha)
     result.setAlpha(alpha);
     return result;
 }
+std::atomic<cUICopyPasteResetManager*> gCopyPasteResetInstance{nullptr};
 } // namespace UICopyPasteResetLocal
 
 using namespace UICopyPasteResetLocal;
@@ -58,10 +59,13 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char* Name, cNotificati
 {
     RegisterHighlightMetaTypes();
     CreateStaticAssignments();
+    gCopyPasteResetInstance.store(this);
 }
 
 cUICopyPasteResetManager::~cUICopyPasteResetManager()
 {
+    cUICopyPasteResetManager* self = this;
+    gCopyPasteResetInstance.compare_exchange_strong(self, nullptr);
     Unregister();
     QMutexLocker lock(&mQueueMutex);
     qDeleteAll(mCommandQueue);
@@ -85,6 +89,8 @@ void cUICopyPasteResetManager::CreateStaticAssignments()
     CreateAssignmentsUtility(self, M_PASTE, manager, kSurfacePaste, false, 0, 0);
     CreateAssignmentsUtility(self, M_RESET, manager, kSurfaceReset, false, 0, 0);
 }
+
+cUICopyPasteResetManager* cUICopyPasteResetManager::Instance() { return gCopyPasteResetInstance.load(); }
 
 QString cUICopyPasteResetManager::GetTaskNamePast(eCopyPasteResetTask task)
 {

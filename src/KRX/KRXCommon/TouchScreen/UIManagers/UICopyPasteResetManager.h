@@ -47,6 +47,9 @@ public:
     explicit cUICopyPasteResetManager(const char* Name = kObjectName, cNotificationPopupProxy* notices = nullptr);
     ~cUICopyPasteResetManager() override;
 
+    // The live manager, published once constructed; null when there is none.
+    static cUICopyPasteResetManager* Instance();
+
     static QString GetTaskNamePast(eCopyPasteResetTask task);
     static QString GetTaskNamePresent(eCopyPasteResetTask task);
     static QString GetTargetName(eCopyPasteResetTarget target);

@@ -42,6 +42,7 @@ void Link(const char* sourcePrefix, const char* source, UWORD sourceMethod, cons
     std::snprintf(path, sizeof(path), "%s%s", sourcePrefix, source);
     CreateAssignmentsUtility(path, sourceMethod, self, method, bidirectional, 0, sync);
 }
+std::atomic<cUIListenManager*> gListenInstance{nullptr};
 } // namespace UIListenLocal
 
 using namespace UIListenLocal;
@@ -58,9 +59,17 @@ cUIListenManager::cUIListenManager(const char* Name, cNotificationPopupProxy* no
     mLookAndFeel.mIcon = QStringLiteral("LISTEN_INDICATOR_ICON");
     mLookAndFeel.mAnimateIcon = true;
     mLookAndFeel.mTouchSensitive = true;
+    gListenInstance.store(this);
 }
 
-cUIListenManager::~cUIListenManager() { Unregister(); }
+cUIListenManager::~cUIListenManager()
+{
+    cUIListenManager* self = this;
+    gListenInstance.compare_exchange_strong(self, nullptr);
+    Unregister();
+}
+
+cUIListenManager* cUIListenManager::Instance() { return gListenInstance.load(); }
 
 void cUIListenManager::CreateStaticAssignments()
 {

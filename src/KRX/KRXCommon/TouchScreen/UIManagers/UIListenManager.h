@@ -15,14 +15,7 @@
 
 #include <atomic>
 
-class cChannel;
 class cNotificationPopupProxy;
-
-// Channels only pass through here, so signals carry the pointer without the class.
-#ifndef VORDA_CCHANNEL_POINTER_DECLARED
-#define VORDA_CCHANNEL_POINTER_DECLARED
-Q_DECLARE_OPAQUE_POINTER(cChannel*)
-#endif
 
 class cUIListenManager : public QObject, public cNetObject
 {
@@ -42,6 +35,9 @@ public:
     // Notices go through the proxy when one is given.
     explicit cUIListenManager(const char* Name = kObjectName, cNotificationPopupProxy* notices = nullptr);
     ~cUIListenManager() override;
+
+    // The live manager, published once constructed; null when there is none.
+    static cUIListenManager* Instance();
 
     static QString GetMonitorSourcePointName(eMonitorSourcePoint point);
     static eAudioChannelType GetAudioChannelType(sChannelStripKey key);
