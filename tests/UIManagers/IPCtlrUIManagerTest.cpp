@@ -192,8 +192,9 @@ TEST_F(IPCtlrUIManagerTest, ThreeLayersOnALumo6GiveKeys12To14LayerFunctions)
             const bool layerKey = layer < 3 && key < 15;
             ASSERT_EQ(s->GetFunction(), layerKey ? eSoftFunctionLayerChange : eSoftFunctionUnused)
                 << int(layer) << "/" << key;
-            if (layerKey)
+            if (layerKey) {
                 EXPECT_TRUE(*s == cIPCtlrLayerSoftSetting(eSoftFunctionLayerChange, UBYTE(key - 12), eRGBLEDGreen));
+            }
         }
     }
     // 9 switches and 9 LEDs set, and the stale key's switch and LED cleared.
