@@ -339,6 +339,9 @@ void cIPCtlrUIManager::SetNumberOfLayers(UBYTE number)
         QZ_ERROR("Invalid Manager type");
         return;
     }
+    // Before the first link there are no layer records to set keys in.
+    if (GetSwitchCount() == 0)
+        return;
     const UWORD first = model->mFirstLayerKey;
     const cUnusedSoftSetting unused(eRGBLEDOff);
     for (UBYTE layer = 0; layer < kMaxLayers; ++layer)
