@@ -10,10 +10,15 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/Syscall.h"
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 
 namespace UIManagerHolderLocal {
@@ -36,6 +41,10 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mAudioSendReceivePointManager;
     }
     cSyscallPollLocker lock;
+    for (int stageBox = 0; stageBox < 2; ++stageBox) {
+        delete mIPCtlrUIManagers[stageBox];
+        delete mIPCtlrStatusManagers[stageBox];
+    }
     delete mPreferencesManagerClient;
     delete mUIUserProfileManager;
     delete mNotificationPopupProxy;
@@ -82,6 +91,14 @@ void cUIManagerHolder::InitialEnquiryComplete()
         const cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
         mUIUserProfileManager = new cUIUserProfileManager(rack ? rack->GetHostPrefix() : "", mNotificationPopupProxy);
         mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
+        const cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        char path[128];
+        std::snprintf(path, sizeof(path), "%sStageBox IP Ctlr Manager Holder", rack ? rack->GetHostPrefix() : "");
+        mIPCtlrStatusManagers[1] = new cIPCtlrStatusManager("IPCtlr StageBox Status Manager", path);
+        std::snprintf(path, sizeof(path), "%sSurface IP Ctlr Manager Holder", surface ? surface->GetHostPrefix() : "");
+        mIPCtlrStatusManagers[0] = new cIPCtlrStatusManager("IPCtlr Surface Status Manager", path);
+        mIPCtlrUIManagers[0] = new cIPCtlrUIManager(cIPCtlrUIManager::kSurfaceName, false);
+        mIPCtlrUIManagers[1] = new cIPCtlrUIManager(cIPCtlrUIManager::kStageBoxName, true);
     }
     emit ModelsCreated();
 }

@@ -12,6 +12,8 @@ class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPreferencesManagerClient;
 class cUIUserProfileManager;
+class cIPCtlrStatusManager;
+class cIPCtlrUIManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -39,6 +41,9 @@ public:
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUIUserProfileManager; }
     cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesManagerClient; }
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    // Null until the mix rack has answered its first enquiry.
+    cIPCtlrStatusManager* GetIPCtlrStatusManager(bool StageBox) const { return mIPCtlrStatusManagers[StageBox]; }
+    cIPCtlrUIManager* GetIPCtlrUIManager(bool StageBox) const { return mIPCtlrUIManagers[StageBox]; }
 
 signals:
     // The managers have made their models.
@@ -57,4 +62,6 @@ private:
     cUIUserProfileManager* mUIUserProfileManager = nullptr;
     cPreferencesManagerClient* mPreferencesManagerClient = nullptr;
     cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+    cIPCtlrStatusManager* mIPCtlrStatusManagers[2] = {};
+    cIPCtlrUIManager* mIPCtlrUIManagers[2] = {};
 };
