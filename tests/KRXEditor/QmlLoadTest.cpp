@@ -96,6 +96,11 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/qml/Popup.qml"));
     ASSERT_TRUE(files.contains(":/qml/BlockingLayer.qml"));
     ASSERT_TRUE(files.contains(":/qml/controls/Rotary.qml"));
+    ASSERT_TRUE(files.contains(":/qml/TargetHighlight.qml"));
+    ASSERT_TRUE(files.contains(":/qml/ListenHighlight.qml"));
+    // Made alone, the highlights find no managers to connect to.
+    AllowError("Could not get Copy Paste Reset Manager");
+    AllowError("Could not get Listen Manager");
     cQmlMessageCatcher catcher;
     for (const QString& path : files) {
         cQmlMessageCatcher::Take();

@@ -20,6 +20,7 @@
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
 #include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
@@ -82,6 +83,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<QList<float>>("QList<float>");
     qRegisterMetaType<eUnitType>("eUnitType");
     RegisterQtGUIComponentsQmlTypes();
+    RegisterHighlightQmlTypes();
 
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("QZQml", 1, 0, "QmlAssignmentsUtility",
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);

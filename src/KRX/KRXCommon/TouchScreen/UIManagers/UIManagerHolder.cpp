@@ -11,6 +11,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
@@ -169,8 +171,15 @@ void cUIManagerHolder::InitialEnquiryComplete()
         const UWORD softKeys = cSurfaceHardwareDiscoveryBase::kNumberOfSoftKeys;
         mUISoftControlManager = new cUISoftControlManager(cUISoftControlManager::kObjectName,
                                                           cUISoftControlManager::kSurfaceBaseName, softKeys, softKeys);
-        // The remote-controller managers and their status managers, and the
-        // copy, paste and reset manager join here in that order.
+        // The remote controllers of the surface and of the mix rack, then
+        // the status managers that find their holders.
+        mIPCtlrUIManagers[0] = new cIPCtlrUIManager(cIPCtlrUIManager::kSurfaceName, false);
+        mIPCtlrUIManagers[1] = new cIPCtlrUIManager(cIPCtlrUIManager::kStageBoxName, true);
+        snprintf(name, sizeof(name), "%sSurface IP Ctlr Manager Holder", surfacePrefix);
+        mIPCtlrStatusManagers[0] = new cIPCtlrStatusManager("IPCtlr Surface Status Manager", name);
+        snprintf(name, sizeof(name), "%sStageBox IP Ctlr Manager Holder", rackPrefix);
+        mIPCtlrStatusManagers[1] = new cIPCtlrStatusManager("IPCtlr StageBox Status Manager", name);
+        // The copy, paste and reset manager joins here.
         // The notices of the user and preference managers go through the
         // proxy, so it is made before them.
         mNotificationPopupProxy = new cNotificationPopupProxy();
@@ -286,6 +295,10 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mUIBankSwitcherManager);
         DeleteAndClear(mUICustomRotaryManager);
         DeleteAndClear(mUISoftControlManager);
+        for (int stageBox = 0; stageBox < 2; ++stageBox) {
+            DeleteAndClear(mIPCtlrUIManagers[stageBox]);
+            DeleteAndClear(mIPCtlrStatusManagers[stageBox]);
+        }
         DeleteAndClear(mUIUserProfileManager);
         DeleteAndClear(mSurfaceCorvexStatusManager);
         DeleteAndClear(mStageBoxCorvexStatusManager);

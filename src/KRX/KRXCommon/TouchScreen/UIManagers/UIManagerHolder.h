@@ -27,6 +27,8 @@ class cDateTimeNTPClient;
 class cExternalControllerManagerBase;
 class cFPSWidget;
 class cFXRack;
+class cIPCtlrStatusManager;
+class cIPCtlrUIManager;
 class cLibraryManagerClient;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
@@ -142,6 +144,9 @@ public:
     cUICustomRotaryManager* GetUICustomRotaryManager() const { return mUICustomRotaryManager; }
     cUISoftControlManager* GetUISoftControlManager() const { return mUISoftControlManager; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringManagerClient; }
+    // The remote controllers' copies and status, [0] the surface's, [1] the mix rack's.
+    cIPCtlrStatusManager* GetIPCtlrStatusManager(bool StageBox) const { return mIPCtlrStatusManagers[StageBox]; }
+    cIPCtlrUIManager* GetIPCtlrUIManager(bool StageBox) const { return mIPCtlrUIManagers[StageBox]; }
     cUIChannelSelectListener* GetUIChannelSelectListener() const { return mUIChannelSelectListener; }
     cUIChannelMapperListener* GetUIChannelMapperListener() const { return mUIChannelMapperListener; }
     cFPSWidget* GetFPSWidget() const { return mFPSWidget; }
@@ -222,6 +227,8 @@ private:
     cUICustomRotaryManager* mUICustomRotaryManager = nullptr;
     cUISoftControlManager* mUISoftControlManager = nullptr;
     cCustomMeteringManagerClient* mCustomMeteringManagerClient = nullptr;
+    cIPCtlrStatusManager* mIPCtlrStatusManagers[2] = {};
+    cIPCtlrUIManager* mIPCtlrUIManagers[2] = {};
 
     QWidget* mNorthWestCornerForm = nullptr;
     QWidget* mHomeScreen = nullptr;

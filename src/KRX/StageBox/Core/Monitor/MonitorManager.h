@@ -6,7 +6,7 @@
 // switched to the new point. Nothing of it is stored: every listen starts off.
 #include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
 #include "KRX/StageBox/Core/FX/FXMonitorListenControl.h"
-#include "KRX/StageBox/Core/Monitor/MonitorSourcePoint.h"
+#include "KRX/KRXCommon/Monitor/MonitorSourcePoint.h"
 #include "QZNet/Core/NetObject.h"
 
 class cMonitorManagerDriver;

@@ -4,7 +4,7 @@
 // mixer's listen channels into the monitor buses, and the listen words inside
 // the FX units' DSP programs. Owns the monitor manager.
 #include "KRX/KRXCommon/ChannelMapper/AudioChannelType.h"
-#include "KRX/StageBox/Core/Monitor/MonitorSourcePoint.h"
+#include "KRX/KRXCommon/Monitor/MonitorSourcePoint.h"
 
 class cDSPManager;
 class cFPGAInputProc;

@@ -4,7 +4,7 @@
 // does its source have a preamp.
 #include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
-#include "KRX/Surface/Core/CopyPaste/CopyPasteResetTypes.h"
+#include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
 
 #include <string>
 

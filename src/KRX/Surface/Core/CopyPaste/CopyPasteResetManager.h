@@ -5,7 +5,7 @@
 // status block, send it a stored block, or ask it for its defaults.
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/Surface/Core/CopyPaste/CopyPasteResetRules.h"
-#include "KRX/Surface/Core/CopyPaste/CopyPasteResetTypes.h"
+#include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
 #include "QZNet/Core/SeekObject.h"
 
 #include <deque>

@@ -3,7 +3,7 @@
 // each kind of channel, which requests are refused, what a copy can give to
 // another target, and what a user without a permission may not change.
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
-#include "KRX/Surface/Core/CopyPaste/CopyPasteResetTypes.h"
+#include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "KRX/Surface/Core/CopyPaste/CopyPasteResetManager.h"
-#include "KRX/Surface/Core/CopyPaste/CopyPasteResetTypes.h"
+#include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
 #include "KRX/Surface/Core/Modes/SurfaceSwitchManager.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
