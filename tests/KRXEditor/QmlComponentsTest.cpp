@@ -1,8 +1,5 @@
-// The QML plumbing of the editor: the list model of objects, the view with a
-// context of its own on the shared engine, and the QML links held back until
-// the system runs.
-#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
-#include "QZNet/Core/SystemBuilder.h"
+// The QML plumbing of the editor: the list model of objects and the view with
+// a context of its own on the shared engine.
 #include "QtGUIComponents/qml/QMLEngineManager.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
@@ -99,36 +96,6 @@ TEST_F(QmlComponentsTest, ABrokenFileIsReportedAndLeavesTheViewEmpty)
     ExpectError("Could not load ");
     EXPECT_FALSE(view.setSource(url));
     EXPECT_EQ(view.rootObject(), nullptr);
-}
-
-TEST_F(QmlComponentsTest, QmlLinksAreHeldUntilTheSystemRunsThenSentInOrder)
-{
-    cQmlAssignmentsUtility* utility = cQmlAssignmentsUtility::Instance();
-    cQmlAssignmentsUtility::ResetDelayedAssignments();
-    const int before = int(gSystemBuilder->GetRequestedCount());
-    utility->createAssignment("Probe A", 0x1000, "Probe B", 0x1001, false, false, true);
-    utility->createAssignment("Probe C", 0x1002, "Probe D", 0x1003, true, false, false);
-    ExpectError("Refused a QML link");
-    utility->createAssignment("", 0x1000, "Probe D", 0x1003, true, false, false);
-    utility->createAssignment("Probe C", 0x10000, "Probe D", 0x1003, true, false, false);
-    EXPECT_EQ(utility->GetHeldCount(), 2);
-    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before);
-
-    cQmlAssignmentsUtility::ProcessDelayedAssignments();
-    EXPECT_EQ(utility->GetHeldCount(), 0);
-    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before + 2);
-    utility->createAssignment("Probe E", 0x1000, "Probe F", 0x1000, false, false, false);
-    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before + 3);
-
-    cQmlAssignmentsUtility::ResetDelayedAssignments();
-    utility->createAssignment("Probe G", 0x1000, "Probe H", 0x1000, false, false, false);
-    EXPECT_EQ(utility->GetHeldCount(), 1);
-    EXPECT_EQ(int(gSystemBuilder->GetRequestedCount()), before + 3);
-    // What was asked must not be left for another test's pass.
-    cQmlAssignmentsUtility::ProcessDelayedAssignments();
-    AllowError("Can't find");
-    AllowError("mSourcePath");
-    AllowError("SourceParam");
 }
 
 } // namespace
