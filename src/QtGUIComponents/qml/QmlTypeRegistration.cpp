@@ -7,6 +7,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchNonPollingDriver.h"
 #include "QtGUIComponents/qml/PEQQmlRegistration.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
@@ -26,8 +27,11 @@ void RegisterQtGUIComponentsQmlTypes()
         qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
         qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>(
             "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
+        qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*>(
+            "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*");
 
         qmlRegisterType<cQtSignalSlotSwitchDriver>("QZDrivers", 1, 0, "QtSignalSlotSwitchDriver");
+        qmlRegisterType<cQtSignalSlotSwitchNonPollingDriver>("QZDrivers", 1, 0, "QtSignalSlotSwitchNonPollingDriver");
         qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("QZDrivers", 1, 0,
                                                                  "QtSignalSlotContinuousControllerDriver");
         qmlRegisterType<cQtSignalSlotMeterDriver>("QZDrivers", 1, 0, "QtSignalSlotMeterDriver");
