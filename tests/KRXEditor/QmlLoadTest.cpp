@@ -8,7 +8,9 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QFile>
 #include <QDirIterator>
 #include <QQuickItem>
 
@@ -16,8 +18,9 @@
 
 namespace {
 
-// Files whose types the program does not register.
-const QStringList kNotLoadable{"CompGraph.qml", "QZNetCompGraph.qml", "DotMatrixDisplay.qml"};
+// Files whose types the program does not register, and styles, which are no
+// items (a control loads them: see the group box below).
+const QStringList kNotLoadable{"CompGraph.qml", "QZNetCompGraph.qml", "DotMatrixDisplay.qml", "EditorGroupBoxStyle.qml"};
 
 class cQmlMessageCatcher
 {
@@ -62,12 +65,12 @@ QStringList BundledQmlFiles()
     return files;
 }
 
-class QmlLoadTest : public cTraceTest
+class QmlLoadTest : public cQZNetTest
 {
 protected:
     void SetUp() override
     {
-        cTraceTest::SetUp();
+        cQZNetTest::SetUp();
         RegisterMetaTypes();
         EditorMain::InitEditorResources();
         // The controls' pictures come from the program's own painters.
@@ -79,7 +82,7 @@ protected:
     {
         if (mInstalledPainters)
             UnInitGraphicsGlobals();
-        cTraceTest::TearDown();
+        cQZNetTest::TearDown();
     }
     bool mInstalledPainters = false;
 };
@@ -109,6 +112,36 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
         const QStringList messages = cQmlMessageCatcher::Take();
         EXPECT_TRUE(messages.isEmpty()) << path.toStdString() << ": " << messages.join("\n").toStdString();
     }
+}
+
+TEST_F(QmlLoadTest, GroupBoxesTakeTheEditorStyle)
+{
+    QFile file(TempPath() + "/groupbox.qml");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick 2.3\nimport QtQuick.Controls 1.3\nimport \"qrc:/qml\"\n"
+               "Item { width: 300; height: 200\n"
+               "  GroupBox { objectName: \"framed\"; title: \"Mix rack\"; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
+               "  GroupBox { objectName: \"flat\"; flat: true; x: 150; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
+               "}\n");
+    file.close();
+    cQmlMessageCatcher catcher;
+    cQmlMessageCatcher::Take();
+    cQQuickWidgetWithOwnContext view;
+    ASSERT_TRUE(view.setSource(QUrl::fromLocalFile(file.fileName())));
+    view.show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    auto frameOf = [&](const char* box) {
+        return view.rootObject()->findChild<QQuickItem*>(box)->findChild<QQuickItem*>("groupBoxFrame");
+    };
+    ASSERT_NE(frameOf("framed"), nullptr);
+    ASSERT_NE(frameOf("flat"), nullptr);
+    EXPECT_TRUE(frameOf("framed")->isVisible());
+    EXPECT_FALSE(frameOf("flat")->isVisible());
+    QQuickItem* plate = view.rootObject()->findChild<QQuickItem*>("framed")->findChild<QQuickItem*>("groupBoxTitlePlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->property("color").value<QColor>(), QColor(75, 89, 91));
+    EXPECT_TRUE(cQmlMessageCatcher::Take().isEmpty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/QmlGeneralUtility.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
@@ -85,6 +86,9 @@ void RegisterMetaTypes()
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("QZQml", 1, 0, "SurfaceQmlBackEnd",
                                                    "This type should not be created directly in qml");
     qmlRegisterType<cOfflineSystemManager>("QZQml", 1, 0, "OfflineSystemManager");
+    qmlRegisterType<cRemoteConnectionManagerInterface>("QZQml", 1, 0, "RemoteConnectionManagerInterface");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
     qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
 }
 
