@@ -4,6 +4,7 @@
 #include "support/QmlEngineRelease.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
@@ -77,9 +78,12 @@ protected:
         mInstalledPainters = gProjectGraphicsFactory == nullptr;
         if (mInstalledPainters)
             InitGraphicsGlobals();
+        // Some painters letter their pictures, as the program's fonts allow.
+        cTouchScreenFontManager::Init(1.0f);
     }
     void TearDown() override
     {
+        cTouchScreenFontManager::Cleanup();
         if (mInstalledPainters)
             UnInitGraphicsGlobals();
         cQZNetTest::TearDown();

@@ -46,8 +46,7 @@ TEST_F(QmlControlsTest, BlockedTouchExplainsOnThePopupOrLogsWithoutParent)
                             "  QtSignalSlotContinuousControllerDriver { id: gain; objectName: \"gain\" }\n}\n");
     ASSERT_NE(root, nullptr);
     // Without a parent for the popup only the log tells.
-    Mouse(QEvent::MouseButtonPress, QPointF(225, 45));
-    Mouse(QEvent::MouseButtonRelease, QPointF(225, 45));
+    Click(QPointF(225, 45));
     Settle();
     ASSERT_EQ(cControlMessages::Messages().size(), 1);
     EXPECT_TRUE(cControlMessages::Messages().first().contains("popupParent is undefined!"));
@@ -55,8 +54,7 @@ TEST_F(QmlControlsTest, BlockedTouchExplainsOnThePopupOrLogsWithoutParent)
 
     Drag(QPointF(45, 45), QPointF(145, 45), 10);
     EXPECT_FLOAT_EQ(Find<cQtSignalSlotContinuousControllerDriver>("gain")->GetValue(), 0.0f) << "blocked";
-    Mouse(QEvent::MouseButtonPress, QPointF(45, 45));
-    Mouse(QEvent::MouseButtonRelease, QPointF(45, 45));
+    Click(QPointF(45, 45));
     Settle();
     auto* title = root->findChild<QObject*>("popupTitle");
     auto* message = root->findChild<QObject*>("popupMessage");
@@ -77,8 +75,7 @@ TEST_F(QmlControlsTest, ButtonsAndLedsOnTheirDrivers)
                             "  Button { id: moment; x: 100; y: 0; width: 50; height: 30; latching: false }\n"
                             "  Led { id: lamp; x: 200; width: 20 }\n}\n");
     ASSERT_NE(root, nullptr);
-    Mouse(QEvent::MouseButtonPress, QPointF(10, 10));
-    Mouse(QEvent::MouseButtonRelease, QPointF(10, 10));
+    Click(QPointF(10, 10));
     Settle();
     EXPECT_TRUE(root->property("latched").toBool());
     // A release outside does not toggle.
@@ -129,8 +126,7 @@ TEST_F(QmlControlsTest, FaderDampsSidewaysDragsAndCountsDoubleTaps)
 
     // Two taps without movement make one double tap; a third starts anew.
     for (int tap = 0; tap < 3; ++tap) {
-        Mouse(QEvent::MouseButtonPress, QPointF(20, 100));
-        Mouse(QEvent::MouseButtonRelease, QPointF(20, 100));
+        Click(QPointF(20, 100));
         Settle();
     }
     EXPECT_EQ(root->property("doubles").toInt(), 1);
@@ -166,6 +162,9 @@ TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)
                             "  property alias labelled: knob\n"
                             "  property alias dial: turner\n"
                             "  QZNetLabelledRotary { id: knob; x: 300; qzCCFormat: QZCCFormat { qzCCType: QZCCFormat.FREQ_HZ } }\n"
+                            "  property alias labelledDial: labelledTurner\n"
+                            "  LabelledRotatingControl { id: labelledTurner; x: 300; y: 150;"
+                            " qzCCFormat: QZCCFormat { qzCCType: QZCCFormat.FREQ_HZ } }\n"
                             "  RotatingControl { id: turner; x: 0; y: 0; width: 60; height: 60;"
                             " dialImageSource: \"image://graphicsfactory/ROTARY_DIAL*DEFAULT\" }\n}\n");
     ASSERT_NE(root, nullptr);
@@ -178,6 +177,16 @@ TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)
     auto* label = labelled->findChild<QObject*>("rotaryLabel");
     EXPECT_EQ(label->property("text").toString(), hertz.interpretValue(1000) + hertz.interpretUnits(1000));
     EXPECT_FALSE(label->property("text").toString().isEmpty());
+
+    // The labelled rotating control shows its own network value the same way.
+    auto* labelledDial = root->property("labelledDial").value<QQuickItem*>();
+    auto* dialDriver = labelledDial->findChild<cQtSignalSlotContinuousControllerDriver*>("driver");
+    ASSERT_NE(dialDriver, nullptr);
+    dialDriver->SetNetworkValue(440);
+    Settle();
+    EXPECT_EQ(labelledDial->findChild<QObject*>("rotatingControlLabel")->property("text").toString(),
+              hertz.interpretValue(440) + hertz.interpretUnits(440));
+    EXPECT_DOUBLE_EQ(labelledDial->height(), 50.0);
 
     // Dragging right turns the dial to its end at +150 degrees.
     auto* dial = root->property("dial").value<QQuickItem*>();
@@ -226,8 +235,7 @@ TEST_F(QmlControlsTest, TabBarMakesThePressedTabCurrent)
     EXPECT_EQ(outputs->property("source").toUrl().toString(), "image://graphicsfactory/TAB_INACTIVE_");
 
     const QPointF middle = outputs->mapToScene(QPointF(outputs->width() / 2, outputs->height() / 2));
-    Mouse(QEvent::MouseButtonPress, middle);
-    Mouse(QEvent::MouseButtonRelease, middle);
+    Click(middle);
     Settle();
     EXPECT_EQ(bar->property("currentTabId").toInt(), 9);
     EXPECT_TRUE(outputs->property("active").toBool());

@@ -70,6 +70,11 @@ protected:
         QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(mView.get(), &event);
     }
+    void Click(QPointF at)
+    {
+        Mouse(QEvent::MouseButtonPress, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+    }
     void Drag(QPointF from, QPointF to, int steps)
     {
         Mouse(QEvent::MouseButtonPress, from);

@@ -36,8 +36,7 @@ TEST_F(QmlFactoryButtonsTest, FactoryButton2NamesItsStateInTheKey)
     Settle();
     EXPECT_EQ(Source(face), base + "*ON* *DISABLED*");
     // Disabled, a click changes nothing.
-    Mouse(QEvent::MouseButtonPress, QPointF(30, 30));
-    Mouse(QEvent::MouseButtonRelease, QPointF(30, 30));
+    Click(QPointF(30, 30));
     Settle();
     EXPECT_TRUE(button->property("on").toBool());
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
@@ -144,8 +143,7 @@ TEST_F(QmlFactoryButtonsTest, BlockedButtonExplainsAndHidesItsPopupWhenPermissio
                             "  FactoryButton { id: key; havePermission: false; popupParent: page;"
                             " onClicked: page.clicks += 1 }\n}\n");
     ASSERT_NE(root, nullptr);
-    Mouse(QEvent::MouseButtonPress, QPointF(20, 10));
-    Mouse(QEvent::MouseButtonRelease, QPointF(20, 10));
+    Click(QPointF(20, 10));
     Settle();
     EXPECT_EQ(root->property("clicks").toInt(), 0);
     auto* title = root->findChild<QObject*>("popupTitle");
@@ -160,6 +158,55 @@ TEST_F(QmlFactoryButtonsTest, BlockedButtonExplainsAndHidesItsPopupWhenPermissio
     root->property("button").value<QQuickItem*>()->setProperty("havePermission", true);
     Settle();
     EXPECT_FALSE(popup->property("visible").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QmlFactoryButtonsTest, RoutingSwitchTogglesItsSendFromAnywhereInItsCell)
+{
+    QQuickItem* root = Load("Item { id: page; width: 500; height: 300\n"
+                            "  property alias send: sendBackend\n"
+                            "  property alias routing: cell\n"
+                            "  QtObject { id: sendBackend; property color colour: \"#00ff00\"; property bool sendOn: false\n"
+                            "    property string reallyShortName: \"A1\"; property string name: \"Aux 1 Long Name\"\n"
+                            "    function setSendOn(on) { sendOn = on; } }\n"
+                            "  QtObject { id: cells; property real rowSpacing: 4; property real columnSpacing: 6 }\n"
+                            "  RoutingSwitch { id: cell; x: 100; y: 100; scaleFactor: 2; backend: sendBackend; grid: cells;"
+                            " popupParent: page }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* cell = root->property("routing").value<QQuickItem*>();
+    QObject* send = root->property("send").value<QObject*>();
+    EXPECT_DOUBLE_EQ(cell->width(), 92.0);
+    auto* assign = FindItem(cell, "assignButton");
+    ASSERT_NE(assign, nullptr);
+    EXPECT_NEAR(assign->width(), 92.0 / 2.3, 1e-9);
+    EXPECT_NEAR(assign->height(), 20.0, 1e-9);
+    EXPECT_EQ(Source(assign), "image://graphicsfactory/BUTTON_LATCHING_ASSIGN_LED*OFF**UP*");
+    EXPECT_EQ(FindItem(cell, "shortName")->property("text").toString(), "A1");
+    auto* tint = FindItem(cell, "sendOnTint");
+    EXPECT_FALSE(tint->isVisible());
+
+    // A touch in the cell's bottom-left corner, well off the key itself,
+    // reaches it; so does one in the spacing beside the cell.
+    for (const QPointF at : {QPointF(103, 188), QPointF(98, 150)}) {
+        const bool before = send->property("sendOn").toBool();
+        Click(at);
+        Settle();
+        EXPECT_NE(send->property("sendOn").toBool(), before) << at.x() << "," << at.y();
+    }
+    // Beyond half the spacing it does not.
+    Click(QPointF(90, 150));
+    Settle();
+    EXPECT_FALSE(send->property("sendOn").toBool());
+
+    send->setProperty("sendOn", true);
+    Settle();
+    EXPECT_TRUE(tint->isVisible());
+    EXPECT_EQ(tint->property("color").value<QColor>(), QColor::fromRgbF(0, 1, 0, 0.4));
+    EXPECT_EQ(Source(assign), "image://graphicsfactory/BUTTON_LATCHING_ASSIGN_LED*ON**UP*");
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
 }
 
 } // namespace

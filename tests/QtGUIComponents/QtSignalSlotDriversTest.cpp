@@ -16,6 +16,9 @@
 #include "QZNet/Core/MeterNet.h"
 #include "QZNet/Core/RegistryRouter.h"
 
+#include <QCoreApplication>
+#include <QVariant>
+
 namespace {
 
 using tSent = std::vector<std::vector<UBYTE>>;

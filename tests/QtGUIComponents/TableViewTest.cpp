@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/TableView.h"
 
 #include "CountingFactories.h"
+#include "SignalLog.h"
 #include "TouchTestSupport.h"
 #include "WidgetTestSupport.h"
 

@@ -338,6 +338,134 @@ def fader_knob(width, height):
     return raster(width, height, pixel)
 
 
+
+# ---- the QML control library's own pictures -----------------------------------
+
+def disc_picture(side, ring):
+    """A round picture: `ring(d, angle)` gives the colour at distance d from the
+    centre (0 at the centre, 1 at the rim) and the angle clockwise from 12
+    o'clock in degrees; outside the rim is transparent. Edges are smoothed
+    over one pixel."""
+    import math
+    c = (side - 1) / 2.0
+    radius = side / 2.0
+
+    def pixel(x, y):
+        dx, dy = x - c, y - c
+        d = (dx * dx + dy * dy) ** 0.5
+        if d > radius:
+            return (0, 0, 0, 0)
+        angle = math.degrees(math.atan2(dx, -dy)) % 360.0
+        r, g, b, a = ring(d / radius, angle)
+        edge = min(1.0, radius - d)
+        return (r, g, b, a * edge)
+    return raster(side, side, pixel)
+
+
+def pot_body(d, angle):
+    """A knurled black knob with a lit rim."""
+    if d > 0.92:
+        return (90, 92, 96, 255)
+    shade = 38 + 12 * (1.0 - d) + (6 if int(angle / 10) % 2 == 0 and d > 0.75 else 0)
+    return (shade, shade, shade + 3, 255)
+
+
+def pot_hd(d, angle):
+    if d < 0.12:
+        return (200, 200, 205, 255)
+    if abs(angle) < 4 or angle > 356:
+        if d < 0.85:
+            return (240, 240, 240, 255)
+    return pot_body(d, angle)
+
+
+def lumo_pot_ring(lit):
+    """The ring of light around the rotary unit's knob: the knob's own picture
+    is the dial, drawn over it."""
+    def ring(d, angle):
+        if d < 0.78:
+            return (0, 0, 0, 0)
+        if lit:
+            t = (d - 0.78) / 0.22
+            return (247, 173, 52, 255 * (1.0 - abs(t - 0.5) * 1.6))
+        return (60, 62, 66, 255)
+    return ring
+
+
+def lumo_pot_dial(d, angle):
+    if d > 0.76:
+        return (0, 0, 0, 0)
+    if (angle < 3 or angle > 357) and 0.25 < d < 0.7:
+        return (250, 250, 250, 255)
+    return pot_body(d / 0.76, angle)
+
+
+def surround_field(side, inverted):
+    """The surround pad: a square field with the listening circle, the two axes
+    and a dot for each of the five speakers on the circle."""
+    import math
+    c = (side - 1) / 2.0
+    circle = side * 0.4
+    speakers = [(c + circle * math.sin(math.radians(a)), c - circle * math.cos(math.radians(a)))
+                for a in (-30, 0, 30, 110, -110)]
+    field, line = ((210, 212, 214), (90, 92, 96)) if inverted else ((30, 31, 33), (110, 112, 116))
+
+    def pixel(x, y):
+        if x == 0 or y == 0 or x == side - 1 or y == side - 1:
+            return line + (255,)
+        for sx, sy in speakers:
+            if (x - sx) ** 2 + (y - sy) ** 2 <= (side * 0.03) ** 2:
+                return (247, 173, 52, 255)
+        d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+        if abs(d - circle) < 0.8 or abs(x - c) < 0.6 or abs(y - c) < 0.6:
+            return line + (255,)
+        return field + (255,)
+    return raster(side, side, pixel)
+
+
+def red_dot(d, angle):
+    shade = 1.0 - 0.35 * d
+    return (235 * shade, 30 * shade, 30 * shade, 255)
+
+
+# Digits 5 wide and 7 high, one string of five bits a row, for the meter scale
+# marks; each digit sits in a 7 x 9 cell.
+DIGITS = {
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+}
+
+
+def scale_number(text, colour):
+    width = 7 * len(text)
+
+    def pixel(x, y):
+        cell, cx, cy = x // 7, x % 7 - 1, y - 1
+        if 0 <= cx < 5 and 0 <= cy < 7 and DIGITS[text[cell]][cy][cx] == "1":
+            return colour + (255,)
+        return (0, 0, 0, 0)
+    return raster(width, 9, pixel)
+
+
+def qml_control_pictures():
+    """The plain PNG files of the QML control library, beside its fader's."""
+    out = []
+    for name, data in (("SurroundBackground.png", surround_field(160, False)),
+                       ("SurroundBackgroundInverted.png", surround_field(160, True)),
+                       ("ImageDot.png", disc_picture(12, red_dot)),
+                       ("PotHD.png", disc_picture(80, pot_hd)),
+                       ("Lumo6PotOff.png", disc_picture(80, lumo_pot_ring(False))),
+                       ("Lumo6PotOn.png", disc_picture(80, lumo_pot_ring(True))),
+                       ("Lumo6PotDial.png", disc_picture(80, lumo_pot_dial)),
+                       ("Meter_Scale_10_7x9_dark.png", scale_number("10", (40, 40, 40))),
+                       ("Meter_Scale_20_7x9_dark.png", scale_number("20", (40, 40, 40))),
+                       ("Meter_Scale_40_7x9_dark.png", scale_number("40", (40, 40, 40)))):
+        out.append((":/qml/controls/images/" + name, "qml/controls/images/" + name, data))
+    return out
+
+
 def pictures():
     """(resource path, file name, bytes) for every picture, in a fixed order."""
     out = []
@@ -385,6 +513,7 @@ def pictures():
                        ("FaderBackgroundOn.png", fader_slot(40, 300, (247, 173, 52))),
                        ("Fader_Knob.png", fader_knob(36, 20))):
         out.append((":/qml/controls/images/" + name, "qml/controls/images/" + name, data))
+    out.extend(qml_control_pictures())
     out.append((":/IOScreen/IO/InvalidStripes2.png", "IOScreen/IO/InvalidStripes2.png", invalid_stripes(50, 10)))
     # Keys of the switch image factory: help and keyboard keys, the pull-out
     # handle and the transport keys, each up, pressed and disabled.

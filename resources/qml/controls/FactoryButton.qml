@@ -26,9 +26,10 @@ Image {
 
     signal clicked()
 
+    // Inside the touch area, which `extendedMargins` may make larger than the
+    // picture.
     function inside(point) {
-        var p = touch.mapToItem(factoryButton, point.x, point.y);
-        return p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height;
+        return point.x >= 0 && point.y >= 0 && point.x <= touch.width && point.y <= touch.height;
     }
     function lists(points, point) {
         for (var i = 0; i < points.length; ++i)

@@ -14,12 +14,16 @@ Item {
 
     signal tabPressed(int tabId)
 
-    width: row.width
-    height: row.height
+    width: vertical ? row.height : row.width
+    height: vertical ? row.width : row.height
 
     Row {
         id: row
         spacing: 6 * bar.scaleFactor
+        // Upright bars turn about their top-left corner and come down by their length.
+        rotation: bar.vertical ? -90 : 0
+        transformOrigin: Item.TopLeft
+        y: bar.vertical ? width : 0
         Repeater {
             id: repeater
             model: []

@@ -1,0 +1,113 @@
+// The QML pans: the pan's band lit up to its angle and its one-degree-a-pixel
+// drag, the surround pan's dot dragged on two drivers of its own.
+#include "QmlControlsTestSupport.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+using QmlPansTest = cQmlControlsFixture;
+
+bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+
+TEST_F(QmlPansTest, PanFollowsTheMouseOneDegreeAPixelWithinItsAngles)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias pan: knob\n"
+                            "  Pan { id: knob; x: 0; y: 0; scaleFactor: 2; enableMouseControl: true; driver: position }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: position; objectName: \"position\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* pan = root->property("pan").value<QQuickItem*>();
+    auto* position = Find<cQtSignalSlotContinuousControllerDriver>("position");
+    EXPECT_DOUBLE_EQ(pan->width(), 100.0);
+    EXPECT_DOUBLE_EQ(pan->height(), 60.0);
+    EXPECT_NEAR(pan->property("panAngle").toDouble(), -M_PI / 6, 1e-9);
+
+    // The mouse control asked for the glow once; it stays made.
+    auto* glow = pan->findChild<QObject*>("panGlowLoader");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->property("active").toBool());
+
+    struct sDrag
+    {
+        double mDx;
+        float mValue;
+    };
+    // From value 0: thirty pixels right is thirty degrees, half of the travel;
+    // a pixel is not yet a move; far right and far left stop at the ends.
+    const sDrag drags[] = {{30, 0.5f}, {1, 0.5f}, {-200, 0.0f}, {400, 1.0f}, {-15, 0.75f}};
+    for (const sDrag& drag : drags) {
+        Drag(QPointF(50, 30), QPointF(50 + drag.mDx, 32), 4);
+        EXPECT_NEAR(position->GetValue(), drag.mValue, 1e-5) << drag.mDx;
+    }
+    EXPECT_NEAR(pan->property("panAngle").toDouble(), M_PI / 12, 1e-5);
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
+TEST_F(QmlPansTest, PanBandIsLitFromItsLeftEndToTheAngle)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  Pan { x: 0; y: 0; scaleFactor: 2; driver: position }\n"
+                            "  QtSignalSlotContinuousControllerDriver { id: position; objectName: \"position\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* position = Find<cQtSignalSlotContinuousControllerDriver>("position");
+    // At scale 2 the band's middle radius is 76 about (50, 104): points just
+    // inside its left and right ends, and at its top.
+    const double radius = 76.0;
+    auto at = [&](double angle) {
+        return QPoint(int(std::lround(50 + radius * std::cos(angle))), int(std::lround(104 + radius * std::sin(angle))));
+    };
+    const QPoint left = at(-2 * M_PI / 3 + 0.08);
+    const QPoint right = at(-M_PI / 3 - 0.08);
+    struct sCase
+    {
+        float mValue;
+        bool mLeftLit;
+        bool mRightLit;
+    };
+    for (const sCase& c : {sCase{0.0f, false, false}, sCase{0.5f, true, false}, sCase{1.0f, true, true}}) {
+        position->SetValue(c.mValue);
+        Settle();
+        const QImage frame = mView->grabFramebuffer();
+        EXPECT_EQ(IsRed(frame.pixel(left)), c.mLeftLit) << c.mValue;
+        EXPECT_EQ(IsRed(frame.pixel(right)), c.mRightLit) << c.mValue;
+        // Outside the band nothing is lit.
+        EXPECT_FALSE(IsRed(frame.pixel(50, 8))) << c.mValue;
+    }
+}
+
+TEST_F(QmlPansTest, SurroundDotFollowsTheDragOnEachAxisSeparately)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias surround: pad\n"
+                            "  Item { width: 200; height: 100\n"
+                            "    SurroundPan { id: pad } }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* pad = root->property("surround").value<QQuickItem*>();
+    auto* x = pad->findChild<cQtSignalSlotContinuousControllerDriver*>("xDriver");
+    auto* y = pad->findChild<cQtSignalSlotContinuousControllerDriver*>("yDriver");
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    EXPECT_DOUBLE_EQ(pad->width(), 200.0);
+    // The dot's own size narrows the travel; without its picture here the
+    // travel is the whole field.
+    auto* dot = pad->findChild<QQuickItem*>("surroundDot");
+    const double xTravel = 200.0 - dot->width();
+    const double yTravel = 100.0 - dot->height();
+
+    // Fifty pixels right and one down: only x moves.
+    Drag(QPointF(20, 20), QPointF(70, 21), 5);
+    EXPECT_NEAR(x->GetValue(), 50.0 / xTravel, 1e-5);
+    EXPECT_FLOAT_EQ(y->GetValue(), 0.0f);
+    EXPECT_DOUBLE_EQ(dot->x(), std::round(x->GetValue() * xTravel));
+    // Down past the bottom stops at the bottom; one pixel sideways leaves x.
+    Drag(QPointF(20, 20), QPointF(21, 290), 5);
+    EXPECT_NEAR(x->GetValue(), 50.0 / xTravel, 1e-5);
+    EXPECT_FLOAT_EQ(y->GetValue(), 1.0f);
+    EXPECT_DOUBLE_EQ(dot->y(), yTravel);
+}
+
+} // namespace
