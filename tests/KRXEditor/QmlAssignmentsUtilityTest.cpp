@@ -299,6 +299,36 @@ TEST_F(QmlAssignmentsUtilityTest, AFaderLinkBringsTheRangeAndValueAndCarriesMove
     EXPECT_EQ(qml.DataReceivedWithMethod(0x1000).back(), Word(0x8C00));
 }
 
+TEST_F(QmlAssignmentsUtilityTest, TheTalkKeyMovesBetweenTheMappersTalkInputs)
+{
+    cProbeNetObject mapper("Channel Mapper", 0x5E);
+    cProbeNetObject talk("Control Surface Talk Switch", 1);
+    mapper.SetParameter(0x105C, {0}, false);
+    mapper.SetParameter(0x105D, {0}, false);
+    talk.SetParameter(0x1000, {0}, false);
+    // Not held back, even before the main window has loaded.
+    ASSERT_TRUE(cQmlAssignmentsUtility::IsDelaying());
+    const auto pressTalk = [&] {
+        mapper.ClearReceived();
+        talk.SetParameter(0x1000, {1}, true);
+        Pump();
+        std::vector<UWORD> reached;
+        for (const cQZNetMessage& message : Params(&mapper))
+            reached.push_back(message.mMethod);
+        return reached;
+    };
+
+    cQmlAssignmentsUtility::GetInstance()->relinkSurfaceTalkbackSwitch(false);
+    LinkAll();
+    EXPECT_EQ(pressTalk(), std::vector<UWORD>{0x105D});
+    cQmlAssignmentsUtility::GetInstance()->relinkSurfaceTalkbackSwitch(true);
+    LinkAll();
+    EXPECT_EQ(pressTalk(), std::vector<UWORD>{0x105C});
+    cQmlAssignmentsUtility::GetInstance()->relinkSurfaceTalkbackSwitch(false);
+    LinkAll();
+    EXPECT_EQ(pressTalk(), std::vector<UWORD>{0x105D});
+}
+
 struct sRefusedCase {
     const char* mWhat;
     std::function<void(cQmlAssignmentsUtility*)> mCall;

@@ -2,8 +2,12 @@
 // tick; values from the network are stored and passed on.
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchNonPollingDriver.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <memory>
 
@@ -161,6 +165,23 @@ TEST_F(SwitchNonPollingDriverTest, ASecondNameReplacesTheNetObject)
     Tick();
     EXPECT_TRUE(Params(mPeer.get()).empty()) << "the first object and its link are gone";
     EXPECT_EQ(mOther->DataReceivedWithMethod(0x1000), (tValues{{1}}));
+}
+
+TEST_F(SwitchNonPollingDriverTest, QmlMakesTheDriverByTypeName)
+{
+    RegisterQtGUIComponentsQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.2\nimport QZDrivers 1.0\n"
+                      "QtSignalSlotSwitchNonPollingDriver { netObjectName: \"Qml Key\" }\n",
+                      QUrl());
+    std::unique_ptr<QObject> driver(component.create());
+    ASSERT_TRUE(driver) << component.errorString().toStdString();
+    LinkPeer(*mPeer, "Qml Key", 0);
+    mPeer->ClearReceived();
+    driver->setProperty("value", true);
+    Tick();
+    EXPECT_EQ(mPeer->DataReceivedWithMethod(0x1000), (tValues{{1}}));
 }
 
 } // namespace

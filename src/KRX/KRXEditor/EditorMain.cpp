@@ -13,6 +13,9 @@
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/QmlGeneralUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
+#include "KRX/KRXEditor/USBDriveSelector.h"
+#include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
@@ -90,6 +93,9 @@ void RegisterMetaTypes()
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
     qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
+    qmlRegisterType<cTouchScreenImageCopy>("QZQml", 1, 0, "TouchScreenImageCopy");
+    qmlRegisterType<cUserInterfaceDialogWrapper>("QZQml", 1, 0, "UserInterfaceDialogWrapper");
+    qmlRegisterType<cUSBDriveSelector>("QZQml", 1, 0, "USBDriveSelector");
 }
 
 void ApplicationStopping() { SyscallSetStartTicks(false); }

@@ -1,7 +1,7 @@
 #pragma once
 // Both sides of every control of the editor's surface picture. Each QML item
 // of the picture owns a driver whose net object is named by a name operation
-// here (qm...Name); the matching link operation (create...Link) links it by
+// here (qml...Name); the matching link operation (create...Link) links it by
 // name, through the system builder, to the surface object of the same
 // control, so the picture and the surface logic talk as a hardware control
 // and its driver would. QML reaches the one instance as the singleton
@@ -72,6 +72,7 @@ public:
     Q_INVOKABLE void createControlSurfaceChannelColorLink(int BankNumber, int StripIndexInBank) const;
     Q_INVOKABLE QString qmlControlSurfaceChannelTypeName(int BankNumber, int StripIndexInBank) const;
     Q_INVOKABLE void createControlSurfaceChannelTypeLink(int BankNumber, int StripIndexInBank) const;
+    // Spelt so, without the l of Channel: the editor's QML calls it by this name.
     Q_INVOKABLE QString qmlControlSurfaceChannePeakLEDName(int BankNumber, int StripIndexInBank) const;
     Q_INVOKABLE void createControlSurfaceChannelPeakLEDLink(int BankNumber, int StripIndexInBank) const;
 

@@ -1,0 +1,178 @@
+// The editor window's touch-screen items: the miniature of the dialog, the
+// wrapper that lays the live dialog over itself, and the choice of the folder
+// that stands in for the USB drive.
+#include "KRX/KRXCommon/SettingsKeys.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
+#include "KRX/KRXEditor/USBDriveSelector.h"
+#include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
+#include "QZNet/QT/NetworkConnection.h"
+#include "support/QZTestFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+class TouchScreenItemsTest : public cQZNetTest
+{
+protected:
+    void DestroyObjects() override
+    {
+        if (cApplication* app = cApplication::Instance()) {
+            app->StopApplication();
+            cApplication::DeleteInstance();
+        }
+        cNetworkConnection::DeleteInstance();
+        cScreenScaling::ResetForTests();
+    }
+
+    // The application object with its touch-screen dialog covered by one
+    // colour, so a grab of it is known.
+    QWidget* MakeDialog(const QColor& colour)
+    {
+        cNetworkConnection::AllowInstanceOf(true);
+        cApplication::CreateInstance();
+        cApplication::Instance()->CreateTouchScreen();
+        QWidget* dialog = cApplication::Instance()->GetProcessingUserInterfaceDialog();
+        auto* cover = new QWidget(dialog);
+        QPalette palette = cover->palette();
+        palette.setColor(QPalette::Window, colour);
+        cover->setPalette(palette);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(dialog->rect());
+        cover->show();
+        return dialog;
+    }
+
+    static void CallSlot(QObject* object, const char* slot) { ASSERT_TRUE(QMetaObject::invokeMethod(object, slot)); }
+};
+
+TEST_F(TouchScreenItemsTest, TheMiniatureGrabsTheDialogScaledToItsSizeEverySecondWhileVisible)
+{
+    cTouchScreenImageCopy copy;
+    copy.setSize(QSizeF(256.7, 192.2));
+    EXPECT_TRUE(copy.IsRefreshing());
+
+    // No application yet: nothing to grab, the image stays as it was.
+    CallSlot(&copy, "UpdateImage");
+    EXPECT_TRUE(copy.GetImage().isNull());
+
+    MakeDialog(QColor(10, 200, 30));
+    CallSlot(&copy, "UpdateImage");
+    ASSERT_EQ(copy.GetImage().size(), QSize(256, 192));
+    EXPECT_EQ(copy.GetImage().toImage().pixelColor(128, 96), QColor(10, 200, 30));
+    QImage painted(256, 192, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    {
+        QPainter painter(&painted);
+        copy.paint(&painter);
+    }
+    EXPECT_EQ(painted.pixelColor(0, 0), QColor(10, 200, 30));
+    EXPECT_EQ(painted.pixelColor(255, 191), QColor(10, 200, 30));
+
+    // Hidden, it stops refreshing; shown again, it grabs at once.
+    copy.setVisible(false);
+    EXPECT_FALSE(copy.IsRefreshing());
+    copy.setSize(QSizeF(100, 75));
+    copy.setVisible(true);
+    EXPECT_TRUE(copy.IsRefreshing());
+    EXPECT_EQ(copy.GetImage().size(), QSize(100, 75));
+
+    // Without its dialog the last image is kept.
+    cApplication::Instance()->StopApplication();
+    copy.setSize(QSizeF(50, 40));
+    CallSlot(&copy, "UpdateImage");
+    EXPECT_EQ(copy.GetImage().size(), QSize(100, 75));
+}
+
+TEST_F(TouchScreenItemsTest, TheMiniatureOpensInTheStateItWasLeftIn)
+{
+    struct sCase {
+        const char* mStored;
+        const char* mOpens;
+        const char* mError;
+    };
+    const sCase cases[] = {
+        {nullptr, "small", nullptr},
+        {"large", "large", nullptr},
+        {"small", "small", nullptr},
+        // A state the page does not know is shown small.
+        {"huge", "small", "Unknown touch screen state \"huge\""},
+        {"", "small", "Unknown touch screen state \"\""},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mStored ? c.mStored : "(none)");
+        QSettings().remove(cTouchScreenImageCopy::kStateSetting);
+        if (c.mStored)
+            QSettings().setValue(cTouchScreenImageCopy::kStateSetting, c.mStored);
+        if (c.mError)
+            ExpectError(c.mError);
+        cTouchScreenImageCopy copy;
+        VerifyAndClearErrors();
+        EXPECT_EQ(copy.state(), c.mOpens);
+    }
+
+    {
+        cTouchScreenImageCopy copy;
+        copy.setState("large");
+    }
+    EXPECT_EQ(QSettings().value(cTouchScreenImageCopy::kStateSetting).toString(), "large");
+    cTouchScreenImageCopy next;
+    EXPECT_EQ(next.state(), "large");
+}
+
+TEST_F(TouchScreenItemsTest, TheWrapperLaysTheDialogOverItself)
+{
+    QQuickItem scene;
+    scene.setPosition(QPointF(0, 0));
+    QQuickItem panel(&scene);
+    panel.setPosition(QPointF(100.5, 40.25));
+
+    // Before there is a dialog, placing does nothing.
+    cUserInterfaceDialogWrapper early(&panel);
+    early.windowGeometryChanged();
+
+    QWidget* dialog = MakeDialog(Qt::black);
+    cUserInterfaceDialogWrapper wrapper(&panel);
+    wrapper.setSize(QSizeF(1024.9, 768.4));
+    wrapper.setPosition(QPointF(20.7, 10));
+    EXPECT_EQ(dialog->geometry(), QRect(121, 50, 1024, 768)) << "follows a move at once";
+
+    panel.setPosition(QPointF(0, 0));
+    wrapper.windowGeometryChanged();
+    EXPECT_EQ(dialog->geometry(), QRect(20, 10, 1024, 768));
+}
+
+TEST_F(TouchScreenItemsTest, TheDriveIsTheChosenFolderMarkedWhileItIsMissing)
+{
+    cUSBDriveSelector selector;
+    int changes = 0;
+    QObject::connect(&selector, &cUSBDriveSelector::currentDriveChanged, [&] { ++changes; });
+
+    EXPECT_EQ(selector.GetCurrentDrive(), QUrl::fromLocalFile(QDir::homePath()));
+    EXPECT_EQ(selector.GetCurrentDrivePath(), " (Unplugged)");
+
+    const QString folder = TempPath() + "/drive";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    selector.setUSBLocation(QUrl::fromLocalFile(folder));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(QSettings().value(SETTING_USB_DRIVE).toUrl(), QUrl::fromLocalFile(folder));
+    EXPECT_EQ(selector.GetCurrentDrive(), QUrl::fromLocalFile(folder));
+    EXPECT_EQ(selector.GetCurrentDrivePath(), folder);
+
+    // A folder that has gone stays the choice, marked.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_EQ(selector.GetCurrentDrive(), QUrl::fromLocalFile(folder));
+    EXPECT_EQ(selector.GetCurrentDrivePath(), folder + " (Unplugged)");
+    // Another selector reads the same choice.
+    EXPECT_EQ(cUSBDriveSelector().GetCurrentDrive(), QUrl::fromLocalFile(folder));
+}
+
+} // namespace
