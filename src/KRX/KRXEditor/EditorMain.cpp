@@ -84,6 +84,12 @@ void RegisterMetaTypes()
     qRegisterMetaType<eUnitType>("eUnitType");
     RegisterQtGUIComponentsQmlTypes();
 
+    // Once per process: a second registration would make new QML types, and
+    // the shared utility would be handed to QML again as a new singleton.
+    static bool sQmlTypesRegistered = false;
+    if (sQmlTypesRegistered)
+        return;
+    sQmlTypesRegistered = true;
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("QZQml", 1, 0, "QmlAssignmentsUtility",
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("QZQml", 1, 0, "SurfaceQmlBackEnd",
