@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
+#include "EditorQmlFixture.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -15,41 +16,12 @@
 #include <QDirIterator>
 #include <QQuickItem>
 
-#include <mutex>
 
 namespace {
 
 // Files whose types the program does not register, and styles, which are no
 // items (a control loads them: see the group box below).
 const QStringList kNotLoadable{"CompGraph.qml", "QZNetCompGraph.qml", "DotMatrixDisplay.qml", "EditorGroupBoxStyle.qml"};
-
-class cQmlMessageCatcher
-{
-public:
-    cQmlMessageCatcher() { sPrevious = qInstallMessageHandler(&cQmlMessageCatcher::Handle); }
-    ~cQmlMessageCatcher() { qInstallMessageHandler(sPrevious); }
-    static QStringList Take()
-    {
-        std::lock_guard<std::mutex> lock(sMutex);
-        QStringList messages = sMessages;
-        sMessages.clear();
-        return messages;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
-            std::lock_guard<std::mutex> lock(sMutex);
-            sMessages.append(message);
-        }
-        if (sPrevious)
-            sPrevious(type, context, message);
-    }
-    static inline QtMessageHandler sPrevious = nullptr;
-    static inline std::mutex sMutex;
-    static inline QStringList sMessages;
-};
 
 QStringList BundledQmlFiles()
 {
@@ -66,29 +38,8 @@ QStringList BundledQmlFiles()
     return files;
 }
 
-class QmlLoadTest : public cQZNetTest
+class QmlLoadTest : public cEditorQmlTest
 {
-protected:
-    void SetUp() override
-    {
-        cQZNetTest::SetUp();
-        RegisterMetaTypes();
-        EditorMain::InitEditorResources();
-        // The controls' pictures come from the program's own painters.
-        mInstalledPainters = gProjectGraphicsFactory == nullptr;
-        if (mInstalledPainters)
-            InitGraphicsGlobals();
-        // Some painters letter their pictures, as the program's fonts allow.
-        cTouchScreenFontManager::Init(1.0f);
-    }
-    void TearDown() override
-    {
-        cTouchScreenFontManager::Cleanup();
-        if (mInstalledPainters)
-            UnInitGraphicsGlobals();
-        cQZNetTest::TearDown();
-    }
-    bool mInstalledPainters = false;
 };
 
 TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
@@ -97,7 +48,6 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/qml/main.qml"));
     ASSERT_TRUE(files.contains(":/qml/PopupMessage.qml"));
     ASSERT_TRUE(files.contains(":/qml/controls/Rotary.qml"));
-    cQmlMessageCatcher catcher;
     for (const QString& path : files) {
         cQmlMessageCatcher::Take();
         {
@@ -128,7 +78,6 @@ TEST_F(QmlLoadTest, GroupBoxesTakeTheEditorStyle)
                "  GroupBox { objectName: \"flat\"; flat: true; x: 150; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
                "}\n");
     file.close();
-    cQmlMessageCatcher catcher;
     cQmlMessageCatcher::Take();
     cQQuickWidgetWithOwnContext view;
     ASSERT_TRUE(view.setSource(QUrl::fromLocalFile(file.fileName())));

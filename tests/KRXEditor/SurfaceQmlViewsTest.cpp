@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
+#include "EditorQmlFixture.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -67,40 +68,12 @@ public:
     cSurfaceHardwareDiscoveryBase mHardware;
 };
 
-class cQmlWarnings
-{
-public:
-    cQmlWarnings() { sPrevious = qInstallMessageHandler(&cQmlWarnings::Handle); }
-    ~cQmlWarnings() { qInstallMessageHandler(sPrevious); }
-    static QStringList& Messages()
-    {
-        static QStringList sMessages;
-        return sMessages;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            Messages().append(message);
-    }
-    static inline QtMessageHandler sPrevious = nullptr;
-};
-
-class SurfaceQmlViewsTest : public cQZNetTest
+class SurfaceQmlViewsTest : public cEditorQmlTest
 {
 protected:
     void SetUp() override
     {
-        cQZNetTest::SetUp();
-        RegisterMetaTypes();
-        EditorMain::InitEditorResources();
-        mInstalledPainters = gProjectGraphicsFactory == nullptr;
-        if (mInstalledPainters)
-            InitGraphicsGlobals();
-        // The large fader's scale is lettered in the program's fonts.
-        cTouchScreenFontManager::Init(1.0f);
-        cQmlWarnings::Messages().clear();
+        cEditorQmlTest::SetUp();
         cSurfaceQmlModel::SetCurrent(&mModel);
         SyscallMessagesPollLock();
         mBackEnd = std::make_unique<cSurfaceQmlBackEnd>();
@@ -118,11 +91,9 @@ protected:
     }
     void TearDown() override
     {
-        cQZNetTest::TearDown();
-        cTouchScreenFontManager::Cleanup();
-        if (mInstalledPainters)
-            UnInitGraphicsGlobals();
-        EXPECT_TRUE(cQmlWarnings::Messages().isEmpty()) << cQmlWarnings::Messages().join('\n').toStdString();
+        cEditorQmlTest::TearDown();
+        const QStringList messages = cQmlMessageCatcher::Take();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
 
     QQuickItem* Load(const QByteArray& body, QSize size)
@@ -186,8 +157,6 @@ protected:
     cViewApplication mApplication;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
-    cQmlWarnings mWarnings;
-    bool mInstalledPainters = false;
     int mLoads = 0;
 };
 
