@@ -65,7 +65,9 @@ class cViewSurfaceModel : public cSurfaceQmlModel
 public:
     cViewSurfaceModel() { mHardware.SetUnitType(eUnitTypeKestrowSurface); }
     const cSurfaceHardwareDiscoveryBase* GetSurfaceHardware() const override { return &mHardware; }
+    QString GetSceneName(UWORD number) const override { return mSceneNames.value(number); }
     cSurfaceHardwareDiscoveryBase mHardware;
+    QMap<UWORD, QString> mSceneNames;
 };
 
 class SurfaceQmlViewsTest : public cEditorQmlTest
@@ -270,7 +272,8 @@ TEST_F(SurfaceQmlViewsTest, StripShowsNameColourModesAndPeak)
 
     // The on key presses its switch once, on release, and shows its LED.
     std::vector<bool> written;
-    QObject::connect(strip->GetOnSwitchDriver(), &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged,
+    QObject listening; // goes before `written`, taking its connection along
+    QObject::connect(strip->GetOnSwitchDriver(), &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged, &listening,
                      [&] { written.push_back(strip->GetOnSwitchDriver()->getValue()); });
     QQuickItem* on = FindItem(root, "onKey");
     Mouse(QEvent::MouseButtonPress, Centre(on));
@@ -302,7 +305,8 @@ TEST_F(SurfaceQmlViewsTest, SoftKeysTakeTheirColourFromTheSurfaceAndPressOnRelea
 
     auto* key2 = mBackEnd->GetSoftkeySwitchDriverList()->at(1);
     std::vector<bool> written;
-    QObject::connect(key2, &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged,
+    QObject listening; // goes before `written`, taking its connection along
+    QObject::connect(key2, &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged, &listening,
                      [&] { written.push_back(key2->getValue()); });
     Mouse(QEvent::MouseButtonPress, Centre(keys[1]));
     Mouse(QEvent::MouseButtonRelease, Centre(keys[1]) + QPointF(0, 200));
@@ -402,6 +406,75 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
     Drag(QPointF(100, 600), QPointF(100, 600));
     EXPECT_EQ(image->state(), "small");
     EXPECT_FALSE(FindItem(root, "blockingLayer")->isVisible());
+}
+
+TEST_F(SurfaceQmlViewsTest, PanelKeysPressTheirSurfaceKeysAndFollowTheSurface)
+{
+    QQuickItem* root = Load("Item {\n"
+                            "  PAFLPanel { objectName: \"pafl\"; width: 200; height: 1026 }\n"
+                            "  TalkPanel { objectName: \"talk\"; x: 210; width: 156; height: 392 }\n"
+                            "  ScenePanel { objectName: \"scene\"; x: 400; width: 683; height: 389 }\n"
+                            "  TouchscreenModeSwitches { objectName: \"modes\"; y: 400; targetWidth: 150; targetHeight: 600 }\n"
+                            "}\n",
+                            QSize(1100, 1100));
+    // The PAFL clear key: one press and release when released inside, none
+    // when released outside.
+    QQuickItem* clear = FindItem(root, "clearButton");
+    auto* clearDriver = qobject_cast<cQtSignalSlotSwitchNonPollingDriver*>(clear->property("driver").value<QObject*>());
+    ASSERT_NE(clearDriver, nullptr);
+    EXPECT_EQ(clearDriver->netObjectName(), "Editor Qml Control Surface PAFL Clear Switch");
+    std::vector<bool> written;
+    QObject listening; // goes before `written`, taking its connection along
+    QObject::connect(clearDriver, &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged, &listening,
+                     [&] { written.push_back(clearDriver->getValue()); });
+    Mouse(QEvent::MouseButtonPress, Centre(clear));
+    Mouse(QEvent::MouseButtonRelease, Centre(clear) + QPointF(0, 300));
+    EXPECT_TRUE(written.empty());
+    Mouse(QEvent::MouseButtonPress, Centre(clear));
+    Mouse(QEvent::MouseButtonRelease, Centre(clear));
+    EXPECT_EQ(written, std::vector<bool>({true, false}));
+
+    // The talk key latches as the surface's talkback setting says, and the
+    // mix rack's talk link moves with it.
+    QQuickItem* talk = FindItem(root, "talkButton");
+    auto* latching = talk->findChild<QObject*>("talkLatchingDriver");
+    ASSERT_NE(latching, nullptr);
+    EXPECT_FALSE(talk->property("latching").toBool());
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    latching->setProperty("integerValue", 1);
+    Settle();
+    EXPECT_TRUE(talk->property("latching").toBool());
+    const std::vector<sParameterLinkingCommand> relink = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(relink.size(), 2u);
+    EXPECT_EQ(relink[0].mSourceParameter, 0x105D);
+    EXPECT_NE(relink[0].mRemove, 0);
+    EXPECT_EQ(relink[1].mSourceParameter, 0x105C);
+    EXPECT_EQ(relink[1].mRemove, 0);
+
+    // The scene names are the back end's.
+    mModel.mSceneNames = {{0, "Opening"}};
+    emit mModel.SceneHeaderChanged(0);
+    Settle();
+    EXPECT_EQ(FindItem(root, "currentSceneName")->property("text").toString(), "Opening");
+    EXPECT_EQ(FindItem(root, "goSceneName")->property("text").toString(), "Opening");
+
+    // A mode key presses its switch and lights from its LED only.
+    QQuickItem* meters = FindItem(root, "modeMeters");
+    ASSERT_NE(meters, nullptr);
+    auto* meterSwitch = meters->findChild<cQtSignalSlotSwitchDriver*>("switchDriver");
+    auto* meterLed = meters->findChild<cQtSignalSlotSwitchDriver*>("ledDriver");
+    ASSERT_NE(meterSwitch, nullptr);
+    ASSERT_NE(meterLed, nullptr);
+    EXPECT_EQ(meterSwitch->GetNetObjectName(), "Editor Qml Control Surface Meters Switch");
+    EXPECT_EQ(meterLed->GetNetObjectName(), "Editor Qml Control Surface Meters LED");
+    Mouse(QEvent::MouseButtonPress, Centre(meters));
+    EXPECT_TRUE(meterSwitch->GetValue());
+    EXPECT_FALSE(meters->property("on").toBool());
+    Mouse(QEvent::MouseButtonRelease, Centre(meters));
+    EXPECT_FALSE(meterSwitch->GetValue());
+    meterLed->SetValue(1);
+    Settle();
+    EXPECT_TRUE(meters->property("on").toBool());
 }
 
 } // namespace
