@@ -47,6 +47,55 @@ TEST_F(QmlPansTest, PanFollowsTheMouseOneDegreeAPixelWithinItsAngles)
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
 }
 
+TEST_F(QmlPansTest, TouchScreenPanAttachesTheExternalControlAndDetachesWhenNoLongerConnectable)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias pan: knob\n"
+                            "  property alias control: external\n"
+                            "  QtObject { id: external; property real value: 0.5; property bool displayAsConnected: false\n"
+                            "    property int toggles: 0\n"
+                            "    function requestToggleExternalControl() { toggles += 1; displayAsConnected = !displayAsConnected; } }\n"
+                            "  Pan { id: knob; x: 0; y: 0; driver: external }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* pan = root->property("pan").value<QQuickItem*>();
+    QObject* external = root->property("control").value<QObject*>();
+    auto* base = pan->findChild<QQuickItem*>("panBase");
+    auto* glow = pan->findChild<QQuickItem*>("panGlowLoader");
+    ASSERT_TRUE(base && glow);
+    // Neither way of control is on: no glow is made, a tap does nothing.
+    EXPECT_FALSE(glow->property("active").toBool());
+    Click(QPointF(25, 15));
+    Settle();
+    EXPECT_EQ(external->property("toggles").toInt(), 0);
+
+    pan->setProperty("tftConnectable", true);
+    EXPECT_TRUE(glow->property("active").toBool());
+    Click(QPointF(25, 15));
+    Settle();
+    EXPECT_EQ(external->property("toggles").toInt(), 1);
+    EXPECT_TRUE(pan->property("displayAsConnected").toBool());
+    EXPECT_EQ(base->property("source").toUrl().toString(), "image://graphicsfactory/PAN_ACTIVE");
+    EXPECT_TRUE(glow->isVisible());
+    // A tap is not a drag on the touch screen: the control has no SetValue,
+    // and a call would be a logged type error.
+    Drag(QPointF(10, 15), QPointF(45, 15), 5);
+    EXPECT_DOUBLE_EQ(external->property("value").toDouble(), 0.5);
+    EXPECT_EQ(external->property("toggles").toInt(), 2);
+    Click(QPointF(25, 15));
+    Settle();
+    ASSERT_TRUE(pan->property("displayAsConnected").toBool());
+
+    // No longer connectable while attached: it lets go once; the glow stays made.
+    pan->setProperty("tftConnectable", false);
+    Settle();
+    EXPECT_EQ(external->property("toggles").toInt(), 4);
+    EXPECT_FALSE(external->property("displayAsConnected").toBool());
+    EXPECT_EQ(base->property("source").toUrl().toString(), "image://graphicsfactory/PAN_INACTIVE");
+    EXPECT_TRUE(glow->property("active").toBool());
+    EXPECT_FALSE(glow->isVisible());
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
 TEST_F(QmlPansTest, PanBandIsLitFromItsLeftEndToTheAngle)
 {
     QQuickItem* root = Load("Item { width: 500; height: 300\n"

@@ -136,7 +136,7 @@ public:
     // Builds the whole strip for the current state, clipped to the item.
     tStrip BuildStrip() const;
 
-    static tStrip ClipTriangleStrip(const tStrip& strip, const QSGGeometry::Point2D& P,
+    static tStrip ClipTriangleStrip(tStrip strip, const QSGGeometry::Point2D& P,
                                     const QSGGeometry::Point2D& D);
     static int GetClipCode(const QSGGeometry::Point2D& P, const QSGGeometry::Point2D& D,
                            const QSGGeometry::ColoredPoint2D& a, const QSGGeometry::ColoredPoint2D& b,

@@ -10,7 +10,9 @@
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace PEQQmlRenderingLocal {
 using tVertex = QSGGeometry::ColoredPoint2D;
@@ -56,45 +58,84 @@ void Normalise(float& x, float& y)
 
 using namespace PEQQmlRenderingLocal;
 
-void cPEQQmlBackEnd::DrawLineHalf(const std::vector<QPointF>& points, QColor colour, float width, bool side,
-                                  tStrip& strip) const
+namespace PEQQmlRenderingLocal {
+// The offset direction at each point of a line (the mean of the normals of
+// the segments meeting there) and the last segment's normal for the end. Both
+// halves of a line share them, so each is computed once.
+struct sLineNormals {
+    std::vector<std::pair<float, float>> mAt;
+    float mEndX = 0, mEndY = 0;
+};
+
+void LineNormals(const std::vector<QPointF>& points, sLineNormals& out)
 {
     const size_t n = points.size();
-    if (n < 2)
-        return;
+    out.mAt.clear();
+    out.mAt.reserve(n);
+    // The previous segment's normal: for the first point, that of the first segment.
+    float prevNX = -(float(points[1].y()) - float(points[0].y()));
+    float prevNY = float(points[1].x()) - float(points[0].x());
+    Normalise(prevNX, prevNY);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float px = float(points[i].x()), py = float(points[i].y());
+        const float tx = float(points[i + 1].x()) - px, ty = float(points[i + 1].y()) - py;
+        float curX = -ty, curY = tx;
+        Normalise(curX, curY);
+        float nx = prevNX + curX, ny = prevNY + curY;
+        Normalise(nx, ny);
+        out.mAt.emplace_back(nx, ny);
+        prevNX = curX;
+        prevNY = curY;
+        out.mEndX = curX;
+        out.mEndY = curY;
+    }
+}
+
+// One half of a line: full colour on the points, clear half a width to the
+// chosen side. The side only flips the shared directions' sign, which is exact.
+void StrokeHalf(const std::vector<QPointF>& points, const sLineNormals& normals, QColor colour, float width,
+                bool side, cPEQQmlBackEnd::tStrip& strip)
+{
+    const size_t n = points.size();
     const sRGBA c = Premultiplied(colour);
     const sRGBA clear{0, 0, 0, 0};
     Join(strip, Vertex(float(points[0].x()), float(points[0].y()), c));
     const float s = side ? 1.0f : -1.0f;
     const float half = width * 0.5f;
-    // The previous segment's normal: for the first point, that of the first segment.
-    float prevNX = -(float(points[1].y()) - float(points[0].y()));
-    float prevNY = float(points[1].x()) - float(points[0].x());
-    Normalise(prevNX, prevNY);
-    float curX = 0, curY = 0;
-    for (size_t i = 0; i < n; ++i) {
+    // Two vertices a point, written in place.
+    const size_t first = strip.size();
+    strip.resize(first + 2 * n);
+    tVertex* out = strip.data() + first;
+    for (size_t i = 0; i + 1 < n; ++i) {
         const float px = float(points[i].x()), py = float(points[i].y());
-        strip.push_back(Vertex(px, py, c));
-        if (i == n - 1)
-            break;
-        const float tx = float(points[i + 1].x()) - px, ty = float(points[i + 1].y()) - py;
-        curX = -ty;
-        curY = tx;
-        Normalise(curX, curY);
-        float nx = s * prevNX + s * curX, ny = s * prevNY + s * curY;
-        Normalise(nx, ny);
-        strip.push_back(Vertex(px + nx * width * 0.5f, py + ny * width * 0.5f, clear));
-        prevNX = curX;
-        prevNY = curY;
+        const float nx = s * normals.mAt[i].first, ny = s * normals.mAt[i].second;
+        *out++ = Vertex(px, py, c);
+        *out++ = Vertex(px + nx * width * 0.5f, py + ny * width * 0.5f, clear);
     }
     const float lx = float(points[n - 1].x()), ly = float(points[n - 1].y());
-    strip.push_back(Vertex(lx + s * curX * half, ly + s * curY * half, clear));
+    *out++ = Vertex(lx, ly, c);
+    *out = Vertex(lx + s * normals.mEndX * half, ly + s * normals.mEndY * half, clear);
+}
+} // namespace PEQQmlRenderingLocal
+
+void cPEQQmlBackEnd::DrawLineHalf(const std::vector<QPointF>& points, QColor colour, float width, bool side,
+                                  tStrip& strip) const
+{
+    if (points.size() < 2)
+        return;
+    sLineNormals normals;
+    LineNormals(points, normals);
+    StrokeHalf(points, normals, colour, width, side, strip);
 }
 
 void cPEQQmlBackEnd::DrawLine(const std::vector<QPointF>& points, QColor colour, float width, tStrip& strip) const
 {
-    DrawLineHalf(points, colour, width, true, strip);
-    DrawLineHalf(points, colour, width, false, strip);
+    if (points.size() < 2)
+        return;
+    sLineNormals normals;
+    LineNormals(points, normals);
+    StrokeHalf(points, normals, colour, width, true, strip);
+    StrokeHalf(points, normals, colour, width, false, strip);
 }
 
 void cPEQQmlBackEnd::DrawFill(double baseline, const std::vector<QPointF>& points, QColor colour,
@@ -188,11 +229,11 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::BuildStrip() const
 
     const float w = static_cast<float>(width());
     const float h = static_cast<float>(height());
-    strip = ClipTriangleStrip(strip, {0, h}, {-1, 0});
-    strip = ClipTriangleStrip(strip, {0, 0}, {1, 0});
+    strip = ClipTriangleStrip(std::move(strip), {0, h}, {-1, 0});
+    strip = ClipTriangleStrip(std::move(strip), {0, 0}, {1, 0});
     if (mShowDragHandles) {
-        strip = ClipTriangleStrip(strip, {0, 0}, {0, -1});
-        strip = ClipTriangleStrip(strip, {w, 0}, {0, 1});
+        strip = ClipTriangleStrip(std::move(strip), {0, 0}, {0, -1});
+        strip = ClipTriangleStrip(std::move(strip), {w, 0}, {0, 1});
     }
     return strip;
 }
@@ -253,7 +294,7 @@ bool cPEQQmlBackEnd::GetLineLineSegmentIntersection(const QSGGeometry::Point2D& 
     return true;
 }
 
-cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::ClipTriangleStrip(const tStrip& strip, const QSGGeometry::Point2D& P,
+cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::ClipTriangleStrip(tStrip strip, const QSGGeometry::Point2D& P,
                                                          const QSGGeometry::Point2D& D)
 {
     if (strip.size() <= 2)
@@ -280,13 +321,27 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::ClipTriangleStrip(const tStrip& strip, co
     }
     if (!anyOutside)
         return strip;
+    const size_t n = strip.size();
     tStrip output;
-    output.reserve(strip.size() + strip.size() / 2);
-    tVertex A = strip[0];
-    tVertex B = strip[1];
-    for (size_t e = 2; e < strip.size(); ++e) {
+    output.reserve(n + n / 2);
+    // Most of a strip lies inside: a run of inside triangles gives each its
+    // first vertex (and the last one all three), so such runs are copied
+    // whole, up to the next vertex outside.
+    size_t nextOutside = 0;
+    for (size_t e = 2; e < n;) {
+        if (!outside[e - 2] && !outside[e - 1] && !outside[e]) {
+            nextOutside = std::max(nextOutside, e);
+            while (nextOutside < n && !outside[nextOutside])
+                ++nextOutside;
+            output.insert(output.end(), strip.begin() + long(e - 2),
+                          nextOutside < n ? strip.begin() + long(nextOutside - 2) : strip.end());
+            e = nextOutside;
+            continue;
+        }
+        const tVertex A = strip[e - 2];
+        const tVertex B = strip[e - 1];
         const tVertex E = strip[e];
-        const bool last = e + 1 == strip.size();
+        const bool last = e + 1 == n;
         switch (outside[e - 2] | (outside[e - 1] << 1) | (outside[e] << 2)) {
         case 0:
             output.push_back(A);
@@ -350,8 +405,7 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::ClipTriangleStrip(const tStrip& strip, co
         default:
             break;
         }
-        A = B;
-        B = E;
+        ++e;
     }
     return output;
 }
