@@ -40,6 +40,40 @@ private:
     static inline QStringList sMessages;
 };
 
+// The painters and fonts stay installed from the first editor QML test to the
+// end of the binary: the engine paints pictures on its own thread, and a
+// picture asked for by one test may still be painting when the next begins.
+class cEditorQmlResources : public ::testing::Environment
+{
+public:
+    static void Install()
+    {
+        if (sInstalled)
+            return;
+        sInstalled = true;
+        sInstalledPainters = gProjectGraphicsFactory == nullptr;
+        if (sInstalledPainters)
+            InitGraphicsGlobals();
+        // Some painters letter their pictures, as the program's fonts allow.
+        cTouchScreenFontManager::Init(1.0f);
+    }
+    void TearDown() override
+    {
+        if (!sInstalled)
+            return;
+        cTouchScreenFontManager::Cleanup();
+        if (sInstalledPainters)
+            UnInitGraphicsGlobals();
+        sInstalled = false;
+    }
+
+private:
+    static inline bool sInstalled = false;
+    static inline bool sInstalledPainters = false;
+};
+
+inline ::testing::Environment* const gEditorQmlResources = ::testing::AddGlobalTestEnvironment(new cEditorQmlResources);
+
 class cEditorQmlTest : public cQZNetTest
 {
 protected:
@@ -48,22 +82,9 @@ protected:
         cQZNetTest::SetUp();
         RegisterMetaTypes();
         EditorMain::InitEditorResources();
-        // The controls' pictures come from the program's own painters.
-        mInstalledPainters = gProjectGraphicsFactory == nullptr;
-        if (mInstalledPainters)
-            InitGraphicsGlobals();
-        // Some painters letter their pictures, as the program's fonts allow.
-        cTouchScreenFontManager::Init(1.0f);
+        cEditorQmlResources::Install();
         cQmlMessageCatcher::Take();
-    }
-    void TearDown() override
-    {
-        cTouchScreenFontManager::Cleanup();
-        if (mInstalledPainters)
-            UnInitGraphicsGlobals();
-        cQZNetTest::TearDown();
     }
 
     cQmlMessageCatcher mCatcher;
-    bool mInstalledPainters = false;
 };

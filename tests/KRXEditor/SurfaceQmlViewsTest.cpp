@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QQmlContext>
@@ -475,6 +476,15 @@ TEST_F(SurfaceQmlViewsTest, PanelKeysPressTheirSurfaceKeysAndFollowTheSurface)
     meterLed->SetValue(1);
     Settle();
     EXPECT_TRUE(meters->property("on").toBool());
+    // The lit face is drawn by the engine's image thread: it is awaited, within
+    // a bound, before the painters go.
+    QQuickItem* face = FindItem(meters, "factoryButtonFace");
+    ASSERT_NE(face, nullptr);
+    QDeadlineTimer bound(5000);
+    while (face->property("status").toInt() == 2 && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_TRUE(face->property("source").toString().endsWith("*ON*"));
+    EXPECT_EQ(face->property("status").toInt(), 1);
 }
 
 } // namespace
