@@ -213,6 +213,16 @@ TEST_F(SurfaceQmlViewsTest, SmallStripTapsSelectSwipesChangeLayerAndRightClickTo
     EXPECT_TRUE(left->GetLayerSwitchDrivers()->at(3)->GetValue());
     EXPECT_FALSE(left->GetLayerSwitchDrivers()->at(4)->GetValue());
 
+    // A turn of the wheel up goes back a layer (the surface, absent here,
+    // would have put out the layer key it left).
+    for (int layer = 0; layer < 6; ++layer)
+        left->GetLayerSwitchDrivers()->at(layer)->SetValue(layer == 3 ? 1 : 0);
+    QWheelEvent wheel(centre, mView->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(mView.get(), &wheel);
+    Settle();
+    EXPECT_TRUE(left->GetLayerSwitchDrivers()->at(2)->GetValue());
+
     // A right click toggles the Mix key.
     Mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
     Mouse(QEvent::MouseButtonRelease, centre, Qt::RightButton);
