@@ -4,11 +4,15 @@
 // event-log file, the settings, the exit codes. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -335,6 +339,146 @@ TEST_F(EditorProgramTest, AnUnwritableDataFolderIsReportedAndTheEditorGoesOn)
     Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitCode(), 0);
+}
+
+// A screen dump of X's own format, read into an image: a header of 32-bit
+// fields (the byte order of the dumping machine, big-endian by convention),
+// the window's name, the colour map, then the rows of pixels.
+QImage ReadXwd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray data = file.readAll();
+    if (data.size() < 100)
+        return QImage();
+    auto field = [&](int index) {
+        const auto* b = reinterpret_cast<const uchar*>(data.constData()) + 4 * index;
+        return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+    };
+    const quint32 headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7);
+    const quint32 bitsPerPixel = field(11), bytesPerLine = field(12);
+    const quint32 redMask = field(14), greenMask = field(15), blueMask = field(16), colours = field(19);
+    const qint64 start = qint64(headerSize) + 12 * qint64(colours);
+    if (bitsPerPixel != 32 || width == 0 || height == 0 || start + qint64(bytesPerLine) * height > data.size())
+        return QImage();
+    auto channel = [](quint32 pixel, quint32 mask) {
+        int shift = 0;
+        while (mask && !(mask & 1u)) {
+            mask >>= 1;
+            ++shift;
+        }
+        return int((pixel >> shift) & mask);
+    };
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    for (quint32 y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uchar*>(data.constData()) + start + qint64(y) * bytesPerLine;
+        for (quint32 x = 0; x < width; ++x) {
+            const uchar* b = row + 4 * x;
+            const quint32 pixel = byteOrder == 0 ? quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24
+                                                 : quint32(b[3]) | quint32(b[2]) << 8 | quint32(b[1]) << 16 | quint32(b[0]) << 24;
+            image.setPixel(int(x), int(y), qRgb(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask)));
+        }
+    }
+    return image;
+}
+
+// The first match of a pattern in what a process has written, waiting for it.
+QRegularExpressionMatch WaitForLine(QProcess* process, QString& kept, const QRegularExpression& pattern, int limitMs)
+{
+    QRegularExpressionMatch match;
+    WaitFor([&] { return (match = pattern.match(OutputSoFar(process, kept))).hasMatch() || process->state() == QProcess::NotRunning; },
+            limitMs);
+    return match;
+}
+
+TEST_F(EditorProgramTest, TheSurfacePictureShowsAndItsFaderMovesTheMixerBothWays)
+{
+    QProcess* driver = mSandbox->Start(VORDA_SURFACE_PICTURE_DRIVER);
+    QString output;
+    const QRegularExpressionMatch ready = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: ready fader (\\d+) (\\d+) (\\d+) (\\d+) knob (\\d+) (\\d+) level (\\d+) messages (\\d+)"),
+        2 * kStartLimitMs);
+    ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
+
+    // The picture as the screen shows it, kept beside the tests for a look.
+    const QString dump = mSandbox->Path("tmp") + "/screen.xwd";
+    mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
+    const QImage screen = ReadXwd(dump);
+    ASSERT_EQ(screen.size(), QSize(1920, 1200));
+    const QString picture = QCoreApplication::applicationDirPath() + "/EditorSurfacePicture.png";
+    screen.save(picture);
+    std::printf("Surface picture: %s\n", qPrintable(picture));
+
+    // Not blank: a picture of many colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < screen.height(); y += 4)
+        for (int x = 0; x < screen.width(); x += 4)
+            colours.insert(screen.pixel(x, y));
+    EXPECT_GT(colours.size(), 200);
+
+    // Design units of a 2732 x 2048 window at 1920 x 1200; the overview
+    // lies under the 89-unit tab bar and counts its own 1959 units.
+    const double w = 1920.0 / 2732, h = 1200.0 / 2048;
+    const double tabBar = 89 * h, oh = (1200 - tabBar) / 1959;
+    auto at = [&](double x, double y) { return QColor(screen.pixel(int(x), int(y))); };
+    auto overview = [&](double x, double y) { return at(x * w, tabBar + y * oh); };
+    const QColor background(19, 22, 28), topArea(8, 9, 10), frame(40, 170, 225), selectedTab(1, 173, 239);
+    struct sLandmark {
+        const char* mWhat;
+        QColor mSeen;
+        QColor mExpected;
+    };
+    const sLandmark landmarks[] = {
+        {"tab bar between the tabs and the logo", at(600, tabBar / 2), background},
+        {"top area left of the banks", overview(20, 150), topArea},
+        {"top area under the banks", overview(1300, 515), topArea},
+        {"empty enlarged-bank area", overview(700, 1200), background},
+        {"background between the enlarged bank and the scene panel", overview(2040, 1900), background},
+        {"corner mark of the touch-screen picture", overview(1868 + 10 + 8, 983 - 10 - 8), frame},
+        {"empty Sel box", at((2175 + 112) * w, (15 + 30) * h), QColor("grey")},
+        {"empty Mix box", at((2500 + 112) * w, (15 + 30) * h), QColor("grey")},
+    };
+    for (const sLandmark& l : landmarks)
+        EXPECT_EQ(l.mSeen.name(), l.mExpected.name()) << l.mWhat;
+    // The frame line under the tab bar, and the selected tab's title.
+    bool frameLine = false, tabTitle = false;
+    for (int y = int(tabBar) - 2; y <= int(tabBar) + 2; ++y)
+        frameLine = frameLine || at(100, y) == frame;
+    for (int y = 0; y < int(tabBar); ++y)
+        for (int x = 0; x < int(215 * w); ++x)
+            tabTitle = tabTitle || at(x, y) == selectedTab;
+    EXPECT_TRUE(frameLine);
+    EXPECT_TRUE(tabTitle);
+    // The Home key's face (unlit while the surface's Home is off) stands on
+    // the tab bar.
+    const QColor home = at((1800 + 12) * w, (15 + 30) * h);
+    EXPECT_NE(home.name(), background.name());
+    EXPECT_NE(home.name(), at((1800 - 20) * w, (15 + 30) * h).name());
+
+    // A drag of the left bank's first fader, as a user makes it: press on the
+    // knob, one move up, release. The mixer takes the level once.
+    const int knobX = ready.captured(5).toInt(), knobY = ready.captured(6).toInt();
+    mSandbox->X("xdotool", {"mousemove", QString::number(knobX), QString::number(knobY - 4), "sleep", "0.2",
+                            "mousedown", "1", "sleep", "0.2", "mousemove", QString::number(knobX),
+                            QString::number(knobY - 34), "sleep", "0.2", "mouseup", "1"});
+    const QRegularExpressionMatch dragged = WaitForLine(
+        driver, output, QRegularExpression("driver: dragged messages (\\d+) level (\\d+) fader (\\d+) knob (\\S+) to (\\S+)"),
+        30000);
+    ASSERT_TRUE(dragged.hasMatch()) << output.toStdString();
+    EXPECT_EQ(dragged.captured(1).toInt(), 1) << output.toStdString();
+    EXPECT_NE(dragged.captured(2).toInt(), ready.captured(7).toInt());
+    EXPECT_LT(dragged.captured(5).toDouble(), dragged.captured(4).toDouble());
+
+    // The engine sets another level: the fader follows it.
+    const QRegularExpressionMatch moved = WaitForLine(
+        driver, output, QRegularExpression("driver: engine moved knob (\\S+) to (\\S+) fader (\\d+)"), 30000);
+    ASSERT_TRUE(moved.hasMatch()) << output.toStdString();
+    EXPECT_GE(qAbs(moved.captured(2).toDouble() - moved.captured(1).toDouble()), 10.0) << output.toStdString();
+
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }
 
 } // namespace

@@ -8,45 +8,20 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
+#include "EditorQmlFixture.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QFile>
 #include <QDirIterator>
 #include <QQuickItem>
 
-#include <mutex>
 
 namespace {
 
-// Files whose types the program does not register.
-const QStringList kNotLoadable{"CompGraph.qml", "QZNetCompGraph.qml", "DotMatrixDisplay.qml"};
-
-class cQmlMessageCatcher
-{
-public:
-    cQmlMessageCatcher() { sPrevious = qInstallMessageHandler(&cQmlMessageCatcher::Handle); }
-    ~cQmlMessageCatcher() { qInstallMessageHandler(sPrevious); }
-    static QStringList Take()
-    {
-        std::lock_guard<std::mutex> lock(sMutex);
-        QStringList messages = sMessages;
-        sMessages.clear();
-        return messages;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
-            std::lock_guard<std::mutex> lock(sMutex);
-            sMessages.append(message);
-        }
-        if (sPrevious)
-            sPrevious(type, context, message);
-    }
-    static inline QtMessageHandler sPrevious = nullptr;
-    static inline std::mutex sMutex;
-    static inline QStringList sMessages;
-};
+// Files whose types the program does not register, and styles, which are no
+// items (a control loads them: see the group box below).
+const QStringList kNotLoadable{"CompGraph.qml", "QZNetCompGraph.qml", "DotMatrixDisplay.qml", "EditorGroupBoxStyle.qml"};
 
 QStringList BundledQmlFiles()
 {
@@ -63,29 +38,8 @@ QStringList BundledQmlFiles()
     return files;
 }
 
-class QmlLoadTest : public cTraceTest
+class QmlLoadTest : public cEditorQmlTest
 {
-protected:
-    void SetUp() override
-    {
-        cTraceTest::SetUp();
-        RegisterMetaTypes();
-        EditorMain::InitEditorResources();
-        // The controls' pictures come from the program's own painters.
-        mInstalledPainters = gProjectGraphicsFactory == nullptr;
-        if (mInstalledPainters)
-            InitGraphicsGlobals();
-        // Some painters letter their pictures, as the program's fonts allow.
-        cTouchScreenFontManager::Init(1.0f);
-    }
-    void TearDown() override
-    {
-        cTouchScreenFontManager::Cleanup();
-        if (mInstalledPainters)
-            UnInitGraphicsGlobals();
-        cTraceTest::TearDown();
-    }
-    bool mInstalledPainters = false;
 };
 
 TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
@@ -101,7 +55,6 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");
-    cQmlMessageCatcher catcher;
     for (const QString& path : files) {
         cQmlMessageCatcher::Take();
         {
@@ -120,6 +73,35 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
         const QStringList messages = cQmlMessageCatcher::Take();
         EXPECT_TRUE(messages.isEmpty()) << path.toStdString() << ": " << messages.join("\n").toStdString();
     }
+}
+
+TEST_F(QmlLoadTest, GroupBoxesTakeTheEditorStyle)
+{
+    QFile file(TempPath() + "/groupbox.qml");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick 2.3\nimport QtQuick.Controls 1.3\nimport \"qrc:/qml\"\n"
+               "Item { width: 300; height: 200\n"
+               "  GroupBox { objectName: \"framed\"; title: \"Mix rack\"; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
+               "  GroupBox { objectName: \"flat\"; flat: true; x: 150; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
+               "}\n");
+    file.close();
+    cQmlMessageCatcher::Take();
+    cQQuickWidgetWithOwnContext view;
+    ASSERT_TRUE(view.setSource(QUrl::fromLocalFile(file.fileName())));
+    view.show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    auto frameOf = [&](const char* box) {
+        return view.rootObject()->findChild<QQuickItem*>(box)->findChild<QQuickItem*>("groupBoxFrame");
+    };
+    ASSERT_NE(frameOf("framed"), nullptr);
+    ASSERT_NE(frameOf("flat"), nullptr);
+    EXPECT_TRUE(frameOf("framed")->isVisible());
+    EXPECT_FALSE(frameOf("flat")->isVisible());
+    QQuickItem* plate = view.rootObject()->findChild<QQuickItem*>("framed")->findChild<QQuickItem*>("groupBoxTitlePlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->property("color").value<QColor>(), QColor(75, 89, 91));
+    EXPECT_TRUE(cQmlMessageCatcher::Take().isEmpty());
 }
 
 } // namespace

@@ -541,8 +541,33 @@ def pictures():
             fill = (45, 47, 50, 255) if disabled else (70, 74, 80, 255)
             name = "Icons/%s%s.png" % (key, v)
             out.append((":/" + name, name, key_face(58, 44, fill, mark, notch=marks[key])))
+    out.extend(editor_window_pictures())
     return out
 
+
+def pellanor_logo_svg():
+    # The console's name drawn as strokes (no font needed), a blue mark in
+    # front; transparent, so it stands on whatever bar carries it.
+    letters = {
+        "P": "M0 50 L0 0 L18 0 Q30 0 30 13 Q30 26 18 26 L0 26",
+        "E": "M30 0 L0 0 L0 50 L30 50 M0 25 L24 25",
+        "L": "M0 0 L0 50 L28 50",
+        "A": "M0 50 L16 0 L32 50 M6 32 L26 32",
+        "N": "M0 50 L0 0 L30 50 L30 0",
+        "O": "M16 0 Q32 0 32 25 Q32 50 16 50 Q0 50 0 25 Q0 0 16 0 Z",
+        "R": "M0 50 L0 0 L18 0 Q30 0 30 13 Q30 26 18 26 L0 26 M14 26 L30 50",
+    }
+    body = '  <rect x="4" y="7" width="14" height="51" rx="3" fill="#28AAE1"/>\n'
+    x = 44
+    for letter in "PELLANOR":
+        body += ('  <path transform="translate(%d 7)" d="%s" fill="none" stroke="#D1D3D4" stroke-width="6" '
+                 'stroke-linejoin="round"/>\n' % (x, letters[letter]))
+        x += 48
+    return svg(435, 65, body)
+
+
+def editor_window_pictures():
+    return [(":/Images/PELLANOR_Logo.svg", "Images/PELLANOR_Logo.svg", pellanor_logo_svg().encode())]
 
 def write_if_changed(path, data):
     if os.path.exists(path):

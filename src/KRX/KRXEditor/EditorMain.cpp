@@ -12,6 +12,7 @@
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/QmlGeneralUtility.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/USBDriveSelector.h"
 #include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
@@ -85,11 +86,20 @@ void RegisterMetaTypes()
     RegisterQtGUIComponentsQmlTypes();
     RegisterHighlightQmlTypes();
 
+    // Once per process: a second registration would make new QML types, and
+    // the shared utility would be handed to QML again as a new singleton.
+    static bool sQmlTypesRegistered = false;
+    if (sQmlTypesRegistered)
+        return;
+    sQmlTypesRegistered = true;
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("QZQml", 1, 0, "QmlAssignmentsUtility",
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("QZQml", 1, 0, "SurfaceQmlBackEnd",
                                                    "This type should not be created directly in qml");
     qmlRegisterType<cOfflineSystemManager>("QZQml", 1, 0, "OfflineSystemManager");
+    qmlRegisterType<cRemoteConnectionManagerInterface>("QZQml", 1, 0, "RemoteConnectionManagerInterface");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
     qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
     qmlRegisterType<cTouchScreenImageCopy>("QZQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUserInterfaceDialogWrapper>("QZQml", 1, 0, "UserInterfaceDialogWrapper");

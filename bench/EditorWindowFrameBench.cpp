@@ -1,0 +1,159 @@
+// The editor's main window: one frame of the whole window at 1920 x 1200 on
+// the largest surface (three banks of twelve strips, every strip's meter and
+// gain-reduction meter and the main meters) with every meter given a new
+// reading before the frame, against the same frame with the meters still, in
+// the same run. Both frames redraw the scene (the window's repaint marker
+// moves before each, as its timer moves it every 20 ms), so the figures
+// compare what the meters' readings add to a frame.
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "KRX/KRXEditor/SurfaceQmlModel.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace {
+
+class cFrameBenchApplication : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* surfaceQmlBackEnd MEMBER mBackEnd CONSTANT)
+    Q_PROPERTY(float maxButtonSizeMM MEMBER mMaxButtonSizeMM CONSTANT)
+    Q_PROPERTY(float widthScalingFactor MEMBER mWidthScalingFactor)
+    Q_PROPERTY(float heightScalingFactor MEMBER mHeightScalingFactor)
+public:
+    QObject* mBackEnd = nullptr;
+    float mMaxButtonSizeMM = 15;
+    float mWidthScalingFactor = 1;
+    float mHeightScalingFactor = 1;
+};
+
+class cFrameBenchModel : public cSurfaceQmlModel
+{
+public:
+    cFrameBenchModel() { mHardware.SetUnitType(eUnitTypeMavrelSurface); }
+    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardware() const override { return &mHardware; }
+    cSurfaceHardwareDiscoveryBase mHardware;
+};
+
+struct sFrameBenchWindow {
+    sFrameBenchWindow()
+    {
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
+        RegisterMetaTypes();
+        EditorMain::InitEditorResources();
+        mInstalledPainters = gProjectGraphicsFactory == nullptr;
+        if (mInstalledPainters)
+            InitGraphicsGlobals();
+        cTouchScreenFontManager::Init(1.0f);
+        cSurfaceQmlModel::SetCurrent(&mModel);
+        SyscallMessagesPollLock();
+        mBackEnd = std::make_unique<cSurfaceQmlBackEnd>();
+        SyscallMessagesPollUnLock();
+        mApplication.mBackEnd = mBackEnd.get();
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->GetOwnContext()->setContextProperty("_application", &mApplication);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->resize(1920, 1200);
+        mLoaded = mView->setSource(QUrl("qrc:/qml/main.qml"));
+        mView->show();
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        for (int b = 0; b < mBackEnd->GetBankList()->count(); ++b) {
+            const auto* strips = mBackEnd->GetBankList()->at(b)->GetChannelStripList();
+            for (int s = 0; s < strips->count(); ++s) {
+                mMeters.push_back(strips->at(s)->GetChannelMeterDriver());
+                mMeters.push_back(strips->at(s)->GetChannelGRMeterDriver());
+            }
+        }
+        mMarker = FindMarker(mView->rootObject());
+    }
+    ~sFrameBenchWindow()
+    {
+        mView.reset();
+        mBackEnd.reset();
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        cQmlAssignmentsUtility::ResetDelayedAssignments();
+        cSurfaceQmlModel::SetCurrent(nullptr);
+        cTouchScreenFontManager::Cleanup();
+        if (mInstalledPainters)
+            UnInitGraphicsGlobals();
+        gRegistryRouter->SyscallPoll();
+        UninitialiseSyscall();
+    }
+    // The 1 x 1 marker at the top of the overview that keeps frames coming.
+    static QQuickItem* FindMarker(QQuickItem* item)
+    {
+        if (!item)
+            return nullptr;
+        if (item->width() >= 1 && item->width() <= 2 && item->height() == 1 && item->z() == 100)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = FindMarker(child))
+                return found;
+        return nullptr;
+    }
+    void Frame(benchmark::State& state, bool feedMeters)
+    {
+        if (!mLoaded || !mMarker || mMeters.empty()) {
+            state.SkipWithError("the main window did not load");
+            return;
+        }
+        ULONG x = 97531;
+        for (auto _ : state) {
+            if (feedMeters) {
+                for (cQtSignalSlotMeterDriver* meter : mMeters) {
+                    x = x * 1103515245u + 12345u;
+                    const SWORD level = SWORD(-12000 + int((x >> 8) % 12000));
+                    meter->NewMeterValueLog(level, level);
+                }
+            }
+            mMarker->setWidth(mMarker->width() == 1 ? 2 : 1);
+            const QImage frame = mView->grabFramebuffer();
+            benchmark::DoNotOptimize(frame.constBits());
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+
+    cFrameBenchModel mModel;
+    cFrameBenchApplication mApplication;
+    std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+    std::vector<cQtSignalSlotMeterDriver*> mMeters;
+    QQuickItem* mMarker = nullptr;
+    bool mLoaded = false;
+    bool mInstalledPainters = false;
+};
+
+void BM_EditorWindowFrame_MetersFed(benchmark::State& state)
+{
+    sFrameBenchWindow window;
+    window.Frame(state, true);
+}
+BENCHMARK(BM_EditorWindowFrame_MetersFed)->Unit(benchmark::kMillisecond);
+
+void BM_EditorWindowFrame_MetersStill(benchmark::State& state)
+{
+    sFrameBenchWindow window;
+    window.Frame(state, false);
+}
+BENCHMARK(BM_EditorWindowFrame_MetersStill)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "EditorWindowFrameBench.moc"

@@ -1,0 +1,103 @@
+#include "KRX/KRXEditor/SurfaceQmlBank.h"
+
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/SurfaceQmlListModel.h"
+#include "KRX/KRXEditor/SurfaceQmlModel.h"
+#include "QZNet/Core/Syscall.h"
+
+namespace SurfaceQmlBankLocal {
+constexpr UBYTE kLayerReadDivider = 50;
+
+} // namespace SurfaceQmlBankLocal
+
+cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, QObject* parent)
+    : QObject(parent), mBank(bank), mBankNumber(int(bank) + 1),
+      mChannelStripList(new QQmlObjectListModel<cSurfaceQmlStrip>(this)),
+      mLayerSwitchDrivers(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this)),
+      mPeakLEDDrivers(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this))
+{
+    UpdateChannelStripList();
+    UpdateLayerSwitchDrivers();
+    UpdatePeakLEDDrivers();
+    connect(cSurfaceQmlModel::Current(), &cSurfaceQmlModel::BankSwitcherLayerChange, this,
+            &cSurfaceQmlBank::BankSwitcherLayerChange);
+}
+
+cSurfaceQmlBank::~cSurfaceQmlBank()
+{
+    SyscallMessagesPollLock();
+    DeleteChannelStripList();
+    DeleteSwitchDrivers(mLayerSwitchDrivers);
+    DeleteSwitchDrivers(mPeakLEDDrivers);
+    SyscallMessagesPollUnLock();
+}
+
+void cSurfaceQmlBank::UpdateChannelStripList()
+{
+    DeleteChannelStripList();
+    const cSurfaceHardwareDiscoveryBase* hardware = cSurfaceQmlModel::Current()->GetSurfaceHardware();
+    const int strips = hardware->GetNumberOfStripsForBank(mBank);
+    const int offset = hardware->GetStripOffsetForBank(mBank);
+    for (int i = 0; i < strips; ++i)
+        mChannelStripList->append(new cSurfaceQmlStrip(i + offset + 1, mBankNumber, i, this));
+}
+
+void cSurfaceQmlBank::UpdateLayerSwitchDrivers()
+{
+    DeleteSwitchDrivers(mLayerSwitchDrivers);
+    const cQmlAssignmentsUtility* utility = cQmlAssignmentsUtility::GetInstance();
+    for (int layer = 1; layer <= kNumberOfLayers; ++layer) {
+        auto* driver = new cQtSignalSlotSwitchDriver(nullptr, SurfaceQmlBankLocal::kLayerReadDivider);
+        driver->setNetObjectName(utility->qmlControlSurfaceFaderBankLayerSwitchName(mBankNumber, layer));
+        utility->createControlSurfaceFaderBankLayerSwitchLink(mBankNumber, layer);
+        mLayerSwitchDrivers->append(driver);
+    }
+}
+
+void cSurfaceQmlBank::UpdatePeakLEDDrivers()
+{
+    DeleteSwitchDrivers(mPeakLEDDrivers);
+    const cQmlAssignmentsUtility* utility = cQmlAssignmentsUtility::GetInstance();
+    for (int layer = 1; layer <= kNumberOfLayers; ++layer) {
+        auto* driver = new cQtSignalSlotSwitchDriver(nullptr, SurfaceQmlBankLocal::kLayerReadDivider);
+        driver->setNetObjectName(utility->qmlControlSurfaceFaderBankLayerPeakLEDName(mBankNumber, layer));
+        utility->createControlSurfaceFaderBankLayerPeakLEDLink(mBankNumber, layer);
+        mPeakLEDDrivers->append(driver);
+    }
+}
+
+void cSurfaceQmlBank::DeleteChannelStripList() { ClearAndDeleteSurfaceQmlItems(mChannelStripList); }
+
+void cSurfaceQmlBank::DeleteSwitchDrivers(QQmlObjectListModel<cQtSignalSlotSwitchDriver>* model)
+{
+    ClearAndDeleteSurfaceQmlItems(model);
+}
+
+unsigned cSurfaceQmlBank::GetCurrentLayerIndex() const
+{
+    for (int i = 0; i < mLayerSwitchDrivers->count(); ++i) {
+        if (mLayerSwitchDrivers->at(i)->GetValue())
+            return unsigned(i);
+    }
+    return ~0u;
+}
+
+void cSurfaceQmlBank::changeCurrentLayerToNext(bool Up)
+{
+    const unsigned current = GetCurrentLayerIndex();
+    const int count = mLayerSwitchDrivers->count();
+    if (current == ~0u || count == 0)
+        return;
+    const int j = int(current);
+    const int target = Up ? (count - 1 + j) % count : (count + 1 + j) % count;
+    mLayerSwitchDrivers->at(target)->setValue(true);
+}
+
+void cSurfaceQmlBank::BankSwitcherLayerChange(eBank Bank, UBYTE Layer)
+{
+    if (Bank != mBank)
+        return;
+    const cSurfaceQmlModel* model = cSurfaceQmlModel::Current();
+    for (int i = 0; i < mChannelStripList->count(); ++i)
+        mChannelStripList->at(i)->SetChannel(model->GetAssignedChannel(mBank, Layer, UBYTE(i)));
+}

@@ -1,0 +1,502 @@
+// The editor window's QML over real back ends: the strip and bank views, the
+// soft-key panel, the mode-key column and the main window's channel boxes,
+// driven by mouse events on a real view and read from the items and drivers.
+#include "KRX/KRXCommon/Configuration/ChannelStripType.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "KRX/KRXEditor/SurfaceQmlModel.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "support/QZTestFixture.h"
+#include "EditorQmlFixture.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+// What the window reads of the application object.
+class cViewApplication : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* surfaceQmlBackEnd MEMBER mBackEnd CONSTANT)
+    Q_PROPERTY(float maxButtonSizeMM MEMBER mMaxButtonSizeMM CONSTANT)
+    Q_PROPERTY(float widthScalingFactor MEMBER mWidthScalingFactor)
+    Q_PROPERTY(float heightScalingFactor MEMBER mHeightScalingFactor)
+public:
+    QObject* mBackEnd = nullptr;
+    float mMaxButtonSizeMM = 15;
+    float mWidthScalingFactor = 1;
+    float mHeightScalingFactor = 1;
+};
+
+// A channel as the window's boxes read it.
+class cViewChannel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor Colour MEMBER mColour CONSTANT)
+    Q_PROPERTY(QString name MEMBER mName CONSTANT)
+public:
+    cViewChannel(const QString& type, const QString& name, QColor colour, QObject* parent)
+        : QObject(parent), mType(type), mName(name), mColour(colour)
+    {
+    }
+    Q_INVOKABLE QString getChannelTypeShortName() const { return mType; }
+    Q_INVOKABLE double getContrastRatio(const QColor&, const QColor& box) const { return box.lightness() > 160 ? 1.5 : 8; }
+    QString mType;
+    QString mName;
+    QColor mColour;
+};
+
+class cViewSurfaceModel : public cSurfaceQmlModel
+{
+public:
+    cViewSurfaceModel() { mHardware.SetUnitType(eUnitTypeKestrowSurface); }
+    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardware() const override { return &mHardware; }
+    QString GetSceneName(UWORD number) const override { return mSceneNames.value(number); }
+    cSurfaceHardwareDiscoveryBase mHardware;
+    QMap<UWORD, QString> mSceneNames;
+};
+
+class SurfaceQmlViewsTest : public cEditorQmlTest
+{
+protected:
+    void SetUp() override
+    {
+        cEditorQmlTest::SetUp();
+        cSurfaceQmlModel::SetCurrent(&mModel);
+        SyscallMessagesPollLock();
+        mBackEnd = std::make_unique<cSurfaceQmlBackEnd>();
+        SyscallMessagesPollUnLock();
+        mApplication.mBackEnd = mBackEnd.get();
+    }
+    void DestroyObjects() override
+    {
+        mView.reset();
+        mBackEnd.reset();
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        cQmlAssignmentsUtility::ResetDelayedAssignments();
+        cSurfaceQmlModel::SetCurrent(nullptr);
+    }
+    void TearDown() override
+    {
+        cEditorQmlTest::TearDown();
+        const QStringList messages = cQmlMessageCatcher::Take();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+
+    QQuickItem* Load(const QByteArray& body, QSize size)
+    {
+        // A new name each time: the engine keeps what it compiled by name.
+        const QString path = TempPath() + QString("/view%1.qml").arg(++mLoads);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.3\nimport QtQuick.Window 2.0\nimport \"qrc:/qml\"\n" + body);
+        file.close();
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->GetOwnContext()->setContextProperty("_application", &mApplication);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->resize(size);
+        EXPECT_TRUE(mView->setSource(QUrl::fromLocalFile(path)));
+        mView->show();
+        Settle();
+        return mView->rootObject();
+    }
+    void Settle()
+    {
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+    }
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), changed, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(mView.get(), &event);
+        Settle();
+    }
+    void Drag(QPointF from, QPointF to)
+    {
+        Mouse(QEvent::MouseButtonPress, from);
+        Mouse(QEvent::MouseMove, to);
+        Mouse(QEvent::MouseButtonRelease, to);
+    }
+    static QQuickItem* FindItem(QQuickItem* from, const QString& name, int nth = 0)
+    {
+        QList<QQuickItem*> found;
+        Collect(from, name, found);
+        return nth < found.size() ? found[nth] : nullptr;
+    }
+    static void Collect(QQuickItem* from, const QString& name, QList<QQuickItem*>& found)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name)
+                found.append(child);
+            Collect(child, name, found);
+        }
+    }
+    static QPointF Centre(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
+    cSurfaceQmlStrip* Strip(int bank, int strip) const
+    {
+        return mBackEnd->GetBankList()->at(bank)->GetChannelStripList()->at(strip);
+    }
+    double PixelsPerMillimetre() const { return mView->rootObject()->property("pixelsPerMm").toDouble(); }
+
+    cViewSurfaceModel mModel;
+    cViewApplication mApplication;
+    std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+    int mLoads = 0;
+};
+
+const QByteArray kSmallBanks = "Item {\n"
+                               "  property real pixelsPerMm: Screen.pixelDensity\n"
+                               "  property int pressedBank: -1\n"
+                               "  SurfaceStrips { objectName: \"row\"; anchors.fill: parent; onBankPressed: parent.pressedBank = bankIndex }\n"
+                               "}\n";
+
+TEST_F(SurfaceQmlViewsTest, SmallBanksSeparateStripGroupsOfFour)
+{
+    QQuickItem* root = Load(kSmallBanks, QSize(1343, 242));
+    QList<QQuickItem*> separators;
+    Collect(root, "groupSeparator", separators);
+    // Left bank 12 strips, right bank 8: after strips 4 and 8 of the left,
+    // after strip 4 of the right.
+    ASSERT_EQ(separators.size(), 20);
+    QList<int> shown;
+    for (int i = 0; i < separators.size(); ++i)
+        if (separators[i]->isVisible())
+            shown << i;
+    EXPECT_EQ(shown, QList<int>({3, 7, 15}));
+}
+
+TEST_F(SurfaceQmlViewsTest, SmallStripTapsSelectSwipesChangeLayerAndRightClickTogglesMix)
+{
+    QQuickItem* root = Load(kSmallBanks, QSize(1343, 242));
+    cSurfaceQmlBank* left = mBackEnd->GetBankList()->at(0);
+    left->GetLayerSwitchDrivers()->at(2)->SetValue(1);
+    cSurfaceQmlStrip* strip = Strip(0, 1);
+    QQuickItem* touch = FindItem(root, "stripTouchArea", 1);
+    ASSERT_NE(touch, nullptr);
+    const QPointF centre = Centre(touch);
+    const double mm = PixelsPerMillimetre();
+    ASSERT_GT(mm, 0);
+
+    // A tap: Sel toggles, the bank asks to be enlarged.
+    Drag(centre, centre);
+    EXPECT_TRUE(strip->GetSelSwitchDriver()->GetValue());
+    EXPECT_EQ(root->property("pressedBank").toInt(), 0);
+    // A 4 mm drag is still a tap.
+    Drag(centre, centre - QPointF(0, 4 * mm));
+    EXPECT_FALSE(strip->GetSelSwitchDriver()->GetValue());
+    EXPECT_TRUE(left->GetLayerSwitchDrivers()->at(2)->GetValue());
+    // A 6 mm swipe up changes the layer once, to the next, and selects nothing.
+    Mouse(QEvent::MouseButtonPress, centre);
+    Mouse(QEvent::MouseMove, centre - QPointF(0, 6 * mm));
+    Mouse(QEvent::MouseMove, centre - QPointF(0, 12 * mm));
+    Mouse(QEvent::MouseButtonRelease, centre - QPointF(0, 12 * mm));
+    EXPECT_FALSE(strip->GetSelSwitchDriver()->GetValue());
+    EXPECT_TRUE(left->GetLayerSwitchDrivers()->at(3)->GetValue());
+    EXPECT_FALSE(left->GetLayerSwitchDrivers()->at(4)->GetValue());
+
+    // A turn of the wheel up goes back a layer (the surface, absent here,
+    // would have put out the layer key it left).
+    for (int layer = 0; layer < 6; ++layer)
+        left->GetLayerSwitchDrivers()->at(layer)->SetValue(layer == 3 ? 1 : 0);
+    QWheelEvent wheel(centre, mView->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(mView.get(), &wheel);
+    Settle();
+    EXPECT_TRUE(left->GetLayerSwitchDrivers()->at(2)->GetValue());
+
+    // A right click toggles the Mix key.
+    Mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, centre, Qt::RightButton);
+    EXPECT_TRUE(strip->GetMixSwitchDriver()->GetValue());
+    // In the small view a tap on the Mute key's picture selects, not mutes.
+    QQuickItem* mute = FindItem(root, "muteKey", 1);
+    ASSERT_NE(mute, nullptr);
+    Drag(Centre(mute), Centre(mute));
+    EXPECT_FALSE(strip->GetMuteSwitchDriver()->GetValue());
+    EXPECT_TRUE(strip->GetSelSwitchDriver()->GetValue());
+}
+
+TEST_F(SurfaceQmlViewsTest, LargeStripKeysWorkAndNothingSelectsTheStrip)
+{
+    QQuickItem* root = Load("Item {\n"
+                            "  SurfaceStripBank { anchors.fill: parent; smallView: false;"
+                            "    bank: _application.surfaceQmlBackEnd.bankList.get(1) }\n"
+                            "}\n",
+                            QSize(1001, 671));
+    EXPECT_FALSE(FindItem(root, "stripTouchArea")->isVisible());
+    QQuickItem* frame = FindItem(root, "selectionFrame");
+    ASSERT_NE(frame, nullptr);
+    cSurfaceQmlStrip* strip = Strip(1, 0);
+    strip->GetSelSwitchDriver()->SetValue(1);
+    Settle();
+    EXPECT_FALSE(frame->isVisible());
+    QQuickItem* mute = FindItem(root, "muteKey");
+    Drag(Centre(mute), Centre(mute));
+    EXPECT_TRUE(strip->GetMuteSwitchDriver()->GetValue());
+}
+
+TEST_F(SurfaceQmlViewsTest, StripShowsNameColourModesAndPeak)
+{
+    QQuickItem* root = Load("Item {\n"
+                            "  SurfaceStrip { anchors.fill: parent; smallView: false;"
+                            "    channel: _application.surfaceQmlBackEnd.bankList.get(0).channelStripList.get(0) }\n"
+                            "}\n",
+                            QSize(147, 1337));
+    cSurfaceQmlStrip* strip = Strip(0, 0);
+    strip->GetChannelNameDriver()->SetValue("Kick Drum");
+    strip->GetChannelColorDriver()->SetValue(3);
+    strip->GetPrePostModeDriver()->SetValue(2);
+    strip->GetOnModeDriver()->SetValue(1);
+    strip->GetChannelPeakLEDDriver()->SetValue(1);
+    Settle();
+    QQuickItem* display = FindItem(root, "nameDisplay");
+    EXPECT_EQ(display->property("channelName").toString(), "Kick D");
+    EXPECT_EQ(display->property("color").value<QColor>(), QColor(242, 231, 95));
+    EXPECT_EQ(display->property("textColor").value<QColor>(), QColor(Qt::black));
+    QQuickItem* prePost = FindItem(root, "prePostKey");
+    EXPECT_FALSE(prePost->property("enabled").toBool());
+    EXPECT_EQ(prePost->property("buttonName").toString(), "");
+    EXPECT_EQ(FindItem(root, "onKey")->property("buttonName").toString(), "All");
+    EXPECT_EQ(FindItem(root, "peakLed")->property("color").value<QColor>(), QColor(255, 0, 0));
+    strip->GetChannelPeakLEDDriver()->SetValue(0);
+    Settle();
+    EXPECT_EQ(FindItem(root, "peakLed")->property("color").value<QColor>(), QColor(70, 19, 16));
+
+    // The on key presses its switch once, on release, and shows its LED.
+    std::vector<bool> written;
+    QObject listening; // goes before `written`, taking its connection along
+    QObject::connect(strip->GetOnSwitchDriver(), &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged, &listening,
+                     [&] { written.push_back(strip->GetOnSwitchDriver()->getValue()); });
+    QQuickItem* on = FindItem(root, "onKey");
+    Mouse(QEvent::MouseButtonPress, Centre(on));
+    EXPECT_TRUE(written.empty());
+    Mouse(QEvent::MouseButtonRelease, Centre(on));
+    EXPECT_EQ(written, std::vector<bool>({true, false}));
+    EXPECT_FALSE(on->property("on").toBool());
+    strip->GetOnLEDDriver()->SetValue(1);
+    Settle();
+    EXPECT_TRUE(on->property("on").toBool());
+}
+
+TEST_F(SurfaceQmlViewsTest, SoftKeysTakeTheirColourFromTheSurfaceAndPressOnRelease)
+{
+    QQuickItem* root = Load("Item { SoftkeysPanel { anchors.fill: parent } }\n", QSize(196, 1090));
+    QQuickItem* list = FindItem(root, "softkeyList");
+    ASSERT_NE(list, nullptr);
+    mBackEnd->GetSoftkeyLedDriverList()->at(0)->SetValue(3);
+    Settle();
+    QList<QQuickItem*> keys;
+    for (QQuickItem* child : list->childItems().first()->childItems())
+        if (child->property("styleText").isValid())
+            keys << child;
+    ASSERT_GE(keys.size(), 2);
+    EXPECT_EQ(keys[0]->property("styleText").toString(), "BUTTON_EDITOR_RGB_RECT_BUTTON **3**");
+    EXPECT_TRUE(keys[0]->property("on").toBool());
+    EXPECT_EQ(keys[1]->property("styleText").toString(), "BUTTON_EDITOR_RGB_RECT_BUTTON **0**");
+    EXPECT_FALSE(keys[1]->property("on").toBool());
+
+    auto* key2 = mBackEnd->GetSoftkeySwitchDriverList()->at(1);
+    std::vector<bool> written;
+    QObject listening; // goes before `written`, taking its connection along
+    QObject::connect(key2, &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged, &listening,
+                     [&] { written.push_back(key2->getValue()); });
+    Mouse(QEvent::MouseButtonPress, Centre(keys[1]));
+    Mouse(QEvent::MouseButtonRelease, Centre(keys[1]) + QPointF(0, 200));
+    EXPECT_TRUE(written.empty());
+    Mouse(QEvent::MouseButtonPress, Centre(keys[1]));
+    Mouse(QEvent::MouseButtonRelease, Centre(keys[1]));
+    EXPECT_EQ(written, std::vector<bool>({true, false}));
+    // The lit state comes from the surface only.
+    EXPECT_FALSE(keys[1]->property("on").toBool());
+}
+
+TEST_F(SurfaceQmlViewsTest, ModeColumnFitsTenKeysAndNineGapsInItsTarget)
+{
+    struct sCase {
+        double mTargetWidth, mTargetHeight, mWidth;
+    };
+    // Ten keys of 50/90 of the width with nine gaps of a third of a key: a
+    // height of 50/90 * 13 * width for a width.
+    const double heightPerWidth = 50.0 / 90 * (10 + 9.0 / 3);
+    const sCase cases[] = {{150, 2000, 150}, {150, 1000, 1000 / heightPerWidth}, {150, 500, 500 / heightPerWidth}};
+    for (const sCase& c : cases) {
+        QQuickItem* root = Load(QByteArray("Item { TouchscreenModeSwitches { objectName: \"modes\"; targetWidth: ") +
+                                    QByteArray::number(c.mTargetWidth) + "; targetHeight: " +
+                                    QByteArray::number(c.mTargetHeight) + " } }\n",
+                                QSize(300, 1100));
+        QQuickItem* modes = FindItem(root, "modes");
+        EXPECT_NEAR(modes->width(), c.mWidth, 1e-6) << c.mTargetHeight;
+        EXPECT_LE(modes->height(), c.mTargetHeight + 1e-6);
+    }
+}
+
+TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
+{
+    mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+    mView->GetOwnContext()->setContextProperty("_application", &mApplication);
+    mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mView->resize(1366, 1024);
+    ASSERT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
+    mView->show();
+    Settle();
+    QQuickItem* root = mView->rootObject();
+    EXPECT_DOUBLE_EQ(mApplication.mWidthScalingFactor, 0.5);
+    EXPECT_DOUBLE_EQ(mApplication.mHeightScalingFactor, 0.5);
+    QQuickItem* sel = FindItem(root, "selBox");
+    QQuickItem* mix = FindItem(root, "mixBox");
+    ASSERT_NE(sel, nullptr);
+    ASSERT_NE(mix, nullptr);
+    EXPECT_EQ(sel->position(), QPointF(2175 / 2.0, 15 / 2.0));
+    EXPECT_EQ(QSizeF(sel->width(), sel->height()), QSizeF(225 / 2.0, 60 / 2.0));
+    EXPECT_EQ(mix->x(), 2500 / 2.0);
+    auto text = [&](QQuickItem* box) { return FindItem(box, "boxText")->property("text").toString(); };
+    EXPECT_EQ(sel->property("color").value<QColor>(), QColor("grey"));
+    EXPECT_EQ(text(sel), "");
+
+    // Type and name; the main mix shows its type alone.
+    cViewChannel vocals("Ip", "Vox", QColor(4, 65, 153), this->mView.get());
+    cViewChannel mainMix("Main", "Main LR", QColor(242, 231, 95), this->mView.get());
+    mBackEnd->ChangeChannel(&vocals);
+    mBackEnd->ChangeMixChannel(&mainMix);
+    Settle();
+    EXPECT_EQ(sel->property("color").value<QColor>(), QColor(4, 65, 153));
+    EXPECT_EQ(text(sel), "<b>Ip</b> Vox");
+    EXPECT_EQ(FindItem(sel, "boxText")->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(text(mix), "<b>Main</b> ");
+    EXPECT_EQ(FindItem(mix, "boxText")->property("color").value<QColor>(), QColor(Qt::black));
+
+    // Too long with its type: the name alone; still too long: cut, with "...".
+    cViewChannel longName("Ip", "Background Vocals Left", QColor(4, 65, 153), this->mView.get());
+    mBackEnd->ChangeChannel(&longName);
+    Settle();
+    const QString shown = text(sel);
+    EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_TRUE(QString("Background Vocals Left").startsWith(shown.chopped(3))) << shown.toStdString();
+    EXPECT_GT(shown.size(), 4);
+    EXPECT_LE(FindItem(sel, "boxText")->property("contentWidth").toDouble(), FindItem(sel, "boxText")->width());
+    mBackEnd->ChangeChannel(nullptr);
+    mBackEnd->ChangeMixChannel(nullptr);
+    Settle();
+
+    // A tap on a small strip enlarges its bank; the same again changes nothing.
+    QQuickItem* rightStrip = FindItem(root, "stripTouchArea", 12);
+    ASSERT_NE(rightStrip, nullptr);
+    Drag(Centre(rightStrip), Centre(rightStrip));
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), mBackEnd->GetBankList()->at(1));
+    EXPECT_TRUE(mBackEnd->GetSelectedBankVisible());
+    EXPECT_TRUE(FindItem(root, "largeBank")->isVisible());
+
+    // The touch-screen picture: a tap makes it large, a tap on the darkened
+    // area small again.
+    QQuickItem* image = FindItem(root, "touchScreenImage");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->state(), "small");
+    QQuickItem* frame = FindItem(root, "touchScreenImageFrame");
+    Drag(Centre(frame), Centre(frame));
+    EXPECT_EQ(image->state(), "large");
+    EXPECT_TRUE(FindItem(root, "blockingLayer")->isVisible());
+    Drag(QPointF(100, 600), QPointF(100, 600));
+    EXPECT_EQ(image->state(), "small");
+    EXPECT_FALSE(FindItem(root, "blockingLayer")->isVisible());
+}
+
+TEST_F(SurfaceQmlViewsTest, PanelKeysPressTheirSurfaceKeysAndFollowTheSurface)
+{
+    QQuickItem* root = Load("Item {\n"
+                            "  PAFLPanel { objectName: \"pafl\"; width: 200; height: 1026 }\n"
+                            "  TalkPanel { objectName: \"talk\"; x: 210; width: 156; height: 392 }\n"
+                            "  ScenePanel { objectName: \"scene\"; x: 400; width: 683; height: 389 }\n"
+                            "  TouchscreenModeSwitches { objectName: \"modes\"; y: 400; targetWidth: 150; targetHeight: 600 }\n"
+                            "}\n",
+                            QSize(1100, 1100));
+    // The PAFL clear key: one press and release when released inside, none
+    // when released outside.
+    QQuickItem* clear = FindItem(root, "clearButton");
+    auto* clearDriver = qobject_cast<cQtSignalSlotSwitchNonPollingDriver*>(clear->property("driver").value<QObject*>());
+    ASSERT_NE(clearDriver, nullptr);
+    EXPECT_EQ(clearDriver->netObjectName(), "Editor Qml Control Surface PAFL Clear Switch");
+    std::vector<bool> written;
+    QObject listening; // goes before `written`, taking its connection along
+    QObject::connect(clearDriver, &cQtSignalSlotSwitchNonPollingDriver::valuePropertyChanged, &listening,
+                     [&] { written.push_back(clearDriver->getValue()); });
+    Mouse(QEvent::MouseButtonPress, Centre(clear));
+    Mouse(QEvent::MouseButtonRelease, Centre(clear) + QPointF(0, 300));
+    EXPECT_TRUE(written.empty());
+    Mouse(QEvent::MouseButtonPress, Centre(clear));
+    Mouse(QEvent::MouseButtonRelease, Centre(clear));
+    EXPECT_EQ(written, std::vector<bool>({true, false}));
+
+    // The talk key latches as the surface's talkback setting says, and the
+    // mix rack's talk link moves with it.
+    QQuickItem* talk = FindItem(root, "talkButton");
+    auto* latching = talk->findChild<QObject*>("talkLatchingDriver");
+    ASSERT_NE(latching, nullptr);
+    EXPECT_FALSE(talk->property("latching").toBool());
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    latching->setProperty("integerValue", 1);
+    Settle();
+    EXPECT_TRUE(talk->property("latching").toBool());
+    const std::vector<sParameterLinkingCommand> relink = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(relink.size(), 2u);
+    EXPECT_EQ(relink[0].mSourceParameter, 0x105D);
+    EXPECT_NE(relink[0].mRemove, 0);
+    EXPECT_EQ(relink[1].mSourceParameter, 0x105C);
+    EXPECT_EQ(relink[1].mRemove, 0);
+
+    // The scene names are the back end's.
+    mModel.mSceneNames = {{0, "Opening"}};
+    emit mModel.SceneHeaderChanged(0);
+    Settle();
+    EXPECT_EQ(FindItem(root, "currentSceneName")->property("text").toString(), "Opening");
+    EXPECT_EQ(FindItem(root, "goSceneName")->property("text").toString(), "Opening");
+
+    // A mode key presses its switch and lights from its LED only.
+    QQuickItem* meters = FindItem(root, "modeMeters");
+    ASSERT_NE(meters, nullptr);
+    auto* meterSwitch = meters->findChild<cQtSignalSlotSwitchDriver*>("switchDriver");
+    auto* meterLed = meters->findChild<cQtSignalSlotSwitchDriver*>("ledDriver");
+    ASSERT_NE(meterSwitch, nullptr);
+    ASSERT_NE(meterLed, nullptr);
+    EXPECT_EQ(meterSwitch->GetNetObjectName(), "Editor Qml Control Surface Meters Switch");
+    EXPECT_EQ(meterLed->GetNetObjectName(), "Editor Qml Control Surface Meters LED");
+    Mouse(QEvent::MouseButtonPress, Centre(meters));
+    EXPECT_TRUE(meterSwitch->GetValue());
+    EXPECT_FALSE(meters->property("on").toBool());
+    Mouse(QEvent::MouseButtonRelease, Centre(meters));
+    EXPECT_FALSE(meterSwitch->GetValue());
+    meterLed->SetValue(1);
+    Settle();
+    EXPECT_TRUE(meters->property("on").toBool());
+    // The lit face is drawn by the engine's image thread: it is awaited, within
+    // a bound, before the painters go.
+    QQuickItem* face = FindItem(meters, "factoryButtonFace");
+    ASSERT_NE(face, nullptr);
+    QDeadlineTimer bound(5000);
+    while (face->property("status").toInt() == 2 && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_TRUE(face->property("source").toString().endsWith("*ON*"));
+    EXPECT_EQ(face->property("status").toInt(), 1);
+}
+
+} // namespace
+
+#include "SurfaceQmlViewsTest.moc"
