@@ -1,0 +1,798 @@
+// The link layer and its areas: which commands each area queues, in which
+// direction, with which flags, and how configuration changes and the local
+// links suspended while connected are handled.
+#include "KRX/KRXEditor/EditorMeteringRepeater.h"
+#include "KRX/KRXEditor/ParameterLink/ChannelProcessingRemoteParameterLinks.h"
+#include "KRX/KRXEditor/ParameterLink/MixerBusRemoteParameterLinks.h"
+#include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
+#include "KRX/KRXEditor/ParameterLink/SurfaceStatusRemoteParameterLinks.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "support/MixerConfigurations.h"
+#include "support/QZTestFixture.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string kRack = "127.0.0.1/";
+const std::string kSurface = "127.0.0.2/";
+
+// The editor as the link areas see it, with a log of what they changed.
+class cTestRemoteLinkSystem : public cRemoteLinkSystem
+{
+public:
+    sMixerConfigurationSettings GetRemoteMixerConfiguration() const override { return mMixer; }
+    sIPStereoConfigurationData GetRemoteInputStereoConfiguration() const override { return mStereo; }
+    std::vector<std::string> GetSurfaceBankSwitcherNames() const override { return mBanks; }
+    int GetSurfaceNumberOfSoftKeys() const override { return 26; }
+    bool IsLocalGangLinkingPrevented() const override { return mGangsPrevented; }
+    void SuspendLocalGangLinks() override
+    {
+        mGangsPrevented = true;
+        mLog.push_back("suspend gangs at " + std::to_string(gSystemBuilder->GetQueuedCount()));
+    }
+    void ResumeLocalGangLinks() override
+    {
+        mGangsPrevented = false;
+        mLog.push_back("resume gangs");
+    }
+    void SetLocalDeviceLinking(bool on, bool surfaceToo) override
+    {
+        mLog.push_back(std::string("device linking ") + (on ? "on" : "off") + (surfaceToo ? " both" : " rack") +
+                       " at " + std::to_string(gSystemBuilder->GetQueuedCount()));
+    }
+    cMeteringRepeaterBase* GetMeteringRepeater() const override { return mRepeater; }
+
+    sMixerConfigurationSettings mMixer = WorkedExampleMixerConfiguration();
+    sIPStereoConfigurationData mStereo;
+    std::vector<std::string> mBanks = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
+                                       "Channel Right Bank Switcher"};
+    bool mGangsPrevented = false;
+    cMeteringRepeaterBase* mRepeater = nullptr;
+    std::vector<std::string> mLog;
+};
+
+// No groups, surround mains handled as stereo pairs, input pair 0 stereo.
+sMixerConfigurationSettings EdgeMixerConfiguration()
+{
+    sMixerConfigurationSettings c = MakeMixerConfiguration(0, 0, 2, 1, 2, 1, eMainMix51Surround, 1, 2, 1);
+    c.mMainLRStereo = true;
+    return c;
+}
+
+struct sSeen {
+    std::string mSource;
+    std::string mDestination;
+    UWORD mParameter;
+    UBYTE mSync;
+    UBYTE mRemove;
+    UBYTE mDatagram;
+    bool mTwoWay;
+};
+
+using tAreaFactory = std::function<std::unique_ptr<cRemoteParameterLink>(cRemoteLinkSystem&)>;
+
+template <typename T>
+tAreaFactory AreaOf()
+{
+    return [](cRemoteLinkSystem& system) { return std::unique_ptr<cRemoteParameterLink>(new T(system)); };
+}
+} // namespace
+
+class RemoteParameterLinkTest : public cQZNetTest
+{
+protected:
+    void DestroyObjects() override { mRepeater.reset(); }
+
+    // Everything queued since the last call, then the queue is emptied.
+    std::vector<sSeen> Take()
+    {
+        std::vector<sSeen> seen;
+        for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands()) {
+            // Only the metering feed links a parameter to another.
+            if (!c.mDatagram) {
+                EXPECT_EQ(c.mSourceParameter, c.mDestinationParameter) << c.mDestinationPath;
+            }
+            seen.push_back({c.mSourcePath, c.mDestinationPath, c.mSourceParameter, c.mSync, c.mRemove, c.mDatagram,
+                            c.mBidirectional != 0});
+        }
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        return seen;
+    }
+
+    std::vector<sSeen> Run(const tAreaFactory& factory, bool surface, bool master)
+    {
+        std::unique_ptr<cRemoteParameterLink> area = factory(mSystem);
+        area->CreateAssignments(kRack, surface ? kSurface : "/", master);
+        return Take();
+    }
+
+    static std::vector<sSeen> Named(const std::vector<sSeen>& seen, const std::string& local)
+    {
+        std::vector<sSeen> named;
+        for (const sSeen& s : seen)
+            if (s.mDestination == local || s.mSource == local)
+                named.push_back(s);
+        return named;
+    }
+
+    static std::vector<UWORD> Parameters(const std::vector<sSeen>& seen)
+    {
+        std::vector<UWORD> parameters;
+        for (const sSeen& s : seen)
+            parameters.push_back(s.mParameter);
+        return parameters;
+    }
+
+    static std::vector<UWORD> Ascending(std::initializer_list<std::pair<UWORD, UWORD>> runs)
+    {
+        std::vector<UWORD> parameters;
+        for (const auto& run : runs)
+            for (ULONG p = run.first; p <= run.second; ++p)
+                parameters.push_back(static_cast<UWORD>(p));
+        return parameters;
+    }
+
+    cTestRemoteLinkSystem mSystem;
+    std::unique_ptr<cEditorMeteringRepeater> mRepeater;
+};
+
+// ------------------------------------------------------------------ the base
+
+namespace
+{
+class cProbeArea : public cRemoteParameterLink
+{
+public:
+    using cRemoteParameterLink::cRemoteParameterLink;
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command;
+        CreateSourceAndDestForLinkParam("Input Mixer", command, true);
+        Queue(command, 0x3000);
+        CreateSourceAndDestForLinkParam("FX Manager %02d", command, 0, true);
+        Queue(command, 0x1001);
+        CreateSourceAndDestForLinkParam("FX Manager %02d", command, 15, true);
+        Queue(command, 0x1001);
+        MakeSlaveLinkCreateSourceAndDestForLinkParam("PLL Locked Source", command, true);
+        Queue(command, 0x1000);
+        if (HasSurface()) {
+            CreateSourceAndDestForLinkParam("LED Brightness", command, false);
+            Queue(command, 0x1000);
+        }
+    }
+};
+} // namespace
+
+TEST_F(RemoteParameterLinkTest, PullTakesTheUnitAsSourceAndPushExchangesAllButFixedLinks)
+{
+    struct sCase {
+        bool mMaster;
+        bool mSurface;
+        std::vector<std::pair<std::string, std::string>> mPaths;
+    };
+    const sCase cases[] = {
+        {false, true,
+         {{kRack + "Input Mixer", "Input Mixer"},
+          {kRack + "FX Manager 01", "FX Manager 01"},
+          {kRack + "FX Manager 16", "FX Manager 16"},
+          {kRack + "PLL Locked Source", "PLL Locked Source"},
+          {kSurface + "LED Brightness", "LED Brightness"}}},
+        {true, true,
+         {{"Input Mixer", kRack + "Input Mixer"},
+          {"FX Manager 01", kRack + "FX Manager 01"},
+          {"FX Manager 16", kRack + "FX Manager 16"},
+          {kRack + "PLL Locked Source", "PLL Locked Source"},
+          {"LED Brightness", kSurface + "LED Brightness"}}},
+        // "/" alone is no surface: the surface link is skipped.
+        {false, false,
+         {{kRack + "Input Mixer", "Input Mixer"},
+          {kRack + "FX Manager 01", "FX Manager 01"},
+          {kRack + "FX Manager 16", "FX Manager 16"},
+          {kRack + "PLL Locked Source", "PLL Locked Source"}}},
+    };
+    for (const sCase& c : cases) {
+        cProbeArea area(mSystem);
+        area.CreateAssignments(kRack, c.mSurface ? kSurface : "/", c.mMaster);
+        EXPECT_EQ(area.GetSurfacePrefix(), c.mSurface ? kSurface : "");
+        const std::vector<sSeen> seen = Take();
+        ASSERT_EQ(seen.size(), c.mPaths.size()) << c.mMaster << c.mSurface;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].mSource, c.mPaths[i].first) << i;
+            EXPECT_EQ(seen[i].mDestination, c.mPaths[i].second) << i;
+            EXPECT_EQ(seen[i].mSync, 1);
+            EXPECT_TRUE(seen[i].mTwoWay);
+            EXPECT_EQ(seen[i].mRemove, 0);
+            EXPECT_EQ(seen[i].mDatagram, 0);
+        }
+    }
+}
+
+TEST_F(RemoteParameterLinkTest, ASurfacePathWithoutASurfaceIsTheNameAloneAndLogged)
+{
+    ExpectError("Remote surface not specified");
+    cProbeArea area(mSystem);
+    area.CreateAssignments(kRack, "/", false);
+    Take();
+    sParameterLinkingCommand command;
+    area.CreateSourceAndDestForLinkParam("LED Brightness", command, false);
+    EXPECT_STREQ(command.mSourcePath, "LED Brightness");
+    EXPECT_STREQ(command.mDestinationPath, "LED Brightness");
+}
+
+TEST_F(RemoteParameterLinkTest, LongPathsAreLoggedAndCutTo127Characters)
+{
+    struct sCase {
+        size_t mLength;
+        size_t mStored;
+        bool mLogged;
+    };
+    const sCase cases[] = {{126, 126, false}, {127, 127, true}, {200, 127, true}};
+    for (const sCase& c : cases) {
+        for (bool source : {true, false}) {
+            const std::string text(c.mLength, source ? 's' : 'd');
+            const std::string message =
+                source ? "Source Path name truncated" : "Destination Path name truncated";
+            char field[sParameterLinkingCommand::kPathSize];
+            std::memset(field, 'x', sizeof(field));
+            const int before = ErrorCount(message);
+            cRemoteParameterLink::CopyPath(field, text, source);
+            EXPECT_EQ(std::string(field), text.substr(0, c.mStored)) << c.mLength;
+            EXPECT_EQ(ErrorCount(message) - before, c.mLogged ? 1 : 0) << c.mLength << source;
+        }
+    }
+    AllowError("Path name truncated due to a possible buffer overflow");
+
+    // A command with a cut path is still queued.
+    cProbeArea area(mSystem);
+    area.CreateAssignments(std::string(130, 'h') + "/", "/", true);
+    const std::vector<sSeen> seen = Take();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].mSource, "Input Mixer");
+    EXPECT_EQ(seen[0].mDestination.size(), 127u);
+}
+
+// ------------------------------------------------------------ area goldens
+
+// Per area: commands with a mix rack alone and with a surface; how many of
+// them keep the unit as source when the editor pushes.
+TEST_F(RemoteParameterLinkTest, EveryAreaQueuesItsGoldenCountsAndOnlyFixedLinksIgnoreTheMasterFlag)
+{
+    struct sGolden {
+        const char* mArea;
+        tAreaFactory mFactory;
+        size_t mRackOnly;
+        size_t mWithSurface;
+        size_t mFixedWithSurface;
+    };
+    // Worked example configuration: 2 MG, 1 SG, 2 MFx, 1 SFx, 2 MA, 1 SA, LR, 1 PAFL, 2 MM, 1 SM.
+    const sGolden goldens[] = {
+        {"PEQ attributes", AreaOf<cPEQAttributesRemoteParameterLink>(), 2, 2, 0},
+        {"mix mixer", AreaOf<cMixMixerRemoteParameterLink>(), 729, 729, 0},
+        {"input mixer", AreaOf<cInputMixerRemoteParameterLink>(), 64 * 128, 64 * 128, 0},
+        {"mix processing", AreaOf<cMixProcessingRemoteParameterLink>(), 685, 685, 0},
+        {"names and colours", AreaOf<cNameAndColourRemoteParameterLink>(), 992, 1056, 0},
+        {"bank switchers", AreaOf<cBankSwitcherRemoteParameterLink>(), 0, 13, 0},
+        {"channel mapper", AreaOf<cChannelMapperRemoteParameterLink>(), 158, 158, 0},
+        {"FX managers", AreaOf<cFXManagerRemoteParameterLink>(), 16 * 53 + 1, 16 * 53 + 1, 0},
+        {"input processing", AreaOf<cInputProcessingRemoteParameterLink>(), 7552, 7552, 0},
+        {"FX send mixer", AreaOf<cFXSendMixerRemoteParameterLink>(), 736, 736, 0},
+        {"FX return mixer", AreaOf<cFXReturnMixerRemoteParameterLink>(), 800 + 368, 800 + 368, 0},
+        {"FX return PEQ", AreaOf<cFXReturnPEQRemoteParameterLink>(), 96, 96, 0},
+        {"soft keys", AreaOf<cSoftkeyRemoteParameterLink>(), 0, 52, 0},
+        {"output polarity", AreaOf<cOutputPolarityRemoteParameterLink>(), 96, 142, 0},
+        {"preamps", AreaOf<cPreampRemoteParameterLink>(), 384, 504, 0},
+        {"digital inputs", AreaOf<cDigitalInputsRemoteParameterLink>(), 32, 50, 0},
+        {"digital outputs", AreaOf<cDigitalOutputsRemoteParameterLink>(), 32, 48, 0},
+        {"expander net objects", AreaOf<cCorvexNetObjectRemoteParameterLink>(), 22, 44, 4},
+        {"DCAs", AreaOf<cDCALevelsAndMutesRemoteParameterLink>(), 446, 446, 0},
+        {"direct outputs", AreaOf<cDirectOutputRemoteParameterLink>(), 4, 4, 0},
+        {"signal generator", AreaOf<cSignalGenRemoteParameterLink>(), 4, 4, 0},
+        {"audio clock", AreaOf<cAudioClockSourceRemoteParameterLink>(), 2, 2, 1},
+        {"word clock", AreaOf<cWordClockRemoteParameterLink>(), 1, 1, 0},
+        {"surface AES rate", AreaOf<cSurfaceAESSampleRateRemoteParameterLink>(), 0, 3, 0},
+        {"PAFL settings", AreaOf<cPAFLSettingsRemoteParameterLink>(), 8 + 40, 8 + 40, 0},
+        {"monitor mixer", AreaOf<cMonitorMixerRemoteParameterLink>(), 7, 7, 0},
+        {"talkback", AreaOf<cTalkbackSettingsRemoteParameterLink>(), 4, 5, 0},
+        {"MIDI settings", AreaOf<cMIDISettingsRemoteParameterLink>(), 7, 7, 0},
+        {"custom metering", AreaOf<cCustomMeteringManagerRemoteParameterLink>(), 0, 4, 0},
+        {"scene safes", AreaOf<cSceneSafeManagerRemoteParameterLink>(), 3251, 3251 + 171, 0},
+        {"library", AreaOf<cLibraryManagerRemoteParameterLink>(), 0, 5, 0},
+        {"monitor manager", AreaOf<cMonitorManagerRemoteParameterLink>(), 2, 2, 0},
+        {"MIDI strips", AreaOf<cMIDIStripRemoteParameterLink>(), 0, 32 * 26, 0},
+        {"dimmer", AreaOf<cDimmerRemoteParameterLink>(), 0, 6, 0},
+        {"expander status", AreaOf<cCorvexStatusManagerRemoteParameterLink>(), 24, 48, 48},
+        {"soft rotaries", AreaOf<cSoftRotariesControlManagerRemoteParameterLink>(), 0, 6, 0},
+        {"south config", AreaOf<cSouthConfigManagerRemoteParameterLink>(), 0, 2, 0},
+        {"event logs", AreaOf<cEventLogRemoteParameterLink>(), 9, 36, 36},
+        {"last show recalled", AreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 2, 2, 0},
+        {"channel ganging", AreaOf<cChannelGangingRemoteParameterLink>(), 16, 16, 0},
+        {"remote controllers", AreaOf<cIPCtlrManagerRemoteParameterLink>(), 16 * (308 + 332),
+         32 * (308 + 332), 32 * 4 * 2},
+    };
+    for (const sGolden& g : goldens) {
+        SCOPED_TRACE(g.mArea);
+        const std::vector<sSeen> rackOnly = Run(g.mFactory, false, false);
+        EXPECT_EQ(rackOnly.size(), g.mRackOnly);
+        for (const sSeen& s : rackOnly)
+            ASSERT_EQ((s.mSource + s.mDestination).find(kSurface), std::string::npos) << s.mDestination;
+
+        const std::vector<sSeen> pull = Run(g.mFactory, true, false);
+        const std::vector<sSeen> push = Run(g.mFactory, true, true);
+        EXPECT_EQ(pull.size(), g.mWithSurface);
+        ASSERT_EQ(push.size(), pull.size());
+        size_t fixed = 0;
+        for (size_t i = 0; i < pull.size(); ++i) {
+            // Pulled links always come from the unit.
+            ASSERT_TRUE(pull[i].mSource.rfind(kRack, 0) == 0 || pull[i].mSource.rfind(kSurface, 0) == 0 ||
+                        pull[i].mDestination.rfind(kRack, 0) == 0 || pull[i].mDestination.rfind(kSurface, 0) == 0)
+                << i;
+            EXPECT_EQ(push[i].mParameter, pull[i].mParameter) << i;
+            EXPECT_EQ(push[i].mSync, pull[i].mSync) << i;
+            EXPECT_EQ(push[i].mTwoWay, pull[i].mTwoWay) << i;
+            EXPECT_EQ(push[i].mRemove, 0) << i;
+            EXPECT_EQ(pull[i].mRemove, 0) << i;
+            EXPECT_EQ(pull[i].mDatagram, 0) << i;
+            if (push[i].mSource == pull[i].mSource) {
+                EXPECT_EQ(push[i].mDestination, pull[i].mDestination) << i;
+                ++fixed;
+            } else {
+                EXPECT_EQ(push[i].mSource, pull[i].mDestination) << i;
+                EXPECT_EQ(push[i].mDestination, pull[i].mSource) << i;
+            }
+        }
+        EXPECT_EQ(fixed, g.mFixedWithSurface);
+    }
+}
+
+TEST_F(RemoteParameterLinkTest, InputProcessingLinks59ParametersPerChannelInOrder)
+{
+    const std::vector<sSeen> seen = Run(AreaOf<cInputProcessingRemoteParameterLink>(), false, false);
+    ASSERT_EQ(seen.size(), 7552u);
+    // Channel 1 in full: the per-object order of the table.
+    const std::vector<std::pair<std::string, std::vector<UWORD>>> channel = {
+        {"Stereo Image Input Channel 01", {0x1000, 0x1001}},
+        {"Digital Attenuator Input Channel 01", {0x1000, 0x1001, 0x1002}},
+        {"PreAmp Option Manager", {0x1000}},
+        {"Preamp Model Input Channel 01", Ascending({{0x1000, 0x1008}})},
+        {"Highpass Filter Input Channel 01", {0x1000}},
+        {"Lowpass Filter Input Channel 01", {0x1000, 0x1001, 0x1002}},
+        {"SCF Gate, Input Channel 01", {0x1000, 0x1001, 0x1002}},
+        {"Gate, Input Channel 01", {0x1005, 0x1000, 0x1003, 0x1001, 0x1004, 0x1002}},
+        {"Parametric EQ, Input Channel 01", {0x1000, 0x1001, 0x1002}},
+        {"Compressor, Input Channel 01",
+         {0x1008, 0x1007, 0x1000, 0x1001, 0x1002, 0x1005, 0x1006, 0x1003, 0x1004, 0x1009, 0x100A, 0x100B, 0x100C,
+          0x100D, 0x100E, 0x100F, 0x1012, 0x1011, 0x1010}},
+        {"Insert 1, Input Channel 01", {0x1001, 0x1002}},
+        {"Insert 2, Input Channel 01", {0x1001, 0x1002}},
+        {"Gate side chain source, Input Channel 01", {0x1000}},
+        {"Compressor side chain source, Input Channel 01", {0x1000}},
+        {"Direct Output, Input Channel 01", {0x1001}},
+        {"Delay, Input Channel 01", {0x1000, 0x1001}},
+    };
+    size_t i = 0;
+    for (const auto& object : channel)
+        for (UWORD parameter : object.second) {
+            ASSERT_LT(i, seen.size());
+            EXPECT_EQ(seen[i].mDestination, object.first) << i;
+            EXPECT_EQ(seen[i].mParameter, parameter) << object.first;
+            ++i;
+        }
+    EXPECT_EQ(i, 59u);
+    // The filters' and the EQ's first parameter is never sent at once.
+    for (size_t k = 0; k < 59; ++k) {
+        const bool quiet = (seen[k].mParameter == 0x1000 &&
+                            (seen[k].mDestination.find("Lowpass") == 0 || seen[k].mDestination.find("SCF") == 0 ||
+                             seen[k].mDestination.find("Parametric") == 0)) ||
+                           (seen[k].mParameter == 0x1012 && seen[k].mDestination.find("Compressor,") == 0);
+        EXPECT_EQ(seen[k].mSync, quiet ? 0 : 1) << seen[k].mDestination << " " << seen[k].mParameter;
+    }
+    // The last channel is numbered with three digits and uses the option manager's last parameter.
+    EXPECT_EQ(seen[7552 - 59].mDestination, "Stereo Image Input Channel 128");
+    EXPECT_EQ(seen[7552 - 59 + 5].mDestination, "PreAmp Option Manager");
+    EXPECT_EQ(seen[7552 - 59 + 5].mParameter, 0x107F);
+}
+
+TEST_F(RemoteParameterLinkTest, TabledAreasLinkExactlyTheirParameters)
+{
+    struct sCase {
+        const char* mObject;
+        tAreaFactory mFactory;
+        std::vector<UWORD> mParameters;
+    };
+    std::vector<UWORD> fxManager = {0x1067};
+    for (UWORD p : Ascending({{0x1001, 0x1031}, {0x1062, 0x1064}}))
+        fxManager.push_back(p);
+    const sCase cases[] = {
+        {"Channel Mapper", AreaOf<cChannelMapperRemoteParameterLink>(),
+         Ascending({{0x1000, 0x105A}, {0x105C, 0x105D}, {0x1060, 0x109F}, {0x10C0, 0x10C0}})},
+        {"FX Manager 07", AreaOf<cFXManagerRemoteParameterLink>(), fxManager},
+        {"Surface Soft Controls", AreaOf<cSoftkeyRemoteParameterLink>(), Ascending({{0x1034, 0x1067}})},
+        {"Bank Switcher Manager", AreaOf<cBankSwitcherRemoteParameterLink>(),
+         Ascending({{0x1001, 0x1003}, {0x100D, 0x1013}})},
+        {"Soft Rotaries Control Manager", AreaOf<cSoftRotariesControlManagerRemoteParameterLink>(),
+         {0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005}},
+        {"Surface Strip, MIDI 32", AreaOf<cMIDIStripRemoteParameterLink>(),
+         Ascending({{0x1035, 0x1041}, {0x104C, 0x1058}})},
+        {"Surface Scene Safe Manager", AreaOf<cSceneSafeManagerRemoteParameterLink>(), {}},
+    };
+    EXPECT_EQ(cases[0].mParameters.size(), 158u);
+    EXPECT_EQ(fxManager.size(), 53u);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mObject);
+        const std::vector<sSeen> named = Named(Run(c.mFactory, true, false), c.mObject);
+        if (c.mParameters.empty()) {
+            // Ascending in its three runs: every parameter once.
+            std::vector<UWORD> sorted = Parameters(named);
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, Ascending({{0x1000, 0x10AA}}));
+        } else {
+            EXPECT_EQ(Parameters(named), c.mParameters);
+        }
+    }
+}
+
+TEST_F(RemoteParameterLinkTest, SceneSafesCoverTheirRangesOnceEach)
+{
+    const std::vector<sSeen> rack = Named(Run(AreaOf<cSceneSafeManagerRemoteParameterLink>(), false, false),
+                                          "Scene safe manager");
+    const std::vector<UWORD> parameters = Parameters(rack);
+    // The first links follow the channel blocks, not ascending order.
+    ASSERT_GE(parameters.size(), 3u);
+    EXPECT_EQ(parameters[0], 0x1080);
+    EXPECT_EQ(parameters[1], 0x1100);
+    std::vector<UWORD> sorted = parameters;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, Ascending({{0x1080, 0x181F},
+                                 {0x1840, 0x18FF},
+                                 {0x1910, 0x195F},
+                                 {0x19A0, 0x1C9F},
+                                 {0x1CC0, 0x1D37},
+                                 {0x1D40, 0x1D4A},
+                                 {0x1D6B, 0x1DEA}}));
+}
+
+TEST_F(RemoteParameterLinkTest, RemoteControllerManagersLinkLayersThenTheUnitsOwnState)
+{
+    const std::vector<sSeen> push = Run(AreaOf<cIPCtlrManagerRemoteParameterLink>(), true, true);
+    struct sCase {
+        const char* mName;
+        std::string mRemote;
+        size_t mCount;
+        UWORD mFirstKey;
+        UWORD mFirstLED;
+        UWORD mFirstEncoder;
+        int mKeys;
+    };
+    const sCase cases[] = {
+        {"StageBox Lumo6 Manager 01", kRack, 308, 0x1031, 0x10A3, 0x1133, 19},
+        {"StageBox Lumo8 Manager 16", kRack, 332, 0x1039, 0x10C3, 0x115D, 23},
+        {"Surface Lumo6 Manager 09", kSurface, 308, 0x1031, 0x10A3, 0x1133, 19},
+        {"Surface Lumo8 Manager 01", kSurface, 332, 0x1039, 0x10C3, 0x115D, 23},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        const std::vector<sSeen> named = Named(push, c.mName);
+        ASSERT_EQ(named.size(), c.mCount);
+        const std::vector<UWORD> parameters = Parameters(named);
+        EXPECT_EQ(std::vector<UWORD>(parameters.begin(), parameters.begin() + 6),
+                  (std::vector<UWORD>{0x1003, 0x1008, 0x100A, 0x1009, c.mFirstKey, c.mFirstLED}));
+        EXPECT_EQ(named[4 + 2 * c.mKeys].mParameter, c.mFirstEncoder);
+        // Pushed: the editor's layers go to the unit...
+        EXPECT_EQ(named[4].mSource, c.mName);
+        EXPECT_EQ(named[4].mDestination, c.mRemote + c.mName);
+        // ...while the unit's state comes back from it.
+        const std::vector<std::tuple<UWORD, bool>> slave = {{0x1004, false}, {0x1005, false}, {0x1006, true},
+                                                            {0x1007, true}};
+        for (size_t k = 0; k < slave.size(); ++k) {
+            const sSeen& s = named[c.mCount - 4 + k];
+            EXPECT_EQ(s.mParameter, std::get<0>(slave[k]));
+            EXPECT_EQ(s.mTwoWay, std::get<1>(slave[k]));
+            EXPECT_EQ(s.mSource, c.mRemote + c.mName);
+            EXPECT_EQ(s.mDestination, c.mName);
+        }
+    }
+}
+
+TEST_F(RemoteParameterLinkTest, EventLogServersFeedTheClientsAndOnlyTheFormGetsItsFilter)
+{
+    const std::vector<sSeen> seen = Run(AreaOf<cEventLogRemoteParameterLink>(), true, true);
+    struct sExpect {
+        std::string mSource;
+        std::string mDestination;
+        UWORD mParameter;
+        UBYTE mSync;
+        bool mTwoWay;
+    };
+    const std::string server = kRack + "Event Log Server";
+    const std::vector<sExpect> home = {
+        {server, "Home Screen StageBox Event Log Client", 0x1001, 0xFF, true},
+        {server, "Home Screen StageBox Event Log Client", 0x1000, 0, true},
+        {server, "Home Screen StageBox Event Log Client", 0x1003, 0, false},
+        {"Home Screen StageBox Event Log Client", server, 0x1005, 0, false},
+    };
+    for (size_t i = 0; i < home.size(); ++i) {
+        EXPECT_EQ(seen[i].mSource, home[i].mSource) << i;
+        EXPECT_EQ(seen[i].mDestination, home[i].mDestination) << i;
+        EXPECT_EQ(seen[i].mParameter, home[i].mParameter) << i;
+        EXPECT_EQ(seen[i].mSync, home[i].mSync) << i;
+        EXPECT_EQ(seen[i].mTwoWay, home[i].mTwoWay) << i;
+    }
+    EXPECT_EQ(seen[4].mDestination, "Home Screen Surface Event Log Client");
+    EXPECT_EQ(seen[8].mSource, kSurface + "Surface Processing Event Log Echo");
+    EXPECT_EQ(seen[8].mDestination, "Home Screen Processing TouchScreen Event Log Client");
+    for (const sSeen& s : seen)
+        if (s.mParameter == 0x1002) {
+            EXPECT_EQ(s.mDestination.rfind("Event Log Form ", 0), 0u) << s.mDestination;
+            EXPECT_EQ(s.mSync, 0xFF);
+        }
+    EXPECT_EQ(seen[16].mDestination, "Event Log Form StageBox Event Log Client");
+    EXPECT_EQ(seen[20].mParameter, 0x1002);
+}
+
+TEST_F(RemoteParameterLinkTest, FlagsOfSingleLinksThatDifferFromTheDefaults)
+{
+    struct sCase {
+        const char* mArea;
+        tAreaFactory mFactory;
+        size_t mIndex;
+        std::string mSource;
+        UWORD mParameter;
+        UBYTE mSync;
+        bool mTwoWay;
+    };
+    const sCase cases[] = {
+        {"last show 1", AreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 0,
+         kRack + "Last Show Recalled Manager", 0x1000, 0, true},
+        {"last show 2", AreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 1,
+         kRack + "Last Show Recalled Manager", 0x1001, 0xFF, false},
+        {"library 4", AreaOf<cLibraryManagerRemoteParameterLink>(), 3, kSurface + "Library File Manager", 0x1003, 0,
+         true},
+        {"library 5", AreaOf<cLibraryManagerRemoteParameterLink>(), 4, kSurface + "Library File Manager", 0x1004, 1,
+         false},
+        {"MMC", AreaOf<cMIDISettingsRemoteParameterLink>(), 6, kRack + "MIDI MMC Mediator", 0x1005, 0, true},
+        {"PLL", AreaOf<cAudioClockSourceRemoteParameterLink>(), 1, kRack + "PLL Locked Source", 0x1000, 1, true},
+        {"expander", AreaOf<cCorvexNetObjectRemoteParameterLink>(), 40, kRack + "Stagebox Corvex NetObject", 0x1015,
+         1, false},
+        {"expander status", AreaOf<cCorvexStatusManagerRemoteParameterLink>(), 23,
+         kRack + "Stagebox Corvex Status Manager", 0x1019, 1, false},
+        {"input mixer", AreaOf<cInputMixerRemoteParameterLink>(), 0, kRack + "Input Mixer", 0x3000, 0xFF, true},
+        {"FX return static", AreaOf<cFXReturnMixerRemoteParameterLink>(), 0, kRack + "FX Return Mixer", 0x1800, 0xFF,
+         true},
+        {"FX return dependent", AreaOf<cFXReturnMixerRemoteParameterLink>(), 800, kRack + "FX Return Mixer", 0x1A80,
+         1, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mArea);
+        const std::vector<sSeen> seen = Run(c.mFactory, true, false);
+        ASSERT_LT(c.mIndex, seen.size());
+        EXPECT_EQ(seen[c.mIndex].mSource, c.mSource);
+        EXPECT_EQ(seen[c.mIndex].mParameter, c.mParameter);
+        EXPECT_EQ(seen[c.mIndex].mSync, c.mSync);
+        EXPECT_EQ(seen[c.mIndex].mTwoWay, c.mTwoWay);
+    }
+}
+
+// ------------------------------------------------- configuration-dependent
+
+TEST_F(RemoteParameterLinkTest, DependentAreasFollowTheEdgeConfiguration)
+{
+    mSystem.mMixer = EdgeMixerConfiguration();
+    mSystem.mStereo.mStereo[0] = 1;
+    struct sGolden {
+        const char* mArea;
+        tAreaFactory mFactory;
+        size_t mCount;
+    };
+    const sGolden goldens[] = {
+        {"input mixer", AreaOf<cInputMixerRemoteParameterLink>(), 65 * 127},
+        {"mix mixer", AreaOf<cMixMixerRemoteParameterLink>(), 634},
+        {"mix processing", AreaOf<cMixProcessingRemoteParameterLink>(), 624},
+        {"FX return mixer", AreaOf<cFXReturnMixerRemoteParameterLink>(), 800 + 384},
+        {"PAFL settings", AreaOf<cPAFLSettingsRemoteParameterLink>(), 8 + 120},
+    };
+    for (const sGolden& g : goldens) {
+        SCOPED_TRACE(g.mArea);
+        EXPECT_EQ(Run(g.mFactory, true, false).size(), g.mCount);
+    }
+
+    // Pair 0 stereo: input 0 is linked through its left side only.
+    const std::vector<sSeen> input = Run(AreaOf<cInputMixerRemoteParameterLink>(), false, false);
+    std::set<UWORD> parameters;
+    for (const sSeen& s : input)
+        parameters.insert(s.mParameter);
+    EXPECT_TRUE(parameters.count(0x3000));
+    EXPECT_FALSE(parameters.count(0x3001));
+    EXPECT_TRUE(parameters.count(0x3002));
+    EXPECT_TRUE(parameters.count(0x3300) && parameters.count(0x3480 + 127)); // surround
+    EXPECT_FALSE(parameters.count(0x3A00));                                  // no groups
+
+    // Mains 2 and 6 are the right sides of stereo pairs: only their send source selects.
+    std::set<std::string> processing;
+    for (const sSeen& s : Run(AreaOf<cMixProcessingRemoteParameterLink>(), false, false))
+        processing.insert(s.mDestination);
+    for (const char* name : {"Send Source Select, Main 01 Right", "Send Source Select, Main 05 Right",
+                             "Send Source Select, Main 01 Left", "Mix Delay, Main Channel 03 ",
+                             "Compressor, Stereo Matrix Channel 01 Left", "Send Source Select, Stereo FX 01 Right"})
+        EXPECT_TRUE(processing.count(name)) << name;
+    for (const char* name : {"Digital Attenuator, Main Channel 02 ", "Send Source Select, Main 02 ",
+                             "Digital Attenuator, Mono FX Channel 01 ", "Mix Delay, Mono Group Channel 01 "})
+        EXPECT_FALSE(processing.count(name)) << name;
+}
+
+TEST_F(RemoteParameterLinkTest, GroupNamesKeepTheirSideOrTrailingBlank)
+{
+    std::set<std::string> processing;
+    for (const sSeen& s : Run(AreaOf<cMixProcessingRemoteParameterLink>(), false, false))
+        processing.insert(s.mDestination);
+    EXPECT_TRUE(processing.count("Mix Delay, Mono Group Channel 01 "));
+    EXPECT_TRUE(processing.count("Mix Delay, Stereo Group Channel 01 Left"));
+    EXPECT_FALSE(processing.count("Mix Delay, Stereo Group Channel 01 Right"));
+    EXPECT_TRUE(processing.count("Send Source Select, Stereo Group 01 Right"));
+}
+
+TEST_F(RemoteParameterLinkTest, AConfigurationChangeRemovesTheOldLinksBeforeMakingTheNew)
+{
+    mSystem.mMixer = MakeMixerConfiguration(8, 0, 0, 0, 4, 0, eMainMixLR, 0, 0, 0);
+    cRemoteParameterLinkManager manager(mSystem);
+    manager.CreateAssignments(kRack, "/", false);
+    std::map<std::string, std::vector<sSeen>> made;
+    for (const sSeen& s : Take())
+        made[s.mDestination].push_back(s);
+
+    mSystem.mMixer = MakeMixerConfiguration(4, 0, 0, 0, 4, 0, eMainMixLR, 0, 0, 0);
+    manager.RemoveMixerConfigDependentAssignments();
+    const std::vector<sSeen> removed = Take();
+    manager.CreateMixerConfigDependentAssignments();
+    const std::vector<sSeen> remade = Take();
+
+    // Each dependent area takes down exactly what it made, with its own flag.
+    const std::map<std::string, UBYTE> flags = {{"Mix Mixer", 1},      {"Input Mixer", 0xFF},
+                                                {"FX Return Mixer", 0xFF}, {"Main PAFL Gains", 1},
+                                                {"Mix Delay, Mono Group Channel 08 ", 1}};
+    for (const auto& flag : flags) {
+        SCOPED_TRACE(flag.first);
+        const std::vector<sSeen> gone = Named(removed, flag.first);
+        std::vector<sSeen> before;
+        for (const sSeen& s : made[flag.first])
+            if (flag.first != "FX Return Mixer" || s.mParameter >= 0x1A80)
+                before.push_back(s);
+        if (flag.first == "FX Return Mixer") // its static half stays
+            before.erase(std::remove_if(before.begin(), before.end(),
+                                        [](const sSeen& s) { return s.mParameter >= 0x4280 || s.mParameter < 0x1A80; }),
+                         before.end());
+        ASSERT_EQ(gone.size(), before.size());
+        for (size_t i = 0; i < gone.size(); ++i) {
+            EXPECT_EQ(gone[i].mParameter, before[i].mParameter) << i;
+            EXPECT_EQ(gone[i].mRemove, flag.second) << i;
+        }
+    }
+    // The mix mixer: all of its 8-group links, then the 4-group ones.
+    EXPECT_GT(Named(removed, "Mix Mixer").size(), Named(remade, "Mix Mixer").size());
+    for (const sSeen& s : remade)
+        EXPECT_EQ(s.mRemove, 0) << s.mDestination;
+    EXPECT_TRUE(Named(remade, "Mix Delay, Mono Group Channel 08 ").empty());
+    EXPECT_FALSE(Named(remade, "Mix Delay, Mono Group Channel 04 ").empty());
+    // Static areas queue nothing on a change.
+    EXPECT_TRUE(Named(removed, "Channel Mapper").empty());
+    EXPECT_TRUE(Named(remade, "Channel Mapper").empty());
+
+    // An input change re-makes the input mixer alone.
+    mSystem.mStereo.mStereo[3] = 1;
+    manager.RemoveInputConfigDependentAssignments();
+    manager.CreateInputConfigDependentAssignments();
+    const std::vector<sSeen> input = Take();
+    std::set<std::string> objects;
+    for (const sSeen& s : input)
+        objects.insert(s.mDestination);
+    EXPECT_EQ(objects, std::set<std::string>{"Input Mixer"});
+    // 4 MG and 4 MA under LR: 8 + 4 + 3 * 4 + 32 per input; all 128 inputs
+    // come down, 127 go up again.
+    const size_t perInput = 56;
+    ASSERT_EQ(input.size(), perInput * 128 + perInput * 127);
+    for (size_t i = 0; i < input.size(); ++i)
+        ASSERT_EQ(input[i].mRemove, i < perInput * 128 ? 0xFF : 0) << i;
+}
+
+// --------------------------------------------------------------- the manager
+
+TEST_F(RemoteParameterLinkTest, TheManagerLinksGangingFirstThenControllersThenTheAreasAndMetersLast)
+{
+    mRepeater = std::make_unique<cEditorMeteringRepeater>("Metering Repeater", nullptr);
+    mSystem.mRepeater = mRepeater.get();
+    cRemoteParameterLinkManager manager(mSystem);
+    EXPECT_EQ(manager.GetLinks().size(), cRemoteParameterLinkManager::kNumberOfOrderedLinks);
+    for (bool master : {false, true}) {
+        SCOPED_TRACE(master);
+        manager.CreateAssignments(kRack, kSurface, master);
+        const std::vector<sSeen> seen = Take();
+        const auto local = [&](const sSeen& s) { return master ? s.mSource : s.mDestination; };
+        ASSERT_GT(seen.size(), 16u);
+        EXPECT_EQ(local(seen[0]), "Channel Ganging");
+        EXPECT_EQ(local(seen[15]), "Channel Ganging");
+        EXPECT_EQ(local(seen[16]), "StageBox Lumo6 Manager 01");
+        EXPECT_EQ(local(seen[16 + 32 * (308 + 332)]), "Input Type PEQ Attributes");
+        EXPECT_EQ(local(seen.back()), "Last Show Recalled Manager");
+        for (const sSeen& s : seen)
+            ASSERT_EQ(s.mDatagram, 0) << s.mDestination;
+
+        manager.CreateMeteringAssignments(kRack, kSurface, master);
+        const std::vector<sSeen> meters = Take();
+        ASSERT_EQ(meters.size(), 23u);
+        for (size_t i = 0; i < meters.size(); ++i) {
+            EXPECT_EQ(meters[i].mSource, kRack + "Metering Sources");
+            EXPECT_EQ(meters[i].mDestination, "Metering Repeater");
+            EXPECT_EQ(meters[i].mParameter, 0x1001 + i);
+            EXPECT_NE(meters[i].mDatagram, 0);
+            EXPECT_EQ(meters[i].mSync, 0);
+            EXPECT_FALSE(meters[i].mTwoWay);
+        }
+    }
+}
+
+TEST_F(RemoteParameterLinkTest, TheMeteringSourcesAreLinkedToTheRepeatersNextParameter)
+{
+    mRepeater = std::make_unique<cEditorMeteringRepeater>("Metering Repeater", nullptr);
+    mSystem.mRepeater = mRepeater.get();
+    cRemoteParameterLinkManager manager(mSystem);
+    manager.CreateMeteringAssignments(kRack, "/", false);
+    const std::vector<sParameterLinkingCommand> commands = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(commands.size(), 23u);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].mSourceParameter, 0x1001 + i);
+        EXPECT_EQ(commands[i].mDestinationParameter, 0x1000 + i);
+    }
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
+TEST_F(RemoteParameterLinkTest, WithoutARepeaterNoMeteringLinkIsMadeAndItIsLogged)
+{
+    ExpectError("No metering repeater");
+    cRemoteParameterLinkManager manager(mSystem);
+    manager.CreateMeteringAssignments(kRack, kSurface, false);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(RemoteParameterLinkTest, LocalGangsAndControllersAreHeldOffWhileLinkedAndGivenBackAfter)
+{
+    struct sCase {
+        bool mPreventedBefore;
+        bool mSurface;
+        std::vector<std::string> mLog;
+    };
+    const sCase cases[] = {
+        {false, true,
+         {"suspend gangs at 0", "device linking off both at 16", "resume gangs", "device linking on both at 0"}},
+        {false, false,
+         {"suspend gangs at 0", "device linking off rack at 16", "resume gangs", "device linking on both at 0"}},
+        // Held off already: left alone when linking, given back all the same.
+        {true, true, {"device linking off both at 16", "resume gangs", "device linking on both at 0"}},
+    };
+    for (const sCase& c : cases) {
+        mSystem.mLog.clear();
+        mSystem.mGangsPrevented = c.mPreventedBefore;
+        cRemoteParameterLinkManager manager(mSystem);
+        manager.CreateAssignments(kRack, c.mSurface ? kSurface : "/", false);
+        EXPECT_TRUE(mSystem.mGangsPrevented);
+        Take();
+        manager.ReEnableSurpressedLocalLinks();
+        EXPECT_FALSE(mSystem.mGangsPrevented);
+        EXPECT_EQ(mSystem.mLog, c.mLog) << c.mPreventedBefore << c.mSurface;
+    }
+}
+
+TEST_F(RemoteParameterLinkTest, TheLargestConfigurationQueuesEveryLinkInOneCall)
+{
+    mSystem.mMixer = LargestMixerConfiguration();
+    cRemoteParameterLinkManager manager(mSystem);
+    const ULONG before = gSystemBuilder->GetRequestedCount();
+    manager.CreateAssignments(kRack, kSurface, false);
+    const ULONG requested = gSystemBuilder->GetRequestedCount() - before;
+    EXPECT_EQ(requested, Take().size());
+    EXPECT_GT(requested, 10000u);
+}
