@@ -19,8 +19,8 @@
 
 namespace
 {
-const std::string kRack = "127.0.0.1/";
-const std::string kSurface = "127.0.0.2/";
+const std::string kLinkTestRack = "127.0.0.1/";
+const std::string kLinkTestSurface = "127.0.0.2/";
 
 // The editor as the link areas see it, with a log of what they changed.
 class cTestRemoteLinkSystem : public cRemoteLinkSystem
@@ -58,14 +58,14 @@ public:
 };
 
 // No groups, surround mains handled as stereo pairs, input pair 0 stereo.
-sMixerConfigurationSettings EdgeMixerConfiguration()
+sMixerConfigurationSettings EdgeLinkMixerConfiguration()
 {
     sMixerConfigurationSettings c = MakeMixerConfiguration(0, 0, 2, 1, 2, 1, eMainMix51Surround, 1, 2, 1);
     c.mMainLRStereo = true;
     return c;
 }
 
-struct sSeen {
+struct sSeenLink {
     std::string mSource;
     std::string mDestination;
     UWORD mParameter;
@@ -75,10 +75,10 @@ struct sSeen {
     bool mTwoWay;
 };
 
-using tAreaFactory = std::function<std::unique_ptr<cRemoteParameterLink>(cRemoteLinkSystem&)>;
+using tLinkAreaFactory = std::function<std::unique_ptr<cRemoteParameterLink>(cRemoteLinkSystem&)>;
 
 template <typename T>
-tAreaFactory AreaOf()
+tLinkAreaFactory LinkAreaOf()
 {
     return [](cRemoteLinkSystem& system) { return std::unique_ptr<cRemoteParameterLink>(new T(system)); };
 }
@@ -90,9 +90,9 @@ protected:
     void DestroyObjects() override { mRepeater.reset(); }
 
     // Everything queued since the last call, then the queue is emptied.
-    std::vector<sSeen> Take()
+    std::vector<sSeenLink> Take()
     {
-        std::vector<sSeen> seen;
+        std::vector<sSeenLink> seen;
         for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands()) {
             // Only the metering feed links a parameter to another.
             if (!c.mDatagram) {
@@ -105,26 +105,26 @@ protected:
         return seen;
     }
 
-    std::vector<sSeen> Run(const tAreaFactory& factory, bool surface, bool master)
+    std::vector<sSeenLink> Run(const tLinkAreaFactory& factory, bool surface, bool master)
     {
         std::unique_ptr<cRemoteParameterLink> area = factory(mSystem);
-        area->CreateAssignments(kRack, surface ? kSurface : "/", master);
+        area->CreateAssignments(kLinkTestRack, surface ? kLinkTestSurface : "/", master);
         return Take();
     }
 
-    static std::vector<sSeen> Named(const std::vector<sSeen>& seen, const std::string& local)
+    static std::vector<sSeenLink> Named(const std::vector<sSeenLink>& seen, const std::string& local)
     {
-        std::vector<sSeen> named;
-        for (const sSeen& s : seen)
+        std::vector<sSeenLink> named;
+        for (const sSeenLink& s : seen)
             if (s.mDestination == local || s.mSource == local)
                 named.push_back(s);
         return named;
     }
 
-    static std::vector<UWORD> Parameters(const std::vector<sSeen>& seen)
+    static std::vector<UWORD> Parameters(const std::vector<sSeenLink>& seen)
     {
         std::vector<UWORD> parameters;
-        for (const sSeen& s : seen)
+        for (const sSeenLink& s : seen)
             parameters.push_back(s.mParameter);
         return parameters;
     }
@@ -146,7 +146,7 @@ protected:
 
 namespace
 {
-class cProbeArea : public cRemoteParameterLink
+class cLinkProbeArea : public cRemoteParameterLink
 {
 public:
     using cRemoteParameterLink::cRemoteParameterLink;
@@ -178,29 +178,29 @@ TEST_F(RemoteParameterLinkTest, PullTakesTheUnitAsSourceAndPushExchangesAllButFi
     };
     const sCase cases[] = {
         {false, true,
-         {{kRack + "Input Mixer", "Input Mixer"},
-          {kRack + "FX Manager 01", "FX Manager 01"},
-          {kRack + "FX Manager 16", "FX Manager 16"},
-          {kRack + "PLL Locked Source", "PLL Locked Source"},
-          {kSurface + "LED Brightness", "LED Brightness"}}},
+         {{kLinkTestRack + "Input Mixer", "Input Mixer"},
+          {kLinkTestRack + "FX Manager 01", "FX Manager 01"},
+          {kLinkTestRack + "FX Manager 16", "FX Manager 16"},
+          {kLinkTestRack + "PLL Locked Source", "PLL Locked Source"},
+          {kLinkTestSurface + "LED Brightness", "LED Brightness"}}},
         {true, true,
-         {{"Input Mixer", kRack + "Input Mixer"},
-          {"FX Manager 01", kRack + "FX Manager 01"},
-          {"FX Manager 16", kRack + "FX Manager 16"},
-          {kRack + "PLL Locked Source", "PLL Locked Source"},
-          {"LED Brightness", kSurface + "LED Brightness"}}},
+         {{"Input Mixer", kLinkTestRack + "Input Mixer"},
+          {"FX Manager 01", kLinkTestRack + "FX Manager 01"},
+          {"FX Manager 16", kLinkTestRack + "FX Manager 16"},
+          {kLinkTestRack + "PLL Locked Source", "PLL Locked Source"},
+          {"LED Brightness", kLinkTestSurface + "LED Brightness"}}},
         // "/" alone is no surface: the surface link is skipped.
         {false, false,
-         {{kRack + "Input Mixer", "Input Mixer"},
-          {kRack + "FX Manager 01", "FX Manager 01"},
-          {kRack + "FX Manager 16", "FX Manager 16"},
-          {kRack + "PLL Locked Source", "PLL Locked Source"}}},
+         {{kLinkTestRack + "Input Mixer", "Input Mixer"},
+          {kLinkTestRack + "FX Manager 01", "FX Manager 01"},
+          {kLinkTestRack + "FX Manager 16", "FX Manager 16"},
+          {kLinkTestRack + "PLL Locked Source", "PLL Locked Source"}}},
     };
     for (const sCase& c : cases) {
-        cProbeArea area(mSystem);
-        area.CreateAssignments(kRack, c.mSurface ? kSurface : "/", c.mMaster);
-        EXPECT_EQ(area.GetSurfacePrefix(), c.mSurface ? kSurface : "");
-        const std::vector<sSeen> seen = Take();
+        cLinkProbeArea area(mSystem);
+        area.CreateAssignments(kLinkTestRack, c.mSurface ? kLinkTestSurface : "/", c.mMaster);
+        EXPECT_EQ(area.GetSurfacePrefix(), c.mSurface ? kLinkTestSurface : "");
+        const std::vector<sSeenLink> seen = Take();
         ASSERT_EQ(seen.size(), c.mPaths.size()) << c.mMaster << c.mSurface;
         for (size_t i = 0; i < seen.size(); ++i) {
             EXPECT_EQ(seen[i].mSource, c.mPaths[i].first) << i;
@@ -216,8 +216,8 @@ TEST_F(RemoteParameterLinkTest, PullTakesTheUnitAsSourceAndPushExchangesAllButFi
 TEST_F(RemoteParameterLinkTest, ASurfacePathWithoutASurfaceIsTheNameAloneAndLogged)
 {
     ExpectError("Remote surface not specified");
-    cProbeArea area(mSystem);
-    area.CreateAssignments(kRack, "/", false);
+    cLinkProbeArea area(mSystem);
+    area.CreateAssignments(kLinkTestRack, "/", false);
     Take();
     sParameterLinkingCommand command;
     area.CreateSourceAndDestForLinkParam("LED Brightness", command, false);
@@ -249,9 +249,9 @@ TEST_F(RemoteParameterLinkTest, LongPathsAreLoggedAndCutTo127Characters)
     AllowError("Path name truncated due to a possible buffer overflow");
 
     // A command with a cut path is still queued.
-    cProbeArea area(mSystem);
+    cLinkProbeArea area(mSystem);
     area.CreateAssignments(std::string(130, 'h') + "/", "/", true);
-    const std::vector<sSeen> seen = Take();
+    const std::vector<sSeenLink> seen = Take();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0].mSource, "Input Mixer");
     EXPECT_EQ(seen[0].mDestination.size(), 127u);
@@ -265,72 +265,72 @@ TEST_F(RemoteParameterLinkTest, EveryAreaQueuesItsGoldenCountsAndOnlyFixedLinksI
 {
     struct sGolden {
         const char* mArea;
-        tAreaFactory mFactory;
+        tLinkAreaFactory mFactory;
         size_t mRackOnly;
         size_t mWithSurface;
         size_t mFixedWithSurface;
     };
     // Worked example configuration: 2 MG, 1 SG, 2 MFx, 1 SFx, 2 MA, 1 SA, LR, 1 PAFL, 2 MM, 1 SM.
     const sGolden goldens[] = {
-        {"PEQ attributes", AreaOf<cPEQAttributesRemoteParameterLink>(), 2, 2, 0},
-        {"mix mixer", AreaOf<cMixMixerRemoteParameterLink>(), 729, 729, 0},
-        {"input mixer", AreaOf<cInputMixerRemoteParameterLink>(), 64 * 128, 64 * 128, 0},
-        {"mix processing", AreaOf<cMixProcessingRemoteParameterLink>(), 685, 685, 0},
-        {"names and colours", AreaOf<cNameAndColourRemoteParameterLink>(), 992, 1056, 0},
-        {"bank switchers", AreaOf<cBankSwitcherRemoteParameterLink>(), 0, 13, 0},
-        {"channel mapper", AreaOf<cChannelMapperRemoteParameterLink>(), 158, 158, 0},
-        {"FX managers", AreaOf<cFXManagerRemoteParameterLink>(), 16 * 53 + 1, 16 * 53 + 1, 0},
-        {"input processing", AreaOf<cInputProcessingRemoteParameterLink>(), 7552, 7552, 0},
-        {"FX send mixer", AreaOf<cFXSendMixerRemoteParameterLink>(), 736, 736, 0},
-        {"FX return mixer", AreaOf<cFXReturnMixerRemoteParameterLink>(), 800 + 368, 800 + 368, 0},
-        {"FX return PEQ", AreaOf<cFXReturnPEQRemoteParameterLink>(), 96, 96, 0},
-        {"soft keys", AreaOf<cSoftkeyRemoteParameterLink>(), 0, 52, 0},
-        {"output polarity", AreaOf<cOutputPolarityRemoteParameterLink>(), 96, 142, 0},
-        {"preamps", AreaOf<cPreampRemoteParameterLink>(), 384, 504, 0},
-        {"digital inputs", AreaOf<cDigitalInputsRemoteParameterLink>(), 32, 50, 0},
-        {"digital outputs", AreaOf<cDigitalOutputsRemoteParameterLink>(), 32, 48, 0},
-        {"expander net objects", AreaOf<cCorvexNetObjectRemoteParameterLink>(), 22, 44, 4},
-        {"DCAs", AreaOf<cDCALevelsAndMutesRemoteParameterLink>(), 446, 446, 0},
-        {"direct outputs", AreaOf<cDirectOutputRemoteParameterLink>(), 4, 4, 0},
-        {"signal generator", AreaOf<cSignalGenRemoteParameterLink>(), 4, 4, 0},
-        {"audio clock", AreaOf<cAudioClockSourceRemoteParameterLink>(), 2, 2, 1},
-        {"word clock", AreaOf<cWordClockRemoteParameterLink>(), 1, 1, 0},
-        {"surface AES rate", AreaOf<cSurfaceAESSampleRateRemoteParameterLink>(), 0, 3, 0},
-        {"PAFL settings", AreaOf<cPAFLSettingsRemoteParameterLink>(), 8 + 40, 8 + 40, 0},
-        {"monitor mixer", AreaOf<cMonitorMixerRemoteParameterLink>(), 7, 7, 0},
-        {"talkback", AreaOf<cTalkbackSettingsRemoteParameterLink>(), 4, 5, 0},
-        {"MIDI settings", AreaOf<cMIDISettingsRemoteParameterLink>(), 7, 7, 0},
-        {"custom metering", AreaOf<cCustomMeteringManagerRemoteParameterLink>(), 0, 4, 0},
-        {"scene safes", AreaOf<cSceneSafeManagerRemoteParameterLink>(), 3251, 3251 + 171, 0},
-        {"library", AreaOf<cLibraryManagerRemoteParameterLink>(), 0, 5, 0},
-        {"monitor manager", AreaOf<cMonitorManagerRemoteParameterLink>(), 2, 2, 0},
-        {"MIDI strips", AreaOf<cMIDIStripRemoteParameterLink>(), 0, 32 * 26, 0},
-        {"dimmer", AreaOf<cDimmerRemoteParameterLink>(), 0, 6, 0},
-        {"expander status", AreaOf<cCorvexStatusManagerRemoteParameterLink>(), 24, 48, 48},
-        {"soft rotaries", AreaOf<cSoftRotariesControlManagerRemoteParameterLink>(), 0, 6, 0},
-        {"south config", AreaOf<cSouthConfigManagerRemoteParameterLink>(), 0, 2, 0},
-        {"event logs", AreaOf<cEventLogRemoteParameterLink>(), 9, 36, 36},
-        {"last show recalled", AreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 2, 2, 0},
-        {"channel ganging", AreaOf<cChannelGangingRemoteParameterLink>(), 16, 16, 0},
-        {"remote controllers", AreaOf<cIPCtlrManagerRemoteParameterLink>(), 16 * (308 + 332),
+        {"PEQ attributes", LinkAreaOf<cPEQAttributesRemoteParameterLink>(), 2, 2, 0},
+        {"mix mixer", LinkAreaOf<cMixMixerRemoteParameterLink>(), 729, 729, 0},
+        {"input mixer", LinkAreaOf<cInputMixerRemoteParameterLink>(), 64 * 128, 64 * 128, 0},
+        {"mix processing", LinkAreaOf<cMixProcessingRemoteParameterLink>(), 685, 685, 0},
+        {"names and colours", LinkAreaOf<cNameAndColourRemoteParameterLink>(), 992, 1056, 0},
+        {"bank switchers", LinkAreaOf<cBankSwitcherRemoteParameterLink>(), 0, 13, 0},
+        {"channel mapper", LinkAreaOf<cChannelMapperRemoteParameterLink>(), 158, 158, 0},
+        {"FX managers", LinkAreaOf<cFXManagerRemoteParameterLink>(), 16 * 53 + 1, 16 * 53 + 1, 0},
+        {"input processing", LinkAreaOf<cInputProcessingRemoteParameterLink>(), 7552, 7552, 0},
+        {"FX send mixer", LinkAreaOf<cFXSendMixerRemoteParameterLink>(), 736, 736, 0},
+        {"FX return mixer", LinkAreaOf<cFXReturnMixerRemoteParameterLink>(), 800 + 368, 800 + 368, 0},
+        {"FX return PEQ", LinkAreaOf<cFXReturnPEQRemoteParameterLink>(), 96, 96, 0},
+        {"soft keys", LinkAreaOf<cSoftkeyRemoteParameterLink>(), 0, 52, 0},
+        {"output polarity", LinkAreaOf<cOutputPolarityRemoteParameterLink>(), 96, 142, 0},
+        {"preamps", LinkAreaOf<cPreampRemoteParameterLink>(), 384, 504, 0},
+        {"digital inputs", LinkAreaOf<cDigitalInputsRemoteParameterLink>(), 32, 50, 0},
+        {"digital outputs", LinkAreaOf<cDigitalOutputsRemoteParameterLink>(), 32, 48, 0},
+        {"expander net objects", LinkAreaOf<cCorvexNetObjectRemoteParameterLink>(), 22, 44, 4},
+        {"DCAs", LinkAreaOf<cDCALevelsAndMutesRemoteParameterLink>(), 446, 446, 0},
+        {"direct outputs", LinkAreaOf<cDirectOutputRemoteParameterLink>(), 4, 4, 0},
+        {"signal generator", LinkAreaOf<cSignalGenRemoteParameterLink>(), 4, 4, 0},
+        {"audio clock", LinkAreaOf<cAudioClockSourceRemoteParameterLink>(), 2, 2, 1},
+        {"word clock", LinkAreaOf<cWordClockRemoteParameterLink>(), 1, 1, 0},
+        {"surface AES rate", LinkAreaOf<cSurfaceAESSampleRateRemoteParameterLink>(), 0, 3, 0},
+        {"PAFL settings", LinkAreaOf<cPAFLSettingsRemoteParameterLink>(), 8 + 40, 8 + 40, 0},
+        {"monitor mixer", LinkAreaOf<cMonitorMixerRemoteParameterLink>(), 7, 7, 0},
+        {"talkback", LinkAreaOf<cTalkbackSettingsRemoteParameterLink>(), 4, 5, 0},
+        {"MIDI settings", LinkAreaOf<cMIDISettingsRemoteParameterLink>(), 7, 7, 0},
+        {"custom metering", LinkAreaOf<cCustomMeteringManagerRemoteParameterLink>(), 0, 4, 0},
+        {"scene safes", LinkAreaOf<cSceneSafeManagerRemoteParameterLink>(), 3251, 3251 + 171, 0},
+        {"library", LinkAreaOf<cLibraryManagerRemoteParameterLink>(), 0, 5, 0},
+        {"monitor manager", LinkAreaOf<cMonitorManagerRemoteParameterLink>(), 2, 2, 0},
+        {"MIDI strips", LinkAreaOf<cMIDIStripRemoteParameterLink>(), 0, 32 * 26, 0},
+        {"dimmer", LinkAreaOf<cDimmerRemoteParameterLink>(), 0, 6, 0},
+        {"expander status", LinkAreaOf<cCorvexStatusManagerRemoteParameterLink>(), 24, 48, 48},
+        {"soft rotaries", LinkAreaOf<cSoftRotariesControlManagerRemoteParameterLink>(), 0, 6, 0},
+        {"south config", LinkAreaOf<cSouthConfigManagerRemoteParameterLink>(), 0, 2, 0},
+        {"event logs", LinkAreaOf<cEventLogRemoteParameterLink>(), 9, 36, 36},
+        {"last show recalled", LinkAreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 2, 2, 0},
+        {"channel ganging", LinkAreaOf<cChannelGangingRemoteParameterLink>(), 16, 16, 0},
+        {"remote controllers", LinkAreaOf<cIPCtlrManagerRemoteParameterLink>(), 16 * (308 + 332),
          32 * (308 + 332), 32 * 4 * 2},
     };
     for (const sGolden& g : goldens) {
         SCOPED_TRACE(g.mArea);
-        const std::vector<sSeen> rackOnly = Run(g.mFactory, false, false);
+        const std::vector<sSeenLink> rackOnly = Run(g.mFactory, false, false);
         EXPECT_EQ(rackOnly.size(), g.mRackOnly);
-        for (const sSeen& s : rackOnly)
-            ASSERT_EQ((s.mSource + s.mDestination).find(kSurface), std::string::npos) << s.mDestination;
+        for (const sSeenLink& s : rackOnly)
+            ASSERT_EQ((s.mSource + s.mDestination).find(kLinkTestSurface), std::string::npos) << s.mDestination;
 
-        const std::vector<sSeen> pull = Run(g.mFactory, true, false);
-        const std::vector<sSeen> push = Run(g.mFactory, true, true);
+        const std::vector<sSeenLink> pull = Run(g.mFactory, true, false);
+        const std::vector<sSeenLink> push = Run(g.mFactory, true, true);
         EXPECT_EQ(pull.size(), g.mWithSurface);
         ASSERT_EQ(push.size(), pull.size());
         size_t fixed = 0;
         for (size_t i = 0; i < pull.size(); ++i) {
             // Pulled links always come from the unit.
-            ASSERT_TRUE(pull[i].mSource.rfind(kRack, 0) == 0 || pull[i].mSource.rfind(kSurface, 0) == 0 ||
-                        pull[i].mDestination.rfind(kRack, 0) == 0 || pull[i].mDestination.rfind(kSurface, 0) == 0)
+            ASSERT_TRUE(pull[i].mSource.rfind(kLinkTestRack, 0) == 0 || pull[i].mSource.rfind(kLinkTestSurface, 0) == 0 ||
+                        pull[i].mDestination.rfind(kLinkTestRack, 0) == 0 || pull[i].mDestination.rfind(kLinkTestSurface, 0) == 0)
                 << i;
             EXPECT_EQ(push[i].mParameter, pull[i].mParameter) << i;
             EXPECT_EQ(push[i].mSync, pull[i].mSync) << i;
@@ -352,7 +352,7 @@ TEST_F(RemoteParameterLinkTest, EveryAreaQueuesItsGoldenCountsAndOnlyFixedLinksI
 
 TEST_F(RemoteParameterLinkTest, InputProcessingLinks59ParametersPerChannelInOrder)
 {
-    const std::vector<sSeen> seen = Run(AreaOf<cInputProcessingRemoteParameterLink>(), false, false);
+    const std::vector<sSeenLink> seen = Run(LinkAreaOf<cInputProcessingRemoteParameterLink>(), false, false);
     ASSERT_EQ(seen.size(), 7552u);
     // Channel 1 in full: the per-object order of the table.
     const std::vector<std::pair<std::string, std::vector<UWORD>>> channel = {
@@ -402,30 +402,30 @@ TEST_F(RemoteParameterLinkTest, TabledAreasLinkExactlyTheirParameters)
 {
     struct sCase {
         const char* mObject;
-        tAreaFactory mFactory;
+        tLinkAreaFactory mFactory;
         std::vector<UWORD> mParameters;
     };
     std::vector<UWORD> fxManager = {0x1067};
     for (UWORD p : Ascending({{0x1001, 0x1031}, {0x1062, 0x1064}}))
         fxManager.push_back(p);
     const sCase cases[] = {
-        {"Channel Mapper", AreaOf<cChannelMapperRemoteParameterLink>(),
+        {"Channel Mapper", LinkAreaOf<cChannelMapperRemoteParameterLink>(),
          Ascending({{0x1000, 0x105A}, {0x105C, 0x105D}, {0x1060, 0x109F}, {0x10C0, 0x10C0}})},
-        {"FX Manager 07", AreaOf<cFXManagerRemoteParameterLink>(), fxManager},
-        {"Surface Soft Controls", AreaOf<cSoftkeyRemoteParameterLink>(), Ascending({{0x1034, 0x1067}})},
-        {"Bank Switcher Manager", AreaOf<cBankSwitcherRemoteParameterLink>(),
+        {"FX Manager 07", LinkAreaOf<cFXManagerRemoteParameterLink>(), fxManager},
+        {"Surface Soft Controls", LinkAreaOf<cSoftkeyRemoteParameterLink>(), Ascending({{0x1034, 0x1067}})},
+        {"Bank Switcher Manager", LinkAreaOf<cBankSwitcherRemoteParameterLink>(),
          Ascending({{0x1001, 0x1003}, {0x100D, 0x1013}})},
-        {"Soft Rotaries Control Manager", AreaOf<cSoftRotariesControlManagerRemoteParameterLink>(),
+        {"Soft Rotaries Control Manager", LinkAreaOf<cSoftRotariesControlManagerRemoteParameterLink>(),
          {0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005}},
-        {"Surface Strip, MIDI 32", AreaOf<cMIDIStripRemoteParameterLink>(),
+        {"Surface Strip, MIDI 32", LinkAreaOf<cMIDIStripRemoteParameterLink>(),
          Ascending({{0x1035, 0x1041}, {0x104C, 0x1058}})},
-        {"Surface Scene Safe Manager", AreaOf<cSceneSafeManagerRemoteParameterLink>(), {}},
+        {"Surface Scene Safe Manager", LinkAreaOf<cSceneSafeManagerRemoteParameterLink>(), {}},
     };
     EXPECT_EQ(cases[0].mParameters.size(), 158u);
     EXPECT_EQ(fxManager.size(), 53u);
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mObject);
-        const std::vector<sSeen> named = Named(Run(c.mFactory, true, false), c.mObject);
+        const std::vector<sSeenLink> named = Named(Run(c.mFactory, true, false), c.mObject);
         if (c.mParameters.empty()) {
             // Ascending in its three runs: every parameter once.
             std::vector<UWORD> sorted = Parameters(named);
@@ -439,7 +439,7 @@ TEST_F(RemoteParameterLinkTest, TabledAreasLinkExactlyTheirParameters)
 
 TEST_F(RemoteParameterLinkTest, SceneSafesCoverTheirRangesOnceEach)
 {
-    const std::vector<sSeen> rack = Named(Run(AreaOf<cSceneSafeManagerRemoteParameterLink>(), false, false),
+    const std::vector<sSeenLink> rack = Named(Run(LinkAreaOf<cSceneSafeManagerRemoteParameterLink>(), false, false),
                                           "Scene safe manager");
     const std::vector<UWORD> parameters = Parameters(rack);
     // The first links follow the channel blocks, not ascending order.
@@ -459,7 +459,7 @@ TEST_F(RemoteParameterLinkTest, SceneSafesCoverTheirRangesOnceEach)
 
 TEST_F(RemoteParameterLinkTest, RemoteControllerManagersLinkLayersThenTheUnitsOwnState)
 {
-    const std::vector<sSeen> push = Run(AreaOf<cIPCtlrManagerRemoteParameterLink>(), true, true);
+    const std::vector<sSeenLink> push = Run(LinkAreaOf<cIPCtlrManagerRemoteParameterLink>(), true, true);
     struct sCase {
         const char* mName;
         std::string mRemote;
@@ -470,14 +470,14 @@ TEST_F(RemoteParameterLinkTest, RemoteControllerManagersLinkLayersThenTheUnitsOw
         int mKeys;
     };
     const sCase cases[] = {
-        {"StageBox Lumo6 Manager 01", kRack, 308, 0x1031, 0x10A3, 0x1133, 19},
-        {"StageBox Lumo8 Manager 16", kRack, 332, 0x1039, 0x10C3, 0x115D, 23},
-        {"Surface Lumo6 Manager 09", kSurface, 308, 0x1031, 0x10A3, 0x1133, 19},
-        {"Surface Lumo8 Manager 01", kSurface, 332, 0x1039, 0x10C3, 0x115D, 23},
+        {"StageBox Lumo6 Manager 01", kLinkTestRack, 308, 0x1031, 0x10A3, 0x1133, 19},
+        {"StageBox Lumo8 Manager 16", kLinkTestRack, 332, 0x1039, 0x10C3, 0x115D, 23},
+        {"Surface Lumo6 Manager 09", kLinkTestSurface, 308, 0x1031, 0x10A3, 0x1133, 19},
+        {"Surface Lumo8 Manager 01", kLinkTestSurface, 332, 0x1039, 0x10C3, 0x115D, 23},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mName);
-        const std::vector<sSeen> named = Named(push, c.mName);
+        const std::vector<sSeenLink> named = Named(push, c.mName);
         ASSERT_EQ(named.size(), c.mCount);
         const std::vector<UWORD> parameters = Parameters(named);
         EXPECT_EQ(std::vector<UWORD>(parameters.begin(), parameters.begin() + 6),
@@ -490,7 +490,7 @@ TEST_F(RemoteParameterLinkTest, RemoteControllerManagersLinkLayersThenTheUnitsOw
         const std::vector<std::tuple<UWORD, bool>> slave = {{0x1004, false}, {0x1005, false}, {0x1006, true},
                                                             {0x1007, true}};
         for (size_t k = 0; k < slave.size(); ++k) {
-            const sSeen& s = named[c.mCount - 4 + k];
+            const sSeenLink& s = named[c.mCount - 4 + k];
             EXPECT_EQ(s.mParameter, std::get<0>(slave[k]));
             EXPECT_EQ(s.mTwoWay, std::get<1>(slave[k]));
             EXPECT_EQ(s.mSource, c.mRemote + c.mName);
@@ -501,7 +501,7 @@ TEST_F(RemoteParameterLinkTest, RemoteControllerManagersLinkLayersThenTheUnitsOw
 
 TEST_F(RemoteParameterLinkTest, EventLogServersFeedTheClientsAndOnlyTheFormGetsItsFilter)
 {
-    const std::vector<sSeen> seen = Run(AreaOf<cEventLogRemoteParameterLink>(), true, true);
+    const std::vector<sSeenLink> seen = Run(LinkAreaOf<cEventLogRemoteParameterLink>(), true, true);
     struct sExpect {
         std::string mSource;
         std::string mDestination;
@@ -509,7 +509,7 @@ TEST_F(RemoteParameterLinkTest, EventLogServersFeedTheClientsAndOnlyTheFormGetsI
         UBYTE mSync;
         bool mTwoWay;
     };
-    const std::string server = kRack + "Event Log Server";
+    const std::string server = kLinkTestRack + "Event Log Server";
     const std::vector<sExpect> home = {
         {server, "Home Screen StageBox Event Log Client", 0x1001, 0xFF, true},
         {server, "Home Screen StageBox Event Log Client", 0x1000, 0, true},
@@ -524,9 +524,9 @@ TEST_F(RemoteParameterLinkTest, EventLogServersFeedTheClientsAndOnlyTheFormGetsI
         EXPECT_EQ(seen[i].mTwoWay, home[i].mTwoWay) << i;
     }
     EXPECT_EQ(seen[4].mDestination, "Home Screen Surface Event Log Client");
-    EXPECT_EQ(seen[8].mSource, kSurface + "Surface Processing Event Log Echo");
+    EXPECT_EQ(seen[8].mSource, kLinkTestSurface + "Surface Processing Event Log Echo");
     EXPECT_EQ(seen[8].mDestination, "Home Screen Processing TouchScreen Event Log Client");
-    for (const sSeen& s : seen)
+    for (const sSeenLink& s : seen)
         if (s.mParameter == 0x1002) {
             EXPECT_EQ(s.mDestination.rfind("Event Log Form ", 0), 0u) << s.mDestination;
             EXPECT_EQ(s.mSync, 0xFF);
@@ -539,7 +539,7 @@ TEST_F(RemoteParameterLinkTest, FlagsOfSingleLinksThatDifferFromTheDefaults)
 {
     struct sCase {
         const char* mArea;
-        tAreaFactory mFactory;
+        tLinkAreaFactory mFactory;
         size_t mIndex;
         std::string mSource;
         UWORD mParameter;
@@ -547,29 +547,29 @@ TEST_F(RemoteParameterLinkTest, FlagsOfSingleLinksThatDifferFromTheDefaults)
         bool mTwoWay;
     };
     const sCase cases[] = {
-        {"last show 1", AreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 0,
-         kRack + "Last Show Recalled Manager", 0x1000, 0, true},
-        {"last show 2", AreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 1,
-         kRack + "Last Show Recalled Manager", 0x1001, 0xFF, false},
-        {"library 4", AreaOf<cLibraryManagerRemoteParameterLink>(), 3, kSurface + "Library File Manager", 0x1003, 0,
+        {"last show 1", LinkAreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 0,
+         kLinkTestRack + "Last Show Recalled Manager", 0x1000, 0, true},
+        {"last show 2", LinkAreaOf<cLastShowRecalledManagerRemoteParameterLink>(), 1,
+         kLinkTestRack + "Last Show Recalled Manager", 0x1001, 0xFF, false},
+        {"library 4", LinkAreaOf<cLibraryManagerRemoteParameterLink>(), 3, kLinkTestSurface + "Library File Manager", 0x1003, 0,
          true},
-        {"library 5", AreaOf<cLibraryManagerRemoteParameterLink>(), 4, kSurface + "Library File Manager", 0x1004, 1,
+        {"library 5", LinkAreaOf<cLibraryManagerRemoteParameterLink>(), 4, kLinkTestSurface + "Library File Manager", 0x1004, 1,
          false},
-        {"MMC", AreaOf<cMIDISettingsRemoteParameterLink>(), 6, kRack + "MIDI MMC Mediator", 0x1005, 0, true},
-        {"PLL", AreaOf<cAudioClockSourceRemoteParameterLink>(), 1, kRack + "PLL Locked Source", 0x1000, 1, true},
-        {"expander", AreaOf<cCorvexNetObjectRemoteParameterLink>(), 40, kRack + "Stagebox Corvex NetObject", 0x1015,
+        {"MMC", LinkAreaOf<cMIDISettingsRemoteParameterLink>(), 6, kLinkTestRack + "MIDI MMC Mediator", 0x1005, 0, true},
+        {"PLL", LinkAreaOf<cAudioClockSourceRemoteParameterLink>(), 1, kLinkTestRack + "PLL Locked Source", 0x1000, 1, true},
+        {"expander", LinkAreaOf<cCorvexNetObjectRemoteParameterLink>(), 40, kLinkTestRack + "Stagebox Corvex NetObject", 0x1015,
          1, false},
-        {"expander status", AreaOf<cCorvexStatusManagerRemoteParameterLink>(), 23,
-         kRack + "Stagebox Corvex Status Manager", 0x1019, 1, false},
-        {"input mixer", AreaOf<cInputMixerRemoteParameterLink>(), 0, kRack + "Input Mixer", 0x3000, 0xFF, true},
-        {"FX return static", AreaOf<cFXReturnMixerRemoteParameterLink>(), 0, kRack + "FX Return Mixer", 0x1800, 0xFF,
+        {"expander status", LinkAreaOf<cCorvexStatusManagerRemoteParameterLink>(), 23,
+         kLinkTestRack + "Stagebox Corvex Status Manager", 0x1019, 1, false},
+        {"input mixer", LinkAreaOf<cInputMixerRemoteParameterLink>(), 0, kLinkTestRack + "Input Mixer", 0x3000, 0xFF, true},
+        {"FX return static", LinkAreaOf<cFXReturnMixerRemoteParameterLink>(), 0, kLinkTestRack + "FX Return Mixer", 0x1800, 0xFF,
          true},
-        {"FX return dependent", AreaOf<cFXReturnMixerRemoteParameterLink>(), 800, kRack + "FX Return Mixer", 0x1A80,
+        {"FX return dependent", LinkAreaOf<cFXReturnMixerRemoteParameterLink>(), 800, kLinkTestRack + "FX Return Mixer", 0x1A80,
          1, true},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mArea);
-        const std::vector<sSeen> seen = Run(c.mFactory, true, false);
+        const std::vector<sSeenLink> seen = Run(c.mFactory, true, false);
         ASSERT_LT(c.mIndex, seen.size());
         EXPECT_EQ(seen[c.mIndex].mSource, c.mSource);
         EXPECT_EQ(seen[c.mIndex].mParameter, c.mParameter);
@@ -582,19 +582,19 @@ TEST_F(RemoteParameterLinkTest, FlagsOfSingleLinksThatDifferFromTheDefaults)
 
 TEST_F(RemoteParameterLinkTest, DependentAreasFollowTheEdgeConfiguration)
 {
-    mSystem.mMixer = EdgeMixerConfiguration();
+    mSystem.mMixer = EdgeLinkMixerConfiguration();
     mSystem.mStereo.mStereo[0] = 1;
     struct sGolden {
         const char* mArea;
-        tAreaFactory mFactory;
+        tLinkAreaFactory mFactory;
         size_t mCount;
     };
     const sGolden goldens[] = {
-        {"input mixer", AreaOf<cInputMixerRemoteParameterLink>(), 65 * 127},
-        {"mix mixer", AreaOf<cMixMixerRemoteParameterLink>(), 634},
-        {"mix processing", AreaOf<cMixProcessingRemoteParameterLink>(), 624},
-        {"FX return mixer", AreaOf<cFXReturnMixerRemoteParameterLink>(), 800 + 384},
-        {"PAFL settings", AreaOf<cPAFLSettingsRemoteParameterLink>(), 8 + 120},
+        {"input mixer", LinkAreaOf<cInputMixerRemoteParameterLink>(), 65 * 127},
+        {"mix mixer", LinkAreaOf<cMixMixerRemoteParameterLink>(), 634},
+        {"mix processing", LinkAreaOf<cMixProcessingRemoteParameterLink>(), 624},
+        {"FX return mixer", LinkAreaOf<cFXReturnMixerRemoteParameterLink>(), 800 + 384},
+        {"PAFL settings", LinkAreaOf<cPAFLSettingsRemoteParameterLink>(), 8 + 120},
     };
     for (const sGolden& g : goldens) {
         SCOPED_TRACE(g.mArea);
@@ -602,9 +602,9 @@ TEST_F(RemoteParameterLinkTest, DependentAreasFollowTheEdgeConfiguration)
     }
 
     // Pair 0 stereo: input 0 is linked through its left side only.
-    const std::vector<sSeen> input = Run(AreaOf<cInputMixerRemoteParameterLink>(), false, false);
+    const std::vector<sSeenLink> input = Run(LinkAreaOf<cInputMixerRemoteParameterLink>(), false, false);
     std::set<UWORD> parameters;
-    for (const sSeen& s : input)
+    for (const sSeenLink& s : input)
         parameters.insert(s.mParameter);
     EXPECT_TRUE(parameters.count(0x3000));
     EXPECT_FALSE(parameters.count(0x3001));
@@ -614,7 +614,7 @@ TEST_F(RemoteParameterLinkTest, DependentAreasFollowTheEdgeConfiguration)
 
     // Mains 2 and 6 are the right sides of stereo pairs: only their send source selects.
     std::set<std::string> processing;
-    for (const sSeen& s : Run(AreaOf<cMixProcessingRemoteParameterLink>(), false, false))
+    for (const sSeenLink& s : Run(LinkAreaOf<cMixProcessingRemoteParameterLink>(), false, false))
         processing.insert(s.mDestination);
     for (const char* name : {"Send Source Select, Main 01 Right", "Send Source Select, Main 05 Right",
                              "Send Source Select, Main 01 Left", "Mix Delay, Main Channel 03 ",
@@ -628,7 +628,7 @@ TEST_F(RemoteParameterLinkTest, DependentAreasFollowTheEdgeConfiguration)
 TEST_F(RemoteParameterLinkTest, GroupNamesKeepTheirSideOrTrailingBlank)
 {
     std::set<std::string> processing;
-    for (const sSeen& s : Run(AreaOf<cMixProcessingRemoteParameterLink>(), false, false))
+    for (const sSeenLink& s : Run(LinkAreaOf<cMixProcessingRemoteParameterLink>(), false, false))
         processing.insert(s.mDestination);
     EXPECT_TRUE(processing.count("Mix Delay, Mono Group Channel 01 "));
     EXPECT_TRUE(processing.count("Mix Delay, Stereo Group Channel 01 Left"));
@@ -640,16 +640,16 @@ TEST_F(RemoteParameterLinkTest, AConfigurationChangeRemovesTheOldLinksBeforeMaki
 {
     mSystem.mMixer = MakeMixerConfiguration(8, 0, 0, 0, 4, 0, eMainMixLR, 0, 0, 0);
     cRemoteParameterLinkManager manager(mSystem);
-    manager.CreateAssignments(kRack, "/", false);
-    std::map<std::string, std::vector<sSeen>> made;
-    for (const sSeen& s : Take())
+    manager.CreateAssignments(kLinkTestRack, "/", false);
+    std::map<std::string, std::vector<sSeenLink>> made;
+    for (const sSeenLink& s : Take())
         made[s.mDestination].push_back(s);
 
     mSystem.mMixer = MakeMixerConfiguration(4, 0, 0, 0, 4, 0, eMainMixLR, 0, 0, 0);
     manager.RemoveMixerConfigDependentAssignments();
-    const std::vector<sSeen> removed = Take();
+    const std::vector<sSeenLink> removed = Take();
     manager.CreateMixerConfigDependentAssignments();
-    const std::vector<sSeen> remade = Take();
+    const std::vector<sSeenLink> remade = Take();
 
     // Each dependent area takes down exactly what it made, with its own flag.
     const std::map<std::string, UBYTE> flags = {{"Mix Mixer", 1},      {"Input Mixer", 0xFF},
@@ -657,14 +657,14 @@ TEST_F(RemoteParameterLinkTest, AConfigurationChangeRemovesTheOldLinksBeforeMaki
                                                 {"Mix Delay, Mono Group Channel 08 ", 1}};
     for (const auto& flag : flags) {
         SCOPED_TRACE(flag.first);
-        const std::vector<sSeen> gone = Named(removed, flag.first);
-        std::vector<sSeen> before;
-        for (const sSeen& s : made[flag.first])
+        const std::vector<sSeenLink> gone = Named(removed, flag.first);
+        std::vector<sSeenLink> before;
+        for (const sSeenLink& s : made[flag.first])
             if (flag.first != "FX Return Mixer" || s.mParameter >= 0x1A80)
                 before.push_back(s);
         if (flag.first == "FX Return Mixer") // its static half stays
             before.erase(std::remove_if(before.begin(), before.end(),
-                                        [](const sSeen& s) { return s.mParameter >= 0x4280 || s.mParameter < 0x1A80; }),
+                                        [](const sSeenLink& s) { return s.mParameter >= 0x4280 || s.mParameter < 0x1A80; }),
                          before.end());
         ASSERT_EQ(gone.size(), before.size());
         for (size_t i = 0; i < gone.size(); ++i) {
@@ -674,7 +674,7 @@ TEST_F(RemoteParameterLinkTest, AConfigurationChangeRemovesTheOldLinksBeforeMaki
     }
     // The mix mixer: all of its 8-group links, then the 4-group ones.
     EXPECT_GT(Named(removed, "Mix Mixer").size(), Named(remade, "Mix Mixer").size());
-    for (const sSeen& s : remade)
+    for (const sSeenLink& s : remade)
         EXPECT_EQ(s.mRemove, 0) << s.mDestination;
     EXPECT_TRUE(Named(remade, "Mix Delay, Mono Group Channel 08 ").empty());
     EXPECT_FALSE(Named(remade, "Mix Delay, Mono Group Channel 04 ").empty());
@@ -686,9 +686,9 @@ TEST_F(RemoteParameterLinkTest, AConfigurationChangeRemovesTheOldLinksBeforeMaki
     mSystem.mStereo.mStereo[3] = 1;
     manager.RemoveInputConfigDependentAssignments();
     manager.CreateInputConfigDependentAssignments();
-    const std::vector<sSeen> input = Take();
+    const std::vector<sSeenLink> input = Take();
     std::set<std::string> objects;
-    for (const sSeen& s : input)
+    for (const sSeenLink& s : input)
         objects.insert(s.mDestination);
     EXPECT_EQ(objects, std::set<std::string>{"Input Mixer"});
     // 4 MG and 4 MA under LR: 8 + 4 + 3 * 4 + 32 per input; all 128 inputs
@@ -709,23 +709,23 @@ TEST_F(RemoteParameterLinkTest, TheManagerLinksGangingFirstThenControllersThenTh
     EXPECT_EQ(manager.GetLinks().size(), cRemoteParameterLinkManager::kNumberOfOrderedLinks);
     for (bool master : {false, true}) {
         SCOPED_TRACE(master);
-        manager.CreateAssignments(kRack, kSurface, master);
-        const std::vector<sSeen> seen = Take();
-        const auto local = [&](const sSeen& s) { return master ? s.mSource : s.mDestination; };
+        manager.CreateAssignments(kLinkTestRack, kLinkTestSurface, master);
+        const std::vector<sSeenLink> seen = Take();
+        const auto local = [&](const sSeenLink& s) { return master ? s.mSource : s.mDestination; };
         ASSERT_GT(seen.size(), 16u);
         EXPECT_EQ(local(seen[0]), "Channel Ganging");
         EXPECT_EQ(local(seen[15]), "Channel Ganging");
         EXPECT_EQ(local(seen[16]), "StageBox Lumo6 Manager 01");
         EXPECT_EQ(local(seen[16 + 32 * (308 + 332)]), "Input Type PEQ Attributes");
         EXPECT_EQ(local(seen.back()), "Last Show Recalled Manager");
-        for (const sSeen& s : seen)
+        for (const sSeenLink& s : seen)
             ASSERT_EQ(s.mDatagram, 0) << s.mDestination;
 
-        manager.CreateMeteringAssignments(kRack, kSurface, master);
-        const std::vector<sSeen> meters = Take();
+        manager.CreateMeteringAssignments(kLinkTestRack, kLinkTestSurface, master);
+        const std::vector<sSeenLink> meters = Take();
         ASSERT_EQ(meters.size(), 23u);
         for (size_t i = 0; i < meters.size(); ++i) {
-            EXPECT_EQ(meters[i].mSource, kRack + "Metering Sources");
+            EXPECT_EQ(meters[i].mSource, kLinkTestRack + "Metering Sources");
             EXPECT_EQ(meters[i].mDestination, "Metering Repeater");
             EXPECT_EQ(meters[i].mParameter, 0x1001 + i);
             EXPECT_NE(meters[i].mDatagram, 0);
@@ -740,7 +740,7 @@ TEST_F(RemoteParameterLinkTest, TheMeteringSourcesAreLinkedToTheRepeatersNextPar
     mRepeater = std::make_unique<cEditorMeteringRepeater>("Metering Repeater", nullptr);
     mSystem.mRepeater = mRepeater.get();
     cRemoteParameterLinkManager manager(mSystem);
-    manager.CreateMeteringAssignments(kRack, "/", false);
+    manager.CreateMeteringAssignments(kLinkTestRack, "/", false);
     const std::vector<sParameterLinkingCommand> commands = gSystemBuilder->GetQueuedCommands();
     ASSERT_EQ(commands.size(), 23u);
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -754,7 +754,7 @@ TEST_F(RemoteParameterLinkTest, WithoutARepeaterNoMeteringLinkIsMadeAndItIsLogge
 {
     ExpectError("No metering repeater");
     cRemoteParameterLinkManager manager(mSystem);
-    manager.CreateMeteringAssignments(kRack, kSurface, false);
+    manager.CreateMeteringAssignments(kLinkTestRack, kLinkTestSurface, false);
     EXPECT_TRUE(Take().empty());
 }
 
@@ -777,7 +777,7 @@ TEST_F(RemoteParameterLinkTest, LocalGangsAndControllersAreHeldOffWhileLinkedAnd
         mSystem.mLog.clear();
         mSystem.mGangsPrevented = c.mPreventedBefore;
         cRemoteParameterLinkManager manager(mSystem);
-        manager.CreateAssignments(kRack, c.mSurface ? kSurface : "/", false);
+        manager.CreateAssignments(kLinkTestRack, c.mSurface ? kLinkTestSurface : "/", false);
         EXPECT_TRUE(mSystem.mGangsPrevented);
         Take();
         manager.ReEnableSurpressedLocalLinks();
@@ -791,7 +791,7 @@ TEST_F(RemoteParameterLinkTest, TheLargestConfigurationQueuesEveryLinkInOneCall)
     mSystem.mMixer = LargestMixerConfiguration();
     cRemoteParameterLinkManager manager(mSystem);
     const ULONG before = gSystemBuilder->GetRequestedCount();
-    manager.CreateAssignments(kRack, kSurface, false);
+    manager.CreateAssignments(kLinkTestRack, kLinkTestSurface, false);
     const ULONG requested = gSystemBuilder->GetRequestedCount() - before;
     EXPECT_EQ(requested, Take().size());
     EXPECT_GT(requested, 10000u);

@@ -61,7 +61,10 @@ void cChannelGangingRemoteParameterLink::CreateAssignments(const std::string& st
     cRemoteParameterLink::CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
 }
 
-void cChannelGangingRemoteParameterLink::CreateStaticAssignments() { LinkRange("Channel Ganging", true, 0x1000, 0x100F); }
+void cChannelGangingRemoteParameterLink::CreateStaticAssignments()
+{
+    LinkRange("Channel Ganging", true, 0x1000, 0x100F);
+}
 
 void cChannelGangingRemoteParameterLink::ReLinkLocalChannelGangs()
 {

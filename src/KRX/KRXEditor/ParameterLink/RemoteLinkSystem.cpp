@@ -96,10 +96,11 @@ void cRemoteLinkSystem::SetLocalDeviceLinking(bool on, bool surfaceToo)
     cApplication* application = cApplication::Instance();
     if (!application)
         return;
-    if (application->GetStageBox() && application->GetStageBox()->GetAudioCore())
-        if (auto* holder =
-                dynamic_cast<cIPCtlrManagerHolderBase*>(application->GetStageBox()->GetAudioCore()->GetIPCtlrManagerHolder()))
+    if (application->GetStageBox() && application->GetStageBox()->GetAudioCore()) {
+        cIPCtlrManagerHolder* rack = application->GetStageBox()->GetAudioCore()->GetIPCtlrManagerHolder();
+        if (auto* holder = dynamic_cast<cIPCtlrManagerHolderBase*>(rack))
             holder->SetLocalDeviceLinking(on);
+    }
     if (surfaceToo && application->GetSurface())
         if (auto* holder = dynamic_cast<cIPCtlrManagerHolderBase*>(application->GetSurface()->GetIPCtlrManagerHolder()))
             holder->SetLocalDeviceLinking(on);
