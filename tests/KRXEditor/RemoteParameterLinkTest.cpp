@@ -796,3 +796,56 @@ TEST_F(RemoteParameterLinkTest, TheLargestConfigurationQueuesEveryLinkInOneCall)
     EXPECT_EQ(requested, Take().size());
     EXPECT_GT(requested, 10000u);
 }
+
+// The worked example's buses: MG 0-1, SG 2-3, MFx 4-5, MA 6-7, SFx 8-9,
+// SA 10-11, mains 12-13, PAFL 14-15, MM 16-17, SM 18-19.
+TEST_F(RemoteParameterLinkTest, DependentAreasWalkTheBusesOfTheWorkedExample)
+{
+    struct sCase {
+        const char* mArea;
+        tLinkAreaFactory mFactory;
+        size_t mFirst;
+        std::vector<UWORD> mParameters;
+    };
+    std::vector<UWORD> input0 = {0x3000, 0x3080, 0x3100, 0x3180, 0x3200, 0x3280, 0xEA80, 0xEB00,
+                                 0x3A00, 0x3A01, 0x3A02,                                 // groups
+                                 0x5A06, 0x7A06, 0x9A06, 0x5A07, 0x7A07, 0x9A07,         // mono auxes
+                                 0x5A0A, 0x7A0A, 0x9A0A, 0xBA0A,                         // stereo aux
+                                 0x5A04, 0x7A04, 0x9A04, 0x5A05, 0x7A05, 0x9A05,         // mono FX sends
+                                 0x5A08, 0x7A08, 0x9A08, 0xBA08,                         // stereo FX send
+                                 0x3500};                                                // PAFL pair
+    for (UWORD p = 0xDA00; p <= 0xDA1F; ++p)
+        input0.push_back(p);
+    std::vector<UWORD> output0 = {0x2000, 0x2040, 0x2080, 0x20C0, 0x2100, 0x2140};
+    for (UWORD p = 0xA280; p <= 0xA289; ++p)
+        output0.push_back(p);
+    for (UWORD j = 0; j < 32; ++j)
+        output0.push_back(static_cast<UWORD>(0xA500 + 64 * j));
+    for (UWORD p : {0xADB8, 0xADF8, 0xAF38})
+        output0.push_back(p);
+    const sCase cases[] = {
+        {"input 0", LinkAreaOf<cInputMixerRemoteParameterLink>(), 0, input0},
+        {"input 1", LinkAreaOf<cInputMixerRemoteParameterLink>(), 64, {0x3001, 0x3081}},
+        {"first output", LinkAreaOf<cMixMixerRemoteParameterLink>(), 0, output0},
+        {"third output is the stereo group", LinkAreaOf<cMixMixerRemoteParameterLink>(), 2 * 51, {0x2002}},
+        {"group sends into the first aux", LinkAreaOf<cMixMixerRemoteParameterLink>(), 11 * 51,
+         {0x2286, 0x3286, 0x4286, 0x5286, 0x22C6, 0x32C6, 0x42C6, 0x52C6, 0x2306}},
+        {"matrix feeds", LinkAreaOf<cMixMixerRemoteParameterLink>(), 11 * 51 + 72,
+         {0x6290, 0x7290, 0x8290, 0x9290, 0x62D0}},
+        {"last matrix feed: right main into the stereo matrix", LinkAreaOf<cMixMixerRemoteParameterLink>(), 728,
+         {0x95D2}},
+        {"FX return 1", LinkAreaOf<cFXReturnMixerRemoteParameterLink>(), 800,
+         {0x1A80, 0x1A81, 0x1A82, 0x3284, 0x2284, 0x2A84, 0x3285, 0x2285, 0x2A85, 0x3286, 0x2286, 0x2A86, 0x3287,
+          0x2287, 0x2A87, 0x3288, 0x2288, 0x2A88, 0x3A88, 0x328A, 0x228A, 0x2A8A, 0x3A8A, 0x1B00}},
+        {"PAFL gains", LinkAreaOf<cPAFLSettingsRemoteParameterLink>(), 8, {0x1000, 0x103C, 0x1001, 0x103D}},
+        {"PAFL gains of the second main", LinkAreaOf<cPAFLSettingsRemoteParameterLink>(), 28, {0x100A, 0x1046}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mArea);
+        const std::vector<UWORD> parameters = Parameters(Run(c.mFactory, false, false));
+        ASSERT_LE(c.mFirst + c.mParameters.size(), parameters.size());
+        EXPECT_EQ(std::vector<UWORD>(parameters.begin() + long(c.mFirst),
+                                     parameters.begin() + long(c.mFirst + c.mParameters.size())),
+                  c.mParameters);
+    }
+}
