@@ -849,3 +849,18 @@ TEST_F(RemoteParameterLinkTest, DependentAreasWalkTheBusesOfTheWorkedExample)
                   c.mParameters);
     }
 }
+
+// Between passes there is no application object: the manager kept by the
+// connection must still link, give the local links back and skip the meters.
+TEST_F(RemoteParameterLinkTest, WithoutAnApplicationTheDefaultSystemLinksAndGivesBackNothing)
+{
+    ExpectError("No metering repeater");
+    cRemoteParameterLinkManager manager;
+    manager.CreateAssignments(kLinkTestRack, "/", false);
+    const std::vector<sSeenLink> seen = Take();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().mSource, kLinkTestRack + "Channel Ganging");
+    manager.ReEnableSurpressedLocalLinks();
+    manager.CreateMeteringAssignments(kLinkTestRack, "/", false);
+    EXPECT_TRUE(Take().empty());
+}
