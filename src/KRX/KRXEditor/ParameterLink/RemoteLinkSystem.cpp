@@ -1,0 +1,113 @@
+#include "KRX/KRXEditor/ParameterLink/RemoteLinkSystem.h"
+
+#include "KRX/KRXCommon/IPController/IPCtlrManagerHolderBase.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/EditorMeteringRepeater.h"
+#include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
+#include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
+#include "KRX/StageBox/Core/NolbaBox.h"
+#include "KRX/Surface/Core/Root/Surface.h"
+#include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
+
+namespace
+{
+cStageBoxDiscoveryObjectBase* RemoteLinkRackDiscovery()
+{
+    return cDiscovery::Instance() ? cDiscovery::Instance()->GetStageBoxDiscoveryObject() : nullptr;
+}
+
+cChannelGangingMaster* RemoteLinkLocalGanging()
+{
+    cApplication* application = cApplication::Instance();
+    if (!application || !application->GetStageBox() || !application->GetStageBox()->GetAudioCore())
+        return nullptr;
+    return application->GetStageBox()->GetAudioCore()->GetChannelGanging();
+}
+
+const cSurfaceHardwareDiscoveryBase* RemoteLinkSurfaceHardware()
+{
+    cApplication* application = cApplication::Instance();
+    if (!application || !application->GetSurface())
+        return nullptr;
+    return application->GetSurface()->GetSurfaceHardwareDiscovery();
+}
+} // namespace
+
+cRemoteLinkSystem& cRemoteLinkSystem::Default()
+{
+    static cRemoteLinkSystem instance;
+    return instance;
+}
+
+sMixerConfigurationSettings cRemoteLinkSystem::GetRemoteMixerConfiguration() const
+{
+    cStageBoxDiscoveryObjectBase* rack = RemoteLinkRackDiscovery();
+    return rack ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
+}
+
+sIPStereoConfigurationData cRemoteLinkSystem::GetRemoteInputStereoConfiguration() const
+{
+    cStageBoxDiscoveryObjectBase* rack = RemoteLinkRackDiscovery();
+    return rack ? rack->GetInputConfiguration().mIPStereoConfiguration : sIPStereoConfigurationData();
+}
+
+std::vector<std::string> cRemoteLinkSystem::GetSurfaceBankSwitcherNames() const
+{
+    std::vector<std::string> names;
+    if (const cSurfaceHardwareDiscoveryBase* hardware = RemoteLinkSurfaceHardware())
+        for (eBank bank : hardware->GetBankList())
+            names.push_back(hardware->GetBankSwitcherName(bank).toStdString());
+    return names;
+}
+
+int cRemoteLinkSystem::GetSurfaceNumberOfSoftKeys() const
+{
+    const cSurfaceHardwareDiscoveryBase* hardware = RemoteLinkSurfaceHardware();
+    return hardware ? hardware->GetNumberOfSoftKeys() : cSurfaceHardwareDiscoveryBase::kNumberOfSoftKeys;
+}
+
+bool cRemoteLinkSystem::IsLocalGangLinkingPrevented() const
+{
+    cChannelGangingMaster* ganging = RemoteLinkLocalGanging();
+    return ganging && ganging->GetPreventGangLinking();
+}
+
+void cRemoteLinkSystem::SuspendLocalGangLinks()
+{
+    if (cChannelGangingMaster* ganging = RemoteLinkLocalGanging()) {
+        ganging->UnlinkGangs();
+        ganging->SetPreventGangLinking(true);
+    }
+}
+
+void cRemoteLinkSystem::ResumeLocalGangLinks()
+{
+    if (cChannelGangingMaster* ganging = RemoteLinkLocalGanging()) {
+        ganging->SetPreventGangLinking(false);
+        ganging->LinkGangs();
+    }
+}
+
+void cRemoteLinkSystem::SetLocalDeviceLinking(bool on, bool surfaceToo)
+{
+    cApplication* application = cApplication::Instance();
+    if (!application)
+        return;
+    if (application->GetStageBox() && application->GetStageBox()->GetAudioCore()) {
+        cIPCtlrManagerHolder* rack = application->GetStageBox()->GetAudioCore()->GetIPCtlrManagerHolder();
+        if (auto* holder = dynamic_cast<cIPCtlrManagerHolderBase*>(rack))
+            holder->SetLocalDeviceLinking(on);
+    }
+    if (surfaceToo && application->GetSurface())
+        if (auto* holder = dynamic_cast<cIPCtlrManagerHolderBase*>(application->GetSurface()->GetIPCtlrManagerHolder()))
+            holder->SetLocalDeviceLinking(on);
+}
+
+cMeteringRepeaterBase* cRemoteLinkSystem::GetMeteringRepeater() const
+{
+    cApplication* application = cApplication::Instance();
+    return application ? application->GetMeteringRepeater() : nullptr;
+}
