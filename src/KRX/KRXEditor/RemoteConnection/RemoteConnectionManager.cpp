@@ -1,6 +1,7 @@
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "QZNet/QT/NetworkConnection.h"
 
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent) : QObject(parent) {}
@@ -24,3 +25,23 @@ void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
 }
 
 void cRemoteConnectionManager::ClearupConnectionObjects() { ++mClearups; }
+
+void cRemoteConnectionManager::MixerConfigurationChanged()
+{
+    if (!mParameterLinkManager) {
+        QZ_EVENT("Mixer configuration change before any parameter linking: ignored");
+        return;
+    }
+    mParameterLinkManager->RemoveMixerConfigDependentAssignments();
+    mParameterLinkManager->CreateMixerConfigDependentAssignments();
+}
+
+void cRemoteConnectionManager::InputConfigurationChanged()
+{
+    if (!mParameterLinkManager) {
+        QZ_EVENT("Input configuration change before any parameter linking: ignored");
+        return;
+    }
+    mParameterLinkManager->RemoveInputConfigDependentAssignments();
+    mParameterLinkManager->CreateInputConfigDependentAssignments();
+}

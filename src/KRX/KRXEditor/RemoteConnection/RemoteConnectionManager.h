@@ -9,7 +9,10 @@
 
 #include <QObject>
 
+#include <memory>
 #include <string>
+
+class cRemoteParameterLinkManager;
 
 class cRemoteConnectionManager : public QObject, public cConnectionTerminatedBehaviourDelegate
 {
@@ -26,6 +29,13 @@ public:
     // Forgets the objects of a connection; at the end of the program's last pass.
     void ClearupConnectionObjects();
 
+    // The unit's configuration changed while connected: the links that depend on
+    // it are taken down (from the old configuration) and made again. A change
+    // reported before any linking is ignored.
+    void MixerConfigurationChanged();
+    void InputConfigurationChanged();
+    cRemoteParameterLinkManager* GetParameterLinkManager() const { return mParameterLinkManager.get(); }
+
     bool IsConnected() const { return false; }
     int GetNetworkConnectionsFollowed() const { return mNetworkConnectionsFollowed; }
     int GetClearups() const { return mClearups; }
@@ -39,6 +49,7 @@ signals:
     void SurfaceDisconnected();
 
 private:
+    std::unique_ptr<cRemoteParameterLinkManager> mParameterLinkManager;
     int mNetworkConnectionsFollowed = 0;
     int mClearups = 0;
 };
