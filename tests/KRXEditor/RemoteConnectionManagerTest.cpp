@@ -1,0 +1,404 @@
+// The connection manager's state machine: how an attempt reaches the unit,
+// the reason set before each failure, loss of a unit, and clean-up. Delayed
+// calls (probe time-out, 200 ms retries) are fired by hand.
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QZNet/QT/TCPConnection.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QState>
+#include <QStateMachine>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+using M = cRemoteConnectionManager;
+
+class RemoteConnectionManagerTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        mManager = std::make_unique<M>();
+        mManager->SetSingleShotSeam([this](int ms, std::function<void()> call) {
+            mPending.push_back({ms, std::move(call)});
+        });
+        mManager->SetIdleWaitLimit(0);
+        // No unit is on the network here: the builder reports the remote objects it cannot find.
+        for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = 10.1.1.", "SourceParam: 4096"})
+            AllowError(trace);
+        // The reason each failure carried when it was signalled.
+        QObject::connect(mManager.get(), &M::ConnectionAttemptFailedSignal,
+                         [this] { mReasonsAtFailure.push_back(mManager->GetConnectionFailureReason()); });
+        QObject::connect(mManager.get(), &M::AllDisconnected, [this] { ++mAllDisconnected; });
+        Settle();
+    }
+    void DestroyObjects() override
+    {
+        if (mManager)
+            mManager->ClearupConnectionObjects();
+        mManager.reset();
+    }
+    // Runs the state machine's queued events.
+    void Settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        Pump();
+    }
+    QString Innermost() const { return mManager->GetActiveStateNames().value(mManager->GetActiveStateNames().size() - 1); }
+    // Fires the oldest delayed call, which must take `ms`.
+    void FireNext(int ms)
+    {
+        ASSERT_FALSE(mPending.empty());
+        EXPECT_EQ(mPending.front().first, ms);
+        auto call = std::move(mPending.front().second);
+        mPending.pop_front();
+        call();
+        Settle();
+    }
+    void Connect(M::eConnectionType type, const std::string& host = "10.1.1.1")
+    {
+        mManager->ConnectToUnit("Desk", host, false, type);
+        Settle();
+    }
+    void ExpectUnconnected()
+    {
+        EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Unconnected"});
+        EXPECT_EQ(mManager->GetConnectionPhase(), 0);
+        EXPECT_EQ(mManager->GetSurfaceDiscoveryObject(), nullptr);
+        EXPECT_EQ(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    }
+    // Drives an attempt on a mix rack alone to Connected through the steps' triggers.
+    void ConnectRackOnly()
+    {
+        Connect(M::StageBoxOnly);
+        emit mManager->StageBoxConnectionCompleteSignal();
+        Settle();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        for (auto step : {&M::OptionCardsReceivedSignal, &M::SystemSetupCorrectSignal,
+                          &M::AdminUserProfileReceivedSignal, &M::PasswordOkSignal, &M::SystemBusySyncCompleteSignal,
+                          &M::SceneSyncCompleteSignal, &M::MixerConfigSyncCompleteSignal,
+                          &M::InputConfigSyncCompleteSignal, &M::VirtualToRemoteParameterLinksCompleteSignal}) {
+            emit(mManager.get()->*step)();
+            Settle();
+        }
+        ASSERT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    }
+
+    std::unique_ptr<M> mManager;
+    std::deque<std::pair<int, std::function<void()>>> mPending;
+    QStringList mReasonsAtFailure;
+    int mAllDisconnected = 0;
+};
+
+TEST_F(RemoteConnectionManagerTest, StartsUnconnectedWithItsStatesNamed)
+{
+    ExpectUnconnected();
+    EXPECT_EQ(mManager->GetStateMachine()->objectName(), "cRemoteConnectionManager");
+    EXPECT_EQ(mManager->GetConnectionType(), M::Unknown);
+    QStringList all;
+    for (QObject* o : mManager->GetStateMachine()->findChildren<QState*>())
+        all << o->objectName();
+    for (const char* name : {"ConnectoToStageBoxOnly", "ConnnectToUnknown", "UnknownSurfConnectionTimeout",
+                             "CreatingVirtualToRemoteParameterLinks", "Cleanup"})
+        EXPECT_TRUE(all.contains(name)) << name;
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(0), 0);
+}
+
+TEST_F(RemoteConnectionManagerTest, MixRackAloneIsFoundAndAskedForItsCards)
+{
+    Connect(M::StageBoxOnly);
+    EXPECT_EQ(mManager->GetActiveStateNames(),
+              (QStringList{"Connecting", "ConnectingToUnit", "ConnectoToStageBoxOnly"}));
+    EXPECT_EQ(mManager->GetConnectionPhase(), 1);
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "");
+    ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    EXPECT_STREQ(mManager->GetStageBoxDiscoveryObject()->GetObjectName(), "Remote Stagebox Discovery Object");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+
+    emit mManager->StageBoxConnectionCompleteSignal();
+    Settle();
+    EXPECT_EQ(Innermost(), "GettingOptionCards");
+    ASSERT_NE(mManager->GetOptionCardManager(), nullptr);
+    const auto commands = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.1/Stagebox Option Card Discovery");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    // The rack's first report of its cards is enough.
+    emit mManager->GetOptionCardManager()->OptionCardsReceived();
+    Settle();
+    EXPECT_EQ(Innermost(), "CheckingSystemSetup");
+}
+
+TEST_F(RemoteConnectionManagerTest, EachFailureSetsItsReasonBeforeEndingTheAttempt)
+{
+    struct sCase {
+        M::eConnectionType mType;
+        std::function<void(M&)> mReport;
+        QString mReason;
+    };
+    const sCase cases[] = {
+        {M::SurfaceAndStageBox, [](M& m) { m.SurfaceVersionMissmatch(); }, "Surface version mismatch"},
+        {M::SurfaceAndStageBox, [](M& m) { m.SurfaceUnitTypeInvalid(); }, "Surface unit type invalid"},
+        // No surface object has answered: the boot status is unknown, so it counts as failed.
+        {M::SurfaceAndStageBox, [](M& m) { m.SurfaceConnectionTimeout(); }, ""},
+        {M::StageBoxOnly, [](M& m) { m.StageBoxVersionMissmatch(); }, "MixRack version mismatch"},
+        {M::StageBoxOnly, [](M& m) { m.StageBoxUnitTypeInvalid(); }, "MixRack unit type invalid"},
+        {M::StageBoxOnly, [](M& m) { m.StageBoxConnectionTimeout(); }, ""},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mReason.toStdString());
+        mReasonsAtFailure.clear();
+        mAllDisconnected = 0;
+        Connect(c.mType);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        c.mReport(*mManager);
+        Settle();
+        EXPECT_EQ(mReasonsAtFailure, QStringList{c.mReason});
+        EXPECT_EQ(mManager->GetConnectionFailureReason(), c.mReason);
+        // Nothing was connected: the clean-up reports all gone itself.
+        EXPECT_EQ(mAllDisconnected, 1);
+        ExpectUnconnected();
+    }
+}
+
+TEST_F(RemoteConnectionManagerTest, HardwareFailuresAreReportedByBootStatus)
+{
+    // The discovery objects have not read a boot status: it is not a sound one.
+    Connect(M::SurfaceAndStageBox);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
+    mManager->SurfaceInitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Surface hardware failure"});
+    ExpectUnconnected();
+
+    mReasonsAtFailure.clear();
+    Connect(M::StageBoxOnly);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    mManager->StageBoxInitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"MixRack hardware failure"});
+    ExpectUnconnected();
+    // A new attempt starts without the old reason.
+    Connect(M::StageBoxOnly);
+    EXPECT_EQ(mManager->GetConnectionFailureReason(), "");
+}
+
+class SurfaceHostNameTest : public RemoteConnectionManagerTest
+{
+protected:
+    // The surface has answered; the manager now waits for its mix rack's name.
+    void ReachStageBoxStep()
+    {
+        Connect(M::SurfaceAndStageBox, "10.1.1.2");
+        ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
+        EXPECT_STREQ(mManager->GetSurfaceDiscoveryObject()->GetObjectName(), "Remote Surface Discovery Object");
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        emit mManager->SurfaceConnectionCompleteSignal();
+        Settle();
+        ASSERT_EQ(Innermost(), "ConnectToStageBox");
+    }
+    void ReportRackName(const QByteArray& name)
+    {
+        cQZNetMessage message;
+        message.mMethod = cSurfaceDiscoveryObjectBase::M_STAGEBOX_HOST_NAME;
+        message.SetData(name.constData(), UWORD(name.size() + 1));
+        mManager->GetSurfaceDiscoveryObject()->EntrypointMessage(message);
+    }
+};
+
+TEST_F(SurfaceHostNameTest, TheFiftiethRetryStillConnects)
+{
+    ReachStageBoxStep();
+    for (int i = 0; i < 49; ++i)
+        FireNext(200);
+    EXPECT_EQ(mManager->GetStageBoxHostNameRetries(), 0);
+    EXPECT_EQ(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    ReportRackName("10.1.1.1");
+    FireNext(200);
+    EXPECT_TRUE(mPending.empty());
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+    ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    EXPECT_EQ(mManager->GetStageBoxHostNameRetries(), 50);
+    EXPECT_EQ(mManager->GetConnectionType(), M::SurfaceAndStageBox);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->StageBoxConnectionCompleteSignal();
+    Settle();
+    EXPECT_EQ(Innermost(), "GettingOptionCards");
+    ASSERT_NE(mManager->GetOptionCardManager(), nullptr);
+    // Both units are asked for their cards.
+    const auto commands = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.2/Surface Option Card Discovery");
+    EXPECT_STREQ(commands[1].mSourcePath, "10.1.1.1/Stagebox Option Card Discovery");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
+TEST_F(SurfaceHostNameTest, ASurfaceThatNeverNamesItsRackFails)
+{
+    ReachStageBoxStep();
+    for (int i = 0; i < 50; ++i)
+        FireNext(200);
+    EXPECT_TRUE(mPending.empty());
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to obtain MixRack hostname from Surface"});
+    EXPECT_EQ(mManager->GetStageBoxHostNameRetries(), 50);
+    ExpectUnconnected();
+}
+
+TEST_F(SurfaceHostNameTest, RackNamesThatWouldBreakAPathAreRefused)
+{
+    for (const QByteArray& name : {QByteArray("rack/x"), QByteArray("rack\x01")}) {
+        SCOPED_TRACE(name.toStdString());
+        mReasonsAtFailure.clear();
+        ReachStageBoxStep();
+        ReportRackName(name);
+        ExpectError("unusable mix rack name");
+        FireNext(200);
+        EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to obtain MixRack hostname from Surface"});
+        ExpectUnconnected();
+        VerifyAndClearErrors();
+    }
+}
+
+TEST_F(RemoteConnectionManagerTest, AProbeThatNothingAnswersFailsAfterItsTimeOut)
+{
+    Connect(M::Unknown, "127.0.0.1");
+    EXPECT_EQ(Innermost(), "ConnectToHost");
+    ASSERT_NE(mManager->GetTcpPing(), nullptr);
+    ASSERT_EQ(mPending.size(), 1u);
+    FireNext(4000);
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to discover remote unit"});
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "");
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "");
+    EXPECT_EQ(mManager->GetTcpPing(), nullptr);
+    ExpectUnconnected();
+}
+
+TEST_F(RemoteConnectionManagerTest, ATypedRackAddressIsProbedThenTriedAsSurfaceThenAsRack)
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, M::kProbePort))
+        GTEST_SKIP() << "the network's port is in use on this machine";
+    Connect(M::Unknown, "127.0.0.1");
+    // The probe connects, says goodbye and is closed by the listener.
+    QByteArray bye;
+    QElapsedTimer bound;
+    bound.start();
+    QTcpSocket* peer = nullptr;
+    while (Innermost() == "ConnectToHost" && bound.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!peer && server.hasPendingConnections())
+            peer = server.nextPendingConnection();
+        if (peer && peer->bytesAvailable()) {
+            bye += peer->readAll();
+            peer->disconnectFromHost();
+        }
+    }
+    Settle();
+    if (!peer)
+        peer = server.nextPendingConnection();
+    ASSERT_NE(peer, nullptr);
+    if (bye.isEmpty() && peer->bytesAvailable() == 0)
+        peer->waitForReadyRead(2000);
+    bye += peer->readAll();
+    EXPECT_EQ(bye, cTCPConnection::GetByeMessage());
+    ASSERT_EQ(Innermost(), "ConnnectToUnknown");
+    ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
+    // The earlier probe's time-out is void now.
+    FireNext(4000);
+    EXPECT_TRUE(mReasonsAtFailure.isEmpty());
+
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mManager->SurfaceConnectionTimeout();
+    Settle();
+    EXPECT_EQ(Innermost(), "ConnectoToStageBoxOnly");
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "127.0.0.1");
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "");
+    EXPECT_EQ(mManager->GetConnectionType(), M::StageBoxOnly);
+    EXPECT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
+TEST_F(RemoteConnectionManagerTest, LosingTheSurfaceKeepsTheConnectionLosingTheRackEndsIt)
+{
+    ConnectRackOnly();
+    EXPECT_EQ(mManager->GetConnectionPhase(), 2);
+    mManager->HostLostComms(3, "10.9.9.9"); // no unit of ours
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+
+    emit mManager->SurfaceLostCommsSignal();
+    emit mManager->SurfaceDisconnected();
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+
+    mManager->HostLostComms(3, "10.1.1.1");
+    Settle();
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "");
+    EXPECT_EQ(mManager->GetUnitName(), "");
+    ExpectUnconnected();
+    EXPECT_EQ(mAllDisconnected, 1);
+}
+
+TEST_F(RemoteConnectionManagerTest, DisconnectReportsOfOtherOrGoneHostsChangeNothing)
+{
+    ConnectRackOnly();
+    mManager->HostDisconnected(3, "");
+    mManager->HostDisconnected(3, "10.9.9.9");
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    mManager->HostDisconnected(3, "10.1.1.1");
+    Settle();
+    ExpectUnconnected();
+    const int allGone = mAllDisconnected;
+    // A duplicate report of the same host.
+    mManager->HostDisconnected(3, "10.1.1.1");
+    Settle();
+    EXPECT_EQ(mAllDisconnected, allGone);
+    ExpectUnconnected();
+}
+
+TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
+{
+    Connect(M::StageBoxOnly);
+    // A link to an object that never appears keeps the builder busy.
+    gSystemBuilder->AddLinkCommandToList(CreateLinkingCommand("10.1.1.1/Missing", 0x1000, "Missing", 0x1000, false, 0, 1),
+                                         false);
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
+    FireNext(200);
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    ExpectUnconnected();
+    EXPECT_EQ(mAllDisconnected, 1);
+}
+
+TEST_F(RemoteConnectionManagerTest, ConfigurationChangesBeforeLinkingAreIgnored)
+{
+    mManager->MixerConfigurationChanged();
+    mManager->InputConfigurationChanged();
+    EXPECT_EQ(mManager->GetParameterLinkManager(), nullptr);
+    EXPECT_EQ(Queued(), 0);
+}
+
+} // namespace
