@@ -6,7 +6,14 @@
 
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/Security/Encryption.h"
+#include "KRX/KRXCommon/UserProfile/UserProfile.h"
+#include "KRX/KRXEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteUserLoginManager.h"
+#include "KRX/KRXEditor/RemoteConnection/MixerConfigurationRemoteConnection.h"
+#include "KRX/KRXEditor/RemoteConnection/InputConfigurationRemoteConnection.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QZNet/QT/TCPConnection.h"
@@ -31,13 +38,15 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
+        // The local mix rack's identity, which the configuration steps link.
+        mIdentity = std::make_unique<cProbeNetObject>("Nolba Box Identification", 4);
         mManager = std::make_unique<M>();
         mManager->SetSingleShotSeam([this](int ms, std::function<void()> call) {
             mPending.push_back({ms, std::move(call)});
         });
         mManager->SetIdleWaitLimit(0);
         // No unit is on the network here: the builder reports the remote objects it cannot find.
-        for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = 10.1.1.", "SourceParam: 4096"})
+        for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = ", "SourceParam: "})
             AllowError(trace);
         // The reason each failure carried when it was signalled.
         QObject::connect(mManager.get(), &M::ConnectionAttemptFailedSignal,
@@ -50,6 +59,7 @@ protected:
         if (mManager)
             mManager->ClearupConnectionObjects();
         mManager.reset();
+        mIdentity.reset();
     }
     // Runs the state machine's queued events.
     void Settle()
@@ -94,10 +104,12 @@ protected:
                           &M::InputConfigSyncCompleteSignal, &M::VirtualToRemoteParameterLinksCompleteSignal}) {
             emit(mManager.get()->*step)();
             Settle();
+            gSystemBuilder->AbortAllLinksAndExitbusy();
         }
         ASSERT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
     }
 
+    std::unique_ptr<cProbeNetObject> mIdentity;
     std::unique_ptr<M> mManager;
     std::deque<std::pair<int, std::function<void()>>> mPending;
     QStringList mReasonsAtFailure;
@@ -399,6 +411,233 @@ TEST_F(RemoteConnectionManagerTest, ConfigurationChangesBeforeLinkingAreIgnored)
     mManager->InputConfigurationChanged();
     EXPECT_EQ(mManager->GetParameterLinkManager(), nullptr);
     EXPECT_EQ(Queued(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Steps after the unit has answered ----
+
+class RemoteConnectionStepsTest : public RemoteConnectionManagerTest
+{
+protected:
+
+    // Drives a rack-only attempt into `state` through the triggers before it.
+    void Reach(const QString& state, bool localIsMaster = false)
+    {
+        mManager->ConnectToUnit("Desk", "10.1.1.1", localIsMaster, M::StageBoxOnly);
+        Settle();
+        for (auto step : {&M::StageBoxConnectionCompleteSignal, &M::OptionCardsReceivedSignal,
+                          &M::SystemSetupCorrectSignal, &M::AdminUserProfileReceivedSignal, &M::PasswordOkSignal,
+                          &M::SystemBusySyncCompleteSignal, &M::SceneSyncCompleteSignal,
+                          &M::MixerConfigSyncCompleteSignal, &M::InputConfigSyncCompleteSignal}) {
+            if (Innermost() == state)
+                break;
+            gSystemBuilder->AbortAllLinksAndExitbusy();
+            emit(mManager.get()->*step)();
+            Settle();
+        }
+        ASSERT_EQ(Innermost(), state);
+    }
+    void SendProfile(ULONG passwordCode)
+    {
+        cUserProfile profile = cUserProfile::CreateAdminProfile();
+        profile.SetPasswordHash(passwordCode);
+        cQZNetMessage message;
+        cUserProfile::PackQZNetMessage(profile, message);
+        message.mMethod = 0x1000;
+        mManager->GetUserLoginManager()->EntrypointMessage(message);
+        Settle();
+    }
+};
+
+TEST_F(RemoteConnectionStepsTest, AnAdministratorWithoutPasswordIsNotAskedFor)
+{
+    int asked = 0;
+    QObject::connect(mManager.get(), &M::PasswordRequested, [&asked] { ++asked; });
+    Reach("GettingAdminUserProfile");
+    ASSERT_NE(mManager->GetUserLoginManager(), nullptr);
+    const auto commands = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.1/User Profile Manager");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    SendProfile(BLANK_PASSWORD_HASH);
+    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
+}
+
+TEST_F(RemoteConnectionStepsTest, APasswordIsAskedForAndChecked)
+{
+    int asked = 0;
+    QObject::connect(mManager.get(), &M::PasswordRequested, [&asked] { ++asked; });
+    Reach("GettingAdminUserProfile");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    SendProfile(cProjectUIUtility::EncryptPassword("Sesame"));
+    EXPECT_EQ(Innermost(), "CheckingPassword");
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(mManager->CheckPassword("open"));
+    EXPECT_TRUE(mManager->CheckPassword("Sesame"));
+    mManager->UserLoginResult(true);
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
+}
+
+TEST_F(RemoteConnectionStepsTest, ConfigurationStepsWaitForTheUnitWhenPulling)
+{
+    Reach("SyncingMixerConfig");
+    ASSERT_NE(mManager->GetMixerConfigurationRemoteConnection(), nullptr);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+    // The unit's configuration has reached the local identity, which reports it.
+    cQZNetMessage report;
+    report.mMethod = 0x1000;
+    mManager->GetMixerConfigurationRemoteConnection()->EntrypointMessage(report);
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingInputConfig");
+    ASSERT_NE(mManager->GetInputConfigurationRemoteConnection(), nullptr);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mManager->GetInputConfigurationRemoteConnection()->EntrypointMessage(report);
+    Settle();
+    EXPECT_EQ(Innermost(), "CreatingVirtualToRemoteParameterLinks");
+}
+
+TEST_F(RemoteConnectionStepsTest, ConfigurationStepsCompleteWhenPushingOnceTheBuilderIsIdle)
+{
+    Reach("SyncingMixerConfig", true);
+    // The links just queued keep the builder busy: the step retries.
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+    FireNext(200);
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    EXPECT_EQ(Innermost(), "SyncingInputConfig");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    EXPECT_EQ(Innermost(), "CreatingVirtualToRemoteParameterLinks");
+}
+
+// An area with one link to a mix-rack object.
+class cOneLinkArea : public cRemoteParameterLink
+{
+public:
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command;
+        command.mSourceParameter = command.mDestinationParameter = 0x1001;
+        command.mSync = 1;
+        CreateSourceAndDestForLinkParam("Input Mixer", command, true);
+        AddLinkCommand(command);
+    }
+};
+
+class RemoteLinkingTest : public RemoteConnectionStepsTest
+{
+protected:
+    void SetUp() override
+    {
+        RemoteConnectionStepsTest::SetUp();
+        mManager->SetLinkManagerFactory([] {
+            std::vector<cRemoteParameterLinkManager::tLinkPtr> links;
+            links.push_back(std::make_unique<cOneLinkArea>());
+            links.push_back(std::make_unique<cOneLinkArea>());
+            return std::make_unique<cRemoteParameterLinkManager>(std::move(links), nullptr, nullptr,
+                                                                 std::make_unique<cOneLinkArea>());
+        });
+        QObject::connect(mManager.get(), &M::ParameterLinksMade,
+                         [this](int made, int requested) { mProgress.push_back({made, requested}); });
+        Reach("CreatingVirtualToRemoteParameterLinks");
+    }
+    std::vector<std::pair<int, int>> mProgress;
+};
+
+TEST_F(RemoteLinkingTest, LinkingThatMakesNoProgressFailsWithItsReason)
+{
+    EXPECT_TRUE(mManager->IsLinkProgressTimerActive());
+    ASSERT_EQ(gSystemBuilder->GetQueuedCount(), 2u);
+    ExpectError("Remote connection linking has hung!");
+    for (int i = 0; i < 174; ++i)
+        mManager->ConnectionTimerFired();
+    EXPECT_EQ(mProgress.size(), 174u);
+    EXPECT_EQ(mProgress.back(), std::make_pair(0, 2));
+    EXPECT_TRUE(mReasonsAtFailure.isEmpty());
+    mManager->ConnectionTimerFired();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Remote parameter linking has failed"});
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
+    EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    ExpectUnconnected();
+    // The link manager stays for giving the local links back.
+    EXPECT_NE(mManager->GetParameterLinkManager(), nullptr);
+}
+
+TEST_F(RemoteLinkingTest, LinkingEndedByTheBuilderWithLinksMissingFails)
+{
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    ExpectError("Remote linking ended with 0 of 2 links made");
+    mManager->ConnectionTimerFired();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{""});
+    ExpectUnconnected();
+}
+
+// An area whose link joins two local objects, so the builder can make it here.
+class cLocalLinkArea : public cRemoteParameterLink
+{
+public:
+    void CreateStaticAssignments() override
+    {
+        AddLinkCommand(CreateLinkingCommand("Linking Source", 0x1000, "Linking Destination", 0x1000, true, 0, 0));
+    }
+};
+
+class RemoteLocalLinkingTest : public RemoteConnectionStepsTest
+{
+protected:
+    void SetUp() override
+    {
+        RemoteConnectionStepsTest::SetUp();
+        mSource = std::make_unique<cProbeNetObject>("Linking Source", 1);
+        mDestination = std::make_unique<cProbeNetObject>("Linking Destination", 1);
+        mManager->SetLinkManagerFactory([] {
+            std::vector<cRemoteParameterLinkManager::tLinkPtr> links;
+            links.push_back(std::make_unique<cLocalLinkArea>());
+            return std::make_unique<cRemoteParameterLinkManager>(std::move(links), nullptr, nullptr,
+                                                                 std::make_unique<cLocalLinkArea>());
+        });
+        QObject::connect(mManager.get(), &M::ParameterLinksMade,
+                         [this](int made, int requested) { mProgress.push_back({made, requested}); });
+    }
+    void DestroyObjects() override
+    {
+        RemoteConnectionStepsTest::DestroyObjects();
+        mSource.reset();
+        mDestination.reset();
+    }
+    std::unique_ptr<cProbeNetObject> mSource, mDestination;
+    std::vector<std::pair<int, int>> mProgress;
+};
+
+TEST_F(RemoteLocalLinkingTest, AllLinksMadeQueuesTheMeteringAndConnects)
+{
+    Reach("CreatingVirtualToRemoteParameterLinks");
+    EXPECT_TRUE(mProgress.empty());
+    EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 0u); // made while the test pumped
+    // The metering link comes now; the wait for it is bounded (this thread
+    // plays the dispatch thread, so the builder cannot finish meanwhile).
+    ExpectError("System builder still busy");
+    mManager->ConnectionTimerFired();
+    EXPECT_EQ(mProgress.back(), std::make_pair(1, 1));
+    EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
+    EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 1u);
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    EXPECT_EQ(mManager->GetConnectionPhase(), 2);
 }
 
 } // namespace

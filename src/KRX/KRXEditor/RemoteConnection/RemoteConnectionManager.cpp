@@ -51,6 +51,7 @@ using namespace RemoteConnectionManagerLocal;
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     : QObject(parent), mLinkProgressTimer(std::make_unique<QTimer>()), mSceneSyncTimer(std::make_unique<QTimer>())
 {
+    connect(mLinkProgressTimer.get(), &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
     mSingleShot = [this](int milliseconds, std::function<void()> call) {
         QTimer::singleShot(milliseconds, this, std::move(call));
     };
@@ -178,6 +179,11 @@ void cRemoteConnectionManager::SetupStateMachine()
     for (QState* ok : {stageBoxOnlyOk, surfaceAndStageBoxOk})
         connect(ok, &QState::entered, this, &M::UnitConnectedSignal);
     connect(gettingOptionCards, &QState::entered, this, &M::Connecting_GettingIOPortCardsStateEntered);
+    connect(gettingAdmin, &QState::entered, this, &M::Connecting_GettingAdminUserProfileStateEntered);
+    connect(checkingPassword, &QState::entered, this, &M::Connecting_CheckingPasswordStateEntered);
+    connect(syncingMixer, &QState::entered, this, &M::Connecting_SyncingMixerConfigStateEntered);
+    connect(syncingInput, &QState::entered, this, &M::Connecting_SyncingInputConfigStateEntered);
+    connect(linking, &QState::entered, this, &M::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered);
 
     mStateMachine->start();
 }
@@ -641,4 +647,161 @@ void cRemoteConnectionManager::InputConfigurationChanged()
     }
     mParameterLinkManager->RemoveInputConfigDependentAssignments();
     mParameterLinkManager->CreateInputConfigDependentAssignments();
+}
+
+std::string cRemoteConnectionManager::StageBoxPrefix() const
+{
+    const std::string host = mStageBoxHostName.substr(0, kHostNameLength);
+    return host.empty() ? host : host + "/";
+}
+
+std::string cRemoteConnectionManager::SurfacePrefix() const { return mSurfaceHostName + "/"; }
+
+bool cRemoteConnectionManager::IsLinkProgressTimerActive() const { return mLinkProgressTimer->isActive(); }
+
+void cRemoteConnectionManager::Connecting_GettingAdminUserProfileStateEntered()
+{
+    {
+        cSyscallPollLocker lock;
+        delete mUserLoginManager;
+        mUserLoginManager = new cRemoteUserLoginManager(this);
+    }
+    connect(mUserLoginManager, &cRemoteUserLoginManager::AdminUserProfileReceived, this,
+            &cRemoteConnectionManager::AdminUserProfileReceivedSignal);
+    mUserLoginManager->CreateConnection(mStageBoxHostName + "/", 0);
+}
+
+void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
+{
+    if (mUserLoginManager && mUserLoginManager->AdminHasPassword()) {
+        emit PasswordRequested();
+        return;
+    }
+    UserLoginResult(true);
+}
+
+bool cRemoteConnectionManager::CheckPassword(const QString& Password)
+{
+    return !mUserLoginManager || mUserLoginManager->CheckPassword(Password);
+}
+
+void cRemoteConnectionManager::UserLoginResult(bool Result)
+{
+    {
+        cSyscallPollLocker lock;
+        delete mUserLoginManager;
+        mUserLoginManager = nullptr;
+    }
+    if (Result)
+        emit PasswordOkSignal();
+}
+
+namespace RemoteConnectionManagerLocal {
+// Replaces a configuration connection (under the poll lock, as it is a net
+// object), relays its first synchronisation and links it to the unit.
+template <class tConnection, class tSignal, class tSlot>
+void RenewConfigurationConnection(cRemoteConnectionManager* manager, tConnection*& connection, tSignal synchronised,
+                                  tSlot slot, const std::string& host, bool localIsMaster)
+{
+    {
+        cSyscallPollLocker lock;
+        delete connection;
+        connection = new tConnection;
+    }
+    QObject::connect(connection, synchronised, manager, slot, Qt::QueuedConnection);
+    connection->SetRemoteHost(host, localIsMaster);
+}
+} // namespace RemoteConnectionManagerLocal
+
+void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
+{
+    RenewConfigurationConnection(this, mMixerConfigurationRemoteConnection,
+                                 &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
+                                 &cRemoteConnectionManager::InitialMixerConfigsSynchronised, mStageBoxHostName,
+                                 mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
+{
+    RenewConfigurationConnection(this, mInputConfigurationRemoteConnection,
+                                 &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
+                                 &cRemoteConnectionManager::InitialInputConfigsSynchronised, mStageBoxHostName,
+                                 mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::CompleteWhenBuilderIdle(void (cRemoteConnectionManager::*complete)())
+{
+    if (IsBuilderBusy()) {
+        const int attempt = mAttempt;
+        Later(kRetryPeriodMs, [this, attempt, complete] {
+            if (attempt == mAttempt)
+                CompleteWhenBuilderIdle(complete);
+        });
+        return;
+    }
+    emit(this->*complete)();
+}
+
+void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
+{
+    CompleteWhenBuilderIdle(&cRemoteConnectionManager::MixerConfigSyncCompleteSignal);
+}
+
+void cRemoteConnectionManager::InitialInputConfigsSynchronised()
+{
+    CompleteWhenBuilderIdle(&cRemoteConnectionManager::InputConfigSyncCompleteSignal);
+}
+
+void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered()
+{
+    const ULONG requestedBefore = gSystemBuilder ? gSystemBuilder->GetRequestedCount() : 0;
+    mLinksMadeAtStart = gSystemBuilder ? gSystemBuilder->GetMadeCount() : 0;
+    // Each linking starts its own count of ticks without progress.
+    mLinksMade = 0;
+    mLastLinksMade = 0;
+    mLinkNoProgressCount = 0;
+    mParameterLinkManager =
+        mLinkManagerFactory ? mLinkManagerFactory() : std::make_unique<cRemoteParameterLinkManager>();
+    mParameterLinkManager->CreateAssignments(StageBoxPrefix(), SurfacePrefix(), mLocalIsMaster);
+    mLinksToBeMade = gSystemBuilder ? gSystemBuilder->GetRequestedCount() - requestedBefore : 0;
+    mLinkProgressTimer->start(kLinkProgressPeriodMs);
+}
+
+void cRemoteConnectionManager::ConnectionTimerFired()
+{
+    mLinksMade = gSystemBuilder ? gSystemBuilder->GetMadeCount() - mLinksMadeAtStart : 0;
+    if (mLinksMade == mLastLinksMade)
+        ++mLinkNoProgressCount;
+    else
+        mLinkNoProgressCount = 0;
+    mLastLinksMade = mLinksMade;
+    if (mLinkNoProgressCount >= kLinkNoProgressLimit) {
+        mLinkProgressTimer->stop();
+        QZ_ERROR("Remote connection linking has hung!");
+        if (gSystemBuilder)
+            gSystemBuilder->ReportCurrentLinkAsAnError();
+        SetConnectionFailureReason("Remote parameter linking has failed");
+        emit ConnectionAttemptFailedSignal();
+        return;
+    }
+    emit ParameterLinksMade(int(mLinksMade), int(mLinksToBeMade));
+    if (mLinksMade >= mLinksToBeMade) {
+        mLinkProgressTimer->stop();
+        ParameterLinksFinished();
+        return;
+    }
+    if (IsBuilderBusy())
+        return;
+    // The builder has finished with links missing: the attempt has failed.
+    mLinkProgressTimer->stop();
+    QZ_ERROR("Remote linking ended with %lu of %lu links made", static_cast<unsigned long>(mLinksMade),
+             static_cast<unsigned long>(mLinksToBeMade));
+    emit ConnectionAttemptFailedSignal();
+}
+
+void cRemoteConnectionManager::ParameterLinksFinished()
+{
+    mParameterLinkManager->CreateMeteringAssignments(StageBoxPrefix(), SurfacePrefix(), mLocalIsMaster);
+    WaitForIdleBuilder("after linking");
+    emit VirtualToRemoteParameterLinksCompleteSignal();
 }

@@ -51,6 +51,10 @@ public:
     static constexpr int kSurfaceFindAttempts = 5;
     static constexpr int kStageBoxFindAttempts = 2;
     static constexpr int kHostNameLength = 16;
+    static constexpr int kLinkProgressPeriodMs = 200;
+    static constexpr int kSceneProgressPeriodMs = 25;
+    // 35 s without a new link.
+    static constexpr int kLinkNoProgressLimit = 175;
     static constexpr const char* kSurfaceDiscoveryName = "Remote Surface Discovery Object";
     static constexpr const char* kStageBoxDiscoveryName = "Remote Stagebox Discovery Object";
 
@@ -87,6 +91,8 @@ public:
     // change reported before any linking is ignored.
     void MixerConfigurationChanged();
     void InputConfigurationChanged();
+    // The administrator password the user typed (true when none is asked for).
+    bool CheckPassword(const QString& Password);
 
     int GetConnectionPhase() const { return mConnectionPhase.load(); }
     QString GetConnectionFailureReason() const;
@@ -100,6 +106,17 @@ public:
     cSurfaceDiscoveryObjectBase* GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
     cStageBoxDiscoveryObjectBase* GetStageBoxDiscoveryObject() const { return mStageBoxDiscoveryObject; }
     cRemoteOptionCardManager* GetOptionCardManager() const { return mOptionCardManager; }
+    cRemoteUserLoginManager* GetUserLoginManager() const { return mUserLoginManager; }
+    cMixerConfigurationRemoteConnection* GetMixerConfigurationRemoteConnection() const
+    {
+        return mMixerConfigurationRemoteConnection;
+    }
+    cInputConfigurationRemoteConnection* GetInputConfigurationRemoteConnection() const
+    {
+        return mInputConfigurationRemoteConnection;
+    }
+    bool IsLinkProgressTimerActive() const;
+    int GetLinkNoProgressCount() const { return mLinkNoProgressCount; }
     cRemoteParameterLinkManager* GetParameterLinkManager() const { return mParameterLinkManager.get(); }
     int GetStageBoxHostNameRetries() const { return mStageBoxHostNameRetries; }
     QTcpSocket* GetTcpPing() const { return mTcpPing; }
@@ -110,8 +127,15 @@ public:
     using tSingleShot = std::function<void(int Milliseconds, std::function<void()> Call)>;
     void SetSingleShotSeam(tSingleShot singleShot) { mSingleShot = std::move(singleShot); }
     void SetIdleWaitLimit(int limitMs) { mIdleWaitLimitMs = limitMs; }
+    // Makes the link manager of each linking step (the areas of a full system by default).
+    using tLinkManagerFactory = std::function<std::unique_ptr<cRemoteParameterLinkManager>()>;
+    void SetLinkManagerFactory(tLinkManagerFactory factory) { mLinkManagerFactory = std::move(factory); }
 
 public slots:
+    // The password step is over: a correct password goes on to the busy step.
+    void UserLoginResult(bool Result);
+    // Linking progress, every 200 ms while linking.
+    void ConnectionTimerFired();
     // Deletes the remote objects of the connection; also at the end of the program's last pass.
     void ClearupConnectionObjects();
     void HostLostComms(UWORD ConnectionId, std::string HostName);
@@ -188,6 +212,13 @@ private slots:
     void AbortTcpPing();
     void ReEnableSurpressedLocalLinks();
     void Connecting_GettingIOPortCardsStateEntered();
+    void Connecting_GettingAdminUserProfileStateEntered();
+    void Connecting_CheckingPasswordStateEntered();
+    void Connecting_SyncingMixerConfigStateEntered();
+    void Connecting_SyncingInputConfigStateEntered();
+    void Connecting_CreatingVirtualToRemoteParameterLinksStateEntered();
+    void InitialMixerConfigsSynchronised();
+    void InitialInputConfigsSynchronised();
 
 private:
     void SetupStateMachine();
@@ -199,6 +230,11 @@ private:
     void RelinkLocalBusyState(UBYTE remove);
     void Later(int milliseconds, std::function<void()> call);
     void TryStageBoxHostName(int attempt);
+    void ParameterLinksFinished();
+    // A configuration step completes once the builder is idle, retrying every 200 ms.
+    void CompleteWhenBuilderIdle(void (cRemoteConnectionManager::*complete)());
+    std::string StageBoxPrefix() const;
+    std::string SurfacePrefix() const;
 
     QStateMachine* mStateMachine = nullptr;
     cSurfaceDiscoveryObjectBase* mSurfaceDiscoveryObject = nullptr;
@@ -215,6 +251,11 @@ private:
     std::unique_ptr<QTimer> mLinkProgressTimer;
     std::unique_ptr<QTimer> mSceneSyncTimer;
     std::unique_ptr<cRemoteParameterLinkManager> mParameterLinkManager;
+    ULONG mLinksMadeAtStart = 0;
+    ULONG mLinksToBeMade = 0;
+    ULONG mLinksMade = 0;
+    ULONG mLastLinksMade = 0;
+    int mLinkNoProgressCount = 0;
     int mStageBoxHostNameRetries = kStageBoxHostNameRetries;
     QTcpSocket* mTcpPing = nullptr;
     // Bumped by each probe, so the time-out of an earlier one is recognised.
@@ -226,5 +267,6 @@ private:
     mutable std::mutex mReasonLock;
     QString mConnectionFailureReason;
     tSingleShot mSingleShot;
+    tLinkManagerFactory mLinkManagerFactory;
     int mIdleWaitLimitMs = 10000;
 };
