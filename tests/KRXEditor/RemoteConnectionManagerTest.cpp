@@ -90,6 +90,11 @@ protected:
         EXPECT_EQ(mManager->GetConnectionPhase(), 0);
         EXPECT_EQ(mManager->GetSurfaceDiscoveryObject(), nullptr);
         EXPECT_EQ(mManager->GetStageBoxDiscoveryObject(), nullptr);
+        EXPECT_EQ(mManager->GetOptionCardManager(), nullptr);
+        EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
+        EXPECT_EQ(mManager->GetMixerConfigurationRemoteConnection(), nullptr);
+        EXPECT_EQ(mManager->GetInputConfigurationRemoteConnection(), nullptr);
+        EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
     }
     // Drives an attempt on a mix rack alone to Connected through the steps' triggers.
     void ConnectRackOnly()
@@ -403,6 +408,21 @@ TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
     FireNext(200);
     ExpectUnconnected();
     EXPECT_EQ(mAllDisconnected, 1);
+}
+
+TEST_F(RemoteConnectionManagerTest, OnlyTheUnitsOwnConnectionDropsTheBuildersQueue)
+{
+    Connect(M::StageBoxOnly);
+    const cStageBoxDiscoveryObjectBase* rack = mManager->GetStageBoxDiscoveryObject();
+    ASSERT_NE(rack, nullptr);
+    const UWORD own = rack->GetIdentityConnection();
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(own), 1);
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(UWORD(own + 1)), 0);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    Settle();
+    ExpectUnconnected();
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(own), 0);
 }
 
 TEST_F(RemoteConnectionManagerTest, ConfigurationChangesBeforeLinkingAreIgnored)
