@@ -30,7 +30,7 @@
 
 namespace {
 
-using M = cRemoteConnectionManager;
+using tRCM = cRemoteConnectionManager;
 
 class RemoteConnectionManagerTest : public cQZNetTest
 {
@@ -40,7 +40,7 @@ protected:
         cQZNetTest::SetUp();
         // The local mix rack's identity, which the configuration steps link.
         mIdentity = std::make_unique<cProbeNetObject>("Nolba Box Identification", 4);
-        mManager = std::make_unique<M>();
+        mManager = std::make_unique<tRCM>();
         mManager->SetSingleShotSeam([this](int ms, std::function<void()> call) {
             mPending.push_back({ms, std::move(call)});
         });
@@ -49,9 +49,9 @@ protected:
         for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = ", "SourceParam: "})
             AllowError(trace);
         // The reason each failure carried when it was signalled.
-        QObject::connect(mManager.get(), &M::ConnectionAttemptFailedSignal,
+        QObject::connect(mManager.get(), &tRCM::ConnectionAttemptFailedSignal,
                          [this] { mReasonsAtFailure.push_back(mManager->GetConnectionFailureReason()); });
-        QObject::connect(mManager.get(), &M::AllDisconnected, [this] { ++mAllDisconnected; });
+        QObject::connect(mManager.get(), &tRCM::AllDisconnected, [this] { ++mAllDisconnected; });
         Settle();
     }
     void DestroyObjects() override
@@ -68,7 +68,11 @@ protected:
             QCoreApplication::processEvents();
         Pump();
     }
-    QString Innermost() const { return mManager->GetActiveStateNames().value(mManager->GetActiveStateNames().size() - 1); }
+    QString Innermost() const
+    {
+        const QStringList names = mManager->GetActiveStateNames();
+        return names.isEmpty() ? QString() : names.last();
+    }
     // Fires the oldest delayed call, which must take `ms`.
     void FireNext(int ms)
     {
@@ -79,7 +83,7 @@ protected:
         call();
         Settle();
     }
-    void Connect(M::eConnectionType type, const std::string& host = "10.1.1.1")
+    void Connect(tRCM::eConnectionType type, const std::string& host = "10.1.1.1")
     {
         mManager->ConnectToUnit("Desk", host, false, type);
         Settle();
@@ -99,14 +103,15 @@ protected:
     // Drives an attempt on a mix rack alone to Connected through the steps' triggers.
     void ConnectRackOnly()
     {
-        Connect(M::StageBoxOnly);
+        Connect(tRCM::StageBoxOnly);
         emit mManager->StageBoxConnectionCompleteSignal();
         Settle();
         gSystemBuilder->AbortAllLinksAndExitbusy();
-        for (auto step : {&M::OptionCardsReceivedSignal, &M::SystemSetupCorrectSignal,
-                          &M::AdminUserProfileReceivedSignal, &M::PasswordOkSignal, &M::SystemBusySyncCompleteSignal,
-                          &M::SceneSyncCompleteSignal, &M::MixerConfigSyncCompleteSignal,
-                          &M::InputConfigSyncCompleteSignal, &M::VirtualToRemoteParameterLinksCompleteSignal}) {
+        for (auto step : {&tRCM::OptionCardsReceivedSignal, &tRCM::SystemSetupCorrectSignal,
+                          &tRCM::AdminUserProfileReceivedSignal, &tRCM::PasswordOkSignal,
+                          &tRCM::SystemBusySyncCompleteSignal,
+                          &tRCM::SceneSyncCompleteSignal, &tRCM::MixerConfigSyncCompleteSignal,
+                          &tRCM::InputConfigSyncCompleteSignal, &tRCM::VirtualToRemoteParameterLinksCompleteSignal}) {
             emit(mManager.get()->*step)();
             Settle();
             gSystemBuilder->AbortAllLinksAndExitbusy();
@@ -115,7 +120,7 @@ protected:
     }
 
     std::unique_ptr<cProbeNetObject> mIdentity;
-    std::unique_ptr<M> mManager;
+    std::unique_ptr<tRCM> mManager;
     std::deque<std::pair<int, std::function<void()>>> mPending;
     QStringList mReasonsAtFailure;
     int mAllDisconnected = 0;
@@ -125,7 +130,7 @@ TEST_F(RemoteConnectionManagerTest, StartsUnconnectedWithItsStatesNamed)
 {
     ExpectUnconnected();
     EXPECT_EQ(mManager->GetStateMachine()->objectName(), "cRemoteConnectionManager");
-    EXPECT_EQ(mManager->GetConnectionType(), M::Unknown);
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::Unknown);
     QStringList all;
     for (QObject* o : mManager->GetStateMachine()->findChildren<QState*>())
         all << o->objectName();
@@ -137,7 +142,7 @@ TEST_F(RemoteConnectionManagerTest, StartsUnconnectedWithItsStatesNamed)
 
 TEST_F(RemoteConnectionManagerTest, MixRackAloneIsFoundAndAskedForItsCards)
 {
-    Connect(M::StageBoxOnly);
+    Connect(tRCM::StageBoxOnly);
     EXPECT_EQ(mManager->GetActiveStateNames(),
               (QStringList{"Connecting", "ConnectingToUnit", "ConnectoToStageBoxOnly"}));
     EXPECT_EQ(mManager->GetConnectionPhase(), 1);
@@ -164,18 +169,18 @@ TEST_F(RemoteConnectionManagerTest, MixRackAloneIsFoundAndAskedForItsCards)
 TEST_F(RemoteConnectionManagerTest, EachFailureSetsItsReasonBeforeEndingTheAttempt)
 {
     struct sCase {
-        M::eConnectionType mType;
-        std::function<void(M&)> mReport;
+        tRCM::eConnectionType mType;
+        std::function<void(tRCM&)> mReport;
         QString mReason;
     };
     const sCase cases[] = {
-        {M::SurfaceAndStageBox, [](M& m) { m.SurfaceVersionMissmatch(); }, "Surface version mismatch"},
-        {M::SurfaceAndStageBox, [](M& m) { m.SurfaceUnitTypeInvalid(); }, "Surface unit type invalid"},
+        {tRCM::SurfaceAndStageBox, [](tRCM& m) { m.SurfaceVersionMissmatch(); }, "Surface version mismatch"},
+        {tRCM::SurfaceAndStageBox, [](tRCM& m) { m.SurfaceUnitTypeInvalid(); }, "Surface unit type invalid"},
         // No surface object has answered: the boot status is unknown, so it counts as failed.
-        {M::SurfaceAndStageBox, [](M& m) { m.SurfaceConnectionTimeout(); }, ""},
-        {M::StageBoxOnly, [](M& m) { m.StageBoxVersionMissmatch(); }, "MixRack version mismatch"},
-        {M::StageBoxOnly, [](M& m) { m.StageBoxUnitTypeInvalid(); }, "MixRack unit type invalid"},
-        {M::StageBoxOnly, [](M& m) { m.StageBoxConnectionTimeout(); }, ""},
+        {tRCM::SurfaceAndStageBox, [](tRCM& m) { m.SurfaceConnectionTimeout(); }, ""},
+        {tRCM::StageBoxOnly, [](tRCM& m) { m.StageBoxVersionMissmatch(); }, "MixRack version mismatch"},
+        {tRCM::StageBoxOnly, [](tRCM& m) { m.StageBoxUnitTypeInvalid(); }, "MixRack unit type invalid"},
+        {tRCM::StageBoxOnly, [](tRCM& m) { m.StageBoxConnectionTimeout(); }, ""},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mReason.toStdString());
@@ -196,7 +201,7 @@ TEST_F(RemoteConnectionManagerTest, EachFailureSetsItsReasonBeforeEndingTheAttem
 TEST_F(RemoteConnectionManagerTest, HardwareFailuresAreReportedByBootStatus)
 {
     // The discovery objects have not read a boot status: it is not a sound one.
-    Connect(M::SurfaceAndStageBox);
+    Connect(tRCM::SurfaceAndStageBox);
     gSystemBuilder->AbortAllLinksAndExitbusy();
     ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
     mManager->SurfaceInitialEnquiryComplete();
@@ -205,7 +210,7 @@ TEST_F(RemoteConnectionManagerTest, HardwareFailuresAreReportedByBootStatus)
     ExpectUnconnected();
 
     mReasonsAtFailure.clear();
-    Connect(M::StageBoxOnly);
+    Connect(tRCM::StageBoxOnly);
     gSystemBuilder->AbortAllLinksAndExitbusy();
     ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
     mManager->StageBoxInitialEnquiryComplete();
@@ -213,7 +218,7 @@ TEST_F(RemoteConnectionManagerTest, HardwareFailuresAreReportedByBootStatus)
     EXPECT_EQ(mReasonsAtFailure, QStringList{"MixRack hardware failure"});
     ExpectUnconnected();
     // A new attempt starts without the old reason.
-    Connect(M::StageBoxOnly);
+    Connect(tRCM::StageBoxOnly);
     EXPECT_EQ(mManager->GetConnectionFailureReason(), "");
 }
 
@@ -223,7 +228,7 @@ protected:
     // The surface has answered; the manager now waits for its mix rack's name.
     void ReachStageBoxStep()
     {
-        Connect(M::SurfaceAndStageBox, "10.1.1.2");
+        Connect(tRCM::SurfaceAndStageBox, "10.1.1.2");
         ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
         EXPECT_STREQ(mManager->GetSurfaceDiscoveryObject()->GetObjectName(), "Remote Surface Discovery Object");
         gSystemBuilder->AbortAllLinksAndExitbusy();
@@ -253,7 +258,7 @@ TEST_F(SurfaceHostNameTest, TheFiftiethRetryStillConnects)
     EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
     ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
     EXPECT_EQ(mManager->GetStageBoxHostNameRetries(), 50);
-    EXPECT_EQ(mManager->GetConnectionType(), M::SurfaceAndStageBox);
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::SurfaceAndStageBox);
     gSystemBuilder->AbortAllLinksAndExitbusy();
     emit mManager->StageBoxConnectionCompleteSignal();
     Settle();
@@ -295,7 +300,7 @@ TEST_F(SurfaceHostNameTest, RackNamesThatWouldBreakAPathAreRefused)
 
 TEST_F(RemoteConnectionManagerTest, AProbeThatNothingAnswersFailsAfterItsTimeOut)
 {
-    Connect(M::Unknown, "127.0.0.1");
+    Connect(tRCM::Unknown, "127.0.0.1");
     EXPECT_EQ(Innermost(), "ConnectToHost");
     ASSERT_NE(mManager->GetTcpPing(), nullptr);
     ASSERT_EQ(mPending.size(), 1u);
@@ -310,9 +315,9 @@ TEST_F(RemoteConnectionManagerTest, AProbeThatNothingAnswersFailsAfterItsTimeOut
 TEST_F(RemoteConnectionManagerTest, ATypedRackAddressIsProbedThenTriedAsSurfaceThenAsRack)
 {
     QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, M::kProbePort))
+    if (!server.listen(QHostAddress::LocalHost, tRCM::kProbePort))
         GTEST_SKIP() << "the network's port is in use on this machine";
-    Connect(M::Unknown, "127.0.0.1");
+    Connect(tRCM::Unknown, "127.0.0.1");
     // The probe connects, says goodbye and is closed by the listener.
     QByteArray bye;
     QElapsedTimer bound;
@@ -347,7 +352,7 @@ TEST_F(RemoteConnectionManagerTest, ATypedRackAddressIsProbedThenTriedAsSurfaceT
     EXPECT_EQ(Innermost(), "ConnectoToStageBoxOnly");
     EXPECT_EQ(mManager->GetStageBoxHostName(), "127.0.0.1");
     EXPECT_EQ(mManager->GetSurfaceHostName(), "");
-    EXPECT_EQ(mManager->GetConnectionType(), M::StageBoxOnly);
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::StageBoxOnly);
     EXPECT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
     gSystemBuilder->AbortAllLinksAndExitbusy();
 }
@@ -394,9 +399,10 @@ TEST_F(RemoteConnectionManagerTest, DisconnectReportsOfOtherOrGoneHostsChangeNot
 
 TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
 {
-    Connect(M::StageBoxOnly);
+    Connect(tRCM::StageBoxOnly);
     // A link to an object that never appears keeps the builder busy.
-    gSystemBuilder->AddLinkCommandToList(CreateLinkingCommand("10.1.1.1/Missing", 0x1000, "Missing", 0x1000, false, 0, 1),
+    gSystemBuilder->AddLinkCommandToList(
+        CreateLinkingCommand("10.1.1.1/Missing", 0x1000, "Missing", 0x1000, false, 0, 1),
                                          false);
     ASSERT_TRUE(gSystemBuilder->IsBusy());
     emit mManager->UserCancelledConnectionAttemptSignal();
@@ -412,7 +418,7 @@ TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
 
 TEST_F(RemoteConnectionManagerTest, OnlyTheUnitsOwnConnectionDropsTheBuildersQueue)
 {
-    Connect(M::StageBoxOnly);
+    Connect(tRCM::StageBoxOnly);
     const cStageBoxDiscoveryObjectBase* rack = mManager->GetStageBoxDiscoveryObject();
     ASSERT_NE(rack, nullptr);
     const UWORD own = rack->GetIdentityConnection();
@@ -446,12 +452,13 @@ protected:
     // Drives a rack-only attempt into `state` through the triggers before it.
     void Reach(const QString& state, bool localIsMaster = false)
     {
-        mManager->ConnectToUnit("Desk", "10.1.1.1", localIsMaster, M::StageBoxOnly);
+        mManager->ConnectToUnit("Desk", "10.1.1.1", localIsMaster, tRCM::StageBoxOnly);
         Settle();
-        for (auto step : {&M::StageBoxConnectionCompleteSignal, &M::OptionCardsReceivedSignal,
-                          &M::SystemSetupCorrectSignal, &M::AdminUserProfileReceivedSignal, &M::PasswordOkSignal,
-                          &M::SystemBusySyncCompleteSignal, &M::SceneSyncCompleteSignal,
-                          &M::MixerConfigSyncCompleteSignal, &M::InputConfigSyncCompleteSignal}) {
+        for (auto step : {&tRCM::StageBoxConnectionCompleteSignal, &tRCM::OptionCardsReceivedSignal,
+                          &tRCM::SystemSetupCorrectSignal, &tRCM::AdminUserProfileReceivedSignal,
+                          &tRCM::PasswordOkSignal,
+                          &tRCM::SystemBusySyncCompleteSignal, &tRCM::SceneSyncCompleteSignal,
+                          &tRCM::MixerConfigSyncCompleteSignal, &tRCM::InputConfigSyncCompleteSignal}) {
             if (Innermost() == state)
                 break;
             gSystemBuilder->AbortAllLinksAndExitbusy();
@@ -475,7 +482,7 @@ protected:
 TEST_F(RemoteConnectionStepsTest, AnAdministratorWithoutPasswordIsNotAskedFor)
 {
     int asked = 0;
-    QObject::connect(mManager.get(), &M::PasswordRequested, [&asked] { ++asked; });
+    QObject::connect(mManager.get(), &tRCM::PasswordRequested, [&asked] { ++asked; });
     Reach("GettingAdminUserProfile");
     ASSERT_NE(mManager->GetUserLoginManager(), nullptr);
     const auto commands = gSystemBuilder->GetQueuedCommands();
@@ -491,7 +498,7 @@ TEST_F(RemoteConnectionStepsTest, AnAdministratorWithoutPasswordIsNotAskedFor)
 TEST_F(RemoteConnectionStepsTest, APasswordIsAskedForAndChecked)
 {
     int asked = 0;
-    QObject::connect(mManager.get(), &M::PasswordRequested, [&asked] { ++asked; });
+    QObject::connect(mManager.get(), &tRCM::PasswordRequested, [&asked] { ++asked; });
     Reach("GettingAdminUserProfile");
     gSystemBuilder->AbortAllLinksAndExitbusy();
     SendProfile(cProjectUIUtility::EncryptPassword("Sesame"));
@@ -567,7 +574,7 @@ protected:
             return std::make_unique<cRemoteParameterLinkManager>(std::move(links), nullptr, nullptr,
                                                                  std::make_unique<cOneLinkArea>());
         });
-        QObject::connect(mManager.get(), &M::ParameterLinksMade,
+        QObject::connect(mManager.get(), &tRCM::ParameterLinksMade,
                          [this](int made, int requested) { mProgress.push_back({made, requested}); });
         Reach("CreatingVirtualToRemoteParameterLinks");
     }
@@ -630,7 +637,7 @@ protected:
             return std::make_unique<cRemoteParameterLinkManager>(std::move(links), nullptr, nullptr,
                                                                  std::make_unique<cLocalLinkArea>());
         });
-        QObject::connect(mManager.get(), &M::ParameterLinksMade,
+        QObject::connect(mManager.get(), &tRCM::ParameterLinksMade,
                          [this](int made, int requested) { mProgress.push_back({made, requested}); });
     }
     void DestroyObjects() override

@@ -13,10 +13,13 @@ namespace {
 
 // An area that links one mix-rack object and, with a surface, one surface
 // object; it records every call in a shared journal.
-class cJournalLink : public cRemoteParameterLink
+class cJournalRemoteLink : public cRemoteParameterLink
 {
 public:
-    cJournalLink(std::string name, std::vector<std::string>* journal) : mName(std::move(name)), mJournal(journal) {}
+    cJournalRemoteLink(std::string name, std::vector<std::string>* journal)
+        : mName(std::move(name)), mJournal(journal)
+    {
+    }
     void CreateStaticAssignments() override
     {
         Note("static");
@@ -35,7 +38,7 @@ public:
     void RemoveMixerConfigurationDependentAssignments() override { Note("remove mixer"); }
     void CreateInputConfigurationDependentAssignments() override { Note("create input"); }
     void RemoveInputConfigurationDependentAssignments() override { Note("remove input"); }
-    ~cJournalLink() override { Note("deleted"); }
+    ~cJournalRemoteLink() override { Note("deleted"); }
 
 private:
     void Note(const char* what) { mJournal->push_back(mName + " " + what); }
@@ -43,7 +46,7 @@ private:
     std::vector<std::string>* mJournal;
 };
 
-std::vector<std::pair<std::string, std::string>> TakePaths()
+std::vector<std::pair<std::string, std::string>> TakeRemoteLinkPaths()
 {
     std::vector<std::pair<std::string, std::string>> paths;
     for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
@@ -74,19 +77,19 @@ TEST_F(RemoteParameterLinkTest, TheMasterSideIsTheSourceAndASurfaceOfSlashAloneI
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(std::string(c.mSurfacePrefix) + (c.mLocalIsMaster ? " push" : " pull"));
-        cJournalLink link("Input Mixer", &journal);
+        cJournalRemoteLink link("Input Mixer", &journal);
         link.CreateAssignments("10.0.0.7/", c.mSurfacePrefix, c.mLocalIsMaster);
         EXPECT_EQ(link.GetSurfacePrefix(), std::string(c.mSurfacePrefix) == "/" ? "" : c.mSurfacePrefix);
-        EXPECT_EQ(TakePaths(), c.mPaths);
+        EXPECT_EQ(TakeRemoteLinkPaths(), c.mPaths);
     }
 }
 
 TEST_F(RemoteParameterLinkTest, FormattedNamesCountFromOne)
 {
     std::vector<std::string> journal;
-    cJournalLink link("Unused", &journal);
+    cJournalRemoteLink link("Unused", &journal);
     link.CreateAssignments("10.0.0.7/", "/", false);
-    TakePaths();
+    TakeRemoteLinkPaths();
     sParameterLinkingCommand command;
     command.mSourceParameter = 0x1234;
     command.mSync = 0xFF;
@@ -103,9 +106,9 @@ TEST_F(RemoteParameterLinkTest, FormattedNamesCountFromOne)
 TEST_F(RemoteParameterLinkTest, ASurfacePathWithoutASurfaceIsLoggedAndNamesTheObjectAlone)
 {
     std::vector<std::string> journal;
-    cJournalLink link("Unused", &journal);
+    cJournalRemoteLink link("Unused", &journal);
     link.CreateAssignments("10.0.0.7/", "/", false);
-    TakePaths();
+    TakeRemoteLinkPaths();
     sParameterLinkingCommand command;
     ExpectError("Remote surface not specified");
     link.CreateSourceAndDestForLinkParam("Soft Key 01", command, false);
@@ -125,12 +128,12 @@ TEST_F(RemoteParameterLinkTest, LongPathsAreLoggedAndCutOnEitherSide)
             SCOPED_TRACE(std::to_string(c.mLength) + (localIsMaster ? " push" : " pull"));
             const std::string name = "Input Mixer";
             const std::string prefix = std::string(c.mLength - name.size() - 1, 'h') + "/";
-            cJournalLink link(name, &journal);
+            cJournalRemoteLink link(name, &journal);
             if (c.mLength > 126)
                 ExpectError(localIsMaster ? "Destination Path name truncated due to a possible buffer overflow"
                                           : "Source Path name truncated due to a possible buffer overflow");
             link.CreateAssignments(prefix, "/", localIsMaster);
-            const auto paths = TakePaths();
+            const auto paths = TakeRemoteLinkPaths();
             ASSERT_EQ(paths.size(), 1u);
             const std::string& remote = localIsMaster ? paths[0].second : paths[0].first;
             EXPECT_EQ(remote, (prefix + name).substr(0, c.mKept));
@@ -143,12 +146,12 @@ TEST_F(RemoteParameterLinkTest, ManagerDrivesItsAreasInOrder)
 {
     std::vector<std::string> journal;
     std::vector<cRemoteParameterLinkManager::tLinkPtr> links;
-    links.push_back(std::make_unique<cJournalLink>("PEQ Attributes", &journal));
-    links.push_back(std::make_unique<cJournalLink>("Last Show Recalled Manager", &journal));
+    links.push_back(std::make_unique<cJournalRemoteLink>("PEQ Attributes", &journal));
+    links.push_back(std::make_unique<cJournalRemoteLink>("Last Show Recalled Manager", &journal));
     auto manager = std::make_unique<cRemoteParameterLinkManager>(
-        std::move(links), std::make_unique<cJournalLink>("Channel Ganging", &journal),
-        std::make_unique<cJournalLink>("IP Controller Manager", &journal),
-        std::make_unique<cJournalLink>("Metering", &journal));
+        std::move(links), std::make_unique<cJournalRemoteLink>("Channel Ganging", &journal),
+        std::make_unique<cJournalRemoteLink>("IP Controller Manager", &journal),
+        std::make_unique<cJournalRemoteLink>("Metering", &journal));
 
     manager->CreateAssignments("10.0.0.7/", "/", false);
     EXPECT_EQ(journal, (std::vector<std::string>{
@@ -156,11 +159,12 @@ TEST_F(RemoteParameterLinkTest, ManagerDrivesItsAreasInOrder)
                            "IP Controller Manager initial", "PEQ Attributes static", "PEQ Attributes initial",
                            "Last Show Recalled Manager static", "Last Show Recalled Manager initial"}));
     // The metering links come only when asked for apart.
-    EXPECT_EQ(TakePaths().size(), 4u);
+    EXPECT_EQ(TakeRemoteLinkPaths().size(), 4u);
     journal.clear();
     manager->CreateMeteringAssignments("10.0.0.7/", "/", false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Metering static", "Metering initial"}));
-    EXPECT_EQ(TakePaths(), (std::vector<std::pair<std::string, std::string>>{{"10.0.0.7/Metering", "Metering"}}));
+    EXPECT_EQ(TakeRemoteLinkPaths(),
+              (std::vector<std::pair<std::string, std::string>>{{"10.0.0.7/Metering", "Metering"}}));
 
     // Old links down before new ones; the ganging follows the mixer configuration only.
     journal.clear();

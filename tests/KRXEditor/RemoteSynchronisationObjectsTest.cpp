@@ -19,16 +19,16 @@
 
 namespace {
 
-using tBytes = std::vector<UBYTE>;
+using tSyncBytes = std::vector<UBYTE>;
 
-std::vector<sParameterLinkingCommand> TakeQueuedCommands()
+std::vector<sParameterLinkingCommand> TakeSyncObjectCommands()
 {
     std::vector<sParameterLinkingCommand> commands = gSystemBuilder->GetQueuedCommands();
     gSystemBuilder->AbortAllLinksAndExitbusy();
     return commands;
 }
 
-struct sExpectedLink {
+struct sExpectedSyncLink {
     std::string mSource;
     UWORD mSourceParameter;
     std::string mDestination;
@@ -38,7 +38,8 @@ struct sExpectedLink {
     UBYTE mBidirectional;
 };
 
-void ExpectLinks(const std::vector<sParameterLinkingCommand>& commands, const std::vector<sExpectedLink>& expected)
+void ExpectSyncLinks(const std::vector<sParameterLinkingCommand>& commands,
+                     const std::vector<sExpectedSyncLink>& expected)
 {
     ASSERT_EQ(commands.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -67,7 +68,7 @@ protected:
         mObject.reset();
         mSender.reset();
     }
-    void SendTo(const cNetObject& object, UWORD method, const tBytes& data)
+    void SendTo(const cNetObject& object, UWORD method, const tSyncBytes& data)
     {
         mSender->Send(LOCAL_CONNECTION, object.GetHandle(), method, data);
         Pump();
@@ -79,7 +80,7 @@ protected:
 
 // ---- Configuration connections ----
 
-struct sConfigurationCase {
+struct sSyncConfigurationCase {
     const char* mName;
     UWORD mParameter;
     std::function<cConfigurationRemoteConnection*()> mMake;
@@ -87,7 +88,7 @@ struct sConfigurationCase {
     std::function<void(cConfigurationRemoteConnection*, int*, int*)> mCount;
 };
 
-std::vector<sConfigurationCase> ConfigurationCases()
+std::vector<sSyncConfigurationCase> SyncConfigurationCases()
 {
     return {
         {"Mixer Configuration Remote Connection", 0x1002, [] { return new cMixerConfigurationRemoteConnection; },
@@ -111,7 +112,7 @@ std::vector<sConfigurationCase> ConfigurationCases()
 
 TEST_F(RemoteSynchronisationTest, ConfigurationConnectionLinksTheIdentitiesAndReportsTheFirstSyncAndChanges)
 {
-    for (const sConfigurationCase& c : ConfigurationCases()) {
+    for (const sSyncConfigurationCase& c : SyncConfigurationCases()) {
         for (bool localIsMaster : {false, true}) {
             SCOPED_TRACE(std::string(c.mName) + (localIsMaster ? " pushing" : " pulling"));
             cConfigurationRemoteConnection* object = c.mMake();
@@ -123,7 +124,7 @@ TEST_F(RemoteSynchronisationTest, ConfigurationConnectionLinksTheIdentitiesAndRe
             object->SetRemoteHost("10.0.0.7", localIsMaster);
             const std::string local = "Nolba Box Identification";
             const std::string remote = "10.0.0.7/Nolba Box Identification";
-            ExpectLinks(TakeQueuedCommands(),
+            ExpectSyncLinks(TakeSyncObjectCommands(),
                         {{local, c.mParameter, c.mName, 0x1000, 0, 0, 0},
                          {localIsMaster ? local : remote, c.mParameter, localIsMaster ? remote : local, c.mParameter,
                           1, 0, 1}});
@@ -151,7 +152,7 @@ TEST_F(RemoteSynchronisationTest, ConfigurationChangeWithoutApplicationIsHarmles
     auto* object = new cMixerConfigurationRemoteConnection;
     mObject.reset(object);
     object->SetRemoteHost("10.0.0.7", true);
-    TakeQueuedCommands();
+    TakeSyncObjectCommands();
     SendTo(*object, 0x1000, {1});
     Pump();
     EXPECT_TRUE(object->IsInitialSyncDone());
@@ -166,7 +167,7 @@ TEST_F(RemoteSynchronisationTest, OptionCardConnectionLinksTheUnitsDiscoveryObje
     EXPECT_STREQ(manager->GetObjectName(), "Editor Option Card Manager");
     manager->CreateConnection("10.0.0.8/", "Surface Option Card Discovery", 0);
     manager->CreateConnection("10.0.0.7/", "Stagebox Option Card Discovery", 0);
-    ExpectLinks(TakeQueuedCommands(),
+    ExpectSyncLinks(TakeSyncObjectCommands(),
                 {{"10.0.0.8/Surface Option Card Discovery", 0x1000, "Editor Option Card Manager", 0x1000, 1, 0, 0},
                  {"10.0.0.7/Stagebox Option Card Discovery", 0x1000, "Editor Option Card Manager", 0x1000, 1, 0, 0}});
 }
@@ -250,7 +251,7 @@ protected:
         profile.SetPasswordHash(passwordCode);
         cQZNetMessage message;
         cUserProfile::PackQZNetMessage(profile, message);
-        SendTo(manager, 0x1000, tBytes(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength()));
+        SendTo(manager, 0x1000, tSyncBytes(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength()));
     }
     int mReceived = 0;
 };
@@ -260,7 +261,7 @@ TEST_F(RemoteLoginTest, ConnectionLinksTheUnitsUserProfileManager)
     cRemoteUserLoginManager* manager = Make();
     EXPECT_STREQ(manager->GetObjectName(), "Editor User Login Manager");
     manager->CreateConnection("10.0.0.7/", 0);
-    ExpectLinks(TakeQueuedCommands(),
+    ExpectSyncLinks(TakeSyncObjectCommands(),
                 {{"10.0.0.7/User Profile Manager", 0x1000, "Editor User Login Manager", 0x1000, 1, 0, 0}});
 }
 
@@ -319,7 +320,7 @@ TEST_F(RemoteLoginTest, LongPathsAreLoggedAndCutToTheField)
         if (c.mLogged)
             ExpectError("Source Path name truncated due to a possible buffer overflow");
         manager->CreateConnection(prefix, 0);
-        const std::vector<sParameterLinkingCommand> commands = TakeQueuedCommands();
+        const std::vector<sParameterLinkingCommand> commands = TakeSyncObjectCommands();
         ASSERT_EQ(commands.size(), 1u); // queued all the same
         const std::string path = commands[0].mSourcePath;
         EXPECT_EQ(path.size(), c.mExpectedLength);

@@ -46,8 +46,6 @@ bool IsUsableHostName(const QByteArray& name)
 }
 } // namespace RemoteConnectionManagerLocal
 
-using namespace RemoteConnectionManagerLocal;
-
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     : QObject(parent), mLinkProgressTimer(std::make_unique<QTimer>()), mSceneSyncTimer(std::make_unique<QTimer>())
 {
@@ -407,7 +405,7 @@ void cRemoteConnectionManager::TryStageBoxHostName(int attempt)
     if (mSurfaceDiscoveryObject->IsStageBoxHostNameReceived()) {
         const QByteArray name = mSurfaceDiscoveryObject->GetStageBoxHostName().left(kHostNameLength);
         mStageBoxHostNameRetries = kStageBoxHostNameRetries;
-        if (IsUsableHostName(name)) {
+        if (RemoteConnectionManagerLocal::IsUsableHostName(name)) {
             mStageBoxHostName = name.toStdString();
             ConnectToStageBox();
             return;
@@ -524,7 +522,7 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string HostName)
         QZ_EVENT("Disconnection of %s ignored: not a connected unit", HostName.c_str());
         return;
     }
-    if (ConnectionIdOf(other) == kNoConnection)
+    if (RemoteConnectionManagerLocal::ConnectionIdOf(other) == RemoteConnectionManagerLocal::kNoConnection)
         emit AllDisconnected();
 }
 
@@ -585,7 +583,8 @@ bool cRemoteConnectionManager::DisconnectFromHosts()
     cNetworkConnection* connection = cNetworkConnection::Instance();
     bool asked = false;
     for (const std::string& host : {mSurfaceHostName, mStageBoxHostName}) {
-        if (connection && ConnectionIdOf(host) != kNoConnection) {
+        const UWORD id = RemoteConnectionManagerLocal::ConnectionIdOf(host);
+        if (connection && id != RemoteConnectionManagerLocal::kNoConnection) {
             connection->DisconnectFromHost(host);
             asked = true;
         }
@@ -715,7 +714,7 @@ void RenewConfigurationConnection(cRemoteConnectionManager* manager, tConnection
 
 void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
 {
-    RenewConfigurationConnection(this, mMixerConfigurationRemoteConnection,
+    RemoteConnectionManagerLocal::RenewConfigurationConnection(this, mMixerConfigurationRemoteConnection,
                                  &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
                                  &cRemoteConnectionManager::InitialMixerConfigsSynchronised, mStageBoxHostName,
                                  mLocalIsMaster);
@@ -723,7 +722,7 @@ void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
 
 void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
 {
-    RenewConfigurationConnection(this, mInputConfigurationRemoteConnection,
+    RemoteConnectionManagerLocal::RenewConfigurationConnection(this, mInputConfigurationRemoteConnection,
                                  &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
                                  &cRemoteConnectionManager::InitialInputConfigsSynchronised, mStageBoxHostName,
                                  mLocalIsMaster);
