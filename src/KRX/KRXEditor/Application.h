@@ -108,6 +108,7 @@ public:
     QWidget* GetSettingsUserInterfaceDialog() { return GetProcessingUserInterfaceDialog(); }
     cUserInterfaceDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
     cNolbaBox* GetStageBox() const { return mStageBox; }
+    cRemoteConnectionManager* GetRemoteConnectionManager() const { return mRemoteConnectionManager; }
     ULONG GetSpareValue() const { return mSpareValue; }
     cSurfaceQmlBackEnd* GetSurfaceQmlBackEnd() const { return mSurfaceQmlBackEnd; }
     cQQuickWidgetWithOwnContext* GetQmlView() const { return mQmlView; }

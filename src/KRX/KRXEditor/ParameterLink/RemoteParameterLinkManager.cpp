@@ -52,6 +52,11 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager(cRemoteLinkSystem& syst
     mMeteringLink = std::make_unique<cMeteringRemoteParameterLink>(system);
 }
 
+cRemoteParameterLinkManager::cRemoteParameterLinkManager(std::vector<tLinkPtr> links, tLinkPtr meteringLink)
+    : mLinks(std::move(links)), mMeteringLink(std::move(meteringLink))
+{
+}
+
 cRemoteParameterLinkManager::~cRemoteParameterLinkManager()
 {
     for (auto& link : mLinks)
@@ -65,8 +70,10 @@ void cRemoteParameterLinkManager::CreateAssignments(const std::string& stageBoxP
                                                     const std::string& surfacePrefix, bool localIsMaster)
 {
     cSyscallPollLocker lock;
-    mChannelGangingLink->CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
-    mIPCtlrManagerLink->CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
+    if (mChannelGangingLink)
+        mChannelGangingLink->CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
+    if (mIPCtlrManagerLink)
+        mIPCtlrManagerLink->CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
     for (auto& link : mLinks)
         link->CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
 }
@@ -75,19 +82,22 @@ void cRemoteParameterLinkManager::CreateMeteringAssignments(const std::string& s
                                                             const std::string& surfacePrefix, bool localIsMaster)
 {
     cSyscallPollLocker lock;
-    mMeteringLink->CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
+    if (mMeteringLink)
+        mMeteringLink->CreateAssignments(stageBoxPrefix, surfacePrefix, localIsMaster);
 }
 
 void cRemoteParameterLinkManager::RemoveMixerConfigDependentAssignments()
 {
-    mChannelGangingLink->RemoveMixerConfigurationDependentAssignments();
+    if (mChannelGangingLink)
+        mChannelGangingLink->RemoveMixerConfigurationDependentAssignments();
     for (auto& link : mLinks)
         link->RemoveMixerConfigurationDependentAssignments();
 }
 
 void cRemoteParameterLinkManager::CreateMixerConfigDependentAssignments()
 {
-    mChannelGangingLink->CreateMixerConfigurationDependentAssignments();
+    if (mChannelGangingLink)
+        mChannelGangingLink->CreateMixerConfigurationDependentAssignments();
     for (auto& link : mLinks)
         link->CreateMixerConfigurationDependentAssignments();
 }
@@ -106,6 +116,8 @@ void cRemoteParameterLinkManager::CreateInputConfigDependentAssignments()
 
 void cRemoteParameterLinkManager::ReEnableSurpressedLocalLinks()
 {
-    mChannelGangingLink->ReLinkLocalChannelGangs();
-    mIPCtlrManagerLink->AllowLocalIPCtrlLinks();
+    if (mChannelGangingLink)
+        mChannelGangingLink->ReLinkLocalChannelGangs();
+    if (mIPCtlrManagerLink)
+        mIPCtlrManagerLink->AllowLocalIPCtrlLinks();
 }

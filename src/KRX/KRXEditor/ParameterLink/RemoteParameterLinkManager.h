@@ -20,7 +20,13 @@ class cRemoteParameterLinkManager
 public:
     static constexpr size_t kNumberOfOrderedLinks = 39;
 
+    using tLinkPtr = std::unique_ptr<cRemoteParameterLink>;
+
     explicit cRemoteParameterLinkManager(cRemoteLinkSystem& system = cRemoteLinkSystem::Default());
+    // Only the given areas, in their order, and the metering apart; no gang
+    // or remote-controller links. For driving the connection on areas of
+    // one's own.
+    cRemoteParameterLinkManager(std::vector<tLinkPtr> links, tLinkPtr meteringLink);
     virtual ~cRemoteParameterLinkManager();
 
     // Both run under the poll lock, so no message is delivered while the
@@ -42,5 +48,5 @@ private:
     std::vector<std::unique_ptr<cRemoteParameterLink>> mLinks;
     std::unique_ptr<cChannelGangingRemoteParameterLink> mChannelGangingLink;
     std::unique_ptr<cIPCtlrManagerRemoteParameterLink> mIPCtlrManagerLink;
-    std::unique_ptr<cMeteringRemoteParameterLink> mMeteringLink;
+    tLinkPtr mMeteringLink;
 };

@@ -1,0 +1,677 @@
+// The connection manager's state machine: how an attempt reaches the unit,
+// the reason set before each failure, loss of a unit, and clean-up. Delayed
+// calls (probe time-out, 200 ms retries) are fired by hand.
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/Security/Encryption.h"
+#include "KRX/KRXCommon/UserProfile/UserProfile.h"
+#include "KRX/KRXEditor/ParameterLink/RemoteParameterLink.h"
+#include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteUserLoginManager.h"
+#include "KRX/KRXEditor/RemoteConnection/MixerConfigurationRemoteConnection.h"
+#include "KRX/KRXEditor/RemoteConnection/InputConfigurationRemoteConnection.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QZNet/QT/TCPConnection.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QState>
+#include <QStateMachine>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+using tRCM = cRemoteConnectionManager;
+
+class RemoteConnectionManagerTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        // The local mix rack's identity, which the configuration steps link.
+        mIdentity = std::make_unique<cProbeNetObject>("Nolba Box Identification", 4);
+        mManager = std::make_unique<tRCM>();
+        mManager->SetSingleShotSeam([this](int ms, std::function<void()> call) {
+            mPending.push_back({ms, std::move(call)});
+        });
+        mManager->SetIdleWaitLimit(0);
+        // No unit is on the network here: the builder reports the remote objects it cannot find.
+        for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = ", "SourceParam: "})
+            AllowError(trace);
+        // The reason each failure carried when it was signalled.
+        QObject::connect(mManager.get(), &tRCM::ConnectionAttemptFailedSignal,
+                         [this] { mReasonsAtFailure.push_back(mManager->GetConnectionFailureReason()); });
+        QObject::connect(mManager.get(), &tRCM::AllDisconnected, [this] { ++mAllDisconnected; });
+        Settle();
+    }
+    void DestroyObjects() override
+    {
+        if (mManager)
+            mManager->ClearupConnectionObjects();
+        mManager.reset();
+        mIdentity.reset();
+    }
+    // Runs the state machine's queued events.
+    void Settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        Pump();
+    }
+    QString Innermost() const
+    {
+        const QStringList names = mManager->GetActiveStateNames();
+        return names.isEmpty() ? QString() : names.last();
+    }
+    // Fires the oldest delayed call, which must take `ms`.
+    void FireNext(int ms)
+    {
+        ASSERT_FALSE(mPending.empty());
+        EXPECT_EQ(mPending.front().first, ms);
+        auto call = std::move(mPending.front().second);
+        mPending.pop_front();
+        call();
+        Settle();
+    }
+    void Connect(tRCM::eConnectionType type, const std::string& host = "10.1.1.1")
+    {
+        mManager->ConnectToUnit("Desk", host, false, type);
+        Settle();
+    }
+    void ExpectUnconnected()
+    {
+        EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Unconnected"});
+        EXPECT_EQ(mManager->GetConnectionPhase(), 0);
+        EXPECT_EQ(mManager->GetSurfaceDiscoveryObject(), nullptr);
+        EXPECT_EQ(mManager->GetStageBoxDiscoveryObject(), nullptr);
+        EXPECT_EQ(mManager->GetOptionCardManager(), nullptr);
+        EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
+        EXPECT_EQ(mManager->GetMixerConfigurationRemoteConnection(), nullptr);
+        EXPECT_EQ(mManager->GetInputConfigurationRemoteConnection(), nullptr);
+        EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
+    }
+    // Drives an attempt on a mix rack alone to Connected through the steps' triggers.
+    void ConnectRackOnly()
+    {
+        Connect(tRCM::StageBoxOnly);
+        emit mManager->StageBoxConnectionCompleteSignal();
+        Settle();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        for (auto step : {&tRCM::OptionCardsReceivedSignal, &tRCM::SystemSetupCorrectSignal,
+                          &tRCM::AdminUserProfileReceivedSignal, &tRCM::PasswordOkSignal,
+                          &tRCM::SystemBusySyncCompleteSignal,
+                          &tRCM::SceneSyncCompleteSignal, &tRCM::MixerConfigSyncCompleteSignal,
+                          &tRCM::InputConfigSyncCompleteSignal, &tRCM::VirtualToRemoteParameterLinksCompleteSignal}) {
+            emit(mManager.get()->*step)();
+            Settle();
+            gSystemBuilder->AbortAllLinksAndExitbusy();
+        }
+        ASSERT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    }
+
+    std::unique_ptr<cProbeNetObject> mIdentity;
+    std::unique_ptr<tRCM> mManager;
+    std::deque<std::pair<int, std::function<void()>>> mPending;
+    QStringList mReasonsAtFailure;
+    int mAllDisconnected = 0;
+};
+
+TEST_F(RemoteConnectionManagerTest, StartsUnconnectedWithItsStatesNamed)
+{
+    ExpectUnconnected();
+    EXPECT_EQ(mManager->GetStateMachine()->objectName(), "cRemoteConnectionManager");
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::Unknown);
+    QStringList all;
+    for (QObject* o : mManager->GetStateMachine()->findChildren<QState*>())
+        all << o->objectName();
+    for (const char* name : {"ConnectoToStageBoxOnly", "ConnnectToUnknown", "UnknownSurfConnectionTimeout",
+                             "CreatingVirtualToRemoteParameterLinks", "Cleanup"})
+        EXPECT_TRUE(all.contains(name)) << name;
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(0), 0);
+}
+
+TEST_F(RemoteConnectionManagerTest, MixRackAloneIsFoundAndAskedForItsCards)
+{
+    Connect(tRCM::StageBoxOnly);
+    EXPECT_EQ(mManager->GetActiveStateNames(),
+              (QStringList{"Connecting", "ConnectingToUnit", "ConnectoToStageBoxOnly"}));
+    EXPECT_EQ(mManager->GetConnectionPhase(), 1);
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "");
+    ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    EXPECT_STREQ(mManager->GetStageBoxDiscoveryObject()->GetObjectName(), "Remote Stagebox Discovery Object");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+
+    emit mManager->StageBoxConnectionCompleteSignal();
+    Settle();
+    EXPECT_EQ(Innermost(), "GettingOptionCards");
+    ASSERT_NE(mManager->GetOptionCardManager(), nullptr);
+    const auto commands = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.1/Stagebox Option Card Discovery");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    // The rack's first report of its cards is enough.
+    emit mManager->GetOptionCardManager()->OptionCardsReceived();
+    Settle();
+    EXPECT_EQ(Innermost(), "CheckingSystemSetup");
+}
+
+TEST_F(RemoteConnectionManagerTest, EachFailureSetsItsReasonBeforeEndingTheAttempt)
+{
+    struct sCase {
+        tRCM::eConnectionType mType;
+        std::function<void(tRCM&)> mReport;
+        QString mReason;
+    };
+    const sCase cases[] = {
+        {tRCM::SurfaceAndStageBox, [](tRCM& m) { m.SurfaceVersionMissmatch(); }, "Surface version mismatch"},
+        {tRCM::SurfaceAndStageBox, [](tRCM& m) { m.SurfaceUnitTypeInvalid(); }, "Surface unit type invalid"},
+        // No surface object has answered: the boot status is unknown, so it counts as failed.
+        {tRCM::SurfaceAndStageBox, [](tRCM& m) { m.SurfaceConnectionTimeout(); }, ""},
+        {tRCM::StageBoxOnly, [](tRCM& m) { m.StageBoxVersionMissmatch(); }, "MixRack version mismatch"},
+        {tRCM::StageBoxOnly, [](tRCM& m) { m.StageBoxUnitTypeInvalid(); }, "MixRack unit type invalid"},
+        {tRCM::StageBoxOnly, [](tRCM& m) { m.StageBoxConnectionTimeout(); }, ""},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mReason.toStdString());
+        mReasonsAtFailure.clear();
+        mAllDisconnected = 0;
+        Connect(c.mType);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        c.mReport(*mManager);
+        Settle();
+        EXPECT_EQ(mReasonsAtFailure, QStringList{c.mReason});
+        EXPECT_EQ(mManager->GetConnectionFailureReason(), c.mReason);
+        // Nothing was connected: the clean-up reports all gone itself.
+        EXPECT_EQ(mAllDisconnected, 1);
+        ExpectUnconnected();
+    }
+}
+
+TEST_F(RemoteConnectionManagerTest, HardwareFailuresAreReportedByBootStatus)
+{
+    // The discovery objects have not read a boot status: it is not a sound one.
+    Connect(tRCM::SurfaceAndStageBox);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
+    mManager->SurfaceInitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Surface hardware failure"});
+    ExpectUnconnected();
+
+    mReasonsAtFailure.clear();
+    Connect(tRCM::StageBoxOnly);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    mManager->StageBoxInitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"MixRack hardware failure"});
+    ExpectUnconnected();
+    // A new attempt starts without the old reason.
+    Connect(tRCM::StageBoxOnly);
+    EXPECT_EQ(mManager->GetConnectionFailureReason(), "");
+}
+
+class SurfaceHostNameTest : public RemoteConnectionManagerTest
+{
+protected:
+    // The surface has answered; the manager now waits for its mix rack's name.
+    void ReachStageBoxStep()
+    {
+        Connect(tRCM::SurfaceAndStageBox, "10.1.1.2");
+        ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
+        EXPECT_STREQ(mManager->GetSurfaceDiscoveryObject()->GetObjectName(), "Remote Surface Discovery Object");
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        emit mManager->SurfaceConnectionCompleteSignal();
+        Settle();
+        ASSERT_EQ(Innermost(), "ConnectToStageBox");
+    }
+    void ReportRackName(const QByteArray& name)
+    {
+        cQZNetMessage message;
+        message.mMethod = cSurfaceDiscoveryObjectBase::M_STAGEBOX_HOST_NAME;
+        message.SetData(name.constData(), UWORD(name.size() + 1));
+        mManager->GetSurfaceDiscoveryObject()->EntrypointMessage(message);
+    }
+};
+
+TEST_F(SurfaceHostNameTest, TheFiftiethRetryStillConnects)
+{
+    ReachStageBoxStep();
+    for (int i = 0; i < 49; ++i)
+        FireNext(200);
+    EXPECT_EQ(mManager->GetStageBoxHostNameRetries(), 0);
+    EXPECT_EQ(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    ReportRackName("10.1.1.1");
+    FireNext(200);
+    EXPECT_TRUE(mPending.empty());
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+    ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    EXPECT_EQ(mManager->GetStageBoxHostNameRetries(), 50);
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::SurfaceAndStageBox);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->StageBoxConnectionCompleteSignal();
+    Settle();
+    EXPECT_EQ(Innermost(), "GettingOptionCards");
+    ASSERT_NE(mManager->GetOptionCardManager(), nullptr);
+    // Both units are asked for their cards.
+    const auto commands = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.2/Surface Option Card Discovery");
+    EXPECT_STREQ(commands[1].mSourcePath, "10.1.1.1/Stagebox Option Card Discovery");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
+TEST_F(SurfaceHostNameTest, ASurfaceThatNeverNamesItsRackFails)
+{
+    ReachStageBoxStep();
+    for (int i = 0; i < 50; ++i)
+        FireNext(200);
+    EXPECT_TRUE(mPending.empty());
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to obtain MixRack hostname from Surface"});
+    EXPECT_EQ(mManager->GetStageBoxHostNameRetries(), 50);
+    ExpectUnconnected();
+}
+
+TEST_F(SurfaceHostNameTest, RackNamesThatWouldBreakAPathAreRefused)
+{
+    for (const QByteArray& name : {QByteArray("rack/x"), QByteArray("rack\x01")}) {
+        SCOPED_TRACE(name.toStdString());
+        mReasonsAtFailure.clear();
+        ReachStageBoxStep();
+        ReportRackName(name);
+        ExpectError("unusable mix rack name");
+        FireNext(200);
+        EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to obtain MixRack hostname from Surface"});
+        ExpectUnconnected();
+        VerifyAndClearErrors();
+    }
+}
+
+TEST_F(RemoteConnectionManagerTest, AProbeThatNothingAnswersFailsAfterItsTimeOut)
+{
+    Connect(tRCM::Unknown, "127.0.0.1");
+    EXPECT_EQ(Innermost(), "ConnectToHost");
+    ASSERT_NE(mManager->GetTcpPing(), nullptr);
+    ASSERT_EQ(mPending.size(), 1u);
+    FireNext(4000);
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to discover remote unit"});
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "");
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "");
+    EXPECT_EQ(mManager->GetTcpPing(), nullptr);
+    ExpectUnconnected();
+}
+
+TEST_F(RemoteConnectionManagerTest, ATypedRackAddressIsProbedThenTriedAsSurfaceThenAsRack)
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, tRCM::kProbePort))
+        GTEST_SKIP() << "the network's port is in use on this machine";
+    Connect(tRCM::Unknown, "127.0.0.1");
+    // The probe connects, says goodbye and is closed by the listener.
+    QByteArray bye;
+    QElapsedTimer bound;
+    bound.start();
+    QTcpSocket* peer = nullptr;
+    while (Innermost() == "ConnectToHost" && bound.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!peer && server.hasPendingConnections())
+            peer = server.nextPendingConnection();
+        if (peer && peer->bytesAvailable()) {
+            bye += peer->readAll();
+            peer->disconnectFromHost();
+        }
+    }
+    Settle();
+    if (!peer)
+        peer = server.nextPendingConnection();
+    ASSERT_NE(peer, nullptr);
+    if (bye.isEmpty() && peer->bytesAvailable() == 0)
+        peer->waitForReadyRead(2000);
+    bye += peer->readAll();
+    EXPECT_EQ(bye, cTCPConnection::GetByeMessage());
+    ASSERT_EQ(Innermost(), "ConnnectToUnknown");
+    ASSERT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
+    // The earlier probe's time-out is void now.
+    FireNext(4000);
+    EXPECT_TRUE(mReasonsAtFailure.isEmpty());
+
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mManager->SurfaceConnectionTimeout();
+    Settle();
+    EXPECT_EQ(Innermost(), "ConnectoToStageBoxOnly");
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "127.0.0.1");
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "");
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::StageBoxOnly);
+    EXPECT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
+TEST_F(RemoteConnectionManagerTest, LosingTheSurfaceKeepsTheConnectionLosingTheRackEndsIt)
+{
+    ConnectRackOnly();
+    EXPECT_EQ(mManager->GetConnectionPhase(), 2);
+    mManager->HostLostComms(3, "10.9.9.9"); // no unit of ours
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+
+    emit mManager->SurfaceLostCommsSignal();
+    emit mManager->SurfaceDisconnected();
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+
+    mManager->HostLostComms(3, "10.1.1.1");
+    Settle();
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "");
+    EXPECT_EQ(mManager->GetUnitName(), "");
+    ExpectUnconnected();
+    EXPECT_EQ(mAllDisconnected, 1);
+}
+
+TEST_F(RemoteConnectionManagerTest, DisconnectReportsOfOtherOrGoneHostsChangeNothing)
+{
+    ConnectRackOnly();
+    mManager->HostDisconnected(3, "");
+    mManager->HostDisconnected(3, "10.9.9.9");
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    mManager->HostDisconnected(3, "10.1.1.1");
+    Settle();
+    ExpectUnconnected();
+    const int allGone = mAllDisconnected;
+    // A duplicate report of the same host.
+    mManager->HostDisconnected(3, "10.1.1.1");
+    Settle();
+    EXPECT_EQ(mAllDisconnected, allGone);
+    ExpectUnconnected();
+}
+
+TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
+{
+    Connect(tRCM::StageBoxOnly);
+    // A link to an object that never appears keeps the builder busy.
+    gSystemBuilder->AddLinkCommandToList(
+        CreateLinkingCommand("10.1.1.1/Missing", 0x1000, "Missing", 0x1000, false, 0, 1),
+                                         false);
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
+    FireNext(200);
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    ExpectUnconnected();
+    EXPECT_EQ(mAllDisconnected, 1);
+}
+
+TEST_F(RemoteConnectionManagerTest, OnlyTheUnitsOwnConnectionDropsTheBuildersQueue)
+{
+    Connect(tRCM::StageBoxOnly);
+    const cStageBoxDiscoveryObjectBase* rack = mManager->GetStageBoxDiscoveryObject();
+    ASSERT_NE(rack, nullptr);
+    const UWORD own = rack->GetIdentityConnection();
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(own), 1);
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(UWORD(own + 1)), 0);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    Settle();
+    ExpectUnconnected();
+    EXPECT_EQ(mManager->GetConnectionTerminatedBehaviour(own), 0);
+}
+
+TEST_F(RemoteConnectionManagerTest, ConfigurationChangesBeforeLinkingAreIgnored)
+{
+    mManager->MixerConfigurationChanged();
+    mManager->InputConfigurationChanged();
+    EXPECT_EQ(mManager->GetParameterLinkManager(), nullptr);
+    EXPECT_EQ(Queued(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Steps after the unit has answered ----
+
+class RemoteConnectionStepsTest : public RemoteConnectionManagerTest
+{
+protected:
+
+    // Drives a rack-only attempt into `state` through the triggers before it.
+    void Reach(const QString& state, bool localIsMaster = false)
+    {
+        mManager->ConnectToUnit("Desk", "10.1.1.1", localIsMaster, tRCM::StageBoxOnly);
+        Settle();
+        for (auto step : {&tRCM::StageBoxConnectionCompleteSignal, &tRCM::OptionCardsReceivedSignal,
+                          &tRCM::SystemSetupCorrectSignal, &tRCM::AdminUserProfileReceivedSignal,
+                          &tRCM::PasswordOkSignal,
+                          &tRCM::SystemBusySyncCompleteSignal, &tRCM::SceneSyncCompleteSignal,
+                          &tRCM::MixerConfigSyncCompleteSignal, &tRCM::InputConfigSyncCompleteSignal}) {
+            if (Innermost() == state)
+                break;
+            gSystemBuilder->AbortAllLinksAndExitbusy();
+            emit(mManager.get()->*step)();
+            Settle();
+        }
+        ASSERT_EQ(Innermost(), state);
+    }
+    void SendProfile(ULONG passwordCode)
+    {
+        cUserProfile profile = cUserProfile::CreateAdminProfile();
+        profile.SetPasswordHash(passwordCode);
+        cQZNetMessage message;
+        cUserProfile::PackQZNetMessage(profile, message);
+        message.mMethod = 0x1000;
+        mManager->GetUserLoginManager()->EntrypointMessage(message);
+        Settle();
+    }
+};
+
+TEST_F(RemoteConnectionStepsTest, AnAdministratorWithoutPasswordIsNotAskedFor)
+{
+    int asked = 0;
+    QObject::connect(mManager.get(), &tRCM::PasswordRequested, [&asked] { ++asked; });
+    Reach("GettingAdminUserProfile");
+    ASSERT_NE(mManager->GetUserLoginManager(), nullptr);
+    const auto commands = gSystemBuilder->GetQueuedCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.1/User Profile Manager");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    SendProfile(BLANK_PASSWORD_HASH);
+    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
+}
+
+TEST_F(RemoteConnectionStepsTest, APasswordIsAskedForAndChecked)
+{
+    int asked = 0;
+    QObject::connect(mManager.get(), &tRCM::PasswordRequested, [&asked] { ++asked; });
+    Reach("GettingAdminUserProfile");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    SendProfile(cProjectUIUtility::EncryptPassword("Sesame"));
+    EXPECT_EQ(Innermost(), "CheckingPassword");
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(mManager->CheckPassword("open"));
+    EXPECT_TRUE(mManager->CheckPassword("Sesame"));
+    mManager->UserLoginResult(true);
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
+}
+
+TEST_F(RemoteConnectionStepsTest, ConfigurationStepsWaitForTheUnitWhenPulling)
+{
+    Reach("SyncingMixerConfig");
+    ASSERT_NE(mManager->GetMixerConfigurationRemoteConnection(), nullptr);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+    // The unit's configuration has reached the local identity, which reports it.
+    cQZNetMessage report;
+    report.mMethod = 0x1000;
+    mManager->GetMixerConfigurationRemoteConnection()->EntrypointMessage(report);
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingInputConfig");
+    ASSERT_NE(mManager->GetInputConfigurationRemoteConnection(), nullptr);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mManager->GetInputConfigurationRemoteConnection()->EntrypointMessage(report);
+    Settle();
+    EXPECT_EQ(Innermost(), "CreatingVirtualToRemoteParameterLinks");
+}
+
+TEST_F(RemoteConnectionStepsTest, ConfigurationStepsCompleteWhenPushingOnceTheBuilderIsIdle)
+{
+    // No areas: the linking that follows has nothing to link here.
+    mManager->SetLinkManagerFactory([] {
+        return std::make_unique<cRemoteParameterLinkManager>(std::vector<cRemoteParameterLinkManager::tLinkPtr>{},
+                                                             nullptr);
+    });
+    Reach("SyncingMixerConfig", true);
+    // The links just queued keep the builder busy: the step retries.
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+    FireNext(200);
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    EXPECT_EQ(Innermost(), "SyncingInputConfig");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    EXPECT_EQ(Innermost(), "CreatingVirtualToRemoteParameterLinks");
+}
+
+// An area with one link to a mix-rack object.
+class cOneLinkArea : public cRemoteParameterLink
+{
+public:
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command;
+        CreateSourceAndDestForLinkParam("Input Mixer", command, true);
+        Queue(command, 0x1001, 1, false);
+    }
+};
+
+class RemoteLinkingTest : public RemoteConnectionStepsTest
+{
+protected:
+    void SetUp() override
+    {
+        RemoteConnectionStepsTest::SetUp();
+        mManager->SetLinkManagerFactory([] {
+            std::vector<cRemoteParameterLinkManager::tLinkPtr> links;
+            links.push_back(std::make_unique<cOneLinkArea>());
+            links.push_back(std::make_unique<cOneLinkArea>());
+            return std::make_unique<cRemoteParameterLinkManager>(std::move(links),
+                                                                 std::make_unique<cOneLinkArea>());
+        });
+        QObject::connect(mManager.get(), &tRCM::ParameterLinksMade,
+                         [this](int made, int requested) { mProgress.push_back({made, requested}); });
+        Reach("CreatingVirtualToRemoteParameterLinks");
+    }
+    std::vector<std::pair<int, int>> mProgress;
+};
+
+TEST_F(RemoteLinkingTest, LinkingThatMakesNoProgressFailsWithItsReason)
+{
+    EXPECT_TRUE(mManager->IsLinkProgressTimerActive());
+    ASSERT_EQ(gSystemBuilder->GetQueuedCount(), 2u);
+    ExpectError("Remote connection linking has hung!");
+    for (int i = 0; i < 174; ++i)
+        mManager->ConnectionTimerFired();
+    EXPECT_EQ(mProgress.size(), 174u);
+    EXPECT_EQ(mProgress.back(), std::make_pair(0, 2));
+    EXPECT_TRUE(mReasonsAtFailure.isEmpty());
+    mManager->ConnectionTimerFired();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Remote parameter linking has failed"});
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
+    EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    ExpectUnconnected();
+    // The link manager stays for giving the local links back.
+    EXPECT_NE(mManager->GetParameterLinkManager(), nullptr);
+}
+
+TEST_F(RemoteLinkingTest, LinkingEndedByTheBuilderWithLinksMissingFails)
+{
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    ExpectError("Remote linking ended with 0 of 2 links made");
+    mManager->ConnectionTimerFired();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{""});
+    ExpectUnconnected();
+}
+
+// An area whose link joins two local objects, so the builder can make it here.
+class cLocalLinkArea : public cRemoteParameterLink
+{
+public:
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command;
+        CopyPath(command.mSourcePath, "Linking Source", true);
+        CopyPath(command.mDestinationPath, "Linking Destination", false);
+        Queue(command, 0x1000, 0, false);
+    }
+};
+
+class RemoteLocalLinkingTest : public RemoteConnectionStepsTest
+{
+protected:
+    void SetUp() override
+    {
+        RemoteConnectionStepsTest::SetUp();
+        mSource = std::make_unique<cProbeNetObject>("Linking Source", 1);
+        mDestination = std::make_unique<cProbeNetObject>("Linking Destination", 1);
+        mManager->SetLinkManagerFactory([] {
+            std::vector<cRemoteParameterLinkManager::tLinkPtr> links;
+            links.push_back(std::make_unique<cLocalLinkArea>());
+            return std::make_unique<cRemoteParameterLinkManager>(std::move(links),
+                                                                 std::make_unique<cLocalLinkArea>());
+        });
+        QObject::connect(mManager.get(), &tRCM::ParameterLinksMade,
+                         [this](int made, int requested) { mProgress.push_back({made, requested}); });
+    }
+    void DestroyObjects() override
+    {
+        RemoteConnectionStepsTest::DestroyObjects();
+        mSource.reset();
+        mDestination.reset();
+    }
+    std::unique_ptr<cProbeNetObject> mSource, mDestination;
+    std::vector<std::pair<int, int>> mProgress;
+};
+
+TEST_F(RemoteLocalLinkingTest, AllLinksMadeQueuesTheMeteringAndConnects)
+{
+    Reach("CreatingVirtualToRemoteParameterLinks");
+    EXPECT_TRUE(mProgress.empty());
+    EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 0u); // made while the test pumped
+    // The metering link comes now; the wait for it is bounded (this thread
+    // plays the dispatch thread, so the builder cannot finish meanwhile).
+    ExpectError("System builder still busy");
+    mManager->ConnectionTimerFired();
+    EXPECT_EQ(mProgress.back(), std::make_pair(1, 1));
+    EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
+    EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 1u);
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
+    EXPECT_EQ(mManager->GetConnectionPhase(), 2);
+}
+
+} // namespace
