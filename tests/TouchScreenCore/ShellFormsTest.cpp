@@ -1,10 +1,8 @@
 // The touch screen's static shell forms: the home screen's frame around the
 // system panel, the notification sign, the processing screen's no-selection
 // splash and the image form.
-#include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
 #include "KRX/TouchScreen/Forms/HomeScreen.h"
@@ -14,7 +12,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "KeyboardTestSupport.h"
+#include "UnitPanelsTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -22,40 +20,8 @@
 
 namespace {
 
-class ShellFormsTest : public cKeyboardTestOn<cQZNetTest>
-{
-protected:
-    void SetUp() override
-    {
-        cKeyboardTestOn<cQZNetTest>::SetUp();
-        // The units the home screen's panels link to are not built here.
-        AllowError("Can't find");
-        AllowError("mSourcePath");
-        AllowError("SourceParam");
-    }
-    void TearDown() override
-    {
-        if (mScaled) {
-            cScreenScaling::ResetForTests();
-            cScreenScaling::SetScalingFactor(1.0);
-            cScreenScaling::ResetForTests();
-        }
-        cKeyboardTestOn<cQZNetTest>::TearDown();
-    }
-    void DestroyObjects() override
-    {
-        cDiscovery::DeleteInstance();
-        cSurfaceDiscovery::DeleteInstance();
-    }
-    void ScaleBy(double factor)
-    {
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
-        mScaled = true;
-    }
-
-    bool mScaled = false;
-};
+// The home screen's unit panels link to units that are not built here.
+using ShellFormsTest = cUnitPanelsTest;
 
 TEST_F(ShellFormsTest, HomeScreenFramesThePanelAtItsScaledPlace)
 {
