@@ -8,34 +8,18 @@
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
-#include "KRX/KRXQtGUIComponents/SceneListSource.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
 #include "KRX/TouchScreen/Forms/UserProfileDisplayListItem.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "SceneNamesTestSupport.h"
 #include "UnitPanelsTestSupport.h"
 
-#include <QMap>
 
 #include <memory>
 
 namespace {
-
-class cFakeSceneNames : public cSceneListSource
-{
-public:
-    QString GetSceneName(UWORD scene) const override { return mNames.value(scene); }
-    bool SceneExistsWithData(UWORD) const override { return true; }
-    bool SceneLocked(UWORD) const override { return false; }
-    bool SceneHasFilters(UWORD) const override { return false; }
-    UWORD SceneCrossFadeTime(UWORD) const override { return 0; }
-    bool SceneHasEmbeddedRecalls(UWORD) const override { return false; }
-    int GetLastSceneRecalled() const override { return kNoScene; }
-    bool GetSceneGoOnTouch() const override { return false; }
-
-    QMap<UWORD, QString> mNames;
-};
 
 class cRecordingGlobalLayer : public cGlobalLayerHost
 {
@@ -119,7 +103,7 @@ protected:
     }
 
     cUIUserProfileManager* mUsers = nullptr;
-    cFakeSceneNames mScenes;
+    cTestSceneNames mScenes;
     cRecordingGlobalLayer mGlobal;
     std::unique_ptr<cFormHolder> mHolder;
 };

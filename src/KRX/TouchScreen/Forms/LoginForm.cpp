@@ -10,6 +10,7 @@
 #include "KRX/KRXQtGUIComponents/SceneListSource.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
+#include "KRX/TouchScreen/Forms/CornerSceneDisplay.h"
 #include "KRX/TouchScreen/Forms/UserProfileDisplayListItem.h"
 #include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -330,9 +331,7 @@ void cLoginForm::SetUISceneNameFromUserProfile(const cUserProfile& profile)
         mUi->mSceneDisplay->SetText(tr("No Scene Recall"));
         return;
     }
-    const cSceneListSource* scenes = cSceneListSource::Instance();
-    const QString name = scenes ? scenes->GetSceneName(scene) : QString();
-    mUi->mSceneDisplay->SetText(QString::number(scene + 1) + ")  " + name);
+    mUi->mSceneDisplay->SetText(QString::number(scene + 1) + ")  " + SceneNameOf(scene));
 }
 
 void cLoginForm::SceneNameChanged(UWORD SceneNumber)
