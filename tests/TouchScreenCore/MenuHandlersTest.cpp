@@ -18,7 +18,7 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
-#include "KeyboardTestSupport.h"
+#include "UnitPanelsTestSupport.h"
 
 #include <QCoreApplication>
 
@@ -65,43 +65,15 @@ const sHandlerCase kHandlers[] = {
 };
 
 // The home page's unit panels are net objects and draw with the fonts and pictures.
-class MenuHandlersTest : public cKeyboardTestOn<cQZNetTest>
+class MenuHandlersTest : public cUnitPanelsTest
 {
 protected:
-    void SetUp() override
-    {
-        cKeyboardTestOn<cQZNetTest>::SetUp();
-        // The units the home page's panels link to are not built here.
-        AllowError("Can't find");
-        AllowError("mSourcePath");
-        AllowError("SourceParam");
-    }
-    void TearDown() override
-    {
-        if (mScaled) {
-            cScreenScaling::ResetForTests();
-            cScreenScaling::SetScalingFactor(1.0);
-            cScreenScaling::ResetForTests();
-        }
-        cKeyboardTestOn<cQZNetTest>::TearDown();
-    }
-    void DestroyObjects() override
-    {
-        cDiscovery::DeleteInstance();
-        cSurfaceDiscovery::DeleteInstance();
-    }
     static QStringList Temporary(cDeviceStatusWidget* panel)
     {
         QStringList texts;
         for (cDeviceStatusNotification* line : panel->GetTemporaryNotifications())
             texts << line->GetDescription();
         return texts;
-    }
-    void ScaleBy(double factor)
-    {
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
-        mScaled = true;
     }
     static sTraceEvent Event(EventLogger::eEventLogLevel level, const char* text, int screen = -1)
     {
@@ -111,8 +83,6 @@ protected:
         event.mNotificationNumber = screen;
         return event;
     }
-
-    bool mScaled = false;
 };
 
 TEST_F(MenuHandlersTest, EachHandlerBuildsItsNamedHolderOnceAtItsTime)
@@ -278,9 +248,9 @@ TEST_F(MenuHandlersTest, LoginPageDependsOnTheScreen)
     cLoginMenuHandler settings(nullptr, eTouchScreenSettings);
     auto* login = qobject_cast<cLoginForm*>(settings.GetCurrentForm()->GetForm());
     ASSERT_NE(login, nullptr);
-    EXPECT_TRUE(login->IsInitialLogin());
-    EXPECT_FALSE(login->IsCancellable());
-    EXPECT_EQ(login->GetOwner(), nullptr);
+    EXPECT_TRUE(login->IsGlobalLayer());
+    EXPECT_FALSE(login->IsCancelShown());
+    EXPECT_EQ(login->GetParentForm(), nullptr);
 
     cLoginMenuHandler processing(nullptr, eTouchScreenProcessing);
     EXPECT_EQ(processing.GetCurrentForm()->objectName(), "mBlankLoginFormHolder");

@@ -542,6 +542,7 @@ def pictures():
             name = "Icons/%s%s.png" % (key, v)
             out.append((":/" + name, name, key_face(58, 44, fill, mark, notch=marks[key])))
     out.extend(editor_window_pictures())
+    out.extend(shell_backgrounds())
     return out
 
 
@@ -568,6 +569,35 @@ def pellanor_logo_svg():
 
 def editor_window_pictures():
     return [(":/Images/PELLANOR_Logo.svg", "Images/PELLANOR_Logo.svg", pellanor_logo_svg().encode())]
+
+
+
+def row_gradient(width, height, top, bottom, band=None):
+    """Rows of one colour each, fading from top to bottom; `band` (first row,
+    rows, colour) paints a strip across. Built row by row, as the pictures
+    are screen-sized."""
+    rows = []
+    for y in range(height):
+        c = mix(top, bottom, y / max(1, height - 1))
+        if band and band[0] <= y < band[0] + band[1]:
+            c = band[2]
+        rows.append(bytearray(bytes((clamp(c[0]), clamp(c[1]), clamp(c[2]), 255)) * width))
+    return png_bytes(width, height, rows)
+
+
+def shell_backgrounds():
+    """The touch screen's backdrop behind its screen positions, the processing
+    screen's picture while no channel is selected and the picture behind a
+    processing screen's login."""
+    return [
+        (":/Backgrounds/Background01.png", "Backgrounds/Background01.png",
+         row_gradient(1024, 768, (34, 38, 46), (12, 14, 18))),
+        (":/Backgrounds/No Channel.png", "Backgrounds/No Channel.png",
+         row_gradient(790, 560, (28, 30, 36), (10, 10, 12), (370, 60, (40, 44, 52)))),
+        (":/Backgrounds/Splash screen.png", "Backgrounds/Splash screen.png",
+         row_gradient(1024, 768, (20, 40, 70), (6, 10, 18), (360, 48, (0, 120, 200)))),
+    ]
+
 
 def write_if_changed(path, data):
     if os.path.exists(path):

@@ -26,6 +26,7 @@ public:
 
     QString GetText() const { return mText; }
     void SetFontStyle(const sFontStyle& style);
+    sFontStyle GetFontStyle() const { return sFontStyle{mFont, mTextColour}; }
     void SetActiveColour(QColor colour);
     void SetBackground(QColor colour);
     void SetBorderColour(QColor colour);

@@ -10,6 +10,7 @@
 
 class cCorvelDeviceStatusWidget;
 class cDeviceStatusWidget;
+class cFormHolder;
 
 class cSystemInfoPanel : public QWidget
 {
@@ -25,6 +26,14 @@ public:
     // A notification in the unit's log, with the screen a tap on it opens.
     void NotificationReported(eEventLogSources source, QString text, eScreenState screenState);
 
+    // The home screen's show and hide hooks, and its holder, which the forms
+    // the panel opens on its layers need.
+    void AboutToShowForm() { mShown = true; }
+    void AboutToHideForm() { mShown = false; }
+    void SetFormHolder(cFormHolder* holder) { mFormHolder = holder; }
+    cFormHolder* GetFormHolder() const { return mFormHolder; }
+    bool IsShown() const { return mShown; }
+
     cDeviceStatusWidget* GetMixRackStatus() const { return mMixRack; }
     cDeviceStatusWidget* GetSurfaceStatus() const { return mSurface; }
     const QList<cCorvelDeviceStatusWidget*>& GetExpanderStatus() const { return mExpanders; }
@@ -36,4 +45,6 @@ private:
     cDeviceStatusWidget* mMixRack;
     cDeviceStatusWidget* mSurface;
     QList<cCorvelDeviceStatusWidget*> mExpanders;
+    cFormHolder* mFormHolder = nullptr;
+    bool mShown = false;
 };

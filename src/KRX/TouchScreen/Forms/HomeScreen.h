@@ -1,6 +1,7 @@
 #pragma once
-// The home page of a settings or unified screen: the status of every unit of
-// the system.
+// The home page of a settings, unified or external screen: a frame around the
+// system information panel, which lists the units, the user and the
+// notifications.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
 class cSystemInfoPanel;
@@ -13,9 +14,14 @@ public:
 
     cSystemInfoPanel* GetSystemInfoPanel() const { return mSystemInfoPanel; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
+    // The panel gets the holder too: the forms it opens on its layers (the
+    // login form) need one.
+    void SetFormHolder(cFormHolder* holder) override;
 
 private:
-    cSystemInfoPanel* mSystemInfoPanel;
+    void CreateUI();
+
+    cSystemInfoPanel* mSystemInfoPanel = nullptr;
 };

@@ -5,18 +5,15 @@
 cImageForm::cImageForm(QWidget* parent) : cFormBase(parent), mImage(new cImageWidget(this))
 {
     setObjectName("cImageForm");
+    mImage->move(0, 0);
 }
 
 void cImageForm::SetPixmap(QPixmap pixmap)
 {
-    mImage->SetPixmap(pixmap);
-    mImage->resize(size());
+    if (pixmap.isNull())
+        return;
+    mImage->SetPixmap(pixmap, cImageWidget::FIXED_NATURAL_SIZE);
+    mImage->resize(pixmap.size());
 }
 
 QPixmap cImageForm::GetPixmap() const { return mImage->GetPixmap(); }
-
-void cImageForm::resizeEvent(QResizeEvent* event)
-{
-    cFormBase::resizeEvent(event);
-    mImage->resize(size());
-}

@@ -1,5 +1,6 @@
 #pragma once
-// A form that shows one picture, such as the splash screen behind a login.
+// A form that shows one picture at its top-left corner, such as the splash
+// screen behind a processing screen's login.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
 #include <QPixmap>
@@ -12,11 +13,10 @@ class cImageForm : public cFormBase
 public:
     explicit cImageForm(QWidget* parent);
 
+    // The picture at its own size; a null picture leaves the last one.
     void SetPixmap(QPixmap pixmap);
     QPixmap GetPixmap() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    cImageWidget* GetImageWidget() const { return mImage; }
 
 private:
     cImageWidget* mImage;
