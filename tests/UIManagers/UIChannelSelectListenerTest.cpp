@@ -67,8 +67,8 @@ protected:
 TEST_F(UIChannelSelectListenerTest, SelectChannelTellsTheSurfaceAndTheHolderAtOnceAndTheEchoChangesNothing)
 {
     // A selection that the channel model does not know becomes none.
-    int stand = 0;
-    mHolder->SetCurrentlySelectedChannel(reinterpret_cast<cChannel*>(&stand));
+    cChannel dca(cChannel::eDCA, 0, nullptr);
+    mHolder->SetCurrentlySelectedChannel(&dca);
     mSignals.clear();
     mSelect->SelectChannel(sChannelStripKey(eStereoAuxChannelStrip, 200));
     EXPECT_EQ(mSignals, std::vector<std::string>({"no channel"}));

@@ -191,19 +191,18 @@ TEST_F(UIManagerHolderTest, ANewMixerConfigurationClearsTheSelectionBetweenItsTw
                      [&](cChannel* channel) { order.push_back(channel ? "channel" : "no channel"); });
     QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged,
                      [&](bool restore) { order.push_back(restore ? "changed, restore" : "changed"); });
-    // The holder only keeps and compares the pointers: stand-ins do for channels.
-    int first = 0;
-    int mix = 0;
-    auto* channel = reinterpret_cast<cChannel*>(&first);
-    holder->SetCurrentlySelectedChannel(channel);
-    holder->SetCurrentMixChannel(reinterpret_cast<cChannel*>(&mix));
+    // Channels of their own (DCAs, no stereo pairs): the holder keeps them.
+    cChannel first(cChannel::eDCA, 0, nullptr);
+    cChannel mix(cChannel::eDCA, 1, nullptr);
+    holder->SetCurrentlySelectedChannel(&first);
+    holder->SetCurrentMixChannel(&mix);
     EXPECT_EQ(order, std::vector<std::string>({"channel"}));
     order.clear();
 
     holder->NewMixerConfiguration(true);
     EXPECT_EQ(order, std::vector<std::string>({"about", "no channel", "changed, restore"}));
     EXPECT_EQ(holder->GetCurrentlySelectedChannel(), nullptr);
-    EXPECT_EQ(holder->GetCurrentMixChannel(), reinterpret_cast<cChannel*>(&mix));
+    EXPECT_EQ(holder->GetCurrentMixChannel(), &mix);
     order.clear();
     holder->NewMixerConfiguration(false);
     EXPECT_EQ(order, std::vector<std::string>({"about", "changed"}));
@@ -225,10 +224,9 @@ TEST_F(UIManagerHolderTest, SelectionSignalsFollowOnlyChangesButStripsAndTalkbac
     QObject::connect(holder, &cUIManagerHolder::RecallingShow, [&] { ++recalling; });
     QObject::connect(holder, &cUIManagerHolder::StripSelected,
                      [&](UBYTE strip, eBank bank, UBYTE layer) { strips.push_back({strip, bank, layer}); });
-    int a = 0;
-    auto* channel = reinterpret_cast<cChannel*>(&a);
-    holder->SetCurrentlySelectedChannel(channel);
-    holder->SetCurrentlySelectedChannel(channel);
+    cChannel dca(cChannel::eDCA, 0, nullptr);
+    holder->SetCurrentlySelectedChannel(&dca);
+    holder->SetCurrentlySelectedChannel(&dca);
     holder->SetCurrentMixChannel(nullptr);
     EXPECT_EQ(channels, 1);
     EXPECT_EQ(mixes, 0);

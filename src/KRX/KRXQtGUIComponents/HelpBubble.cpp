@@ -215,7 +215,10 @@ void cHelpBubble::SetNewTag(QString Tag)
 bool cHelpBubble::eventFilter(QObject* watched, QEvent* event)
 {
     if (mEditMode) {
-        const bool viewport = watched == mTextBox->viewport();
+        // Only mouse events ask for the text box's viewport: other events
+        // also come while the text box is being destroyed.
+        const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress;
+        const bool viewport = mouse && watched == mTextBox->viewport();
         if (event->type() == QEvent::MouseMove &&
             (watched == mMoveHandle || watched == mTargetHandle || viewport)) {
             const QPointF at = static_cast<QMouseEvent*>(event)->windowPos();

@@ -37,8 +37,11 @@ bool IsPopupMouseEvent(QEvent::Type type)
 void cPopupMenuBase::SetWatchedWindow(QObject* window) { gPopupWatchedWindow = window; }
 
 cPopupMenuBase::cPopupMenuBase(QWidget* parent, PulloutSide side)
-    : QWidget(parent), mSide(side), mSlideWidget(new QWidget(this))
+    : QWidget(parent), mSide(side), mSlideWidget(nullptr)
 {
+    // Made here, not in the initialiser list: adding a child sends this
+    // widget an event, which reads the members initialised after it.
+    mSlideWidget = new QWidget(this);
     if (!parent)
         QZ_ERROR("NULL parent");
     // The derived class's AddToLayer shows the panel on its layer.
