@@ -11,13 +11,21 @@
 #include <cstdio>
 
 namespace {
-// The dialog that builds this object: the Settings or Unified one.
-cGlobalLayerHost* TalkbackDialog()
+// The dialog that builds this object (the Settings or Unified one) and its
+// form; false, logged, when either is missing.
+bool FindTalkbackForm(cGlobalLayerHost*& dialog, cTalkbackAssignmentForm*& form)
 {
-    cGlobalLayerHost* dialog = cGlobalLayerHost::Find(eTouchScreenSettings);
-    if (!dialog)
+    dialog = cGlobalLayerHost::Find(eTouchScreenSettings);
+    if (!dialog) {
         QZ_ERROR("UserInterfaceDialog is NULL");
-    return dialog;
+        return false;
+    }
+    form = dialog->GetTalkbackAssignmentForm();
+    if (!form) {
+        QZ_ERROR("TalkbackAssignmentForm is NULL");
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -65,14 +73,10 @@ void cUITalkbackNetObject::AssignSwitchStateChangedSlot(UBYTE state)
 
 void cUITalkbackNetObject::AddTalkbackAssignFormToGlobalLayer()
 {
-    cGlobalLayerHost* dialog = TalkbackDialog();
-    if (!dialog)
+    cGlobalLayerHost* dialog = nullptr;
+    cTalkbackAssignmentForm* form = nullptr;
+    if (!FindTalkbackForm(dialog, form))
         return;
-    cTalkbackAssignmentForm* form = dialog->GetTalkbackAssignmentForm();
-    if (!form) {
-        QZ_ERROR("TalkbackAssignmentForm is NULL");
-        return;
-    }
     mFormOnLayer = true;
     sLayeredWidgetDetail detail;
     detail.mWidget = form;
@@ -84,14 +88,10 @@ void cUITalkbackNetObject::AddTalkbackAssignFormToGlobalLayer()
 
 void cUITalkbackNetObject::RemoveTalkbackAssignFormFromGlobalLayer()
 {
-    cGlobalLayerHost* dialog = TalkbackDialog();
-    if (!dialog)
+    cGlobalLayerHost* dialog = nullptr;
+    cTalkbackAssignmentForm* form = nullptr;
+    if (!FindTalkbackForm(dialog, form))
         return;
-    cTalkbackAssignmentForm* form = dialog->GetTalkbackAssignmentForm();
-    if (!form) {
-        QZ_ERROR("TalkbackAssignmentForm is NULL");
-        return;
-    }
     mFormOnLayer = false;
     form->AboutToBeRemovedFromGlobalLayer();
     dialog->PublicRemoveFromGlobalLayer(form);
