@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <QByteArray>
 
@@ -33,12 +34,16 @@ void cUIExternalScreenNetObject::CreateStaticAssignments()
 void cUIExternalScreenNetObject::SendRequestForViewportOffsetValue()
 {
     const UBYTE request = 1;
+    // The page calls from the GUI thread: the subscriber lists stay still
+    // while the network is held.
+    cSyscallPollLocker lock;
     InformBytes(kRequestParameter, &request, 1);
 }
 
 void cUIExternalScreenNetObject::SendViewportOffsetValue(UWORD xOffset)
 {
     const UBYTE bytes[2] = {UBYTE(xOffset >> 8), UBYTE(xOffset & 0xFF)};
+    cSyscallPollLocker lock;
     InformBytes(kOffsetParameter, bytes, 2);
 }
 
