@@ -7,6 +7,36 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "support/QZTestFixture.h"
 
+// The fonts, picture factories and scale of one screen scale; a fixture holds
+// one and takes it down after its test.
+class cGraphicsScale
+{
+public:
+    ~cGraphicsScale() { TakeDown(); }
+    // Everything made again at the scale; earlier pictures are gone.
+    void Use(double s)
+    {
+        TakeDown();
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(s);
+        cProjectFontManager::Init(float(s));
+        InitGraphicsGlobals();
+        mUp = true;
+    }
+    void TakeDown()
+    {
+        if (!mUp)
+            return;
+        UnInitGraphicsGlobals();
+        cImageManager::DeleteInstance();
+        cProjectFontManager::Cleanup();
+        mUp = false;
+    }
+
+private:
+    bool mUp = false;
+};
+
 class cGraphicsTest : public cTraceTest
 {
 protected:
@@ -21,26 +51,9 @@ protected:
         cScreenScaling::ResetForTests();
         cTraceTest::TearDown();
     }
-    // Everything made again at the scale; earlier pictures are gone.
-    void UseGraphicsScale(double s)
-    {
-        TakeGraphicsDown();
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(s);
-        cProjectFontManager::Init(float(s));
-        InitGraphicsGlobals();
-        mGraphicsUp = true;
-    }
-    void TakeGraphicsDown()
-    {
-        if (!mGraphicsUp)
-            return;
-        UnInitGraphicsGlobals();
-        cImageManager::DeleteInstance();
-        cProjectFontManager::Cleanup();
-        mGraphicsUp = false;
-    }
+    void UseGraphicsScale(double s) { mGraphics.Use(s); }
+    void TakeGraphicsDown() { mGraphics.TakeDown(); }
 
 private:
-    bool mGraphicsUp = false;
+    cGraphicsScale mGraphics;
 };

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
 class QWidget;
+class cTalkbackAssignmentForm;
 
 class cGlobalLayerHost
 {
@@ -14,6 +15,9 @@ public:
 
     virtual void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) = 0;
     virtual void PublicRemoveFromGlobalLayer(QWidget* widget) = 0;
+    // The form the surface's talk assign switch brings up; null while the
+    // dialog has none.
+    virtual cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const { return nullptr; }
 
     // The processing screen's dialog serves type 0, the second dialog every
     // other type; the editor registers its one dialog as both. Null clears.

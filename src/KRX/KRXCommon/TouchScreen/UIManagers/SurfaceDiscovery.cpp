@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXQtGUIComponents/SurfacePrefix.h"
 #include "QZNet/Core/Syscall.h"
 
 #include <atomic>
@@ -9,6 +10,14 @@
 namespace SurfaceDiscoveryLocal {
 std::atomic<cSurfaceDiscovery*> gInstance{nullptr};
 std::mutex gMutex;
+
+// Widgets below this layer read the prefix through cSurfacePrefix.
+const char* ReadSurfacePrefix()
+{
+    cSurfaceDiscovery* instance = gInstance.load(std::memory_order_acquire);
+    cSurfaceDiscoveryObjectBase* surface = instance ? instance->GetSurfaceDiscoveryObject() : nullptr;
+    return surface ? surface->GetHostPrefix() : "";
+}
 } // namespace SurfaceDiscoveryLocal
 
 cSurfaceDiscovery* cSurfaceDiscovery::Instance()
@@ -21,6 +30,7 @@ cSurfaceDiscovery* cSurfaceDiscovery::Instance()
     if (!instance) {
         instance = new cSurfaceDiscovery();
         SurfaceDiscoveryLocal::gInstance.store(instance, std::memory_order_release);
+        cSurfacePrefix::SetReader(&SurfaceDiscoveryLocal::ReadSurfacePrefix);
     }
     return instance;
 }

@@ -5,7 +5,7 @@
 // over the board's status replies: key, file system, both folder listings,
 // file set-up, playback, recording and formatting.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
-#include "KRX/Surface/Core/AudioIO/USBAudioTypes.h"
+#include "KRX/KRXCommon/Surface/USBAudioTypes.h"
 
 class cSurfaceUSBAudioTransport;
 class cUSBAudioSurfaceNetObject;

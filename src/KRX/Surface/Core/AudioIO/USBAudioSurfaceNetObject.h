@@ -4,7 +4,7 @@
 // file lists, the playback file's details, positions, format progress and a
 // disk-full notice; passes transport, track, seek and format requests to the
 // driver; keeps the playback mode in a file; and advances tracks by that mode.
-#include "KRX/Surface/Core/AudioIO/USBAudioTypes.h"
+#include "KRX/KRXCommon/Surface/USBAudioTypes.h"
 #include "QZNet/Core/NetObject.h"
 
 #include <memory>

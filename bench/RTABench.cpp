@@ -1,0 +1,116 @@
+// The RTA: one RTA frame handed to the "Metering Repeater" as the message
+// thread would, and every message it makes delivered, with an RTA panel's 62
+// meters and its peak-band driver linked (each meter ends in a repaint
+// request), against the same frame through a repeater with no subscribers.
+#include "KRX/KRXCommon/Metering/MeteringRepeaterBase.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/RTAWidget.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct sRTABenchNetwork {
+    sRTABenchNetwork() { InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true); }
+    ~sRTABenchNetwork()
+    {
+        gRegistryRouter->SyscallPoll();
+        UninitialiseSyscall();
+    }
+};
+
+// The surface's bank switcher manager as far as the panel needs it: the
+// show-peak-band setting, on.
+class cRTABenchBankSwitcher : public cNetObject
+{
+public:
+    cRTABenchBankSwitcher() : cNetObject(cRTAWidget::kBankSwitcherManagerName, 9, false, false) {}
+    ~cRTABenchBankSwitcher() override { Unregister(); }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    {
+        const UBYTE on = 1;
+        SendBytes(connectionId, handle, destinationMethod, &on, 1);
+    }
+};
+
+// Two channels of 31 bands whose levels wander from frame to frame.
+cQZNetMessage RTABenchFrame(int frame)
+{
+    constexpr int kValues = 62;
+    cQZNetMessage block(UWORD(2 * kValues));
+    block.SetLength(UWORD(2 * kValues));
+    block.mMethod = cMeteringRepeaterBase::M_RAW_RTA;
+    block.mConnectionId = 0;
+    for (int i = 0; i < kValues; ++i)
+        block.SetDataBufferSWORD(SWORD(-9000 + ((i * 577 + frame * 131) % 8000)), 2 * i);
+    return block;
+}
+
+void RunRTABenchFrames(benchmark::State& state, cMeteringRepeaterBase& repeater)
+{
+    cQZNetMessage frames[2] = {RTABenchFrame(0), RTABenchFrame(1)};
+    int frame = 0;
+    for (auto _ : state) {
+        repeater.EntrypointMessage(frames[frame ^= 1]);
+        gRegistryRouter->SyscallPoll();
+    }
+    benchmark::DoNotOptimize(repeater.GetSkippedBlocks());
+    if (repeater.GetSkippedBlocks())
+        state.SkipWithError("the repeater skipped frames");
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_RTAFrame_RepeaterToPanelMeters(benchmark::State& state)
+{
+    sRTABenchNetwork network;
+    cScreenScaling::SetScalingFactor(1.0);
+    cProjectFontManager::Init(1.0f);
+    InitGraphicsGlobals();
+    {
+        auto repeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
+                                                                cMeteringRepeaterBase::kNumberOfParameters);
+        auto banks = std::make_unique<cRTABenchBankSwitcher>();
+        auto panel = std::make_unique<cRTAWidget>();
+        panel->Init("Bench", 31);
+        gRegistryRouter->SyscallPoll();
+        for (int round = 0; round < 100000 && gSystemBuilder->IsBusy(); ++round)
+            gRegistryRouter->SyscallPoll();
+        if (gSystemBuilder->IsBusy())
+            state.SkipWithError("builder still busy");
+        RunRTABenchFrames(state, *repeater);
+        if (panel->GetLeftMeters()[30]->GetMeterLevelProperty() == cRTAWidget::kMeterMinimum)
+            state.SkipWithError("the meters saw nothing");
+        if (!panel->IsPeakBandVisible())
+            state.SkipWithError("the peak band is not shown");
+        panel.reset();
+        banks.reset();
+        repeater.reset();
+        gRegistryRouter->SyscallPoll();
+    }
+    UnInitGraphicsGlobals();
+    cImageManager::DeleteInstance();
+    cProjectFontManager::Cleanup();
+}
+BENCHMARK(BM_RTAFrame_RepeaterToPanelMeters);
+
+void BM_RTAFrame_RepeaterAlone(benchmark::State& state)
+{
+    sRTABenchNetwork network;
+    auto repeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
+                                                            cMeteringRepeaterBase::kNumberOfParameters);
+    RunRTABenchFrames(state, *repeater);
+    repeater.reset();
+    gRegistryRouter->SyscallPoll();
+}
+BENCHMARK(BM_RTAFrame_RepeaterAlone);
+
+} // namespace
