@@ -7,10 +7,13 @@
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/KRXCommon/Surface/DateTimeNTPClient.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/HighlightChannel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -114,8 +117,13 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
 
     holder->InitialEnquiryComplete();
     LinkAll();
-    // The managers in order, then the socket manager's switch objects, last.
+    // The managers in order, then the socket manager's switch objects, then
+    // the option card manager (whose reports size the sockets), last. The
+    // DCA member switches are made later, on demand.
     std::vector<std::string> made = Since(before);
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.back(), "UI Option Card Manager");
+    made.pop_back();
     const auto firstSocket = std::find_if(made.begin(), made.end(), [](const std::string& name) {
         return name.rfind("Socket", 0) == 0;
     });
@@ -131,8 +139,9 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "UI Surface Soft Control Manager",
                                  "IPCtlr UI Surface Manager",
                                  "IPCtlr UI StageBox Manager",
-                                 "IPCtlr Surface Status Manager",
                                  "IPCtlr StageBox Status Manager",
+                                 "IPCtlr Surface Status Manager",
+                                 "UI Copy Paste Reset Status",
                                  "UI User Profile Manager",
                                  "Audio Send Receive Point Manager",
                                  "Preferences Manager Client",
@@ -142,6 +151,7 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "Client StageBox Scene Manager Intermediate Data",
                                  "Client Surface Scene Manager Intermediate Data",
                                  "TouchScreen Setup Switch Manager",
+                                 "TouchScreen Listen Manager",
                                  "Quick Name Manager Client",
                                  "Custom Metering Manager Client Name",
                                  "TouchScreen Surface Status Manager",
@@ -155,6 +165,10 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Switching to Stagebox Clock"), 1);
     EXPECT_EQ(cBaseEventLogger::Clock(), holder->GetDateTimeClient());
     ASSERT_NE(holder->GetPAFLManager(), nullptr);
+    EXPECT_NE(holder->GetMultiChannelDCADriverHolder(), nullptr);
+    EXPECT_EQ(cUICopyPasteResetManager::Instance(), holder->GetUICopyPasteResetManager());
+    EXPECT_EQ(cUIListenManager::Instance(), holder->GetUIListenManager());
+    EXPECT_NE(cHighlightChannelSource::Instance(), nullptr);
 
     // A second completion is refused and makes nothing.
     ExpectError("already completed");
@@ -167,6 +181,9 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
     EXPECT_FALSE(cUIManagerHolder::HasInstance());
     EXPECT_EQ(Registrations(), before);
     EXPECT_EQ(cBaseEventLogger::Clock(), nullptr);
+    EXPECT_EQ(cHighlightChannelSource::Instance(), nullptr);
+    EXPECT_EQ(cUICopyPasteResetManager::Instance(), nullptr);
+    EXPECT_EQ(cUIListenManager::Instance(), nullptr);
 }
 
 TEST_F(UIManagerHolderTest, OfflineTheExpanderStatusIsLinkedToTheUnprefixedObjects)
