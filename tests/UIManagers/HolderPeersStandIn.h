@@ -8,6 +8,7 @@
 // rack's monitor manager, both units' option card discovery objects and the
 // mixers that hold DCA memberships. Each answers the links' requests for
 // current values.
+#include "UIManagers/DCAMixersStandIn.h"
 #include "UIManagers/EngineClientPeersStandIn.h"
 #include "UIManagers/SocketEnginePeersStandIn.h"
 #include "UIManagers/SurfaceStandIn.h"
@@ -78,12 +79,7 @@ struct sHolderPeersStandIn {
     cProbeNetObject mMonitorManager;
     cProbeNetObject mRackOptionCards;
     cProbeNetObject mSurfaceOptionCards;
-    // The mixers a channel's DCA assignments live in, by the highest
-    // assignment parameter any of them has.
-    cProbeNetObject mInputMixer{"Input Mixer", 0xDA00};
-    cProbeNetObject mMixMixer{"Mix Mixer", 0x9B00};
-    cProbeNetObject mFXReturnMixer{"FX Return Mixer", 0x3800};
-    cProbeNetObject mFXSendMixer{"FX Send Mixer", 0x0600};
+    cDCAMixersStandIn mDCAMixers;
     // After the holder's own link objects, which it leaves alone.
     cSocketEnginePeersStandIn mSocketPeers;
 };
