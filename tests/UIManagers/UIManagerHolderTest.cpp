@@ -8,6 +8,8 @@
 #include "KRX/KRXCommon/Surface/DateTimeNTPClient.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HighlightChannel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
@@ -15,12 +17,15 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QZNetDrivers/FPSWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 #include "UIManagers/HolderPeersStandIn.h"
@@ -261,6 +266,81 @@ TEST_F(UIManagerHolderTest, SelectionSignalsFollowOnlyChangesButStripsAndTalkbac
     EXPECT_EQ(talkback, 2);
     holder->NotifyRecallingShow();
     EXPECT_EQ(recalling, 1);
+}
+
+TEST_F(UIManagerHolderTest, TheSelectedChannelReachesTheListenOverlaysAndTheHighlightSource)
+{
+    cUIManagerHolder* holder = Complete();
+    ASSERT_NE(holder->GetChannelManager(), nullptr);
+    const QList<cChannel*> inputs = holder->GetChannelManager()->GetAllInputChannels();
+    ASSERT_GT(inputs.size(), 3);
+    std::vector<cChannel*> told;
+    QObject::connect(holder->GetUIListenManager(), &cUIListenManager::ChangeChannel,
+                     [&](cChannel* channel) { told.push_back(channel); });
+    sHighlightChannel selected;
+    EXPECT_FALSE(cHighlightChannelSource::Instance()->GetSelectedChannel(selected));
+    holder->SetCurrentlySelectedChannel(inputs[3]);
+    EXPECT_EQ(told, std::vector<cChannel*>({inputs[3]}));
+    ASSERT_TRUE(cHighlightChannelSource::Instance()->GetSelectedChannel(selected));
+    EXPECT_EQ(selected.mKey, inputs[3]->GetChannelStripKey());
+    EXPECT_EQ(selected.mKind, sHighlightChannel::eInput);
+}
+
+TEST_F(UIManagerHolderTest, ACardReportSizesTheSocketsOfItsPort)
+{
+    cUIManagerHolder* holder = Complete();
+    const QList<cSocket*> port = holder->GetSocketManager()->GetInputSockets(cSocket::LOC_SURFACE_IO_PORT_A);
+    ASSERT_GT(port.size(), 64);
+    auto existing = [&] {
+        int count = 0;
+        for (cSocket* socket : port)
+            count += socket->Exists() ? 1 : 0;
+        return count;
+    };
+    struct sRow {
+        const char* mWhat;
+        UBYTE mCardID;
+        int mExisting;
+    };
+    // The surface's first I/O port is port 3 of the list.
+    const sRow rows[] = {
+        {"a 128-channel card", 17, std::min(128, port.size())},
+        {"a 64-channel card", 11, 64},
+        {"no card", 0, 0},
+    };
+    for (const sRow& row : rows) {
+        SCOPED_TRACE(row.mWhat);
+        mPeers->mSurfaceOptionCards.SetParameter(cUIOptionCardManager::M_CARD_LIST, {1, 3, row.mCardID}, true);
+        Pump();
+        LinkAll();
+        EXPECT_EQ(holder->GetUIOptionCardManager()->GetOptionCardID(3), row.mCardID);
+        EXPECT_EQ(existing(), row.mExisting);
+    }
+}
+
+TEST_F(UIManagerHolderTest, ATouchOnTheListenNoticeCancelsTheListen)
+{
+    cUIManagerHolder* holder = Complete();
+    cFontManager::Init(1.0f);
+    {
+        QWidget screen;
+        auto* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &screen);
+        auto popups = std::make_unique<cNotificationPopupManager>(eTouchScreenProcessing, layout,
+                                                                  holder->GetNotificationPopupProxy());
+        LinkAll();
+        cProbeNetObject& switches = mPeers->mManagerPeers.mSetupKey;
+        switches.ClearReceived();
+        mPeers->mMonitorManager.ClearReceived();
+        popups->PopupMouseReleased(eNotificationTaskCancelListen);
+        Pump();
+        // Listen off on the surface, no source on the first PAFL bus.
+        EXPECT_EQ(switches.DataReceivedWithMethod(0x1001), std::vector<std::vector<UBYTE>>({{0}}));
+        EXPECT_EQ(mPeers->mMonitorManager.DataReceivedWithMethod(0x1000), std::vector<std::vector<UBYTE>>({{0}}));
+        cSyscallPollLocker lock;
+        popups.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cFontManager::Cleanup();
 }
 
 // Records the key events that reach it.
