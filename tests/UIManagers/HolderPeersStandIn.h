@@ -3,8 +3,12 @@
 // that run the holder without a surface or a mix rack in the process: the
 // surface's bank switchers, bank switcher manager and home switch, the two
 // expander link objects, the mix rack's date and time manager and its
-// channel mapper; and what the managers made with them link to. Each answers
-// the links' requests for current values.
+// channel mapper; and what the managers made with them link to: the surface's
+// copy/paste/reset manager and key interpreter and channel selector, the mix
+// rack's monitor manager, both units' option card discovery objects and the
+// mixers that hold DCA memberships. Each answers the links' requests for
+// current values.
+#include "UIManagers/DCAMixersStandIn.h"
 #include "UIManagers/EngineClientPeersStandIn.h"
 #include "UIManagers/SocketEnginePeersStandIn.h"
 #include "UIManagers/SurfaceStandIn.h"
@@ -12,6 +16,7 @@
 #include "support/ProbeNetObject.h"
 
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include <vector>
 
@@ -39,7 +44,11 @@ struct sHolderPeersStandIn {
                                  cTouchScreenPeersStandIn::eQuickNames quickNames =
                                      cTouchScreenPeersStandIn::kQuickNameStandIn)
         : mSurface(), mManagerPeers(quickNames), mSurfaceCorvex("Surface Corvex NetObject", 23), mStageBoxCorvex("Stagebox Corvex NetObject", 23),
-          mDateTimeManager("Date Time Manager", 1)
+          mDateTimeManager("Date Time Manager", 1), mCopyPasteResetManager("Copy Paste Reset Manager", 5),
+          mCopyPasteResetInterpreter("Copy Paste Reset Switch Interpreter", 0x19),
+          mChannelSelector("Control Surface Channel Selector Lite", 0x7A), mMonitorManager("Monitor Manager", 2),
+          mRackOptionCards(cUIOptionCardManager::kRackDiscoveryName, 1),
+          mSurfaceOptionCards(cUIOptionCardManager::kSurfaceDiscoveryName, 1)
     {
         mSurface.Preset(strips);
         // The sockets' switches read the link objects' other parameters.
@@ -49,6 +58,11 @@ struct sHolderPeersStandIn {
         for (cProbeNetObject* link : {&mSurfaceCorvex, &mStageBoxCorvex})
             for (UWORD record : {kDeviceRecord, UWORD(kDeviceRecord + 1)})
                 link->SetParameter(record, std::vector<UBYTE>(cCorvexStatusManager::kRecordLength, 0), false);
+        // No listen source on either PAFL bus; no option card in any port.
+        for (UWORD bus : {0x1000, 0x1001})
+            mMonitorManager.SetParameter(bus, {0, 0, 0, 0}, false);
+        for (cProbeNetObject* cards : {&mRackOptionCards, &mSurfaceOptionCards})
+            cards->SetParameter(cUIOptionCardManager::M_CARD_LIST, {0}, false);
     }
 
     // First: the managers' stand-ins use its bank switcher manager.
@@ -59,6 +73,13 @@ struct sHolderPeersStandIn {
     cProbeNetObject mStageBoxCorvex;
     cProbeNetObject mDateTimeManager;
     cQuietChannelMapperStandIn mChannelMapper;
+    cProbeNetObject mCopyPasteResetManager;
+    cProbeNetObject mCopyPasteResetInterpreter;
+    cProbeNetObject mChannelSelector;
+    cProbeNetObject mMonitorManager;
+    cProbeNetObject mRackOptionCards;
+    cProbeNetObject mSurfaceOptionCards;
+    cDCAMixersStandIn mDCAMixers;
     // After the holder's own link objects, which it leaves alone.
     cSocketEnginePeersStandIn mSocketPeers;
 };

@@ -258,8 +258,8 @@ TEST_F(SocketTest, IOPortSizes)
     EXPECT_TRUE(mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_IO_PORT_A)[64]->IsSocketOutOfRange());
 
     // No such port: nothing anywhere changes.
-    for (int port : {-1, 5, 7}) {
-        mSockets->SetIOPortSize(port, 64);
+    for (int port : {255, 5, 7}) {
+        mSockets->SetIOPortSize(UBYTE(port), 64);
         for (cSocket* socket : mSockets->GetAllSockets()) {
             if (socket->GetLocation() != cSocket::LOC_MIXRACK_IO_PORT_A) {
                 ASSERT_FALSE(socket->IsSocketOutOfRange()) << port;

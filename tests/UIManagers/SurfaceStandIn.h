@@ -40,7 +40,7 @@ struct sSurfaceStandIn {
     }
     cProbeNetObject* Switcher(int bank) const { return bank == 0 ? mLeft.get() : bank == 1 ? mMiddle.get() : mRight.get(); }
 
-    // Up to the visible table on 0x15B0.
-    static constexpr UWORD kSwitcherParameters = 0x5B1;
+    // Up to the notices the touch screen shows and hides (0x15B1, 0x15B2).
+    static constexpr UWORD kSwitcherParameters = 0x5B3;
     std::unique_ptr<cProbeNetObject> mLeft, mMiddle, mRight, mManager, mHome;
 };

@@ -24,7 +24,7 @@ public:
 
     explicit cTouchScreenPeersStandIn(eQuickNames quickNames = kQuickNameStandIn)
         : mUserIdentification("Surface User Identification", 14), mUserProfiles("User Profile Manager", 10),
-          mPreferences("Preferences Manager", 19), mSetupKey("Surface Switch Manager", 1),
+          mPreferences("Preferences Manager", 19), mSetupKey("Surface Switch Manager", 2),
           mStageBoxIPCtlrHolder("StageBox IP Ctlr Manager Holder", 32),
           mSurfaceIPCtlrHolder("Surface IP Ctlr Manager Holder", 32), mStageBoxLumo6("StageBox Lumo6 Manager 01", 700),
           mSurfaceLumo6("Surface Lumo6 Manager 01", 700)

@@ -7,17 +7,25 @@
 #include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
 #include "KRX/KRXCommon/Surface/DateTimeNTPClient.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/HighlightChannel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QZNetDrivers/FPSWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 #include "UIManagers/HolderPeersStandIn.h"
@@ -114,8 +122,13 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
 
     holder->InitialEnquiryComplete();
     LinkAll();
-    // The managers in order, then the socket manager's switch objects, last.
+    // The managers in order, then the socket manager's switch objects, then
+    // the option card manager (whose reports size the sockets), last. The
+    // DCA member switches are made later, on demand.
     std::vector<std::string> made = Since(before);
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.back(), "UI Option Card Manager");
+    made.pop_back();
     const auto firstSocket = std::find_if(made.begin(), made.end(), [](const std::string& name) {
         return name.rfind("Socket", 0) == 0;
     });
@@ -131,8 +144,9 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "UI Surface Soft Control Manager",
                                  "IPCtlr UI Surface Manager",
                                  "IPCtlr UI StageBox Manager",
-                                 "IPCtlr Surface Status Manager",
                                  "IPCtlr StageBox Status Manager",
+                                 "IPCtlr Surface Status Manager",
+                                 "UI Copy Paste Reset Status",
                                  "UI User Profile Manager",
                                  "Audio Send Receive Point Manager",
                                  "Preferences Manager Client",
@@ -142,6 +156,7 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "Client StageBox Scene Manager Intermediate Data",
                                  "Client Surface Scene Manager Intermediate Data",
                                  "TouchScreen Setup Switch Manager",
+                                 "TouchScreen Listen Manager",
                                  "Quick Name Manager Client",
                                  "Custom Metering Manager Client Name",
                                  "TouchScreen Surface Status Manager",
@@ -155,6 +170,10 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Switching to Stagebox Clock"), 1);
     EXPECT_EQ(cBaseEventLogger::Clock(), holder->GetDateTimeClient());
     ASSERT_NE(holder->GetPAFLManager(), nullptr);
+    EXPECT_NE(holder->GetMultiChannelDCADriverHolder(), nullptr);
+    EXPECT_EQ(cUICopyPasteResetManager::Instance(), holder->GetUICopyPasteResetManager());
+    EXPECT_EQ(cUIListenManager::Instance(), holder->GetUIListenManager());
+    EXPECT_NE(cHighlightChannelSource::Instance(), nullptr);
 
     // A second completion is refused and makes nothing.
     ExpectError("already completed");
@@ -167,6 +186,9 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
     EXPECT_FALSE(cUIManagerHolder::HasInstance());
     EXPECT_EQ(Registrations(), before);
     EXPECT_EQ(cBaseEventLogger::Clock(), nullptr);
+    EXPECT_EQ(cHighlightChannelSource::Instance(), nullptr);
+    EXPECT_EQ(cUICopyPasteResetManager::Instance(), nullptr);
+    EXPECT_EQ(cUIListenManager::Instance(), nullptr);
 }
 
 TEST_F(UIManagerHolderTest, OfflineTheExpanderStatusIsLinkedToTheUnprefixedObjects)
@@ -242,6 +264,81 @@ TEST_F(UIManagerHolderTest, SelectionSignalsFollowOnlyChangesButStripsAndTalkbac
     EXPECT_EQ(talkback, 2);
     holder->NotifyRecallingShow();
     EXPECT_EQ(recalling, 1);
+}
+
+TEST_F(UIManagerHolderTest, TheSelectedChannelReachesTheListenOverlaysAndTheHighlightSource)
+{
+    cUIManagerHolder* holder = Complete();
+    ASSERT_NE(holder->GetChannelManager(), nullptr);
+    const QList<cChannel*> inputs = holder->GetChannelManager()->GetAllInputChannels();
+    ASSERT_GT(inputs.size(), 3);
+    std::vector<cChannel*> told;
+    QObject::connect(holder->GetUIListenManager(), &cUIListenManager::ChangeChannel,
+                     [&](cChannel* channel) { told.push_back(channel); });
+    sHighlightChannel selected;
+    EXPECT_FALSE(cHighlightChannelSource::Instance()->GetSelectedChannel(selected));
+    holder->SetCurrentlySelectedChannel(inputs[3]);
+    EXPECT_EQ(told, std::vector<cChannel*>({inputs[3]}));
+    ASSERT_TRUE(cHighlightChannelSource::Instance()->GetSelectedChannel(selected));
+    EXPECT_EQ(selected.mKey, inputs[3]->GetChannelStripKey());
+    EXPECT_EQ(selected.mKind, sHighlightChannel::eInput);
+}
+
+TEST_F(UIManagerHolderTest, ACardReportSizesTheSocketsOfItsPort)
+{
+    cUIManagerHolder* holder = Complete();
+    const QList<cSocket*> port = holder->GetSocketManager()->GetInputSockets(cSocket::LOC_SURFACE_IO_PORT_A);
+    ASSERT_GT(port.size(), 64);
+    auto existing = [&] {
+        int count = 0;
+        for (cSocket* socket : port)
+            count += socket->Exists() ? 1 : 0;
+        return count;
+    };
+    struct sRow {
+        const char* mWhat;
+        UBYTE mCardID;
+        int mExisting;
+    };
+    // The surface's first I/O port is port 3 of the list.
+    const sRow rows[] = {
+        {"a 128-channel card", 17, std::min(128, port.size())},
+        {"a 64-channel card", 11, 64},
+        {"no card", 0, 0},
+    };
+    for (const sRow& row : rows) {
+        SCOPED_TRACE(row.mWhat);
+        mPeers->mSurfaceOptionCards.SetParameter(cUIOptionCardManager::M_CARD_LIST, {1, 3, row.mCardID}, true);
+        Pump();
+        LinkAll();
+        EXPECT_EQ(holder->GetUIOptionCardManager()->GetOptionCardID(3), row.mCardID);
+        EXPECT_EQ(existing(), row.mExisting);
+    }
+}
+
+TEST_F(UIManagerHolderTest, ATouchOnTheListenNoticeCancelsTheListen)
+{
+    cUIManagerHolder* holder = Complete();
+    cFontManager::Init(1.0f);
+    {
+        QWidget screen;
+        auto* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &screen);
+        auto popups = std::make_unique<cNotificationPopupManager>(eTouchScreenProcessing, layout,
+                                                                  holder->GetNotificationPopupProxy());
+        LinkAll();
+        cProbeNetObject& switches = mPeers->mManagerPeers.mSetupKey;
+        switches.ClearReceived();
+        mPeers->mMonitorManager.ClearReceived();
+        popups->PopupMouseReleased(eNotificationTaskCancelListen);
+        Pump();
+        // Listen off on the surface, no source on the first PAFL bus.
+        EXPECT_EQ(switches.DataReceivedWithMethod(0x1001), std::vector<std::vector<UBYTE>>({{0}}));
+        EXPECT_EQ(mPeers->mMonitorManager.DataReceivedWithMethod(0x1000), std::vector<std::vector<UBYTE>>({{0}}));
+        cSyscallPollLocker lock;
+        popups.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cFontManager::Cleanup();
 }
 
 // Records the key events that reach it.

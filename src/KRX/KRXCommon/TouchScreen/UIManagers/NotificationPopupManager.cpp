@@ -6,6 +6,8 @@
 #include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
@@ -32,6 +34,15 @@ cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType type, cLay
             [this](QString text) { ShowMessage(text); });
     connect(this, &cNotificationPopupManager::HideFromSyscall, this, &cNotificationPopupManager::HideMessage);
     CreateAssignments();
+    // A touch on the listen notice cancels the listen; a started popup shows
+    // the listened source again.
+    if (cUIManagerHolder::HasInstance()) {
+        if (cUIListenManager* listen = cUIManagerHolder::Instance()->GetUIListenManager()) {
+            connect(this, &cNotificationPopupManager::CancelListenRequested, listen, &cUIListenManager::Reset);
+            connect(this, &cNotificationPopupManager::StateMachineStartedSignal, listen,
+                    &cUIListenManager::NotificationPopupManagerReady);
+        }
+    }
     if (proxy) {
         connect(proxy, &cNotificationPopupProxy::NewTimedPopup, this, &cNotificationPopupManager::NewTimedPopup);
         connect(proxy, &cNotificationPopupProxy::ShowMessageSignal, this, &cNotificationPopupManager::ShowMessage);

@@ -135,7 +135,7 @@ QList<cSocket*> cSocketManager::GetOutputSockets(cSocket::eSocketLocation locati
     return index < 0 ? QList<cSocket*>() : mOutputSockets[size_t(index)];
 }
 
-void cSocketManager::SetIOPortSize(int port, int size)
+void cSocketManager::SetIOPortSize(UBYTE port, int size)
 {
     cSocket::eSocketLocation location;
     switch (port) {

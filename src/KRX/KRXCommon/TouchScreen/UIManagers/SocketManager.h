@@ -3,6 +3,7 @@
 // or USB link can have, fitted or not; hands out the sockets of a location,
 // marks the sockets of an I/O port present by the size of the card in it, and
 // keeps the value lists the socket pickers show socket numbers with.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IOPortSizeSink.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
 #include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
 
@@ -12,20 +13,21 @@
 #include <memory>
 #include <vector>
 
-class cSocketManager
+class cSocketManager : public cIOPortSizeSink
 {
 public:
     static constexpr int kNumberOfInputLocations = 11;
     static constexpr int kNumberOfOutputLocations = 12;
 
     cSocketManager();
-    virtual ~cSocketManager();
+    ~cSocketManager() override;
 
     QList<cSocket*> GetInputSockets(cSocket::eSocketLocation location) const;
     QList<cSocket*> GetOutputSockets(cSocket::eSocketLocation location) const;
     const QList<cSocket*>& GetAllSockets() const { return mAllSockets; }
     // Port 0-2: the mix rack's I/O ports 1-3; 3-4: the surface's ports 4 and 5.
-    void SetIOPortSize(int port, int size);
+    // The option card manager tells it each card's size as the card is reported.
+    void SetIOPortSize(UBYTE port, int size) override;
 
     sRepresentedData* GetMixRackInputSocketsRepresentedData(bool stereo);
     sRepresentedData* GetSurfaceInputSocketsRepresentedData(bool stereo);

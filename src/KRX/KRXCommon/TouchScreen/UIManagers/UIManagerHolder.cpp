@@ -14,6 +14,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/MultiChannelDCADriverHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
@@ -29,8 +30,12 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIHighlightChannelSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionSource.h"
@@ -175,14 +180,15 @@ void cUIManagerHolder::InitialEnquiryComplete()
         // the status managers that find their holders.
         mIPCtlrUIManagers[0] = new cIPCtlrUIManager(cIPCtlrUIManager::kSurfaceName, false);
         mIPCtlrUIManagers[1] = new cIPCtlrUIManager(cIPCtlrUIManager::kStageBoxName, true);
-        snprintf(name, sizeof(name), "%sSurface IP Ctlr Manager Holder", surfacePrefix);
-        mIPCtlrStatusManagers[0] = new cIPCtlrStatusManager("IPCtlr Surface Status Manager", name);
         snprintf(name, sizeof(name), "%sStageBox IP Ctlr Manager Holder", rackPrefix);
         mIPCtlrStatusManagers[1] = new cIPCtlrStatusManager("IPCtlr StageBox Status Manager", name);
-        // The copy, paste and reset manager joins here.
-        // The notices of the user and preference managers go through the
-        // proxy, so it is made before them.
+        snprintf(name, sizeof(name), "%sSurface IP Ctlr Manager Holder", surfacePrefix);
+        mIPCtlrStatusManagers[0] = new cIPCtlrStatusManager("IPCtlr Surface Status Manager", name);
+        // The notices of the copy/paste/reset, user, preference and listen
+        // managers go through the proxy, so it is made before them.
         mNotificationPopupProxy = new cNotificationPopupProxy();
+        mUICopyPasteResetManager =
+            new cUICopyPasteResetManager(cUICopyPasteResetManager::kObjectName, mNotificationPopupProxy);
         mUIUserProfileManager = new cUIUserProfileManager(rackPrefix, mNotificationPopupProxy);
         // The remote connection's counters and network settings managers join here.
         CreateAudioSendReceivePointManager();
@@ -191,7 +197,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mShowManagerClient = new cShowManagerClient();
         mSceneClient = new cSceneManagerIntermediateClient();
         mUISetupSwitchManager = new cUISetupSwitchManager(cUISetupSwitchManager::kObjectName);
-        // The listen manager joins here.
+        mUIListenManager = new cUIListenManager(cUIListenManager::kObjectName, mNotificationPopupProxy);
+        // The listen overlays follow the selected channel through it.
+        connect(this, &cUIManagerHolder::ChannelChanged, mUIListenManager, &cUIListenManager::ChannelChanged);
         mQuickNameManagerClient = new cQuickNameManagerClient();
         mCustomMeteringManagerClient = new cCustomMeteringManagerClient();
 
@@ -215,8 +223,16 @@ void cUIManagerHolder::InitialEnquiryComplete()
     }
     if (!mSocketManager)
         mSocketManager = new cSocketManager();
-    // The option card manager and the multi-channel DCA driver holder join
-    // here, under the poll lock.
+    {
+        cSyscallPollLocker lock;
+        // Its first card report sizes the I/O ports' sockets.
+        mUIOptionCardManager = new cUIOptionCardManager();
+        mUIOptionCardManager->SetIOPortSizeSink(mSocketManager);
+        mMultiChannelDCADriverHolder = new cMultiChannelDCADriverHolder();
+    }
+    // The overlays describe channels from the model from now on.
+    mHighlightChannelSource = new cUIHighlightChannelSource(this);
+    cHighlightChannelSource::SetInstance(mHighlightChannelSource);
     emit ModelsCreated();
 }
 
@@ -268,11 +284,17 @@ cUIManagerHolder::~cUIManagerHolder()
     using UIManagerHolderLocal::DeleteAndClear;
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
+    if (mHighlightChannelSource && cHighlightChannelSource::Instance() == mHighlightChannelSource)
+        cHighlightChannelSource::SetInstance(nullptr);
+    DeleteAndClear(mHighlightChannelSource);
     {
         // The listeners are net objects: no message may reach them as they go.
         cSyscallPollLocker lock;
         DeleteAndClear(mUIChannelMapperListener);
         DeleteAndClear(mUIChannelSelectListener);
+        // No card report may reach the sockets once they start to go.
+        if (mUIOptionCardManager)
+            mUIOptionCardManager->SetIOPortSizeSink(nullptr);
     }
     DeleteAndClear(mExternalControllerManager);
     DeleteAndClear(mChannelManager);
@@ -299,9 +321,13 @@ cUIManagerHolder::~cUIManagerHolder()
             DeleteAndClear(mIPCtlrUIManagers[stageBox]);
             DeleteAndClear(mIPCtlrStatusManagers[stageBox]);
         }
+        DeleteAndClear(mUICopyPasteResetManager);
+        DeleteAndClear(mUIListenManager);
         DeleteAndClear(mUIUserProfileManager);
+        DeleteAndClear(mUIOptionCardManager);
         DeleteAndClear(mSurfaceCorvexStatusManager);
         DeleteAndClear(mStageBoxCorvexStatusManager);
+        DeleteAndClear(mMultiChannelDCADriverHolder);
     }
     DeleteAndClear(mRotaryImages);
     DeleteAndClear(mRoutingManager);

@@ -14,6 +14,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
+#include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 
 #include <QObject>
 
@@ -30,6 +31,7 @@ class cFXRack;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cLibraryManagerClient;
+class cMultiChannelDCADriverHolder;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
@@ -43,8 +45,12 @@ class cSocketManager;
 class cUIBankSwitcherManager;
 class cUIChannelMapperListener;
 class cUIChannelSelectListener;
+class cUICopyPasteResetManager;
 class cUICustomRotaryManager;
+class cUIHighlightChannelSource;
+class cUIListenManager;
 class cUINameColourManager;
+class cUIOptionCardManager;
 class cUISetupSwitchManager;
 class cUISoftControlManager;
 class cUIUserProfileManager;
@@ -150,6 +156,15 @@ public:
     cUIChannelSelectListener* GetUIChannelSelectListener() const { return mUIChannelSelectListener; }
     cUIChannelMapperListener* GetUIChannelMapperListener() const { return mUIChannelMapperListener; }
     cFPSWidget* GetFPSWidget() const { return mFPSWidget; }
+    cUICopyPasteResetManager* GetUICopyPasteResetManager() const { return mUICopyPasteResetManager; }
+    cUIListenManager* GetUIListenManager() const { return mUIListenManager; }
+    cUIOptionCardManager* GetUIOptionCardManager() const { return mUIOptionCardManager; }
+    cMultiChannelDCADriverHolder* GetMultiChannelDCADriverHolder() const { return mMultiChannelDCADriverHolder; }
+
+    // The type of the application's touch-screen dialog. The editor's one
+    // dialog serves every screen (unified); a settings screen builds no DCA members.
+    eTouchScreenType GetTouchScreenType() const { return mTouchScreenType.load(std::memory_order_relaxed); }
+    void SetTouchScreenType(eTouchScreenType type) { mTouchScreenType.store(type, std::memory_order_relaxed); }
 
     // Remembered, not owned.
     QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
@@ -229,6 +244,13 @@ private:
     cCustomMeteringManagerClient* mCustomMeteringManagerClient = nullptr;
     cIPCtlrStatusManager* mIPCtlrStatusManagers[2] = {};
     cIPCtlrUIManager* mIPCtlrUIManagers[2] = {};
+    cUICopyPasteResetManager* mUICopyPasteResetManager = nullptr;
+    cUIListenManager* mUIListenManager = nullptr;
+    cUIOptionCardManager* mUIOptionCardManager = nullptr;
+    cMultiChannelDCADriverHolder* mMultiChannelDCADriverHolder = nullptr;
+    // What the highlight overlays know of channels: the channel model's answers.
+    cUIHighlightChannelSource* mHighlightChannelSource = nullptr;
+    std::atomic<eTouchScreenType> mTouchScreenType{eTouchScreenUnified};
 
     QWidget* mNorthWestCornerForm = nullptr;
     QWidget* mHomeScreen = nullptr;

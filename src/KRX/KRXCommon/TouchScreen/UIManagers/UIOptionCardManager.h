@@ -4,6 +4,7 @@
 // discovery objects report it. One record per port, a Vek card's record
 // following the card's mode; each report also sizes the port's sockets.
 #include "KRX/KRXCommon/TouchScreen/OptionCards/OptionCard.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IOPortSizeSink.h"
 #include "QZNet/Core/NetObject.h"
 
 #include <QMutex>
@@ -12,15 +13,6 @@
 #include <vector>
 
 class cVekOptionCard;
-
-// Whoever keeps the sockets of the I/O ports: told how many channels a port's
-// card carries.
-class cIOPortSizeSink
-{
-public:
-    virtual ~cIOPortSizeSink() = default;
-    virtual void SetIOPortSize(UBYTE port, int size) = 0;
-};
 
 class cUIOptionCardManager : public cNetObject
 {
