@@ -14,7 +14,11 @@
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
+#include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
+#include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
+#include "KRX/TouchScreen/Forms/WestProcessingForm.h"
 #include "KeyboardTestSupport.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
@@ -94,6 +98,11 @@ protected:
         gSystemBuilder->AbortAllLinksAndExitbusy();
         Pump();
     }
+    static bool WriteExternalAppType(const QByteArray& text)
+    {
+        QFile file(cFileLocations::ExternalAppTypePath());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    }
     cUIManagerHolder* Holder() { return cUIManagerHolder::Instance(); }
     cFormHolder* At(eFormPosition position) { return mDialog->GetFormAt(position); }
     cFormHolder* HolderOf(eTFTSwitchStates state)
@@ -159,10 +168,7 @@ TEST_F(UserInterfaceDialogTest, TheExternalApplicationFileChoosesTheState)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.file.constData());
-        QFile file(cFileLocations::ExternalAppTypePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.file);
-        file.close();
+        ASSERT_TRUE(WriteExternalAppType(c.file));
         if (c.error)
             ExpectError(c.error);
         cUserInterfaceDialog dialog(eTouchScreenExternal, nullptr);
@@ -178,8 +184,9 @@ TEST_F(UserInterfaceDialogTest, TheUnifiedScreenBuildsBothListsInOrderAndItsNetO
     EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()),
               (QStringList{"cProcessingMenuHandler", "cHomeMenuHandler", "cMeteringMenuHandler", "cFXMenuHandler",
                            "cOutputsMenuHandler", "cScenesMenuHandler", "cGangingMenuHandler",
-                           "cMixrackSetupMenuHandler", "cSurfaceSetupMenuHandler", "cRoutingMenuHandler",
-                           "cSurfaceLockMenuHandler", "cSouthMenuHandler", "cEastMenuHandler"}));
+                           "cMixrackSetupMenuHandler", "cSurfaceSetupMenuHandler", "cUtilitySetupMenuHandler",
+                           "cRoutingMenuHandler", "cSurfaceLockMenuHandler", "cWestMenuHandler", "cSouthMenuHandler",
+                           "cEastMenuHandler"}));
     ASSERT_NE(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_STREQ(dialog->GetTFTSwitchRotaryManager()->GetObjectName(), "TFT Switch Rotary Manager Name");
     EXPECT_EQ(dialog->GetHomeSwitchDriver()->GetNetObjectName(), "TouchScreen Home Switch");
@@ -191,7 +198,7 @@ TEST_F(UserInterfaceDialogTest, TheUnifiedScreenBuildsBothListsInOrderAndItsNetO
     cImageWidget* main = dialog->findChild<cImageWidget*>("mMainWidget");
     ASSERT_EQ(main, dialog->GetMainWidget());
     EXPECT_EQ(main->geometry(), QRect(0, 0, 1024, 768));
-    for (eFormPosition position : {FORM_POSITION_EAST, FORM_POSITION_SOUTH, FORM_POSITION_MAIN}) {
+    for (eFormPosition position : {FORM_POSITION_EAST, FORM_POSITION_SOUTH, FORM_POSITION_WEST, FORM_POSITION_MAIN}) {
         SCOPED_TRACE(position);
         ASSERT_NE(At(position), nullptr);
         EXPECT_EQ(At(position)->parentWidget(), main);
@@ -205,10 +212,7 @@ TEST_F(UserInterfaceDialogTest, TheUnifiedScreenBuildsBothListsInOrderAndItsNetO
 
 TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
 {
-    QFile file(cFileLocations::ExternalAppTypePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("3");
-    file.close();
+    ASSERT_TRUE(WriteExternalAppType("3"));
     cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
     EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cScenesMenuHandler"});
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
@@ -221,7 +225,7 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
     dialog = Start(eTouchScreenProcessing);
     EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()),
               (QStringList{"cProcessingMenuHandler", "cHomeMenuHandler", "cSurfaceLockMenuHandler",
-                           "cSouthMenuHandler", "cEastMenuHandler"}));
+                           "cWestMenuHandler", "cSouthMenuHandler", "cEastMenuHandler"}));
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_EQ(dialog->GetHomeSwitchDriver(), nullptr);
     EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Processing Touchscreen Help Switch");
@@ -236,6 +240,9 @@ TEST_F(UserInterfaceDialogTest, HoldersGoToTheirOriginsTimesTheScale)
     // Each coordinate truncated on its own; the full screen is not scaled.
     EXPECT_EQ(At(FORM_POSITION_EAST)->pos(), QPoint(1140, 73));
     EXPECT_EQ(At(FORM_POSITION_SOUTH)->pos(), QPoint(0, 756));
+    EXPECT_EQ(At(FORM_POSITION_WEST)->pos(), QPoint(0, 73));
+    EXPECT_EQ(At(FORM_POSITION_WEST)->size(), QSize(140, 676));
+    EXPECT_EQ(HolderOf(TFT_SWITCH_SETUP_UTILITY)->size(), QSize(988, 750));
     EXPECT_EQ(At(FORM_POSITION_MAIN)->pos(), QPoint(146, 0));
     ExpectError("Unhandled SetFormPosition");
     dialog->ShowForm(At(FORM_POSITION_MAIN), eFormPosition(7));
@@ -391,6 +398,54 @@ TEST_F(UserInterfaceDialogTest, ScreenStatesReachTheirPagesUnlessTransitionsAreO
     dialog->DisableScreenTransition(false);
     dialog->SetScreenState(SCREEN_STATE_STRIP_ASSIGNMENT);
     EXPECT_EQ(dialog->GetSurfaceSetupMenuHandler()->GetSetupForm()->GetScreenState(), SCREEN_STATE_STRIP_ASSIGNMENT);
+    // 2 to 5 go to the utility setup hub, which shows the kept event log page.
+    dialog->SetScreenState(SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    cUtilitySetupForm* utility = dialog->GetUtilitySetupMenuHandler()->GetSetupForm();
+    EXPECT_EQ(utility->GetScreenState(), SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    EXPECT_EQ(utility->GetEventLogForm(), dialog->GetEventLogForm());
+    ASSERT_NE(dialog->GetEventLogForm(), nullptr);
+    ExpectError("Unknown screen state 7");
+    dialog->GetUtilitySetupMenuHandler()->SetScreenState(SCREEN_STATE_OUTPUTS);
+    EXPECT_EQ(utility->GetScreenState(), SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+}
+
+TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenType)
+{
+    struct sCase {
+        eTouchScreenType type;
+        const char* form;
+    };
+    for (const sCase c : {sCase{eTouchScreenProcessing, "cWestProcessingForm"},
+                          sCase{eTouchScreenUnified, "cWestProcessingForm"},
+                          sCase{eTouchScreenSettings, "cEastWestSettingsSceneList"},
+                          sCase{eTouchScreenExternal, "cEastWestSettingsSceneList"}}) {
+        SCOPED_TRACE(c.type);
+        cWestMenuHandler west(nullptr, c.type);
+        cFormHolder* holder = west.GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->objectName(), "mWestFormHolder");
+        EXPECT_EQ(holder->size(), QSize(112, 541));
+        EXPECT_STREQ(holder->GetForm()->metaObject()->className(), c.form);
+        if (auto* scenes = qobject_cast<cEastWestSettingsSceneList*>(holder->GetForm())) {
+            EXPECT_EQ(scenes->GetListName(), "West Settings Form Scenes List");
+            EXPECT_EQ(scenes->GetPanelStyle(), "WEST_MAIN");
+            EXPECT_FALSE(scenes->IsEast());
+        } else {
+            EXPECT_TRUE(qobject_cast<cWestProcessingForm*>(holder->GetForm())->IsInitialised());
+        }
+    }
+    ExpectError("Unhandled Screen Mode");
+    cWestMenuHandler none(nullptr, eTouchScreenType(5));
+    EXPECT_EQ(none.GetCurrentForm(), nullptr);
+
+    // An external utility screen has the hub without an event log page.
+    ASSERT_TRUE(WriteExternalAppType("7"));
+    cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
+    EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cUtilitySetupMenuHandler"});
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SETUP_UTILITY);
+    ASSERT_NE(dialog->GetUtilitySetupMenuHandler()->GetSetupForm(), nullptr);
+    EXPECT_EQ(dialog->GetUtilitySetupMenuHandler()->GetSetupForm()->GetEventLogForm(), nullptr);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_SETUP_UTILITY));
 }
 
 TEST_F(UserInterfaceDialogTest, TheHelpPathNamesTheScreenThenTheMainAndSouthForms)
@@ -434,6 +489,7 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
         SCOPED_TRACE(changed);
         cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
         cHomeMenuHandler* home = dialog->GetHomeMenuHandler();
+        cEventLogForm* eventLog = dialog->GetEventLogForm();
         QSignalSpy rebuilds(Holder(), &cUIManagerHolder::MixerConfigurationChanged);
         dialog->NewMixerConfiguration(true, changed);
         EXPECT_EQ(rebuilds.count(), 0);
@@ -454,6 +510,7 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
         EXPECT_FALSE(dialog->IsShowRecallInProgress());
         ASSERT_NE(dialog->GetMainWidget(), nullptr);
         EXPECT_EQ(dialog->GetHomeMenuHandler(), home);
+        EXPECT_EQ(dialog->GetEventLogForm(), eventLog);
         EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_GANGING);
         EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_GANGING));
         // The rebuild handed Processing to the switch manager again, which

@@ -22,6 +22,8 @@
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
+#include "KRX/TouchScreen/Forms/EventLogForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
@@ -153,6 +155,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     DeleteMenuHandlers();
     delete mHomeMenuHandler;
     mHomeMenuHandler = nullptr;
+    delete mEventLogForm;
+    mEventLogForm = nullptr;
     {
         cSyscallPollLocker lock;
         delete mActionTickSignaller;
@@ -324,6 +328,9 @@ void cUserInterfaceDialog::CreateSettingsHandlers()
     Build(mGangingMenuHandler);
     Build(mMixrackSetupMenuHandler);
     Build(mSurfaceSetupMenuHandler);
+    if (!mEventLogForm)
+        mEventLogForm = new cEventLogForm(nullptr);
+    Build(mUtilitySetupMenuHandler, mEventLogForm);
     Build(mRoutingMenuHandler);
 }
 
@@ -337,9 +344,8 @@ void cUserInterfaceDialog::CreateExternalHandler()
     case 4: Build(mGangingMenuHandler); break;
     case 5: Build(mMixrackSetupMenuHandler); break;
     case 6: Build(mSurfaceSetupMenuHandler); break;
+    case 7: Build(mUtilitySetupMenuHandler, static_cast<cEventLogForm*>(nullptr)); break;
     case 8: Build(mRoutingMenuHandler); break;
-    // 7, the utility setup, has no handler of its own yet.
-    case 7: break;
     default: QZ_ERROR("Unknown External App type!"); break;
     }
 }
@@ -363,6 +369,7 @@ void cUserInterfaceDialog::CreateCommonSet()
     Build(mSurfaceLockMenuHandler);
     if (mHelpAndHomeLinkPending)
         LinkHelpAndHomeSwitchDriver();
+    Build(mWestMenuHandler);
     Build(mSouthMenuHandler);
     Build(mEastMenuHandler);
 }
@@ -488,6 +495,8 @@ void cUserInterfaceDialog::DisplayUserInterface()
             ShowForm(mEastMenuHandler->GetCurrentForm(), FORM_POSITION_EAST);
         if (mSouthMenuHandler)
             ShowForm(mSouthMenuHandler->GetCurrentForm(), FORM_POSITION_SOUTH);
+        if (mWestMenuHandler)
+            ShowForm(mWestMenuHandler->GetCurrentForm(), FORM_POSITION_WEST);
     }
     if (cUICopyPasteResetManager* copyPaste = cUICopyPasteResetManager::Instance())
         connect(copyPaste, &cUICopyPasteResetManager::TaskPendingChanged, this,
@@ -517,24 +526,29 @@ void cUserInterfaceDialog::DeleteMenuHandlers()
         mHomeMenuHandler->GetCurrentFormHolder()->hide();
         mHomeMenuHandler->GetCurrentFormHolder()->setParent(nullptr);
     }
-    cMenuHandlerBase** handlers[] = {
-        reinterpret_cast<cMenuHandlerBase**>(&mProcessingMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mMeteringMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mFXMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mOutputsMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mScenesMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mGangingMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mMixrackSetupMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mSurfaceSetupMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mRoutingMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mEastMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mSouthMenuHandler),
-        reinterpret_cast<cMenuHandlerBase**>(&mSurfaceLockMenuHandler),
-    };
-    for (cMenuHandlerBase** handler : handlers) {
-        delete *handler;
-        *handler = nullptr;
+    if (mEventLogForm) {
+        mEventLogForm->hide();
+        mEventLogForm->setParent(nullptr);
     }
+    // Each deletes its holder and form with it.
+    auto drop = [](auto*& handler) {
+        delete handler;
+        handler = nullptr;
+    };
+    drop(mProcessingMenuHandler);
+    drop(mMeteringMenuHandler);
+    drop(mFXMenuHandler);
+    drop(mOutputsMenuHandler);
+    drop(mScenesMenuHandler);
+    drop(mGangingMenuHandler);
+    drop(mMixrackSetupMenuHandler);
+    drop(mSurfaceSetupMenuHandler);
+    drop(mUtilitySetupMenuHandler);
+    drop(mRoutingMenuHandler);
+    drop(mWestMenuHandler);
+    drop(mEastMenuHandler);
+    drop(mSouthMenuHandler);
+    drop(mSurfaceLockMenuHandler);
     mBuiltHandlers.clear();
 }
 

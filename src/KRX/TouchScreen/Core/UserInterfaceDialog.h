@@ -24,6 +24,7 @@
 
 class cChannel;
 class cEastMenuHandler;
+class cEventLogForm;
 class cFXMenuHandler;
 class cFormHolder;
 class cGangingMenuHandler;
@@ -46,6 +47,8 @@ class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
 class cSystemBusyStatusClient;
 class cTFTSwitchRotaryManager;
+class cUtilitySetupMenuHandler;
+class cWestMenuHandler;
 
 class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cActionTickSignalParent
 {
@@ -129,6 +132,8 @@ public:
     cHomeMenuHandler* GetHomeMenuHandler() const { return mHomeMenuHandler; }
     cProcessingMenuHandler* GetProcessingMenuHandler() const { return mProcessingMenuHandler; }
     cSurfaceSetupMenuHandler* GetSurfaceSetupMenuHandler() const { return mSurfaceSetupMenuHandler; }
+    cUtilitySetupMenuHandler* GetUtilitySetupMenuHandler() const { return mUtilitySetupMenuHandler; }
+    cEventLogForm* GetEventLogForm() const { return mEventLogForm; }
     // The handlers built, in the order they were made.
     QList<cMenuHandlerBase*> GetMenuHandlers() const { return mBuiltHandlers; }
     bool IsCopyPasteResetPending() const { return mCopyPasteResetPending; }
@@ -213,11 +218,14 @@ private:
     bool mShowRecallInProgress = false;
     cActionTickSignalObject* mActionTickSignaller = nullptr;
     std::array<cFormHolder*, kNumberOfFormPositions> mFormPositions{};
+    // Made once and kept across rebuilds.
+    cEventLogForm* mEventLogForm = nullptr;
 
     cFXMenuHandler* mFXMenuHandler = nullptr;
     cProcessingMenuHandler* mProcessingMenuHandler = nullptr;
     cMixrackSetupMenuHandler* mMixrackSetupMenuHandler = nullptr;
     cSurfaceSetupMenuHandler* mSurfaceSetupMenuHandler = nullptr;
+    cUtilitySetupMenuHandler* mUtilitySetupMenuHandler = nullptr;
     cOutputsMenuHandler* mOutputsMenuHandler = nullptr;
     cHomeMenuHandler* mHomeMenuHandler = nullptr;
     cMeteringMenuHandler* mMeteringMenuHandler = nullptr;
@@ -226,6 +234,7 @@ private:
     cLoginMenuHandler* mLoginMenuHandler = nullptr;
     cRoutingMenuHandler* mRoutingMenuHandler = nullptr;
     std::map<eTFTSwitchStates, bool> mFullscreenFlags;
+    cWestMenuHandler* mWestMenuHandler = nullptr;
     cEastMenuHandler* mEastMenuHandler = nullptr;
     cSouthMenuHandler* mSouthMenuHandler = nullptr;
     cSurfaceLockMenuHandler* mSurfaceLockMenuHandler = nullptr;

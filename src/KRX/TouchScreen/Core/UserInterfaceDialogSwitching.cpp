@@ -9,6 +9,7 @@
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
@@ -28,7 +29,7 @@ cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates 
     case TFT_SWITCH_GANGING: return mGangingMenuHandler;
     case TFT_SWITCH_SETUP_MIXRACK: return mMixrackSetupMenuHandler;
     case TFT_SWITCH_SETUP_SURFACE: return mSurfaceSetupMenuHandler;
-    case TFT_SWITCH_SETUP_UTILITY: return nullptr;
+    case TFT_SWITCH_SETUP_UTILITY: return mUtilitySetupMenuHandler;
     case TFT_SWITCH_ROUTING: return mRoutingMenuHandler;
     case TFT_SWITCH_HOME: return mType == eTouchScreenProcessing ? nullptr : mHomeMenuHandler;
     }
@@ -136,11 +137,13 @@ void cUserInterfaceDialog::SetScreenState(eScreenState state)
             mSurfaceSetupMenuHandler->ConnectTFTBrightnessControl();
         }
         break;
-    // The utility setup hub takes 2 to 5; it has no handler on this screen yet.
     case 2:
     case 3:
     case 4:
     case 5:
+        if (mUtilitySetupMenuHandler)
+            mUtilitySetupMenuHandler->SetScreenState(state);
+        break;
     case 6: break;
     case 7:
         if (mOutputsMenuHandler)
