@@ -589,3 +589,35 @@ TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UserInterfaceDialogTest, TheSurfaceLockCoversTheScreenWhileTheSurfaceIsLocked)
+{
+    // The surface's identification object, unlocked.
+    cProbeNetObject identification("Surface Identification", 8);
+    identification.SetParameter(0x1005, {0}, false);
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cFormHolder* lock = nullptr;
+    for (cMenuHandlerBase* handler : dialog->GetMenuHandlers())
+        if (qobject_cast<cSurfaceLockMenuHandler*>(handler))
+            lock = handler->GetCurrentFormHolder();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_NE(At(FORM_POSITION_FULL_SCREEN), lock);
+    // A second enquiry links a new lock driver; this time nothing else is
+    // waiting for absent objects.
+    dialog->InitialEnquiryComplete();
+    LinkAll();
+    EXPECT_NE(dialog->GetMainWidget(), nullptr);
+
+    identification.SetParameter(0x1005, {1}, true);
+    Pump();
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), lock);
+    EXPECT_TRUE(lock->isVisibleTo(dialog));
+    identification.SetParameter(0x1005, {0}, true);
+    Pump();
+    EXPECT_FALSE(lock->isVisibleTo(dialog));
+    mDialog.reset();
+}
+
+} // namespace
