@@ -621,3 +621,41 @@ TEST_F(UserInterfaceDialogTest, TheSurfaceLockCoversTheScreenWhileTheSurfaceIsLo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UserInterfaceDialogTest, HoldingSetupSurfaceASecondOpensTheBrightnessPage)
+{
+    struct sCase {
+        int ticks;
+        bool opened;
+    };
+    for (const sCase c : {sCase{49, false}, sCase{50, true}}) {
+        SCOPED_TRACE(c.ticks);
+        cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+        cSurfaceSetupForm* setup = dialog->GetSurfaceSetupMenuHandler()->GetSetupForm();
+        cTFTSwitchRotaryManager* manager = dialog->GetTFTSwitchRotaryManager();
+        manager->TFTSwitchChangedFromUI(TFT_SWITCH_SETUP_SURFACE, true);
+        Tick(c.ticks);
+        manager->TFTSwitchChangedFromUI(TFT_SWITCH_SETUP_SURFACE, false);
+        Tick(5);
+        EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SETUP_SURFACE);
+        EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_SETUP_SURFACE));
+        EXPECT_EQ(setup->GetScreenState() == SCREEN_STATE_TFT_BRIGHTNESS, c.opened);
+        EXPECT_EQ(setup->IsTFTBrightnessControlConnected(), c.opened);
+        mDialog.reset();
+        cUIManagerHolder::DeleteInstance();
+    }
+}
+
+TEST_F(UserInterfaceDialogTest, TheBrightnessRequestWhileTransitionsAreOffOnlyConnectsTheControl)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cSurfaceSetupForm* setup = dialog->GetSurfaceSetupMenuHandler()->GetSetupForm();
+    dialog->DisableScreenTransition(true);
+    dialog->SetScreenState(SCREEN_STATE_TFT_BRIGHTNESS);
+    EXPECT_TRUE(setup->IsTFTBrightnessControlConnected());
+    EXPECT_NE(setup->GetScreenState(), SCREEN_STATE_TFT_BRIGHTNESS);
+}
+
+} // namespace
