@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -192,6 +193,8 @@ TEST_F(UserInterfaceDialogTest, TheUnifiedScreenBuildsBothListsInOrderAndItsNetO
     EXPECT_EQ(dialog->GetHomeSwitchDriver()->GetNetObjectName(), "TouchScreen Home Switch");
     EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Touchscreen Help Switch");
     EXPECT_EQ(dialog->GetSurfaceLockSwitchDriver()->GetNetObjectName(), "System Info Other Surface Lock Name");
+    ASSERT_NE(dialog->GetNotificationPopupManager(), nullptr);
+    EXPECT_STREQ(dialog->GetNotificationPopupManager()->GetObjectName(), "Settings Notification Popup Manager");
     ASSERT_NE(dialog->GetActionTickSignaller(), nullptr);
     EXPECT_STREQ(dialog->GetActionTickSignaller()->GetObjectName(), "User Interface Action Tick Signaler");
     // Every holder lies on the one main widget.
@@ -572,6 +575,7 @@ TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
     EXPECT_EQ(dialog->GetMainWidget(), nullptr);
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_EQ(dialog->GetSystemBusyStatusClient(), nullptr);
+    EXPECT_EQ(dialog->GetNotificationPopupManager(), nullptr);
     EXPECT_TRUE(dialog->GetMenuHandlers().isEmpty());
     EXPECT_EQ(dialog->GetActionTickSignaller(), signaller);
     EXPECT_NE(dialog->GetHelpSwitchDriver(), nullptr);

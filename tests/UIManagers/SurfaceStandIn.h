@@ -40,7 +40,7 @@ struct sSurfaceStandIn {
     }
     cProbeNetObject* Switcher(int bank) const { return bank == 0 ? mLeft.get() : bank == 1 ? mMiddle.get() : mRight.get(); }
 
-    // Up to the visible table on 0x15B0.
-    static constexpr UWORD kSwitcherParameters = 0x5B1;
+    // Up to the notification pair on 0x15B1 and 0x15B2, past the visible table.
+    static constexpr UWORD kSwitcherParameters = 0x5B3;
     std::unique_ptr<cProbeNetObject> mLeft, mMiddle, mRight, mManager, mHome;
 };

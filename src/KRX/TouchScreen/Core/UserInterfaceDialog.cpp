@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -394,6 +395,11 @@ void cUserInterfaceDialog::CreateUserInterface()
     }
     if (mType != eTouchScreenExternal)
         CreateCommonNetObjects();
+    {
+        cSyscallPollLocker lock;
+        mNotificationPopupManager = new cNotificationPopupManager(mType, mLayout);
+    }
+    mNotificationPopupManager->AddToGlobalLayer();
     if (cUIManagerHolder::HasInstance())
         emit cUIManagerHolder::Instance()->UserInterfaceDialogCreated();
 }
@@ -550,6 +556,8 @@ void cUserInterfaceDialog::DeleteMenuHandlers()
     drop(mSouthMenuHandler);
     drop(mSurfaceLockMenuHandler);
     mBuiltHandlers.clear();
+    cSyscallPollLocker lock;
+    drop(mNotificationPopupManager);
 }
 
 // --- Start-up and rebuild --------------------------------------------------

@@ -37,6 +37,7 @@ class cMenuHandlerBase;
 class cMeteringMenuHandler;
 class cMixrackSetupMenuHandler;
 class cMouseRedirectingManager;
+class cNotificationPopupManager;
 class cOutputsMenuHandler;
 class cProcessingMenuHandler;
 class cQtSignalSlotSwitchDriver;
@@ -128,6 +129,7 @@ public:
     cQtSignalSlotSwitchDriver* GetSurfaceLockSwitchDriver() const { return mSurfaceLockSwitchDriver; }
     cActionTickSignalObject* GetActionTickSignaller() const { return mActionTickSignaller; }
     cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
     cLoginMenuHandler* GetLoginMenuHandler() const { return mLoginMenuHandler; }
     cHomeMenuHandler* GetHomeMenuHandler() const { return mHomeMenuHandler; }
     cProcessingMenuHandler* GetProcessingMenuHandler() const { return mProcessingMenuHandler; }
@@ -254,6 +256,7 @@ private:
     eTFTSwitchStates mCurrentTFTState = TFT_SWITCH_PROCESSING;
     eTFTSwitchStates mDeferredTFTState = TFT_SWITCH_PROCESSING;
     cQtSignalSlotSwitchDriver* mSurfaceLockSwitchDriver = nullptr;
+    cNotificationPopupManager* mNotificationPopupManager = nullptr;
     cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
     int mExternalAppType = 0;
 
