@@ -17,6 +17,7 @@
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
+#include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 #include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
 #include "KRX/TouchScreen/Forms/WestProcessingForm.h"
@@ -500,6 +501,10 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
         EXPECT_TRUE(dialog->IsShowRecallInProgress());
         EXPECT_TRUE(dialog->IsScreenTransitionDisabled());
         EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+        ASSERT_NE(dialog->GetShowRecallSplash(), nullptr);
+        EXPECT_TRUE(dialog->GetShowRecallSplash()->isVisibleTo(dialog));
+        EXPECT_EQ(dialog->GetShowRecallSplash()->GetLine1Text(), "Show Recalling");
+        EXPECT_EQ(dialog->GetShowRecallSplash()->GetLine2Text(), "Please wait ...");
         EXPECT_EQ(rebuilds.count(), 0);
         Tick();
         EXPECT_EQ(rebuilds.count(), changed ? 1 : 0);
@@ -511,6 +516,7 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
         dialog->TFTSwitchStateChanged(TFT_SWITCH_GANGING);
         dialog->RecallShowComplete();
         EXPECT_FALSE(dialog->IsShowRecallInProgress());
+        EXPECT_FALSE(dialog->GetShowRecallSplash()->isVisibleTo(dialog));
         ASSERT_NE(dialog->GetMainWidget(), nullptr);
         EXPECT_EQ(dialog->GetHomeMenuHandler(), home);
         EXPECT_EQ(dialog->GetEventLogForm(), eventLog);

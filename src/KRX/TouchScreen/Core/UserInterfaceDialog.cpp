@@ -25,6 +25,7 @@
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
@@ -139,6 +140,9 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
         connect(mHomeSwitchDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cUserInterfaceDialog::HardwareHomeSwitchPressed);
     }
+    mShowRecallSplash = new cShowRecallSplashScreen(this);
+    mShowRecallSplash->setGeometry(cScreenScaling::GetScaledGeometry(0, 0, kBaseWidth, kBaseHeight));
+    mShowRecallSplash->hide();
     {
         cSyscallPollLocker lock;
         mActionTickSignaller = new cActionTickSignalObject(kActionTickSignallerName, this);
@@ -658,6 +662,10 @@ void cUserInterfaceDialog::RecallShowStarted(bool ConfigChanged)
 void cUserInterfaceDialog::ContinueRecallShowStarted(bool ConfigChanged)
 {
     ChangeChannel(nullptr);
+    if (mShowRecallSplash) {
+        mShowRecallSplash->show();
+        mShowRecallSplash->raise();
+    }
     mShowRecallInProgress = true;
     mScreenTransitionDisabled = true;
     if (mMainWidget)
@@ -678,6 +686,8 @@ void cUserInterfaceDialog::RecallShowComplete()
         return;
     disconnect(mShowRecallCompleteConnection);
     mShowRecallInProgress = false;
+    if (mShowRecallSplash)
+        mShowRecallSplash->hide();
     CreateMainWidget();
     if (mScreenTransitionDisabled) {
         DisableScreenTransition(false);

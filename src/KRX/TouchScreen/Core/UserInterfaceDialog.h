@@ -43,6 +43,7 @@ class cProcessingMenuHandler;
 class cQtSignalSlotSwitchDriver;
 class cRoutingMenuHandler;
 class cScenesMenuHandler;
+class cShowRecallSplashScreen;
 class cSouthMenuHandler;
 class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
@@ -129,6 +130,7 @@ public:
     cQtSignalSlotSwitchDriver* GetSurfaceLockSwitchDriver() const { return mSurfaceLockSwitchDriver; }
     cActionTickSignalObject* GetActionTickSignaller() const { return mActionTickSignaller; }
     cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    cShowRecallSplashScreen* GetShowRecallSplash() const { return mShowRecallSplash; }
     cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
     cLoginMenuHandler* GetLoginMenuHandler() const { return mLoginMenuHandler; }
     cHomeMenuHandler* GetHomeMenuHandler() const { return mHomeMenuHandler; }
@@ -217,6 +219,7 @@ private:
     cChannel* mCurrentChannel = nullptr;
     cMouseRedirectingManager* mMouseRedirectingManager = nullptr;
     cImageWidget* mMainWidget = nullptr;
+    cShowRecallSplashScreen* mShowRecallSplash = nullptr;
     bool mShowRecallInProgress = false;
     cActionTickSignalObject* mActionTickSignaller = nullptr;
     std::array<cFormHolder*, kNumberOfFormPositions> mFormPositions{};
