@@ -7,6 +7,8 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "UIManagers/HolderPeersStandIn.h"
 #include "support/QZTestFixture.h"
@@ -28,6 +30,11 @@ protected:
         cApplicationLauncher::ClearRestartRequest();
         // What the holder's managers link to.
         mPeers = std::make_unique<sHolderPeersStandIn>();
+        // Once running, the touch screen's interface links to the surface's
+        // and mix rack's objects, which are not in this process.
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
         cApplication::CreateInstance();
         ASSERT_NE(cApplication::Instance(), nullptr);
     }
@@ -226,6 +233,11 @@ TEST_F(ApplicationStatesTest, MixerConfigurationReachesTheHistogramsOnlyWhenChan
 {
     App()->CreateTouchScreen();
     Touch(TSAS_RUNNING);
+    // The interface's links to the absent units are dropped, so that the
+    // recall need not wait for them; the holder finds no mix rack to rebuild from.
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Pump();
+    AllowError("No mix rack to read the");
     App()->NewMixerConfiguration(true, false);
     EXPECT_EQ(App()->GetUserInterfaceDialog()->GetMixerConfigurationChanges(), 1);
     EXPECT_EQ(App()->GetHistogramManager()->GetMixerConfigurationChanges(), 0);

@@ -47,6 +47,42 @@ TEST_F(TouchScreenFontManagerTest, InitMakesTheWholeChainOnceAndCleanupRemovesIt
     EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 12);
 }
 
+TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
+{
+    cTouchScreenFontManager::Init(1.0f);
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const QColor grey(209, 211, 212), dark(29, 29, 29), white(255, 255, 255);
+    struct sCase {
+        const char* role;
+        const sFontStyle& style;
+        const char* family;
+        QColor colour;
+    };
+    const sCase cases[] = {
+        {"panel title", fonts->mPanelTitleStyle, "Arial", grey},
+        {"list", fonts->mListStyle, "Arial", dark},
+        {"list selected", fonts->mListSelectedStyle, "Arial", grey},
+        {"list popup", fonts->mListPopupStyle, "Arial", dark},
+        {"label", fonts->mLabelStyle, "Arial", grey},
+        {"text entry", fonts->mTextEntryStyle, "MS Shell Dlg 2", dark},
+        {"button", fonts->mButtonStyle, "Arial", white},
+        {"splash text", fonts->mSplashTextStyle, "Arial", grey},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.role);
+        ASSERT_NE(c.style.mFont, nullptr);
+        ASSERT_NE(c.style.mColour, nullptr);
+        EXPECT_EQ(c.style.mFont->mQFont.family(), c.family);
+        EXPECT_EQ(*c.style.mColour, c.colour);
+    }
+    // Arial 12 labels, 14 panel titles, 20 splash lines.
+    const int label = fonts->mLabelStyle.mFont->mQFont.pointSize();
+    EXPECT_EQ(fonts->mListStyle.mFont->mQFont.pointSize(), label);
+    EXPECT_EQ(fonts->mButtonStyle.mFont->mQFont.pointSize(), label);
+    EXPECT_GT(fonts->mPanelTitleStyle.mFont->mQFont.pointSize(), label);
+    EXPECT_GT(fonts->mSplashTextStyle.mFont->mQFont.pointSize(), fonts->mPanelTitleStyle.mFont->mQFont.pointSize());
+}
+
 TEST_F(TouchScreenFontManagerTest, UseBeforeInitStopsTheProgram)
 {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";

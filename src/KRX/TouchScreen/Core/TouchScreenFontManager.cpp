@@ -3,7 +3,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 
-cTouchScreenFontManager* cTouchScreenFontManager::instance = nullptr;
+std::atomic<cTouchScreenFontManager*> cTouchScreenFontManager::instance{nullptr};
 float cTouchScreenFontManager::mStaticRunTimePointSizeAdjust = 1.0f;
 
 cTouchScreenFontManager::cTouchScreenFontManager(float scale)
@@ -13,30 +13,40 @@ cTouchScreenFontManager::cTouchScreenFontManager(float scale)
     , mKeyboardKeyStyle(mProjectFontManager->mStyleArial14_1E1E1E)
     , mKeyboardSmallKeyStyle(mProjectFontManager->mStyleArial10_1D1D1D)
     , mQuickNameStyle(mProjectFontManager->mStyleArial12_1D1D1D)
+    , mPanelTitleStyle(mProjectFontManager->mStyleArial14_D1D3D4)
+    , mListStyle(mProjectFontManager->mStyleArial12_1D1D1D_2)
+    , mListSelectedStyle(mProjectFontManager->mStyleArial12_D1D3D4_13)
+    , mListPopupStyle(mProjectFontManager->mStyleArial12_1D1D1D_3)
+    , mLabelStyle(mProjectFontManager->mStyleArial12_D1D3D4)
+    , mTextEntryStyle(mProjectFontManager->mStyleShellDlg11_1D1D1D)
+    , mButtonStyle(mProjectFontManager->mStyleArial12_FFFFFF)
+    , mSplashTextStyle(mProjectFontManager->mStyleArial20_D1D3D4)
 {
     mStaticRunTimePointSizeAdjust = scale;
 }
 
 void cTouchScreenFontManager::Init(float scale)
 {
-    if (instance)
+    if (instance.load(std::memory_order_acquire))
         return;
     cProjectFontManager::Init(scale);
-    instance = new cTouchScreenFontManager(scale);
+    auto* made = new cTouchScreenFontManager(scale);
+    instance.store(made, std::memory_order_release);
 }
 
 cTouchScreenFontManager* cTouchScreenFontManager::Instance()
 {
-    if (!instance)
+    cTouchScreenFontManager* current = instance.load(std::memory_order_acquire);
+    if (!current)
         FatalFontsUsedBeforeInit(__FILE__);
-    return instance;
+    return current;
 }
 
 void cTouchScreenFontManager::Cleanup()
 {
-    if (!instance)
+    cTouchScreenFontManager* current = instance.exchange(nullptr, std::memory_order_acq_rel);
+    if (!current)
         return;
-    delete instance;
-    instance = nullptr;
+    delete current;
     cProjectFontManager::Cleanup();
 }

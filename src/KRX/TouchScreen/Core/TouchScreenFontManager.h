@@ -2,9 +2,12 @@
 // The touch screen's table of text styles, gathered from the project font
 // manager. Its Init is how the program entry makes every font manager (the
 // widget library's, then the project's, then this one) and its Cleanup how it
-// destroys them in reverse; GUI thread only.
+// destroys them in reverse. Made and destroyed on the GUI thread; the
+// instance may be read from any thread once made.
 
 #include "QtGUIComponents/Widgets/FontManager.h"
+
+#include <atomic>
 
 class cProjectFontManager;
 
@@ -36,11 +39,29 @@ public:
     // The cells of the quick-name grid.
     const sFontStyle mQuickNameStyle;
 
+    // Text roles of the shell's forms.
+    // Titles of the styled panels (login's "Users" and "Settings").
+    const sFontStyle mPanelTitleStyle;
+    // The three list fonts of a list box: its rows, its selected row, its
+    // popup's rows (the login's users, the language list).
+    const sFontStyle mListStyle;
+    const sFontStyle mListSelectedStyle;
+    const sFontStyle mListPopupStyle;
+    // Labels beside values and selects.
+    const sFontStyle mLabelStyle;
+    // Text in a text-entry panel.
+    const sFontStyle mTextEntryStyle;
+    // Legends of the shell's keys and selects.
+    const sFontStyle mButtonStyle;
+    // The large line of a splash screen ("No Channel Selected").
+    const sFontStyle mSplashTextStyle;
+
     // The font scale this manager was made with; fixed for the run.
     static float mStaticRunTimePointSizeAdjust;
 
 private:
     explicit cTouchScreenFontManager(float scale);
 
-    static cTouchScreenFontManager* instance;
+    // Published only once complete, so another thread never sees it half made.
+    static std::atomic<cTouchScreenFontManager*> instance;
 };

@@ -1,11 +1,186 @@
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 
-cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* parent) : QWidget(parent), mType(type)
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/TouchScreen/Core/MenuHandlers.h"
+#include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
+#include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
+#include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+struct sTouchScreenTypeDetail {
+    const char* mTitle;
+    eTFTSwitchStates mInitialState;
+};
+
+const sTouchScreenTypeDetail kDialogTypeDetails[] = {
+    {"Vorda Firmware UI - Processing", TFT_SWITCH_PROCESSING},
+    {"Vorda Firmware UI - Settings", TFT_SWITCH_HOME},
+    {"Vorda Firmware UI - Unified", TFT_SWITCH_PROCESSING},
+    {"Vorda Firmware UI - External", TFT_SWITCH_PROCESSING},
+};
+
+constexpr int kNumberOfExternalAppTypes = 9;
+
+const QPoint kDialogFormOrigins[cUserInterfaceDialog::kNumberOfFormPositions] = {
+    {0, 0}, {912, 0}, {912, 59}, {0, 605}, {0, 59}, {117, 0}, {0, 0},
+};
+
+const char* DialogSurfacePrefix()
 {
-    setObjectName("UserInterfaceDialog");
+    cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return surface ? surface->GetHostPrefix() : "";
 }
 
-cUserInterfaceDialog::~cUserInterfaceDialog() = default;
+const char* DialogMixRackPrefix()
+{
+    const cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack ? rack->GetHostPrefix() : "";
+}
+
+int DialogRoundScaled(int value)
+{
+    return int(std::lround(value * cScreenScaling::GetScalingFactor()));
+}
+
+qint64 DialogSteadyClock()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}
+
+void DetachExternalControllerWidget()
+{
+    if (!cUIManagerHolder::HasInstance())
+        return;
+    if (cExternalControllerManagerBase* manager = cUIManagerHolder::Instance()->GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
+}
+
+} // namespace
+
+cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* parent)
+    : QWidget(parent), mType(type), mClock(DialogSteadyClock)
+{
+    qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
+    qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
+    if (mType <= eTouchScreenExternal) {
+        setWindowTitle(kDialogTypeDetails[mType].mTitle);
+        mCurrentTFTState = kDialogTypeDetails[mType].mInitialState;
+    } else {
+        setWindowTitle("Vorda Firmware UI");
+        QZ_ERROR("Unhandled TouchScreenType: %d", int(mType));
+    }
+    if (mType == eTouchScreenExternal) {
+        ReadExternalAppType();
+        if (mExternalAppType >= 0 && mExternalAppType < kNumberOfExternalAppTypes)
+            mCurrentTFTState = eTFTSwitchStates(mExternalAppType + 1);
+        else
+            QZ_ERROR("Unknown External App type %d", mExternalAppType);
+    }
+    setGeometry(cScreenScaling::GetScaledGeometry(0, 0, kBaseWidth, kBaseHeight));
+    mMouseRedirectingManager = new cMouseRedirectingManager(this);
+    if (objectName().isEmpty())
+        setObjectName("cUserInterfaceDialog");
+    resize(kBaseWidth, kBaseHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    CreateLayout();
+    connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
+    connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
+
+    mHelpViewer = new cHelpViewer(mLayout, this);
+    connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
+
+    mHelpSwitchDriver = new cQtSignalSlotSwitchDriver(nullptr, cQtSignalSlotSwitchDriver::kDefaultReadSignalDivider);
+    connect(mHelpSwitchDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cUserInterfaceDialog::HardwareHelpSwitchPressed);
+    mHelpAndHomeLinkPending = true;
+    if (mType == eTouchScreenSettings || mType == eTouchScreenUnified) {
+        mHomeSwitchDriver =
+            new cQtSignalSlotSwitchDriver(kHomeSwitchName, cQtSignalSlotSwitchDriver::kDefaultReadSignalDivider);
+        connect(mHomeSwitchDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cUserInterfaceDialog::HardwareHomeSwitchPressed);
+    }
+    mShowRecallSplash = new cShowRecallSplashScreen(this);
+    mShowRecallSplash->setGeometry(cScreenScaling::GetScaledGeometry(0, 0, kBaseWidth, kBaseHeight));
+    mShowRecallSplash->hide();
+    {
+        cSyscallPollLocker lock;
+        mActionTickSignaller = new cActionTickSignalObject(kActionTickSignallerName, this);
+    }
+    SetScreen(eScreenStarting);
+    if (cUIManagerHolder::HasInstance())
+        connect(cUIManagerHolder::Instance(), &cUIManagerHolder::RecallingShow, this,
+                &cUserInterfaceDialog::RecallingShow, Qt::DirectConnection);
+    connect(this, &cUserInterfaceDialog::StartShowRecall, this, &cUserInterfaceDialog::RecallShowStarted,
+            Qt::QueuedConnection);
+}
+
+cUserInterfaceDialog::~cUserInterfaceDialog()
+{
+    DeleteMenuHandlers();
+    delete mHomeMenuHandler;
+    mHomeMenuHandler = nullptr;
+    delete mEventLogForm;
+    mEventLogForm = nullptr;
+    {
+        cSyscallPollLocker lock;
+        delete mActionTickSignaller;
+        mActionTickSignaller = nullptr;
+        delete mTFTSwitchRotaryManager;
+        mTFTSwitchRotaryManager = nullptr;
+    }
+    delete mHelpSwitchDriver;
+    delete mHomeSwitchDriver;
+    delete mSurfaceLockSwitchDriver;
+    delete mMouseRedirectingManager;
+}
+
+QPoint cUserInterfaceDialog::FormPositionOrigin(eFormPosition position)
+{
+    if (position < 0 || position >= kNumberOfFormPositions)
+        return {};
+    return kDialogFormOrigins[position];
+}
 
 void cUserInterfaceDialog::SetScreen(eScreen screen)
 {
@@ -13,18 +188,559 @@ void cUserInterfaceDialog::SetScreen(eScreen screen)
     emit ScreenChanged(screen);
 }
 
-void cUserInterfaceDialog::InitialEnquiryComplete() { SetScreen(eScreenRunning); }
+void cUserInterfaceDialog::ReadExternalAppType()
+{
+    mExternalAppType = 0;
+    const QString path = cFileLocations::ExternalAppTypePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QZ_ERROR("Could not open file %s", qPrintable(path));
+        return;
+    }
+    QByteArray text = file.readAll();
+    const int end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    bool ok = false;
+    const int value = QString::fromLatin1(text).toInt(&ok);
+    mExternalAppType = ok ? value : 0;
+}
 
-void cUserInterfaceDialog::NewMixerConfiguration(bool, bool) { ++mMixerChanges; }
+void cUserInterfaceDialog::CreateLayout()
+{
+    delete mLayout;
+    mLayout = new cLayeredWidgetLayout(cScreenScaling::GetScaledGeometry(0, 0, kBaseWidth, kBaseHeight), nullptr);
+    setLayout(mLayout);
+}
 
-void cUserInterfaceDialog::NewInputConfiguration() { ++mInputChanges; }
+void cUserInterfaceDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (mBackgroundPixmap.isNull())
+        painter.fillRect(rect(), QColor(50, 255, 50, 150));
+    else
+        painter.drawPixmap(rect(), mBackgroundPixmap);
+}
 
-void cUserInterfaceDialog::ShowCancelConnectionScreen() { SetScreen(eScreenCancelConnection); }
+void cUserInterfaceDialog::mousePressEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMousePressEvent(event);
+}
 
-void cUserInterfaceDialog::ShowConnectingToMixRackScreen() { SetScreen(eScreenConnectingToMixRack); }
+void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMouseReleaseEvent(event);
+}
+
+void cUserInterfaceDialog::AddingToGlobalLayer(sLayeredWidgetDetail LayeredWidgetDetail)
+{
+    if (!mLayout) {
+        QZ_ERROR("AddingToGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mLayout->AddToLayer(LayeredWidgetDetail);
+}
+
+void cUserInterfaceDialog::RemovingFromGlobalLayer(QWidget* Widget)
+{
+    if (!mLayout) {
+        QZ_ERROR("RemovingFromGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mLayout->RemoveFromLayer(Widget);
+}
+
+// --- Showing holders -------------------------------------------------------
+
+void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
+{
+    if (!HideFormIn(position) || !holder)
+        return;
+    if (!holder->parentWidget() && mMainWidget)
+        holder->setParent(mMainWidget);
+    mFormPositions[position] = holder;
+    const QPoint origin = FormPositionOrigin(position);
+    if (position == FORM_POSITION_FULL_SCREEN)
+        holder->move(origin);
+    else
+        holder->move(int(origin.x() * cScreenScaling::GetScalingFactor()),
+                     int(origin.y() * cScreenScaling::GetScalingFactor()));
+    holder->AboutToShowForm();
+    holder->show();
+}
+
+void cUserInterfaceDialog::HideForm(eFormPosition position)
+{
+    HideFormIn(position);
+}
+
+bool cUserInterfaceDialog::HideFormIn(eFormPosition position)
+{
+    if (position < 0 || position >= kNumberOfFormPositions) {
+        QZ_ERROR("Unhandled SetFormPosition");
+        return false;
+    }
+    if (cFormHolder* shown = mFormPositions[position]) {
+        shown->AboutToHideForm();
+        shown->hide();
+    }
+    HideHelp();
+    return true;
+}
+
+cFormHolder* cUserInterfaceDialog::GetFormAt(eFormPosition position) const
+{
+    if (position < 0 || position >= kNumberOfFormPositions)
+        return nullptr;
+    return mFormPositions[position];
+}
+
+cFormHolder* cUserInterfaceDialog::GetCurrentSouthForm() const
+{
+    return mSouthMenuHandler ? mSouthMenuHandler->GetCurrentFormHolder() : nullptr;
+}
+
+// --- Building --------------------------------------------------------------
+
+template <class tHandler, class... tArgs>
+tHandler* cUserInterfaceDialog::Build(tHandler*& member, tArgs&&... args)
+{
+    member = new tHandler(this, mType, std::forward<tArgs>(args)...);
+    mBuiltHandlers.append(member);
+    return member;
+}
+
+void cUserInterfaceDialog::CreateProcessingHandlers()
+{
+    Build(mProcessingMenuHandler);
+    // The home page survives rebuilds: it is made once.
+    if (!mHomeMenuHandler)
+        Build(mHomeMenuHandler);
+    else
+        mBuiltHandlers.append(mHomeMenuHandler);
+}
+
+void cUserInterfaceDialog::CreateSettingsHandlers()
+{
+    if (!mHomeMenuHandler)
+        Build(mHomeMenuHandler);
+    else if (!mBuiltHandlers.contains(mHomeMenuHandler))
+        mBuiltHandlers.append(mHomeMenuHandler);
+    Build(mMeteringMenuHandler);
+    Build(mFXMenuHandler);
+    Build(mOutputsMenuHandler);
+    Build(mScenesMenuHandler);
+    Build(mGangingMenuHandler);
+    Build(mMixrackSetupMenuHandler);
+    Build(mSurfaceSetupMenuHandler);
+    if (!mEventLogForm)
+        mEventLogForm = new cEventLogForm(nullptr);
+    Build(mUtilitySetupMenuHandler, mEventLogForm);
+    Build(mRoutingMenuHandler);
+}
+
+void cUserInterfaceDialog::CreateExternalHandler()
+{
+    switch (mExternalAppType) {
+    case 0: Build(mMeteringMenuHandler); break;
+    case 1: Build(mFXMenuHandler); break;
+    case 2: Build(mOutputsMenuHandler); break;
+    case 3: Build(mScenesMenuHandler); break;
+    case 4: Build(mGangingMenuHandler); break;
+    case 5: Build(mMixrackSetupMenuHandler); break;
+    case 6: Build(mSurfaceSetupMenuHandler); break;
+    case 7: Build(mUtilitySetupMenuHandler, static_cast<cEventLogForm*>(nullptr)); break;
+    case 8: Build(mRoutingMenuHandler); break;
+    default: QZ_ERROR("Unknown External App type!"); break;
+    }
+}
+
+void cUserInterfaceDialog::CreateMenuHandlers()
+{
+    switch (mType) {
+    case eTouchScreenProcessing: CreateProcessingHandlers(); break;
+    case eTouchScreenSettings: CreateSettingsHandlers(); break;
+    case eTouchScreenUnified:
+        CreateProcessingHandlers();
+        CreateSettingsHandlers();
+        break;
+    case eTouchScreenExternal: CreateExternalHandler(); break;
+    default: QZ_ERROR("Unhandled Screen Mode: %d", int(mType)); break;
+    }
+}
+
+void cUserInterfaceDialog::CreateCommonSet()
+{
+    Build(mSurfaceLockMenuHandler);
+    if (mHelpAndHomeLinkPending)
+        LinkHelpAndHomeSwitchDriver();
+    Build(mWestMenuHandler);
+    Build(mSouthMenuHandler);
+    Build(mEastMenuHandler);
+}
+
+void cUserInterfaceDialog::ResetFullscreenFlags()
+{
+    mFullscreenFlags.clear();
+    for (int state = 0; state < kNumberOfTFTSwitches; ++state)
+        mFullscreenFlags[eTFTSwitchStates(state)] = false;
+}
+
+void cUserInterfaceDialog::CreateUserInterface()
+{
+    CreateMenuHandlers();
+    ResetFullscreenFlags();
+    if (mType != eTouchScreenExternal)
+        CreateCommonSet();
+    ConnectHelpHiding();
+    if ((mType == eTouchScreenSettings || mType == eTouchScreenUnified) && !mTFTSwitchRotaryManager) {
+        cSyscallPollLocker lock;
+        mTFTSwitchRotaryManager = new cTFTSwitchRotaryManager(this);
+    }
+    if (mType != eTouchScreenExternal)
+        CreateCommonNetObjects();
+    {
+        cSyscallPollLocker lock;
+        mNotificationPopupManager = new cNotificationPopupManager(mType, mLayout);
+    }
+    mNotificationPopupManager->AddToGlobalLayer();
+    if (cUIManagerHolder::HasInstance())
+        emit cUIManagerHolder::Instance()->UserInterfaceDialogCreated();
+}
+
+void cUserInterfaceDialog::CreateCommonNetObjects()
+{
+    // The soft rotaries beside the screen have no manager of their own yet.
+}
+
+void cUserInterfaceDialog::ConnectHelpHiding()
+{
+    if (!cUIManagerHolder::HasInstance())
+        return;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const auto unique = Qt::UniqueConnection;
+    if (cUISetupSwitchManager* setup = holder->GetUISetupSwitchManager())
+        connect(setup, &cSetupSwitchAccess::SetupSwitchState, this, &cUserInterfaceDialog::HideHelp, unique);
+    if (mType == eTouchScreenSettings || mType == eTouchScreenUnified)
+        if (cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient())
+            connect(scenes, &cSceneManagerIntermediateClient::SurfaceUpdateSwitchIsPressed, this,
+                    &cUserInterfaceDialog::HideHelp, unique);
+    if (mType == eTouchScreenProcessing || mType == eTouchScreenUnified) {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::HideHelp, unique);
+        if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
+            connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this, &cUserInterfaceDialog::HideHelp,
+                    unique);
+    }
+}
+
+void cUserInterfaceDialog::LinkHelpAndHomeSwitchDriver()
+{
+    mHelpAndHomeLinkPending = false;
+    const bool processing = mType == eTouchScreenProcessing;
+    const char* helpName = processing ? "Processing Touchscreen Help Switch" : "Touchscreen Help Switch";
+    mHelpSwitchDriver->setNetObjectName(helpName);
+    const QByteArray surfaceHelp = QByteArray(DialogSurfacePrefix()) +
+                                   (processing ? "Control Surface Processing Help Switch"
+                                               : "Control Surface Settings Help Switch");
+    CreateAssignmentsUtility(surfaceHelp.constData(), 0x1000, helpName, 0x1000, true, 0, 1);
+    if (mHomeSwitchDriver) {
+        const QByteArray surfaceHome = QByteArray(DialogSurfacePrefix()) + "Control Surface Home Switch";
+        CreateAssignmentsUtility(surfaceHome.constData(), 0x1000, kHomeSwitchName, 0x1000, true, 0, 1);
+    }
+}
+
+void cUserInterfaceDialog::CreateMainWidget()
+{
+    mMainWidget = new cImageWidget(this);
+    mMainWidget->setObjectName("mMainWidget");
+    QPixmap background(":/Backgrounds/Background01.png");
+    if (!background.isNull())
+        background = background.scaled(DialogRoundScaled(background.width()), DialogRoundScaled(background.height()),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    mMainWidget->SetPixmap(background, cImageWidget::eScaleMode(0));
+    mMainWidget->setAttribute(Qt::WA_OpaquePaintEvent);
+    mMainWidget->setGeometry(cScreenScaling::GetScaledGeometry(0, 0, kBaseWidth, kBaseHeight));
+
+    CreateUserInterface();
+    cUIUserProfileManager* profiles =
+        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetUIUserProfileManager() : nullptr;
+    if (profiles && profiles->CurrentUserNeedsLogin())
+        CreateLoginUserInterface();
+    else
+        DisplayUserInterface();
+    mMainWidget->show();
+}
+
+void cUserInterfaceDialog::CreateLoginUserInterface()
+{
+    Build(mLoginMenuHandler);
+    cFormHolder* holder = mLoginMenuHandler->GetCurrentForm();
+    if (holder && holder->GetForm())
+        holder->GetForm()->setContentsMargins(5, 5, 5, 5);
+    ShowForm(holder, FORM_POSITION_FULL_SCREEN);
+    if (cUIManagerHolder::HasInstance())
+        if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager())
+            mInitialLoginConnection = connect(profiles, &cUIUserProfileManager::InitialLogin, this,
+                                              &cUserInterfaceDialog::InitialLoginComplete,
+                                              Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void cUserInterfaceDialog::InitialLoginComplete()
+{
+    if (!mLoginMenuHandler)
+        return;
+    disconnect(mInitialLoginConnection);
+    HideForm(FORM_POSITION_FULL_SCREEN);
+    mFormPositions[FORM_POSITION_FULL_SCREEN] = nullptr;
+    mBuiltHandlers.removeAll(mLoginMenuHandler);
+    delete mLoginMenuHandler;
+    mLoginMenuHandler = nullptr;
+    DisplayUserInterface();
+}
+
+void cUserInterfaceDialog::DisplayUserInterface()
+{
+    if (mType != eTouchScreenExternal) {
+        if (mEastMenuHandler)
+            ShowForm(mEastMenuHandler->GetCurrentForm(), FORM_POSITION_EAST);
+        if (mSouthMenuHandler)
+            ShowForm(mSouthMenuHandler->GetCurrentForm(), FORM_POSITION_SOUTH);
+        if (mWestMenuHandler)
+            ShowForm(mWestMenuHandler->GetCurrentForm(), FORM_POSITION_WEST);
+    }
+    if (cUICopyPasteResetManager* copyPaste = cUICopyPasteResetManager::Instance())
+        connect(copyPaste, &cUICopyPasteResetManager::TaskPendingChanged, this,
+                [this](eCopyPasteResetTask task) { CopyPasteResetPendingChanged(int(task)); }, Qt::QueuedConnection);
+    if (mTFTSwitchRotaryManager)
+        mTFTSwitchRotaryManager->SetTFTState(mCurrentTFTState);
+    else
+        TFTSwitchStateChanged(mCurrentTFTState);
+    if (cUIManagerHolder::HasInstance()) {
+        connect(cUIManagerHolder::Instance(), &cUIManagerHolder::ChannelChanged, this,
+                &cUserInterfaceDialog::ChangeChannel, Qt::UniqueConnection);
+        ChangeChannel(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel());
+    }
+}
+
+void cUserInterfaceDialog::CopyPasteResetPendingChanged(int task)
+{
+    mCopyPasteResetPending = task != 0;
+}
+
+void cUserInterfaceDialog::DeleteMenuHandlers()
+{
+    delete mLoginMenuHandler;
+    mLoginMenuHandler = nullptr;
+    // The home page is kept: its holder leaves the main widget with it.
+    if (mHomeMenuHandler && mHomeMenuHandler->GetCurrentFormHolder()) {
+        mHomeMenuHandler->GetCurrentFormHolder()->hide();
+        mHomeMenuHandler->GetCurrentFormHolder()->setParent(nullptr);
+    }
+    if (mEventLogForm) {
+        mEventLogForm->hide();
+        mEventLogForm->setParent(nullptr);
+    }
+    // Each deletes its holder and form with it.
+    auto drop = [](auto*& handler) {
+        delete handler;
+        handler = nullptr;
+    };
+    drop(mProcessingMenuHandler);
+    drop(mMeteringMenuHandler);
+    drop(mFXMenuHandler);
+    drop(mOutputsMenuHandler);
+    drop(mScenesMenuHandler);
+    drop(mGangingMenuHandler);
+    drop(mMixrackSetupMenuHandler);
+    drop(mSurfaceSetupMenuHandler);
+    drop(mUtilitySetupMenuHandler);
+    drop(mRoutingMenuHandler);
+    drop(mWestMenuHandler);
+    drop(mEastMenuHandler);
+    drop(mSouthMenuHandler);
+    drop(mSurfaceLockMenuHandler);
+    mBuiltHandlers.clear();
+    cSyscallPollLocker lock;
+    drop(mNotificationPopupManager);
+}
+
+// --- Start-up and rebuild --------------------------------------------------
+
+void cUserInterfaceDialog::InitialEnquiryComplete()
+{
+    mProfileInquiryHandled = false;
+    SetScreen(eScreenRunning);
+    if (cUIManagerHolder::HasInstance())
+        if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager()) {
+            connect(profiles, &cUIUserProfileManager::UserProfileInquiryComplete, this,
+                    &cUserInterfaceDialog::UserProfileInquiryComplete,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+            if (profiles->IsInquiryComplete())
+                UserProfileInquiryComplete();
+        }
+    // A second enquiry makes a new driver: the old one's link is gone with it.
+    delete mSurfaceLockSwitchDriver;
+    const char* lockName = mType == eTouchScreenProcessing ? "System Info Processing Surface Lock Name"
+                                                           : "System Info Other Surface Lock Name";
+    mSurfaceLockSwitchDriver = new cQtSignalSlotSwitchDriver(lockName, cQtSignalSlotSwitchDriver::kDefaultReadSignalDivider);
+    const QByteArray identification = QByteArray(DialogSurfacePrefix()) + "Surface Identification";
+    CreateAssignmentsUtility(identification.constData(), 0x1005, lockName, 0x1000, false, 0, 1);
+    connect(mSurfaceLockSwitchDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cUserInterfaceDialog::SurfaceLockChanged);
+}
+
+void cUserInterfaceDialog::UserProfileInquiryComplete()
+{
+    if (mProfileInquiryHandled || mMainWidget)
+        return;
+    mProfileInquiryHandled = true;
+    SyscallSetStartTicks(true);
+    if (!mSystemBusyStatusClient) {
+        mSystemBusyStatusClient = new cSystemBusyStatusClient(this);
+        mSystemBusyStatusClient->CreateAssignments(DialogMixRackPrefix());
+    }
+    CreateMainWidget();
+}
+
+void cUserInterfaceDialog::NewMixerConfiguration(bool ShowRecall, bool ConfigChanged)
+{
+    ++mMixerChanges;
+    if (ShowRecall) {
+        if (cUIManagerHolder::HasInstance())
+            if (cShowManagerClient* shows = cUIManagerHolder::Instance()->GetShowManagerClient()) {
+                disconnect(mShowRecallCompleteConnection);
+                mShowRecallCompleteConnection = connect(shows, &cShowManagerClient::ShowRecallComplete, this,
+                                                        &cUserInterfaceDialog::RecallShowComplete, Qt::QueuedConnection);
+            }
+        emit StartShowRecall(ConfigChanged);
+    } else if (ConfigChanged && cUIManagerHolder::HasInstance()) {
+        cUIManagerHolder::Instance()->NewMixerConfiguration(false);
+    }
+}
+
+void cUserInterfaceDialog::NewInputConfiguration()
+{
+    ++mInputChanges;
+    if (cUIManagerHolder::HasInstance())
+        cUIManagerHolder::Instance()->NewInputConfiguration();
+}
+
+void cUserInterfaceDialog::ActionTickCall()
+{
+    if (cUIManagerHolder::HasInstance())
+        cUIManagerHolder::Instance()->NewMixerConfiguration(true);
+}
+
+void cUserInterfaceDialog::RecallShowStarted(bool ConfigChanged)
+{
+    DetachExternalControllerWidget();
+    // The links of the old forms must be made or dropped before the forms
+    // go; the wait has a bound so that a link to an object that never comes
+    // cannot stop the interface.
+    const qint64 deadline = mClock() + kRecallBuilderWaitMs;
+    auto* poll = new QTimer(this);
+    // Checked on every pass of the event loop, which keeps running meanwhile.
+    poll->setInterval(0);
+    auto check = [this, poll, deadline, ConfigChanged] {
+        const bool busy = gSystemBuilder && gSystemBuilder->IsBusy();
+        if (busy && mClock() < deadline)
+            return;
+        if (busy)
+            QZ_ERROR("RecallShowStarted: system builder still busy after %lld ms, continuing",
+                     static_cast<long long>(kRecallBuilderWaitMs));
+        poll->stop();
+        poll->deleteLater();
+        ContinueRecallShowStarted(ConfigChanged);
+    };
+    connect(poll, &QTimer::timeout, this, check);
+    if (gSystemBuilder && gSystemBuilder->IsBusy())
+        poll->start();
+    else
+        check();
+}
+
+void cUserInterfaceDialog::ContinueRecallShowStarted(bool ConfigChanged)
+{
+    ChangeChannel(nullptr);
+    if (mShowRecallSplash) {
+        mShowRecallSplash->show();
+        mShowRecallSplash->raise();
+    }
+    mShowRecallInProgress = true;
+    mScreenTransitionDisabled = true;
+    if (mMainWidget)
+        mMainWidget->hide();
+    DeleteMenuHandlers();
+    delete mMainWidget;
+    mMainWidget = nullptr;
+    mFullscreenFlags.clear();
+    mCurrentChannel = nullptr;
+    mFormPositions.fill(nullptr);
+    if (ConfigChanged && mActionTickSignaller)
+        mActionTickSignaller->RequestCall();
+}
+
+void cUserInterfaceDialog::RecallShowComplete()
+{
+    if (!mShowRecallInProgress)
+        return;
+    disconnect(mShowRecallCompleteConnection);
+    mShowRecallInProgress = false;
+    if (mShowRecallSplash)
+        mShowRecallSplash->hide();
+    CreateMainWidget();
+    if (mScreenTransitionDisabled) {
+        DisableScreenTransition(false);
+        DetachExternalControllerWidget();
+    }
+}
+
+void cUserInterfaceDialog::TransitionToUnconnected()
+{
+    if (mMainWidget)
+        ClearUI();
+}
+
+void cUserInterfaceDialog::ClearUI()
+{
+    if (gSystemBuilder)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    cSyscallPollLocker lock;
+    DeleteMenuHandlers();
+    delete mMainWidget;
+    mMainWidget = nullptr;
+    delete mTFTSwitchRotaryManager;
+    mTFTSwitchRotaryManager = nullptr;
+    delete mSystemBusyStatusClient;
+    mSystemBusyStatusClient = nullptr;
+    delete mHelpViewer;
+    mHelpViewer = nullptr;
+    mFormPositions.fill(nullptr);
+    mFullscreenFlags.clear();
+    mCurrentChannel = nullptr;
+    mProfileInquiryHandled = false;
+    // The help viewer lived on the old layout: a new layout gets a new viewer,
+    // so help works again once the interface is rebuilt.
+    CreateLayout();
+    mHelpViewer = new cHelpViewer(mLayout, this);
+    connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
+}
+
+void cUserInterfaceDialog::ShowCancelConnectionScreen()
+{
+    TransitionToUnconnected();
+    SetScreen(eScreenCancelConnection);
+}
+
+void cUserInterfaceDialog::ShowConnectingToMixRackScreen()
+{
+    TransitionToUnconnected();
+    SetScreen(eScreenConnectingToMixRack);
+}
 
 void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subtype)
 {
+    TransitionToUnconnected();
     mFailedSubType = subtype;
     SetScreen(eScreenConnectionFailed);
 }
@@ -32,10 +748,9 @@ void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFail
 void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceConnectionLost,
                                                bool mixRackConnectionLost)
 {
+    TransitionToUnconnected();
     mLostComms[0] = surfaceReportsLostComms;
     mLostComms[1] = surfaceConnectionLost;
     mLostComms[2] = mixRackConnectionLost;
     SetScreen(eScreenLostComms);
 }
-
-void cUserInterfaceDialog::DisableScreenTransition(bool disable) { mTransitionDisabled = disable; }

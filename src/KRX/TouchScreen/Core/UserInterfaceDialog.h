@@ -1,18 +1,62 @@
 #pragma once
 // The touch-screen dialog: the 1024 x 768 screen of the console, drawn at the
-// scaling factor inside the editor's window. It shows the screen that the
-// application's connection state asks for: the connection screens until the
-// system runs, then the interface itself.
+// scaling factor inside the editor's window. It lays the screen out into seven
+// fixed places, builds the menu handlers of its kind of screen, and shows in
+// the main area the form of the screen-select state that the surface's mode
+// keys ask for, following the channel selection. Until the mix rack and the
+// user profiles have answered it shows the connection screens; a show recall
+// and a lost connection take the interface down and build it again.
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
+#include "KRX/KRXQtGUIComponents/MenuHandlerParent.h"
+#include "KRX/KRXQtGUIComponents/ScreenState.h"
+#include "KRX/KRXQtGUIComponents/TFTSwitchStates.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
+#include "QtGUIComponents/QZNetDrivers/ActionTickSignalObject.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
+#include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
+#include <array>
+#include <functional>
+#include <map>
 
-class cUserInterfaceDialog : public QWidget
+class cChannel;
+class cEastMenuHandler;
+class cEventLogForm;
+class cFXMenuHandler;
+class cFormHolder;
+class cGangingMenuHandler;
+class cHelpLinkedObject;
+class cHelpViewer;
+class cHomeMenuHandler;
+class cImageWidget;
+class cLoginMenuHandler;
+class cMenuHandlerBase;
+class cMeteringMenuHandler;
+class cMixrackSetupMenuHandler;
+class cMouseRedirectingManager;
+class cNotificationPopupManager;
+class cOutputsMenuHandler;
+class cProcessingMenuHandler;
+class cQtSignalSlotSwitchDriver;
+class cRoutingMenuHandler;
+class cScenesMenuHandler;
+class cShowRecallSplashScreen;
+class cSouthMenuHandler;
+class cSurfaceLockMenuHandler;
+class cSurfaceSetupMenuHandler;
+class cSystemBusyStatusClient;
+class cTFTSwitchRotaryManager;
+class cUtilitySetupMenuHandler;
+class cWestMenuHandler;
+
+class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cActionTickSignalParent
 {
     Q_OBJECT
 public:
+    // What the dialog shows: one of the connection screens, or the interface.
     enum eScreen {
         eScreenStarting,
         eScreenCancelConnection,
@@ -22,36 +66,147 @@ public:
         eScreenRunning,
     };
 
+    static constexpr int kBaseWidth = 1024;
+    static constexpr int kBaseHeight = 768;
+    static constexpr int kNumberOfFormPositions = 7;
+    static constexpr const char* kActionTickSignallerName = "User Interface Action Tick Signaler";
+    static constexpr const char* kHomeSwitchName = "TouchScreen Home Switch";
+    // The longest a show recall waits for the system builder to finish its links.
+    static constexpr qint64 kRecallBuilderWaitMs = 2000;
+
     cUserInterfaceDialog(eTouchScreenType type, QWidget* parent);
     ~cUserInterfaceDialog() override;
 
+    // Where each screen position puts a holder, in base points.
+    static QPoint FormPositionOrigin(eFormPosition position);
+
+    void ShowForm(cFormHolder* holder, eFormPosition position) override;
+    void HideForm(eFormPosition position);
+    void ActionTickCall() override;
+
     void InitialEnquiryComplete();
-    void NewMixerConfiguration(bool fromShowRecall, bool changed);
+    void NewMixerConfiguration(bool ShowRecall, bool ConfigChanged);
     void NewInputConfiguration();
     void ShowCancelConnectionScreen();
     void ShowConnectingToMixRackScreen();
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subtype);
     void ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceConnectionLost, bool mixRackConnectionLost);
-    void DisableScreenTransition(bool disable);
+
+    void SetTFTState(eTFTSwitchStates state);
+    void SetScreenState(eScreenState state);
+    void DisableScreenTransition(bool Disable);
+    void HideProcessing(bool Hide);
+    void ShowHomeScreen();
+    void PushOverrideHelpTag(const QString& tag);
+    void PopOverrideHelpTag();
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) { emit AddToGlobalLayer(detail); }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) { emit RemoveFromGlobalLayer(widget); }
+    // The tags of a help-linked chain: each object's tag, its sub-tag when
+    // set, then its linked child's.
+    static QStringList BuildHelpPath(const cHelpLinkedObject* start);
+
+    cMenuHandlerBase* GetMenuHandlerForState(eTFTSwitchStates state) const;
+    cFormHolder* GetCurrentSouthForm() const;
+    cFormHolder* GetFormAt(eFormPosition position) const;
 
     eTouchScreenType GetType() const { return mType; }
     eScreen GetScreen() const { return mScreen; }
     eTouchScreenConnectionFailedSubTypes GetConnectionFailedSubType() const { return mFailedSubType; }
     // Surface reports lost comms, surface connection lost, mix-rack connection lost.
     bool GetLostCommsFlag(int which) const { return which >= 0 && which < 3 && mLostComms[which]; }
+    // Mixer and input configurations handed to the dialog so far.
     int GetMixerConfigurationChanges() const { return mMixerChanges; }
     int GetInputConfigurationChanges() const { return mInputChanges; }
-    bool IsScreenTransitionDisabled() const { return mTransitionDisabled; }
+    bool IsScreenTransitionDisabled() const { return mScreenTransitionDisabled; }
+    bool IsShowRecallInProgress() const { return mShowRecallInProgress; }
+    eTFTSwitchStates GetCurrentTFTState() const { return mCurrentTFTState; }
+    bool GetFullscreenFlag(eTFTSwitchStates state) const;
+    int GetExternalAppType() const { return mExternalAppType; }
+    cImageWidget* GetMainWidget() const { return mMainWidget; }
+    cTFTSwitchRotaryManager* GetTFTSwitchRotaryManager() const { return mTFTSwitchRotaryManager; }
+    cHelpViewer* GetHelpViewer() const { return mHelpViewer; }
+    cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver; }
+    cQtSignalSlotSwitchDriver* GetHomeSwitchDriver() const { return mHomeSwitchDriver; }
+    cQtSignalSlotSwitchDriver* GetSurfaceLockSwitchDriver() const { return mSurfaceLockSwitchDriver; }
+    cActionTickSignalObject* GetActionTickSignaller() const { return mActionTickSignaller; }
+    cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mSystemBusyStatusClient; }
+    cShowRecallSplashScreen* GetShowRecallSplash() const { return mShowRecallSplash; }
+    cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopupManager; }
+    cLoginMenuHandler* GetLoginMenuHandler() const { return mLoginMenuHandler; }
+    cHomeMenuHandler* GetHomeMenuHandler() const { return mHomeMenuHandler; }
+    cProcessingMenuHandler* GetProcessingMenuHandler() const { return mProcessingMenuHandler; }
+    cSurfaceSetupMenuHandler* GetSurfaceSetupMenuHandler() const { return mSurfaceSetupMenuHandler; }
+    cUtilitySetupMenuHandler* GetUtilitySetupMenuHandler() const { return mUtilitySetupMenuHandler; }
+    cEventLogForm* GetEventLogForm() const { return mEventLogForm; }
+    // The handlers built, in the order they were made.
+    QList<cMenuHandlerBase*> GetMenuHandlers() const { return mBuiltHandlers; }
+    bool IsCopyPasteResetPending() const { return mCopyPasteResetPending; }
+
+    // Milliseconds of a steady clock; the show recall's wait reads it.
+    using tClock = std::function<qint64()>;
+    void SetClock(tClock clock) { mClock = std::move(clock); }
 
 signals:
+    void AddToGlobalLayer(sLayeredWidgetDetail LayeredWidgetDetail);
+    void RemoveFromGlobalLayer(QWidget* Widget);
+    void StartShowRecall(bool ConfigChanged);
+    void RemoteConnectionStateChanging();
     void TabPressed();
     void BacktabPressed();
     void TopLevelFocusRequested();
-    void RemoteConnectionStateChanging();
     void ScreenChanged(int screen);
+
+public slots:
+    void UserProfileInquiryComplete();
+    void TFTSwitchStateChanged(eTFTSwitchStates state);
+    void ShowFullscreen(eTFTSwitchStates state, bool Fullscreen);
+    void SetFullscreen(eTFTSwitchStates state, bool Fullscreen);
+    void ChangeChannel(cChannel* channel);
+    void InitialLoginComplete();
+    void RecallingShow() {}
+    void UpdateHelpPath();
+    void HideHelp();
+    void HardwareHelpSwitchPressed(bool Pressed);
+    void HardwareHomeSwitchPressed(bool Pressed);
+    void SurfaceLockChanged(bool Locked);
+    void TurnHelpSwitchOff();
+    void RecallShowStarted(bool ConfigChanged);
+    void RecallShowComplete();
+    void CopyPasteResetPendingChanged(int task);
+    void AddingToGlobalLayer(sLayeredWidgetDetail LayeredWidgetDetail);
+    void RemovingFromGlobalLayer(QWidget* Widget);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void SetScreen(eScreen screen);
+    // Hides what the position shows; false for a position out of range.
+    bool HideFormIn(eFormPosition position);
+    void ReadExternalAppType();
+    void CreateLayout();
+    void CreateMainWidget();
+    void CreateUserInterface();
+    void CreateMenuHandlers();
+    void CreateProcessingHandlers();
+    void CreateSettingsHandlers();
+    void CreateExternalHandler();
+    void CreateCommonSet();
+    void CreateCommonNetObjects();
+    void ConnectHelpHiding();
+    void LinkHelpAndHomeSwitchDriver();
+    void CreateLoginUserInterface();
+    void DisplayUserInterface();
+    void DeleteMenuHandlers();
+    void ResetFullscreenFlags();
+    void ShowHandlerForm(cMenuHandlerBase* handler, bool fullscreen);
+    void ContinueRecallShowStarted(bool ConfigChanged);
+    void TransitionToUnconnected();
+    void ClearUI();
+    template <class tHandler, class... tArgs>
+    tHandler* Build(tHandler*& member, tArgs&&... args);
 
     eTouchScreenType mType;
     eScreen mScreen = eScreenStarting;
@@ -59,5 +214,56 @@ private:
     bool mLostComms[3] = {false, false, false};
     int mMixerChanges = 0;
     int mInputChanges = 0;
-    bool mTransitionDisabled = false;
+
+    bool mProfileInquiryHandled = false;
+    cChannel* mCurrentChannel = nullptr;
+    cMouseRedirectingManager* mMouseRedirectingManager = nullptr;
+    cImageWidget* mMainWidget = nullptr;
+    cShowRecallSplashScreen* mShowRecallSplash = nullptr;
+    bool mShowRecallInProgress = false;
+    cActionTickSignalObject* mActionTickSignaller = nullptr;
+    std::array<cFormHolder*, kNumberOfFormPositions> mFormPositions{};
+    // Made once and kept across rebuilds.
+    cEventLogForm* mEventLogForm = nullptr;
+
+    cFXMenuHandler* mFXMenuHandler = nullptr;
+    cProcessingMenuHandler* mProcessingMenuHandler = nullptr;
+    cMixrackSetupMenuHandler* mMixrackSetupMenuHandler = nullptr;
+    cSurfaceSetupMenuHandler* mSurfaceSetupMenuHandler = nullptr;
+    cUtilitySetupMenuHandler* mUtilitySetupMenuHandler = nullptr;
+    cOutputsMenuHandler* mOutputsMenuHandler = nullptr;
+    cHomeMenuHandler* mHomeMenuHandler = nullptr;
+    cMeteringMenuHandler* mMeteringMenuHandler = nullptr;
+    cScenesMenuHandler* mScenesMenuHandler = nullptr;
+    cGangingMenuHandler* mGangingMenuHandler = nullptr;
+    cLoginMenuHandler* mLoginMenuHandler = nullptr;
+    cRoutingMenuHandler* mRoutingMenuHandler = nullptr;
+    std::map<eTFTSwitchStates, bool> mFullscreenFlags;
+    cWestMenuHandler* mWestMenuHandler = nullptr;
+    cEastMenuHandler* mEastMenuHandler = nullptr;
+    cSouthMenuHandler* mSouthMenuHandler = nullptr;
+    cSurfaceLockMenuHandler* mSurfaceLockMenuHandler = nullptr;
+    QList<cMenuHandlerBase*> mBuiltHandlers;
+
+    cTFTSwitchRotaryManager* mTFTSwitchRotaryManager = nullptr;
+    cLayeredWidgetLayout* mLayout = nullptr;
+    cHelpViewer* mHelpViewer = nullptr;
+    cQtSignalSlotSwitchDriver* mHelpSwitchDriver = nullptr;
+    bool mHelpAndHomeLinkPending = true;
+    cQtSignalSlotSwitchDriver* mHomeSwitchDriver = nullptr;
+    // Always empty: the dialog paints its fill colour.
+    QPixmap mBackgroundPixmap;
+    bool mCopyPasteResetPending = false;
+    bool mSwitchPending = false;
+    bool mScreenTransitionDisabled = false;
+    eTFTSwitchStates mCurrentTFTState = TFT_SWITCH_PROCESSING;
+    eTFTSwitchStates mDeferredTFTState = TFT_SWITCH_PROCESSING;
+    cQtSignalSlotSwitchDriver* mSurfaceLockSwitchDriver = nullptr;
+    cNotificationPopupManager* mNotificationPopupManager = nullptr;
+    cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
+    int mExternalAppType = 0;
+
+    tClock mClock;
+    QMetaObject::Connection mShowRecallCompleteConnection;
+    QMetaObject::Connection mInitialLoginConnection;
 };

@@ -56,6 +56,8 @@ public:
     bool CurrentUserNeedsLogin();
     UWORD GetCurrentUserID();
     UWORD GetLastUserID() const { return mLastUserID.load(std::memory_order_relaxed); }
+    // Every profile and the current user have been received.
+    bool IsInquiryComplete() const { return mInquiryCompleteReported.load(); }
 
     // Marks for the tick to send.
     void SignalCurrentUserIDChangesToNetwork(UWORD UserID);
@@ -103,7 +105,8 @@ private:
     std::atomic<bool> mAnySendMark{false};
     bool mUserIDReceived = false;
     bool mProfileReceived[kNumberOfUsers] = {};
-    bool mInquiryCompleteReported = false;
+    // Set on the message thread, read by the touch-screen dialog.
+    std::atomic<bool> mInquiryCompleteReported{false};
     QMutex mProfileLock;
     QMutex mSendLock;
 };

@@ -1,0 +1,671 @@
+// The touch-screen dialog: what each kind of screen builds and where, the
+// login before the interface, the main area following the screen-select
+// state and the channel selection, help, show recall and a lost connection.
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/TouchScreen/Core/MenuHandlers.h"
+#include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
+#include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
+#include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
+#include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
+#include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
+#include "KRX/TouchScreen/Forms/WestProcessingForm.h"
+#include "KeyboardTestSupport.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "UIManagers/HolderPeersStandIn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+class UserInterfaceDialogTest : public cKeyboardTestOn<cQZNetTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        if (IsSkipped())
+            return;
+        // The surface's and mix rack's objects the forms link to are not here.
+        AllowAbsentPeers();
+        QDir().mkpath(QFileInfo(cFileLocations::ExternalAppTypePath()).path());
+        mPeers = std::make_unique<sHolderPeersStandIn>();
+    }
+    void TearDown() override
+    {
+        if (mScaled) {
+            cScreenScaling::ResetForTests();
+            cScreenScaling::SetScalingFactor(1.0);
+            cScreenScaling::ResetForTests();
+        }
+        cKeyboardTestOn<cQZNetTest>::TearDown();
+    }
+    void DestroyObjects() override
+    {
+        mDialog.reset();
+        cUIManagerHolder::DeleteInstance();
+        mPeers.reset();
+        cDiscovery::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+    // The holder, with a user logged in or nobody.
+    void StartHolder(bool loggedIn)
+    {
+        if (loggedIn)
+            mPeers->mManagerPeers.mUserIdentification.SetParameter(0x1000, Word(0), false);
+        cUIManagerHolder::Instance()->InitialEnquiryComplete();
+        LinkAll();
+        Pump();
+    }
+    cUserInterfaceDialog* Start(eTouchScreenType type, bool loggedIn = true)
+    {
+        StartHolder(loggedIn);
+        mDialog = std::make_unique<cUserInterfaceDialog>(type, nullptr);
+        mDialog->InitialEnquiryComplete();
+        Pump();
+        DropLinks();
+        return mDialog.get();
+    }
+    void AllowAbsentPeers()
+    {
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
+    }
+    // The peers of the busy status client and the surface's keys are not
+    // here: their links, some waiting for values, are dropped.
+    void DropLinks()
+    {
+        Tick(3);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        Pump();
+    }
+    static bool WriteExternalAppType(const QByteArray& text)
+    {
+        QFile file(cFileLocations::ExternalAppTypePath());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    }
+    cUIManagerHolder* Holder() { return cUIManagerHolder::Instance(); }
+    cFormHolder* At(eFormPosition position) { return mDialog->GetFormAt(position); }
+    cFormHolder* HolderOf(eTFTSwitchStates state)
+    {
+        cMenuHandlerBase* handler = mDialog->GetMenuHandlerForState(state);
+        return handler ? handler->GetCurrentForm() : nullptr;
+    }
+    cChannel* Input(UBYTE number) { return Holder()->GetChannelManager()->GetChannel(eInputChannelStrip, number); }
+    static QStringList ClassNames(const QList<cMenuHandlerBase*>& handlers)
+    {
+        QStringList names;
+        for (cMenuHandlerBase* handler : handlers)
+            names << handler->metaObject()->className();
+        return names;
+    }
+
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+    bool mScaled = false;
+};
+
+TEST_F(UserInterfaceDialogTest, EachScreenTypeHasItsTitleAndFirstState)
+{
+    struct sCase {
+        int type;
+        const char* title;
+        eTFTSwitchStates state;
+        const char* error;
+    };
+    const sCase cases[] = {
+        {0, "Vorda Firmware UI - Processing", TFT_SWITCH_PROCESSING, nullptr},
+        {1, "Vorda Firmware UI - Settings", TFT_SWITCH_HOME, nullptr},
+        {2, "Vorda Firmware UI - Unified", TFT_SWITCH_PROCESSING, nullptr},
+        // No external application file: type 0, the Meters state.
+        {3, "Vorda Firmware UI - External", TFT_SWITCH_METERS, "Could not open file"},
+        {7, "Vorda Firmware UI", TFT_SWITCH_PROCESSING, "Unhandled TouchScreenType: 7"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (c.error)
+            ExpectError(c.error);
+        cUserInterfaceDialog dialog(eTouchScreenType(c.type), nullptr);
+        EXPECT_EQ(dialog.windowTitle(), c.title);
+        EXPECT_EQ(dialog.GetCurrentTFTState(), c.state);
+        EXPECT_EQ(dialog.GetHomeSwitchDriver() != nullptr, c.type == 1 || c.type == 2);
+        VerifyAndClearErrors();
+        AllowAbsentPeers();
+    }
+}
+
+TEST_F(UserInterfaceDialogTest, TheExternalApplicationFileChoosesTheState)
+{
+    struct sCase {
+        QByteArray file;
+        eTFTSwitchStates state;
+        const char* error;
+    };
+    const sCase cases[] = {
+        {QByteArray("3\0junk", 6), TFT_SWITCH_SCENES, nullptr},
+        {"8", TFT_SWITCH_ROUTING, nullptr},
+        {"none", TFT_SWITCH_METERS, nullptr},
+        {"12", TFT_SWITCH_PROCESSING, "Unknown External App type 12"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.file.constData());
+        ASSERT_TRUE(WriteExternalAppType(c.file));
+        if (c.error)
+            ExpectError(c.error);
+        cUserInterfaceDialog dialog(eTouchScreenExternal, nullptr);
+        EXPECT_EQ(dialog.GetCurrentTFTState(), c.state);
+        VerifyAndClearErrors();
+        AllowAbsentPeers();
+    }
+}
+
+TEST_F(UserInterfaceDialogTest, TheUnifiedScreenBuildsBothListsInOrderAndItsNetObjects)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()),
+              (QStringList{"cProcessingMenuHandler", "cHomeMenuHandler", "cMeteringMenuHandler", "cFXMenuHandler",
+                           "cOutputsMenuHandler", "cScenesMenuHandler", "cGangingMenuHandler",
+                           "cMixrackSetupMenuHandler", "cSurfaceSetupMenuHandler", "cUtilitySetupMenuHandler",
+                           "cRoutingMenuHandler", "cSurfaceLockMenuHandler", "cWestMenuHandler", "cSouthMenuHandler",
+                           "cEastMenuHandler"}));
+    ASSERT_NE(dialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_STREQ(dialog->GetTFTSwitchRotaryManager()->GetObjectName(), "TFT Switch Rotary Manager Name");
+    EXPECT_EQ(dialog->GetHomeSwitchDriver()->GetNetObjectName(), "TouchScreen Home Switch");
+    EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Touchscreen Help Switch");
+    EXPECT_EQ(dialog->GetSurfaceLockSwitchDriver()->GetNetObjectName(), "System Info Other Surface Lock Name");
+    ASSERT_NE(dialog->GetNotificationPopupManager(), nullptr);
+    EXPECT_STREQ(dialog->GetNotificationPopupManager()->GetObjectName(), "Settings Notification Popup Manager");
+    ASSERT_NE(dialog->GetActionTickSignaller(), nullptr);
+    EXPECT_STREQ(dialog->GetActionTickSignaller()->GetObjectName(), "User Interface Action Tick Signaler");
+    // Every holder lies on the one main widget.
+    cImageWidget* main = dialog->findChild<cImageWidget*>("mMainWidget");
+    ASSERT_EQ(main, dialog->GetMainWidget());
+    EXPECT_EQ(main->geometry(), QRect(0, 0, 1024, 768));
+    for (eFormPosition position : {FORM_POSITION_EAST, FORM_POSITION_SOUTH, FORM_POSITION_WEST, FORM_POSITION_MAIN}) {
+        SCOPED_TRACE(position);
+        ASSERT_NE(At(position), nullptr);
+        EXPECT_EQ(At(position)->parentWidget(), main);
+        EXPECT_EQ(At(position)->pos(), cUserInterfaceDialog::FormPositionOrigin(position));
+    }
+    // Nothing selected: the Processing state shows the home page.
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
+    EXPECT_EQ(At(FORM_POSITION_MAIN)->pos(), QPoint(117, 0));
+}
+
+TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
+{
+    ASSERT_TRUE(WriteExternalAppType("3"));
+    cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
+    EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cScenesMenuHandler"});
+    EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SCENES);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetMenuHandlerForState(TFT_SWITCH_SCENES)->GetCurrentFormHolder());
+    EXPECT_EQ(At(FORM_POSITION_EAST), nullptr);
+    mDialog.reset();
+    cUIManagerHolder::DeleteInstance();
+
+    dialog = Start(eTouchScreenProcessing);
+    EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()),
+              (QStringList{"cProcessingMenuHandler", "cHomeMenuHandler", "cSurfaceLockMenuHandler",
+                           "cWestMenuHandler", "cSouthMenuHandler", "cEastMenuHandler"}));
+    EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_EQ(dialog->GetHomeSwitchDriver(), nullptr);
+    EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Processing Touchscreen Help Switch");
+}
+
+TEST_F(UserInterfaceDialogTest, HoldersGoToTheirOriginsTimesTheScale)
+{
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(1.25);
+    mScaled = true;
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    // Each coordinate truncated on its own; the full screen is not scaled.
+    EXPECT_EQ(At(FORM_POSITION_EAST)->pos(), QPoint(1140, 73));
+    EXPECT_EQ(At(FORM_POSITION_SOUTH)->pos(), QPoint(0, 756));
+    EXPECT_EQ(At(FORM_POSITION_WEST)->pos(), QPoint(0, 73));
+    EXPECT_EQ(At(FORM_POSITION_WEST)->size(), QSize(140, 676));
+    EXPECT_EQ(HolderOf(TFT_SWITCH_SETUP_UTILITY)->size(), QSize(988, 750));
+    EXPECT_EQ(At(FORM_POSITION_MAIN)->pos(), QPoint(146, 0));
+    ExpectError("Unhandled SetFormPosition");
+    dialog->ShowForm(At(FORM_POSITION_MAIN), eFormPosition(7));
+}
+
+TEST_F(UserInterfaceDialogTest, WithoutAPixmapTheDialogPaintsItsFill)
+{
+    cUserInterfaceDialog dialog(eTouchScreenUnified, nullptr);
+    QImage image(dialog.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    dialog.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QColor fill = image.pixelColor(500, 700);
+    // Stored premultiplied: a unit of rounding either way.
+    EXPECT_NEAR(fill.red(), 50, 1);
+    EXPECT_NEAR(fill.green(), 255, 1);
+    EXPECT_NEAR(fill.blue(), 50, 1);
+    EXPECT_EQ(fill.alpha(), 150);
+}
+
+TEST_F(UserInterfaceDialogTest, NobodyLoggedInShowsTheLoginAloneUntilTheFirstLogin)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified, false);
+    ASSERT_NE(dialog->GetLoginMenuHandler(), nullptr);
+    cFormHolder* login = dialog->GetLoginMenuHandler()->GetCurrentFormHolder();
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), login);
+    EXPECT_TRUE(login->isVisibleTo(dialog));
+    EXPECT_EQ(login->pos(), QPoint(0, 0));
+    EXPECT_EQ(login->GetForm()->contentsMargins(), QMargins(5, 5, 5, 5));
+    for (eFormPosition position : {FORM_POSITION_EAST, FORM_POSITION_SOUTH, FORM_POSITION_MAIN})
+        EXPECT_EQ(At(position), nullptr);
+    // The switch manager has not been handed the state yet.
+    EXPECT_EQ(dialog->GetTFTSwitchRotaryManager()->GetTFTState(), TFT_SWITCH_HOME);
+
+    emit Holder()->GetUIUserProfileManager()->InitialLogin();
+    Pump();
+    EXPECT_EQ(dialog->GetLoginMenuHandler(), nullptr);
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), nullptr);
+    EXPECT_NE(At(FORM_POSITION_EAST), nullptr);
+    EXPECT_NE(At(FORM_POSITION_SOUTH), nullptr);
+    EXPECT_EQ(dialog->GetTFTSwitchRotaryManager()->GetTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
+}
+
+TEST_F(UserInterfaceDialogTest, SwitchesWhileTransitionsAreOffApplyOnlyTheLast)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cFormHolder* home = At(FORM_POSITION_MAIN);
+    dialog->DisableScreenTransition(true);
+    for (eTFTSwitchStates state : {TFT_SWITCH_METERS, TFT_SWITCH_FX, TFT_SWITCH_SCENES})
+        dialog->TFTSwitchStateChanged(state);
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), home);
+    dialog->DisableScreenTransition(false);
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SCENES);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_SCENES));
+    EXPECT_TRUE(At(FORM_POSITION_MAIN)->isVisibleTo(dialog));
+    EXPECT_FALSE(home->isVisibleTo(dialog));
+    // Neither the FX nor the Metering page was ever built for it.
+    EXPECT_EQ(dialog->GetMenuHandlerForState(TFT_SWITCH_FX)->GetCurrentFormHolder(), nullptr);
+    EXPECT_EQ(dialog->GetMenuHandlerForState(TFT_SWITCH_METERS)->GetCurrentFormHolder(), nullptr);
+}
+
+TEST_F(UserInterfaceDialogTest, ASelectionSwapsHomeAndProcessingInPlace)
+{
+    for (bool fullscreen : {false, true}) {
+        SCOPED_TRACE(fullscreen);
+        cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+        const eFormPosition place = fullscreen ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN;
+        dialog->ShowFullscreen(TFT_SWITCH_PROCESSING, fullscreen);
+        cFormHolder* home = dialog->GetHomeMenuHandler()->GetCurrentFormHolder();
+        cFormHolder* processing = dialog->GetProcessingMenuHandler()->GetCurrentFormHolder();
+        EXPECT_EQ(At(place), home);
+        dialog->ChangeChannel(Input(0));
+        EXPECT_EQ(At(place), processing);
+        EXPECT_TRUE(processing->isVisibleTo(dialog));
+        EXPECT_FALSE(home->isVisibleTo(dialog));
+        // Another channel shows nothing new: the shown form follows it itself.
+        processing->hide();
+        dialog->ChangeChannel(Input(1));
+        EXPECT_FALSE(processing->isVisibleTo(dialog));
+        dialog->ChangeChannel(nullptr);
+        EXPECT_EQ(At(place), home);
+        EXPECT_TRUE(home->isVisibleTo(dialog));
+        mDialog.reset();
+        cUIManagerHolder::DeleteInstance();
+    }
+}
+
+TEST_F(UserInterfaceDialogTest, ASettingsScreenNeverSwapsForASelection)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenSettings);
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_HOME);
+    cFormHolder* home = At(FORM_POSITION_MAIN);
+    ASSERT_EQ(home, dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
+    dialog->ChangeChannel(Input(0));
+    EXPECT_EQ(At(FORM_POSITION_MAIN), home);
+    EXPECT_TRUE(home->isVisibleTo(dialog));
+}
+
+TEST_F(UserInterfaceDialogTest, AFullScreenStateStaysFullScreenUntilTheNextBuild)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    dialog->ShowFullscreen(TFT_SWITCH_IO, true);
+    cFormHolder* outputs = HolderOf(TFT_SWITCH_IO);
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), outputs);
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
+    EXPECT_FALSE(outputs->isVisibleTo(dialog));
+    EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_METERS));
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_IO);
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), outputs);
+    EXPECT_TRUE(outputs->isVisibleTo(dialog));
+    EXPECT_FALSE(At(FORM_POSITION_MAIN)->isVisibleTo(dialog));
+    dialog->NewMixerConfiguration(true, false);
+    Pump();
+    dialog->RecallShowComplete();
+    Pump();
+    EXPECT_FALSE(dialog->GetFullscreenFlag(TFT_SWITCH_IO));
+}
+
+TEST_F(UserInterfaceDialogTest, TheModeKeysReachTheMainAreaThroughTheSwitchManager)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cTFTSwitchRotaryManager* manager = dialog->GetTFTSwitchRotaryManager();
+    manager->TFTSwitchPressed(TFT_SWITCH_METERS, 1);
+    Pump();
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_METERS);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_METERS));
+    // Meters again: back to Processing, which without a channel is the home page.
+    manager->TFTSwitchPressed(TFT_SWITCH_METERS, 1);
+    Pump();
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
+    // The home key selects Processing and deselects.
+    manager->TFTSwitchPressed(TFT_SWITCH_SCENES, 1);
+    Pump();
+    dialog->HardwareHomeSwitchPressed(true);
+    Pump();
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
+}
+
+TEST_F(UserInterfaceDialogTest, ScreenStatesReachTheirPagesUnlessTransitionsAreOff)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    ExpectError("Unknown screen state 13");
+    dialog->SetScreenState(eScreenState(13));
+    VerifyAndClearErrors();
+    AllowAbsentPeers();
+    dialog->DisableScreenTransition(true);
+    dialog->SetScreenState(SCREEN_STATE_STRIP_ASSIGNMENT);
+    EXPECT_NE(dialog->GetSurfaceSetupMenuHandler()->GetSetupForm()->GetScreenState(), SCREEN_STATE_STRIP_ASSIGNMENT);
+    dialog->DisableScreenTransition(false);
+    dialog->SetScreenState(SCREEN_STATE_STRIP_ASSIGNMENT);
+    EXPECT_EQ(dialog->GetSurfaceSetupMenuHandler()->GetSetupForm()->GetScreenState(), SCREEN_STATE_STRIP_ASSIGNMENT);
+    // 2 to 5 go to the utility setup hub, which shows the kept event log page.
+    dialog->SetScreenState(SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    cUtilitySetupForm* utility = dialog->GetUtilitySetupMenuHandler()->GetSetupForm();
+    EXPECT_EQ(utility->GetScreenState(), SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    EXPECT_EQ(utility->GetEventLogForm(), dialog->GetEventLogForm());
+    ASSERT_NE(dialog->GetEventLogForm(), nullptr);
+    ExpectError("Unknown screen state 7");
+    dialog->GetUtilitySetupMenuHandler()->SetScreenState(SCREEN_STATE_OUTPUTS);
+    EXPECT_EQ(utility->GetScreenState(), SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+}
+
+TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenType)
+{
+    struct sCase {
+        eTouchScreenType type;
+        const char* form;
+    };
+    for (const sCase c : {sCase{eTouchScreenProcessing, "cWestProcessingForm"},
+                          sCase{eTouchScreenUnified, "cWestProcessingForm"},
+                          sCase{eTouchScreenSettings, "cEastWestSettingsSceneList"},
+                          sCase{eTouchScreenExternal, "cEastWestSettingsSceneList"}}) {
+        SCOPED_TRACE(c.type);
+        cWestMenuHandler west(nullptr, c.type);
+        cFormHolder* holder = west.GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->objectName(), "mWestFormHolder");
+        EXPECT_EQ(holder->size(), QSize(112, 541));
+        EXPECT_STREQ(holder->GetForm()->metaObject()->className(), c.form);
+        if (auto* scenes = qobject_cast<cEastWestSettingsSceneList*>(holder->GetForm())) {
+            EXPECT_EQ(scenes->GetListName(), "West Settings Form Scenes List");
+            EXPECT_EQ(scenes->GetPanelStyle(), "WEST_MAIN");
+            EXPECT_FALSE(scenes->IsEast());
+        } else {
+            EXPECT_TRUE(qobject_cast<cWestProcessingForm*>(holder->GetForm())->IsInitialised());
+        }
+    }
+    ExpectError("Unhandled Screen Mode");
+    cWestMenuHandler none(nullptr, eTouchScreenType(5));
+    EXPECT_EQ(none.GetCurrentForm(), nullptr);
+
+    // An external utility screen has the hub without an event log page.
+    ASSERT_TRUE(WriteExternalAppType("7"));
+    cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
+    EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cUtilitySetupMenuHandler"});
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SETUP_UTILITY);
+    ASSERT_NE(dialog->GetUtilitySetupMenuHandler()->GetSetupForm(), nullptr);
+    EXPECT_EQ(dialog->GetUtilitySetupMenuHandler()->GetSetupForm()->GetEventLogForm(), nullptr);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_SETUP_UTILITY));
+}
+
+TEST_F(UserInterfaceDialogTest, TheHelpPathNamesTheScreenThenTheMainAndSouthForms)
+{
+    cFormBase top(nullptr), child(nullptr);
+    top.SetHelpTag("Top");
+    top.SetHelpSubTag("TopSub");
+    child.SetHelpTag("Child");
+    top.AddChildForm(&child);
+    top.UpdateActiveChildAndInform(&child);
+    EXPECT_EQ(cUserInterfaceDialog::BuildHelpPath(&top), (QStringList{"Top", "TopSub", "Child"}));
+    EXPECT_TRUE(cUserInterfaceDialog::BuildHelpPath(nullptr).isEmpty());
+    top.RemoveChildForm(&child);
+
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    At(FORM_POSITION_MAIN)->GetForm()->SetHelpTag("MainPage");
+    At(FORM_POSITION_SOUTH)->GetForm()->SetHelpTag("SouthPage");
+    dialog->HardwareHelpSwitchPressed(true);
+    const QStringList path = dialog->GetHelpViewer()->GetHelpPath();
+    ASSERT_GE(path.size(), 3);
+    EXPECT_EQ(path.first(), "UnifiedScreen");
+    EXPECT_EQ(path.at(1), "MainPage");
+    EXPECT_TRUE(path.contains("SouthPage"));
+    EXPECT_GT(path.indexOf("SouthPage"), path.indexOf("MainPage"));
+}
+
+TEST_F(UserInterfaceDialogTest, HelpWithNothingInTheMainAreaSwitchesTheKeyOff)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified, false);
+    dialog->GetHelpSwitchDriver()->setValue(true);
+    dialog->HardwareHelpSwitchPressed(true);
+    EXPECT_FALSE(dialog->GetHelpSwitchDriver()->GetValue());
+    EXPECT_TRUE(dialog->GetHelpViewer()->GetHelpPath().isEmpty());
+}
+
+TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheNextTick)
+{
+    // The holder's rebuild finds no mix rack here.
+    AllowError("No mix rack to read the mixer configuration from");
+    for (bool changed : {true, false}) {
+        SCOPED_TRACE(changed);
+        cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+        cHomeMenuHandler* home = dialog->GetHomeMenuHandler();
+        cEventLogForm* eventLog = dialog->GetEventLogForm();
+        QSignalSpy rebuilds(Holder(), &cUIManagerHolder::MixerConfigurationChanged);
+        dialog->NewMixerConfiguration(true, changed);
+        EXPECT_EQ(rebuilds.count(), 0);
+        Pump();
+        EXPECT_TRUE(dialog->IsShowRecallInProgress());
+        EXPECT_TRUE(dialog->IsScreenTransitionDisabled());
+        EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+        ASSERT_NE(dialog->GetShowRecallSplash(), nullptr);
+        EXPECT_TRUE(dialog->GetShowRecallSplash()->isVisibleTo(dialog));
+        EXPECT_EQ(dialog->GetShowRecallSplash()->GetLine1Text(), "Show Recalling");
+        EXPECT_EQ(dialog->GetShowRecallSplash()->GetLine2Text(), "Please wait ...");
+        EXPECT_EQ(rebuilds.count(), 0);
+        Tick();
+        EXPECT_EQ(rebuilds.count(), changed ? 1 : 0);
+        Tick(3);
+        EXPECT_EQ(rebuilds.count(), changed ? 1 : 0);
+        if (changed)
+            EXPECT_TRUE(rebuilds.at(0).at(0).toBool());
+        // A switch during the recall is applied when it completes.
+        dialog->TFTSwitchStateChanged(TFT_SWITCH_GANGING);
+        dialog->RecallShowComplete();
+        EXPECT_FALSE(dialog->IsShowRecallInProgress());
+        EXPECT_FALSE(dialog->GetShowRecallSplash()->isVisibleTo(dialog));
+        ASSERT_NE(dialog->GetMainWidget(), nullptr);
+        EXPECT_EQ(dialog->GetHomeMenuHandler(), home);
+        EXPECT_EQ(dialog->GetEventLogForm(), eventLog);
+        EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_GANGING);
+        EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_GANGING));
+        // The rebuild handed Processing to the switch manager again, which
+        // holds it already: a second press, so Processing it stays.
+        Pump();
+        DropLinks();
+        EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+        mDialog.reset();
+        cUIManagerHolder::DeleteInstance();
+    }
+}
+
+TEST_F(UserInterfaceDialogTest, ARecallWaitsForTheBuilderAtMostTwoSeconds)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    qint64 now = 0;
+    int reads = 0;
+    dialog->SetClock([&] {
+        ++reads;
+        return now += 100;
+    });
+    gSystemBuilder->EnterBusy();
+    dialog->NewMixerConfiguration(true, false);
+    // Not yet at the bound: the interface is still up, the event loop runs.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_NE(dialog->GetMainWidget(), nullptr);
+    ExpectError("system builder still busy after 2000 ms");
+    Pump();
+    EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+    EXPECT_TRUE(dialog->IsShowRecallInProgress());
+    EXPECT_GE(reads, 20);
+    gSystemBuilder->ExitBusy();
+}
+
+TEST_F(UserInterfaceDialogTest, ARecallGoesOnAsSoonAsTheBuilderIsIdle)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    qint64 now = 0;
+    dialog->SetClock([&] { return now; });
+    gSystemBuilder->EnterBusy();
+    dialog->NewMixerConfiguration(true, false);
+    QCoreApplication::sendPostedEvents();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_NE(dialog->GetMainWidget(), nullptr);
+    gSystemBuilder->ExitBusy();
+    Pump();
+    EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+}
+
+TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cActionTickSignalObject* signaller = dialog->GetActionTickSignaller();
+    dialog->ShowLostCommsScreen(false, false, true);
+    Pump();
+    EXPECT_EQ(dialog->GetScreen(), cUserInterfaceDialog::eScreenLostComms);
+    EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_EQ(dialog->GetSystemBusyStatusClient(), nullptr);
+    EXPECT_EQ(dialog->GetNotificationPopupManager(), nullptr);
+    EXPECT_TRUE(dialog->GetMenuHandlers().isEmpty());
+    EXPECT_EQ(dialog->GetActionTickSignaller(), signaller);
+    EXPECT_NE(dialog->GetHelpSwitchDriver(), nullptr);
+    EXPECT_NE(dialog->GetHomeSwitchDriver(), nullptr);
+
+    // Connected again: the interface and its help come back.
+    dialog->InitialEnquiryComplete();
+    Pump();
+    DropLinks();
+    ASSERT_NE(dialog->GetMainWidget(), nullptr);
+    ASSERT_NE(dialog->GetHelpViewer(), nullptr);
+    At(FORM_POSITION_MAIN)->GetForm()->SetHelpTag("Again");
+    dialog->HardwareHelpSwitchPressed(true);
+    EXPECT_EQ(dialog->GetHelpViewer()->GetHelpPath().value(1), "Again");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UserInterfaceDialogTest, TheSurfaceLockCoversTheScreenWhileTheSurfaceIsLocked)
+{
+    // The surface's identification object, unlocked.
+    cProbeNetObject identification("Surface Identification", 8);
+    identification.SetParameter(0x1005, {0}, false);
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cFormHolder* lock = nullptr;
+    for (cMenuHandlerBase* handler : dialog->GetMenuHandlers())
+        if (qobject_cast<cSurfaceLockMenuHandler*>(handler))
+            lock = handler->GetCurrentFormHolder();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_NE(At(FORM_POSITION_FULL_SCREEN), lock);
+    // A second enquiry links a new lock driver; this time nothing else is
+    // waiting for absent objects.
+    dialog->InitialEnquiryComplete();
+    LinkAll();
+    EXPECT_NE(dialog->GetMainWidget(), nullptr);
+
+    identification.SetParameter(0x1005, {1}, true);
+    Pump();
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), lock);
+    EXPECT_TRUE(lock->isVisibleTo(dialog));
+    identification.SetParameter(0x1005, {0}, true);
+    Pump();
+    EXPECT_FALSE(lock->isVisibleTo(dialog));
+    mDialog.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UserInterfaceDialogTest, HoldingSetupSurfaceASecondOpensTheBrightnessPage)
+{
+    struct sCase {
+        int ticks;
+        bool opened;
+    };
+    for (const sCase c : {sCase{49, false}, sCase{50, true}}) {
+        SCOPED_TRACE(c.ticks);
+        cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+        cSurfaceSetupForm* setup = dialog->GetSurfaceSetupMenuHandler()->GetSetupForm();
+        cTFTSwitchRotaryManager* manager = dialog->GetTFTSwitchRotaryManager();
+        manager->TFTSwitchChangedFromUI(TFT_SWITCH_SETUP_SURFACE, true);
+        Tick(c.ticks);
+        manager->TFTSwitchChangedFromUI(TFT_SWITCH_SETUP_SURFACE, false);
+        Tick(5);
+        EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SETUP_SURFACE);
+        EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_SETUP_SURFACE));
+        EXPECT_EQ(setup->GetScreenState() == SCREEN_STATE_TFT_BRIGHTNESS, c.opened);
+        EXPECT_EQ(setup->IsTFTBrightnessControlConnected(), c.opened);
+        mDialog.reset();
+        cUIManagerHolder::DeleteInstance();
+    }
+}
+
+TEST_F(UserInterfaceDialogTest, TheBrightnessRequestWhileTransitionsAreOffOnlyConnectsTheControl)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cSurfaceSetupForm* setup = dialog->GetSurfaceSetupMenuHandler()->GetSetupForm();
+    dialog->DisableScreenTransition(true);
+    dialog->SetScreenState(SCREEN_STATE_TFT_BRIGHTNESS);
+    EXPECT_TRUE(setup->IsTFTBrightnessControlConnected());
+    EXPECT_NE(setup->GetScreenState(), SCREEN_STATE_TFT_BRIGHTNESS);
+}
+
+} // namespace
