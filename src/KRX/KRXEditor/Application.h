@@ -33,6 +33,7 @@ class cNolbaBox;
 class cQQuickWidgetWithOwnContext;
 class cRemoteConnectionManager;
 class cSurfaceQmlBackEnd;
+class cSurfaceQmlModel;
 class cUSBHotPlugFileManager;
 class cUserInterfaceDialog;
 
@@ -183,6 +184,7 @@ public slots:
     void SetTopLevelFocus();
 
 private:
+    void DeleteSurfaceQmlModel();
     struct sDisconnection {
         bool mReported = false;
         bool mErrorOccurred = false;
@@ -234,6 +236,8 @@ private:
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
     cSurfaceQmlBackEnd* mSurfaceQmlBackEnd = nullptr;
+    // What the surface picture reads of the interface's managers; made with the back end.
+    cSurfaceQmlModel* mSurfaceQmlModel = nullptr;
     cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
     float mWidthScalingFactor = 1.0f;
     float mHeightScalingFactor = 1.0f;
