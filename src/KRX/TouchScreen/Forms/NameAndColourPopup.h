@@ -23,6 +23,7 @@ public:
     cNameAndColourPopup(QWidget* parent, bool ownHelp);
 
     void SetFormBase(cFormBase* form) { mFormBase = form; }
+    bool HasOwnHelp() const { return mOwnHelp; }
     cFormBase* GetFormBase() const { return mFormBase; }
     void ChangeChannel(cChannel* channel);
     cChannel* GetChannel() const { return mChannel; }
