@@ -3,14 +3,21 @@
 // types registered, its bundle, the program's painters and fonts, and every
 // QML warning or error caught.
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/SurfaceQmlModel.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "support/QZTestFixture.h"
 
+#include <QObject>
+#include <QQuickItem>
 #include <QStringList>
 
 #include <mutex>
+
+extern cSystemBuilder* gSystemBuilder;
 
 class cQmlMessageCatcher
 {
@@ -74,6 +81,21 @@ private:
 
 inline ::testing::Environment* const gEditorQmlResources = ::testing::AddGlobalTestEnvironment(new cEditorQmlResources);
 
+// What the window reads of the application object.
+class cViewApplication : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* surfaceQmlBackEnd MEMBER mBackEnd CONSTANT)
+    Q_PROPERTY(float maxButtonSizeMM MEMBER mMaxButtonSizeMM CONSTANT)
+    Q_PROPERTY(float widthScalingFactor MEMBER mWidthScalingFactor)
+    Q_PROPERTY(float heightScalingFactor MEMBER mHeightScalingFactor)
+public:
+    QObject* mBackEnd = nullptr;
+    float mMaxButtonSizeMM = 15;
+    float mWidthScalingFactor = 1;
+    float mHeightScalingFactor = 1;
+};
+
 class cEditorQmlTest : public cQZNetTest
 {
 protected:
@@ -84,6 +106,32 @@ protected:
         EditorMain::InitEditorResources();
         cEditorQmlResources::Install();
         cQmlMessageCatcher::Take();
+    }
+
+    // Lets the picture's held links go and forgets them, leaving the builder
+    // idle and the program's own model current, as at start.
+    static void ReleasePictureLinks()
+    {
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        cQmlAssignmentsUtility::ResetDelayedAssignments();
+        cSurfaceQmlModel::SetCurrent(nullptr);
+    }
+
+    // The nth item below `from` of that object name, or null.
+    static QQuickItem* FindItem(QQuickItem* from, const QString& name, int nth = 0)
+    {
+        QList<QQuickItem*> found;
+        Collect(from, name, found);
+        return nth < found.size() ? found[nth] : nullptr;
+    }
+    static void Collect(QQuickItem* from, const QString& name, QList<QQuickItem*>& found)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name)
+                found.append(child);
+            Collect(child, name, found);
+        }
     }
 
     cQmlMessageCatcher mCatcher;

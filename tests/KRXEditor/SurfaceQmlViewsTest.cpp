@@ -28,21 +28,6 @@
 
 namespace {
 
-// What the window reads of the application object.
-class cViewApplication : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* surfaceQmlBackEnd MEMBER mBackEnd CONSTANT)
-    Q_PROPERTY(float maxButtonSizeMM MEMBER mMaxButtonSizeMM CONSTANT)
-    Q_PROPERTY(float widthScalingFactor MEMBER mWidthScalingFactor)
-    Q_PROPERTY(float heightScalingFactor MEMBER mHeightScalingFactor)
-public:
-    QObject* mBackEnd = nullptr;
-    float mMaxButtonSizeMM = 15;
-    float mWidthScalingFactor = 1;
-    float mHeightScalingFactor = 1;
-};
-
 // A channel as the window's boxes read it.
 class cViewChannel : public QObject
 {
@@ -87,10 +72,7 @@ protected:
     {
         mView.reset();
         mBackEnd.reset();
-        cQmlAssignmentsUtility::ProcessDelayedAssignments();
-        gSystemBuilder->AbortAllLinksAndExitbusy();
-        cQmlAssignmentsUtility::ResetDelayedAssignments();
-        cSurfaceQmlModel::SetCurrent(nullptr);
+        ReleasePictureLinks();
     }
     void TearDown() override
     {
@@ -134,20 +116,6 @@ protected:
         Mouse(QEvent::MouseButtonPress, from);
         Mouse(QEvent::MouseMove, to);
         Mouse(QEvent::MouseButtonRelease, to);
-    }
-    static QQuickItem* FindItem(QQuickItem* from, const QString& name, int nth = 0)
-    {
-        QList<QQuickItem*> found;
-        Collect(from, name, found);
-        return nth < found.size() ? found[nth] : nullptr;
-    }
-    static void Collect(QQuickItem* from, const QString& name, QList<QQuickItem*>& found)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name)
-                found.append(child);
-            Collect(child, name, found);
-        }
     }
     static QPointF Centre(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
     cSurfaceQmlStrip* Strip(int bank, int strip) const

@@ -4,7 +4,9 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
-#include "KRX/TouchScreen/Forms/ChannelIndicationToolbarWidget.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/TouchScreen/Core/ChannelIndicationToolbarWidget.h"
+#include "KRX/TouchScreen/Core/MixChannelIndicationToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/NorthEastCornerForm.h"
 #include "KRX/TouchScreen/Forms/NorthWestCornerForm.h"
 #include "KRX/TouchScreen/Forms/CornerSceneDisplay.h"
@@ -42,6 +44,8 @@ protected:
         cSceneListSource::Publish(nullptr);
         delete mPreferences;
         delete mScenes;
+        // The channel toolbars follow the holder's selection.
+        cUIManagerHolder::DeleteInstance();
         cUnitPanelsTest::DestroyObjects();
     }
     // Both corners as the dialog makes and connects them.

@@ -18,12 +18,23 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
+#include "KRX/TouchScreen/Core/EventLogAggregator.h"
+#include "KRX/TouchScreen/Core/EventLogClient.h"
+#include "KRX/TouchScreen/Core/TaggedEventLogClient.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "support/ProbeNetObject.h"
+#include "KeyboardTestSupport.h"
 #include "UnitPanelsTestSupport.h"
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+
+extern cSystemBuilder* gSystemBuilder;
 
 namespace {
 
@@ -241,6 +252,51 @@ TEST_F(MenuHandlersTest, EventLogReachesTheHomePageQueuedButNeverAProcessingScre
 
     // Straight to a processing screen's handler: the splash has no panel.
     splash.EventOccurred(Event(EventLogger::eError, "Overheat"), EVENT_LOG_SOURCE_EDITOR_STAGEBOX);
+}
+
+std::vector<UBYTE> EventLogText(const char* text, bool chunk)
+{
+    std::vector<UBYTE> data;
+    if (chunk)
+        data = {1, 0, 1}; // the last chunk, one event
+    data.insert(data.end(), text, text + std::strlen(text));
+    data.push_back(0);
+    return data;
+}
+
+TEST_F(MenuHandlersTest, HomePageFollowsItsOwnLinkedEventLogOfRecentAndNewEvents)
+{
+    cHomeMenuHandler home(nullptr, eTouchScreenSettings);
+    cEventLogAggregator* log = home.GetEventLogAggregator();
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(log->GetClient(EVENT_LOG_SOURCE_THIS_UNIT), nullptr);
+    const char* client = "Home Screen Pellanor Event Log Client";
+    EXPECT_STREQ(log->GetClient(EVENT_LOG_SOURCE_THIS_UNIT)->GetClient()->GetObjectName(), client);
+
+    // Recent history, new events and clearing: no historic list and no copy.
+    std::vector<UWORD> linked;
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetQueuedCommands())
+        if (std::strcmp(command.mDestinationPath, client) == 0 || std::strcmp(command.mSourcePath, client) == 0)
+            linked.push_back(command.mSourceParameter);
+    EXPECT_EQ(linked, (std::vector<UWORD>{0x1001, 0x1000, 0x1003, 0x1005}));
+
+    // What the server sends over those links reaches the home page.
+    cProbeNetObject server("Home Event Log Test Server");
+    const UWORD handle = log->GetClient(EVENT_LOG_SOURCE_THIS_UNIT)->GetClient()->GetHandle();
+    server.Send(LOCAL_CONNECTION, handle, 0x1001,
+                EventLogText("Mon Mar 2 2026 10:00:01.000 :: Fan failed :: 2 :: -1\n", true));
+    Pump();
+    cSystemInfoPanel* panel = qobject_cast<cHomeScreen*>(home.GetCurrentForm()->GetForm())->GetSystemInfoPanel();
+    ASSERT_NE(panel->GetSurfaceStatus()->GetGenericErrorWrapper(), nullptr);
+    EXPECT_EQ(panel->GetMixRackStatus()->GetGenericErrorWrapper(), nullptr);
+
+    server.Send(LOCAL_CONNECTION, handle, 0x1000,
+                EventLogText("Mon Mar 2 2026 10:00:02.000 :: Show saved :: 1 :: 7\n", false));
+    Pump();
+    EXPECT_EQ(Temporary(panel->GetSurfaceStatus()), QStringList{"Show saved"});
+
+    cHomeMenuHandler splash(nullptr, eTouchScreenProcessing);
+    EXPECT_EQ(splash.GetEventLogAggregator(), nullptr);
 }
 
 TEST_F(MenuHandlersTest, LoginPageDependsOnTheScreen)

@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "StageBoxCore/ChannelMapperTestSupport.h"
 #include "NameColourEngineStandIn.h"
+#include "support/MixerConfigurations.h"
 
 #include <memory>
 
@@ -88,11 +89,7 @@ protected:
     // Gives the rack (made first by MakeRack) a mixer configuration.
     static bool SetRackMixer(const sMixerConfigurationSettings& mixer)
     {
-        const UWORD length = sMixerConfigurationSettings::GetQZNetMessageLength();
-        cQZNetMessage message(UWORD(length + 1));
-        message.SetLength(UWORD(length + 1));
-        mixer.PackQZNetMessage(message, 0);
-        message.SetDataBufferUBYTE(0, length);
+        cQZNetMessage message = MixerConfigurationMessage(mixer);
         return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message);
     }
     void SetName(eChannelStripType type, int number, const char* name)

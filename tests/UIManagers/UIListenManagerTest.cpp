@@ -53,11 +53,7 @@ protected:
         stereo.SetData(flags.data(), 64);
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&stereo);
         const sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
-        const UWORD length = sMixerConfigurationSettings::GetQZNetMessageLength();
-        cQZNetMessage message(UWORD(length + 1));
-        message.SetLength(UWORD(length + 1));
-        mixer.PackQZNetMessage(message, 0);
-        message.SetDataBufferUBYTE(0, length);
+        cQZNetMessage message = MixerConfigurationMessage(mixer);
         ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
 
         mBanks = Probe("Bank Switcher Manager", 30);

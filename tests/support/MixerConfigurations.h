@@ -39,6 +39,18 @@ inline sMixerConfigurationSettings LargestMixerConfiguration()
     return MakeMixerConfiguration(44, 0, 0, 0, 10, 0, eMainMix51Surround, 1, 2, 0);
 }
 
+// The message form of a mixer configuration, as the mix rack reports it: a
+// length byte, then the configuration.
+inline cQZNetMessage MixerConfigurationMessage(const sMixerConfigurationSettings& mixer)
+{
+    const UWORD length = sMixerConfigurationSettings::GetQZNetMessageLength();
+    cQZNetMessage message(UWORD(length + 1));
+    message.SetLength(UWORD(length + 1));
+    mixer.PackQZNetMessage(message, 0);
+    message.SetDataBufferUBYTE(0, length);
+    return message;
+}
+
 // The message form of an input configuration with these pairs (0 to 63) stereo.
 inline void FillInputPairsMessage(cQZNetMessage& message, const std::vector<int>& stereoPairs)
 {

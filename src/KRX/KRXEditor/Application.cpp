@@ -14,6 +14,7 @@
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "KRX/KRXEditor/UIManagerSurfaceQmlModel.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
 #include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
@@ -126,6 +127,7 @@ cApplication::~cApplication()
     DeleteEventLogServer();
     delete mHistogramManager;
     mHistogramManager = nullptr;
+    DeleteSurfaceQmlModel();
     cUIManagerHolder::DeleteInstance();
     delete mMeteringRepeater;
     mMeteringRepeater = nullptr;
@@ -212,6 +214,15 @@ void cApplication::StopApplication()
     mMainQmlLoaded = false;
     delete mSurfaceQmlBackEnd;
     mSurfaceQmlBackEnd = nullptr;
+    DeleteSurfaceQmlModel();
+}
+
+void cApplication::DeleteSurfaceQmlModel()
+{
+    // The picture falls back to the program's own model first.
+    cSurfaceQmlModel::SetCurrent(nullptr);
+    delete mSurfaceQmlModel;
+    mSurfaceQmlModel = nullptr;
 }
 
 void cApplication::CheckFirmwareVersionCompatibility()
@@ -241,6 +252,10 @@ void cApplication::InitialEnquiryComplete()
 {
     mHistogramManager = new cHistogramManager(nullptr);
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    // The picture's model follows the managers the holder has just made.
+    DeleteSurfaceQmlModel();
+    mSurfaceQmlModel = new cUIManagerSurfaceQmlModel(cUIManagerHolder::Instance());
+    cSurfaceQmlModel::SetCurrent(mSurfaceQmlModel);
     SyscallMessagesPollLock();
     mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
     if (mUserInterfaceDialog) {

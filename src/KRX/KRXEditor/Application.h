@@ -33,6 +33,7 @@ class cNolbaBox;
 class cQQuickWidgetWithOwnContext;
 class cRemoteConnectionManager;
 class cSurfaceQmlBackEnd;
+class cSurfaceQmlModel;
 class cUSBHotPlugFileManager;
 class cUserInterfaceDialog;
 
@@ -184,6 +185,7 @@ public slots:
     void SetTopLevelFocus();
 
 private:
+    void DeleteSurfaceQmlModel();
     struct sDisconnection {
         bool mReported = false;
         bool mErrorOccurred = false;
@@ -235,6 +237,8 @@ private:
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
     cSurfaceQmlBackEnd* mSurfaceQmlBackEnd = nullptr;
+    // What the surface picture reads of the interface's managers; made with the back end.
+    cSurfaceQmlModel* mSurfaceQmlModel = nullptr;
     cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
     float mWidthScalingFactor = 1.0f;
     float mHeightScalingFactor = 1.0f;

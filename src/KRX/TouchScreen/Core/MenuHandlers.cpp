@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/TouchScreen/Core/EventLogAggregator.h"
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
 #include "KRX/TouchScreen/Forms/EastComponentForm.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
@@ -29,6 +30,7 @@
 namespace {
 constexpr int kMenuPageWidth = 790;
 constexpr int kMenuPageHeight = 600;
+constexpr const char* kHomeEventLogPrefix = "Home Screen";
 constexpr int kMenuScreenWidth = 1024;
 constexpr int kMenuScreenHeight = 768;
 
@@ -82,6 +84,18 @@ cHomeMenuHandler::cHomeMenuHandler(cMenuHandlerParent* parent, eTouchScreenType 
     RegisterEventLogMetaTypes();
     qRegisterMetaType<eEventLogSources>("eEventLogSources");
     CreateHomeForm();
+    if (mTouchScreenType == eTouchScreenProcessing)
+        return;
+    // Only the recent history and new events: the home page shows no
+    // historic list and offers no copy.
+    mEventLogAggregator = new cEventLogAggregator(kHomeEventLogPrefix);
+    ListenToEventLog(mEventLogAggregator);
+    mEventLogAggregator->Link(false, false);
+}
+
+cHomeMenuHandler::~cHomeMenuHandler()
+{
+    delete mEventLogAggregator;
 }
 
 void cHomeMenuHandler::CreateHomeForm()

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QSize>
 
+class cEventLogAggregator;
 class cFXForm;
 class cFormBase;
 class cIOForm;
@@ -83,9 +84,14 @@ class cHomeMenuHandler : public cBuildingMenuHandler
 {
     Q_OBJECT
 public:
+    // Every screen but a processing one also makes and links the merged
+    // event log ("Home Screen" clients) that feeds the home page.
     cHomeMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type);
+    ~cHomeMenuHandler() override;
     // The home screen, or on a processing screen the no-selection splash.
     void CreateHomeForm();
+    // The handler's own merged event log; none on a processing screen.
+    cEventLogAggregator* GetEventLogAggregator() const { return mEventLogAggregator; }
 
     // Connects the merged event log's EventOccurred and RecentEventsOccurred
     // (each with the source's name last) to this handler, queued, so that they
@@ -100,6 +106,9 @@ public slots:
 
 protected:
     void BuildForm() override { CreateHomeForm(); }
+
+private:
+    cEventLogAggregator* mEventLogAggregator = nullptr;
 };
 
 class cProcessingMenuHandler : public cBuildingMenuHandler

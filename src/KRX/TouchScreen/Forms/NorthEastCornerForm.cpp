@@ -5,7 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
-#include "KRX/TouchScreen/Forms/ChannelIndicationToolbarWidget.h"
+#include "KRX/TouchScreen/Core/MixChannelIndicationToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/CornerSceneDisplay.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"

@@ -7,7 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
-#include "KRX/TouchScreen/Forms/ChannelIndicationToolbarWidget.h"
+#include "KRX/TouchScreen/Core/ChannelIndicationToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/CornerSceneDisplay.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"

@@ -23,6 +23,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneUpdateKeyServices.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -195,7 +196,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
         mLibraryManagerClient = new cLibraryManagerClient();
         mShowManagerClient = new cShowManagerClient();
-        mSceneClient = new cSceneManagerIntermediateClient();
+        mSceneClient = new cSceneManagerIntermediateClient(new cHolderSceneUpdateKeyServices(this));
+        connect(mSceneClient, &cSceneManagerIntermediateClient::TimedNotification, mNotificationPopupProxy,
+                &cNotificationPopupProxy::NewTimedPopup);
         mUISetupSwitchManager = new cUISetupSwitchManager(cUISetupSwitchManager::kObjectName);
         mUIListenManager = new cUIListenManager(cUIListenManager::kObjectName, mNotificationPopupProxy);
         // The listen overlays follow the selected channel through it.

@@ -1,0 +1,250 @@
+// The surface picture over the interface's own managers: the holder made as
+// the program makes it, with stand-ins for the surface and the mix rack; the
+// strip tables, layers, selections and the no-sends flag reported to the
+// managers as the surface reports them, and read back from the picture.
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "KRX/KRXEditor/SurfaceQmlBank.h"
+#include "KRX/KRXEditor/SurfaceQmlStrip.h"
+#include "KRX/KRXEditor/UIManagerSurfaceQmlModel.h"
+#include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "UIManagers/HolderPeersStandIn.h"
+#include "support/MixerConfigurations.h"
+#include "support/ProbeNetObject.h"
+#include "EditorQmlFixture.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kStrips = 12;
+
+using cBanks = cUIBankSwitcherManager;
+
+class UIManagerSurfaceQmlModelTest : public cEditorQmlTest
+{
+protected:
+    void SetUp() override
+    {
+        cEditorQmlTest::SetUp();
+        // A mix rack with auxes and a main, and a surface, as discovered
+        // before the holder's managers are made.
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        const sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
+        cQZNetMessage message = MixerConfigurationMessage(mixer);
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()->SetSurfaceUnitType(
+            eUnitTypeMavrelSurface);
+        mQuickNames = std::make_unique<cQuickNameManager>();
+        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{kStrips, kStrips, kStrips},
+                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
+        mHolder = cUIManagerHolder::Instance();
+        mHolder->InitialEnquiryComplete();
+        LinkAll();
+        Pump();
+        mChannels = mHolder->GetChannelManager();
+        ASSERT_NE(mChannels, nullptr);
+        mModel = std::make_unique<cUIManagerSurfaceQmlModel>(mHolder);
+        cSurfaceQmlModel::SetCurrent(mModel.get());
+        SyscallMessagesPollLock();
+        mBackEnd = std::make_unique<cSurfaceQmlBackEnd>();
+        SyscallMessagesPollUnLock();
+        mSurfaceSide = std::make_unique<cProbeNetObject>("Surface Side Of The Test");
+        // The surface the managers found: its left bank in the picture.
+        ASSERT_EQ(mModel->GetSurfaceHardware()->GetNumberOfStripsForBank(eBankLeft), kStrips);
+        ASSERT_EQ(mBackEnd->GetBankList()->count(), 3);
+    }
+    void DestroyObjects() override
+    {
+        mView.reset();
+        mBackEnd.reset();
+        ReleasePictureLinks();
+        mModel.reset();
+        mSurfaceSide.reset();
+        cUIManagerHolder::DeleteInstance();
+        mPeers.reset();
+        mQuickNames.reset();
+        cSurfaceDiscovery::DeleteInstance();
+        cDiscovery::DeleteInstance();
+    }
+
+    void TearDown() override
+    {
+        cEditorQmlTest::TearDown();
+        const QStringList messages = cQmlMessageCatcher::Take();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+
+    // What the surface reports to the bank switcher manager.
+    void Report(UWORD method, const std::vector<UBYTE>& data)
+    {
+        mSurfaceSide->Send(LOCAL_CONNECTION, mHolder->GetUIBankSwitcherManager()->GetHandle(), method, data);
+        Pump();
+    }
+    // The left bank's whole table: the given keys from strip 1 of each listed
+    // layer, every other strip empty.
+    void ReportLeftTable(UWORD method, const std::vector<std::vector<sChannelStripKey>>& layers)
+    {
+        std::vector<UBYTE> table(size_t(kStrips * cBanks::kBytesPerStrip), 0);
+        for (size_t layer = 0; layer < layers.size(); ++layer) {
+            for (size_t strip = 0; strip < layers[layer].size(); ++strip) {
+                const size_t offset = (layer * kStrips + strip) * 2;
+                table[offset] = UBYTE(layers[layer][strip].mType);
+                table[offset + 1] = layers[layer][strip].mNumber;
+            }
+        }
+        Report(method, table);
+    }
+    cChannel* Channel(eChannelStripType type, UBYTE number) const { return mChannels->GetChannel(type, number); }
+    cSurfaceQmlStrip* LeftStrip(int strip) const { return mBackEnd->GetBankList()->at(0)->GetChannelStripList()->at(strip); }
+
+    std::unique_ptr<cQuickNameManager> mQuickNames;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
+    cUIManagerHolder* mHolder = nullptr;
+    cChannelManager* mChannels = nullptr;
+    std::unique_ptr<cUIManagerSurfaceQmlModel> mModel;
+    std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
+    std::unique_ptr<cProbeNetObject> mSurfaceSide;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+};
+
+TEST_F(UIManagerSurfaceQmlModelTest, StripsShowTheAssignedChannelsOfTheReportedLayerWithTheirSendHighlights)
+{
+    const sChannelStripKey input(eInputChannelStrip, 2), otherInput(eInputChannelStrip, 5);
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    ASSERT_NE(Channel(input.mType, input.mNumber), nullptr);
+    ASSERT_NE(aux, nullptr);
+    ASSERT_NE(main, nullptr);
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{input}, {otherInput}});
+    // No strip shows a channel before its bank's first layer report.
+    EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+
+    struct sStep {
+        UBYTE layer;
+        cChannel* mix;
+        bool noSendsOnFaders;
+        sChannelStripKey shown;
+        bool level;
+        bool prePostOn;
+    };
+    const sStep steps[] = {
+        {0, nullptr, false, input, false, false},
+        {0, aux, false, input, true, true},
+        {1, aux, false, otherInput, true, true},
+        // Sends to the main are not shown; nor the level with no sends on faders.
+        {1, main, false, otherInput, false, false},
+        {0, aux, true, input, false, true},
+    };
+    for (const sStep& step : steps) {
+        SCOPED_TRACE(int(&step - steps));
+        Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {step.layer});
+        Report(cBanks::M_NO_SENDS_ON_FADERS, {UBYTE(step.noSendsOnFaders)});
+        mHolder->SetCurrentMixChannel(step.mix);
+        cChannel* shown = Channel(step.shown.mType, step.shown.mNumber);
+        ASSERT_EQ(LeftStrip(0)->GetChannel(), shown);
+        EXPECT_EQ(LeftStrip(1)->GetChannel(), nullptr);
+        EXPECT_EQ(LeftStrip(0)->GetMixChannel(), step.mix);
+        EXPECT_EQ(LeftStrip(0)->GetHighlightLevel(), step.level);
+        EXPECT_EQ(LeftStrip(0)->GetHighlightPrePostOn(), step.prePostOn);
+    }
+
+    // The name the strip's channel shows is the channel model's.
+    Channel(input.mType, input.mNumber)->SetName("Kick");
+    EXPECT_EQ(LeftStrip(0)->GetChannel()->property("name").toString(), "Kick");
+}
+
+TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroughTheSurface)
+{
+    // Strip 1 shows nothing; strip 3 on the next layer is the next after strip 2.
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE,
+                    {{sChannelStripKey(eInputChannelStrip, 0), sChannelStripKey(), sChannelStripKey(eInputChannelStrip, 7)},
+                     {sChannelStripKey(eInputChannelStrip, 9)}});
+    cSurfaceQmlBank* left = mBackEnd->GetBankList()->at(0);
+    mBackEnd->setSelectedBank(left);
+    left->GetLayerSwitchDrivers()->at(0)->SetValue(1);
+    LeftStrip(0)->GetSelSwitchDriver()->SetValue(1);
+    cProbeNetObject* surface = mPeers->mSurface.mManager.get();
+    surface->ClearReceived();
+
+    mBackEnd->tabPressed();
+    Pump();
+    EXPECT_EQ(mBackEnd->GetSelectedChannel(), Channel(eInputChannelStrip, 7));
+    EXPECT_EQ(mHolder->GetCurrentlySelectedChannel(), Channel(eInputChannelStrip, 7));
+    EXPECT_EQ(surface->DataReceivedWithMethod(cUIChannelSelectListener::M_SURFACE_SELECTED_CHANNEL),
+              (std::vector<std::vector<UBYTE>>{{UBYTE(eInputChannelStrip), 7, 0}}));
+
+    // From the last shown strip of layer A to the first of layer B, pressing its key.
+    LeftStrip(0)->GetSelSwitchDriver()->SetValue(0);
+    LeftStrip(2)->GetSelSwitchDriver()->SetValue(1);
+    mBackEnd->tabPressed();
+    Pump();
+    EXPECT_EQ(mBackEnd->GetSelectedChannel(), Channel(eInputChannelStrip, 9));
+    EXPECT_TRUE(left->GetLayerSwitchDrivers()->at(1)->GetValue());
+}
+
+TEST_F(UIManagerSurfaceQmlModelTest, SelAndMixBoxesShowTheSelectedChannelsNames)
+{
+    cViewApplication application;
+    application.mBackEnd = mBackEnd.get();
+    mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+    mView->GetOwnContext()->setContextProperty("_application", &application);
+    mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mView->resize(1366, 1024);
+    ASSERT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
+    mView->show();
+    auto settle = [] {
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    QQuickItem* root = mView->rootObject();
+    QQuickItem* sel = FindItem(root, "selBox");
+    QQuickItem* mix = FindItem(root, "mixBox");
+    ASSERT_NE(sel, nullptr);
+    ASSERT_NE(mix, nullptr);
+    auto text = [](QQuickItem* box) { return FindItem(box, "boxText")->property("text").toString(); };
+    EXPECT_EQ(text(sel), "");
+    EXPECT_EQ(text(mix), "");
+
+    cChannel* input = Channel(eInputChannelStrip, 3);
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 1);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(aux, nullptr);
+    input->SetName("Vox");
+    aux->SetName("Wedge");
+    // The selection and mix as the holder announces them.
+    mHolder->SetCurrentlySelectedChannel(input);
+    mHolder->SetCurrentMixChannel(aux);
+    settle();
+    EXPECT_EQ(mBackEnd->GetSelectedChannel(), input);
+    EXPECT_EQ(text(sel), QString("<b>%1</b> Vox").arg(input->getChannelTypeShortName()));
+    EXPECT_EQ(text(mix), QString("<b>%1</b> Wedge").arg(aux->getChannelTypeShortName()));
+
+    // A new name follows at once.
+    input->SetName("Lead");
+    settle();
+    EXPECT_EQ(text(sel), QString("<b>%1</b> Lead").arg(input->getChannelTypeShortName()));
+}
+
+} // namespace

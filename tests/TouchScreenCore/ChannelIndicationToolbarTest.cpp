@@ -1,0 +1,218 @@
+// The two corner toolbars over the holder's channel model: what they show of
+// the selected channel and of the mix, the permission that guards the name
+// and colour popup by kind of channel, and how both follow a renamed channel.
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
+#include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "KRX/TouchScreen/Core/ChannelIndicationToolbarWidget.h"
+#include "KRX/TouchScreen/Core/MixChannelIndicationToolbarWidget.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/NameAndColourPopup.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "KeyboardTestSupport.h"
+#include "UIManagers/HolderPeersStandIn.h"
+#include "support/MixerConfigurations.h"
+
+#include <QFontMetrics>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+class cGrantedPermissions : public cUserPermissionSource
+{
+public:
+    bool GetCurrentUserPermission(eUserPermissions permission) const override { return !mRefused.count(permission); }
+    void Refuse(eUserPermissions permission)
+    {
+        mRefused.insert(permission);
+        emit PermissionChanged(false, permission);
+    }
+    std::set<eUserPermissions> mRefused;
+};
+
+class ChannelIndicationToolbarTest : public cKeyboardTestOn<cQZNetTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        if (IsSkipped())
+            return;
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+        mQuickNames = std::make_unique<cQuickNameManager>();
+        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
+                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
+        mHolder = cUIManagerHolder::Instance();
+        mHolder->InitialEnquiryComplete();
+        LinkAll();
+        Pump();
+        ASSERT_NE(mHolder->GetChannelManager(), nullptr);
+        // The overlay asks this source from its construction on.
+        mPreviousPermissions = cUserPermissionSource::Get();
+        cUserPermissionSource::Register(&mPermissions);
+        mForm = std::make_unique<cFormBase>(nullptr);
+    }
+    void DestroyObjects() override
+    {
+        mForm.reset();
+        cUserPermissionSource::Register(mPreviousPermissions);
+        cUIManagerHolder::DeleteInstance();
+        mPeers.reset();
+        mQuickNames.reset();
+        cDiscovery::DeleteInstance();
+    }
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+    static QString TypeText(cChannel* channel)
+    {
+        return QString("%1 %2").arg(
+            cProjectUIUtility::GetChannelTypeShortName(channel->GetChannelStripKey().mType, true),
+            channel->GetChannelNumberString());
+    }
+
+    std::unique_ptr<cQuickNameManager> mQuickNames;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
+    cUIManagerHolder* mHolder = nullptr;
+    cGrantedPermissions mPermissions;
+    cUserPermissionSource* mPreviousPermissions = nullptr;
+    std::unique_ptr<cFormBase> mForm;
+};
+
+TEST_F(ChannelIndicationToolbarTest, ThePermissionOfTheOverlayFollowsTheKindOfChannel)
+{
+    struct sCase {
+        int type;
+        bool guarded;
+        int permission;
+    };
+    const sCase cases[] = {
+        {1, true, 9},   {2, true, 9},   {3, true, 9},   {4, true, 16},  {5, true, 16},  {8, true, 16},
+        {10, true, 16}, {11, true, 16}, {6, true, 25},  {7, true, 25},  {12, true, 25}, {13, true, 23},
+        {14, true, 0},  {15, true, 0},  {16, true, 37}, {9, false, 0},  {0, false, 0},  {17, false, 0},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        eUserPermissions permission = eUserPermissions(99);
+        EXPECT_EQ(cChannelIndicationToolbarWidget::PermissionForChannelType(c.type, permission), c.guarded);
+        if (c.guarded)
+            EXPECT_EQ(int(permission), c.permission);
+    }
+}
+
+TEST_F(ChannelIndicationToolbarTest, TheSelectedChannelIsShownAndItsPopupGuardedByItsPermission)
+{
+    cChannel* input = Channel(eInputChannelStrip, 4);
+    cChannel* dca = Channel(eDCAChannelStrip, 2);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(dca, nullptr);
+    input->SetName("Kick");
+    cChannelIndicationToolbarWidget toolbar(mForm.get());
+    cNameAndColourPopup* popup = toolbar.GetNameAndColourPopup();
+    cPermissionBlockingWidget* overlay = toolbar.GetPermissionBlockingWidget();
+    EXPECT_EQ(toolbar.GetNameLabel()->objectName(), "North West Channel Name Label");
+    EXPECT_EQ(toolbar.GetTypeLabel()->objectName(), "North West Channel Type Label");
+    // Nothing selected: hidden, and a touch opens nothing.
+    EXPECT_TRUE(toolbar.isHidden());
+    toolbar.ShowNameAndColourPopup();
+    EXPECT_FALSE(popup->IsOpen());
+
+    mHolder->SetCurrentlySelectedChannel(input);
+    EXPECT_FALSE(toolbar.isHidden());
+    EXPECT_EQ(toolbar.GetNameLabel()->GetText(), "Kick");
+    EXPECT_EQ(toolbar.GetTypeLabel()->GetText(), TypeText(input));
+    EXPECT_EQ(overlay->GetPermission(), eUserPermissions(9));
+    toolbar.ShowNameAndColourPopup();
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->GetChannel(), input);
+    EXPECT_EQ(popup->GetShownName(), "Kick");
+
+    // A DCA the user may not rename: its permission, and the open popup closes.
+    mPermissions.Refuse(eUserPermissions(23));
+    mHolder->SetCurrentlySelectedChannel(dca);
+    EXPECT_EQ(overlay->GetPermission(), eUserPermissions(23));
+    EXPECT_TRUE(overlay->GetBlockingEnabled());
+    EXPECT_FALSE(popup->IsOpen());
+
+    // Nothing selected again: hidden, and an open popup closes.
+    mHolder->SetCurrentlySelectedChannel(input);
+    toolbar.ShowNameAndColourPopup();
+    ASSERT_TRUE(popup->IsOpen());
+    mHolder->SetCurrentlySelectedChannel(nullptr);
+    EXPECT_TRUE(toolbar.isHidden());
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(ChannelIndicationToolbarTest, TheNameUnderlayWidensForALongNameAndKeepsItsMinimum)
+{
+    cChannel* input = Channel(eInputChannelStrip, 0);
+    ASSERT_NE(input, nullptr);
+    mHolder->SetCurrentlySelectedChannel(input);
+    cChannelIndicationToolbarWidget toolbar(mForm.get());
+    const int minimum = int(112 * 0.66);
+    const QFont font = cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial14_FFFFFF.mFont->mQFont;
+
+    input->SetName("A");
+    EXPECT_EQ(toolbar.GetNameUnderlay()->geometry(), QRect((112 - 2 - minimum) / 2, 4, minimum, 20));
+    input->SetName("WWWWWWWW");
+    const int wide = QFontMetrics(font).horizontalAdvance("WWWWWWWW") + 4;
+    ASSERT_GT(wide, minimum);
+    EXPECT_EQ(toolbar.GetNameUnderlay()->geometry(), QRect(int((112 - 2 - wide) * 0.5), 4, wide, 20));
+    EXPECT_EQ(toolbar.GetNameLabel()->GetText(), "WWWWWWWW");
+}
+
+TEST_F(ChannelIndicationToolbarTest, TheMixToolbarShowsMainAloneAndAnAuxByNameAndType)
+{
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    cChannel* aux = Channel(eStereoAuxChannelStrip, 0);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(aux, nullptr);
+    QWidget parent;
+    cMixChannelIndicationToolbarWidget mix(&parent);
+    EXPECT_TRUE(mix.isHidden());
+
+    mHolder->SetCurrentMixChannel(main);
+    EXPECT_FALSE(mix.isHidden());
+    EXPECT_EQ(mix.GetMainLabel()->GetText(), "Main");
+    EXPECT_FALSE(mix.GetMainLabel()->isHidden());
+    EXPECT_FALSE(mix.GetMainUnderlay()->isHidden());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{mix.GetNameLabel(), mix.GetTypeLabel(),
+                                                           mix.GetNameUnderlay(), mix.GetTypeUnderlay()})
+        EXPECT_TRUE(hidden->isHidden());
+
+    aux->SetName("Wedges");
+    mHolder->SetCurrentMixChannel(aux);
+    EXPECT_TRUE(mix.GetMainLabel()->isHidden());
+    EXPECT_FALSE(mix.GetNameLabel()->isHidden());
+    EXPECT_EQ(mix.GetNameLabel()->GetText(), "Wedges");
+    EXPECT_EQ(mix.GetTypeLabel()->GetText(), TypeText(aux));
+    EXPECT_TRUE(mix.GetTypeLabel()->GetText().endsWith(aux->GetChannelNumberString()));
+
+    // Renamed while it is both the selection and the mix: both corners follow,
+    // and the main mix no longer hears it.
+    cChannelIndicationToolbarWidget selected(mForm.get());
+    mHolder->SetCurrentlySelectedChannel(aux);
+    aux->SetName("IEMs");
+    EXPECT_EQ(mix.GetNameLabel()->GetText(), "IEMs");
+    EXPECT_EQ(selected.GetNameLabel()->GetText(), "IEMs");
+    mHolder->SetCurrentMixChannel(nullptr);
+    EXPECT_TRUE(mix.isHidden());
+    aux->SetName("Monitors");
+    EXPECT_EQ(mix.GetNameLabel()->GetText(), "IEMs");
+}
+
+} // namespace
