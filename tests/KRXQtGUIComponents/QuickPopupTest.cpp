@@ -1,6 +1,7 @@
 // The QML popups: PopupBase moving declared children into its content item
 // and growing with them, and the message popup on its blocking layer.
 #include "GraphicsFixture.h"
+#include "support/QmlEngineRelease.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/qml/QZItemsRegistration.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"

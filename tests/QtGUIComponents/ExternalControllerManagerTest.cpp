@@ -3,7 +3,7 @@
 #include "QtGUIComponents/QZNetDrivers/ActionTickSignalObject.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QZNetDrivers/FPSWidget.h"
-#include "QtGUIComponents/QZNetDrivers/GlobalLayerHost.h"
+#include "QtGUIComponents/QZNetDrivers/OverlayLayerHost.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include "ControlDoubles.h"
@@ -186,7 +186,7 @@ TEST_F(ExternalControllerManagerTest, ActionTickCallRunsOncePerRequest)
     EXPECT_EQ(parent.mCalls, 2);
 }
 
-class cRecordingGlobalLayer : public cGlobalLayerHost
+class cRecordingGlobalLayer : public cOverlayLayerHost
 {
 public:
     void PublicAddToGlobalLayer(QWidget* widget, const QRect& geometry, int layer, bool blocking) override
@@ -244,7 +244,7 @@ TEST_F(ExternalControllerManagerTest, FrameRateOverlayOnTheGlobalLayer)
         cFPSWidget orphan("Orphan FPS", true);
     }
     cRecordingGlobalLayer layer;
-    cGlobalLayerHost::SetInstance(&layer);
+    cOverlayLayerHost::SetInstance(&layer);
     {
         cFPSWidget overlay("Global FPS Widget", true);
         EXPECT_EQ(layer.mAdded, &overlay);
@@ -254,7 +254,7 @@ TEST_F(ExternalControllerManagerTest, FrameRateOverlayOnTheGlobalLayer)
         EXPECT_EQ(layer.mRemoved, nullptr);
     }
     EXPECT_NE(layer.mRemoved, nullptr);
-    cGlobalLayerHost::SetInstance(nullptr);
+    cOverlayLayerHost::SetInstance(nullptr);
 }
 
 } // namespace

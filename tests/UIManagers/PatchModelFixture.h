@@ -10,7 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionSource.h"
+#include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
 #include "PointManagerFixture.h"
 #include "SocketEnginePeersStandIn.h"
 #include "QZNet/Core/RegistryRouter.h"

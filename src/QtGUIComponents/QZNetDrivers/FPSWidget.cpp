@@ -2,7 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "QZNet/Core/Syscall.h"
-#include "QtGUIComponents/QZNetDrivers/GlobalLayerHost.h"
+#include "QtGUIComponents/QZNetDrivers/OverlayLayerHost.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QPainter>
@@ -36,7 +36,7 @@ cFPSWidget::cFPSWidget(const char* name, bool onGlobalLayer, tClock clock)
 
     const QRect geometry(0, 0, 200, 10);
     if (onGlobalLayer) {
-        if (cGlobalLayerHost* host = cGlobalLayerHost::Instance())
+        if (cOverlayLayerHost* host = cOverlayLayerHost::Instance())
             host->PublicAddToGlobalLayer(this, geometry, kGlobalLayer, false);
         else
             QZ_ERROR("Request to AddToGlobalLayer when user interface dialog is NULL");
@@ -51,7 +51,7 @@ cFPSWidget::cFPSWidget(const char* name, bool onGlobalLayer, tClock clock)
 cFPSWidget::~cFPSWidget()
 {
     if (mOnGlobalLayer) {
-        if (cGlobalLayerHost* host = cGlobalLayerHost::Instance())
+        if (cOverlayLayerHost* host = cOverlayLayerHost::Instance())
             host->PublicRemoveFromGlobalLayer(this);
         else
             QZ_ERROR("Request to RemoveFromGlobalLayer when user interface dialog is NULL");

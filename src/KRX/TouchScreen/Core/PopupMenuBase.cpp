@@ -50,8 +50,19 @@ cPopupMenuBase::cPopupMenuBase(QWidget* parent, PulloutSide side)
 
 cPopupMenuBase::~cPopupMenuBase()
 {
+    // No event of a button being destroyed may reach this menu's filter:
+    // the edge button goes now, the pull-out button with the menu's children,
+    // when the menu is no longer whole.
+    if (mPulloutButton)
+        mPulloutButton->removeEventFilter(this);
+    if (mWatchedWindow)
+        mWatchedWindow->removeEventFilter(this);
     // The edge button lives on the parent, which may outlive the menu.
-    delete mEdgeButton.data();
+    if (cSwitchWidget* edge = mEdgeButton.data()) {
+        edge->removeEventFilter(this);
+        mEdgeButton = nullptr;
+        delete edge;
+    }
 }
 
 void cPopupMenuBase::DeleteButtons()

@@ -39,7 +39,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionSource.h"
+#include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"

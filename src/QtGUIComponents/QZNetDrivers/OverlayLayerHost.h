@@ -5,15 +5,15 @@
 
 class QWidget;
 
-class cGlobalLayerHost
+class cOverlayLayerHost
 {
 public:
-    virtual ~cGlobalLayerHost() = default;
+    virtual ~cOverlayLayerHost() = default;
 
     virtual void PublicAddToGlobalLayer(QWidget* widget, const QRect& geometry, int layer, bool blocking) = 0;
     virtual void PublicRemoveFromGlobalLayer(QWidget* widget) = 0;
 
     // The registered dialog, or null. GUI thread only.
-    static cGlobalLayerHost* Instance();
-    static void SetInstance(cGlobalLayerHost* host);
+    static cOverlayLayerHost* Instance();
+    static void SetInstance(cOverlayLayerHost* host);
 };
