@@ -3,6 +3,7 @@
 // registrations, links and posts as that stage makes, counted from one real
 // run. The holder's first stage and its tear-down are outside the timing.
 #include "BenchNullEventLogger.h"
+#include "UIManagers/HolderPeersStandIn.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -67,15 +68,10 @@ struct sHolderBench {
         identification->SetBootStatus(eHardwareOK);
         cSurfaceDiscovery::Instance()->Connect("", nullptr);
         RunUntilIdle();
-        for (const char* name : {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
-                                 "Channel Right Bank Switcher"})
-            partners.push_back(std::make_unique<cHolderBenchObject>(name, 0x5B1));
-        partners.push_back(std::make_unique<cHolderBenchObject>("Bank Switcher Manager", 24));
-        partners.push_back(std::make_unique<cHolderBenchObject>("Control Surface Home Switch", 1));
-        partners.push_back(std::make_unique<cHolderBenchObject>("Surface Corvex NetObject", 23));
-        partners.push_back(std::make_unique<cHolderBenchObject>("Stagebox Corvex NetObject", 23));
-        partners.push_back(std::make_unique<cHolderBenchObject>("Date Time Manager", 1));
-        partners.push_back(std::make_unique<cHolderBenchObject>("Channel Mapper", 0x200));
+        // Every object the second stage links to, in this process: the
+        // surface's switchers, the engine's name managers, the peers of the
+        // user, preference, engine-client and socket rows.
+        peers = std::make_unique<sHolderPeersStandIn>();
         RunUntilIdle();
 
         // What one second stage makes.
@@ -94,7 +90,7 @@ struct sHolderBench {
     }
     ~sHolderBench()
     {
-        partners.clear();
+        peers.reset();
         cSurfaceDiscovery::DeleteInstance();
         identification.reset();
         RunUntilIdle();
@@ -118,7 +114,7 @@ struct sHolderBench {
         cQZNetMessage message(8);
         message.SetLength(8);
         message.mConnectionId = 0;
-        message.mSource = partners.back()->GetHandle();
+        message.mSource = peers->mChannelMapper.GetHandle();
         message.mMethod = 0x1000;
         for (int i = 0; i < postCount; ++i) {
             message.mDestination = objects[size_t(i % registrations)]->GetHandle();
@@ -136,7 +132,7 @@ struct sHolderBench {
 
     cBenchNullEventLogger logger;
     std::unique_ptr<cSurfaceIdentification> identification;
-    std::vector<std::unique_ptr<cHolderBenchObject>> partners;
+    std::unique_ptr<sHolderPeersStandIn> peers;
     int registrations = 0;
     int links = 0;
     int posts = 0;
