@@ -73,6 +73,15 @@ TEST_F(UIFirmwareVersionsTest, FirmwareFromTheUnitTypeVersionAndModels)
     file.write("  Shows   2.1 \t build 7 \nsecond line\n");
     file.close();
 
+    // The surface's five boards as its discovery object received them.
+    cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    const char* const boardVersions[] = {"PB 2.04", "DAB 1.10", "MFL 3.3", "MFM 3.4", "MFR 3.5"};
+    for (int board = 0; board < cSurfaceDiscoveryObjectBase::eBoardCount; ++board) {
+        cQZNetMessage reply;
+        reply.SetData(boardVersions[board], UWORD(strlen(boardVersions[board]) + 1));
+        ASSERT_TRUE(surface->StoreBoardVersion(cSurfaceDiscoveryObjectBase::eBoard(board), &reply));
+    }
+
     cUIFirmwareVersions versions;
     EXPECT_EQ(versions.mSurfaceFirmware, "V1.3X");
     EXPECT_EQ(versions.mMixRackFirmware, "V1.3X");
@@ -84,6 +93,11 @@ TEST_F(UIFirmwareVersionsTest, FirmwareFromTheUnitTypeVersionAndModels)
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines.at(0), "TouchScreen Firmware: V1.30 - Rev. 27648");
     EXPECT_EQ(lines.at(2), "Surface Firmware: V1.3X");
+    EXPECT_EQ(lines.at(3), "Surface Processing Board: PB 2.04");
+    EXPECT_EQ(lines.at(4), "Surface Digital Audio Board: DAB 1.10");
+    EXPECT_EQ(lines.at(5), "Surface Motor Fader Left: MFL 3.3");
+    EXPECT_EQ(lines.at(6), "Surface Motor Fader Mid: MFM 3.4");
+    EXPECT_EQ(lines.at(7), "Surface Motor Fader Right: MFR 3.5");
     EXPECT_EQ(lines.at(9), "Factory Shows: Shows 2.1 build 7");
     EXPECT_EQ(lines.at(10), "Factory Libraries: ");
     EXPECT_EQ(lines.at(11), "Operating System: ");

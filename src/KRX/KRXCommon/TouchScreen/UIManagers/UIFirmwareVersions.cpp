@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace UIFirmwareVersionsLocal {
 const char* const kUnknown = "Type Unknown";
 
@@ -83,6 +85,18 @@ void cUIFirmwareVersions::GetVersions()
     const cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     mSurfaceModel = surface ? SurfaceModelText(surface->GetUnitType()) : QString(kUnknown);
     mSurfaceFirmware = FirmwareText(surface);
+    if (surface) {
+        using tBoard = cSurfaceDiscoveryObjectBase::eBoard;
+        const std::pair<tBoard, QString*> boards[] = {
+            {cSurfaceDiscoveryObjectBase::eProcessingBoard, &mSurfaceProcessingBoard},
+            {cSurfaceDiscoveryObjectBase::eDigitalAudioBoard, &mSurfaceDigitalAudioBoard},
+            {cSurfaceDiscoveryObjectBase::eMotorFaderLeft, &mSurfaceMotorFaderLeft},
+            {cSurfaceDiscoveryObjectBase::eMotorFaderMid, &mSurfaceMotorFaderMid},
+            {cSurfaceDiscoveryObjectBase::eMotorFaderRight, &mSurfaceMotorFaderRight},
+        };
+        for (const auto& board : boards)
+            *board.second = QString::fromLatin1(surface->GetBoardVersion(board.first));
+    }
     const cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     mMixRackModel = rack ? MixRackModelText(rack->GetUnitType()) : QString(kUnknown);
     mMixRackFirmware = FirmwareText(rack);
