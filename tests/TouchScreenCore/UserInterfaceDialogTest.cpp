@@ -12,11 +12,16 @@
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
+#include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
+#include "KRX/TouchScreen/Forms/NotificationWidget.h"
+#include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 #include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
@@ -26,12 +31,14 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "UIManagers/HolderPeersStandIn.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 
 #include <memory>
@@ -198,6 +205,18 @@ TEST_F(UserInterfaceDialogTest, TheUnifiedScreenBuildsBothListsInOrderAndItsNetO
     EXPECT_STREQ(dialog->GetNotificationPopupManager()->GetObjectName(), "Settings Notification Popup Manager");
     ASSERT_NE(dialog->GetActionTickSignaller(), nullptr);
     EXPECT_STREQ(dialog->GetActionTickSignaller()->GetObjectName(), "User Interface Action Tick Signaler");
+    ASSERT_NE(dialog->GetTFTSoftRotaryManager(), nullptr);
+    EXPECT_STREQ(dialog->GetTFTSoftRotaryManager()->GetObjectName(), "TFT Settings Soft Rotary Manager Name");
+    ASSERT_NE(dialog->GetTalkbackNetObject(), nullptr);
+    EXPECT_STREQ(dialog->GetTalkbackNetObject()->GetObjectName(), "TalkbackAssignNetObject");
+    EXPECT_EQ(dialog->GetTalkbackNetObject()->parent(), dialog);
+    cTalkbackAssignmentForm* talkback = dialog->GetTalkbackAssignmentForm();
+    ASSERT_NE(talkback, nullptr);
+    EXPECT_EQ(talkback->geometry(), QRect(127, 88, 764, 496));
+    EXPECT_FALSE(talkback->isVisibleTo(dialog));
+    // The unified dialog serves both kinds of screen's forms.
+    EXPECT_EQ(cGlobalLayerHost::Find(eTouchScreenProcessing), dialog);
+    EXPECT_EQ(cGlobalLayerHost::Find(eTouchScreenSettings), dialog);
     // Every holder lies on the one main widget.
     cImageWidget* main = dialog->findChild<cImageWidget*>("mMainWidget");
     ASSERT_EQ(main, dialog->GetMainWidget());
@@ -223,7 +242,15 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
     EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SCENES);
     EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetMenuHandlerForState(TFT_SWITCH_SCENES)->GetCurrentFormHolder());
     EXPECT_EQ(At(FORM_POSITION_EAST), nullptr);
+    // No soft rotaries or talkback beside an external screen; its corners stay.
+    EXPECT_EQ(dialog->GetTFTSoftRotaryManager(), nullptr);
+    EXPECT_EQ(dialog->GetTalkbackNetObject(), nullptr);
+    EXPECT_EQ(dialog->GetTalkbackAssignmentForm(), nullptr);
+    EXPECT_NE(dialog->GetNorthWestCornerFormHolder(), nullptr);
+    EXPECT_EQ(cGlobalLayerHost::Find(eTouchScreenSettings), dialog);
+    EXPECT_EQ(cGlobalLayerHost::Find(eTouchScreenProcessing), nullptr);
     mDialog.reset();
+    EXPECT_EQ(cGlobalLayerHost::Find(eTouchScreenSettings), nullptr);
     cUIManagerHolder::DeleteInstance();
 
     dialog = Start(eTouchScreenProcessing);
@@ -233,6 +260,12 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_EQ(dialog->GetHomeSwitchDriver(), nullptr);
     EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Processing Touchscreen Help Switch");
+    ASSERT_NE(dialog->GetTFTSoftRotaryManager(), nullptr);
+    EXPECT_STREQ(dialog->GetTFTSoftRotaryManager()->GetObjectName(), "TFT Processing Soft Rotary Manager Name");
+    EXPECT_EQ(dialog->GetTalkbackNetObject(), nullptr);
+    EXPECT_EQ(dialog->GetTalkbackAssignmentForm(), nullptr);
+    EXPECT_EQ(cGlobalLayerHost::Find(eTouchScreenProcessing), dialog);
+    EXPECT_EQ(cGlobalLayerHost::Find(eTouchScreenSettings), nullptr);
 }
 
 TEST_F(UserInterfaceDialogTest, HoldersGoToTheirOriginsTimesTheScale)
@@ -248,6 +281,9 @@ TEST_F(UserInterfaceDialogTest, HoldersGoToTheirOriginsTimesTheScale)
     EXPECT_EQ(At(FORM_POSITION_WEST)->size(), QSize(140, 676));
     EXPECT_EQ(HolderOf(TFT_SWITCH_SETUP_UTILITY)->size(), QSize(988, 750));
     EXPECT_EQ(At(FORM_POSITION_MAIN)->pos(), QPoint(146, 0));
+    EXPECT_EQ(dialog->GetNorthWestCornerFormHolder()->geometry(), QRect(0, 0, 140, 68));
+    EXPECT_EQ(dialog->GetNorthEastCornerFormHolder()->geometry(), QRect(1140, 0, 140, 68));
+    EXPECT_EQ(dialog->GetTalkbackAssignmentForm()->geometry(), QRect(158, 110, 955, 620));
     ExpectError("Unhandled SetFormPosition");
     dialog->ShowForm(At(FORM_POSITION_MAIN), eFormPosition(7));
 }
@@ -277,6 +313,9 @@ TEST_F(UserInterfaceDialogTest, NobodyLoggedInShowsTheLoginAloneUntilTheFirstLog
     EXPECT_EQ(login->GetForm()->contentsMargins(), QMargins(5, 5, 5, 5));
     for (eFormPosition position : {FORM_POSITION_EAST, FORM_POSITION_SOUTH, FORM_POSITION_MAIN})
         EXPECT_EQ(At(position), nullptr);
+    EXPECT_EQ(dialog->GetNorthWestCornerFormHolder(), nullptr);
+    EXPECT_EQ(dialog->GetNorthEastCornerFormHolder(), nullptr);
+    EXPECT_EQ(dialog->GetNotificationWidget(), nullptr);
     // The switch manager has not been handed the state yet.
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager()->GetTFTState(), TFT_SWITCH_HOME);
 
@@ -286,6 +325,10 @@ TEST_F(UserInterfaceDialogTest, NobodyLoggedInShowsTheLoginAloneUntilTheFirstLog
     EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), nullptr);
     EXPECT_NE(At(FORM_POSITION_EAST), nullptr);
     EXPECT_NE(At(FORM_POSITION_SOUTH), nullptr);
+    ASSERT_NE(dialog->GetNorthWestCornerFormHolder(), nullptr);
+    EXPECT_TRUE(dialog->GetNorthWestCornerFormHolder()->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->GetNorthEastCornerFormHolder()->isVisibleTo(dialog));
+    EXPECT_NE(dialog->GetNotificationWidget(), nullptr);
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager()->GetTFTState(), TFT_SWITCH_PROCESSING);
     EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
 }
@@ -501,6 +544,11 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
         EXPECT_TRUE(dialog->IsShowRecallInProgress());
         EXPECT_TRUE(dialog->IsScreenTransitionDisabled());
         EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+        EXPECT_EQ(dialog->GetNorthWestCornerForm(), nullptr);
+        EXPECT_EQ(dialog->GetNorthEastCornerForm(), nullptr);
+        EXPECT_EQ(Holder()->GetNorthWestCornerForm(), nullptr);
+        EXPECT_EQ(dialog->GetTalkbackNetObject(), nullptr);
+        EXPECT_EQ(dialog->GetTalkbackAssignmentForm(), nullptr);
         ASSERT_NE(dialog->GetShowRecallSplash(), nullptr);
         EXPECT_TRUE(dialog->GetShowRecallSplash()->isVisibleTo(dialog));
         EXPECT_EQ(dialog->GetShowRecallSplash()->GetLine1Text(), "Show Recalling");
@@ -520,6 +568,9 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
         ASSERT_NE(dialog->GetMainWidget(), nullptr);
         EXPECT_EQ(dialog->GetHomeMenuHandler(), home);
         EXPECT_EQ(dialog->GetEventLogForm(), eventLog);
+        ASSERT_NE(dialog->GetNorthWestCornerForm(), nullptr);
+        EXPECT_EQ(Holder()->GetNorthWestCornerForm(), dialog->GetNorthWestCornerForm());
+        EXPECT_NE(dialog->GetTalkbackNetObject(), nullptr);
         EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_GANGING);
         EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_GANGING));
         // The rebuild handed Processing to the switch manager again, which
@@ -575,6 +626,8 @@ TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
 {
     cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
     cActionTickSignalObject* signaller = dialog->GetActionTickSignaller();
+    cTFTSoftRotaryManager* softRotaries = dialog->GetTFTSoftRotaryManager();
+    ASSERT_NE(softRotaries, nullptr);
     dialog->ShowLostCommsScreen(false, false, true);
     Pump();
     EXPECT_EQ(dialog->GetScreen(), cUserInterfaceDialog::eScreenLostComms);
@@ -584,6 +637,9 @@ TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
     EXPECT_EQ(dialog->GetNotificationPopupManager(), nullptr);
     EXPECT_TRUE(dialog->GetMenuHandlers().isEmpty());
     EXPECT_EQ(dialog->GetActionTickSignaller(), signaller);
+    EXPECT_EQ(dialog->GetTFTSoftRotaryManager(), softRotaries);
+    EXPECT_EQ(dialog->GetNorthWestCornerForm(), nullptr);
+    EXPECT_EQ(dialog->GetTalkbackNetObject(), nullptr);
     EXPECT_NE(dialog->GetHelpSwitchDriver(), nullptr);
     EXPECT_NE(dialog->GetHomeSwitchDriver(), nullptr);
 
@@ -593,6 +649,9 @@ TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
     DropLinks();
     ASSERT_NE(dialog->GetMainWidget(), nullptr);
     ASSERT_NE(dialog->GetHelpViewer(), nullptr);
+    // The soft rotary manager is made once, not again.
+    EXPECT_EQ(dialog->GetTFTSoftRotaryManager(), softRotaries);
+    EXPECT_NE(dialog->GetNorthWestCornerForm(), nullptr);
     At(FORM_POSITION_MAIN)->GetForm()->SetHelpTag("Again");
     dialog->HardwareHelpSwitchPressed(true);
     EXPECT_EQ(dialog->GetHelpViewer()->GetHelpPath().value(1), "Again");
@@ -666,6 +725,121 @@ TEST_F(UserInterfaceDialogTest, TheBrightnessRequestWhileTransitionsAreOffOnlyCo
     dialog->SetScreenState(SCREEN_STATE_TFT_BRIGHTNESS);
     EXPECT_TRUE(setup->IsTFTBrightnessControlConnected());
     EXPECT_NE(setup->GetScreenState(), SCREEN_STATE_TFT_BRIGHTNESS);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UserInterfaceDialogTest, TheCornerFormsSitInTheirHoldersAndTheNorthWestDrivesTheNorthEast)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    struct sCorner {
+        cFormHolder* mHolder;
+        QWidget* mForm;
+        const char* mName;
+        QPoint mOrigin;
+    };
+    for (const sCorner& corner :
+         {sCorner{dialog->GetNorthWestCornerFormHolder(), dialog->GetNorthWestCornerForm(), "NorthWestCornerFormHolder",
+                  QPoint(0, 0)},
+          sCorner{dialog->GetNorthEastCornerFormHolder(), dialog->GetNorthEastCornerForm(), "NorthEastCornerFormHolder",
+                  QPoint(912, 0)}}) {
+        SCOPED_TRACE(corner.mName);
+        ASSERT_NE(corner.mHolder, nullptr);
+        ASSERT_NE(corner.mForm, nullptr);
+        EXPECT_EQ(corner.mHolder->objectName(), corner.mName);
+        EXPECT_EQ(corner.mHolder->parentWidget(), dialog->GetMainWidget());
+        EXPECT_EQ(corner.mHolder->geometry(), QRect(corner.mOrigin, QSize(112, 55)));
+        EXPECT_EQ(corner.mHolder->GetForm(), corner.mForm);
+        EXPECT_TRUE(corner.mForm->isVisibleTo(dialog));
+    }
+    // Neither corner is a screen position: the sides and main area switch
+    // without them.
+    for (int position = 0; position < cUserInterfaceDialog::kNumberOfFormPositions; ++position) {
+        EXPECT_NE(At(eFormPosition(position)), dialog->GetNorthWestCornerFormHolder());
+        EXPECT_NE(At(eFormPosition(position)), dialog->GetNorthEastCornerFormHolder());
+    }
+    EXPECT_EQ(Holder()->GetNorthWestCornerForm(), dialog->GetNorthWestCornerForm());
+
+    cNorthWestCornerForm* northWest = dialog->GetNorthWestCornerForm();
+    cNorthEastCornerForm* northEast = dialog->GetNorthEastCornerForm();
+    const sFontStyle& red = cProjectFontManager::Instance()->mStyleArial12Bold_FF0000;
+    emit northWest->GoTimerStarted();
+    EXPECT_EQ(northEast->GetNextLabel()->GetFontStyle(), red);
+    emit northWest->GoTimerComplete();
+    EXPECT_NE(northEast->GetNextLabel()->GetFontStyle(), red);
+    EXPECT_EQ(northEast->GetAnimation(), nullptr);
+    emit northWest->StartAnimateSceneIndication(true);
+    ASSERT_NE(northEast->GetAnimation(), nullptr);
+    EXPECT_EQ(northEast->GetAnimation()->endValue().toPoint(), QPoint(0, 0));
+    northEast->GetAnimation()->setCurrentTime(northEast->GetAnimation()->duration());
+    QCoreApplication::processEvents();
+}
+
+TEST_F(UserInterfaceDialogTest, TheNotificationSignAsksForTheHomeScreen)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
+    ASSERT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_METERS));
+    ASSERT_NE(dialog->GetNotificationWidget(), nullptr);
+    dialog->GetNotificationWidget()->NotificationButtonPressed();
+    Pump();
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
+}
+
+TEST_F(UserInterfaceDialogTest, TheTalkAssignSwitchPutsTheDialogsFormOnLayerSeven)
+{
+    cProbeNetObject talkAssign(cUITalkbackNetObject::kSwitchName, 1);
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    // Its first link waited behind the absent peers' and was dropped with
+    // them; linked again, alone.
+    dialog->GetTalkbackNetObject()->CreateStaticAssignments();
+    LinkAll();
+    auto* layout = dynamic_cast<cLayeredWidgetLayout*>(dialog->layout());
+    ASSERT_NE(layout, nullptr);
+    cTalkbackAssignmentForm* form = dialog->GetTalkbackAssignmentForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(layout->LayerWidgets(cUITalkbackNetObject::kFormLayer).contains(form));
+
+    talkAssign.SetParameter(0x1000, {1}, true);
+    Pump();
+    EXPECT_TRUE(dialog->GetTalkbackNetObject()->IsFormOnLayer());
+    EXPECT_TRUE(layout->LayerWidgets(cUITalkbackNetObject::kFormLayer).contains(form));
+    EXPECT_TRUE(form->isVisibleTo(dialog));
+
+    talkAssign.SetParameter(0x1000, {0}, true);
+    Pump();
+    EXPECT_FALSE(dialog->GetTalkbackNetObject()->IsFormOnLayer());
+    EXPECT_FALSE(layout->LayerWidgets(cUITalkbackNetObject::kFormLayer).contains(form));
+
+    // A recall while it is up takes it off before the form goes.
+    talkAssign.SetParameter(0x1000, {1}, true);
+    Pump();
+    ASSERT_TRUE(layout->LayerWidgets(cUITalkbackNetObject::kFormLayer).contains(form));
+    dialog->NewMixerConfiguration(true, false);
+    Pump();
+    EXPECT_EQ(dialog->GetTalkbackAssignmentForm(), nullptr);
+    EXPECT_TRUE(layout->LayerWidgets(cUITalkbackNetObject::kFormLayer).isEmpty());
+    dialog->RecallShowComplete();
+    Pump();
+    DropLinks();
+}
+
+TEST_F(UserInterfaceDialogTest, ShutDownAndRestartsRunOnTheNextTurnOfTheEventLoop)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    dialog->RestartApplication();
+    dialog->RestartApplication();
+    dialog->ShutDown();
+    dialog->RestartSBC();
+    EXPECT_EQ(dialog->GetRestartRequests(), 0);
+    EXPECT_EQ(dialog->GetShutDownRequests(), 0);
+    Pump();
+    EXPECT_EQ(dialog->GetRestartRequests(), 2);
+    EXPECT_EQ(dialog->GetShutDownRequests(), 1);
+    EXPECT_EQ(dialog->GetRestartSBCRequests(), 1);
 }
 
 } // namespace

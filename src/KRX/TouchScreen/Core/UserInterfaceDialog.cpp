@@ -22,9 +22,15 @@
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
+#include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/NorthEastCornerForm.h"
+#include "KRX/TouchScreen/Forms/NorthWestCornerForm.h"
+#include "KRX/TouchScreen/Forms/NotificationWidget.h"
+#include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
@@ -148,6 +154,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
         mActionTickSignaller = new cActionTickSignalObject(kActionTickSignallerName, this);
     }
     SetScreen(eScreenStarting);
+    RegisterAsGlobalLayerHost(this);
     if (cUIManagerHolder::HasInstance())
         connect(cUIManagerHolder::Instance(), &cUIManagerHolder::RecallingShow, this,
                 &cUserInterfaceDialog::RecallingShow, Qt::DirectConnection);
@@ -158,6 +165,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
     DeleteMenuHandlers();
+    RegisterAsGlobalLayerHost(nullptr);
     delete mHomeMenuHandler;
     mHomeMenuHandler = nullptr;
     delete mEventLogForm;
@@ -168,11 +176,41 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         mActionTickSignaller = nullptr;
         delete mTFTSwitchRotaryManager;
         mTFTSwitchRotaryManager = nullptr;
+        delete mSoftRotaryManager;
+        mSoftRotaryManager = nullptr;
     }
     delete mHelpSwitchDriver;
     delete mHomeSwitchDriver;
     delete mSurfaceLockSwitchDriver;
     delete mMouseRedirectingManager;
+}
+
+void cUserInterfaceDialog::RegisterAsGlobalLayerHost(cGlobalLayerHost* host)
+{
+    // The processing screen's dialog serves type 0 and every other dialog the
+    // rest; the unified dialog is both. Clearing leaves another dialog's
+    // registration alone.
+    const bool processing = mType == eTouchScreenProcessing || mType == eTouchScreenUnified;
+    const bool second = mType != eTouchScreenProcessing;
+    if (processing && (host || cGlobalLayerHost::Find(eTouchScreenProcessing) == this))
+        cGlobalLayerHost::RegisterProcessingDialog(host);
+    if (second && (host || cGlobalLayerHost::Find(eTouchScreenSettings) == this))
+        cGlobalLayerHost::RegisterSecondDialog(host);
+}
+
+void cUserInterfaceDialog::ShutDown()
+{
+    QMetaObject::invokeMethod(this, "PrivateShutDown", Qt::QueuedConnection);
+}
+
+void cUserInterfaceDialog::RestartApplication()
+{
+    QMetaObject::invokeMethod(this, "PrivateRestart", Qt::QueuedConnection);
+}
+
+void cUserInterfaceDialog::RestartSBC()
+{
+    QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection);
 }
 
 QPoint cUserInterfaceDialog::FormPositionOrigin(eFormPosition position)
@@ -332,6 +370,14 @@ void cUserInterfaceDialog::CreateSettingsHandlers()
     Build(mScenesMenuHandler);
     Build(mGangingMenuHandler);
     Build(mMixrackSetupMenuHandler);
+    // The talk assign switch brings this form up on the global layer.
+    mTalkbackAssignmentForm = new cTalkbackAssignmentForm(false, this);
+    mTalkbackAssignmentForm->setGeometry(cScreenScaling::GetScaledGeometry(127, 88, 764, 496));
+    mTalkbackAssignmentForm->hide();
+    {
+        cSyscallPollLocker lock;
+        mTalkbackNetObject = new cUITalkbackNetObject(this, cUITalkbackNetObject::kObjectName);
+    }
     Build(mSurfaceSetupMenuHandler);
     if (!mEventLogForm)
         mEventLogForm = new cEventLogForm(nullptr);
@@ -410,7 +456,10 @@ void cUserInterfaceDialog::CreateUserInterface()
 
 void cUserInterfaceDialog::CreateCommonNetObjects()
 {
-    // The soft rotaries beside the screen have no manager of their own yet.
+    if (mSoftRotaryManager)
+        return;
+    cSyscallPollLocker lock;
+    mSoftRotaryManager = new cTFTSoftRotaryManager(mType);
 }
 
 void cUserInterfaceDialog::ConnectHelpHiding()
@@ -498,8 +547,56 @@ void cUserInterfaceDialog::InitialLoginComplete()
     DisplayUserInterface();
 }
 
+cFormHolder* cUserInterfaceDialog::CreateCornerHolder(cFormBase* form, const char* name, int x)
+{
+    const double scale = cScreenScaling::GetScalingFactor();
+    auto* holder = new cFormHolder(mType, form, QSize(int(112 * scale), int(55 * scale)));
+    holder->setObjectName(name);
+    holder->setParent(mMainWidget);
+    holder->move(x, 0);
+    holder->AboutToShowForm();
+    holder->show();
+    return holder;
+}
+
+void cUserInterfaceDialog::CreateCornerForms()
+{
+    mNorthWestCornerForm = new cNorthWestCornerForm(mType, this);
+    mNorthEastCornerForm = new cNorthEastCornerForm(mType, this);
+    if (cUIManagerHolder::HasInstance())
+        cUIManagerHolder::Instance()->SetNorthWestCornerForm(mNorthWestCornerForm);
+    // The north-west corner times the scene slide and the Go flash for both.
+    connect(mNorthWestCornerForm, &cNorthWestCornerForm::GoTimerStarted, mNorthEastCornerForm,
+            &cNorthEastCornerForm::GoTimerStarted);
+    connect(mNorthWestCornerForm, &cNorthWestCornerForm::GoTimerComplete, mNorthEastCornerForm,
+            &cNorthEastCornerForm::GoTimerComplete);
+    connect(mNorthWestCornerForm, &cNorthWestCornerForm::StartAnimateSceneIndication, mNorthEastCornerForm,
+            &cNorthEastCornerForm::AnimateSceneIndication);
+    mNorthWestCornerHolder = CreateCornerHolder(mNorthWestCornerForm, "NorthWestCornerFormHolder", 0);
+    mNorthEastCornerHolder = CreateCornerHolder(mNorthEastCornerForm, "NorthEastCornerFormHolder",
+                                                int(912 * cScreenScaling::GetScalingFactor()));
+}
+
+void cUserInterfaceDialog::DeleteCornerForms()
+{
+    if (cUIManagerHolder::HasInstance() && mNorthWestCornerForm &&
+        cUIManagerHolder::Instance()->GetNorthWestCornerForm() == mNorthWestCornerForm)
+        cUIManagerHolder::Instance()->SetNorthWestCornerForm(nullptr);
+    delete mNorthWestCornerHolder;
+    mNorthWestCornerHolder = nullptr;
+    delete mNorthEastCornerHolder;
+    mNorthEastCornerHolder = nullptr;
+    // A form its holder did not take is still the dialog's child.
+    delete mNorthWestCornerForm.data();
+    delete mNorthEastCornerForm.data();
+}
+
 void cUserInterfaceDialog::DisplayUserInterface()
 {
+    CreateCornerForms();
+    mNotificationWidget = new cNotificationWidget(mLayout, this);
+    connect(mNotificationWidget, &cNotificationWidget::ShowHomeScreenRequested, this,
+            &cUserInterfaceDialog::ShowHomeScreen);
     if (mType != eTouchScreenExternal) {
         if (mEastMenuHandler)
             ShowForm(mEastMenuHandler->GetCurrentForm(), FORM_POSITION_EAST);
@@ -560,8 +657,15 @@ void cUserInterfaceDialog::DeleteMenuHandlers()
     drop(mSouthMenuHandler);
     drop(mSurfaceLockMenuHandler);
     mBuiltHandlers.clear();
-    cSyscallPollLocker lock;
-    drop(mNotificationPopupManager);
+    {
+        cSyscallPollLocker lock;
+        drop(mNotificationPopupManager);
+        // Before its form: it takes the form off the layer as it goes.
+        drop(mTalkbackNetObject);
+    }
+    drop(mTalkbackAssignmentForm);
+    drop(mNotificationWidget);
+    DeleteCornerForms();
 }
 
 // --- Start-up and rebuild --------------------------------------------------

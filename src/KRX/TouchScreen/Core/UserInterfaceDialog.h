@@ -7,14 +7,18 @@
 // user profiles have answered it shows the connection screens; a show recall
 // and a lost connection take the interface down and build it again.
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
+#include "KRX/KRXQtGUIComponents/GlobalLayerHost.h"
 #include "KRX/KRXQtGUIComponents/MenuHandlerParent.h"
 #include "KRX/KRXQtGUIComponents/ScreenState.h"
 #include "KRX/KRXQtGUIComponents/TFTSwitchStates.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
+#include "KRX/TouchScreen/Forms/NorthEastCornerForm.h"
+#include "KRX/TouchScreen/Forms/NorthWestCornerForm.h"
 #include "QtGUIComponents/QZNetDrivers/ActionTickSignalObject.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,6 +30,7 @@ class cChannel;
 class cEastMenuHandler;
 class cEventLogForm;
 class cFXMenuHandler;
+class cFormBase;
 class cFormHolder;
 class cGangingMenuHandler;
 class cHelpLinkedObject;
@@ -37,6 +42,7 @@ class cMenuHandlerBase;
 class cMeteringMenuHandler;
 class cMixrackSetupMenuHandler;
 class cMouseRedirectingManager;
+class cNotificationWidget;
 class cNotificationPopupManager;
 class cOutputsMenuHandler;
 class cProcessingMenuHandler;
@@ -48,11 +54,17 @@ class cSouthMenuHandler;
 class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
 class cSystemBusyStatusClient;
+class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
+class cTalkbackAssignmentForm;
+class cUITalkbackNetObject;
 class cUtilitySetupMenuHandler;
 class cWestMenuHandler;
 
-class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cActionTickSignalParent
+class cUserInterfaceDialog : public QWidget,
+                             public cMenuHandlerParent,
+                             public cActionTickSignalParent,
+                             public cGlobalLayerHost
 {
     Q_OBJECT
 public:
@@ -99,8 +111,15 @@ public:
     void ShowHomeScreen();
     void PushOverrideHelpTag(const QString& tag);
     void PopOverrideHelpTag();
-    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) { emit AddToGlobalLayer(detail); }
-    void PublicRemoveFromGlobalLayer(QWidget* widget) { emit RemoveFromGlobalLayer(widget); }
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { emit AddToGlobalLayer(detail); }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override { emit RemoveFromGlobalLayer(widget); }
+    cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const override { return mTalkbackAssignmentForm; }
+    // Queued, so that the form asking has returned before anything happens.
+    // The editor neither stops nor restarts the console's software: the
+    // slots they reach do nothing.
+    void ShutDown();
+    void RestartApplication();
+    void RestartSBC();
     // The tags of a help-linked chain: each object's tag, its sub-tag when
     // set, then its linked child's.
     static QStringList BuildHelpPath(const cHelpLinkedObject* start);
@@ -124,6 +143,17 @@ public:
     int GetExternalAppType() const { return mExternalAppType; }
     cImageWidget* GetMainWidget() const { return mMainWidget; }
     cTFTSwitchRotaryManager* GetTFTSwitchRotaryManager() const { return mTFTSwitchRotaryManager; }
+    cTFTSoftRotaryManager* GetTFTSoftRotaryManager() const { return mSoftRotaryManager; }
+    cUITalkbackNetObject* GetTalkbackNetObject() const { return mTalkbackNetObject; }
+    cNorthWestCornerForm* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
+    cNorthEastCornerForm* GetNorthEastCornerForm() const { return mNorthEastCornerForm; }
+    cFormHolder* GetNorthWestCornerFormHolder() const { return mNorthWestCornerHolder; }
+    cFormHolder* GetNorthEastCornerFormHolder() const { return mNorthEastCornerHolder; }
+    cNotificationWidget* GetNotificationWidget() const { return mNotificationWidget; }
+    // How often each of the private shut-down, restart and SBC restart slots ran.
+    int GetShutDownRequests() const { return mShutDownRequests; }
+    int GetRestartRequests() const { return mRestartRequests; }
+    int GetRestartSBCRequests() const { return mRestartSBCRequests; }
     cHelpViewer* GetHelpViewer() const { return mHelpViewer; }
     cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver; }
     cQtSignalSlotSwitchDriver* GetHomeSwitchDriver() const { return mHomeSwitchDriver; }
@@ -176,6 +206,11 @@ public slots:
     void AddingToGlobalLayer(sLayeredWidgetDetail LayeredWidgetDetail);
     void RemovingFromGlobalLayer(QWidget* Widget);
 
+private slots:
+    void PrivateShutDown() { ++mShutDownRequests; }
+    void PrivateRestart() { ++mRestartRequests; }
+    void PrivateRestartSBC() { ++mRestartSBCRequests; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -199,6 +234,10 @@ private:
     void LinkHelpAndHomeSwitchDriver();
     void CreateLoginUserInterface();
     void DisplayUserInterface();
+    void CreateCornerForms();
+    void DeleteCornerForms();
+    cFormHolder* CreateCornerHolder(cFormBase* form, const char* name, int x);
+    void RegisterAsGlobalLayerHost(cGlobalLayerHost* host);
     void DeleteMenuHandlers();
     void ResetFullscreenFlags();
     void ShowHandlerForm(cMenuHandlerBase* handler, bool fullscreen);
@@ -208,6 +247,8 @@ private:
     template <class tHandler, class... tArgs>
     tHandler* Build(tHandler*& member, tArgs&&... args);
 
+    // Made once, kept across rebuilds and lost connections.
+    cTFTSoftRotaryManager* mSoftRotaryManager = nullptr;
     eTouchScreenType mType;
     eScreen mScreen = eScreenStarting;
     eTouchScreenConnectionFailedSubTypes mFailedSubType = TSCFST_INVALID_STATE;
@@ -262,6 +303,18 @@ private:
     cNotificationPopupManager* mNotificationPopupManager = nullptr;
     cSystemBusyStatusClient* mSystemBusyStatusClient = nullptr;
     int mExternalAppType = 0;
+    cUITalkbackNetObject* mTalkbackNetObject = nullptr;
+    cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
+    // The corner holders are not screen positions: they stay while the main
+    // area and the sides switch. The forms go with their holders.
+    cFormHolder* mNorthWestCornerHolder = nullptr;
+    cFormHolder* mNorthEastCornerHolder = nullptr;
+    QPointer<cNorthWestCornerForm> mNorthWestCornerForm;
+    QPointer<cNorthEastCornerForm> mNorthEastCornerForm;
+    cNotificationWidget* mNotificationWidget = nullptr;
+    int mShutDownRequests = 0;
+    int mRestartRequests = 0;
+    int mRestartSBCRequests = 0;
 
     tClock mClock;
     QMetaObject::Connection mShowRecallCompleteConnection;
