@@ -438,10 +438,12 @@ TEST_F(EditorProgramTest, TheSurfacePictureShowsAndItsFaderMovesTheMixerBothWays
         {"background between the enlarged bank and the scene panel", overview(2040, 1900), background},
         {"corner mark of the touch-screen picture", overview(1868 + 10 + 8, 983 - 10 - 8), frame},
         {"empty Sel box", at((2175 + 112) * w, (15 + 30) * h), QColor("grey")},
-        {"empty Mix box", at((2500 + 112) * w, (15 + 30) * h), QColor("grey")},
     };
     for (const sLandmark& l : landmarks)
         EXPECT_EQ(l.mSeen.name(), l.mExpected.name()) << l.mWhat;
+    // The Mix box is drawn: grey while no mix is known, in the mix's colour
+    // once the interface's channel model has one (the main mix at start).
+    EXPECT_NE(at((2500 + 112) * w, (15 + 30) * h).name(), background.name()) << "Mix box";
     // The frame line under the tab bar, and the selected tab's title.
     bool frameLine = false, tabTitle = false;
     for (int y = int(tabBar) - 2; y <= int(tabBar) + 2; ++y)

@@ -50,6 +50,13 @@ cPopupMenuBase::cPopupMenuBase(QWidget* parent, PulloutSide side)
 
 cPopupMenuBase::~cPopupMenuBase()
 {
+    // A running slide tells this menu when it is deleted: it goes first, while
+    // the menu is whole.
+    if (QParallelAnimationGroup* animation = mAnimation) {
+        mAnimation = nullptr;
+        animation->disconnect(this);
+        delete animation;
+    }
     // No event of a button being destroyed may reach this menu's filter:
     // the edge button goes now, the pull-out button with the menu's children,
     // when the menu is no longer whole.
