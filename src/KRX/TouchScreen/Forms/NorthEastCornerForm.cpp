@@ -45,7 +45,13 @@ cNorthEastCornerForm::cNorthEastCornerForm(eTouchScreenType type, QWidget* paren
     }
 }
 
-cNorthEastCornerForm::~cNorthEastCornerForm() = default;
+cNorthEastCornerForm::~cNorthEastCornerForm()
+{
+    // A running slide, a child, goes after this form's own part: it must not
+    // call back into it.
+    if (mAnimation)
+        mAnimation->disconnect(this);
+}
 
 void cNorthEastCornerForm::CreateMixChannelIndicationToolbarWidget()
 {

@@ -94,6 +94,10 @@ cNorthWestCornerForm::~cNorthWestCornerForm()
 {
     mIndicationTimer.stop();
     mGoTimer.stop();
+    // A running slide, a child, goes after this form's own part: it must not
+    // call back into it.
+    if (mAnimation)
+        mAnimation->disconnect(this);
     delete mChannelToolbar;
 }
 
