@@ -9,6 +9,7 @@
 #include "KRX/TouchScreen/Highlights/ListenHighlightBackEnd.h"
 #include "KRX/TouchScreen/Highlights/TargetHighlightBackEnd.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "support/QmlEngineRelease.h"
 #include "QZNet/Core/SystemBuilder.h"
 
 #include <QQuickItem>

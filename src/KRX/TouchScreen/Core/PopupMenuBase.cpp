@@ -50,13 +50,12 @@ cPopupMenuBase::cPopupMenuBase(QWidget* parent, PulloutSide side)
 
 cPopupMenuBase::~cPopupMenuBase()
 {
-    // A running slide tells this menu when it is deleted: it goes first, while
-    // the menu is whole.
-    if (QParallelAnimationGroup* animation = mAnimation) {
-        mAnimation = nullptr;
-        animation->disconnect(this);
-        delete animation;
-    }
+    // Slides tell this menu when they are deleted; those still here (a
+    // finished one may wait for its deletion) go with the menu's children,
+    // when it is no longer whole, so they are disconnected first.
+    mAnimation = nullptr;
+    for (QAbstractAnimation* animation : findChildren<QAbstractAnimation*>())
+        QObject::disconnect(animation, nullptr, this, nullptr);
     // No event of a button being destroyed may reach this menu's filter:
     // the edge button goes now, the pull-out button with the menu's children,
     // when the menu is no longer whole.

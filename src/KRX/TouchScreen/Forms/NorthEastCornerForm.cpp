@@ -47,10 +47,10 @@ cNorthEastCornerForm::cNorthEastCornerForm(eTouchScreenType type, QWidget* paren
 
 cNorthEastCornerForm::~cNorthEastCornerForm()
 {
-    // A running slide, a child, goes after this form's own part: it must not
-    // call back into it.
-    if (mAnimation)
-        mAnimation->disconnect(this);
+    // Slides, children that go after this form's own part (a finished one
+    // may still wait for its deletion), must not call back into it.
+    for (QPropertyAnimation* animation : findChildren<QPropertyAnimation*>())
+        QObject::disconnect(animation, nullptr, this, nullptr);
 }
 
 void cNorthEastCornerForm::CreateMixChannelIndicationToolbarWidget()

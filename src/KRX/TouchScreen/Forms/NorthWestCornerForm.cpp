@@ -94,10 +94,10 @@ cNorthWestCornerForm::~cNorthWestCornerForm()
 {
     mIndicationTimer.stop();
     mGoTimer.stop();
-    // A running slide, a child, goes after this form's own part: it must not
-    // call back into it.
-    if (mAnimation)
-        mAnimation->disconnect(this);
+    // Slides, children that go after this form's own part (a finished one
+    // may still wait for its deletion), must not call back into it.
+    for (QPropertyAnimation* animation : findChildren<QPropertyAnimation*>())
+        QObject::disconnect(animation, nullptr, this, nullptr);
     delete mChannelToolbar;
 }
 
