@@ -277,6 +277,9 @@ void cRemoteConnectionManagerInterface::UnitLost(sUnit Unit)
         return;
     cQmlUnit* unit = Row(row);
     mUnitNames->remove(row);
+    // Deselected now, not when deleted: a lost unit must not keep "Connect"
+    // enabled with nothing left to connect to.
+    unit->SetSelected(false);
     unit->deleteLater();
 }
 
