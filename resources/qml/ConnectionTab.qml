@@ -1,7 +1,7 @@
 import QtQuick 2.5
 import QtQml.StateMachine 1.0 as DSM
 import QZQml 1.0
-import "qrc:/qml/controls"
+import "qrc:/qml"
 
 // The "Online" tab: the found units (row 0 takes a typed address), pull or
 // push, connect and disconnect, the progress of an attempt and the questions
@@ -300,25 +300,10 @@ Rectangle {
         font.pixelSize: connectionTab.fontSize
     }
 
-    // A button acting on release inside it.
-    component PageButton: FactoryButton2 {
-        id: pageButton
-        signal clicked()
+    component PageButton: ActionButton {
         width: 250 * connectionTab.wRatio
         height: 80 * connectionTab.hRatio
-        styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
-        latching: false
-        nonLatchingActivateOnRelease: true
-        textComponent.font.family: "Arial"
         textComponent.font.pixelSize: connectionTab.fontSize
-        driver: QtObject {
-            property bool value: false
-            function setValue(v) {
-                value = v;
-                if (v)
-                    pageButton.clicked();
-            }
-        }
     }
 
     // Dims the page and takes every touch while it shows its message.

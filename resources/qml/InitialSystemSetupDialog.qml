@@ -54,7 +54,11 @@ Rectangle {
                     width: 200 * initialSystemSetupDialog.scale
                     model: offline.mixRackTypes
                     textRole: "name"
-                    currentIndex: offline.currentMixRackType
+                    // After the combo box takes its first row on completion:
+                    // a stored model the list does not offer shows empty.
+                    Component.onCompleted: Qt.callLater(function() {
+                        mixRackCombo.currentIndex = Qt.binding(function() { return offline.currentMixRackType; });
+                    })
                 }
             }
             Controls.GroupBox {
@@ -65,7 +69,11 @@ Rectangle {
                     width: 200 * initialSystemSetupDialog.scale
                     model: offline.surfaceTypes
                     textRole: "name"
-                    currentIndex: offline.currentSurfaceType
+                    // After the combo box takes its first row on completion:
+                    // a stored model the list does not offer shows empty.
+                    Component.onCompleted: Qt.callLater(function() {
+                        surfaceCombo.currentIndex = Qt.binding(function() { return offline.currentSurfaceType; });
+                    })
                 }
             }
         }

@@ -2,7 +2,6 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4 as Controls
 import QZQml 1.0
 import "qrc:/qml"
-import "qrc:/qml/controls"
 
 // The "Offline" tab: the mix rack and surface the editor runs unconnected,
 // the cards of I/O ports 1 to 5 and the three Zv32 expander ports. "Apply"
@@ -77,9 +76,20 @@ Rectangle {
         property alias model: combo.model
         property alias currentIndex: combo.currentIndex
         property alias comboName: combo.objectName
+        // The stored row, -1 when the lists do not offer the stored value.
+        property int storedRow: -1
         spacing: offlineSetupPage.smallSpacing
         Label { id: labelText; width: 90; anchors.verticalCenter: parent.verticalCenter }
-        Controls.ComboBox { id: combo; width: 180; textRole: "name" }
+        Controls.ComboBox {
+            id: combo
+            width: 180
+            textRole: "name"
+            // The combo box takes its first row when it completes without
+            // one; the stored row, empty included, is bound only after that.
+            Component.onCompleted: Qt.callLater(function() {
+                combo.currentIndex = Qt.binding(function() { return labelledCombo.storedRow; });
+            })
+        }
     }
 
     Controls.ScrollView {
@@ -109,16 +119,16 @@ Rectangle {
                                 label: qsTr("Model")
                                 comboName: "mixRackCombo"
                                 model: offline.mixRackTypes
-                                currentIndex: offline.currentMixRackType
+                                storedRow: offline.currentMixRackType
                             }
                             Controls.GroupBox {
                                 title: qsTr("I/O Port cards")
                                 style: EditorGroupBoxStyle {}
                                 Column {
                                     spacing: offlineSetupPage.smallSpacing
-                                    LabelledCombo { id: ioPort1; label: qsTr("I/O Port 1"); comboName: "ioPort1Combo"; model: offline.ioPortCardTypes; currentIndex: offline.currentOptionCardIndex(1) }
-                                    LabelledCombo { id: ioPort2; label: qsTr("I/O Port 2"); comboName: "ioPort2Combo"; model: offline.ioPortCardTypes; currentIndex: offline.currentOptionCardIndex(2) }
-                                    LabelledCombo { id: ioPort3; label: qsTr("I/O Port 3"); comboName: "ioPort3Combo"; model: offline.ioPortCardTypes; currentIndex: offline.currentOptionCardIndex(3) }
+                                    LabelledCombo { id: ioPort1; label: qsTr("I/O Port 1"); comboName: "ioPort1Combo"; model: offline.ioPortCardTypes; storedRow: offline.currentOptionCardIndex(1) }
+                                    LabelledCombo { id: ioPort2; label: qsTr("I/O Port 2"); comboName: "ioPort2Combo"; model: offline.ioPortCardTypes; storedRow: offline.currentOptionCardIndex(2) }
+                                    LabelledCombo { id: ioPort3; label: qsTr("I/O Port 3"); comboName: "ioPort3Combo"; model: offline.ioPortCardTypes; storedRow: offline.currentOptionCardIndex(3) }
                                 }
                             }
                         }
@@ -141,15 +151,15 @@ Rectangle {
                                 label: qsTr("Model")
                                 comboName: "surfaceCombo"
                                 model: offline.surfaceTypes
-                                currentIndex: offline.currentSurfaceType
+                                storedRow: offline.currentSurfaceType
                             }
                             Controls.GroupBox {
                                 title: qsTr("I/O Port cards")
                                 style: EditorGroupBoxStyle {}
                                 Column {
                                     spacing: offlineSetupPage.smallSpacing
-                                    LabelledCombo { id: ioPort4; label: qsTr("I/O Port 4"); comboName: "ioPort4Combo"; model: offline.ioPortCardTypes; currentIndex: offline.currentOptionCardIndex(4) }
-                                    LabelledCombo { id: ioPort5; label: qsTr("I/O Port 5"); comboName: "ioPort5Combo"; model: offline.ioPortCardTypes; currentIndex: offline.currentOptionCardIndex(5) }
+                                    LabelledCombo { id: ioPort4; label: qsTr("I/O Port 4"); comboName: "ioPort4Combo"; model: offline.ioPortCardTypes; storedRow: offline.currentOptionCardIndex(4) }
+                                    LabelledCombo { id: ioPort5; label: qsTr("I/O Port 5"); comboName: "ioPort5Combo"; model: offline.ioPortCardTypes; storedRow: offline.currentOptionCardIndex(5) }
                                 }
                             }
                         }
@@ -171,7 +181,7 @@ Rectangle {
         text: qsTr("Show basic setup dialog on application start")
     }
 
-    FactoryButton2 {
+    ActionButton {
         id: applyButton
         objectName: "applyButton"
         anchors.right: parent.right
@@ -181,18 +191,8 @@ Rectangle {
         height: 80 * offlineSetupPage.wRatio
         styleText: "BUTTON_EDITOR_BLUE_RECT_BUTTON"
         buttonName: qsTr("Apply")
-        textComponent.font.family: "Arial"
         textComponent.font.pixelSize: Math.max(1, 32 * offlineSetupPage.wRatio)
-        latching: false
-        nonLatchingActivateOnRelease: true
         enabled: offlineSetupPage.applyEnabled
-        driver: QtObject {
-            property bool value: false
-            function setValue(v) {
-                value = v;
-                if (v)
-                    offlineSetupPage.apply();
-            }
-        }
+        onClicked: offlineSetupPage.apply()
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls 1.4 as Controls
 import QtQuick.Controls.Styles 1.4 as ControlStyles
 import QtQuick.Dialogs 1.2 as Dialogs
 import QZQml 1.0
-import "qrc:/qml/controls"
+import "qrc:/qml"
 
 // The window's "System" tab: help and about, the folder that stands in for
 // the USB drive, and the "Online" (connection) and "Offline" (models, cards,
@@ -61,24 +61,10 @@ Rectangle {
         onAccepted: usbDrive.setUSBLocation(folderChooser.fileUrl)
     }
 
-    component PageButton: FactoryButton2 {
-        id: pageButton
-        signal clicked()
+    component PageButton: ActionButton {
         width: systemSetupPage.buttonWidth
         height: systemSetupPage.buttonHeight
-        styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
-        latching: false
-        nonLatchingActivateOnRelease: true
-        textComponent.font.family: "Arial"
         textComponent.font.pixelSize: systemSetupPage.fontSize
-        driver: QtObject {
-            property bool value: false
-            function setValue(v) {
-                value = v;
-                if (v)
-                    pageButton.clicked();
-            }
-        }
     }
 
     Row {

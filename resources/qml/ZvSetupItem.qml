@@ -45,7 +45,13 @@ Controls.GroupBox {
             width: 160
             model: zvSetupItem.manager ? zvSetupItem.manager.zv32CardTypes : null
             textRole: "name"
-            currentIndex: zvSetupItem.manager ? zvSetupItem.manager.currentZv32CardIndex(zvSetupItem.number, slotRow.slot) : -1
+            // Bound after the combo box has completed (it takes its first
+            // row then), so a stored card the list does not offer shows empty.
+            Component.onCompleted: Qt.callLater(function() {
+                slotCombo.currentIndex = Qt.binding(function() {
+                    return zvSetupItem.manager ? zvSetupItem.manager.currentZv32CardIndex(zvSetupItem.number, slotRow.slot) : -1;
+                });
+            })
         }
     }
 

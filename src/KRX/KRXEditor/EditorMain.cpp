@@ -99,6 +99,7 @@ void RegisterMetaTypes()
                                                    "This type should not be created directly in qml");
     qmlRegisterType<cOfflineSystemManager>("QZQml", 1, 0, "OfflineSystemManager");
     qmlRegisterType<cRemoteConnectionManagerInterface>("QZQml", 1, 0, "RemoteConnectionManagerInterface");
+    qRegisterMetaType<cRemoteConnectionManagerInterface::eConnectionState>();
     qRegisterMetaType<QQmlObjectListModel<cQmlUnit>*>("QQmlObjectListModel<cQmlUnit>*");
     qRegisterMetaType<QQmlObjectListModel<cUnitType>*>("QQmlObjectListModel<cUnitType>*");
     qRegisterMetaType<QQmlObjectListModel<cIOPortCardType>*>("QQmlObjectListModel<cIOPortCardType>*");
