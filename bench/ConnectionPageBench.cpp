@@ -45,13 +45,17 @@ void BM_ConnectionList_1000UnitsFound(benchmark::State& state)
 {
     const std::vector<sUnit> units = FoundUnits();
     for (auto _ : state) {
-        cRemoteConnectionManagerInterface backEnd(nullptr, nullptr);
-        for (const sUnit& unit : units)
-            backEnd.UnitFound(unit);
-        benchmark::DoNotOptimize(backEnd.GetUnitNames()->count());
+        // Made and deleted outside the timing, as the baseline's list is.
         state.PauseTiming();
-        if (backEnd.GetUnitNames()->count() != 1001)
+        auto backEnd = std::make_unique<cRemoteConnectionManagerInterface>(nullptr, nullptr);
+        state.ResumeTiming();
+        for (const sUnit& unit : units)
+            backEnd->UnitFound(unit);
+        benchmark::DoNotOptimize(backEnd->GetUnitNames()->count());
+        state.PauseTiming();
+        if (backEnd->GetUnitNames()->count() != 1001)
             state.SkipWithError("not every unit was listed");
+        backEnd.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(units.size()));
@@ -62,10 +66,15 @@ void BM_ConnectionList_SortedQListBaseline(benchmark::State& state)
 {
     const std::vector<sUnit> units = FoundUnits();
     for (auto _ : state) {
-        QList<QString> names;
+        state.PauseTiming();
+        auto names = std::make_unique<QList<QString>>();
+        state.ResumeTiming();
         for (const sUnit& unit : units)
-            names.insert(std::upper_bound(names.begin(), names.end(), unit.mUnitName), unit.mUnitName);
-        benchmark::DoNotOptimize(names.size());
+            names->insert(std::upper_bound(names->begin(), names->end(), unit.mUnitName), unit.mUnitName);
+        benchmark::DoNotOptimize(names->size());
+        state.PauseTiming();
+        names.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(units.size()));
 }
