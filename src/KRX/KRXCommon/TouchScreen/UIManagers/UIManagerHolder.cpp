@@ -20,6 +20,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -131,7 +132,8 @@ void cUIManagerHolder::Init()
     cImageManager::Instance();
     // Effects images join here.
     mRotaryImages = new cRotaryImages();
-    // Compressor and preamp model images join here.
+    // Compressor images join here.
+    mPreampModelImages = new cPreampModelImages();
     if (tExternalControllerManagerFactory factory = UIManagerHolderLocal::gExternalControllerFactory.load())
         mExternalControllerManager = factory();
     mRoutingManager = new cRoutingManager();
@@ -333,6 +335,7 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mMultiChannelDCADriverHolder);
     }
     DeleteAndClear(mRotaryImages);
+    DeleteAndClear(mPreampModelImages);
     DeleteAndClear(mRoutingManager);
     DeleteAndClear(mNotificationWidgetState);
     DeleteAndClear(mNotificationPopupProxy);
