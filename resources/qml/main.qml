@@ -56,7 +56,6 @@ Item {
         id: tabView
         objectName: "tabView"
         anchors.fill: parent
-        currentIndex: connectionInterface.connectionState === RemoteConnectionManagerInterface.Connecting ? 1 : 0
         onCurrentIndexChanged: {
             if (currentIndex === 0 && mainTab.item)
                 mainTab.item.forceActiveFocus();
@@ -108,11 +107,18 @@ Item {
         Controls.Tab {
             id: systemTab
             title: qsTr("System")
+            // Made with the window: the connection page's state machine must
+            // run (and may ask for this tab) before the user ever opens it.
+            active: true
             SystemSetupPage {
                 objectName: "systemSetupPage"
                 backEnd: connectionInterface
-                onConnectedChanged: mainApplicationWindow.connectedStateFlag = connected
-                onBlockTabBarChanged: tabBarBlockingLayer.enabled = blockTabBar
+                windowCurrentTab: tabView.currentIndex
+                windowWidthRatio: mainApplicationWindow.wRatio
+                windowHeightRatio: mainApplicationWindow.hRatio
+                onConnectedStateFlagChanged: mainApplicationWindow.connectedStateFlag = connectedStateFlag
+                onWindowTabRequested: tabView.currentIndex = index
+                onWindowTabBarBlocked: tabBarBlockingLayer.enabled = blocked
             }
         }
     }

@@ -46,6 +46,10 @@ public:
     {
         for (const char* sub : {"home", "config", "data", "cache", "tmp"})
             QDir(mRoot.path()).mkpath(sub);
+        // A user who has made the first-run choice: the program starts
+        // straight into its window.
+        QDir().mkpath(Path("config") + "/Tavro & Vesko");
+        QSettings(SettingsFile(), QSettings::IniFormat).setValue("Setup/ShowInitialSetup", false);
         mXvfb.setProgram("Xvfb");
         mXvfb.setArguments({"-displayfd", "1", "-screen", "0", "1920x1200x24", "-dpi", "96", "-nolisten", "tcp",
                             "-noreset", "+extension", "GLX"});

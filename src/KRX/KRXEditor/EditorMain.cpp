@@ -1,4 +1,5 @@
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/InitialSystemSetupDialog.h"
 
 #include "Common/Qt/UnixSignalManager.h"
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
@@ -98,6 +99,10 @@ void RegisterMetaTypes()
                                                    "This type should not be created directly in qml");
     qmlRegisterType<cOfflineSystemManager>("QZQml", 1, 0, "OfflineSystemManager");
     qmlRegisterType<cRemoteConnectionManagerInterface>("QZQml", 1, 0, "RemoteConnectionManagerInterface");
+    qRegisterMetaType<QQmlObjectListModel<cQmlUnit>*>("QQmlObjectListModel<cQmlUnit>*");
+    qRegisterMetaType<QQmlObjectListModel<cUnitType>*>("QQmlObjectListModel<cUnitType>*");
+    qRegisterMetaType<QQmlObjectListModel<cIOPortCardType>*>("QQmlObjectListModel<cIOPortCardType>*");
+    qRegisterMetaType<QQmlObjectListModel<cZv32Card>*>("QQmlObjectListModel<cZv32Card>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
     qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
@@ -154,6 +159,7 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
     InitGraphicsGlobals();
 
     auto settings = std::make_unique<QSettings>();
+    cInitialSystemSetupDialog::ShowIfRequested();
     int exitCode = 0;
     {
         cApplicationLauncher launcher(nullptr);

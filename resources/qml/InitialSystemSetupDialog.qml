@@ -1,0 +1,95 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4 as Controls
+import QZQml 1.0
+import "qrc:/qml"
+
+// The first-run question: which mix rack and which surface. Nothing is
+// stored before "OK"; storing closes the dialog that holds this ("_parent").
+Rectangle {
+    id: initialSystemSetupDialog
+    objectName: "initialSystemSetupDialog"
+    readonly property real scale: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
+    readonly property real spacing: 16 * scale
+    color: "lightgray"
+    border.color: "black"
+    width: column.implicitWidth + 2 * spacing
+    height: column.implicitHeight + 2 * spacing
+
+    OfflineSystemManager {
+        id: offline
+        onSetupSelected: {
+            if (typeof _parent !== "undefined" && _parent)
+                _parent.accept();
+        }
+    }
+
+    Column {
+        id: column
+        x: initialSystemSetupDialog.spacing
+        y: initialSystemSetupDialog.spacing
+        spacing: initialSystemSetupDialog.spacing
+
+        Image {
+            objectName: "logo"
+            width: Math.max(1, row.implicitWidth)
+            height: 80 * initialSystemSetupDialog.scale
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+            source: "image://graphicsfactory/ICON_VORDA_LOGO"
+        }
+        Text {
+            text: qsTr("Select the components of your system")
+            font.family: "Arial"
+            font.pixelSize: 14 * initialSystemSetupDialog.scale
+        }
+        Row {
+            id: row
+            spacing: initialSystemSetupDialog.spacing
+            Controls.GroupBox {
+                title: qsTr("MixRack")
+                Controls.ComboBox {
+                    id: mixRackCombo
+                    objectName: "mixRackCombo"
+                    width: 200 * initialSystemSetupDialog.scale
+                    model: offline.mixRackTypes
+                    textRole: "name"
+                    currentIndex: offline.currentMixRackType
+                }
+            }
+            Controls.GroupBox {
+                title: qsTr("Surface")
+                Controls.ComboBox {
+                    id: surfaceCombo
+                    objectName: "surfaceCombo"
+                    width: 200 * initialSystemSetupDialog.scale
+                    model: offline.surfaceTypes
+                    textRole: "name"
+                    currentIndex: offline.currentSurfaceType
+                }
+            }
+        }
+        Row {
+            spacing: initialSystemSetupDialog.spacing
+            Controls.CheckBox {
+                id: showAgainBox
+                objectName: "showAgainBox"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Always show this dialog on startup")
+                checked: offline.showInitialSetup
+            }
+            Controls.Button {
+                objectName: "okButton"
+                width: 100 * initialSystemSetupDialog.scale
+                height: 30 * initialSystemSetupDialog.scale
+                text: qsTr("OK")
+                isDefault: true
+                // A stored model the lists do not offer is kept until one is picked.
+                enabled: mixRackCombo.currentIndex >= 0 && surfaceCombo.currentIndex >= 0
+                onClicked: offline.setBasicOfflineSetup(offline.mixRackTypes.get(mixRackCombo.currentIndex).type,
+                                                        offline.surfaceTypes.get(surfaceCombo.currentIndex).type,
+                                                        showAgainBox.checked)
+            }
+        }
+    }
+}

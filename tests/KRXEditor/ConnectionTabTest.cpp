@@ -1,0 +1,377 @@
+// The "Online" tab clicked through its paths: typing an address, pull and
+// push, the questions and failures an attempt brings, the connection
+// problem notice and disconnecting, with the manager's reports standing in
+// for a unit.
+#include "support/QmlEngineRelease.h"
+#include "SystemPagesFixture.h"
+
+#include <QColor>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace {
+
+using tRCM = cRemoteConnectionManager;
+
+class ConnectionTabTest : public cSystemPagesTest
+{
+protected:
+    QQuickItem* LoadTab()
+    {
+        // The page's machine starts once the event loop runs: the spies see its first state.
+        QQuickItem* root = Load("ConnectionTab { backEnd: _backEnd }", QSize(1366, 980), false);
+        mTabOnly = std::make_unique<QSignalSpy>(root, SIGNAL(requestConnectionTabOnly(bool, bool)));
+        mConnected = std::make_unique<QSignalSpy>(root, SIGNAL(connected()));
+        Settle();
+        return root;
+    }
+    QString State() const { return Root()->property("stateName").toString(); }
+    QString Status() const { return Text("statusText"); }
+    QQuickItem* Overlay(const char* name) const { return Item(name); }
+    QString Message(const char* overlay) const { return Text("message", Item(overlay)); }
+    bool ConnectEnabled() const { return Item("connectButton")->property("enabled").toBool(); }
+    QList<QVariantList> TakeTabOnly()
+    {
+        QList<QVariantList> calls;
+        while (!mTabOnly->isEmpty())
+            calls << mTabOnly->takeFirst();
+        return calls;
+    }
+    QStringList ShownOverlays() const
+    {
+        QStringList shown;
+        for (const char* name : {"pushWarningOverlay", "reconfigureOverlay", "passwordOverlay", "failedOverlay",
+                                 "connectionFailureOverlay", "surfaceFailureOverlay", "connectionProblemOverlay"}) {
+            if (Shown(Item(name)))
+                shown << name;
+        }
+        return shown;
+    }
+    void ClickUnitRow(int row) { ASSERT_TRUE(Click(Item("unitRow", nullptr, row))); }
+    // A custom address typed and connected by pull.
+    void ConnectToTypedAddress(const QString& address)
+    {
+        ClickUnitRow(0);
+        Item("ipAddressField")->setProperty("text", QString());
+        Type(Item("ipAddressField"), address);
+        ASSERT_TRUE(ConnectEnabled());
+        ASSERT_TRUE(Click("connectButton"));
+        ASSERT_EQ(State(), "idle");
+    }
+    void Emit(void (tRCM::*signal)())
+    {
+        emit(mManager.get()->*signal)();
+        Settle();
+    }
+    void ConnectedByTheManager()
+    {
+        Emit(&tRCM::ConnectedStateEnteredSignal);
+        ASSERT_EQ(State(), "connected");
+    }
+
+    std::unique_ptr<QSignalSpy> mTabOnly;
+    std::unique_ptr<QSignalSpy> mConnected;
+};
+
+TEST_F(ConnectionTabTest, ATypedAddressConnectsByPullAndDisconnects)
+{
+    MakeBackEnd();
+    LoadTab();
+    EXPECT_EQ(State(), "disconnected");
+    EXPECT_EQ(Status(), "Disconnected");
+    EXPECT_EQ(TakeTabOnly(), (QList<QVariantList>{{false, false}}));
+    EXPECT_TRUE(ShownOverlays().isEmpty());
+    EXPECT_FALSE(Shown(Item("progressBar")));
+    EXPECT_FALSE(Shown(Item("disconnectButton")));
+    EXPECT_FALSE(Shown(Item("cancelButton")));
+    // Only "Custom", selected; no address yet, so no connecting.
+    EXPECT_EQ(Text("unitName", Item("unitRow")), "Custom");
+    EXPECT_EQ(Item("unitRow", nullptr, 1), nullptr);
+    EXPECT_FALSE(ConnectEnabled());
+    EXPECT_EQ(Item("ipAddressField")->property("enabled").toBool(), true);
+
+    ClickUnitRow(0);
+    Type(Item("ipAddressField"), "192.168.1");
+    EXPECT_TRUE(Root()->property("ipAddressText").toString().isEmpty());
+    EXPECT_FALSE(ConnectEnabled());
+    Type(Item("ipAddressField"), ".70");
+    EXPECT_EQ(Root()->property("ipAddressText").toString(), "192.168.1.70");
+    EXPECT_TRUE(ConnectEnabled());
+    Type(Item("ipAddressField"), " ");
+    EXPECT_FALSE(ConnectEnabled());
+    Key(Item("ipAddressField"), Qt::Key_Backspace);
+    ASSERT_TRUE(ConnectEnabled());
+
+    QSignalSpy starts(mManager.get(), &tRCM::StartConnectToUnitSignal);
+    ASSERT_TRUE(Click("connectButton"));
+    EXPECT_EQ(starts.count(), 1);
+    EXPECT_EQ(mManager->GetUnitName(), "Custom");
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "192.168.1.70");
+    EXPECT_FALSE(mManager->GetLocalIsMaster());
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::Unknown);
+    EXPECT_EQ(State(), "idle");
+    EXPECT_EQ(Status(), "Connecting to Custom 192.168.1.70");
+    EXPECT_EQ(TakeTabOnly(), (QList<QVariantList>{{true, false}}));
+    EXPECT_FALSE(ConnectEnabled());
+    ASSERT_TRUE(Shown(Item("progressBar")));
+    EXPECT_EQ(Item("progressFill")->width(), 0);
+
+    // The bar follows the manager: scenes, then links.
+    emit mManager->NumberOfScenesRemaingToSyncSignal(500);
+    Settle();
+    EXPECT_NEAR(Item("progressFill")->width(), 0.15 * Item("progressBar")->width(), 0.01);
+    emit mManager->ParameterLinksMade(50, 200);
+    Settle();
+    EXPECT_NEAR(Item("progressFill")->width(), 0.475 * Item("progressBar")->width(), 0.01);
+
+    ConnectedByTheManager();
+    EXPECT_EQ(Status(), "Connected to Custom 192.168.1.70");
+    EXPECT_TRUE(Root()->property("connectedStateFlag").toBool());
+    EXPECT_EQ(mConnected->count(), 1);
+    EXPECT_EQ(TakeTabOnly(), (QList<QVariantList>{{false, false}}));
+    EXPECT_FALSE(Shown(Item("progressBar")));
+    EXPECT_FALSE(ConnectEnabled());
+    EXPECT_EQ(QSettings().value("Last Connected Unit").toString(), "Custom");
+
+    QSignalSpy disconnects(mManager.get(), &tRCM::UserDisconnectedSignal);
+    ASSERT_TRUE(Click("disconnectButton"));
+    EXPECT_EQ(disconnects.count(), 1);
+    EXPECT_EQ(State(), "waitingForDisconnect");
+    EXPECT_EQ(Status(), "Disconnecting...");
+    EXPECT_FALSE(Root()->property("connectedStateFlag").toBool());
+    Emit(&tRCM::UnconnectedStateEnteredSignal);
+    EXPECT_EQ(State(), "disconnected");
+    EXPECT_EQ(Status(), "Disconnected");
+    EXPECT_TRUE(ConnectEnabled());
+}
+
+TEST_F(ConnectionTabTest, FoundUnitsAreRowsAndPushAsksFirst)
+{
+    mFinder->SingleUnitFound(sUnit{QHostAddress("10.0.0.1"), "FOH", "KRX Find"});
+    mFinder->SingleUnitFound(sUnit{QHostAddress("10.0.0.2"), "Stage", "KRX Surface Find"});
+    MakeBackEnd();
+    LoadTab();
+    ASSERT_NE(Item("unitRow", nullptr, 2), nullptr);
+    EXPECT_EQ(Text("unitKind", Item("unitRow", nullptr, 1)), "MixRack only");
+    EXPECT_EQ(Text("unitKind", Item("unitRow", nullptr, 2)), "Surface and MixRack");
+    const QColor selected(3, 172, 238);
+    const QColor unselected(40, 46, 47);
+    EXPECT_EQ(Item("unitRow")->property("color").value<QColor>(), selected);
+    EXPECT_EQ(Item("unitRow", nullptr, 1)->property("color").value<QColor>(), unselected);
+    EXPECT_EQ(Root()->property("color").value<QColor>(), QColor(75, 89, 91));
+
+    ClickUnitRow(1);
+    EXPECT_EQ(Item("unitRow")->property("color").value<QColor>(), unselected);
+    EXPECT_EQ(Item("unitRow", nullptr, 1)->property("color").value<QColor>(), selected);
+    // The address field is for "Custom" alone.
+    EXPECT_FALSE(Item("ipAddressField")->property("enabled").toBool());
+    EXPECT_TRUE(ConnectEnabled());
+
+    QSignalSpy starts(mManager.get(), &tRCM::StartConnectToUnitSignal);
+    ASSERT_TRUE(Click("pushButton"));
+    EXPECT_TRUE(Item("pushButton")->property("on").toBool());
+    EXPECT_FALSE(Item("pullButton")->property("on").toBool());
+    ASSERT_TRUE(Click("connectButton"));
+    EXPECT_EQ(State(), "pushWarning");
+    EXPECT_EQ(ShownOverlays(), QStringList{"pushWarningOverlay"});
+    EXPECT_EQ(Message("pushWarningOverlay"),
+              "All of the current settings on your Vorda, including Scenes, Libaries, Routing &\nProcessing, will be "
+              "erased and replaced with your Pellanor settings.\n\nAre you sure you want to connect?");
+    const QColor dim = Overlay("pushWarningOverlay")->property("color").value<QColor>();
+    EXPECT_EQ(dim.rgb() & 0xFFFFFF, 0u);
+    EXPECT_NEAR(dim.alphaF(), 0.7, 0.001);
+    ASSERT_TRUE(Click("noButton", Overlay("pushWarningOverlay")));
+    EXPECT_EQ(State(), "disconnected");
+    EXPECT_EQ(starts.count(), 0);
+
+    ASSERT_TRUE(Click("connectButton"));
+    ASSERT_TRUE(Click("yesButton", Overlay("pushWarningOverlay")));
+    EXPECT_EQ(starts.count(), 1);
+    EXPECT_EQ(State(), "idle");
+    EXPECT_TRUE(mManager->GetLocalIsMaster());
+    EXPECT_EQ(mManager->GetConnectionType(), tRCM::StageBoxOnly);
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.0.0.1");
+    EXPECT_EQ(Status(), "Connecting to FOH 10.0.0.1");
+
+    // The unit is remembered and chosen again by the next back end.
+    mView.reset();
+    MakeBackEnd();
+    LoadTab();
+    EXPECT_EQ(Item("unitRow", nullptr, 1)->property("color").value<QColor>(), selected);
+}
+
+TEST_F(ConnectionTabTest, ReconfigurationAndPasswordQuestions)
+{
+    MakeBackEnd();
+    LoadTab();
+    ConnectToTypedAddress("10.1.1.1");
+
+    Emit(&tRCM::RequestingPermissionToReconfigureSignal);
+    EXPECT_EQ(State(), "reconfigure");
+    EXPECT_EQ(Status(), "Target system doesn't match");
+    EXPECT_EQ(Message("reconfigureOverlay"),
+              "Pellanor's setup does not match the system you are trying to connect to.\n\nDo you want Pellanor to "
+              "reconfigure itself to match the target system?");
+    QSignalSpy granted(mManager.get(), &tRCM::PermissionGranted);
+    QSignalSpy refused(mManager.get(), &tRCM::PermissionRefused);
+    ASSERT_TRUE(Click("yesButton", Overlay("reconfigureOverlay")));
+    EXPECT_EQ(granted.count(), 1);
+    EXPECT_EQ(State(), "idle");
+    EXPECT_EQ(Status(), "Connecting to Custom 10.1.1.1");
+
+    // The password field masks every character at once and takes 16 at most.
+    Emit(&tRCM::PasswordRequested);
+    EXPECT_EQ(State(), "password");
+    EXPECT_EQ(Status(), "Admin password requested for Custom 10.1.1.1");
+    EXPECT_EQ(Message("passwordOverlay"), "Please enter the Admin password");
+    QQuickItem* field = Item("passwordField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("passwordMaskDelay").toInt(), 0);
+    EXPECT_EQ(field->property("maximumLength").toInt(), 16);
+    Type(field, "s3cret-of-twenty-chars");
+    EXPECT_EQ(field->property("text").toString(), "s3cret-of-twenty");
+    const QString shown = field->property("displayText").toString();
+    EXPECT_EQ(shown.size(), 16);
+    EXPECT_FALSE(shown.contains('s'));
+    EXPECT_EQ(shown, QString(16, shown.at(0)));
+
+    // With no administrator profile to check, the password is taken.
+    QSignalSpy loggedIn(mManager.get(), &tRCM::PasswordOkSignal);
+    ASSERT_TRUE(Click("okButton", Overlay("passwordOverlay")));
+    EXPECT_EQ(loggedIn.count(), 1);
+    EXPECT_EQ(State(), "idle");
+    EXPECT_TRUE(field->property("text").toString().isEmpty());
+    EXPECT_TRUE(ShownOverlays().isEmpty());
+
+    // Cancelling the password stops the attempt.
+    Emit(&tRCM::PasswordRequested);
+    Type(field, "abc");
+    QSignalSpy cancelled(mManager.get(), &tRCM::UserCancelledConnectionAttemptSignal);
+    ASSERT_TRUE(Click("cancelButton", Overlay("passwordOverlay")));
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_TRUE(field->property("text").toString().isEmpty());
+    EXPECT_EQ(State(), "waitingForDisconnect");
+    Emit(&tRCM::UnconnectedStateEnteredSignal);
+    EXPECT_EQ(State(), "disconnected");
+
+    // Refusing the reconfiguration ends the attempt.
+    ConnectToTypedAddress("10.1.1.1");
+    Emit(&tRCM::RequestingPermissionToReconfigureSignal);
+    ASSERT_TRUE(Click("noButton", Overlay("reconfigureOverlay")));
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(State(), "waitingForDisconnect");
+    EXPECT_EQ(Status(), "Disconnecting...");
+}
+
+TEST_F(ConnectionTabTest, AFailedAttemptShowsTheReasonUntilAcknowledged)
+{
+    MakeBackEnd();
+    LoadTab();
+    using tFailure = void (tRCM::*)();
+    for (tFailure failure : {&tRCM::ConnectionAttemptFailedSignal, &tRCM::StageBoxLostCommsSignal,
+                             &tRCM::SurfaceDisconnected}) {
+        ConnectToTypedAddress("10.1.1.1");
+        emit mManager->ConnectionFailureReasonChanged("No unit answered");
+        Emit(failure);
+        EXPECT_EQ(State(), "failedToConnect");
+        EXPECT_EQ(Status(), "Failed to connect to Custom 10.1.1.1");
+        EXPECT_EQ(ShownOverlays(), QStringList{"failedOverlay"});
+        EXPECT_EQ(Message("failedOverlay"), "Failed to connect to\nCustom 10.1.1.1\nNo unit answered");
+        // The manager's own clean-up does not hide the failure.
+        Emit(&tRCM::UnconnectedStateEnteredSignal);
+        EXPECT_EQ(State(), "failedToConnect");
+        ASSERT_TRUE(Click("okButton", Overlay("failedOverlay")));
+        EXPECT_EQ(State(), "disconnected");
+        EXPECT_TRUE(ConnectEnabled());
+    }
+    // An empty reason leaves the last line empty.
+    ConnectToTypedAddress("10.1.1.2");
+    emit mManager->ConnectionFailureReasonChanged("");
+    Emit(&tRCM::ConnectionAttemptFailedSignal);
+    EXPECT_EQ(Message("failedOverlay"), "Failed to connect to\nCustom 10.1.1.2\n");
+}
+
+TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
+{
+    MakeBackEnd();
+    LoadTab();
+    ConnectToTypedAddress("10.1.1.1");
+    ConnectedByTheManager();
+    TakeTabOnly();
+    const QRegularExpression time("^\\d\\d:\\d\\d:\\d\\d$");
+
+    // A low keep-alive on either side: the notice stays until both clear.
+    emit mManager->SurfaceLowTTLWarning(true);
+    Settle();
+    EXPECT_EQ(State(), "connectionProblem");
+    EXPECT_EQ(Message("connectionProblemOverlay"), "Connection problem\nPlease wait");
+    EXPECT_EQ(TakeTabOnly(), (QList<QVariantList>{{true, true}}));
+    emit mManager->StageBoxLowTTLWarning(true);
+    emit mManager->SurfaceLowTTLWarning(false);
+    Settle();
+    EXPECT_EQ(State(), "connectionProblem");
+    emit mManager->StageBoxLowTTLWarning(false);
+    Settle();
+    EXPECT_EQ(State(), "connected");
+    EXPECT_EQ(mConnected->count(), 2);
+
+    // The surface lost: the user may stay with the mix rack.
+    Emit(&tRCM::SurfaceLostCommsSignal);
+    EXPECT_EQ(State(), "surfaceFailure");
+    const QStringList lines = Message("surfaceFailureOverlay").split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Connection to the surface");
+    EXPECT_EQ(lines[1], "Custom 10.1.1.1");
+    EXPECT_TRUE(lines[2].startsWith("failed at "));
+    EXPECT_TRUE(time.match(lines[2].mid(10)).hasMatch()) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "Remain connected to the MixRack?");
+    EXPECT_EQ(Status(), "Connection to Custom 10.1.1.1 failed at " + lines[2].mid(10));
+    ASSERT_TRUE(Click("remainButton", Overlay("surfaceFailureOverlay")));
+    EXPECT_EQ(State(), "connected");
+
+    // A problem, then the mix rack lost: the problem's time is the loss's.
+    emit mManager->SurfaceLowTTLWarning(true);
+    Settle();
+    const QString problemStart = Root()->property("lostTime").toDateTime().toString("hh:mm:ss");
+    Emit(&tRCM::StageBoxDisconnected);
+    EXPECT_EQ(State(), "connectionFailure");
+    EXPECT_EQ(Message("connectionFailureOverlay"), "Connection to\nCustom 10.1.1.1\nfailed at " + problemStart);
+    EXPECT_EQ(Status(), "Connection to Custom 10.1.1.1 failed at " + problemStart);
+    EXPECT_EQ(TakeTabOnly().last(), (QVariantList{true, true}));
+    ASSERT_TRUE(Click("okButton", Overlay("connectionFailureOverlay")));
+    EXPECT_EQ(State(), "disconnected");
+    EXPECT_TRUE(Root()->property("lostTime").isNull() || !Root()->property("lostTime").isValid());
+
+    // The surface lost, then "Disconnect".
+    ConnectToTypedAddress("10.1.1.1");
+    ConnectedByTheManager();
+    Emit(&tRCM::SurfaceDisconnected);
+    QSignalSpy disconnects(mManager.get(), &tRCM::UserDisconnectedSignal);
+    ASSERT_TRUE(Click("disconnectButton", Overlay("surfaceFailureOverlay")));
+    EXPECT_EQ(disconnects.count(), 1);
+    EXPECT_EQ(State(), "waitingForDisconnect");
+}
+
+TEST_F(ConnectionTabTest, APageMadeDuringAnAttemptComesBackConnecting)
+{
+    for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = ", "SourceParam: "})
+        AllowError(trace);
+    mManager->ClearupConnectionObjects();
+    mManager = std::make_unique<tRCM>();
+    mManager->SetSingleShotSeam([](int, std::function<void()>) {});
+    mManager->SetIdleWaitLimit(0);
+    Settle();
+    mManager->ConnectToUnit("Desk", "10.1.1.1", false, tRCM::StageBoxOnly);
+    Settle();
+    ASSERT_EQ(mManager->GetConnectionPhase(), 1);
+    MakeBackEnd();
+    LoadTab();
+    EXPECT_EQ(State(), "idle");
+    EXPECT_EQ(TakeTabOnly(), (QList<QVariantList>{{true, false}}));
+    EXPECT_EQ(Status(), "Connecting to Desk ");
+    ASSERT_TRUE(Shown(Item("progressBar")));
+    EXPECT_EQ(Item("progressFill")->width(), 0);
+}
+
+} // namespace
