@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/PEQBand.h"
+#include "KRX/KRXQtGUIComponents/PEQGraphMetaTypes.h"
 #include "KRX/KRXQtGUIComponents/PEQGraph.h"
 #include "KRX/KRXQtGUIComponents/ParametricWidgetDrivers.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
@@ -41,6 +42,9 @@ const sFourBandSetUp kFourBands[4] = {
 
 cParametricWidget::cParametricWidget(QWidget* parent) : cParametricWidgetBase(parent)
 {
+    // The value signals may be emitted on the syscall thread and reach their
+    // receivers queued.
+    RegisterPEQGraphMetaTypes();
     mBorderWidth = std::max(1.0, cScreenScaling::GetScalingFactor());
     if (cProjectFontManager* fonts = cProjectFontManager::Instance()) {
         mScaleFont = &fonts->mStyleArial9Bold_FFFFFF.mFont->mQFont;

@@ -149,8 +149,6 @@ protected:
     void PaintOverview(QPainter& painter, bool fill);
     void PaintPFBandCurve(QPainter& painter, const cPFBand* band);
     void PaintHandle(QPainter& painter, const cCurveData* band, bool selected);
-    // The area between a curve and the 0 dB row, one pixel past both sides.
-    QPainterPath CurvePath(const std::vector<float>& rows) const;
     cPEQBand* CheckedBand(UBYTE band) const;
     void RequestRepaint();
 

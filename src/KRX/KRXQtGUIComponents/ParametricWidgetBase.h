@@ -4,7 +4,10 @@
 // request for a recalculation before the next paint.
 #include "Common/Qt/QZTypes.h"
 
+#include <QPainterPath>
 #include <QWidget>
+
+#include <vector>
 
 class cCurveData;
 class cPEQGraph;
@@ -24,5 +27,9 @@ public:
     cPEQGraph* GetGraph() const { return mGraph; }
 
 protected:
+    // The area between a curve and the 0 dB row, one pixel past both sides;
+    // the rows must not be empty.
+    QPainterPath CurvePath(const std::vector<float>& rows) const;
+
     cPEQGraph* mGraph;
 };

@@ -170,21 +170,6 @@ void cParametricWidget::UpdateOverview()
         mOverviewYCoords[i] = mGraph->GetGraphPosFromGain(mOverviewResponse[i]);
 }
 
-QPainterPath cParametricWidget::CurvePath(const std::vector<float>& rows) const
-{
-    QPainterPath path;
-    const double y0 = mGraph->YOrigin() + 0.5;
-    const int columns = int(rows.size());
-    path.moveTo(-1, y0);
-    path.lineTo(-1, rows[0]);
-    for (int i = 0; i < columns; ++i)
-        path.lineTo(i, rows[size_t(i)]);
-    path.lineTo(columns + 1, rows[size_t(columns - 1)]);
-    path.lineTo(columns + 1, y0);
-    path.moveTo(-1, y0);
-    return path;
-}
-
 void cParametricWidget::PaintPEQBandCurve(QPainter& painter, const cPEQBand* band)
 {
     using namespace ParametricWidgetPaintingLocal;
