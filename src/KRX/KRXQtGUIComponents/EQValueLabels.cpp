@@ -168,8 +168,8 @@ QRect cEQValueLabels::Centred(int x, int w, int margin) const
     int left = x - span / 2;
     if (left <= margin - 1)
         left = margin;
-    else if (left + span > mOwner->width() - margin)
-        left = mOwner->width() - margin - span;
+    else if (left + span > mOwner->width() - margin - 1)
+        left = mOwner->width() - margin - 1 - span;
     return QRect(QPoint(left, 0), QPoint(left + span, 0));
 }
 

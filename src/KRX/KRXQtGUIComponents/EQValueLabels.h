@@ -88,7 +88,8 @@ private:
     static double Opacity(const QPropertyAnimation* animation);
     cCompactValueWidget* CreateLabel(QWidget* labelParent, int option, const sFontStyle& valueStyle,
                                      const sFontStyle& unitsStyle, QPropertyAnimation*& animation);
-    // Left and right edges of a box centred on column x, held inside [margin + 1, width - margin - 1].
+    // Left and right edges of a box centred on column x, held inside columns
+    // margin to width - margin - 1.
     QRect Centred(int x, int w, int margin) const;
 
     int mPadding;
