@@ -30,6 +30,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXQtGUIComponents/SelectedChannelSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -87,6 +88,8 @@ void cUIManagerHolder::SetExternalControllerManagerFactory(tExternalControllerMa
 cUIManagerHolder::cUIManagerHolder()
 {
     setObjectName(kObjectName);
+    // The graphs below the managers follow the selected channel through us.
+    cSelectedChannelSource::SetSource(this);
     // A net object: the syscall thread reaches it as soon as it registers.
     cSyscallPollLocker lock;
     mUINameColourManager = new cUINameColourManager();
@@ -289,6 +292,8 @@ cUIManagerHolder::~cUIManagerHolder()
     using UIManagerHolderLocal::DeleteAndClear;
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
+    if (cSelectedChannelSource::Source() == this)
+        cSelectedChannelSource::SetSource(nullptr);
     if (mHighlightChannelSource && cHighlightChannelSource::Instance() == mHighlightChannelSource)
         cHighlightChannelSource::SetInstance(nullptr);
     DeleteAndClear(mHighlightChannelSource);
