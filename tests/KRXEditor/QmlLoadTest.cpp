@@ -52,6 +52,9 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/qml/controls/Rotary.qml"));
     ASSERT_TRUE(files.contains(":/qml/TargetHighlight.qml"));
     ASSERT_TRUE(files.contains(":/qml/ListenHighlight.qml"));
+    ASSERT_TRUE(files.contains(":/qml/KRXCompGraph.qml"));
+    ASSERT_TRUE(files.contains(":/qml/KRXCompDragHandle.qml"));
+    ASSERT_TRUE(files.contains(":/qml/QZNetKRXCompGraph.qml"));
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

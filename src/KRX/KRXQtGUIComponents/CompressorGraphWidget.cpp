@@ -20,13 +20,12 @@
 #include <algorithm>
 #include <cmath>
 
-cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent) : QWidget(parent)
+cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent) : cDynamicsGraphBase(parent)
 {
     mPointColours[eThresholdPoint] = QColor(140, 197, 64);
     mPointColours[eRatioPoint] = QColor(0, 255, 255);
     mPointColours[eMakeUpGainPoint] = QColor(237, 28, 36);
     mBorder = std::max(1.0, Scale());
-    mFontStyle = DynamicsGraphStyle::ScaleFontStyle();
     ForceSquare(size());
     InitBasedOnSize();
     mGraphicsDirty = true;
@@ -42,8 +41,6 @@ cCompressorGraphWidget::~cCompressorGraphWidget()
         mDriver = nullptr;
     }
 }
-
-double cCompressorGraphWidget::Scale() const { return cScreenScaling::GetScalingFactor(); }
 
 void cCompressorGraphWidget::Init(const char* name)
 {
@@ -117,40 +114,6 @@ float cCompressorGraphWidget::GetCurveRow(int column) const
     return column >= 0 && column < int(mCurve.size()) ? mCurve[size_t(column)] : 0.0f;
 }
 
-void cCompressorGraphWidget::SetStyle(QString style)
-{
-    mStyle = style;
-    BuildPens();
-    UpdateGraphicsProperties();
-}
-
-void cCompressorGraphWidget::SetDrawScale(bool draw)
-{
-    if (draw == mDrawScale)
-        return;
-    mDrawScale = draw;
-    UpdateGraphicsProperties();
-}
-
-void cCompressorGraphWidget::SetFontStyle(sFontStyle style)
-{
-    mFontStyle = style;
-    if (mDrawScale && isEnabled())
-        MarkDirtyAndUpdate();
-}
-
-void cCompressorGraphWidget::UpdateScale()
-{
-    if (mDrawScale && isEnabled())
-        MarkDirtyAndUpdate();
-}
-
-void cCompressorGraphWidget::MarkDirtyAndUpdate()
-{
-    mGraphicsDirty = true;
-    DynamicsGraphStyle::RequestRepaint(this);
-}
-
 void cCompressorGraphWidget::ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint point)
 {
     mCurrentDragPoint = point;
@@ -184,18 +147,6 @@ void cCompressorGraphWidget::resizeEvent(QResizeEvent* event)
     mGraphicsDirty = true;
     if (mInitialised)
         mDriver->FlushGraphDataToDisplayWin();
-}
-
-void cCompressorGraphWidget::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        MarkDirtyAndUpdate();
-}
-
-void cCompressorGraphWidget::BuildPens()
-{
-    DynamicsGraphStyle::BuildPens(mStyle, mActivePen, mBypassPen);
 }
 
 void cCompressorGraphWidget::UpdateLineCalculation()
@@ -431,12 +382,9 @@ void cCompressorGraphWidget::mouseMoveEvent(QMouseEvent* event)
 // The driver ---------------------------------------------------------------
 
 cCompressorGraphDriver::cCompressorGraphDriver(const char* name, cCompressorGraphWidget* widget)
-    : cNetObject(name, 6, true, false), mWidget(widget)
+    : cDynamicsGraphDriverBase(name, 6, widget), mWidget(widget)
 {
-    mWidget->setObjectName(name);
 }
-
-cCompressorGraphDriver::~cCompressorGraphDriver() { Unregister(); }
 
 void cCompressorGraphDriver::EntrypointMessage(cQZNetMessage& message)
 {
@@ -453,24 +401,25 @@ void cCompressorGraphDriver::EntrypointMessage(cQZNetMessage& message)
 
 void cCompressorGraphDriver::CompGraphBypass(cQZNetMessage& message)
 {
-    if (message.RequireLength(1, GetObjectName()))
-        mWidget->SetBypass(!UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    bool bypass = false;
+    if (ReadBypass(message, bypass))
+        mWidget->SetBypass(bypass);
 }
 
 void cCompressorGraphDriver::CompGraphMakeUpGain(cQZNetMessage& message)
 {
-    if (!message.RequireLength(2, GetObjectName()))
+    float gain = 0;
+    if (!ReadGainDB(message, gain))
         return;
-    const float gain = float(UWORDToGain(message.GetDataBufferUWORD(0))) / 256.0f;
     mLastMakeUpGain.store(gain, std::memory_order_relaxed);
     mWidget->SetGain(gain);
 }
 
 void cCompressorGraphDriver::CompGraphThreshold(cQZNetMessage& message)
 {
-    if (!message.RequireLength(2, GetObjectName()))
+    float threshold = 0;
+    if (!ReadGainDB(message, threshold))
         return;
-    const float threshold = float(UWORDToGain(message.GetDataBufferUWORD(0))) / 256.0f;
     mLastThreshold.store(threshold, std::memory_order_relaxed);
     mWidget->SetThreshold(threshold);
 }
@@ -509,27 +458,17 @@ void cCompressorGraphDriver::CompGraphType(cQZNetMessage& message)
     mWidget->SetCompressType(eCompressType(type));
 }
 
-void cCompressorGraphDriver::SendWord(UWORD method, UWORD value)
-{
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetLength(2);
-    mSystemMessage.SetDataBufferUWORD(value, 0);
-    InformOtherObjects(mSystemMessage);
-}
-
 void cCompressorGraphDriver::ActionTick()
 {
     const float gain = mWidget->GetMakeUpGain();
     if (!mWidget->IsGainUnchanged() && gain != mLastMakeUpGain.load(std::memory_order_relaxed)) {
         mLastMakeUpGain.store(gain, std::memory_order_relaxed);
-        SendWord(kMakeUpGainMethod, GainToUWORD(GAIN(int(gain * 256.0f))));
+        SendGainDB(kMakeUpGainMethod, gain);
     }
     const float threshold = mWidget->GetThreshold();
     if (!mWidget->IsThresholdUnchanged() && threshold != mLastThreshold.load(std::memory_order_relaxed)) {
         mLastThreshold.store(threshold, std::memory_order_relaxed);
-        SendWord(kThresholdMethod, GainToUWORD(GAIN(int(threshold * 256.0f))));
+        SendGainDB(kThresholdMethod, threshold);
     }
     const UWORD ratio = mWidget->GetRatioIndex();
     if (!mWidget->IsRatioUnchanged() && ratio != mLastRatio.load(std::memory_order_relaxed)) {

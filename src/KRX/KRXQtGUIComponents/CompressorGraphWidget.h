@@ -4,8 +4,7 @@
 // object that the owning page links to the compressor's parameters.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/CompressType.h"
-#include "QZNet/Core/NetObject.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
+#include "KRX/KRXQtGUIComponents/DynamicsGraphBase.h"
 
 #include <QBrush>
 #include <QColor>
@@ -20,7 +19,7 @@
 
 class cCompressorGraphDriver;
 
-class cCompressorGraphWidget : public QWidget
+class cCompressorGraphWidget : public cDynamicsGraphBase
 {
     Q_OBJECT
 public:
@@ -65,9 +64,6 @@ public:
     // The ratio index a drag of the ratio handle to the point asks for.
     UWORD GetRatioIndex(QPoint point) const;
 
-    void SetStyle(QString style);
-    void SetDrawScale(bool draw);
-    void SetFontStyle(sFontStyle style);
     void ForceSquare(QSize size);
     void InitBasedOnSize();
     // Computes the curve now if a value changed since the last computation.
@@ -78,7 +74,6 @@ signals:
 
 public slots:
     void ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint point);
-    void UpdateScale();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,20 +81,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     // A hook for skins that draw over the graph; empty here.
     virtual void PaintOverlay(QPainter& painter);
 
 private:
-    void BuildPens();
-    void UpdateGraphicsProperties();
+    void UpdateGraphicsProperties() override;
     void BuildScalePixmap();
     void ComputeControlPoints();
     void DrawLines(QPainter& painter);
     void DrawHandles(QPainter& painter);
     void FindNearestDragPoint(QPoint press);
-    void MarkDirtyAndUpdate();
-    double Scale() const;
 
     cCompressorGraphDriver* mDriver = nullptr;
     bool mInitialised = false;
@@ -122,18 +113,13 @@ private:
     QPoint mDragOffset;
     QPoint mLastMousePos;
     QPixmap mScalePixmap;
-    bool mGraphicsDirty = true;
-    bool mDrawScale = true;
     QColor mPointColours[3];
     double mBorder = 1.0;
     QPainterPath mBackgroundPath, mClipPath;
     QBrush mBackgroundBrush;
-    QPen mActivePen, mBypassPen;
-    QString mStyle;
-    sFontStyle mFontStyle;
 };
 
-class cCompressorGraphDriver : public cNetObject
+class cCompressorGraphDriver : public cDynamicsGraphDriverBase
 {
 public:
     enum : UWORD {
@@ -146,7 +132,6 @@ public:
     };
 
     cCompressorGraphDriver(const char* name, cCompressorGraphWidget* widget);
-    ~cCompressorGraphDriver() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
     void ActionTick() override;
@@ -161,8 +146,6 @@ public:
     void CompGraphType(cQZNetMessage& message);
 
 private:
-    void SendWord(UWORD method, UWORD value);
-
     cCompressorGraphWidget* mWidget;
     // Written on the syscall thread; a resize on the GUI thread reads them.
     std::atomic<float> mLastMakeUpGain{0}, mLastThreshold{0};

@@ -19,15 +19,13 @@
 
 namespace {
 constexpr float kGateRangeDB = 92.0f;
-double GateScale() { return cScreenScaling::GetScalingFactor(); }
 } // namespace
 
-cGateGraph::cGateGraph(QWidget* parent) : QWidget(parent)
+cGateGraph::cGateGraph(QWidget* parent) : cDynamicsGraphBase(parent)
 {
     mPointColours[eDepthPoint] = QColor(237, 28, 36);
     mPointColours[eThresholdPoint] = QColor(255, 242, 0);
     mBackgroundColour = QColor(167, 169, 172, 255);
-    mFontStyle = DynamicsGraphStyle::ScaleFontStyle();
     InitBasedOnSize();
 }
 
@@ -52,7 +50,7 @@ void cGateGraph::Init(const char* name)
         cSyscallPollLocker lock;
         mDriver = new cGateGraphDriver(name, this);
     }
-    DynamicsGraphStyle::BuildPens(mStyle, mActivePen, mBypassPen);
+    BuildPens();
     mInitialised = true;
 }
 
@@ -92,45 +90,11 @@ QPoint cGateGraph::GetControlPoint(eGateDragPoint point) const
     return point == eDepthPoint || point == eThresholdPoint ? mControlPoints[point] : QPoint();
 }
 
-void cGateGraph::SetStyle(QString style)
-{
-    mStyle = style;
-    DynamicsGraphStyle::BuildPens(mStyle, mActivePen, mBypassPen);
-    UpdateGraphicsProperties();
-}
-
-void cGateGraph::SetDrawScale(bool draw)
-{
-    if (draw == mDrawScale)
-        return;
-    mDrawScale = draw;
-    UpdateGraphicsProperties();
-}
-
-void cGateGraph::SetFontStyle(sFontStyle style)
-{
-    mFontStyle = style;
-    if (mDrawScale && isEnabled())
-        MarkDirtyAndUpdate();
-}
-
-void cGateGraph::UpdateScale()
-{
-    if (mDrawScale && isEnabled())
-        MarkDirtyAndUpdate();
-}
-
 void cGateGraph::SetOpaqueCornerColour(QColor colour)
 {
     colour.setAlpha(255);
     mBackgroundColour = colour;
     MarkDirtyAndUpdate();
-}
-
-void cGateGraph::MarkDirtyAndUpdate()
-{
-    mGraphicsDirty = true;
-    DynamicsGraphStyle::RequestRepaint(this);
 }
 
 void cGateGraph::ExternalSetCurrentDragpoint(cGateGraph::eGateDragPoint point)
@@ -156,13 +120,6 @@ void cGateGraph::resizeEvent(QResizeEvent* event)
         mDriver->FlushGraphDataToDisplayWin();
 }
 
-void cGateGraph::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        MarkDirtyAndUpdate();
-}
-
 void cGateGraph::UpdateGraphicsProperties()
 {
     mGraphicsDirty = false;
@@ -177,7 +134,7 @@ void cGateGraph::BuildScalePixmap()
 {
     const int w = width();
     const int h = height();
-    const double s = GateScale();
+    const double s = Scale();
     mScalePixmap = QPixmap(std::max(1, w), std::max(1, h));
     mScalePixmap.fill(mBackgroundColour);
     QPainter painter(&mScalePixmap);
@@ -262,7 +219,7 @@ void cGateGraph::DrawLines(QPainter& painter)
 
 void cGateGraph::DrawHandles(QPainter& painter)
 {
-    const double s = GateScale();
+    const double s = Scale();
     DynamicsGraphStyle::DrawThresholdMarker(painter, mPointColours[eThresholdPoint], s, 0.0,
                                             mControlPoints[eThresholdPoint].y());
     for (int p = eDepthPoint; p <= eThresholdPoint; ++p) {
@@ -274,7 +231,7 @@ void cGateGraph::DrawHandles(QPainter& painter)
 void cGateGraph::FindNearestDragPoint(QPoint press)
 {
     mDepthAtPress = GetDepth();
-    const double s = GateScale();
+    const double s = Scale();
     const int half = int(8 * s);
     const int side = 2 * half;
     const QPoint depth = mControlPoints[eDepthPoint];
@@ -367,12 +324,9 @@ void cGateGraph::mouseMoveEvent(QMouseEvent* event)
 // The driver ---------------------------------------------------------------
 
 cGateGraphDriver::cGateGraphDriver(const char* name, cGateGraph* graph)
-    : cNetObject(name, 3, true, false), mWidget(graph)
+    : cDynamicsGraphDriverBase(name, 3, graph), mWidget(graph)
 {
-    mWidget->setObjectName(name);
 }
-
-cGateGraphDriver::~cGateGraphDriver() { Unregister(); }
 
 void cGateGraphDriver::EntrypointMessage(cQZNetMessage& message)
 {
@@ -386,34 +340,27 @@ void cGateGraphDriver::EntrypointMessage(cQZNetMessage& message)
 
 void cGateGraphDriver::GateGraphBypass(cQZNetMessage& message)
 {
-    if (message.RequireLength(1, GetObjectName()))
-        mWidget->SetBypass(!UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    bool bypass = false;
+    if (ReadBypass(message, bypass))
+        mWidget->SetBypass(bypass);
 }
 
 void cGateGraphDriver::GateGraphDepth(cQZNetMessage& message)
 {
-    if (!message.RequireLength(2, GetObjectName()))
+    float depth = 0;
+    if (!ReadGainDB(message, depth))
         return;
-    mLastDepth.store(float(UWORDToGain(message.GetDataBufferUWORD(0))) / 256.0f, std::memory_order_relaxed);
+    mLastDepth.store(depth, std::memory_order_relaxed);
     FlushGraphDataToDisplayWin();
 }
 
 void cGateGraphDriver::GateGraphThreshold(cQZNetMessage& message)
 {
-    if (!message.RequireLength(2, GetObjectName()))
+    float threshold = 0;
+    if (!ReadGainDB(message, threshold))
         return;
-    mLastThreshold.store(float(UWORDToGain(message.GetDataBufferUWORD(0))) / 256.0f, std::memory_order_relaxed);
+    mLastThreshold.store(threshold, std::memory_order_relaxed);
     FlushGraphDataToDisplayWin();
-}
-
-void cGateGraphDriver::SendGain(UWORD method, float dB)
-{
-    mSystemMessage.mConnectionId = INVALID_CONNECTION;
-    mSystemMessage.mDestination = INVALID_HANDLE;
-    mSystemMessage.mMethod = method;
-    mSystemMessage.SetLength(2);
-    mSystemMessage.SetDataBufferUWORD(GainToUWORD(GAIN(int(dB * 256.0f))), 0);
-    InformOtherObjects(mSystemMessage);
 }
 
 void cGateGraphDriver::ActionTick()
@@ -421,12 +368,12 @@ void cGateGraphDriver::ActionTick()
     const float depth = mWidget->GetDepth();
     if (!mWidget->IsDepthUnchanged() && depth != mLastDepth.load(std::memory_order_relaxed)) {
         mLastDepth.store(depth, std::memory_order_relaxed);
-        SendGain(kDepthMethod, depth);
+        SendGainDB(kDepthMethod, depth);
     }
     const float threshold = mWidget->GetThreshold();
     if (!mWidget->IsThresholdUnchanged() && threshold != mLastThreshold.load(std::memory_order_relaxed)) {
         mLastThreshold.store(threshold, std::memory_order_relaxed);
-        SendGain(kThresholdMethod, threshold);
+        SendGainDB(kThresholdMethod, threshold);
     }
 }
 
@@ -438,7 +385,7 @@ void cGateGraphDriver::FlushGraphDataToDisplayWin()
 // The frame ----------------------------------------------------------------
 
 cGateGraphWidget::cGateGraphWidget(QWidget* parent)
-    : QWidget(parent), mGraph(new cGateGraph(this)), mBorder(std::max(1.0, GateScale()))
+    : QWidget(parent), mGraph(new cGateGraph(this)), mBorder(std::max(1.0, cScreenScaling::GetScalingFactor()))
 {
     mGraph->SetOpaqueCornerColour(mBorderColour);
     connect(mGraph, &cGateGraph::DragPointSelected, this, &cGateGraphWidget::GateGraphDragPointSelected);

@@ -4,8 +4,7 @@
 // object the gate page links to the gate's parameters. cGateGraphWidget frames
 // a graph in the silver border of the processing pages.
 #include "Common/Qt/QZTypes.h"
-#include "QZNet/Core/NetObject.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
+#include "KRX/KRXQtGUIComponents/DynamicsGraphBase.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -18,7 +17,7 @@
 
 class cGateGraphDriver;
 
-class cGateGraph : public QWidget
+class cGateGraph : public cDynamicsGraphBase
 {
     Q_OBJECT
 public:
@@ -52,9 +51,6 @@ public:
     eGateDragPoint GetCurrentDragPoint() const { return mCurrentDragPoint; }
     QPoint GetControlPoint(eGateDragPoint point) const;
 
-    void SetStyle(QString style);
-    void SetDrawScale(bool draw);
-    void SetFontStyle(sFontStyle style);
     void SetOpaqueCornerColour(QColor colour);
 
 signals:
@@ -62,7 +58,6 @@ signals:
 
 public slots:
     void ExternalSetCurrentDragpoint(cGateGraph::eGateDragPoint point);
-    void UpdateScale();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,19 +65,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     // A hook for skins that draw over the graph; empty here.
     virtual void PaintOverlay(QPainter& painter);
 
 private:
     void InitBasedOnSize();
-    void UpdateGraphicsProperties();
+    void UpdateGraphicsProperties() override;
     void BuildScalePixmap();
     void ComputeControlPoints();
     void DrawLines(QPainter& painter);
     void DrawHandles(QPainter& painter);
     void FindNearestDragPoint(QPoint press);
-    void MarkDirtyAndUpdate();
     static float ClampDepth(float depth);
     static float ClampThreshold(float threshold);
 
@@ -101,23 +94,17 @@ private:
     QPoint mLastMousePos;
     QPoint mControlPoints[2];
     QPixmap mScalePixmap;
-    bool mGraphicsDirty = true;
-    bool mDrawScale = true;
     QColor mPointColours[2];
     QPainterPath mClipPath;
-    QPen mActivePen, mBypassPen;
-    QString mStyle;
-    sFontStyle mFontStyle;
     QColor mBackgroundColour;
 };
 
-class cGateGraphDriver : public cNetObject
+class cGateGraphDriver : public cDynamicsGraphDriverBase
 {
 public:
     enum : UWORD { kInMethod = 0x1000, kDepthMethod = 0x1001, kThresholdMethod = 0x1002 };
 
     cGateGraphDriver(const char* name, cGateGraph* graph);
-    ~cGateGraphDriver() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
     void ActionTick() override;
@@ -128,8 +115,6 @@ public:
     void GateGraphThreshold(cQZNetMessage& message);
 
 private:
-    void SendGain(UWORD method, float dB);
-
     cGateGraph* mWidget;
     // Written on the syscall thread; a resize on the GUI thread reads them.
     std::atomic<float> mLastDepth{0}, mLastThreshold{0};
