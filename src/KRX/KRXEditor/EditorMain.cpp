@@ -20,6 +20,7 @@
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
@@ -86,6 +87,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<eUnitType>("eUnitType");
     RegisterQtGUIComponentsQmlTypes();
     RegisterHighlightQmlTypes();
+    RegisterKRXQtGUIComponentsQmlTypes();
 
     // Once per process: a second registration would make new QML types, and
     // the shared utility would be handed to QML again as a new singleton.
