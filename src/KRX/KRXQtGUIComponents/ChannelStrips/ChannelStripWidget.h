@@ -46,6 +46,10 @@ public:
     cChannelStripWidget(cChannelStripWidget& Other);
     ~cChannelStripWidget() override;
 
+    // Base pixels at the screen's scaling factor, truncated: how every size
+    // of the strip editor is scaled.
+    static int ScaledPixels(double value);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -98,8 +102,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Scaled base pixels, truncated.
-    static int S(double value);
     static double Scale();
 
     const sChannelStripKey mGivenKey;
