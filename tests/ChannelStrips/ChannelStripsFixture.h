@@ -27,6 +27,12 @@
 #include <cmath>
 #include <memory>
 
+// A strip key from plain numbers, for tables of cases.
+inline sChannelStripKey Key(int type, int number)
+{
+    return {eChannelStripType(type), UBYTE(number)};
+}
+
 class cChannelStripsTest : public cQZNetTest
 {
 protected:

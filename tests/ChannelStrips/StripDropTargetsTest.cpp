@@ -27,11 +27,6 @@ public:
     QList<QList<sEvent>> mCalls;
 };
 
-sChannelStripKey Key(int type, int number)
-{
-    return {eChannelStripType(type), UBYTE(number)};
-}
-
 class StripDropTargetsTest : public cChannelStripsTest
 {
 protected:

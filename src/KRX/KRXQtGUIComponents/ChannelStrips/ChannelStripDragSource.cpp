@@ -68,3 +68,13 @@ void cChannelStripDragSource::mouseReleaseEvent(QMouseEvent* event)
     cDragSource::mouseReleaseEvent(event);
     emit MouseClicked();
 }
+
+cDraggableWidget* cChannelStripDragSource::CreateTargetDraggable(const cDropReceiver* From) const
+{
+    auto* copy = new cChannelStripDraggable(mKey, mTile->GetWidth(), parentWidget());
+    copy->SetTrashIfNoTarget(true);
+    copy->SetSwapping(true);
+    copy->SetDragSource(From);
+    copy->setGeometry(DraggableGeometry());
+    return copy;
+}

@@ -32,6 +32,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The floating copy of a strip that a target shows: released over nothing
+    // it is thrown away, over another target it swaps.
+    cDraggableWidget* CreateTargetDraggable(const cDropReceiver* From) const;
 
     sChannelStripKey mKey;
     cChannelStripWidget* mTile = nullptr;

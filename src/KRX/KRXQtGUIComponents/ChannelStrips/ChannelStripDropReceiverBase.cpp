@@ -1,7 +1,6 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripDropReceiverBase.h"
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
-#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripDraggable.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 
@@ -29,12 +28,7 @@ cChannelStripDropReceiverBase::cChannelStripDropReceiverBase(UBYTE Layer, UBYTE 
 
 cDraggableWidget* cChannelStripDropReceiverBase::CreateDraggableWidget() const
 {
-    auto* copy = new cChannelStripDraggable(mKey, mTile->GetWidth(), parentWidget());
-    copy->SetTrashIfNoTarget(true);
-    copy->SetSwapping(true);
-    copy->SetDragSource(this);
-    copy->setGeometry(DraggableGeometry());
-    return copy;
+    return CreateTargetDraggable(this);
 }
 
 void cChannelStripDropReceiverBase::DropAction(cDragSource*) {}
