@@ -49,6 +49,8 @@ public:
     // Base pixels at the screen's scaling factor, truncated: how every size
     // of the strip editor is scaled.
     static int ScaledPixels(double value);
+    // The screen's scaling factor.
+    static double Scale();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -102,7 +104,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    static double Scale();
 
     const sChannelStripKey mGivenKey;
     sChannelStripKey mShownKey;
