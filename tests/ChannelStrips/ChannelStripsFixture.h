@@ -11,6 +11,9 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
@@ -23,6 +26,12 @@
 
 #include <cmath>
 #include <memory>
+
+// A strip key from plain numbers, for tables of cases.
+inline sChannelStripKey Key(int type, int number)
+{
+    return {eChannelStripType(type), UBYTE(number)};
+}
 
 class cChannelStripsTest : public cQZNetTest
 {
@@ -47,6 +56,10 @@ protected:
         ASSERT_TRUE(rack->StoreInputStereoConfiguration(&pairs));
         cQZNetMessage mixer = MixerConfigurationMessage(Mixer());
         ASSERT_TRUE(rack->StoreMixerConfiguration(&mixer));
+        // The local surface, whose banks the bank switcher manager takes.
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()
+            ->SetSurfaceUnitType(eUnitTypeMavrelSurface);
         mPeers = std::make_unique<sHolderPeersStandIn>();
         mHolder = cUIManagerHolder::Instance();
         mHolder->InitialEnquiryComplete();
@@ -59,6 +72,7 @@ protected:
         mWindow.reset();
         cUIManagerHolder::DeleteInstance();
         mPeers.reset();
+        cSurfaceDiscovery::DeleteInstance();
         cDiscovery::DeleteInstance();
     }
     void TearDown() override

@@ -42,7 +42,7 @@ double cChannelStripWidget::Scale()
     return cScreenScaling::GetScalingFactor();
 }
 
-int cChannelStripWidget::S(double value)
+int cChannelStripWidget::ScaledPixels(double value)
 {
     return static_cast<int>(std::trunc(value * Scale()));
 }
@@ -120,7 +120,7 @@ void cChannelStripWidget::Initialise()
             channel = channel->GetPairedChannel();
         mShownKey = channel->GetChannelStripKey();
     }
-    mDisabledOverlay->setGeometry(S(1), S(1), width() - 2 * S(1), height() - 2 * S(1));
+    mDisabledOverlay->setGeometry(ScaledPixels(1), ScaledPixels(1), width() - 2 * ScaledPixels(1), height() - 2 * ScaledPixels(1));
 
     if (mShownKey.mType == eNoChannelStrip)
         return;
@@ -139,14 +139,14 @@ void cChannelStripWidget::Initialise()
     mPanel->setFixedWidth(minimumSizeHint().width());
     mOuterLayout->addWidget(mPanel, 1, Qt::AlignHCenter);
     mPanelLayout = new QVBoxLayout(mPanel);
-    mPanelLayout->setContentsMargins(S(1), S(2), S(1), S(4));
-    mPanelLayout->setSpacing(S(3));
+    mPanelLayout->setContentsMargins(ScaledPixels(1), ScaledPixels(2), ScaledPixels(1), ScaledPixels(4));
+    mPanelLayout->setSpacing(ScaledPixels(3));
 
     BuildLabelArea();
 
     mNameArea = new QWidget(mPanel);
     auto* nameLayout = new QVBoxLayout(mNameArea);
-    nameLayout->setContentsMargins(S(1), 0, S(1), 0);
+    nameLayout->setContentsMargins(ScaledPixels(1), 0, ScaledPixels(1), 0);
     nameLayout->setSpacing(0);
     mPanelLayout->addWidget(mNameArea);
 
@@ -193,7 +193,7 @@ QString cChannelStripWidget::BuildLabel(cChannel* channel) const
 void cChannelStripWidget::BuildLabelArea()
 {
     mLabelArea = new QWidget(mPanel);
-    mLabelArea->setFixedHeight(S(kLabelHeight));
+    mLabelArea->setFixedHeight(ScaledPixels(kLabelHeight));
     auto* labelLayout = new QVBoxLayout(mLabelArea);
     labelLayout->setContentsMargins(0, 0, 0, 0);
     labelLayout->setSpacing(0);
@@ -213,7 +213,7 @@ void cChannelStripWidget::BuildLabelArea()
         return;
     // Too wide for one line: the type in the compact font on top, the rest
     // below, both centred in the label area.
-    const int spare = std::max(0, (S(kLabelHeight) - int(lines.size()) * font->mHeight) / 2);
+    const int spare = std::max(0, (ScaledPixels(kLabelHeight) - int(lines.size()) * font->mHeight) / 2);
     labelLayout->setContentsMargins(0, spare, 0, spare);
     mLabelDisplay->SetFontStyle(TileCompactLabelStyle());
     mLabelDisplay->SetText(lines.first());
@@ -255,11 +255,11 @@ void cChannelStripWidget::SetName(QString Name, bool Truncate)
     mNameArea->layout()->addWidget(mNamePlate);
     auto* plateLayout = new QVBoxLayout(mNamePlate);
     plateLayout->setContentsMargins(0, 0, 0, 0);
-    plateLayout->setSpacing(S(1));
+    plateLayout->setSpacing(ScaledPixels(1));
 
     if (Truncate)
         Name.truncate(6);
-    const QSize minimum = mOrientation == Qt::Horizontal ? QSize(S(54), S(19)) : QSize(S(19), S(54));
+    const QSize minimum = mOrientation == Qt::Horizontal ? QSize(ScaledPixels(54), ScaledPixels(19)) : QSize(ScaledPixels(19), ScaledPixels(54));
     for (QWidget* w : {mNameArea, static_cast<QWidget*>(mNamePlate)}) {
         w->setMinimumSize(minimum);
         w->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -367,7 +367,7 @@ QSize cChannelStripWidget::minimumSizeHint() const
     const int height = static_cast<int>(std::trunc(kBaseHeight * s));
     int width = mWidth;
     if (!mFixedWidthSpacer) {
-        const int margin = S(4);
+        const int margin = ScaledPixels(4);
         const int label = margin + static_cast<int>(std::trunc((mSeparateLines ? 23 : 36) * s));
         const int name = margin + static_cast<int>(std::trunc((mOrientation == Qt::Vertical ? 19 : 54) * s)) + 4;
         width = std::max({mWidth, label, name});

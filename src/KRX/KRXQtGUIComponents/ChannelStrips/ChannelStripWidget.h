@@ -46,6 +46,12 @@ public:
     cChannelStripWidget(cChannelStripWidget& Other);
     ~cChannelStripWidget() override;
 
+    // Base pixels at the screen's scaling factor, truncated: how every size
+    // of the strip editor is scaled.
+    static int ScaledPixels(double value);
+    // The screen's scaling factor.
+    static double Scale();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -98,9 +104,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Scaled base pixels, truncated.
-    static int S(double value);
-    static double Scale();
 
     const sChannelStripKey mGivenKey;
     sChannelStripKey mShownKey;
