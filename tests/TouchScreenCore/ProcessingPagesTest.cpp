@@ -2,40 +2,20 @@
 // channels they take on, and how they name themselves for the screen.
 #include "KRX/TouchScreen/Forms/Processing/InsertForm.h"
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
-#include "UIManagers/PatchModelFixture.h"
+#include "FrontEndPageTestSupport.h"
 
 #include <memory>
 
 namespace {
 
-class ProcessingPagesTest : public PatchModelTest
+class ProcessingPagesTest : public cFrontEndPageTest
 {
 protected:
-    void DestroyObjects() override
+    void DestroyPages() override
     {
         mInsertA.reset();
         mInsertB.reset();
         mPreamp.reset();
-        PatchModelTest::DestroyObjects();
-    }
-    void Select(cChannel* channel)
-    {
-        cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channel);
-        Pump();
-    }
-    cChannel* FirstMix() const
-    {
-        for (cChannel* channel : mChannels->GetAllMixOutputChannels())
-            if (channel->IsValid() && !channel->IsFXSend())
-                return channel;
-        return nullptr;
-    }
-    cChannel* FirstValid(const QList<cChannel*>& channels) const
-    {
-        for (cChannel* channel : channels)
-            if (channel->IsValid())
-                return channel;
-        return nullptr;
     }
 
     std::unique_ptr<cPreampForm> mPreamp;
