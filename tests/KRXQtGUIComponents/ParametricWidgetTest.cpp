@@ -342,6 +342,12 @@ protected:
 
 TEST_F(ParametricWidgetDrawingTest, TheScaleHasItsBackgroundGridAndLabels)
 {
+    EXPECT_EQ(cParametricWidget::FrequencyLabelTexts(false),
+              QStringList({"50", "100", "200", "500", "1k", "2k", "5k", "10k"}));
+    EXPECT_EQ(cParametricWidget::FrequencyLabelTexts(true), QStringList({"100", "1k", "10k"}));
+    EXPECT_EQ(cParametricWidget::GainLabelTexts(false), QStringList({"12", "6", "0", "6", "12"}));
+    EXPECT_EQ(cParametricWidget::GainLabelTexts(true), QStringList({"0", "6", "12", "20"}));
+
     Build(PEQ_MODE_FOUR_BANDS);
     Frame();
     QImage scale = mWidget->GetScalePixmap().toImage();
