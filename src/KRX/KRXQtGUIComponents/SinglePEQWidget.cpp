@@ -383,6 +383,8 @@ void cSinglePEQWidgetDriver::EntrypointMessage(cQZNetMessage& message)
     case kEQTypeMethod:
         if (message.RequireLength(1, name)) {
             mEQType = message.GetDataBufferUBYTE(0);
+            if (mEQType > 5)
+                QZ_ERROR("EQ type %d out of range, drawn as a bell", int(mEQType));
             mWidget->SetEQType(mEQType);
         }
         break;
