@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 
 #include <memory>
+#include <thread>
 #include <string>
 
 namespace {
@@ -309,6 +310,28 @@ TEST_F(ParametricWidgetTest, TheSumLeavesOutBypassedBandsAndFollowsTheHeight)
     EXPECT_NE(mWidget->GetPEQBand(3)->GetPointY(), oldRow);
     Frame();
     EXPECT_FLOAT_EQ(mWidget->GetOverviewYCoords()[150], mWidget->GetGraph()->GetGraphPosFromGain(sumOf(150)));
+}
+
+TEST_F(ParametricWidgetTest, ValuesSetFromAnotherThreadWhilePaintingEndAsTheLastOneSent)
+{
+    Build(PEQ_MODE_CHANNEL);
+    std::thread network([this] {
+        for (int i = 0; i <= 2000; ++i) {
+            mWidget->SetGain(1, GAIN((i % 31 - 15) * 256));
+            mWidget->SetFreq(1, UWORD(20000 + i));
+            mWidget->SetHPFFreq(UWORD(20000 + i));
+        }
+    });
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    network.join();
+    Frame();
+    const cPEQBand* band = mWidget->GetPEQBand(1);
+    EXPECT_EQ(band->GetGain(), GAIN((2000 % 31 - 15) * 256));
+    EXPECT_EQ(band->GetFreq(), 22000);
+    EXPECT_EQ(band->GetPointY(), SLONG(mWidget->GetGraph()->GetGraphPosFromGain((2000 % 31 - 15))));
+    EXPECT_FALSE(band->IsCalculationPending());
+    EXPECT_EQ(mWidget->GetHPFGraphFreq(), 22000);
 }
 
 // The drawing, pixel by pixel, at scale 1 on a 600 x 300 graph (0 dB on row 150).

@@ -13,6 +13,8 @@ cGainFreqValueWidgetPair::cGainFreqValueWidgetPair(int band, cLabelledPEQWidget*
 
 cGainFreqValueWidgetPair::~cGainFreqValueWidgetPair()
 {
+    // The labels' styles point at the colour: they go first.
+    DeleteLabels();
     delete mLabelColour;
 }
 
