@@ -248,6 +248,9 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
     ASSERT_TRUE(WriteExternalAppType("3"));
     cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
     EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cScenesMenuHandler"});
+    // The scenes' update pull-out comes with them; the surface's questions do not.
+    EXPECT_NE(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
+    EXPECT_EQ(dialog->GetSceneConfirmationPopupsForm(), nullptr);
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SCENES);
     EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetMenuHandlerForState(TFT_SWITCH_SCENES)->GetCurrentFormHolder());
@@ -268,6 +271,7 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
               (QStringList{"cProcessingMenuHandler", "cHomeMenuHandler", "cSurfaceLockMenuHandler",
                            "cWestMenuHandler", "cSouthMenuHandler", "cEastMenuHandler"}));
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_EQ(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
     EXPECT_EQ(dialog->GetHomeSwitchDriver(), nullptr);
     EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Processing Touchscreen Help Switch");
     ASSERT_NE(dialog->GetTFTSoftRotaryManager(), nullptr);
@@ -918,6 +922,23 @@ TEST_F(UserInterfaceDialogTest, TheSurfacesSceneQuestionsAreAskedOnTheGlobalLaye
               (std::vector<std::vector<UBYTE>>{{0}}));
     EXPECT_EQ(intermediary->DataReceivedWithMethod(cSceneManagerIntermediateClient::P_NEW_ANSWER),
               (std::vector<std::vector<UBYTE>>{{1, 0, 4}}));
+    // An answered question is the form's again until the next one.
+    EXPECT_EQ(store->parentWidget(), form);
+
+    // A question still open when a recall takes the interface down goes
+    // with its form, off the layer.
+    emit client->SurfaceSceneRecallConfirmationRequest(3);
+    Pump();
+    QPointer<cPopupMessage> open = form->GetSceneRecallConfirmationPopup();
+    ASSERT_TRUE(onLayer(open));
+    dialog->NewMixerConfiguration(true, false);
+    Pump();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(layout->LayerWidgets(cPopupMessage::kPopupLayer).isEmpty());
+    dialog->RecallShowComplete();
+    Pump();
+    DropLinks();
+    EXPECT_NE(dialog->GetSceneConfirmationPopupsForm(), nullptr);
 
     // A processing screen asks nothing.
     mDialog.reset();
