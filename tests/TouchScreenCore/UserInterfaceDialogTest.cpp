@@ -22,6 +22,7 @@
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
@@ -390,6 +391,30 @@ TEST_F(UserInterfaceDialogTest, ASelectionSwapsHomeAndProcessingInPlace)
         mDialog.reset();
         cUIManagerHolder::DeleteInstance();
     }
+}
+
+TEST_F(UserInterfaceDialogTest, ABlockRequestOpensItsPageOnlyOnAShownProcessingScreen)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cProcessingForm* processing = dialog->GetProcessingMenuHandler()->GetProcessingForm();
+    ASSERT_NE(processing, nullptr);
+    // Nothing selected: the request is dropped.
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(processing->GetActiveChildForm(), nullptr);
+
+    dialog->ChangeChannel(Input(0));
+    mDialog->show();
+    ASSERT_TRUE(static_cast<QWidget*>(processing)->isVisible());
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE));
+
+    // Hidden, the screen keeps its page.
+    dialog->HideProcessing(true);
+    dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE));
+    dialog->HideProcessing(false);
+    dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_PEQ));
 }
 
 TEST_F(UserInterfaceDialogTest, ASettingsScreenNeverSwapsForASelection)
