@@ -570,7 +570,8 @@ TEST_F(RemoteConnectionStepsTest, AnAdministratorWithoutPasswordIsNotAskedFor)
     EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.1/User Profile Manager");
     gSystemBuilder->AbortAllLinksAndExitbusy();
     SendProfile(BLANK_PASSWORD_HASH);
-    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    // On through the busy step, the touch screen not being busy.
+    EXPECT_EQ(Innermost(), "SyncingScenes");
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 }
@@ -588,7 +589,7 @@ TEST_F(RemoteConnectionStepsTest, APasswordIsAskedForAndChecked)
     EXPECT_TRUE(mManager->CheckPassword("Sesame"));
     mManager->UserLoginResult(true);
     Settle();
-    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    EXPECT_EQ(Innermost(), "SyncingScenes");
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 }
 
@@ -677,10 +678,12 @@ TEST_F(RemoteLinkingTest, LinkingThatMakesNoProgressFailsWithItsReason)
     mManager->ConnectionTimerFired();
     Settle();
     EXPECT_EQ(mReasonsAtFailure, QStringList{"Remote parameter linking has failed"});
-    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
     EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
-    gSystemBuilder->AbortAllLinksAndExitbusy();
-    FireNext(200);
+    // The builder would search for ever: its queue is dropped, so the clean-up
+    // does not wait on it and the attempt ends.
+    EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_TRUE(mPending.empty());
     ExpectUnconnected();
     // The link manager stays for giving the local links back.
     EXPECT_NE(mManager->GetParameterLinkManager(), nullptr);
@@ -987,6 +990,9 @@ TEST_F(RemoteSetupTest, AFailedStoreOrRecallEndsTheAttemptAndKeepsTheShow)
 
 TEST_F(RemoteSetupTest, TheBusyStateIsSharedWithTheUnit)
 {
+    // The touch screen is busy itself: its busy period is waited out.
+    mBusyClient->SetSystemBusy(true);
+    Settle();
     Reach("SyncingSystemBusy");
     // The builder's own report, then the two links with the unit's manager.
     std::vector<sParameterLinkingCommand> busy;
@@ -1005,11 +1011,7 @@ TEST_F(RemoteSetupTest, TheBusyStateIsSharedWithTheUnit)
     EXPECT_EQ(busy[1].mBidirectional, 1);
     gSystemBuilder->AbortAllLinksAndExitbusy();
 
-    // The touch screen is busy itself: waited out in 100 ms steps.
-    mBusyClient->SetSystemBusy(true);
-    Settle();
-    emit mBusyClient->ManualEnterBusy();
-    Settle();
+    // Checked in 100 ms steps, without blocking, until it is no longer busy.
     EXPECT_EQ(Innermost(), "SyncingSystemBusy");
     FireNext(100);
     EXPECT_EQ(Innermost(), "SyncingSystemBusy");
