@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -188,6 +190,37 @@ TEST_F(GraphicEQWidgetTest, SkinsPaintTheirBackgrounds)
     // The same key again changes nothing.
     mBank->SetStyle(BRUSHED_ALU_FADER);
     EXPECT_EQ(mBank->GetStyle(), BRUSHED_ALU_FADER);
+}
+
+TEST_F(GraphicEQWidgetTest, OverviewSkinsTickEverySixDecibelsOnly)
+{
+    const struct {
+        QString style;
+        std::vector<int> ticked; // gains in dB that carry a tick
+    } cases[] = {
+        {BACK_IN_BLACK_OVERVIEW_FADER, {-12, -6, 0, 6, 12}},
+        {BACK_IN_BLACK_FADER, {-12, -9, -6, -3, 0, 3, 6, 9, 12}},
+    };
+    for (const auto& c : cases) {
+        mBank = std::make_unique<cGraphicEQWidget>(nullptr);
+        Build(false, c.style, 700);
+        // The scale alone: the faders hidden, the background and ticks remain.
+        for (int b = 0; b < 28; ++b)
+            mBank->GetFader(b)->hide();
+        mBank->FontSizeAdjusterChanged();
+        const QImage image = mBank->grab().toImage();
+        const cFaderWidget* first = mBank->GetFader(0);
+        const int travel = first->height() - mBank->GetKnobHeight();
+        const int base = first->y() + mBank->GetKnobHeight() / 2 + travel;
+        // The tick between faders 13 and 14 straddles the bank's centre.
+        const int x = 350;
+        for (int dB = -12; dB <= 12; dB += 3) {
+            const int row = base - int(std::floor((dB + 12) * 256.0 * travel / (24 * 256)));
+            const bool ticked = std::find(c.ticked.begin(), c.ticked.end(), dB) != c.ticked.end();
+            EXPECT_EQ(QColor(image.pixel(x, row)) != QColor(40, 40, 40), ticked)
+                << c.style.toStdString() << " " << dB << " dB";
+        }
+    }
 }
 
 TEST(GraphicEQTypeDriverTest, TypesPickTheSkinsOfTheirFamily)
