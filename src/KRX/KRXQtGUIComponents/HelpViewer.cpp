@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QFile>
 #include <QSaveFile>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
 
