@@ -66,7 +66,7 @@ protected:
         Tick();
         Pump();
     }
-    cAudioSendPoint* Send(eAudioSourceType type, UWORD number) const { return mPoints->GetSendPoint(type, number); }
+    cAudioSendPoint* Point(eAudioSourceType type, UWORD number) const { return mPoints->GetSendPoint(type, number); }
     cAudioSendPoint* SourceOf(cChannel* channel) const { return channel->GetInputSource(); }
     cChannel* FirstMix() const
     {

@@ -706,12 +706,17 @@ bool cPreampForm::eventFilter(QObject* object, QEvent* event)
     const bool watched = object == ui.m48VSwitch || object == ui.mPadSwitch || object == ui.mGainValue;
     if (!watched || !mConfirmationsOn)
         return cFormBase::eventFilter(object, event);
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    // A confirmed answer lets the event after it through, but never a new
+    // press: the page has done what was confirmed itself, and a later touch
+    // on 48V or pad must ask again.
     if (mSkipNextFilteredEvent) {
         mSkipNextFilteredEvent = false;
-        return false;
+        if (!press)
+            return false;
     }
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    if (press) {
         mPendingBlockedControl = nullptr;
         if (object == ui.m48VSwitch) {
             PhantomPowerSwitchPress();
@@ -765,8 +770,11 @@ bool cPreampForm::GainValueRelease()
 void cPreampForm::DisplayBlockedPopup(QString what, QString question)
 {
     // One question at a time: a second press while one is open asks anew.
-    if (mBlockedPopup)
-        mBlockedPopup->deleteLater();
+    if (cPopupMessage* previous = mBlockedPopup) {
+        mBlockedPopup = nullptr;
+        previous->Close();
+        previous->deleteLater();
+    }
     mBlockedPopup = new cPopupMessage(this, tr("Warning: Preamp %1").arg(what),
                                       tr("Preamp on Surface is disabled.\n%1").arg(question), POPUP_BUTTONS_YES_NO,
                                       MESSAGE_ICON_QUESTION, true, true);
@@ -793,6 +801,8 @@ void cPreampForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
         }
     }
     mPendingBlockedControl = nullptr;
+    // The page lets go of the popup at once; it goes when its handling is over.
+    mBlockedPopup = nullptr;
     popup->Close();
     popup->deleteLater();
 }
