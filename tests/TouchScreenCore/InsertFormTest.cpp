@@ -356,6 +356,9 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     EXPECT_TRUE(Shown(Page()->GetFXInsertControlForm()));
     EXPECT_TRUE(Page()->IsLibraryFormShown());
     EXPECT_EQ(Page()->GetLibraryForm()->GetFXUnit(), 3);
+    EXPECT_EQ(Page()->GetLibraryForm()->GetFXManagerName(), "FX Manager 04");
+    EXPECT_EQ(Page()->GetFXInsertControlForm()->GetFXUnit(), unit);
+    EXPECT_EQ(Page()->GetFXInsertControlForm()->GetChannel(), mono);
     EXPECT_EQ(Page()->GetHelpSubTag(), "InsertFX");
     EXPECT_FALSE(CancelEnabled());
 

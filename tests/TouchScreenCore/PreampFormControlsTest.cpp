@@ -2,6 +2,7 @@
 // which front end each kind of source shows, the per-socket scene safes, the
 // confirmations asked while the preamp on surface is disabled, the global
 // preamp options and the setup menu's permission.
+#include "KRX/TouchScreen/Forms/LibraryForm.h"
 #include "KRX/TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 
@@ -14,6 +15,7 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -346,10 +348,13 @@ TEST_F(PreampFormControlsTest, TheModelFaceShowsWhileAModelIsInUse)
     Select(Input(2));
     EXPECT_TRUE(Shown(Ui().mPreAmpModelPanel));
     EXPECT_FALSE(Shown(Ui().mPreampModelFace));
-    EXPECT_EQ(Ui().mPreampModelFace->size(), QSize(280, 404));
     mSelector->SetParameter(4110, {1}, true);
     Settle();
     EXPECT_TRUE(Shown(Ui().mPreampModelFace));
+    // The skinned face, sized to its picture, with the model's knobs on it.
+    EXPECT_EQ(Ui().mPreampModelFace->size(), QSize(280, 404));
+    EXPECT_EQ(Ui().mModelHarmonicRotary->size(), QSize(70, 70));
+    EXPECT_EQ(Ui().mModelStage2ValveSwitch->GetNumberOfStates(), 3);
     EXPECT_FALSE(Shown(Ui().mPreAmpModelPanel));
     mSelector->SetParameter(4111, {1}, true);
     Settle();
@@ -365,11 +370,13 @@ TEST_F(PreampFormControlsTest, TheGlobalOptionsSetEveryInputAfterAYes)
     cGlobalPreAmpOptions* options = Page()->GetGlobalPreAmpOptions();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(Page()->GetContextMenu()->GetPanel(), options->parentWidget());
-    EXPECT_EQ(PopupText(options->GetDisablePopup()),
-              "Disable Preamp on Surface|Disable Preamp On Surface for all Input channels.|Continue?");
-
+    EXPECT_EQ(Page()->GetContextMenu()->GetHelpTag(), "InputPreAmpOptions");
+    EXPECT_EQ(Page()->GetLibraryForm()->GetLibraryType(), eLibraryTypePreampModel);
     // "No" sends nothing.
     Tap(options->GetDisableButton());
+    ASSERT_NE(options->GetDisablePopup(), nullptr);
+    EXPECT_EQ(PopupText(options->GetDisablePopup()),
+              "Disable Preamp on Surface|Disable Preamp On Surface for all Input channels.|Continue?");
     EXPECT_TRUE(options->GetDisablePopup()->IsDisplaying());
     options->GetDisablePopup()->ReportNegativeAction();
     Settle();

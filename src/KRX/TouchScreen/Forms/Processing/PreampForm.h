@@ -225,6 +225,9 @@ private:
     void CreatePreampModelArea();
     void CreateHighlights();
     void CreateSetupMenuPopup();
+    // The model face's pictures, put on when the face first shows: most
+    // channels never show it, and its knobs are costly to draw.
+    void RealiseModelFace();
 
     void SetPanelTitle(cStyledPanel* panel, const QString& title);
     void SetSocketFieldForEntry(UBYTE index);
@@ -256,6 +259,7 @@ private:
     bool mSkipNextFilteredEvent = false;
     bool mGainEditConfirmed = false;
     bool mConfirmationsOn = false;
+    bool mModelFaceRealised = false;
     cSwitchWidgetDriver* mPreampOptionDriver = nullptr;
     cPreampModelTypeWatcher* mPreampModelTypeWatcher = nullptr;
     cSwitchControlDriverWrapper* m48VDriver = nullptr;

@@ -310,13 +310,6 @@ void cPreampForm::CreatePreampModelArea()
     ui.mPreampModelHint->SetAlignment(Qt::AlignCenter);
     ui.mPreampModelHint->SetText(tr("Press Lib to load\nPreamp Model"));
 
-    cPreampModelImages* images = cUIManagerHolder::Instance()->GetPreampModelImages();
-    if (images) {
-        const QImage face = images->GetSkinnedBackground();
-        ui.mPreampModelFace->SetImage(face);
-        if (!face.isNull())
-            ui.mPreampModelFace->setFixedSize(face.size());
-    }
     ui.mPreampModelFace->hide();
 
     struct sModelSwitch {
@@ -332,14 +325,9 @@ void cPreampForm::CreatePreampModelArea()
           sModelSwitch{ui.mModelDriveSwitch, false, "Preamp Model Drive Rotary", &mModelDriveDriver}}) {
         if (entry.threeStates)
             entry.button->SetNumberOfStates(3);
-        if (images)
-            entry.button->SetSwitchImages(entry.threeStates ? images->GetVerticalThreeStateSwitch()
-                                                            : images->GetVerticalTwoStateSwitch());
         entry.button->SetOffsets(5, 10, 5, 10);
         *entry.driver = new cSwitchControlDriverWrapper(entry.button, entry.driverName);
     }
-    if (images)
-        ui.mModelInLED->SetLEDImages(images->GetRedLED(), true);
     ui.mModelInLED->SetLED(false);
     connect(ui.mModelInSwitch, &cSwitchWidget::StateChangedSignal, this, &cPreampForm::PreampModelInStateChanged);
 
@@ -347,7 +335,6 @@ void cPreampForm::CreatePreampModelArea()
     mNoUnitsFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::NO_UNITS, cQZCCFormat::NO_DECIMAL_PLACES, false);
     struct sModelRotary {
         cRotaryWidget* rotary;
-        sAffinePotImages* (cPreampModelImages::*pictures)();
         const char* driverName;
         const cQZCCFormat* format;
         UWORD lower, upper;
@@ -355,18 +342,16 @@ void cPreampForm::CreatePreampModelArea()
         cUserControlDriverWrapper** driver;
     };
     for (const sModelRotary& entry :
-         {sModelRotary{ui.mModelHarmonicRotary, &cPreampModelImages::GetBigRotary, "Preamp Model Harmonic Control",
+         {sModelRotary{ui.mModelHarmonicRotary, "Preamp Model Harmonic Control",
                        mGainFormat.get(), 0x7700, 0x8900, cUserControl::LINEAR, &mModelHarmonicDriver},
-          sModelRotary{ui.mModelStage2BiasRotary, &cPreampModelImages::GetDuckRotary,
+          sModelRotary{ui.mModelStage2BiasRotary,
                        "Preamp Model Stage 2 Bias Rotary", mNoUnitsFormat.get(), 0, 22, cUserControl::LINEAR_DELTA,
                        &mModelStage2BiasDriver},
-          sModelRotary{ui.mModelGridResonanceRotary, &cPreampModelImages::GetSmallRotary,
+          sModelRotary{ui.mModelGridResonanceRotary,
                        "Preamp Model Grid Resonance Control", mGainFormat.get(), 0x8000, 0x8600, cUserControl::LINEAR,
                        &mModelGridResonanceDriver},
-          sModelRotary{ui.mModelOutTrimRotary, &cPreampModelImages::GetBigRotary, "Preamp Model Out Trim Control",
+          sModelRotary{ui.mModelOutTrimRotary, "Preamp Model Out Trim Control",
                        mGainFormat.get(), 0x6800, 0x8C00, cUserControl::LINEAR, &mModelOutTrimDriver}}) {
-        if (images)
-            entry.rotary->SetAffinePotImages((images->*entry.pictures)(), true);
         *entry.driver = new cUserControlDriverWrapper(entry.format, entry.rotary, entry.driverName, entry.lower,
                                                       entry.upper, false, Controllers(), entry.type);
     }
@@ -608,12 +593,36 @@ void cPreampForm::StereoImageModeChanged(int Mode)
 
 // ---- the preamp model ----------------------------------------------------------
 
+void cPreampForm::RealiseModelFace()
+{
+    if (mModelFaceRealised)
+        return;
+    cPreampModelImages* images = cUIManagerHolder::Instance()->GetPreampModelImages();
+    if (!images)
+        return;
+    mModelFaceRealised = true;
+    Ui_cPreampForm& ui = *mUi;
+    const QImage face = images->GetSkinnedBackground();
+    ui.mPreampModelFace->SetImage(face);
+    if (!face.isNull())
+        ui.mPreampModelFace->setFixedSize(face.size());
+    for (cSwitchWidget* button : {ui.mModelInSwitch, ui.mModelStage1ValveSwitch, ui.mModelDriveSwitch})
+        button->SetSwitchImages(images->GetVerticalTwoStateSwitch());
+    ui.mModelStage2ValveSwitch->SetSwitchImages(images->GetVerticalThreeStateSwitch());
+    ui.mModelInLED->SetLEDImages(images->GetRedLED(), true);
+    ui.mModelHarmonicRotary->SetAffinePotImages(images->GetBigRotary(), true);
+    ui.mModelStage2BiasRotary->SetAffinePotImages(images->GetDuckRotary(), true);
+    ui.mModelGridResonanceRotary->SetAffinePotImages(images->GetSmallRotary(), true);
+    ui.mModelOutTrimRotary->SetAffinePotImages(images->GetBigRotary(), true);
+}
+
 void cPreampForm::PreampModelModeChanged()
 {
     Ui_cPreampForm& ui = *mUi;
     const bool inUse = mChannel && mChannel->IsInputKind() &&
                        mPreampModelTypeWatcher->GetPreampModelType() == ePreampModelDualStageValve;
     if (inUse) {
+        RealiseModelFace();
         ui.mPreampModelFace->show();
         ui.mPreAmpModelPanel->hide();
         return;
