@@ -1,10 +1,10 @@
 // The preamp page of the processing screen: building the whole page (its
-// widget tree, styles, texts and captions, its 30-odd drivers and their net
-// objects, the selector links queued, highlights, setup menu and library
-// form) against building the same widget tree bare, as its designer laid it
-// out, without drivers or links. Both in the same run; the page's links are
-// dropped from the system builder between iterations, untimed, as is the
-// deletion of what was built.
+// widget tree with styles, texts, captions and highlights, its 30-odd drivers
+// and their net objects, the selector links queued, the setup menu with its
+// request object) against building the page's widget tree alone, without
+// drivers or links; and, for reference, the bare tree as its designer laid it
+// out. All in the same run; the links are dropped from the system builder
+// between iterations, untimed, as is the deletion of what was built.
 #include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -74,8 +74,25 @@ void BM_PreampPageBuild(benchmark::State& state)
 }
 BENCHMARK(BM_PreampPageBuild)->Unit(benchmark::kMicrosecond);
 
-// The same widget tree, bare.
+// The page's widget tree without drivers or links.
 void BM_PreampPageBuild_WidgetTreeBaseline(benchmark::State& state)
+{
+    sPreampPageBench bench;
+    delete new cPreampForm(nullptr, cPreampForm::eWidgetsOnly);
+    for (auto _ : state) {
+        auto* page = new cPreampForm(nullptr, cPreampForm::eWidgetsOnly);
+        state.PauseTiming();
+        if (page->GetSocketRepresenter() || page->GetUi().mSourceSelectMono->Count() != 14)
+            state.SkipWithError("the tree was not built alone");
+        delete page;
+        bench.DropLinks();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PreampPageBuild_WidgetTreeBaseline)->Unit(benchmark::kMicrosecond);
+
+// The designer's tree, bare: no styles, texts or captions either.
+void BM_PreampPageBuild_DesignerTreeReference(benchmark::State& state)
 {
     sPreampPageBench bench;
     for (auto _ : state) {
@@ -89,6 +106,6 @@ void BM_PreampPageBuild_WidgetTreeBaseline(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PreampPageBuild_WidgetTreeBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreampPageBuild_DesignerTreeReference)->Unit(benchmark::kMicrosecond);
 
 } // namespace PreampPageBenchFile
