@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <cmath>

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
 
