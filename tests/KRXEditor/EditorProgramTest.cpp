@@ -832,4 +832,70 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     EXPECT_EQ(driver->exitCode(), 0);
 }
 
+// The processing screen's milestone: the touch screen starts on Home; a click
+// on the picture's left-bank Sel key selects input 1 and brings the input
+// tabs; a tap on "Preamp" shows that page with its source panel.
+TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreampPage)
+{
+    QProcess* driver = mSandbox->Start(VORDA_PROCESSING_DRIVER);
+    QString output;
+    const QRegularExpressionMatch ready = WaitForLine(
+        driver, output, QRegularExpression("driver: ready home (\\d) processing (\\d) sel (\\d+) (\\d+)"),
+        2 * kStartLimitMs);
+    ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
+    EXPECT_EQ(ready.captured(1), "1") << "Home is not shown";
+    EXPECT_EQ(ready.captured(2), "0") << "the processing screen shows before a selection";
+
+    mSandbox->X("xdotool", {"mousemove", ready.captured(3), ready.captured(4), "sleep", "0.2", "click", "1"});
+    const QRegularExpressionMatch selected = WaitForLine(
+        driver, output, QRegularExpression("driver: selected (\\S+) (\\d+) tabs (.+) picture (\\d+) (\\d+)\n"), 30000);
+    ASSERT_TRUE(selected.hasMatch()) << output.toStdString();
+    EXPECT_EQ(selected.captured(2), "1");
+    // The input tabs, PEQ and Comp in whichever order the engine keeps.
+    EXPECT_TRUE(QRegularExpression("^Bank,Overview,Preamp,Filter,Gate,Ins A,(PEQ,Comp|Comp,PEQ),Ins B,Delay$")
+                    .match(selected.captured(3))
+                    .hasMatch())
+        << selected.captured(3).toStdString();
+
+    // The touch screen's picture, touched, grows to the touch screen itself.
+    mSandbox->X("xdotool", {"mousemove", selected.captured(4), selected.captured(5), "sleep", "0.2", "click", "1"});
+    const QRegularExpressionMatch large =
+        WaitForLine(driver, output, QRegularExpression("driver: large preamp (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(large.hasMatch()) << output.toStdString();
+    mSandbox->X("xdotool", {"mousemove", large.captured(1), large.captured(2), "sleep", "0.2", "click", "1"});
+    const QRegularExpressionMatch shown = WaitForLine(
+        driver, output, QRegularExpression("driver: preamp shown tab (\\S+) panel (\\d+) (\\d+) (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(shown.hasMatch()) << output.toStdString();
+    EXPECT_EQ(shown.captured(1), "Preamp");
+
+    const QString dump = mSandbox->Path("tmp") + "/processing.xwd";
+    mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
+    const QImage screen = ReadXwd(dump);
+    ASSERT_EQ(screen.size(), QSize(1920, 1200));
+    const QString picture = QCoreApplication::applicationDirPath() + "/EditorProcessingScreen.png";
+    screen.save(picture);
+    std::printf("Processing screen: %s\n", qPrintable(picture));
+    QSet<QRgb> colours;
+    for (int y = 0; y < screen.height(); y += 4)
+        for (int x = 0; x < screen.width(); x += 4)
+            colours.insert(screen.pixel(x, y));
+    EXPECT_GT(colours.size(), 200);
+    // The "Source Select" panel's grey-blue peaks at its middle: the middle
+    // column shows it wherever no control stands over the panel.
+    const int panelX = shown.captured(2).toInt(), panelY = shown.captured(3).toInt();
+    const int panelW = shown.captured(4).toInt(), panelH = shown.captured(5).toInt();
+    int greyBlue = 0;
+    for (int y = panelY + 2; y < panelY + panelH - 2; ++y)
+        greyBlue += QColor(screen.pixel(panelX + panelW / 2, y)).name() == "#475154";
+    EXPECT_GT(greyBlue, panelH / 4) << "Source Select at " << panelX << "," << panelY;
+    // Left of the middle, darker towards the edge, as a gradient and not a flat grey.
+    EXPECT_NE(QColor(screen.pixel(panelX + 3, panelY + panelH - 4)).name(), "#475154");
+
+    QFile taken(mSandbox->Path("tmp") + "/processing-picture-taken");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
 } // namespace

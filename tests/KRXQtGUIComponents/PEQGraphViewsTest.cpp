@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <cmath>
