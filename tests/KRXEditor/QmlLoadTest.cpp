@@ -55,6 +55,9 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     for (const char* page : {":/qml/InitialSystemSetupDialog.qml", ":/qml/SystemSetupPage.qml", ":/qml/OfflineSetupPage.qml",
                              ":/qml/ZvSetupItem.qml", ":/qml/ConnectionTab.qml"})
         ASSERT_TRUE(files.contains(page)) << page;
+    ASSERT_TRUE(files.contains(":/qml/KRXCompGraph.qml"));
+    ASSERT_TRUE(files.contains(":/qml/KRXCompDragHandle.qml"));
+    ASSERT_TRUE(files.contains(":/qml/QZNetKRXCompGraph.qml"));
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

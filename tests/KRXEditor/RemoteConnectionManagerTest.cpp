@@ -10,7 +10,13 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLink.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionSystem.h"
+#include "KRX/KRXCommon/Surface/ShowKey.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteUserLoginManager.h"
 #include "KRX/KRXEditor/RemoteConnection/MixerConfigurationRemoteConnection.h"
 #include "KRX/KRXEditor/RemoteConnection/InputConfigurationRemoteConnection.h"
@@ -26,12 +32,51 @@
 #include <QState>
 #include <QStateMachine>
 
+#include <QSettings>
+
 #include <deque>
 #include <memory>
 
 namespace {
 
 using tRCM = cRemoteConnectionManager;
+
+// The running editor as the synchronisation steps see it: real show and busy
+// clients, scene queues the test sets, and a record of what was asked.
+class cFakeConnectionSystem : public cRemoteConnectionSystem
+{
+public:
+    void ClearChannelSelection() override { ++mChannelClears; }
+    cShowManagerClient* GetShowManagerClient() const override { return mShowClient; }
+    cSystemBusyStatusClient* GetBusyStatusClient() const override { return mBusyClient; }
+    void SetRemoteSceneManagers(const std::string& rack, const std::string& surface,
+                                const std::string& intermediate, bool localIsMaster) override
+    {
+        mScenePaths = {rack, surface, intermediate};
+        mScenesLocalIsMaster = localIsMaster;
+    }
+    void ClearRemoteSceneManagers() override { ++mSceneClears; }
+    int GetScenesRemainingToSync(bool surfaceToo) const override
+    {
+        return mRackScenes + (surfaceToo ? mSurfaceScenes : 0);
+    }
+    void SendShowComplete(const QString& name, bool complete) override
+    {
+        mShowCompletes.push_back({name, complete});
+    }
+    QString GetLastRecalledShowName() const override { return mLastShow; }
+
+    int mChannelClears = 0;
+    cShowManagerClient* mShowClient = nullptr;
+    cSystemBusyStatusClient* mBusyClient = nullptr;
+    std::vector<std::string> mScenePaths;
+    bool mScenesLocalIsMaster = false;
+    int mSceneClears = 0;
+    int mRackScenes = 500;
+    int mSurfaceScenes = 500;
+    std::vector<std::pair<QString, bool>> mShowCompletes;
+    QString mLastShow = "Gig";
+};
 
 class RemoteConnectionManagerTest : public cQZNetTest
 {
@@ -42,12 +87,20 @@ protected:
         // The local mix rack's identity, which the configuration steps link.
         mIdentity = std::make_unique<cProbeNetObject>("Nolba Box Identification", 4);
         mManager = std::make_unique<tRCM>();
+        // The surface's show manager, as the show client sees it.
+        mShowManager = std::make_unique<cProbeNetObject>("Show File Manager", 9);
+        mShowClient = std::make_unique<cShowManagerClient>();
+        mBusyClient = std::make_unique<cSystemBusyStatusClient>();
+        mSystem.mShowClient = mShowClient.get();
+        mSystem.mBusyClient = mBusyClient.get();
+        mManager->SetSystem(&mSystem);
         mManager->SetSingleShotSeam([this](int ms, std::function<void()> call) {
             mPending.push_back({ms, std::move(call)});
         });
         mManager->SetIdleWaitLimit(0);
         // No unit is on the network here: the builder reports the remote objects it cannot find.
-        for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = ", "SourceParam: "})
+        for (const char* trace : {"Can't find = 10.1.1.", "mSourcePath = ", "SourceParam: ",
+                                  "System builder still busy after 0 ms"})
             AllowError(trace);
         // The reason each failure carried when it was signalled.
         QObject::connect(mManager.get(), &tRCM::ConnectionAttemptFailedSignal,
@@ -60,6 +113,9 @@ protected:
         if (mManager)
             mManager->ClearupConnectionObjects();
         mManager.reset();
+        mShowClient.reset();
+        mShowManager.reset();
+        mBusyClient.reset();
         mIdentity.reset();
     }
     // Runs the state machine's queued events.
@@ -89,6 +145,21 @@ protected:
         mManager->ConnectToUnit("Desk", host, false, type);
         Settle();
     }
+    // The model the unit's identity reported to a discovery object.
+    static void ReportType(cDiscoveryObjectBase* discovery, eUnitType type)
+    {
+        ASSERT_NE(discovery, nullptr);
+        const std::string text = std::string(UnitTypes::TypeString(type)) + " V1.30";
+        cQZNetMessage message(UWORD(text.size() + 1));
+        std::memcpy(message.GetDataBuffer(), text.c_str(), text.size() + 1);
+        ASSERT_TRUE(discovery->StoreUnitType(&message));
+        ASSERT_EQ(discovery->GetUnitType(), type);
+    }
+    // The mix rack reports the model of the offline system.
+    void ReportOfflineRackType()
+    {
+        ReportType(mManager->GetStageBoxDiscoveryObject(), cOfflineSystemManager().GetMixRackUnitType());
+    }
     void ExpectUnconnected()
     {
         EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Unconnected"});
@@ -105,6 +176,7 @@ protected:
     void ConnectRackOnly()
     {
         Connect(tRCM::StageBoxOnly);
+        ReportOfflineRackType();
         emit mManager->StageBoxConnectionCompleteSignal();
         Settle();
         gSystemBuilder->AbortAllLinksAndExitbusy();
@@ -122,6 +194,10 @@ protected:
 
     std::unique_ptr<cProbeNetObject> mIdentity;
     std::unique_ptr<tRCM> mManager;
+    std::unique_ptr<cProbeNetObject> mShowManager;
+    std::unique_ptr<cShowManagerClient> mShowClient;
+    std::unique_ptr<cSystemBusyStatusClient> mBusyClient;
+    cFakeConnectionSystem mSystem;
     std::deque<std::pair<int, std::function<void()>>> mPending;
     QStringList mReasonsAtFailure;
     int mAllDisconnected = 0;
@@ -152,6 +228,7 @@ TEST_F(RemoteConnectionManagerTest, MixRackAloneIsFoundAndAskedForItsCards)
     ASSERT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
     EXPECT_STREQ(mManager->GetStageBoxDiscoveryObject()->GetObjectName(), "Remote Stagebox Discovery Object");
     gSystemBuilder->AbortAllLinksAndExitbusy();
+    ReportOfflineRackType();
 
     emit mManager->StageBoxConnectionCompleteSignal();
     Settle();
@@ -164,7 +241,8 @@ TEST_F(RemoteConnectionManagerTest, MixRackAloneIsFoundAndAskedForItsCards)
     // The rack's first report of its cards is enough.
     emit mManager->GetOptionCardManager()->OptionCardsReceived();
     Settle();
-    EXPECT_EQ(Innermost(), "CheckingSystemSetup");
+    // The same model with no cards, as offline: straight on to the password.
+    EXPECT_EQ(Innermost(), "GettingAdminUserProfile");
 }
 
 TEST_F(RemoteConnectionManagerTest, EachFailureSetsItsReasonBeforeEndingTheAttempt)
@@ -455,6 +533,7 @@ protected:
     {
         mManager->ConnectToUnit("Desk", "10.1.1.1", localIsMaster, tRCM::StageBoxOnly);
         Settle();
+        ReportOfflineRackType();
         for (auto step : {&tRCM::StageBoxConnectionCompleteSignal, &tRCM::OptionCardsReceivedSignal,
                           &tRCM::SystemSetupCorrectSignal, &tRCM::AdminUserProfileReceivedSignal,
                           &tRCM::PasswordOkSignal,
@@ -491,7 +570,8 @@ TEST_F(RemoteConnectionStepsTest, AnAdministratorWithoutPasswordIsNotAskedFor)
     EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.1/User Profile Manager");
     gSystemBuilder->AbortAllLinksAndExitbusy();
     SendProfile(BLANK_PASSWORD_HASH);
-    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    // On through the busy step, the touch screen not being busy.
+    EXPECT_EQ(Innermost(), "SyncingScenes");
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 }
@@ -509,7 +589,7 @@ TEST_F(RemoteConnectionStepsTest, APasswordIsAskedForAndChecked)
     EXPECT_TRUE(mManager->CheckPassword("Sesame"));
     mManager->UserLoginResult(true);
     Settle();
-    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    EXPECT_EQ(Innermost(), "SyncingScenes");
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 }
 
@@ -598,10 +678,12 @@ TEST_F(RemoteLinkingTest, LinkingThatMakesNoProgressFailsWithItsReason)
     mManager->ConnectionTimerFired();
     Settle();
     EXPECT_EQ(mReasonsAtFailure, QStringList{"Remote parameter linking has failed"});
-    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
     EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
-    gSystemBuilder->AbortAllLinksAndExitbusy();
-    FireNext(200);
+    // The builder would search for ever: its queue is dropped, so the clean-up
+    // does not wait on it and the attempt ends.
+    EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_TRUE(mPending.empty());
     ExpectUnconnected();
     // The link manager stays for giving the local links back.
     EXPECT_NE(mManager->GetParameterLinkManager(), nullptr);
@@ -614,6 +696,9 @@ TEST_F(RemoteLinkingTest, LinkingEndedByTheBuilderWithLinksMissingFails)
     mManager->ConnectionTimerFired();
     Settle();
     EXPECT_EQ(mReasonsAtFailure, QStringList{""});
+    // The unit is told that the show did not complete.
+    ASSERT_EQ(mSystem.mShowCompletes.size(), 1u);
+    EXPECT_EQ(mSystem.mShowCompletes[0], std::make_pair(QString("Vorda Pellanor"), false));
     ExpectUnconnected();
 }
 
@@ -669,9 +754,315 @@ TEST_F(RemoteLocalLinkingTest, AllLinksMadeQueuesTheMeteringAndConnects)
     EXPECT_EQ(mProgress.back(), std::make_pair(1, 1));
     EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
     EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 1u);
+    // Pulling: the show is the one the unit last recalled.
+    ASSERT_EQ(mSystem.mShowCompletes.size(), 1u);
+    EXPECT_EQ(mSystem.mShowCompletes[0], std::make_pair(QString("Gig"), true));
     Settle();
     EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Connected"});
     EXPECT_EQ(mManager->GetConnectionPhase(), 2);
 }
 
+TEST_F(RemoteLocalLinkingTest, PushingReportsTheEditorsShow)
+{
+    // Pushing, the local source is the destination: not found here.
+    for (const char* trace : {"Can't find = Linking", "System builder still busy"})
+        AllowError(trace);
+    Reach("CreatingVirtualToRemoteParameterLinks", true);
+    mManager->ConnectionTimerFired();
+    ASSERT_EQ(mSystem.mShowCompletes.size(), 1u);
+    EXPECT_EQ(mSystem.mShowCompletes[0], std::make_pair(QString("Vorda Pellanor"), true));
+}
+
 } // namespace
+
+namespace {
+
+// ---- System check, reconfiguration, busy and scenes ----
+
+class RemoteSetupTest : public RemoteConnectionStepsTest
+{
+protected:
+    void SetUp() override
+    {
+        RemoteConnectionStepsTest::SetUp();
+        cApplicationLauncher::ClearRestartRequest();
+        mShowClient->FoundObject("Show File Manager", 0, mShowManager->GetHandle());
+        Pump();
+        mShowManager->ClearReceived();
+        QObject::connect(mManager.get(), &tRCM::RequestingPermissionToReconfigureSignal, [this] { ++mAsked; });
+    }
+    void DestroyObjects() override
+    {
+        RemoteConnectionStepsTest::DestroyObjects();
+        cApplicationLauncher::ClearRestartRequest();
+    }
+    // The cards the unit reports, by port.
+    void ReportCards(const std::vector<std::pair<UBYTE, UBYTE>>& cards)
+    {
+        cQZNetMessage message(UWORD(1 + 2 * cards.size()));
+        message.mMethod = cRemoteOptionCardManager::kCardsParameter;
+        message.GetDataBuffer()[0] = UBYTE(cards.size());
+        for (size_t i = 0; i < cards.size(); ++i) {
+            message.GetDataBuffer()[1 + 2 * i] = cards[i].first;
+            message.GetDataBuffer()[2 + 2 * i] = cards[i].second;
+        }
+        mManager->GetOptionCardManager()->EntrypointMessage(message);
+        Settle();
+    }
+    // A rack-only attempt up to the cards, the rack reporting `type`.
+    void ReachCards(eUnitType type)
+    {
+        Connect(tRCM::StageBoxOnly);
+        ReportType(mManager->GetStageBoxDiscoveryObject(), type);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        emit mManager->StageBoxConnectionCompleteSignal();
+        Settle();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        ASSERT_EQ(Innermost(), "GettingOptionCards");
+    }
+    // The show requests the client sent on its tick, as (method, key).
+    std::vector<std::pair<UWORD, sShowKey>> ShowRequests()
+    {
+        mShowClient->ActionTick();
+        Pump();
+        std::vector<std::pair<UWORD, sShowKey>> requests;
+        for (const cQZNetMessage& message : mShowManager->Received())
+            if (message.mMethod >= cShowManagerClient::M_STORE && message.mMethod <= cShowManagerClient::M_DELETE)
+                requests.push_back({message.mMethod, sShowKey::GetShowKeyFromMessage(message)});
+        mShowManager->ClearReceived();
+        return requests;
+    }
+    static QString StoredRackType() { return QSettings().value("Setup/MixRackID").toString(); }
+    // A mix rack model other than the offline one.
+    static eUnitType OtherRack()
+    {
+        return cOfflineSystemManager().GetMixRackUnitType() == eUnitTypeTovrikStagebox ? eUnitTypeSaldrinStagebox
+                                                                                         : eUnitTypeTovrikStagebox;
+    }
+
+    int mAsked = 0;
+};
+
+const sShowKey kReconfigurationKey("Pellanor Reconf", eShowLocationInternal, 0, QString());
+
+TEST_F(RemoteSetupTest, AMatchingUnitGoesOnWithoutAskingAndDropsItsSetupCheck)
+{
+    // Offline cards in the surface's ports: a mix rack alone says nothing of them.
+    cOfflineSystemManager().setOfflineSetup(cOfflineSystemManager().GetMixRackUnitType(),
+                                            cOfflineSystemManager().GetSurfaceUnitType(),
+                                            QList<UBYTE>{0, 0, 0, 2, 3});
+    cApplicationLauncher::ClearRestartRequest();
+    const QList<UBYTE> offline = cOfflineSystemManager().GetIOPortCardIdents();
+    ReachCards(cOfflineSystemManager().GetMixRackUnitType());
+    ReportCards({{0, offline[0]}, {1, offline[1]}, {2, offline[2]}});
+    EXPECT_EQ(Innermost(), "GettingAdminUserProfile");
+    EXPECT_EQ(mAsked, 0);
+    EXPECT_EQ(mManager->GetOfflineSystemManager(), nullptr);
+    EXPECT_FALSE(cApplicationLauncher::IsRestartRequested());
+}
+
+TEST_F(RemoteSetupTest, ADifferentCardOrModelAsksAndARefusalChangesNothing)
+{
+    const eUnitType offlineRack = cOfflineSystemManager().GetMixRackUnitType();
+    const eUnitType otherRack = OtherRack();
+    struct sCase {
+        eUnitType mType;
+        std::vector<std::pair<UBYTE, UBYTE>> mCards;
+    };
+    for (const sCase& c : {sCase{otherRack, {}}, sCase{offlineRack, {{1, 7}}}}) {
+        SCOPED_TRACE(int(c.mType));
+        mAsked = 0;
+        const QString before = StoredRackType();
+        ReachCards(c.mType);
+        ReportCards(c.mCards); // a mix rack's first report completes the step
+        EXPECT_EQ(Innermost(), "RequestingPermissionToReconfigure");
+        EXPECT_EQ(mAsked, 1);
+        EXPECT_EQ(mManager->GetPendingMixRackType(), c.mType);
+        if (!c.mCards.empty()) {
+            EXPECT_EQ(mManager->GetPendingOptionCards().value(1), 7);
+        }
+        emit mManager->PermissionRefused();
+        Settle();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        Settle();
+        ExpectUnconnected();
+        EXPECT_EQ(StoredRackType(), before);
+        EXPECT_FALSE(cApplicationLauncher::IsRestartRequested());
+        EXPECT_TRUE(ShowRequests().empty());
+    }
+}
+
+TEST_F(RemoteSetupTest, PermissionStoresRestartsRecallsDeletesThenConnectsOn)
+{
+    const eUnitType otherRack = OtherRack();
+    ReachCards(otherRack);
+    emit mManager->OptionCardsReceivedSignal();
+    Settle();
+    ASSERT_EQ(Innermost(), "RequestingPermissionToReconfigure");
+    emit mManager->PermissionGranted();
+    Settle();
+    EXPECT_EQ(Innermost(), "StoringShow");
+    auto requests = ShowRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, cShowManagerClient::M_STORE);
+    EXPECT_EQ(requests[0].second, kReconfigurationKey);
+
+    emit mShowClient->ShowArchived(0);
+    Settle();
+    EXPECT_EQ(Innermost(), "ApplicationRestarting");
+    EXPECT_TRUE(cApplicationLauncher::IsRestartRequested());
+    EXPECT_EQ(cOfflineSystemManager().GetMixRackUnitType(), otherRack);
+    EXPECT_EQ(mManager->GetOfflineSystemManager(), nullptr);
+
+    // The restarted pass reports in.
+    emit mManager->ApplicationRestartedSignal();
+    Settle();
+    EXPECT_EQ(Innermost(), "RecallingShow");
+    requests = ShowRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, cShowManagerClient::M_RECALL);
+    EXPECT_EQ(requests[0].second, kReconfigurationKey);
+
+    emit mShowClient->ShowRecallComplete(0);
+    Settle();
+    EXPECT_EQ(Innermost(), "DeletingShow");
+    requests = ShowRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, cShowManagerClient::M_DELETE);
+    EXPECT_EQ(requests[0].second, kReconfigurationKey);
+
+    // Checked again against the new setup, which now matches.
+    emit mShowClient->ShowDeleteResultRecieved(0);
+    Settle();
+    EXPECT_EQ(Innermost(), "GettingAdminUserProfile");
+    EXPECT_EQ(mAsked, 1);
+}
+
+TEST_F(RemoteSetupTest, AFailedStoreOrRecallEndsTheAttemptAndKeepsTheShow)
+{
+    const eUnitType offlineRack = cOfflineSystemManager().GetMixRackUnitType();
+    const eUnitType otherRack = OtherRack();
+    auto reachStoring = [&] {
+        ReachCards(otherRack);
+        emit mManager->OptionCardsReceivedSignal();
+        Settle();
+        emit mManager->PermissionGranted();
+        Settle();
+        ASSERT_EQ(Innermost(), "StoringShow");
+        ShowRequests();
+    };
+    ExpectError("Reconfiguration show store failed");
+    // The manager refuses the store request; then, on a second attempt, the archive fails.
+    for (int refusal : {0, 1}) {
+        mReasonsAtFailure.clear();
+        reachStoring();
+        if (refusal == 0)
+            emit mShowClient->ShowArchiveResultRecieved(1);
+        else
+            emit mShowClient->ShowArchived(1);
+        Settle();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        Settle();
+        EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to store the current settings"});
+        ExpectUnconnected();
+        EXPECT_FALSE(cApplicationLauncher::IsRestartRequested());
+        EXPECT_EQ(cOfflineSystemManager().GetMixRackUnitType(), offlineRack);
+    }
+
+    // A recall that fails leaves the show in place for the user.
+    mReasonsAtFailure.clear();
+    reachStoring();
+    emit mShowClient->ShowArchived(0);
+    Settle();
+    emit mManager->ApplicationRestartedSignal();
+    Settle();
+    ASSERT_EQ(Innermost(), "RecallingShow");
+    ShowRequests();
+    ExpectError("Reconfiguration show recall failed");
+    emit mShowClient->ShowRecallComplete(2);
+    Settle();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Settle();
+    EXPECT_EQ(mReasonsAtFailure, QStringList{"Failed to recall the current settings"});
+    ExpectUnconnected();
+    EXPECT_TRUE(ShowRequests().empty()); // no delete
+}
+
+TEST_F(RemoteSetupTest, TheBusyStateIsSharedWithTheUnit)
+{
+    // The touch screen is busy itself: its busy period is waited out.
+    mBusyClient->SetSystemBusy(true);
+    Settle();
+    Reach("SyncingSystemBusy");
+    // The builder's own report, then the two links with the unit's manager.
+    std::vector<sParameterLinkingCommand> busy;
+    for (const sParameterLinkingCommand& command : gSystemBuilder->GetQueuedCommands())
+        if (std::string(command.mDestinationPath) == "System Busy Status Manager" &&
+            std::string(command.mSourcePath) == "10.1.1.1/System Busy Status Manager")
+            busy.push_back(command);
+    ASSERT_EQ(busy.size(), 2u);
+    EXPECT_EQ(busy[0].mSourceParameter, 4097);
+    EXPECT_EQ(busy[0].mDestinationParameter, 4097);
+    EXPECT_EQ(busy[0].mSync, 0);
+    EXPECT_EQ(busy[0].mBidirectional, 0);
+    EXPECT_EQ(busy[1].mSourceParameter, 4098);
+    EXPECT_EQ(busy[1].mDestinationParameter, 4098);
+    EXPECT_EQ(busy[1].mSync, 1);
+    EXPECT_EQ(busy[1].mBidirectional, 1);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+
+    // Checked in 100 ms steps, without blocking, until it is no longer busy.
+    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    FireNext(100);
+    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    mBusyClient->PrivateSetSystemBusy(false, false);
+    Settle();
+    ASSERT_FALSE(mBusyClient->IsSystemBusy());
+    FireNext(100);
+    EXPECT_EQ(Innermost(), "SyncingScenes");
+    // The editor holds the system busy from now on.
+    EXPECT_TRUE(mBusyClient->IsSystemBusy());
+    // A late report does nothing.
+    emit mBusyClient->ManualEnterBusy();
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingScenes");
+}
+
+TEST_F(RemoteSetupTest, ScenesAreCountedDownToZero)
+{
+    QList<int> remaining;
+    QObject::connect(mManager.get(), &tRCM::NumberOfScenesRemaingToSyncSignal,
+                     [&remaining](int n) { remaining << n; });
+    Reach("SyncingScenes");
+    EXPECT_EQ(mSystem.mScenePaths,
+              (std::vector<std::string>{"10.1.1.1/StageBox Scene Manager", "", ""}));
+    EXPECT_FALSE(mSystem.mScenesLocalIsMaster);
+    EXPECT_TRUE(mManager->IsSceneSyncTimerActive());
+    mManager->SyncScenesTimerFiredSlot();
+    mSystem.mRackScenes = 1;
+    mManager->SyncScenesTimerFiredSlot();
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingScenes");
+    mSystem.mRackScenes = 0;
+    mManager->SyncScenesTimerFiredSlot();
+    Settle();
+    // A mix rack alone: the surface's queue does not count.
+    EXPECT_EQ(remaining, (QList<int>{500, 1, 0}));
+    EXPECT_FALSE(mManager->IsSceneSyncTimerActive());
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+}
+
+TEST_F(RemoteSetupTest, AnAttemptClearsTheChannelSelectionAndItsCleanUpTheScenePartners)
+{
+    Connect(tRCM::SurfaceAndStageBox, "10.1.1.2");
+    EXPECT_EQ(mSystem.mChannelClears, 1);
+    EXPECT_EQ(mSystem.mSceneClears, 0);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    Settle();
+    EXPECT_EQ(mSystem.mSceneClears, 1);
+    ExpectUnconnected();
+}
+
+} // namespace
+

@@ -8,6 +8,7 @@
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "support/QZTestFixture.h"
 
 #include <QApplication>

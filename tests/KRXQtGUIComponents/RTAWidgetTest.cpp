@@ -8,6 +8,8 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "support/NetObjectFixture.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <string>
 

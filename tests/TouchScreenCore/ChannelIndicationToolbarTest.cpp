@@ -15,6 +15,7 @@
 #include "KRX/TouchScreen/Core/ChannelIndicationToolbarWidget.h"
 #include "KRX/TouchScreen/Core/MixChannelIndicationToolbarWidget.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "ChannelModelTestSupport.h"
 #include "KRX/TouchScreen/Forms/NameAndColourPopup.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -29,69 +30,7 @@
 
 namespace {
 
-class cGrantedPermissions : public cUserPermissionSource
-{
-public:
-    bool GetCurrentUserPermission(eUserPermissions permission) const override { return !mRefused.count(permission); }
-    void Refuse(eUserPermissions permission)
-    {
-        mRefused.insert(permission);
-        emit PermissionChanged(false, permission);
-    }
-    std::set<eUserPermissions> mRefused;
-};
-
-class ChannelIndicationToolbarTest : public cKeyboardTestOn<cQZNetTest>
-{
-protected:
-    void SetUp() override
-    {
-        cKeyboardTestOn<cQZNetTest>::SetUp();
-        if (IsSkipped())
-            return;
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
-        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
-        mQuickNames = std::make_unique<cQuickNameManager>();
-        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
-                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
-        mHolder = cUIManagerHolder::Instance();
-        mHolder->InitialEnquiryComplete();
-        LinkAll();
-        Pump();
-        ASSERT_NE(mHolder->GetChannelManager(), nullptr);
-        // The overlay asks this source from its construction on.
-        mPreviousPermissions = cUserPermissionSource::Get();
-        cUserPermissionSource::Register(&mPermissions);
-        mForm = std::make_unique<cFormBase>(nullptr);
-    }
-    void DestroyObjects() override
-    {
-        mForm.reset();
-        cUserPermissionSource::Register(mPreviousPermissions);
-        cUIManagerHolder::DeleteInstance();
-        mPeers.reset();
-        mQuickNames.reset();
-        cDiscovery::DeleteInstance();
-    }
-    cChannel* Channel(eChannelStripType type, UBYTE number) const
-    {
-        return mHolder->GetChannelManager()->GetChannel(type, number);
-    }
-    static QString TypeText(cChannel* channel)
-    {
-        return QString("%1 %2").arg(
-            cProjectUIUtility::GetChannelTypeShortName(channel->GetChannelStripKey().mType, true),
-            channel->GetChannelNumberString());
-    }
-
-    std::unique_ptr<cQuickNameManager> mQuickNames;
-    std::unique_ptr<sHolderPeersStandIn> mPeers;
-    cUIManagerHolder* mHolder = nullptr;
-    cGrantedPermissions mPermissions;
-    cUserPermissionSource* mPreviousPermissions = nullptr;
-    std::unique_ptr<cFormBase> mForm;
-};
+using ChannelIndicationToolbarTest = cChannelModelTest;
 
 TEST_F(ChannelIndicationToolbarTest, ThePermissionOfTheOverlayFollowsTheKindOfChannel)
 {
@@ -129,7 +68,7 @@ TEST_F(ChannelIndicationToolbarTest, TheSelectedChannelIsShownAndItsPopupGuarded
     // Nothing selected: hidden, and a touch opens nothing.
     EXPECT_TRUE(toolbar.isHidden());
     toolbar.ShowNameAndColourPopup();
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->IsDisplayed());
 
     mHolder->SetCurrentlySelectedChannel(input);
     EXPECT_FALSE(toolbar.isHidden());
@@ -137,24 +76,24 @@ TEST_F(ChannelIndicationToolbarTest, TheSelectedChannelIsShownAndItsPopupGuarded
     EXPECT_EQ(toolbar.GetTypeLabel()->GetText(), TypeText(input));
     EXPECT_EQ(overlay->GetPermission(), eUserPermissions(9));
     toolbar.ShowNameAndColourPopup();
-    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(popup->IsDisplayed());
     EXPECT_EQ(popup->GetChannel(), input);
-    EXPECT_EQ(popup->GetShownName(), "Kick");
+    EXPECT_TRUE(popup->GetTitle().startsWith("Kick\n")) << popup->GetTitle().toStdString();
 
     // A DCA the user may not rename: its permission, and the open popup closes.
     mPermissions.Refuse(eUserPermissions(23));
     mHolder->SetCurrentlySelectedChannel(dca);
     EXPECT_EQ(overlay->GetPermission(), eUserPermissions(23));
     EXPECT_TRUE(overlay->GetBlockingEnabled());
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->IsDisplayed());
 
     // Nothing selected again: hidden, and an open popup closes.
     mHolder->SetCurrentlySelectedChannel(input);
     toolbar.ShowNameAndColourPopup();
-    ASSERT_TRUE(popup->IsOpen());
+    ASSERT_TRUE(popup->IsDisplayed());
     mHolder->SetCurrentlySelectedChannel(nullptr);
     EXPECT_TRUE(toolbar.isHidden());
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->IsDisplayed());
 }
 
 TEST_F(ChannelIndicationToolbarTest, TheNameUnderlayWidensForALongNameAndKeepsItsMinimum)

@@ -36,6 +36,9 @@ protected:
         mPreferences = new cPreferencesManagerClient();
         mNames.mNames = {{1, "Intro"}, {2, kLongWords}, {3, kNoSpaces}, {4, "Encore"}};
         cSceneListSource::Publish(&mNames);
+        // The channel toolbar builds its name and colour popup, whose quick
+        // names stay empty here: no quick-name manager answers these tests.
+        AllowError("More buttons than quick names");
     }
     void DestroyObjects() override
     {

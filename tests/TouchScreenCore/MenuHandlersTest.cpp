@@ -4,6 +4,7 @@
 // the login page depends on the kind of screen.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
 #include "KRX/TouchScreen/Forms/HomeScreen.h"
@@ -79,6 +80,12 @@ const sHandlerCase kHandlers[] = {
 class MenuHandlersTest : public cUnitPanelsTest
 {
 protected:
+    // The processing screen follows the holder's selection, so it makes the holder.
+    void DestroyObjects() override
+    {
+        cUIManagerHolder::DeleteInstance();
+        cUnitPanelsTest::DestroyObjects();
+    }
     static QStringList Temporary(cDeviceStatusWidget* panel)
     {
         QStringList texts;
@@ -180,18 +187,10 @@ TEST_F(MenuHandlersTest, PagesWithStatesPassThemOnBuildingWhenNeeded)
     EXPECT_EQ(surface.GetSetupForm()->GetScreenState(), SCREEN_STATE_TFT_BRIGHTNESS);
     EXPECT_TRUE(surface.GetSetupForm()->IsTFTBrightnessControlConnected());
 
+    // The processing screen knows no screen state: it says so and stays as it is.
     cProcessingMenuHandler processing(nullptr, eTouchScreenProcessing);
+    ExpectError("Unknown screen state 8");
     processing.SetScreenState(SCREEN_STATE_STRIP_ASSIGNMENT);
-    EXPECT_EQ(processing.GetProcessingForm()->GetScreenState(), SCREEN_STATE_STRIP_ASSIGNMENT);
-}
-
-TEST_F(MenuHandlersTest, EveryVisitToProcessingShowsTheActiveTabAgain)
-{
-    cProcessingMenuHandler handler(nullptr, eTouchScreenProcessing);
-    EXPECT_EQ(handler.GetProcessingForm()->GetActiveTabShowCount(), 0);
-    handler.GetCurrentForm();
-    handler.GetCurrentForm();
-    EXPECT_EQ(handler.GetProcessingForm()->GetActiveTabShowCount(), 2);
 }
 
 TEST_F(MenuHandlersTest, HomePageTakesErrorsAndNotificationsButNotPlainEvents)

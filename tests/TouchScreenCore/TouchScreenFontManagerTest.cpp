@@ -67,6 +67,9 @@ TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
         {"text entry", fonts->mTextEntryStyle, "MS Shell Dlg 2", dark},
         {"button", fonts->mButtonStyle, "Arial", white},
         {"splash text", fonts->mSplashTextStyle, "Arial", grey},
+        {"tab", fonts->mTabStyle, "Arial", grey},
+        {"active tab", fonts->mTabActiveStyle, "Arial", dark},
+        {"highlighted tab", fonts->mTabHighlightStyle, "Arial", white},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.role);

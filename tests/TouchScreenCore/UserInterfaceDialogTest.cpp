@@ -5,6 +5,10 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneUpdateKeyServices.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -18,8 +22,14 @@
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
+#include "KRX/TouchScreen/Forms/FXForm.h"
+#include "KRX/TouchScreen/Forms/LanguageSetupForm.h"
+#include "KRX/TouchScreen/Forms/SceneConfirmationPopupsForm.h"
+#include "KRX/TouchScreen/Forms/UpdateSceneSafesFormPopup.h"
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
 #include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
@@ -39,6 +49,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -238,6 +249,9 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
     ASSERT_TRUE(WriteExternalAppType("3"));
     cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
     EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cScenesMenuHandler"});
+    // The scenes' update pull-out comes with them; the surface's questions do not.
+    EXPECT_NE(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
+    EXPECT_EQ(dialog->GetSceneConfirmationPopupsForm(), nullptr);
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SCENES);
     EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetMenuHandlerForState(TFT_SWITCH_SCENES)->GetCurrentFormHolder());
@@ -258,6 +272,7 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
               (QStringList{"cProcessingMenuHandler", "cHomeMenuHandler", "cSurfaceLockMenuHandler",
                            "cWestMenuHandler", "cSouthMenuHandler", "cEastMenuHandler"}));
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_EQ(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
     EXPECT_EQ(dialog->GetHomeSwitchDriver(), nullptr);
     EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Processing Touchscreen Help Switch");
     ASSERT_NE(dialog->GetTFTSoftRotaryManager(), nullptr);
@@ -376,6 +391,30 @@ TEST_F(UserInterfaceDialogTest, ASelectionSwapsHomeAndProcessingInPlace)
         mDialog.reset();
         cUIManagerHolder::DeleteInstance();
     }
+}
+
+TEST_F(UserInterfaceDialogTest, ABlockRequestOpensItsPageOnlyOnAShownProcessingScreen)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cProcessingForm* processing = dialog->GetProcessingMenuHandler()->GetProcessingForm();
+    ASSERT_NE(processing, nullptr);
+    // Nothing selected: the request is dropped.
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(processing->GetActiveChildForm(), nullptr);
+
+    dialog->ChangeChannel(Input(0));
+    mDialog->show();
+    ASSERT_TRUE(static_cast<QWidget*>(processing)->isVisible());
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE));
+
+    // Hidden, the screen keeps its page.
+    dialog->HideProcessing(true);
+    dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE));
+    dialog->HideProcessing(false);
+    dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_PEQ));
 }
 
 TEST_F(UserInterfaceDialogTest, ASettingsScreenNeverSwapsForASelection)
@@ -840,6 +879,160 @@ TEST_F(UserInterfaceDialogTest, ShutDownAndRestartsRunOnTheNextTurnOfTheEventLoo
     EXPECT_EQ(dialog->GetRestartRequests(), 2);
     EXPECT_EQ(dialog->GetShutDownRequests(), 1);
     EXPECT_EQ(dialog->GetRestartSBCRequests(), 1);
+}
+
+TEST_F(UserInterfaceDialogTest, TheLanguagePageRestartsTheApplicationThroughTheDialog)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cLanguageSetupForm* form = dialog->CreateLanguageSetupForm(nullptr);
+    // In a holder, so the confirmation has a layer; the holder owns the form.
+    cFormHolder holder(eTouchScreenUnified, form, QSize(790, 600));
+    form->LanguageSelectIndexChanged(0);
+    form->ActionPopupResult(form->GetPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    Pump();
+    EXPECT_EQ(dialog->GetRestartRequests(), 0);
+    form->LanguageSelectIndexChanged(0);
+    form->ActionPopupResult(form->GetPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    // Queued: the page has finished with its popup before anything restarts.
+    EXPECT_EQ(dialog->GetRestartRequests(), 0);
+    Pump();
+    EXPECT_EQ(dialog->GetRestartRequests(), 1);
+}
+
+TEST_F(UserInterfaceDialogTest, TheSurfacesSceneQuestionsAreAskedOnTheGlobalLayerAndAnswered)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cSceneConfirmationPopupsForm* form = dialog->GetSceneConfirmationPopupsForm();
+    ASSERT_NE(form, nullptr);
+    cSceneManagerIntermediateClient* client = Holder()->GetSceneManagerIntermediateClient();
+    ASSERT_TRUE(client->IsIntermediaryFound());
+    cProbeNetObject* intermediary = mPeers->mEngineClientPeers.mIntermediary;
+    intermediary->ClearReceived();
+    auto* layout = dynamic_cast<cLayeredWidgetLayout*>(dialog->layout());
+    ASSERT_NE(layout, nullptr);
+    auto onLayer = [&](QWidget* w) { return layout->LayerWidgets(cPopupMessage::kPopupLayer).contains(w); };
+    auto firstLine = [](cPopupMessage* p) {
+        return p->GetMessageLines().isEmpty() ? QString() : p->GetMessageLines().first()->GetText();
+    };
+
+    emit client->SurfaceSceneStoreAllConfirmationRequest(9);
+    Pump();
+    QPointer<cPopupMessage> first = form->GetSceneStoreConfirmationPopup();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(onLayer(first));
+    EXPECT_EQ(firstLine(first), "Store scene 10.");
+    // A second store question drops the first unanswered.
+    emit client->SurfaceSceneStoreAllConfirmationRequest(11);
+    emit client->SurfaceSceneRecallConfirmationRequest(0);
+    emit client->SurfaceNewSceneConfirmationRequest(4);
+    Pump();
+    EXPECT_TRUE(first.isNull());
+    cPopupMessage* store = form->GetSceneStoreConfirmationPopup();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(firstLine(store), "Store scene 12.");
+    EXPECT_EQ(firstLine(form->GetSceneRecallConfirmationPopup()), "Recall scene 1.");
+    EXPECT_EQ(firstLine(form->GetNewSceneConfirmationPopup()), "Create new scene 5.");
+    EXPECT_EQ(form->GetSceneStoreConfirmationPopup()->GetTitleLabel()->GetText(), "Store Scene?");
+    EXPECT_TRUE(onLayer(store));
+
+    // Each answered on its own, and gone from the screen.
+    store->ReportPositiveAction();
+    form->GetSceneRecallConfirmationPopup()->ReportNegativeAction();
+    form->GetNewSceneConfirmationPopup()->ReportPositiveAction();
+    Pump();
+    EXPECT_FALSE(onLayer(store));
+    EXPECT_EQ(intermediary->DataReceivedWithMethod(cSceneManagerIntermediateClient::P_STORE_ANSWER),
+              (std::vector<std::vector<UBYTE>>{{1, 0, 11}}));
+    EXPECT_EQ(intermediary->DataReceivedWithMethod(cSceneManagerIntermediateClient::P_RECALL_ANSWER),
+              (std::vector<std::vector<UBYTE>>{{0}}));
+    EXPECT_EQ(intermediary->DataReceivedWithMethod(cSceneManagerIntermediateClient::P_NEW_ANSWER),
+              (std::vector<std::vector<UBYTE>>{{1, 0, 4}}));
+    // An answered question is the form's again until the next one.
+    EXPECT_EQ(store->parentWidget(), form);
+
+    // A question still open when a recall takes the interface down goes
+    // with its form, off the layer.
+    emit client->SurfaceSceneRecallConfirmationRequest(3);
+    Pump();
+    QPointer<cPopupMessage> open = form->GetSceneRecallConfirmationPopup();
+    ASSERT_TRUE(onLayer(open));
+    dialog->NewMixerConfiguration(true, false);
+    Pump();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(layout->LayerWidgets(cPopupMessage::kPopupLayer).isEmpty());
+    dialog->RecallShowComplete();
+    Pump();
+    DropLinks();
+    EXPECT_NE(dialog->GetSceneConfirmationPopupsForm(), nullptr);
+
+    // A processing screen asks nothing.
+    mDialog.reset();
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(Start(eTouchScreenProcessing)->GetSceneConfirmationPopupsForm(), nullptr);
+}
+
+TEST_F(UserInterfaceDialogTest, TheSceneUpdateKeyOpensTheScreensPullOutOnTheGlobalLayer)
+{
+    auto* services = [&] {
+        StartHolder(true);
+        return Holder()->findChild<cHolderSceneUpdateKeyServices*>();
+    }();
+    ASSERT_NE(services, nullptr);
+    mDialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
+    mDialog->InitialEnquiryComplete();
+    Pump();
+    DropLinks();
+    cUserInterfaceDialog* dialog = mDialog.get();
+    cUpdateSceneSafesFormPopup* popup = dialog->GetUpdateSceneSafesFormPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* layout = dynamic_cast<cLayeredWidgetLayout*>(dialog->layout());
+    EXPECT_FALSE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).contains(popup));
+    services->ToggleSceneUpdatePullOut();
+    EXPECT_TRUE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).contains(popup));
+    EXPECT_EQ(popup->GetSide(), cPopupMenuBase::South);
+
+    // A recall takes it down and the key opens nothing until the rebuild.
+    dialog->NewMixerConfiguration(true, false);
+    Pump();
+    EXPECT_EQ(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
+    EXPECT_TRUE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).isEmpty());
+    services->ToggleSceneUpdatePullOut();
+    dialog->RecallShowComplete();
+    Pump();
+    DropLinks();
+    ASSERT_NE(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
+    services->ToggleSceneUpdatePullOut();
+    EXPECT_TRUE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).contains(dialog->GetUpdateSceneSafesFormPopup()));
+}
+
+TEST_F(UserInterfaceDialogTest, AShortFXReturnBringsItsUnitUpOnTheFXPage)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    const QList<cChannel*> returns = Holder()->GetChannelManager()->GetAllFXReturnChannels();
+    ASSERT_GE(returns.size(), 2);
+    // At start each unit's outputs feed only its return: every return is short.
+    ASSERT_TRUE(Holder()->GetFXRack()->GetFXUnit(returns[1]->GetFXUnitNumber())->IsFXReturnShort());
+    auto* fx = static_cast<cFXMenuHandler*>(dialog->GetMenuHandlerForState(TFT_SWITCH_FX));
+    auto* form = static_cast<cFXForm*>(fx->GetFXForm());
+    cFormHolder* holder = fx->GetCurrentForm();
+
+    // Prepared out of sight while another page is shown.
+    dialog->ChangeChannel(returns[1]);
+    EXPECT_EQ(form->GetSelectedFXUnit(), returns[1]->GetFXUnitNumber());
+    EXPECT_FALSE(form->IsShownInMainArea());
+    EXPECT_EQ(holder->parentWidget(), dialog->GetMainWidget());
+    EXPECT_EQ(holder->pos(), QPoint(117, 0));
+    EXPECT_FALSE(holder->isVisibleTo(dialog));
+
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_FX);
+    dialog->ChangeChannel(returns[0]);
+    EXPECT_EQ(form->GetSelectedFXUnit(), returns[0]->GetFXUnitNumber());
+    EXPECT_TRUE(form->IsShownInMainArea());
+    EXPECT_TRUE(holder->isVisibleTo(dialog));
+
+    // An input channel leaves the page's unit alone.
+    dialog->ChangeChannel(Input(0));
+    EXPECT_EQ(form->GetSelectedFXUnit(), returns[0]->GetFXUnitNumber());
 }
 
 } // namespace

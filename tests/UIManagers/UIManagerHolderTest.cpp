@@ -118,6 +118,7 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
     // the patch model's texts read, is made with the holder.
     EXPECT_EQ(Since(before), std::vector<std::string>({"UI Name Colour Manager"}));
     EXPECT_NE(holder->GetRotaryImages(), nullptr);
+    EXPECT_NE(holder->GetPreampModelImages(), nullptr);
     EXPECT_EQ(holder->GetUIBankSwitcherManager(), nullptr);
 
     holder->InitialEnquiryComplete();

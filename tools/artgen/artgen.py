@@ -543,6 +543,8 @@ def pictures():
             out.append((":/" + name, name, key_face(58, 44, fill, mark, notch=marks[key])))
     out.extend(editor_window_pictures())
     out.extend(shell_backgrounds())
+    out.extend(preamp_model_pictures())
+    out.extend(port_pictures())
     return out
 
 
@@ -597,6 +599,150 @@ def shell_backgrounds():
         (":/Backgrounds/Splash screen.png", "Backgrounds/Splash screen.png",
          row_gradient(1024, 768, (20, 40, 70), (6, 10, 18), (360, 48, (0, 120, 200)))),
     ]
+
+
+# ---- the preamp model's face and the port pictures ---------------------------
+
+def preamp_model_background(width, height):
+    """The model's face: a cream enamel plate with a darker rim, a brown band
+    at the top for the model's name and a thin rule between its two stages."""
+    def pixel(x, y):
+        if x < 3 or y < 3 or x >= width - 3 or y >= height - 3:
+            return (60, 44, 30, 255)
+        if y < 30:
+            return (96, 62, 36, 255) if (x + y) % 7 else (104, 68, 40, 255)
+        if abs(y - 120) < 1 or abs(y - 290) < 1:
+            return (120, 98, 70, 255)
+        grain = noise(x, y, 11) / 255.0 * 10
+        return (214 - grain, 200 - grain, 168 - grain, 255)
+    return raster(width, height, pixel)
+
+
+def valve_logo(width, height):
+    """A tiny valve: a glass envelope with a glowing filament."""
+    cx = (width - 1) / 2.0
+
+    def pixel(x, y):
+        inside = abs(x - cx) < width * 0.28 and 1 <= y < height - 3
+        if y >= height - 3 and abs(x - cx) < width * 0.35:
+            return (90, 90, 96, 255)
+        if inside:
+            if abs(x - cx) < 1.5 and y > height * 0.35:
+                return (255, 150, 40, 255)
+            return (170, 190, 210, 150)
+        return (0, 0, 0, 0)
+    return raster(width, height, pixel)
+
+
+def toggle_switch(width, height, position):
+    """A chrome bat-handle toggle seen from the front: a round nut and a lever
+    up (0), in the middle (1) or down (2)."""
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    tip = {0: 6.0, 1: cy, 2: height - 7.0}[position]
+
+    def pixel(x, y):
+        d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+        lo, hi = (tip, cy) if tip < cy else (cy, tip)
+        if lo - 5 <= y <= hi + 5 and abs(x - cx) < 4 and (abs(y - tip) < 5 or lo <= y <= hi):
+            shade = 230 - abs(x - cx) * 20
+            return (shade, shade, shade + 5, 255)
+        if d < width * 0.42:
+            return (120, 122, 128, 255) if d > width * 0.3 else (80, 82, 86, 255)
+        return (0, 0, 0, 0)
+    return raster(width, height, pixel)
+
+
+def model_knob_base(body, rim):
+    def ring(d, angle):
+        if d > 0.9:
+            return rim + (255,)
+        shade = 1.0 - 0.3 * d + (0.05 if int(angle / 15) % 2 == 0 and d > 0.7 else 0.0)
+        return tuple(c * shade for c in body) + (255,)
+    return ring
+
+
+def model_knob_selected(body):
+    base = model_knob_base(body, (247, 173, 52))
+
+    def ring(d, angle):
+        if d > 0.84:
+            return (247, 173, 52, 255)
+        return base(d, angle)
+    return ring
+
+
+def model_knob_pointer(d, angle):
+    """The turning part: a white line from the centre to the rim at 12
+    o'clock; the knob turns the picture to its value."""
+    if (angle < 4 or angle > 356) and 0.3 < d < 0.82:
+        return (250, 250, 245, 255)
+    return (0, 0, 0, 0)
+
+
+def red_led(d, angle, on):
+    if d > 0.92:
+        return (70, 70, 74, 255)
+    if on:
+        t = 1.0 - 0.5 * d
+        return (255 * t + 40, 60 * t, 40 * t, 255)
+    return (90, 20, 20, 255)
+
+
+def preamp_model_pictures():
+    """The sixteen files of the "PreampModel" bundle, at the sizes the
+    preamp page lays its model face out for."""
+    out = [("Background.png", preamp_model_background(280, 404)),
+           ("DualStageValve.png", valve_logo(24, 16)),
+           ("Toggle_switch_UP.png", toggle_switch(32, 54, 0)),
+           ("Toggle_switch_Mid.png", toggle_switch(32, 54, 1)),
+           ("Toggle_switch_DOWN.png", toggle_switch(32, 54, 2))]
+    for name, side, body in (("Duck_rotary", 68, (200, 190, 150)), ("Rotary_big", 70, (40, 40, 44)),
+                             ("Rotary_small", 56, (40, 40, 44))):
+        out.append((name + "_base.png", disc_picture(side, model_knob_base(body, (150, 150, 156)))))
+        out.append((name + "_selected.png", disc_picture(side, model_knob_selected(body))))
+        out.append((name + "_pointer.png", disc_picture(side, model_knob_pointer)))
+    out.append(("LED_off.png", disc_picture(40, lambda d, a: red_led(d, a, False))))
+    out.append(("LED_on.png", disc_picture(40, lambda d, a: red_led(d, a, True))))
+    return [(":/PreampModel/" + name, "PreampModel/" + name, data) for name, data in out]
+
+
+def port_picture(width, height, kind):
+    """The source type pictures: an XLR in or out, an RJ45 jack and an I/O
+    port card, each a grey plate with its socket drawn in."""
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+
+    def pixel(x, y):
+        if x < 2 or y < 2 or x >= width - 2 or y >= height - 2:
+            return (150, 152, 156, 255)
+        if kind in ("in", "out"):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if d < height * 0.4:
+                for px, py in ((cx - 6, cy - 4), (cx + 6, cy - 4), (cx, cy + 6)):
+                    if ((x - px) ** 2 + (y - py) ** 2) ** 0.5 < 2.5:
+                        return (220, 200, 120, 255) if kind == "out" else (10, 10, 10, 255)
+                return (36, 36, 38, 255)
+            if d < height * 0.44:
+                return (190, 190, 196, 255)
+        elif kind == "rj":
+            if abs(x - cx) < 13 and abs(y - cy) < 10:
+                if y > cy + 4 and abs(x - cx) < 5:
+                    return (60, 60, 62, 255)
+                if y < cy - 5 and abs(x - cx) < 11 and int(x) % 3 == 0:
+                    return (220, 190, 80, 255)
+                return (20, 20, 22, 255)
+        else:
+            if abs(x - cx) < 22 and abs(y - cy) < 12:
+                if abs(y - cy) < 3 and int(x) % 4 < 2:
+                    return (220, 190, 80, 255)
+                return (30, 90, 50, 255)
+        return (70, 72, 76, 255)
+    return raster(width, height, pixel)
+
+
+def port_pictures():
+    return [(":/" + name, name, port_picture(56, 45, kind))
+            for name, kind in (("In xlr.png", "in"), ("Out xlr.png", "out"), ("RJ.png", "rj"),
+                               ("I-O Port.png", "card"))]
 
 
 def write_if_changed(path, data):

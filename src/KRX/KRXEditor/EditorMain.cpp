@@ -20,6 +20,8 @@
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/SonogramData.h"
+#include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
@@ -84,8 +86,10 @@ void RegisterMetaTypes()
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<float>>("QList<float>");
     qRegisterMetaType<eUnitType>("eUnitType");
+    qRegisterMetaType<sSonogramData>("sSonogramData");
     RegisterQtGUIComponentsQmlTypes();
     RegisterHighlightQmlTypes();
+    RegisterKRXQtGUIComponentsQmlTypes();
 
     // Once per process: a second registration would make new QML types, and
     // the shared utility would be handed to QML again as a new singleton.

@@ -7,8 +7,10 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
+#include <QTextEdit>
 #include <QFile>
 #include <QSaveFile>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
 

@@ -1,5 +1,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 
+#include "KRX/KRXQtGUIComponents/CompressorRatioTables.h"
+
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
@@ -89,45 +91,6 @@ const QString kMainLabelSurroundR = QStringLiteral("sR");
 const char* const kPEQWidths[25] = {"1.5",  "1.4", "1.3",  "1.2", "1.1",  "1",   "0.95", "0.9", "0.85",
                                     "0.8",  "3/4", "0.7",  "2/3", "0.6",  "0.55", "0.5", "0.45", "0.4",
                                     "1/3",  "0.3", "1/4",  "0.2", "1/6",  "0.13", "1/9"};
-
-const char* const kStandardRatios[kRatios] = {
-    "1  : 1",  "1.03 : 1", "1.05 : 1", "1.07 : 1", "1.1 : 1", "1.15 : 1", "1.2 : 1", "1.25 : 1", "1.3 : 1",
-    "1.35 : 1", "1.4 : 1", "1.5 : 1",  "1.6 : 1",  "1.7 : 1", "1.8 : 1",  "1.9 : 1", "2 : 1",    "2.3 : 1",
-    "2.5 : 1", "2.7 : 1",  "3 : 1",    "3.3 : 1",  "3.5 : 1", "3.7 : 1",  "4 : 1",   "4.3 : 1",  "4.5 : 1",
-    "4.7 : 1", "5 : 1",    "5.3 : 1",  "5.5 : 1",  "5.7 : 1", "6 : 1",    "7 : 1",   "8 : 1",    "10 : 1",
-    "12 : 1",  "16 : 1",   "20 : 1",   "40 : 1",   "Infinity"};
-
-const char* const k16TRatios[kRatios] = {
-    "1  : 1",  "1.03 : 1", "1.05 : 1", "1.1 : 1",  "1.2 : 1",  "1.3 : 1",  "1.5 : 1",  "1.7 : 1", "2 : 1",
-    "2.1 : 1", "2.3 : 1",  "2.5 : 1",  "2.6 : 1",  "2.7 : 1",  "2.85 : 1", "3 : 1",    "3.1 : 1", "3.3 : 1",
-    "3.5 : 1", "3.7 : 1",  "4 : 1",    "4.3 : 1",  "4.5 : 1",  "5 : 1",    "5.5 : 1",  "6 : 1",   "7 : 1",
-    "8 : 1",   "10 : 1",   "12 : 1",   "16 : 1",   "20 : 1",   "Infinity", "Infinity", "-5 : 1",  "-3.2 : 1",
-    "-2 : 1",  "-1.7 : 1", "-1.5 : 1", "-1.2 : 1", "-1 : 1"};
-
-const char* const k16TVURatios[kRatios] = {
-    "1  : 1",  "1.1 : 1", "1.25 : 1", "1.5 : 1", "1.6 : 1",  "1.75 : 1", "2 : 1",   "2.1 : 1", "2.3 : 1",
-    "2.5 : 1", "2.6 : 1", "2.7 : 1",  "2.85 : 1", "3 : 1",   "3.1 : 1",  "3.3 : 1", "3.5 : 1", "3.6 : 1",
-    "3.7 : 1", "3.85 : 1", "4 : 1",   "4.3 : 1",  "4.5 : 1", "4.7 : 1",  "5 : 1",   "5.3 : 1", "5.5 : 1",
-    "5.7 : 1", "6 : 1",   "6.5 : 1",  "7 : 1",    "7.5 : 1", "8 : 1",    "9 : 1",   "10 : 1",  "12 : 1",
-    "16 : 1",  "20 : 1",  "30 : 1",   "40 : 1",   "Infinity"};
-
-// The opto compressor steps its ratio: the first position of each step.
-const char* OptoRatio(int position)
-{
-    if (position <= 6)
-        return "1.2 : 1";
-    if (position <= 13)
-        return "1.5 : 1";
-    if (position <= 19)
-        return "2 : 1";
-    if (position <= 26)
-        return "3 : 1";
-    if (position <= 33)
-        return "4 : 1";
-    if (position <= 39)
-        return "6 : 1";
-    return "10 : 1";
-}
 
 const UBYTE kMaximumChannels[kTypes] = {0, 128, 64, 32, 64, 32, 16, 16, 6, 0, 64, 32, 16, 24, 1, 1, 32};
 
@@ -406,10 +369,10 @@ void cProjectUIUtility::Init()
 
     for (int k = 0; k < kRatios; ++k) {
         gRatioValues[k] = static_cast<UWORD>(k);
-        gStandardRatioTexts[k] = QString::fromLatin1(kStandardRatios[k]);
-        g16TRatioTexts[k] = QString::fromLatin1(k16TRatios[k]);
-        g16TVURatioTexts[k] = QString::fromLatin1(k16TVURatios[k]);
-        gOptoRatioTexts[k] = QString::fromLatin1(OptoRatio(k));
+        gStandardRatioTexts[k] = CompressorRatioTables::Label(CompressTypes::eCompressManualPeak, k);
+        g16TRatioTexts[k] = CompressorRatioTables::Label(CompressTypes::eCompress16T, k);
+        g16TVURatioTexts[k] = CompressorRatioTables::Label(CompressTypes::eCompress16TVU, k);
+        gOptoRatioTexts[k] = CompressorRatioTables::Label(CompressTypes::eCompressOpto, k);
     }
     mCompressorStandardRatioRepresentedData = NewSet(gRatioValues, gStandardRatioTexts, kRatios);
     mCompressor16TRatioRepresentedData = NewSet(gRatioValues, g16TRatioTexts, kRatios);

@@ -14,6 +14,14 @@ cTab* cTab::FromFormBase(QString label, cFormBase* form)
     return new cTab(label, static_cast<QWidget*>(form), [form] { return form->CanClose(); });
 }
 
+void cTab::SetLabelUnderlined(bool underlined)
+{
+    if (underlined == mLabelUnderlined)
+        return;
+    mLabelUnderlined = underlined;
+    emit LabelChanged(mLabel);
+}
+
 void cTab::SetLabel(QString label)
 {
     mLabel = label;

@@ -31,6 +31,10 @@ public:
     bool IsVisible() const { return mIsVisible; }
     void SetVisibility(bool visible);
     void* GetUserData() const { return mUserData; }
+    // For contents made only when the tab is first shown.
+    void SetUserData(void* userData) { mUserData = userData; }
+    bool IsLabelUnderlined() const { return mLabelUnderlined; }
+    void SetLabelUnderlined(bool underlined);
     bool CanClose() const { return mCanCloseFunction ? mCanCloseFunction() : true; }
 
     void AddOwner(cTabGroup* group);
@@ -46,6 +50,7 @@ private:
     QPixmap mIconPixmap;
     void* mUserData;
     bool mIsVisible = true;
+    bool mLabelUnderlined = false;
     tCanCloseFunction mCanCloseFunction;
     QList<cTabGroup*> mOwners;
 };

@@ -128,8 +128,9 @@ void cStyledTab::paintEvent(QPaintEvent*)
         return;
     }
     const sFontStyle& style = mHighlighted ? mStyle->mHighlightFont : mActive ? mStyle->mActiveFont : mStyle->mNormalFont;
-    if (style.mFont)
-        painter.setFont(style.mFont->mQFont);
+    QFont font = style.mFont ? style.mFont->mQFont : painter.font();
+    font.setUnderline(mTab->IsLabelUnderlined());
+    painter.setFont(font);
     if (style.mColour)
         painter.setPen(*style.mColour);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, mTab->GetLabel());

@@ -120,8 +120,8 @@ TEST_F(IPCtlrLayerDataTest, SettingsSurviveAndADamagedLayerAloneFallsBack)
     EXPECT_EQ(std::vector<UBYTE>(mLayerStart[2] + 2 + 2 * 35, mLayerStart[2] + 2 + 3 * 35), record);
 
     // Break layer 3's tail guard and build the layers again from the same file.
-    UWORD* tail = reinterpret_cast<UWORD*>(mLayerStart[4] - 2);
-    *tail = 0x1234;
+    const UWORD broken = 0x1234;
+    std::memcpy(mLayerStart[4] - 2, &broken, 2);
     BuildLayers(kLayerLumo6);
     for (UWORD layer = 0; layer < 6; ++layer) {
         if (layer == 3) {
@@ -134,8 +134,11 @@ TEST_F(IPCtlrLayerDataTest, SettingsSurviveAndADamagedLayerAloneFallsBack)
         EXPECT_TRUE(*mLayers[layer]->GetContinuousControllerSetting(layer + 5) == pan) << layer;
         EXPECT_TRUE(*mLayers[layer]->GetContinuousControllerSetting(layer + 6) == cIPCtlrContinuousControllerSetting());
     }
-    // The damaged layer was rewritten with its defaults and guards.
-    EXPECT_EQ(*tail, 0xA29A);
+    // The damaged layer was rewritten with its defaults and guards. The image was mapped again, so the
+    // guard is read from the new mapping: the old pointer is gone with the old mapping.
+    UWORD rewritten = 0;
+    std::memcpy(&rewritten, mLayerStart[4] - 2, 2);
+    EXPECT_EQ(rewritten, 0xA29A);
     BuildLayers(kLayerLumo6);
     ExpectDefaults(*mLayers[3], kLayerLumo6);
     EXPECT_TRUE(*mLayers[4]->GetSoftSwitchSetting(4) == mute);

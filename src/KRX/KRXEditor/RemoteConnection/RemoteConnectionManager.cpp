@@ -7,7 +7,13 @@
 #include "KRX/KRXEditor/RemoteConnection/InputConfigurationRemoteConnection.h"
 #include "KRX/KRXEditor/RemoteConnection/MixerConfigurationRemoteConnection.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
+#include "KRX/KRXEditor/OfflineSystemManager.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionSystem.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "KRX/KRXCommon/Surface/ShowKey.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteUserLoginManager.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
@@ -50,6 +56,10 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     : QObject(parent), mLinkProgressTimer(std::make_unique<QTimer>()), mSceneSyncTimer(std::make_unique<QTimer>())
 {
     connect(mLinkProgressTimer.get(), &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
+    connect(mSceneSyncTimer.get(), &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
+    connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
+            &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
+    mSystem = &cRemoteConnectionSystem::Default();
     mSingleShot = [this](int milliseconds, std::function<void()> call) {
         QTimer::singleShot(milliseconds, this, std::move(call));
     };
@@ -177,6 +187,14 @@ void cRemoteConnectionManager::SetupStateMachine()
     for (QState* ok : {stageBoxOnlyOk, surfaceAndStageBoxOk})
         connect(ok, &QState::entered, this, &M::UnitConnectedSignal);
     connect(gettingOptionCards, &QState::entered, this, &M::Connecting_GettingIOPortCardsStateEntered);
+    connect(checkingSystemSetup, &QState::entered, this, &M::Connecting_CheckingSystemSetupStateEntered);
+    connect(storingShow, &QState::entered, this, &M::Connecting_StoringShowStateEntered);
+    connect(restarting, &QState::entered, this, &M::Connecting_ApplicationRestartingStateEntered);
+    connect(restarted, &QState::entered, this, &M::Connecting_ApplicationRestartedStateEntered);
+    connect(recallingShow, &QState::entered, this, &M::Connecting_RecallingShowStateEntered);
+    connect(deletingShow, &QState::entered, this, &M::Connecting_DeletingShowStateEntered);
+    connect(syncingBusy, &QState::entered, this, &M::Connecting_SyncingSystemBusyStateEntered);
+    connect(syncingScenes, &QState::entered, this, &M::Connecting_SyncingScenesStateEntered);
     connect(gettingAdmin, &QState::entered, this, &M::Connecting_GettingAdminUserProfileStateEntered);
     connect(checkingPassword, &QState::entered, this, &M::Connecting_CheckingPasswordStateEntered);
     connect(syncingMixer, &QState::entered, this, &M::Connecting_SyncingMixerConfigStateEntered);
@@ -238,10 +256,10 @@ bool cRemoteConnectionManager::WaitForIdleBuilder(const char* what)
     return true;
 }
 
-void cRemoteConnectionManager::RelinkLocalBusyState(UBYTE remove)
+void cRemoteConnectionManager::RelinkLocalBusyState(UBYTE remove, const std::string& hostPrefix)
 {
     if (auto* builder = dynamic_cast<cSystemBuilderVorda*>(gSystemBuilder))
-        builder->CreateAssignments("", remove);
+        builder->CreateAssignments(hostPrefix.c_str(), remove);
 }
 
 void cRemoteConnectionManager::ConnectToUnit(const std::string& UnitName, const std::string& HostAddress,
@@ -251,6 +269,7 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& UnitName, const 
     RelinkLocalBusyState(255);
     SetConnectionFailureReason(QString());
     WaitForIdleBuilder("before connecting");
+    mSystem->ClearChannelSelection();
     mUnitName = UnitName;
     mLocalIsMaster = LocalIsMaster;
     mConnectionType.store(ConnectionType);
@@ -328,7 +347,10 @@ void cRemoteConnectionManager::ConnectToHost()
         mTcpPing = new QTcpSocket();
         connect(mTcpPing, &QTcpSocket::connected, this, &cRemoteConnectionManager::TcpPingConnected);
         connect(mTcpPing, &QTcpSocket::disconnected, this, &cRemoteConnectionManager::TcpPingDisconnected);
-        mTcpPing->connectToHost(QString::fromStdString(mSurfaceHostName), kProbePort);
+        // The port the network's own connections use (51321 unless the pass set another).
+        cNetworkConnection* network = cNetworkConnection::Instance();
+        const quint16 port = network ? network->GetOutgoingPort() : kProbePort;
+        mTcpPing->connectToHost(QString::fromStdString(mSurfaceHostName), port);
         const int generation = ++mProbeGeneration;
         Later(kProbeTimeoutMs, [this, generation] {
             // The time-out of an earlier probe must not end this attempt.
@@ -563,6 +585,12 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     mTcpPing = nullptr;
     mSceneSyncTimer->stop();
     mLinkProgressTimer->stop();
+    DisconnectShowClient();
+    ReleaseOfflineSystemManager();
+    if (cSystemBusyStatusClient* busy = mSystem->GetBusyStatusClient())
+        disconnect(busy, &cSystemBusyStatusClient::ManualEnterBusy, this,
+                   &cRemoteConnectionManager::SystemBusyStatusClientSyncd);
+    mSystem->ClearRemoteSceneManagers();
     cSyscallPollLocker lock;
     delete mOptionCardManager;
     mOptionCardManager = nullptr;
@@ -780,8 +808,12 @@ void cRemoteConnectionManager::ConnectionTimerFired()
     if (mLinkNoProgressCount >= kLinkNoProgressLimit) {
         mLinkProgressTimer->stop();
         QZ_ERROR("Remote connection linking has hung!");
-        if (gSystemBuilder)
+        if (gSystemBuilder) {
             gSystemBuilder->ReportCurrentLinkAsAnError();
+            // The builder would search for the missing object for ever, and
+            // the clean-up waits for it to be idle: its queue goes now.
+            gSystemBuilder->AbortAllLinksAndExitbusy();
+        }
         SetConnectionFailureReason("Remote parameter linking has failed");
         emit ConnectionAttemptFailedSignal();
         return;
@@ -794,10 +826,12 @@ void cRemoteConnectionManager::ConnectionTimerFired()
     }
     if (IsBuilderBusy())
         return;
-    // The builder has finished with links missing: the attempt has failed.
+    // The builder has finished with links missing: the attempt has failed,
+    // and the unit is told that the show it was sent did not complete.
     mLinkProgressTimer->stop();
     QZ_ERROR("Remote linking ended with %lu of %lu links made", static_cast<unsigned long>(mLinksMade),
              static_cast<unsigned long>(mLinksToBeMade));
+    mSystem->SendShowComplete(kProductName, false);
     emit ConnectionAttemptFailedSignal();
 }
 
@@ -805,5 +839,270 @@ void cRemoteConnectionManager::ParameterLinksFinished()
 {
     mParameterLinkManager->CreateMeteringAssignments(StageBoxPrefix(), SurfacePrefix(), mLocalIsMaster);
     WaitForIdleBuilder("after linking");
+    // Pushing, the editor's settings are the show; pulling, the unit's last show is.
+    mSystem->SendShowComplete(mLocalIsMaster ? QString(kProductName) : mSystem->GetLastRecalledShowName(), true);
     emit VirtualToRemoteParameterLinksCompleteSignal();
+}
+
+// ---- System setup, reconfiguration, busy and scenes ----
+
+void cRemoteConnectionManager::SetSystem(cRemoteConnectionSystem* system)
+{
+    mSystem = system ? system : &cRemoteConnectionSystem::Default();
+}
+
+bool cRemoteConnectionManager::IsSceneSyncTimerActive() const { return mSceneSyncTimer->isActive(); }
+
+std::string cRemoteConnectionManager::RemotePath(const std::string& host, const char* name) const
+{
+    return host.substr(0, kHostNameLength) + "/" + name;
+}
+
+void cRemoteConnectionManager::ReleaseOfflineSystemManager()
+{
+    if (!mOfflineSystemManager)
+        return;
+    mOfflineSystemManager->deleteLater();
+    mOfflineSystemManager = nullptr;
+}
+
+void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
+{
+    ReleaseOfflineSystemManager();
+    mOfflineSystemManager = new cOfflineSystemManager(this);
+    mPendingMixRackType = mOfflineSystemManager->GetMixRackUnitType();
+    mPendingSurfaceType = mOfflineSystemManager->GetSurfaceUnitType();
+    mPendingOptionCards = mOfflineSystemManager->GetIOPortCardIdents();
+    while (mPendingOptionCards.size() < cOfflineSystemManager::kIOPorts)
+        mPendingOptionCards.append(0);
+    bool correct = true;
+    const bool withSurface = mConnectionType.load() == SurfaceAndStageBox;
+    if (mStageBoxDiscoveryObject && mStageBoxDiscoveryObject->GetUnitType() != mPendingMixRackType) {
+        mPendingMixRackType = mStageBoxDiscoveryObject->GetUnitType();
+        correct = false;
+    }
+    if (withSurface && mSurfaceDiscoveryObject && mSurfaceDiscoveryObject->GetUnitType() != mPendingSurfaceType) {
+        mPendingSurfaceType = mSurfaceDiscoveryObject->GetUnitType();
+        correct = false;
+    }
+    // A mix rack alone says nothing of the surface's two ports: they keep their local cards.
+    const int ports = withSurface ? cOfflineSystemManager::kIOPorts : cOfflineSystemManager::kMixRackIOPorts;
+    for (int port = 0; port < ports && mOptionCardManager; ++port) {
+        const UBYTE card = mOptionCardManager->OptionCardId(UBYTE(port));
+        if (mPendingOptionCards[port] != card) {
+            mPendingOptionCards[port] = card;
+            correct = false;
+        }
+    }
+    if (correct) {
+        ReleaseOfflineSystemManager();
+        emit SystemSetupCorrectSignal();
+        return;
+    }
+    QZ_EVENT("The unit's models or option cards differ from the offline system");
+    emit RequestingPermissionToReconfigureSignal();
+}
+
+namespace RemoteConnectionManagerLocal {
+sShowKey ReconfigurationShowKey()
+{
+    return sShowKey(cRemoteConnectionManager::kReconfigurationShowName, eShowLocationInternal, 0, QString());
+}
+} // namespace RemoteConnectionManagerLocal
+
+void cRemoteConnectionManager::DisconnectShowClient()
+{
+    for (const QMetaObject::Connection& connection : mShowClientConnections)
+        disconnect(connection);
+    mShowClientConnections.clear();
+}
+
+void cRemoteConnectionManager::ReconfigurationShowFailed(const char* what, UBYTE result)
+{
+    // Going on would restart into the unit's setup without the local settings,
+    // or delete the only copy of them: the attempt ends and the show stays.
+    QZ_ERROR("Reconfiguration show %s failed (%u); connection abandoned", what, unsigned(result));
+    DisconnectShowClient();
+    SetConnectionFailureReason(QString("Failed to %1 the current settings").arg(what));
+    emit ConnectionAttemptFailedSignal();
+}
+
+// Connects the client's completion and request-result reports of one show
+// request to this manager; null (the attempt failed) without a client.
+template <class tComplete, class tRequest>
+cShowManagerClient* cRemoteConnectionManager::WatchShowClient(const char* what, tComplete complete,
+                                                              void (cRemoteConnectionManager::*completeSlot)(UBYTE),
+                                                              tRequest request,
+                                                              void (cRemoteConnectionManager::*requestSlot)(UBYTE))
+{
+    cShowManagerClient* client = mSystem->GetShowManagerClient();
+    if (!client) {
+        ReconfigurationShowFailed(what, 0xFF);
+        return nullptr;
+    }
+    DisconnectShowClient();
+    mShowClientConnections << connect(client, complete, this, completeSlot, Qt::QueuedConnection);
+    mShowClientConnections << connect(client, request, this, requestSlot, Qt::QueuedConnection);
+    return client;
+}
+
+void cRemoteConnectionManager::ShowStepResult(const char* what, UBYTE Result,
+                                              void (cRemoteConnectionManager::*done)())
+{
+    DisconnectShowClient();
+    if (Result != 0) {
+        ReconfigurationShowFailed(what, Result);
+        return;
+    }
+    emit(this->*done)();
+}
+
+void cRemoteConnectionManager::Connecting_StoringShowStateEntered()
+{
+    if (cShowManagerClient* client =
+            WatchShowClient("store", &cShowManagerClient::ShowArchived, &cRemoteConnectionManager::ShowStoredSlot,
+                            &cShowManagerClient::ShowArchiveResultRecieved,
+                            &cRemoteConnectionManager::ShowStoreRequestResultSlot))
+        client->CreateShow(RemoteConnectionManagerLocal::ReconfigurationShowKey());
+}
+
+void cRemoteConnectionManager::ShowStoreRequestResultSlot(UBYTE Result)
+{
+    if (Result != 0)
+        ReconfigurationShowFailed("store", Result);
+}
+
+void cRemoteConnectionManager::ShowStoredSlot(UBYTE Result)
+{
+    ShowStepResult("store", Result, &cRemoteConnectionManager::ShowStoredSignal);
+}
+
+void cRemoteConnectionManager::Connecting_ApplicationRestartingStateEntered()
+{
+    if (!mOfflineSystemManager) {
+        QZ_ERROR("No pending system setup to change to");
+        emit ConnectionAttemptFailedSignal();
+        return;
+    }
+    // Stores the unit's setup and asks the launcher for a restart; this
+    // manager survives it and goes on when the new pass reports.
+    mOfflineSystemManager->setOfflineSetup(mPendingMixRackType, mPendingSurfaceType, mPendingOptionCards);
+    ReleaseOfflineSystemManager();
+}
+
+void cRemoteConnectionManager::Connecting_ApplicationRestartedStateEntered() { emit RecallShowNowSignal(); }
+
+void cRemoteConnectionManager::Connecting_RecallingShowStateEntered()
+{
+    cShowManagerClient* client =
+        WatchShowClient("recall", &cShowManagerClient::ShowRecallComplete, &cRemoteConnectionManager::ShowRecalledSlot,
+                        &cShowManagerClient::ShowRecallResultRecieved,
+                        &cRemoteConnectionManager::ShowRecallRequestResultSlot);
+    if (!client)
+        return;
+    WaitForIdleBuilder("before recalling the reconfiguration show");
+    client->RecallShow(RemoteConnectionManagerLocal::ReconfigurationShowKey(), false);
+}
+
+void cRemoteConnectionManager::ShowRecallRequestResultSlot(UBYTE Result)
+{
+    if (Result != 0)
+        ReconfigurationShowFailed("recall", Result);
+}
+
+void cRemoteConnectionManager::ShowRecalledSlot(UBYTE Result)
+{
+    ShowStepResult("recall", Result, &cRemoteConnectionManager::ShowRecalledSignal);
+}
+
+void cRemoteConnectionManager::Connecting_DeletingShowStateEntered()
+{
+    cShowManagerClient* client = mSystem->GetShowManagerClient();
+    if (!client) {
+        // The settings are back; only the clean-up of the show is lost.
+        QZ_ERROR("No show manager client to delete the reconfiguration show");
+        emit ShowDeletedSignal();
+        return;
+    }
+    DisconnectShowClient();
+    mShowClientConnections << connect(client, &cShowManagerClient::ShowDeleteResultRecieved, this,
+                                      &cRemoteConnectionManager::ShowDeletedSlot, Qt::QueuedConnection);
+    client->DeleteShow(RemoteConnectionManagerLocal::ReconfigurationShowKey());
+}
+
+void cRemoteConnectionManager::ShowDeletedSlot(UBYTE Result)
+{
+    DisconnectShowClient();
+    if (Result != 0)
+        QZ_EVENT("Reconfiguration show not deleted (%u)", unsigned(Result));
+    emit ShowDeletedSignal();
+}
+
+void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
+{
+    // The builder reports its busy state to the unit's manager from now on.
+    RelinkLocalBusyState(0, StageBoxPrefix());
+    const std::string remote = RemotePath(mStageBoxHostName, kBusyManagerName);
+    CreateAssignmentsUtility(remote.c_str(), kBusyStateParameter, kBusyManagerName, kBusyStateParameter, false, 0, 0);
+    mBusyClientRetries = 0;
+    if (cSystemBusyStatusClient* busy = mSystem->GetBusyStatusClient())
+        connect(busy, &cSystemBusyStatusClient::ManualEnterBusy, this,
+                &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
+    else
+        QZ_ERROR("No touch screen busy client to hold the system busy");
+    CreateAssignmentsUtility(remote.c_str(), kBusyHoldParameter, kBusyManagerName, kBusyHoldParameter, true, 0, 1);
+    WaitForIdleBuilder("after linking the busy state");
+    if (!mSystem->GetBusyStatusClient()) {
+        emit SystemBusySyncCompleteSignal();
+        return;
+    }
+    // The unit's hold-off does not always travel on to the touch screen's
+    // client, so the client is also asked once the links are made: the step
+    // never waits on a report that may not come.
+    emit ReleaseThreadForSystemBusyStatus();
+}
+
+void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
+{
+    cSystemBusyStatusClient* busy = mSystem->GetBusyStatusClient();
+    if (!busy)
+        return;
+    if (busy->IsSystemBusy() && mBusyClientRetries < kBusyClientRetries) {
+        // Retried without blocking: the client's own hold-over runs on this thread.
+        ++mBusyClientRetries;
+        const int attempt = mAttempt;
+        Later(kBusyClientRetryMs, [this, attempt] {
+            if (attempt == mAttempt)
+                emit ReleaseThreadForSystemBusyStatus();
+        });
+        return;
+    }
+    if (busy->IsSystemBusy())
+        QZ_ERROR("The touch screen stayed busy for %d ms; going on", kBusyClientRetries * kBusyClientRetryMs);
+    if (!disconnect(busy, &cSystemBusyStatusClient::ManualEnterBusy, this,
+                    &cRemoteConnectionManager::SystemBusyStatusClientSyncd))
+        return; // a second report after the step completed
+    busy->SetSystemBusy(true);
+    emit SystemBusySyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
+{
+    const bool withSurface = mConnectionType.load() == SurfaceAndStageBox;
+    mSystem->SetRemoteSceneManagers(RemotePath(mStageBoxHostName, "StageBox Scene Manager"),
+                                    withSurface ? RemotePath(mSurfaceHostName, "Surface Scene Manager") : std::string(),
+                                    withSurface ? RemotePath(mSurfaceHostName, "Scene Manager Intermediate")
+                                                : std::string(),
+                                    mLocalIsMaster);
+    mSceneSyncTimer->start(kSceneProgressPeriodMs);
+}
+
+void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
+{
+    const int remaining = mSystem->GetScenesRemainingToSync(mConnectionType.load() == SurfaceAndStageBox);
+    emit NumberOfScenesRemaingToSyncSignal(remaining);
+    if (remaining > 0)
+        return;
+    mSceneSyncTimer->stop();
+    emit SceneSyncCompleteSignal();
 }

@@ -11,9 +11,11 @@
 // acts on them in the GUI thread.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Surface/ApplicationStageboxInterface.h"
+#include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "QZNet/Core/ConnectionTerminatedBehaviourDelegate.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +31,9 @@ class QTcpSocket;
 class QTimer;
 class cInputConfigurationRemoteConnection;
 class cMixerConfigurationRemoteConnection;
+class cOfflineSystemManager;
+class cRemoteConnectionSystem;
+class cShowManagerClient;
 class cRemoteOptionCardManager;
 class cRemoteParameterLinkManager;
 class cRemoteUserLoginManager;
@@ -57,6 +62,15 @@ public:
     static constexpr int kLinkNoProgressLimit = 175;
     static constexpr const char* kSurfaceDiscoveryName = "Remote Surface Discovery Object";
     static constexpr const char* kStageBoxDiscoveryName = "Remote Stagebox Discovery Object";
+    // The internal show that carries the local settings over a reconfiguration restart.
+    static constexpr const char* kReconfigurationShowName = "Pellanor Reconf";
+    static constexpr const char* kProductName = "Vorda Pellanor";
+    static constexpr const char* kBusyManagerName = "System Busy Status Manager";
+    static constexpr UWORD kBusyStateParameter = 0x1001;
+    static constexpr UWORD kBusyHoldParameter = 0x1002;
+    // The touch screen's own busy period is waited out in 100 ms steps, 30 s at most.
+    static constexpr int kBusyClientRetryMs = 100;
+    static constexpr int kBusyClientRetries = 300;
 
     explicit cRemoteConnectionManager(QObject* parent = nullptr);
     ~cRemoteConnectionManager() override;
@@ -118,6 +132,11 @@ public:
     bool IsLinkProgressTimerActive() const;
     int GetLinkNoProgressCount() const { return mLinkNoProgressCount; }
     cRemoteParameterLinkManager* GetParameterLinkManager() const { return mParameterLinkManager.get(); }
+    cOfflineSystemManager* GetOfflineSystemManager() const { return mOfflineSystemManager; }
+    eUnitType GetPendingMixRackType() const { return mPendingMixRackType; }
+    eUnitType GetPendingSurfaceType() const { return mPendingSurfaceType; }
+    QList<UBYTE> GetPendingOptionCards() const { return mPendingOptionCards; }
+    bool IsSceneSyncTimerActive() const;
     int GetStageBoxHostNameRetries() const { return mStageBoxHostNameRetries; }
     QTcpSocket* GetTcpPing() const { return mTcpPing; }
 
@@ -130,6 +149,8 @@ public:
     // Makes the link manager of each linking step (the areas of a full system by default).
     using tLinkManagerFactory = std::function<std::unique_ptr<cRemoteParameterLinkManager>()>;
     void SetLinkManagerFactory(tLinkManagerFactory factory) { mLinkManagerFactory = std::move(factory); }
+    // What the synchronisation steps use of the running editor (the application's by default).
+    void SetSystem(cRemoteConnectionSystem* system);
 
 public slots:
     // The password step is over: a correct password goes on to the busy step.
@@ -141,6 +162,16 @@ public slots:
     void HostLostComms(UWORD ConnectionId, std::string HostName);
     void HostDisconnected(UWORD ConnectionId, std::string HostName);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    // Scene progress, every 25 ms while scenes synchronise.
+    void SyncScenesTimerFiredSlot();
+    // The touch screen's busy client, until it no longer reports busy.
+    void SystemBusyStatusClientSyncd();
+    // The reconfiguration show's store, recall and delete.
+    void ShowStoredSlot(UBYTE Result);
+    void ShowRecalledSlot(UBYTE Result);
+    void ShowDeletedSlot(UBYTE Result);
+    void ShowStoreRequestResultSlot(UBYTE Result);
+    void ShowRecallRequestResultSlot(UBYTE Result);
 
 signals:
     // Triggers of the state machine.
@@ -212,6 +243,14 @@ private slots:
     void AbortTcpPing();
     void ReEnableSurpressedLocalLinks();
     void Connecting_GettingIOPortCardsStateEntered();
+    void Connecting_CheckingSystemSetupStateEntered();
+    void Connecting_StoringShowStateEntered();
+    void Connecting_ApplicationRestartingStateEntered();
+    void Connecting_ApplicationRestartedStateEntered();
+    void Connecting_RecallingShowStateEntered();
+    void Connecting_DeletingShowStateEntered();
+    void Connecting_SyncingSystemBusyStateEntered();
+    void Connecting_SyncingScenesStateEntered();
     void Connecting_GettingAdminUserProfileStateEntered();
     void Connecting_CheckingPasswordStateEntered();
     void Connecting_SyncingMixerConfigStateEntered();
@@ -227,7 +266,7 @@ private:
     // Whether the builder went idle within the wait limit (GUI thread, 1 ms steps).
     bool WaitForIdleBuilder(const char* what);
     bool IsBuilderBusy() const;
-    void RelinkLocalBusyState(UBYTE remove);
+    void RelinkLocalBusyState(UBYTE remove, const std::string& hostPrefix = std::string());
     void Later(int milliseconds, std::function<void()> call);
     void TryStageBoxHostName(int attempt);
     void ParameterLinksFinished();
@@ -235,6 +274,16 @@ private:
     void CompleteWhenBuilderIdle(void (cRemoteConnectionManager::*complete)());
     std::string StageBoxPrefix() const;
     std::string SurfacePrefix() const;
+    std::string RemotePath(const std::string& host, const char* name) const;
+    // Ends the attempt because the reconfiguration show could not be handled.
+    void ReconfigurationShowFailed(const char* what, UBYTE result);
+    void DisconnectShowClient();
+    template <class tComplete, class tRequest>
+    cShowManagerClient* WatchShowClient(const char* what, tComplete complete,
+                                        void (cRemoteConnectionManager::*completeSlot)(UBYTE), tRequest request,
+                                        void (cRemoteConnectionManager::*requestSlot)(UBYTE));
+    void ShowStepResult(const char* what, UBYTE Result, void (cRemoteConnectionManager::*done)());
+    void ReleaseOfflineSystemManager();
 
     QStateMachine* mStateMachine = nullptr;
     cSurfaceDiscoveryObjectBase* mSurfaceDiscoveryObject = nullptr;
@@ -248,6 +297,13 @@ private:
     cRemoteUserLoginManager* mUserLoginManager = nullptr;
     cMixerConfigurationRemoteConnection* mMixerConfigurationRemoteConnection = nullptr;
     cInputConfigurationRemoteConnection* mInputConfigurationRemoteConnection = nullptr;
+    cOfflineSystemManager* mOfflineSystemManager = nullptr;
+    eUnitType mPendingMixRackType = eUnitType(0);
+    eUnitType mPendingSurfaceType = eUnitType(0);
+    QList<UBYTE> mPendingOptionCards;
+    int mBusyClientRetries = 0;
+    QList<QMetaObject::Connection> mShowClientConnections;
+    cRemoteConnectionSystem* mSystem = nullptr;
     std::unique_ptr<QTimer> mLinkProgressTimer;
     std::unique_ptr<QTimer> mSceneSyncTimer;
     std::unique_ptr<cRemoteParameterLinkManager> mParameterLinkManager;

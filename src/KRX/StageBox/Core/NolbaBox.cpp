@@ -128,9 +128,11 @@ void cNolbaBox::Build()
 
     mSensors = std::make_unique<cMixFPGASensorsDriver>(mUSB.get());
 
-    mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>(
-        QHostAddress::AnyIPv4, mHost ? mHost->GetMIDIServerPort() : cTCPMidiServerThread::kDefaultPort);
-    mTCPMidiServerThread->start(QThread::InheritPriority);
+    if (!mHost || mHost->StartsMIDIServer()) {
+        mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>(
+            QHostAddress::AnyIPv4, mHost ? mHost->GetMIDIServerPort() : cTCPMidiServerThread::kDefaultPort);
+        mTCPMidiServerThread->start(QThread::InheritPriority);
+    }
 
     mUserProfileManager = std::make_unique<cUserProfileManager>(mBoardPins->mAdminReset != 0);
     mLastShowManager = std::make_unique<cLastShowRecalledManager>();

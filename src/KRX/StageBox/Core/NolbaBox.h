@@ -79,6 +79,7 @@ public:
     cDSPManager* GetDSPManager() const { return mDSPManager.get(); }
     cAudioCoreSeld* GetAudioCore() const { return mAudioCore.get(); }
     cKRXStageBoxSceneManager* GetSceneManager() const { return mSceneManager.get(); }
+    cLastShowRecalledManager* GetLastShowRecalledManager() const { return mLastShowManager.get(); }
     cStageBoxMIDIManager* GetMIDIManager() const { return mMIDIManager.get(); }
     cTCPMidiServerThread* GetTCPMIDIServerThread() const { return mTCPMidiServerThread.get(); }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }

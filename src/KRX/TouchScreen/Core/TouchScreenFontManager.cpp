@@ -21,6 +21,9 @@ cTouchScreenFontManager::cTouchScreenFontManager(float scale)
     , mTextEntryStyle(mProjectFontManager->mStyleShellDlg11_1D1D1D)
     , mButtonStyle(mProjectFontManager->mStyleArial12_FFFFFF)
     , mSplashTextStyle(mProjectFontManager->mStyleArial20_D1D3D4)
+    , mTabStyle(mProjectFontManager->mStyleArial12_D1D3D4)
+    , mTabActiveStyle(mProjectFontManager->mStyleArial12_1D1D1D)
+    , mTabHighlightStyle(mProjectFontManager->mStyleArial12_FFFFFF)
 {
     mStaticRunTimePointSizeAdjust = scale;
 }

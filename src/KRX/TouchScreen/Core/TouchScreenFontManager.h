@@ -55,6 +55,11 @@ public:
     const sFontStyle mButtonStyle;
     // The large line of a splash screen ("No Channel Selected").
     const sFontStyle mSplashTextStyle;
+    // The three label fonts of every tab bar: an inactive tab, the active
+    // tab, a highlighted tab.
+    const sFontStyle mTabStyle;
+    const sFontStyle mTabActiveStyle;
+    const sFontStyle mTabHighlightStyle;
 
     // The font scale this manager was made with; fixed for the run.
     static float mStaticRunTimePointSizeAdjust;

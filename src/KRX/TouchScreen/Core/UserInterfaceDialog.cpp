@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneUpdateKeyServices.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
@@ -27,6 +28,9 @@
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/LanguageSetupForm.h"
+#include "KRX/TouchScreen/Forms/SceneConfirmationPopupsForm.h"
+#include "KRX/TouchScreen/Forms/UpdateSceneSafesFormPopup.h"
 #include "KRX/TouchScreen/Forms/NorthEastCornerForm.h"
 #include "KRX/TouchScreen/Forms/NorthWestCornerForm.h"
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
@@ -91,6 +95,21 @@ qint64 DialogSteadyClock()
     if (!timer.isValid())
         timer.start();
     return timer.elapsed();
+}
+
+// The surface's scene update key opens and closes this screen's pull-out;
+// null leaves the key opening nothing.
+void HandSceneUpdatePullOutToKey(cUpdateSceneSafesFormPopup* popup)
+{
+    if (!cUIManagerHolder::HasInstance())
+        return;
+    auto* services = cUIManagerHolder::Instance()->findChild<cHolderSceneUpdateKeyServices*>();
+    if (!services)
+        return;
+    if (popup)
+        services->SetSceneUpdatePullOutToggle([popup] { popup->ToggleDisplayState(); });
+    else
+        services->SetSceneUpdatePullOutToggle(nullptr);
 }
 
 void DetachExternalControllerWidget()
@@ -211,6 +230,13 @@ void cUserInterfaceDialog::RestartApplication()
 void cUserInterfaceDialog::RestartSBC()
 {
     QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection);
+}
+
+cLanguageSetupForm* cUserInterfaceDialog::CreateLanguageSetupForm(QWidget* parent)
+{
+    auto* form = new cLanguageSetupForm(parent);
+    connect(form, &cLanguageSetupForm::RestartApplicationRequested, this, &cUserInterfaceDialog::RestartApplication);
+    return form;
 }
 
 QPoint cUserInterfaceDialog::FormPositionOrigin(eFormPosition position)
@@ -368,6 +394,8 @@ void cUserInterfaceDialog::CreateSettingsHandlers()
     Build(mFXMenuHandler);
     Build(mOutputsMenuHandler);
     Build(mScenesMenuHandler);
+    mUpdateSceneSafesFormPopup = new cUpdateSceneSafesFormPopup(this);
+    HandSceneUpdatePullOutToKey(mUpdateSceneSafesFormPopup);
     Build(mGangingMenuHandler);
     Build(mMixrackSetupMenuHandler);
     // The talk assign switch brings this form up on the global layer.
@@ -378,6 +406,8 @@ void cUserInterfaceDialog::CreateSettingsHandlers()
         cSyscallPollLocker lock;
         mTalkbackNetObject = new cUITalkbackNetObject(this, cUITalkbackNetObject::kObjectName);
     }
+    mSceneConfirmationPopupsForm = new cSceneConfirmationPopupsForm(this);
+    mSceneConfirmationPopupsForm->hide();
     Build(mSurfaceSetupMenuHandler);
     if (!mEventLogForm)
         mEventLogForm = new cEventLogForm(nullptr);
@@ -391,7 +421,11 @@ void cUserInterfaceDialog::CreateExternalHandler()
     case 0: Build(mMeteringMenuHandler); break;
     case 1: Build(mFXMenuHandler); break;
     case 2: Build(mOutputsMenuHandler); break;
-    case 3: Build(mScenesMenuHandler); break;
+    case 3:
+        Build(mScenesMenuHandler);
+        mUpdateSceneSafesFormPopup = new cUpdateSceneSafesFormPopup(this);
+        HandSceneUpdatePullOutToKey(mUpdateSceneSafesFormPopup);
+        break;
     case 4: Build(mGangingMenuHandler); break;
     case 5: Build(mMixrackSetupMenuHandler); break;
     case 6: Build(mSurfaceSetupMenuHandler); break;
@@ -663,7 +697,11 @@ void cUserInterfaceDialog::DeleteMenuHandlers()
         // Before its form: it takes the form off the layer as it goes.
         drop(mTalkbackNetObject);
     }
+    if (mUpdateSceneSafesFormPopup)
+        HandSceneUpdatePullOutToKey(nullptr);
+    drop(mUpdateSceneSafesFormPopup);
     drop(mTalkbackAssignmentForm);
+    drop(mSceneConfirmationPopupsForm);
     drop(mNotificationWidget);
     DeleteCornerForms();
 }

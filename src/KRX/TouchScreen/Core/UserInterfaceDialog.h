@@ -14,6 +14,7 @@
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 #include "KRX/TouchScreen/Forms/NorthEastCornerForm.h"
 #include "KRX/TouchScreen/Forms/NorthWestCornerForm.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "QtGUIComponents/QZNetDrivers/ActionTickSignalObject.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
@@ -37,6 +38,7 @@ class cHelpLinkedObject;
 class cHelpViewer;
 class cHomeMenuHandler;
 class cImageWidget;
+class cLanguageSetupForm;
 class cLoginMenuHandler;
 class cMenuHandlerBase;
 class cMeteringMenuHandler;
@@ -48,6 +50,7 @@ class cOutputsMenuHandler;
 class cProcessingMenuHandler;
 class cQtSignalSlotSwitchDriver;
 class cRoutingMenuHandler;
+class cSceneConfirmationPopupsForm;
 class cScenesMenuHandler;
 class cShowRecallSplashScreen;
 class cSouthMenuHandler;
@@ -58,6 +61,7 @@ class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
 class cTalkbackAssignmentForm;
 class cUITalkbackNetObject;
+class cUpdateSceneSafesFormPopup;
 class cUtilitySetupMenuHandler;
 class cWestMenuHandler;
 
@@ -120,6 +124,10 @@ public:
     void ShutDown();
     void RestartApplication();
     void RestartSBC();
+    // The language page, for the setup menu that offers it: its confirmed
+    // change restarts the application through this dialog. No menu offers it
+    // while only one language ships.
+    cLanguageSetupForm* CreateLanguageSetupForm(QWidget* parent);
     // The tags of a help-linked chain: each object's tag, its sub-tag when
     // set, then its linked child's.
     static QStringList BuildHelpPath(const cHelpLinkedObject* start);
@@ -150,6 +158,8 @@ public:
     cFormHolder* GetNorthWestCornerFormHolder() const { return mNorthWestCornerHolder; }
     cFormHolder* GetNorthEastCornerFormHolder() const { return mNorthEastCornerHolder; }
     cNotificationWidget* GetNotificationWidget() const { return mNotificationWidget; }
+    cUpdateSceneSafesFormPopup* GetUpdateSceneSafesFormPopup() const { return mUpdateSceneSafesFormPopup; }
+    cSceneConfirmationPopupsForm* GetSceneConfirmationPopupsForm() const { return mSceneConfirmationPopupsForm; }
     // How often each of the private shut-down, restart and SBC restart slots ran.
     int GetShutDownRequests() const { return mShutDownRequests; }
     int GetRestartRequests() const { return mRestartRequests; }
@@ -192,6 +202,7 @@ public slots:
     void ShowFullscreen(eTFTSwitchStates state, bool Fullscreen);
     void SetFullscreen(eTFTSwitchStates state, bool Fullscreen);
     void ChangeChannel(cChannel* channel);
+    void ChangeProccessingTab(eProcessingState state);
     void InitialLoginComplete();
     void RecallingShow() {}
     void UpdateHelpPath();
@@ -241,6 +252,8 @@ private:
     void DeleteMenuHandlers();
     void ResetFullscreenFlags();
     void ShowHandlerForm(cMenuHandlerBase* handler, bool fullscreen);
+    // An FX send or return fed straight by its unit brings that unit up on the FX page.
+    void FollowShortFXUnit(cChannel* channel);
     void ContinueRecallShowStarted(bool ConfigChanged);
     void TransitionToUnconnected();
     void ClearUI();
@@ -289,6 +302,7 @@ private:
     cTFTSwitchRotaryManager* mTFTSwitchRotaryManager = nullptr;
     cLayeredWidgetLayout* mLayout = nullptr;
     cHelpViewer* mHelpViewer = nullptr;
+    cUpdateSceneSafesFormPopup* mUpdateSceneSafesFormPopup = nullptr;
     cQtSignalSlotSwitchDriver* mHelpSwitchDriver = nullptr;
     bool mHelpAndHomeLinkPending = true;
     cQtSignalSlotSwitchDriver* mHomeSwitchDriver = nullptr;
@@ -305,6 +319,7 @@ private:
     int mExternalAppType = 0;
     cUITalkbackNetObject* mTalkbackNetObject = nullptr;
     cTalkbackAssignmentForm* mTalkbackAssignmentForm = nullptr;
+    cSceneConfirmationPopupsForm* mSceneConfirmationPopupsForm = nullptr;
     // The corner holders are not screen positions: they stay while the main
     // area and the sides switch. The forms go with their holders.
     cFormHolder* mNorthWestCornerHolder = nullptr;

@@ -2,6 +2,9 @@
 // screen-select state's form, the channel selection's effect on the
 // Processing state, screen-state requests, help and the surface lock.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -10,6 +13,8 @@
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
+#include "KRX/TouchScreen/Forms/FXForm.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
@@ -106,6 +111,29 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
         if (handler && mType != eTouchScreenSettings && follows)
             ShowHandlerForm(handler, GetFullscreenFlag(mCurrentTFTState));
     }
+    if (mType == eTouchScreenSettings || mType == eTouchScreenUnified || mType == eTouchScreenExternal)
+        FollowShortFXUnit(channel);
+}
+
+void cUserInterfaceDialog::FollowShortFXUnit(cChannel* channel)
+{
+    if (!channel || !(channel->IsFXSend() || channel->IsFXReturnKind()) || !mFXMenuHandler ||
+        !cUIManagerHolder::HasInstance())
+        return;
+    cFXRack* rack = cUIManagerHolder::Instance()->GetFXRack();
+    const UBYTE number = channel->GetFXUnitNumber();
+    cFXUnit* unit = rack ? rack->GetFXUnit(number) : nullptr;
+    if (!unit || !(channel->IsFXSend() ? unit->IsFXSendShort() : unit->IsFXReturnShort()))
+        return;
+    cFormHolder* holder = mFXMenuHandler->GetCurrentForm();
+    auto* form = static_cast<cFXForm*>(mFXMenuHandler->GetFXForm());
+    if (!holder || !form)
+        return;
+    form->FXUnitSelected(number, holder == mFormPositions[FORM_POSITION_MAIN]);
+    if (!holder->parentWidget() && mMainWidget)
+        holder->setParent(mMainWidget);
+    holder->move(int(FormPositionOrigin(FORM_POSITION_MAIN).x() * cScreenScaling::GetScalingFactor()), 0);
+    holder->setVisible(mCurrentTFTState == TFT_SWITCH_FX);
 }
 
 void cUserInterfaceDialog::HideProcessing(bool Hide)
@@ -114,6 +142,17 @@ void cUserInterfaceDialog::HideProcessing(bool Hide)
         return;
     if (mProcessingMenuHandler && mProcessingMenuHandler->GetProcessingForm())
         static_cast<QWidget*>(mProcessingMenuHandler->GetProcessingForm())->setVisible(!Hide);
+}
+
+void cUserInterfaceDialog::ChangeProccessingTab(eProcessingState state)
+{
+    // The overview blocks, bank strips, south and west forms ask for a block's
+    // page; only a processing screen that is showing takes the request.
+    if (!mCurrentChannel || !(mType == eTouchScreenProcessing || mType == eTouchScreenUnified))
+        return;
+    cProcessingForm* form = mProcessingMenuHandler ? mProcessingMenuHandler->GetProcessingForm() : nullptr;
+    if (form && static_cast<QWidget*>(form)->isVisible())
+        form->ChangeProccessingTab(state);
 }
 
 void cUserInterfaceDialog::SetScreenState(eScreenState state)

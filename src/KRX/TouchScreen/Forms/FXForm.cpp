@@ -4,3 +4,9 @@ cFXForm::cFXForm(QWidget* parent) : cFormBase(parent)
 {
     setObjectName("cFXForm");
 }
+
+void cFXForm::FXUnitSelected(UBYTE unit, bool shown)
+{
+    mSelectedFXUnit = unit;
+    mShownInMainArea = shown;
+}

@@ -1,10 +1,23 @@
 #pragma once
 // The effects rack page.
+#include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
 class cFXForm : public cFormBase
 {
     Q_OBJECT
 public:
+    static constexpr int kNoUnit = -1;
+
     explicit cFXForm(QWidget* parent);
+
+    // The unit the selected FX send or return feeds straight, and whether
+    // the page is the one in the main area.
+    void FXUnitSelected(UBYTE unit, bool shown);
+    int GetSelectedFXUnit() const { return mSelectedFXUnit; }
+    bool IsShownInMainArea() const { return mShownInMainArea; }
+
+private:
+    int mSelectedFXUnit = kNoUnit;
+    bool mShownInMainArea = false;
 };

@@ -20,6 +20,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -29,6 +30,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXQtGUIComponents/SelectedChannelSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelMapperListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -86,6 +88,8 @@ void cUIManagerHolder::SetExternalControllerManagerFactory(tExternalControllerMa
 cUIManagerHolder::cUIManagerHolder()
 {
     setObjectName(kObjectName);
+    // The graphs below the managers follow the selected channel through us.
+    cSelectedChannelSource::SetSource(this);
     // A net object: the syscall thread reaches it as soon as it registers.
     cSyscallPollLocker lock;
     mUINameColourManager = new cUINameColourManager();
@@ -131,7 +135,8 @@ void cUIManagerHolder::Init()
     cImageManager::Instance();
     // Effects images join here.
     mRotaryImages = new cRotaryImages();
-    // Compressor and preamp model images join here.
+    // Compressor images join here.
+    mPreampModelImages = new cPreampModelImages();
     if (tExternalControllerManagerFactory factory = UIManagerHolderLocal::gExternalControllerFactory.load())
         mExternalControllerManager = factory();
     mRoutingManager = new cRoutingManager();
@@ -287,6 +292,8 @@ cUIManagerHolder::~cUIManagerHolder()
     using UIManagerHolderLocal::DeleteAndClear;
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
+    if (cSelectedChannelSource::Source() == this)
+        cSelectedChannelSource::SetSource(nullptr);
     if (mHighlightChannelSource && cHighlightChannelSource::Instance() == mHighlightChannelSource)
         cHighlightChannelSource::SetInstance(nullptr);
     DeleteAndClear(mHighlightChannelSource);
@@ -333,6 +340,7 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mMultiChannelDCADriverHolder);
     }
     DeleteAndClear(mRotaryImages);
+    DeleteAndClear(mPreampModelImages);
     DeleteAndClear(mRoutingManager);
     DeleteAndClear(mNotificationWidgetState);
     DeleteAndClear(mNotificationPopupProxy);

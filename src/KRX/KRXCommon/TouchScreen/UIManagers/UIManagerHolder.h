@@ -35,6 +35,7 @@ class cMultiChannelDCADriverHolder;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
+class cPreampModelImages;
 class cPreferencesManagerClient;
 class cQuickNameManagerClient;
 class cRotaryImages;
@@ -117,6 +118,7 @@ public:
     UBYTE GetSelectedStripLayer() const { return mSelectedLayer.load(std::memory_order_relaxed); }
 
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
+    cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
     cExternalControllerManagerBase* GetExternalControllerManager() const { return mExternalControllerManager; }
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -214,6 +216,7 @@ private:
     std::atomic<UBYTE> mSelectedLayer{0};
 
     cRotaryImages* mRotaryImages = nullptr;
+    cPreampModelImages* mPreampModelImages = nullptr;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
     cUINameColourManager* mUINameColourManager = nullptr;

@@ -47,4 +47,6 @@ public:
     virtual ULONG DSPBootErrorCode(const cDSPManager& dsp) const;
     // The port of the MIDI-over-TCP server (0: any free port).
     virtual UWORD GetMIDIServerPort() const { return 51325; }
+    // Whether the rack serves MIDI over TCP at all.
+    virtual bool StartsMIDIServer() const { return true; }
 };

@@ -5,12 +5,11 @@
 // drive, HF and trims).
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/AudioDriver.h"
+#include "KRX/KRXCommon/StageBox/PreampModelMode.h"
 
 class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 class cPreampModelDriver;
-
-enum ePreampModelMode : SLONG { ePreampModelOff = 0, ePreampModelDualStageValve = 1 };
 
 // The nine settings in parameter order (4096 to 4104).
 struct sPreampModelSettings

@@ -181,6 +181,7 @@ public:
     cSurfaceChannels* GetSurfaceChannels() const { return mSurfaceChannels; }
     cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
     cSceneManagerIntermediate* GetSceneIntermediate() const { return mSceneManagerIntermediate.get(); }
+    cKRXSurfaceSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
     cPreferencesManager* GetPreferences() const { return mPreferences.get(); }
     cSurfaceSceneSafeManager* GetSurfaceSceneSafeManager() const { return mSceneSafeManager.get(); }

@@ -236,10 +236,12 @@ void cShowFileManager::InformByte(UWORD method, UBYTE value)
     InformOtherObjects(mInformMessage);
 }
 
-void cShowFileManager::SendShowCompleteMessage(bool inform, UWORD connectionId, UWORD handle, const QString& name)
+void cShowFileManager::SendShowCompleteMessage(bool inform, UWORD connectionId, UWORD handle, const QString& name,
+                                               UBYTE result)
 {
     cQZNetMessage message(kShowCompleteLength);
     memset(message.GetDataBuffer(), 0, kShowCompleteLength);
+    message.GetDataBuffer()[0] = result;
     const QByteArray bytes = StoredNameRules::WireBytesCut(name, sShowKey::kNameBytes);
     memcpy(message.GetDataBuffer() + 1, bytes.constData(), static_cast<size_t>(bytes.size()));
     message.mMethod = M_SHOW_COMPLETE;

@@ -118,7 +118,9 @@ public:
     void RemoveShowsByLocation(eShowLocation location);
     void BuildFileListForLocation(const QString& folder, eShowLocation location);
     bool HasEnoughFreeDiskSpaceForShowArchive() const;
-    void SendShowCompleteMessage(bool inform, UWORD connectionId, UWORD handle, const QString& name);
+    // `result` 0 reports the show complete; any other value reports it failed.
+    void SendShowCompleteMessage(bool inform, UWORD connectionId, UWORD handle, const QString& name,
+                                 UBYTE result = 0);
 
     static UBYTE CurrentShowVersion() { return kCurrentShowVersion; }
     static bool IsValidShowVersion(UBYTE version);

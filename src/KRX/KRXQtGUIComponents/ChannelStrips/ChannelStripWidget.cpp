@@ -1,0 +1,429 @@
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+#include "Common/Qt/DebugTrace.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The highest strip type a key may carry.
+constexpr int kHighestStripType = 16;
+// Texts of the tile; the rotated "Spacer" of blank slots and spacers.
+const sFontStyle& TileLabelStyle() { return cFontManager::Instance()->mStyleWhite10Bold; }
+const sFontStyle& TileCompactLabelStyle() { return cFontManager::Instance()->mStyleWhite7Bold; }
+const sFontStyle& TileNameStyle() { return cFontManager::Instance()->mStyleBlack7Bold; }
+const sFontStyle& TileSpacerStyle() { return cFontManager::Instance()->mStyleGrey10; }
+
+cChannelManager* TileChannelManager()
+{
+    return cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetChannelManager() : nullptr;
+}
+} // namespace
+
+double cChannelStripWidget::Scale()
+{
+    return cScreenScaling::GetScalingFactor();
+}
+
+int cChannelStripWidget::ScaledPixels(double value)
+{
+    return static_cast<int>(std::trunc(value * Scale()));
+}
+
+cChannelStripWidget::cChannelStripWidget(cChannel* Channel, bool PaintFrame, bool FixedSize, bool ShowType,
+                                         bool SeparateLines, Qt::Orientation NameOrientation, int Width,
+                                         QWidget* Parent)
+    : cChannelStripWidget(Channel ? Channel->GetChannelStripKey() : sChannelStripKey(), PaintFrame, FixedSize,
+                          ShowType, SeparateLines, NameOrientation, Width, Parent)
+{
+}
+
+cChannelStripWidget::cChannelStripWidget(sChannelStripKey Key, bool PaintFrame, bool FixedSize, bool ShowType,
+                                         bool SeparateLines, Qt::Orientation NameOrientation, int Width,
+                                         QWidget* Parent)
+    : QWidget(Parent),
+      mGivenKey(Key),
+      mPaintFrame(PaintFrame),
+      mFixedSize(FixedSize),
+      mShowType(ShowType),
+      mSeparateLines(SeparateLines),
+      mOrientation(NameOrientation),
+      mWidth(Width)
+{
+    Initialise();
+}
+
+cChannelStripWidget::cChannelStripWidget(cChannelStripWidget& Other)
+    : cChannelStripWidget(Other.mGivenKey, Other.mPaintFrame, Other.mFixedSize, Other.mShowType,
+                          Other.mSeparateLines, Other.mOrientation, Other.mWidth, nullptr)
+{
+}
+
+cChannelStripWidget::~cChannelStripWidget() = default;
+
+cChannel* cChannelStripWidget::LookUp() const
+{
+    const sChannelStripKey& key = mGivenKey;
+    if (key.mType == eNoChannelStrip || int(key.mType) > kHighestStripType)
+        return nullptr;
+    cChannelManager* channels = TileChannelManager();
+    if (!channels)
+        return nullptr;
+    if (key.mType == eMonoFXSendChannelStrip || key.mType == eStereoFXSendChannelStrip) {
+        // An FX send the mixer is not configured for is no channel, even if
+        // the model still holds an object for it.
+        cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (!rack || !rack->GetMixerConfiguration().DoesMixChannelExist(key))
+            return nullptr;
+    }
+    return channels->GetChannel(key);
+}
+
+void cChannelStripWidget::Initialise()
+{
+    if (int(mGivenKey.mType) > kHighestStripType)
+        QZ_ERROR("Creating channel strip with invalid type %d", int(mGivenKey.mType));
+
+    mDisabledOverlay = new cColouredWidget(this, QColor(255, 255, 255, 80));
+    mDisabledOverlay->hide();
+
+    mSpacerStyle = TileSpacerStyle();
+    resize(sizeHint());
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (mFixedSize)
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+
+    cChannel* channel = LookUp();
+    mShownKey = mGivenKey;
+    if (channel) {
+        mValid = true;
+        if (channel->IsStereo() && !channel->IsLeftHandSide() && channel->GetPairedChannel())
+            channel = channel->GetPairedChannel();
+        mShownKey = channel->GetChannelStripKey();
+    }
+    mDisabledOverlay->setGeometry(ScaledPixels(1), ScaledPixels(1), width() - 2 * ScaledPixels(1), height() - 2 * ScaledPixels(1));
+
+    if (mShownKey.mType == eNoChannelStrip)
+        return;
+
+    mLabelText = BuildLabel(channel);
+    mIdText = QString("%1 %2").arg(int(mShownKey.mType)).arg(int(mShownKey.mNumber) + 1);
+    setObjectName(QString("%1 Channel Strip %2")
+                      .arg(cProjectUIUtility::GetChannelTypeFullName(mShownKey.mType, true))
+                      .arg(int(mShownKey.mNumber) + 1));
+
+    mOuterLayout = new QVBoxLayout(this);
+    mOuterLayout->setContentsMargins(0, 0, 0, 0);
+    mOuterLayout->setSpacing(0);
+    mPanel = new cStyledPanel(this);
+    mPanel->SetStyle("DEFAULT");
+    mPanel->setFixedWidth(minimumSizeHint().width());
+    mOuterLayout->addWidget(mPanel, 1, Qt::AlignHCenter);
+    mPanelLayout = new QVBoxLayout(mPanel);
+    mPanelLayout->setContentsMargins(ScaledPixels(1), ScaledPixels(2), ScaledPixels(1), ScaledPixels(4));
+    mPanelLayout->setSpacing(ScaledPixels(3));
+
+    BuildLabelArea();
+
+    mNameArea = new QWidget(mPanel);
+    auto* nameLayout = new QVBoxLayout(mNameArea);
+    nameLayout->setContentsMargins(ScaledPixels(1), 0, ScaledPixels(1), 0);
+    nameLayout->setSpacing(0);
+    mPanelLayout->addWidget(mNameArea);
+
+    if (mValid) {
+        const QString name = channel->GetName();
+        QColor colour = cProjectUIUtility::GetQColour(channel->GetColour());
+        SetColour(cUIUtility::GetPastel(colour, 60));
+        connect(channel, &cChannel::ChannelNameChanged, this,
+                static_cast<void (cChannelStripWidget::*)(QString)>(&cChannelStripWidget::SetName));
+        connect(channel, &cChannel::ChannelColourChanged, this,
+                static_cast<void (cChannelStripWidget::*)(eLCDBacklightColours)>(&cChannelStripWidget::SetColour));
+        SetName(name, true);
+    } else {
+        SetColour(QColor(255, 255, 255, 255));
+        mPanel->SetBackground(QString("CONSTRUCTION_STRIPES"));
+        SetName(tr("INVALID"), false);
+    }
+}
+
+QString cChannelStripWidget::BuildLabel(cChannel* channel) const
+{
+    const eChannelStripType type = mShownKey.mType;
+    if (type == eMainChannelStrip) {
+        QString text = cProjectUIUtility::GetMainChannelTypeDescription(mShownKey.mNumber);
+        if (mShowType && mSeparateLines)
+            text.replace(" ", "\n");
+        return text;
+    }
+    QString number = channel ? channel->GetChannelNumberString() : QString();
+    // "127/128" does not fit a narrow tile: break after the slash.
+    if (number.length() > 5)
+        number.replace("/", "/\n");
+    if (!mShowType)
+        return number;
+    QString shortName = cProjectUIUtility::GetChannelTypeShortName(type, true);
+    if (type == eInputChannelStrip) {
+        cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (rack && rack->GetInputConfiguration().IsPairStereo(mShownKey.mNumber / 2))
+            shortName.prepend(cProjectUIUtility::GetChannelTypeShortStereoPrefix());
+    }
+    return QString("%1%2%3").arg(shortName, mSeparateLines ? QString("\n") : QString(" "), number);
+}
+
+void cChannelStripWidget::BuildLabelArea()
+{
+    mLabelArea = new QWidget(mPanel);
+    mLabelArea->setFixedHeight(ScaledPixels(kLabelHeight));
+    auto* labelLayout = new QVBoxLayout(mLabelArea);
+    labelLayout->setContentsMargins(0, 0, 0, 0);
+    labelLayout->setSpacing(0);
+    mLabelDisplay = new cTextDisplay(mLabelText, TileLabelStyle(), mLabelArea);
+    mLabelDisplay->SetAlignment(Qt::AlignCenter);
+    labelLayout->addWidget(mLabelDisplay, 0, Qt::AlignHCenter);
+    mPanelLayout->addWidget(mLabelArea);
+
+    if (!mShowType)
+        return;
+    const QStringList lines = mLabelText.split('\n');
+    const sFont* font = TileLabelStyle().mFont;
+    CacheFontMetrics(*font);
+    const QMargins margins = mPanelLayout->contentsMargins();
+    const int room = minimumSizeHint().width() - margins.left() - margins.right() + 1;
+    if (QFontMetrics(font->mQFont).horizontalAdvance(lines.first()) <= room)
+        return;
+    // Too wide for one line: the type in the compact font on top, the rest
+    // below, both centred in the label area.
+    const int spare = std::max(0, (ScaledPixels(kLabelHeight) - int(lines.size()) * font->mHeight) / 2);
+    labelLayout->setContentsMargins(0, spare, 0, spare);
+    mLabelDisplay->SetFontStyle(TileCompactLabelStyle());
+    mLabelDisplay->SetText(lines.first());
+    QString rest;
+    for (int i = 1; i < lines.size(); ++i)
+        rest += lines[i] + "\n";
+    rest = rest.trimmed();
+    if (rest.isEmpty())
+        return;
+    mSecondLabelDisplay = new cTextDisplay(rest, TileLabelStyle(), mLabelArea);
+    mSecondLabelDisplay->SetAlignment(Qt::AlignCenter);
+    labelLayout->addWidget(mSecondLabelDisplay, 0, Qt::AlignHCenter);
+}
+
+QStringList cChannelStripWidget::GetLabelLines() const
+{
+    QStringList lines;
+    if (mLabelDisplay)
+        lines << mLabelDisplay->GetText();
+    if (mSecondLabelDisplay)
+        lines << mSecondLabelDisplay->GetText();
+    return lines;
+}
+
+QString cChannelStripWidget::GetShownName() const
+{
+    return mNameDisplay ? mNameDisplay->GetText() : QString();
+}
+
+void cChannelStripWidget::SetName(QString Name, bool Truncate)
+{
+    if (!mNameArea)
+        return;
+    delete mNamePlate;
+    mNameDisplay = nullptr;
+    mNamePlate = new cStyledPanel(mNameArea);
+    mNamePlate->SetStyle("DEFAULT");
+    mNamePlate->SetForeground(mColour);
+    mNameArea->layout()->addWidget(mNamePlate);
+    auto* plateLayout = new QVBoxLayout(mNamePlate);
+    plateLayout->setContentsMargins(0, 0, 0, 0);
+    plateLayout->setSpacing(ScaledPixels(1));
+
+    if (Truncate)
+        Name.truncate(6);
+    const QSize minimum = mOrientation == Qt::Horizontal ? QSize(ScaledPixels(54), ScaledPixels(19)) : QSize(ScaledPixels(19), ScaledPixels(54));
+    for (QWidget* w : {mNameArea, static_cast<QWidget*>(mNamePlate)}) {
+        w->setMinimumSize(minimum);
+        w->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    }
+    mNameDisplay = new cTextDisplay(Name, TileNameStyle(), mNamePlate);
+    mNameDisplay->SetAlignment(Qt::AlignCenter);
+    if (mOrientation == Qt::Vertical)
+        mNameDisplay->SetTextOrientation(Qt::Vertical);
+    plateLayout->addWidget(mNameDisplay);
+    mNamePlate->show();
+
+    mName = Name;
+    InvalidateSizeCache();
+    updateGeometry();
+}
+
+void cChannelStripWidget::SetColour(QColor Colour)
+{
+    mColour = Colour;
+    mColour.setAlpha(200);
+    if (mValid)
+        SetPanelBackgroundFromColour();
+    if (mNamePlate)
+        mNamePlate->SetForeground(mColour);
+}
+
+void cChannelStripWidget::SetColour(eLCDBacklightColours Colour)
+{
+    QColor colour = cProjectUIUtility::GetQColour(Colour);
+    SetColour(cUIUtility::GetPastel(colour, 60));
+}
+
+void cChannelStripWidget::SetPanelBackgroundFromColour()
+{
+    SetBackground(mColour);
+}
+
+void cChannelStripWidget::SetBackground(QColor Colour)
+{
+    if (!mValid || !mPanel)
+        return;
+    QColor background = Colour.darker(200);
+    background.setAlpha(100);
+    mPanel->SetBackground(background);
+}
+
+void cChannelStripWidget::SetSelected(bool Selected)
+{
+    mSelected = Selected;
+    // Selection is what a user just touched: shown at once.
+    update();
+}
+
+bool cChannelStripWidget::ToggleSelected()
+{
+    SetSelected(!mSelected);
+    return mSelected;
+}
+
+void cChannelStripWidget::SetIsFixedWidthSpacer(UWORD Width)
+{
+    setFixedWidth(Width);
+    mFixedWidthSpacer = true;
+    InvalidateSizeCache();
+    updateGeometry();
+}
+
+void cChannelStripWidget::SetFontStyle(const sFontStyle& Style)
+{
+    mSpacerStyle = Style;
+    UpdateLabel();
+}
+
+void cChannelStripWidget::UpdateLabel()
+{
+    if (mPaintFrame && (mShownKey.mType == eNoChannelStrip || mFixedWidthSpacer))
+        update();
+}
+
+void cChannelStripWidget::SetVerticalTextArrangement(eVerticalTextArrangement)
+{
+    SetName(mName, true);
+}
+
+int cChannelStripWidget::GetGlobalXCoordinate()
+{
+    return mapToGlobal(QPoint(0, 0)).x();
+}
+
+int cChannelStripWidget::GetGlobalYCoordinate()
+{
+    return mapToGlobal(QPoint(0, 0)).y();
+}
+
+void cChannelStripWidget::InvalidateSizeCache()
+{
+    mMinimumSizeCached = false;
+}
+
+QSize cChannelStripWidget::minimumSizeHint() const
+{
+    if (mMinimumSizeCached)
+        return mCachedMinimumSize;
+    const double s = Scale();
+    const int height = static_cast<int>(std::trunc(kBaseHeight * s));
+    int width = mWidth;
+    if (!mFixedWidthSpacer) {
+        const int margin = ScaledPixels(4);
+        const int label = margin + static_cast<int>(std::trunc((mSeparateLines ? 23 : 36) * s));
+        const int name = margin + static_cast<int>(std::trunc((mOrientation == Qt::Vertical ? 19 : 54) * s)) + 4;
+        width = std::max({mWidth, label, name});
+    }
+    mCachedMinimumSize = QSize(width, height);
+    mMinimumSizeCached = true;
+    return mCachedMinimumSize;
+}
+
+QSize cChannelStripWidget::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+void cChannelStripWidget::paintEvent(QPaintEvent*)
+{
+    if (!mPaintFrame)
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(mSelected ? QColor(255, 200, 0, 200) : QColor(255, 255, 255, 50));
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
+    if (mShownKey.mType != eNoChannelStrip && !mFixedWidthSpacer)
+        return;
+    cDrawingUtility::SetHighQuality(painter);
+    painter.translate(width(), 0);
+    painter.rotate(90);
+    if (mSpacerStyle.mFont)
+        painter.setFont(mSpacerStyle.mFont->mQFont);
+    if (mSpacerStyle.mColour)
+        painter.setPen(*mSpacerStyle.mColour);
+    painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, tr("Spacer"));
+}
+
+void cChannelStripWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    InvalidateSizeCache();
+    updateGeometry();
+    if (mValid)
+        SetPanelBackgroundFromColour();
+    mDisabledOverlay->setGeometry(1, 1, width() - 2, height() - 2);
+}
+
+void cChannelStripWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    if (!isEnabled()) {
+        mDisabledOverlay->show();
+        mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, true);
+        mDisabledOverlay->raise();
+    } else {
+        mDisabledOverlay->hide();
+        mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, false);
+        mDisabledOverlay->lower();
+    }
+}

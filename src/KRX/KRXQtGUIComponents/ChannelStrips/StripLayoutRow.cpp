@@ -1,0 +1,275 @@
+#include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScaleUtility.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "Common/Qt/DebugTrace.h"
+
+#include <QHBoxLayout>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+// The meter scale of a row: -30 to +18 dB in 1/256 dB.
+constexpr int kRowScaleMinimum = -7680;
+constexpr int kRowScaleMaximum = 4608;
+// Width of the tiles a row makes, in base pixels.
+constexpr int kRowTileWidth = 27;
+} // namespace
+
+cStripLayoutRowLabels::cStripLayoutRowLabels(QWidget* Parent) : QWidget(Parent)
+{
+    for (const char* text : {"+10", "0", "-10", "-20"}) {
+        auto* label = new cTextDisplay(text, cFontManager::Instance()->mStyleWhite7Bold, this);
+        label->setFixedSize(cChannelStripWidget::ScaledPixels(15), cChannelStripWidget::ScaledPixels(20));
+        label->SetAlignment(Qt::AlignCenter);
+        mLabels.append(label);
+    }
+}
+
+void cStripLayoutRowLabels::SetAlignment(Qt::Alignment Alignment)
+{
+    for (cTextDisplay* label : mLabels)
+        label->SetAlignment(Alignment);
+}
+
+void cStripLayoutRowLabels::UpdatePositions()
+{
+    const int meter = static_cast<int>(height() - cChannelStripWidget::kBaseHeight * cChannelStripWidget::Scale());
+    for (int i = 0; i < mLabels.size(); ++i) {
+        const int gain = 2560 - 2560 * i;
+        const int y = meter - cScaleUtility::GetHeightFromGain(gain, kRowScaleMinimum, kRowScaleMaximum, meter) +
+                      cChannelStripWidget::ScaledPixels(5) - cChannelStripWidget::ScaledPixels(10);
+        mLabels[i]->move(0, y);
+    }
+}
+
+void cStripLayoutRowLabels::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (cTextDisplay* label : mLabels)
+        label->setFixedWidth(width());
+    UpdatePositions();
+}
+
+cStripLayoutRow::cStripLayoutRow(bool FixedSlots, UBYTE StripsPerRow, bool ShowMeterLabels,
+                                 cStripLayoutManager* Manager)
+    : QWidget(Manager),
+      mFixedSlots(FixedSlots),
+      mStripsPerRow(StripsPerRow),
+      mShowMeterLabels(ShowMeterLabels),
+      mManager(Manager)
+{
+    if (objectName().isEmpty())
+        setObjectName("cStripLayoutRow");
+    resize(726, 211);
+    mHorizontalLayout = new QHBoxLayout(this);
+    mHorizontalLayout->setObjectName("horizontalLayout");
+    mHorizontalLayout->setSpacing(3);
+    mHorizontalLayout->setContentsMargins(0, 0, 0, 0);
+    mHorizontalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    mLeftMeterLabels = new cStripLayoutRowLabels(this);
+    mHorizontalLayout->addWidget(mLeftMeterLabels);
+    mParentLayout = new QVBoxLayout();
+    mParentLayout->setObjectName("mParentLayout");
+    mParentLayout->setSpacing(20);
+    mStripLayout = new QHBoxLayout();
+    mStripLayout->setObjectName("mStripLayout");
+    mStripLayout->setSpacing(2);
+    mParentLayout->addLayout(mStripLayout);
+    mHorizontalLayout->addLayout(mParentLayout, 1);
+    mRightMeterLabels = new cStripLayoutRowLabels(this);
+    mHorizontalLayout->addWidget(mRightMeterLabels);
+    mHorizontalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    for (cStripLayoutRowLabels* labels : {mLeftMeterLabels, mRightMeterLabels}) {
+        labels->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        labels->setMinimumSize(15, 0);
+        labels->setFixedWidth(cChannelStripWidget::ScaledPixels(15));
+        labels->hide();
+    }
+    if (mFixedSlots)
+        for (int i = 0; i < mStripsPerRow; ++i)
+            AddStripToLayoutAtIndex(UBYTE(i), MakeBlank(mManager->IsBlockSelectAvailable()));
+}
+
+cStripLayoutRow::~cStripLayoutRow() = default;
+
+cChannelStripWidget* cStripLayoutRow::MakeBlank(bool PaintFrame) const
+{
+    return new cChannelStripWidget(sChannelStripKey(), PaintFrame, true, true, true, Qt::Horizontal,
+                                   cChannelStripWidget::ScaledPixels(kRowTileWidth));
+}
+
+void cStripLayoutRow::AddStripToLayoutAtIndex(UBYTE Index, cChannelStripWidget* Tile)
+{
+    const int at = std::min(int(Index), int(mTiles.size()));
+    Tile->setParent(this);
+    mStripLayout->insertWidget(at, Tile, 1);
+    mTiles.insert(at, Tile);
+    Tile->show();
+}
+
+void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget* Tile)
+{
+    mStripLayout->removeWidget(Tile);
+    mTiles.removeOne(Tile);
+    Tile->hide();
+    Tile->setParent(nullptr);
+}
+
+void cStripLayoutRow::ShowLabels(bool Show)
+{
+    for (cStripLayoutRowLabels* labels : {mLeftMeterLabels, mRightMeterLabels})
+        labels->setVisible(Show);
+}
+
+void cStripLayoutRow::InstallStrip(UBYTE Index, cChannelStripWidget* Tile)
+{
+    AddStripToLayoutAtIndex(Index, Tile);
+    if (mShowMeterLabels && mLeftMeterLabels->isHidden())
+        ShowLabels(true);
+}
+
+void cStripLayoutRow::InsertStrip(UBYTE Index, cChannelStripWidget* Tile)
+{
+    AddStripToLayoutAtIndex(Index, Tile);
+    if (IsFull(mTiles.size())) {
+        cChannelStripWidget* pushed = mTiles.at(mStripsPerRow);
+        RemoveStripFromLayout(pushed);
+        if (pushed->IsBlank()) {
+            delete pushed;
+        } else {
+            cStripLayoutRow* next = mNextRow ? mNextRow : AddNextRow();
+            next->InsertStrip(0, pushed);
+        }
+    }
+    if (mShowMeterLabels && mLeftMeterLabels->isHidden())
+        ShowLabels(true);
+}
+
+cChannelStripWidget* cStripLayoutRow::TakeStripAt(UBYTE Index, bool ReplaceWithBlank)
+{
+    cChannelStripWidget* taken = nullptr;
+    if (ReplaceWithBlank) {
+        taken = ExchangeStrip(Index, MakeBlank(true));
+    } else if (Index < mTiles.size()) {
+        taken = mTiles.at(Index);
+        RemoveStripFromLayout(taken);
+    }
+    if (mTiles.isEmpty())
+        ShowLabels(false);
+    return taken;
+}
+
+cChannelStripWidget* cStripLayoutRow::ExchangeStrip(UBYTE Index, cChannelStripWidget* Tile)
+{
+    if (Index >= mTiles.size()) {
+        if (!mNextRow) {
+            delete Tile;
+            return nullptr;
+        }
+        return mNextRow->ExchangeStrip(UBYTE(Index - mTiles.size()), Tile);
+    }
+    cChannelStripWidget* old = mTiles.at(Index);
+    RemoveStripFromLayout(old);
+    AddStripToLayoutAtIndex(Index, Tile);
+    return old;
+}
+
+void cStripLayoutRow::DeleteStrip(cChannelStripWidget* Tile)
+{
+    for (cStripLayoutRow* row = this; row; row = row->mNextRow) {
+        const int index = row->mTiles.indexOf(Tile);
+        if (index >= 0) {
+            delete row->TakeStripAt(UBYTE(index), false);
+            return;
+        }
+    }
+    QZ_ERROR("Trying to RemoveStrip() where Strip does not exist");
+}
+
+cChannelStripWidget* cStripLayoutRow::GetStripAtIndex(UBYTE Index) const
+{
+    return Index < mTiles.size() ? mTiles.at(Index) : nullptr;
+}
+
+bool cStripLayoutRow::LastSlotIsOccupied() const
+{
+    if (mStripsPerRow == 0 || mTiles.size() < mStripsPerRow)
+        return false;
+    return !mTiles.at(mStripsPerRow - 1)->IsBlank();
+}
+
+int cStripLayoutRow::GetIndexOfLastNonBlank() const
+{
+    for (int i = mTiles.size() - 1; i >= 0; --i)
+        if (!mTiles.at(i)->IsBlank())
+            return i;
+    return -1;
+}
+
+int cStripLayoutRow::GetIndexOfNextAvailableSlot() const
+{
+    if (!mFixedSlots)
+        return mStripsPerRow == 0 || mTiles.size() < mStripsPerRow ? mTiles.size() : -1;
+    for (int i = 0; i < mTiles.size(); ++i)
+        if (mTiles.at(i)->IsBlank())
+            return i;
+    return -1;
+}
+
+int cStripLayoutRow::GetIndexAtCoordinates(QPoint Point) const
+{
+    if (mTiles.isEmpty())
+        return 0;
+    const int left = mTiles.first()->geometry().left();
+    const int right = mTiles.last()->geometry().right();
+    const int placeWidth = std::max(1, (right - left + 1) / int(mTiles.size()));
+    int index;
+    if (Point.x() > right)
+        index = mTiles.size();
+    else if (Point.x() < left)
+        index = 0;
+    else
+        index = (Point.x() - left) / placeWidth;
+    if (mStripsPerRow != 0)
+        index = std::min(index, mStripsPerRow - 1);
+    return index;
+}
+
+cStripLayoutRow* cStripLayoutRow::GetNextAvailableRow()
+{
+    cStripLayoutRow* row = this;
+    for (;;) {
+        if (mStripsPerRow == 0 || row->mTiles.size() < mStripsPerRow || !row->LastSlotIsOccupied())
+            return row;
+        row = row->mNextRow ? row->mNextRow : row->AddNextRow();
+    }
+}
+
+void cStripLayoutRow::AddStrip(cChannelStripWidget* Tile)
+{
+    cStripLayoutRow* row = GetNextAvailableRow();
+    row->InsertStrip(UBYTE(row->GetIndexOfLastNonBlank() + 1), Tile);
+}
+
+cStripLayoutRow* cStripLayoutRow::AddNextRow()
+{
+    cStripLayoutRow* last = this;
+    while (last->mNextRow)
+        last = last->mNextRow;
+    auto* row = new cStripLayoutRow(mFixedSlots, mStripsPerRow, mShowMeterLabels, mManager);
+    last->mNextRow = row;
+    mManager->AddRow(row);
+    return row;
+}
+
+void cStripLayoutRow::DeleteLastRow()
+{
+    cStripLayoutRow* last = this;
+    while (last->mNextRow)
+        last = last->mNextRow;
+    mManager->DeleteRow(last);
+}

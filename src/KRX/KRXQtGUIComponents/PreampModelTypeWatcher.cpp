@@ -1,0 +1,6 @@
+#include "KRX/KRXQtGUIComponents/PreampModelTypeWatcher.h"
+
+cPreampModelTypeWatcher::cPreampModelTypeWatcher(const char* name, QObject* parent)
+    : cModelTypeWatcher(name, ePreampModelOff, parent)
+{
+}

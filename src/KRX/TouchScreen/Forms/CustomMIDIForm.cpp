@@ -1,0 +1,102 @@
+#include "KRX/TouchScreen/Forms/CustomMIDIForm.h"
+
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/TouchScreen/Forms/HexKeyboardForm.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+namespace {
+constexpr UBYTE kMIDIPlaceholderByte = 0xFF;
+// The hex keyboard's own layer on the owning form.
+constexpr int kMIDIKeyboardLayer = 6;
+} // namespace
+
+cCustomMIDIForm::cCustomMIDIForm(cFormBase* owner, QWidget* parent)
+    : QWidget(parent), mOwner(owner), mButton(new cSwitchWidget(this))
+{
+    setObjectName("cCustomMIDIForm");
+    mButton->setObjectName("mMIDIStringButton");
+    ApplySwitchStyleByName(mButton, "TEXT_EDIT_BUTTON");
+    mButton->SetMomentary(true);
+    mButton->setGeometry(rect());
+    connect(mButton, &cSwitchWidget::Released, this, &cCustomMIDIForm::OpenKeyboard);
+    qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
+    connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString);
+}
+
+void cCustomMIDIForm::AllowVarKey() { mAllowVar = true; }
+
+void cCustomMIDIForm::GetMIDIString(QList<UBYTE>& bytes, UBYTE maximum) const
+{
+    bytes = mBytes.mid(0, maximum);
+}
+
+void cCustomMIDIForm::SetMIDIString(const QList<UBYTE>& bytes)
+{
+    emit EmitSetMIDIString(bytes);
+}
+
+void cCustomMIDIForm::ThreadSafeSetMIDIString(QList<UBYTE> Bytes)
+{
+    mBytes = Bytes.mid(0, kMaximumMessageBytes);
+    mButton->SetLabelText(BytesToText(mBytes, mAllowVar));
+}
+
+QString cCustomMIDIForm::GetText() const { return BytesToText(mBytes, mAllowVar); }
+
+QString cCustomMIDIForm::BytesToText(const QList<UBYTE>& bytes, bool allowVar)
+{
+    QStringList parts;
+    for (UBYTE byte : bytes) {
+        if (allowVar && byte == kMIDIPlaceholderByte)
+            parts << QStringLiteral("<VAR>");
+        else
+            parts << QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+void cCustomMIDIForm::OpenKeyboard()
+{
+    if (mKeyboard || !mOwner)
+        return;
+    mKeyboard = new cHexKeyboardForm({}, KEYBOARD_BUTTONS_APPLY_CANCEL.data());
+    mKeyboard->SetMaximumByteListLength(kMaximumMessageBytes);
+    if (mAllowVar)
+        mKeyboard->ShowVarKey();
+    mKeyboard->SetByteList(mBytes);
+    connect(mKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIForm::KeyboardResult);
+    QRect area(QPoint(0, 0), mKeyboard->sizeHint());
+    area.moveCenter(QRect(0, 0, cScreenScaling::Scaled(790), cScreenScaling::Scaled(600)).center());
+    mOwner->AddToLocalLayer(mKeyboard, area, eUILayer(kMIDIKeyboardLayer), true);
+}
+
+void cCustomMIDIForm::KeyboardResult(cHexKeyboardForm* Source, eMessageResult Result)
+{
+    if (Source != mKeyboard)
+        return;
+    if (Result == MESSAGE_RESULT_POSITIVE_ACTION) {
+        ThreadSafeSetMIDIString(mKeyboard->GetByteList());
+        CloseKeyboard();
+        emit FormControlsChanged();
+        return;
+    }
+    CloseKeyboard();
+    mButton->SetLabelText(GetText());
+}
+
+void cCustomMIDIForm::CloseKeyboard()
+{
+    if (!mKeyboard)
+        return;
+    mOwner->RemoveFromLocalLayer(mKeyboard);
+    mKeyboard->deleteLater();
+    mKeyboard = nullptr;
+}
+
+void cCustomMIDIForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    mButton->setGeometry(rect());
+}

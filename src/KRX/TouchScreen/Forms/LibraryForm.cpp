@@ -1,0 +1,47 @@
+#include "KRX/TouchScreen/Forms/LibraryForm.h"
+
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+
+#include <QVBoxLayout>
+
+namespace LibraryFormLocal {
+// The browser covers most of a processing page.
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
+constexpr int kLayer = 6;
+} // namespace LibraryFormLocal
+
+cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type) : cFormBase(owner), mOwner(owner), mLibraryType(type)
+{
+    setObjectName(QString("cLibraryForm - %1 - %2").arg(int(type)).arg(owner ? owner->objectName() : "NULL"));
+    SetHelpTag("Library");
+    mPanel = new cStyledPanel(this);
+    mPanel->setObjectName("mLibraryPanel");
+    mPanel->SetStyle("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mPanel);
+    hide();
+}
+
+cLibraryForm::~cLibraryForm()
+{
+    if (mPopupOpen && mOwner)
+        mOwner->RemoveFromLocalLayer(this);
+}
+
+void cLibraryForm::SetPopupState(bool open)
+{
+    if (open == mPopupOpen || !mOwner)
+        return;
+    mPopupOpen = open;
+    if (open) {
+        const QRect area = cScreenScaling::GetScaledGeometry(0, 0, LibraryFormLocal::kWidth, LibraryFormLocal::kHeight);
+        const QRect place(QPoint((mOwner->width() - area.width()) / 2, (mOwner->height() - area.height()) / 2),
+                          area.size());
+        mOwner->AddToLocalLayer(this, place, eUILayer(LibraryFormLocal::kLayer), true);
+    } else {
+        mOwner->RemoveFromLocalLayer(this);
+    }
+}

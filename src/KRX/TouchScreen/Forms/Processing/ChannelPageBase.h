@@ -1,0 +1,31 @@
+#pragma once
+// A page of the processing screen that follows the channel selection by
+// itself: it keeps the last channel of the kinds it serves. The block editors
+// and overviews grow from it.
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+
+#include <functional>
+
+class cChannel;
+
+class cChannelPageBase : public cFormBase
+{
+    Q_OBJECT
+public:
+    using tServes = std::function<bool(const cChannel*)>;
+
+    // `serves` tells the channels the page shows; others leave it as it is.
+    cChannelPageBase(const char* name, tServes serves, QWidget* parent);
+
+    cChannel* GetChannel() const { return mChannel; }
+
+public slots:
+    void ChangeChannel(cChannel* Channel);
+
+protected:
+    virtual void ChannelShown(cChannel* channel) { Q_UNUSED(channel); }
+
+private:
+    tServes mServes;
+    cChannel* mChannel = nullptr;
+};

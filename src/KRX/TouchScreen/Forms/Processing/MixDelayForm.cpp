@@ -1,0 +1,8 @@
+#include "KRX/TouchScreen/Forms/Processing/MixDelayForm.h"
+
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+
+cMixDelayForm::cMixDelayForm(QWidget* parent)
+    : cChannelPageBase("cMixDelayForm", [](const cChannel* c) { return c->IsMixKind() && c->HasDelays(); }, parent)
+{
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The ready-made looks of the touch screen's tab bars. Each style is made on
+// first use (after the screen scaling factor is set) and lives until the
+// program ends; callers keep the pointer. GUI thread only.
+
+#include "KRX/KRXQtGUIComponents/TabWidgetStyle.h"
+
+class cTabWidgetStyles
+{
+public:
+    cTabWidgetStyles() = delete;
+
+    // Tabs along the top of a screen, each as long as its label.
+    static const sTabWidgetStyle* title_tab_widget_style();
+    // Tabs down the left edge over a grey-blue pane.
+    static const sTabWidgetStyle* left_edge_tab_widget_style();
+    // Tabs of about 70 pixels on every screen.
+    static const sTabWidgetStyle* free_fixed_width_tab_widget_style();
+    // The ganging editor's copies of the title and left-edge styles, with
+    // their own fixed tab sizes; the general styles stay as they are.
+    static const sTabWidgetStyle* ganging_title_tab_widget_style();
+    static const sTabWidgetStyle* ganging_left_edge_tab_widget_style();
+
+    // Test seam: forgets every style, so that the next call builds it again
+    // at the scaling factor then in force. Pointers handed out before dangle.
+    static void ResetForTests();
+};
