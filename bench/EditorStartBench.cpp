@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,6 +45,11 @@ struct sEditorBenchHome {
     {
         for (const char* sub : {"home", "config", "data", "tmp"})
             QDir(mFolder.path()).mkpath(sub);
+        // A user who has made the first-run choice: the window is the first
+        // thing the program maps.
+        QDir(mFolder.path()).mkpath("config/Tavro & Vesko");
+        QSettings(mFolder.path() + "/config/Tavro & Vesko/Vorda Pellanor 1.30.conf", QSettings::IniFormat)
+            .setValue("Setup/ShowInitialSetup", false);
         mOldData = qgetenv("XDG_DATA_HOME");
         mOldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_DATA_HOME", (mFolder.path() + "/data").toLocal8Bit());

@@ -6,6 +6,7 @@
 // Both figures come from one connection; the benchmark reports the linking as
 // its time and the round trips and their ratio as counters.
 #include <QDir>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -66,6 +67,10 @@ sPeerLinkingFigures ConnectToPeerOnce()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* sub : {"home", "config", "data", "cache", "tmp"})
         QDir(root.path()).mkpath(sub);
+    // A user who has made the first-run choice: no dialog before the system.
+    QDir(root.path()).mkpath("config/Tavro & Vesko");
+    QSettings(root.path() + "/config/Tavro & Vesko/Vorda Pellanor 1.30.conf", QSettings::IniFormat)
+        .setValue("Setup/ShowInitialSetup", false);
     env.insert("HOME", root.path() + "/home");
     env.insert("XDG_CONFIG_HOME", root.path() + "/config");
     env.insert("XDG_DATA_HOME", root.path() + "/data");

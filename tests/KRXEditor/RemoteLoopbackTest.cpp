@@ -6,6 +6,7 @@
 #include "KRXEditor/RackPeerProcess.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,10 +21,14 @@ namespace {
 class cConnectRun
 {
 public:
-    cConnectRun(quint16 port, const QStringList& environment)
+    cConnectRun(quint16 port, const QStringList& environment, const char* program = VORDA_CONNECT_DRIVER)
     {
         for (const char* sub : {"home", "config", "data", "cache", "tmp"})
             QDir(mRoot.path()).mkpath(sub);
+        // A user who has made the first-run choice: no dialog before the system.
+        QDir(mRoot.path()).mkpath("config/Tavro & Vesko");
+        QSettings(mRoot.path() + "/config/Tavro & Vesko/Vorda Pellanor 1.30.conf", QSettings::IniFormat)
+            .setValue("Setup/ShowInitialSetup", false);
         QDir(mRoot.path() + "/tmp").removeRecursively();
         QDir().mkdir(mRoot.path() + "/tmp");
         QFile::setPermissions(mRoot.path() + "/tmp", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -40,7 +45,7 @@ public:
         mProcess.setProcessEnvironment(env);
         mProcess.setProcessChannelMode(QProcess::MergedChannels);
         mProcess.setWorkingDirectory(mRoot.path() + "/home");
-        mProcess.start(VORDA_CONNECT_DRIVER, QStringList());
+        mProcess.start(program, QStringList());
         mProcess.waitForStarted(10000);
     }
     ~cConnectRun()
@@ -219,6 +224,30 @@ TEST_F(RemoteLoopbackTest, AMissingObjectOnThePeerIsReportedAsAHangWhileTheWindo
                         "reason Remote parameter linking has failed", "state Cleanup", "unconnected"});
     EXPECT_LT(run.IndexOf("state Connected"), 0);
     EXPECT_EQ(mPeer.Stop(), 0);
+}
+
+// The same connection made through the connection page: the user's clicks
+// reach the peer and the page shows each step in its status line, with the
+// name the unit reports for itself once it has answered.
+TEST_F(RemoteLoopbackTest, TheConnectionPageConnectsToThePeerAndDisconnects)
+{
+    StartPeer();
+    cConnectRun run(mPeer.Port(), {}, VORDA_CONNECT_PAGE_DRIVER);
+    ASSERT_TRUE(run.WaitFor("status Connected to ")) << run.Report().toStdString();
+    ExpectInOrder(run, {"status Disconnected", "clicked connect", "status Connecting to Custom 127.0.0.1",
+                        "status Connected to "});
+    const QString connected = run.Lines()[run.IndexOf("status Connected to ")];
+    const QString name = connected.mid(QString("status Connected to ").size()).chopped(QString(" 127.0.0.1").size());
+    EXPECT_TRUE(connected.endsWith(" 127.0.0.1")) << connected.toStdString();
+    EXPECT_FALSE(name.isEmpty());
+    // "Custom" until the unit has said who it is.
+    if (name != "Custom")
+        EXPECT_GE(run.IndexOf("status Connecting to " + name + " 127.0.0.1"), 0) << run.Report().toStdString();
+    ASSERT_TRUE(run.WaitFor("status Disconnected", 60000)) << run.Report().toStdString();
+    ExpectInOrder(run, {"status Connected to " + name + " 127.0.0.1", "clicked disconnect", "status Disconnecting...",
+                        "status Disconnected"});
+    EXPECT_EQ(run.Finish(), 0) << run.Report().toStdString();
+    EXPECT_TRUE(mPeer.IsRunning());
 }
 
 } // namespace
