@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLink.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
+#include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -1110,3 +1111,27 @@ TEST_F(RemoteSetupTest, AnAttemptClearsTheChannelSelectionAndItsCleanUpTheSceneP
 
 } // namespace
 
+
+namespace {
+
+// The editor's own view of itself, before any pass has built an application.
+class RemoteConnectionSystemTest : public cQZNetTest
+{
+};
+
+TEST_F(RemoteConnectionSystemTest, WithoutAnApplicationEveryStepFindsNothingAndSaysSo)
+{
+    cRemoteConnectionSystem& system = cRemoteConnectionSystem::Default();
+    ASSERT_EQ(cApplication::Instance(), nullptr);
+    system.ClearChannelSelection();
+    EXPECT_EQ(system.GetBusyStatusClient(), nullptr);
+    EXPECT_EQ(system.GetScenesRemainingToSync(true), 0);
+    EXPECT_EQ(system.GetLastRecalledShowName(), QString());
+    ExpectError("No mix rack scene manager to synchronise");
+    system.SetRemoteSceneManagers("10.1.1.1/StageBox Scene Manager", "", "", false);
+    system.ClearRemoteSceneManagers();
+    ExpectError("No show file manager to report the show Gig");
+    system.SendShowComplete("Gig", true);
+}
+
+} // namespace
