@@ -4,7 +4,7 @@
 // to its head, so that every one of the six rows passes its last strip on,
 // against the same moves of plain widgets between plain QHBoxLayouts. Each
 // against its baseline in the same run; both layouts are shown and laid out
-// after every move.
+// after every move, with painting off in both (plain widgets paint nothing).
 #include "BenchNullEventLogger.h"
 #include "UIManagers/HolderPeersStandIn.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
@@ -82,6 +82,12 @@ struct sStripBench {
     std::unique_ptr<sHolderPeersStandIn> peers;
 };
 
+// Delivers what the moves posted: layout requests and the queued shows.
+void LayOut()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 void BM_StripTile_Build(benchmark::State& state)
 {
     sStripBench bench;
@@ -121,13 +127,14 @@ void BM_StripLayout_InsertAtHead(benchmark::State& state)
                                                 true, Qt::Vertical, 27));
     layout.show();
     QApplication::processEvents();
+    layout.setUpdatesEnabled(false);
     if (layout.GetRows().size() != 6)
         state.SkipWithError("the layout should have six rows");
     for (auto _ : state) {
         cStripLayoutRow* last = layout.GetRows().last();
         cChannelStripWidget* moved = last->TakeStripAt(UBYTE(last->GetNumberOfTiles() - 1), false);
         layout.InsertStrip(moved, 0, 0);
-        QApplication::processEvents();
+        LayOut();
     }
 }
 BENCHMARK(BM_StripLayout_InsertAtHead);
@@ -138,21 +145,24 @@ void BM_StripLayout_PlainRowsBaseline(benchmark::State& state)
     QWidget window;
     window.resize(1000, 700);
     auto* stack = new QVBoxLayout(&window);
+    std::vector<QWidget*> rowWidgets;
     std::vector<QHBoxLayout*> rows;
     std::vector<QList<QWidget*>> tiles(6);
     for (int r = 0; r < 6; ++r) {
-        rows.push_back(new QHBoxLayout());
+        rowWidgets.push_back(new QWidget(&window));
+        rows.push_back(new QHBoxLayout(rowWidgets.back()));
         rows.back()->setSpacing(2);
-        stack->addLayout(rows.back(), 1);
+        stack->addWidget(rowWidgets.back(), 1);
     }
     for (int i = 0; i < kTiles; ++i) {
-        auto* tile = new QWidget(&window);
+        auto* tile = new QWidget(rowWidgets[size_t(i / kPlaces)]);
         tile->setFixedSize(27, 98);
         rows[size_t(i / kPlaces)]->addWidget(tile, 1);
         tiles[size_t(i / kPlaces)].append(tile);
     }
     window.show();
     QApplication::processEvents();
+    window.setUpdatesEnabled(false);
     for (auto _ : state) {
         // The same moves: the last of the last row to the head, and each full
         // row's last on to the head of the next.
@@ -160,13 +170,14 @@ void BM_StripLayout_PlainRowsBaseline(benchmark::State& state)
         rows[5]->removeWidget(moved);
         for (size_t r = 0; r < 6; ++r) {
             rows[r]->insertWidget(0, moved, 1);
+            moved->show();
             tiles[r].prepend(moved);
             if (tiles[r].size() <= kPlaces)
                 break;
             moved = tiles[r].takeLast();
             rows[r]->removeWidget(moved);
         }
-        QApplication::processEvents();
+        LayOut();
     }
 }
 BENCHMARK(BM_StripLayout_PlainRowsBaseline);
