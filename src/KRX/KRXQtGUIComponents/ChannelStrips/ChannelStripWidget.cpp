@@ -269,9 +269,6 @@ void cChannelStripWidget::SetName(QString Name, bool Truncate)
     mNamePlate = new cStyledPanel(mPanel);
     mNamePlate->SetForeground(mColour);
     mNameArea->addWidget(mNamePlate);
-    auto* plateLayout = new QVBoxLayout(mNamePlate);
-    plateLayout->setContentsMargins(0, 0, 0, 0);
-    plateLayout->setSpacing(ScaledPixels(1));
 
     if (Truncate)
         Name.truncate(6);
@@ -282,7 +279,9 @@ void cChannelStripWidget::SetName(QString Name, bool Truncate)
     mNameDisplay->SetAlignment(Qt::AlignCenter);
     if (mOrientation == Qt::Vertical)
         mNameDisplay->SetTextOrientation(Qt::Vertical);
-    plateLayout->addWidget(mNameDisplay);
+    // The text fills the plate: kept to its size by the tile's event filter
+    // rather than by a layout of its own (tiles are made by the hundred).
+    mNamePlate->installEventFilter(this);
     // A plate made for a tile not yet shown appears with it; showing it now
     // would lay the hidden tile out for nothing.
     if (mPanel->isVisible())
@@ -417,6 +416,13 @@ void cChannelStripWidget::paintEvent(QPaintEvent*)
     if (mSpacerStyle.mColour)
         painter.setPen(*mSpacerStyle.mColour);
     painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, tr("Spacer"));
+}
+
+bool cChannelStripWidget::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == mNamePlate && Event->type() == QEvent::Resize && mNameDisplay)
+        mNameDisplay->setGeometry(mNamePlate->rect());
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void cChannelStripWidget::PlacePanel()
