@@ -337,3 +337,26 @@ TEST_F(StripDragSourcesTest, GetBlockAndFillingTheGrid)
 }
 
 } // namespace
+
+namespace {
+
+using StripDragSourcesLargeTest = cChannelStripsTestLarge;
+
+TEST_F(StripDragSourcesLargeTest, SourcesAndPlacesScaleTruncated)
+{
+    cChannelStripDragSource source({eInputChannelStrip, 2}, 0);
+    // A two-line tile at 1.5 is 40 wide; the source adds round(12).
+    EXPECT_EQ(source.GetTile()->size(), QSize(40, 147));
+    EXPECT_EQ(source.size(), QSize(52, 147));
+    EXPECT_EQ(source.DragThreshold(), 7);
+    source.show();
+    QApplication::processEvents();
+    EXPECT_EQ(source.DraggableGeometry().topLeft(), source.GetTile()->geometry().topLeft() - QPoint(27, 27));
+    cStripDragSourcesFrame frame(nullptr);
+    cDragAndDropFramework framework;
+    cStripDragSourcesFrame framed(&framework, 4, 3);
+    EXPECT_EQ(framed.GetGrid()->verticalSpacing(), 15);
+    EXPECT_EQ(framed.GetGrid()->contentsMargins(), QMargins(0, 4, 0, 0));
+}
+
+} // namespace
