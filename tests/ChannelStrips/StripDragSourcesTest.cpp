@@ -23,19 +23,9 @@
 
 namespace {
 
-class StripDragSourcesTest : public cChannelStripsTest
+class StripDragSourcesTest : public cChannelStripsDragTest
 {
 protected:
-    void SetUp() override
-    {
-        cChannelStripsTest::SetUp();
-        mHarness = std::make_unique<cDragHarness>();
-    }
-    void DestroyObjects() override
-    {
-        mHarness.reset();
-        cChannelStripsTest::DestroyObjects();
-    }
     // A frame of inputs 1 to `count` (mono ones only: the stereo pair 5/6 is
     // left out as the forms do) registered with the framework, at the
     // bottom of the form.
@@ -87,7 +77,6 @@ protected:
         return numbers;
     }
 
-    std::unique_ptr<cDragHarness> mHarness;
 };
 
 TEST_F(StripDragSourcesTest, AStripSourceIsAFramedTileWithRoomForTheIcon)
