@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 #include <set>
 #include <string>
