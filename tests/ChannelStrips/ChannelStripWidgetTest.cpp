@@ -244,14 +244,14 @@ TEST_F(ChannelStripWidgetTest, ADisabledTileShowsItsOverlay)
     tile->setParent(Window());
     tile->show();
     tile->resize(27, 120);
-    EXPECT_EQ(tile->GetDisabledOverlay()->geometry(), QRect(1, 1, 25, 118));
+    EXPECT_EQ(tile->DisabledOverlay()->geometry(), QRect(1, 1, 25, 118));
     tile->setEnabled(false);
-    EXPECT_TRUE(tile->GetDisabledOverlay()->isVisible());
-    EXPECT_TRUE(tile->GetDisabledOverlay()->testAttribute(Qt::WA_NoMousePropagation));
-    EXPECT_EQ(tile->children().last(), tile->GetDisabledOverlay());
+    EXPECT_TRUE(tile->DisabledOverlay()->isVisible());
+    EXPECT_TRUE(tile->DisabledOverlay()->testAttribute(Qt::WA_NoMousePropagation));
+    EXPECT_EQ(tile->children().last(), tile->DisabledOverlay());
     tile->setEnabled(true);
-    EXPECT_FALSE(tile->GetDisabledOverlay()->isVisible());
-    EXPECT_FALSE(tile->GetDisabledOverlay()->testAttribute(Qt::WA_NoMousePropagation));
+    EXPECT_FALSE(tile->DisabledOverlay()->isVisible());
+    EXPECT_FALSE(tile->DisabledOverlay()->testAttribute(Qt::WA_NoMousePropagation));
 }
 
 TEST_F(ChannelStripWidgetTest, ACopyHasTheGivenKeyAndOptionsAndNoParent)

@@ -3,6 +3,7 @@
 // that drags by synthetic mouse events sent to the widget pressed, as the
 // touch screen delivers them, so that the framework's and the frames' event
 // filters see them.
+#include "ChannelStripsFixture.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
@@ -74,4 +75,23 @@ private:
     cLayeredWidgetLayout* mLayout = nullptr;
     QWidget* mForm = nullptr;
     cDragAndDropFramework mFramework;
+};
+
+// The channel-strip fixture with a drag harness made after the channel model
+// and gone before it.
+class cChannelStripsDragTest : public cChannelStripsTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelStripsTest::SetUp();
+        mHarness = std::make_unique<cDragHarness>();
+    }
+    void DestroyObjects() override
+    {
+        mHarness.reset();
+        cChannelStripsTest::DestroyObjects();
+    }
+
+    std::unique_ptr<cDragHarness> mHarness;
 };

@@ -13,19 +13,9 @@
 
 namespace {
 
-class MeterStripDropTargetTest : public cChannelStripsTest
+class MeterStripDropTargetTest : public cChannelStripsDragTest
 {
 protected:
-    void SetUp() override
-    {
-        cChannelStripsTest::SetUp();
-        mHarness = std::make_unique<cDragHarness>();
-    }
-    void DestroyObjects() override
-    {
-        mHarness.reset();
-        cChannelStripsTest::DestroyObjects();
-    }
     // A row as the editor lays it out: gap, strip, gap, strip, gap, with the
     // given keys for the strips.
     QList<cMeterStripDropReceiver*> Row(int row, sChannelStripKey a, sChannelStripKey b)
@@ -54,7 +44,6 @@ protected:
         return places;
     }
 
-    std::unique_ptr<cDragHarness> mHarness;
 };
 
 TEST_F(MeterStripDropTargetTest, PlacesAreSizedByKind)

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 #include <set>
 #include <string>
@@ -109,6 +110,19 @@ TEST_F(MeteredTilesTest, WhichMetersAChannelGets)
         PeersOf(tile);
         LinkAll();
     }
+    // An FX send has no dynamics: a level meter and no reduction column. (It
+    // follows the global mix source here: the touch screen's repeater holds
+    // no FX send points of its own.)
+    Peer(cMeteringSourcesSlaveQObject::kEngineObjectName, 4096);
+    mPeerObjects.back()->SetParameter(4097, {0}, false);
+    cMeteringSourcesSlaveQObject sources("Strip Test FX Metering Sources", nullptr);
+    sources.SetMeteringSourceType(eMeterMixPostFader, cMeteringSourcesSlaveQObject::METER_LOCATION_MIX);
+    cChannelStripWithMeters send(Key(6, 0), "FX", true, &sources, 27, 10);
+    EXPECT_NE(send.GetMainMeter(), nullptr);
+    EXPECT_EQ(send.GetCompMeter(), nullptr);
+    EXPECT_EQ(send.GetGateMeter(), nullptr);
+    EXPECT_EQ(send.GetGRSpacer(), nullptr);
+    LinkAll();
 }
 
 TEST_F(MeteredTilesTest, NamesAndLinksOfAnInputsMeters)

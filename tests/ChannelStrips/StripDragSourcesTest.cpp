@@ -23,19 +23,9 @@
 
 namespace {
 
-class StripDragSourcesTest : public cChannelStripsTest
+class StripDragSourcesTest : public cChannelStripsDragTest
 {
 protected:
-    void SetUp() override
-    {
-        cChannelStripsTest::SetUp();
-        mHarness = std::make_unique<cDragHarness>();
-    }
-    void DestroyObjects() override
-    {
-        mHarness.reset();
-        cChannelStripsTest::DestroyObjects();
-    }
     // A frame of inputs 1 to `count` (mono ones only: the stereo pair 5/6 is
     // left out as the forms do) registered with the framework, at the
     // bottom of the form.
@@ -87,7 +77,6 @@ protected:
         return numbers;
     }
 
-    std::unique_ptr<cDragHarness> mHarness;
 };
 
 TEST_F(StripDragSourcesTest, AStripSourceIsAFramedTileWithRoomForTheIcon)
@@ -334,6 +323,29 @@ TEST_F(StripDragSourcesTest, GetBlockAndFillingTheGrid)
     cStripDragSourcesFrame plain;
     EXPECT_EQ(plain.GetGrid()->verticalSpacing(), 0);
     EXPECT_EQ(plain.GetGrid()->contentsMargins(), QMargins());
+}
+
+} // namespace
+
+namespace {
+
+using StripDragSourcesLargeTest = cChannelStripsTestLarge;
+
+TEST_F(StripDragSourcesLargeTest, SourcesAndPlacesScaleTruncated)
+{
+    cChannelStripDragSource source({eInputChannelStrip, 2}, 0);
+    // A two-line tile at 1.5 is 40 wide; the source adds round(12).
+    EXPECT_EQ(source.GetTile()->size(), QSize(40, 147));
+    EXPECT_EQ(source.size(), QSize(52, 147));
+    EXPECT_EQ(source.DragThreshold(), 7);
+    source.show();
+    QApplication::processEvents();
+    EXPECT_EQ(source.DraggableGeometry().topLeft(), source.GetTile()->geometry().topLeft() - QPoint(27, 27));
+    cStripDragSourcesFrame frame(nullptr);
+    cDragAndDropFramework framework;
+    cStripDragSourcesFrame framed(&framework, 4, 3);
+    EXPECT_EQ(framed.GetGrid()->verticalSpacing(), 15);
+    EXPECT_EQ(framed.GetGrid()->contentsMargins(), QMargins(0, 4, 0, 0));
 }
 
 } // namespace

@@ -27,13 +27,12 @@ public:
     QList<QList<sEvent>> mCalls;
 };
 
-class StripDropTargetsTest : public cChannelStripsTest
+class StripDropTargetsTest : public cChannelStripsDragTest
 {
 protected:
     void SetUp() override
     {
-        cChannelStripsTest::SetUp();
-        mHarness = std::make_unique<cDragHarness>();
+        cChannelStripsDragTest::SetUp();
         mBanks = mHolder->GetUIBankSwitcherManager();
         ASSERT_NE(mBanks, nullptr);
         mBanks->ListenToBankConfigurationChanges(&mListener);
@@ -42,8 +41,7 @@ protected:
     {
         if (mBanks)
             mBanks->StopListeningToBankConfigurationChanges(&mListener);
-        mHarness.reset();
-        cChannelStripsTest::DestroyObjects();
+        cChannelStripsDragTest::DestroyObjects();
     }
     template <class tTarget, class tMake> cLayerWidgetBase* MakeLayer(int strips, int y, tMake make)
     {
@@ -84,7 +82,6 @@ protected:
         return static_cast<cIPCtlrChannelStripDropReceiver*>(layer->GetTargets()[strip]);
     }
 
-    std::unique_ptr<cDragHarness> mHarness;
     cUIBankSwitcherManager* mBanks = nullptr;
     cBankListener mListener;
     int mFrameStrips = 0;

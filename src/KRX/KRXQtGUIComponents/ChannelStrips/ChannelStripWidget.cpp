@@ -15,6 +15,8 @@
 #include "Common/Qt/DebugTrace.h"
 
 #include <QEvent>
+#include <QHash>
+#include <QPair>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -30,6 +32,21 @@ const sFontStyle& TileLabelStyle() { return cFontManager::Instance()->mStyleWhit
 const sFontStyle& TileCompactLabelStyle() { return cFontManager::Instance()->mStyleWhite7Bold; }
 const sFontStyle& TileNameStyle() { return cFontManager::Instance()->mStyleBlack7Bold; }
 const sFontStyle& TileSpacerStyle() { return cFontManager::Instance()->mStyleGrey10; }
+
+// Width of a label's first line in a label font. The lines come from a small
+// set (type names and numbers), and measuring shapes the text each time:
+// tiles are made by the hundred, so the widths are kept. GUI thread only.
+int FirstLineWidth(const sFont* font, const QString& line)
+{
+    static QHash<QPair<const sFont*, QString>, int> widths;
+    const QPair<const sFont*, QString> key(font, line);
+    const auto it = widths.constFind(key);
+    if (it != widths.constEnd())
+        return it.value();
+    const int width = QFontMetrics(font->mQFont).horizontalAdvance(line);
+    widths.insert(key, width);
+    return width;
+}
 
 cChannelManager* TileChannelManager()
 {
@@ -101,9 +118,6 @@ void cChannelStripWidget::Initialise()
     if (int(mGivenKey.mType) > kHighestStripType)
         QZ_ERROR("Creating channel strip with invalid type %d", int(mGivenKey.mType));
 
-    mDisabledOverlay = new cColouredWidget(this, QColor(255, 255, 255, 80));
-    mDisabledOverlay->hide();
-
     mSpacerStyle = TileSpacerStyle();
     resize(sizeHint());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -120,7 +134,6 @@ void cChannelStripWidget::Initialise()
             channel = channel->GetPairedChannel();
         mShownKey = channel->GetChannelStripKey();
     }
-    mDisabledOverlay->setGeometry(ScaledPixels(1), ScaledPixels(1), width() - 2 * ScaledPixels(1), height() - 2 * ScaledPixels(1));
 
     if (mShownKey.mType == eNoChannelStrip)
         return;
@@ -131,24 +144,23 @@ void cChannelStripWidget::Initialise()
                       .arg(cProjectUIUtility::GetChannelTypeFullName(mShownKey.mType, true))
                       .arg(int(mShownKey.mNumber) + 1));
 
-    mOuterLayout = new QVBoxLayout(this);
-    mOuterLayout->setContentsMargins(0, 0, 0, 0);
-    mOuterLayout->setSpacing(0);
+    // A styled panel starts in the "DEFAULT" style.
     mPanel = new cStyledPanel(this);
-    mPanel->SetStyle("DEFAULT");
     mPanel->setFixedWidth(minimumSizeHint().width());
-    mOuterLayout->addWidget(mPanel, 1, Qt::AlignHCenter);
+    // The panel fills the tile's height, centred across it; placed by hand on
+    // every resize rather than by a layout of its own (see PlacePanel).
+    PlacePanel();
     mPanelLayout = new QVBoxLayout(mPanel);
     mPanelLayout->setContentsMargins(ScaledPixels(1), ScaledPixels(2), ScaledPixels(1), ScaledPixels(4));
     mPanelLayout->setSpacing(ScaledPixels(3));
 
     BuildLabelArea();
 
-    mNameArea = new QWidget(mPanel);
-    auto* nameLayout = new QVBoxLayout(mNameArea);
-    nameLayout->setContentsMargins(ScaledPixels(1), 0, ScaledPixels(1), 0);
-    nameLayout->setSpacing(0);
-    mPanelLayout->addWidget(mNameArea);
+    // The name area is a layout of the panel's: the plate is its one widget.
+    mNameArea = new QVBoxLayout();
+    mNameArea->setContentsMargins(ScaledPixels(1), 0, ScaledPixels(1), 0);
+    mNameArea->setSpacing(0);
+    mPanelLayout->addLayout(mNameArea);
 
     if (mValid) {
         const QString name = channel->GetName();
@@ -192,31 +204,36 @@ QString cChannelStripWidget::BuildLabel(cChannel* channel) const
 
 void cChannelStripWidget::BuildLabelArea()
 {
+    const QStringList lines = mLabelText.split('\n');
+    const sFont* font = TileLabelStyle().mFont;
+    bool split = false;
+    if (mShowType) {
+        CacheFontMetrics(*font);
+        const QMargins margins = mPanelLayout->contentsMargins();
+        const int room = minimumSizeHint().width() - margins.left() - margins.right() + 1;
+        split = FirstLineWidth(font, lines.first()) > room;
+    }
+    if (!split) {
+        // One display fills the label area by itself: tiles are made by the
+        // hundred, and a widget fewer each is felt.
+        mLabelDisplay = new cTextDisplay(mLabelText, TileLabelStyle(), mPanel);
+        mLabelDisplay->SetAlignment(Qt::AlignCenter);
+        mLabelDisplay->setFixedHeight(ScaledPixels(kLabelHeight));
+        mPanelLayout->addWidget(mLabelDisplay, 0, Qt::AlignHCenter);
+        return;
+    }
+    // Too wide for one line: the type in the compact font on top, the rest
+    // below, both centred in the label area.
     mLabelArea = new QWidget(mPanel);
     mLabelArea->setFixedHeight(ScaledPixels(kLabelHeight));
     auto* labelLayout = new QVBoxLayout(mLabelArea);
-    labelLayout->setContentsMargins(0, 0, 0, 0);
     labelLayout->setSpacing(0);
-    mLabelDisplay = new cTextDisplay(mLabelText, TileLabelStyle(), mLabelArea);
+    const int spare = std::max(0, (ScaledPixels(kLabelHeight) - int(lines.size()) * font->mHeight) / 2);
+    labelLayout->setContentsMargins(0, spare, 0, spare);
+    mLabelDisplay = new cTextDisplay(lines.first(), TileCompactLabelStyle(), mLabelArea);
     mLabelDisplay->SetAlignment(Qt::AlignCenter);
     labelLayout->addWidget(mLabelDisplay, 0, Qt::AlignHCenter);
     mPanelLayout->addWidget(mLabelArea);
-
-    if (!mShowType)
-        return;
-    const QStringList lines = mLabelText.split('\n');
-    const sFont* font = TileLabelStyle().mFont;
-    CacheFontMetrics(*font);
-    const QMargins margins = mPanelLayout->contentsMargins();
-    const int room = minimumSizeHint().width() - margins.left() - margins.right() + 1;
-    if (QFontMetrics(font->mQFont).horizontalAdvance(lines.first()) <= room)
-        return;
-    // Too wide for one line: the type in the compact font on top, the rest
-    // below, both centred in the label area.
-    const int spare = std::max(0, (ScaledPixels(kLabelHeight) - int(lines.size()) * font->mHeight) / 2);
-    labelLayout->setContentsMargins(0, spare, 0, spare);
-    mLabelDisplay->SetFontStyle(TileCompactLabelStyle());
-    mLabelDisplay->SetText(lines.first());
     QString rest;
     for (int i = 1; i < lines.size(); ++i)
         rest += lines[i] + "\n";
@@ -249,27 +266,26 @@ void cChannelStripWidget::SetName(QString Name, bool Truncate)
         return;
     delete mNamePlate;
     mNameDisplay = nullptr;
-    mNamePlate = new cStyledPanel(mNameArea);
-    mNamePlate->SetStyle("DEFAULT");
+    mNamePlate = new cStyledPanel(mPanel);
     mNamePlate->SetForeground(mColour);
-    mNameArea->layout()->addWidget(mNamePlate);
-    auto* plateLayout = new QVBoxLayout(mNamePlate);
-    plateLayout->setContentsMargins(0, 0, 0, 0);
-    plateLayout->setSpacing(ScaledPixels(1));
+    mNameArea->addWidget(mNamePlate);
 
     if (Truncate)
         Name.truncate(6);
     const QSize minimum = mOrientation == Qt::Horizontal ? QSize(ScaledPixels(54), ScaledPixels(19)) : QSize(ScaledPixels(19), ScaledPixels(54));
-    for (QWidget* w : {mNameArea, static_cast<QWidget*>(mNamePlate)}) {
-        w->setMinimumSize(minimum);
-        w->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    }
+    mNamePlate->setMinimumSize(minimum);
+    mNamePlate->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     mNameDisplay = new cTextDisplay(Name, TileNameStyle(), mNamePlate);
     mNameDisplay->SetAlignment(Qt::AlignCenter);
     if (mOrientation == Qt::Vertical)
         mNameDisplay->SetTextOrientation(Qt::Vertical);
-    plateLayout->addWidget(mNameDisplay);
-    mNamePlate->show();
+    // The text fills the plate: kept to its size by the tile's event filter
+    // rather than by a layout of its own (tiles are made by the hundred).
+    mNamePlate->installEventFilter(this);
+    // A plate made for a tile not yet shown appears with it; showing it now
+    // would lay the hidden tile out for nothing.
+    if (mPanel->isVisible())
+        mNamePlate->show();
 
     mName = Name;
     InvalidateSizeCache();
@@ -402,14 +418,43 @@ void cChannelStripWidget::paintEvent(QPaintEvent*)
     painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, tr("Spacer"));
 }
 
+bool cChannelStripWidget::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == mNamePlate && Event->type() == QEvent::Resize && mNameDisplay)
+        mNameDisplay->setGeometry(mNamePlate->rect());
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void cChannelStripWidget::PlacePanel()
+{
+    if (!mPanel)
+        return;
+    const int panelWidth = mPanel->width();
+    mPanel->setGeometry((width() - panelWidth) / 2, 0, panelWidth, height());
+}
+
 void cChannelStripWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlacePanel();
     InvalidateSizeCache();
     updateGeometry();
     if (mValid)
         SetPanelBackgroundFromColour();
-    mDisabledOverlay->setGeometry(1, 1, width() - 2, height() - 2);
+    if (mDisabledOverlay)
+        mDisabledOverlay->setGeometry(1, 1, width() - 2, height() - 2);
+}
+
+cColouredWidget* cChannelStripWidget::DisabledOverlay()
+{
+    // Made when first needed: most tiles are never disabled.
+    if (!mDisabledOverlay) {
+        mDisabledOverlay = new cColouredWidget(this, QColor(255, 255, 255, 80));
+        mDisabledOverlay->setGeometry(ScaledPixels(1), ScaledPixels(1), width() - 2 * ScaledPixels(1),
+                                      height() - 2 * ScaledPixels(1));
+        mDisabledOverlay->hide();
+    }
+    return mDisabledOverlay;
 }
 
 void cChannelStripWidget::changeEvent(QEvent* event)
@@ -418,10 +463,10 @@ void cChannelStripWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::EnabledChange)
         return;
     if (!isEnabled()) {
-        mDisabledOverlay->show();
+        DisabledOverlay()->show();
         mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, true);
         mDisabledOverlay->raise();
-    } else {
+    } else if (mDisabledOverlay) {
         mDisabledOverlay->hide();
         mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, false);
         mDisabledOverlay->lower();

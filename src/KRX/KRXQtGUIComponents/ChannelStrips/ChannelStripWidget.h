@@ -86,9 +86,9 @@ public:
     QString GetShownName() const;
     cStyledPanel* GetPanel() const { return mPanel; }
     QVBoxLayout* GetPanelLayout() const { return mPanelLayout; }
-    QVBoxLayout* GetOuterLayout() const { return mOuterLayout; }
     cStyledPanel* GetNamePlate() const { return mNamePlate; }
-    cColouredWidget* GetDisabledOverlay() const { return mDisabledOverlay; }
+    // The white wash over a disabled tile, made on first use.
+    cColouredWidget* DisabledOverlay();
 
 public slots:
     void SetName(QString Name, bool Truncate);
@@ -103,6 +103,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 
     const sChannelStripKey mGivenKey;
@@ -125,12 +126,12 @@ protected:
     mutable bool mMinimumSizeCached = false;
 
     cStyledPanel* mPanel = nullptr;
-    QVBoxLayout* mOuterLayout = nullptr;
     QVBoxLayout* mPanelLayout = nullptr;
+    // Only when the label is split over two displays.
     QWidget* mLabelArea = nullptr;
     cTextDisplay* mLabelDisplay = nullptr;
     cTextDisplay* mSecondLabelDisplay = nullptr;
-    QWidget* mNameArea = nullptr;
+    QVBoxLayout* mNameArea = nullptr;
     cStyledPanel* mNamePlate = nullptr;
     cTextDisplay* mNameDisplay = nullptr;
     cColouredWidget* mDisabledOverlay = nullptr;
@@ -141,5 +142,8 @@ private:
     QString BuildLabel(cChannel* Channel) const;
     void BuildLabelArea();
     void InvalidateSizeCache();
+    // Tiles are made by the hundred: the panel is placed by hand, a layout
+    // fewer each.
+    void PlacePanel();
     void SetPanelBackgroundFromColour();
 };

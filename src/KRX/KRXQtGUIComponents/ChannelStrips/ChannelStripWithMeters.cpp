@@ -71,7 +71,7 @@ cMeterWidget* cChannelStripWithMeters::MakeReductionMeter(const QString& Name, c
 
 void cChannelStripWithMeters::BuildMeters(const QString& Prefix, cMeteringSourcesSlaveQObject* Sources)
 {
-    mOuterLayout->setContentsMargins(0, 0, 0, 0);
+    // The panel already fills the tile without margins.
     auto* meterLayout = new QHBoxLayout();
     meterLayout->setSpacing(ScaledPixels(1));
     meterLayout->setContentsMargins(0, ScaledPixels(3), 0, 0);

@@ -105,7 +105,7 @@ cChannelStripWidget* cStripLayoutRow::MakeBlank(bool PaintFrame) const
 void cStripLayoutRow::AddStripToLayoutAtIndex(UBYTE Index, cChannelStripWidget* Tile)
 {
     const int at = std::min(int(Index), int(mTiles.size()));
-    Tile->setParent(this);
+    // The layout takes the tile as its child; reparenting hides it.
     mStripLayout->insertWidget(at, Tile, 1);
     mTiles.insert(at, Tile);
     Tile->show();
@@ -113,10 +113,20 @@ void cStripLayoutRow::AddStripToLayoutAtIndex(UBYTE Index, cChannelStripWidget* 
 
 void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget* Tile)
 {
+    // The tile stays this row's child until another row takes it or the
+    // caller lets it go (TakeStrip): a strip passed on to the next row is
+    // reparented once, not twice.
     mStripLayout->removeWidget(Tile);
     mTiles.removeOne(Tile);
-    Tile->hide();
-    Tile->setParent(nullptr);
+}
+
+cChannelStripWidget* cStripLayoutRow::Release(cChannelStripWidget* Tile)
+{
+    if (Tile) {
+        Tile->hide();
+        Tile->setParent(nullptr);
+    }
+    return Tile;
 }
 
 void cStripLayoutRow::ShowLabels(bool Show)
@@ -160,7 +170,7 @@ cChannelStripWidget* cStripLayoutRow::TakeStripAt(UBYTE Index, bool ReplaceWithB
     }
     if (mTiles.isEmpty())
         ShowLabels(false);
-    return taken;
+    return Release(taken);
 }
 
 cChannelStripWidget* cStripLayoutRow::ExchangeStrip(UBYTE Index, cChannelStripWidget* Tile)
@@ -175,7 +185,7 @@ cChannelStripWidget* cStripLayoutRow::ExchangeStrip(UBYTE Index, cChannelStripWi
     cChannelStripWidget* old = mTiles.at(Index);
     RemoveStripFromLayout(old);
     AddStripToLayoutAtIndex(Index, Tile);
-    return old;
+    return Release(old);
 }
 
 void cStripLayoutRow::DeleteStrip(cChannelStripWidget* Tile)

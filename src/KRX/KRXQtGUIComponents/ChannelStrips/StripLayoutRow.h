@@ -71,6 +71,8 @@ public:
     cChannelStripWidget* MakeBlank(bool PaintFrame) const;
     void AddStripToLayoutAtIndex(UBYTE Index, cChannelStripWidget* Tile);
     void RemoveStripFromLayout(cChannelStripWidget* Tile);
+    // Hands a tile taken out of the row to the caller: hidden, without parent.
+    static cChannelStripWidget* Release(cChannelStripWidget* Tile);
 
 private:
     // Places of a row; 0 means the row takes any number.
