@@ -67,10 +67,10 @@ cChannelSelectForm::cChannelSelectForm(cFormBase* form, const QString& name, QWi
     {
         cSyscallPollLocker lock;
         mTypeDriver = new cListboxControlDriverWrapper(
-            mUi->mChannelTypeSelect->GetUserControl(), NetObjectNameText(name + " Channel Select Driver").constData(),
+            mUi->mChannelTypeSelect->GetUserControl(), NetObjectNameText(name, " Channel Select Driver").constData(),
             holder->GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_DRIVER);
         mNumberDriver = new cUserControlDataRepresenter(
-            mUi->mChannelNumberEdit, NetObjectNameText(name + " Channel Number Driver").constData(),
+            mUi->mChannelNumberEdit, NetObjectNameText(name, " Channel Number Driver").constData(),
             cProjectUIUtility::GetRepresentedData(eInputChannelStrip), holder->GetExternalControllerManager(),
             cUserControl::LINEAR_DELTA, false, mUi->mChannelNumberEdit->GetTextDisplay());
     }
@@ -254,7 +254,11 @@ void cChannelSelectForm::StopListeningToNameAndColourChanges()
 void cChannelSelectForm::MixerConfigurationChanged()
 {
     const UWORD number = mNumberDriver->GetSelectedData();
+    const eChannelStripType type = mChannelStripKey.mType;
     ChannelTypeChanged(mUi->mChannelTypeSelect->CurrentIndex());
-    if (mNumberDriver->IsDataRepresentedWithinBounds(number))
+    // A number the type's set holds but the new configuration lacks is gone
+    // too: the box stays on the set's first entry.
+    if (mNumberDriver->IsDataRepresentedWithinBounds(number) &&
+        cProjectUIUtility::IsChannelStripKeyInCurrentConfig(sChannelStripKey(type, UBYTE(number))))
         mNumberDriver->SetSelectedData(number);
 }

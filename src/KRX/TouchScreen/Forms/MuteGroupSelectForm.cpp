@@ -37,7 +37,7 @@ cMuteGroupSelectForm::cMuteGroupSelectForm(const QString& name, QWidget* parent)
     {
         cSyscallPollLocker lock;
         mNumberDriver = new cUserControlDataRepresenter(
-            mUi->mChannelNumberEdit, NetObjectNameText(name + " Channel Number Driver").constData(),
+            mUi->mChannelNumberEdit, NetObjectNameText(name, " Channel Number Driver").constData(),
             cProjectUIUtility::GetMuteGroupChannelRepresentedData(),
             cUIManagerHolder::Instance()->GetExternalControllerManager(), cUserControl::LINEAR_DELTA, false,
             mUi->mChannelNumberEdit->GetTextDisplay());
