@@ -8,6 +8,7 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
 #include "KRX/TouchScreen/Forms/Ganging/GangAttributeAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/Ganging/GangDriverQObject.h"
@@ -105,6 +106,20 @@ protected:
     }
     bool Apply() const { return mGanging->Ui().mApplyButton->isEnabled(); }
     bool Cancel() const { return mGanging->Ui().mResetButton->isEnabled(); }
+    void ChangeMixerConfiguration(const sMixerConfigurationSettings& mixer)
+    {
+        cQZNetMessage message = MixerConfigurationMessage(mixer);
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
+        mHolder->NewMixerConfiguration(false);
+        Pump();
+    }
+    QStringList RangeLabels(bool input) const
+    {
+        QStringList labels;
+        for (cTab* tab : input ? Members()->GetInputRangeTabList() : Members()->GetMixRangeTabList())
+            labels << tab->GetLabel();
+        return labels;
+    }
     const sChannelGang& EngineHolds(UBYTE gang) const { return *mEngine->GetGang(gang); }
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
@@ -358,6 +373,56 @@ TEST_F(GangingFormTest, WithoutMixGangingAnAuxGangsAttributesAreBlocked)
     EXPECT_FALSE(mGanging->GetAttributeBlocker()->GetBlockingEnabled());
     mPermissions.Refuse(eUserPermissions(15));
     EXPECT_TRUE(mGanging->GetAttributeBlocker()->GetBlockingEnabled());
+}
+
+TEST_F(GangingFormTest, AConfigurationChangeRebuildsTheMixRangesAndKeepsAttributeEdits)
+{
+    EngineSets(0, EngineGang(eMonoAuxChannelStrip, {0, 1}, {tAttr::eFader}));
+    Make();
+    Touch(Tile(eMonoAuxChannelStrip, 1));
+    Press(Attributes()->SwitchOf(tAttr::eDelay));
+    ASSERT_EQ(Members()->GetGangMembers(), (tKeys{{eMonoAuxChannelStrip, 0}}));
+    struct sCase {
+        const char* name;
+        sMixerConfigurationSettings mixer;
+        QStringList labels;
+    };
+    // 20 mono groups, 10 mono auxes, 10 mono matrices: 40 to gang.
+    const std::vector<sCase> cases = {
+        {"forty", MakeMixerConfiguration(20, 0, 0, 0, 10, 0, eMainMixLR, 1, 10, 0), {"1-32", "33-40"}},
+        {"none", MakeMixerConfiguration(0, 0, 2, 0, 0, 0, eMainMixLR, 1, 0, 0), {}},
+        {"worked example", WorkedExampleMixerConfiguration(), {"1-9"}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeMixerConfiguration(c.mixer);
+        EXPECT_EQ(RangeLabels(false), c.labels);
+        EXPECT_EQ(Members()->GetMixRangeTabs()->isHidden(), c.labels.isEmpty());
+    }
+    // The member edit is lost, the gang reloaded; the attribute edit stays.
+    EXPECT_EQ(Members()->GetGangMembers(), (tKeys{{eMonoAuxChannelStrip, 0}, {eMonoAuxChannelStrip, 1}}));
+    EXPECT_TRUE(Tile(eMonoAuxChannelStrip, 1)->IsSelected());
+    EXPECT_TRUE(Attributes()->GetEditedAttributes().mDelay);
+    EXPECT_TRUE(Apply());
+    EXPECT_TRUE(Cancel());
+}
+
+class GangingFormPairedTest : public GangingFormTest
+{
+protected:
+    std::vector<int> StereoPairs() const override { return {0}; }
+};
+
+TEST_F(GangingFormPairedTest, APairedInputHasOneTileAndTheFirstRangeSpansItsNumbers)
+{
+    Make();
+    EXPECT_EQ(RangeLabels(true).first(), "1-33");
+    EXPECT_NE(Tile(eInputChannelStrip, 0), nullptr);
+    EXPECT_EQ(Tile(eInputChannelStrip, 1), nullptr);
+    // The engine's record naming the right input has no tile for it: hidden.
+    EngineSets(0, EngineGang(eInputChannelStrip, {1, 4}));
+    EXPECT_EQ(Members()->GetGangMembers(), (tKeys{{eInputChannelStrip, 4}}));
+    EXPECT_TRUE(Members()->HasHiddenMembers());
 }
 
 } // namespace

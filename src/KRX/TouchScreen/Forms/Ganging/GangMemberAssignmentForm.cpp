@@ -109,8 +109,9 @@ void cGangMemberAssignmentForm::Init(cGangingForm* form)
     mGangingForm = form;
     if (!form)
         return;
-    for (cPermissionBlockingWidget* overlay : mPendingOverlays)
-        overlay->SetParentForm(form);
+    for (const QPointer<cPermissionBlockingWidget>& overlay : mPendingOverlays)
+        if (overlay)
+            overlay->SetParentForm(form);
     mPendingOverlays.clear();
 }
 
@@ -209,6 +210,8 @@ void cGangMemberAssignmentForm::InitiatePotentialGangMembers(const QList<cChanne
                                                              UWORD spacing, QWidget* frame)
 {
     const int size = int(34 * cScreenScaling::GetScalingFactor());
+    // Every tile of the panel has the same fixed size: measured once.
+    QSize tileSize;
     int n = 0;
     for (cChannel* channel : channels) {
         if (channel->IsMain()) {
@@ -216,9 +219,10 @@ void cGangMemberAssignmentForm::InitiatePotentialGangMembers(const QList<cChanne
             continue;
         }
         auto* tile = new cChannelStripWidget(channel, true, true, true, true, Qt::Vertical, size, frame);
-        const QSize tileSize = tile->sizeHint();
-        tile->move((n % columns) * (tileSize.width() + spacing), (n / columns) * (tileSize.height() + spacing));
-        tile->resize(tileSize);
+        if (!tileSize.isValid())
+            tileSize = tile->sizeHint();
+        tile->setGeometry((n % columns) * (tileSize.width() + spacing), (n / columns) * (tileSize.height() + spacing),
+                          tileSize.width(), tileSize.height());
         tile->installEventFilter(this);
         tile->show();
         const sChannelStripKey key = channel->GetChannelStripKey();
@@ -243,10 +247,10 @@ void cGangMemberAssignmentForm::CreateChannelStripPermissionBlock(cChannelStripW
     default: return;
     }
     auto* overlay = new cPermissionBlockingWidget(tile, mGangingForm, permission);
-    if (!mGangingForm)
+    if (!mGangingForm) {
+        mPendingOverlays.removeAll(nullptr);
         mPendingOverlays.append(overlay);
-    connect(overlay, &QObject::destroyed, this,
-            [this, overlay] { mPendingOverlays.removeAll(overlay); });
+    }
 }
 
 void cGangMemberAssignmentForm::ShowTypeGroups(eChannelStripType type)

@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/Configuration/ChannelGang.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -104,5 +105,6 @@ private:
     QList<cChannelStripWidget*> mEdited;
     bool mHiddenMembers = false;
     eChannelStripType mStripType = eNoChannelStrip;
-    QList<cPermissionBlockingWidget*> mPendingOverlays;
+    // Guarded: a rebuild deletes tiles, and their overlays, before Init.
+    QList<QPointer<cPermissionBlockingWidget>> mPendingOverlays;
 };
