@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 #include "support/QZTestFixture.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ protected:
         if (cScreenScaling::GetScalingFactor() != 1.0)
             GTEST_SKIP() << "scaling factor already set to " << cScreenScaling::GetScalingFactor();
         cTouchScreenFontManager::Init(1.0f);
+        // The tab styles copy fonts of the font manager they were built with:
+        // an earlier test's manager is gone, so they are built again from this one.
+        cTabWidgetStyles::ResetForTests();
         InitGraphicsGlobals();
         // Some keyboard pictures are still being drawn; a missing face is
         // drawn blank and does not change what a key does.

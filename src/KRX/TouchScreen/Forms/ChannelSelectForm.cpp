@@ -1,0 +1,264 @@
+#include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/NetObjectNameText.h"
+#include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+
+#include <QCoreApplication>
+
+void Ui_cChannelSelectForm::setupUi(QWidget* form)
+{
+    const auto& fonts = *cTouchScreenFontManager::Instance();
+    form->resize(478, 85);
+    mChannelTypeComponent = new cLabeledComponent(form);
+    mChannelTypeComponent->setObjectName("mChannelTypeComponent");
+    mChannelTypeComponent->setGeometry(0, 0, 190, 57);
+    mChannelTypeLabel = new cTextDisplay(QString(), fonts.mLabelStyle, mChannelTypeComponent);
+    mChannelTypeLabel->setObjectName("mChannelTypeLabel");
+    mChannelTypeSelect = new cListSelectionWidget(mChannelTypeComponent);
+    mChannelTypeSelect->setObjectName("mChannelTypeSelect");
+    mChannelTypeSelect->setFixedSize(190, 35);
+    mChannelTypeComponent->Init(mChannelTypeLabel, mChannelTypeSelect, 2, LABEL_ABOVE);
+
+    mLCDColourPanel = new cStyledPanel(form);
+    mLCDColourPanel->setObjectName("mLCDColourPanel");
+    mLCDColourPanel->setGeometry(330, 25, 120, 30);
+    mLCDColourPanel->SetStyle("GREY_INNER_SUB_PANEL");
+    mChannelNameLabel = new cTextDisplay(QString(), fonts.mTextEntryStyle, mLCDColourPanel);
+    mChannelNameLabel->setObjectName("mChannelNameLabel");
+    mChannelNameLabel->setGeometry(0, 0, 120, 30);
+    mChannelNameLabel->SetAlignment(Qt::AlignCenter);
+
+    mChannelNumberCompenent = new cLabeledComponent(form);
+    mChannelNumberCompenent->setObjectName("mChannelNumberCompenent");
+    mChannelNumberCompenent->setGeometry(200, 0, 120, 85);
+    mChannelNumberEdit = new cValueWidget(mChannelNumberCompenent);
+    mChannelNumberEdit->setObjectName("mChannelNumberEdit");
+    mChannelNumberEdit->Init(fonts.mTextEntryStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
+    mChannelNumberEdit->setFixedSize(80, 40);
+    mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Channel Number"), fonts.mLabelStyle,
+                                  mChannelNumberEdit, 2, LABEL_ABOVE);
+
+    mValidImage = new cImageWidget(form);
+    mValidImage->setObjectName("mValidImage");
+    mValidImage->setGeometry(460, 31, 18, 18);
+    mValidImage->SetIcon("CROSS");
+}
+
+cChannelSelectForm::cChannelSelectForm(cFormBase* form, const QString& name, QWidget* parent)
+    : QWidget(parent), mUi(new Ui_cChannelSelectForm)
+{
+    setObjectName(name);
+    mUi->setupUi(this);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    {
+        cSyscallPollLocker lock;
+        mTypeDriver = new cListboxControlDriverWrapper(
+            mUi->mChannelTypeSelect->GetUserControl(), NetObjectNameText(name, " Channel Select Driver").constData(),
+            holder->GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_DRIVER);
+        mNumberDriver = new cUserControlDataRepresenter(
+            mUi->mChannelNumberEdit, NetObjectNameText(name, " Channel Number Driver").constData(),
+            cProjectUIUtility::GetRepresentedData(eInputChannelStrip), holder->GetExternalControllerManager(),
+            cUserControl::LINEAR_DELTA, false, mUi->mChannelNumberEdit->GetTextDisplay());
+    }
+    const auto& fonts = *cTouchScreenFontManager::Instance();
+    mUi->mChannelTypeSelect->Init(form, form, fonts.mListSelectedStyle, fonts.mListSelectedStyle, fonts.mListStyle,
+                                  fonts.mListStyle);
+    connect(mUi->mChannelTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cChannelSelectForm::ChannelTypeChanged);
+    connect(mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cChannelSelectForm::ChannelNumberChanged);
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cChannelSelectForm::MixerConfigurationChanged);
+}
+
+cChannelSelectForm::~cChannelSelectForm()
+{
+    StopListeningToNameAndColourChanges();
+    delete mUi;
+}
+
+void cChannelSelectForm::NameChanged(sChannelStripKey key, QString name)
+{
+    if (key != mChannelStripKey)
+        QZ_ERROR("Linked to unknown Channel Strip Key");
+    mUi->mChannelNameLabel->SetText(name);
+}
+
+void cChannelSelectForm::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
+{
+    if (key != mChannelStripKey)
+        QZ_ERROR("Linked to unknown Channel Strip Key");
+    mUi->mLCDColourPanel->SetForeground(cProjectUIUtility::GetQColour(colour));
+}
+
+bool cChannelSelectForm::ReplaceChannelTypes(const sChannelTypes& types)
+{
+    QList<eChannelStripType> offered;
+    for (UWORD i = 0; types.mTypes && i < types.mCount; ++i)
+        offered.append(types.mTypes[i]);
+    if (offered == mChannelTypes)
+        return false;
+    StopListeningToNameAndColourChanges();
+    mChannelTypes = offered;
+    // The new entries must not run the type change before the list is complete.
+    const QSignalBlocker block(mUi->mChannelTypeSelect);
+    mUi->mChannelTypeSelect->RemoveAndDeleteAllItems();
+    for (eChannelStripType type : mChannelTypes)
+        mUi->mChannelTypeSelect->AddItem(cProjectUIUtility::GetChannelTypeFullName(type, true), true);
+    return true;
+}
+
+void cChannelSelectForm::SetChannelTypes(const sChannelTypes& types, const QString& caption)
+{
+    if (!ReplaceChannelTypes(types))
+        return;
+    SelectTypeEntry(0);
+    mUi->mChannelTypeLabel->SetText(caption);
+    mUi->mChannelTypeSelect->setEnabled(true);
+}
+
+void cChannelSelectForm::SetChannelType(eChannelStripType type, const QString& caption, bool lockType)
+{
+    sChannelTypes types;
+    types.mTypes = &type;
+    types.mCount = 1;
+    SetChannelTypes(types, caption);
+    mUi->mChannelTypeSelect->setEnabled(!lockType);
+}
+
+void cChannelSelectForm::ChannelTypeChanged(int index)
+{
+    if (mChannelTypes.isEmpty() || index < 0 || index >= mChannelTypes.size())
+        return;
+    StopListeningToNameAndColourChanges();
+    mChannelStripKey.mType = mChannelTypes.at(index);
+    mNumberDriver->SetDataSet(cProjectUIUtility::GetRepresentedData(mChannelStripKey.mType));
+    emit SelectedTypeChanged(mChannelStripKey.mType);
+    emit FormControlsChanged();
+}
+
+void cChannelSelectForm::ChannelNumberChanged()
+{
+    const UWORD number = mNumberDriver->GetSelectedData();
+    StopListeningToNameAndColourChanges();
+    mChannelStripKey.mNumber = UBYTE(number);
+    emit SelectedChannelStripKeyChanged(mChannelStripKey);
+    ShowKey();
+    const bool valid = IsSelectionValid();
+    mUi->mValidImage->setVisible(!valid);
+    emit SelectionValidityChanged(valid);
+    emit FormControlsChanged();
+}
+
+void cChannelSelectForm::ShowKey()
+{
+    if (mChannelStripKey.mType == eDCAChannelStrip && mChannelStripKey.mNumber > 23) {
+        mUi->mChannelNameLabel->SetText(tr("Mute Group %1").arg(mChannelStripKey.mNumber - 23));
+        mUi->mLCDColourPanel->SetForeground(QColor(0, 0, 0, 255));
+        return;
+    }
+    ListenToNameAndColourChanges();
+    cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager();
+    if (!names)
+        return;
+    mUi->mChannelNameLabel->SetText(names->GetName(mChannelStripKey));
+    mUi->mLCDColourPanel->SetForeground(cProjectUIUtility::GetQColour(names->GetLCDBacklightColour(mChannelStripKey)));
+}
+
+void cChannelSelectForm::SelectNumber(UBYTE number)
+{
+    if (!mNumberDriver->IsDataRepresentedWithinBounds(number)) {
+        QZ_ERROR("Channel type number %d not available in current data selection", int(number));
+        return;
+    }
+    mNumberDriver->SetSelectedData(number);
+}
+
+void cChannelSelectForm::SetSelectedChannelStripKey(sChannelStripKey key)
+{
+    const int index = mChannelTypes.indexOf(key.mType);
+    if (index < 0) {
+        QZ_ERROR("Channel type %d not available in current selection", int(key.mType));
+        return;
+    }
+    SelectTypeEntry(index);
+    SelectNumber(key.mNumber);
+}
+
+void cChannelSelectForm::SelectTypeEntry(int index)
+{
+    {
+        // The type change runs once, below, whether or not the entry moved.
+        const QSignalBlocker block(mUi->mChannelTypeSelect);
+        mUi->mChannelTypeSelect->SetCurrentIndex(index);
+    }
+    ChannelTypeChanged(index);
+}
+
+void cChannelSelectForm::Reset()
+{
+    SelectTypeEntry(0);
+    mNumberDriver->SetSelectedData(0);
+    mUi->mChannelTypeSelect->setEnabled(true);
+}
+
+bool cChannelSelectForm::IsSelectionValid() const
+{
+    return cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mChannelStripKey);
+}
+
+bool cChannelSelectForm::HasChannelStripType(eChannelStripType type) const
+{
+    return mChannelTypes.contains(type);
+}
+
+void cChannelSelectForm::DisableChannelNumberBox(bool disable)
+{
+    mUi->mChannelNumberCompenent->setEnabled(!disable);
+}
+
+void cChannelSelectForm::ListenToNameAndColourChanges()
+{
+    cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager();
+    if (!names || mListening)
+        return;
+    names->ListenToNameChanges(this, mChannelStripKey);
+    names->ListenToColourChanged(this, mChannelStripKey);
+    mListening = true;
+}
+
+void cChannelSelectForm::StopListeningToNameAndColourChanges()
+{
+    if (!mListening)
+        return;
+    if (cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager()) {
+        names->StopListeningToNameChanges(this, mChannelStripKey);
+        names->StopListeningToColourChanged(this, mChannelStripKey);
+    }
+    mListening = false;
+}
+
+void cChannelSelectForm::MixerConfigurationChanged()
+{
+    const UWORD number = mNumberDriver->GetSelectedData();
+    const eChannelStripType type = mChannelStripKey.mType;
+    ChannelTypeChanged(mUi->mChannelTypeSelect->CurrentIndex());
+    // A number the type's set holds but the new configuration lacks is gone
+    // too: the box stays on the set's first entry.
+    if (mNumberDriver->IsDataRepresentedWithinBounds(number) &&
+        cProjectUIUtility::IsChannelStripKeyInCurrentConfig(sChannelStripKey(type, UBYTE(number))))
+        mNumberDriver->SetSelectedData(number);
+}
