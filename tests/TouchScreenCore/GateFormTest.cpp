@@ -38,10 +38,12 @@ protected:
         mSelector->SetParameter(4128, {1, 4}, false);
         mPermissions.mGranted.insert(eUP_InputDynamics);
     }
-    void DestroyPages()
+    void DestroyPages() override
     {
-        mHolder.reset();
+        // The page goes first, with its holder whole under the popups it shows.
+        delete mPage;
         mPage = nullptr;
+        mHolder.reset();
         mHistories.reset();
     }
     void MakePage()
@@ -209,6 +211,24 @@ TEST_F(GateFormTest, AFieldTakingTheRotarySelectsItsPointOrBand)
     EXPECT_EQ(sideChain->GetSelectedBand(), 0);
     emit mPage->GetLowPassField()->ConnectionChanged(false);
     EXPECT_EQ(sideChain->GetSelectedBand(), 0);
+}
+
+TEST_F(GateFormTest, TappingTheSourceButtonShowsThePopupAndTheLibraryButtonOpensTheLibrary)
+{
+    Select(Input(4));
+    MakePage();
+    EXPECT_FALSE(mPage->GetSideChainPopup()->IsDisplaying());
+    Tap(mPage->GetSourceButton());
+    EXPECT_TRUE(mPage->GetSideChainPopup()->IsDisplaying());
+    // A press outside the popup closes it; one inside does not.
+    mPage->GetSideChainPopup()->ExternalCloseRequest(QPoint(300, 100));
+    EXPECT_TRUE(mPage->GetSideChainPopup()->IsDisplaying());
+    mPage->GetSideChainPopup()->ExternalCloseRequest(QPoint(10, 10));
+    EXPECT_FALSE(mPage->GetSideChainPopup()->IsDisplaying());
+
+    EXPECT_FALSE(mPage->GetLibraryForm()->IsPopupOpen());
+    Tap(mPage->GetLibraryButton());
+    EXPECT_TRUE(mPage->GetLibraryForm()->IsPopupOpen());
 }
 
 } // namespace

@@ -76,8 +76,10 @@ protected:
     }
     void DestroyPages() override
     {
-        mHolder.reset();
+        // The page goes first, with its holder whole under the popups it shows.
+        delete mPage;
         mPage = nullptr;
+        mHolder.reset();
     }
     void MakePage(bool fxUnit)
     {
@@ -338,6 +340,36 @@ TEST_F(ParametricFormTest, TheFillCurvesOptionSetsItsSwitchAndTellsTheGraph)
     options->SetFillCurves(false);
     EXPECT_FALSE(options->GetFillCurvesSwitch()->GetIsOn());
     EXPECT_EQ(changes.size(), 2);
+}
+
+using ParametricFormRotaryTest = cWithScreenRotary<ParametricFormTest>;
+
+TEST_F(ParametricFormRotaryTest, BlockingThePageFreesTheRotaryFromItsFields)
+{
+    cChannel* input = Input(4);
+    cChannel* aux = mChannels->GetChannel(eMonoAuxChannelStrip, 0);
+    Select(input);
+    MakePage(false);
+    ASSERT_NE(Rotary(), nullptr);
+    cValueWidget* lmGain = mPage->GetUi().mGainFields[1];
+    // What a touch on the field asks of its driver.
+    emit lmGain->ConnectionRequested();
+    Settle();
+    ASSERT_EQ(Rotary()->GetConnectedWidget(), lmGain);
+    // Rotary on a field selects its band.
+    EXPECT_EQ(mPage->GetUi().mPEQGraph->GetSelectedBand(), 1);
+
+    // Allowed on the aux: the field keeps the rotary.
+    Select(aux);
+    EXPECT_FALSE(mPage->GetPermissionBlock()->IsBlocking());
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), lmGain);
+
+    Select(input);
+    mPermissions.mGranted.erase(eUP_MixPEQ);
+    emit mPermissions.PermissionChanged(false, eUP_MixPEQ);
+    Select(aux);
+    EXPECT_TRUE(mPage->GetPermissionBlock()->IsBlocking());
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
 }
 
 } // namespace

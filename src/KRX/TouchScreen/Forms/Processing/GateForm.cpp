@@ -96,6 +96,8 @@ cGateForm::cGateForm(QWidget* parent)
 
 cGateForm::~cGateForm()
 {
+    // The library leaves the page's layer while the page is still whole.
+    mLibraryForm->SetPopupState(false);
     if (mHistoryChannel)
         if (cHistogramManager* histories = cHistogramManager::Instance())
             histories->ConnectGateWidget(mHistogramMeter, mHistoryChannel, nullptr);

@@ -163,6 +163,8 @@ cParametricForm::cParametricForm(bool fxReturn, QWidget* parent)
 
 cParametricForm::~cParametricForm()
 {
+    // The library leaves the page's layer while the page is still whole.
+    mLibraryForm->SetPopupState(false);
     // The visibility drivers are net objects: they go under the poll lock,
     // and before their managers.
     cSyscallPollLocker lock;
