@@ -223,6 +223,20 @@ TEST_F(SideChainSelectPopupTest, ApplySendsTheChoiceAndTheTextWaitsForItToComeBa
     EXPECT_EQ(mPopup->GetTypeList()->CurrentIndex(), cSideChainSelectPopup::EntryOfStripType(eMonoGroupChannelStrip));
 }
 
+TEST_F(SideChainSelectPopupTest, APopupDeletedWhileShownLeavesItsOwnerClean)
+{
+    MakePopup(Input(4), Input(4)->GetChannelStripKey());
+    cListSelectionWidget* types = mPopup->GetTypeList();
+    EXPECT_TRUE(mHost->GetListSelectionWidgets().contains(types));
+    mPopup->Display();
+    ASSERT_EQ(mHost->GetLocalLayerWidgets().size(), 1);
+    mPopup.reset();
+    EXPECT_FALSE(mHost->GetListSelectionWidgets().contains(types));
+    EXPECT_TRUE(mHost->GetLocalLayerWidgets().isEmpty());
+    // Hiding the owner no longer reaches the deleted list.
+    mHost->AboutToHideForm();
+}
+
 TEST_F(SideChainSelectPopupTest, ABusANewConfigurationRemovesReadsSelfKeyedAndCannotBeCancelledTo)
 {
     cChannel* own = Input(4);

@@ -96,8 +96,11 @@ cGateForm::cGateForm(QWidget* parent)
 
 cGateForm::~cGateForm()
 {
-    // The library leaves the page's layer while the page is still whole.
+    // The library and the side-chain popup leave the page's layer while the
+    // page is still whole.
     mLibraryForm->SetPopupState(false);
+    delete mSideChainPopup;
+    mSideChainPopup = nullptr;
     if (mHistoryChannel)
         if (cHistogramManager* histories = cHistogramManager::Instance())
             histories->ConnectGateWidget(mHistogramMeter, mHistoryChannel, nullptr);

@@ -234,6 +234,13 @@ cSideChainSelectPopup::cSideChainSelectPopup(cListSelectionWidgetParent* parent,
 
 cSideChainSelectPopup::~cSideChainSelectPopup()
 {
+    // The owner must still be whole here (an owning page deletes its popup
+    // first): it forgets the type list and takes the popup off its layer.
+    if (mListParent) {
+        mListParent->RemoveListSelectionWidget(mTypeList);
+        if (mDisplaying)
+            mListParent->RemoveFromLocalLayer(this);
+    }
     disconnect(mNameConnection);
     if (mChannelList)
         mChannelList->RemoveAllItems();

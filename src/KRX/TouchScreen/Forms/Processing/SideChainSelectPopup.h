@@ -61,6 +61,8 @@ public:
     static constexpr int kLayer = 5;
 
     cSideChainSelectPopup(cListSelectionWidgetParent* parent, bool compressor);
+    // Deleted by its owner while the owner is whole, before the owner's
+    // children go.
     ~cSideChainSelectPopup() override;
 
     void SetChannel(cChannel* channel);
