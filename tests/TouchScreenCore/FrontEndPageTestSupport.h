@@ -6,6 +6,7 @@
 // two scene safe managers that the pages link to, so every link is made.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "KRX/StageBox/Core/Processing/PreAmpOptionManager.h"
+#include "KRX/TouchScreen/Core/ExternalControllerManager.h"
 #include "KeyboardTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -31,7 +32,7 @@ protected:
         for (UWORD p : {4096, 4103, 4104, 4113, 4117, 4118})
             mSelector->SetParameter(p, {0x80, 0x00}, false);
         mSelector->SetParameter(4116, {0, 0}, false);
-        mMeters = Probe("Metering Repeater", 2048);
+        mMeters = Probe("Metering Repeater", 2304);
         mRackSafes = Probe("Scene safe manager", 3600);
         mSurfaceSafes = Probe("Surface Scene Safe Manager", 200);
         for (cProbeNetObject* safes : {mRackSafes, mSurfaceSafes})
@@ -107,4 +108,35 @@ protected:
     cProbeNetObject* mSurfaceSafes = nullptr;
     cPreAmpOptionManager* mOptions = nullptr;
     cUserPermissionSource* mPreviousSource = nullptr;
+};
+
+// The same with the screen's rotary: the holder makes the editor's external
+// controller manager, and a probe stands in for the surface's rotary object
+// it links the attached control to.
+template <typename tPageTest> class cWithScreenRotary : public tPageTest
+{
+protected:
+    void SetUp() override
+    {
+        cUIManagerHolder::SetExternalControllerManagerFactory(
+            []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(); });
+        tPageTest::SetUp();
+        if (this->IsSkipped())
+            return;
+        mRotary = this->Probe("Control Surface Settings TFT Rotary", 8);
+        for (UWORD p = 0; p < 8; ++p)
+            mRotary->SetParameter(UWORD(4096 + p), {0x80, 0x00}, false);
+        this->LinkAll();
+    }
+    void TearDown() override
+    {
+        tPageTest::TearDown();
+        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+    }
+    cExternalControllerManagerBase* Rotary() const
+    {
+        return cUIManagerHolder::Instance()->GetExternalControllerManager();
+    }
+
+    cProbeNetObject* mRotary = nullptr;
 };

@@ -32,6 +32,18 @@ void cSwitchControlDriverWrapper::Bind(Switch* control, const char* name)
                 Qt::DirectConnection);
 }
 
+void cSwitchControlDriverWrapper::AdoptDriver(cSwitchControlWidget* widget, cSwitchWidgetDriver* driver)
+{
+    DeleteDriver();
+    mDriver = driver;
+    if (!mDriver)
+        return;
+    connect(mDriver, &cSwitchWidgetDriver::Pressed, this, &cSwitchControlDriverWrapper::Pressed);
+    if (widget)
+        connect(widget, &cSwitchControlWidget::AboutToBeDeleted, this,
+                &cSwitchControlDriverWrapper::SwitchControlAboutToBeDeleted, Qt::DirectConnection);
+}
+
 cSwitchControlDriverWrapper::~cSwitchControlDriverWrapper()
 {
     DeleteDriver();

@@ -34,6 +34,11 @@ signals:
 public slots:
     void SwitchControlAboutToBeDeleted();
 
+protected:
+    // For wrappers of a driver of their own kind: takes a driver made under
+    // the poll lock for the widget and binds it as the usual one is bound.
+    void AdoptDriver(cSwitchControlWidget* widget, cSwitchWidgetDriver* driver);
+
 private:
     template <typename Switch>
     void Bind(Switch* control, const char* name);

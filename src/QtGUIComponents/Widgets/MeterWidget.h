@@ -62,6 +62,7 @@ public:
     int GetBorder() const { return mBorder; }
     int GetBarLength() const { return mBarLength.load(std::memory_order_relaxed); }
     bool IsOverlay() const { return mOverlay; }
+    bool GetDisplayStateToggle() const { return mDisplayStateToggle.load(std::memory_order_relaxed); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -5,10 +5,12 @@
 #include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/QZNetDrivers/HistogramDriverQObject.h"
 #include "QtGUIComponents/Widgets/HistogramWidget.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace HistogramManagerLocal {
@@ -31,6 +33,8 @@ cHistogramDriverQObject* Make(QObject* parent, const char* format, int number)
     return new cHistogramDriverQObject(parent, name, cHistogramManager::kHistoryLength);
 }
 
+std::atomic<cHistogramManager*> gHistogramManagerInstance{nullptr};
+
 template <int N>
 cHistogramDriverQObject* At(cHistogramDriverQObject* const (&drivers)[N], int index)
 {
@@ -45,10 +49,13 @@ cHistogramManager::cHistogramManager(QObject* parent) : QObject(parent)
     connect(this, &cHistogramManager::InputConfigurationChanged, this, &cHistogramManager::CreateInputHistograms);
     connect(this, &cHistogramManager::MixerConfigurationChanged, this,
             &cHistogramManager::CreateMixOutputHistograms);
+    HistogramManagerLocal::gHistogramManagerInstance.store(this);
 }
 
 cHistogramManager::~cHistogramManager()
 {
+    cHistogramManager* self = this;
+    HistogramManagerLocal::gHistogramManagerInstance.compare_exchange_strong(self, nullptr);
     for (int n = 0; n < kInputs; ++n) {
         delete mInputCompressors[n];
         delete mInputGates[n];
@@ -182,4 +189,18 @@ void cHistogramManager::MoveWidget(cHistogramWidget* widget, cHistogramDriverQOb
     widget->SetHistory(newDriver->GetHistory());
     widget->SetDisplayStateToggle(newDriver->GetDisplayState());
     widget->SetConnected(true);
+}
+
+cHistogramManager* cHistogramManager::Instance()
+{
+    return HistogramManagerLocal::gHistogramManagerInstance.load();
+}
+
+void cHistogramManager::ConnectGateWidget(cHistogramWidget* widget, const cChannel* oldChannel,
+                                          const cChannel* newChannel)
+{
+    auto gateDriver = [this](const cChannel* channel) -> cHistogramDriverQObject* {
+        return channel && channel->HasGate() ? GetInputGateDriver(channel->GetChannelNumber()) : nullptr;
+    };
+    MoveWidget(widget, gateDriver(oldChannel), gateDriver(newChannel));
 }

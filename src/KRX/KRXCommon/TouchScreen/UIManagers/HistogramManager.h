@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+class cChannel;
 class cHistogramDriverQObject;
 class cHistogramWidget;
 struct sMixerConfigurationSettings;
@@ -45,6 +46,13 @@ public:
     // null (a channel without that processing).
     static void MoveWidget(cHistogramWidget* widget, cHistogramDriverQObject* oldDriver,
                            cHistogramDriverQObject* newDriver);
+
+    // The application's manager, published once it is made (null before
+    // and after): the pages below the application find it here.
+    static cHistogramManager* Instance();
+    // Moves a gate page's history from one channel's gate to another's;
+    // a channel without a gate (or none) has no history.
+    void ConnectGateWidget(cHistogramWidget* widget, const cChannel* oldChannel, const cChannel* newChannel);
 
 signals:
     void MixerConfigurationChanged(bool fromShowRecall);

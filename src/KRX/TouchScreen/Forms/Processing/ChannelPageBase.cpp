@@ -2,6 +2,8 @@
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 cChannelPageBase::cChannelPageBase(const char* name, tServes serves, QWidget* parent)
@@ -20,4 +22,13 @@ void cChannelPageBase::ChangeChannel(cChannel* Channel)
         return;
     mChannel = Channel;
     ChannelShown(Channel);
+}
+
+QByteArray cChannelPageBase::ChannelSelectorName()
+{
+    const char* prefix = "";
+    if (cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance())
+        if (cSurfaceDiscoveryObjectBase* object = discovery->GetSurfaceDiscoveryObject())
+            prefix = object->GetHostPrefix();
+    return QByteArray(prefix) + "Control Surface Channel Selector Lite";
 }

@@ -4,6 +4,8 @@
 // and overviews grow from it.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
+#include <QByteArray>
+
 #include <functional>
 
 class cChannel;
@@ -18,6 +20,9 @@ public:
     cChannelPageBase(const char* name, tServes serves, QWidget* parent);
 
     cChannel* GetChannel() const { return mChannel; }
+    // The surface's object that stands for the selected channel, with the
+    // surface's prefix: what the block pages link their controls to.
+    static QByteArray ChannelSelectorName();
 
 public slots:
     void ChangeChannel(cChannel* Channel);
