@@ -105,6 +105,12 @@ TEST_F(InsertFormTest, TheSwitchesFollowTheSelectorAndExactlyOneLevelIsLit)
         const Ui_cInsertForm& ui = page->GetUi();
         EXPECT_EQ(page->objectName(), QString("cInsertForm - %1 - NULL").arg(cInsertForm::InsertLetter(c.point)));
         EXPECT_EQ(ui.mInsertLabel->GetText(), QString("Insert ") + cInsertForm::InsertLetter(c.point));
+        // Every net object of the page carries its letter.
+        for (const char* format : {"Insert %s In Switch", "Insert %s 4dBU Switch", "Insert %s 10 dBV Switch",
+                                   "Insert %s Send Left Target Select Driver", "Insert %s Return Socket Driver"}) {
+            const QByteArray name = QString::asprintf(format, cInsertForm::InsertLetter(c.point)).toLatin1();
+            EXPECT_NE(gRegistryRouter->FindObjectByName(name.constData()), nullptr) << name.constData();
+        }
         for (UBYTE level : {1, 0, 1}) {
             mSelector->SetParameter(c.level, {level}, true);
             Settle();
