@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLink.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
+#include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -323,6 +324,50 @@ protected:
         mManager->GetSurfaceDiscoveryObject()->EntrypointMessage(message);
     }
 };
+
+TEST_F(SurfaceHostNameTest, ASurfaceWithItsRackSynchronisesBothScenesManagers)
+{
+    QList<int> remaining;
+    QObject::connect(mManager.get(), &tRCM::NumberOfScenesRemaingToSyncSignal,
+                     [&remaining](int n) { remaining << n; });
+    ReachStageBoxStep();
+    ReportRackName("10.1.1.1");
+    FireNext(200);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    // Both units report the offline models and no cards in all five ports.
+    ReportType(mManager->GetSurfaceDiscoveryObject(), cOfflineSystemManager().GetSurfaceUnitType());
+    ReportOfflineRackType();
+    emit mManager->StageBoxConnectionCompleteSignal();
+    Settle();
+    ASSERT_EQ(Innermost(), "GettingOptionCards");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    const QList<UBYTE> offline = cOfflineSystemManager().GetIOPortCardIdents();
+    cQZNetMessage cards(11);
+    cards.mMethod = cRemoteOptionCardManager::kCardsParameter;
+    cards.GetDataBuffer()[0] = 5;
+    for (int port = 0; port < 5; ++port) {
+        cards.GetDataBuffer()[1 + 2 * port] = UBYTE(port);
+        cards.GetDataBuffer()[2 + 2 * port] = offline.value(port);
+    }
+    mManager->GetOptionCardManager()->EntrypointMessage(cards);
+    Settle();
+    ASSERT_EQ(Innermost(), "GettingAdminUserProfile");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->AdminUserProfileReceivedSignal();
+    Settle();
+    ASSERT_EQ(Innermost(), "SyncingScenes");
+    EXPECT_EQ(mSystem.mScenePaths,
+              (std::vector<std::string>{"10.1.1.1/StageBox Scene Manager", "10.1.1.2/Surface Scene Manager",
+                                        "10.1.1.2/Scene Manager Intermediate"}));
+    mManager->SyncScenesTimerFiredSlot();
+    mSystem.mRackScenes = 0;
+    mManager->SyncScenesTimerFiredSlot();
+    mSystem.mSurfaceScenes = 0;
+    mManager->SyncScenesTimerFiredSlot();
+    Settle();
+    EXPECT_EQ(remaining, (QList<int>{1000, 500, 0}));
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+}
 
 TEST_F(SurfaceHostNameTest, TheFiftiethRetryStillConnects)
 {
@@ -1066,3 +1111,27 @@ TEST_F(RemoteSetupTest, AnAttemptClearsTheChannelSelectionAndItsCleanUpTheSceneP
 
 } // namespace
 
+
+namespace {
+
+// The editor's own view of itself, before any pass has built an application.
+class RemoteConnectionSystemTest : public cQZNetTest
+{
+};
+
+TEST_F(RemoteConnectionSystemTest, WithoutAnApplicationEveryStepFindsNothingAndSaysSo)
+{
+    cRemoteConnectionSystem& system = cRemoteConnectionSystem::Default();
+    ASSERT_EQ(cApplication::Instance(), nullptr);
+    system.ClearChannelSelection();
+    EXPECT_EQ(system.GetBusyStatusClient(), nullptr);
+    EXPECT_EQ(system.GetScenesRemainingToSync(true), 0);
+    EXPECT_EQ(system.GetLastRecalledShowName(), QString());
+    ExpectError("No mix rack scene manager to synchronise");
+    system.SetRemoteSceneManagers("10.1.1.1/StageBox Scene Manager", "", "", false);
+    system.ClearRemoteSceneManagers();
+    ExpectError("No show file manager to report the show Gig");
+    system.SendShowComplete("Gig", true);
+}
+
+} // namespace

@@ -163,6 +163,17 @@ TEST_F(GraphicEQWidgetTest, BypassFromAnotherThreadReachesTheFadersOnTheGuiThrea
     EXPECT_TRUE(mBank->GetFader(27)->IsBypassed());
 }
 
+TEST_F(GraphicEQWidgetTest, DisablingTheBankSuspendsTheFadersExternalControl)
+{
+    Build(false);
+    mBank->setEnabled(false);
+    for (int band : {0, 27})
+        EXPECT_TRUE(mBank->GetFader(band)->IsExternalControlSuspended()) << band;
+    mBank->setEnabled(true);
+    for (int band : {0, 27})
+        EXPECT_FALSE(mBank->GetFader(band)->IsExternalControlSuspended()) << band;
+}
+
 TEST_F(GraphicEQWidgetTest, MisuseBeforeInitOnlyLogs)
 {
     ExpectError("Don't SetStyle() before Setup()");

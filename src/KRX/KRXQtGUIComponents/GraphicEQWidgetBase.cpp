@@ -88,7 +88,7 @@ void cGraphicEQWidgetDriver::EntrypointMessage(cQZNetMessage& message)
 namespace {
 QString GEQStyleOf(eGEQType type, const QString (&styles)[4])
 {
-    if (type > eGEQHybrid) {
+    if (type < eGEQConstantQ || type > eGEQHybrid) {
         QZ_ERROR("UnhandledGEQType");
         return styles[eGEQConstantQ];
     }

@@ -3,14 +3,13 @@
 // owns the net-object driver through which the GEQ's state reaches a display,
 // the driver itself, and the base of the pages' GEQ type followers.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/StageBox/GEQType.h"
 #include "QZNet/Core/NetObject.h"
 
 #include <QString>
 
 #include <atomic>
 
-// The graphic EQ types, as the engine sends them.
-enum eGEQType : UBYTE { eGEQConstantQ = 0, eGEQProportionalQ = 1, eGEQDigiGEQ = 2, eGEQHybrid = 3 };
 
 class cGraphicEQWidgetDriver;
 
