@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QPainter>

@@ -20,6 +20,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
@@ -135,7 +136,7 @@ void cUIManagerHolder::Init()
     cImageManager::Instance();
     // Effects images join here.
     mRotaryImages = new cRotaryImages();
-    // Compressor images join here.
+    mCompImages = new cCompImages();
     mPreampModelImages = new cPreampModelImages();
     if (tExternalControllerManagerFactory factory = UIManagerHolderLocal::gExternalControllerFactory.load())
         mExternalControllerManager = factory();
@@ -341,6 +342,7 @@ cUIManagerHolder::~cUIManagerHolder()
     }
     DeleteAndClear(mRotaryImages);
     DeleteAndClear(mPreampModelImages);
+    DeleteAndClear(mCompImages);
     DeleteAndClear(mRoutingManager);
     DeleteAndClear(mNotificationWidgetState);
     DeleteAndClear(mNotificationPopupProxy);

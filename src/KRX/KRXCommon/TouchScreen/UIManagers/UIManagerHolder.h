@@ -35,6 +35,7 @@ class cMultiChannelDCADriverHolder;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
+class cCompImages;
 class cPreampModelImages;
 class cPreferencesManagerClient;
 class cQuickNameManagerClient;
@@ -119,6 +120,7 @@ public:
 
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
+    cCompImages* GetCompImages() const { return mCompImages; }
     cExternalControllerManagerBase* GetExternalControllerManager() const { return mExternalControllerManager; }
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -217,6 +219,7 @@ private:
 
     cRotaryImages* mRotaryImages = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
+    cCompImages* mCompImages = nullptr;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
     cUINameColourManager* mUINameColourManager = nullptr;
