@@ -1,0 +1,232 @@
+// The compressor page: the model switches the layouts and skins, the skinned
+// panels' switches relink and light what they should, the needles and strips
+// follow the metering repeater, and bad model or Opto states are logged.
+#include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
+
+#include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
+#include "ProcessingTestSupport.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "support/ProbeNetObject.h"
+
+#include <memory>
+
+namespace {
+
+const UWORD kModel = 4169;
+const UWORD kCompressorIn = 4168;
+const UWORD kOptoAttack = 4170;
+
+class CompressorFormTest : public cProcessingPageTest
+{
+protected:
+    void SetUp() override
+    {
+        cProcessingPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The holder's stand-ins for the surface's selector and the local repeater.
+        mSelector = &mPeers->mChannelSelector;
+        mRepeater = &mPeers->mManagerPeers.mHistogramPeers.mRepeater;
+        for (UWORD p : {4162, 4164, 4168, 4170, 4171, 4172, 4173, 4174})
+            mSelector->SetParameter(p, {0}, false);
+        mSelector->SetParameter(kModel, {1}, false);
+        mPage = std::make_unique<cCompressorForm>(nullptr);
+        LinkAll();
+        Pump();
+    }
+    void DestroyPages() override
+    {
+        mPage.reset();
+        Pump();
+    }
+    template <class T>
+    T* Child(const char* name) const
+    {
+        T* child = mPage->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    void SetModel(UBYTE model)
+    {
+        mSelector->SetParameter(kModel, {model}, true);
+        Pump();
+    }
+    // Visible within the page (the page itself is never shown).
+    bool Shown(const char* name) const
+    {
+        QWidget* widget = Child<QWidget>(name);
+        return widget && widget->isVisibleTo(mPage.get());
+    }
+    bool Lit(cLEDWidget* led) const { return led->GetState(); }
+
+    cProbeNetObject* mSelector = nullptr;
+    cProbeNetObject* mRepeater = nullptr;
+    std::unique_ptr<cCompressorForm> mPage;
+};
+
+TEST_F(CompressorFormTest, ShowsManualRMSUntilTheModelArrivesAndLinksOnce)
+{
+    EXPECT_EQ(mPage->objectName(), "cCompressorForm");
+    EXPECT_TRUE(Shown("mCompPanel"));
+    EXPECT_TRUE(Shown("mSideChainFilterPanel"));
+    EXPECT_FALSE(Shown("mSCFButtonPanel"));
+    EXPECT_FALSE(Shown("mSkinBackground"));
+    EXPECT_FALSE(Shown("mOptoPanel"));
+    // Model, in switch, Opto attack: one link each to the selector.
+    for (UWORD parameter : {kModel, kCompressorIn, kOptoAttack})
+        EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 1) << parameter;
+    // Three meters and the 16T strip on the input, the threshold lamps twice.
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6484), 5);
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6485), 2);
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6234), 3);
+    EXPECT_EQ(cCompressorForm::CompressorTypeName(3), "16T");
+    EXPECT_EQ(cCompressorForm::CompressorTypeName(7), "");
+}
+
+TEST_F(CompressorFormTest, ModelsSwitchLayoutsSkinsAndTheSideChainFilterPanel)
+{
+    struct sCase {
+        UBYTE model;
+        bool compPanel, skin, t16, vu16, opto, scfButton;
+    };
+    for (const sCase& c : {sCase{3, false, true, true, false, false, true},
+                           sCase{0, true, false, false, false, false, false},
+                           sCase{4, false, true, false, true, false, true},
+                           sCase{2, false, false, false, false, true, false},
+                           sCase{1, true, false, false, false, false, false}}) {
+        SetModel(c.model);
+        SCOPED_TRACE(int(c.model));
+        EXPECT_EQ(Shown("mCompPanel"), c.compPanel);
+        EXPECT_EQ(Shown("mSkinBackground"), c.skin);
+        EXPECT_EQ(Shown("m16TPanel"), c.t16);
+        EXPECT_EQ(Shown("m16VUPanel"), c.vu16);
+        EXPECT_EQ(Shown("mOptoPanel"), c.opto);
+        EXPECT_EQ(Shown("mSCFButtonPanel"), c.scfButton);
+        // The SCF button is off: skinned models hide the filter panel, the others always show it.
+        EXPECT_EQ(Shown("mSideChainFilterPanel"), !c.scfButton);
+    }
+    // The watermark follows the manual model.
+    SetModel(0);
+    QWidget* peak = Child<QWidget>("mCompAttackReleaseComponentPanel")->findChildren<cImageWidget*>().value(0);
+    ASSERT_NE(peak, nullptr);
+    EXPECT_TRUE(peak->isVisibleTo(mPage.get()));
+}
+
+TEST_F(CompressorFormTest, SCFButtonShowsTheFilterPanelAboveTheSkin)
+{
+    SetModel(4);
+    ASSERT_FALSE(Shown("mSideChainFilterPanel"));
+    cSwitchWidget* scf = Child<cSwitchWidget>("mSCFButton");
+    scf->SetState(1);
+    mPage->SCFButtonPressed();
+    EXPECT_TRUE(Shown("mSideChainFilterPanel"));
+    scf->SetState(0);
+    mPage->SCFButtonPressed();
+    EXPECT_FALSE(Shown("mSideChainFilterPanel"));
+}
+
+TEST_F(CompressorFormTest, AnUnknownModelIsLoggedAndLeavesEveryPanelHidden)
+{
+    ExpectError("Unhandled compressor type: 7");
+    SetModel(7);
+    for (const char* name : {"mCompPanel", "mSkinBackground", "m16TPanel", "m16VUPanel", "mOptoPanel"})
+        EXPECT_FALSE(Shown(name)) << name;
+}
+
+TEST_F(CompressorFormTest, The16TSourceSwitchRelinksTheStripAndSwapsInAndOut)
+{
+    cSwitchWidget* source = Child<cSwitchWidget>("m16TSourceSwitch");
+    QWidget* panel = Child<QWidget>("m16TPanel");
+    // The IN and OUT lamps are the panel's only LEDs at x 316.
+    std::vector<cLEDWidget*> lamps;
+    for (cLEDWidget* led : panel->findChildren<cLEDWidget*>())
+        if (led->geometry().x() == cScreenScaling::Scaled(316))
+            lamps.push_back(led);
+    ASSERT_EQ(lamps.size(), 2u);
+    cLEDWidget* in = lamps[0]->geometry().y() < lamps[1]->geometry().y() ? lamps[0] : lamps[1];
+    cLEDWidget* out = in == lamps[0] ? lamps[1] : lamps[0];
+    EXPECT_TRUE(Lit(in));
+    EXPECT_FALSE(Lit(out));
+    source->SetState(1);
+    LinkAll();
+    Pump();
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6484), 4);
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6485), 3);
+    EXPECT_FALSE(Lit(in));
+    EXPECT_TRUE(Lit(out));
+    source->SetState(0);
+    LinkAll();
+    Pump();
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6484), 5);
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6485), 2);
+    EXPECT_TRUE(Lit(in));
+}
+
+TEST_F(CompressorFormTest, The16VUButtonsShowExactlyOneNeedle)
+{
+    auto* input = Child<cVUMeterWidget>("m16VUInputMeter");
+    auto* output = Child<cVUMeterWidget>("m16VUOutputMeter");
+    auto* gr = Child<cVUMeterWidget>("m16VUGRMeter");
+    auto* gainButton = Child<cSwitchWidget>("m16VUGainButton");
+    auto* outputButton = Child<cSwitchWidget>("m16VUOutputButton");
+    auto* inputButton = Child<cSwitchWidget>("m16VUInputButton");
+    // At start the gain reduction shows with GAIN down.
+    EXPECT_TRUE(gr->isVisibleTo(mPage->findChild<QWidget*>("m16VUPanel")));
+    EXPECT_EQ(gainButton->GetCurrentState(), 1);
+    mPage->Comp16VUOutputPressed();
+    QWidget* panel = Child<QWidget>("m16VUPanel");
+    EXPECT_TRUE(output->isVisibleTo(panel));
+    EXPECT_FALSE(input->isVisibleTo(panel));
+    EXPECT_FALSE(gr->isVisibleTo(panel));
+    EXPECT_EQ(outputButton->GetCurrentState(), 1);
+    EXPECT_EQ(gainButton->GetCurrentState(), 0);
+    EXPECT_EQ(inputButton->GetCurrentState(), 0);
+}
+
+TEST_F(CompressorFormTest, OptoSelectorLightsOutputWithTheOutputMeterAndTheBackgroundFollowsIn)
+{
+    QWidget* opto = Child<QWidget>("mOptoPanel");
+    auto* input = Child<cVUMeterWidget>("mOptoInputMeter");
+    auto* output = Child<cVUMeterWidget>("mOptoOutputMeter");
+    EXPECT_TRUE(input->isVisibleTo(opto));
+    EXPECT_FALSE(output->isVisibleTo(opto));
+    Child<cSwitchWidget>("mOptoMeterSelector")->SetState(1);
+    EXPECT_TRUE(output->isVisibleTo(opto));
+    EXPECT_FALSE(input->isVisibleTo(opto));
+
+    auto* panel = static_cast<cImageWidget*>(opto);
+    const QImage unlit = panel->GetPixmap().toImage();
+    mSelector->SetParameter(kCompressorIn, {1}, true);
+    Pump();
+    EXPECT_NE(panel->GetPixmap().toImage(), unlit);
+    mSelector->SetParameter(kCompressorIn, {0}, true);
+    Pump();
+    EXPECT_EQ(panel->GetPixmap().toImage(), unlit);
+}
+
+TEST_F(CompressorFormTest, OptoAttackStatesSetTheLegendAndAnUnknownOneIsLogged)
+{
+    auto* attack = Child<cSwitchWidget>("mOptoAttackSwitch");
+    // The legend just above the attack switch.
+    QImage legends[3];
+    for (UBYTE state = 0; state < 3; ++state) {
+        mSelector->SetParameter(kOptoAttack, {state}, true);
+        Pump();
+        ASSERT_EQ(attack->GetCurrentState(), state);
+        for (cImageWidget* image : Child<QWidget>("mOptoPanel")->findChildren<cImageWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (image->geometry().topLeft() == QPoint(cScreenScaling::Scaled(243), cScreenScaling::Scaled(157)))
+                legends[state] = image->GetPixmap().toImage();
+    }
+    EXPECT_NE(legends[0], legends[1]);
+    EXPECT_NE(legends[1], legends[2]);
+    ExpectError("Unhandled CompOptoAttackState 3");
+    attack->SetNumberOfStates(4);
+    attack->SetState(3);
+    mPage->CompOptoAttackStateChanged();
+}
+
+} // namespace
