@@ -3,6 +3,7 @@
 // follow the metering repeater, and bad model or Opto states are logged.
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
 
+#include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
 #include "ProcessingTestSupport.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -11,6 +12,9 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "support/ProbeNetObject.h"
+
+#include <QDir>
+#include <QPixmap>
 
 #include <memory>
 
@@ -227,6 +231,55 @@ TEST_F(CompressorFormTest, OptoAttackStatesSetTheLegendAndAnUnknownOneIsLogged)
     attack->SetNumberOfStates(4);
     attack->SetState(3);
     mPage->CompOptoAttackStateChanged();
+}
+
+// A picture of the page per skinned model, kept beside the test's files (and
+// in $VORDA_SCREENSHOT_DIR when set), checked at landmarks: the skin drawn at
+// its place and the side-chain filter panel yellow while the filter is in.
+TEST_F(CompressorFormTest, ScreenshotPerSkinnedModelShowsTheSkinAtItsPlace)
+{
+    ASSERT_EQ(cScreenScaling::Scaled(100), 100) << "landmarks are in base units";
+    cCompImages* images = mHolder->GetCompImages();
+    const QImage skin = images->GetSkinnedBackground().convertToFormat(QImage::Format_RGB32);
+    struct sCase {
+        UBYTE model;
+        const char* name;
+        QImage face;
+        QPoint place;
+        QPoint probe;
+        bool scf;
+    };
+    for (const sCase& c : {sCase{3, "16T", images->Get16TBackground(), QPoint(5, 35), QPoint(40, 300), true},
+                           sCase{4, "16VU", images->Get16VUBackground(), QPoint(5, 35), QPoint(200, 20), true},
+                           sCase{2, "Opto", images->GetOptoBackgroundOff(), QPoint(296, 10), QPoint(20, 300), false}}) {
+        SCOPED_TRACE(c.name);
+        mSelector->SetParameter(kCompressorIn, {0}, true);
+        mSelector->SetParameter(4162, {0}, true);
+        SetModel(c.model);
+        QImage shot = mPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), QSize(790, 560));
+        for (const QString& dir : {TempPath(), qEnvironmentVariable("VORDA_SCREENSHOT_DIR")})
+            if (!dir.isEmpty())
+                EXPECT_TRUE(shot.save(QDir(dir).filePath(QString("Compressor_%1.png").arg(c.name))));
+        const QImage face = c.face.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shot.pixel(c.place + c.probe), face.pixel(c.probe));
+        EXPECT_EQ(shot.pixel(c.place + QPoint(c.probe.x() + 7, c.probe.y() + 3)),
+                  face.pixel(c.probe + QPoint(7, 3)));
+        if (c.model != 2) {
+            // Above the face the rack behind it shows.
+            EXPECT_EQ(shot.pixel(QPoint(5, 5) + QPoint(300, 12)), skin.pixel(300, 12));
+        }
+        const QPoint scf(247 + 12, 401 + 45);
+        if (c.scf) {
+            EXPECT_EQ(QColor(shot.pixel(scf)), QColor(255, 255, 0));
+            mSelector->SetParameter(4162, {1}, true);
+            Pump();
+            shot = mPage->grab().toImage();
+            EXPECT_EQ(QColor(shot.pixel(scf)), QColor(180, 180, 180));
+        } else {
+            EXPECT_NE(QColor(shot.pixel(scf)), QColor(255, 255, 0));
+        }
+    }
 }
 
 } // namespace

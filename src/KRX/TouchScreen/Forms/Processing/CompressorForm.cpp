@@ -155,6 +155,7 @@ cCompressorForm::~cCompressorForm()
         delete driver;
     delete m16TKneeDriver;
     delete mInOutDriver;
+    delete mSCFInDriver;
     cSyscallPollLocker lock;
     delete mTypeWatcher;
     mTypeWatcher = nullptr;
@@ -201,6 +202,14 @@ void cCompressorForm::CreateUI()
     mSCFButton->SetLabelText(scf, scf);
     Place(mSCFButton, 2, 2, 55, 30);
     connect(mSCFButton, &cSwitchWidget::Pressed, this, &cCompressorForm::SCFButtonPressed);
+    // The panel's colour follows the filter's bypass through a hidden switch
+    // that only carries the value: yellow while the filter is in.
+    mSCFInState = new cSwitchWidget(mSCFButtonPanel);
+    mSCFInState->hide();
+    connect(mSCFInState, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE bypassed) {
+        mSCFButtonPanel->SetColour(bypassed ? QColor(180, 180, 180) : QColor(255, 255, 0));
+    });
+    mSCFInDriver = new cSwitchControlDriverWrapper(mSCFInState, "Comp SCF In Panel");
 
     mInOutLEDSwitch = new cSwitchWidget(mInOutComponentPanel);
     ApplySwitchStyleByName(mInOutLEDSwitch, "LATCHING_GREY_GREEN");
@@ -390,6 +399,7 @@ void cCompressorForm::CreateStaticAssignments()
     const QByteArray selector = SelectorPath();
     const char* path = selector.constData();
     mInOutDriver->Link(path, kCompressorIn, 0, 1);
+    mSCFInDriver->Link(path, kSideChainBypass, 0, 1);
     m16TKneeDriver->Link(path, kSoftKnee, 0, 1);
     mOptoSwitchDrivers[0]->Link(path, kOptoAttack, 0, 1);
     mOptoSwitchDrivers[1]->Link(path, kOptoRecovery, 0, 1);

@@ -75,6 +75,8 @@ private:
     // The side-chain filter button of the skinned models.
     cColouredWidget* mSCFButtonPanel = nullptr;
     cSwitchWidget* mSCFButton = nullptr;
+    cSwitchWidget* mSCFInState = nullptr;
+    cSwitchControlDriverWrapper* mSCFInDriver = nullptr;
 
     // Skin layers.
     cImageWidget* mSkinBackground = nullptr;
