@@ -5,6 +5,7 @@
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
+#include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
 #include "ProcessingTestSupport.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
@@ -37,6 +38,10 @@ protected:
         mRepeater = &mPeers->mManagerPeers.mHistogramPeers.mRepeater;
         for (UWORD p : {4162, 4164, 4168, 4170, 4171, 4172, 4173, 4174})
             mSelector->SetParameter(p, {0}, false);
+        for (UWORD p : {4163, 4167})
+            mSelector->SetParameter(p, {0x80, 0x00}, false);
+        mSelector->SetParameter(4165, {0, 2}, false);
+        mSelector->SetParameter(4166, {0x70, 0x00, 0x92, 0x00, 0}, false);
         mSelector->SetParameter(kModel, {1}, false);
         mPage = std::make_unique<cCompressorForm>(nullptr);
         LinkAll();
@@ -83,6 +88,9 @@ TEST_F(CompressorFormTest, ShowsManualRMSUntilTheModelArrivesAndLinksOnce)
     // Model, in switch, Opto attack: one link each to the selector.
     for (UWORD parameter : {kModel, kCompressorIn, kOptoAttack})
         EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 1) << parameter;
+    // Threshold, ratio, gain and the gain's range: one per skinned panel.
+    for (UWORD parameter : {4163, 4165, 4166, 4167})
+        EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 3) << parameter;
     // Three meters and the 16T strip on the input, the threshold lamps twice.
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6484), 5);
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6485), 2);
@@ -231,6 +239,38 @@ TEST_F(CompressorFormTest, OptoAttackStatesSetTheLegendAndAnUnknownOneIsLogged)
     attack->SetNumberOfStates(4);
     attack->SetState(3);
     mPage->CompOptoAttackStateChanged();
+}
+
+// The lamps hold the threshold the knob shows, 18 dB down where the input
+// meter reads, and take the knee from the knee switch.
+TEST_F(CompressorFormTest, SixteenTLampsLightYellowInTheSoftKneeAndRedAboveAHardOne)
+{
+    mSelector->SetParameter(4163, {0x76, 0x00}, true); // -10 dB
+    mSelector->SetParameter(4164, {1}, true);
+    Pump();
+    QWidget* panel = Child<QWidget>("m16TPanel");
+    auto* meter = panel->findChild<cCompThresholdMeterWidget*>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->GetThreshold(), -28 * 256);
+    EXPECT_TRUE(meter->IsSoftKnee());
+    std::vector<cLEDWidget*> lamps;
+    for (int x : {233, 259, 285})
+        for (cLEDWidget* led : panel->findChildren<cLEDWidget*>())
+            if (led->geometry().topLeft() == QPoint(x, 187))
+                lamps.push_back(led);
+    ASSERT_EQ(lamps.size(), 3u);
+    meter->NewMeterValueLog(-25 * 256, 0);
+    EXPECT_EQ(std::vector<bool>({Lit(lamps[0]), Lit(lamps[1]), Lit(lamps[2])}), std::vector<bool>({false, true, false}));
+    mSelector->SetParameter(4164, {0}, true);
+    Pump();
+    EXPECT_EQ(std::vector<bool>({Lit(lamps[0]), Lit(lamps[1]), Lit(lamps[2])}), std::vector<bool>({false, false, true}));
+    meter->NewMeterValueLog(-30 * 256, 0);
+    EXPECT_EQ(std::vector<bool>({Lit(lamps[0]), Lit(lamps[1]), Lit(lamps[2])}), std::vector<bool>({true, false, false}));
+    // The 16 VU lamps hold the same threshold.
+    auto* vu = Child<QWidget>("m16VUPanel")->findChild<cCompThresholdMeterWidget*>();
+    ASSERT_NE(vu, nullptr);
+    EXPECT_EQ(vu->GetThreshold(), -28 * 256);
+    EXPECT_FALSE(vu->IsSoftKnee());
 }
 
 // A picture of the page per skinned model, kept beside the test's files (and

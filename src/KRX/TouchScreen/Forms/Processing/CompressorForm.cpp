@@ -13,6 +13,11 @@
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -26,6 +31,10 @@
 namespace CompressorFormLocal {
 // Selected-channel parameters of the compressor.
 const UWORD kSideChainBypass = 4162;
+const UWORD kThreshold = 4163;
+const UWORD kRatio = 4165;
+const UWORD kGainRange = 4166;
+const UWORD kGain = 4167;
 const UWORD kSoftKnee = 4164;
 const UWORD kCompressorIn = 4168;
 const UWORD kModel = 4169;
@@ -129,7 +138,9 @@ QString cCompressorForm::CompressorTypeName(UBYTE type)
 }
 
 cCompressorForm::cCompressorForm(QWidget* parent)
-    : cChannelPageBase("cCompressorForm", [](const cChannel* c) { return c->HasComp(); }, parent)
+    : cChannelPageBase("cCompressorForm", [](const cChannel* c) { return c->HasComp(); }, parent),
+      mGainFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false)),
+      mRatioFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::NO_UNITS, cQZCCFormat::NO_DECIMAL_PLACES, false))
 {
     SetHelpTag("Compressor");
     CreateUI();
@@ -154,6 +165,8 @@ cCompressorForm::~cCompressorForm()
     for (cSwitchControlDriverWrapper* driver : mOptoSwitchDrivers)
         delete driver;
     delete m16TKneeDriver;
+    for (cUserControlDriverWrapper* driver : mSkinRotaryDrivers)
+        delete driver;
     delete mInOutDriver;
     delete mSCFInDriver;
     cSyscallPollLocker lock;
@@ -272,6 +285,9 @@ void cCompressorForm::Create16TPanel()
     m16TSourceSwitch->setObjectName("m16TSourceSwitch");
     connect(m16TSourceSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::Comp16TInputStateChanged);
 
+    CreateRotaries(m16TPanel, "16T", images->Get16TRedRotary(), QPoint(88, 192), images->Get16TBlueRotary(),
+                   QPoint(413, 192), images->Get16TGreenRotary(), QPoint(634, 192), 0);
+
     m16TKneeSwitch = SkinSwitch(m16TPanel, images->Get16TKneeSwitch(), 230, 246, 89, 64);
     connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, m16TThresholdMeter,
             &cCompThresholdMeterWidget::SetKnee);
@@ -286,6 +302,9 @@ void cCompressorForm::Create16VUPanel()
     m16VUPanel = Picture(this, images->Get16VUBackground(), 5, 35);
     m16VUPanel->setObjectName("m16VUPanel");
     m16VUPanel->hide();
+
+    CreateRotaries(m16VUPanel, "16 VU", images->Get16VUSmallRotary(), QPoint(50, 122),
+                   images->Get16VULargeRotary(), QPoint(192, 109), images->Get16VUSmallRotary(), QPoint(359, 122), 3);
 
     m16VUBelowLED = SkinLED(m16VUPanel, images->Get16VURedLED(), 50, 66);
     m16VUAboveLED = SkinLED(m16VUPanel, images->Get16VURedLED(), 100, 66);
@@ -331,6 +350,9 @@ void cCompressorForm::CreateOptoPanel()
     mOptoPanel = Picture(this, images->GetOptoBackgroundOff(), 296, 10);
     mOptoPanel->setObjectName("mOptoPanel");
     mOptoPanel->hide();
+
+    CreateRotaries(mOptoPanel, "Opto", images->GetOptoRotary(), QPoint(54, 273), images->GetOptoSteppedRotary(),
+                   QPoint(204, 273), images->GetOptoRotary(), QPoint(355, 273), 6);
 
     mOptoLeftWindow = Picture(mOptoPanel, images->GetOptoVUCompoundBackground(), 44, 39);
     mOptoRightWindow = Picture(mOptoPanel, images->GetOptoVUCompoundBackground(), 285, 39);
@@ -393,6 +415,35 @@ void cCompressorForm::CreateOptoPanel()
     CompOptoTransientStateChanged();
 }
 
+void cCompressorForm::CreateRotaries(QWidget* panel, const char* model, sAffinePotImages* threshold,
+                                     QPoint thresholdAt, sAffinePotImages* ratio, QPoint ratioAt,
+                                     sAffinePotImages* gain, QPoint gainAt, int first)
+{
+    using namespace CompressorFormLocal;
+    cExternalControllerManagerBase* controllers = cUIManagerHolder::Instance()->GetExternalControllerManager();
+    const struct {
+        sAffinePotImages* images;
+        QPoint at;
+        const char* role;
+        const cQZCCFormat* format;
+        UWORD lower, upper;
+        cUserControl::eContinuousControllerType type;
+    } knobs[3] = {{threshold, thresholdAt, "Threshold", mGainFormat.get(), 20992, 37376, cUserControl::LINEAR},
+                  {ratio, ratioAt, "Ratio", mRatioFormat.get(), 0, 40, cUserControl::LINEAR_DELTA},
+                  {gain, gainAt, "Gain", mGainFormat.get(), 28160, 37376, cUserControl::LINEAR}};
+    for (int i = 0; i < 3; ++i) {
+        auto* rotary = new cRotaryWidget(panel);
+        rotary->SetAffinePotImages(knobs[i].images, true);
+        const QSize size = rotary->size();
+        Place(rotary, knobs[i].at.x(), knobs[i].at.y(), size.width(), size.height());
+        const QByteArray name = QByteArray("Comp ") + model + " " + knobs[i].role + " Rotary";
+        mSkinRotaryDrivers[first + i] = new cUserControlDriverWrapper(
+            knobs[i].format, rotary, name.constData(), knobs[i].lower, knobs[i].upper, false, controllers, knobs[i].type);
+        rotary->setObjectName(QString("m%1%2Rotary").arg(QString(model).remove(' ')).arg(knobs[i].role));
+        mSkinRotaries[first + i] = rotary;
+    }
+}
+
 void cCompressorForm::CreateStaticAssignments()
 {
     using namespace CompressorFormLocal;
@@ -406,6 +457,19 @@ void cCompressorForm::CreateStaticAssignments()
     mOptoSwitchDrivers[2]->Link(path, kOptoTransient, 0, 1);
     mOptoSwitchDrivers[3]->Link(path, kOptoBurn, 0, 1);
     mTypeWatcher->Link(path, kModel, 0, 1);
+    for (int first = 0; first < 9; first += 3) {
+        mSkinRotaryDrivers[first]->Link(path, kThreshold, 0, true);
+        mSkinRotaryDrivers[first + 1]->Link(path, kRatio, 0, true);
+        mSkinRotaryDrivers[first + 2]->Link(path, kGain, 0, true);
+        mSkinRotaryDrivers[first + 2]->LinkRange(path, kGainRange, 0);
+    }
+    // The threshold lamps hold the panels' threshold settings.
+    connect(mSkinRotaryDrivers[0]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+            &cCompressorForm::Comp16TThresholdChanged);
+    connect(mSkinRotaryDrivers[3]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+            &cCompressorForm::Comp16VUThresholdChanged);
+    Comp16TThresholdChanged();
+    Comp16VUThresholdChanged();
 
     m16TLevelStripDriver->Link(kMeteringRepeater, kInputMeter, 0);
     m16TReductionStripDriver->Link(kMeteringRepeater, kGainReductionMeter, 0);
@@ -436,6 +500,8 @@ void cCompressorForm::CompressorTypeChanged()
                            static_cast<QWidget*>(mCompPanel), static_cast<QWidget*>(mManualPeakWatermark),
                            static_cast<QWidget*>(mManualRMSWatermark)})
         layer->hide();
+    for (cRotaryWidget* rotary : mSkinRotaries)
+        rotary->PublicRequestDisconnection();
     switch (type) {
     case 0:
     case 1:
@@ -488,6 +554,17 @@ void cCompressorForm::CompressorIn()
 }
 
 // ---- the skinned panels ----------------------------------------------------------
+
+void cCompressorForm::Comp16TThresholdChanged()
+{
+    m16TThresholdMeter->SetThreshold(GAIN(int(mSkinRotaryDrivers[0]->GetValueInterpreter()->GetCurrentValue()) - 0x8000));
+}
+
+void cCompressorForm::Comp16VUThresholdChanged()
+{
+    m16VUThresholdMeter->SetThreshold(
+        GAIN(int(mSkinRotaryDrivers[3]->GetValueInterpreter()->GetCurrentValue()) - 0x8000));
+}
 
 void cCompressorForm::Comp16TInputStateChanged(UBYTE State)
 {

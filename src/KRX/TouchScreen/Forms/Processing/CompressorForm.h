@@ -7,9 +7,14 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
 
+#include <memory>
+
 class cCompStripLEDWidgetDriver;
 class cCompThresholdMeterWidget;
 class cCompressorTypeWatcher;
+class cQZCCFormat;
+class cRotaryWidget;
+class cUserControlDriverWrapper;
 class cColouredWidget;
 class cImageWidget;
 class cLEDWidget;
@@ -18,6 +23,7 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cVUMeterWidget;
+struct sAffinePotImages;
 
 class cCompressorForm : public cChannelPageBase
 {
@@ -36,6 +42,8 @@ public slots:
     void CompressorTypeChanged();
     void CompressorIn();
     void SCFButtonPressed();
+    void Comp16TThresholdChanged();
+    void Comp16VUThresholdChanged();
     void Comp16TInputStateChanged(UBYTE State);
     void Comp16VUInputPressed();
     void Comp16VUOutputPressed();
@@ -56,6 +64,9 @@ private:
     void CreateOptoPanel();
     void CreateStaticAssignments();
     void Show16VUMeter(int which);
+    // A skinned panel's threshold, ratio and gain knobs, in that order.
+    void CreateRotaries(QWidget* panel, const char* model, sAffinePotImages* threshold, QPoint thresholdAt,
+                        sAffinePotImages* ratio, QPoint ratioAt, sAffinePotImages* gain, QPoint gainAt, int first);
     void ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack);
 
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
@@ -77,6 +88,12 @@ private:
     cSwitchWidget* mSCFButton = nullptr;
     cSwitchWidget* mSCFInState = nullptr;
     cSwitchControlDriverWrapper* mSCFInDriver = nullptr;
+
+    std::unique_ptr<cQZCCFormat> mGainFormat;
+    std::unique_ptr<cQZCCFormat> mRatioFormat;
+    // Threshold, ratio and gain of the 16T, 16 VU and Opto panels.
+    cRotaryWidget* mSkinRotaries[9] = {};
+    cUserControlDriverWrapper* mSkinRotaryDrivers[9] = {};
 
     // Skin layers.
     cImageWidget* mSkinBackground = nullptr;
