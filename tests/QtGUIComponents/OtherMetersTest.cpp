@@ -17,7 +17,8 @@ protected:
     cInstalledGraphicsFactory mFactory;
 };
 
-TEST_F(OtherMetersTest, VUImageIsTheFirstEntryNotBelowTheLevel)
+// Each entry is where its image begins.
+TEST_F(OtherMetersTest, VUImageIsTheLastEntryNotAboveTheLevel)
 {
     const GAIN table[] = {-1000, -500, 0, 500};
     cVUMeterLookup lookup(table, 3);
@@ -29,7 +30,7 @@ TEST_F(OtherMetersTest, VUImageIsTheFirstEntryNotBelowTheLevel)
     {
         GAIN level;
         int index;
-    } cases[] = {{MINUS_INFINITY, 0}, {-1000, 0}, {-999, 1}, {-500, 1}, {-1, 2}, {499, 3}, {500, 3}, {PLUS_INFINITY, 3}};
+    } cases[] = {{MINUS_INFINITY, 0}, {-1000, 0}, {-999, 0}, {-500, 1}, {-1, 1}, {0, 2}, {499, 2}, {500, 3}, {PLUS_INFINITY, 3}};
     for (const auto& c : cases) {
         meter.NewMeterValueLog(c.level, 0);
         EXPECT_EQ(meter.CurrentIndex(), c.index) << c.level;
@@ -43,7 +44,7 @@ TEST_F(OtherMetersTest, VUImageIsTheFirstEntryNotBelowTheLevel)
     offset.Init(&images, false, 600);
     offset.NewMeterValueLog(-1000, 0);
     EXPECT_EQ(offset.GetMeterLevelProperty(), -400);
-    EXPECT_EQ(offset.CurrentIndex(), 2);
+    EXPECT_EQ(offset.CurrentIndex(), 1);
 }
 
 TEST_F(OtherMetersTest, VUImagesAreLoadedFromTheirFilesWhenFirstShown)

@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "support/ProbeNetObject.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -13,9 +14,12 @@
 class cHistogramPeersStandIn
 {
 public:
+    // The repeater also carries the selected channel's compressor meters.
+    static constexpr int kLastSelectedChannelMeter = 6485;
+
     cHistogramPeersStandIn()
-        : mRepeater("Metering Repeater",
-                    UWORD(cMeteringUtility::GetParamPoint(eMeterType(18), 63) - 0x1000 + 1))
+        : mRepeater("Metering Repeater", UWORD(std::max(int(cMeteringUtility::GetParamPoint(eMeterType(18), 63)),
+                                                         kLastSelectedChannelMeter) - 0x1000 + 1))
     {
         char name[64];
         for (int n = 1; n <= 128; ++n) {

@@ -544,6 +544,7 @@ def pictures():
     out.extend(editor_window_pictures())
     out.extend(shell_backgrounds())
     out.extend(preamp_model_pictures())
+    out.extend(comp_skin_pictures())
     out.extend(port_pictures())
     return out
 
@@ -704,6 +705,302 @@ def preamp_model_pictures():
     out.append(("LED_off.png", disc_picture(40, lambda d, a: red_led(d, a, False))))
     out.append(("LED_on.png", disc_picture(40, lambda d, a: red_led(d, a, True))))
     return [(":/PreampModel/" + name, "PreampModel/" + name, data) for name, data in out]
+
+
+# ---- the compressor models' skins -------------------------------------------
+
+# Capitals, digits and a few marks 5 wide and 7 high for the legends drawn on
+# the compressor faces.
+GLYPHS = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "0": DIGITS["0"], "1": DIGITS["1"], "2": DIGITS["2"], "4": DIGITS["4"],
+    "6": ["01110", "10000", "10000", "11110", "10001", "10001", "01110"],
+    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    " ": ["00000"] * 7,
+}
+
+
+class Canvas:
+    """A picture drawn by filling shapes in order, later shapes over earlier;
+    much quicker than asking a function for every pixel."""
+
+    def __init__(self, width, height, colour=(0, 0, 0, 0)):
+        self.width, self.height = width, height
+        self.rows = [bytearray(bytes(colour) * width) for _ in range(height)]
+
+    def copy(self):
+        other = Canvas.__new__(Canvas)
+        other.width, other.height = self.width, self.height
+        other.rows = [bytearray(r) for r in self.rows]
+        return other
+
+    def blend(self, x, y, colour, cover=1.0):
+        if not (0 <= x < self.width and 0 <= y < self.height) or cover <= 0.0:
+            return
+        row, i = self.rows[y], x * 4
+        a = colour[3] / 255.0 * min(1.0, cover)
+        old_a = row[i + 3] / 255.0
+        out_a = a + old_a * (1.0 - a)
+        for k in range(3):
+            row[i + k] = clamp((colour[k] * a + row[i + k] * old_a * (1.0 - a)) / out_a) if out_a else 0
+        row[i + 3] = clamp(out_a * 255)
+
+    def rect(self, x0, y0, x1, y1, colour):
+        x0, y0, x1, y1 = max(0, x0), max(0, y0), min(self.width, x1), min(self.height, y1)
+        if x1 <= x0:
+            return
+        for y in range(y0, y1):
+            self.rows[y][x0 * 4:x1 * 4] = bytes(colour) * (x1 - x0)
+
+    def grain(self, x0, y0, x1, y1, base, amount, seed, streaks=False):
+        for y in range(max(0, y0), min(self.height, y1)):
+            row = self.rows[y]
+            for x in range(max(0, x0), min(self.width, x1)):
+                n = (noise(x // 7 if streaks else x, y, seed) - 128) / 128.0 * amount
+                i = x * 4
+                row[i], row[i + 1], row[i + 2], row[i + 3] = (clamp(base[0] + n), clamp(base[1] + n),
+                                                              clamp(base[2] + n), 255)
+
+    def frame(self, x0, y0, x1, y1, colour, thickness=1):
+        self.rect(x0, y0, x1, y0 + thickness, colour)
+        self.rect(x0, y1 - thickness, x1, y1, colour)
+        self.rect(x0, y0, x0 + thickness, y1, colour)
+        self.rect(x1 - thickness, y0, x1, y1, colour)
+
+    def disc(self, cx, cy, radius, colour):
+        for y in range(int(cy - radius - 1), int(cy + radius + 2)):
+            for x in range(int(cx - radius - 1), int(cx + radius + 2)):
+                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                self.blend(x, y, colour, radius + 0.5 - d)
+
+    def line(self, x0, y0, x1, y1, colour, width=1.5):
+        """An anti-aliased segment: each pixel covered by its distance to it."""
+        dx, dy = x1 - x0, y1 - y0
+        length2 = dx * dx + dy * dy or 1.0
+        half = width / 2.0
+        for y in range(int(min(y0, y1) - half - 1), int(max(y0, y1) + half + 2)):
+            for x in range(int(min(x0, x1) - half - 1), int(max(x0, x1) + half + 2)):
+                t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
+                d = ((x - x0 - t * dx) ** 2 + (y - y0 - t * dy) ** 2) ** 0.5
+                self.blend(x, y, colour, half + 0.5 - d)
+
+    def text(self, x, y, text, colour, scale=1):
+        for n, ch in enumerate(text):
+            rows = GLYPHS[ch]
+            for gy in range(7):
+                for gx in range(5):
+                    if rows[gy][gx] == "1":
+                        px, py = x + (n * 6 + gx) * scale, y + gy * scale
+                        self.rect(px, py, px + scale, py + scale, colour)
+
+    def centred_text(self, cy, text, colour, scale=1, cx=None):
+        width = (len(text) * 6 - 1) * scale
+        cx = self.width / 2.0 if cx is None else cx
+        self.text(int(cx - width / 2.0), int(cy - 7 * scale / 2.0), text, colour, scale)
+
+    def png(self):
+        return png_bytes(self.width, self.height, self.rows)
+
+
+def comp_watermark(label):
+    """The manual models' mark: the model's name over a faint plate."""
+    c = Canvas(85, 60, (40, 52, 70, 255))
+    c.frame(0, 0, 85, 60, (120, 140, 170, 255), 2)
+    c.centred_text(18, "MANUAL", (170, 190, 215, 255), 2)
+    c.centred_text(41, label, (250, 200, 60, 255), 2)
+    return c.png()
+
+
+def comp_skin_background():
+    """What lies behind the 16T and 16 VU faces: a dark rack with rails and
+    screw holes at the top, where the side-chain filter button sits."""
+    c = Canvas(780, 390)
+    c.grain(0, 0, 780, 390, (34, 36, 40), 5, 21)
+    c.rect(0, 0, 780, 28, (58, 60, 66, 255))
+    for x in (14, 766):
+        c.disc(x, 14, 5, (18, 18, 20, 255))
+    return c.png()
+
+
+def comp_16t_background():
+    """The 16T face: a black anodised plate with its name, the meter window
+    and the labels of the three knobs."""
+    c = Canvas(780, 335)
+    c.grain(0, 0, 780, 335, (26, 26, 28), 6, 22, streaks=True)
+    c.frame(0, 0, 780, 335, (120, 120, 126, 255), 3)
+    c.text(20, 20, "16T", (235, 235, 235, 255), 5)
+    c.rect(392, 34, 752, 108, (8, 8, 8, 255))
+    c.frame(392, 34, 752, 108, (90, 90, 96, 255), 2)
+    c.text(316 + 20, 34, "IN", (230, 230, 230, 255), 1)
+    c.text(316 + 20, 57, "OUT", (230, 230, 230, 255), 1)
+    for x, label in ((88, "THRESHOLD"), (413, "RATIO"), (634, "OUTPUT")):
+        c.centred_text(180, label, (230, 230, 230, 255), 2, cx=x + 50)
+    c.centred_text(236, "KNEE", (230, 230, 230, 255), 1, cx=274)
+    return c.png()
+
+
+def comp_16vu_background():
+    """The 16 VU face: a silver plate with a blue stripe, the name and the
+    labels of the knobs and meter keys."""
+    c = Canvas(780, 335)
+    c.grain(0, 0, 780, 335, (188, 190, 194), 10, 23, streaks=True)
+    c.rect(0, 0, 780, 40, (30, 60, 120, 255))
+    c.frame(0, 0, 780, 335, (90, 92, 96, 255), 3)
+    c.text(20, 8, "16 VU", (240, 240, 240, 255), 4)
+    c.rect(504, 97, 724, 257, (30, 30, 32, 255))
+    for x, label in ((95, "THRESHOLD"), (257, "RATIO"), (404, "OUTPUT")):
+        c.centred_text(250, label, (20, 20, 24, 255), 2, cx=x)
+    return c.png()
+
+
+def comp_opto_background(lit):
+    """The Opto face: a grey hammer-finish plate; lit, its name glows."""
+    c = Canvas(484, 385)
+    c.grain(0, 0, 484, 385, (96, 102, 108) if lit else (70, 74, 78), 8, 24)
+    c.frame(0, 0, 484, 385, (40, 42, 44, 255), 4)
+    c.text(190, 12, "OPTO", (255, 190, 80, 255) if lit else (120, 110, 90, 255), 3)
+    for x, label in ((99, "THRESHOLD"), (249, "RATIO"), (400, "GAIN")):
+        c.centred_text(262, label, (230, 230, 230, 255), 1, cx=x)
+    return c.png()
+
+
+def comp_text(width, height, words, lit_index, lit=(255, 190, 80, 255), unlit=(110, 110, 110, 255)):
+    """A legend of stacked words, the one at lit_index glowing."""
+    c = Canvas(width, height)
+    step = height / float(len(words))
+    for i, word in enumerate(words):
+        c.centred_text(step * (i + 0.5), word, lit if i == lit_index else unlit, 1)
+    return c.png()
+
+
+def comp_knob(side, body, rim, selected):
+    def ring(d, angle):
+        if selected and d > 0.86:
+            return (247, 173, 52, 255)
+        return model_knob_base(body, rim)(d, angle)
+    return disc_picture(side, ring)
+
+
+def comp_switch(width, height, face, lit, label=None):
+    c = Canvas(width, height, (0, 0, 0, 0))
+    c.rect(0, 0, width, height, (40, 40, 42, 255))
+    c.rect(3, 3, width - 3, height - 3, face + (255,))
+    if lit is not None:
+        c.rect(width // 2 - 8, 6, width // 2 + 8, 10, (255, 60, 40, 255) if lit else (80, 30, 30, 255))
+    if label:
+        c.centred_text(height / 2.0 + 4, label, (20, 20, 20, 255), 1)
+    return c.png()
+
+
+def comp_led(side, colour, on):
+    def ring(d, angle):
+        if d > 0.9:
+            return (60, 60, 64, 255)
+        if on:
+            t = 1.0 - 0.4 * d
+            return (colour[0] * t, colour[1] * t, colour[2] * t, 255)
+        return (colour[0] * 0.3, colour[1] * 0.3, colour[2] * 0.3, 255)
+    return disc_picture(side, ring)
+
+
+def vu_frames(width, height, count, face, needle, seed, red_from):
+    """A needle meter's animation: one face drawn once, then for frame i the
+    needle turned from -45 to +45 degrees in equal steps, so the frame index
+    is the needle's position."""
+    import math
+    base = Canvas(width, height)
+    base.grain(0, 0, width, height, face, 4, seed)
+    base.frame(0, 0, width, height, (60, 56, 50, 255), 2)
+    px, py = width / 2.0, height * 1.15
+    radius = height * 0.95
+    for k in range(11):
+        a = math.radians(-45 + 9 * k)
+        colour = (200, 30, 30, 255) if k >= red_from else (40, 36, 30, 255)
+        base.line(px + math.sin(a) * radius * 0.9, py - math.cos(a) * radius * 0.9,
+                  px + math.sin(a) * radius * 0.98, py - math.cos(a) * radius * 0.98, colour, 1.5)
+    out = []
+    for i in range(count):
+        a = math.radians(-45 + 90.0 * i / (count - 1))
+        frame = base.copy()
+        frame.line(px + math.sin(a) * radius * 0.3, py - math.cos(a) * radius * 0.3,
+                   px + math.sin(a) * radius * 0.96, py - math.cos(a) * radius * 0.96, needle, 2.0)
+        out.append(frame.png())
+    return out
+
+
+def comp_skin_pictures():
+    """The 58 pictures of the "CompSkins" bundle and the 186 needle frames of
+    the 16 VU and Opto meters, at the sizes the compressor page places them."""
+    out = [("Trimmd_Background_Comp.png", comp_skin_background()),
+           ("Manual_Peak.png", comp_watermark("PEAK")),
+           ("Manual_RMS.png", comp_watermark("RMS")),
+           ("16T/Background.png", comp_16t_background()),
+           ("16VU/Background.png", comp_16vu_background()),
+           ("Opto/Background_Off.png", comp_opto_background(False)),
+           ("Opto/Background_On.png", comp_opto_background(True)),
+           ("Opto/Text_Input_On.png", comp_text(46, 80, ["INPUT", " ", " ", "OUTPUT"], 0)),
+           ("Opto/Text_Input_Off.png", comp_text(46, 80, ["INPUT", " ", " ", "OUTPUT"], 3)),
+           ("Opto/Text_Fast_Lit.png", comp_text(34, 72, ["FAST", "MED", "SLOW"], 0)),
+           ("Opto/Text_Med_Lit.png", comp_text(34, 72, ["FAST", "MED", "SLOW"], 1)),
+           ("Opto/Text_Slow_Lit.png", comp_text(34, 72, ["FAST", "MED", "SLOW"], 2)),
+           ("Opto/Text_Burn_Off.png", comp_text(30, 12, ["BURN"], -1)),
+           ("Opto/Text_Burn_On.png", comp_text(30, 12, ["BURN"], 0)),
+           ("Opto/Text_Transient_Off.png", comp_text(60, 12, ["TRANSIENT"], -1)),
+           ("Opto/Text_Transient_On.png", comp_text(60, 12, ["TRANSIENT"], 0)),
+           ("Opto/VUCompoundBackground.png", comp_switch(155, 115, (30, 30, 32), None)),
+           ("16T/Small_out.png", comp_switch(48, 45, (150, 150, 156), False)),
+           ("16T/Small_in.png", comp_switch(48, 45, (190, 190, 196), True)),
+           ("16T/Knee_off.png", comp_switch(89, 64, (60, 60, 66), False, "HARD")),
+           ("16T/Knee_on.png", comp_switch(89, 64, (110, 110, 116), True, "SOFT"))]
+    for side, name in (("left", "INPUT"), ("mid", "OUTPUT"), ("right", "GAIN")):
+        out.append(("16VU/Button_up_%s.png" % side, comp_switch(67, 42, (210, 210, 214), None, name)))
+        out.append(("16VU/Button_down_%s.png" % side, comp_switch(67, 42, (150, 150, 156), None, name)))
+    for position, name in ((0, "Up"), (1, "Mid"), (2, "Down")):
+        out.append(("Opto/Switch_Vertical_%s.png" % name, toggle_switch(50, 64, position)))
+    out.append(("Opto/Small_Button_Off.png", comp_switch(56, 50, (60, 60, 64), False)))
+    out.append(("Opto/Small_Button_On.png", comp_switch(56, 50, (90, 90, 96), True)))
+    for colour, body in (("Red", (190, 40, 36)), ("Blue", (40, 80, 190)), ("Green", (40, 150, 70))):
+        out.append(("16T/%s_Knob.png" % colour, comp_knob(100, body, (150, 150, 156), False)))
+        out.append(("16T/%s_Knob_sel.png" % colour, comp_knob(100, body, (150, 150, 156), True)))
+        out.append(("16T/%s_Knob_pointer.png" % colour, disc_picture(100, model_knob_pointer)))
+    for size, side in (("Small", 90), ("Large", 130)):
+        out.append(("16VU/%s_Rotary_Off.png" % size, comp_knob(side, (30, 30, 34), (200, 200, 206), False)))
+        out.append(("16VU/%s_Rotary_On.png" % size, comp_knob(side, (30, 30, 34), (200, 200, 206), True)))
+        out.append(("16VU/%s_Rotary_Marker.png" % size, disc_picture(side, model_knob_pointer)))
+    out.append(("Opto/Rotary_Background_Off.png", comp_knob(90, (24, 24, 26), (120, 120, 126), False)))
+    out.append(("Opto/Rotary_Background_On.png", comp_knob(90, (24, 24, 26), (120, 120, 126), True)))
+    out.append(("Opto/Rotary_Pointer.png", disc_picture(90, model_knob_pointer)))
+    for name, colour in (("Green", (40, 230, 60)), ("Yellow", (250, 200, 30)), ("Red", (250, 40, 30))):
+        out.append(("16T/%s_led_off.png" % name, comp_led(16, colour, False)))
+        out.append(("16T/%s_led_on.png" % name, comp_led(16, colour, True)))
+    out.append(("16VU/LED_Off.png", comp_led(24, (250, 40, 30), False)))
+    out.append(("16VU/LED_On.png", comp_led(24, (250, 40, 30), True)))
+    for i, data in enumerate(vu_frames(200, 140, 69, (236, 226, 190), (16, 16, 16, 255), 25, 8)):
+        out.append(("16VU/VUMeter/VUMeter_%d.png" % (i + 1), data))
+    for i, data in enumerate(vu_frames(135, 86, 117, (240, 200, 120), (16, 16, 16, 255), 26, 9)):
+        out.append(("Opto/VUMeter/VUMeter_%d.png" % (i + 1), data))
+    return [(":/CompSkins/" + name, "CompSkins/" + name, data) for name, data in out]
 
 
 def port_picture(width, height, kind):

@@ -11,9 +11,10 @@ UBYTE cVUMeterLookup::GetMeterIndex(GAIN level) const
 {
     if (level >= mTable[mLastIndex])
         return mLastIndex;
-    // First entry that is not below the level.
-    const GAIN* found = std::lower_bound(mTable, mTable + mLastIndex + 1, level);
-    return UBYTE(found - mTable);
+    // Each entry is where its frame begins: the last entry not above the
+    // level, frame 0 below the first.
+    const GAIN* after = std::upper_bound(mTable, mTable + mLastIndex + 1, level);
+    return after == mTable ? 0 : UBYTE(after - mTable - 1);
 }
 
 sVUMeterImages::sVUMeterImages(int count, cVUMeterLookup* lookup, QString* fileNames)

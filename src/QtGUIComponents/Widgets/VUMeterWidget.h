@@ -14,7 +14,8 @@ class cVUMeterLookup
 {
 public:
     cVUMeterLookup(const GAIN* table, UBYTE lastIndex) : mTable(table), mLastIndex(lastIndex) {}
-    // The first entry not below the level; the last index at or above the last entry.
+    // The last entry not above the level; 0 below the first, the last index
+    // at or above the last entry.
     UBYTE GetMeterIndex(GAIN level) const;
     GAIN Entry(int index) const { return mTable[index]; }
     UBYTE LastIndex() const { return mLastIndex; }

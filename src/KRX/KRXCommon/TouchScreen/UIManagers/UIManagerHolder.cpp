@@ -22,6 +22,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HolderQMLImageSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
@@ -137,7 +138,7 @@ void cUIManagerHolder::Init()
     cImageManager::Instance();
     mFXImages = new cFXImages();
     mRotaryImages = new cRotaryImages();
-    // Compressor images join here.
+    mCompImages = new cCompImages();
     mPreampModelImages = new cPreampModelImages();
     mQMLImageSource = new cHolderQMLImageSource(mFXImages, mPreampModelImages);
     cQMLImageSource::Register(mQMLImageSource);
@@ -348,6 +349,7 @@ cUIManagerHolder::~cUIManagerHolder()
     DeleteAndClear(mRotaryImages);
     DeleteAndClear(mPreampModelImages);
     DeleteAndClear(mFXImages);
+    DeleteAndClear(mCompImages);
     DeleteAndClear(mRoutingManager);
     DeleteAndClear(mNotificationWidgetState);
     DeleteAndClear(mNotificationPopupProxy);

@@ -35,6 +35,7 @@ class cMultiChannelDCADriverHolder;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
+class cCompImages;
 class cPreampModelImages;
 class cFXImages;
 class cHolderQMLImageSource;
@@ -122,6 +123,7 @@ public:
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
     cFXImages* GetFXImages() const { return mFXImages; }
+    cCompImages* GetCompImages() const { return mCompImages; }
     cExternalControllerManagerBase* GetExternalControllerManager() const { return mExternalControllerManager; }
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -223,6 +225,7 @@ private:
     cFXImages* mFXImages = nullptr;
     // Registered for the QML image providers while the caches exist.
     cHolderQMLImageSource* mQMLImageSource = nullptr;
+    cCompImages* mCompImages = nullptr;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
     cUINameColourManager* mUINameColourManager = nullptr;

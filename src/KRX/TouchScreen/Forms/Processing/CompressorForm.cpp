@@ -1,8 +1,645 @@
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
 
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXQtGUIComponents/CompressorTypeWatcher.h"
+#include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
+#include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
+#include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+
+#include <QCoreApplication>
+
+namespace CompressorFormLocal {
+// Selected-channel parameters of the compressor.
+const UWORD kSideChainBypass = 4162;
+const UWORD kThreshold = 4163;
+const UWORD kRatio = 4165;
+const UWORD kGainRange = 4166;
+const UWORD kGain = 4167;
+const UWORD kSoftKnee = 4164;
+const UWORD kCompressorIn = 4168;
+const UWORD kModel = 4169;
+const UWORD kOptoAttack = 4170;
+const UWORD kOptoRecovery = 4171;
+const UWORD kOptoBurn = 4172;
+const UWORD kOptoTransient = 4173;
+// Metering repeater parameters of the selected channel.
+const UWORD kGainReductionMeter = 6234;
+const UWORD kInputMeter = 6484;
+const UWORD kOutputMeter = 6485;
+const char* const kMeteringRepeater = "Metering Repeater";
+// The needles read 0 on their dial at -18 dB full scale.
+const GAIN kNeedleOffset = 4608;
+
+// The model names, in the table's own order.
+const struct {
+    UBYTE type;
+    const char* name;
+} kModelNames[] = {{2, "Opto"}, {0, "Manual Peak"}, {1, "Manual RMS"}, {3, "16T"}, {4, "16 VU"}};
+
+const GAIN kLevelStripTable[cCompressorForm::kLevelLEDs + 1] = {
+    -32767, -14848, -12288, -9728, -8448, -7168, -6656, -6144, -5888, -5632,
+    -5376,  -5120,  -4864,  -4608, -4352, -4096, -3584, -3072, -2048, -512};
+const GAIN kReductionStripTable[cCompressorForm::kReductionLEDs + 1] = {
+    -32767, -10240, -7680, -5120, -3840, -2560, -2048, -1536, -1280, -1024, -768, -512, -256};
+
+QByteArray SelectorPath()
+{
+    const char* prefix = "";
+    if (cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance())
+        if (cSurfaceDiscoveryObjectBase* object = discovery->GetSurfaceDiscoveryObject())
+            prefix = object->GetHostPrefix();
+    return QByteArray(prefix) + "Control Surface Channel Selector Lite";
+}
+
+cCompImages* Images()
+{
+    return cUIManagerHolder::Instance()->GetCompImages();
+}
+
+void Place(QWidget* widget, int x, int y, int width, int height)
+{
+    widget->setGeometry(cScreenScaling::GetScaledGeometry(x, y, width, height));
+}
+
+// A picture at its own size, scaled with the page.
+cImageWidget* Picture(QWidget* parent, const QImage& image, int x, int y)
+{
+    auto* widget = new cImageWidget(parent);
+    widget->SetImage(image, cImageWidget::STRETCHED);
+    Place(widget, x, y, image.width(), image.height());
+    return widget;
+}
+
+cSwitchWidget* SkinSwitch(QWidget* parent, cSwitchImages* images, int x, int y, int width, int height)
+{
+    auto* button = new cSwitchWidget(parent);
+    button->SetSwitchImages(images);
+    Place(button, x, y, width, height);
+    return button;
+}
+
+cLEDWidget* SkinLED(QWidget* parent, sLEDImages* images, int x, int y)
+{
+    auto* led = new cLEDWidget(parent);
+    led->SetLEDImages(images, false);
+    const QSize size = images && !images->mOff.isNull() ? images->mOff.size() : QSize(16, 16);
+    Place(led, x, y, size.width(), size.height());
+    return led;
+}
+
+cVUMeterWidget* Needle(QWidget* parent, sVUMeterImages* images, cVUMeterWidget::eVUType type, int x, int y)
+{
+    auto* meter = new cVUMeterWidget(parent);
+    meter->Init(images, false, kNeedleOffset);
+    meter->SetType(type);
+    QSize size(200, 140);
+    if (images && images->mCount && !images->Image(0).isNull())
+        size = images->Image(0).size();
+    Place(meter, x, y, size.width(), size.height());
+    return meter;
+}
+
+cStyledPanel* Panel(QWidget* parent, const char* name, const char* style, int x, int y, int width, int height)
+{
+    auto* panel = new cStyledPanel(parent);
+    panel->setObjectName(name);
+    panel->SetStyle(QString::fromLatin1(style));
+    Place(panel, x, y, width, height);
+    return panel;
+}
+} // namespace CompressorFormLocal
+
+QString cCompressorForm::CompressorTypeName(UBYTE type)
+{
+    for (const auto& entry : CompressorFormLocal::kModelNames)
+        if (entry.type == type)
+            return QString::fromLatin1(entry.name);
+    return QString();
+}
 
 cCompressorForm::cCompressorForm(QWidget* parent)
-    : cChannelPageBase("cCompressorForm", [](const cChannel* c) { return c->HasComp(); }, parent)
+    : cChannelPageBase("cCompressorForm", [](const cChannel* c) { return c->HasComp(); }, parent),
+      mGainFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false)),
+      mRatioFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::NO_UNITS, cQZCCFormat::NO_DECIMAL_PLACES, false))
 {
+    SetHelpTag("Compressor");
+    CreateUI();
+    CreateStaticAssignments();
+    connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
+            &cCompressorForm::CompressorTypeChanged);
+    CompressorTypeChanged();
+    CompressorIn();
+}
+
+cCompressorForm::~cCompressorForm()
+{
+    // Drivers go before the widgets they watch; net objects under the lock.
+    delete m16TLevelStripDriver;
+    delete m16TReductionStripDriver;
+    delete m16TThresholdMeterDriver;
+    delete m16VUThresholdMeterDriver;
+    for (cMeterWidgetDriverWrapper* driver : m16VUMeterDrivers)
+        delete driver;
+    for (cMeterWidgetDriverWrapper* driver : mOptoMeterDrivers)
+        delete driver;
+    for (cSwitchControlDriverWrapper* driver : mOptoSwitchDrivers)
+        delete driver;
+    delete m16TKneeDriver;
+    for (cUserControlDriverWrapper* driver : mSkinRotaryDrivers)
+        delete driver;
+    delete mInOutDriver;
+    delete mSCFInDriver;
+    cSyscallPollLocker lock;
+    delete mTypeWatcher;
+    mTypeWatcher = nullptr;
+}
+
+void cCompressorForm::CreateUI()
+{
+    using namespace CompressorFormLocal;
+    cCompImages* images = Images();
+    // The skins lie under the side-chain filter panel, which may show above them.
+    mSkinBackground = Picture(this, images->GetSkinnedBackground(), 5, 5);
+    mSkinBackground->setObjectName("mSkinBackground");
+    Create16TPanel();
+    Create16VUPanel();
+    CreateOptoPanel();
+
+    mSideChainFilterPanel =
+        Panel(this, "mSideChainFilterPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", 10, 10, 280, 385);
+    mSideChainFilterPanel->hide();
+    mCompPanel = Panel(this, "mCompPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", 296, 10, 484, 385);
+    mCompAttackReleaseComponentPanel =
+        Panel(mCompPanel, "mCompAttackReleaseComponentPanel", "DEFAULT", 20, 10, 347, 85);
+    mManualPeakWatermark = Picture(mCompAttackReleaseComponentPanel, images->GetManualPeakWatermark(), 17, 12);
+    Place(mManualPeakWatermark, 17, 12, 85, 60);
+    mManualRMSWatermark = Picture(mCompAttackReleaseComponentPanel, images->GetManualRMSWatermark(), 17, 12);
+    Place(mManualRMSWatermark, 17, 12, 85, 60);
+    mManualPeakWatermark->hide();
+    mManualRMSWatermark->hide();
+    // The Opto face sits exactly over the compressor panel.
+    mOptoPanel->raise();
+
+    mCompParallelPathComponentPanel = Panel(this, "mCompParallelPathComponentPanel",
+                                            "GREY_BLUE_BACKGROUND_SILVER_BORDER", 10, 401, 231, 149);
+    mInOutComponentPanel =
+        Panel(this, "mInOutComponentPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", 247, 401, 533, 149);
+
+    mSCFButtonPanel = new cColouredWidget(mInOutComponentPanel, QColor(255, 255, 0));
+    mSCFButtonPanel->setObjectName("mSCFButtonPanel");
+    Place(mSCFButtonPanel, 12, 45, 59, 34);
+    mSCFButton = new cSwitchWidget(mSCFButtonPanel);
+    mSCFButton->setObjectName("mSCFButton");
+    ApplySwitchStyleByName(mSCFButton, "LATCHING_GREY_GREEN");
+    const QString scf = QCoreApplication::translate("cUICommonTr", "SCF", "Side Chain Filter");
+    mSCFButton->SetLabelText(scf, scf);
+    Place(mSCFButton, 2, 2, 55, 30);
+    connect(mSCFButton, &cSwitchWidget::Pressed, this, &cCompressorForm::SCFButtonPressed);
+    // The panel's colour follows the filter's bypass through a hidden switch
+    // that only carries the value: yellow while the filter is in.
+    mSCFInState = new cSwitchWidget(mSCFButtonPanel);
+    mSCFInState->hide();
+    connect(mSCFInState, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE bypassed) {
+        mSCFButtonPanel->SetColour(bypassed ? QColor(180, 180, 180) : QColor(255, 255, 0));
+    });
+    mSCFInDriver = new cSwitchControlDriverWrapper(mSCFInState, "Comp SCF In Panel");
+
+    mInOutLEDSwitch = new cSwitchWidget(mInOutComponentPanel);
+    ApplySwitchStyleByName(mInOutLEDSwitch, "LATCHING_GREY_GREEN");
+    mInOutLEDSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Out"),
+                                  QCoreApplication::translate("cUICommonTr", "In"));
+    Place(mInOutLEDSwitch, 433, 30, 70, 60);
+    connect(mInOutLEDSwitch, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE) { CompressorIn(); });
+    mInOutDriver = new cSwitchControlDriverWrapper(mInOutLEDSwitch, "Comp In Out Switch");
+    mInOutLEDSwitch->setObjectName("mInOutLEDSwitch");
+
+    cSyscallPollLocker lock;
+    mTypeWatcher = new cCompressorTypeWatcher("Processing Comp Type Watcher", nullptr);
+}
+
+void cCompressorForm::Create16TPanel()
+{
+    using namespace CompressorFormLocal;
+    cCompImages* images = Images();
+    m16TPanel = Picture(this, images->Get16TBackground(), 5, 35);
+    m16TPanel->setObjectName("m16TPanel");
+    m16TPanel->hide();
+
+    for (int i = 0; i < kLevelLEDs; ++i) {
+        m16TLevelLEDs[i] =
+            SkinLED(m16TPanel, i < 12 ? images->Get16TOrangeLED() : images->Get16TRedLED(), 402 + 18 * i, 44);
+        m16TLevelLEDs[i]->setObjectName(QString("m16TInputOutputMeterLEDs: %1").arg(i));
+    }
+    for (int i = 0; i < kReductionLEDs; ++i) {
+        m16TReductionLEDs[i] = SkinLED(m16TPanel, images->Get16TRedLED(), 402 + 18 * i, 80);
+        m16TReductionLEDs[i]->setObjectName(QString("m16TGainReductionLEDs: %1").arg(i));
+        m16TReductionLEDs[i]->SetInverted(true);
+    }
+    m16TLevelStrip = new cCompStripLEDWidgetDriver(m16TLevelLEDs, kLevelLEDs, kLevelStripTable, m16TPanel);
+    m16TLevelStrip->hide();
+    m16TReductionStrip =
+        new cCompStripLEDWidgetDriver(m16TReductionLEDs, kReductionLEDs, kReductionStripTable, m16TPanel);
+    m16TReductionStrip->hide();
+    m16TLevelStripDriver = new cMeterWidgetDriverWrapper(m16TLevelStrip, "Comp 16T Input Output Strip Meter");
+    m16TLevelStripDriver->SetAttackAndDecayStep(2048, -294);
+    m16TReductionStripDriver =
+        new cMeterWidgetDriverWrapper(m16TReductionStrip, "Comp 16T Gain Reduction Strip Meter");
+    m16TReductionStripDriver->SetAttackAndDecayStep(115, -1318);
+
+    m16TThresholdLEDs[0] = SkinLED(m16TPanel, images->Get16TGreenLED(), 233, 187);
+    m16TThresholdLEDs[1] = SkinLED(m16TPanel, images->Get16TOrangeLED(), 259, 187);
+    m16TThresholdLEDs[2] = SkinLED(m16TPanel, images->Get16TRedLED(), 285, 187);
+    m16TThresholdMeter = new cCompThresholdMeterWidget(m16TPanel);
+    m16TThresholdMeter->hide();
+    connect(m16TThresholdMeter, &cCompThresholdMeterWidget::GreenLEDState, m16TThresholdLEDs[0],
+            qOverload<bool>(&cLEDWidget::SetLED));
+    connect(m16TThresholdMeter, &cCompThresholdMeterWidget::OrangeLEDState, m16TThresholdLEDs[1],
+            qOverload<bool>(&cLEDWidget::SetLED));
+    connect(m16TThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, m16TThresholdLEDs[2],
+            qOverload<bool>(&cLEDWidget::SetLED));
+    m16TThresholdMeterDriver = new cMeterWidgetDriverWrapper(m16TThresholdMeter, "Comp 16T Threshold Meter");
+
+    m16TInLED = SkinLED(m16TPanel, images->Get16TRedLED(), 316, 31);
+    m16TOutLED = SkinLED(m16TPanel, images->Get16TRedLED(), 316, 54);
+    m16TSourceSwitch = SkinSwitch(m16TPanel, images->Get16TSmallSwitch(), 334, 95, 48, 45);
+    m16TSourceSwitch->setObjectName("m16TSourceSwitch");
+    connect(m16TSourceSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::Comp16TInputStateChanged);
+
+    CreateRotaries(m16TPanel, "16T", images->Get16TRedRotary(), QPoint(88, 192), images->Get16TBlueRotary(),
+                   QPoint(413, 192), images->Get16TGreenRotary(), QPoint(634, 192), 0);
+
+    m16TKneeSwitch = SkinSwitch(m16TPanel, images->Get16TKneeSwitch(), 230, 246, 89, 64);
+    connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, m16TThresholdMeter,
+            &cCompThresholdMeterWidget::SetKnee);
+    m16TKneeDriver = new cSwitchControlDriverWrapper(m16TKneeSwitch, "Comp 16T Knee Latching Switch");
+    m16TKneeSwitch->setObjectName("m16TKneeSwitch");
+}
+
+void cCompressorForm::Create16VUPanel()
+{
+    using namespace CompressorFormLocal;
+    cCompImages* images = Images();
+    m16VUPanel = Picture(this, images->Get16VUBackground(), 5, 35);
+    m16VUPanel->setObjectName("m16VUPanel");
+    m16VUPanel->hide();
+
+    CreateRotaries(m16VUPanel, "16 VU", images->Get16VUSmallRotary(), QPoint(50, 122),
+                   images->Get16VULargeRotary(), QPoint(192, 109), images->Get16VUSmallRotary(), QPoint(359, 122), 3);
+
+    m16VUBelowLED = SkinLED(m16VUPanel, images->Get16VURedLED(), 50, 66);
+    m16VUAboveLED = SkinLED(m16VUPanel, images->Get16VURedLED(), 100, 66);
+    m16VUThresholdMeter = new cCompThresholdMeterWidget(m16VUPanel);
+    m16VUThresholdMeter->hide();
+    connect(m16VUThresholdMeter, &cCompThresholdMeterWidget::GreenLEDState, m16VUBelowLED,
+            qOverload<bool>(&cLEDWidget::SetLED));
+    connect(m16VUThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, m16VUAboveLED,
+            qOverload<bool>(&cLEDWidget::SetLED));
+    m16VUThresholdMeterDriver = new cMeterWidgetDriverWrapper(m16VUThresholdMeter, "Comp16VU Threshold Meter");
+
+    static const char* const kMeterNames[3] = {"Comp 16 VU Input Meter", "Comp 16 VU Output Meter",
+                                               "Comp 16 VU GR Meter"};
+    for (int i = 0; i < 3; ++i) {
+        const auto type = i == 2 ? cVUMeterWidget::eVURawLevel : cVUMeterWidget::eVUOffsetLevel;
+        m16VUMeters[i] = Needle(m16VUPanel, images->Get16VUImages(), type, 514, 107);
+        m16VUMeterDrivers[i] = new cMeterWidgetDriverWrapper(m16VUMeters[i], kMeterNames[i]);
+        if (i == 2)
+            m16VUMeterDrivers[i]->SetAttackAndDecayStep(115, -1318);
+        else
+            m16VUMeterDrivers[i]->SetAttackAndDecayStep(960, -230);
+    }
+    m16VUMeters[0]->setObjectName("m16VUInputMeter");
+    m16VUMeters[1]->setObjectName("m16VUOutputMeter");
+    m16VUMeters[2]->setObjectName("m16VUGRMeter");
+
+    m16VUButtons[0] = SkinSwitch(m16VUPanel, images->Get16VULeftSwitch(), 514, 254, 67, 42);
+    m16VUButtons[1] = SkinSwitch(m16VUPanel, images->Get16VUMidSwitch(), 581, 254, 67, 42);
+    m16VUButtons[2] = SkinSwitch(m16VUPanel, images->Get16VURightSwitch(), 648, 254, 67, 42);
+    m16VUButtons[0]->setObjectName("m16VUInputButton");
+    m16VUButtons[1]->setObjectName("m16VUOutputButton");
+    m16VUButtons[2]->setObjectName("m16VUGainButton");
+    connect(m16VUButtons[0], &cSwitchWidget::Pressed, this, &cCompressorForm::Comp16VUInputPressed);
+    connect(m16VUButtons[1], &cSwitchWidget::Pressed, this, &cCompressorForm::Comp16VUOutputPressed);
+    connect(m16VUButtons[2], &cSwitchWidget::Pressed, this, &cCompressorForm::Comp16VUGainPressed);
+    Comp16VUGainPressed();
+}
+
+void cCompressorForm::CreateOptoPanel()
+{
+    using namespace CompressorFormLocal;
+    cCompImages* images = Images();
+    mOptoPanel = Picture(this, images->GetOptoBackgroundOff(), 296, 10);
+    mOptoPanel->setObjectName("mOptoPanel");
+    mOptoPanel->hide();
+
+    CreateRotaries(mOptoPanel, "Opto", images->GetOptoRotary(), QPoint(54, 273), images->GetOptoSteppedRotary(),
+                   QPoint(204, 273), images->GetOptoRotary(), QPoint(355, 273), 6);
+
+    mOptoLeftWindow = Picture(mOptoPanel, images->GetOptoVUCompoundBackground(), 44, 39);
+    mOptoRightWindow = Picture(mOptoPanel, images->GetOptoVUCompoundBackground(), 285, 39);
+    mOptoInputMeter = Needle(mOptoLeftWindow, images->GetOptoVUImages(), cVUMeterWidget::eVUOffsetLevel, 10, 21);
+    mOptoOutputMeter = Needle(mOptoLeftWindow, images->GetOptoVUImages(), cVUMeterWidget::eVUOffsetLevel, 10, 21);
+    mOptoGRMeter = Needle(mOptoRightWindow, images->GetOptoVUImages(), cVUMeterWidget::eVURawLevel, 10, 21);
+    mOptoMeterDrivers[0] = new cMeterWidgetDriverWrapper(mOptoInputMeter, "Comp Opto Input Meter");
+    mOptoMeterDrivers[1] = new cMeterWidgetDriverWrapper(mOptoOutputMeter, "Comp Opto Output Meter");
+    mOptoMeterDrivers[2] = new cMeterWidgetDriverWrapper(mOptoGRMeter, "Comp Opto GR Meter");
+    mOptoMeterDrivers[0]->SetAttackAndDecayStep(960, -38);
+    mOptoMeterDrivers[1]->SetAttackAndDecayStep(960, -38);
+    mOptoMeterDrivers[2]->SetAttackAndDecayStep(115, -1318);
+    mOptoMeterDrivers[2]->ResetMeterBallistics();
+    // After the drivers, which name their widgets after themselves.
+    mOptoInputMeter->setObjectName("mOptoInputMeter");
+    mOptoOutputMeter->setObjectName("mOptoOutputMeter");
+    mOptoGRMeter->setObjectName("mOptoGRMeter");
+
+    mOptoMeterLegend = Picture(mOptoPanel, images->GetOptoTextInputOn(), 45, 157);
+    mOptoMeterSelector = SkinSwitch(mOptoPanel, images->GetOptoVerticalTwoStateSwitch(), 96, 165, 50, 64);
+    mOptoAttackLegend = Picture(mOptoPanel, images->GetOptoTextFastLit(), 243, 157);
+    mOptoAttackSwitch = SkinSwitch(mOptoPanel, images->GetOptoVerticalThreeStateSwitch(), 217, 165, 50, 64);
+    mOptoRecoveryLegend = Picture(mOptoPanel, images->GetOptoTextFastLit(), 344, 157);
+    mOptoRecoverySwitch = SkinSwitch(mOptoPanel, images->GetOptoVerticalThreeStateSwitch(), 318, 165, 50, 64);
+    mOptoTransientLegend = Picture(mOptoPanel, images->GetOptoTextTransientOff(), 390, 140);
+    mOptoTransientSwitch = SkinSwitch(mOptoPanel, images->GetOptoSmallSwitch(), 407, 156, 56, 50);
+    mOptoBurnLegend = Picture(mOptoPanel, images->GetOptoTextBurnOff(), 404, 193);
+    mOptoBurnSwitch = SkinSwitch(mOptoPanel, images->GetOptoSmallSwitch(), 407, 209, 56, 50);
+    for (cSwitchWidget* vertical : {mOptoMeterSelector, mOptoAttackSwitch, mOptoRecoverySwitch})
+        vertical->SetOffsets(cScreenScaling::Scaled(5), cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
+                             cScreenScaling::Scaled(10));
+    for (cSwitchWidget* small : {mOptoTransientSwitch, mOptoBurnSwitch})
+        small->SetOffsets(cScreenScaling::Scaled(15), cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
+                          cScreenScaling::Scaled(10));
+
+    mOptoSwitchDrivers[0] = new cSwitchControlDriverWrapper(mOptoAttackSwitch, "Comp Opto Atack State Switch");
+    mOptoSwitchDrivers[1] = new cSwitchControlDriverWrapper(mOptoRecoverySwitch, "Comp Opto Recovery Switch");
+    mOptoSwitchDrivers[2] = new cSwitchControlDriverWrapper(mOptoTransientSwitch, "Comp Opto Transient Switch");
+    mOptoSwitchDrivers[3] = new cSwitchControlDriverWrapper(mOptoBurnSwitch, "Comp Opto Burn Switch");
+    mOptoMeterSelector->setObjectName("mOptoMeterSelector");
+    mOptoAttackSwitch->setObjectName("mOptoAttackSwitch");
+    mOptoRecoverySwitch->setObjectName("mOptoRecoverySwitch");
+    mOptoTransientSwitch->setObjectName("mOptoTransientSwitch");
+    mOptoBurnSwitch->setObjectName("mOptoBurnSwitch");
+
+    connect(mOptoMeterSelector, &cSwitchWidget::StateChangedSignal, this,
+            &cCompressorForm::CompOptoVUMeterStateChanged);
+    connect(mOptoAttackSwitch, &cSwitchWidget::StateChangedSignal, this,
+            [this](UBYTE) { CompOptoAttackStateChanged(); });
+    connect(mOptoRecoverySwitch, &cSwitchWidget::StateChangedSignal, this,
+            [this](UBYTE) { CompOptoRecoveryStateChanged(); });
+    connect(mOptoTransientSwitch, &cSwitchWidget::StateChangedSignal, this,
+            [this](UBYTE) { CompOptoTransientStateChanged(); });
+    connect(mOptoBurnSwitch, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE) { CompOptoBurnStateChanged(); });
+    mOptoMeterSelector->SetState(0);
+    CompOptoVUMeterStateChanged(0);
+    CompOptoAttackStateChanged();
+    CompOptoRecoveryStateChanged();
+    CompOptoBurnStateChanged();
+    CompOptoTransientStateChanged();
+}
+
+void cCompressorForm::CreateRotaries(QWidget* panel, const char* model, sAffinePotImages* threshold,
+                                     QPoint thresholdAt, sAffinePotImages* ratio, QPoint ratioAt,
+                                     sAffinePotImages* gain, QPoint gainAt, int first)
+{
+    using namespace CompressorFormLocal;
+    cExternalControllerManagerBase* controllers = cUIManagerHolder::Instance()->GetExternalControllerManager();
+    const struct {
+        sAffinePotImages* images;
+        QPoint at;
+        const char* role;
+        const cQZCCFormat* format;
+        UWORD lower, upper;
+        cUserControl::eContinuousControllerType type;
+    } knobs[3] = {{threshold, thresholdAt, "Threshold", mGainFormat.get(), 20992, 37376, cUserControl::LINEAR},
+                  {ratio, ratioAt, "Ratio", mRatioFormat.get(), 0, 40, cUserControl::LINEAR_DELTA},
+                  {gain, gainAt, "Gain", mGainFormat.get(), 28160, 37376, cUserControl::LINEAR}};
+    for (int i = 0; i < 3; ++i) {
+        auto* rotary = new cRotaryWidget(panel);
+        rotary->SetAffinePotImages(knobs[i].images, true);
+        const QSize size = rotary->size();
+        Place(rotary, knobs[i].at.x(), knobs[i].at.y(), size.width(), size.height());
+        const QByteArray name = QByteArray("Comp ") + model + " " + knobs[i].role + " Rotary";
+        mSkinRotaryDrivers[first + i] = new cUserControlDriverWrapper(
+            knobs[i].format, rotary, name.constData(), knobs[i].lower, knobs[i].upper, false, controllers, knobs[i].type);
+        rotary->setObjectName(QString("m%1%2Rotary").arg(QString(model).remove(' ')).arg(knobs[i].role));
+        mSkinRotaries[first + i] = rotary;
+    }
+}
+
+void cCompressorForm::CreateStaticAssignments()
+{
+    using namespace CompressorFormLocal;
+    const QByteArray selector = SelectorPath();
+    const char* path = selector.constData();
+    mInOutDriver->Link(path, kCompressorIn, 0, 1);
+    mSCFInDriver->Link(path, kSideChainBypass, 0, 1);
+    m16TKneeDriver->Link(path, kSoftKnee, 0, 1);
+    mOptoSwitchDrivers[0]->Link(path, kOptoAttack, 0, 1);
+    mOptoSwitchDrivers[1]->Link(path, kOptoRecovery, 0, 1);
+    mOptoSwitchDrivers[2]->Link(path, kOptoTransient, 0, 1);
+    mOptoSwitchDrivers[3]->Link(path, kOptoBurn, 0, 1);
+    mTypeWatcher->Link(path, kModel, 0, 1);
+    for (int first = 0; first < 9; first += 3) {
+        mSkinRotaryDrivers[first]->Link(path, kThreshold, 0, true);
+        mSkinRotaryDrivers[first + 1]->Link(path, kRatio, 0, true);
+        mSkinRotaryDrivers[first + 2]->Link(path, kGain, 0, true);
+        mSkinRotaryDrivers[first + 2]->LinkRange(path, kGainRange, 0);
+    }
+    // The threshold lamps hold the panels' threshold settings.
+    connect(mSkinRotaryDrivers[0]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+            &cCompressorForm::Comp16TThresholdChanged);
+    connect(mSkinRotaryDrivers[3]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+            &cCompressorForm::Comp16VUThresholdChanged);
+    Comp16TThresholdChanged();
+    Comp16VUThresholdChanged();
+
+    m16TLevelStripDriver->Link(kMeteringRepeater, kInputMeter, 0);
+    m16TReductionStripDriver->Link(kMeteringRepeater, kGainReductionMeter, 0);
+    m16TThresholdMeterDriver->Link(kMeteringRepeater, kInputMeter, 0);
+    m16VUThresholdMeterDriver->Link(kMeteringRepeater, kInputMeter, 0);
+    m16VUMeterDrivers[0]->Link(kMeteringRepeater, kInputMeter, 0);
+    m16VUMeterDrivers[1]->Link(kMeteringRepeater, kOutputMeter, 0);
+    m16VUMeterDrivers[2]->Link(kMeteringRepeater, kGainReductionMeter, 0);
+    mOptoMeterDrivers[0]->Link(kMeteringRepeater, kInputMeter, 0);
+    mOptoMeterDrivers[1]->Link(kMeteringRepeater, kOutputMeter, 0);
+    mOptoMeterDrivers[2]->Link(kMeteringRepeater, kGainReductionMeter, 0);
+    Comp16TInputStateChanged(0);
+}
+
+void cCompressorForm::ChannelShown(cChannel* channel)
+{
+    // Inputs have a help page of their own below the compressor's.
+    SetHelpSubTag(channel->IsInputKind() ? QStringLiteral("CompressorInput") : QString());
+}
+
+// ---- model switching -----------------------------------------------------------
+
+void cCompressorForm::CompressorTypeChanged()
+{
+    const int type = mTypeWatcher->GetCompressorType();
+    for (QWidget* layer : {static_cast<QWidget*>(m16TPanel), static_cast<QWidget*>(m16VUPanel),
+                           static_cast<QWidget*>(mOptoPanel), static_cast<QWidget*>(mSkinBackground),
+                           static_cast<QWidget*>(mCompPanel), static_cast<QWidget*>(mManualPeakWatermark),
+                           static_cast<QWidget*>(mManualRMSWatermark)})
+        layer->hide();
+    for (cRotaryWidget* rotary : mSkinRotaries)
+        rotary->PublicRequestDisconnection();
+    switch (type) {
+    case 0:
+    case 1:
+    case 2:
+        if (type == 2) {
+            mOptoPanel->show();
+        } else {
+            (type == 0 ? mManualPeakWatermark : mManualRMSWatermark)->show();
+            mCompPanel->show();
+        }
+        // The manual and Opto models always show the side-chain filter panel.
+        mSCFButtonPanel->hide();
+        if (!mSideChainFilterPanelShown) {
+            mSideChainFilterPanel->show();
+            mSideChainFilterPanelShown = true;
+        }
+        break;
+    case 3:
+    case 4:
+        mSkinBackground->show();
+        (type == 3 ? m16TPanel : m16VUPanel)->show();
+        mSCFButtonPanel->show();
+        SCFButtonPressed();
+        break;
+    default:
+        QZ_ERROR("Unhandled compressor type: %d", type);
+        break;
+    }
+}
+
+void cCompressorForm::SCFButtonPressed()
+{
+    const bool on = mSCFButton->GetIsOn();
+    if (!on && mSideChainFilterPanelShown) {
+        mSideChainFilterPanel->hide();
+        mSideChainFilterPanelShown = false;
+    } else if (on && !mSideChainFilterPanelShown) {
+        mSideChainFilterPanel->show();
+        mSideChainFilterPanel->raise();
+        mSideChainFilterPanelShown = true;
+    }
+}
+
+void cCompressorForm::CompressorIn()
+{
+    cCompImages* images = CompressorFormLocal::Images();
+    const bool in = mInOutLEDSwitch->GetIsOn();
+    mOptoPanel->SetImage(in ? images->GetOptoBackgroundOn() : images->GetOptoBackgroundOff(),
+                         cImageWidget::STRETCHED);
+}
+
+// ---- the skinned panels ----------------------------------------------------------
+
+void cCompressorForm::Comp16TThresholdChanged()
+{
+    m16TThresholdMeter->SetThreshold(GAIN(int(mSkinRotaryDrivers[0]->GetValueInterpreter()->GetCurrentValue()) - 0x8000));
+}
+
+void cCompressorForm::Comp16VUThresholdChanged()
+{
+    m16VUThresholdMeter->SetThreshold(
+        GAIN(int(mSkinRotaryDrivers[3]->GetValueInterpreter()->GetCurrentValue()) - 0x8000));
+}
+
+void cCompressorForm::Comp16TInputStateChanged(UBYTE State)
+{
+    using namespace CompressorFormLocal;
+    m16TLevelStripDriver->Link(kMeteringRepeater, State ? kOutputMeter : kInputMeter, 0);
+    m16TLevelStripDriver->ResetMeterBallistics();
+    m16TInLED->SetLED(State == 0);
+    m16TOutLED->SetLED(State != 0);
+}
+
+void cCompressorForm::Show16VUMeter(int which)
+{
+    for (int i = 0; i < 3; ++i) {
+        m16VUMeters[i]->setVisible(i == which);
+        m16VUButtons[i]->SetState(UBYTE(i == which ? 1 : 0));
+    }
+}
+
+void cCompressorForm::Comp16VUInputPressed() { Show16VUMeter(0); }
+void cCompressorForm::Comp16VUOutputPressed() { Show16VUMeter(1); }
+void cCompressorForm::Comp16VUGainPressed() { Show16VUMeter(2); }
+
+void cCompressorForm::CompOptoVUMeterStateChanged(UBYTE State)
+{
+    cCompImages* images = CompressorFormLocal::Images();
+    mOptoInputMeter->setVisible(State == 0);
+    mOptoOutputMeter->setVisible(State != 0);
+    mOptoMeterLegend->SetImage(State == 0 ? images->GetOptoTextInputOn() : images->GetOptoTextInputOff(),
+                               cImageWidget::STRETCHED);
+}
+
+void cCompressorForm::ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack)
+{
+    cCompImages* images = CompressorFormLocal::Images();
+    const int state = button->GetCurrentState();
+    switch (state) {
+    case 0:
+        legend->SetImage(images->GetOptoTextFastLit(), cImageWidget::STRETCHED);
+        break;
+    case 1:
+        legend->SetImage(images->GetOptoTextMedLit(), cImageWidget::STRETCHED);
+        break;
+    case 2:
+        legend->SetImage(images->GetOptoTextSlowLit(), cImageWidget::STRETCHED);
+        break;
+    default:
+        if (attack)
+            QZ_ERROR("Unhandled CompOptoAttackState %d", state);
+        else
+            QZ_ERROR("Unhandled CompOptoRecoveryState %d", state);
+        break;
+    }
+}
+
+void cCompressorForm::CompOptoAttackStateChanged()
+{
+    ApplyOptoTimeLegend(mOptoAttackSwitch, mOptoAttackLegend, true);
+}
+
+void cCompressorForm::CompOptoRecoveryStateChanged()
+{
+    ApplyOptoTimeLegend(mOptoRecoverySwitch, mOptoRecoveryLegend, false);
+}
+
+void cCompressorForm::CompOptoBurnStateChanged()
+{
+    cCompImages* images = CompressorFormLocal::Images();
+    mOptoBurnLegend->SetImage(mOptoBurnSwitch->GetIsOn() ? images->GetOptoTextBurnOn() : images->GetOptoTextBurnOff(),
+                              cImageWidget::STRETCHED);
+}
+
+void cCompressorForm::CompOptoTransientStateChanged()
+{
+    cCompImages* images = CompressorFormLocal::Images();
+    mOptoTransientLegend->SetImage(mOptoTransientSwitch->GetIsOn() ? images->GetOptoTextTransientOn()
+                                                                   : images->GetOptoTextTransientOff(),
+                                   cImageWidget::STRETCHED);
 }
