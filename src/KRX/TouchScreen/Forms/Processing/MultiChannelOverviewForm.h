@@ -1,11 +1,28 @@
 #pragma once
-// The "Bank" page: the strips around the selected channel.
-// Follows the selection; its controls come with the page's own work.
-#include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
+// The "Bank" page of the processing screen: the strips of the surface bank
+// and layer last worked on, in one QML view.
+#include "KRX/KRXQtGUIComponents/FormBase.h"
 
-class cMultiChannelOverviewForm : public cChannelPageBase
+class cMultiChannelWidget;
+
+// The page's generated layout: the one view, inset by ten pixels.
+class Ui_cMultiChannelOverviewForm
+{
+public:
+    void setupUi(QWidget* form);
+
+    cMultiChannelWidget* widget = nullptr;
+};
+
+class cMultiChannelOverviewForm : public cFormBase
 {
     Q_OBJECT
 public:
     explicit cMultiChannelOverviewForm(QWidget* parent);
+    ~cMultiChannelOverviewForm() override;
+
+    cMultiChannelWidget* GetWidget() const { return mUi->widget; }
+
+private:
+    Ui_cMultiChannelOverviewForm* mUi;
 };

@@ -1,0 +1,195 @@
+import QtQuick 2.9
+
+// The Bank page: up to twelve strips of the surface's current bank and
+// layer, centred when the bank is smaller, each with a frame, a name bar and
+// a hidden source text shown by a downward drag.
+Item {
+    id: root
+    width: 770
+    height: 540
+
+    // The widget that hosts this page; absent when the file is loaded alone.
+    property var ownerObject: typeof owner !== "undefined" ? owner : null
+    property real s: ownerObject ? ownerObject.screenScalingFactor : 1.0
+    property string fontFamily: "Swis721 BT"
+    property int maximumStrips: 12
+    property real borderWidth: 3 * s
+    property real stripWidth: (width - 11 * borderWidth) / maximumStrips
+    property real hiddenAreaHeight: 52 * s
+    property real nameBarHeight: 24 * s
+    property real blockHeight: 74 * s
+    property real meterWidth: 8 * s
+    property real thinMeterWidth: 6 * s
+    property real meterHeight: 55 * s
+    property real dynamicsGraphSize: 0.93 * Math.min(stripWidth, blockHeight)
+    property real eqGraphWidth: 0.937 * stripWidth
+    property real eqGraphHeightCoefficient: 0.38
+    property color dividerColour: "transparent"
+    property int selectedStripIndex: -1
+    property int numberOfStrips: ownerObject ? ownerObject.numberOfStrips : 0
+    property bool highlightsVisible: ownerObject ? ownerObject.highlightWidgetsVisible : false
+    property var selectedChannel: ownerObject ? ownerObject.selectedChannel : null
+    property var sourceStrings: ownerObject ? ownerObject.sourceStrings : []
+    property bool hiddenAreaShown: false
+    // The strips' vertical travel while a finger drags over the page.
+    property real dragOffset: 0
+
+    state: "displayingProcessing"
+    states: [
+        State { name: "displayingProcessing" },
+        State { name: "displayingRouting" }
+    ]
+    transitions: Transition {
+        NumberAnimation { properties: "y"; duration: 240; easing.type: Easing.InOutQuad }
+    }
+
+    // A slot's horizontal position: a smaller bank is centred.
+    function slotPosition(index) {
+        var a = index
+        if (numberOfStrips < maximumStrips)
+            a = index + (maximumStrips - numberOfStrips) / 2
+        return a * (stripWidth + borderWidth)
+    }
+
+    // The text for a name bar: type and name, then the name alone, then cut.
+    function shortenedName(full, name, metrics, available) {
+        if (metrics.advanceWidth(full) <= available)
+            return full
+        var text = name
+        if (metrics.advanceWidth(text) <= available)
+            return text
+        while (text.length > 0 && metrics.advanceWidth(text + "...") > available)
+            text = text.substring(0, text.length - 1)
+        return text + "..."
+    }
+
+    Image {
+        objectName: "Background"
+        x: -(ownerObject ? ownerObject.backgroundOffsetX : 0)
+        y: -(ownerObject ? ownerObject.backgroundOffsetY : 0)
+        source: "qrc:/Backgrounds/Background01.png"
+        width: sourceSize.width * root.s
+        height: sourceSize.height * root.s
+    }
+
+    MultiPointTouchArea {
+        id: pageTouch
+        objectName: "PageTouchArea"
+        anchors.fill: parent
+        minimumTouchPoints: 1
+        maximumTouchPoints: 2
+        mouseEnabled: true
+        property bool pressed: false
+        property real startY: 0
+        touchPoints: [ TouchPoint { id: firstPoint } ]
+        onPressed: { pressed = true; startY = firstPoint.startY }
+        onUpdated: root.dragOffset = (firstPoint.y - startY) / 2
+        onReleased: {
+            var travel = firstPoint.y - startY
+            pressed = false
+            root.dragOffset = 0
+            if (travel > root.hiddenAreaHeight)
+                root.hiddenAreaShown = !root.hiddenAreaShown
+        }
+        onCanceled: { pressed = false; root.dragOffset = 0 }
+    }
+
+    Repeater {
+        id: strips
+        model: ownerObject ? ownerObject.channelContainers : 0
+        delegate: Item {
+            id: strip
+            objectName: "Strip" + index
+            property int stripIndex: index
+            property var channel: model.channel
+            property bool isSelected: channel !== null && channel === root.selectedChannel
+            x: root.slotPosition(index)
+            width: root.stripWidth
+            height: root.height
+            z: index === root.selectedStripIndex ? 1 : 0
+            visible: channel !== null
+            clip: true
+
+            Item {
+                id: body
+                width: parent.width
+                height: parent.height + root.hiddenAreaHeight
+                y: (root.hiddenAreaShown ? 0 : -root.hiddenAreaHeight) + root.dragOffset
+
+                Rectangle {
+                    objectName: "Frame"
+                    anchors.fill: parent
+                    radius: 5 * root.s
+                    border.width: 1 * root.s
+                    border.color: strip.isSelected ? Qt.rgba(108 / 255, 189 / 255, 69 / 255, 1) : "black"
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: strip.isSelected ? Qt.rgba(55 / 255, 90 / 255, 65 / 255, 1) : Qt.rgba(42 / 255, 57 / 255, 61 / 255, 1) }
+                        GradientStop { position: 0.5; color: strip.isSelected ? Qt.rgba(70 / 255, 110 / 255, 85 / 255, 1) : Qt.rgba(71 / 255, 81 / 255, 84 / 255, 1) }
+                        GradientStop { position: 1.0; color: strip.isSelected ? Qt.rgba(55 / 255, 90 / 255, 65 / 255, 1) : Qt.rgba(42 / 255, 57 / 255, 61 / 255, 1) }
+                    }
+                }
+
+                Text {
+                    objectName: "SourceText"
+                    visible: root.hiddenAreaShown
+                    width: parent.width
+                    height: root.hiddenAreaHeight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    font.family: root.fontFamily
+                    font.pixelSize: 11 * root.s
+                    color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+                    text: strip.stripIndex < root.sourceStrings.length ? root.sourceStrings[strip.stripIndex] : ""
+                }
+
+                Rectangle {
+                    id: nameBar
+                    objectName: "NameBar"
+                    y: root.hiddenAreaHeight
+                    width: parent.width
+                    height: root.nameBarHeight
+                    radius: 5 * root.s
+                    color: strip.channel ? strip.channel.Colour : "grey"
+
+                    FontMetrics {
+                        id: nameMetrics
+                        font.family: root.fontFamily
+                        font.pixelSize: 15 * root.s
+                    }
+                    Text {
+                        id: nameText
+                        objectName: "NameText " + (strip.stripIndex + 1)
+                        anchors.centerIn: parent
+                        font.family: root.fontFamily
+                        font.pixelSize: 15 * root.s
+                        color: strip.channel && strip.channel.getContrastRatio("white", nameBar.color) < 4.5 ? "black" : "white"
+                        text: strip.channel ? root.shortenedName(strip.channel.getChannelTypeShortName() + " " + strip.channel.name,
+                                                                 strip.channel.name, nameMetrics, nameBar.width)
+                                            : ""
+                    }
+                }
+            }
+
+            MouseArea {
+                objectName: "StripPressArea"
+                anchors.fill: parent
+                enabled: !strip.isSelected && !root.highlightsVisible
+                pressAndHoldInterval: 600
+                property bool selectedByHold: false
+                onPressed: selectedByHold = false
+                onPressAndHold: {
+                    if (!pageTouch.pressed && root.ownerObject) {
+                        selectedByHold = true
+                        root.ownerObject.selectStrip(strip.stripIndex)
+                    }
+                }
+                onReleased: {
+                    if (!selectedByHold && !pageTouch.pressed && root.ownerObject)
+                        root.ownerObject.selectStrip(strip.stripIndex)
+                }
+            }
+        }
+    }
+}

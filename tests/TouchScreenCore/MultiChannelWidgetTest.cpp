@@ -1,0 +1,312 @@
+// The Bank page's widget on a surface whose middle bank has eight strips:
+// which channels its twelve slots hold, the throttle that collapses bursts of
+// bank and layer requests, Home, forced rebuilds, presses under highlights,
+// source texts, and the drawn page.
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
+#include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "KRX/TouchScreen/Forms/Processing/MultiChannelOverviewForm.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
+#include "KeyboardTestSupport.h"
+#include "UIManagers/HolderPeersStandIn.h"
+#include "support/MixerConfigurations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStripsOfMiddleBank = 8;
+
+class MultiChannelWidgetTest : public cKeyboardTestOn<cQZNetTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        if (IsSkipped())
+            return;
+        // A surface of one twelve-strip and two eight-strip banks.
+        mIdentity = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeLindaroSurface);
+        mIdentity->SetBootStatus(eHardwareOK);
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+        // Inputs 1 and 2 a stereo pair.
+        cQZNetMessage stereo(64);
+        std::vector<UBYTE> flags(64, 0);
+        flags[0] = 1;
+        stereo.SetData(flags.data(), 64);
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&stereo);
+        Pump();
+        mQuickNames = std::make_unique<cQuickNameManager>();
+        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 8, 8},
+                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
+        mHolder = cUIManagerHolder::Instance();
+        mHolder->InitialEnquiryComplete();
+        LinkAll();
+        Pump();
+        ASSERT_NE(mHolder->GetChannelManager(), nullptr);
+        ASSERT_NE(mHolder->GetUIBankSwitcherManager(), nullptr);
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
+    }
+    void DestroyObjects() override
+    {
+        mForm.reset();
+        LinkAll();
+        cUIManagerHolder::DeleteInstance();
+        mPeers.reset();
+        mQuickNames.reset();
+        cSurfaceDiscovery::DeleteInstance();
+        cDiscovery::DeleteInstance();
+        mIdentity.reset();
+    }
+
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+    // The surface's middle bank, layer 0: the given keys on its first strips.
+    void FillMiddleBank(const std::vector<sChannelStripKey>& keys)
+    {
+        std::vector<UBYTE> table(size_t(kStripsOfMiddleBank * 12), 0);
+        for (size_t strip = 0; strip < keys.size(); ++strip) {
+            table[2 * strip] = UBYTE(keys[strip].mType);
+            table[2 * strip + 1] = keys[strip].mNumber;
+        }
+        for (UWORD parameter : {UWORD(0x1001), UWORD(0x15B0)})
+            mPeers->mSurface.Switcher(1)->SetParameter(parameter, table, true);
+        LinkAll();
+        Tick();
+        Pump();
+    }
+    cMultiChannelWidget* MakePage()
+    {
+        mForm = std::make_unique<cMultiChannelOverviewForm>(nullptr);
+        cMultiChannelWidget* widget = mForm->GetWidget();
+        // The construction's own request holds the throttle until the timer.
+        widget->ReleaseUpdateThrottle();
+        return widget;
+    }
+    std::vector<sChannelStripKey> EightInputs() const
+    {
+        std::vector<sChannelStripKey> keys;
+        for (UBYTE n = 0; n < kStripsOfMiddleBank; ++n)
+            keys.emplace_back(eInputChannelStrip, n);
+        return keys;
+    }
+
+    cUIManagerHolder* mHolder = nullptr;
+    std::unique_ptr<cSurfaceIdentification> mIdentity;
+    std::unique_ptr<cQuickNameManager> mQuickNames;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
+    std::unique_ptr<cMultiChannelOverviewForm> mForm;
+};
+
+TEST_F(MultiChannelWidgetTest, ABankOfEightFillsEightSlotsAndAStereoPairShowsOnce)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    EXPECT_EQ(mForm->objectName(), "cMultiChannelOverviewForm");
+    EXPECT_EQ(mForm->GetHelpTag(), "Bank");
+    EXPECT_EQ(widget->objectName(), "widget");
+    ASSERT_EQ(widget->GetChannelContainers()->count(), 12);
+
+    widget->StripSelected(3, eBankMiddle, 0);
+    EXPECT_EQ(widget->GetNumberOfStrips(), 8);
+    EXPECT_EQ(widget->GetCurrentBank(), eBankMiddle);
+    cChannel* first = Channel(eInputChannelStrip, 0);
+    cChannel* second = Channel(eInputChannelStrip, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->IsStereo() && first->IsLeftHandSide()) ;
+    EXPECT_EQ(widget->GetChannelContainers()->at(0)->GetChannel(), first);
+    // The right-hand side of the pair is shown on its left side's strip only.
+    EXPECT_EQ(widget->GetChannelContainers()->at(1)->GetChannel(), nullptr);
+    EXPECT_EQ(second->GetPairedChannel(), first);
+    for (int strip = 2; strip < 8; ++strip)
+        EXPECT_EQ(widget->GetChannelContainers()->at(strip)->GetChannel(), Channel(eInputChannelStrip, UBYTE(strip)))
+            << strip;
+    for (int strip = 8; strip < 12; ++strip)
+        EXPECT_EQ(widget->GetChannelContainers()->at(strip)->GetChannel(), nullptr) << strip;
+
+    // Source texts follow the strips and their patching; the pair's joins
+    // both sides' sockets.
+    const QList<cSocket*> sockets = mHolder->GetSocketManager()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    ASSERT_GE(sockets.size(), 3);
+    QSignalSpy texts(widget, &cMultiChannelWidget::sourceStringsChanged);
+    first->SetInputSource(sockets[0]->GetSendPoint(), sockets[1]->GetSendPoint());
+    Channel(eInputChannelStrip, 2)->SetInputSource(sockets[2]->GetSendPoint(), nullptr);
+    LinkAll();
+    Tick();
+    Pump();
+    EXPECT_GE(texts.count(), 2);
+    ASSERT_EQ(widget->GetSourceStrings().size(), 12);
+    ASSERT_EQ(widget->GetHasPreamp().size(), 12);
+    const QString own = first->GetInputSource()->GetDescription();
+    const QString paired = second->GetInputSource()->GetDescription();
+    ASSERT_TRUE(own.contains(',') && paired.contains(',')) << own.toStdString();
+    EXPECT_EQ(widget->GetSourceStrings()[0],
+              QString(own).remove(',') + "/" + paired.mid(paired.indexOf(',') + 2));
+    EXPECT_EQ(widget->GetSourceStrings()[0], "MixRack Input 1/2");
+    EXPECT_EQ(widget->GetSourceStrings()[2], Channel(eInputChannelStrip, 2)->GetInputSource()->GetDescription().remove(','));
+    EXPECT_TRUE(widget->GetSourceStrings()[1].isEmpty());
+    EXPECT_TRUE(widget->GetSourceStrings()[11].isEmpty());
+    EXPECT_FALSE(widget->GetHasPreamp()[1]);
+    EXPECT_EQ(widget->GetHasPreamp()[2], cMultiChannelWidget::ChannelHasPreamp(Channel(eInputChannelStrip, 2)));
+}
+
+TEST_F(MultiChannelWidgetTest, TenLayerChangesInOnePeriodRebuildAtMostTwiceEndingOnTheLast)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    const int before = widget->GetRebuildCount();
+    const UBYTE layers[10] = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3};
+    for (UBYTE layer : layers)
+        widget->BankSwitcherLayerPressed(eBankMiddle, layer);
+    // The first ran at once; the rest wait, collapsed into the last.
+    EXPECT_EQ(widget->GetRebuildCount() - before, 1);
+    EXPECT_EQ(widget->GetCurrentLayer(), 1);
+    EXPECT_TRUE(widget->IsSyncPending());
+    widget->ReleaseUpdateThrottle();
+    EXPECT_EQ(widget->GetRebuildCount() - before, 2);
+    EXPECT_EQ(widget->GetCurrentLayer(), 3);
+    EXPECT_FALSE(widget->IsSyncPending());
+    // Nothing left: the next tick only clears the throttle.
+    widget->ReleaseUpdateThrottle();
+    EXPECT_EQ(widget->GetRebuildCount() - before, 2);
+    EXPECT_FALSE(widget->IsThrottled());
+}
+
+TEST_F(MultiChannelWidgetTest, TheSameRequestRebuildsOnlyWhenForcedAndLayerLimitsFollow)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    widget->StripSelected(0, eBankMiddle, 5);
+    widget->ReleaseUpdateThrottle();
+    EXPECT_FALSE(widget->GetCanChangeLayerDown());
+    EXPECT_TRUE(widget->GetCanChangeLayerUp());
+    const int rebuilt = widget->GetRebuildCount();
+    widget->StripSelected(1, eBankMiddle, 5);
+    widget->ReleaseUpdateThrottle();
+    EXPECT_EQ(widget->GetRebuildCount(), rebuilt);
+    widget->MixerConfigurationChanged();
+    EXPECT_EQ(widget->GetRebuildCount(), rebuilt + 1);
+    widget->ReleaseUpdateThrottle();
+
+    // Home takes the page to the left bank's first layer.
+    widget->HomePressed(0);
+    EXPECT_EQ(widget->GetCurrentBank(), eBankMiddle);
+    widget->HomePressed(1);
+    EXPECT_EQ(widget->GetCurrentBank(), eBankLeft);
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+    EXPECT_EQ(widget->GetNumberOfStrips(), 12);
+    EXPECT_FALSE(widget->GetCanChangeLayerUp());
+    EXPECT_TRUE(widget->GetCanChangeLayerDown());
+    widget->ReleaseUpdateThrottle();
+
+    // A bank the surface cannot have shows nothing.
+    ExpectError("Unknown Bank in cInputMultiChannelWidget");
+    widget->StripSelected(0, eBank(4), 0);
+    EXPECT_EQ(widget->GetNumberOfStrips(), 0);
+    for (int strip = 0; strip < 12; ++strip)
+        EXPECT_EQ(widget->GetChannelContainers()->at(strip)->GetChannel(), nullptr);
+}
+
+TEST_F(MultiChannelWidgetTest, BlockPressesOpenTabsOnlyWhileNoHighlightShows)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    QSignalSpy tabs(widget, &cMultiChannelWidget::ProcessingTabRequested);
+    QSignalSpy highlights(widget, &cMultiChannelWidget::highlightWidgetsVisibleChanged);
+    cChannel* input = Channel(eInputChannelStrip, 2);
+    const struct {
+        void (cMultiChannelWidget::*mPress)(cChannel*);
+        int mTab;
+    } kPresses[] = {{&cMultiChannelWidget::preampMousePressed, 0}, {&cMultiChannelWidget::gateMousePressed, 2},
+                    {&cMultiChannelWidget::filtersMousePressed, 10}, {&cMultiChannelWidget::peqMousePressed, 3},
+                    {&cMultiChannelWidget::compMousePressed, 5},     {&cMultiChannelWidget::fxMousePressed, 9}};
+    for (const auto& press : kPresses)
+        (widget->*press.mPress)(input);
+    ASSERT_EQ(tabs.count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tabs.at(i).at(0).toInt(), kPresses[i].mTab);
+
+    widget->SetTargetHighlightWidgetsVisible(true);
+    widget->SetListenHighlightsVisible(true);
+    EXPECT_EQ(highlights.count(), 1);
+    EXPECT_TRUE(widget->GetHighlightWidgetsVisible());
+    for (const auto& press : kPresses)
+        (widget->*press.mPress)(input);
+    widget->SetTargetHighlightWidgetsVisible(false);
+    EXPECT_TRUE(widget->GetHighlightWidgetsVisible());
+    widget->gateMousePressed(input);
+    EXPECT_EQ(tabs.count(), 6);
+    widget->SetListenHighlightsVisible(false);
+    EXPECT_EQ(highlights.count(), 2);
+    widget->gateMousePressed(input);
+    EXPECT_EQ(tabs.count(), 7);
+}
+
+// The page drawn with a bank of eight: the strips stand in slots 2 to 9, with
+// the frame's gradient where no block covers them, and the outer slots show
+// the background.
+TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    widget->StripSelected(0, eBankMiddle, 0);
+    // Input 3, on strip 2 of the bank, is the selected channel.
+    mHolder->SetCurrentlySelectedChannel(Channel(eInputChannelStrip, 2));
+    Pump();
+    mForm->resize(790, 557);
+    mForm->show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_NE(widget->rootObject(), nullptr);
+    const QImage image = widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.width(), widget->width());
+    const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath("BankPageBankOfEight.png"));
+
+    const double borderWidth = 3 * widget->GetScreenScalingFactor();
+    const double stripWidth = (image.width() - 11 * borderWidth) / 12;
+    // Below the name bar, where the unselected frame's gradient runs.
+    const int y = image.height() * 3 / 4;
+    for (int slot = 0; slot < 12; ++slot) {
+        const int x = int(slot * (stripWidth + borderWidth) + stripWidth / 2);
+        const QColor pixel = image.pixelColor(x, y);
+        // Between the edge (42, 57, 61) and the middle (71, 81, 84).
+        if (slot == 4) {
+            // The selected strip's green gradient, between (55, 90, 65) and (70, 110, 85).
+            EXPECT_TRUE(pixel.red() >= 53 && pixel.red() <= 72 && pixel.green() >= 88 && pixel.green() <= 112 &&
+                        pixel.blue() >= 63 && pixel.blue() <= 87)
+                << pixel.name().toStdString();
+            continue;
+        }
+        const bool frame = pixel.red() >= 40 && pixel.red() <= 73 && pixel.green() >= 55 && pixel.green() <= 83 &&
+                           pixel.blue() >= 59 && pixel.blue() <= 86 && pixel.green() > pixel.red();
+        // Slot 3 carries strip 1, the right-hand side of the stereo pair: empty.
+        const bool filled = slot >= 2 && slot <= 9 && slot != 3;
+        EXPECT_EQ(frame, filled) << "slot " << slot << " " << pixel.name().toStdString();
+    }
+}
+
+} // namespace
