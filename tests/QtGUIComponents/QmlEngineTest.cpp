@@ -3,6 +3,7 @@
 #include "support/QmlEngineRelease.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
 #include "QtGUIComponents/qml/QMLFXImageProvider.h"
+#include "QtGUIComponents/qml/QMLImageSource.h"
 #include "QtGUIComponents/qml/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/qml/QMLIncubationController.h"
 #include "QtGUIComponents/qml/QMLProcessingImageProvider.h"
@@ -127,16 +128,67 @@ TEST_F(QmlEngineTest, DeleteInstanceThenInstanceBuildsAnew)
     EXPECT_TRUE(object->property("editor").toBool());
 }
 
-TEST_F(QmlEngineTest, EffectAndProcessingProvidersLogEveryIdAndGiveNothing)
+// A source of the two images, standing in for the interface managers' caches.
+class cTestImageSource : public cQMLImageSource
 {
+public:
+    QImage GetFXUnitLogo(int type) override
+    {
+        mTypes.push_back(type);
+        return QImage(10 + type, 20, QImage::Format_ARGB32);
+    }
+    QImage GetDualStageValveMiniLogo() override { return QImage(33, 11, QImage::Format_ARGB32); }
+    std::vector<int> mTypes;
+};
+
+TEST_F(QmlEngineTest, TheEffectProviderTakesTheTypeBetweenTheStars)
+{
+    cTestImageSource source;
+    cQMLImageSource::Register(&source);
     cQMLFXImageProvider fx;
-    cQMLProcessingImageProvider processing;
+    struct sCase {
+        const char* id;
+        int type;
+    };
+    const sCase cases[] = {
+        {"FX_BUTTON_LOGO_OFF UnitType: **5**", 5},
+        {"FX_BUTTON_LOGO_OFF UnitType: **23**", 23},
+        {"FX_BUTTON_LOGO_OFF", 0},
+        {"FX_BUTTON_LOGO_OFF **x**", 0},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        QSize size(1, 1);
+        const QImage image = fx.requestImage(c.id, &size, QSize(400, 400));
+        EXPECT_EQ(image.size(), QSize(10 + c.type, 20));
+        EXPECT_EQ(size, image.size());
+        EXPECT_EQ(source.mTypes.back(), c.type);
+    }
+
+    // Case counts; the size is left alone.
     QSize size(7, 7);
-    ExpectError("Unhandled id in cQMLFXImageProvider: Reverb/Hall");
-    EXPECT_TRUE(fx.requestImage("Reverb/Hall", &size, QSize(10, 10)).isNull());
-    EXPECT_EQ(size, QSize(0, 0));
-    ExpectError("Unhandled id in cQMLProcessingImageProvider: Gate");
+    ExpectError("Unhandled style in cQMLFXImageProvider");
+    EXPECT_TRUE(fx.requestImage("fx_button_logo_off UnitType: **5**", &size, QSize()).isNull());
+    EXPECT_EQ(size, QSize(7, 7));
+    EXPECT_EQ(source.mTypes.size(), 4u);
+    cQMLImageSource::Unregister(&source);
+    EXPECT_EQ(cQMLImageSource::Get(), nullptr);
+}
+
+TEST_F(QmlEngineTest, TheProcessingProviderGivesThePreampLogoForAnyTail)
+{
+    cTestImageSource source;
+    cQMLImageSource::Register(&source);
+    cQMLProcessingImageProvider processing;
+    QSize size;
+    EXPECT_EQ(processing.requestImage("PREAMP_MODEL_DSV_LOGO", &size, QSize(5, 5)).size(), QSize(33, 11));
+    EXPECT_EQ(size, QSize(33, 11));
+    EXPECT_EQ(processing.requestImage("PREAMP_MODEL_DSV_LOGO/whatever", &size, QSize()).size(), QSize(33, 11));
+    ExpectError("Unhandled style in cQMLProcessingImageProvider");
     EXPECT_TRUE(processing.requestImage("Gate", &size, QSize()).isNull());
+    cQMLImageSource::Unregister(&source);
+    // Without a source the providers answer a null image quietly.
+    EXPECT_TRUE(processing.requestImage("PREAMP_MODEL_DSV_LOGO", &size, QSize()).isNull());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/FXInsertControlForm.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
+#include "KRX/TouchScreen/Forms/FXPEQObject.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -105,6 +106,12 @@ TEST_F(InsertFormTest, TheSwitchesFollowTheSelectorAndExactlyOneLevelIsLit)
         const Ui_cInsertForm& ui = page->GetUi();
         EXPECT_EQ(page->objectName(), QString("cInsertForm - %1 - NULL").arg(cInsertForm::InsertLetter(c.point)));
         EXPECT_EQ(ui.mInsertLabel->GetText(), QString("Insert ") + cInsertForm::InsertLetter(c.point));
+        // Every net object of the page carries its letter.
+        for (const char* format : {"Insert %s In Switch", "Insert %s 4dBU Switch", "Insert %s 10 dBV Switch",
+                                   "Insert %s Send Left Target Select Driver", "Insert %s Return Socket Driver"}) {
+            const QByteArray name = QString::asprintf(format, cInsertForm::InsertLetter(c.point)).toLatin1();
+            EXPECT_NE(gRegistryRouter->FindObjectByName(name.constData()), nullptr) << name.constData();
+        }
         for (UBYTE level : {1, 0, 1}) {
             mSelector->SetParameter(c.level, {level}, true);
             Settle();
@@ -362,10 +369,27 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     EXPECT_EQ(Page()->GetHelpSubTag(), "InsertFX");
     EXPECT_FALSE(CancelEnabled());
 
+    // The insert controls' EQ button opens the unit's return EQ over the page.
+    cSwitchWidget* eq = Page()->GetFXInsertControlForm()->GetPEQSwitch();
+    Tap(eq);
+    Settle();
+    ASSERT_NE(Page()->GetFXPEQPanel(), nullptr);
+    EXPECT_EQ(eq->GetCurrentState(), 1);
+    auto onLayer = [this] {
+        for (const sLayeredWidgetDetail* detail : Page()->GetLocalLayerWidgets())
+            if (detail->mWidget == Page()->GetFXPEQPanel())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(onLayer());
+
     // Removing the return elsewhere brings the panels back.
     PatchInsert(mono, unit->GetAudioReceivePoint(0), mPoints->GetMutedChannelSendPoint());
     EXPECT_TRUE(Shown(Ui().mSendPanel));
     EXPECT_FALSE(Page()->IsLibraryFormShown());
+    // Leaving the unit's controls closes its EQ.
+    EXPECT_FALSE(onLayer());
+    EXPECT_EQ(eq->GetCurrentState(), 0);
     EXPECT_EQ(Page()->GetShownFXUnit(), nullptr);
     EXPECT_EQ(Page()->GetHelpSubTag(), "");
 }

@@ -27,6 +27,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "support/ProbeNetObject.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
+#include "QtGUIComponents/qml/QMLImageSource.h"
 #include "support/QZTestFixture.h"
 #include "UIManagers/HolderPeersStandIn.h"
 
@@ -119,6 +121,10 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
     EXPECT_EQ(Since(before), std::vector<std::string>({"UI Name Colour Manager"}));
     EXPECT_NE(holder->GetRotaryImages(), nullptr);
     EXPECT_NE(holder->GetPreampModelImages(), nullptr);
+    ASSERT_NE(holder->GetFXImages(), nullptr);
+    // The QML image providers reach the holder's caches through its source.
+    ASSERT_NE(cQMLImageSource::Get(), nullptr);
+    EXPECT_EQ(cQMLImageSource::Get()->GetFXUnitLogo(3).cacheKey(), holder->GetFXImages()->GetFXUnitLogo(3).cacheKey());
     EXPECT_EQ(holder->GetUIBankSwitcherManager(), nullptr);
 
     holder->InitialEnquiryComplete();
@@ -183,6 +189,7 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
     EXPECT_EQ(Registrations(), complete);
 
     cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(cQMLImageSource::Get(), nullptr);
     Pump();
     EXPECT_FALSE(cUIManagerHolder::HasInstance());
     EXPECT_EQ(Registrations(), before);

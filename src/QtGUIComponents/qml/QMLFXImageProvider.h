@@ -1,7 +1,7 @@
 #pragma once
-// "image://fximages/": the effect images, by effect and image name. No picture is
-// known yet: every id is logged as unhandled and answered with a null image,
-// which QML shows as nothing.
+// "image://fximages/": the effects' images. "FX_BUTTON_LOGO_OFF ... **n**"
+// is the logo of effect type n; any other id is logged and gives a null
+// image. The requested size is ignored.
 #include <QQuickImageProvider>
 
 class cQMLFXImageProvider : public QQuickImageProvider
@@ -10,6 +10,7 @@ public:
     cQMLFXImageProvider();
     ~cQMLFXImageProvider() override;
 
-    // May run on Qt Quick's image-loading thread: touches nothing shared.
+    // May run on Qt Quick's image-loading thread: reads the registered image
+    // source, which answers from any thread.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };

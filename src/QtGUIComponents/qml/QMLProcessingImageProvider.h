@@ -1,7 +1,8 @@
 #pragma once
-// "image://processingimages/": the pictures of the processing blocks. No picture is
-// known yet: every id is logged as unhandled and answered with a null image,
-// which QML shows as nothing.
+// "image://processingimages/": the processing blocks' images.
+// "PREAMP_MODEL_DSV_LOGO..." is the dual-stage valve preamp model's small
+// logo; any other id is logged and gives a null image. The requested size is
+// ignored.
 #include <QQuickImageProvider>
 
 class cQMLProcessingImageProvider : public QQuickImageProvider
@@ -10,6 +11,7 @@ public:
     cQMLProcessingImageProvider();
     ~cQMLProcessingImageProvider() override;
 
-    // May run on Qt Quick's image-loading thread: touches nothing shared.
+    // May run on Qt Quick's image-loading thread: reads the registered image
+    // source, which answers from any thread.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };

@@ -1,5 +1,7 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 
+#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+
 cFXForm::cFXForm(QWidget* parent) : cFormBase(parent)
 {
     setObjectName("cFXForm");
@@ -9,4 +11,9 @@ void cFXForm::FXUnitSelected(UBYTE unit, bool shown)
 {
     mSelectedFXUnit = unit;
     mShownInMainArea = shown;
+}
+
+cFXControlUnitForm* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit)
+{
+    return new cFXControlUnitForm(ownerName, owner, unit);
 }

@@ -3,6 +3,9 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
+class cFXControlUnitForm;
+class cFXUnit;
+
 class cFXForm : public cFormBase
 {
     Q_OBJECT
@@ -10,6 +13,9 @@ public:
     static constexpr int kNoUnit = -1;
 
     explicit cFXForm(QWidget* parent);
+
+    // The front panel of the effect loaded in `unit`, made for `owner`.
+    static cFXControlUnitForm* CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit);
 
     // The unit the selected FX send or return feeds straight, and whether
     // the page is the one in the main area.

@@ -127,3 +127,11 @@ void cFXUnit::SendPointUpdated()
     }
     emit SendPointUpdated(this);
 }
+
+void cFXUnit::SetFXUnitType(SLONG type)
+{
+    if (mFXUnitType.exchange(type, std::memory_order_acq_rel) == type)
+        return;
+    emit IFXDSPProgTypeChanged(this);
+    emit EFXUnitTypeChanged(this);
+}

@@ -29,6 +29,12 @@ public:
     cAudioReceivePoint* GetAudioReceivePoint(UBYTE i) const;
     cAudioSendPoint* GetAudioSendPoint(UBYTE i) const;
 
+    // The effect type loaded in the unit (an eFXUnitType; 0, the empty rack,
+    // until the rack reports another). Read on any thread.
+    SLONG GetSFXUnitType() const { return mFXUnitType.load(std::memory_order_acquire); }
+    // Stores the type the rack reports and, when it changed, tells the forms.
+    void SetFXUnitType(SLONG type);
+
     bool CheckIfFXSendIsShort() const;
     bool CheckIfFXReturnIsShort() const;
     QList<cAudioSendReceivePointManager::sASRPMTask> CreateUnassignInsertReturnTasks() const;
@@ -41,6 +47,9 @@ signals:
     void FXReturnIsShort(bool);
     void ReceivePointUpdated(cFXUnit* FXUnit);
     void SendPointUpdated(cFXUnit* FXUnit);
+    // The effect program of the unit changed type; then its effect type.
+    void IFXDSPProgTypeChanged(cFXUnit* FXUnit);
+    void EFXUnitTypeChanged(cFXUnit* FXUnit);
 
 private:
     UBYTE mFXUnitNumber;
@@ -50,4 +59,5 @@ private:
     // Set on whichever thread ends a patch batch, read by channels on the GUI thread.
     std::atomic<bool> mFXSendIsShort{false};
     std::atomic<bool> mFXReturnIsShort{false};
+    std::atomic<SLONG> mFXUnitType{0};
 };

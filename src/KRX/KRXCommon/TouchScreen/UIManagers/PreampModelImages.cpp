@@ -62,11 +62,13 @@ cPreampModelImages::~cPreampModelImages()
 
 QImage cPreampModelImages::GetSkinnedBackground()
 {
+    std::lock_guard<std::mutex> lock(mImageLock);
     return PreampModelImagesLocal::Cached(mSkinnedBackground, ":/PreampModel/Background.png");
 }
 
 QImage cPreampModelImages::GetDualStageValveMiniLogo()
 {
+    std::lock_guard<std::mutex> lock(mImageLock);
     return PreampModelImagesLocal::Cached(mDualStageValveMiniLogo, ":/PreampModel/DualStageValve.png");
 }
 

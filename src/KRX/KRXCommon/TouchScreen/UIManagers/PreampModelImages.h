@@ -4,8 +4,12 @@
 // channel whose model is in use. Each picture or set is loaded on its first
 // request and then shared by every user until the cache goes. A missing
 // file gives a null image; the two plain images are tried again on the next
-// request, the sets keep what they built. GUI thread only.
+// request, the sets keep what they built. The sets are for the GUI thread;
+// the two plain images may also be asked for from Qt Quick's image-loading
+// thread and are loaded and read under the cache's lock.
 #include <QImage>
+
+#include <mutex>
 
 class cSwitchImages;
 struct sAffinePotImages;
@@ -29,6 +33,7 @@ public:
     sLEDImages* GetRedLED();
 
 private:
+    std::mutex mImageLock;
     QImage mSkinnedBackground;
     QImage mDualStageValveMiniLogo;
     cSwitchImages* mVerticalTwoStateSwitch = nullptr;

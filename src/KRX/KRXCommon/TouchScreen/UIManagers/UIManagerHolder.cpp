@@ -20,6 +20,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/HolderQMLImageSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
@@ -133,10 +135,12 @@ void cUIManagerHolder::Init()
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
     cImageManager::Instance();
-    // Effects images join here.
+    mFXImages = new cFXImages();
     mRotaryImages = new cRotaryImages();
     // Compressor images join here.
     mPreampModelImages = new cPreampModelImages();
+    mQMLImageSource = new cHolderQMLImageSource(mFXImages, mPreampModelImages);
+    cQMLImageSource::Register(mQMLImageSource);
     if (tExternalControllerManagerFactory factory = UIManagerHolderLocal::gExternalControllerFactory.load())
         mExternalControllerManager = factory();
     mRoutingManager = new cRoutingManager();
@@ -339,8 +343,11 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mStageBoxCorvexStatusManager);
         DeleteAndClear(mMultiChannelDCADriverHolder);
     }
+    cQMLImageSource::Unregister(mQMLImageSource);
+    DeleteAndClear(mQMLImageSource);
     DeleteAndClear(mRotaryImages);
     DeleteAndClear(mPreampModelImages);
+    DeleteAndClear(mFXImages);
     DeleteAndClear(mRoutingManager);
     DeleteAndClear(mNotificationWidgetState);
     DeleteAndClear(mNotificationPopupProxy);

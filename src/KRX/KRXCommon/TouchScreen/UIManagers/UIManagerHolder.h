@@ -36,6 +36,8 @@ class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
 class cPreampModelImages;
+class cFXImages;
+class cHolderQMLImageSource;
 class cPreferencesManagerClient;
 class cQuickNameManagerClient;
 class cRotaryImages;
@@ -119,6 +121,7 @@ public:
 
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
+    cFXImages* GetFXImages() const { return mFXImages; }
     cExternalControllerManagerBase* GetExternalControllerManager() const { return mExternalControllerManager; }
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -217,6 +220,9 @@ private:
 
     cRotaryImages* mRotaryImages = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
+    cFXImages* mFXImages = nullptr;
+    // Registered for the QML image providers while the caches exist.
+    cHolderQMLImageSource* mQMLImageSource = nullptr;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
     cDateTimeNTPClient* mDateTimeClient = nullptr;
     cUINameColourManager* mUINameColourManager = nullptr;

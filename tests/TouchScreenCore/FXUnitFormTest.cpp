@@ -1,0 +1,160 @@
+// The FX unit page: the panel of the unit feeding the selected FX send or
+// return, kept, reset, replaced or discarded as the unit changes effect type,
+// and a bounded wait for the system builder before a panel on screen changes.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+#include "KRX/TouchScreen/Forms/FXLibraryForm.h"
+#include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
+#include "ProcessingTestSupport.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "support/ProbeNetObject.h"
+
+namespace {
+
+class FXUnitFormTest : public cProcessingPageTest
+{
+protected:
+    void SetUp() override
+    {
+        cProcessingPageTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_NE(mHolder->GetFXRack(), nullptr);
+        cFXUnitForm::SetClockForTests([this] { return mNow; });
+    }
+    void DestroyPages() override
+    {
+        cFXUnitForm::SetClockForTests({});
+        mPage.reset();
+        mProbe.reset();
+    }
+    cFXUnit* Unit(UBYTE n) const { return mHolder->GetFXRack()->GetFXUnit(n); }
+
+    qint64 mNow = 1000;
+    std::unique_ptr<cFXUnitForm> mPage;
+    std::unique_ptr<cProbeNetObject> mProbe;
+};
+
+TEST_F(FXUnitFormTest, TheSelectedFXSendOrReturnChoosesTheUnitAndOtherKindsLeaveIt)
+{
+    mPage = std::make_unique<cFXUnitForm>(nullptr);
+    EXPECT_EQ(mPage->objectName(), "cFXUnitForm");
+    ASSERT_NE(mPage->GetPanel(0), nullptr);
+    EXPECT_EQ(mPage->GetLibraryForm()->GetFXUnit(), 0);
+
+    cChannel* send = Channel(eMonoFXSendChannelStrip, 1);
+    ASSERT_NE(send, nullptr);
+    Select(send);
+    const UBYTE unit = send->GetFXUnitNumber();
+    EXPECT_EQ(unit, 1);
+    EXPECT_EQ(mPage->GetFXUnitNumber(), unit);
+    cFXControlUnitForm* panel = mPage->GetPanel(unit);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(mPage->GetActiveChildForm(), panel);
+    EXPECT_EQ(mPage->GetLibraryForm()->GetFXManagerName(), "FX Manager 02");
+
+    Select(Channel(eInputChannelStrip, 0));
+    EXPECT_EQ(mPage->GetFXUnitNumber(), unit);
+
+    // The FX return of the same unit shows the same panel, not a new one.
+    cChannel* ret = nullptr;
+    for (UBYTE n = 0; n < 16 && !ret; ++n)
+        if (cChannel* candidate = Channel(eFXReturnChannelStrip, n))
+            if (candidate->GetFXUnitNumber() == unit)
+                ret = candidate;
+    ASSERT_NE(ret, nullptr);
+    Select(ret);
+    EXPECT_EQ(mPage->GetPanel(unit), panel);
+    EXPECT_EQ(mPage->GetChannel(), ret);
+}
+
+TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
+{
+    mPage = std::make_unique<cFXUnitForm>(nullptr);
+    Select(Channel(eMonoFXSendChannelStrip, 0));
+    mPage->show();
+    cFXControlUnitForm* shown = mPage->GetPanel(0);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible());
+
+    // A unit not on screen: its panel goes, and comes back for the new type.
+    Select(Channel(eMonoFXSendChannelStrip, 1));
+    ASSERT_NE(mPage->GetPanel(1), nullptr);
+    Select(Channel(eMonoFXSendChannelStrip, 0));
+    Unit(1)->SetFXUnitType(5);
+    EXPECT_EQ(mPage->GetPanel(1), nullptr);
+    Select(Channel(eMonoFXSendChannelStrip, 1));
+    ASSERT_NE(mPage->GetPanel(1), nullptr);
+    EXPECT_EQ(mPage->GetPanel(1)->GetBuiltFXUnitType(), 5);
+    EXPECT_NE(mPage->GetPanel(1)->GetPermissionBlock(), nullptr);
+
+    // The unit on screen reloading the same type only resets its panel.
+    shown = mPage->GetPanel(1);
+    emit Unit(1)->IFXDSPProgTypeChanged(Unit(1));
+    EXPECT_EQ(mPage->GetPanel(1), shown);
+    EXPECT_EQ(shown->GetResetCount(), 1);
+
+    // Another type replaces it at once, shown and active.
+    Unit(1)->SetFXUnitType(2);
+    cFXControlUnitForm* replaced = mPage->GetPanel(1);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->GetBuiltFXUnitType(), 2);
+    EXPECT_TRUE(replaced->isVisible());
+    EXPECT_EQ(mPage->GetActiveChildForm(), replaced);
+}
+
+TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
+{
+    mPage = std::make_unique<cFXUnitForm>(nullptr);
+    Select(Channel(eMonoFXSendChannelStrip, 0));
+    mPage->show();
+    cFXControlUnitForm* before = mPage->GetPanel(0);
+
+    // The builder busy with a link to an object still to come.
+    CreateAssignmentsUtility("Late Peer", 0x1000, "Nowhere Yet", 0x1000, false, 0, 0);
+    Tick();
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    Unit(0)->SetFXUnitType(3);
+    EXPECT_TRUE(mPage->IsWaitingForBuilder());
+    EXPECT_EQ(mPage->GetPanel(0), before);
+
+    // Once the builder has made its links, the change goes ahead.
+    mProbe = std::make_unique<cProbeNetObject>("Late Peer", 1);
+    auto destination = std::make_unique<cProbeNetObject>("Nowhere Yet", 1);
+    LinkAll();
+    mPage->CheckPendingTypeChanges();
+    EXPECT_FALSE(mPage->IsWaitingForBuilder());
+    ASSERT_NE(mPage->GetPanel(0), nullptr);
+    EXPECT_EQ(mPage->GetPanel(0)->GetBuiltFXUnitType(), 3);
+    destination.reset();
+
+    // A builder that stays busy: the page waits its bound, says so and goes on.
+    CreateAssignmentsUtility("Never Coming", 0x1000, "Nowhere Yet", 0x1000, false, 0, 0);
+    Tick();
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    Unit(0)->SetFXUnitType(4);
+    mNow += cFXUnitForm::kBuilderWaitLimitMs - 1;
+    mPage->CheckPendingTypeChanges();
+    EXPECT_TRUE(mPage->IsWaitingForBuilder());
+    EXPECT_EQ(mPage->GetPanel(0)->GetBuiltFXUnitType(), 3);
+    mNow += 1;
+    ExpectError("System builder still busy after 2000 ms");
+    mPage->CheckPendingTypeChanges();
+    EXPECT_FALSE(mPage->IsWaitingForBuilder());
+    EXPECT_EQ(mPage->GetPanel(0)->GetBuiltFXUnitType(), 4);
+    VerifyAndClearErrors();
+    AllowError("Can't find");
+}
+
+TEST_F(FXUnitFormTest, ChangingTheScreensTabMarksTheLibraryPopupClosed)
+{
+    cTabWidget tabs(nullptr);
+    mPage = std::make_unique<cFXUnitForm>(&tabs);
+    mPage->GetLibraryForm()->SetPopupState(true);
+    emit tabs.TabChanged(1);
+    EXPECT_FALSE(mPage->GetLibraryForm()->IsPopupOpen());
+}
+
+} // namespace
