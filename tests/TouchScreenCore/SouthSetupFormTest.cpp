@@ -1,0 +1,123 @@
+// The south setup's content against a probe in place of the surface's store:
+// a list from the store replaces the chosen views without going back, a
+// damaged list changes nothing, acknowledging sends the list once, and a
+// discard returns to the last applied list however often it is made.
+#include "KRX/TouchScreen/Forms/South/SouthConfigClient.h"
+#include "KRX/TouchScreen/Forms/South/SouthConfigModel.h"
+#include "KRX/TouchScreen/Forms/South/SouthMeterConfig.h"
+#include "KRX/TouchScreen/Forms/South/SouthSetupForm.h"
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using tBytes = std::vector<UBYTE>;
+
+class SouthSetupFormTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        mStore = std::make_unique<cProbeNetObject>("South Processing Config Manager", 1);
+        mStore->SetParameter(0x1000, {1, 0, 0, 1, 0, 2}, false);
+        mForm = std::make_unique<cSouthSetupForm>(eTouchScreenProcessing, nullptr);
+        mSpy = std::make_unique<QSignalSpy>(mForm->GetConfigModel(), &cSouthConfigModel::ConfigModelChanged);
+        mForm->Link();
+        LinkAll();
+        Pump();
+    }
+    void DestroyObjects() override
+    {
+        mSpy.reset();
+        mForm.reset();
+        mStore.reset();
+    }
+    QList<int> Types() const
+    {
+        QList<int> types;
+        for (cSouthConfigBase* config : mForm->GetViewConfigList())
+            types << config->GetType();
+        return types;
+    }
+    void StoreSends(const tBytes& list)
+    {
+        mStore->SetParameter(0x1000, list, true);
+        Pump();
+    }
+    std::vector<tBytes> SentToStore() const { return mStore->DataReceivedWithMethod(0x1000); }
+
+    std::unique_ptr<cProbeNetObject> mStore;
+    std::unique_ptr<cSouthSetupForm> mForm;
+    std::unique_ptr<QSignalSpy> mSpy;
+};
+
+TEST_F(SouthSetupFormTest, AListFromTheStoreReplacesTheViewsAndIsNeverEchoed)
+{
+    EXPECT_EQ(QString(mForm->GetClient()->GetObjectName()), "South Config Client Pr");
+    // The link's sync brought the stored list.
+    EXPECT_EQ(Types(), (QList<int>{0, 1, 2}));
+    ASSERT_EQ(mSpy->count(), 1);
+    EXPECT_TRUE(mSpy->at(0).at(0).toBool());
+    EXPECT_EQ(cSouthConfigChange::DescribeResult(mForm->GetChanges()), "Add @ 0, Add @ 1, Add @ 2");
+    mForm->AcknowledgeChanges(false);
+
+    StoreSends({1, 3, 2, 5, 15});
+    EXPECT_EQ(Types(), QList<int>{3});
+    EXPECT_EQ(cSouthConfigChange::DescribeResult(mForm->GetChanges()), "Remove 2, Remove 1, Remove 0, Add @ 0");
+    ASSERT_EQ(mForm->GetSavedState().size(), 1);
+    EXPECT_EQ(static_cast<const cSouthMeterConfigData*>(mForm->GetSavedState()[0])->mBank, 2);
+    mForm->AcknowledgeChanges(false);
+    EXPECT_TRUE(SentToStore().empty());
+
+    // A list too short to hold a record loads an empty stack.
+    StoreSends({1});
+    EXPECT_TRUE(Types().isEmpty());
+    EXPECT_TRUE(mForm->GetSavedState().isEmpty());
+}
+
+TEST_F(SouthSetupFormTest, ADamagedListIsRefusedAndTheViewsKept)
+{
+    mForm->AcknowledgeChanges(false);
+    const int before = mSpy->count();
+    ExpectError("cut short");
+    ExpectError("views are kept");
+    StoreSends({1, 3, 0, 5});
+    EXPECT_EQ(Types(), (QList<int>{0, 1, 2}));
+    EXPECT_TRUE(mForm->GetChanges().isEmpty());
+    EXPECT_EQ(mForm->GetSavedState().size(), 3);
+    EXPECT_EQ(mSpy->count(), before);
+}
+
+TEST_F(SouthSetupFormTest, AcknowledgingSendsTheListOnceAndDiscardReturnsToIt)
+{
+    mForm->AcknowledgeChanges(false);
+    cSouthConfigModel* model = mForm->GetConfigModel();
+    model->insertView(0, 3);
+    static_cast<cSouthMeterConfig*>(model->at(0))->setBank(1);
+    mForm->AcknowledgeChanges(true);
+    Pump();
+    ASSERT_EQ(SentToStore().size(), 1u);
+    EXPECT_EQ(SentToStore()[0], (tBytes{1, 3, 1, 5, 15, 0, 0, 1, 0, 2}));
+    EXPECT_TRUE(mForm->GetChanges().isEmpty());
+
+    // Edits, then two discards: both return to the applied list.
+    for (int round = 0; round < 2; ++round) {
+        model->removeView(1);
+        model->moveView(0, 3);
+        static_cast<cSouthMeterConfig*>(model->at(2))->setBank(6);
+        mForm->Reset();
+        EXPECT_EQ(Types(), (QList<int>{3, 0, 1, 2})) << round;
+        EXPECT_EQ(static_cast<cSouthMeterConfig*>(model->at(0))->GetBank(), 1) << round;
+        EXPECT_TRUE(mForm->GetChanges().isEmpty()) << round;
+    }
+    Pump();
+    EXPECT_EQ(SentToStore().size(), 1u);
+}
+
+} // namespace
