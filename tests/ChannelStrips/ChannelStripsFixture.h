@@ -19,6 +19,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "UIManagers/HolderPeersStandIn.h"
 #include "support/MixerConfigurations.h"
+#include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
 #include <QApplication>

@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMap>
+#include <QRect>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -364,7 +367,10 @@ QImage ReadXwd(const QString& path)
     const quint32 bitsPerPixel = field(11), bytesPerLine = field(12);
     const quint32 redMask = field(14), greenMask = field(15), blueMask = field(16), colours = field(19);
     const qint64 start = qint64(headerSize) + 12 * qint64(colours);
-    if (bitsPerPixel != 32 || width == 0 || height == 0 || start + qint64(bytesPerLine) * height > data.size())
+    // Pixels of 32 bits, or of 24 packed into 3 bytes (rows keep their own length).
+    const quint32 pixelBytes = bitsPerPixel / 8;
+    if ((bitsPerPixel != 32 && bitsPerPixel != 24) || width == 0 || height == 0 ||
+        bytesPerLine < pixelBytes * width || start + qint64(bytesPerLine) * height > data.size())
         return QImage();
     auto channel = [](quint32 pixel, quint32 mask) {
         int shift = 0;
@@ -378,9 +384,10 @@ QImage ReadXwd(const QString& path)
     for (quint32 y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uchar*>(data.constData()) + start + qint64(y) * bytesPerLine;
         for (quint32 x = 0; x < width; ++x) {
-            const uchar* b = row + 4 * x;
-            const quint32 pixel = byteOrder == 0 ? quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24
-                                                 : quint32(b[3]) | quint32(b[2]) << 8 | quint32(b[1]) << 16 | quint32(b[0]) << 24;
+            const uchar* b = row + pixelBytes * x;
+            quint32 pixel = 0;
+            for (quint32 i = 0; i < pixelBytes; ++i)
+                pixel |= quint32(b[byteOrder == 0 ? i : pixelBytes - 1 - i]) << (8 * i);
             image.setPixel(int(x), int(y), qRgb(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask)));
         }
     }
@@ -407,9 +414,22 @@ TEST_F(EditorProgramTest, TheSurfacePictureShowsAndItsFaderMovesTheMixerBothWays
     ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
 
     // The picture as the screen shows it, kept beside the tests for a look.
+    // The touch screen's miniature and its corner mark are drawn a frame or
+    // more after the window's links are made: captured again until the mark
+    // is there, for a bounded time.
     const QString dump = mSandbox->Path("tmp") + "/screen.xwd";
-    mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
-    const QImage screen = ReadXwd(dump);
+    const double w = 1920.0 / 2732, h = 1200.0 / 2048;
+    const double tabBar = 89 * h, oh = (1200 - tabBar) / 1959;
+    const QColor background(19, 22, 28), topArea(8, 9, 10), frame(40, 170, 225), selectedTab(1, 173, 239);
+    const QPoint cornerMark(int((1868 + 10 + 8) * w), int(tabBar + (983 - 10 - 8) * oh));
+    QImage screen;
+    WaitFor(
+        [&] {
+            mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
+            screen = ReadXwd(dump);
+            return screen.size() == QSize(1920, 1200) && QColor(screen.pixel(cornerMark)) == frame;
+        },
+        10000);
     ASSERT_EQ(screen.size(), QSize(1920, 1200));
     const QString picture = QCoreApplication::applicationDirPath() + "/EditorSurfacePicture.png";
     screen.save(picture);
@@ -424,11 +444,8 @@ TEST_F(EditorProgramTest, TheSurfacePictureShowsAndItsFaderMovesTheMixerBothWays
 
     // Design units of a 2732 x 2048 window at 1920 x 1200; the overview
     // lies under the 89-unit tab bar and counts its own 1959 units.
-    const double w = 1920.0 / 2732, h = 1200.0 / 2048;
-    const double tabBar = 89 * h, oh = (1200 - tabBar) / 1959;
     auto at = [&](double x, double y) { return QColor(screen.pixel(int(x), int(y))); };
     auto overview = [&](double x, double y) { return at(x * w, tabBar + y * oh); };
-    const QColor background(19, 22, 28), topArea(8, 9, 10), frame(40, 170, 225), selectedTab(1, 173, 239);
     struct sLandmark {
         const char* mWhat;
         QColor mSeen;
@@ -485,6 +502,334 @@ TEST_F(EditorProgramTest, TheSurfacePictureShowsAndItsFaderMovesTheMixerBothWays
 
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
+// What the touch-screen driver reports of the screen: the form in the main
+// area, the screen-select state, the Meters LED, the selection, the north-west
+// scene panel's top and where the picture's keys stand now.
+struct sTouchScreenState {
+    int mState = -1;
+    QString mMain;
+    int mLed = -1;
+    QString mChannel;
+    int mNorthWest = 0;
+    bool mLarge = false;
+    QRect mMainArea;
+    QString mGrab;
+    QMap<QString, QRect> mKeys;
+
+    static bool Parse(const QString& line, sTouchScreenState& state)
+    {
+        const QStringList t = line.split(' ', Qt::SkipEmptyParts);
+        auto rect = [&](int i) {
+            return i + 3 < t.size() ? QRect(t[i].toInt(), t[i + 1].toInt(), t[i + 2].toInt(), t[i + 3].toInt()) : QRect();
+        };
+        if (t.size() < 2 || t[0] != "state")
+            return false;
+        for (int i = 1; i < t.size(); ++i) {
+            const QString key = t[i].section('=', 0, 0), value = t[i].section('=', 1);
+            if (key == "tft")
+                state.mState = value.toInt();
+            else if (key == "main")
+                state.mMain = value;
+            else if (key == "led")
+                state.mLed = value.toInt();
+            else if (key == "channel")
+                state.mChannel = value;
+            else if (key == "nw")
+                state.mNorthWest = value.toInt();
+            else if (key == "large")
+                state.mLarge = value == "1";
+            else if (key == "at" && i + 4 < t.size()) {
+                state.mMainArea = rect(i + 1);
+                i += 4;
+            }
+            else if (key == "grab" && i + 1 < t.size())
+                state.mGrab = t[++i];
+            else if (key == "keys") {
+                for (int k = i + 1; k + 4 < t.size(); k += 5)
+                    state.mKeys[t[k]] = rect(k + 1);
+                break;
+            }
+        }
+        return true;
+    }
+};
+
+class cTouchScreenSession
+{
+public:
+    cTouchScreenSession(cEditorSandbox& sandbox, QProcess* driver) : mSandbox(sandbox), mDriver(driver) {}
+
+    // The next state line that the condition accepts, within the limit.
+    bool WaitForState(const std::function<bool(const sTouchScreenState&)>& accept, int limitMs = 30000)
+    {
+        return WaitFor(
+            [&] {
+                const QString all = OutputSoFar(mDriver, mOutput);
+                int end;
+                while ((end = all.indexOf('\n', mRead)) >= 0) {
+                    const QString line = all.mid(mRead, end - mRead);
+                    mRead = end + 1;
+                    const int at = line.indexOf("driver: state ");
+                    if (at < 0)
+                        continue;
+                    sTouchScreenState state = mState;
+                    if (sTouchScreenState::Parse(line.mid(at + 8), state)) {
+                        if (state.mGrab == "-")
+                            state.mGrab = mState.mGrab;
+                        mState = state;
+                        if (accept(mState))
+                            return true;
+                    }
+                }
+                return mDriver->state() == QProcess::NotRunning;
+            },
+            limitMs) &&
+               mDriver->state() == QProcess::Running;
+    }
+    QRegularExpressionMatch WaitForLine(const QRegularExpression& pattern, int limitMs)
+    {
+        return ::WaitForLine(mDriver, mOutput, pattern, limitMs);
+    }
+    // A press and release of the mouse, as a finger on the picture.
+    void Press(QPoint at)
+    {
+        mSandbox.X("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2",
+                               "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
+    }
+    // The root window, kept beside the tests for a look.
+    QImage Capture(const QString& name)
+    {
+        const QString dump = mSandbox.Path("tmp") + "/screen.xwd";
+        mSandbox.X("xwd", {"-root", "-silent", "-out", dump});
+        const QImage screen = ReadXwd(dump);
+        const QString picture = QCoreApplication::applicationDirPath() + "/EditorTouchScreen" + name + ".png";
+        screen.save(picture);
+        std::printf("Touch screen capture: %s\n", qPrintable(picture));
+        return screen;
+    }
+    // Captures until the screen shows what the condition looks for (the
+    // picture is drawn a frame or more after the state changed), at most for
+    // the limit; the last capture either way.
+    QImage CaptureWhen(const QString& name, const std::function<bool(const QImage&)>& shows, int limitMs = 10000)
+    {
+        QImage screen;
+        WaitFor([&] { return shows(screen = Capture(name)); }, limitMs);
+        return screen;
+    }
+    const sTouchScreenState& State() const { return mState; }
+    const QString& Output() const { return mOutput; }
+
+private:
+    cEditorSandbox& mSandbox;
+    QProcess* mDriver;
+    QString mOutput;
+    int mRead = 0;
+    sTouchScreenState mState;
+};
+
+// The share of the region's pixels whose channels differ by at most `tolerance`.
+double SameShare(const QImage& a, QPoint atA, const QImage& b, QPoint atB, QSize size, int tolerance = 8)
+{
+    qint64 same = 0, all = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QPoint pa = atA + QPoint(x, y), pb = atB + QPoint(x, y);
+            if (!a.rect().contains(pa) || !b.rect().contains(pb))
+                continue;
+            const QColor ca(a.pixel(pa)), cb(b.pixel(pb));
+            ++all;
+            same += qAbs(ca.red() - cb.red()) <= tolerance && qAbs(ca.green() - cb.green()) <= tolerance &&
+                    qAbs(ca.blue() - cb.blue()) <= tolerance;
+        }
+    return all ? double(same) / double(all) : 0.0;
+}
+
+// The screen shows the form that the dialog drew into its picture.
+double ShowsGrab(const QImage& screen, const QRect& area, const QString& grabPath)
+{
+    const QImage grab(grabPath);
+    if (grab.isNull() || grab.size() != area.size())
+        return 0.0;
+    return SameShare(screen, area.topLeft(), grab, QPoint(0, 0), area.size());
+}
+
+// Pixels of the dialog's own fill, (50, 255, 50) at 150 of 255, however it
+// blends: strongly green with little red or blue.
+int FillGreenPixels(const QImage& screen, const QRect& area)
+{
+    int count = 0;
+    const QRect r = area.intersected(screen.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c(screen.pixel(x, y));
+            count += c.green() >= 140 && c.green() - c.red() >= 100 && c.green() - c.blue() >= 100 &&
+                     qAbs(c.red() - c.blue()) <= 30;
+        }
+    return count;
+}
+
+int PixelsNear(const QImage& screen, const QRect& area, const QColor& colour, int tolerance)
+{
+    int count = 0;
+    const QRect r = area.intersected(screen.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c(screen.pixel(x, y));
+            count += qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance &&
+                     qAbs(c.blue() - colour.blue()) <= tolerance;
+        }
+    return count;
+}
+
+QRect RectOf(const QRegularExpressionMatch& match, int first)
+{
+    return QRect(match.captured(first).toInt(), match.captured(first + 1).toInt(), match.captured(first + 2).toInt(),
+                 match.captured(first + 3).toInt());
+}
+
+TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectionAndTheScenes)
+{
+    QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
+    {
+        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+        settings.setValue("TouchScreenState", "large");
+    }
+    const QStringList out = {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")};
+    // The session before: the Admin, the user the surface keeps, gets a
+    // password; a second user has none.
+    QProcess* before = mSandbox->Start(VORDA_TOUCH_SCREEN_DRIVER, out + QStringList{"VORDA_DRIVER_PREPARE_USERS=1"});
+    ASSERT_TRUE(Finished(before, 3 * kStartLimitMs));
+    const QString beforeOutput = QString::fromLocal8Bit(before->readAll());
+    ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
+    ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
+
+    QProcess* driver = mSandbox->Start(VORDA_TOUCH_SCREEN_DRIVER, out);
+    cTouchScreenSession session(*mSandbox, driver);
+
+    // Nobody is logged in: the login list covers the whole touch screen.
+    const QRegularExpressionMatch login = session.WaitForLine(
+        QRegularExpression("driver: login grab (\\S+) dialog (\\d+) (\\d+) (\\d+) (\\d+) list (\\d+) (\\d+) (\\d+) (\\d+) "
+                           "rowheight (\\d+) selected (-?\\d+) rows (\\d+) key (\\d+) (\\d+) (\\d+) (\\d+)"),
+        2 * kStartLimitMs);
+    ASSERT_TRUE(login.hasMatch()) << session.Output().toStdString();
+    const QRect dialog = RectOf(login, 2), list = RectOf(login, 6), loginKey = RectOf(login, 13);
+    const int rowHeight = login.captured(10).toInt();
+    EXPECT_EQ(login.captured(12).toInt(), 2);
+    QImage screen = session.Capture("Login");
+    ASSERT_EQ(screen.size(), QSize(1920, 1200));
+    {
+        const QImage grab(login.captured(1));
+        ASSERT_FALSE(grab.isNull());
+        const QRect shown = dialog.intersected(screen.rect());
+        EXPECT_GT(SameShare(screen, shown.topLeft(), grab, QPoint(0, 0), shown.size()), 0.9) << "login form";
+        EXPECT_GT(SameShare(screen, list.topLeft(), grab, list.topLeft() - dialog.topLeft(), list.size()), 0.95)
+            << "login list";
+    }
+
+    // The second user, then the Login key: one touch each, no password.
+    session.Press(QPoint(list.center().x(), list.top() + rowHeight * 3 / 2));
+    session.Press(loginKey.center());
+    const QRegularExpressionMatch shown = session.WaitForLine(
+        QRegularExpression("driver: interface dialog (\\d+) (\\d+) (\\d+) (\\d+) scale (\\S+) gaps ([^\\n]*)"), 30000);
+    ASSERT_TRUE(shown.hasMatch()) << session.Output().toStdString();
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mMain == "cHomeScreen"; }))
+        << session.Output().toStdString();
+    const QRect area = RectOf(shown, 1);
+    const sTouchScreenState home = session.State();
+    EXPECT_EQ(home.mState, 0);
+    EXPECT_EQ(home.mLed, 0);
+    screen = session.CaptureWhen("Home", [&](const QImage& i) { return ShowsGrab(i, home.mMainArea, home.mGrab) > 0.9; });
+    EXPECT_GT(ShowsGrab(screen, home.mMainArea, home.mGrab), 0.9) << "home page";
+    EXPECT_EQ(FillGreenPixels(screen, area), 0) << "the dialog's fill shows";
+    // The generated background in the gaps between the corner, the West
+    // panel and the main area.
+    const QStringList gaps = shown.captured(6).split(' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(gaps.size(), 4);
+    for (const QString& gap : gaps) {
+        const QStringList p = gap.split(',');
+        ASSERT_EQ(p.size(), 3);
+        const QPoint at = area.topLeft() + QPoint(p[0].toInt(), p[1].toInt());
+        EXPECT_EQ(PixelsNear(screen, QRect(at, QSize(1, 1)), QColor(p[2]), 3), 1)
+            << qPrintable(gap) << " shows " << qPrintable(QColor(screen.pixel(at)).name());
+    }
+    const QImage homeScreen = screen;
+    const QRect metersKey = home.mKeys.value("modeMeters");
+    ASSERT_FALSE(metersKey.isEmpty());
+    const QPoint face(metersKey.left() + metersKey.width() / 8, metersKey.center().y());
+    const QColor unlit(screen.pixel(face));
+    auto lit = [&](const QImage& i) { return QColor(i.pixel(face)).name() != unlit.name(); };
+
+    // The picture's Meters key: the metering page, and the key lights.
+    session.Press(metersKey.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mState == 1 && s.mLed == 1; }))
+        << session.Output().toStdString();
+    const sTouchScreenState meters = session.State();
+    EXPECT_EQ(meters.mMain, "cParentMeteringForm");
+    screen = session.CaptureWhen("Meters", [&](const QImage& i) {
+        return lit(i) && ShowsGrab(i, meters.mMainArea, meters.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(screen, meters.mMainArea, meters.mGrab), 0.9) << "metering page";
+    EXPECT_LT(SameShare(screen, meters.mMainArea.topLeft(), homeScreen, home.mMainArea.topLeft(), meters.mMainArea.size(), 0),
+              0.999);
+    EXPECT_TRUE(lit(screen)) << "Meters LED";
+
+    // Pressed again: Processing, which without a selection is the home page.
+    session.Press(metersKey.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mState == 0 && s.mLed == 0; }))
+        << session.Output().toStdString();
+    EXPECT_EQ(session.State().mMain, "cHomeScreen");
+    auto homeAgain = [&](const QImage& i) {
+        return SameShare(i, home.mMainArea.topLeft(), homeScreen, home.mMainArea.topLeft(), home.mMainArea.size()) > 0.95;
+    };
+    screen = session.CaptureWhen("HomeAgain", [&](const QImage& i) { return !lit(i) && homeAgain(i); });
+    EXPECT_TRUE(homeAgain(screen)) << "home page";
+    EXPECT_FALSE(lit(screen)) << "Meters LED";
+
+    // A Sel key of the picture's strips: the large touch screen covers them
+    // with its blocking layer, whose touch makes it small; then the key is
+    // pressed, and the processing page is there when the screen is large again.
+    const QRect sel = session.State().mKeys.value("selKey");
+    ASSERT_FALSE(sel.isEmpty());
+    session.Press(sel.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return !s.mLarge; })) << session.Output().toStdString();
+    EXPECT_EQ(session.State().mChannel, "none") << "a touch of the blocking layer selects nothing";
+    session.Press(sel.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mChannel != "none"; }))
+        << session.Output().toStdString();
+    session.Press(session.State().mKeys.value("touchScreenImageFrame").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mLarge && s.mMain == "cProcessingForm"; }))
+        << session.Output().toStdString();
+    const sTouchScreenState processing = session.State();
+    screen = session.CaptureWhen("Processing", [&](const QImage& i) {
+        return ShowsGrab(i, processing.mMainArea, processing.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(screen, processing.mMainArea, processing.mGrab), 0.9) << "processing page";
+    EXPECT_EQ(FillGreenPixels(screen, area), 0) << "the dialog's fill shows";
+
+    // A scene change slides the black scene panel down over the north-west
+    // corner, "Selected" in yellow.
+    const double s = shown.captured(5).toDouble();
+    const QRect corner(area.topLeft(), QSize(int(112 * s), int(55 * s)));
+    auto black = [&](const QImage& i) { return PixelsNear(i, corner, Qt::black, 4); };
+    auto yellow = [&](const QImage& i) { return PixelsNear(i, corner, QColor(249, 237, 50), 24); };
+    // The first new scene may take the number the corner starts from, which
+    // is no change: a new scene at a time until the panel comes down.
+    bool slid = false;
+    for (int scene = 0; scene < 3 && !slid; ++scene) {
+        session.Press(session.State().mKeys.value("newKey").center());
+        slid = session.WaitForState([](const sTouchScreenState& s) { return s.mNorthWest == 0; }, 5000);
+    }
+    ASSERT_TRUE(slid) << session.Output().toStdString();
+    screen = session.CaptureWhen("Scene", [&](const QImage& i) { return yellow(i) > 5; }, 2000);
+    EXPECT_GT(black(screen), corner.width() * corner.height() / 3) << "black panel";
+    EXPECT_GT(yellow(screen), 5) << "\"Selected\" in yellow";
+
+    Terminate(driver);
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(driver->exitCode(), 0);
 }
 
 // The processing screen's milestone: the touch screen starts on Home; a click

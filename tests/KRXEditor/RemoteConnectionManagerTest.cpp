@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLink.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
+#include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -324,6 +325,50 @@ protected:
     }
 };
 
+TEST_F(SurfaceHostNameTest, ASurfaceWithItsRackSynchronisesBothScenesManagers)
+{
+    QList<int> remaining;
+    QObject::connect(mManager.get(), &tRCM::NumberOfScenesRemaingToSyncSignal,
+                     [&remaining](int n) { remaining << n; });
+    ReachStageBoxStep();
+    ReportRackName("10.1.1.1");
+    FireNext(200);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    // Both units report the offline models and no cards in all five ports.
+    ReportType(mManager->GetSurfaceDiscoveryObject(), cOfflineSystemManager().GetSurfaceUnitType());
+    ReportOfflineRackType();
+    emit mManager->StageBoxConnectionCompleteSignal();
+    Settle();
+    ASSERT_EQ(Innermost(), "GettingOptionCards");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    const QList<UBYTE> offline = cOfflineSystemManager().GetIOPortCardIdents();
+    cQZNetMessage cards(11);
+    cards.mMethod = cRemoteOptionCardManager::kCardsParameter;
+    cards.GetDataBuffer()[0] = 5;
+    for (int port = 0; port < 5; ++port) {
+        cards.GetDataBuffer()[1 + 2 * port] = UBYTE(port);
+        cards.GetDataBuffer()[2 + 2 * port] = offline.value(port);
+    }
+    mManager->GetOptionCardManager()->EntrypointMessage(cards);
+    Settle();
+    ASSERT_EQ(Innermost(), "GettingAdminUserProfile");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->AdminUserProfileReceivedSignal();
+    Settle();
+    ASSERT_EQ(Innermost(), "SyncingScenes");
+    EXPECT_EQ(mSystem.mScenePaths,
+              (std::vector<std::string>{"10.1.1.1/StageBox Scene Manager", "10.1.1.2/Surface Scene Manager",
+                                        "10.1.1.2/Scene Manager Intermediate"}));
+    mManager->SyncScenesTimerFiredSlot();
+    mSystem.mRackScenes = 0;
+    mManager->SyncScenesTimerFiredSlot();
+    mSystem.mSurfaceScenes = 0;
+    mManager->SyncScenesTimerFiredSlot();
+    Settle();
+    EXPECT_EQ(remaining, (QList<int>{1000, 500, 0}));
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+}
+
 TEST_F(SurfaceHostNameTest, TheFiftiethRetryStillConnects)
 {
     ReachStageBoxStep();
@@ -570,7 +615,8 @@ TEST_F(RemoteConnectionStepsTest, AnAdministratorWithoutPasswordIsNotAskedFor)
     EXPECT_STREQ(commands[0].mSourcePath, "10.1.1.1/User Profile Manager");
     gSystemBuilder->AbortAllLinksAndExitbusy();
     SendProfile(BLANK_PASSWORD_HASH);
-    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    // On through the busy step, the touch screen not being busy.
+    EXPECT_EQ(Innermost(), "SyncingScenes");
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 }
@@ -588,7 +634,7 @@ TEST_F(RemoteConnectionStepsTest, APasswordIsAskedForAndChecked)
     EXPECT_TRUE(mManager->CheckPassword("Sesame"));
     mManager->UserLoginResult(true);
     Settle();
-    EXPECT_EQ(Innermost(), "SyncingSystemBusy");
+    EXPECT_EQ(Innermost(), "SyncingScenes");
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 }
 
@@ -677,10 +723,12 @@ TEST_F(RemoteLinkingTest, LinkingThatMakesNoProgressFailsWithItsReason)
     mManager->ConnectionTimerFired();
     Settle();
     EXPECT_EQ(mReasonsAtFailure, QStringList{"Remote parameter linking has failed"});
-    EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
     EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
-    gSystemBuilder->AbortAllLinksAndExitbusy();
-    FireNext(200);
+    // The builder would search for ever: its queue is dropped, so the clean-up
+    // does not wait on it and the attempt ends.
+    EXPECT_EQ(gSystemBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_TRUE(mPending.empty());
     ExpectUnconnected();
     // The link manager stays for giving the local links back.
     EXPECT_NE(mManager->GetParameterLinkManager(), nullptr);
@@ -987,6 +1035,9 @@ TEST_F(RemoteSetupTest, AFailedStoreOrRecallEndsTheAttemptAndKeepsTheShow)
 
 TEST_F(RemoteSetupTest, TheBusyStateIsSharedWithTheUnit)
 {
+    // The touch screen is busy itself: its busy period is waited out.
+    mBusyClient->SetSystemBusy(true);
+    Settle();
     Reach("SyncingSystemBusy");
     // The builder's own report, then the two links with the unit's manager.
     std::vector<sParameterLinkingCommand> busy;
@@ -1005,11 +1056,7 @@ TEST_F(RemoteSetupTest, TheBusyStateIsSharedWithTheUnit)
     EXPECT_EQ(busy[1].mBidirectional, 1);
     gSystemBuilder->AbortAllLinksAndExitbusy();
 
-    // The touch screen is busy itself: waited out in 100 ms steps.
-    mBusyClient->SetSystemBusy(true);
-    Settle();
-    emit mBusyClient->ManualEnterBusy();
-    Settle();
+    // Checked in 100 ms steps, without blocking, until it is no longer busy.
     EXPECT_EQ(Innermost(), "SyncingSystemBusy");
     FireNext(100);
     EXPECT_EQ(Innermost(), "SyncingSystemBusy");
@@ -1064,3 +1111,27 @@ TEST_F(RemoteSetupTest, AnAttemptClearsTheChannelSelectionAndItsCleanUpTheSceneP
 
 } // namespace
 
+
+namespace {
+
+// The editor's own view of itself, before any pass has built an application.
+class RemoteConnectionSystemTest : public cQZNetTest
+{
+};
+
+TEST_F(RemoteConnectionSystemTest, WithoutAnApplicationEveryStepFindsNothingAndSaysSo)
+{
+    cRemoteConnectionSystem& system = cRemoteConnectionSystem::Default();
+    ASSERT_EQ(cApplication::Instance(), nullptr);
+    system.ClearChannelSelection();
+    EXPECT_EQ(system.GetBusyStatusClient(), nullptr);
+    EXPECT_EQ(system.GetScenesRemainingToSync(true), 0);
+    EXPECT_EQ(system.GetLastRecalledShowName(), QString());
+    ExpectError("No mix rack scene manager to synchronise");
+    system.SetRemoteSceneManagers("10.1.1.1/StageBox Scene Manager", "", "", false);
+    system.ClearRemoteSceneManagers();
+    ExpectError("No show file manager to report the show Gig");
+    system.SendShowComplete("Gig", true);
+}
+
+} // namespace

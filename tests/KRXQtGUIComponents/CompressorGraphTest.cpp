@@ -205,6 +205,27 @@ TEST_F(CompressorGraphTest, DraggingHandlesClampsAndSendsOnTheNextTick)
     EXPECT_EQ(selected.count(), 0) << "the release had already cleared the choice";
 }
 
+TEST_F(CompressorGraphTest, EastStyleDrawsLighterLines)
+{
+    FromEngine(0x1002, GainBytes(0));
+    FromEngine(0x1003, Word(0));
+    // Pixels of the East blue (107,198,255) near the curve at column 100,
+    // whose row is about 98: none in the processing page's (0,174,239).
+    auto eastPixels = [this]() {
+        const QImage image = Grab();
+        int count = 0;
+        for (int y = 88; y < 110; ++y) {
+            const QColor c = image.pixel(100, y);
+            count += c.red() > 60 && c.green() > 150 && c.blue() > 200;
+        }
+        return count;
+    };
+    EXPECT_EQ(eastPixels(), 0);
+    mWidget->SetStyle("East Page 1 Compressor");
+    EXPECT_TRUE(mWidget->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_GT(eastPixels(), 0);
+}
+
 TEST_F(CompressorGraphTest, RatioIndexFromThePointer)
 {
     FromEngine(0x1002, GainBytes(0));

@@ -18,6 +18,7 @@
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
+#include <QResizeEvent>
 #include <QApplication>
 #include <QPainter>
 #include <QPropertyAnimation>

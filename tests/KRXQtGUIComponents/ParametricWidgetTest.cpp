@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 
 #include <memory>
+#include <thread>
 #include <string>
 
 namespace {
@@ -311,6 +312,28 @@ TEST_F(ParametricWidgetTest, TheSumLeavesOutBypassedBandsAndFollowsTheHeight)
     EXPECT_FLOAT_EQ(mWidget->GetOverviewYCoords()[150], mWidget->GetGraph()->GetGraphPosFromGain(sumOf(150)));
 }
 
+TEST_F(ParametricWidgetTest, ValuesSetFromAnotherThreadWhilePaintingEndAsTheLastOneSent)
+{
+    Build(PEQ_MODE_CHANNEL);
+    std::thread network([this] {
+        for (int i = 0; i <= 2000; ++i) {
+            mWidget->SetGain(1, GAIN((i % 31 - 15) * 256));
+            mWidget->SetFreq(1, UWORD(20000 + i));
+            mWidget->SetHPFFreq(UWORD(20000 + i));
+        }
+    });
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    network.join();
+    Frame();
+    const cPEQBand* band = mWidget->GetPEQBand(1);
+    EXPECT_EQ(band->GetGain(), GAIN((2000 % 31 - 15) * 256));
+    EXPECT_EQ(band->GetFreq(), 22000);
+    EXPECT_EQ(band->GetPointY(), SLONG(mWidget->GetGraph()->GetGraphPosFromGain((2000 % 31 - 15))));
+    EXPECT_FALSE(band->IsCalculationPending());
+    EXPECT_EQ(mWidget->GetHPFGraphFreq(), 22000);
+}
+
 // The drawing, pixel by pixel, at scale 1 on a 600 x 300 graph (0 dB on row 150).
 class ParametricWidgetDrawingTest : public ParametricWidgetTest
 {
@@ -342,6 +365,12 @@ protected:
 
 TEST_F(ParametricWidgetDrawingTest, TheScaleHasItsBackgroundGridAndLabels)
 {
+    EXPECT_EQ(cParametricWidget::FrequencyLabelTexts(false),
+              QStringList({"50", "100", "200", "500", "1k", "2k", "5k", "10k"}));
+    EXPECT_EQ(cParametricWidget::FrequencyLabelTexts(true), QStringList({"100", "1k", "10k"}));
+    EXPECT_EQ(cParametricWidget::GainLabelTexts(false), QStringList({"12", "6", "0", "6", "12"}));
+    EXPECT_EQ(cParametricWidget::GainLabelTexts(true), QStringList({"0", "6", "12", "20"}));
+
     Build(PEQ_MODE_FOUR_BANDS);
     Frame();
     QImage scale = mWidget->GetScalePixmap().toImage();
@@ -556,6 +585,10 @@ TEST_F(ParametricWidgetDriversTest, EngineValuesReachTheGraphAndAreNeverEchoed)
     mEngine->ClearReceived();
 
     // Refused, each with its reason, changing nothing.
+    ExpectError("EQ type 9 of band 0 out of range, drawn as a bell");
+    FromEngine(driver, 4114, {9});
+    EXPECT_EQ(mWidget->GetEQType(0), 9);
+    EXPECT_EQ(mWidget->GetPEQBand(0)->GetTypeIndex(), 0);
     ExpectError("PEQ Graph Driver ConstQ. Handling NYI");
     FromEngine(driver, 4118, {1});
     ExpectError("PEQ Graph Driver QRanges. Handling NYI");
@@ -647,6 +680,10 @@ TEST_F(ParametricWidgetDriversTest, TheFilterDriversCarryFrequencyTypeAndBypass)
     Pump();
     EXPECT_EQ(Sent(), (std::vector<std::pair<UWORD, tBytes>>{
                           {UWORD(4099), tBytes{3}}, {UWORD(4098), Word(31000)}, {UWORD(4097), Word(51000)}}));
+    // An unknown slope is kept and drawn as the first, and logged.
+    ExpectError("High-pass type 7 out of range");
+    FromEngine(hpf, 4099, {7});
+    EXPECT_EQ(int(mWidget->GetHPFType()), 7);
     ExpectError("Needed: 2");
     FromEngine(lpf, 4097, {0xC3});
     EXPECT_EQ(mWidget->GetLPFGraphFreq(), 51000);

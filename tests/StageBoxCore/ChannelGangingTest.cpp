@@ -21,7 +21,7 @@ tBytes Record(UBYTE type, std::vector<UBYTE> members, std::vector<int> attribute
     return bytes;
 }
 
-tBytes DefaultRecord() { return Record(0, {}, {sChannelGang::eFaderLink, sChannelGang::eMuteLink}); }
+tBytes DefaultRecord() { return Record(0, {}, {sChannelGang::sAttributes::eFader, sChannelGang::sAttributes::eMute}); }
 
 class ChannelGangingTest : public cProcessingTest
 {
@@ -102,10 +102,10 @@ TEST_F(ChannelGangingTest, AFreshImageHoldsSixteenEmptyGangsWithFaderAndMuteAndA
     EXPECT_EQ(Status(), StatusOf({}));
     EXPECT_EQ(Status().size(), 481u);
 
-    Send(mClient, mGanging.get(), kGang + 4, Record(4, {0, 1}, {sChannelGang::eFaderLink}));
+    Send(mClient, mGanging.get(), kGang + 4, Record(4, {0, 1}, {sChannelGang::sAttributes::eFader}));
     Restart();
     EXPECT_EQ(Status(), StatusOf({DefaultRecord(), DefaultRecord(), DefaultRecord(), DefaultRecord(),
-                                  Record(4, {0, 1}, {sChannelGang::eFaderLink})}));
+                                  Record(4, {0, 1}, {sChannelGang::sAttributes::eFader})}));
 
     ExpectError("GangNumber - out-of-bounds");
     EXPECT_EQ(mGanging->GetGang(16), nullptr);
@@ -192,7 +192,7 @@ TEST_F(ChannelGangingTest, AStatusReplacesOnlyTheGangsThatDifferAndIsCheckedFirs
     cProbeNetObject* listener = Probe("Gang Listener", 0);
     Listen("Channel Ganging", listener, kGang, 16);
 
-    const tBytes aux = Record(4, {0, 2}, {sChannelGang::eMuteLink});
+    const tBytes aux = Record(4, {0, 2}, {sChannelGang::sAttributes::eMute});
     tBytes status = StatusOf({DefaultRecord(), DefaultRecord(), aux});
     Send(mClient, mGanging.get(), M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(Status(), status);

@@ -74,7 +74,7 @@ TEST_F(InputMixerTest, StoredStateSurvivesARestartAndIsWrittenAgain)
 
 TEST_F(InputMixerTest, GangCarriesTheFaderToItsMembersOnlyWhenLinked)
 {
-    mGanging.MakeInputGang(2, {5, 6, 9}, {sChannelGang::eFaderLink});
+    mGanging.MakeInputGang(2, {5, 6, 9}, {sChannelGang::sAttributes::eFader});
     Build();
     mMixer->SetMIDIManager(&mMIDI);
     cProbeNetObject* surface = Probe("Surface", 0);

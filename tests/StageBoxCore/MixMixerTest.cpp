@@ -305,7 +305,7 @@ TEST_F(MixMixerTest, MessagesGangsAndMIDI)
 {
     mMixMixer->SetMIDIManager(&mMIDI);
     // Mix gang 1: mono groups 1 and 2 (buses 0 and 1) with fader and mute links.
-    mGanging.MakeMixGang(1, eMonoGroupChannelStrip, {0, 1}, {sChannelGang::eFaderLink, sChannelGang::eMuteLink});
+    mGanging.MakeMixGang(1, eMonoGroupChannelStrip, {0, 1}, {sChannelGang::sAttributes::eFader, sChannelGang::sAttributes::eMute});
     cProbeNetObject* surface = Probe("Surface", 0);
     cProbeNetObject* screen = Probe("Screen", 0);
     Listen("Mix Mixer", screen, cMixMixer::M_MAIN_GAIN, 2);

@@ -43,26 +43,36 @@ public:
     void MakeInputGang(UBYTE gang, std::initializer_list<UBYTE> members, std::initializer_list<int> links)
     {
         sChannelGang& g = mGangs[gang];
+        g.mChannelStripType = eInputChannelStrip;
+        ClearLinks(g);
         int slot = 0;
         for (UBYTE m : members) {
             g.mMembers[slot++] = m;
             mInputGang[m] = gang;
         }
         for (int l : links)
-            g.mLinks[l] = 1;
+            g.mAttributes.Set(l, 1);
     }
     void MakeMixGang(UBYTE gang, SLONG stripType, std::initializer_list<UBYTE> members,
                      std::initializer_list<int> links)
     {
         sChannelGang& g = mGangs[gang];
-        g.mStripType = stripType;
+        g.mChannelStripType = static_cast<eChannelStripType>(stripType);
+        ClearLinks(g);
         int slot = 0;
         for (UBYTE m : members) {
             g.mMembers[slot++] = m;
             mMixGang[m] = gang;
         }
         for (int l : links)
-            g.mLinks[l] = 1;
+            g.mAttributes.Set(l, 1);
+    }
+
+    // Only the links a test names are on.
+    static void ClearLinks(sChannelGang& g)
+    {
+        for (int i = 0; i < sChannelGang::kAttributeCount; ++i)
+            g.mAttributes.Set(i, false);
     }
 
     sChannelGang mGangs[16];

@@ -37,6 +37,11 @@ protected:
         for (cProbeNetObject* safes : {mRackSafes, mSurfaceSafes})
             for (UWORD p = 0; p < safes->GetNumberOfParameters(); ++p)
                 safes->SetParameter(UWORD(4096 + p), {0}, false);
+        // The engine links a socket patched to an insert return to the rack's
+        // zero dB preamp settings.
+        mZerodB = Probe("Zero dB Mic-Pre", 3);
+        for (UWORD p = 4096; p < 4099; ++p)
+            mZerodB->SetParameter(p, {0}, false);
         if (!gRegistryRouter->FindObjectByName("PreAmp Option Manager"))
             mOptions = Own(std::make_unique<cPreAmpOptionManager>(*mStorage));
         LinkAll();
@@ -66,7 +71,7 @@ protected:
         Tick();
         Pump();
     }
-    cAudioSendPoint* Send(eAudioSourceType type, UWORD number) const { return mPoints->GetSendPoint(type, number); }
+    cAudioSendPoint* Point(eAudioSourceType type, UWORD number) const { return mPoints->GetSendPoint(type, number); }
     cAudioSendPoint* SourceOf(cChannel* channel) const { return channel->GetInputSource(); }
     cChannel* FirstMix() const
     {
@@ -97,6 +102,7 @@ protected:
 
     cProbeNetObject* mSelector = nullptr;
     cProbeNetObject* mMeters = nullptr;
+    cProbeNetObject* mZerodB = nullptr;
     cProbeNetObject* mRackSafes = nullptr;
     cProbeNetObject* mSurfaceSafes = nullptr;
     cPreAmpOptionManager* mOptions = nullptr;

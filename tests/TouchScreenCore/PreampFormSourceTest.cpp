@@ -4,6 +4,7 @@
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 
 #include "FrontEndPageTestSupport.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -17,15 +18,17 @@ namespace {
 class PreampFormSourceTest : public cFrontEndPageTest
 {
 protected:
-    void DestroyPages() override { mPage.reset(); }
+    void DestroyPages() override { mHolder.reset(); }
 
+    // In a holder, so its popups have a layer; the holder owns it.
     cPreampForm* Page()
     {
         if (!mPage) {
-            mPage = std::make_unique<cPreampForm>(nullptr);
+            mPage = new cPreampForm(nullptr);
+            mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, mPage, QSize(790, 600));
             Settle();
         }
-        return mPage.get();
+        return mPage;
     }
     const Ui_cPreampForm& Ui() { return Page()->GetUi(); }
     cListSelectionWidget* List() { return Page()->GetVisibleSourceList(); }
@@ -49,7 +52,8 @@ protected:
         return index < list.size() ? list[index] : nullptr;
     }
 
-    std::unique_ptr<cPreampForm> mPage;
+    cPreampForm* mPage = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
 };
 
 TEST_F(PreampFormSourceTest, TheListsOfferTheFourteenSourcesInOrder)
@@ -89,9 +93,9 @@ TEST_F(PreampFormSourceTest, EachSourceShowsItsEntryAndSocket)
     };
     std::vector<sCase> cases = {
         {"unassigned", mPoints->GetMutedChannelSendPoint(), 0, 0},
-        {"FX output 5", Send(eAudioSourceFXOutput, 5), 12, 5},
-        {"signal generator", Send(eAudioSourceMonitorDSP, 9), 13, 0},
-        {"another monitor source", Send(eAudioSourceMonitorDSP, 3), 0, 0},
+        {"FX output 5", Point(eAudioSourceFXOutput, 5), 12, 5},
+        {"signal generator", Point(eAudioSourceMonitorDSP, 9), 13, 0},
+        {"another monitor source", Point(eAudioSourceMonitorDSP, 3), 0, 0},
     };
     const struct {
         cSocket::eSocketLocation location;
@@ -179,9 +183,9 @@ TEST_F(PreampFormSourceTest, ApplyPatchesTheChoiceToTheChannelAndItsPartner)
     const QList<cSocket*> zv = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_CORVEX_12);
     ASSERT_GT(zv.size(), 5);
     const sCase cases[] = {
-        {"FX outputs", 12, 4, Send(eAudioSourceFXOutput, 4), Send(eAudioSourceFXOutput, 5)},
+        {"FX outputs", 12, 4, Point(eAudioSourceFXOutput, 4), Point(eAudioSourceFXOutput, 5)},
         {"expander sockets", 7, 4, zv[4]->GetSendPoint(), zv[5]->GetSendPoint()},
-        {"signal generator", 13, 0, Send(eAudioSourceMonitorDSP, 9), Send(eAudioSourceMonitorDSP, 9)},
+        {"signal generator", 13, 0, Point(eAudioSourceMonitorDSP, 9), Point(eAudioSourceMonitorDSP, 9)},
         {"nothing", 0, 0, mPoints->GetMutedChannelSendPoint(), mPoints->GetMutedChannelSendPoint()},
     };
     for (const sCase& c : cases) {
@@ -208,7 +212,7 @@ TEST_F(PreampFormSourceTest, ApplyPatchesTheChoiceToTheChannelAndItsPartner)
     ChooseSocket(7);
     Tap(Ui().mApplyButton);
     Settle();
-    EXPECT_EQ(SourceOf(mono), Send(eAudioSourceFXOutput, 7));
+    EXPECT_EQ(SourceOf(mono), Point(eAudioSourceFXOutput, 7));
     EXPECT_EQ(SourceOf(Input(3)), before);
 }
 
@@ -252,14 +256,14 @@ TEST_F(PreampFormSourceTest, ThePageFollowsPatchChangesOfItsOwnChannelOnly)
     cChannel* mono = Input(2);
     Select(mono);
     Page();
-    Input(4)->SetInputSource(Send(eAudioSourceFXOutput, 2), nullptr);
+    Input(4)->SetInputSource(Point(eAudioSourceFXOutput, 2), nullptr);
     Settle();
     EXPECT_EQ(List()->CurrentIndex(), Page()->CalculateCurrentSourceSettings().mSourceSelectIndex);
     const int before = List()->CurrentIndex();
     EXPECT_NE(before, 12);
 
     // Patched elsewhere (a patch screen, a scene): the page shows it.
-    mono->SetInputSource(Send(eAudioSourceFXOutput, 2), nullptr);
+    mono->SetInputSource(Point(eAudioSourceFXOutput, 2), nullptr);
     Settle();
     EXPECT_EQ(List()->CurrentIndex(), 12);
     EXPECT_EQ(Page()->GetSelectedSocketIndex(), 2);
@@ -267,7 +271,7 @@ TEST_F(PreampFormSourceTest, ThePageFollowsPatchChangesOfItsOwnChannelOnly)
 
     // An edit in progress on this page survives a change of another channel.
     Choose(13);
-    Input(4)->SetInputSource(Send(eAudioSourceFXOutput, 3), nullptr);
+    Input(4)->SetInputSource(Point(eAudioSourceFXOutput, 3), nullptr);
     Settle();
     EXPECT_EQ(List()->CurrentIndex(), 13);
     EXPECT_TRUE(ApplyEnabled());

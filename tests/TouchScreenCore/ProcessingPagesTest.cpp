@@ -3,6 +3,7 @@
 #include "KRX/TouchScreen/Forms/Processing/InsertForm.h"
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 #include "FrontEndPageTestSupport.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <memory>
 
@@ -65,6 +66,14 @@ TEST_F(ProcessingPagesTest, ThePagesTakeOnlyChannelsWithTheirBlock)
     Select(input);
     EXPECT_EQ(mPreamp->GetChannel(), input);
     EXPECT_EQ(mPreamp->GetHelpTag(), "Preamp");
+
+    // The widgets alone: the same tree, no drivers, no menu, no channel.
+    cPreampForm bare(nullptr, cPreampForm::eWidgetsOnly);
+    EXPECT_EQ(bare.GetSocketRepresenter(), nullptr);
+    EXPECT_EQ(bare.GetContextMenu(), nullptr);
+    EXPECT_EQ(bare.GetChannel(), nullptr);
+    EXPECT_EQ(bare.GetUi().mSourceSelectMono->Count(), 14);
+    EXPECT_EQ(bare.GetUi().mSourceSelectPanel->GetTitle(), "Source Select");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
@@ -248,6 +249,9 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
     ASSERT_TRUE(WriteExternalAppType("3"));
     cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
     EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cScenesMenuHandler"});
+    // The scenes' update pull-out comes with them; the surface's questions do not.
+    EXPECT_NE(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
+    EXPECT_EQ(dialog->GetSceneConfirmationPopupsForm(), nullptr);
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SCENES);
     EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetMenuHandlerForState(TFT_SWITCH_SCENES)->GetCurrentFormHolder());
@@ -268,6 +272,7 @@ TEST_F(UserInterfaceDialogTest, OtherScreensBuildTheirOwnHandlersOnly)
               (QStringList{"cProcessingMenuHandler", "cHomeMenuHandler", "cSurfaceLockMenuHandler",
                            "cWestMenuHandler", "cSouthMenuHandler", "cEastMenuHandler"}));
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
+    EXPECT_EQ(dialog->GetUpdateSceneSafesFormPopup(), nullptr);
     EXPECT_EQ(dialog->GetHomeSwitchDriver(), nullptr);
     EXPECT_EQ(dialog->GetHelpSwitchDriver()->GetNetObjectName(), "Processing Touchscreen Help Switch");
     ASSERT_NE(dialog->GetTFTSoftRotaryManager(), nullptr);
@@ -386,6 +391,30 @@ TEST_F(UserInterfaceDialogTest, ASelectionSwapsHomeAndProcessingInPlace)
         mDialog.reset();
         cUIManagerHolder::DeleteInstance();
     }
+}
+
+TEST_F(UserInterfaceDialogTest, ABlockRequestOpensItsPageOnlyOnAShownProcessingScreen)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cProcessingForm* processing = dialog->GetProcessingMenuHandler()->GetProcessingForm();
+    ASSERT_NE(processing, nullptr);
+    // Nothing selected: the request is dropped.
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(processing->GetActiveChildForm(), nullptr);
+
+    dialog->ChangeChannel(Input(0));
+    mDialog->show();
+    ASSERT_TRUE(static_cast<QWidget*>(processing)->isVisible());
+    dialog->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE));
+
+    // Hidden, the screen keeps its page.
+    dialog->HideProcessing(true);
+    dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE));
+    dialog->HideProcessing(false);
+    dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_PEQ));
 }
 
 TEST_F(UserInterfaceDialogTest, ASettingsScreenNeverSwapsForASelection)
@@ -918,6 +947,23 @@ TEST_F(UserInterfaceDialogTest, TheSurfacesSceneQuestionsAreAskedOnTheGlobalLaye
               (std::vector<std::vector<UBYTE>>{{0}}));
     EXPECT_EQ(intermediary->DataReceivedWithMethod(cSceneManagerIntermediateClient::P_NEW_ANSWER),
               (std::vector<std::vector<UBYTE>>{{1, 0, 4}}));
+    // An answered question is the form's again until the next one.
+    EXPECT_EQ(store->parentWidget(), form);
+
+    // A question still open when a recall takes the interface down goes
+    // with its form, off the layer.
+    emit client->SurfaceSceneRecallConfirmationRequest(3);
+    Pump();
+    QPointer<cPopupMessage> open = form->GetSceneRecallConfirmationPopup();
+    ASSERT_TRUE(onLayer(open));
+    dialog->NewMixerConfiguration(true, false);
+    Pump();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(layout->LayerWidgets(cPopupMessage::kPopupLayer).isEmpty());
+    dialog->RecallShowComplete();
+    Pump();
+    DropLinks();
+    EXPECT_NE(dialog->GetSceneConfirmationPopupsForm(), nullptr);
 
     // A processing screen asks nothing.
     mDialog.reset();

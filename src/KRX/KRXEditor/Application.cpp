@@ -9,6 +9,9 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXQtGUIComponents/GraphicEQWidgetBase.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
@@ -173,6 +176,16 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     cUIManagerHolder::SetExternalControllerManagerFactory(
         []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(eAppTypeEditor); });
     cUIManagerHolder::Instance();
+    // A graphic EQ display that opens asks for the selected channel again, so
+    // that the engine sends every band's curve.
+    cGraphicEQWidgetDriver::SetChannelReselect([] {
+        if (!cUIManagerHolder::HasInstance())
+            return;
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cChannel* channel = holder->GetCurrentlySelectedChannel();
+        if (channel && holder->GetUIChannelSelectListener())
+            holder->GetUIChannelSelectListener()->SelectChannel(channel->GetChannelStripKey());
+    });
     mMainWindow = mainWindow;
     CreateTouchScreen();
     mRemoteConnectionManager = manager;

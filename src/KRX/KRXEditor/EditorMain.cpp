@@ -20,6 +20,7 @@
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/KRXQtGUIComponents/SonogramData.h"
 #include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -85,6 +86,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<float>>("QList<float>");
     qRegisterMetaType<eUnitType>("eUnitType");
+    qRegisterMetaType<sSonogramData>("sSonogramData");
     RegisterQtGUIComponentsQmlTypes();
     RegisterHighlightQmlTypes();
     RegisterKRXQtGUIComponentsQmlTypes();

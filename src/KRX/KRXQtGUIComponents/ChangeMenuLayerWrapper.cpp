@@ -6,10 +6,20 @@
 
 cChangeMenuLayerWrapper::cChangeMenuLayerWrapper(QWidget* source, const char* signal, UBYTE formIndex,
                                                  cMenuHandlerBase* handler)
-    : QObject(nullptr), mSource(source), mFormIndex(formIndex), mHandler(handler)
+    : QObject(source), mSource(source), mFormIndex(formIndex), mHandler(handler)
 {
-    if (source)
-        connect(source, signal, this, SLOT(ChangeLayerNow()));
+    Connect(signal);
+}
+
+cChangeMenuLayerWrapper::~cChangeMenuLayerWrapper()
+{
+    Disconnect();
+}
+
+void cChangeMenuLayerWrapper::Connect(const char* signal)
+{
+    if (mSource && signal)
+        connect(mSource.data(), signal, this, SLOT(ChangeLayerNow()));
 }
 
 void cChangeMenuLayerWrapper::Disconnect()

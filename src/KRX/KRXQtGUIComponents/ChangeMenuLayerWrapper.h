@@ -1,5 +1,8 @@
 #pragma once
-// Binds a control's signal to a menu handler's request for one of its forms.
+// Binds signals of a widget (the click of a key on a form, say) to a menu
+// handler's request for one fixed form, so the widget need not know the
+// handler. A child of the widget: it goes when the widget goes. The handler's
+// reset cuts it loose with Disconnect; it then stays inert.
 #include "Common/Qt/QZTypes.h"
 
 #include <QObject>
@@ -14,9 +17,14 @@ class cChangeMenuLayerWrapper : public QObject
 public:
     // `signal` as SIGNAL() spells it.
     cChangeMenuLayerWrapper(QWidget* source, const char* signal, UBYTE formIndex, cMenuHandlerBase* handler);
+    ~cChangeMenuLayerWrapper() override;
 
+    // Another signal of the same widget that asks for the same form.
+    void Connect(const char* signal);
+    // Removes every connection from the widget to the wrapper.
     void Disconnect();
     UBYTE GetFormIndex() const { return mFormIndex; }
+    QWidget* GetWidget() const { return mSource; }
 
 public slots:
     void ChangeLayerNow();

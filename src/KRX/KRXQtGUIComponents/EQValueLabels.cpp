@@ -28,10 +28,19 @@ cEQValueLabels::cEQValueLabels(cParametricWidgetBase* graph, int padding, int ga
 
 cEQValueLabels::~cEQValueLabels()
 {
-    // The drivers are children of the labels, which the graph owns; the
-    // labels go with this pair so that no driver outlives its band.
+    DeleteLabels();
+}
+
+void cEQValueLabels::DeleteLabels()
+{
+    // The drivers are children of the labels, which sit on the graph; the
+    // labels go with their pair so that no driver outlives its band.
     delete mFreqLabel;
     delete mGainLabel;
+    mFreqLabel = nullptr;
+    mGainLabel = nullptr;
+    mFreqLabelDriver = nullptr;
+    mGainLabelDriver = nullptr;
 }
 
 cCompactValueWidget* cEQValueLabels::CreateLabel(QWidget* labelParent, int option, const sFontStyle& valueStyle,

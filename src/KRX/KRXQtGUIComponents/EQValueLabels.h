@@ -67,6 +67,8 @@ protected:
     // the given names, with the range of a frequency and of a gain.
     void CreateLabelPair(QWidget* labelParent, int option, const QString& freqName, const QString& gainName,
                          const sFontStyle& valueStyle, const sFontStyle& unitsStyle);
+    // Deletes both labels and their drivers; idempotent.
+    void DeleteLabels();
     virtual const cPEQBand* Band() const = 0;
     virtual bool IsInhibited() const = 0;
 

@@ -13,6 +13,8 @@ cGainFreqValueWidgetPair::cGainFreqValueWidgetPair(int band, cLabelledPEQWidget*
 
 cGainFreqValueWidgetPair::~cGainFreqValueWidgetPair()
 {
+    // The labels' styles point at the colour: they go first.
+    DeleteLabels();
     delete mLabelColour;
 }
 
@@ -31,8 +33,9 @@ void cGainFreqValueWidgetPair::CreateLabels(const char*& name)
     const cProjectFontManager* fonts = cProjectFontManager::Instance();
     const sFontStyle valueStyle{fonts->mStyleArial8Bold_FFFFFF.mFont, mLabelColour};
     const sFontStyle unitsStyle{fonts->mStyleArial6_FFFFFF.mFont, mLabelColour};
-    CreateLabelPair(mGraph, 2, QString::asprintf("%s_Freq_Value %d", name, mBand),
-                    QString::asprintf("%s_Gain_Value %d", name, mBand), valueStyle, unitsStyle);
+    const char* prefix = name ? name : "";
+    CreateLabelPair(mGraph, 2, QString::asprintf("%s_Freq_Value %d", prefix, mBand),
+                    QString::asprintf("%s_Gain_Value %d", prefix, mBand), valueStyle, unitsStyle);
     connect(mGraph, &cParametricWidget::FrequencyChanged, this,
             qOverload<UBYTE, UWORD>(&cGainFreqValueWidgetPair::UpdateFrequencyPosition), Qt::QueuedConnection);
     connect(mGraph, &cParametricWidget::GainChanged, this,

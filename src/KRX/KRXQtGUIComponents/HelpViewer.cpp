@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
+#include <QTextEdit>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextEdit>

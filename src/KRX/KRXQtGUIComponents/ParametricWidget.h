@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStringList>
 
 #include <atomic>
 #include <vector>
@@ -111,6 +112,10 @@ public:
     cParametricWidgetDriver* GetPEQDriver() const { return mPEQDriver; }
     cHPFWidgetDriver* GetHPFDriver() const { return mHPFDriver; }
     cLPFWidgetDriver* GetLPFDriver() const { return mLPFDriver; }
+    // The axis labels the scale draws, in drawing order: frequencies (only
+    // the decades with the alternative values) and gains without their signs.
+    static QStringList FrequencyLabelTexts(bool altFreqValues);
+    static QStringList GainLabelTexts(bool reducedGainRange);
     // The square a touch must reach to take the band's handle.
     static QRect GetRect(const cCurveData* band);
 

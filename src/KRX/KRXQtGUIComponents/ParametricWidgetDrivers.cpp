@@ -98,6 +98,9 @@ void cParametricWidgetDriver::NewEQType(const cQZNetMessage& message, UBYTE band
     if (!message.RequireLength(1, GetObjectName()))
         return;
     mEQTypes[band] = message.GetDataBufferUBYTE(0);
+    // Kept, and drawn as a bell, but worth a line in the log.
+    if (mEQTypes[band] > kHighestEQType)
+        QZ_ERROR("EQ type %d of band %d out of range, drawn as a bell", int(mEQTypes[band]), int(band));
     mWidget->SetEQType(band, mEQTypes[band]);
 }
 
@@ -226,6 +229,9 @@ void cHPFWidgetDriver::NewType(const cQZNetMessage& message)
     if (!message.RequireLength(1, GetObjectName()))
         return;
     mType = message.GetDataBufferUBYTE(0);
+    // Kept, and drawn as the 12 dB Butterworth, but worth a line in the log.
+    if (mType > HPF_18DB_BESSEL)
+        QZ_ERROR("High-pass type %d out of range, drawn as 12 dB Butterworth", int(mType));
     mWidget->SetHPFType(eHighPassType(mType));
 }
 

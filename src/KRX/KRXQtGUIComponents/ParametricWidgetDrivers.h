@@ -16,6 +16,8 @@ class cParametricWidgetDriver : public cNetObject
 public:
     static constexpr UWORD kBypassMethod = 4099;
     static constexpr UWORD kFirstBandMethod = 4102;
+    // 0 bell, 1 and 2 shelves, 3 and 4 pass filters, 5 notch.
+    static constexpr UBYTE kHighestEQType = 5;
 
     cParametricWidgetDriver(const char* name, UBYTE numberOfBands, cParametricWidget* widget);
     ~cParametricWidgetDriver() override;

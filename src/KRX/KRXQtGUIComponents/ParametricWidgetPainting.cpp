@@ -110,30 +110,47 @@ void cParametricWidget::CreateScale()
 
     painter.setPen(mScaleTextColour ? *mScaleTextColour : QColor(Qt::white));
     if (isEnabled() || mAlwaysLabelAxes) {
-        auto label = [&](double hz) {
+        const QStringList texts = FrequencyLabelTexts(mUseAltFreqValues);
+        for (int i = 0; i < texts.size(); ++i) {
+            const double hz = mUseAltFreqValues ? kAltLabels[i] : kStandardLabels[i];
             const float x = mGraph->GetGraphPosFromFreq(FreqToUWORD(hz));
-            painter.drawText(QRect(int(x - 11), height() - 13, 23, 10), Qt::AlignCenter,
-                             QZCCValueInterpreter::GetFrequencyString(hz, true));
-        };
-        if (mUseAltFreqValues)
-            for (double hz : kAltLabels)
-                label(hz);
-        else
-            for (double hz : kStandardLabels)
-                label(hz);
+            painter.drawText(QRect(int(x - 11), height() - 13, 23, 10), Qt::AlignCenter, texts[i]);
+        }
     }
     if (isEnabled()) {
-        auto gainLabel = [&](int dB) {
+        const QStringList texts = GainLabelTexts(mReducedGainRange);
+        for (int i = 0; i < texts.size(); ++i) {
+            const int dB = mReducedGainRange ? kReducedGains[i] : kStandardGains[i];
             const int y = int(mGraph->GetGraphPosFromGain(dB));
-            painter.drawText(QRect(3, y - 5, 15, 10), Qt::AlignRight | Qt::AlignVCenter, QString::number(std::abs(dB)));
-        };
-        if (mReducedGainRange)
-            for (int dB : kReducedGains)
-                gainLabel(dB);
-        else
-            for (int dB : kStandardGains)
-                gainLabel(dB);
+            painter.drawText(QRect(3, y - 5, 15, 10), Qt::AlignRight | Qt::AlignVCenter, texts[i]);
+        }
     }
+}
+
+QStringList cParametricWidget::FrequencyLabelTexts(bool altFreqValues)
+{
+    using namespace ParametricWidgetPaintingLocal;
+    QStringList texts;
+    if (altFreqValues)
+        for (double hz : kAltLabels)
+            texts << QZCCValueInterpreter::GetFrequencyString(hz, true);
+    else
+        for (double hz : kStandardLabels)
+            texts << QZCCValueInterpreter::GetFrequencyString(hz, true);
+    return texts;
+}
+
+QStringList cParametricWidget::GainLabelTexts(bool reducedGainRange)
+{
+    using namespace ParametricWidgetPaintingLocal;
+    QStringList texts;
+    if (reducedGainRange)
+        for (int dB : kReducedGains)
+            texts << QString::number(std::abs(dB));
+    else
+        for (int dB : kStandardGains)
+            texts << QString::number(std::abs(dB));
+    return texts;
 }
 
 void cParametricWidget::PaintScale(QPainter& painter)

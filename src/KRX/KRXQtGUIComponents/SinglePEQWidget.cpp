@@ -53,7 +53,8 @@ public:
     void Create(const char* name)
     {
         const cProjectFontManager* fonts = cProjectFontManager::Instance();
-        CreateLabelPair(mWidget, 0, QString::asprintf("%s_Freq_Value", name), QString::asprintf("%s_Gain_Value", name),
+        const char* prefix = name ? name : "";
+        CreateLabelPair(mWidget, 0, QString::asprintf("%s_Freq_Value", prefix), QString::asprintf("%s_Gain_Value", prefix),
                         fonts->mStyleArial8Bold_FFFFFF, fonts->mStyleArial6_FFFFFF);
     }
 
@@ -383,6 +384,8 @@ void cSinglePEQWidgetDriver::EntrypointMessage(cQZNetMessage& message)
     case kEQTypeMethod:
         if (message.RequireLength(1, name)) {
             mEQType = message.GetDataBufferUBYTE(0);
+            if (mEQType > 5)
+                QZ_ERROR("EQ type %d out of range, drawn as a bell", int(mEQType));
             mWidget->SetEQType(mEQType);
         }
         break;

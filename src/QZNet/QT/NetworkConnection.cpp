@@ -54,6 +54,8 @@ void NetworkShutdown() { cNetworkConnection::DeleteInstance(); }
 // ---------------------------------------------------------------------------
 // Singleton
 
+std::atomic<quint16> cNetworkConnection::sDefaultOutgoingPort{cNetworkConnection::kDefaultTCPPort};
+
 cNetworkConnection::cNetworkConnection()
 {
     RegisterNetworkMetaTypes();

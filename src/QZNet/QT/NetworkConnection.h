@@ -57,6 +57,9 @@ public:
 
     // TCP port that outgoing connections connect to (51321 normally).
     void SetOutgoingPort(quint16 port) { mOutgoingPort.store(port); }
+    // The port every table made from now on starts with (51321 normally):
+    // a process that always talks to units on another port sets it once.
+    static void SetDefaultOutgoingPort(quint16 port) { sDefaultOutgoingPort.store(port); }
     quint16 GetOutgoingPort() const { return mOutgoingPort.load(); }
 
     UWORD AcquireNextAvaiableConnectionID();
@@ -129,7 +132,8 @@ private:
     UBYTE mCount = 0;
     cLostCommsSenderController* mSender = nullptr;
     cLostCommsReceiverController* mReceiver = nullptr;
-    std::atomic<quint16> mOutgoingPort{kDefaultTCPPort};
+    static std::atomic<quint16> sDefaultOutgoingPort;
+    std::atomic<quint16> mOutgoingPort{sDefaultOutgoingPort.load()};
     // Removed threads waiting to be deleted.
     QList<cConnectionThreadBase*> mRetired;
 };

@@ -808,8 +808,12 @@ void cRemoteConnectionManager::ConnectionTimerFired()
     if (mLinkNoProgressCount >= kLinkNoProgressLimit) {
         mLinkProgressTimer->stop();
         QZ_ERROR("Remote connection linking has hung!");
-        if (gSystemBuilder)
+        if (gSystemBuilder) {
             gSystemBuilder->ReportCurrentLinkAsAnError();
+            // The builder would search for the missing object for ever, and
+            // the clean-up waits for it to be idle: its queue goes now.
+            gSystemBuilder->AbortAllLinksAndExitbusy();
+        }
         SetConnectionFailureReason("Remote parameter linking has failed");
         emit ConnectionAttemptFailedSignal();
         return;
@@ -1048,8 +1052,14 @@ void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
         QZ_ERROR("No touch screen busy client to hold the system busy");
     CreateAssignmentsUtility(remote.c_str(), kBusyHoldParameter, kBusyManagerName, kBusyHoldParameter, true, 0, 1);
     WaitForIdleBuilder("after linking the busy state");
-    if (!mSystem->GetBusyStatusClient())
+    if (!mSystem->GetBusyStatusClient()) {
         emit SystemBusySyncCompleteSignal();
+        return;
+    }
+    // The unit's hold-off does not always travel on to the touch screen's
+    // client, so the client is also asked once the links are made: the step
+    // never waits on a report that may not come.
+    emit ReleaseThreadForSystemBusyStatus();
 }
 
 void cRemoteConnectionManager::SystemBusyStatusClientSyncd()

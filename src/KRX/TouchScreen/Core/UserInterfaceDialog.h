@@ -14,6 +14,7 @@
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 #include "KRX/TouchScreen/Forms/NorthEastCornerForm.h"
 #include "KRX/TouchScreen/Forms/NorthWestCornerForm.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "QtGUIComponents/QZNetDrivers/ActionTickSignalObject.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
@@ -201,6 +202,7 @@ public slots:
     void ShowFullscreen(eTFTSwitchStates state, bool Fullscreen);
     void SetFullscreen(eTFTSwitchStates state, bool Fullscreen);
     void ChangeChannel(cChannel* channel);
+    void ChangeProccessingTab(eProcessingState state);
     void InitialLoginComplete();
     void RecallingShow() {}
     void UpdateHelpPath();

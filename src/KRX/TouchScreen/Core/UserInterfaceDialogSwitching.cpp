@@ -144,6 +144,17 @@ void cUserInterfaceDialog::HideProcessing(bool Hide)
         static_cast<QWidget*>(mProcessingMenuHandler->GetProcessingForm())->setVisible(!Hide);
 }
 
+void cUserInterfaceDialog::ChangeProccessingTab(eProcessingState state)
+{
+    // The overview blocks, bank strips, south and west forms ask for a block's
+    // page; only a processing screen that is showing takes the request.
+    if (!mCurrentChannel || !(mType == eTouchScreenProcessing || mType == eTouchScreenUnified))
+        return;
+    cProcessingForm* form = mProcessingMenuHandler ? mProcessingMenuHandler->GetProcessingForm() : nullptr;
+    if (form && static_cast<QWidget*>(form)->isVisible())
+        form->ChangeProccessingTab(state);
+}
+
 void cUserInterfaceDialog::SetScreenState(eScreenState state)
 {
     if (mScreenTransitionDisabled) {

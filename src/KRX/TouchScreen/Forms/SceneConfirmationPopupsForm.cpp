@@ -28,6 +28,17 @@ cSceneConfirmationPopupsForm::cSceneConfirmationPopupsForm(QWidget* parent) : cF
     ConnectSignalSlots();
 }
 
+cSceneConfirmationPopupsForm::~cSceneConfirmationPopupsForm()
+{
+    // A question still open goes with the form: left on the dialog's layer,
+    // its buttons would answer to a form that is gone.
+    for (cPopupMessage* popup : {mSceneRecallConfirmationPopup, mSceneStoreConfirmationPopup, mNewSceneConfirmationPopup}) {
+        if (popup && !popup->isHidden())
+            RemoveFromGlobalLayer(popup);
+        delete popup;
+    }
+}
+
 void cSceneConfirmationPopupsForm::ConnectSignalSlots()
 {
     cSceneManagerIntermediateClient* client = SceneConfirmationClient();
@@ -99,6 +110,10 @@ void cSceneConfirmationPopupsForm::RemoveFromGlobalLayer(QWidget* widget)
         return;
     }
     dialog->PublicRemoveFromGlobalLayer(widget);
+    // The layer took it as the dialog's; it is this form's again, kept
+    // until the next question of its kind replaces it.
+    if (widget && widget->parentWidget() != this)
+        widget->setParent(this);
 }
 
 void cSceneConfirmationPopupsForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)

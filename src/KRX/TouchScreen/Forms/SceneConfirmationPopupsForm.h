@@ -16,8 +16,10 @@ public:
     static constexpr UWORD kNoScene = 0xFFFF;
 
     explicit cSceneConfirmationPopupsForm(QWidget* parent);
+    ~cSceneConfirmationPopupsForm() override;
 
     void AddToGlobalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking) override;
+    // Takes the widget off the dialog's layer and back as this form's child.
     void RemoveFromGlobalLayer(QWidget* widget) override;
     virtual void AddToGlobalLayer(sLayeredWidgetDetail detail);
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;

@@ -23,6 +23,12 @@ cUpdateSceneSafesFormPopup::cUpdateSceneSafesFormPopup(cUserInterfaceDialog* dia
                     &cUpdateSceneSafesFormPopup::SceneIndexesChanged, Qt::QueuedConnection);
 }
 
+cUpdateSceneSafesFormPopup::~cUpdateSceneSafesFormPopup()
+{
+    if (mHelpPushed && mDialog)
+        mDialog->PopOverrideHelpTag();
+}
+
 void cUpdateSceneSafesFormPopup::SceneIndexesChanged(UWORD, UWORD CurrentSceneNumber, UWORD, UWORD)
 {
     mRangeScene = CurrentSceneNumber;
@@ -33,15 +39,19 @@ void cUpdateSceneSafesFormPopup::Open()
     if (mBlocked)
         return;
     cPopupMenuBase::Open();
-    if (mDialog)
+    if (mDialog && !mHelpPushed) {
         mDialog->PushOverrideHelpTag(kHelpTag);
+        mHelpPushed = true;
+    }
 }
 
 void cUpdateSceneSafesFormPopup::Close()
 {
     cPopupMenuBase::Close();
-    if (mDialog)
+    if (mDialog && mHelpPushed) {
         mDialog->PopOverrideHelpTag();
+        mHelpPushed = false;
+    }
 }
 
 void cUpdateSceneSafesFormPopup::AddToLayer()

@@ -17,6 +17,7 @@ public:
     static constexpr int kLayer = 7;
 
     explicit cUpdateSceneSafesFormPopup(cUserInterfaceDialog* dialog);
+    ~cUpdateSceneSafesFormPopup() override;
 
     // Set while the form shows one of its messages: the popup then stays shut.
     void SetBlocked(bool blocked) { mBlocked = blocked; }
@@ -37,5 +38,7 @@ protected:
 private:
     bool mBlocked = false;
     cUserInterfaceDialog* mDialog;
+    // The help tag is on the dialog from the opening until the closing.
+    bool mHelpPushed = false;
     UWORD mRangeScene = 0;
 };

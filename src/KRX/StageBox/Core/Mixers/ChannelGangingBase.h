@@ -4,26 +4,10 @@
 // look-ups; the mixers register themselves here so that linking a gang can copy
 // fader, mute, pans and routing between its members.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/Configuration/ChannelGang.h"
 
 class cInputMixer;
 class cMixMixer;
-
-struct sChannelGang
-{
-    static constexpr int kMembers = 16;
-    static constexpr int kLinkFlags = 13;
-    static constexpr UBYTE kEmptySlot = 255;
-    // The last four link flags.
-    enum eLink { eFaderLink = 9, eMuteLink = 10, ePanLink = 11, eRoutingLink = 12 };
-
-    SLONG mStripType = 1; // eChannelStripType; 1 for input gangs
-    UBYTE mMembers[kMembers] = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot,
-                                kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot,
-                                kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
-    UBYTE mLinks[kLinkFlags] = {};
-
-    bool Links(eLink link) const { return mLinks[link] != 0; }
-};
 
 class cChannelGangingBase
 {

@@ -75,43 +75,29 @@ cChannelGangingMaster::~cChannelGangingMaster()
 
 sChannelGang cChannelGangingMaster::DefaultGang()
 {
-    sChannelGang gang;
-    gang.mStripType = eNoChannelStrip;
-    std::memset(gang.mMembers, sChannelGang::kEmptySlot, sizeof(gang.mMembers));
-    std::memset(gang.mLinks, 0, sizeof(gang.mLinks));
-    gang.mLinks[sChannelGang::eFaderLink] = 1;
-    gang.mLinks[sChannelGang::eMuteLink] = 1;
-    return gang;
+    // The record's own defaults: no type, empty slots, fader and mute ganged.
+    return sChannelGang();
 }
 
 void cChannelGangingMaster::PackGang(const sChannelGang& gang, UBYTE* out)
 {
-    out[0] = static_cast<UBYTE>(gang.mStripType);
-    std::memcpy(out + 1, gang.mMembers, sChannelGang::kMembers);
-    for (int i = 0; i < sChannelGang::kLinkFlags; ++i)
-        out[1 + sChannelGang::kMembers + i] = BoolToUBYTE(gang.mLinks[i] != 0);
+    gang.Pack(out);
 }
 
 sChannelGang cChannelGangingMaster::UnpackGang(const UBYTE* in)
 {
-    sChannelGang gang;
-    gang.mStripType = in[0];
-    std::memcpy(gang.mMembers, in + 1, sChannelGang::kMembers);
-    for (int i = 0; i < sChannelGang::kLinkFlags; ++i)
-        gang.mLinks[i] = BoolToUBYTE(UBYTEToBool(in[1 + sChannelGang::kMembers + i]));
-    return gang;
+    return sChannelGang::Unpack(in);
 }
 
 bool cChannelGangingMaster::SameGang(const sChannelGang& a, const sChannelGang& b)
 {
-    return a.mStripType == b.mStripType && std::memcmp(a.mMembers, b.mMembers, sizeof(a.mMembers)) == 0 &&
-           std::memcmp(a.mLinks, b.mLinks, sizeof(a.mLinks)) == 0;
+    return a == b;
 }
 
 bool cChannelGangingMaster::FitInputGangToStereoPairs(sChannelGang& gang)
 {
     const sInputConfigurationSettings* pairs = ChannelGangingMasterDetail::InputPairs();
-    if (gang.mStripType != eInputChannelStrip || !pairs)
+    if (gang.mChannelStripType != eInputChannelStrip || !pairs)
         return false;
     bool changed = false;
     for (UBYTE& member : gang.mMembers) {
@@ -256,11 +242,11 @@ void cChannelGangingMaster::LinkGang(UBYTE gangNumber, UBYTE remove)
     if (mPreventLinking || gangNumber >= kNumberOfGangs)
         return;
     const sChannelGang& gang = mGangs[gangNumber];
-    const bool input = gang.mStripType == eInputChannelStrip;
+    const bool input = gang.mChannelStripType == eInputChannelStrip;
     const auto usable = [&](UBYTE member) {
         if (member == sChannelGang::kEmptySlot)
             return false;
-        return input || mConfiguration.DoesMixChannelExist(static_cast<eChannelStripType>(gang.mStripType), member);
+        return input || mConfiguration.DoesMixChannelExist(static_cast<eChannelStripType>(gang.mChannelStripType), member);
     };
     int master = -1;
     for (UBYTE member : gang.mMembers) {
@@ -278,7 +264,7 @@ void cChannelGangingMaster::LinkGang(UBYTE gangNumber, UBYTE remove)
 
 void cChannelGangingMaster::LinkProcessing(const sChannelGang& gang, UBYTE master, UBYTE member, UBYTE remove)
 {
-    switch (gang.mStripType) {
+    switch (gang.mChannelStripType) {
     case eInputChannelStrip:
         LinkInputs(gang, master, member, remove);
         return;
@@ -306,10 +292,10 @@ void cChannelGangingMaster::LinkProcessing(const sChannelGang& gang, UBYTE maste
     case eDCAChannelStrip:
     case eMonoWedgeChannelStrip:
     case eStereoIEMChannelStrip:
-        QZ_ERROR("Channel type cannot be ganged mChannelStripType = %d", static_cast<int>(gang.mStripType));
+        QZ_ERROR("Channel type cannot be ganged mChannelStripType = %d", static_cast<int>(gang.mChannelStripType));
         return;
     default:
-        QZ_ERROR("Unknown mChannelStripType = %d", static_cast<int>(gang.mStripType));
+        QZ_ERROR("Unknown mChannelStripType = %d", static_cast<int>(gang.mChannelStripType));
         return;
     }
 }
@@ -340,40 +326,40 @@ void cChannelGangingMaster::LinkAttributes(const sChannelGang& gang, UBYTE remov
     char first[kNameSize];
     char second[kNameSize];
     const auto names = [&](const char* inputFormat, const char* mixObject) { namer(inputFormat, mixObject, first, second); };
-    const UBYTE* on = gang.mLinks;
-    if (on[eTrim]) {
+    const sChannelGang::sAttributes& on = gang.mAttributes;
+    if (on.Get(eTrim)) {
         names("Digital Attenuator Input Channel %02d", "Digital Attenuator");
         LinkBoth(first, second, 0x1000, remove, true);
     }
-    if (on[ePolarity]) {
+    if (on.Get(ePolarity)) {
         names("Digital Attenuator Input Channel %02d", "Digital Attenuator");
         LinkBoth(first, second, 0x1001, remove, true);
     }
-    if (input && on[eFilter]) {
+    if (input && on.Get(eFilter)) {
         names("Highpass Filter Input Channel %02d", nullptr);
         LinkBoth(first, second, 0x1000, remove, true);
         names("Lowpass Filter Input Channel %02d", nullptr);
         LinkOnOffAndTwo(first, second, remove);
     }
-    if (input && on[eGate]) {
+    if (input && on.Get(eGate)) {
         names("SCF Gate, Input Channel %02d", nullptr);
         LinkOnOffAndTwo(first, second, remove);
         names("Gate, Input Channel %02d", nullptr);
         GangGates(remove, first, second);
     }
-    if (on[ePEQ]) {
+    if (on.Get(ePEQ)) {
         names("Parametric EQ, Input Channel %02d", "Parametric EQ");
         LinkOnOffAndTwo(first, second, remove);
     }
-    if (on[eCompressor]) {
+    if (on.Get(eCompressor)) {
         names("Compressor, Input Channel %02d", "Compressor");
         GangCompressors(remove, first, second);
     }
-    if (!input && on[eGEQ]) {
+    if (!input && on.Get(eGEQ)) {
         names(nullptr, "Graphic EQ");
         GangGEQs(remove, first, second);
     }
-    if (on[eDelay]) {
+    if (on.Get(eDelay)) {
         names("Delay, Input Channel %02d", "Mix Delay");
         LinkBoth(first, second, 0x1000, remove, true);
         LinkBoth(first, second, 0x1001, remove, true);
@@ -402,11 +388,11 @@ void cChannelGangingMaster::GangGEQs(UBYTE remove, const char* first, const char
 
 void cChannelGangingMaster::CopyMixerSettings(const sChannelGang& gang, UBYTE master, UBYTE member)
 {
-    const bool fader = gang.Links(sChannelGang::eFaderLink);
-    const bool mute = gang.Links(sChannelGang::eMuteLink);
-    const bool pans = gang.Links(sChannelGang::ePanLink);
-    const bool routing = gang.Links(sChannelGang::eRoutingLink);
-    if (gang.mStripType == eInputChannelStrip) {
+    const bool fader = gang.Links(sChannelGang::sAttributes::eFader);
+    const bool mute = gang.Links(sChannelGang::sAttributes::eMute);
+    const bool pans = gang.Links(sChannelGang::sAttributes::ePans);
+    const bool routing = gang.Links(sChannelGang::sAttributes::eRouting);
+    if (gang.mChannelStripType == eInputChannelStrip) {
         cInputMixer* mixer = mInputMixer;
         if (!mixer)
             return;
@@ -427,7 +413,7 @@ void cChannelGangingMaster::CopyMixerSettings(const sChannelGang& gang, UBYTE ma
     cMixMixer* mixer = mMixMixer;
     if (!mixer)
         return;
-    const auto type = static_cast<eChannelStripType>(gang.mStripType);
+    const auto type = static_cast<eChannelStripType>(gang.mChannelStripType);
     const UBYTE from = mConfiguration.GetNumberOfMixChannel(type, master);
     const UBYTE to = mConfiguration.GetNumberOfMixChannel(type, member);
     const bool group = type == eMonoGroupChannelStrip || type == eStereoGroupChannelStrip;
@@ -456,7 +442,7 @@ void cChannelGangingMaster::CopyMixerSettings(const sChannelGang& gang, UBYTE ma
 void cChannelGangingMaster::NewInputStereoConfiguration()
 {
     for (UBYTE g = 0; g < kNumberOfGangs; ++g) {
-        if (mGangs[g].mStripType != eInputChannelStrip)
+        if (mGangs[g].mChannelStripType != eInputChannelStrip)
             continue;
         LinkGang(g, kRemove);
         if (FitInputGangToStereoPairs(mGangs[g]) && !mPreventLinking)
@@ -470,7 +456,7 @@ void cChannelGangingMaster::NewMixerConfiguration()
     if (gNolbaIdentification)
         mConfiguration = gNolbaIdentification->GetMixerConfiguration();
     for (UBYTE g = 0; g < kNumberOfGangs; ++g)
-        if (mGangs[g].mStripType != eInputChannelStrip)
+        if (mGangs[g].mChannelStripType != eInputChannelStrip)
             LinkGang(g, kLink);
 }
 
@@ -479,7 +465,7 @@ bool cChannelGangingMaster::IsInputInGang(UBYTE input) const
     if (mPreventLinking)
         return false;
     for (int g = 0; g < kNumberOfGangs; ++g)
-        if (mGangs[g].mStripType == eInputChannelStrip)
+        if (mGangs[g].mChannelStripType == eInputChannelStrip)
             for (UBYTE member : mGangs[g].mMembers)
                 if (member == input)
                     return true;
@@ -489,7 +475,7 @@ bool cChannelGangingMaster::IsInputInGang(UBYTE input) const
 UBYTE cChannelGangingMaster::GetInputGangNumber(UBYTE input) const
 {
     for (int g = 0; g < kNumberOfGangs; ++g)
-        if (mGangs[g].mStripType == eInputChannelStrip)
+        if (mGangs[g].mChannelStripType == eInputChannelStrip)
             for (UBYTE member : mGangs[g].mMembers)
                 if (member == input)
                     return static_cast<UBYTE>(g);
@@ -501,7 +487,7 @@ bool cChannelGangingMaster::FindMixGang(UBYTE bus, UBYTE& gangNumber) const
 {
     const sChannelStripKey key = mConfiguration.GetChannelStripKeyFromMixNumber(bus);
     for (int g = 0; g < kNumberOfGangs; ++g) {
-        if (mGangs[g].mStripType != key.mType || key.mType == eNoChannelStrip)
+        if (mGangs[g].mChannelStripType != key.mType || key.mType == eNoChannelStrip)
             continue;
         for (UBYTE member : mGangs[g].mMembers)
             if (member == key.mNumber) {

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kObjectName = "Channel Ganging";
     static constexpr int kNumberOfGangs = 16;
     static constexpr UBYTE kStatusVersion = 1;
-    static constexpr UWORD kRecordLength = 1 + sChannelGang::kMembers + sChannelGang::kLinkFlags;
+    static constexpr UWORD kRecordLength = 1 + sChannelGang::kMembers + sChannelGang::kAttributeCount;
+    static_assert(kRecordLength == sChannelGang::kMessageLength, "one gang message for both ends");
     static constexpr UWORD kStatusLength = 1 + kNumberOfGangs * kRecordLength;
     static constexpr UBYTE kLink = 0;
     static constexpr UBYTE kRemove = 255;

@@ -129,7 +129,7 @@ void cInputMixer::EntrypointMessage(cQZNetMessage& message)
 }
 
 template <typename F>
-void cInputMixer::ForGangMembers(UBYTE input, sChannelGang::eLink link, F f)
+void cInputMixer::ForGangMembers(UBYTE input, int link, F f)
 {
     if (!mChannelGanging || !mChannelGanging->IsInputInGang(input))
         return;
@@ -177,7 +177,7 @@ bool cInputMixer::HandleParameter(const cQZNetMessage& message)
         const UBYTE input = UBYTE(x / 32);
         const UBYTE dca = UBYTE(x % 32);
         SetDCAGroupAssign(dca, input, on);
-        ForGangMembers(input, sChannelGang::eRoutingLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
             SetDCAGroupAssign(dca, member, on);
             InformObjectsOfNewInDCAGroupSetting(member, dca, on);
         });
@@ -199,7 +199,7 @@ bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD fam
             return false;
         const GAIN gain = UWORDToGain(code);
         SetMainGain(input, gain);
-        ForGangMembers(input, sChannelGang::eFaderLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::eFader, [&](UBYTE member) {
             SetMainGain(member, gain);
             InformParameterUWORD(UWORD(M_MAIN_GAIN + member), code);
         });
@@ -214,7 +214,7 @@ bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD fam
         const bool main = family == M_MAIN_ON;
         auto apply = [&](UBYTE i) { main ? SetMainOnSwitch(i, on) : SetMainMonoOnSwitch(i, on); };
         apply(input);
-        ForGangMembers(input, sChannelGang::eRoutingLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
             apply(member);
             InformParameterUBYTE(UWORD(family + member), BoolToUBYTE(on));
         });
@@ -226,7 +226,7 @@ bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD fam
         if (!MixerMessages::ReadSwitch(message, mObjectName, on))
             return false;
         SetMainMute(input, on);
-        ForGangMembers(input, sChannelGang::eMuteLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::eMute, [&](UBYTE member) {
             SetMainMute(member, on);
             MuteChanged(member);
         });
@@ -248,7 +248,7 @@ bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD fam
                 ApplyDivergence(i, value);
         };
         apply(input);
-        ForGangMembers(input, sChannelGang::ePanLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::ePans, [&](UBYTE member) {
             apply(member);
             InformParameterUWORD(UWORD(family + member), position);
         });
@@ -275,7 +275,7 @@ bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD fam
                 SetMainNonLFELevel(i, gain);
         };
         apply(input);
-        ForGangMembers(input, sChannelGang::eRoutingLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
             apply(member);
             InformParameterUWORD(UWORD(family + member), code);
         });
@@ -296,7 +296,7 @@ bool cInputMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family,
             return false;
         const GAIN gain = UWORDToGain(code);
         SetAuxGain(input, bus, gain);
-        ForGangMembers(input, sChannelGang::eRoutingLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
             SetAuxGain(member, bus, gain);
             InformParameterUWORD(UWORD(M_AUX_GAIN + 64 * member + bus), code);
         });
@@ -309,7 +309,7 @@ bool cInputMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family,
             return false;
         const UWORD value = UWORD(position << 8);
         SetAuxPan(mInputAttributes, input, bus, value, true, false);
-        ForGangMembers(input, sChannelGang::ePanLink, [&](UBYTE member) {
+        ForGangMembers(input, sChannelGang::sAttributes::ePans, [&](UBYTE member) {
             SetAuxPan(mInputAttributes, member, bus, value, true, false);
             InformParameterUWORD(UWORD(M_AUX_PAN + 64 * member + bus), position);
         });
@@ -326,7 +326,7 @@ bool cInputMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family,
             SetAuxPreSwitch(i, bus, on);
     };
     apply(input);
-    ForGangMembers(input, sChannelGang::eRoutingLink, [&](UBYTE member) {
+    ForGangMembers(input, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
         apply(member);
         InformParameterUBYTE(UWORD(family + 64 * member + bus), BoolToUBYTE(on));
     });

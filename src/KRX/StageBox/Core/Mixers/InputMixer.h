@@ -65,7 +65,7 @@ private:
     // Calls f(member) for every other member of the input's gang when the
     // gang links this kind of parameter.
     template <typename F>
-    void ForGangMembers(UBYTE input, sChannelGang::eLink link, F f);
+    void ForGangMembers(UBYTE input, int link, F f);
 
     // Copies one per-bus switch of every bus, or one channel switch, from one input to another.
     void SyncBusSwitches(UBYTE from, UBYTE to, tBusSwitches field, void (cMixer::*set)(UBYTE, UBYTE, bool),

@@ -41,12 +41,12 @@ void cMixMixer::ForGangMembers(UBYTE bus, int link, F f)
     if (!mChannelGanging || !mChannelGanging->IsMixInGang(bus))
         return;
     const sChannelGang* gang = mChannelGanging->GetGang(mChannelGanging->GetMixGangNumber(bus));
-    if (!gang || !gang->mLinks[link])
+    if (!gang || !gang->mAttributes.Get(link))
         return;
     for (UBYTE member : gang->mMembers) {
         if (member == sChannelGang::kEmptySlot)
             continue;
-        const UBYTE memberBus = mMixerConfiguration.GetNumberOfMixChannel(eChannelStripType(gang->mStripType), member);
+        const UBYTE memberBus = mMixerConfiguration.GetNumberOfMixChannel(eChannelStripType(gang->mChannelStripType), member);
         if (memberBus == sMixerConfigurationSettings::kNoMix || memberBus == bus || memberBus >= kBuses)
             continue;
         f(memberBus);
@@ -87,7 +87,7 @@ bool cMixMixer::HandleParameter(const cQZNetMessage& message)
         const UBYTE dca = UBYTE(x / 64);
         const UBYTE bus = UBYTE(x % 64);
         SetDCAGroupAssign(dca, bus, on);
-        ForGangMembers(bus, sChannelGang::eRoutingLink, [&](UBYTE member) {
+        ForGangMembers(bus, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
             SetDCAGroupAssign(dca, member, on);
             InformParameterUBYTE(UWORD(M_DCA_ASSIGN + 64 * dca + member), BoolToUBYTE(on));
         });
@@ -143,7 +143,7 @@ bool cMixMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family, U
             return false;
         const GAIN gain = UWORDToGain(code);
         SetMixGain(bus, gain);
-        ForGangMembers(bus, sChannelGang::eFaderLink, [&](UBYTE member) {
+        ForGangMembers(bus, sChannelGang::sAttributes::eFader, [&](UBYTE member) {
             SetMixGain(member, gain);
             InformParameterUWORD(UWORD(M_MAIN_GAIN + member), code);
         });
@@ -155,7 +155,7 @@ bool cMixMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family, U
         if (!MixerMessages::ReadSwitch(message, mObjectName, on))
             return false;
         SetMixMute(bus, on);
-        ForGangMembers(bus, sChannelGang::eMuteLink, [&](UBYTE member) {
+        ForGangMembers(bus, sChannelGang::sAttributes::eMute, [&](UBYTE member) {
             SetMixMute(member, on);
             InformParameterUBYTE(UWORD(M_MUTE + member), mMixAttributes[member].mMute);
         });
@@ -168,7 +168,7 @@ bool cMixMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family, U
             return false;
         auto apply = [&](UBYTE b) { family == M_MAIN_ON ? SetMainOnSwitch(b, on) : SetMainMonoOnSwitch(b, on); };
         apply(bus);
-        ForGangMembers(bus, sChannelGang::eRoutingLink, [&](UBYTE member) {
+        ForGangMembers(bus, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
             apply(member);
             InformParameterUBYTE(UWORD(family + member), BoolToUBYTE(on));
         });
@@ -192,7 +192,7 @@ bool cMixMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family, U
             SetThisMixsGains(b);
         };
         apply(bus);
-        ForGangMembers(bus, sChannelGang::ePanLink, [&](UBYTE member) {
+        ForGangMembers(bus, sChannelGang::sAttributes::ePans, [&](UBYTE member) {
             apply(member);
             InformParameterUWORD(UWORD(family + member), position);
         });
@@ -213,7 +213,7 @@ bool cMixMixer::HandleBusParameter(const cQZNetMessage& message, UWORD family, U
         const GAIN gain = UWORDToGain(code);
         auto apply = [&](UBYTE b) { family == M_LFE_SEND ? SetMainLFESend(b, gain) : SetMainNonLFELevel(b, gain); };
         apply(bus);
-        ForGangMembers(bus, sChannelGang::eRoutingLink, [&](UBYTE member) {
+        ForGangMembers(bus, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
             apply(member);
             InformParameterUWORD(UWORD(family + member), code);
         });
@@ -248,7 +248,7 @@ bool cMixMixer::HandleSendParameter(const cQZNetMessage& message, UWORD family, 
         }
     };
     apply(source);
-    ForGangMembers(source, pan ? sChannelGang::ePanLink : sChannelGang::eRoutingLink, [&](UBYTE member) {
+    ForGangMembers(source, pan ? sChannelGang::sAttributes::ePans : sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
         apply(member);
         InformSend(family, member, destination, gain ? code : pan ? position : UWORD(on), gain || pan);
     });

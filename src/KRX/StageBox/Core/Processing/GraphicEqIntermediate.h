@@ -5,11 +5,11 @@
 // the bells at most five per tick, and sends each band's requested gain with
 // its words to the "Graphic EQ" net object and its stereo partner. It also
 // feeds the front end's altered faders and response graph.
+#include "KRX/KRXCommon/StageBox/GEQType.h"
 #include "QZNet/Core/NetObject.h"
 
 #include <vector>
 
-enum eGEQType : SLONG { eGEQConstantQ = 0, eGEQProportionalQ = 1, eGEQDigi = 2, eGEQHybrid = 3 };
 enum eGEQBellType : SLONG { eGEQBellConstantQ = 0, eGEQBellNonConstantQ = 1, eGEQBellHybridBoost = 2 };
 
 class cGraphicEqIntermediate : public cNetObject

@@ -60,20 +60,37 @@ cGlobalPreAmpOptions::cGlobalPreAmpOptions(QWidget* parent) : cFormBase(parent)
     }
     cScreenScaling::ScaleWidgetUIChildren(this);
 
-    mEnablePopup = new cPopupMessage(this, tr("Enable Preamp on Surface"),
-                                     tr("Enable Preamp On Surface for all Input channels.\nContinue?"),
-                                     POPUP_BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true);
-    mDisablePopup = new cPopupMessage(this, tr("Disable Preamp on Surface"),
-                                      tr("Disable Preamp On Surface for all Input channels.\nContinue?"),
-                                      POPUP_BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true);
-    for (cPopupMessage* popup : {mEnablePopup, mDisablePopup})
-        popup->SetSelfClosing(true);
     {
         cSyscallPollLocker lock;
         mNetObject = new cGlobablPreAmpNetObject();
     }
-    connect(mEnableButton, &cSwitchWidget::Released, mEnablePopup, &cPopupMessage::Display);
-    connect(mDisableButton, &cSwitchWidget::Released, mDisablePopup, &cPopupMessage::Display);
+    connect(mEnableButton, &cSwitchWidget::Released, this, &cGlobalPreAmpOptions::AskToEnable);
+    connect(mDisableButton, &cSwitchWidget::Released, this, &cGlobalPreAmpOptions::AskToDisable);
+}
+
+// The questions are made when first asked: building a popup paints its
+// picture, and most pages never open their setup menu.
+cPopupMessage* cGlobalPreAmpOptions::Question(cPopupMessage*& popup, const QString& title, const QString& text)
+{
+    if (!popup) {
+        popup = new cPopupMessage(this, title, text, POPUP_BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true);
+        popup->SetSelfClosing(true);
+    }
+    return popup;
+}
+
+void cGlobalPreAmpOptions::AskToEnable()
+{
+    Question(mEnablePopup, tr("Enable Preamp on Surface"),
+             tr("Enable Preamp On Surface for all Input channels.\nContinue?"))
+        ->Display();
+}
+
+void cGlobalPreAmpOptions::AskToDisable()
+{
+    Question(mDisablePopup, tr("Disable Preamp on Surface"),
+             tr("Disable Preamp On Surface for all Input channels.\nContinue?"))
+        ->Display();
 }
 
 cGlobalPreAmpOptions::~cGlobalPreAmpOptions()
@@ -85,7 +102,7 @@ cGlobalPreAmpOptions::~cGlobalPreAmpOptions()
 
 void cGlobalPreAmpOptions::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    if (result != MESSAGE_RESULT_POSITIVE_ACTION)
+    if (!popup || result != MESSAGE_RESULT_POSITIVE_ACTION)
         return;
     if (popup == mEnablePopup)
         mNetObject->RequestEnableAll();

@@ -48,13 +48,20 @@ public:
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
 
+    // Null until first asked.
     cSwitchWidget* GetEnableButton() const { return mEnableButton; }
     cSwitchWidget* GetDisableButton() const { return mDisableButton; }
     cPopupMessage* GetEnablePopup() const { return mEnablePopup; }
     cPopupMessage* GetDisablePopup() const { return mDisablePopup; }
     cGlobablPreAmpNetObject* GetNetObject() const { return mNetObject; }
 
+public slots:
+    void AskToEnable();
+    void AskToDisable();
+
 private:
+    cPopupMessage* Question(cPopupMessage*& popup, const QString& title, const QString& text);
+
     cSwitchWidget* mEnableButton = nullptr;
     cSwitchWidget* mDisableButton = nullptr;
     cPopupMessage* mEnablePopup = nullptr;

@@ -73,11 +73,6 @@ cAudioSendReceivePointManager* Points()
     return cUIManagerHolder::Instance()->GetAudioSendReceivePointManager();
 }
 
-cExternalControllerManagerBase* ExternalControllers()
-{
-    return cUIManagerHolder::Instance()->GetExternalControllerManager();
-}
-
 template <typename tWidget> tWidget* Place(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
     auto* widget = new tWidget(parent);
@@ -140,7 +135,9 @@ void Ui_cPreampForm::setupUi(QWidget* form)
     mPreampModelMeter = Place<cStereoReadyMeterContainer>(mPreampModelFace, "mPreampModelMeter", 252, 50, 16, 331);
 }
 
-cPreampForm::cPreampForm(QWidget* parent) : cFormBase(parent), mUi(std::make_unique<Ui_cPreampForm>())
+cPreampForm::cPreampForm(QWidget* parent) : cPreampForm(parent, eWholePage) {}
+
+cPreampForm::cPreampForm(QWidget* parent, eBuild build) : cFormBase(parent), mUi(std::make_unique<Ui_cPreampForm>())
 {
     SetHelpTag("Preamp");
     const double factor = cScreenScaling::GetScalingFactor();
@@ -163,9 +160,12 @@ cPreampForm::cPreampForm(QWidget* parent) : cFormBase(parent), mUi(std::make_uni
     for (cPermissionBlockingWidget* block : {mSourceBlock, mPreampBlock, mStereoBlock, mPreampOnSurfaceBlock})
         if (block && block->parentWidget())
             block->UpdateShowing();
-
-    CreateSetupMenuPopup();
     mLibraryForm = new cLibraryForm(this, eLibraryTypePreampModel);
+    if (build == eWidgetsOnly)
+        return;
+
+    CreateDrivers();
+    CreateSetupMenuPopup();
     CreateStaticAssignments();
 
     if (cUIUserProfileManager* profiles = holder->GetUIUserProfileManager())
@@ -192,23 +192,14 @@ void cPreampForm::CreateSourceSide()
     SetPanelTitle(ui.mSourceSelectPanel, CommonText("Source Select", "Processing control"));
     mSourceBlock = new cPermissionBlockingWidget(ui.mSourceSelectPanel, this, eUP_InputPatchbay);
 
-    struct sList {
-        cListSelectionWidget* list;
-        const char* driverName;
-        cListboxControlDriverWrapper** driver;
-    };
-    for (const sList& entry : {sList{ui.mSourceSelectMono, "Preamp Mono Source Select", &mMonoSourceDriver},
-                               sList{ui.mSourceSelectStereo, "Preamp Stereo Source Select", &mStereoSourceDriver}}) {
-        entry.list->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
-                         fonts->mListPopupStyle);
-        if (entry.list->GetPopup())
-            entry.list->GetPopup()->SetHelpTag("SocketTypeSelect");
+    for (cListSelectionWidget* list : {ui.mSourceSelectMono, ui.mSourceSelectStereo}) {
+        list->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+                   fonts->mListPopupStyle);
+        if (list->GetPopup())
+            list->GetPopup()->SetHelpTag("SocketTypeSelect");
         for (UBYTE index = 0; index < kNumberOfSourceSelects; ++index)
-            entry.list->AddItem(SourceSelectText(index), true);
-        entry.list->SetCurrentIndex(eSourceUnassigned);
-        *entry.driver = new cListboxControlDriverWrapper(entry.list->GetUserControl(), entry.driverName,
-                                                         ExternalControllers(),
-                                                         cListboxControlDriverWrapper::SWITCH_DRIVER);
+            list->AddItem(SourceSelectText(index), true);
+        list->SetCurrentIndex(eSourceUnassigned);
     }
     ui.mSourceSelectStereo->hide();
 
@@ -223,10 +214,6 @@ void cPreampForm::CreateSourceSide()
     ui.mSocketField->Init(fonts->mProjectFontManager->mStyleArial14_FFFFFF, cValueWidget::DISPLAY_STYLE_NORMAL);
     ui.mSocketField->setFixedSize(80, 40);
     ui.mSocketField->SetCurrentPos(0);
-    mSocketRepresenter = new cUserControlDataRepresenter(ui.mSocketField, "Preamp Socket Driver",
-                                                         cProjectUIUtility::GetDefaultRepresentedData(),
-                                                         ExternalControllers(), cUserControl::LINEAR_DELTA, false,
-                                                         nullptr);
     for (cTextDisplay* label : {ui.mSocketLabel, ui.mSocketDescription})
         label->SetFontStyle(fonts->mLabelStyle);
     if (cSocketManager* sockets = Sockets())

@@ -136,6 +136,12 @@ public:
     explicit cPreampForm(QWidget* parent);
     ~cPreampForm() override;
 
+    // The page's widgets alone, styled, captioned and scaled as the page has
+    // them, without drivers, links or setup menu, following no channel: what
+    // the drivers and links cost is measured against it.
+    enum eBuild { eWholePage, eWidgetsOnly };
+    cPreampForm(QWidget* parent, eBuild build);
+
     bool eventFilter(QObject* object, QEvent* event) override;
     void AboutToHideForm() override;
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
@@ -224,7 +230,11 @@ private:
     void CreatePreampOptionPanel();
     void CreatePreampModelArea();
     void CreateHighlights();
+    void CreateDrivers();
     void CreateSetupMenuPopup();
+    // The model face's pictures, put on when the face first shows: most
+    // channels never show it, and its knobs are costly to draw.
+    void RealiseModelFace();
 
     void SetPanelTitle(cStyledPanel* panel, const QString& title);
     void SetSocketFieldForEntry(UBYTE index);
@@ -256,6 +266,7 @@ private:
     bool mSkipNextFilteredEvent = false;
     bool mGainEditConfirmed = false;
     bool mConfirmationsOn = false;
+    bool mModelFaceRealised = false;
     cSwitchWidgetDriver* mPreampOptionDriver = nullptr;
     cPreampModelTypeWatcher* mPreampModelTypeWatcher = nullptr;
     cSwitchControlDriverWrapper* m48VDriver = nullptr;

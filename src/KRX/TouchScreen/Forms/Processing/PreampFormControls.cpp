@@ -183,25 +183,14 @@ void cPreampForm::CreatePreampPanel()
     StyleSwitch(ui.m48VSwitch, "LATCHING_GREY_RED", false);
     ui.m48VSwitch->SetPressAndHoldMode(true);
     cUIUtility::Label(ui.m48VSwitch, ProcessingText("48V (Hold)"), LabelFont(), QSize(55, 30));
-    m48VDriver = new cSwitchControlDriverWrapper(ui.m48VSwitch, DriverName("%s Preamp 48V Switch").constData());
 
     ui.mGainValue->Init(ValueFont(), cValueWidget::DISPLAY_STYLE_SLIDER);
     cUIUtility::Label(ui.mGainValue, ProcessingText("Gain"), LabelFont(), QSize(80, 40));
     mPaddedGainFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::PADDED_GAIN_OFFSET_DB,
                                                       cQZCCFormat::NO_DECIMAL_PLACES, false);
-    mGainDriver = new cUserControlDriverWrapper(mPaddedGainFormat.get(), ui.mGainValue,
-                                                DriverName("%s Preamp Gain Textfield").constData(), 0x8500, 0xBC00,
-                                                false, Controllers(), cUserControl::LINEAR);
-    ui.mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
 
     StyleSwitch(ui.mPadSwitch, "LATCHING_GREY_GREEN", false);
     cUIUtility::Label(ui.mPadSwitch, ProcessingText("Pad"), LabelFont(), QSize(55, 30));
-    mPadDriver = new cSwitchControlDriverWrapper(ui.mPadSwitch, "Preamp Pad Switch");
-    {
-        cSyscallPollLocker lock;
-        mPadExponentSwitcher = new cQZCCExponentSwitcher(DriverName("%s Preamp Pad Exponent Switcher").constData(),
-                                                         mGainDriver->GetValueInterpreter(), 0, kPadExponent, this);
-    }
 
     StyleSwitch(ui.mSceneSafeSwitch, "LATCHING_GREY_BLUE", true);
     ui.mSceneSafeSwitch->SetFonts(fonts->mStyleArial12_1D1D1D, fonts->mStyleArial12_D1D3D4,
@@ -209,12 +198,9 @@ void cPreampForm::CreatePreampPanel()
     ui.mSceneSafeSwitch->SetLabelText(ProcessingText("Safe"));
     cUIUtility::Label(ui.mSceneSafeSwitch, QCoreApplication::translate("cUICommonTr", "Scene Recall", "Button label"),
                       LabelFont(), QSize(55, 30));
-    mSceneSafeDriver = new cSwitchControlDriverWrapper(ui.mSceneSafeSwitch, "Preamp Scene Safe Switch");
 
     StyleSwitch(ui.mSRCBypassSwitch, "LATCHING_GREY_GREEN", true);
     cUIUtility::Label(ui.mSRCBypassSwitch, ProcessingText("AES SRC Bypass"), LabelFont(), QSize(55, 30));
-    mSRCBypassDriver =
-        new cSwitchControlDriverWrapper(ui.mSRCBypassSwitch, DriverName("%s Preamp SRC Bypass Switch").constData());
 
     mPreampBlock = new cPermissionBlockingWidget(ui.mPreampPanel, this, eUP_InputPreamp);
 }
@@ -228,20 +214,13 @@ void cPreampForm::CreateTrimPanel()
 
     StyleSwitch(ui.mPolaritySwitch, "LATCHING_GREY_YELLOW", true);
     cUIUtility::Label(ui.mPolaritySwitch, ProcessingText("Polarity"), LabelFont(), QSize(55, 30));
-    mPolarityDriver =
-        new cSwitchControlDriverWrapper(ui.mPolaritySwitch, DriverName("%s Preamp Polarity Switch").constData());
 
     ui.mTrimValue->Init(ValueFont(), cValueWidget::DISPLAY_STYLE_SLIDER);
     cUIUtility::Label(ui.mTrimValue, ProcessingText("Trim"), LabelFont(), QSize(80, 40));
     mTrimFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cQZCCFormat::ONE_DECIMAL_PLACE,
                                                 false);
-    mTrimDriver = new cUserControlDriverWrapper(mTrimFormat.get(), ui.mTrimValue,
-                                                DriverName("%s Preamp Trim Textfield").constData(), 0x6800, 0x9800,
-                                                false, Controllers(), cUserControl::LINEAR);
-    ui.mTrimValue->ConnectToValueInterpreter(mTrimDriver->GetValueInterpreter());
 
     InitMeter(ui.mTrimMeter);
-    mTrimMeterDriver = new cStereoReadyMeterDriverWrapper(ui.mTrimMeter, "Preamp Trim Meter");
 }
 
 void cPreampForm::CreateStereoImagePanel()
@@ -268,16 +247,9 @@ void cPreampForm::CreateStereoImagePanel()
         ui.mStereoImageMode->GetPopup()->SetHelpTag("StereoImageModeSelect");
     connect(ui.mStereoImageMode, &cListSelectionWidget::CurrentIndexChanged, this,
             &cPreampForm::StereoImageModeChanged);
-    mStereoImageModeDriver =
-        new cListboxControlDriverWrapper(ui.mStereoImageMode->GetUserControl(), "Preamp Stereo Image Mode Select",
-                                         Controllers(), cListboxControlDriverWrapper::SWITCH_DRIVER);
 
     ui.mStereoImageWidthValue->Init(ValueFont(), cValueWidget::DISPLAY_STYLE_SLIDER);
     cUIUtility::Label(ui.mStereoImageWidthValue, ProcessingText("Width"), LabelFont(), QSize(80, 40));
-    mWidthRepresenter = new cUserControlDataRepresenter(
-        ui.mStereoImageWidthValue, "Preamp Stereo Image Width Textfield",
-        cProjectUIUtility::GetStereoWidthRepresentedData(), Controllers(), cUserControl::LINEAR_DELTA, false, nullptr);
-    mWidthRepresenter->SetSelectedData(0);
 
     mStereoBlock = new cPermissionBlockingWidget(ui.mStereoImagePanel, this, eUP_InputPreamp);
 }
@@ -291,13 +263,7 @@ void cPreampForm::CreatePreampOptionPanel()
     ui.mPreampOnSurfaceButton->SetInverted(true);
     ApplySwitchStyleByName(ui.mPreampOnSurfaceButton, "LATCHING_GREY_GREEN");
     ui.mPreampOnSurfaceButton->SetLabelText(tr("Preamp On Surface"));
-    mPreampOnSurfaceDriver = new cSwitchControlDriverWrapper(ui.mPreampOnSurfaceButton, "Preamp Preamp On Surface Switch");
     mPreampOnSurfaceBlock = new cPermissionBlockingWidget(ui.mPreampOnSurfaceButton, this, eUP_ControlSetup);
-    {
-        cSyscallPollLocker lock;
-        mPreampOptionDriver = new cSwitchWidgetDriver("Preamp Option Driver", nullptr, nullptr);
-    }
-    connect(mPreampOptionDriver, &cSwitchWidgetDriver::Pressed, this, &cPreampForm::PreampOptionChanged);
 }
 
 void cPreampForm::CreatePreampModelArea()
@@ -310,74 +276,16 @@ void cPreampForm::CreatePreampModelArea()
     ui.mPreampModelHint->SetAlignment(Qt::AlignCenter);
     ui.mPreampModelHint->SetText(tr("Press Lib to load\nPreamp Model"));
 
-    cPreampModelImages* images = cUIManagerHolder::Instance()->GetPreampModelImages();
-    if (images) {
-        const QImage face = images->GetSkinnedBackground();
-        ui.mPreampModelFace->SetImage(face);
-        if (!face.isNull())
-            ui.mPreampModelFace->setFixedSize(face.size());
-    }
     ui.mPreampModelFace->hide();
 
-    struct sModelSwitch {
-        cSwitchWidget* button;
-        bool threeStates;
-        const char* driverName;
-        cSwitchControlDriverWrapper** driver;
-    };
-    for (const sModelSwitch& entry :
-         {sModelSwitch{ui.mModelInSwitch, false, "Preamp Model In Switch", &mModelInDriver},
-          sModelSwitch{ui.mModelStage1ValveSwitch, false, "Preamp Model Stage 1 Valve Type", &mModelStage1ValveDriver},
-          sModelSwitch{ui.mModelStage2ValveSwitch, true, "Preamp Model Stage 2 Valve Type", &mModelStage2ValveDriver},
-          sModelSwitch{ui.mModelDriveSwitch, false, "Preamp Model Drive Rotary", &mModelDriveDriver}}) {
-        if (entry.threeStates)
-            entry.button->SetNumberOfStates(3);
-        if (images)
-            entry.button->SetSwitchImages(entry.threeStates ? images->GetVerticalThreeStateSwitch()
-                                                            : images->GetVerticalTwoStateSwitch());
-        entry.button->SetOffsets(5, 10, 5, 10);
-        *entry.driver = new cSwitchControlDriverWrapper(entry.button, entry.driverName);
-    }
-    if (images)
-        ui.mModelInLED->SetLEDImages(images->GetRedLED(), true);
+    ui.mModelStage2ValveSwitch->SetNumberOfStates(3);
+    for (cSwitchWidget* button :
+         {ui.mModelInSwitch, ui.mModelStage1ValveSwitch, ui.mModelStage2ValveSwitch, ui.mModelDriveSwitch})
+        button->SetOffsets(5, 10, 5, 10);
     ui.mModelInLED->SetLED(false);
     connect(ui.mModelInSwitch, &cSwitchWidget::StateChangedSignal, this, &cPreampForm::PreampModelInStateChanged);
 
-    mGainFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false);
-    mNoUnitsFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::NO_UNITS, cQZCCFormat::NO_DECIMAL_PLACES, false);
-    struct sModelRotary {
-        cRotaryWidget* rotary;
-        sAffinePotImages* (cPreampModelImages::*pictures)();
-        const char* driverName;
-        const cQZCCFormat* format;
-        UWORD lower, upper;
-        cUserControl::eContinuousControllerType type;
-        cUserControlDriverWrapper** driver;
-    };
-    for (const sModelRotary& entry :
-         {sModelRotary{ui.mModelHarmonicRotary, &cPreampModelImages::GetBigRotary, "Preamp Model Harmonic Control",
-                       mGainFormat.get(), 0x7700, 0x8900, cUserControl::LINEAR, &mModelHarmonicDriver},
-          sModelRotary{ui.mModelStage2BiasRotary, &cPreampModelImages::GetDuckRotary,
-                       "Preamp Model Stage 2 Bias Rotary", mNoUnitsFormat.get(), 0, 22, cUserControl::LINEAR_DELTA,
-                       &mModelStage2BiasDriver},
-          sModelRotary{ui.mModelGridResonanceRotary, &cPreampModelImages::GetSmallRotary,
-                       "Preamp Model Grid Resonance Control", mGainFormat.get(), 0x8000, 0x8600, cUserControl::LINEAR,
-                       &mModelGridResonanceDriver},
-          sModelRotary{ui.mModelOutTrimRotary, &cPreampModelImages::GetBigRotary, "Preamp Model Out Trim Control",
-                       mGainFormat.get(), 0x6800, 0x8C00, cUserControl::LINEAR, &mModelOutTrimDriver}}) {
-        if (images)
-            entry.rotary->SetAffinePotImages((images->*entry.pictures)(), true);
-        *entry.driver = new cUserControlDriverWrapper(entry.format, entry.rotary, entry.driverName, entry.lower,
-                                                      entry.upper, false, Controllers(), entry.type);
-    }
     InitMeter(ui.mPreampModelMeter);
-    mModelMeterDriver = new cStereoReadyMeterDriverWrapper(ui.mPreampModelMeter, "Preamp Model Meter");
-    {
-        cSyscallPollLocker lock;
-        mPreampModelTypeWatcher = new cPreampModelTypeWatcher("Preamp Model Mode Control", this);
-    }
-    connect(mPreampModelTypeWatcher, &cPreampModelTypeWatcher::preampModelTypeChanged, this,
-            &cPreampForm::PreampModelModeChanged);
 }
 
 void cPreampForm::CreateHighlights()
@@ -436,6 +344,104 @@ void cPreampForm::CreateSetupMenuPopup()
     AddChildForm(mGlobalPreAmpOptions);
     mGlobalPreAmpOptions->setGeometry(0, 0, mSetupMenuSize.width(), mSetupMenuSize.height());
     mGlobalPreAmpOptions->show();
+}
+
+// The drivers of every control and the page's own net objects, made once the
+// widgets stand; each driver's net object is what the links connect.
+void cPreampForm::CreateDrivers()
+{
+    using namespace PreampControlsLocal;
+    Ui_cPreampForm& ui = *mUi;
+    mMonoSourceDriver = new cListboxControlDriverWrapper(ui.mSourceSelectMono->GetUserControl(),
+                                                         "Preamp Mono Source Select", Controllers(),
+                                                         cListboxControlDriverWrapper::SWITCH_DRIVER);
+    mStereoSourceDriver = new cListboxControlDriverWrapper(ui.mSourceSelectStereo->GetUserControl(),
+                                                           "Preamp Stereo Source Select", Controllers(),
+                                                           cListboxControlDriverWrapper::SWITCH_DRIVER);
+    mSocketRepresenter = new cUserControlDataRepresenter(ui.mSocketField, "Preamp Socket Driver",
+                                                         cProjectUIUtility::GetDefaultRepresentedData(),
+                                                         Controllers(), cUserControl::LINEAR_DELTA, false, nullptr);
+    m48VDriver = new cSwitchControlDriverWrapper(ui.m48VSwitch, DriverName("%s Preamp 48V Switch").constData());
+    mPaddedGainFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::PADDED_GAIN_OFFSET_DB,
+                                                      cQZCCFormat::NO_DECIMAL_PLACES, false);
+    mGainDriver = new cUserControlDriverWrapper(mPaddedGainFormat.get(), ui.mGainValue,
+                                                DriverName("%s Preamp Gain Textfield").constData(), 0x8500, 0xBC00,
+                                                false, Controllers(), cUserControl::LINEAR);
+    ui.mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
+    mPadDriver = new cSwitchControlDriverWrapper(ui.mPadSwitch, "Preamp Pad Switch");
+    mSceneSafeDriver = new cSwitchControlDriverWrapper(ui.mSceneSafeSwitch, "Preamp Scene Safe Switch");
+    mSRCBypassDriver =
+        new cSwitchControlDriverWrapper(ui.mSRCBypassSwitch, DriverName("%s Preamp SRC Bypass Switch").constData());
+
+    mPolarityDriver =
+        new cSwitchControlDriverWrapper(ui.mPolaritySwitch, DriverName("%s Preamp Polarity Switch").constData());
+    mTrimFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cQZCCFormat::ONE_DECIMAL_PLACE,
+                                                false);
+    mTrimDriver = new cUserControlDriverWrapper(mTrimFormat.get(), ui.mTrimValue,
+                                                DriverName("%s Preamp Trim Textfield").constData(), 0x6800, 0x9800,
+                                                false, Controllers(), cUserControl::LINEAR);
+    ui.mTrimValue->ConnectToValueInterpreter(mTrimDriver->GetValueInterpreter());
+    mTrimMeterDriver = new cStereoReadyMeterDriverWrapper(ui.mTrimMeter, "Preamp Trim Meter");
+
+    mStereoImageModeDriver =
+        new cListboxControlDriverWrapper(ui.mStereoImageMode->GetUserControl(), "Preamp Stereo Image Mode Select",
+                                         Controllers(), cListboxControlDriverWrapper::SWITCH_DRIVER);
+    mWidthRepresenter = new cUserControlDataRepresenter(
+        ui.mStereoImageWidthValue, "Preamp Stereo Image Width Textfield",
+        cProjectUIUtility::GetStereoWidthRepresentedData(), Controllers(), cUserControl::LINEAR_DELTA, false, nullptr);
+    mWidthRepresenter->SetSelectedData(0);
+
+    mPreampOnSurfaceDriver =
+        new cSwitchControlDriverWrapper(ui.mPreampOnSurfaceButton, "Preamp Preamp On Surface Switch");
+
+    struct sModelSwitch {
+        cSwitchWidget* button;
+        const char* driverName;
+        cSwitchControlDriverWrapper** driver;
+    };
+    for (const sModelSwitch& entry :
+         {sModelSwitch{ui.mModelInSwitch, "Preamp Model In Switch", &mModelInDriver},
+          sModelSwitch{ui.mModelStage1ValveSwitch, "Preamp Model Stage 1 Valve Type", &mModelStage1ValveDriver},
+          sModelSwitch{ui.mModelStage2ValveSwitch, "Preamp Model Stage 2 Valve Type", &mModelStage2ValveDriver},
+          sModelSwitch{ui.mModelDriveSwitch, "Preamp Model Drive Rotary", &mModelDriveDriver}})
+        *entry.driver = new cSwitchControlDriverWrapper(entry.button, entry.driverName);
+    mGainFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false);
+    mNoUnitsFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::NO_UNITS, cQZCCFormat::NO_DECIMAL_PLACES, false);
+    struct sModelRotary {
+        cRotaryWidget* rotary;
+        const char* driverName;
+        const cQZCCFormat* format;
+        UWORD lower, upper;
+        cUserControl::eContinuousControllerType type;
+        cUserControlDriverWrapper** driver;
+    };
+    for (const sModelRotary& entry :
+         {sModelRotary{ui.mModelHarmonicRotary, "Preamp Model Harmonic Control",
+                       mGainFormat.get(), 0x7700, 0x8900, cUserControl::LINEAR, &mModelHarmonicDriver},
+          sModelRotary{ui.mModelStage2BiasRotary,
+                       "Preamp Model Stage 2 Bias Rotary", mNoUnitsFormat.get(), 0, 22, cUserControl::LINEAR_DELTA,
+                       &mModelStage2BiasDriver},
+          sModelRotary{ui.mModelGridResonanceRotary,
+                       "Preamp Model Grid Resonance Control", mGainFormat.get(), 0x8000, 0x8600, cUserControl::LINEAR,
+                       &mModelGridResonanceDriver},
+          sModelRotary{ui.mModelOutTrimRotary, "Preamp Model Out Trim Control",
+                       mGainFormat.get(), 0x6800, 0x8C00, cUserControl::LINEAR, &mModelOutTrimDriver}}) {
+        *entry.driver = new cUserControlDriverWrapper(entry.format, entry.rotary, entry.driverName, entry.lower,
+                                                      entry.upper, false, Controllers(), entry.type);
+    }
+    mModelMeterDriver = new cStereoReadyMeterDriverWrapper(ui.mPreampModelMeter, "Preamp Model Meter");
+
+    // The page's own net objects, made under the poll lock.
+    {
+        cSyscallPollLocker lock;
+        mPadExponentSwitcher = new cQZCCExponentSwitcher(DriverName("%s Preamp Pad Exponent Switcher").constData(),
+                                                         mGainDriver->GetValueInterpreter(), 0, kPadExponent, this);
+        mPreampOptionDriver = new cSwitchWidgetDriver("Preamp Option Driver", nullptr, nullptr);
+        mPreampModelTypeWatcher = new cPreampModelTypeWatcher("Preamp Model Mode Control", this);
+    }
+    connect(mPreampOptionDriver, &cSwitchWidgetDriver::Pressed, this, &cPreampForm::PreampOptionChanged);
+    connect(mPreampModelTypeWatcher, &cPreampModelTypeWatcher::preampModelTypeChanged, this,
+            &cPreampForm::PreampModelModeChanged);
 }
 
 // ---- links -----------------------------------------------------------------
@@ -608,12 +614,36 @@ void cPreampForm::StereoImageModeChanged(int Mode)
 
 // ---- the preamp model ----------------------------------------------------------
 
+void cPreampForm::RealiseModelFace()
+{
+    if (mModelFaceRealised)
+        return;
+    cPreampModelImages* images = cUIManagerHolder::Instance()->GetPreampModelImages();
+    if (!images)
+        return;
+    mModelFaceRealised = true;
+    Ui_cPreampForm& ui = *mUi;
+    const QImage face = images->GetSkinnedBackground();
+    ui.mPreampModelFace->SetImage(face);
+    if (!face.isNull())
+        ui.mPreampModelFace->setFixedSize(face.size());
+    for (cSwitchWidget* button : {ui.mModelInSwitch, ui.mModelStage1ValveSwitch, ui.mModelDriveSwitch})
+        button->SetSwitchImages(images->GetVerticalTwoStateSwitch());
+    ui.mModelStage2ValveSwitch->SetSwitchImages(images->GetVerticalThreeStateSwitch());
+    ui.mModelInLED->SetLEDImages(images->GetRedLED(), true);
+    ui.mModelHarmonicRotary->SetAffinePotImages(images->GetBigRotary(), true);
+    ui.mModelStage2BiasRotary->SetAffinePotImages(images->GetDuckRotary(), true);
+    ui.mModelGridResonanceRotary->SetAffinePotImages(images->GetSmallRotary(), true);
+    ui.mModelOutTrimRotary->SetAffinePotImages(images->GetBigRotary(), true);
+}
+
 void cPreampForm::PreampModelModeChanged()
 {
     Ui_cPreampForm& ui = *mUi;
     const bool inUse = mChannel && mChannel->IsInputKind() &&
                        mPreampModelTypeWatcher->GetPreampModelType() == ePreampModelDualStageValve;
     if (inUse) {
+        RealiseModelFace();
         ui.mPreampModelFace->show();
         ui.mPreAmpModelPanel->hide();
         return;
@@ -706,12 +736,17 @@ bool cPreampForm::eventFilter(QObject* object, QEvent* event)
     const bool watched = object == ui.m48VSwitch || object == ui.mPadSwitch || object == ui.mGainValue;
     if (!watched || !mConfirmationsOn)
         return cFormBase::eventFilter(object, event);
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    // A confirmed answer lets the event after it through, but never a new
+    // press: the page has done what was confirmed itself, and a later touch
+    // on 48V or pad must ask again.
     if (mSkipNextFilteredEvent) {
         mSkipNextFilteredEvent = false;
-        return false;
+        if (!press)
+            return false;
     }
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    if (press) {
         mPendingBlockedControl = nullptr;
         if (object == ui.m48VSwitch) {
             PhantomPowerSwitchPress();
@@ -765,8 +800,11 @@ bool cPreampForm::GainValueRelease()
 void cPreampForm::DisplayBlockedPopup(QString what, QString question)
 {
     // One question at a time: a second press while one is open asks anew.
-    if (mBlockedPopup)
-        mBlockedPopup->deleteLater();
+    if (cPopupMessage* previous = mBlockedPopup) {
+        mBlockedPopup = nullptr;
+        previous->Close();
+        previous->deleteLater();
+    }
     mBlockedPopup = new cPopupMessage(this, tr("Warning: Preamp %1").arg(what),
                                       tr("Preamp on Surface is disabled.\n%1").arg(question), POPUP_BUTTONS_YES_NO,
                                       MESSAGE_ICON_QUESTION, true, true);
@@ -793,6 +831,8 @@ void cPreampForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
         }
     }
     mPendingBlockedControl = nullptr;
+    // The page lets go of the popup at once; it goes when its handling is over.
+    mBlockedPopup = nullptr;
     popup->Close();
     popup->deleteLater();
 }

@@ -1,0 +1,173 @@
+// A mode key of the surface: its message to the touch screen's switch manager
+// delivered, the state change carried to the dialog on the GUI thread, and
+// the main area showing the Metering page (then, on the next press, the home
+// page again), against hiding and showing the same two holders directly, with
+// the same turn of the event loop after each.
+#include "BenchNullEventLogger.h"
+#include "UIManagers/HolderPeersStandIn.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
+#include "KRX/TouchScreen/Core/MenuHandlers.h"
+#include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <memory>
+
+namespace ModeKeyBenchFile {
+
+// The surface's Meters key, as far as the switch manager hears it.
+class cModeKeySender : public cNetObject
+{
+public:
+    cModeKeySender() : cNetObject("Mode Key Bench Sender", 1, false, false) {}
+    ~cModeKeySender() override { Unregister(); }
+    void Press(UWORD destination, eTFTSwitchStates state)
+    {
+        const UBYTE pressed = 1;
+        SendBytes(0, destination, UWORD(cTFTSwitchRotaryManager::kFirstSwitchParameter + state), &pressed, 1);
+    }
+};
+
+void PollUntilIdle()
+{
+    for (int round = 0; round < 1000000; ++round) {
+        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
+        if (count == 0 && !gSystemBuilder->IsBusy())
+            break;
+    }
+}
+
+// A Unified touch screen with its interface built, on the tests' stand-ins
+// for the surface and rack objects it links to; links to objects that are
+// not here are dropped.
+struct sModeKeyBench {
+    sModeKeyBench()
+    {
+        cEventLogger::SetInstance(&logger);
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
+        cScreenScaling::SetScalingFactor(1.0);
+        cTouchScreenFontManager::Init(1.0f);
+        InitGraphicsGlobals();
+        identification = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeMavrelSurface);
+        identification->SetBootStatus(eHardwareOK);
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        PollUntilIdle();
+        peers = std::make_unique<sHolderPeersStandIn>();
+        // The Admin logged in: no login page before the interface.
+        peers->mManagerPeers.mUserIdentification.SetParameter(0x1000, {0, 0}, false);
+        cUIManagerHolder::Instance()->InitialEnquiryComplete();
+        Settle();
+        dialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
+        dialog->InitialEnquiryComplete();
+        Settle();
+        sender = std::make_unique<cModeKeySender>();
+        // Each page shown once, so both holders stand in the main widget.
+        dialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
+        dialog->TFTSwitchStateChanged(TFT_SWITCH_PROCESSING);
+        home = dialog->GetHomeMenuHandler()->GetCurrentFormHolder();
+        meters = dialog->GetMenuHandlerForState(TFT_SWITCH_METERS)->GetCurrentForm();
+        Settle();
+    }
+    ~sModeKeyBench()
+    {
+        {
+            cSyscallPollLocker lock;
+            sender.reset();
+        }
+        dialog.reset();
+        cUIManagerHolder::DeleteInstance();
+        peers.reset();
+        cSurfaceDiscovery::DeleteInstance();
+        identification.reset();
+        PollUntilIdle();
+        UnInitGraphicsGlobals();
+        cImageManager::DeleteInstance();
+        cTouchScreenFontManager::Cleanup();
+        UninitialiseSyscall();
+        cEventLogger::SetInstance(nullptr);
+    }
+    void Settle()
+    {
+        for (int round = 0; round < 50; ++round) {
+            gRegistryRouter->SyscallPollSome(INT_MAX);
+            QCoreApplication::processEvents();
+        }
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        PollUntilIdle();
+        QCoreApplication::processEvents();
+    }
+
+    cBenchNullEventLogger logger;
+    std::unique_ptr<cSurfaceIdentification> identification;
+    std::unique_ptr<sHolderPeersStandIn> peers;
+    std::unique_ptr<cUserInterfaceDialog> dialog;
+    std::unique_ptr<cModeKeySender> sender;
+    cFormHolder* home = nullptr;
+    cFormHolder* meters = nullptr;
+};
+
+void BM_ModeKey_MessageToMainArea(benchmark::State& state)
+{
+    sModeKeyBench bench;
+    const UWORD manager = bench.dialog->GetTFTSwitchRotaryManager()->GetHandle();
+    int wrong = 0;
+    long switches = 0;
+    cFormHolder* lastMain = bench.dialog->GetFormAt(FORM_POSITION_MAIN);
+    for (auto _ : state) {
+        // Meters, then Meters again (Processing, which without a channel is
+        // the home page).
+        const eTFTSwitchStates before = bench.dialog->GetCurrentTFTState();
+        bench.sender->Press(manager, TFT_SWITCH_METERS);
+        gRegistryRouter->SyscallPoll();
+        // The manager's request and its answer each cross to the GUI thread
+        // queued: a turn of the event loop each.
+        for (int turn = 0; turn < 4 && bench.dialog->GetCurrentTFTState() == before; ++turn)
+            QCoreApplication::processEvents();
+        wrong += bench.dialog->GetCurrentTFTState() == before;
+        cFormHolder* main = bench.dialog->GetFormAt(FORM_POSITION_MAIN);
+        switches += main != lastMain;
+        lastMain = main;
+    }
+    state.counters["switches"] = switches;
+    if (wrong)
+        state.SkipWithError("a press left the main area as it was");
+    if (!bench.meters || !bench.home)
+        state.SkipWithError("no metering or home page");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ModeKey_MessageToMainArea);
+
+void BM_ModeKey_HideAndShowHoldersBaseline(benchmark::State& state)
+{
+    sModeKeyBench bench;
+    cFormHolder* shown = bench.dialog->GetFormAt(FORM_POSITION_MAIN);
+    if (shown != bench.home || bench.meters->parentWidget() != bench.home->parentWidget())
+        state.SkipWithError("the home page is not in the main area");
+    for (auto _ : state) {
+        cFormHolder* next = shown == bench.home ? bench.meters : bench.home;
+        shown->AboutToHideForm();
+        shown->hide();
+        next->AboutToShowForm();
+        next->show();
+        QCoreApplication::processEvents();
+        shown = next;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ModeKey_HideAndShowHoldersBaseline);
+
+} // namespace ModeKeyBenchFile

@@ -1,0 +1,317 @@
+// Drives the editor program's remote connection against the loopback mix
+// rack `vorda_rack_peer`, as a user who types "127.0.0.1" on the connection
+// page. Environment:
+//   VORDA_PEER_PORT         the peer's object-network port (required)
+//   VORDA_CONNECT_MASTER    "push" sends the editor's settings; else they are pulled
+//   VORDA_CONNECT_RECONFIGURE  "yes" or "no": the local rack model is made to
+//                           differ from the peer's first, and the question is
+//                           answered so
+//   VORDA_CONNECT_HOLD      "1": stays connected until the connection ends
+//   VORDA_CONNECT_ROUNDTRIPS "1": once connected, reports how long the
+//                           linking took ("linking ms=<t> links=<n>") and as
+//                           many trim round trips to the peer ("roundtrips ms=<t> count=<n>")
+// It reports on stdout, one "driver: ..." line per event: every state
+// entered, failure reasons, scene and link progress, low keep-alive, and once
+// connected the values of a channel trim and of "PLL Locked Source" on both
+// sides and whether a 0x3000 trim gain crossed each way. Every wait is
+// bounded: 150 s without a new event ends it with 3.
+#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/NetworkConnection.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QState>
+#include <QStateMachine>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+constexpr const char* kTrim = "Digital Attenuator Input Channel 01";
+constexpr const char* kPLL = "PLL Locked Source";
+constexpr UWORD kCrossingGain = 0x3000;
+constexpr UWORD kBackGain = 0x2800;
+constexpr UWORD kEditorGain = 0x1234;
+
+void Say(const QString& text)
+{
+    std::printf("driver: %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+// Watches a parameter on each side: 0x1000 the peer's trim gain, 0x1001 the
+// editor's, 0x1002 and 0x1003 "PLL Locked Source" on the peer and here. The
+// two trim links go both ways, so a value this object informs reaches the trim.
+class cConnectDriverProbe : public cNetObject
+{
+public:
+    cConnectDriverProbe() : cNetObject("Connect Driver Probe", 4, false, false) {}
+    ~cConnectDriverProbe() override { Unregister(); }
+
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        const int index = int(message.mMethod) - 0x1000;
+        if (index < 0 || index > 3 || message.GetLength() < 1) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        const int value = message.GetLength() >= 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
+        mValues[index].store(value);
+        // A round trip ends when the peer's trim change comes back to the
+        // editor's trim; the next starts at once, on this (the dispatch) thread.
+        if (index == 1 && mRoundTripsLeft.load() > 0 && value == mRoundTripValue.load()) {
+            if (mRoundTripsLeft.fetch_sub(1) == 1) {
+                mRoundTripNs.store(mRoundTripClock.nsecsElapsed());
+                return;
+            }
+            StartRoundTrip();
+        }
+    }
+    // `count` trim changes sent to the peer, each awaited back here before the next.
+    void RunRoundTrips(int count)
+    {
+        mRoundTripNs.store(-1);
+        mRoundTripsLeft.store(count);
+        mRoundTripClock.start();
+        StartRoundTrip();
+    }
+    qint64 RoundTripNs() const { return mRoundTripNs.load(); }
+    int Value(int index) const { return mValues[index].load(); }
+    void Send(UWORD method, UWORD value)
+    {
+        cQZNetMessage message(2);
+        message.mMethod = method;
+        message.mSource = mHandle;
+        message.GetDataBuffer()[0] = UBYTE(value >> 8);
+        message.GetDataBuffer()[1] = UBYTE(value);
+        cSyscallPollLocker lock;
+        InformOtherObjects(message);
+    }
+    void Link()
+    {
+        cSyscallPollLocker lock;
+        CreateAssignmentsUtility((std::string("127.0.0.1/") + kTrim).c_str(), 0x1000, GetObjectName(), 0x1000, true,
+                                 0, 1);
+        CreateAssignmentsUtility(kTrim, 0x1000, GetObjectName(), 0x1001, true, 0, 1);
+        CreateAssignmentsUtility((std::string("127.0.0.1/") + kPLL).c_str(), 0x1000, GetObjectName(), 0x1002, false,
+                                 0, 1);
+        CreateAssignmentsUtility(kPLL, 0x1000, GetObjectName(), 0x1003, false, 0, 1);
+    }
+    // Only the editor's own trim and clock status, both ways.
+    void LinkLocal()
+    {
+        cSyscallPollLocker lock;
+        CreateAssignmentsUtility(kTrim, 0x1000, GetObjectName(), 0x1001, true, 0, 0);
+        CreateAssignmentsUtility(kPLL, 0x1000, GetObjectName(), 0x1003, true, 0, 0);
+    }
+
+private:
+    void StartRoundTrip()
+    {
+        const UWORD value = mRoundTripsLeft.load() % 2 ? kCrossingGain : kBackGain;
+        mRoundTripValue.store(value);
+        Send(0x1000, value);
+    }
+
+    std::atomic<int> mValues[4] = {{-1}, {-1}, {-1}, {-1}};
+    std::atomic<int> mRoundTripsLeft{0};
+    std::atomic<int> mRoundTripValue{-1};
+    std::atomic<qint64> mRoundTripNs{-1};
+    QElapsedTimer mRoundTripClock;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const quint16 port = quint16(std::atoi(qgetenv("VORDA_PEER_PORT").constData()));
+    if (port == 0) {
+        std::fprintf(stderr, "driver: VORDA_PEER_PORT not set\n");
+        return 1;
+    }
+    const bool push = qgetenv("VORDA_CONNECT_MASTER") == "push";
+    const QByteArray reconfigure = qgetenv("VORDA_CONNECT_RECONFIGURE");
+    const bool hold = qgetenv("VORDA_CONNECT_HOLD") == "1";
+    const bool roundTrips = qgetenv("VORDA_CONNECT_ROUNDTRIPS") == "1";
+    QElapsedTimer linking;
+    qint64 linkingNs = 0;
+    int linksRequested = 0;
+    cNetworkConnection::SetDefaultOutgoingPort(port);
+
+    qint64 lastEvent = QDateTime::currentMSecsSinceEpoch();
+    auto event = [&lastEvent](const QString& text) {
+        lastEvent = QDateTime::currentMSecsSinceEpoch();
+        Say(text);
+    };
+    bool started = false;
+    int phase = 0; // 0 connecting, 1 linked: checking values, 2 crossing out, 3 crossing back, 4 done
+    int guiTicks = 0;
+    bool followed = false;
+    int lastScenes = -1;
+    std::unique_ptr<cConnectDriverProbe> probe;
+    std::unique_ptr<cConnectDriverProbe> preset;
+    int presetTicks = 0;
+    return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        if (!reconfigure.isEmpty()) {
+            // A model other than the peer's, before the first pass reads it.
+            QSettings().setValue("Setup/MixRackID", 1);
+        }
+        // The manager is made with the first pass: followed from then on.
+        auto follow = [&](cRemoteConnectionManager* manager) {
+        for (QState* state : manager->GetStateMachine()->findChildren<QState*>())
+            QObject::connect(state, &QState::entered, [state, &event] { event("state " + state->objectName()); });
+        QObject::connect(manager, &cRemoteConnectionManager::ConnectionFailureReasonChanged,
+                         [&event](QString reason) { event("reason " + reason); });
+        QObject::connect(manager, &cRemoteConnectionManager::StageBoxLowTTLWarning,
+                         [&event](bool low) { event(QString("lowttl %1").arg(low ? 1 : 0)); });
+        QObject::connect(manager, &cRemoteConnectionManager::NumberOfScenesRemaingToSyncSignal,
+                         [&event, &lastScenes](int n) {
+                             // The first count, each hundred passed, and the end.
+                             if (lastScenes < 0 || n / 100 != lastScenes / 100 || n == 0)
+                                 event(QString("scenes %1").arg(n));
+                             lastScenes = n;
+                         });
+        QObject::connect(manager, &cRemoteConnectionManager::ParameterLinksMade,
+                         [&lastEvent, &linksRequested](int, int requested) {
+                             lastEvent = QDateTime::currentMSecsSinceEpoch();
+                             linksRequested = requested;
+                         });
+        for (QState* state : manager->GetStateMachine()->findChildren<QState*>()) {
+            if (state->objectName() == "CreatingVirtualToRemoteParameterLinks")
+                QObject::connect(state, &QState::entered, [&linking] { linking.start(); });
+            if (state->objectName() == "Connected")
+                QObject::connect(state, &QState::entered,
+                                 [&linking, &linkingNs] { linkingNs = linking.isValid() ? linking.nsecsElapsed() : 0; });
+        }
+        QObject::connect(manager, &cRemoteConnectionManager::RequestingPermissionToReconfigureSignal,
+                         [manager, &reconfigure, &event] {
+                             event("asked " + QString::fromLatin1(reconfigure));
+                             if (reconfigure == "yes")
+                                 QTimer::singleShot(0, manager, [manager] { emit manager->PermissionGranted(); });
+                             else
+                                 QTimer::singleShot(0, manager, [manager] { emit manager->PermissionRefused(); });
+                         });
+        QObject::connect(manager, &cRemoteConnectionManager::UnconnectedStateEnteredSignal, [&] {
+            if (!started)
+                return;
+            event(QString("unconnected rack=%1").arg(QSettings().value("Setup/MixRackID", 3).toInt()));
+            if (!hold || phase > 0)
+                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        });
+        QObject::connect(manager, &cRemoteConnectionManager::ConnectedStateEnteredSignal, [&] {
+            event(QString("connected rack=%1").arg(QSettings().value("Setup/MixRackID", 3).toInt()));
+            probe = std::make_unique<cConnectDriverProbe>();
+            probe->Link();
+            phase = 1;
+        });
+
+        };
+        auto* timer = new QTimer(&launcher);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [&, follow] {
+            ++guiTicks;
+            cRemoteConnectionManager* manager = launcher.GetRemoteConnectionManager();
+            if (!manager)
+                return;
+            if (!followed) {
+                followed = true;
+                follow(manager);
+            }
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (now - lastEvent > 150000) {
+                Say("no progress for 150 s");
+                QCoreApplication::exit(3);
+                return;
+            }
+            cApplication* app = cApplication::Instance();
+            if (!started) {
+                if (!app || !app->IsMainQmlLoaded())
+                    return;
+                if (!preset) {
+                    // The editor's own trim and clock status differ from the
+                    // peer's, so the values after linking show which side won.
+                    preset = std::make_unique<cConnectDriverProbe>();
+                    preset->LinkLocal();
+                    presetTicks = guiTicks;
+                    return;
+                }
+                if (guiTicks == presetTicks + 10) {
+                    preset->Send(0x1001, kEditorGain);
+                    preset->Send(0x1003, 0);
+                }
+                if (guiTicks < presetTicks + 20)
+                    return;
+                preset.reset();
+                started = true;
+                event(QString("connecting %1 gui=%2").arg(push ? "push" : "pull").arg(guiTicks));
+                manager->ConnectToUnit("Peer", "127.0.0.1", push, cRemoteConnectionManager::Unknown);
+                return;
+            }
+            if (manager->GetConnectionPhase() == 1 && guiTicks % 50 == 0)
+                Say(QString("gui alive %1").arg(guiTicks));
+            if (!probe)
+                return;
+            switch (phase) {
+            case 1:
+                if (probe->Value(0) < 0 || probe->Value(1) < 0 || probe->Value(2) < 0 || probe->Value(3) < 0)
+                    return;
+                event(QString("values peer=%1 editor=%2 pllpeer=%3 plleditor=%4")
+                          .arg(probe->Value(0), 4, 16, QChar('0'))
+                          .arg(probe->Value(1), 4, 16, QChar('0'))
+                          .arg(probe->Value(2))
+                          .arg(probe->Value(3)));
+                probe->Send(0x1001, kCrossingGain);
+                phase = 2;
+                return;
+            case 2:
+                if (probe->Value(0) != kCrossingGain)
+                    return;
+                event("crossed to peer 3000");
+                probe->Send(0x1000, kBackGain);
+                phase = 3;
+                return;
+            case 3:
+                if (probe->Value(1) != kBackGain)
+                    return;
+                event("crossed to editor 2800");
+                phase = 4;
+                if (roundTrips) {
+                    event(QString("linking ms=%1 links=%2").arg(double(linkingNs) / 1e6, 0, 'f', 1).arg(linksRequested));
+                    probe->RunRoundTrips(std::max(1, linksRequested));
+                    phase = 5;
+                    return;
+                }
+                if (!hold)
+                    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                return;
+            case 5:
+                if (probe->RoundTripNs() < 0)
+                    return;
+                event(QString("roundtrips ms=%1 count=%2")
+                          .arg(double(probe->RoundTripNs()) / 1e6, 0, 'f', 1)
+                          .arg(std::max(1, linksRequested)));
+                phase = 4;
+                if (!hold)
+                    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                return;
+            default:
+                return;
+            }
+        });
+        timer->start();
+    });
+}

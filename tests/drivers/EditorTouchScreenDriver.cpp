@@ -1,0 +1,272 @@
+// Drives the editor program for the touch screen's end-to-end test. It never
+// presses anything itself: it tells the test where the login list, the
+// Login key, the picture's Meters key, a Sel key and the scene Next key stand
+// on the screen, and reports each change of what the touch screen shows (the
+// screen-select state, the main area's form, the Meters LED, the selected
+// channel, the north-west corner's scene panel). With each report of the main
+// area it saves a picture of that form as the dialog itself draws it, so that
+// the test can compare the screen with it. The test presses the keys from
+// outside, as a user would, and ends the program with SIGTERM.
+//
+// With VORDA_DRIVER_PREPARE_USERS set it plays the session before: the Admin
+// is given a password and a second user without one is made, as on the user
+// profiles page; then the program is closed. The next start finds the saved
+// user (the Admin) needing a password, so nobody is logged in.
+#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "KRX/TouchScreen/Forms/LoginForm.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void Say(const QString& text)
+{
+    std::printf("driver: %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+QString RectText(const QRect& r)
+{
+    return QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect GlobalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// Delegates of repeaters are found through the item tree, not the object tree.
+void CollectItems(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name && item->width() > 0)
+        found.append(item);
+    for (QQuickItem* child : item->childItems())
+        CollectItems(child, name, found);
+}
+
+QQuickItem* LeftmostItem(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> found;
+    CollectItems(root, name, found);
+    QQuickItem* best = nullptr;
+    for (QQuickItem* item : found)
+        if (!best || item->mapToScene(QPointF(0, 0)).x() < best->mapToScene(QPointF(0, 0)).x())
+            best = item;
+    return best;
+}
+
+QRect ItemRect(const cQQuickWidgetWithOwnContext* view, const QQuickItem* item)
+{
+    const QPointF at = item->mapToScene(QPointF(0, 0));
+    return QRect(view->mapToGlobal(QPoint(int(std::lround(at.x())), int(std::lround(at.y())))),
+                 QSize(int(item->width()), int(item->height())));
+}
+
+// The background the main widget is given, made the same way: the picture
+// scaled by the screen factor, each side to the nearest whole point.
+QImage ExpectedBackground()
+{
+    const double s = cScreenScaling::GetScalingFactor();
+    const QPixmap art(":/Backgrounds/Background01.png");
+    return art.scaled(int(std::lround(art.width() * s)), int(std::lround(art.height() * s)), Qt::IgnoreAspectRatio,
+                      Qt::SmoothTransformation)
+        .toImage();
+}
+
+struct sShown {
+    int mState = -1;
+    QString mMain;
+    int mLed = -1;
+    QString mChannel;
+    int mNorthWest = 1 << 30;
+    bool mLarge = false;
+    // Where the keys the test presses stand now: the picture moves them.
+    QString mKeys;
+    bool operator==(const sShown& o) const
+    {
+        return mState == o.mState && mMain == o.mMain && mLed == o.mLed && mChannel == o.mChannel &&
+               mNorthWest == o.mNorthWest && mLarge == o.mLarge && mKeys == o.mKeys;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    enum eStep { eWaitLogin, eWaitInterface, eWatch, ePrepared };
+    const bool prepare = qEnvironmentVariableIsSet("VORDA_DRIVER_PREPARE_USERS");
+    // Every wait is bounded: a step that does not complete in its time ends
+    // the program with 3.
+    const qint64 limitMs = 90000;
+    const QString out = qEnvironmentVariable("VORDA_DRIVER_OUT", QDir::tempPath());
+    eStep step = eWaitLogin;
+    qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
+    qint64 idleSince = 0;
+    qint64 lastReport = 0;
+    int grabs = 0;
+    sShown shown;
+    return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        auto* timer = new QTimer(&launcher);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (step < eWatch && now - stepStart > limitMs) {
+                Say(QString("step %1 did not complete in time").arg(int(step)));
+                QCoreApplication::exit(3);
+                return;
+            }
+            cApplication* app = cApplication::Instance();
+            cUserInterfaceDialog* dialog = app ? app->GetUserInterfaceDialog() : nullptr;
+            if (!dialog || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject()) {
+                if (now - lastReport > 5000) {
+                    lastReport = now;
+                    Say("waiting for the main window");
+                }
+                return;
+            }
+            // Drawn and linked once the builder has been idle a while.
+            if (!gSystemBuilder || gSystemBuilder->IsBusy()) {
+                idleSince = 0;
+                return;
+            }
+            if (idleSince == 0)
+                idleSince = now;
+            const bool settled = now - idleSince >= 1500;
+            const cQQuickWidgetWithOwnContext* view = app->GetQmlView();
+            QQuickItem* root = view->rootObject();
+            switch (step) {
+            case eWaitLogin: {
+                cFormHolder* full = dialog->GetFormAt(FORM_POSITION_FULL_SCREEN);
+                auto* login = full && full->isVisible() ? qobject_cast<cLoginForm*>(full->GetForm()) : nullptr;
+                if (!login) {
+                    // Somebody may be logged in already: the interface comes at once.
+                    if (dialog->GetNorthWestCornerFormHolder() && settled)
+                        step = eWaitInterface;
+                    return;
+                }
+                if (!settled)
+                    return;
+                cListboxWidget* list = login->GetUi().mUserProfileSelect;
+                const QString grab = out + "/login.png";
+                full->grab().save(grab);
+                Say(QString("login grab %7 dialog %1 list %2 rowheight %3 selected %4 rows %5 key %6")
+                        .arg(RectText(GlobalRect(dialog)), RectText(GlobalRect(list)))
+                        .arg(list->GetItemHeight())
+                        .arg(list->GetSelectedIndex())
+                        .arg(list->GetItemCount())
+                        .arg(RectText(GlobalRect(login->GetUi().mLoginButton)), grab));
+                step = eWaitInterface;
+                stepStart = now;
+                return;
+            }
+            case eWaitInterface: {
+                if (dialog->GetLoginMenuHandler() || !dialog->GetFormAt(FORM_POSITION_MAIN) ||
+                    !LeftmostItem(root, "modeMeters") || !settled)
+                    return;
+                const double s = cScreenScaling::GetScalingFactor();
+                // Points in the gaps between the corner, the West panel and
+                // the main area, in the dialog's own coordinates.
+                const QImage background = ExpectedBackground();
+                QStringList gaps;
+                for (const QPoint base : {QPoint(113, 300), QPoint(115, 450), QPoint(50, 56), QPoint(100, 58)}) {
+                    const QPoint at(int(base.x() * s), int(base.y() * s));
+                    if (background.rect().contains(at))
+                        gaps << QString("%1,%2,%3").arg(at.x()).arg(at.y()).arg(QColor(background.pixel(at)).name());
+                }
+                Say(QString("interface dialog %1 scale %2 gaps %3").arg(RectText(GlobalRect(dialog))).arg(s).arg(gaps.join(' ')));
+                step = eWatch;
+                if (!prepare)
+                    return;
+                cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager();
+                cUserProfile admin = profiles->GetUserProfile(0);
+                admin.SetPasswordHash(0x2468ACE0);
+                profiles->SetUserProfile(0, admin);
+                cUserProfile guest;
+                guest.SetName("Guest");
+                guest.SetActive(true);
+                profiles->SetUserProfile(1, guest);
+                Say("users prepared");
+                step = ePrepared;
+                stepStart = now;
+                return;
+            }
+            case ePrepared:
+                // The profiles go to the rack on its next ticks; it keeps them.
+                if (now - stepStart > 3000) {
+                    step = eWatch;
+                    app->CloseApplication();
+                }
+                return;
+            case eWatch: {
+                sShown now;
+                now.mState = int(dialog->GetCurrentTFTState());
+                cFormHolder* main = dialog->GetFormAt(FORM_POSITION_MAIN);
+                const bool mainShown = main && main->isVisible() && main->GetForm();
+                now.mMain = mainShown ? QString(main->GetForm()->metaObject()->className()) : QString("none");
+                QQuickItem* meters = LeftmostItem(root, "modeMeters");
+                now.mLed = meters ? int(meters->property("value").toBool()) : -1;
+                cChannel* channel =
+                    cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() : nullptr;
+                now.mChannel = channel ? channel->GetName().simplified().replace(' ', '_') : QString("none");
+                const QWidget* panel =
+                    dialog->GetNorthWestCornerForm() ? dialog->GetNorthWestCornerForm()->findChild<QWidget*>("mCurrentWidget") : nullptr;
+                now.mNorthWest = panel ? panel->y() : 1 << 30;
+                QQuickItem* image = LeftmostItem(root, "touchScreenImage");
+                now.mLarge = !image || image->state() == "large";
+                QStringList keys;
+                for (const char* name : {"modeMeters", "selKey", "nextKey", "newKey", "storeKey", "touchScreenImageFrame"}) {
+                    QQuickItem* item = LeftmostItem(root, name);
+                    keys << QString("%1 %2").arg(name, item ? RectText(ItemRect(view, item)) : QString("0 0 0 0"));
+                }
+                keys << QString("dialog %1").arg(RectText(GlobalRect(dialog)));
+                now.mKeys = keys.join(' ');
+                if (now == shown)
+                    return;
+                QString grab = "-";
+                if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel)) {
+                    grab = QString("%1/main-%2.png").arg(out).arg(++grabs);
+                    // As the screen shows it: the main widget's background through the holder.
+                    dialog->grab(QRect(main->mapTo(dialog, QPoint(0, 0)), main->size())).save(grab);
+                }
+                shown = now;
+                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 at %7 grab %8 keys %9")
+                        .arg(now.mState)
+                        .arg(now.mMain)
+                        .arg(now.mLed)
+                        .arg(now.mChannel)
+                        .arg(now.mNorthWest)
+                        .arg(int(now.mLarge))
+                        .arg(mainShown ? RectText(GlobalRect(main)) : QString("0 0 0 0"), grab, now.mKeys));
+                return;
+            }
+            }
+        });
+        timer->start();
+    });
+}
