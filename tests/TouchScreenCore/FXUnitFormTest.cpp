@@ -9,6 +9,7 @@
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "ProcessingTestSupport.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "support/ProbeNetObject.h"
 
 namespace {
