@@ -214,7 +214,6 @@ public slots:
     void ApplyPressed();
     void CancelPressed();
     void PreampOptionChanged(UBYTE State);
-    void BlockedPopupDestroyed();
     void PermissionChanged(bool, eUserPermissions Permission);
     void StereoImageModeChanged(int Mode);
     void UpdatePreampPanel();
@@ -262,6 +261,7 @@ private:
 
     // Controls side.
     QWidget* mPendingBlockedControl = nullptr;
+    // Guarded: the popup is a child and may go first, even while the page is being destroyed.
     QPointer<cPopupMessage> mBlockedPopup;
     bool mSkipNextFilteredEvent = false;
     bool mGainEditConfirmed = false;

@@ -808,13 +808,7 @@ void cPreampForm::DisplayBlockedPopup(QString what, QString question)
     mBlockedPopup = new cPopupMessage(this, tr("Warning: Preamp %1").arg(what),
                                       tr("Preamp on Surface is disabled.\n%1").arg(question), POPUP_BUTTONS_YES_NO,
                                       MESSAGE_ICON_QUESTION, true, true);
-    connect(mBlockedPopup.data(), &QObject::destroyed, this, &cPreampForm::BlockedPopupDestroyed);
     mBlockedPopup->Display();
-}
-
-void cPreampForm::BlockedPopupDestroyed()
-{
-    mBlockedPopup = nullptr;
 }
 
 void cPreampForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
