@@ -21,6 +21,7 @@
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
@@ -656,9 +657,14 @@ TEST_F(UserInterfaceDialogTest, ARecallGoesOnAsSoonAsTheBuilderIsIdle)
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     EXPECT_NE(dialog->GetMainWidget(), nullptr);
+    cLibraryFormIntermediate* library = cUIManagerHolder::Instance()->GetLibraryFormIntermediate();
+    ASSERT_NE(library, nullptr);
+    library->SetLibrarySwitchDisabled(false, true);
     gSystemBuilder->ExitBusy();
     Pump();
     EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+    // The recall turns the library key off and makes it ignore presses.
+    EXPECT_TRUE(library->IsDisabled());
 }
 
 TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)

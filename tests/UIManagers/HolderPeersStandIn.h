@@ -48,7 +48,8 @@ struct sHolderPeersStandIn {
           mCopyPasteResetInterpreter("Copy Paste Reset Switch Interpreter", 0x19),
           mChannelSelector("Control Surface Channel Selector Lite", 0x7A), mMonitorManager("Monitor Manager", 2),
           mRackOptionCards(cUIOptionCardManager::kRackDiscoveryName, 1),
-          mSurfaceOptionCards(cUIOptionCardManager::kSurfaceDiscoveryName, 1)
+          mSurfaceOptionCards(cUIOptionCardManager::kSurfaceDiscoveryName, 1),
+          mLibrariesSwitch("Control Surface Libraries Switch", 1)
     {
         mSurface.Preset(strips);
         // The sockets' switches read the link objects' other parameters.
@@ -79,6 +80,8 @@ struct sHolderPeersStandIn {
     cProbeNetObject mMonitorManager;
     cProbeNetObject mRackOptionCards;
     cProbeNetObject mSurfaceOptionCards;
+    // The surface's library key, which the library switch intermediate links both ways.
+    cProbeNetObject mLibrariesSwitch;
     cDCAMixersStandIn mDCAMixers;
     // After the holder's own link objects, which it leaves alone.
     cSocketEnginePeersStandIn mSocketPeers;

@@ -169,6 +169,7 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "Custom Metering Manager Client Name",
                                  "TouchScreen Surface Status Manager",
                                  "TouchScreen StageBox Status Manager",
+                                 "Library Form Intermediate",
                                  "UI Channel Select Listener",
                                  "UI Channel Mapper Listener",
                              }));

@@ -15,6 +15,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -513,6 +514,10 @@ void cUserInterfaceDialog::ConnectHelpHiding()
         if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
             connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this, &cUserInterfaceDialog::HideHelp,
                     unique);
+        // The key's press arrives on the network's thread: queued to this one.
+        if (cLibraryFormIntermediate* library = holder->GetLibraryFormIntermediate())
+            connect(library, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this,
+                    &cUserInterfaceDialog::HideHelp, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
 }
 
@@ -812,6 +817,10 @@ void cUserInterfaceDialog::ContinueRecallShowStarted(bool ConfigChanged)
     mScreenTransitionDisabled = true;
     if (mMainWidget)
         mMainWidget->hide();
+    // No page's library stays usable through the recall.
+    if (cUIManagerHolder::HasInstance())
+        if (cLibraryFormIntermediate* library = cUIManagerHolder::Instance()->GetLibraryFormIntermediate())
+            library->SetLibrarySwitchDisabled(true, false);
     DeleteMenuHandlers();
     delete mMainWidget;
     mMainWidget = nullptr;

@@ -13,6 +13,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/MultiChannelDCADriverHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -228,7 +229,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
     }
 
     CreatePointOwners();
-    // The library switch intermediate joins here.
+    {
+        cSyscallPollLocker lock;
+        mLibraryFormIntermediate = new cLibraryFormIntermediate(this, GetTouchScreenType());
+    }
     {
         cSyscallPollLocker lock;
         mUIChannelSelectListener = new cUIChannelSelectListener(this);
@@ -326,6 +330,7 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mShowManagerClient);
         DeleteAndClear(mPreferencesManagerClient);
         DeleteAndClear(mLibraryManagerClient);
+        DeleteAndClear(mLibraryFormIntermediate);
         DeleteAndClear(mUISetupSwitchManager);
         DeleteAndClear(mAudioSendReceivePointManager);
         DeleteAndClear(mUINameColourManager);

@@ -35,6 +35,7 @@ class cMultiChannelDCADriverHolder;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
+class cLibraryFormIntermediate;
 class cCompImages;
 class cPreampModelImages;
 class cFXImages;
@@ -121,6 +122,7 @@ public:
     UBYTE GetSelectedStripLayer() const { return mSelectedLayer.load(std::memory_order_relaxed); }
 
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
+    cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
     cFXImages* GetFXImages() const { return mFXImages; }
     cCompImages* GetCompImages() const { return mCompImages; }
@@ -221,6 +223,7 @@ private:
     std::atomic<UBYTE> mSelectedLayer{0};
 
     cRotaryImages* mRotaryImages = nullptr;
+    cLibraryFormIntermediate* mLibraryFormIntermediate = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
     cFXImages* mFXImages = nullptr;
     // Registered for the QML image providers while the caches exist.
