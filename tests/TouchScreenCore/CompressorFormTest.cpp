@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "ProcessingTestSupport.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
@@ -239,6 +240,33 @@ TEST_F(CompressorFormTest, OptoAttackStatesSetTheLegendAndAnUnknownOneIsLogged)
     attack->SetNumberOfStates(4);
     attack->SetState(3);
     mPage->CompOptoAttackStateChanged();
+}
+
+// Inputs and groups are guarded by the dynamics permission, the other mixes
+// with a compressor by the mix compressor one.
+TEST_F(CompressorFormTest, TheOverlayGuardsByTheChannelsKind)
+{
+    auto* block = mPage->findChild<cPermissionBlockingWidget*>();
+    ASSERT_NE(block, nullptr);
+    struct sCase {
+        eChannelStripType type;
+        eUserPermissions permission;
+    };
+    int checked = 0;
+    for (const sCase& c : {sCase{eInputChannelStrip, eUP_InputDynamics}, sCase{eMonoAuxChannelStrip, eUP_MixCompressor},
+                           sCase{eMonoGroupChannelStrip, eUP_InputDynamics}, sCase{eMainChannelStrip, eUP_MixCompressor}}) {
+        cChannel* channel = Channel(c.type, 0);
+        if (!channel || !channel->HasComp())
+            continue;
+        Select(channel);
+        EXPECT_EQ(block->GetPermission(), c.permission) << c.type;
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+    Select(Channel(eInputChannelStrip, 0));
+    mPermissions.Refuse(eUP_InputDynamics);
+    EXPECT_TRUE(block->IsBlocking());
+    EXPECT_EQ(mPage->GetHelpSubTag(), "CompressorInput");
 }
 
 // The lamps hold the threshold the knob shows, 18 dB down where the input

@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/CompressorTypeWatcher.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
@@ -144,6 +145,11 @@ cCompressorForm::cCompressorForm(QWidget* parent)
 {
     SetHelpTag("Compressor");
     CreateUI();
+    // One overlay over the whole page; the channel's kind picks its permission.
+    mPermissionBlock = new cPermissionBlockingWidget(this, this, eUP_InputDynamics);
+    mPermissionBlock->SetEnabled(false);
+    if (GetChannel())
+        ChannelShown(GetChannel());
     CreateStaticAssignments();
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
             &cCompressorForm::CompressorTypeChanged);
@@ -488,6 +494,37 @@ void cCompressorForm::ChannelShown(cChannel* channel)
 {
     // Inputs have a help page of their own below the compressor's.
     SetHelpSubTag(channel->IsInputKind() ? QStringLiteral("CompressorInput") : QString());
+    if (!mPermissionBlock)
+        return;
+    switch (channel->GetChannelStripKey().mType) {
+    case eInputChannelStrip:
+    case eMonoGroupChannelStrip:
+    case eStereoGroupChannelStrip:
+        mPermissionBlock->SetPermission(eUP_InputDynamics);
+        mPermissionBlock->SetEnabled(true);
+        break;
+    case eMonoAuxChannelStrip:
+    case eStereoAuxChannelStrip:
+    case eMainChannelStrip:
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip:
+        mPermissionBlock->SetPermission(eUP_MixCompressor);
+        mPermissionBlock->SetEnabled(true);
+        break;
+    default:
+        mPermissionBlock->SetEnabled(false);
+        break;
+    }
+    // A blocked page keeps no knob on the screen rotary.
+    if (mPermissionBlock->IsBlocking())
+        ReleaseRotaries();
+}
+
+void cCompressorForm::ReleaseRotaries()
+{
+    for (cRotaryWidget* rotary : mSkinRotaries)
+        if (rotary)
+            rotary->PublicRequestDisconnection();
 }
 
 // ---- model switching -----------------------------------------------------------
@@ -500,8 +537,7 @@ void cCompressorForm::CompressorTypeChanged()
                            static_cast<QWidget*>(mCompPanel), static_cast<QWidget*>(mManualPeakWatermark),
                            static_cast<QWidget*>(mManualRMSWatermark)})
         layer->hide();
-    for (cRotaryWidget* rotary : mSkinRotaries)
-        rotary->PublicRequestDisconnection();
+    ReleaseRotaries();
     switch (type) {
     case 0:
     case 1:

@@ -16,6 +16,7 @@ class cQZCCFormat;
 class cRotaryWidget;
 class cUserControlDriverWrapper;
 class cColouredWidget;
+class cPermissionBlockingWidget;
 class cImageWidget;
 class cLEDWidget;
 class cMeterWidgetDriverWrapper;
@@ -69,7 +70,11 @@ private:
                         sAffinePotImages* ratio, QPoint ratioAt, sAffinePotImages* gain, QPoint gainAt, int first);
     void ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack);
 
+    // Releases the screen rotary from every knob of the page.
+    void ReleaseRotaries();
+
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
+    cPermissionBlockingWidget* mPermissionBlock = nullptr;
     bool mSideChainFilterPanelShown = false;
 
     // The page's own panels.
