@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "support/ProbeNetObject.h"
 
@@ -39,7 +40,7 @@ protected:
         mRepeater = &mPeers->mManagerPeers.mHistogramPeers.mRepeater;
         for (UWORD p : {4162, 4164, 4168, 4170, 4171, 4172, 4173, 4174})
             mSelector->SetParameter(p, {0}, false);
-        for (UWORD p : {4163, 4167})
+        for (UWORD p : {4163, 4167, 4175, 4176})
             mSelector->SetParameter(p, {0x80, 0x00}, false);
         mSelector->SetParameter(4165, {0, 2}, false);
         mSelector->SetParameter(4166, {0x70, 0x00, 0x92, 0x00, 0}, false);
@@ -267,6 +268,25 @@ TEST_F(CompressorFormTest, TheOverlayGuardsByTheChannelsKind)
     mPermissions.Refuse(eUP_InputDynamics);
     EXPECT_TRUE(block->IsBlocking());
     EXPECT_EQ(mPage->GetHelpSubTag(), "CompressorInput");
+}
+
+TEST_F(CompressorFormTest, ParallelPathOffShowsTheLowestDryAndZeroDbWetUntouchable)
+{
+    auto* dry = Child<cTextDisplay>("mParallelDryDisabledTextField");
+    auto* wet = Child<cTextDisplay>("mParallelWetDisabledTextField");
+    auto* liveDry = Child<QWidget>("mParallelDryTextField");
+    QWidget* panel = Child<QWidget>("mCompParallelPathComponentPanel");
+    EXPECT_TRUE(dry->isVisibleTo(panel));
+    EXPECT_FALSE(liveDry->isVisibleTo(panel));
+    EXPECT_TRUE(dry->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(wet->GetText().startsWith("0")) << wet->GetText().toStdString();
+    EXPECT_NE(dry->GetText(), wet->GetText());
+    mSelector->SetParameter(4174, {1}, true);
+    Pump();
+    EXPECT_FALSE(dry->isVisibleTo(panel));
+    EXPECT_TRUE(liveDry->isVisibleTo(panel));
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(4175), 1);
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(4176), 1);
 }
 
 // The lamps hold the threshold the knob shows, 18 dB down where the input
