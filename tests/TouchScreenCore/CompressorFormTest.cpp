@@ -6,11 +6,13 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "ProcessingTestSupport.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "support/ProbeNetObject.h"
 
@@ -38,7 +40,7 @@ protected:
         mRepeater = &mPeers->mManagerPeers.mHistogramPeers.mRepeater;
         for (UWORD p : {4162, 4164, 4168, 4170, 4171, 4172, 4173, 4174})
             mSelector->SetParameter(p, {0}, false);
-        for (UWORD p : {4163, 4167})
+        for (UWORD p : {4163, 4167, 4175, 4176})
             mSelector->SetParameter(p, {0x80, 0x00}, false);
         mSelector->SetParameter(4165, {0, 2}, false);
         mSelector->SetParameter(4166, {0x70, 0x00, 0x92, 0x00, 0}, false);
@@ -239,6 +241,52 @@ TEST_F(CompressorFormTest, OptoAttackStatesSetTheLegendAndAnUnknownOneIsLogged)
     attack->SetNumberOfStates(4);
     attack->SetState(3);
     mPage->CompOptoAttackStateChanged();
+}
+
+// Inputs and groups are guarded by the dynamics permission, the other mixes
+// with a compressor by the mix compressor one.
+TEST_F(CompressorFormTest, TheOverlayGuardsByTheChannelsKind)
+{
+    auto* block = mPage->findChild<cPermissionBlockingWidget*>();
+    ASSERT_NE(block, nullptr);
+    struct sCase {
+        eChannelStripType type;
+        eUserPermissions permission;
+    };
+    int checked = 0;
+    for (const sCase& c : {sCase{eInputChannelStrip, eUP_InputDynamics}, sCase{eMonoAuxChannelStrip, eUP_MixCompressor},
+                           sCase{eMonoGroupChannelStrip, eUP_InputDynamics}, sCase{eMainChannelStrip, eUP_MixCompressor}}) {
+        cChannel* channel = Channel(c.type, 0);
+        if (!channel || !channel->HasComp())
+            continue;
+        Select(channel);
+        EXPECT_EQ(block->GetPermission(), c.permission) << c.type;
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+    Select(Channel(eInputChannelStrip, 0));
+    mPermissions.Refuse(eUP_InputDynamics);
+    EXPECT_TRUE(block->IsBlocking());
+    EXPECT_EQ(mPage->GetHelpSubTag(), "CompressorInput");
+}
+
+TEST_F(CompressorFormTest, ParallelPathOffShowsTheLowestDryAndZeroDbWetUntouchable)
+{
+    auto* dry = Child<cTextDisplay>("mParallelDryDisabledTextField");
+    auto* wet = Child<cTextDisplay>("mParallelWetDisabledTextField");
+    auto* liveDry = Child<QWidget>("mParallelDryTextField");
+    QWidget* panel = Child<QWidget>("mCompParallelPathComponentPanel");
+    EXPECT_TRUE(dry->isVisibleTo(panel));
+    EXPECT_FALSE(liveDry->isVisibleTo(panel));
+    EXPECT_TRUE(dry->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(wet->GetText().startsWith("0")) << wet->GetText().toStdString();
+    EXPECT_NE(dry->GetText(), wet->GetText());
+    mSelector->SetParameter(4174, {1}, true);
+    Pump();
+    EXPECT_FALSE(dry->isVisibleTo(panel));
+    EXPECT_TRUE(liveDry->isVisibleTo(panel));
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(4175), 1);
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(4176), 1);
 }
 
 // The lamps hold the threshold the knob shows, 18 dB down where the input

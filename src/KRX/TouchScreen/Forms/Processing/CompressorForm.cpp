@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/CompressorTypeWatcher.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
@@ -24,7 +25,11 @@
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "KRX/KRXCommon/Faders/FaderLookup.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +47,9 @@ const UWORD kOptoAttack = 4170;
 const UWORD kOptoRecovery = 4171;
 const UWORD kOptoBurn = 4172;
 const UWORD kOptoTransient = 4173;
+const UWORD kParallel = 4174;
+const UWORD kParallelDry = 4175;
+const UWORD kParallelWet = 4176;
 // Metering repeater parameters of the selected channel.
 const UWORD kGainReductionMeter = 6234;
 const UWORD kInputMeter = 6484;
@@ -144,6 +152,11 @@ cCompressorForm::cCompressorForm(QWidget* parent)
 {
     SetHelpTag("Compressor");
     CreateUI();
+    // One overlay over the whole page; the channel's kind picks its permission.
+    mPermissionBlock = new cPermissionBlockingWidget(this, this, eUP_InputDynamics);
+    mPermissionBlock->SetEnabled(false);
+    if (GetChannel())
+        ChannelShown(GetChannel());
     CreateStaticAssignments();
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
             &cCompressorForm::CompressorTypeChanged);
@@ -169,6 +182,9 @@ cCompressorForm::~cCompressorForm()
         delete driver;
     delete mInOutDriver;
     delete mSCFInDriver;
+    delete mParallelDriver;
+    delete mParallelDryDriver;
+    delete mParallelWetDriver;
     cSyscallPollLocker lock;
     delete mTypeWatcher;
     mTypeWatcher = nullptr;
@@ -205,6 +221,8 @@ void cCompressorForm::CreateUI()
     mInOutComponentPanel =
         Panel(this, "mInOutComponentPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", 247, 401, 533, 149);
 
+    CreateParallelPath();
+
     mSCFButtonPanel = new cColouredWidget(mInOutComponentPanel, QColor(255, 255, 0));
     mSCFButtonPanel->setObjectName("mSCFButtonPanel");
     Place(mSCFButtonPanel, 12, 45, 59, 34);
@@ -235,6 +253,69 @@ void cCompressorForm::CreateUI()
 
     cSyscallPollLocker lock;
     mTypeWatcher = new cCompressorTypeWatcher("Processing Comp Type Watcher", nullptr);
+}
+
+void cCompressorForm::CreateParallelPath()
+{
+    using namespace CompressorFormLocal;
+    const sFontStyle& font = cTouchScreenFontManager::Instance()->mLabelStyle;
+    cExternalControllerManagerBase* controllers = cUIManagerHolder::Instance()->GetExternalControllerManager();
+    mParallelSwitch = new cSwitchWidget(mCompParallelPathComponentPanel);
+    ApplySwitchStyleByName(mParallelSwitch, "LATCHING_GREY_GREEN");
+    mParallelSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Off"),
+                                  QCoreApplication::translate("cUICommonTr", "On"));
+    Place(mParallelSwitch, 60, 25, 111, 30);
+    mParallelDriver = new cSwitchControlDriverWrapper(mParallelSwitch, "Comp Parallel Switch");
+    mParallelSwitch->setObjectName("mParallelSwitch");
+    connect(mParallelSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::ParallelPathMode);
+
+    const struct {
+        int x;
+        const char* name;
+        const char* driver;
+        cValueWidget** field;
+        cUserControlDriverWrapper** wrapper;
+        cTextDisplay** stand;
+        const char* standName;
+        UWORD shown;
+    } fields[2] = {{40, "mParallelDryTextField", "Comp Dry Control", &mParallelDryTextField, &mParallelDryDriver,
+                    &mParallelDryDisabledTextField, "mParallelDryDisabledTextField", gFaderLookupToZeroDb.GetGain(0)},
+                   {120, "mParallelWetTextField", "Comp Wet Control", &mParallelWetTextField, &mParallelWetDriver,
+                    &mParallelWetDisabledTextField, "mParallelWetDisabledTextField",
+                    gFaderLookupToZeroDb.GetGain(cFaderLookup::kZeroDbStep)}};
+    for (const auto& f : fields) {
+        auto* field = new cValueWidget(font, QSize(68, 40), cValueWidgetBase::DISPLAY_STYLE_NORMAL,
+                                       mCompParallelPathComponentPanel);
+        Place(field, f.x, 85, 68, 40);
+        *f.wrapper = new cUserControlDriverWrapper(mGainFormat.get(), field, f.driver, &gFaderLookupToZeroDb,
+                                                   controllers);
+        field->ConnectToValueInterpreter((*f.wrapper)->GetValueInterpreter());
+        field->setObjectName(f.name);
+        *f.field = field;
+        // Without the parallel path the engine mixes all wet: the fields show
+        // what the path would be, and take no touch.
+        const QString text =
+            mGainFormat->interpretValue(f.shown) + " " + mGainFormat->interpretUnits(f.shown);
+        auto* stand = new cTextDisplay(text.trimmed(), font, mCompParallelPathComponentPanel);
+        stand->setAttribute(Qt::WA_TransparentForMouseEvents);
+        stand->setObjectName(f.standName);
+        Place(stand, f.x, 85, 68, 40);
+        *f.stand = stand;
+    }
+    ParallelPathMode(mParallelSwitch->GetCurrentState());
+}
+
+void cCompressorForm::ParallelPathMode(UBYTE Mode)
+{
+    const bool on = Mode != 0;
+    mParallelDryTextField->setVisible(on);
+    mParallelWetTextField->setVisible(on);
+    mParallelDryDisabledTextField->setVisible(!on);
+    mParallelWetDisabledTextField->setVisible(!on);
+    if (!on) {
+        mParallelDryTextField->PublicRequestDisconnection();
+        mParallelWetTextField->PublicRequestDisconnection();
+    }
 }
 
 void cCompressorForm::Create16TPanel()
@@ -451,6 +532,9 @@ void cCompressorForm::CreateStaticAssignments()
     const char* path = selector.constData();
     mInOutDriver->Link(path, kCompressorIn, 0, 1);
     mSCFInDriver->Link(path, kSideChainBypass, 0, 1);
+    mParallelDriver->Link(path, kParallel, 0, 1);
+    mParallelDryDriver->Link(path, kParallelDry, 0, true);
+    mParallelWetDriver->Link(path, kParallelWet, 0, true);
     m16TKneeDriver->Link(path, kSoftKnee, 0, 1);
     mOptoSwitchDrivers[0]->Link(path, kOptoAttack, 0, 1);
     mOptoSwitchDrivers[1]->Link(path, kOptoRecovery, 0, 1);
@@ -488,6 +572,37 @@ void cCompressorForm::ChannelShown(cChannel* channel)
 {
     // Inputs have a help page of their own below the compressor's.
     SetHelpSubTag(channel->IsInputKind() ? QStringLiteral("CompressorInput") : QString());
+    if (!mPermissionBlock)
+        return;
+    switch (channel->GetChannelStripKey().mType) {
+    case eInputChannelStrip:
+    case eMonoGroupChannelStrip:
+    case eStereoGroupChannelStrip:
+        mPermissionBlock->SetPermission(eUP_InputDynamics);
+        mPermissionBlock->SetEnabled(true);
+        break;
+    case eMonoAuxChannelStrip:
+    case eStereoAuxChannelStrip:
+    case eMainChannelStrip:
+    case eMonoMatrixChannelStrip:
+    case eStereoMatrixChannelStrip:
+        mPermissionBlock->SetPermission(eUP_MixCompressor);
+        mPermissionBlock->SetEnabled(true);
+        break;
+    default:
+        mPermissionBlock->SetEnabled(false);
+        break;
+    }
+    // A blocked page keeps no knob on the screen rotary.
+    if (mPermissionBlock->IsBlocking())
+        ReleaseRotaries();
+}
+
+void cCompressorForm::ReleaseRotaries()
+{
+    for (cRotaryWidget* rotary : mSkinRotaries)
+        if (rotary)
+            rotary->PublicRequestDisconnection();
 }
 
 // ---- model switching -----------------------------------------------------------
@@ -500,8 +615,7 @@ void cCompressorForm::CompressorTypeChanged()
                            static_cast<QWidget*>(mCompPanel), static_cast<QWidget*>(mManualPeakWatermark),
                            static_cast<QWidget*>(mManualRMSWatermark)})
         layer->hide();
-    for (cRotaryWidget* rotary : mSkinRotaries)
-        rotary->PublicRequestDisconnection();
+    ReleaseRotaries();
     switch (type) {
     case 0:
     case 1:

@@ -16,6 +16,9 @@ class cQZCCFormat;
 class cRotaryWidget;
 class cUserControlDriverWrapper;
 class cColouredWidget;
+class cTextDisplay;
+class cValueWidget;
+class cPermissionBlockingWidget;
 class cImageWidget;
 class cLEDWidget;
 class cMeterWidgetDriverWrapper;
@@ -42,6 +45,7 @@ public slots:
     void CompressorTypeChanged();
     void CompressorIn();
     void SCFButtonPressed();
+    void ParallelPathMode(UBYTE Mode);
     void Comp16TThresholdChanged();
     void Comp16VUThresholdChanged();
     void Comp16TInputStateChanged(UBYTE State);
@@ -62,6 +66,7 @@ private:
     void Create16TPanel();
     void Create16VUPanel();
     void CreateOptoPanel();
+    void CreateParallelPath();
     void CreateStaticAssignments();
     void Show16VUMeter(int which);
     // A skinned panel's threshold, ratio and gain knobs, in that order.
@@ -69,7 +74,11 @@ private:
                         sAffinePotImages* ratio, QPoint ratioAt, sAffinePotImages* gain, QPoint gainAt, int first);
     void ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack);
 
+    // Releases the screen rotary from every knob of the page.
+    void ReleaseRotaries();
+
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
+    cPermissionBlockingWidget* mPermissionBlock = nullptr;
     bool mSideChainFilterPanelShown = false;
 
     // The page's own panels.
@@ -82,6 +91,16 @@ private:
     cImageWidget* mManualRMSWatermark = nullptr;
     cSwitchWidget* mInOutLEDSwitch = nullptr;
     cSwitchControlDriverWrapper* mInOutDriver = nullptr;
+
+    // The parallel path: live dry and wet fields, and their display-only stand-ins.
+    cSwitchWidget* mParallelSwitch = nullptr;
+    cSwitchControlDriverWrapper* mParallelDriver = nullptr;
+    cValueWidget* mParallelDryTextField = nullptr;
+    cValueWidget* mParallelWetTextField = nullptr;
+    cUserControlDriverWrapper* mParallelDryDriver = nullptr;
+    cUserControlDriverWrapper* mParallelWetDriver = nullptr;
+    cTextDisplay* mParallelDryDisabledTextField = nullptr;
+    cTextDisplay* mParallelWetDisabledTextField = nullptr;
 
     // The side-chain filter button of the skinned models.
     cColouredWidget* mSCFButtonPanel = nullptr;
