@@ -139,6 +139,13 @@ TEST_F(FiltersFormTest, OutFlagsShowOutOnTheSwitchesAndBypassTheGraphsFilters)
         EXPECT_EQ(filter.inSwitch->GetLabelText(), "Out") << filter.outParameter;
         EXPECT_TRUE(filter.band->IsBypassed()) << filter.outParameter;
     }
+    // A finger on the lit LPF switch takes the filter out.
+    SendSelector(kLPFOut, {0});
+    mSelector->ClearReceived();
+    Tap(mPage->GetLPFInSwitch());
+    Settle();
+    EXPECT_EQ(LastSentToSelector(kLPFOut), std::vector<UBYTE>{1});
+    EXPECT_EQ(mPage->GetLPFInSwitch()->GetLabelText(), "Out");
     // Only the HPF's flag reached the HPF graph driver.
     SendSelector(kLPFOut, {0});
     EXPECT_TRUE(graph->GetPreampHPFBand()->IsBypassed());

@@ -188,6 +188,12 @@ TEST_F(GraphicEQFormTest, GEQOutShowsOutAndBypassesFadersAndGraph)
     EXPECT_EQ(mPage->GetInSwitch()->GetLabelText(), "Out");
     EXPECT_TRUE(mPage->GetGEQWidget()->IsBypassed());
     EXPECT_TRUE(mPage->GetGEQPlot()->IsBypassed());
+    // A finger on the unlit switch puts the GEQ in: 0 to the selector.
+    mSelector->ClearReceived();
+    Tap(mPage->GetInSwitch());
+    Settle();
+    EXPECT_EQ(LastSentToSelector(kGEQOut), std::vector<UBYTE>{0});
+    EXPECT_EQ(mPage->GetInSwitch()->GetLabelText(), "In");
 }
 
 TEST_F(GraphicEQFormTest, TheKindOfMixSetsTheMetersAndTheGuardAndOthersAreIgnored)
