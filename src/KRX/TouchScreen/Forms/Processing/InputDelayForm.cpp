@@ -26,6 +26,12 @@ cInputDelayForm::cInputDelayForm(QWidget* parent)
     connect(mUnitsForm, &cDelayUnitsForm::TemperatureChanged, this, &cInputDelayForm::SetTemperature);
 }
 
+cInputDelayForm::~cInputDelayForm()
+{
+    // The units form is the menu's, gone before the grid: the grid no longer lists it.
+    mPanel->RemoveChildForm(mUnitsForm);
+}
+
 void cInputDelayForm::AboutToShowForm()
 {
     // The base would tell the active child, the grid, unconditionally.

@@ -15,6 +15,7 @@ class cInputDelayForm : public cFormBase
     Q_OBJECT
 public:
     explicit cInputDelayForm(QWidget* parent);
+    ~cInputDelayForm() override;
 
     // The grid hears of it only when the user may edit delays.
     void AboutToShowForm() override;
