@@ -14,6 +14,7 @@ struct sTabStyleStore
     std::unique_ptr<sTabWidgetStyle> mTitle;
     std::unique_ptr<sTabWidgetStyle> mLeftEdge;
     std::unique_ptr<sTabWidgetStyle> mFreeFixedWidth;
+    std::unique_ptr<sTabWidgetStyle> mMainFixedWidth;
     std::unique_ptr<sTabWidgetStyle> mGangingTitle;
     std::unique_ptr<sTabWidgetStyle> mGangingLeftEdge;
 };
@@ -61,6 +62,14 @@ const sTabWidgetStyle* cTabWidgetStyles::free_fixed_width_tab_widget_style()
         const UWORD design = UWORD(int(70 / cScreenScaling::GetScalingFactor()));
         style = MakeTabStyle("FREE", design, 6, 3, 0, sTabWidgetStyle::HORIZONTAL, "TRANSPARENT", 0);
     }
+    return style.get();
+}
+
+const sTabWidgetStyle* cTabWidgetStyles::main_fixed_width_tab_widget_style()
+{
+    auto& style = TabStyleStore().mMainFixedWidth;
+    if (!style)
+        style = MakeTabStyle("MAIN", 130, 6, 0, 0, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_TRANSPARENT_BLUE_BORDER", 0);
     return style.get();
 }
 

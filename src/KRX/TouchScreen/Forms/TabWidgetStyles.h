@@ -16,6 +16,9 @@ public:
     static const sTabWidgetStyle* left_edge_tab_widget_style();
     // Tabs of about 70 pixels on every screen.
     static const sTabWidgetStyle* free_fixed_width_tab_widget_style();
+    // Tabs of a fixed 130 along the top of a page, over a transparent pane
+    // with a blue border (the mix delays and the setup hubs).
+    static const sTabWidgetStyle* main_fixed_width_tab_widget_style();
     // The ganging editor's copies of the title and left-edge styles, with
     // their own fixed tab sizes; the general styles stay as they are.
     static const sTabWidgetStyle* ganging_title_tab_widget_style();

@@ -1,0 +1,63 @@
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include <QTimer>
+
+#include <chrono>
+
+cBuilderIdleWait::cBuilderIdleWait(std::function<void()> work, QObject* parent)
+    : QObject(parent), mWork(std::move(work)), mClock([] {
+          return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+      }),
+      mBusy(&cBuilderIdleWait::BuilderBusy)
+{
+    mTimer = new QTimer(this);
+    mTimer->setInterval(kLookPeriodMs);
+    connect(mTimer, &QTimer::timeout, this, &cBuilderIdleWait::Look);
+}
+
+cBuilderIdleWait::~cBuilderIdleWait() = default;
+
+bool cBuilderIdleWait::BuilderBusy()
+{
+    cSystemBuilder* builder = gSystemBuilder;
+    return builder && builder->IsBusy();
+}
+
+void cBuilderIdleWait::Request()
+{
+    if (mWaiting)
+        return;
+    if (!mBusy()) {
+        Run();
+        return;
+    }
+    mWaiting = true;
+    mStarted = mClock();
+    mTimer->start();
+}
+
+void cBuilderIdleWait::Look()
+{
+    if (!mWaiting)
+        return;
+    if (mBusy()) {
+        if (mClock() - mStarted < kBoundMs)
+            return;
+        QZ_ERROR("System builder still busy after %d ms: going on without its links", kBoundMs);
+    }
+    mTimer->stop();
+    mWaiting = false;
+    Run();
+}
+
+void cBuilderIdleWait::Run()
+{
+    if (mWork)
+        mWork();
+}

@@ -1,0 +1,270 @@
+// The input and mix delay pages over the holder's whole patch model and the
+// rack's real "Delay Settings": the mix page's tabs and the tab each kind of
+// mix turns it to, the input page told it shows only with the delay
+// permission, the units and temperature reaching every editor of a page, and
+// the rebuild after a mixer configuration that waits for the system builder
+// without holding the GUI thread.
+#include "FrontEndPageTestSupport.h"
+#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelDelayWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/KRXQtGUIComponents/ValueFormats.h"
+#include "KRX/StageBox/Core/Processing/DelaySettings.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
+#include "KRX/TouchScreen/Forms/Processing/ChannelDelayForm.h"
+#include "KRX/TouchScreen/Forms/Processing/InputDelayForm.h"
+#include "KRX/TouchScreen/Forms/Processing/MixDelayForm.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+
+#include <memory>
+
+namespace {
+
+class DelayPagesTest : public cFrontEndPageTest
+{
+protected:
+    void SetUp() override
+    {
+        cFrontEndPageTest::SetUp();
+        if (IsSkipped())
+            return;
+        mDelayStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Delay SRAM", 0x10000, false, true);
+        mSettings = std::make_unique<cDelaySettings>(*mDelayStorage);
+        mPermissions.mGranted.insert(eUP_InputDelay);
+        mPermissions.mGranted.insert(eUP_MixDelay);
+        Pump();
+    }
+    void DestroyPages() override
+    {
+        delete mMixPage;
+        mMixPage = nullptr;
+        delete mInputPage;
+        mInputPage = nullptr;
+        mHolder.reset();
+        mSettings.reset();
+        mDelayStorage.reset();
+    }
+    void MakeMixPage()
+    {
+        mMixPage = new cMixDelayForm(nullptr);
+        Show(mMixPage);
+    }
+    void MakeInputPage()
+    {
+        mInputPage = new cInputDelayForm(nullptr);
+        Show(mInputPage);
+    }
+    // The engine's delay objects the editors link to: each a probe holding
+    // a delay time and an in switch.
+    void StandInForDelays()
+    {
+        for (const sParameterLinkingCommand& command : gSystemBuilder->GetQueuedCommands()) {
+            const std::string source = command.mSourcePath;
+            if (source.rfind("Delay, ", 0) != 0 || gRegistryRouter->FindObjectByName(source.c_str()))
+                continue;
+            cProbeNetObject* delay = Probe(source.c_str(), 2);
+            delay->SetParameter(cChannelDelayWidget::kDelayTimeParameter, {0x01, 0x20}, false);
+            delay->SetParameter(cChannelDelayWidget::kDelayBypassParameter, {0}, false);
+        }
+    }
+    void Show(cFormBase* page)
+    {
+        StandInForDelays();
+        mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, page, QSize(790, 600));
+        mHolder->AboutToShowForm();
+        mHolder->show();
+        Settle();
+        Settle();
+    }
+    cChannel* Mix(eChannelStripType type) const { return mChannels->GetChannel(type, 0); }
+    QString ActiveTabTitle() const { return mMixPage->GetTabWidget()->GetActiveTab()->GetLabel(); }
+    static QList<cChannelDelayWidget*> Editors(cChannelDelayForm* panel) { return panel->GetContainer()->GetEditors(); }
+    QList<cChannelDelayWidget*> MixEditors() const
+    {
+        QList<cChannelDelayWidget*> all;
+        for (int k = 0; k < cMixDelayForm::eNumberOfPanels; ++k)
+            all += Editors(mMixPage->GetPanel(cMixDelayForm::ePanel(k)));
+        return all;
+    }
+    static cQZCCValueInterpreterQObject* Value(cChannelDelayWidget* editor)
+    {
+        return editor->GetValueDriver()->GetValueInterpreter();
+    }
+
+    std::unique_ptr<cNonVolatileStorageManager> mDelayStorage;
+    std::unique_ptr<cDelaySettings> mSettings;
+    cMixDelayForm* mMixPage = nullptr;
+    cInputDelayForm* mInputPage = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+};
+
+TEST_F(DelayPagesTest, TheMixPageHasATabPerKindOfMixAndTurnsToTheSelectedOnes)
+{
+    Select(Mix(eMonoGroupChannelStrip));
+    MakeMixPage();
+    EXPECT_EQ(mMixPage->objectName(), "cMixDelayForm");
+    EXPECT_EQ(mMixPage->GetHelpTag(), "Delay");
+    struct sPanel {
+        cMixDelayForm::ePanel panel;
+        const char* title;
+        QList<eChannelStripType> types;
+    };
+    for (const sPanel& p :
+         {sPanel{cMixDelayForm::eGroupPanel, "Group Delays", {eMonoGroupChannelStrip, eStereoGroupChannelStrip}},
+          sPanel{cMixDelayForm::eAuxPanel, "Aux Delays", {eMonoAuxChannelStrip, eStereoAuxChannelStrip}},
+          sPanel{cMixDelayForm::eMainPanel, "Main Delays", {eMainChannelStrip}},
+          sPanel{cMixDelayForm::eMatrixPanel, "Matrix Delays", {eMonoMatrixChannelStrip, eStereoMatrixChannelStrip}}}) {
+        EXPECT_EQ(mMixPage->GetTab(p.panel)->GetLabel(), p.title);
+        EXPECT_EQ(mMixPage->GetPanel(p.panel)->GetTypes(), p.types) << p.title;
+        EXPECT_FALSE(Editors(mMixPage->GetPanel(p.panel)).isEmpty()) << p.title;
+    }
+    EXPECT_EQ(ActiveTabTitle(), "Group Delays");
+    EXPECT_EQ(mMixPage->GetActiveChildForm(), mMixPage->GetPanel(cMixDelayForm::eGroupPanel));
+
+    // An FX send or an input leaves the tab as it is.
+    cChannel* fxSend = Mix(eStereoFXSendChannelStrip);
+    ASSERT_NE(fxSend, nullptr);
+    struct sStep {
+        cChannel* channel;
+        const char* tab;
+    };
+    for (const sStep& step : {sStep{Mix(eStereoAuxChannelStrip), "Aux Delays"}, sStep{fxSend, "Aux Delays"},
+                              sStep{Input(4), "Aux Delays"}, sStep{Mix(eMainChannelStrip), "Main Delays"},
+                              sStep{Mix(eStereoMatrixChannelStrip), "Matrix Delays"},
+                              sStep{Mix(eMonoFXSendChannelStrip), "Matrix Delays"},
+                              sStep{Mix(eStereoGroupChannelStrip), "Group Delays"}}) {
+        Select(step.channel);
+        EXPECT_EQ(ActiveTabTitle(), step.tab) << step.channel->GetChannelStripKey().mType;
+    }
+    // The active panel follows the tab.
+    Select(Mix(eMonoAuxChannelStrip));
+    EXPECT_EQ(mMixPage->GetActiveChildForm(), mMixPage->GetPanel(cMixDelayForm::eAuxPanel));
+    EXPECT_EQ(mMixPage->GetChannel(), Mix(eMonoAuxChannelStrip));
+}
+
+TEST_F(DelayPagesTest, TheInputPanelHearsItShowsOnlyWithTheDelayPermission)
+{
+    Select(Input(4));
+    mPermissions.mGranted.erase(eUP_InputDelay);
+    MakeInputPage();
+    ASSERT_FALSE(Editors(mInputPage->GetPanel()).isEmpty());
+    EXPECT_TRUE(mInputPage->IsShowing());
+    EXPECT_FALSE(mInputPage->GetPanel()->IsShowing());
+
+    mHolder->AboutToHideForm();
+    mPermissions.mGranted.insert(eUP_InputDelay);
+    mHolder->AboutToShowForm();
+    EXPECT_TRUE(mInputPage->GetPanel()->IsShowing());
+}
+
+TEST_F(DelayPagesTest, WarmerAirChangesDistancesNotTimes)
+{
+    Select(Input(4));
+    MakeInputPage();
+    mSettings->SetInputUnits(eDelayUnitsMetres);
+    mSettings->SetTemperature(0x9400); // 20 degrees
+    Settle();
+    const QList<cChannelDelayWidget*> editors = Editors(mInputPage->GetPanel());
+    ASSERT_FALSE(editors.isEmpty());
+    std::vector<UWORD> times;
+    for (cChannelDelayWidget* editor : editors) {
+        EXPECT_EQ(Value(editor)->GetFormat(), DELAY_UNITS[eDelayUnitsMetres].format);
+        EXPECT_NEAR(Value(editor)->GetExponent(), 343.42, 1e-6);
+        times.push_back(Value(editor)->GetCurrentValue());
+        EXPECT_EQ(times.back(), 0x0120);
+    }
+    mSettings->SetTemperature(0x9E00); // 30 degrees
+    Settle();
+    for (int k = 0; k < editors.size(); ++k) {
+        EXPECT_NEAR(Value(editors[k])->GetExponent(), 349.48, 1e-6) << k;
+        EXPECT_EQ(Value(editors[k])->GetCurrentValue(), times[size_t(k)]) << k;
+    }
+}
+
+TEST_F(DelayPagesTest, SamplesOnTheMixPageReachAllFourPanels)
+{
+    Select(Mix(eMonoGroupChannelStrip));
+    MakeMixPage();
+    const QList<cChannelDelayWidget*> editors = MixEditors();
+    ASSERT_FALSE(editors.isEmpty());
+    for (UBYTE unit : {UBYTE(eDelayUnitsSamples), UBYTE(eDelayUnitsFeet), UBYTE(eDelayUnitsMilliseconds)}) {
+        mSettings->SetMixUnits(unit);
+        Settle();
+        for (cChannelDelayWidget* editor : editors)
+            EXPECT_EQ(Value(editor)->GetFormat(), DELAY_UNITS[unit].format) << int(unit);
+    }
+    // The input units are another choice: the mix editors keep theirs.
+    mSettings->SetInputUnits(eDelayUnitsSamples);
+    Settle();
+    EXPECT_EQ(Value(editors.front())->GetFormat(), DELAY_UNITS[eDelayUnitsMilliseconds].format);
+}
+
+TEST_F(DelayPagesTest, ANewMixerConfigurationRebuildsThePanelsOnceTheBuilderIsIdleOrAfterTheBound)
+{
+    Select(Mix(eMonoGroupChannelStrip));
+    MakeMixPage();
+    // The grid makes its new editors before the old ones are gone, so the
+    // names clash and some links of the new editors are not made.
+    AllowError("Net object name is not unique");
+    AllowError("Can't find");
+    AllowError("mSourcePath");
+    AllowError("SourceParam");
+    cBuilderIdleWait* wait = mMixPage->GetRebuildWait();
+    bool busy = false;
+    qint64 now = 1000;
+    wait->SetBusyTest([&busy] { return busy; });
+    wait->SetClock([&now] { return now; });
+    auto scrollAreas = [this] {
+        std::vector<QWidget*> areas;
+        for (int k = 0; k < cMixDelayForm::eNumberOfPanels; ++k)
+            areas.push_back(
+                reinterpret_cast<QWidget*>(mMixPage->GetPanel(cMixDelayForm::ePanel(k))->GetContainer()->GetScrollArea()));
+        return areas;
+    };
+
+    // Idle builder: at once.
+    std::vector<QWidget*> before = scrollAreas();
+    mMixPage->MixerConfigurationChanged();
+    std::vector<QWidget*> after = scrollAreas();
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_NE(after[k], before[k]) << k;
+
+    // Busy builder: the GUI thread goes on; the panels wait for the builder.
+    busy = true;
+    before = scrollAreas();
+    mMixPage->MixerConfigurationChanged();
+    EXPECT_TRUE(wait->IsWaiting());
+    now += 1500;
+    wait->Look();
+    EXPECT_EQ(scrollAreas(), before);
+    busy = false;
+    wait->Look();
+    EXPECT_FALSE(wait->IsWaiting());
+    after = scrollAreas();
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_NE(after[k], before[k]) << k;
+
+    // A builder that stays busy: rebuilt after the bound, logged.
+    busy = true;
+    before = scrollAreas();
+    mMixPage->MixerConfigurationChanged();
+    mMixPage->MixerConfigurationChanged(); // joins the waiting one
+    now += cBuilderIdleWait::kBoundMs - 1;
+    wait->Look();
+    EXPECT_EQ(scrollAreas(), before);
+    ExpectError("System builder still busy after 2000 ms");
+    now += 1;
+    wait->Look();
+    EXPECT_FALSE(wait->IsWaiting());
+    after = scrollAreas();
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_NE(after[k], before[k]) << k;
+}
+
+} // namespace
