@@ -18,7 +18,7 @@
 class cFrontEndPageTest : public cKeyboardTestOn<PatchModelTest>
 {
 protected:
-    static constexpr UWORD kSelectorParameters = 64;
+    static constexpr UWORD kSelectorParameters = 128;
 
     void SetUp() override
     {
