@@ -1,7 +1,7 @@
 // The overview's compressor and gate blocks: the compressor's model title,
 // their links to the channel selector, the gate's fixed names and the output
 // meter's mode following channels that have a compressor.
-#include "FrontEndPageTestSupport.h"
+#include "OverviewTestSupport.h"
 #include "KRX/KRXQtGUIComponents/CompressorGraphWidget.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/DynamicsOverviewForms.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -12,20 +12,9 @@
 
 namespace {
 
-class OverviewDynamicsTest : public cFrontEndPageTest
+class OverviewDynamicsTest : public cOverviewTest
 {
 protected:
-    void SetUp() override
-    {
-        cFrontEndPageTest::SetUp();
-        if (IsSkipped())
-            return;
-        // The word parameters of the gate and the compressor: side-chain
-        // frequencies, thresholds, depth and make-up gain.
-        for (UWORD p : {4119, 4120, 4123, 4124, 4158, 4159, 4163, 4167})
-            mSelector->SetParameter(p, {0x80, 0x00}, false);
-        mSelector->SetParameter(4165, {0, 0}, false); // ratio index
-    }
     void DestroyPages() override
     {
         mCompressor.reset();

@@ -1,7 +1,7 @@
 // The overview's filter, parametric EQ and graphic EQ blocks: their links to
 // the channel selector, what reaches the graphs and fields, the GEQ type's
 // fader look and the output meters following channels that have the block.
-#include "FrontEndPageTestSupport.h"
+#include "OverviewTestSupport.h"
 #include "KRX/KRXQtGUIComponents/GraphicEQWidget.h"
 #include "KRX/KRXQtGUIComponents/PFBand.h"
 #include "KRX/KRXQtGUIComponents/ParametricWidget.h"
@@ -14,26 +14,9 @@
 
 namespace {
 
-class OverviewEQTest : public cFrontEndPageTest
+class OverviewEQTest : public cOverviewTest
 {
 protected:
-    void SetUp() override
-    {
-        cFrontEndPageTest::SetUp();
-        if (IsSkipped())
-            return;
-        // Frequencies, widths, gains and ranges are words.
-        for (UWORD p : {4098, 4101})
-            mSelector->SetParameter(p, Word(20000), false);
-        for (UWORD b = 0; b < 4; ++b) {
-            for (UWORD f = 0; f < 3; ++f)
-                mSelector->SetParameter(UWORD(4135 + 5 * b + f), Word(0x8000), false);
-            // The frequency range: lowest and highest.
-            mSelector->SetParameter(UWORD(4138 + 5 * b), {0x29, 0xCB, 0xDD, 0x2E}, false);
-        }
-        for (UWORD p = 4178; p < 4206; ++p)
-            mSelector->SetParameter(p, Word(0x8000), false);
-    }
     void DestroyPages() override
     {
         mFilters.reset();
