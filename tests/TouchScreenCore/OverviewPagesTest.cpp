@@ -83,6 +83,11 @@ TEST_F(OverviewPagesTest, EachBlockOfTheInputPageOpensItsTab)
             Pump();
             EXPECT_EQ(Active(), mForm->GetTab(c.tab));
         }
+    // Through Qt's delivery: the page watches its blocks.
+    Overview(F::TAB_INPUT_OVERVIEW);
+    QTest::mousePress(page->GetCompressorBlock(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    Pump();
+    EXPECT_EQ(Active(), mForm->GetTab(F::TAB_COMP));
     // A release, or a press on anything that is no block, is not the page's.
     EXPECT_FALSE(Touch(page, page->GetGateBlock(), QEvent::MouseButtonRelease));
     EXPECT_FALSE(Touch(page, page, QEvent::MouseButtonPress));
