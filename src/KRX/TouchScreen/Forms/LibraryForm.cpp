@@ -14,7 +14,7 @@ constexpr int kLayer = 6;
 
 cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type) : cFormBase(owner), mOwner(owner), mLibraryType(type)
 {
-    setObjectName(QString("cLibraryForm - %1 - %2").arg(int(type)).arg(owner ? owner->objectName() : "NULL"));
+    setObjectName(QStringLiteral("cLibraryForm - ") + sLibraryKey::GetTypeAlias(type));
     SetHelpTag("Library");
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName("mLibraryPanel");

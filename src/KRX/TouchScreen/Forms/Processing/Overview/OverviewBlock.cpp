@@ -4,7 +4,14 @@
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+
+#include <QCoreApplication>
 
 namespace OverviewBlock {
 
@@ -32,6 +39,25 @@ void Place(QWidget *widget, const char *name, int x, int y, int width,
            int height) {
   widget->setObjectName(QString::fromLatin1(name));
   widget->setGeometry(x, y, width, height);
+}
+
+void AddCopyPasteOverlay(QWidget* parent, const QRect& area, eCopyPasteResetTarget target, int iconWidth,
+                         int iconHeight)
+{
+    auto* highlight = new cCPRHighlightWidget(parent, target, QString(), QString(), QColor(0, 0, 0, 0));
+    highlight->setGeometry(area);
+    highlight->SetIndicatorIconSize(QSize(cScreenScaling::Scaled(iconWidth), cScreenScaling::Scaled(iconHeight)));
+    if (cUICopyPasteResetManager* manager = cUIManagerHolder::Instance()->GetUICopyPasteResetManager())
+        manager->ConnectCPRHighlightWidget(highlight);
+}
+
+void AddListenOverlay(QWidget* parent, const QRect& area, eMonitorSourcePoint point, int iconWidth, int iconHeight)
+{
+    auto* listen = new cListenHighlightWidget(parent, point, QCoreApplication::translate("cUICommonTr", "Listen"));
+    listen->setGeometry(area);
+    listen->SetIndicatorIconSize(QSize(cScreenScaling::Scaled(iconWidth), cScreenScaling::Scaled(iconHeight)));
+    if (cUIListenManager* manager = cUIManagerHolder::Instance()->GetUIListenManager())
+        manager->ConnectListenHighlightWidget(listen);
 }
 
 } // namespace OverviewBlock
