@@ -2,23 +2,7 @@
 // which channels its twelve slots hold, the throttle that collapses bursts of
 // bank and layer requests, Home, forced rebuilds, presses under highlights,
 // source texts, and the drawn page.
-#include "KRX/KRXCommon/Surface/Discovery.h"
-#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
-#include "KRX/Surface/Core/Settings/QuickNameManager.h"
-#include "KRX/TouchScreen/Forms/Processing/MultiChannelOverviewForm.h"
-#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
-#include "KeyboardTestSupport.h"
-#include "UIManagers/HolderPeersStandIn.h"
-#include "support/MixerConfigurations.h"
+#include "MultiChannelTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,98 +10,10 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
-#include <memory>
-
 namespace {
 
-constexpr int kStripsOfMiddleBank = 8;
-
-class MultiChannelWidgetTest : public cKeyboardTestOn<cQZNetTest>
+class MultiChannelWidgetTest : public cMultiChannelPageTest
 {
-protected:
-    void SetUp() override
-    {
-        cKeyboardTestOn<cQZNetTest>::SetUp();
-        if (IsSkipped())
-            return;
-        // A surface of one twelve-strip and two eight-strip banks.
-        mIdentity = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeLindaroSurface);
-        mIdentity->SetBootStatus(eHardwareOK);
-        cSurfaceDiscovery::Instance()->Connect("", nullptr);
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
-        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
-        // Inputs 1 and 2 a stereo pair.
-        cQZNetMessage stereo(64);
-        std::vector<UBYTE> flags(64, 0);
-        flags[0] = 1;
-        stereo.SetData(flags.data(), 64);
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&stereo);
-        Pump();
-        mQuickNames = std::make_unique<cQuickNameManager>();
-        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 8, 8},
-                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
-        mHolder = cUIManagerHolder::Instance();
-        mHolder->InitialEnquiryComplete();
-        LinkAll();
-        Pump();
-        ASSERT_NE(mHolder->GetChannelManager(), nullptr);
-        ASSERT_NE(mHolder->GetUIBankSwitcherManager(), nullptr);
-        AllowError("Can't find");
-        AllowError("mSourcePath");
-        AllowError("SourceParam");
-    }
-    void DestroyObjects() override
-    {
-        mForm.reset();
-        LinkAll();
-        cUIManagerHolder::DeleteInstance();
-        mPeers.reset();
-        mQuickNames.reset();
-        cSurfaceDiscovery::DeleteInstance();
-        cDiscovery::DeleteInstance();
-        mIdentity.reset();
-    }
-
-    cChannel* Channel(eChannelStripType type, UBYTE number) const
-    {
-        return mHolder->GetChannelManager()->GetChannel(type, number);
-    }
-    // The surface's middle bank, layer 0: the given keys on its first strips.
-    void FillMiddleBank(const std::vector<sChannelStripKey>& keys)
-    {
-        std::vector<UBYTE> table(size_t(kStripsOfMiddleBank * 12), 0);
-        for (size_t strip = 0; strip < keys.size(); ++strip) {
-            table[2 * strip] = UBYTE(keys[strip].mType);
-            table[2 * strip + 1] = keys[strip].mNumber;
-        }
-        for (UWORD parameter : {UWORD(0x1001), UWORD(0x15B0)})
-            mPeers->mSurface.Switcher(1)->SetParameter(parameter, table, true);
-        LinkAll();
-        Tick();
-        Pump();
-    }
-    cMultiChannelWidget* MakePage()
-    {
-        mForm = std::make_unique<cMultiChannelOverviewForm>(nullptr);
-        cMultiChannelWidget* widget = mForm->GetWidget();
-        // The construction's own request holds the throttle until the timer.
-        widget->ReleaseUpdateThrottle();
-        return widget;
-    }
-    std::vector<sChannelStripKey> EightInputs() const
-    {
-        std::vector<sChannelStripKey> keys;
-        for (UBYTE n = 0; n < kStripsOfMiddleBank; ++n)
-            keys.emplace_back(eInputChannelStrip, n);
-        return keys;
-    }
-
-    cUIManagerHolder* mHolder = nullptr;
-    std::unique_ptr<cSurfaceIdentification> mIdentity;
-    std::unique_ptr<cQuickNameManager> mQuickNames;
-    std::unique_ptr<sHolderPeersStandIn> mPeers;
-    std::unique_ptr<cMultiChannelOverviewForm> mForm;
 };
 
 TEST_F(MultiChannelWidgetTest, ABankOfEightFillsEightSlotsAndAStereoPairShowsOnce)
