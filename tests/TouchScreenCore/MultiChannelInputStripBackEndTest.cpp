@@ -27,41 +27,6 @@ protected:
     {
         mBackEnd.reset();
         mDrivers.clear();
-        mEngine.clear();
-    }
-    cProbeNetObject* EngineProbe(const std::string& name, UWORD parameters)
-    {
-        if (auto* existing = dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(name.c_str())))
-            return existing;
-        mEngine.push_back(std::make_unique<cProbeNetObject>(name.c_str(), parameters));
-        return mEngine.back().get();
-    }
-    // Stand-ins of the engine objects of a channel that the strip links to,
-    // holding values of the widths the drivers read.
-    void EngineOf(cChannel* channel)
-    {
-        const std::vector<UBYTE> word{0x80, 0x00};
-        EngineProbe(channel->GetDigitalAttenuatorName().toStdString(), 2)->SetParameter(4097, {0}, false);
-        EngineProbe(channel->GetPreampModelAudioObjectName().toStdString(), 1)->SetParameter(4096, {0}, false);
-        cProbeNetObject* gate = EngineProbe(channel->GetGateIntermediateName(), 6);
-        gate->SetParameter(4096, word, false);
-        gate->SetParameter(4099, word, false);
-        gate->SetParameter(4101, {0}, false);
-        cProbeNetObject* comp = EngineProbe(channel->GetCompIntermediateName(), 9);
-        for (UWORD p : {4096, 4098, 4102})
-            comp->SetParameter(p, word, false);
-        for (UWORD p : {4097, 4103, 4104})
-            comp->SetParameter(p, {0}, false);
-        EngineProbe("Metering Repeater", 2304);
-        for (int bank = 0; bank < 2; ++bank)
-            for (UWORD strip = 0; strip < 12; ++strip)
-                mPeers->mSurface.Switcher(bank)->SetParameter(UWORD(4257 + strip), {0x00, 37}, false);
-        // The preamps' stand-ins hold one byte of gain and no pad.
-        AllowError("Message too short: \"MultiChannel Ip Preamp");
-        AllowError("Add Parameter out of range");
-        AllowError("Remove Parameter out of range");
-        AllowError("DestinationMethod: 4096, SourceMethod: 4099");
-        AllowError(", Method: 4096");
     }
     template <typename tDriver> tDriver* Make()
     {
@@ -158,7 +123,6 @@ protected:
 
     std::unique_ptr<cMultiChannelInputStripBackEnd> mBackEnd;
     std::vector<std::unique_ptr<QObject>> mDrivers;
-    std::vector<std::unique_ptr<cProbeNetObject>> mEngine;
 };
 
 TEST_F(MultiChannelInputStripBackEndTest, EachDriverIsNamedOnceAfterTheStripIndex)
@@ -345,7 +309,9 @@ TEST_F(MultiChannelInputStripBackEndTest, ChannelChangesReturnAtOnceAndTheLastWa
     cChannel* d = Channel(eInputChannelStrip, 5);
     for (cChannel* channel : {a, b, c, d})
         EngineOf(channel);
-    // The first channel never waits, nor does the change after it.
+    // The first channel never waits, nor does the change after it; no
+    // channel where there was none is no change.
+    mBackEnd->setInputChannel(nullptr);
     mBackEnd->setInputChannel(a);
     EXPECT_EQ(mBackEnd->GetInputChannel(), a);
     mBackEnd->setInputChannel(b);

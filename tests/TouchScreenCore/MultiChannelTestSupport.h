@@ -18,6 +18,8 @@
 #include "KRX/TouchScreen/Forms/Processing/MultiChannelOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "KeyboardTestSupport.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "support/ProbeNetObject.h"
 #include "UIManagers/HolderPeersStandIn.h"
 #include "support/MixerConfigurations.h"
 
@@ -71,6 +73,7 @@ protected:
         DestroyStrips();
         mForm.reset();
         LinkAll();
+        mEngine.clear();
         cUIManagerHolder::DeleteInstance();
         mPeers.reset();
         mQuickNames.reset();
@@ -81,6 +84,41 @@ protected:
 
     // The test's strip back ends, before the page and the holder go.
     virtual void DestroyStrips() {}
+
+    cProbeNetObject* EngineProbe(const std::string& name, UWORD parameters)
+    {
+        if (auto* existing = dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(name.c_str())))
+            return existing;
+        mEngine.push_back(std::make_unique<cProbeNetObject>(name.c_str(), parameters));
+        return mEngine.back().get();
+    }
+    // Stand-ins of the engine objects of a channel that the strip links to,
+    // holding values of the widths the drivers read.
+    void EngineOf(cChannel* channel)
+    {
+        const std::vector<UBYTE> word{0x80, 0x00};
+        EngineProbe(channel->GetDigitalAttenuatorName().toStdString(), 2)->SetParameter(4097, {0}, false);
+        EngineProbe(channel->GetPreampModelAudioObjectName().toStdString(), 1)->SetParameter(4096, {0}, false);
+        cProbeNetObject* gate = EngineProbe(channel->GetGateIntermediateName(), 6);
+        gate->SetParameter(4096, word, false);
+        gate->SetParameter(4099, word, false);
+        gate->SetParameter(4101, {0}, false);
+        cProbeNetObject* comp = EngineProbe(channel->GetCompIntermediateName(), 9);
+        for (UWORD p : {4096, 4098, 4102})
+            comp->SetParameter(p, word, false);
+        for (UWORD p : {4097, 4103, 4104})
+            comp->SetParameter(p, {0}, false);
+        EngineProbe("Metering Repeater", 2304);
+        for (int bank = 0; bank < 2; ++bank)
+            for (UWORD strip = 0; strip < 12; ++strip)
+                mPeers->mSurface.Switcher(bank)->SetParameter(UWORD(4257 + strip), {0x00, 37}, false);
+        // The preamps' stand-ins hold one byte of gain and no pad.
+        AllowError("Message too short: \"MultiChannel Ip Preamp");
+        AllowError("Add Parameter out of range");
+        AllowError("Remove Parameter out of range");
+        AllowError("DestinationMethod: 4096, SourceMethod: 4099");
+        AllowError(", Method: 4096");
+    }
 
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {
@@ -94,6 +132,10 @@ protected:
             table[2 * strip] = UBYTE(keys[strip].mType);
             table[2 * strip + 1] = keys[strip].mNumber;
         }
+        // The strips link to the engine objects of the channels they show.
+        for (const sChannelStripKey& key : keys)
+            if (key.mType == eInputChannelStrip)
+                EngineOf(Channel(key.mType, key.mNumber));
         for (UWORD parameter : {UWORD(0x1001), UWORD(0x15B0)})
             mPeers->mSurface.Switcher(1)->SetParameter(parameter, table, true);
         LinkAll();
@@ -121,5 +163,6 @@ protected:
     std::unique_ptr<cQuickNameManager> mQuickNames;
     std::unique_ptr<sHolderPeersStandIn> mPeers;
     std::unique_ptr<cMultiChannelOverviewForm> mForm;
+    std::vector<std::unique_ptr<cProbeNetObject>> mEngine;
 };
 

@@ -2,6 +2,7 @@
 // which channels its twelve slots hold, the throttle that collapses bursts of
 // bank and layer requests, Home, forced rebuilds, presses under highlights,
 // source texts, and the drawn page.
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "MultiChannelTestSupport.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,19 @@
 #include <QSignalSpy>
 
 namespace {
+
+// Items made by a Repeater or a Loader hang in the visual tree only.
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
 
 class MultiChannelWidgetTest : public cMultiChannelPageTest
 {
@@ -203,6 +217,54 @@ TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
         const bool filled = slot >= 2 && slot <= 9 && slot != 3;
         EXPECT_EQ(frame, filled) << "slot " << slot << " " << pixel.name().toStdString();
     }
+}
+
+// The input strips loaded into the slots: stereo meters only for the pair,
+// the source text from the page, the indicators following the back end.
+TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    widget->StripSelected(0, eBankMiddle, 0);
+    mForm->resize(790, 557);
+    mForm->show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    LinkAll();
+    Pump();
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    auto stripItem = [root](int slot) -> QQuickItem* {
+        QQuickItem* loader = FindItem(FindItem(root, QString("Strip%1").arg(slot)), "InputStripLoader");
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    };
+    auto meters = [](QQuickItem* strip) {
+        QQuickItem* row = FindItem(strip, "ChannelMeters");
+        return row ? row->childItems() : QList<QQuickItem*>();
+    };
+    QQuickItem* pair = stripItem(0);
+    QQuickItem* mono = stripItem(2);
+    ASSERT_NE(pair, nullptr);
+    ASSERT_NE(mono, nullptr);
+    // The pair's right side shows nothing: its slot loaded no strip.
+    EXPECT_EQ(stripItem(1), nullptr);
+    EXPECT_EQ(pair->property("localMyChannel").value<cChannel*>(), Channel(eInputChannelStrip, 0));
+    EXPECT_EQ(pair->property("stripIndex").toInt(), 0);
+    EXPECT_EQ(mono->property("stripIndex").toInt(), 2);
+    ASSERT_EQ(meters(pair).size(), 2);
+    ASSERT_EQ(meters(mono).size(), 2);
+    EXPECT_TRUE(meters(pair)[1]->isVisible());
+    EXPECT_FALSE(meters(mono)[1]->isVisible());
+    QQuickItem* source = FindItem(mono, "SourceText");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->property("text").toString(), widget->GetSourceStrings()[2]);
+    // The mono strip's back end named its drivers after the slot.
+    auto* backEnd = mono->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->GetStripIndex(), 2);
+    QQuickItem* phantom = FindItem(mono, "PhantomPowerBox");
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(phantom->isVisible(), backEnd->GetHasPreamp());
 }
 
 } // namespace

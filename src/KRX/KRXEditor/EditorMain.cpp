@@ -24,11 +24,10 @@
 #include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
 #include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
 #include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "QZNet/Core/Syscall.h"
-#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
-#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
 
@@ -112,9 +111,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<QQmlObjectListModel<cZv32Card>*>("QQmlObjectListModel<cZv32Card>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
-    qmlRegisterType<cMultiChannelInputStripBackEnd>("QZQml", 1, 0, "MultiChannelInputStripBackEnd");
-    qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
-        "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
+    RegisterBankPageQmlTypes();
     qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
     qmlRegisterType<cTouchScreenImageCopy>("QZQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUserInterfaceDialogWrapper>("QZQml", 1, 0, "UserInterfaceDialogWrapper");

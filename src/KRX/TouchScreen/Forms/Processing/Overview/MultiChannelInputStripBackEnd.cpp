@@ -53,7 +53,7 @@ cSocket* InputStripSocketOf(const cChannel* channel)
 } // namespace
 
 cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
-    : QObject(parent), mGate(new cStripChannelChangeGate([this](cChannel* channel) { ApplyChannel(channel); }, this))
+    : QObject(parent), mGate(new cStripChannelChangeGate([this](cChannel* channel) { return ApplyChannel(channel); }, this))
 {
     // Made by QML: a file loaded alone has no holder to follow.
     if (!cUIManagerHolder::HasInstance()) {
@@ -192,10 +192,10 @@ void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControl
 
 void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel) { mGate->Request(channel); }
 
-void cMultiChannelInputStripBackEnd::ApplyChannel(cChannel* channel)
+bool cMultiChannelInputStripBackEnd::ApplyChannel(cChannel* channel)
 {
     if (channel == mChannel)
-        return;
+        return false;
     if (mChannel)
         disconnect(mChannel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this, nullptr);
     LinkAll(true);
@@ -210,6 +210,7 @@ void cMultiChannelInputStripBackEnd::ApplyChannel(cChannel* channel)
     UpdatePanVisibility();
     UpdateSocketFlags();
     SetHasPrempModelDSVType();
+    return true;
 }
 
 void cMultiChannelInputStripBackEnd::UpdateSocketFlags()

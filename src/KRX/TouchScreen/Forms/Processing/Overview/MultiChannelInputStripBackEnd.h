@@ -189,7 +189,7 @@ private:
     };
     // The name given to a driver: the format filled with the strip index.
     QString DriverName(const char* format) const;
-    void ApplyChannel(cChannel* channel);
+    bool ApplyChannel(cChannel* channel);
     void LinkAll(bool remove);
     void LinkGroup(eGroup group, bool remove);
     void LinkMeter(eGroup group, QObject* driver, UWORD meterParameter, const char* repeater, bool remove);

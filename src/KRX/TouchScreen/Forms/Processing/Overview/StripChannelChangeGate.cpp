@@ -28,7 +28,8 @@ void cStripChannelChangeGate::Request(cChannel* channel)
 
 void cStripChannelChangeGate::Apply(cChannel* channel)
 {
-    mApply(channel);
+    if (!mApply(channel))
+        return;
     // The first channel's links may be made alongside whatever follows.
     if (mFirst) {
         mFirst = false;

@@ -15,7 +15,8 @@ class cStripChannelChangeGate : public QObject
 {
     Q_OBJECT
 public:
-    using tApply = std::function<void(cChannel*)>;
+    // Applies a channel; false when it was the one already shown.
+    using tApply = std::function<bool(cChannel*)>;
     using tClock = std::function<qint64()>;
     static constexpr qint64 kBuilderWaitBoundMs = 2000;
     static constexpr int kPollIntervalMs = 1;
