@@ -58,6 +58,9 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/qml/KRXCompGraph.qml"));
     ASSERT_TRUE(files.contains(":/qml/KRXCompDragHandle.qml"));
     ASSERT_TRUE(files.contains(":/qml/QZNetKRXCompGraph.qml"));
+    ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
+    ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelStripGlowSelect.qml"));
+    ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelInputStrip.qml"));
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

@@ -2,23 +2,8 @@
 // which channels its twelve slots hold, the throttle that collapses bursts of
 // bank and layer requests, Home, forced rebuilds, presses under highlights,
 // source texts, and the drawn page.
-#include "KRX/KRXCommon/Surface/Discovery.h"
-#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
-#include "KRX/Surface/Core/Settings/QuickNameManager.h"
-#include "KRX/TouchScreen/Forms/Processing/MultiChannelOverviewForm.h"
-#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
-#include "KeyboardTestSupport.h"
-#include "UIManagers/HolderPeersStandIn.h"
-#include "support/MixerConfigurations.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "MultiChannelTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,98 +11,23 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
-#include <memory>
-
 namespace {
 
-constexpr int kStripsOfMiddleBank = 8;
-
-class MultiChannelWidgetTest : public cKeyboardTestOn<cQZNetTest>
+// Items made by a Repeater or a Loader hang in the visual tree only.
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
 {
-protected:
-    void SetUp() override
-    {
-        cKeyboardTestOn<cQZNetTest>::SetUp();
-        if (IsSkipped())
-            return;
-        // A surface of one twelve-strip and two eight-strip banks.
-        mIdentity = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeLindaroSurface);
-        mIdentity->SetBootStatus(eHardwareOK);
-        cSurfaceDiscovery::Instance()->Connect("", nullptr);
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
-        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
-        // Inputs 1 and 2 a stereo pair.
-        cQZNetMessage stereo(64);
-        std::vector<UBYTE> flags(64, 0);
-        flags[0] = 1;
-        stereo.SetData(flags.data(), 64);
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&stereo);
-        Pump();
-        mQuickNames = std::make_unique<cQuickNameManager>();
-        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 8, 8},
-                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
-        mHolder = cUIManagerHolder::Instance();
-        mHolder->InitialEnquiryComplete();
-        LinkAll();
-        Pump();
-        ASSERT_NE(mHolder->GetChannelManager(), nullptr);
-        ASSERT_NE(mHolder->GetUIBankSwitcherManager(), nullptr);
-        AllowError("Can't find");
-        AllowError("mSourcePath");
-        AllowError("SourceParam");
-    }
-    void DestroyObjects() override
-    {
-        mForm.reset();
-        LinkAll();
-        cUIManagerHolder::DeleteInstance();
-        mPeers.reset();
-        mQuickNames.reset();
-        cSurfaceDiscovery::DeleteInstance();
-        cDiscovery::DeleteInstance();
-        mIdentity.reset();
-    }
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
 
-    cChannel* Channel(eChannelStripType type, UBYTE number) const
-    {
-        return mHolder->GetChannelManager()->GetChannel(type, number);
-    }
-    // The surface's middle bank, layer 0: the given keys on its first strips.
-    void FillMiddleBank(const std::vector<sChannelStripKey>& keys)
-    {
-        std::vector<UBYTE> table(size_t(kStripsOfMiddleBank * 12), 0);
-        for (size_t strip = 0; strip < keys.size(); ++strip) {
-            table[2 * strip] = UBYTE(keys[strip].mType);
-            table[2 * strip + 1] = keys[strip].mNumber;
-        }
-        for (UWORD parameter : {UWORD(0x1001), UWORD(0x15B0)})
-            mPeers->mSurface.Switcher(1)->SetParameter(parameter, table, true);
-        LinkAll();
-        Tick();
-        Pump();
-    }
-    cMultiChannelWidget* MakePage()
-    {
-        mForm = std::make_unique<cMultiChannelOverviewForm>(nullptr);
-        cMultiChannelWidget* widget = mForm->GetWidget();
-        // The construction's own request holds the throttle until the timer.
-        widget->ReleaseUpdateThrottle();
-        return widget;
-    }
-    std::vector<sChannelStripKey> EightInputs() const
-    {
-        std::vector<sChannelStripKey> keys;
-        for (UBYTE n = 0; n < kStripsOfMiddleBank; ++n)
-            keys.emplace_back(eInputChannelStrip, n);
-        return keys;
-    }
-
-    cUIManagerHolder* mHolder = nullptr;
-    std::unique_ptr<cSurfaceIdentification> mIdentity;
-    std::unique_ptr<cQuickNameManager> mQuickNames;
-    std::unique_ptr<sHolderPeersStandIn> mPeers;
-    std::unique_ptr<cMultiChannelOverviewForm> mForm;
+class MultiChannelWidgetTest : public cMultiChannelPageTest
+{
 };
 
 TEST_F(MultiChannelWidgetTest, ABankOfEightFillsEightSlotsAndAStereoPairShowsOnce)
@@ -307,6 +217,54 @@ TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
         const bool filled = slot >= 2 && slot <= 9 && slot != 3;
         EXPECT_EQ(frame, filled) << "slot " << slot << " " << pixel.name().toStdString();
     }
+}
+
+// The input strips loaded into the slots: stereo meters only for the pair,
+// the source text from the page, the indicators following the back end.
+TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    widget->StripSelected(0, eBankMiddle, 0);
+    mForm->resize(790, 557);
+    mForm->show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    LinkAll();
+    Pump();
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    auto stripItem = [root](int slot) -> QQuickItem* {
+        QQuickItem* loader = FindItem(FindItem(root, QString("Strip%1").arg(slot)), "InputStripLoader");
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    };
+    auto meters = [](QQuickItem* strip) {
+        QQuickItem* row = FindItem(strip, "ChannelMeters");
+        return row ? row->childItems() : QList<QQuickItem*>();
+    };
+    QQuickItem* pair = stripItem(0);
+    QQuickItem* mono = stripItem(2);
+    ASSERT_NE(pair, nullptr);
+    ASSERT_NE(mono, nullptr);
+    // The pair's right side shows nothing: its slot loaded no strip.
+    EXPECT_EQ(stripItem(1), nullptr);
+    EXPECT_EQ(pair->property("localMyChannel").value<cChannel*>(), Channel(eInputChannelStrip, 0));
+    EXPECT_EQ(pair->property("stripIndex").toInt(), 0);
+    EXPECT_EQ(mono->property("stripIndex").toInt(), 2);
+    ASSERT_EQ(meters(pair).size(), 2);
+    ASSERT_EQ(meters(mono).size(), 2);
+    EXPECT_TRUE(meters(pair)[1]->isVisible());
+    EXPECT_FALSE(meters(mono)[1]->isVisible());
+    QQuickItem* source = FindItem(mono, "SourceText");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->property("text").toString(), widget->GetSourceStrings()[2]);
+    // The mono strip's back end named its drivers after the slot.
+    auto* backEnd = mono->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->GetStripIndex(), 2);
+    QQuickItem* phantom = FindItem(mono, "PhantomPowerBox");
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(phantom->isVisible(), backEnd->GetHasPreamp());
 }
 
 } // namespace

@@ -172,6 +172,35 @@ Item {
                 }
             }
 
+            // The strip body of each kind, loaded the first time the slot
+            // shows a channel of that kind and kept.
+            Loader {
+                id: inputLoader
+                objectName: "InputStripLoader"
+                y: body.y + root.hiddenAreaHeight + root.nameBarHeight + root.borderWidth
+                width: parent.width
+                height: parent.height - y - root.borderWidth
+                property bool wanted: strip.channel !== null && strip.channel.isInput
+                function load() {
+                    if (wanted && !item)
+                        setSource("MultiChannelInputStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
+                }
+                onWantedChanged: load()
+                Component.onCompleted: load()
+            }
+            Binding {
+                target: inputLoader.item
+                when: inputLoader.item !== null
+                property: "localMyChannel"
+                value: inputLoader.wanted ? strip.channel : null
+            }
+            Binding {
+                target: inputLoader.item
+                when: inputLoader.item !== null
+                property: "selected"
+                value: strip.isSelected
+            }
+
             MouseArea {
                 objectName: "StripPressArea"
                 anchors.fill: parent

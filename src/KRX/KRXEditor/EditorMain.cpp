@@ -24,6 +24,7 @@
 #include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
 #include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
 #include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "QZNet/Core/Syscall.h"
@@ -110,6 +111,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<QQmlObjectListModel<cZv32Card>*>("QQmlObjectListModel<cZv32Card>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
+    RegisterBankPageQmlTypes();
     qmlRegisterType<cQmlGeneralUtility>("QZQml", 1, 0, "QmlGeneralUtility");
     qmlRegisterType<cTouchScreenImageCopy>("QZQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUserInterfaceDialogWrapper>("QZQml", 1, 0, "UserInterfaceDialogWrapper");

@@ -16,6 +16,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
 
 #include <QEvent>
 #include <QQmlContext>
@@ -88,9 +89,7 @@ void cMultiChannelWidget::Setup()
 
 void cMultiChannelWidget::SetupQML()
 {
-    qRegisterMetaType<cChannel*>("cChannel*");
-    qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
-        "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
+    RegisterBankPageQmlTypes();
     GetOwnContext()->setContextProperty("owner", this);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setSource(QUrl(kQmlSource));

@@ -1,0 +1,23 @@
+#include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
+
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
+
+#include <QQmlEngine>
+
+#include <atomic>
+
+void RegisterBankPageQmlTypes()
+{
+    static std::atomic<bool> sRegistered{false};
+    if (sRegistered.exchange(true))
+        return;
+    // The strips use the widget library's drivers.
+    RegisterQtGUIComponentsQmlTypes();
+    qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
+        "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
+    qmlRegisterType<cMultiChannelInputStripBackEnd>("QZQml", 1, 0, "MultiChannelInputStripBackEnd");
+}

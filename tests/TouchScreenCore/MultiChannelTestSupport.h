@@ -1,0 +1,168 @@
+#pragma once
+// Fixture of the Bank page's tests: a surface of one twelve-strip and two
+// eight-strip banks, a mix rack of the worked example configuration with
+// inputs 1 and 2 a stereo pair, the UI manager holder with its managers and
+// channel model, and the page made on demand.
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
+#include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "KRX/TouchScreen/Forms/Processing/MultiChannelOverviewForm.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
+#include "KeyboardTestSupport.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "support/ProbeNetObject.h"
+#include "UIManagers/HolderPeersStandIn.h"
+#include "support/MixerConfigurations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <memory>
+
+constexpr int kStripsOfMiddleBank = 8;
+
+class cMultiChannelPageTest : public cKeyboardTestOn<cQZNetTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        if (IsSkipped())
+            return;
+        // A surface of one twelve-strip and two eight-strip banks.
+        mIdentity = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeLindaroSurface);
+        mIdentity->SetBootStatus(eHardwareOK);
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+        // Inputs 1 and 2 a stereo pair.
+        cQZNetMessage stereo(64);
+        std::vector<UBYTE> flags(64, 0);
+        flags[0] = 1;
+        stereo.SetData(flags.data(), 64);
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&stereo);
+        Pump();
+        mQuickNames = std::make_unique<cQuickNameManager>();
+        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 8, 8},
+                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
+        mHolder = cUIManagerHolder::Instance();
+        mHolder->InitialEnquiryComplete();
+        LinkAll();
+        Pump();
+        ASSERT_NE(mHolder->GetChannelManager(), nullptr);
+        ASSERT_NE(mHolder->GetUIBankSwitcherManager(), nullptr);
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
+    }
+    void DestroyObjects() override
+    {
+        DestroyStrips();
+        mForm.reset();
+        LinkAll();
+        mEngine.clear();
+        cUIManagerHolder::DeleteInstance();
+        mPeers.reset();
+        mQuickNames.reset();
+        cSurfaceDiscovery::DeleteInstance();
+        cDiscovery::DeleteInstance();
+        mIdentity.reset();
+    }
+
+    // The test's strip back ends, before the page and the holder go.
+    virtual void DestroyStrips() {}
+
+    cProbeNetObject* EngineProbe(const std::string& name, UWORD parameters)
+    {
+        if (auto* existing = dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(name.c_str())))
+            return existing;
+        mEngine.push_back(std::make_unique<cProbeNetObject>(name.c_str(), parameters));
+        return mEngine.back().get();
+    }
+    // Stand-ins of the engine objects of a channel that the strip links to,
+    // holding values of the widths the drivers read.
+    void EngineOf(cChannel* channel)
+    {
+        const std::vector<UBYTE> word{0x80, 0x00};
+        EngineProbe(channel->GetDigitalAttenuatorName().toStdString(), 2)->SetParameter(4097, {0}, false);
+        EngineProbe(channel->GetPreampModelAudioObjectName().toStdString(), 1)->SetParameter(4096, {0}, false);
+        cProbeNetObject* gate = EngineProbe(channel->GetGateIntermediateName(), 6);
+        gate->SetParameter(4096, word, false);
+        gate->SetParameter(4099, word, false);
+        gate->SetParameter(4101, {0}, false);
+        cProbeNetObject* comp = EngineProbe(channel->GetCompIntermediateName(), 9);
+        for (UWORD p : {4096, 4098, 4102})
+            comp->SetParameter(p, word, false);
+        for (UWORD p : {4097, 4103, 4104})
+            comp->SetParameter(p, {0}, false);
+        EngineProbe("Metering Repeater", 2304);
+        for (int bank = 0; bank < 2; ++bank)
+            for (UWORD strip = 0; strip < 12; ++strip)
+                mPeers->mSurface.Switcher(bank)->SetParameter(UWORD(4257 + strip), {0x00, 37}, false);
+        // The preamps' stand-ins hold one byte of gain and no pad.
+        AllowError("Message too short: \"MultiChannel Ip Preamp");
+        AllowError("Add Parameter out of range");
+        AllowError("Remove Parameter out of range");
+        AllowError("DestinationMethod: 4096, SourceMethod: 4099");
+        AllowError(", Method: 4096");
+    }
+
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+    // The surface's middle bank, layer 0: the given keys on its first strips.
+    void FillMiddleBank(const std::vector<sChannelStripKey>& keys)
+    {
+        std::vector<UBYTE> table(size_t(kStripsOfMiddleBank * 12), 0);
+        for (size_t strip = 0; strip < keys.size(); ++strip) {
+            table[2 * strip] = UBYTE(keys[strip].mType);
+            table[2 * strip + 1] = keys[strip].mNumber;
+        }
+        // The strips link to the engine objects of the channels they show.
+        for (const sChannelStripKey& key : keys)
+            if (key.mType == eInputChannelStrip)
+                EngineOf(Channel(key.mType, key.mNumber));
+        for (UWORD parameter : {UWORD(0x1001), UWORD(0x15B0)})
+            mPeers->mSurface.Switcher(1)->SetParameter(parameter, table, true);
+        LinkAll();
+        Tick();
+        Pump();
+    }
+    cMultiChannelWidget* MakePage()
+    {
+        mForm = std::make_unique<cMultiChannelOverviewForm>(nullptr);
+        cMultiChannelWidget* widget = mForm->GetWidget();
+        // The construction's own request holds the throttle until the timer.
+        widget->ReleaseUpdateThrottle();
+        return widget;
+    }
+    std::vector<sChannelStripKey> EightInputs() const
+    {
+        std::vector<sChannelStripKey> keys;
+        for (UBYTE n = 0; n < kStripsOfMiddleBank; ++n)
+            keys.emplace_back(eInputChannelStrip, n);
+        return keys;
+    }
+
+    cUIManagerHolder* mHolder = nullptr;
+    std::unique_ptr<cSurfaceIdentification> mIdentity;
+    std::unique_ptr<cQuickNameManager> mQuickNames;
+    std::unique_ptr<sHolderPeersStandIn> mPeers;
+    std::unique_ptr<cMultiChannelOverviewForm> mForm;
+    std::vector<std::unique_ptr<cProbeNetObject>> mEngine;
+};
+
