@@ -157,7 +157,8 @@ QWidget* cSouthForm::MakeView(int type, const cSouthConfigDataBase* record)
     const QString name = ViewClassName(type);
     const auto maker = SouthFormLocal::ViewMakers().value(name);
     if (!maker) {
-        QZ_ERROR("No south view class %s to build", qPrintable(name));
+        // A build without that view class shows no view of the kind.
+        QZ_TRACE("No south view class %s to build", qPrintable(name));
         return nullptr;
     }
     return maker(GetNextFreeUID(), record);
@@ -260,11 +261,14 @@ void cSouthForm::ReplayChanges(bool InformOthers)
     for (const cSouthConfigChange& change : changes) {
         switch (change.GetTask()) {
         case cSouthConfigChange::eAdd: {
-            QWidget* view = CreateView(change.GetRecord());
-            if (!view) {
+            const cSouthConfigDataBase* record = change.GetRecord();
+            if (!record || record->GetViewType() >= cSouthConfigDataBase::eNumberOfViewTypes) {
                 QZ_ERROR("Null view!");
                 break;
             }
+            QWidget* view = CreateView(record);
+            if (!view)
+                break;
             mViewStack->insertWidget(change.GetRow(), view);
             break;
         }
