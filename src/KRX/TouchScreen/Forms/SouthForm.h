@@ -1,10 +1,88 @@
 #pragma once
-// The strip along the bottom of the screen: meters and EQ views of the selected channel.
+// The strip along the bottom of the screen: a stack of views (PEQ graphs, PEQ
+// values, meter banks) built from the screen's south view list. The view key
+// steps through them, the home key returns to the first; while the surface's
+// Setup key is on, an overlay opens the setup popup. Edits and lists from the
+// store are replayed on the stack as compacted changes, never by a rebuild.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
+
+#include <QString>
+
+#include <functional>
+
+class QStackedWidget;
+class QTimer;
+class cColouredWidget;
+class cQtSignalSlotSwitchDriver;
+class cSouthConfigDataBase;
+class cSouthSetupFormHolder;
+class cTextDisplay;
 
 class cSouthForm : public cFormBaseTouchScreenTypeAware
 {
     Q_OBJECT
 public:
+    // Makes the view of one kind: its unique id and the record it copies.
+    using tViewMaker = std::function<QWidget*(int id, const cSouthConfigDataBase* record)>;
+    // Milliseconds of a steady clock.
+    using tClock = std::function<qint64()>;
+    static constexpr int kBaseWidth = 1024;
+    static constexpr int kBaseHeight = 163;
+    // How long an apply waits for the system builder before going on.
+    static constexpr qint64 kBuilderWaitMs = 2000;
+
     cSouthForm(eTouchScreenType type, QWidget* parent);
+    ~cSouthForm() override;
+
+    // The view classes register their makers by class name: "cSouthPEQView",
+    // "cSouthUnifiedPEQView", "cSouthValueView", "cSouthMeterDisplay".
+    static void SetViewMaker(const QString& className, tViewMaker maker);
+    static QString ViewClassName(int type);
+    void SetClock(tClock clock) { mClock = std::move(clock); }
+
+    int GetNextFreeUID();
+    QWidget* CreateSeparateGraphsView(const cSouthConfigDataBase* record);
+    QWidget* CreateUnifiedGraphView(const cSouthConfigDataBase* record);
+    QWidget* CreateValuesOnlyView(const cSouthConfigDataBase* record);
+    QWidget* CreateMeterBankView(const cSouthConfigDataBase* record);
+
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    QStackedWidget* GetViewStack() const { return mViewStack; }
+    cColouredWidget* GetSetupOverlay() const { return mSetupOverlay; }
+    cSouthSetupFormHolder* GetSetupHolder() const { return mSetupHolder; }
+    int GetCurrentView() const { return mCurrentView; }
+    bool IsApplyPending() const { return mApplyPending; }
+
+public slots:
+    void SetupSwitchState(bool Active);
+    void SetupRequested();
+    void SwitchToNextViewMode(bool Pressed);
+    void HomeSwitchPressed(bool Pressed);
+    void ApplyConfigChanges(bool InformOthers);
+    void PopulateStack();
+    void UpdateHelpTags(int Index);
+    // Looks again whether a waiting apply can go on.
+    void RetryPendingApply();
+
+private:
+    void CreateUI();
+    void CreateSwitchDrivers();
+    QWidget* CreateView(const cSouthConfigDataBase* record);
+    QWidget* MakeView(int type, const cSouthConfigDataBase* record);
+    void ReplayChanges(bool InformOthers);
+
+    QStackedWidget* mViewStack = nullptr;
+    cColouredWidget* mSetupOverlay = nullptr;
+    cTextDisplay* mSetupCaption = nullptr;
+    cSouthSetupFormHolder* mSetupHolder = nullptr;
+    cQtSignalSlotSwitchDriver* mViewModeDriver = nullptr;
+    cQtSignalSlotSwitchDriver* mHomeDriver = nullptr;
+    int mCurrentView = 0;
+    int mNextId = 0;
+    tClock mClock;
+    QTimer* mApplyRetry = nullptr;
+    bool mApplyPending = false;
+    bool mPendingInform = false;
+    qint64 mApplyDeadline = 0;
 };
