@@ -4,6 +4,7 @@
 // sends and when the text follows.
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
