@@ -9,7 +9,9 @@ Item {
     property real s: (typeof _screenScalingFactor !== "undefined") ? _screenScalingFactor : 1.0
     property int stripWidth: 32 * s
     property int scaleWidth: 20 * s
-    property var channels: _parent ? _parent.Channels : null
+    // The view that loads the page, absent when the page is loaded alone.
+    property var owner: typeof _parent !== "undefined" ? _parent : null
+    property var channels: owner ? owner.Channels : null
     width: 1024 * s
     height: 166 * s
     clip: true
@@ -83,7 +85,7 @@ Item {
                     property bool inView: stripX + root.stripWidth >= flick.contentX - stripRow.x
                                           && stripX <= flick.contentX + 1024 * root.s - stripRow.x
                     x: index * root.stripWidth
-                    visible: _parent !== null && _parent.quickWidgetVisible && inView
+                    visible: root.owner !== null && root.owner.quickWidgetVisible && inView
                     asynchronous: !visible
                     sourceComponent: (unwrapped && unwrapped.IsValid) ? stripComponent : gapComponent
                     Component {
