@@ -520,6 +520,8 @@ TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenTyp
         } else {
             EXPECT_TRUE(qobject_cast<cWestProcessingForm*>(holder->GetForm())->IsInitialised());
         }
+        // The panel's links are made before it goes with its handler.
+        LinkAll();
     }
     ExpectError("Unhandled Screen Mode");
     cWestMenuHandler none(nullptr, eTouchScreenType(5));

@@ -64,6 +64,11 @@ struct sHolderPeersStandIn {
             mMonitorManager.SetParameter(bus, {0, 0, 0, 0}, false);
         for (cProbeNetObject* cards : {&mRackOptionCards, &mSurfaceOptionCards})
             cards->SetParameter(cUIOptionCardManager::M_CARD_LIST, {0}, false);
+        // The west panel asks the selector for its filters and preamp at once.
+        for (UWORD word : {0x1002, 0x1005, 0x1007, 0x1008})
+            mChannelSelector.SetParameter(word, {0x80, 0x00}, false);
+        for (UWORD byte : {0x100A, 0x100E})
+            mChannelSelector.SetParameter(byte, {0}, false);
     }
 
     // First: the managers' stand-ins use its bank switcher manager.
