@@ -212,7 +212,10 @@ TEST_F(ExternalControllerManagerTest, FrameRateOverlayAtASteadyTick)
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_OpaquePaintEvent));
     // Shown, so that ticks between paints count as missed frames, but painted
     // straight into a pixmap: a shown window paints only once the display
-    // has exposed it, which a busy machine may not have done yet.
+    // has exposed it, which a busy machine may not have done yet. Kept off
+    // the screen, so that the display's own expose paints, which come when
+    // they come, never count frames between the test's paints.
+    overlay.setAttribute(Qt::WA_DontShowOnScreen);
     overlay.show();
     QPixmap canvas(overlay.size());
     const auto paint = [&] { overlay.render(&canvas); };
