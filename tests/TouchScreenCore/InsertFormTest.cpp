@@ -414,6 +414,10 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     EXPECT_EQ(eq->GetCurrentState(), 0);
     EXPECT_EQ(Page()->GetShownFXUnit(), nullptr);
     EXPECT_EQ(Page()->GetHelpSubTag(), "");
+    // Another effect in the unit now discards the kept screen.
+    unit->SetFXUnitType(unit->GetSFXUnitType() + 1);
+    Settle();
+    EXPECT_EQ(Page()->GetFXControlUnit(3), nullptr);
 }
 
 } // namespace

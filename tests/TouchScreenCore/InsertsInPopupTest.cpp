@@ -238,13 +238,14 @@ TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
     EXPECT_TRUE(Shown(a.mLogo));
 
     // Sent to the surface, returned from the rack: both named, both pictured.
-    if (cSocket* surface = Output(cSocket::LOC_SURFACE_LOCAL, 0)) {
-        PatchInsert(input, cChannel::eInsertA, surface->GetReceivePoint(),
-                    Input(cSocket::LOC_MIXRACK_LOCAL, 2)->GetSendPoint());
-        EXPECT_EQ(a.mDescription->GetText(), "Surface/MixRack!");
-        EXPECT_TRUE(Shown(a.mSendLogo));
-        EXPECT_EQ(a.mSendLogo->GetPixmap().toImage(), Picture(":/Out xlr.png"));
-    }
+    cSocket* surface = Output(cSocket::LOC_SURFACE_LOCAL, 0);
+    ASSERT_NE(surface, nullptr);
+    PatchInsert(input, cChannel::eInsertA, surface->GetReceivePoint(),
+                Input(cSocket::LOC_MIXRACK_LOCAL, 2)->GetSendPoint());
+    EXPECT_EQ(a.mDescription->GetText(), "Surface/MixRack!");
+    EXPECT_TRUE(Shown(a.mSendLogo));
+    EXPECT_EQ(a.mSendLogo->GetPixmap().toImage(), Picture(":/Out xlr.png"));
+    EXPECT_EQ(a.mLogo->GetPixmap().toImage(), Picture(":/In xlr.png"));
 
     // Returned from the third FX unit: its logo, following its effect.
     cFXUnit* unit = mFX->GetFXUnit(2);
