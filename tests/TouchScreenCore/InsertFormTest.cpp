@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 #include "KRX/TouchScreen/Forms/FXInsertControlForm.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/FXPEQObject.h"
@@ -369,6 +370,25 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     EXPECT_EQ(Page()->GetHelpSubTag(), "InsertFX");
     EXPECT_FALSE(CancelEnabled());
 
+    // The unit's effect screen stands where the panels were, made for its effect.
+    cFXControlUnitForm* screen = Page()->GetFXControlUnit(3);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Shown(screen));
+    EXPECT_EQ(screen->objectName().contains("Insert A FX 3"), true);
+    EXPECT_EQ(screen->GetBuiltFXUnitType(), unit->GetSFXUnitType());
+    // Another effect in this unit replaces its screen at once; another
+    // unit's change leaves it alone.
+    unit->SetFXUnitType(unit->GetSFXUnitType() + 1);
+    Settle();
+    cFXControlUnitForm* replaced = Page()->GetFXControlUnit(3);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->GetBuiltFXUnitType(), unit->GetSFXUnitType());
+    EXPECT_TRUE(Shown(replaced));
+    mFX->GetFXUnit(5)->SetFXUnitType(1);
+    Settle();
+    EXPECT_EQ(Page()->GetFXControlUnit(3), replaced);
+    EXPECT_EQ(Page()->GetFXControlUnit(5), nullptr);
+
     // The insert controls' EQ button opens the unit's return EQ over the page.
     cSwitchWidget* eq = Page()->GetFXInsertControlForm()->GetPEQSwitch();
     Tap(eq);
@@ -387,11 +407,17 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     PatchInsert(mono, unit->GetAudioReceivePoint(0), mPoints->GetMutedChannelSendPoint());
     EXPECT_TRUE(Shown(Ui().mSendPanel));
     EXPECT_FALSE(Page()->IsLibraryFormShown());
-    // Leaving the unit's controls closes its EQ.
+    // Leaving the unit's controls closes its EQ and hides its screen, kept.
     EXPECT_FALSE(onLayer());
+    EXPECT_EQ(Page()->GetFXControlUnit(3), replaced);
+    EXPECT_FALSE(Shown(replaced));
     EXPECT_EQ(eq->GetCurrentState(), 0);
     EXPECT_EQ(Page()->GetShownFXUnit(), nullptr);
     EXPECT_EQ(Page()->GetHelpSubTag(), "");
+    // Another effect in the unit now discards the kept screen.
+    unit->SetFXUnitType(unit->GetSFXUnitType() + 1);
+    Settle();
+    EXPECT_EQ(Page()->GetFXControlUnit(3), nullptr);
 }
 
 } // namespace

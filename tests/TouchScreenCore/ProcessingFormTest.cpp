@@ -29,10 +29,20 @@ protected:
     {
         mHandler.reset();
         mOrderSelects.clear();
+        mSurfaceKeys.clear();
     }
     // Held as the program holds it: in the processing menu handler's form holder.
     void Build()
     {
+        // The surface's insert-in key and LEDs, which the screen's inserts-in popup links to.
+        for (const char* name : {"Control Surface Insert In Switch", "Control Surface Insert In Switch LED",
+                                 "Control Surface Insert Assigned LED"}) {
+            mSurfaceKeys.push_back(std::make_unique<cProbeNetObject>(name, 1));
+            mSurfaceKeys.back()->SetParameter(4096, {0}, false);
+        }
+        // The selector's insert values the popup's summaries follow.
+        for (UWORD p = 4129; p <= 4134; ++p)
+            mPeers->mChannelSelector.SetParameter(p, {0}, false);
         mHandler = std::make_unique<cProcessingMenuHandler>(nullptr, eTouchScreenProcessing);
         mHandler->GetCurrentForm();
         mForm = mHandler->GetProcessingForm();
@@ -76,6 +86,7 @@ protected:
     std::unique_ptr<cProcessingMenuHandler> mHandler;
     cProcessingForm* mForm = nullptr;
     std::vector<std::unique_ptr<cProbeNetObject>> mOrderSelects;
+    std::vector<std::unique_ptr<cProbeNetObject>> mSurfaceKeys;
 };
 
 TEST_F(ProcessingFormTest, WithoutASelectionNoGroupIsShownUntilTheFirstChannelComes)

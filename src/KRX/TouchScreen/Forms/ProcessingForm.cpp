@@ -24,6 +24,7 @@
 #include "KRX/TouchScreen/Forms/Processing/InputDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InsertForm.h"
+#include "KRX/TouchScreen/Forms/Processing/InsertsInPopup.h"
 #include "KRX/TouchScreen/Forms/Processing/MIDIStripForm.h"
 #include "KRX/TouchScreen/Forms/Processing/MixDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/MixOverviewForm.h"
@@ -61,6 +62,7 @@ cProcessingForm::cProcessingForm(eTouchScreenType type, QWidget* parent) : cForm
     CreateWidgets();
     CreateTabs();
     CreateContextMenu();
+    mInsertsInPopup = new cInsertsInPopup(this);
 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (cUIUserProfileManager* profiles = holder->GetUIUserProfileManager())

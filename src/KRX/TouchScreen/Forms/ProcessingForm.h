@@ -13,6 +13,7 @@
 #include <array>
 
 class cChannel;
+class cInsertsInPopup;
 class cPopupMessage;
 class cProcessingOrderingNetObject;
 class cRadioButtonContainer;
@@ -82,6 +83,7 @@ public:
     cTextDisplay* GetChannelTitle() const { return mChannelTitle; }
     cPopupMessage* GetConfirmationPopup() const { return mConfirmationPopup; }
     cProcessingOrderingNetObject* GetOrderingNetObject() const { return mOrderingNetObject; }
+    cInsertsInPopup* GetInsertsInPopup() const { return mInsertsInPopup; }
 
 signals:
     void CloseContextMenuSignal();
@@ -131,4 +133,6 @@ private:
     cProcessingOrderingNetObject* mOrderingNetObject = nullptr;
     bool mGlobalPEQCompWaiting = true;
     cPopupMessage* mConfirmationPopup = nullptr;
+    // Opened by the surface's insert-in key; a child, gone with the screen.
+    cInsertsInPopup* mInsertsInPopup = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+#include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/FXInsertControlForm.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/FXPEQObject.h"
@@ -469,6 +471,7 @@ void cInsertForm::FXUnitChanged(cFXUnit* FXUnit)
             mFXInsertControlForm->SetFXUnit(mFXUnit, mChannel);
         if (mFXPEQPanel)
             mFXPEQPanel->SetFXUnit(number);
+        connect(mFXUnit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertForm::FXUnitTypeChanged, Qt::UniqueConnection);
         SetHelpSubTag("InsertFX");
     } else {
         SetHelpSubTag(QString());
@@ -476,10 +479,26 @@ void cInsertForm::FXUnitChanged(cFXUnit* FXUnit)
     ShowFXUnitControls();
 }
 
+cFXControlUnitForm* cInsertForm::CreateEffectScreen()
+{
+    const int n = mFXUnit->GetFXUnitNumber();
+    const QByteArray name = QString::asprintf("Insert %s FX %d", mInsertLetter, n).toLatin1();
+    cFXControlUnitForm* screen = cFXForm::CreateFXControlUnit(name.constData(), this, mFXUnit);
+    if (!screen)
+        return nullptr;
+    screen->move(0, mUi->mSendPanel->y());
+    AddChildForm(screen);
+    mFXControlUnits[size_t(n)] = screen;
+    return screen;
+}
+
 void cInsertForm::ShowFXUnitControls()
 {
     if (!mFXUnit)
         return;
+    cFXControlUnitForm* screen = mFXControlUnits[size_t(mFXUnit->GetFXUnitNumber())];
+    if (!screen)
+        screen = CreateEffectScreen();
     if (!mFXInsertControlForm) {
         mFXInsertControlForm = new cFXInsertControlForm(this, true);
         mFXInsertControlForm->setGeometry(cScreenScaling::GetScaledGeometry(145, 388, 640, 162));
@@ -501,6 +520,8 @@ void cInsertForm::ShowFXUnitControls()
         mLibraryFormShown = true;
     }
     mFXInsertControlForm->show();
+    if (screen)
+        screen->show();
 }
 
 void cInsertForm::HideFXUnitControls()
@@ -514,12 +535,39 @@ void cInsertForm::HideFXUnitControls()
         RemoveChildForm(mLibraryForm);
         mLibraryFormShown = false;
     }
+    if (mFXUnit) {
+        if (cFXControlUnitForm* screen = mFXControlUnits[size_t(mFXUnit->GetFXUnitNumber())]) {
+            RemoveChildForm(screen);
+            screen->hide();
+        }
+    }
     if (mFXInsertControlForm) {
         if (mFXInsertControlForm->GetPEQSwitchState())
             ClosePEQPopup();
         RemoveChildForm(mFXInsertControlForm);
         mFXInsertControlForm->hide();
     }
+}
+
+// Another effect loaded in a unit: the screen kept for it no longer fits.
+void cInsertForm::FXUnitTypeChanged(cFXUnit* FXUnit)
+{
+    if (!FXUnit)
+        return;
+    const size_t n = FXUnit->GetFXUnitNumber();
+    if (n >= mFXControlUnits.size())
+        return;
+    if (cFXControlUnitForm* old = mFXControlUnits[n]) {
+        old->hide();
+        RemoveChildForm(old);
+        mFXControlUnits[n] = nullptr;
+        delete old;
+    }
+    // Outside FX mode the screen is made again on the next entry; showing it
+    // now would cover the patch panels.
+    if (FXUnit == mFXUnit && mUi->mSendPanel->isHidden())
+        if (cFXControlUnitForm* screen = CreateEffectScreen())
+            screen->show();
 }
 
 void cInsertForm::ClosePEQPopup()

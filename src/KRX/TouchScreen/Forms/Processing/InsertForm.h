@@ -14,11 +14,13 @@
 #include <QList>
 #include <QMetaObject>
 
+#include <array>
 #include <vector>
 
 class cAudioReceivePoint;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
+class cFXControlUnitForm;
 class cFXInsertControlForm;
 class cFXLibraryForm;
 class cFXPEQObject;
@@ -139,6 +141,11 @@ public:
     cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
     cFXInsertControlForm* GetFXInsertControlForm() const { return mFXInsertControlForm; }
     cFXPEQObject* GetFXPEQPanel() const { return mFXPEQPanel; }
+    // The effect screen the page keeps for unit n, or null.
+    cFXControlUnitForm* GetFXControlUnit(int n) const
+    {
+        return n >= 0 && n < kNumberOfFXUnits ? mFXControlUnits[size_t(n)] : nullptr;
+    }
     bool IsLibraryFormShown() const { return mLibraryFormShown; }
     bool IsDirtyTestSuspended() const { return mSuspendDirtyTest; }
 
@@ -157,12 +164,15 @@ public slots:
     void UnassignPressed();
     void InsertInStateChanged(UBYTE State);
     void FXUnitChanged(cFXUnit* FXUnit);
+    void FXUnitTypeChanged(cFXUnit* FXUnit);
     void PEQButtonPressedRequested();
 
 private:
     void CreateWidgetSettings();
     void CreateSelectionLists();
     void CreateDrivers();
+    // The effect screen of the shown unit, made for the effect it holds now.
+    cFXControlUnitForm* CreateEffectScreen();
     // The range rule of the socket fields; true when the field was moved to its first entry.
     bool SetSocketRange(cUserControlDataRepresenter* field, sRepresentedData*& last, sRepresentedData* set, int count);
     void SetFXUnitRange(cUserControlDataRepresenter* field, sRepresentedData*& last);
@@ -186,6 +196,7 @@ private:
     bool mSuspendDirtyTest = true;
     bool mUpdatingToPatch = false;
     cPopupMessage* mUnassignPopup = nullptr;
+    std::array<cFXControlUnitForm*, kNumberOfFXUnits> mFXControlUnits{};
     cFXInsertControlForm* mFXInsertControlForm = nullptr;
     cFXPEQObject* mFXPEQPanel = nullptr;
     cFXLibraryForm* mLibraryForm = nullptr;
