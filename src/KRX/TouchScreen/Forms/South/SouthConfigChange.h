@@ -11,7 +11,8 @@ class cSouthConfigDataBase;
 class cSouthConfigChange
 {
 public:
-    enum eTask { eAdd = 0, eRemove = 1, eMove = 2, eChange = 3 };
+    // A fixed type: a task read from outside may hold any number, which Describe names unknown.
+    enum eTask : int { eAdd = 0, eRemove = 1, eMove = 2, eChange = 3 };
 
     cSouthConfigChange(eTask task, const cSouthConfigDataBase* record, int row, int toRow = -1);
     cSouthConfigChange(const cSouthConfigChange& other);
