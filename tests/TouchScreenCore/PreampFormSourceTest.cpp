@@ -86,7 +86,7 @@ TEST_F(PreampFormSourceTest, EachSourceShowsItsEntryAndSocket)
     cChannel* mono = Input(2);
     Select(mono);
     struct sCase {
-        const char* what;
+        std::string what;
         cAudioSendPoint* source;
         int entry;
         int socket;
@@ -111,7 +111,7 @@ TEST_F(PreampFormSourceTest, EachSourceShowsItsEntryAndSocket)
         ASSERT_GT(count, 1) << int(s.location);
         // The last socket but one: a position, not just the first.
         cSocket* socket = SocketAt(s.location, count - 2);
-        cases.push_back({qPrintable(socket->GetName()), socket->GetSendPoint(), s.entry, count - 2});
+        cases.push_back({socket->GetName().toStdString(), socket->GetSendPoint(), s.entry, count - 2});
     }
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
