@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
