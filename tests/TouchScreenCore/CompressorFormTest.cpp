@@ -127,6 +127,23 @@ TEST_F(CompressorFormTest, ShowsManualRMSUntilTheModelArrivesAndLinksOnce)
     EXPECT_EQ(cCompressorForm::CompressorTypeName(7), "");
 }
 
+// A new page shows the "Manual RMS" layout until its link brings the model.
+TEST_F(CompressorFormTest, ANewPageShowsManualRMSUntilTheModelArrives)
+{
+    mPage.reset();
+    Pump();
+    mSelector->SetParameter(kModel, {3}, false);
+    mPage = std::make_unique<cCompressorForm>(nullptr);
+    EXPECT_TRUE(Shown("mCompPanel"));
+    EXPECT_TRUE(Shown("mManualRMSWatermark"));
+    EXPECT_FALSE(Shown("m16TPanel"));
+    LinkAll();
+    Pump();
+    EXPECT_FALSE(Shown("mCompPanel"));
+    EXPECT_TRUE(Shown("m16TPanel"));
+    EXPECT_TRUE(Shown("mSCFButtonPanel"));
+}
+
 TEST_F(CompressorFormTest, ModelsSwitchLayoutsSkinsAndTheSideChainFilterPanel)
 {
     struct sCase {
