@@ -80,13 +80,7 @@ const UWORD kOutputMeterRight = 6237;
 const UWORD kInputMeter = 6484;
 const UWORD kOutputMeter = 6485;
 const char* const kMeteringRepeater = "Metering Repeater";
-// The graphs' and meters' own parameters.
-const UWORD kGraphIn = 4096;
-const UWORD kGraphGain = 4097;
-const UWORD kGraphThreshold = 4098;
-const UWORD kGraphRatio = 4099;
-const UWORD kGraphSoftKnee = 4100;
-const UWORD kGraphModel = 4101;
+// The side-chain graph's and the meter's own parameters.
 const UWORD kSideChainGraphBypass = 4099;
 const UWORD kSideChainGraphHighPass = 4104;
 const UWORD kSideChainGraphLowPass = 4105;
@@ -95,7 +89,6 @@ const char* const kCompGraphName = "Processing Comp Graph Widget";
 const char* const kSideChainGraphName = "Processing Comp SCF Graph";
 const char* const kGainReductionMeterName = "Processing Comp GR Meter";
 const char* const kOutputMeterName = "Processing Comp Out Meter";
-const char* const kPanelStyle = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
 // The needles read 0 on their dial at -18 dB full scale.
 const GAIN kNeedleOffset = 4608;
 
@@ -863,12 +856,12 @@ void cCompressorForm::CreateStaticAssignments()
         const char* destination;
         UWORD method;
         bool twoWay;
-    } graphLinks[] = {{kCompressorIn, kCompGraphName, kGraphIn, true},
-                      {kGain, kCompGraphName, kGraphGain, true},
-                      {kThreshold, kCompGraphName, kGraphThreshold, true},
-                      {kRatio, kCompGraphName, kGraphRatio, true},
-                      {kSoftKnee, kCompGraphName, kGraphSoftKnee, true},
-                      {kModel, kCompGraphName, kGraphModel, true},
+    } graphLinks[] = {{kCompressorIn, kCompGraphName, cCompressorGraphDriver::kInMethod, true},
+                      {kGain, kCompGraphName, cCompressorGraphDriver::kMakeUpGainMethod, true},
+                      {kThreshold, kCompGraphName, cCompressorGraphDriver::kThresholdMethod, true},
+                      {kRatio, kCompGraphName, cCompressorGraphDriver::kRatioMethod, true},
+                      {kSoftKnee, kCompGraphName, cCompressorGraphDriver::kKneeMethod, true},
+                      {kModel, kCompGraphName, cCompressorGraphDriver::kTypeMethod, true},
                       {kSideChainBypass, kSideChainGraphName, kSideChainGraphBypass, false},
                       {kSideChainHighPass, kSideChainGraphName, kSideChainGraphHighPass, true},
                       {kSideChainLowPass, kSideChainGraphName, kSideChainGraphLowPass, true}};
