@@ -610,6 +610,17 @@ TEST_F(CompressorFormTest, HighlightsCoverThePageAndEachFaceAndAnswerTheirManage
     EXPECT_TRUE(copy->isHidden());
 }
 
+// A knee set on the 16T panel shows on the standard layout's switch at once.
+TEST_F(CompressorFormTest, The16TKneeSwitchCarriesTheStandardKneeAlong)
+{
+    auto* knee16T = Child<cSwitchWidget>("m16TKneeSwitch");
+    for (UBYTE state : {1, 0}) {
+        knee16T->SetState(state);
+        Pump();
+        EXPECT_EQ(mPage->GetKneeSwitch()->GetCurrentState(), state);
+    }
+}
+
 // The page's history follows its channel through the application's
 // histories; a configuration change forgets the channel of its kind, so the
 // next move starts from none.
