@@ -521,18 +521,18 @@ TEST_F(CompressorFormTest, MetersLinkToTheRepeaterAndTheOutputGoesStereoWithTheC
         EXPECT_EQ(mRepeater->GetNumberOfInformListItems(parameter), 1) << parameter;
     cChannel* mono = nullptr;
     cChannel* stereo = nullptr;
-    for (UBYTE n = 0; n < 64 && !(mono && stereo); ++n) {
-        cChannel* channel = Channel(eInputChannelStrip, n);
-        if (!channel || !channel->HasComp())
-            continue;
-        (channel->IsStereo() ? stereo : mono) = channel;
-    }
+    for (eChannelStripType type : {eInputChannelStrip, eStereoGroupChannelStrip, eStereoAuxChannelStrip})
+        for (UBYTE n = 0; n < 64 && !(mono && stereo); ++n) {
+            cChannel* channel = Channel(type, n);
+            if (!channel || !channel->HasComp())
+                continue;
+            (channel->IsStereo() ? stereo : mono) = channel;
+        }
     ASSERT_NE(mono, nullptr);
-    Select(mono);
-    EXPECT_FALSE(mPage->GetOutputMeter()->IsStereo());
-    if (stereo) {
-        Select(stereo);
-        EXPECT_TRUE(mPage->GetOutputMeter()->IsStereo());
+    ASSERT_NE(stereo, nullptr);
+    for (cChannel* channel : {stereo, mono, stereo}) {
+        Select(channel);
+        EXPECT_EQ(mPage->GetOutputMeter()->IsStereo(), channel->IsStereo());
     }
 }
 
