@@ -64,8 +64,12 @@ struct sCompressorPageBench {
         // Values for the links that ask for them at once.
         for (UWORD p = 4158; p <= 4177; ++p)
             selector->SetParameter(p, {0}, false);
-        for (UWORD p : {4163, 4165, 4167})
+        // Words: side-chain corners, times, threshold, ratio, gain, dry and wet.
+        for (UWORD p : {4158, 4159, 4160, 4161, 4163, 4165, 4167, 4175, 4176})
             selector->SetParameter(p, {0x80, 0x00}, false);
+        selector->SetParameter(4165, {0x00, 0x02}, false);
+        // The side-chain source: the first input.
+        selector->SetParameter(4177, {1, 0}, false);
         selector->SetParameter(4166, {0x70, 0x00, 0x92, 0x00, 0}, false);
         // The holder's own links to engine managers this bench does not build.
         gSystemBuilder->AbortAllLinksAndExitbusy();

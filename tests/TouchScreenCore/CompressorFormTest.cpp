@@ -4,6 +4,23 @@
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/ParametricWidget.h"
+#include "KRX/TouchScreen/Core/ExternalControllerManager.h"
+#include "KRX/TouchScreen/Forms/LibraryForm.h"
+#include "KRX/TouchScreen/Forms/Processing/SideChainSelectPopup.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/HistogramWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
@@ -18,6 +35,8 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QPointer>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -40,8 +59,10 @@ protected:
         mRepeater = &mPeers->mManagerPeers.mHistogramPeers.mRepeater;
         for (UWORD p : {4162, 4164, 4168, 4170, 4171, 4172, 4173, 4174})
             mSelector->SetParameter(p, {0}, false);
-        for (UWORD p : {4163, 4167, 4175, 4176})
+        for (UWORD p : {4158, 4159, 4160, 4161, 4163, 4167, 4175, 4176})
             mSelector->SetParameter(p, {0x80, 0x00}, false);
+        // Self keyed on the first input.
+        mSelector->SetParameter(4177, {UBYTE(eInputChannelStrip), 0}, false);
         mSelector->SetParameter(4165, {0, 2}, false);
         mSelector->SetParameter(4166, {0x70, 0x00, 0x92, 0x00, 0}, false);
         mSelector->SetParameter(kModel, {1}, false);
@@ -87,18 +108,40 @@ TEST_F(CompressorFormTest, ShowsManualRMSUntilTheModelArrivesAndLinksOnce)
     EXPECT_FALSE(Shown("mSCFButtonPanel"));
     EXPECT_FALSE(Shown("mSkinBackground"));
     EXPECT_FALSE(Shown("mOptoPanel"));
-    // Model, in switch, Opto attack: one link each to the selector.
-    for (UWORD parameter : {kModel, kCompressorIn, kOptoAttack})
-        EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 1) << parameter;
-    // Threshold, ratio, gain and the gain's range: one per skinned panel.
-    for (UWORD parameter : {4163, 4165, 4166, 4167})
-        EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 3) << parameter;
-    // Three meters and the 16T strip on the input, the threshold lamps twice.
+    // Opto attack: its switch. Model: the watcher and the transfer graph. In:
+    // the switch, the graph and the gain-reduction meter's display state.
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(kOptoAttack), 1);
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(kModel), 2);
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(kCompressorIn), 3);
+    // Threshold, ratio and gain: one per skinned panel, the standard field
+    // and the graph; the gain's range: the three knobs and the field.
+    for (UWORD parameter : {4163, 4165, 4167})
+        EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 5) << parameter;
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(4166), 4);
+    // Three meters and the 16T strip on the input, the threshold lamps twice;
+    // the gain reduction on three skins and the standard meter.
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6484), 5);
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6485), 2);
-    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6234), 3);
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6234), 4);
     EXPECT_EQ(cCompressorForm::CompressorTypeName(3), "16T");
     EXPECT_EQ(cCompressorForm::CompressorTypeName(7), "");
+}
+
+// A new page shows the "Manual RMS" layout until its link brings the model.
+TEST_F(CompressorFormTest, ANewPageShowsManualRMSUntilTheModelArrives)
+{
+    mPage.reset();
+    Pump();
+    mSelector->SetParameter(kModel, {3}, false);
+    mPage = std::make_unique<cCompressorForm>(nullptr);
+    EXPECT_TRUE(Shown("mCompPanel"));
+    EXPECT_TRUE(Shown("mManualRMSWatermark"));
+    EXPECT_FALSE(Shown("m16TPanel"));
+    LinkAll();
+    Pump();
+    EXPECT_FALSE(Shown("mCompPanel"));
+    EXPECT_TRUE(Shown("m16TPanel"));
+    EXPECT_TRUE(Shown("mSCFButtonPanel"));
 }
 
 TEST_F(CompressorFormTest, ModelsSwitchLayoutsSkinsAndTheSideChainFilterPanel)
@@ -124,10 +167,11 @@ TEST_F(CompressorFormTest, ModelsSwitchLayoutsSkinsAndTheSideChainFilterPanel)
         EXPECT_EQ(Shown("mSideChainFilterPanel"), !c.scfButton);
     }
     // The watermark follows the manual model.
-    SetModel(0);
-    QWidget* peak = Child<QWidget>("mCompAttackReleaseComponentPanel")->findChildren<cImageWidget*>().value(0);
-    ASSERT_NE(peak, nullptr);
-    EXPECT_TRUE(peak->isVisibleTo(mPage.get()));
+    for (UBYTE model : {0, 1}) {
+        SetModel(model);
+        EXPECT_EQ(Shown("mManualPeakWatermark"), model == 0);
+        EXPECT_EQ(Shown("mManualRMSWatermark"), model == 1);
+    }
 }
 
 TEST_F(CompressorFormTest, SCFButtonShowsTheFilterPanelAboveTheSkin)
@@ -146,6 +190,7 @@ TEST_F(CompressorFormTest, SCFButtonShowsTheFilterPanelAboveTheSkin)
 TEST_F(CompressorFormTest, AnUnknownModelIsLoggedAndLeavesEveryPanelHidden)
 {
     ExpectError("Unhandled compressor type: 7");
+    ExpectError("compressor type 7 out of range");
     SetModel(7);
     for (const char* name : {"mCompPanel", "mSkinBackground", "m16TPanel", "m16VUPanel", "mOptoPanel"})
         EXPECT_FALSE(Shown(name)) << name;
@@ -321,6 +366,29 @@ TEST_F(CompressorFormTest, SixteenTLampsLightYellowInTheSoftKneeAndRedAboveAHard
     EXPECT_FALSE(vu->IsSoftKnee());
 }
 
+// The manual models' pictures differ only inside the watermark.
+TEST_F(CompressorFormTest, ScreenshotsOfTheManualModelsDifferOnlyInTheWatermark)
+{
+    ASSERT_EQ(cScreenScaling::Scaled(100), 100) << "landmarks are in base units";
+    QImage shots[2];
+    for (UBYTE model : {0, 1}) {
+        SetModel(model);
+        shots[model] = mPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString dir = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            EXPECT_TRUE(shots[model].save(QDir(dir).filePath(model ? "Compressor_ManualRMS.png" : "Compressor_ManualPeak.png")));
+    }
+    // The watermark lies in the attack and release panel of the compressor panel.
+    const QRect watermark(296 + 20 + 17, 10 + 10 + 12, 85, 60);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shots[0].height(); y += 2)
+        for (int x = 0; x < shots[0].width(); x += 2)
+            if (shots[0].pixel(x, y) != shots[1].pixel(x, y))
+                ++(watermark.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
 // A picture of the page per skinned model, kept beside the test's files (and
 // in $VORDA_SCREENSHOT_DIR when set), checked at landmarks: the skin drawn at
 // its place and the side-chain filter panel yellow while the filter is in.
@@ -368,6 +436,345 @@ TEST_F(CompressorFormTest, ScreenshotPerSkinnedModelShowsTheSkinAtItsPlace)
             EXPECT_NE(QColor(shot.pixel(scf)), QColor(255, 255, 0));
         }
     }
+}
+
+// The standard layout: each field's driver, range and link, the graphs fed
+// from the same parameters, the library and the compressor's side-chain popup.
+TEST_F(CompressorFormTest, StandardLayoutFieldsGraphsLibraryAndSideChainSource)
+{
+    struct sField {
+        cUserControlDriverWrapper* driver;
+        const char* name;
+        UWORD lower, upper, parameter;
+    };
+    // The make-up gain takes its range from the selector (0x7000 to 0x9200 here).
+    for (const sField& f : {sField{mPage->GetAttackDriver(), "Comp Attack Edit Box", 8801, 32633, 4160},
+                            sField{mPage->GetReleaseDriver(), "Comp Release Edit Box", 27996, 37541, 4161},
+                            sField{mPage->GetThresholdDriver(), "Comp Threshold Gain Edit Box", 20992, 37376, 4163},
+                            sField{mPage->GetGainDriver(), "Comp Gain Edit Box", 0x7000, 0x9200, 4167},
+                            sField{mPage->GetHighPassDriver(), "Comp Side Chain HPF TFT Edit Box", 10699, 47406, 4158},
+                            sField{mPage->GetLowPassDriver(), "Comp Side Chain LPF TFT Edit Box", 22611, 56622, 4159}}) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.driver->GetControllerRangeLower(), f.lower);
+        EXPECT_EQ(f.driver->GetControllerRangeUpper(), f.upper);
+        EXPECT_NE(gRegistryRouter->FindObjectByName(f.name), nullptr);
+    }
+    // Attack, release and the side-chain corners: the field and a graph or nothing else.
+    for (UWORD parameter : {4160, 4161})
+        EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 1) << parameter;
+    for (UWORD parameter : {4158, 4159})
+        EXPECT_EQ(mSelector->GetNumberOfInformListItems(parameter), 2) << parameter;
+    // Knee: the standard switch, the 16T switch and the graph.
+    EXPECT_EQ(mSelector->GetNumberOfInformListItems(4164), 3);
+    for (const char* name : {"Comp Ratio Edit Box", "Comp Knee Latching Switch", "Comp Side Chain In Out Switch",
+                             "Processing Comp Graph Widget", "Processing Comp SCF Graph", "Processing Comp GR Meter",
+                             "Comp Side Chain Output Meter", "Comp Side Chain Select"})
+        EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
+    // The ratio field takes the standard ratio list.
+    mSelector->SetParameter(4165, {0, 7}, true);
+    Pump();
+    EXPECT_EQ(mPage->GetRatioDriver()->GetSelectedData(), 7);
+    EXPECT_FALSE(mPage->GetRatioDriver()->GetText().isEmpty());
+
+    // The transfer graph and the side-chain graph follow the selector.
+    mSelector->SetParameter(4163, {0x76, 0x00}, true); // -10 dB
+    mSelector->SetParameter(4168, {1}, true);
+    mSelector->SetParameter(4158, {0x30, 0x00}, true);
+    Pump();
+    EXPECT_FLOAT_EQ(mPage->GetCompGraph()->GetThreshold(), -10.0f);
+    EXPECT_FALSE(mPage->GetCompGraph()->IsBypassed());
+    EXPECT_EQ(mPage->GetSideChainGraph()->GetGraphFreq(0), 0x3000);
+    mSelector->SetParameter(4168, {0}, true);
+    Pump();
+    EXPECT_TRUE(mPage->GetCompGraph()->IsBypassed());
+
+    // The side-chain filter switch reads "In" while the bypass is 0.
+    mSelector->SetParameter(4162, {0}, true);
+    Pump();
+    EXPECT_EQ(mPage->GetSideChainInSwitch()->GetLabelText(), "In");
+
+    EXPECT_EQ(Child<QWidget>("Library Button")->geometry(), QRect(180, 104, 110, 30));
+    EXPECT_EQ(mPage->GetLibraryForm()->GetLibraryType(), eLibraryTypeComp);
+    EXPECT_FALSE(mPage->GetLibraryForm()->IsPopupOpen());
+    // The library opens on the page's layer, in the holder the screen gives it.
+    auto holder = std::make_unique<cFormHolder>(eTouchScreenUnified, mPage.get(), QSize(790, 600));
+    holder->AboutToShowForm();
+    emit mPage->GetLibraryButton()->Released();
+    EXPECT_TRUE(mPage->GetLibraryForm()->IsPopupOpen());
+
+    cSideChainSelectPopup* popup = mPage->GetSideChainPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsCompressor());
+    EXPECT_EQ(popup->objectName(), "Compressor Sidechain Select Popup");
+    EXPECT_EQ(popup->parent(), mPage.get());
+    // The button shows whatever text the popup announces.
+    emit popup->SelectedSourceText("Ip 7");
+    EXPECT_EQ(mPage->GetSourceButton()->GetLabelText(), "Ip 7");
+    mPage.reset();
+    holder.reset();
+}
+
+TEST_F(CompressorFormTest, MetersLinkToTheRepeaterAndTheOutputGoesStereoWithTheChannel)
+{
+    // Side-chain output, and both sides of the output.
+    for (UWORD parameter : {6235, 6236, 6237})
+        EXPECT_EQ(mRepeater->GetNumberOfInformListItems(parameter), 1) << parameter;
+    cChannel* mono = nullptr;
+    cChannel* stereo = nullptr;
+    for (eChannelStripType type : {eInputChannelStrip, eStereoGroupChannelStrip, eStereoAuxChannelStrip})
+        for (UBYTE n = 0; n < 64 && !(mono && stereo); ++n) {
+            cChannel* channel = Channel(type, n);
+            if (!channel || !channel->HasComp())
+                continue;
+            (channel->IsStereo() ? stereo : mono) = channel;
+        }
+    ASSERT_NE(mono, nullptr);
+    ASSERT_NE(stereo, nullptr);
+    for (cChannel* channel : {stereo, mono, stereo}) {
+        Select(channel);
+        EXPECT_EQ(mPage->GetOutputMeter()->IsStereo(), channel->IsStereo());
+    }
+}
+
+TEST_F(CompressorFormTest, AFieldTakingTheRotarySelectsItsGraphPointOrBand)
+{
+    qRegisterMetaType<cCompressorGraphWidget::eCompDragPoint>("cCompressorGraphWidget::eCompDragPoint");
+    QSignalSpy points(mPage.get(), &cCompressorForm::RequestGraphDragPointSelection);
+    cCompressorGraphWidget* graph = mPage->GetCompGraph();
+    struct sCase {
+        cValueWidget* field;
+        cCompressorGraphWidget::eCompDragPoint point;
+    };
+    for (const sCase& c : {sCase{mPage->GetGainField(), cCompressorGraphWidget::eMakeUpGainPoint},
+                           sCase{mPage->GetRatioField(), cCompressorGraphWidget::eRatioPoint},
+                           sCase{mPage->GetThresholdField(), cCompressorGraphWidget::eThresholdPoint}}) {
+        emit c.field->ConnectionChanged(true);
+        EXPECT_EQ(graph->GetCurrentDragPoint(), c.point);
+    }
+    // Losing the rotary, or a field without a point, selects nothing.
+    emit mPage->GetGainField()->ConnectionChanged(false);
+    emit mPage->GetAttackField()->ConnectionChanged(true);
+    EXPECT_EQ(graph->GetCurrentDragPoint(), cCompressorGraphWidget::eThresholdPoint);
+    EXPECT_EQ(points.size(), 3);
+
+    cParametricWidget* sideChain = mPage->GetSideChainGraph();
+    emit mPage->GetLowPassField()->ConnectionChanged(true);
+    EXPECT_EQ(sideChain->GetSelectedBand(), 1);
+    emit mPage->GetHighPassField()->ConnectionChanged(true);
+    EXPECT_EQ(sideChain->GetSelectedBand(), 0);
+    emit mPage->GetLowPassField()->ConnectionChanged(false);
+    EXPECT_EQ(sideChain->GetSelectedBand(), 0);
+}
+
+TEST_F(CompressorFormTest, HighlightsCoverThePageAndEachFaceAndAnswerTheirManagers)
+{
+    Select(Channel(eInputChannelStrip, 0));
+    cCPRHighlightWidget* copy = mPage->GetCopyPasteHighlight();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->objectName(), "mCPRCompHighlightWidget");
+    EXPECT_EQ(copy->GetTarget(), eCPRTargetCompressor);
+    EXPECT_EQ(copy->parentWidget(), mPage.get());
+    EXPECT_EQ(copy->geometry(), mPage->rect());
+
+    struct sRegion {
+        const char* over;
+        eMonitorSourcePoint point;
+    };
+    const QList<cListenHighlightWidget*>& listens = mPage->GetListenHighlights();
+    ASSERT_EQ(listens.size(), 5);
+    int i = 0;
+    for (const sRegion& r : {sRegion{"mSideChainFilterPanel", eMonitorCompSCF}, sRegion{"mCompPanel", eMonitorComp},
+                             sRegion{"m16TPanel", eMonitorComp}, sRegion{"m16VUPanel", eMonitorComp},
+                             sRegion{"mOptoPanel", eMonitorComp}}) {
+        cListenHighlightWidget* listen = listens[i++];
+        QWidget* over = Child<QWidget>(r.over);
+        EXPECT_EQ(listen->parentWidget(), over) << r.over;
+        EXPECT_EQ(listen->GetMonitorSourcePoint(), r.point) << r.over;
+        EXPECT_EQ(listen->geometry(), over->rect()) << r.over;
+    }
+
+    // Registered: the managers' signals reach them.
+    cUIListenManager* listen = mHolder->GetUIListenManager();
+    cUICopyPasteResetManager* cpr = mHolder->GetUICopyPasteResetManager();
+    ASSERT_NE(listen, nullptr);
+    ASSERT_NE(cpr, nullptr);
+    for (bool on : {true, false}) {
+        emit listen->ListenSwitchStatusChanged(on);
+        for (cListenHighlightWidget* widget : listens)
+            EXPECT_EQ(widget->isHidden(), !on);
+    }
+    EXPECT_TRUE(copy->isHidden());
+    emit cpr->CPRHighlightWidgetsVisible(true, eCPRTaskReset);
+    EXPECT_FALSE(copy->isHidden());
+    emit cpr->CPRHighlightWidgetsVisible(false, eCPRTaskReset);
+    EXPECT_TRUE(copy->isHidden());
+}
+
+// A knee set on the 16T panel shows on the standard layout's switch at once.
+TEST_F(CompressorFormTest, The16TKneeSwitchCarriesTheStandardKneeAlong)
+{
+    auto* knee16T = Child<cSwitchWidget>("m16TKneeSwitch");
+    for (UBYTE state : {1, 0}) {
+        knee16T->SetState(state);
+        Pump();
+        EXPECT_EQ(mPage->GetKneeSwitch()->GetCurrentState(), state);
+    }
+}
+
+// The page's history follows its channel through the application's
+// histories; a configuration change forgets the channel of its kind, so the
+// next move starts from none.
+TEST_F(CompressorFormTest, HistoryFollowsTheChannelAndConfigurationChangesForgetIt)
+{
+    auto connected = [this] { return !mPage->GetHistory()->GetInner()->IsBackgroundOnly(); };
+    cChannel* input = Channel(eInputChannelStrip, 0);
+    cChannel* mix = nullptr;
+    for (eChannelStripType type : {eMonoAuxChannelStrip, eMonoGroupChannelStrip, eMainChannelStrip})
+        for (UBYTE n = 0; n < 8 && !mix; ++n)
+            if (cChannel* channel = Channel(type, n))
+                if (channel->HasComp() && channel->IsMixKind())
+                    mix = channel;
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(mix, nullptr);
+    AllowError("Can't find");
+    auto histories = std::make_unique<cHistogramManager>();
+    LinkAll();
+    Select(input);
+    EXPECT_EQ(mPage->GetHistoryChannel(), input);
+    EXPECT_TRUE(connected());
+
+    emit mHolder->MixerConfigurationChanged(false);
+    EXPECT_EQ(mPage->GetHistoryChannel(), input);
+    emit mHolder->InputConfigurationChanged();
+    EXPECT_EQ(mPage->GetHistoryChannel(), nullptr);
+
+    Select(mix);
+    EXPECT_EQ(mPage->GetHistoryChannel(), mix);
+    EXPECT_TRUE(connected());
+    emit mHolder->InputConfigurationChanged();
+    EXPECT_EQ(mPage->GetHistoryChannel(), mix);
+    emit mHolder->MixerConfigurationChanged(true);
+    EXPECT_EQ(mPage->GetHistoryChannel(), nullptr);
+    mPage.reset();
+    Pump();
+}
+
+// The page deletes its side-chain popup itself, while it is whole: the
+// popup's net object leaves the registry with the page.
+TEST_F(CompressorFormTest, ThePageDeletesItsSideChainPopup)
+{
+    QPointer<cSideChainSelectPopup> popup = mPage->GetSideChainPopup();
+    ASSERT_FALSE(popup.isNull());
+    ASSERT_NE(gRegistryRouter->FindObjectByName("Comp Side Chain Select"), nullptr);
+    mPage.reset();
+    Pump();
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Comp Side Chain Select"), nullptr);
+}
+
+// The side-chain filter panel shown over a skin stays under the overlay: a
+// blocked page takes no touch there.
+TEST_F(CompressorFormTest, TheFilterPanelOverASkinStaysUnderTheOverlay)
+{
+    Select(Channel(eInputChannelStrip, 0));
+    SetModel(4);
+    mPage->show();
+    Pump();
+    mPermissions.Refuse(eUP_InputDynamics);
+    Pump();
+    ASSERT_TRUE(mPage->GetPermissionBlock()->IsBlocking());
+    // The panel appears while the page is blocked.
+    Child<cSwitchWidget>("mSCFButton")->SetState(1);
+    mPage->SCFButtonPressed();
+    ASSERT_TRUE(Shown("mSideChainFilterPanel"));
+    QWidget* hit = mPage->childAt(QPoint(150, 200));
+    EXPECT_EQ(hit, mPage->GetPermissionBlock()) << (hit ? hit->metaObject()->className() : "none") << " "
+                                                << (hit ? hit->objectName().toStdString() : "");
+}
+
+// The same page with the editor's screen rotary and a probe for the
+// surface's rotary object.
+class CompressorFormRotaryTest : public CompressorFormTest
+{
+protected:
+    void SetUp() override
+    {
+        cUIManagerHolder::SetExternalControllerManagerFactory(
+            []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(); });
+        CompressorFormTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mRotary = std::make_unique<cProbeNetObject>("Control Surface Settings TFT Rotary", 8);
+        for (UWORD p = 0; p < 8; ++p)
+            mRotary->SetParameter(UWORD(4096 + p), {0x80, 0x00}, false);
+        LinkAll();
+        Pump();
+    }
+    void DestroyPages() override
+    {
+        CompressorFormTest::DestroyPages();
+        mRotary.reset();
+    }
+    void TearDown() override
+    {
+        CompressorFormTest::TearDown();
+        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+    }
+    cExternalControllerManagerBase* Rotary() const { return mHolder->GetExternalControllerManager(); }
+    QObject* Take(cValueWidget* field)
+    {
+        emit field->ConnectionRequested();
+        LinkAll();
+        Pump();
+        return Rotary()->GetConnectedWidget();
+    }
+
+    std::unique_ptr<cProbeNetObject> mRotary;
+};
+
+TEST_F(CompressorFormRotaryTest, DragPointsBindFieldsAndHidingOrBlockingFreesTheRotary)
+{
+    ASSERT_NE(Rotary(), nullptr);
+    // Touching a graph point binds its field.
+    struct sPoint {
+        cCompressorGraphWidget::eCompDragPoint point;
+        cValueWidget* field;
+    };
+    for (const sPoint& p : {sPoint{cCompressorGraphWidget::eRatioPoint, mPage->GetRatioField()},
+                            sPoint{cCompressorGraphWidget::eMakeUpGainPoint, mPage->GetGainField()},
+                            sPoint{cCompressorGraphWidget::eThresholdPoint, mPage->GetThresholdField()}}) {
+        emit mPage->GetCompGraph()->DragPointSelected(p.point);
+        LinkAll();
+        Pump();
+        EXPECT_EQ(Rotary()->GetConnectedWidget(), p.field) << int(p.point);
+    }
+    // A model that hides the standard fields frees them.
+    for (UBYTE model : {2, 3, 7}) {
+        SetModel(0);
+        ASSERT_EQ(Take(mPage->GetAttackField()), mPage->GetAttackField());
+        if (model == 7) {
+            ExpectError("Unhandled compressor type: 7");
+            ExpectError("compressor type 7 out of range");
+        }
+        SetModel(model);
+        EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr) << int(model);
+    }
+    SetModel(3);
+    // The SCF button off hides the filter panel and frees its fields.
+    Child<cSwitchWidget>("mSCFButton")->SetState(1);
+    mPage->SCFButtonPressed();
+    ASSERT_EQ(Take(mPage->GetHighPassField()), mPage->GetHighPassField());
+    Child<cSwitchWidget>("mSCFButton")->SetState(0);
+    mPage->SCFButtonPressed();
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
+    // Blocking the page frees a field of the manual layout.
+    SetModel(1);
+    Select(Channel(eInputChannelStrip, 0));
+    ASSERT_EQ(Take(mPage->GetReleaseField()), mPage->GetReleaseField());
+    mPermissions.Refuse(eUP_InputDynamics);
+    Select(Channel(eInputChannelStrip, 4));
+    EXPECT_TRUE(mPage->GetPermissionBlock()->IsBlocking());
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
 }
 
 } // namespace

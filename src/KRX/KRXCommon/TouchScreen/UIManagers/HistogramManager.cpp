@@ -204,3 +204,16 @@ void cHistogramManager::ConnectGateWidget(cHistogramWidget* widget, const cChann
     };
     MoveWidget(widget, gateDriver(oldChannel), gateDriver(newChannel));
 }
+
+void cHistogramManager::ConnectCompWidget(cHistogramWidget* widget, const cChannel* oldChannel,
+                                          const cChannel* newChannel)
+{
+    auto compDriver = [this](const cChannel* channel) -> cHistogramDriverQObject* {
+        if (!channel || !channel->HasComp())
+            return nullptr;
+        if (channel->IsInputKind())
+            return GetInputCompressorDriver(channel->GetChannelNumber());
+        return channel->IsMixKind() ? GetMixCompressorDriver(channel->GetMixNumber()) : nullptr;
+    };
+    MoveWidget(widget, compDriver(oldChannel), compDriver(newChannel));
+}

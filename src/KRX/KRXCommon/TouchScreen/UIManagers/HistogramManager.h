@@ -53,6 +53,9 @@ public:
     // Moves a gate page's history from one channel's gate to another's;
     // a channel without a gate (or none) has no history.
     void ConnectGateWidget(cHistogramWidget* widget, const cChannel* oldChannel, const cChannel* newChannel);
+    // The same for a compressor page: an input's compressor or a mix's
+    // (by its mix number); a channel without a compressor has no history.
+    void ConnectCompWidget(cHistogramWidget* widget, const cChannel* oldChannel, const cChannel* newChannel);
 
 signals:
     void MixerConfigurationChanged(bool fromShowRecall);

@@ -4,12 +4,30 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/CompressorTypeWatcher.h"
+#include "KRX/KRXQtGUIComponents/ParametricWidget.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "KRX/TouchScreen/Forms/LibraryForm.h"
+#include "KRX/TouchScreen/Forms/Processing/SideChainSelectPopup.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/QZNetDrivers/StereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/HistogramWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
 #include "QZNet/Core/Syscall.h"
@@ -35,6 +53,10 @@
 
 namespace CompressorFormLocal {
 // Selected-channel parameters of the compressor.
+const UWORD kSideChainHighPass = 4158;
+const UWORD kSideChainLowPass = 4159;
+const UWORD kAttack = 4160;
+const UWORD kRelease = 4161;
 const UWORD kSideChainBypass = 4162;
 const UWORD kThreshold = 4163;
 const UWORD kRatio = 4165;
@@ -52,9 +74,21 @@ const UWORD kParallelDry = 4175;
 const UWORD kParallelWet = 4176;
 // Metering repeater parameters of the selected channel.
 const UWORD kGainReductionMeter = 6234;
+const UWORD kSideChainOutputMeter = 6235;
+const UWORD kOutputMeterLeft = 6236;
+const UWORD kOutputMeterRight = 6237;
 const UWORD kInputMeter = 6484;
 const UWORD kOutputMeter = 6485;
 const char* const kMeteringRepeater = "Metering Repeater";
+// The side-chain graph's and the meter's own parameters.
+const UWORD kSideChainGraphBypass = 4099;
+const UWORD kSideChainGraphHighPass = 4104;
+const UWORD kSideChainGraphLowPass = 4105;
+const UWORD kMeterDisplayStateToggle = 4102;
+const char* const kCompGraphName = "Processing Comp Graph Widget";
+const char* const kSideChainGraphName = "Processing Comp SCF Graph";
+const char* const kGainReductionMeterName = "Processing Comp GR Meter";
+const char* const kOutputMeterName = "Processing Comp Out Meter";
 // The needles read 0 on their dial at -18 dB full scale.
 const GAIN kNeedleOffset = 4608;
 
@@ -77,6 +111,16 @@ QByteArray SelectorPath()
         if (cSurfaceDiscoveryObjectBase* object = discovery->GetSurfaceDiscoveryObject())
             prefix = object->GetHostPrefix();
     return QByteArray(prefix) + "Control Surface Channel Selector Lite";
+}
+
+QString Common(const char* text)
+{
+    return QCoreApplication::translate("cUICommonTr", text, "Processing control");
+}
+
+cExternalControllerManagerBase* Controllers()
+{
+    return cUIManagerHolder::Instance()->GetExternalControllerManager();
 }
 
 cCompImages* Images()
@@ -147,17 +191,24 @@ QString cCompressorForm::CompressorTypeName(UBYTE type)
 
 cCompressorForm::cCompressorForm(QWidget* parent)
     : cChannelPageBase("cCompressorForm", [](const cChannel* c) { return c->HasComp(); }, parent),
+      mTimeFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::TIME_SEC, cQZCCFormat::NO_DECIMAL_PLACES, false)),
+      mFrequencyFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::FREQ_HZ, cQZCCFormat::NO_DECIMAL_PLACES, false)),
       mGainFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false)),
       mRatioFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::NO_UNITS, cQZCCFormat::NO_DECIMAL_PLACES, false))
 {
     SetHelpTag("Compressor");
     CreateUI();
-    // One overlay over the whole page; the channel's kind picks its permission.
-    mPermissionBlock = new cPermissionBlockingWidget(this, this, eUP_InputDynamics);
-    mPermissionBlock->SetEnabled(false);
+    CreateSideChainGraphPanel();
+    CreateCompGraphPanelAndMeters();
+    CreatePermissionsBlocks();
+    CreateStaticAssignments();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cCompressorForm::InputConfigurationChanged);
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cCompressorForm::MixerConfigurationChanged);
+    // The base took the channel selected at construction before the page
+    // was built; show it now.
     if (GetChannel())
         ChannelShown(GetChannel());
-    CreateStaticAssignments();
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
             &cCompressorForm::CompressorTypeChanged);
     CompressorTypeChanged();
@@ -166,6 +217,14 @@ cCompressorForm::cCompressorForm(QWidget* parent)
 
 cCompressorForm::~cCompressorForm()
 {
+    // The library and the side-chain popup leave the page's layer while the
+    // page is still whole.
+    mLibraryForm->SetPopupState(false);
+    delete mSideChainPopup;
+    mSideChainPopup = nullptr;
+    if (mHistoryChannel)
+        if (cHistogramManager* histories = cHistogramManager::Instance())
+            histories->ConnectCompWidget(mHistogramMeter, mHistoryChannel, nullptr);
     // Drivers go before the widgets they watch; net objects under the lock.
     delete m16TLevelStripDriver;
     delete m16TReductionStripDriver;
@@ -204,6 +263,7 @@ void cCompressorForm::CreateUI()
     mSideChainFilterPanel =
         Panel(this, "mSideChainFilterPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", 10, 10, 280, 385);
     mSideChainFilterPanel->hide();
+    CreateSideChainPanel();
     mCompPanel = Panel(this, "mCompPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", 296, 10, 484, 385);
     mCompAttackReleaseComponentPanel =
         Panel(mCompPanel, "mCompAttackReleaseComponentPanel", "DEFAULT", 20, 10, 347, 85);
@@ -211,8 +271,11 @@ void cCompressorForm::CreateUI()
     Place(mManualPeakWatermark, 17, 12, 85, 60);
     mManualRMSWatermark = Picture(mCompAttackReleaseComponentPanel, images->GetManualRMSWatermark(), 17, 12);
     Place(mManualRMSWatermark, 17, 12, 85, 60);
+    mManualPeakWatermark->setObjectName("mManualPeakWatermark");
+    mManualRMSWatermark->setObjectName("mManualRMSWatermark");
     mManualPeakWatermark->hide();
     mManualRMSWatermark->hide();
+    CreateCompPanel();
     // The Opto face sits exactly over the compressor panel.
     mOptoPanel->raise();
 
@@ -242,35 +305,264 @@ void cCompressorForm::CreateUI()
     });
     mSCFInDriver = new cSwitchControlDriverWrapper(mSCFInState, "Comp SCF In Panel");
 
-    mInOutLEDSwitch = new cSwitchWidget(mInOutComponentPanel);
+    mInOutLEDSwitch = new cSwitchWidget();
     ApplySwitchStyleByName(mInOutLEDSwitch, "LATCHING_GREY_GREEN");
     mInOutLEDSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Out"),
                                   QCoreApplication::translate("cUICommonTr", "In"));
-    Place(mInOutLEDSwitch, 433, 30, 70, 60);
+    mInOutLEDSwitch->setFixedSize(cScreenScaling::Scaled(55), cScreenScaling::Scaled(30));
+    Labelled(mInOutComponentPanel, "mInOutLabeledComponent", Common("Comp"), mInOutLEDSwitch, 433, 30, 70, 60);
     connect(mInOutLEDSwitch, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE) { CompressorIn(); });
     mInOutDriver = new cSwitchControlDriverWrapper(mInOutLEDSwitch, "Comp In Out Switch");
     mInOutLEDSwitch->setObjectName("mInOutLEDSwitch");
+    CreateInOutPanel();
+    CreateHighlights();
 
     cSyscallPollLocker lock;
     mTypeWatcher = new cCompressorTypeWatcher("Processing Comp Type Watcher", nullptr);
+}
+
+cLabeledComponent* cCompressorForm::Labelled(QWidget* parent, const char* objectName, const QString& label,
+                                             QWidget* component, int x, int y, int width, int height)
+{
+    auto* place = new cLabeledComponent(parent);
+    place->setObjectName(QString::fromLatin1(objectName));
+    component->setParent(place);
+    place->Init(label, cTouchScreenFontManager::Instance()->mLabelStyle, component, 2, LABEL_ABOVE);
+    CompressorFormLocal::Place(place, x, y, width, height);
+    return place;
+}
+
+cValueWidget* cCompressorForm::MakeField(QWidget* parent, const char* objectName, const cQZCCFormat* format,
+                                         const char* driver, UWORD lower, UWORD upper,
+                                         cUserControlDriverWrapper** wrapper)
+{
+    auto* field = new cValueWidget(parent);
+    field->setObjectName(QString::fromLatin1(objectName));
+    field->Init(cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial14_FFFFFF,
+                cValueWidget::DISPLAY_STYLE_SLIDER);
+    field->setFixedSize(cScreenScaling::Scaled(80), cScreenScaling::Scaled(40));
+    *wrapper = new cUserControlDriverWrapper(format, field, driver, lower, upper, false,
+                                             CompressorFormLocal::Controllers(), cUserControl::LINEAR);
+    field->ConnectToValueInterpreter((*wrapper)->GetValueInterpreter());
+    return field;
+}
+
+void cCompressorForm::CreateSideChainPanel()
+{
+    using namespace CompressorFormLocal;
+    // The source button shows the popup's text; the popup links and sets the
+    // source itself.
+    mSideChainSourceSwitch = new cSwitchWidget();
+    mSideChainSourceSwitch->setObjectName("mSideChainSourceSwitch");
+    mSideChainSourceSwitch->setFixedSize(cScreenScaling::Scaled(200), cScreenScaling::Scaled(30));
+    ApplySwitchStyleByName(mSideChainSourceSwitch, "MOMENTARY_DEFAULT");
+    mSideChainSourceCombo = Labelled(mSideChainFilterPanel, "mSideChainSourceCombo", tr("Side Chain Source"),
+                                     mSideChainSourceSwitch, 30, 5, 220, 55);
+    mSideChainPopup = new cSideChainSelectPopup(this, true);
+    mSideChainPopup->setParent(this);
+    mSideChainPopup->setObjectName("Compressor Sidechain Select Popup");
+    mSideChainPopup->hide();
+    mSideChainPopup->SetChannel(GetChannel());
+    connect(mSideChainPopup, &cSideChainSelectPopup::SelectedSourceText, mSideChainSourceSwitch,
+            qOverload<QString>(&cSwitchWidget::SetLabelText));
+    mSideChainPopup->NotifySourceText();
+    connect(mSideChainSourceSwitch, &cSwitchWidget::Released, mSideChainPopup, &cSideChainSelectPopup::Display);
+
+    // The filter's switch reads "In" while its bypass is 0.
+    mSCInOutLEDSwitch = new cSwitchWidget();
+    mSCInOutLEDSwitch->setObjectName("mSCInOutLEDSwitch");
+    mSCInOutLEDSwitch->setFixedSize(cScreenScaling::Scaled(55), cScreenScaling::Scaled(30));
+    mSCInOutLEDSwitch->SetInverted(true);
+    ApplySwitchStyleByName(mSCInOutLEDSwitch, "LATCHING_GREY_GREEN");
+    mSCInOutLEDSwitch->SetLabelText(Common("Out"), Common("In"));
+    Labelled(mSideChainFilterPanel, "mSCInOutLabeledComponent", Common("Filter"), mSCInOutLEDSwitch, 105, 70, 70, 60);
+    mSCInOutDriver = new cSwitchControlDriverWrapper(mSCInOutLEDSwitch, "Comp Side Chain In Out Switch");
+
+    mSCFDisplayWin = new cParametricWidget(mSideChainFilterPanel);
+    mSCFDisplayWin->setObjectName("mSCFDisplayWin");
+    Place(mSCFDisplayWin, 10, 130, 262, 180);
+
+    mSCFHPTextField = MakeField(mSideChainFilterPanel, "mSCFHPTextField", mFrequencyFormat.get(),
+                                "Comp Side Chain HPF TFT Edit Box", 10699, 47406, &mHighPassDriver);
+    mSCFHPTextField->move(cScreenScaling::Scaled(30), cScreenScaling::Scaled(325));
+    mSCFHPTextField->SetCustomStyle("GREEN ");
+    mSCFLPTextField = MakeField(mSideChainFilterPanel, "mSCFLPTextField", mFrequencyFormat.get(),
+                                "Comp Side Chain LPF TFT Edit Box", 22611, 56622, &mLowPassDriver);
+    mSCFLPTextField->move(cScreenScaling::Scaled(170), cScreenScaling::Scaled(325));
+    mSCFLPTextField->SetCustomStyle("RED ");
+}
+
+void cCompressorForm::CreateCompPanel()
+{
+    using namespace CompressorFormLocal;
+    // Attack and release beside the watermarks.
+    mCompAttackTextField = MakeField(nullptr, "mCompAttackTextField", mTimeFormat.get(), "Comp Attack Edit Box", 8801,
+                                     32633, &mAttackDriver);
+    Labelled(mCompAttackReleaseComponentPanel, "mCompAttackLabeledComponent", Common("Attack"), mCompAttackTextField,
+             132, 10, 82, 62);
+    mCompReleaseTextField = MakeField(nullptr, "mCompReleaseTextField", mTimeFormat.get(), "Comp Release Edit Box",
+                                      27996, 37541, &mReleaseDriver);
+    Labelled(mCompAttackReleaseComponentPanel, "mCompReleaseLabeledComponent", Common("Release"),
+             mCompReleaseTextField, 246, 10, 82, 62);
+
+    // The right column: knee, ratio, threshold and make-up gain.
+    mCompKneeLEDSwitch = new cSwitchWidget();
+    mCompKneeLEDSwitch->setObjectName("mCompKneeLEDSwitch");
+    mCompKneeLEDSwitch->setFixedSize(cScreenScaling::Scaled(70), cScreenScaling::Scaled(30));
+    ApplySwitchStyleByName(mCompKneeLEDSwitch, "LATCHING_GREY_GREEN");
+    mCompKneeLEDSwitch->SetLabelText(Common("Off"), Common("On"));
+    Labelled(mCompPanel, "mCompKneeLabeledComponent", tr("Soft Knee"), mCompKneeLEDSwitch, 380, 20, 82, 60);
+    mKneeDriver = new cSwitchControlDriverWrapper(mCompKneeLEDSwitch, "Comp Knee Latching Switch");
+
+    mCompRatioTextField = new cValueWidget();
+    mCompRatioTextField->setObjectName("mCompRatioTextField");
+    mCompRatioTextField->Init(cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial14_FFFFFF,
+                              cValueWidget::DISPLAY_STYLE_SLIDER);
+    mCompRatioTextField->setFixedSize(cScreenScaling::Scaled(80), cScreenScaling::Scaled(40));
+    // The selector carries the ratio as its list index, 0 to 40.
+    mRatioDriver = new cUserControlDataRepresenter(mCompRatioTextField, "Comp Ratio Edit Box",
+                                                   cProjectUIUtility::GetCompressorStandardRatioRepresentedData(),
+                                                   Controllers(), cUserControl::LINEAR_DELTA, false, nullptr);
+    Labelled(mCompPanel, "mCompRatioLabeledComponent", Common("Ratio"), mCompRatioTextField, 380, 113, 82, 62);
+    mCompThresholdTextField = MakeField(nullptr, "mCompThresholdTextField", mGainFormat.get(),
+                                        "Comp Threshold Gain Edit Box", 20992, 37376, &mThresholdDriver);
+    Labelled(mCompPanel, "mCompThresholdLabeledComponent", Common("Threshold"), mCompThresholdTextField, 380, 207, 82,
+             62);
+    mCompGainTextField =
+        MakeField(nullptr, "mCompGainTextField", mGainFormat.get(), "Comp Gain Edit Box", 28160, 37376, &mGainDriver);
+    Labelled(mCompPanel, "mCompGainLabeledComponent", Common("Gain"), mCompGainTextField, 380, 300, 82, 62);
+
+    // Meters either side of the transfer graph.
+    mSideChainOutputMeter = new cMeterWidget(mCompPanel);
+    mSideChainOutputMeter->setObjectName("mSideChainOutputMeter");
+    Place(mSideChainOutputMeter, 30, 110, 16, 260);
+    mCompGraph = new cCompressorGraphWidget(mCompPanel);
+    mCompGraph->setObjectName("mCompGraph");
+    Place(mCompGraph, 53, 110, 260, 260);
+    mGainReductionMeter = new cMeterWidget(mCompPanel);
+    mGainReductionMeter->setObjectName("mGainReductionMeter");
+    Place(mGainReductionMeter, 320, 110, 16, 260);
+    mCompressorOutputMeter = new cStereoReadyMeterContainer(mCompPanel);
+    mCompressorOutputMeter->setObjectName("mCompressorOutputMeter");
+    Place(mCompressorOutputMeter, 338, 110, 16, 260);
+}
+
+void cCompressorForm::CreateInOutPanel()
+{
+    using namespace CompressorFormLocal;
+    mHistogramMeter = new cHistogramWidget(mInOutComponentPanel);
+    mHistogramMeter->setObjectName("mHistogramMeter");
+    const QRect history(83, 30, 305, 60);
+    Place(mHistogramMeter, history.x(), history.y(), history.width(), history.height());
+    mHistogramMeter->Init(-6400, 0, cHistogramManager::kHistoryLength);
+
+    // The library button centred under the history, in the room below it.
+    mLibraryButton = new cSwitchWidget(mInOutComponentPanel);
+    mLibraryButton->setObjectName("Library Button");
+    ApplySwitchStyleByName(mLibraryButton, "MOMENTARY_GREEN");
+    mLibraryButton->SetLabelText(Common("Library"));
+    Place(mLibraryButton, history.x() + history.width() / 2 - 55,
+          history.y() + history.height() + (119 - history.height() - history.y()) / 2, 110, 30);
+    mLibraryForm = new cLibraryForm(this, eLibraryTypeComp);
+    connect(mLibraryButton, &cSwitchWidget::Released, mLibraryForm, [this] { mLibraryForm->SetPopupState(true); });
+}
+
+void cCompressorForm::CreateHighlights()
+{
+    using namespace CompressorFormLocal;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    // Copy, paste and reset take the whole compressor.
+    mCPRHighlight = new cCPRHighlightWidget(this, eCPRTargetCompressor, QString(), QString(), QColor(0, 0, 0, 0));
+    mCPRHighlight->setObjectName("mCPRCompHighlightWidget");
+    mCPRHighlight->SetRoundedCornerFlags(0xF);
+    mCPRHighlight->setGeometry(rect());
+    if (cUICopyPasteResetManager* manager = holder->GetUICopyPasteResetManager())
+        manager->ConnectCPRHighlightWidget(mCPRHighlight);
+    // Listening: the side-chain filter, or the compressor in whichever face shows it.
+    const struct {
+        QWidget* over;
+        eMonitorSourcePoint point;
+    } regions[] = {{mSideChainFilterPanel, eMonitorCompSCF},
+                   {mCompPanel, eMonitorComp},
+                   {m16TPanel, eMonitorComp},
+                   {m16VUPanel, eMonitorComp},
+                   {mOptoPanel, eMonitorComp}};
+    for (const auto& region : regions) {
+        auto* listen = new cListenHighlightWidget(region.over, region.point, Common("Listen"));
+        listen->setGeometry(region.over->rect());
+        if (cUIListenManager* manager = holder->GetUIListenManager())
+            manager->ConnectListenHighlightWidget(listen);
+        mListenHighlights.append(listen);
+    }
+}
+
+void cCompressorForm::CreateSideChainGraphPanel()
+{
+    using namespace CompressorFormLocal;
+    mSCFDisplayWin->Init(kSideChainGraphName, PEQ_MODE_SIDECHAIN_FILTERS, nullptr, nullptr);
+    mSCFDisplayWin->SetEQType(0, 4);
+    mSCFDisplayWin->SetEQType(1, 3);
+    mSCFDisplayWin->SetUseAltFreqValues(true);
+    mSCFDisplayWin->SetFillSeparateCurves(true);
+    connect(mSCFDisplayWin, &cParametricWidget::PEQBandSelected, this, &cCompressorForm::SideChainGraphBandSelected);
+    for (cValueWidget* field : {mSCFHPTextField, mSCFLPTextField})
+        connect(field, &cUserControl::ConnectionChanged, this,
+                &cCompressorForm::SideChainGraphRepresentedTextFieldSelected);
+    connect(this, &cCompressorForm::RequestSideChainGraphBandSelection, mSCFDisplayWin,
+            &cParametricWidget::ExternalSelectPEQBand);
+}
+
+void cCompressorForm::CreateCompGraphPanelAndMeters()
+{
+    using namespace CompressorFormLocal;
+    mCompGraph->Init(kCompGraphName);
+    connect(mCompGraph, &cCompressorGraphWidget::DragPointSelected, this, &cCompressorForm::GraphDragPointSelected);
+    for (cValueWidget* field : {mCompThresholdTextField, mCompRatioTextField, mCompGainTextField})
+        connect(field, &cUserControl::ConnectionChanged, this, &cCompressorForm::GraphRepresentedTextFieldSelected);
+    connect(this, &cCompressorForm::RequestGraphDragPointSelection, mCompGraph,
+            &cCompressorGraphWidget::ExternalSetCurrentDragpoint);
+
+    mSideChainOutputMeter->Init(-23040, 512, cMeterWidget::eMeterStyleDefaultNoBallistics, nullptr, 4608);
+    mSideChainOutputDriver = new cMeterWidgetDriverWrapper(mSideChainOutputMeter, "Comp Side Chain Output Meter");
+    mGainReductionMeter->Init(-6400, 0, cMeterWidget::eMeterStyleGainReduction, nullptr, 4608);
+    mGainReductionMeter->ShowScaleNumbers(true);
+    mGainReductionDriver = new cMeterWidgetDriverWrapper(mGainReductionMeter, kGainReductionMeterName);
+    // The gain reduction shows at once, both ways.
+    mGainReductionDriver->SetAttackAndDecayStep(0x7FFF, -32767);
+    mCompressorOutputMeter->Init(-23040, 512);
+    mCompressorOutputMeter->ShowScaleNumbers(true);
+    mOutputDriver = new cStereoReadyMeterDriverWrapper(mCompressorOutputMeter, kOutputMeterName);
+
+    // The 16T knee switch and the standard one show the same parameter.
+    connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, mCompKneeLEDSwitch, &cSwitchWidget::SetState);
+}
+
+void cCompressorForm::CreatePermissionsBlocks()
+{
+    // One overlay over the whole page; the channel's kind picks its permission.
+    mPermissionBlock = new cPermissionBlockingWidget(this, this, eUP_InputDynamics);
+    mPermissionBlock->SetEnabled(false);
 }
 
 void cCompressorForm::CreateParallelPath()
 {
     using namespace CompressorFormLocal;
     const sFontStyle& font = cTouchScreenFontManager::Instance()->mLabelStyle;
-    cExternalControllerManagerBase* controllers = cUIManagerHolder::Instance()->GetExternalControllerManager();
-    mParallelSwitch = new cSwitchWidget(mCompParallelPathComponentPanel);
+    cExternalControllerManagerBase* controllers = Controllers();
+    mParallelSwitch = new cSwitchWidget();
     ApplySwitchStyleByName(mParallelSwitch, "LATCHING_GREY_GREEN");
-    mParallelSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Off"),
-                                  QCoreApplication::translate("cUICommonTr", "On"));
-    Place(mParallelSwitch, 60, 25, 111, 30);
+    mParallelSwitch->SetLabelText(Common("Off"), Common("On"));
+    mParallelSwitch->setFixedSize(cScreenScaling::Scaled(111), cScreenScaling::Scaled(30));
+    Labelled(mCompParallelPathComponentPanel, "mParallelLabeledComponent", tr("Parallel Path"), mParallelSwitch, 60,
+             10, 111, 55);
     mParallelDriver = new cSwitchControlDriverWrapper(mParallelSwitch, "Comp Parallel Switch");
     mParallelSwitch->setObjectName("mParallelSwitch");
     connect(mParallelSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::ParallelPathMode);
 
     const struct {
-        int x;
+        int x, width;
+        const char* label;
+        const char* place;
         const char* name;
         const char* driver;
         cValueWidget** field;
@@ -278,15 +570,19 @@ void cCompressorForm::CreateParallelPath()
         cTextDisplay** stand;
         const char* standName;
         UWORD shown;
-    } fields[2] = {{40, "mParallelDryTextField", "Comp Dry Control", &mParallelDryTextField, &mParallelDryDriver,
+    } fields[2] = {{40, 70, QT_TRANSLATE_NOOP("cUICommonTr", "Dry"), "mParallelDryLabeledComponent",
+                    "mParallelDryTextField", "Comp Dry Control", &mParallelDryTextField, &mParallelDryDriver,
                     &mParallelDryDisabledTextField, "mParallelDryDisabledTextField", gFaderLookupToZeroDb.GetGain(0)},
-                   {120, "mParallelWetTextField", "Comp Wet Control", &mParallelWetTextField, &mParallelWetDriver,
+                   {120, 71, QT_TRANSLATE_NOOP("cUICommonTr", "Wet"), "mParallelWetLabeledComponent",
+                    "mParallelWetTextField", "Comp Wet Control", &mParallelWetTextField, &mParallelWetDriver,
                     &mParallelWetDisabledTextField, "mParallelWetDisabledTextField",
                     gFaderLookupToZeroDb.GetGain(cFaderLookup::kZeroDbStep)}};
     for (const auto& f : fields) {
-        auto* field = new cValueWidget(font, QSize(68, 40), cValueWidgetBase::DISPLAY_STYLE_NORMAL,
-                                       mCompParallelPathComponentPanel);
-        Place(field, f.x, 85, 68, 40);
+        // The live field and its display-only stand-in share one place under the caption.
+        auto* slot = new QWidget();
+        slot->setFixedSize(cScreenScaling::Scaled(68), cScreenScaling::Scaled(40));
+        auto* field = new cValueWidget(font, QSize(cScreenScaling::Scaled(68), cScreenScaling::Scaled(40)),
+                                       cValueWidgetBase::DISPLAY_STYLE_NORMAL, slot);
         *f.wrapper = new cUserControlDriverWrapper(mGainFormat.get(), field, f.driver, &gFaderLookupToZeroDb,
                                                    controllers);
         field->ConnectToValueInterpreter((*f.wrapper)->GetValueInterpreter());
@@ -296,11 +592,13 @@ void cCompressorForm::CreateParallelPath()
         // what the path would be, and take no touch.
         const QString text =
             mGainFormat->interpretValue(f.shown) + " " + mGainFormat->interpretUnits(f.shown);
-        auto* stand = new cTextDisplay(text.trimmed(), font, mCompParallelPathComponentPanel);
+        auto* stand = new cTextDisplay(text.trimmed(), font, slot);
         stand->setAttribute(Qt::WA_TransparentForMouseEvents);
         stand->setObjectName(f.standName);
-        Place(stand, f.x, 85, 68, 40);
+        stand->setGeometry(field->geometry());
         *f.stand = stand;
+        Labelled(mCompParallelPathComponentPanel, f.place, QCoreApplication::translate("cUICommonTr", f.label), slot,
+                 f.x, 70, f.width, 65);
     }
     ParallelPathMode(mParallelSwitch->GetCurrentState());
 }
@@ -313,8 +611,8 @@ void cCompressorForm::ParallelPathMode(UBYTE Mode)
     mParallelDryDisabledTextField->setVisible(!on);
     mParallelWetDisabledTextField->setVisible(!on);
     if (!on) {
-        mParallelDryTextField->PublicRequestDisconnection();
-        mParallelWetTextField->PublicRequestDisconnection();
+        Release(mParallelDryTextField);
+        Release(mParallelWetTextField);
     }
 }
 
@@ -530,6 +828,17 @@ void cCompressorForm::CreateStaticAssignments()
     using namespace CompressorFormLocal;
     const QByteArray selector = SelectorPath();
     const char* path = selector.constData();
+    // The standard layout and the side-chain panel.
+    mSCInOutDriver->Link(path, kSideChainBypass, 0, 1);
+    mHighPassDriver->Link(path, kSideChainHighPass, 0, true);
+    mLowPassDriver->Link(path, kSideChainLowPass, 0, true);
+    mAttackDriver->Link(path, kAttack, 0, true);
+    mReleaseDriver->Link(path, kRelease, 0, true);
+    mKneeDriver->Link(path, kSoftKnee, 0, 1);
+    mRatioDriver->Link(path, kRatio, 0, true);
+    mThresholdDriver->Link(path, kThreshold, 0, true);
+    mGainDriver->Link(path, kGain, 0, true);
+    mGainDriver->LinkRange(path, kGainRange, 0);
     mInOutDriver->Link(path, kCompressorIn, 0, 1);
     mSCFInDriver->Link(path, kSideChainBypass, 0, 1);
     mParallelDriver->Link(path, kParallel, 0, 1);
@@ -541,6 +850,25 @@ void cCompressorForm::CreateStaticAssignments()
     mOptoSwitchDrivers[2]->Link(path, kOptoTransient, 0, 1);
     mOptoSwitchDrivers[3]->Link(path, kOptoBurn, 0, 1);
     mTypeWatcher->Link(path, kModel, 0, 1);
+    // The transfer graph and the side-chain graph follow the same parameters.
+    const struct {
+        UWORD selector;
+        const char* destination;
+        UWORD method;
+        bool twoWay;
+    } graphLinks[] = {{kCompressorIn, kCompGraphName, cCompressorGraphDriver::kInMethod, true},
+                      {kGain, kCompGraphName, cCompressorGraphDriver::kMakeUpGainMethod, true},
+                      {kThreshold, kCompGraphName, cCompressorGraphDriver::kThresholdMethod, true},
+                      {kRatio, kCompGraphName, cCompressorGraphDriver::kRatioMethod, true},
+                      {kSoftKnee, kCompGraphName, cCompressorGraphDriver::kKneeMethod, true},
+                      {kModel, kCompGraphName, cCompressorGraphDriver::kTypeMethod, true},
+                      {kSideChainBypass, kSideChainGraphName, kSideChainGraphBypass, false},
+                      {kSideChainHighPass, kSideChainGraphName, kSideChainGraphHighPass, true},
+                      {kSideChainLowPass, kSideChainGraphName, kSideChainGraphLowPass, true}};
+    for (const auto& link : graphLinks)
+        CreateAssignmentsUtility(path, link.selector, link.destination, link.method, link.twoWay, 0, 1);
+    // The gain-reduction meter shows as active only while the compressor is in.
+    CreateAssignmentsUtility(path, kCompressorIn, kGainReductionMeterName, kMeterDisplayStateToggle, false, 0, 1);
     for (int first = 0; first < 9; first += 3) {
         mSkinRotaryDrivers[first]->Link(path, kThreshold, 0, true);
         mSkinRotaryDrivers[first + 1]->Link(path, kRatio, 0, true);
@@ -555,6 +883,9 @@ void cCompressorForm::CreateStaticAssignments()
     Comp16TThresholdChanged();
     Comp16VUThresholdChanged();
 
+    mSideChainOutputDriver->Link(kMeteringRepeater, kSideChainOutputMeter, 0);
+    mGainReductionDriver->Link(kMeteringRepeater, kGainReductionMeter, 0);
+    mOutputDriver->Link(kMeteringRepeater, kOutputMeterLeft, kOutputMeterRight, 0, true);
     m16TLevelStripDriver->Link(kMeteringRepeater, kInputMeter, 0);
     m16TReductionStripDriver->Link(kMeteringRepeater, kGainReductionMeter, 0);
     m16TThresholdMeterDriver->Link(kMeteringRepeater, kInputMeter, 0);
@@ -570,10 +901,14 @@ void cCompressorForm::CreateStaticAssignments()
 
 void cCompressorForm::ChannelShown(cChannel* channel)
 {
+    using namespace CompressorFormLocal;
+    if (cHistogramManager* histories = cHistogramManager::Instance())
+        histories->ConnectCompWidget(mHistogramMeter, mHistoryChannel, channel);
+    mHistoryChannel = channel;
     // Inputs have a help page of their own below the compressor's.
     SetHelpSubTag(channel->IsInputKind() ? QStringLiteral("CompressorInput") : QString());
-    if (!mPermissionBlock)
-        return;
+    mSideChainPopup->SetChannel(channel);
+    mOutputDriver->SetStereo(channel->IsStereo());
     switch (channel->GetChannelStripKey().mType) {
     case eInputChannelStrip:
     case eMonoGroupChannelStrip:
@@ -593,16 +928,100 @@ void cCompressorForm::ChannelShown(cChannel* channel)
         mPermissionBlock->SetEnabled(false);
         break;
     }
-    // A blocked page keeps no knob on the screen rotary.
-    if (mPermissionBlock->IsBlocking())
-        ReleaseRotaries();
+    UpdateTFTConnectedControls();
+}
+
+void cCompressorForm::UpdateTFTConnectedControls()
+{
+    cExternalControllerManagerBase* manager = CompressorFormLocal::Controllers();
+    if (!manager || !mPermissionBlock || !mPermissionBlock->IsBlocking())
+        return;
+    auto* connected = qobject_cast<QWidget*>(manager->GetConnectedWidget());
+    if (connected && isAncestorOf(connected))
+        manager->DisconnectCurrentWidget();
+}
+
+void cCompressorForm::InputConfigurationChanged()
+{
+    // The histories were rebuilt: the next channel's move starts from none.
+    if (mHistoryChannel && mHistoryChannel->IsInputKind())
+        mHistoryChannel = nullptr;
+}
+
+void cCompressorForm::MixerConfigurationChanged()
+{
+    if (mHistoryChannel && mHistoryChannel->IsMixKind())
+        mHistoryChannel = nullptr;
+}
+
+void cCompressorForm::Release(QObject* control)
+{
+    if (cExternalControllerManagerBase* manager = CompressorFormLocal::Controllers())
+        manager->DisconnectThisWidget(control);
 }
 
 void cCompressorForm::ReleaseRotaries()
 {
     for (cRotaryWidget* rotary : mSkinRotaries)
         if (rotary)
-            rotary->PublicRequestDisconnection();
+            Release(rotary);
+}
+
+void cCompressorForm::ReleaseStandardFields()
+{
+    for (cValueWidget* field : {mCompAttackTextField, mCompReleaseTextField, mCompRatioTextField,
+                                mCompThresholdTextField, mCompGainTextField})
+        Release(field);
+}
+
+// ---- graph and field coupling -----------------------------------------------------
+
+void cCompressorForm::GraphDragPointSelected(cCompressorGraphWidget::eCompDragPoint DragPoint)
+{
+    // A field asks its driver for the rotary through its own request signal.
+    switch (DragPoint) {
+    case cCompressorGraphWidget::eThresholdPoint:
+        emit mCompThresholdTextField->ConnectionRequested();
+        break;
+    case cCompressorGraphWidget::eRatioPoint:
+        emit mCompRatioTextField->ConnectionRequested();
+        break;
+    case cCompressorGraphWidget::eMakeUpGainPoint:
+        emit mCompGainTextField->ConnectionRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void cCompressorForm::GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
+{
+    if (!ConnectedToExternalControl)
+        return;
+    if (sender() == mCompThresholdTextField)
+        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eThresholdPoint);
+    else if (sender() == mCompRatioTextField)
+        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eRatioPoint);
+    else if (sender() == mCompGainTextField)
+        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eMakeUpGainPoint);
+}
+
+void cCompressorForm::SideChainGraphBandSelected(SBYTE Band)
+{
+    if (Band == 0)
+        emit mSCFHPTextField->ConnectionRequested();
+    else if (Band == 1)
+        emit mSCFLPTextField->ConnectionRequested();
+}
+
+void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
+{
+    if (!ConnectedToExternalControl)
+        return;
+    if (sender() == mSCFHPTextField)
+        emit RequestSideChainGraphBandSelection(0);
+    else if (sender() == mSCFLPTextField)
+        emit RequestSideChainGraphBandSelection(1);
 }
 
 // ---- model switching -----------------------------------------------------------
@@ -621,7 +1040,9 @@ void cCompressorForm::CompressorTypeChanged()
     case 1:
     case 2:
         if (type == 2) {
+            // The Opto face covers the standard fields: they keep no rotary.
             mOptoPanel->show();
+            ReleaseStandardFields();
         } else {
             (type == 0 ? mManualPeakWatermark : mManualRMSWatermark)->show();
             mCompPanel->show();
@@ -637,11 +1058,13 @@ void cCompressorForm::CompressorTypeChanged()
     case 4:
         mSkinBackground->show();
         (type == 3 ? m16TPanel : m16VUPanel)->show();
+        ReleaseStandardFields();
         mSCFButtonPanel->show();
         SCFButtonPressed();
         break;
     default:
         QZ_ERROR("Unhandled compressor type: %d", type);
+        ReleaseStandardFields();
         break;
     }
 }
@@ -652,9 +1075,12 @@ void cCompressorForm::SCFButtonPressed()
     if (!on && mSideChainFilterPanelShown) {
         mSideChainFilterPanel->hide();
         mSideChainFilterPanelShown = false;
+        Release(mSCFHPTextField);
+        Release(mSCFLPTextField);
     } else if (on && !mSideChainFilterPanelShown) {
+        // Built after the skins, the panel already lies above them and
+        // below the permission overlay.
         mSideChainFilterPanel->show();
-        mSideChainFilterPanel->raise();
         mSideChainFilterPanelShown = true;
     }
 }

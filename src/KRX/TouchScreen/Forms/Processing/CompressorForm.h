@@ -5,11 +5,25 @@
 // Every value travels over links to the surface's selected-channel object;
 // the meters come one way from the local metering repeater.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXQtGUIComponents/CompressorGraphWidget.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
+
+#include <QList>
 
 #include <memory>
 
 class cCompStripLEDWidgetDriver;
+class cCPRHighlightWidget;
+class cHistogramWidget;
+class cLabeledComponent;
+class cLibraryForm;
+class cListenHighlightWidget;
+class cMeterWidget;
+class cParametricWidget;
+class cSideChainSelectPopup;
+class cStereoReadyMeterContainer;
+class cStereoReadyMeterDriverWrapper;
+class cUserControlDataRepresenter;
 class cCompThresholdMeterWidget;
 class cCompressorTypeWatcher;
 class cQZCCFormat;
@@ -41,7 +55,50 @@ public:
     // The name of the model as the page's table gives it; empty when unknown.
     static QString CompressorTypeName(UBYTE type);
 
+    // What tests read.
+    cSideChainSelectPopup* GetSideChainPopup() const { return mSideChainPopup; }
+    cSwitchWidget* GetSourceButton() const { return mSideChainSourceSwitch; }
+    cSwitchWidget* GetLibraryButton() const { return mLibraryButton; }
+    cLibraryForm* GetLibraryForm() const { return mLibraryForm; }
+    cSwitchWidget* GetSideChainInSwitch() const { return mSCInOutLEDSwitch; }
+    cSwitchWidget* GetKneeSwitch() const { return mCompKneeLEDSwitch; }
+    cSwitchWidget* GetInSwitch() const { return mInOutLEDSwitch; }
+    cValueWidget* GetAttackField() const { return mCompAttackTextField; }
+    cValueWidget* GetReleaseField() const { return mCompReleaseTextField; }
+    cValueWidget* GetRatioField() const { return mCompRatioTextField; }
+    cValueWidget* GetThresholdField() const { return mCompThresholdTextField; }
+    cValueWidget* GetGainField() const { return mCompGainTextField; }
+    cValueWidget* GetHighPassField() const { return mSCFHPTextField; }
+    cValueWidget* GetLowPassField() const { return mSCFLPTextField; }
+    cUserControlDriverWrapper* GetAttackDriver() const { return mAttackDriver; }
+    cUserControlDriverWrapper* GetReleaseDriver() const { return mReleaseDriver; }
+    cUserControlDataRepresenter* GetRatioDriver() const { return mRatioDriver; }
+    cUserControlDriverWrapper* GetThresholdDriver() const { return mThresholdDriver; }
+    cUserControlDriverWrapper* GetGainDriver() const { return mGainDriver; }
+    cUserControlDriverWrapper* GetHighPassDriver() const { return mHighPassDriver; }
+    cUserControlDriverWrapper* GetLowPassDriver() const { return mLowPassDriver; }
+    cCompressorGraphWidget* GetCompGraph() const { return mCompGraph; }
+    cParametricWidget* GetSideChainGraph() const { return mSCFDisplayWin; }
+    cMeterWidget* GetSideChainOutputMeter() const { return mSideChainOutputMeter; }
+    cMeterWidget* GetGainReductionMeter() const { return mGainReductionMeter; }
+    cStereoReadyMeterContainer* GetOutputMeter() const { return mCompressorOutputMeter; }
+    cHistogramWidget* GetHistory() const { return mHistogramMeter; }
+    cChannel* GetHistoryChannel() const { return mHistoryChannel; }
+    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
+    cCPRHighlightWidget* GetCopyPasteHighlight() const { return mCPRHighlight; }
+    const QList<cListenHighlightWidget*>& GetListenHighlights() const { return mListenHighlights; }
+
+signals:
+    void RequestGraphDragPointSelection(cCompressorGraphWidget::eCompDragPoint DragPoint);
+    void RequestSideChainGraphBandSelection(UBYTE Band);
+
 public slots:
+    void GraphDragPointSelected(cCompressorGraphWidget::eCompDragPoint DragPoint);
+    void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
+    void SideChainGraphBandSelected(SBYTE Band);
+    void SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
+    void InputConfigurationChanged();
+    void MixerConfigurationChanged();
     void CompressorTypeChanged();
     void CompressorIn();
     void SCFButtonPressed();
@@ -63,6 +120,23 @@ protected:
 
 private:
     void CreateUI();
+    void CreateSideChainPanel();
+    void CreateCompPanel();
+    void CreateInOutPanel();
+    void CreateHighlights();
+    void CreateSideChainGraphPanel();
+    void CreateCompGraphPanelAndMeters();
+    void CreatePermissionsBlocks();
+    // A labelled value field of the standard layout or the side-chain panel.
+    cValueWidget* MakeField(QWidget* parent, const char* objectName, const cQZCCFormat* format, const char* driver,
+                            UWORD lower, UWORD upper, cUserControlDriverWrapper** wrapper);
+    cLabeledComponent* Labelled(QWidget* parent, const char* objectName, const QString& label, QWidget* component,
+                                int x, int y, int width, int height);
+    // Gives up the screen rotary when it is on a control of the page while the overlay blocks it.
+    void UpdateTFTConnectedControls();
+    void ReleaseStandardFields();
+    // Takes the screen rotary from a control of the page, if it holds it.
+    static void Release(QObject* control);
     void Create16TPanel();
     void Create16VUPanel();
     void CreateOptoPanel();
@@ -78,6 +152,52 @@ private:
     void ReleaseRotaries();
 
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
+    // The channel whose gain-reduction history the page shows; forgotten
+    // when a configuration change rebuilds the histories.
+    cChannel* mHistoryChannel = nullptr;
+    std::unique_ptr<cQZCCFormat> mTimeFormat;
+    std::unique_ptr<cQZCCFormat> mFrequencyFormat;
+
+    // The side-chain filter panel.
+    cLabeledComponent* mSideChainSourceCombo = nullptr;
+    cSwitchWidget* mSideChainSourceSwitch = nullptr;
+    cSideChainSelectPopup* mSideChainPopup = nullptr;
+    cSwitchWidget* mSCInOutLEDSwitch = nullptr;
+    cSwitchControlDriverWrapper* mSCInOutDriver = nullptr;
+    cParametricWidget* mSCFDisplayWin = nullptr;
+    cValueWidget* mSCFHPTextField = nullptr;
+    cValueWidget* mSCFLPTextField = nullptr;
+    cUserControlDriverWrapper* mHighPassDriver = nullptr;
+    cUserControlDriverWrapper* mLowPassDriver = nullptr;
+
+    // The standard layout of the manual models.
+    cValueWidget* mCompAttackTextField = nullptr;
+    cValueWidget* mCompReleaseTextField = nullptr;
+    cValueWidget* mCompRatioTextField = nullptr;
+    cValueWidget* mCompThresholdTextField = nullptr;
+    cValueWidget* mCompGainTextField = nullptr;
+    cUserControlDriverWrapper* mAttackDriver = nullptr;
+    cUserControlDriverWrapper* mReleaseDriver = nullptr;
+    cUserControlDataRepresenter* mRatioDriver = nullptr;
+    cUserControlDriverWrapper* mThresholdDriver = nullptr;
+    cUserControlDriverWrapper* mGainDriver = nullptr;
+    cSwitchWidget* mCompKneeLEDSwitch = nullptr;
+    cSwitchControlDriverWrapper* mKneeDriver = nullptr;
+    cMeterWidget* mSideChainOutputMeter = nullptr;
+    cMeterWidgetDriverWrapper* mSideChainOutputDriver = nullptr;
+    cCompressorGraphWidget* mCompGraph = nullptr;
+    cMeterWidget* mGainReductionMeter = nullptr;
+    cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
+    cStereoReadyMeterContainer* mCompressorOutputMeter = nullptr;
+    cStereoReadyMeterDriverWrapper* mOutputDriver = nullptr;
+
+    // History and library.
+    cHistogramWidget* mHistogramMeter = nullptr;
+    cSwitchWidget* mLibraryButton = nullptr;
+    cLibraryForm* mLibraryForm = nullptr;
+
+    cCPRHighlightWidget* mCPRHighlight = nullptr;
+    QList<cListenHighlightWidget*> mListenHighlights;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
     bool mSideChainFilterPanelShown = false;
 
