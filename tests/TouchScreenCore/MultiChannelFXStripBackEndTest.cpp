@@ -6,8 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
-#include "MultiChannelStripLinkProbe.h"
-#include "MultiChannelTestSupport.h"
+#include "MultiChannelStripBackEndTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
@@ -18,59 +17,21 @@ namespace {
 
 using tFXBackEnd = cMultiChannelFXStripBackEnd;
 
-class MultiChannelFXStripBackEndTest : public cMultiChannelPageTest
+class MultiChannelFXStripBackEndTest : public cMultiChannelStripBackEndTest<tFXBackEnd>
 {
 protected:
-    void DestroyStrips() override
-    {
-        mBackEnd.reset();
-        mDrivers.clear();
-    }
-    template <typename tDriver> tDriver* Make()
-    {
-        auto* driver = new tDriver();
-        mDrivers.emplace_back(driver);
-        return driver;
-    }
+    // A back end with every driver the QML strip gives it.
     void MakeBackEnd(int strip)
     {
-        PanRotaryStandIns(mPeers->mSurface);
-        for (const char* limit : StripStandInLimits())
-            AllowError(limit);
-        mBackEnd = std::make_unique<tFXBackEnd>();
-        mBackEnd->setStripIndex(strip);
-        cMultiChannelWidget* page = MakePage();
-        page->StripSelected(0, eBankLeft, 0);
-        page->ReleaseUpdateThrottle();
-        mBackEnd->setMultiChannelWidget(page);
-        auto* wrapper = Make<cPEQQmlDriverWrapper>();
-        wrapper->setNumberOfBands(4);
-        mBackEnd->setPEQGraphDriverWrapper(wrapper);
-        mBackEnd->setPanDriver(Make<cQtSignalSlotContinuousControllerDriver>());
-        mBackEnd->setChannelMeterLeftDriver(Make<cQtSignalSlotMeterDriver>());
-        mBackEnd->setChannelMeterRightDriver(Make<cQtSignalSlotMeterDriver>());
+        tFXBackEnd* b = NewBackEnd(strip, true);
+        b->setPEQGraphDriverWrapper(FourBandCurve());
+        b->setPanDriver(Make<cQtSignalSlotContinuousControllerDriver>());
+        b->setChannelMeterLeftDriver(Make<cQtSignalSlotMeterDriver>());
+        b->setChannelMeterRightDriver(Make<cQtSignalSlotMeterDriver>());
         Settle();
     }
-    void Settle()
-    {
-        LinkAll();
-        Pump();
-        if (mBackEnd)
-            mBackEnd->GetChannelChangeGate()->Poll();
-    }
-    // An FX channel and the stand-ins of the engine objects its strip links to.
-    cChannel* FX(eChannelStripType type, UBYTE number)
-    {
-        cChannel* channel = Channel(type, number);
-        EXPECT_TRUE(channel && channel->IsVisible()) << type << " " << int(number);
-        StripEngineStandIns(channel, [this](const std::string& name, UWORD n) { return EngineProbe(name, n); });
-        EngineProbe("Metering Repeater", 2304);
-        return channel;
-    }
+    cChannel* FX(eChannelStripType type, UBYTE number) { return StripChannel(type, number); }
     cFXUnit* UnitOf(cChannel* channel) const { return mHolder->GetFXRack()->GetFXUnit(channel->GetFXUnitNumber()); }
-
-    std::unique_ptr<tFXBackEnd> mBackEnd;
-    std::vector<std::unique_ptr<QObject>> mDrivers;
 };
 
 TEST_F(MultiChannelFXStripBackEndTest, TheIndexIsSetOnceAndNamesEachDriver)

@@ -4,8 +4,7 @@
 // strip, and channel changes paced by the system builder without blocking.
 #include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
-#include "MultiChannelStripLinkProbe.h"
-#include "MultiChannelTestSupport.h"
+#include "MultiChannelStripBackEndTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
@@ -17,39 +16,16 @@ namespace {
 
 using tMixBackEnd = cMultiChannelMixOutputStripBackEnd;
 
-class MultiChannelMixOutputStripBackEndTest : public cMultiChannelPageTest
+class MultiChannelMixOutputStripBackEndTest : public cMultiChannelStripBackEndTest<tMixBackEnd>
 {
 protected:
-    void DestroyStrips() override
-    {
-        mBackEnd.reset();
-        mDrivers.clear();
-    }
-    template <typename tDriver> tDriver* Make()
-    {
-        auto* driver = new tDriver();
-        mDrivers.emplace_back(driver);
-        return driver;
-    }
-    // A back end on strip `strip` of the left bank with every driver the
-    // QML strip gives it; the EQ curve's wrapper has its four bands.
+    // A back end with every driver the QML strip gives it.
     void MakeBackEnd(int strip, bool withPage = true)
     {
-        PanRotaryStandIns(mPeers->mSurface);
-        for (const char* limit : StripStandInLimits())
-            AllowError(limit);
-        mBackEnd = std::make_unique<tMixBackEnd>();
-        mBackEnd->setStripIndex(strip);
-        if (withPage) {
-            cMultiChannelWidget* page = MakePage();
-            page->StripSelected(0, eBankLeft, 0);
-            page->ReleaseUpdateThrottle();
-            mBackEnd->setMultiChannelWidget(page);
-        }
         using M = cQtSignalSlotMeterDriver;
         using C = cQtSignalSlotContinuousControllerDriver;
         using S = cQtSignalSlotSwitchDriver;
-        auto* b = mBackEnd.get();
+        tMixBackEnd* b = NewBackEnd(strip, withPage);
         b->setPreampMeterLeftDriver(Make<M>());
         b->setPreampMeterRightDriver(Make<M>());
         b->setPreampDriver(Make<C>());
@@ -57,9 +33,7 @@ protected:
         b->setPhantomPowerDriver(Make<S>());
         b->setPolDriver(Make<S>());
         b->setSRCBypassDriver(Make<S>());
-        auto* wrapper = Make<cPEQQmlDriverWrapper>();
-        wrapper->setNumberOfBands(4);
-        b->setPEQGraphDriverWrapper(wrapper);
+        b->setPEQGraphDriverWrapper(FourBandCurve());
         b->setCompGraphThresholdDriver(Make<C>());
         b->setCompGraphGainDriver(Make<C>());
         b->setCompGraphRatioDriver(Make<C>());
@@ -72,23 +46,7 @@ protected:
         b->setChannelMeterRightDriver(Make<M>());
         Settle();
     }
-    void Settle()
-    {
-        LinkAll();
-        Pump();
-    }
-    // A mix and the stand-ins of the engine objects its strip links to.
-    cChannel* Mix(eChannelStripType type, UBYTE number = 0)
-    {
-        cChannel* channel = Channel(type, number);
-        EXPECT_NE(channel, nullptr) << type;
-        StripEngineStandIns(channel, [this](const std::string& name, UWORD n) { return EngineProbe(name, n); });
-        EngineProbe("Metering Repeater", 2304);
-        return channel;
-    }
-
-    std::unique_ptr<tMixBackEnd> mBackEnd;
-    std::vector<std::unique_ptr<QObject>> mDrivers;
+    cChannel* Mix(eChannelStripType type, UBYTE number = 0) { return StripChannel(type, number); }
 };
 
 TEST_F(MultiChannelMixOutputStripBackEndTest, EachDriverIsNamedOnceAfterTheStripIndex)

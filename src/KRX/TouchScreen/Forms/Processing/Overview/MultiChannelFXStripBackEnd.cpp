@@ -67,17 +67,7 @@ void cMultiChannelFXStripBackEnd::setMultiChannelWidget(QObject* widget)
 }
 
 // Each setter names its driver once, links its group and tells QML.
-#define MC_FX_SETTER(setter, type, member, format, group, notify)                                                   \
-    void cMultiChannelFXStripBackEnd::setter(type* driver)                                                         \
-    {                                                                                                              \
-        if (driver == member)                                                                                      \
-            return;                                                                                                \
-        member = driver;                                                                                           \
-        if (driver)                                                                                                \
-            driver->setNetObjectName(DriverName(format));                                                          \
-        LinkGroup(group, false);                                                                                   \
-        emit notify();                                                                                             \
-    }
+#define MC_FX_SETTER(...) MULTI_CHANNEL_STRIP_SETTER(cMultiChannelFXStripBackEnd, __VA_ARGS__)
 
 MC_FX_SETTER(setPEQGraphDriverWrapper, cPEQQmlDriverWrapper, mPEQGraph, "MultiChannel FX Return PEQ %d", eEQ,
              peqGraphDriverWrapperChanged)

@@ -64,17 +64,7 @@ void cMultiChannelMixOutputStripBackEnd::setMultiChannelWidget(QObject* widget)
 
 // Each setter names its driver once, links its group when the group is
 // complete and tells QML.
-#define MC_MIX_SETTER(setter, type, member, format, group, notify)                                                  \
-    void cMultiChannelMixOutputStripBackEnd::setter(type* driver)                                                  \
-    {                                                                                                              \
-        if (driver == member)                                                                                      \
-            return;                                                                                                \
-        member = driver;                                                                                           \
-        if (driver)                                                                                                \
-            driver->setNetObjectName(DriverName(format));                                                          \
-        LinkGroup(group, false);                                                                                   \
-        emit notify();                                                                                             \
-    }
+#define MC_MIX_SETTER(...) MULTI_CHANNEL_STRIP_SETTER(cMultiChannelMixOutputStripBackEnd, __VA_ARGS__)
 
 MC_MIX_SETTER(setPreampMeterLeftDriver, cQtSignalSlotMeterDriver, mPreampMeterLeft,
               "MultiChannel Mo Preamp Meter Left %d", ePreampMeterLeft, preampMeterLeftDriverChanged)

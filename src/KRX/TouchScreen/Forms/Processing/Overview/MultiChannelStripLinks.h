@@ -15,6 +15,21 @@ class cMultiChannelWidget;
 class cPEQNetObject;
 class cSocket;
 
+// A strip back end's driver setter: nothing for the driver it holds;
+// otherwise it keeps the driver, names it once after the strip, makes the
+// driver's link group when the group is complete and tells QML.
+#define MULTI_CHANNEL_STRIP_SETTER(backEnd, setter, type, member, format, group, notify)                            \
+    void backEnd::setter(type* driver)                                                                             \
+    {                                                                                                              \
+        if (driver == member)                                                                                      \
+            return;                                                                                                \
+        member = driver;                                                                                           \
+        if (driver)                                                                                                \
+            driver->setNetObjectName(DriverName(format));                                                          \
+        LinkGroup(group, false);                                                                                   \
+        emit notify();                                                                                             \
+    }
+
 namespace MultiChannelStripLinks {
 
 constexpr const char* kMeteringRepeater = "Metering Repeater";
