@@ -10,6 +10,7 @@
 #include "MultiChannelTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQuickItem>
 
 #include <deque>
@@ -153,6 +154,9 @@ TEST_F(MultiChannelMixFXStripQmlTest, EachSlotLoadsTheStripOfItsChannelsKind)
     // A send shows no EQ; a return does.
     EXPECT_FALSE(Shown(Loaded(3, "FXStripLoader"), "EQBlock"));
     EXPECT_TRUE(Shown(Loaded(4, "FXStripLoader"), "EQBlock"));
+    const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        mWidget->grabFramebuffer().save(QDir(shots).filePath("BankPageMixAndFXStrips.png"));
 }
 
 TEST_F(MultiChannelMixFXStripQmlTest, PanPictureAndLabelFollowTheSelectedMix)
