@@ -61,6 +61,8 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelStripGlowSelect.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelInputStrip.qml"));
+    ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelMixOutputStrip.qml"));
+    ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelFXStrip.qml"));
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

@@ -200,6 +200,60 @@ Item {
                 property: "selected"
                 value: strip.isSelected
             }
+            // Mixes of their own: groups, auxes, mains and matrices.
+            Loader {
+                id: mixOutputLoader
+                objectName: "MixOutputStripLoader"
+                y: inputLoader.y
+                width: parent.width
+                height: inputLoader.height
+                property bool wanted: strip.channel !== null && strip.channel.isMixOutput && !strip.channel.isFX
+                function load() {
+                    if (wanted && !item)
+                        setSource("MultiChannelMixOutputStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
+                }
+                onWantedChanged: load()
+                Component.onCompleted: load()
+            }
+            Binding {
+                target: mixOutputLoader.item
+                when: mixOutputLoader.item !== null
+                property: "localMyChannel"
+                value: mixOutputLoader.wanted ? strip.channel : null
+            }
+            Binding {
+                target: mixOutputLoader.item
+                when: mixOutputLoader.item !== null
+                property: "selected"
+                value: strip.isSelected
+            }
+            // FX sends and FX returns.
+            Loader {
+                id: fxLoader
+                objectName: "FXStripLoader"
+                y: inputLoader.y
+                width: parent.width
+                height: inputLoader.height
+                property bool wanted: strip.channel !== null && strip.channel.isFX
+                function load() {
+                    if (wanted && !item)
+                        setSource("MultiChannelFXStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
+                }
+                onWantedChanged: load()
+                Component.onCompleted: load()
+            }
+            Binding {
+                target: fxLoader.item
+                when: fxLoader.item !== null
+                property: "localMyChannel"
+                value: fxLoader.wanted ? strip.channel : null
+            }
+            Binding {
+                target: fxLoader.item
+                when: fxLoader.item !== null
+                property: "selected"
+                value: strip.isSelected
+            }
 
             MouseArea {
                 objectName: "StripPressArea"

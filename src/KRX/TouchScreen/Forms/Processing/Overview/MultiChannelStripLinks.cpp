@@ -1,0 +1,90 @@
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QtGUIComponents/QZNetDrivers/PEQNetObject.h"
+
+namespace MultiChannelStripLinks {
+
+std::string SurfacePrefix()
+{
+    const cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return surface ? surface->GetHostPrefix() : "";
+}
+
+std::string SurfaceMeteringRepeater() { return SurfacePrefix() + kMeteringRepeater; }
+
+void Link(const char* source, UWORD sourceParameter, const QByteArray& destination, bool remove, bool sync)
+{
+    CreateAssignmentsUtility(source, sourceParameter, destination.constData(), 4096, false, remove ? 1 : 0,
+                             sync ? 1 : 0);
+}
+
+cSocket* SocketOf(const cChannel* channel)
+{
+    const cAudioSendPoint* source = channel ? channel->GetInputSource() : nullptr;
+    if (!source || source->GetParentType() != PARENT_SOCKET)
+        return nullptr;
+    return dynamic_cast<cSocket*>(source->GetParent());
+}
+
+void LinkMeter(UWORD& linked, const QByteArray& destination, UWORD destinationParameter, UWORD meterParameter,
+               const std::string& repeater, bool remove)
+{
+    if (remove) {
+        if (!destination.isEmpty() && linked)
+            CreateAssignmentsUtility(repeater.c_str(), linked, destination.constData(), destinationParameter, false, 1,
+                                     0);
+        linked = 0;
+        return;
+    }
+    if (destination.isEmpty() || !meterParameter || linked)
+        return;
+    linked = meterParameter;
+    CreateAssignmentsUtility(repeater.c_str(), meterParameter, destination.constData(), destinationParameter, false, 0,
+                             0);
+}
+
+void LinkPan(int& panBank, const QByteArray& destination, const cMultiChannelWidget* widget, int stripIndex,
+             bool remove)
+{
+    int bank = panBank;
+    if (!remove) {
+        // Made once per channel, on the bank the page shows now.
+        if (!widget || panBank != kNoPanBank)
+            return;
+        bank = widget->GetCurrentBank();
+    } else if (bank == kNoPanBank) {
+        return;
+    }
+    static const char* const kSwitchers[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
+                                             "Channel Right Bank Switcher"};
+    if (bank < eBankLeft || bank > eBankRight) {
+        QZ_ERROR("Unknown bank");
+        return;
+    }
+    const std::string switcher = SurfacePrefix() + kSwitchers[bank];
+    Link(switcher.c_str(), UWORD(kPanParameterBase + stripIndex), destination, remove, true);
+    panBank = remove ? kNoPanBank : bank;
+}
+
+void LinkEQBands(cPEQNetObject* peq, const char* source, int bands, bool remove)
+{
+    if (!peq || !source)
+        return;
+    const UBYTE r = remove ? 1 : 0;
+    const int n = bands;
+    peq->LinkBypass(source, 4099, r);
+    for (int i = 0; i < n; ++i)
+        peq->LinkBand(i, source, UWORD(4102 + 5 * n + i), UWORD(4102 + 6 * n + i), UWORD(4102 + n + i),
+                      UWORD(4102 + 2 * n + i), UWORD(4102 + i), UWORD(4102 + 3 * n + i), r, false, 0, 0, 0, 0, 0, 0);
+}
+
+} // namespace MultiChannelStripLinks

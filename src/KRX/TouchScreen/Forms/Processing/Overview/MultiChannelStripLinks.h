@@ -1,0 +1,77 @@
+#pragma once
+// The link groups that the Bank page's mix output and FX strip back ends make
+// alike: each one queues its link commands on the system builder, with the
+// strip's driver as the destination, and keeps what it needs to remove
+// exactly what it made.
+#include "Common/Qt/QZTypes.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+class cChannel;
+class cMultiChannelWidget;
+class cPEQNetObject;
+class cSocket;
+
+// A strip back end's driver setter: nothing for the driver it holds;
+// otherwise it keeps the driver, names it once after the strip, makes the
+// driver's link group when the group is complete and tells QML.
+#define MULTI_CHANNEL_STRIP_SETTER(backEnd, setter, type, member, format, group, notify)                            \
+    void backEnd::setter(type* driver)                                                                             \
+    {                                                                                                              \
+        if (driver == member)                                                                                      \
+            return;                                                                                                \
+        member = driver;                                                                                           \
+        if (driver)                                                                                                \
+            driver->setNetObjectName(DriverName(format));                                                          \
+        LinkGroup(group, false);                                                                                   \
+        emit notify();                                                                                             \
+    }
+
+namespace MultiChannelStripLinks {
+
+constexpr const char* kMeteringRepeater = "Metering Repeater";
+// The pan rotary of strip i on a bank switcher is parameter 4257 + i.
+constexpr UWORD kPanParameterBase = 4257;
+// The pan rotary's positions on the surface.
+constexpr int kPanMaximum = 74;
+// A meter driver's level with ballistics (gain reduction) and without.
+constexpr UWORD kMeterWithBallistics = 4096;
+constexpr UWORD kMeterWithoutBallistics = 4097;
+// No bank: no pan link stands.
+constexpr int kNoPanBank = 3;
+
+// The surface's object name prefix, empty without a surface.
+std::string SurfacePrefix();
+// The surface's own metering repeater.
+std::string SurfaceMeteringRepeater();
+
+template <typename tDriver> QByteArray DriverPath(const tDriver* driver)
+{
+    return QByteArray(driver->GetNetObjectName().toLocal8Bit());
+}
+
+// A one-way link from an engine object's parameter to a driver's 4096.
+void Link(const char* source, UWORD sourceParameter, const QByteArray& destination, bool remove, bool sync);
+
+// The socket whose send point is patched to the channel's input, or null.
+cSocket* SocketOf(const cChannel* channel);
+
+// One meter: made when there is a destination and a meter parameter and
+// none stands; `linked` keeps the parameter so that removal takes away that
+// link, not one looked up afresh after the channel changed.
+void LinkMeter(UWORD& linked, const QByteArray& destination, UWORD destinationParameter, UWORD meterParameter,
+               const std::string& repeater, bool remove);
+
+// The strip's pan rotary on the bank switcher of the page's bank; `panBank`
+// keeps the bank linked so that removal leaves the switcher it was made on.
+// A bank outside the three is logged and links nothing.
+void LinkPan(int& panBank, const QByteArray& destination, const cMultiChannelWidget* widget, int stripIndex,
+             bool remove);
+
+// The parametric EQ of `source`, `bands` bands, onto a strip's EQ curve.
+void LinkEQBands(cPEQNetObject* peq, const char* source, int bands, bool remove);
+
+} // namespace MultiChannelStripLinks
