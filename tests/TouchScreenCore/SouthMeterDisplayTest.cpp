@@ -228,7 +228,9 @@ TEST_F(SouthMeterDisplayTest, HiddenFXLeaveThePageButKeepTheirNumbering)
     const std::vector<cChannel*> all = Strips(view);
     EXPECT_EQ(Shown(view), all);
     int countSignals = 0;
-    QObject::connect(view->GetChannels(), &cSouthFXProxy::rowCountChanged, [&countSignals] { ++countSignals; });
+    // The connection ends with this scope, before the view outlives the counter.
+    QObject counting;
+    QObject::connect(view->GetChannels(), &cSouthFXProxy::rowCountChanged, &counting, [&countSignals] { ++countSignals; });
 
     // The first return goes hidden: absent from the page, the rest keep their rows.
     cChannel* hidden = returns.first();
