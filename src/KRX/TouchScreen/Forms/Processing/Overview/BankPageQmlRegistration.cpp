@@ -1,7 +1,9 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelDCAStripBackEnd.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelMonitorStripBackEnd.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
 
@@ -20,4 +22,9 @@ void RegisterBankPageQmlTypes()
     qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
         "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
     qmlRegisterType<cMultiChannelInputStripBackEnd>("QZQml", 1, 0, "MultiChannelInputStripBackEnd");
+    qRegisterMetaType<QQmlObjectListModel<cChannel>*>("QQmlObjectListModel<cChannel>*");
+    // The monitor strip lists channels: QML needs the type to read the list.
+    qmlRegisterAnonymousType<cChannel>("QZQml", 1);
+    qmlRegisterType<cMultiChannelDCAStripBackEnd>("QZQml", 1, 0, "MultiChannelDCAStripBackEnd");
+    qmlRegisterType<cMultiChannelMonitorStripBackEnd>("QZQml", 1, 0, "MultiChannelMonitorStripBackEnd");
 }
