@@ -14,6 +14,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "UIManagers/DCAMixersStandIn.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
@@ -229,6 +230,15 @@ TEST_F(MultiChannelDCAAndMonitorStripTest, TheFaderToZeroSwitchLinksBothWaysWith
     LinkAll();
     Pump();
     EXPECT_FALSE(driver->GetValue());
+    // The switch taken away takes its link with it, so a later switch is
+    // linked afresh.
+    mDCA->setDcaFaderToZeroDriver(nullptr);
+    EXPECT_EQ(Queued(kFaderToZero), (std::vector<tDCAMonitorLink>{tDCAMonitorLink{"DCA Levels and Mutes", 4537, name, 4096, 1, 1, 1}}));
+    EXPECT_FALSE(mDCA->IsLinkMade());
+    LinkAll();
+    mDCA->setDcaFaderToZeroDriver(driver);
+    EXPECT_EQ(Queued(kFaderToZero), (std::vector<tDCAMonitorLink>{tDCAMonitorLink{"DCA Levels and Mutes", 4537, name, 4096, 0, 1, 1}}));
+    LinkAll();
     // No DCA: only the removal.
     mDCA->setDCAChannel(Channel(eInputChannelStrip, 0));
     EXPECT_EQ(Queued(kFaderToZero), (std::vector<tDCAMonitorLink>{tDCAMonitorLink{"DCA Levels and Mutes", 4537, name, 4096, 1, 1, 1}}));
@@ -478,9 +488,12 @@ TEST_F(MultiChannelDCAAndMonitorStripTest, DCAAndMonitorSlotsLoadTheirStrips)
     std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
         if (item->objectName() == "MemberName") {
             ++rows;
-            EXPECT_TRUE(item->property("text").toString().endsWith(Channel(eInputChannelStrip, 6)->GetName()) ||
+            cChannel* member = Channel(eInputChannelStrip, 6);
+            EXPECT_TRUE(item->property("text").toString().endsWith(member->GetName()) ||
                         item->property("text").toString().endsWith("..."))
                 << item->property("text").toString().toStdString();
+            // The row behind the name: the member's colour, faded.
+            EXPECT_EQ(item->parentItem()->property("color").value<QColor>(), member->getQColorWithAlpha(100));
         }
         for (QQuickItem* child : item->childItems())
             count(child);

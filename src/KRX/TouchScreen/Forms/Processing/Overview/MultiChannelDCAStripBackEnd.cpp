@@ -65,7 +65,8 @@ void cMultiChannelDCAStripBackEnd::setDcaFaderToZeroDriver(cQtSignalSlotSwitchDr
     // it away, so the new one can be linked.
     Link(true);
     mFaderToZero = driver;
-    if (driver && mStripIndex != -1)
+    // A switch carries one name for its life: one handed back keeps it.
+    if (driver && mStripIndex != -1 && !driver->GetSwitchObject())
         driver->setNetObjectName(QString::asprintf(kDriverNameFormat, mStripIndex));
     Link(false);
     emit dcaFaderToZeroDriverChanged();
