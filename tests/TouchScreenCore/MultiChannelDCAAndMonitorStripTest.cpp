@@ -38,17 +38,7 @@ constexpr UWORD kDCAObjectParameters = 4530 + 24 - 4096;
 constexpr UWORD kInputToMonitorBase = 0xEA80;
 constexpr UWORD kFXReturnToMonitorBase = 0x46A0;
 
-QQuickItem* FindDCAMonitorItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindDCAMonitorItem(child, name))
-            return found;
-    return nullptr;
-}
+using BankPageTest::FindItem;
 
 class MultiChannelDCAAndMonitorStripTest : public cMultiChannelPageTest
 {
@@ -455,7 +445,7 @@ TEST_F(MultiChannelDCAAndMonitorStripTest, DCAAndMonitorSlotsLoadTheirStrips)
     QQuickItem* root = widget->rootObject();
     ASSERT_NE(root, nullptr);
     auto loaded = [root](int slot, const char* loader) -> QQuickItem* {
-        QQuickItem* found = FindDCAMonitorItem(FindDCAMonitorItem(root, QString("Strip%1").arg(slot)), loader);
+        QQuickItem* found = FindItem(FindItem(root, QString("Strip%1").arg(slot)), loader);
         return found ? found->property("item").value<QQuickItem*>() : nullptr;
     };
     // Each kind only in its own slot.
@@ -475,14 +465,14 @@ TEST_F(MultiChannelDCAAndMonitorStripTest, DCAAndMonitorSlotsLoadTheirStrips)
     ASSERT_NE(dcaBackEnd, nullptr);
     EXPECT_EQ(dcaBackEnd->GetStripIndex(), 1);
     EXPECT_EQ(dcaBackEnd->GetDcaFaderToZeroDriver()->GetNetObjectName(), "MultiChannel DCA Fader To Zero 1");
-    QQuickItem* box = FindDCAMonitorItem(dca, "FaderToZeroBox");
+    QQuickItem* box = FindItem(dca, "FaderToZeroBox");
     ASSERT_NE(box, nullptr);
     EXPECT_DOUBLE_EQ(box->opacity(), 1.0);
     dcaObject->SetParameter(4530 + 3, {0}, true);
     Pump();
     EXPECT_DOUBLE_EQ(box->opacity(), 0.2);
     // One member row, its name after the channel's short type.
-    QQuickItem* column = FindDCAMonitorItem(dca, "MemberList");
+    QQuickItem* column = FindItem(dca, "MemberList");
     ASSERT_NE(column, nullptr);
     int rows = 0;
     std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
@@ -515,14 +505,14 @@ TEST_F(MultiChannelDCAAndMonitorStripTest, DCAAndMonitorSlotsLoadTheirStrips)
         for (QQuickItem* child : item->childItems())
             visit(child);
     };
-    visit(FindDCAMonitorItem(monitor, "MemberList"));
+    visit(FindItem(monitor, "MemberList"));
     EXPECT_EQ(all, monitorBackEnd->GetRelevantChannels().size());
     EXPECT_EQ(shown, 1);
     cChannel* fx3 = Channel(eFXReturnChannelStrip, 3);
     Mixer("FX Return Mixer")->SetMember(UWORD(kFXReturnToMonitorBase + fx3->GetChannelNumber()), true);
     Pump();
     shown = all = 0;
-    visit(FindDCAMonitorItem(monitor, "MemberList"));
+    visit(FindItem(monitor, "MemberList"));
     EXPECT_EQ(shown, 2);
 }
 

@@ -31,6 +31,21 @@
 
 #include <memory>
 
+namespace BankPageTest {
+// Items made by a Repeater or a Loader hang in the visual tree only.
+inline QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
+} // namespace BankPageTest
+
 constexpr int kStripsOfMiddleBank = 8;
 
 class cMultiChannelPageTest : public cKeyboardTestOn<cQZNetTest>

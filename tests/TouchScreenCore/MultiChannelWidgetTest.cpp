@@ -13,18 +13,7 @@
 
 namespace {
 
-// Items made by a Repeater or a Loader hang in the visual tree only.
-QQuickItem* FindItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
+using BankPageTest::FindItem;
 
 class MultiChannelWidgetTest : public cMultiChannelPageTest
 {

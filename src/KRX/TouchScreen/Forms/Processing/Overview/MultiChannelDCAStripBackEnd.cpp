@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/MultiChannelDCADriverHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripIndex.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QQmlEngine>
@@ -46,14 +47,11 @@ cMultiChannelDCAStripBackEnd::~cMultiChannelDCAStripBackEnd() = default;
 
 void cMultiChannelDCAStripBackEnd::setStripIndex(int index)
 {
-    if (index == -1)
+    const eStripIndexUpdate update = TakeStripIndex(mStripIndex, index);
+    if (update == eStripIndexUpdate::eIgnored)
         return;
-    if (mStripIndex != -1 && index != mStripIndex)
-        QZ_ERROR("Strip index should not be changed");
-    if (index != mStripIndex) {
-        mStripIndex = index;
+    if (update == eStripIndexUpdate::eChanged)
         emit stripIndexChanged();
-    }
     Link(false);
 }
 

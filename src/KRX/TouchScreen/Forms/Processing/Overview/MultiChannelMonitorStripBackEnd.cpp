@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripIndex.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QQmlEngine>
@@ -103,14 +104,11 @@ void cMultiChannelMonitorStripBackEnd::NameDrivers()
 
 void cMultiChannelMonitorStripBackEnd::setStripIndex(int index)
 {
-    if (index == -1)
+    const eStripIndexUpdate update = TakeStripIndex(mStripIndex, index);
+    if (update == eStripIndexUpdate::eIgnored)
         return;
-    if (mStripIndex != -1 && index != mStripIndex)
-        QZ_ERROR("Strip index should not be changed");
-    if (index != mStripIndex) {
-        mStripIndex = index;
+    if (update == eStripIndexUpdate::eChanged)
         emit stripIndexChanged();
-    }
     NameDrivers();
     CreateAssignments(false);
 }
