@@ -432,14 +432,7 @@ TEST_F(MultiChannelDCAAndMonitorStripTest, DCAAndMonitorSlotsLoadTheirStrips)
     Mixer("FX Return Mixer")->SetMember(UWORD(kFXReturnToMonitorBase + fx1->GetChannelNumber()), true);
     FillMiddleBank({sChannelStripKey(eInputChannelStrip, 4), sChannelStripKey(eDCAChannelStrip, 3),
                     sChannelStripKey(eMonoWedgeChannelStrip, 0)});
-    cMultiChannelWidget* widget = MakePage();
-    widget->StripSelected(0, eBankMiddle, 0);
-    mForm->resize(790, 557);
-    mForm->show();
-    for (int pass = 0; pass < 20; ++pass)
-        QCoreApplication::processEvents();
-    LinkAll();
-    Pump();
+    cMultiChannelWidget* widget = ShowMiddleBankPage();
     for (int pass = 0; pass < 20; ++pass)
         QCoreApplication::processEvents();
     QQuickItem* root = widget->rootObject();

@@ -165,6 +165,19 @@ protected:
         widget->ReleaseUpdateThrottle();
         return widget;
     }
+    // The page showing the middle bank, its strips loaded and linked.
+    cMultiChannelWidget* ShowMiddleBankPage()
+    {
+        cMultiChannelWidget* widget = MakePage();
+        widget->StripSelected(0, eBankMiddle, 0);
+        mForm->resize(790, 557);
+        mForm->show();
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        LinkAll();
+        Pump();
+        return widget;
+    }
     std::vector<sChannelStripKey> EightInputs() const
     {
         std::vector<sChannelStripKey> keys;
