@@ -507,6 +507,9 @@ TEST_F(MultiChannelDCAAndMonitorStripTest, DCAAndMonitorSlotsLoadTheirStrips)
     shown = all = 0;
     visit(FindItem(monitor, "MemberList"));
     EXPECT_EQ(shown, 2);
+    const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        widget->grabFramebuffer().save(QDir(shots).filePath("BankPageDCAAndMonitor.png"));
 }
 
 } // namespace
