@@ -63,9 +63,15 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelInputStrip.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelMixOutputStrip.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelFXStrip.qml"));
+    for (const char* strip : {":/Processing/Overview/MultiChannelDCAStrip.qml",
+                              ":/Processing/Overview/MultiChannelMonitorStrip.qml",
+                              ":/Processing/Overview/MultiChannelMemberRow.qml"})
+        ASSERT_TRUE(files.contains(strip)) << strip;
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");
+    // Made alone, the DCA strip has no member switches to follow.
+    AllowError("Couldn't get driver holder");
     for (const QString& path : files) {
         cQmlMessageCatcher::Take();
         {

@@ -209,6 +209,33 @@ TEST_F(QmlObjectListModelTest, OutOfRangeAndRepeatedAddsAreRefused)
     model.remove(&outside);
 }
 
+TEST_F(QmlObjectListModelTest, AListAppendsAsOneInsertionLeavingOutRepeats)
+{
+    tModel model;
+    Fill(model, {"A"});
+    auto counted = RecordSignal(&model, &QQmlObjectListModelBase::countChanged);
+    auto inserted = RecordSignal(&model, &QAbstractItemModel::rowsInserted);
+    QObject owner;
+    auto* kept = new cModelItem("K", &owner);
+    auto* fresh = new cModelItem("F");
+    // The item already held and a repeat inside the list are left out, logged.
+    ExpectError("List model already holds this item");
+    model.append(QList<cModelItem*>{kept, model.at(0), fresh, kept, nullptr});
+    EXPECT_EQ(Names(model), (QStringList{"A", "K", "F"}));
+    ASSERT_EQ(int(inserted->size()), 1);
+    EXPECT_EQ(std::get<1>(inserted->at(0)), 1);
+    EXPECT_EQ(std::get<2>(inserted->at(0)), 2);
+    EXPECT_EQ(int(counted->size()), 1);
+    EXPECT_EQ(kept->parent(), &owner);
+    EXPECT_EQ(fresh->parent(), &model);
+    // Nothing to add: no announcement.
+    model.append(QList<cModelItem*>{});
+    model.append(QList<cModelItem*>{fresh});
+    EXPECT_EQ(int(inserted->size()), 1);
+    EXPECT_EQ(int(counted->size()), 1);
+    model.remove(kept);
+}
+
 TEST_F(QmlObjectListModelTest, ClearAnnouncesOnceAndOnlyWhenSomethingGoes)
 {
     tModel model;

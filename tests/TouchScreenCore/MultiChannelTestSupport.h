@@ -31,6 +31,21 @@
 
 #include <memory>
 
+namespace BankPageTest {
+// Items made by a Repeater or a Loader hang in the visual tree only.
+inline QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
+} // namespace BankPageTest
+
 constexpr int kStripsOfMiddleBank = 8;
 
 class cMultiChannelPageTest : public cKeyboardTestOn<cQZNetTest>
@@ -148,6 +163,19 @@ protected:
         cMultiChannelWidget* widget = mForm->GetWidget();
         // The construction's own request holds the throttle until the timer.
         widget->ReleaseUpdateThrottle();
+        return widget;
+    }
+    // The page showing the middle bank, its strips loaded and linked.
+    cMultiChannelWidget* ShowMiddleBankPage()
+    {
+        cMultiChannelWidget* widget = MakePage();
+        widget->StripSelected(0, eBankMiddle, 0);
+        mForm->resize(790, 557);
+        mForm->show();
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        LinkAll();
+        Pump();
         return widget;
     }
     std::vector<sChannelStripKey> EightInputs() const

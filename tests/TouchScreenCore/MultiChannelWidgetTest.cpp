@@ -13,18 +13,7 @@
 
 namespace {
 
-// Items made by a Repeater or a Loader hang in the visual tree only.
-QQuickItem* FindItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
+using BankPageTest::FindItem;
 
 class MultiChannelWidgetTest : public cMultiChannelPageTest
 {
@@ -224,14 +213,7 @@ TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
 TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)
 {
     FillMiddleBank(EightInputs());
-    cMultiChannelWidget* widget = MakePage();
-    widget->StripSelected(0, eBankMiddle, 0);
-    mForm->resize(790, 557);
-    mForm->show();
-    for (int pass = 0; pass < 20; ++pass)
-        QCoreApplication::processEvents();
-    LinkAll();
-    Pump();
+    cMultiChannelWidget* widget = ShowMiddleBankPage();
     QQuickItem* root = widget->rootObject();
     ASSERT_NE(root, nullptr);
     auto stripItem = [root](int slot) -> QQuickItem* {

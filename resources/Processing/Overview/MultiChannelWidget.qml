@@ -255,6 +255,47 @@ Item {
                 value: strip.isSelected
             }
 
+            Loader {
+                id: dcaLoader
+                objectName: "DCAStripLoader"
+                y: inputLoader.y
+                width: parent.width
+                height: inputLoader.height
+                property bool wanted: strip.channel !== null && strip.channel.isDCA
+                function load() {
+                    if (wanted && !item)
+                        setSource("MultiChannelDCAStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
+                }
+                onWantedChanged: load()
+                Component.onCompleted: load()
+            }
+            Binding {
+                target: dcaLoader.item
+                when: dcaLoader.item !== null
+                property: "localMyChannel"
+                value: dcaLoader.wanted ? strip.channel : null
+            }
+            Loader {
+                id: monitorLoader
+                objectName: "MonitorStripLoader"
+                y: inputLoader.y
+                width: parent.width
+                height: inputLoader.height
+                property bool wanted: strip.channel !== null && strip.channel.isMonitor
+                function load() {
+                    if (wanted && !item)
+                        setSource("MultiChannelMonitorStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
+                }
+                onWantedChanged: load()
+                Component.onCompleted: load()
+            }
+            Binding {
+                target: monitorLoader.item
+                when: monitorLoader.item !== null
+                property: "localMyChannel"
+                value: monitorLoader.wanted ? strip.channel : null
+            }
+
             MouseArea {
                 objectName: "StripPressArea"
                 anchors.fill: parent

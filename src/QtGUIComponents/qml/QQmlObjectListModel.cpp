@@ -97,6 +97,31 @@ void cQmlObjectListModelCore::insert(int idx, QObject* item)
     UpdateCounter();
 }
 
+void cQmlObjectListModelCore::append(const QList<QObject*>& items)
+{
+    QList<QObject*> adding;
+    for (QObject* item : items) {
+        QObject* typed = AsItem(item);
+        if (!typed)
+            continue;
+        if (mItems.contains(typed) || adding.contains(typed)) {
+            QZ_ERROR("List model already holds this item: refused");
+            continue;
+        }
+        adding.append(typed);
+    }
+    if (adding.isEmpty())
+        return;
+    const int first = mItems.count();
+    beginInsertRows(QModelIndex(), first, first + adding.count() - 1);
+    for (QObject* item : qAsConst(adding)) {
+        mItems.append(item);
+        AttachItem(item);
+    }
+    endInsertRows();
+    UpdateCounter();
+}
+
 void cQmlObjectListModelCore::move(int idx, int pos)
 {
     if (idx < 0 || idx >= mItems.count() || pos < 0 || pos > mItems.count()) {

@@ -68,6 +68,9 @@ public:
     int roleForName(const QByteArray& name) const override;
     void clear() override;
     void append(QObject* item) override { insert(mItems.count(), item); }
+    // Appends the items as one insertion; items of another type, or already
+    // held, are left out.
+    void append(const QList<QObject*>& items);
     void prepend(QObject* item) override { insert(0, item); }
     void insert(int idx, QObject* item) override;
     void move(int idx, int pos) override;
@@ -117,6 +120,14 @@ public:
     using cQmlObjectListModelCore::insert;
     using cQmlObjectListModelCore::remove;
     void append(T* item) { cQmlObjectListModelCore::append(item); }
+    void append(const QList<T*>& items)
+    {
+        QList<QObject*> objects;
+        objects.reserve(items.size());
+        for (T* item : items)
+            objects.append(item);
+        cQmlObjectListModelCore::append(objects);
+    }
     void insert(int idx, T* item) { cQmlObjectListModelCore::insert(idx, item); }
     T* at(int idx) const { return static_cast<T*>(get(idx)); }
 

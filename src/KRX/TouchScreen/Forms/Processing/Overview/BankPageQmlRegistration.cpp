@@ -5,6 +5,8 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelDCAStripBackEnd.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelMonitorStripBackEnd.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
@@ -30,4 +32,9 @@ void RegisterBankPageQmlTypes()
     qmlRegisterType<cMultiChannelInputStripBackEnd>("QZQml", 1, 0, "MultiChannelInputStripBackEnd");
     qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("QZQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
     qmlRegisterType<cMultiChannelFXStripBackEnd>("QZQml", 1, 0, "MultiChannelFXStripBackEnd");
+    qRegisterMetaType<QQmlObjectListModel<cChannel>*>("QQmlObjectListModel<cChannel>*");
+    // The monitor strip lists channels: QML needs the type to read the list.
+    qmlRegisterAnonymousType<cChannel>("QZQml", 1);
+    qmlRegisterType<cMultiChannelDCAStripBackEnd>("QZQml", 1, 0, "MultiChannelDCAStripBackEnd");
+    qmlRegisterType<cMultiChannelMonitorStripBackEnd>("QZQml", 1, 0, "MultiChannelMonitorStripBackEnd");
 }
