@@ -1,6 +1,8 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
+#include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
@@ -16,6 +18,9 @@ void RegisterBankPageQmlTypes()
         return;
     // The strips use the widget library's drivers.
     RegisterQtGUIComponentsQmlTypes();
+    // The input strip's compressor curve and its highlights.
+    RegisterKRXQtGUIComponentsQmlTypes();
+    RegisterHighlightQmlTypes();
     qRegisterMetaType<cChannel*>("cChannel*");
     qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
         "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
