@@ -136,30 +136,34 @@ struct sBankBench {
 
         form = std::make_unique<cMultiChannelOverviewForm>(nullptr);
         widget = form->GetWidget();
-        widget->ReleaseUpdateThrottle();
-        widget->StripSelected(0, eBankLeft, 0);
-        RunUntilIdle();
-        // Both layers shown once, each change's commands kept for the
-        // baseline, and every object they name made.
+        // Layer 0 shown, then each layer change once: each change's commands
+        // kept for the baseline and every object they name noted, the queue
+        // dropped after each (the objects do not exist yet).
         std::set<std::string> names;
-        for (UBYTE layer : {UBYTE(1), UBYTE(0)}) {
-            ChangeLayer(layer);
-            commands[layer] = gSystemBuilder->GetQueuedCommands();
-            for (const sParameterLinkingCommand& c : commands[layer]) {
+        auto note = [this, &names](const std::vector<sParameterLinkingCommand>& queued) {
+            for (const sParameterLinkingCommand& c : queued) {
                 names.insert(c.mSourcePath);
                 names.insert(c.mDestinationPath);
             }
             gSystemBuilder->AbortAllLinksAndExitbusy();
-            RunUntilIdle();
+            Settle();
+        };
+        widget->ReleaseUpdateThrottle();
+        widget->StripSelected(0, eBankLeft, 0);
+        CollectBackEnds(widget->rootObject(), backEnds);
+        note(gSystemBuilder->GetQueuedCommands());
+        for (UBYTE to : {UBYTE(1), UBYTE(0)}) {
+            ChangeLayer(to);
+            commands[to] = gSystemBuilder->GetQueuedCommands();
+            note(commands[to]);
         }
         for (const std::string& name : names)
             if (!gRegistryRouter->FindObjectByName(name.c_str()))
                 objects.push_back(std::make_unique<cBankBenchObject>(name.c_str()));
         // The links as the page leaves them, now that every name resolves.
-        CollectBackEnds(widget->rootObject(), backEnds);
         for (cMultiChannelInputStripBackEnd* strip : backEnds)
             strip->InputConfigurationChanged();
-        RunUntilIdle();
+        Settle();
         layer = 0;
     }
     ~sBankBench()
@@ -178,6 +182,22 @@ struct sBankBench {
         cTouchScreenFontManager::Cleanup();
         UninitialiseSyscall();
         cEventLogger::SetInstance(nullptr);
+    }
+    // Until the builder is idle and every strip has applied its channel. A
+    // strip's gate notices the idle builder on its next poll; its 1 ms timer
+    // does that between layer changes, which come at most every 200 ms.
+    void Settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            RunUntilIdle();
+            bool busy = false;
+            for (cMultiChannelInputStripBackEnd* strip : backEnds) {
+                strip->GetChannelChangeGate()->Poll();
+                busy = busy || strip->GetChannelChangeGate()->HasPending() || gSystemBuilder->IsBusy();
+            }
+            if (!busy)
+                return;
+        }
     }
     // As the surface's layer key does; the throttle's period is over.
     void ChangeLayer(UBYTE to)
@@ -258,7 +278,7 @@ void BM_BankPageLayerChangeUntilIdle(benchmark::State& state)
     sBankBench bench(false);
     for (auto _ : state) {
         bench.ChangeLayer(bench.layer == 0 ? 1 : 0);
-        RunUntilIdle();
+        bench.Settle();
     }
     state.counters["links"] = double(bench.LinksPerChange());
     state.counters["objects"] = double(bench.objects.size());
