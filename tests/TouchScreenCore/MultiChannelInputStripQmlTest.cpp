@@ -99,15 +99,6 @@ protected:
                 numbers.push_back(data[1]);
         return numbers;
     }
-    cSocket* FindSocket(bool withPreamp, cSocket* other = nullptr) const
-    {
-        for (int location = 0; location < 8; ++location)
-            for (cSocket* socket : mHolder->GetSocketManager()->GetInputSockets(cSocket::eSocketLocation(location)))
-                if (socket != other && socket->GetSendPoint() && socket->HasPreamp() == withPreamp &&
-                    (withPreamp || !socket->HasSRCBypass()) && socket->GetPreampName()[0])
-                    return socket;
-        return nullptr;
-    }
 };
 
 // The strip hands every driver to its back end, which names it after the slot.
@@ -321,12 +312,7 @@ TEST_F(MultiChannelInputStripQmlTest, PanFollowsTheSelectedMix)
                   {eMonoAuxChannelStrip, false, nullptr, nullptr}};
     int tried = 0;
     for (const auto& c : kCases) {
-        cChannel* mix = nullptr;
-        for (cChannel* channel : mHolder->GetChannelManager()->GetAllMixOutputChannels())
-            if (channel->GetChannelStripKey().mType == c.mMix && channel->IsValid()) {
-                mix = channel;
-                break;
-            }
+        cChannel* mix = MixOfType(c.mMix);
         if (!mix)
             continue;
         ++tried;

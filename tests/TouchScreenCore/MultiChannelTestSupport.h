@@ -156,6 +156,25 @@ protected:
         AllowError(", Method: 4096");
     }
 
+    // The first valid mix of a kind, or null.
+    cChannel* MixOfType(eChannelStripType type) const
+    {
+        for (cChannel* channel : mHolder->GetChannelManager()->GetAllMixOutputChannels())
+            if (channel->GetChannelStripKey().mType == type && channel->IsValid())
+                return channel;
+        return nullptr;
+    }
+    // An input socket with or without a preamp (and, without, no SRC), other
+    // than `other`.
+    cSocket* FindSocket(bool withPreamp, cSocket* other = nullptr) const
+    {
+        for (int location = 0; location < 8; ++location)
+            for (cSocket* socket : mHolder->GetSocketManager()->GetInputSockets(cSocket::eSocketLocation(location)))
+                if (socket != other && socket->GetSendPoint() && socket->HasPreamp() == withPreamp &&
+                    (withPreamp || !socket->HasSRCBypass()) && socket->GetPreampName()[0])
+                    return socket;
+        return nullptr;
+    }
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);
