@@ -111,15 +111,6 @@ protected:
         channel->SetInputSource(socket->GetSendPoint(), right ? right->GetSendPoint() : nullptr);
         Pump();
     }
-    cSocket* FindSocket(bool withPreamp) const
-    {
-        for (int location = 0; location < 8; ++location)
-            for (cSocket* socket : mHolder->GetSocketManager()->GetInputSockets(cSocket::eSocketLocation(location)))
-                if (socket->GetSendPoint() && socket->HasPreamp() == withPreamp &&
-                    (withPreamp || !socket->HasSRCBypass()) && socket->GetPreampName()[0])
-                    return socket;
-        return nullptr;
-    }
 
     std::unique_ptr<cMultiChannelInputStripBackEnd> mBackEnd;
     std::vector<std::unique_ptr<QObject>> mDrivers;
@@ -270,12 +261,7 @@ TEST_F(MultiChannelInputStripBackEndTest, PanFollowsTheSelectedMixAndThePagesBan
     Settle();
     for (const sCase& c : {sCase{eMainChannelStrip, true, false}, sCase{eStereoAuxChannelStrip, true, true},
                            sCase{eMonoAuxChannelStrip, false, true}, sCase{eStereoGroupChannelStrip, true, false}}) {
-        cChannel* mix = nullptr;
-        for (cChannel* channel : mHolder->GetChannelManager()->GetAllMixOutputChannels())
-            if (channel->GetChannelStripKey().mType == c.mMix && channel->IsValid()) {
-                mix = channel;
-                break;
-            }
+        cChannel* mix = MixOfType(c.mMix);
         if (!mix)
             continue;
         mHolder->SetCurrentMixChannel(mix);

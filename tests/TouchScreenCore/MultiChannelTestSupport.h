@@ -48,6 +48,19 @@ inline QQuickItem* FindItem(QQuickItem* item, const QString& name)
 
 constexpr int kStripsOfMiddleBank = 8;
 
+// Items made by a Repeater or a Loader hang in the visual tree only.
+inline QQuickItem* FindQuickItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindQuickItem(child, name))
+            return found;
+    return nullptr;
+}
+
 class cMultiChannelPageTest : public cKeyboardTestOn<cQZNetTest>
 {
 protected:
@@ -119,10 +132,33 @@ protected:
         gate->SetParameter(4099, word, false);
         gate->SetParameter(4101, {0}, false);
         cProbeNetObject* comp = EngineProbe(channel->GetCompIntermediateName(), 9);
-        for (UWORD p : {4096, 4098, 4102})
+        for (UWORD p : {4096, 4102})
             comp->SetParameter(p, word, false);
+        // A ratio index, not a gain.
+        comp->SetParameter(4098, {0x00, 0x05}, false);
         for (UWORD p : {4097, 4103, 4104})
             comp->SetParameter(p, {0}, false);
+        // The filter and EQ intermediates the strip's curves link to: bypass
+        // and type bytes, frequency, width and gain words, ranges of two words.
+        cProbeNetObject* hpf = EngineProbe(channel->GetHPFIntermediateName(), 4);
+        hpf->SetParameter(4097, {0}, false);
+        hpf->SetParameter(4098, word, false);
+        hpf->SetParameter(4099, {0}, false);
+        cProbeNetObject* lpf = EngineProbe(channel->GetLPFIntermediateName(), 8);
+        lpf->SetParameter(4099, {0}, false);
+        lpf->SetParameter(4103, word, false);
+        const int bands = channel->GetNumberOfParamEQBands();
+        cProbeNetObject* peq = EngineProbe(channel->GetPEQIntermediateName(), UWORD(6 + 7 * bands));
+        peq->SetParameter(4099, {0}, false);
+        for (int i = 0; i < bands; ++i) {
+            // Gain and frequency codes; the width an index into its table.
+            peq->SetParameter(UWORD(4102 + i), word, false);
+            peq->SetParameter(UWORD(4102 + bands + i), word, false);
+            peq->SetParameter(UWORD(4102 + 2 * bands + i), {0x00, 0x10}, false);
+            peq->SetParameter(UWORD(4102 + 3 * bands + i), {0}, false);
+            peq->SetParameter(UWORD(4102 + 5 * bands + i), {0}, false);
+            peq->SetParameter(UWORD(4102 + 6 * bands + i), {0x29, 0xCB, 0xDD, 0x2E}, false);
+        }
         EngineProbe("Metering Repeater", 2304);
         for (int bank = 0; bank < 2; ++bank)
             for (UWORD strip = 0; strip < 12; ++strip)
@@ -135,6 +171,25 @@ protected:
         AllowError(", Method: 4096");
     }
 
+    // The first valid mix of a kind, or null.
+    cChannel* MixOfType(eChannelStripType type) const
+    {
+        for (cChannel* channel : mHolder->GetChannelManager()->GetAllMixOutputChannels())
+            if (channel->GetChannelStripKey().mType == type && channel->IsValid())
+                return channel;
+        return nullptr;
+    }
+    // An input socket with or without a preamp (and, without, no SRC), other
+    // than `other`.
+    cSocket* FindSocket(bool withPreamp, cSocket* other = nullptr) const
+    {
+        for (int location = 0; location < 8; ++location)
+            for (cSocket* socket : mHolder->GetSocketManager()->GetInputSockets(cSocket::eSocketLocation(location)))
+                if (socket != other && socket->GetSendPoint() && socket->HasPreamp() == withPreamp &&
+                    (withPreamp || !socket->HasSRCBypass()) && socket->GetPreampName()[0])
+                    return socket;
+        return nullptr;
+    }
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);

@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <cstdlib>
+
 namespace {
 
 using BankPageTest::FindItem;
@@ -164,8 +166,10 @@ TEST_F(MultiChannelWidgetTest, BlockPressesOpenTabsOnlyWhileNoHighlightShows)
 }
 
 // The page drawn with a bank of eight: the strips stand in slots 2 to 9, with
-// the frame's gradient where no block covers them, and the outer slots show
-// the background.
+// the frame's gradient where no block covers them (beside the output meters
+// and between the gate block's graph and the blocks around it), the selected
+// strip's green; the outer slots and the empty right side of the stereo pair
+// show the background.
 TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
 {
     FillMiddleBank(EightInputs());
@@ -178,33 +182,71 @@ TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
     mForm->show();
     for (int pass = 0; pass < 20; ++pass)
         QCoreApplication::processEvents();
-    ASSERT_NE(widget->rootObject(), nullptr);
+    LinkAll();
+    Pump();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
     const QImage image = widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.width(), widget->width());
     const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         image.save(QDir(shots).filePath("BankPageBankOfEight.png"));
 
+    // Heights where no block covers the frame, taken from strip 2's items:
+    // the output area beside its meters, and the gap below the gate graph.
+    QQuickItem* loader = FindItem(FindItem(root, "Strip2"), "InputStripLoader");
+    ASSERT_NE(loader, nullptr);
+    auto* strip = loader->property("item").value<QQuickItem*>();
+    ASSERT_NE(strip, nullptr);
+    QQuickItem* output = FindItem(strip, "OutputArea");
+    QQuickItem* gateBlock = FindItem(strip, "GateBlock");
+    QQuickItem* gateGraph = FindItem(strip, "GateBackground");
+    ASSERT_TRUE(output && gateBlock && gateGraph);
+    const double outputY = output->mapToScene(QPointF(0, output->height() / 2)).y();
+    const double gateGapY = (gateGraph->mapToScene(QPointF(0, gateGraph->height())).y() +
+                             gateBlock->mapToScene(QPointF(0, gateBlock->height())).y()) / 2;
+    ASSERT_GT(gateBlock->mapToScene(QPointF(0, gateBlock->height())).y() -
+                  gateGraph->mapToScene(QPointF(0, gateGraph->height())).y(), 4);
+
     const double borderWidth = 3 * widget->GetScreenScalingFactor();
     const double stripWidth = (image.width() - 11 * borderWidth) / 12;
-    // Below the name bar, where the unselected frame's gradient runs.
-    const int y = image.height() * 3 / 4;
-    for (int slot = 0; slot < 12; ++slot) {
-        const int x = int(slot * (stripWidth + borderWidth) + stripWidth / 2);
-        const QColor pixel = image.pixelColor(x, y);
-        // Between the edge (42, 57, 61) and the middle (71, 81, 84).
-        if (slot == 4) {
-            // The selected strip's green gradient, between (55, 90, 65) and (70, 110, 85).
-            EXPECT_TRUE(pixel.red() >= 53 && pixel.red() <= 72 && pixel.green() >= 88 && pixel.green() <= 112 &&
-                        pixel.blue() >= 63 && pixel.blue() <= 87)
-                << pixel.name().toStdString();
-            continue;
+    for (const double y : {outputY, gateGapY}) {
+        for (int slot = 0; slot < 12; ++slot) {
+            // A fifth of the way in: clear of the centred meters and graphs.
+            const int x = int(slot * (stripWidth + borderWidth) + stripWidth / 5);
+            const QColor pixel = image.pixelColor(x, int(y));
+            if (slot == 4) {
+                // The selected strip's green gradient, between (55, 90, 65) and (70, 110, 85).
+                EXPECT_TRUE(pixel.red() >= 53 && pixel.red() <= 72 && pixel.green() >= 88 && pixel.green() <= 112 &&
+                            pixel.blue() >= 63 && pixel.blue() <= 87)
+                    << "y " << y << " " << pixel.name().toStdString();
+                continue;
+            }
+            // Between the edge (42, 57, 61) and the middle (71, 81, 84).
+            const bool frame = pixel.red() >= 40 && pixel.red() <= 73 && pixel.green() >= 55 &&
+                               pixel.green() <= 83 && pixel.blue() >= 59 && pixel.blue() <= 86 &&
+                               pixel.green() > pixel.red();
+            // Slot 3 carries strip 1, the right-hand side of the stereo pair: empty.
+            const bool filled = slot >= 2 && slot <= 9 && slot != 3;
+            EXPECT_EQ(frame, filled) << "slot " << slot << " y " << y << " " << pixel.name().toStdString();
         }
-        const bool frame = pixel.red() >= 40 && pixel.red() <= 73 && pixel.green() >= 55 && pixel.green() <= 83 &&
-                           pixel.blue() >= 59 && pixel.blue() <= 86 && pixel.green() > pixel.red();
-        // Slot 3 carries strip 1, the right-hand side of the stereo pair: empty.
-        const bool filled = slot >= 2 && slot <= 9 && slot != 3;
-        EXPECT_EQ(frame, filled) << "slot " << slot << " " << pixel.name().toStdString();
+    }
+    // Each strip's name bar carries its channel's colour above its text.
+    for (int strip = 0; strip < kStripsOfMiddleBank; ++strip) {
+        if (strip == 1)
+            continue;
+        QQuickItem* bar = FindItem(FindItem(root, QString("Strip%1").arg(strip)), "NameBar");
+        ASSERT_NE(bar, nullptr);
+        const QPointF at = bar->mapToScene(QPointF(bar->width() / 2, 1.5));
+        cChannel* channel = widget->GetChannelContainers()->at(strip)->GetChannel();
+        ASSERT_NE(channel, nullptr);
+        const QColor expected = channel->GetQColour();
+        const QColor pixel = image.pixelColor(at.toPoint());
+        EXPECT_LE(std::abs(pixel.red() - expected.red()) + std::abs(pixel.green() - expected.green()) +
+                      std::abs(pixel.blue() - expected.blue()), 12)
+            << "strip " << strip << " " << pixel.name().toStdString() << " " << expected.name().toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
-import QtQuick 2.9
+import QtQuick 2.12
+import "qrc:/Gains.js" as Gains
 
 // The Bank page: up to twelve strips of the surface's current bank and
 // layer, centred when the bank is smaller, each with a frame, a name bar and
@@ -25,6 +26,9 @@ Item {
     property real eqGraphWidth: 0.937 * stripWidth
     property real eqGraphHeightCoefficient: 0.38
     property color dividerColour: "transparent"
+    property real preampRotaryWidthCoefficient: 0.50
+    property int analogueAlignment: Gains.PLUS_18_DB
+    property real boxWidthCoefficient: 0.42
     property int selectedStripIndex: -1
     property int numberOfStrips: ownerObject ? ownerObject.numberOfStrips : 0
     property bool highlightsVisible: ownerObject ? ownerObject.highlightWidgetsVisible : false
@@ -72,26 +76,46 @@ Item {
         height: sourceSize.height * root.s
     }
 
-    MultiPointTouchArea {
+    // The vertical gesture, watched alongside whatever the finger presses:
+    // the handler only observes (a passive grab), so strips and blocks under
+    // the finger still take their touches. A touch that travelled selects
+    // nothing when it ends.
+    Item {
         id: pageTouch
         objectName: "PageTouchArea"
         anchors.fill: parent
-        minimumTouchPoints: 1
-        maximumTouchPoints: 2
-        mouseEnabled: true
-        property bool pressed: false
-        property real startY: 0
-        touchPoints: [ TouchPoint { id: firstPoint } ]
-        onPressed: { pressed = true; startY = firstPoint.startY }
-        onUpdated: root.dragOffset = (firstPoint.y - startY) / 2
-        onReleased: {
-            var travel = firstPoint.y - startY
-            pressed = false
-            root.dragOffset = 0
-            if (travel > root.hiddenAreaHeight)
-                root.hiddenAreaShown = !root.hiddenAreaShown
+        z: 100
+        readonly property real dragThreshold: 10 * root.s
+        property real travel: 0
+        property bool pressed: gesture.active
+        // Set once the touch has travelled; kept until the next touch.
+        property bool dragged: false
+        PointHandler {
+            id: gesture
+            onActiveChanged: {
+                if (active) {
+                    pageTouch.travel = 0
+                    pageTouch.dragged = false
+                    return
+                }
+                // The release's own position ends the travel.
+                pageTouch.travel = point.position.y - point.pressPosition.y
+                root.dragOffset = 0
+                if (pageTouch.travel > root.hiddenAreaHeight)
+                    root.hiddenAreaShown = !root.hiddenAreaShown
+                if (Math.abs(pageTouch.travel) > pageTouch.dragThreshold)
+                    pageTouch.dragged = true
+                pageTouch.travel = 0
+            }
+            onPointChanged: {
+                if (!active)
+                    return
+                pageTouch.travel = point.position.y - point.pressPosition.y
+                root.dragOffset = pageTouch.travel / 2
+                if (Math.abs(pageTouch.travel) > pageTouch.dragThreshold)
+                    pageTouch.dragged = true
+            }
         }
-        onCanceled: { pressed = false; root.dragOffset = 0 }
     }
 
     Repeater {
@@ -304,13 +328,13 @@ Item {
                 property bool selectedByHold: false
                 onPressed: selectedByHold = false
                 onPressAndHold: {
-                    if (!pageTouch.pressed && root.ownerObject) {
+                    if (!pageTouch.dragged && root.ownerObject) {
                         selectedByHold = true
                         root.ownerObject.selectStrip(strip.stripIndex)
                     }
                 }
                 onReleased: {
-                    if (!selectedByHold && !pageTouch.pressed && root.ownerObject)
+                    if (!selectedByHold && !pageTouch.dragged && root.ownerObject)
                         root.ownerObject.selectStrip(strip.stripIndex)
                 }
             }
