@@ -532,6 +532,38 @@ TEST_F(SouthPEQViewsTest, HighlightsCoverTheWholeViewForBothPEQTargetsAndListen)
     }
 }
 
+TEST_F(SouthPEQViewsTest, BandPanelsTakeTheirBandsStyleTitleAndName)
+{
+    cSouthValueView* values = MakeValues(5);
+    cSouthPEQView* separate = MakeSeparate(9);
+    cSouthUnifiedPEQView* unified = MakeUnified(13);
+    EXPECT_EQ(values->objectName(), "SouthValueView");
+    EXPECT_EQ(separate->objectName(), "SouthPEQView");
+    EXPECT_EQ(unified->objectName(), "SouthUnifiedPEQView");
+    for (int band = 0; band < 4; ++band) {
+        SCOPED_TRACE(kTokens[band]);
+        const QString style = QString("PEQ_BAND_%1").arg(band + 1);
+        const std::vector<cSouthBandPanel*> panels = {values->GetPanel(band), separate->GetPanel(band)};
+        for (cSouthBandPanel* panel : panels) {
+            EXPECT_EQ(panel->GetBand(), band);
+            EXPECT_EQ(panel->GetMode(), 9 + band);
+            EXPECT_EQ(panel->GetPanelStyle(), style);
+            EXPECT_EQ(panel->GetTitle(), kTokens[band]);
+            EXPECT_EQ(panel->parentWidget()->objectName(), "mSouthPanel");
+        }
+        EXPECT_EQ(values->GetPanel(band)->objectName(), QString("mPanel") + kTokens[band]);
+        EXPECT_EQ(separate->GetPanel(band)->objectName(), QString("mPEQPanel") + kTokens[band]);
+        EXPECT_EQ(values->GetPanel(band)->GetPanelName(), QByteArray(Panel(5, band).c_str()));
+        EXPECT_EQ(unified->GetTitlePanel(band)->GetBaseStyle(), style);
+        EXPECT_EQ(unified->GetTitlePanel(band)->GetTitle(), kTokens[band]);
+        // Every band's graph spans its own range until a channel says otherwise.
+        EXPECT_EQ(separate->GetPanel(band)->GetGraph()->GetFreqRangeMin(), kNormal[band][0]);
+        EXPECT_EQ(separate->GetPanel(band)->GetGraph()->GetFreqRangeMax(), kNormal[band][1]);
+    }
+    EXPECT_EQ(unified->GetGraph()->GetMode(), PEQ_MODE_FOUR_BANDS);
+    EXPECT_EQ(unified->GetGraph()->size(), QSize(1024, 127));
+}
+
 TEST_F(SouthPEQViewsTest, TheSouthFormBuildsThePEQViewsAndHandsThemEditedRecords)
 {
     // Another test may have put its own makers in place: the built-in ones again.

@@ -9,23 +9,27 @@
 #include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
 
 namespace SouthPEQBandLocal {
 struct sBand {
+    const char* token;
     const char* style;
     UWORD lower;
     UWORD upper;
 };
 const sBand kBands[cSouthPEQBand::kBands] = {
-    {"PEQ_BAND_1", 10699, 26007},
-    {"PEQ_BAND_2", 14420, 36707},
-    {"PEQ_BAND_3", 32098, 54709},
-    {"PEQ_BAND_4", 41314, 56622},
+    {"LF", "PEQ_BAND_1", 10699, 26007},
+    {"LM", "PEQ_BAND_2", 14420, 36707},
+    {"HM", "PEQ_BAND_3", 32098, 54709},
+    {"HF", "PEQ_BAND_4", 41314, 56622},
 };
 
 bool IsBandMode(int mode) { return mode >= cSouthPEQBand::kLFMode && mode <= cSouthPEQBand::kHFMode; }
@@ -48,6 +52,33 @@ QString cSouthPEQBand::StyleOfMode(int mode)
 UWORD cSouthPEQBand::NormalLower(UBYTE band) { return SouthPEQBandLocal::kBands[SouthPEQBandLocal::Checked(band)].lower; }
 
 UWORD cSouthPEQBand::NormalUpper(UBYTE band) { return SouthPEQBandLocal::kBands[SouthPEQBandLocal::Checked(band)].upper; }
+
+const char* cSouthPEQBand::Token(UBYTE band) { return SouthPEQBandLocal::kBands[SouthPEQBandLocal::Checked(band)].token; }
+
+cStyledPanel* cSouthPEQBand::LayOutBandRow(QWidget* view, const char* name, const std::array<QWidget*, kBands>& panels,
+                                           const char* panelPrefix)
+{
+    view->setObjectName(name);
+    view->setWindowTitle("Form");
+    view->resize(kViewWidth, kViewHeight);
+    view->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(view);
+    layout->setObjectName("mSouthBorderFormLayout");
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* southPanel = new cStyledPanel(view);
+    southPanel->setObjectName("mSouthPanel");
+    layout->addWidget(southPanel);
+    auto* row = new QHBoxLayout(southPanel);
+    row->setObjectName("horizontalLayout");
+    row->setSpacing(5);
+    row->setContentsMargins(4, 4, 4, 0);
+    for (UBYTE band = 0; band < kBands; ++band) {
+        panels[band]->setObjectName(QString::fromLatin1(panelPrefix) + Token(band));
+        row->addWidget(panels[band]);
+    }
+    return southPanel;
+}
 
 QByteArray cSouthPEQBand::PanelName(int viewId, const QString& title)
 {

@@ -8,9 +8,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+
 class QWidget;
 class cCPRHighlightWidget;
 class cListenHighlightWidget;
+class cStyledPanel;
 
 class cSouthPEQBand
 {
@@ -51,6 +54,17 @@ public:
     static QByteArray SelectorPath();
     // The band's EQ type parameter: LF and HF only, 0 for the bells.
     static UWORD TypeParameter(UBYTE band);
+
+    static constexpr int kViewWidth = 1024;
+    static constexpr int kViewHeight = 166;
+    // The band tokens, LF to HF, untranslated.
+    static const char* Token(UBYTE band);
+
+    // Lays out a view of four band panels: the view named `name`, a
+    // transparent "mSouthPanel" filling it, and in it the panels side by
+    // side, each named `panelPrefix` and its band token. Returns the panel.
+    static cStyledPanel* LayOutBandRow(QWidget* view, const char* name, const std::array<QWidget*, kBands>& panels,
+                                       const char* panelPrefix);
 
     struct sHighlights {
         cCPRHighlightWidget* mPEQ = nullptr;

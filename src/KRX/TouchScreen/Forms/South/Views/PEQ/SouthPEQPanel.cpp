@@ -14,62 +14,30 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QHBoxLayout>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
-cSouthPEQPanel::cSouthPEQPanel(QWidget* parent) : cStyledPanel(parent)
+cSouthPEQPanel::cSouthPEQPanel(QWidget* parent) : cSouthBandPanel("cSouthPEQPanel", parent)
 {
-    setObjectName("cSouthPEQPanel");
-    resize(kWidth, kHeight);
-    setAutoFillBackground(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName("verticalLayout");
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* title = new QHBoxLayout();
-    title->setObjectName("mTitleLayout");
-    title->setSpacing(0);
-    title->setContentsMargins(4, 2, 4, 2);
-    mBandTypeSwitch = new cSwitchWidget(this);
-    mBandTypeSwitch->setObjectName("mBandTypeSwitch");
-    mBandTypeSwitch->setFixedSize(28, 28);
-    title->addWidget(mBandTypeSwitch);
-    title->addItem(new QSpacerItem(40, 28, QSizePolicy::Expanding, QSizePolicy::Minimum));
     mWidthLabel = new cTextDisplay(this);
     mWidthLabel->setObjectName("mWidthLabel");
     mWidthLabel->setMinimumWidth(30);
-    title->addWidget(mWidthLabel);
+    mTitleLayout->addWidget(mWidthLabel);
     mWidthValue = new cCompactValueWidget(this, 0);
     mWidthValue->setObjectName("mWidthValue");
     mWidthValue->setMinimumWidth(20);
-    title->addWidget(mWidthValue);
-    layout->addLayout(title);
-
-    auto* body = new QVBoxLayout();
-    body->setObjectName("mBodyLayout");
-    body->setContentsMargins(4, 0, 4, 4);
+    mTitleLayout->addWidget(mWidthValue);
     mPEQGraph = new cSinglePEQWidget(this);
     mPEQGraph->setObjectName("mPEQGraph");
-    body->addWidget(mPEQGraph, 1);
-    layout->addLayout(body, 1);
+    mBodyLayout->addWidget(mPEQGraph, 1);
 }
-
-cSouthPEQPanel::~cSouthPEQPanel() = default;
 
 void cSouthPEQPanel::Init(int viewId, int mode, QString title)
 {
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mMode = mode;
-    mBand = cSouthPEQBand::BandOfMode(mode);
-    mPanelStyle = cSouthPEQBand::StyleOfMode(mode);
-    mPanelName = cSouthPEQBand::PanelName(viewId, title);
-    if (!mPanelStyle.isEmpty())
-        SetStyle(mPanelStyle);
     SetFont(fonts->mPanelTitleStyle);
-    SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal, Qt::AlignHCenter);
+    InitBand(viewId, mode, title);
 
-    const QByteArray graph = mPanelName + " PEQ Graph Widget";
+    const QByteArray graph = GetPanelName() + " PEQ Graph Widget";
     mPEQGraph->Init(graph.constData(), ePEQModes(mode), false);
 
     mWidthLabel->SetFontStyle(fonts->mLabelStyle);
@@ -77,18 +45,18 @@ void cSouthPEQPanel::Init(int viewId, int mode, QString title)
     mWidthLabel->SetAlignment(Qt::AlignVCenter);
     mWidthValue->Init(fonts->mLabelStyle, cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
     mWidthValue->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mWidthDriver = new cUserControlDataRepresenter(mWidthValue, ("Small " + mPanelName + " Width Driver").constData(),
+    mWidthDriver = new cUserControlDataRepresenter(mWidthValue, ("Small " + GetPanelName() + " Width Driver").constData(),
                                                    cProjectUIUtility::GetPEQWidthRepresentedData(),
                                                    cFormBase::GetExternalControllerManager(), cUserControl::LINEAR,
                                                    false, nullptr);
 
-    CreateBandAssignments(mBand, cSouthPEQBand::SelectorPath().constData(), graph.constData());
+    CreateBandAssignments(GetBand(), cSouthPEQBand::SelectorPath().constData(), graph.constData());
 }
 
 void cSouthPEQPanel::CreateBandAssignments(UBYTE band, const char* selector, const char* graph)
 {
     using B = cSouthPEQBand;
-    mTypeDrivers.Init(mBandTypeSwitch, band, mPanelName, selector, this, [this](int type) { UpdateEQType(type); });
+    InitBandType(selector);
     mWidthDriver->Link(selector, B::Parameter(B::kWidth, band), 0, true);
 
     CreateAssignmentsUtility(selector, B::Parameter(B::kRange, band), graph, kGraphRange, false, 0, 1);
@@ -103,9 +71,8 @@ void cSouthPEQPanel::CreateBandAssignments(UBYTE band, const char* selector, con
     mPEQGraph->Link(selector, B::Parameter(B::kFrequency, band), B::Parameter(B::kGain, band), 0);
 }
 
-void cSouthPEQPanel::UpdateEQType(int type)
+void cSouthPEQPanel::ShowEQType(int type)
 {
-    mEQType = type;
     const bool width = type < 1 || type > 4;
     mWidthLabel->setVisible(width);
     mWidthValue->setVisible(width);
@@ -116,7 +83,7 @@ void cSouthPEQPanel::SwitchToFullRange(bool full)
     if (full)
         mPEQGraph->SetFreqRange(cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper);
     else
-        mPEQGraph->SetFreqRange(cSouthPEQBand::NormalLower(mBand), cSouthPEQBand::NormalUpper(mBand));
+        mPEQGraph->SetFreqRange(cSouthPEQBand::NormalLower(GetBand()), cSouthPEQBand::NormalUpper(GetBand()));
 }
 
 void cSouthPEQPanel::SetShowValuesWhenChangingChannel(bool show) { mPEQGraph->SetShowValuesOnChannelChange(show); }

@@ -3,25 +3,17 @@
 // colour, its small EQ type icon, its width as a number and its own
 // single-band curve. The graph follows the band over links from the
 // surface's channel selector; the view picks its frequency span.
-#include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthBandTypeSwitch.h"
-#include "QtGUIComponents/Widgets/StyledPanel.h"
-
-#include <QByteArray>
-#include <QString>
+#include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthBandPanel.h"
 
 class cCompactValueWidget;
 class cSinglePEQWidget;
-class cSwitchWidget;
 class cTextDisplay;
 class cUserControlDataRepresenter;
 
-class cSouthPEQPanel : public cStyledPanel
+class cSouthPEQPanel : public cSouthBandPanel
 {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 308;
-    static constexpr int kHeight = 276;
-
     // The single-band graph driver's parameters.
     static constexpr UWORD kGraphBypass = 4099;
     static constexpr UWORD kGraphGain = 4102;
@@ -32,7 +24,6 @@ public:
     static constexpr UWORD kGraphRange = 4108;
 
     explicit cSouthPEQPanel(QWidget* parent = nullptr);
-    ~cSouthPEQPanel() override;
 
     // Mode 9 to 12 is the band LF to HF; any other mode shows LF unstyled.
     void Init(int viewId, int mode, QString title);
@@ -41,33 +32,19 @@ public:
     void SwitchToFullRange(bool full);
     void SetShowValuesWhenChangingChannel(bool show);
 
-    UBYTE GetBand() const { return mBand; }
-    int GetMode() const { return mMode; }
-    int GetEQType() const { return mEQType; }
-    const QByteArray& GetPanelName() const { return mPanelName; }
-    QString GetPanelStyle() const { return mPanelStyle; }
-    cSwitchWidget* GetBandTypeSwitch() const { return mBandTypeSwitch; }
     cTextDisplay* GetWidthLabel() const { return mWidthLabel; }
     cCompactValueWidget* GetWidthValue() const { return mWidthValue; }
     cSinglePEQWidget* GetGraph() const { return mPEQGraph; }
     cUserControlDataRepresenter* GetWidthDriver() const { return mWidthDriver; }
-    const cSouthBandTypeSwitch& GetTypeDrivers() const { return mTypeDrivers; }
 
-public slots:
+protected:
     // Shelves and pass filters have no width to show.
-    void UpdateEQType(int type);
+    void ShowEQType(int type) override;
 
 private:
-    cSwitchWidget* mBandTypeSwitch = nullptr;
     cTextDisplay* mWidthLabel = nullptr;
     cCompactValueWidget* mWidthValue = nullptr;
     cSinglePEQWidget* mPEQGraph = nullptr;
-    UBYTE mBand = 0;
-    int mMode = 0;
-    QString mPanelStyle;
-    QByteArray mPanelName;
     // A child of the width value, which deletes its driver under the poll lock.
     cUserControlDataRepresenter* mWidthDriver = nullptr;
-    cSouthBandTypeSwitch mTypeDrivers;
-    int mEQType = 0;
 };

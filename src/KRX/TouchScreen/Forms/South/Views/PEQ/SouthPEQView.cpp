@@ -12,14 +12,8 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace SouthPEQViewLocal {
-const char* const kTitles[cSouthPEQBand::kBands] = {"LF", "LM", "HM", "HF"};
-const char* const kPanelNames[cSouthPEQBand::kBands] = {"mPEQPanelLF", "mPEQPanelLM", "mPEQPanelHM",
-                                                        "mPEQPanelHF"};
-
 bool HasAnyPEQ(const cChannel* channel) { return channel && (channel->HasPEQ() || channel->HasFXUnitPEQ()); }
 
 // FX returns take the input PEQ's attributes.
@@ -37,25 +31,10 @@ cChannel* SelectedChannel()
 cSouthPEQView::cSouthPEQView(int viewId, const cSouthConfigDataBase* config, QWidget* parent)
     : QWidget(parent), cSouthConfigurable(config), mViewId(viewId)
 {
-    setObjectName("SouthPEQView");
-    setWindowTitle("Form");
-    resize(kWidth, kHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName("mSouthBorderFormLayout");
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mSouthPanel = new cStyledPanel(this);
-    mSouthPanel->setObjectName("mSouthPanel");
-    layout->addWidget(mSouthPanel);
-    auto* row = new QHBoxLayout(mSouthPanel);
-    row->setObjectName("horizontalLayout");
-    row->setSpacing(5);
-    row->setContentsMargins(4, 4, 4, 0);
-    for (size_t band = 0; band < mPanels.size(); ++band) {
-        mPanels[band] = new cSouthPEQPanel(mSouthPanel);
-        mPanels[band]->setObjectName(SouthPEQViewLocal::kPanelNames[band]);
-        row->addWidget(mPanels[band]);
-    }
+    std::array<QWidget*, cSouthPEQBand::kBands> row{};
+    for (size_t band = 0; band < mPanels.size(); ++band)
+        row[band] = mPanels[band] = new cSouthPEQPanel(this);
+    mSouthPanel = cSouthPEQBand::LayOutBandRow(this, "SouthPEQView", row, "mPEQPanel");
     CreateUI();
     cScreenScaling::ScaleWidgetUIChildren(this);
 }
@@ -88,7 +67,7 @@ void cSouthPEQView::CreateUI()
                                         &cSouthPEQView::SetMixFullRange);
     for (size_t band = 0; band < mPanels.size(); ++band) {
         mPanels[band]->Init(mViewId, cSouthPEQBand::kLFMode + int(band),
-                            QCoreApplication::translate("cUICommonTr", SouthPEQViewLocal::kTitles[band]));
+                            QCoreApplication::translate("cUICommonTr", cSouthPEQBand::Token(UBYTE(band))));
         mPanels[band]->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
     }
     mHighlights = cSouthPEQBand::MakeHighlights(this);

@@ -14,15 +14,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace SouthUnifiedPEQViewLocal {
-const char* const kTitles[cSouthPEQBand::kBands] = {"LF", "LM", "HM", "HF"};
-} // namespace SouthUnifiedPEQViewLocal
-
 cSouthUnifiedPEQView::cSouthUnifiedPEQView(int viewId, const cSouthConfigDataBase* config, QWidget* parent)
     : QWidget(parent), cSouthConfigurable(config), mViewId(viewId),
       mGraphName(QByteArray("South View ") + QByteArray::number(viewId) + " Combined PEQ Graph Widget")
 {
-    using SouthUnifiedPEQViewLocal::kTitles;
     setObjectName("SouthUnifiedPEQView");
     setWindowTitle("Form");
     resize(kWidth, kHeight);
@@ -47,7 +42,7 @@ cSouthUnifiedPEQView::cSouthUnifiedPEQView(int viewId, const cSouthConfigDataBas
     row->setSpacing(5);
     row->setContentsMargins(4, 4, 4, 0);
     for (size_t band = 0; band < mTitlePanels.size(); ++band) {
-        const QString token = QString::fromLatin1(kTitles[band]);
+        const QString token = QString::fromLatin1(cSouthPEQBand::Token(UBYTE(band)));
         mTitlePanels[band] = new cStyledPanel(mSouthPanel);
         mTitlePanels[band]->setObjectName("mPEQPanel" + token);
         mTitlePanels[band]->setMinimumHeight(32);
@@ -66,11 +61,10 @@ cSouthUnifiedPEQView::~cSouthUnifiedPEQView() = default;
 
 void cSouthUnifiedPEQView::CreateUI()
 {
-    using SouthUnifiedPEQViewLocal::kTitles;
     const QByteArray selector = cSouthPEQBand::SelectorPath();
     mSouthPanel->SetStyle("TRANSPARENT");
     for (size_t band = 0; band < mTitlePanels.size(); ++band) {
-        const QString title = QCoreApplication::translate("cUICommonTr", kTitles[band]);
+        const QString title = QCoreApplication::translate("cUICommonTr", cSouthPEQBand::Token(UBYTE(band)));
         mTitlePanels[band]->SetStyle(cSouthPEQBand::StyleOfMode(cSouthPEQBand::kLFMode + int(band)));
         mTitlePanels[band]->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
         mTitlePanels[band]->SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
@@ -78,7 +72,7 @@ void cSouthUnifiedPEQView::CreateUI()
         // The switch drivers are named as the separate panels' are, from the
         // untranslated band token.
         mTypeDrivers[band].Init(mTypeSwitches[band], UBYTE(band),
-                                cSouthPEQBand::PanelName(mViewId, QString::fromLatin1(kTitles[band])),
+                                cSouthPEQBand::PanelName(mViewId, QString::fromLatin1(cSouthPEQBand::Token(UBYTE(band)))),
                                 selector.constData());
     }
 
