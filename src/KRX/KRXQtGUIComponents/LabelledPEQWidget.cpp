@@ -66,6 +66,16 @@ void cLabelledPEQWidget::Link(const char* objectName, UBYTE remove)
 
 void cLabelledPEQWidget::ChangeChannel(cChannel*)
 {
+    if (mShowValuesOnChannelChange) {
+        if (mInhibitTimer)
+            mInhibitTimer->stop();
+        for (cGainFreqValueWidgetPair* pair : qAsConst(mValuePairs)) {
+            pair->SetInhibited(false);
+            pair->ShowFrequencyValue();
+            pair->ShowGainValue();
+        }
+        return;
+    }
     for (cGainFreqValueWidgetPair* pair : qAsConst(mValuePairs))
         pair->SetInhibited(true);
     if (mInhibitTimer)

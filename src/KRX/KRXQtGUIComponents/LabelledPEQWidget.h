@@ -28,6 +28,10 @@ public:
 
     const QList<cGainFreqValueWidgetPair*>& GetValuePairs() const { return mValuePairs; }
     QTimer* GetInhibitTimer() const { return mInhibitTimer; }
+    // Set, a channel change shows every band's frequency and gain at once
+    // instead of holding them back while the new channel's values arrive.
+    void SetShowValuesOnChannelChange(bool show) { mShowValuesOnChannelChange = show; }
+    bool GetShowValuesOnChannelChange() const { return mShowValuesOnChannelChange; }
 
 public slots:
     void ChangeChannel(cChannel* channel);
@@ -42,4 +46,5 @@ private:
 
     QList<cGainFreqValueWidgetPair*> mValuePairs;
     QTimer* mInhibitTimer = nullptr;
+    bool mShowValuesOnChannelChange = false;
 };

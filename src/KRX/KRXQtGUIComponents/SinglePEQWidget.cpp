@@ -158,6 +158,13 @@ void cSinglePEQWidget::Link(const char* objectName, UWORD freqParameter, UWORD g
 
 void cSinglePEQWidget::ChangeChannel(cChannel*)
 {
+    if (mShowValuesOnChannelChange) {
+        if (mInhibitTimer)
+            mInhibitTimer->stop();
+        ShowFrequencyValue();
+        ShowGainValue();
+        return;
+    }
     if (mLabels)
         mLabels->FadeOutNow();
     if (mInhibitTimer)

@@ -82,6 +82,10 @@ public:
     UWORD GetFreqRangeMax() const;
 
     bool IsInitialised() const { return mInitialised; }
+    // Set, a channel change shows the frequency and gain at once instead of
+    // holding them back while the new channel's values arrive.
+    void SetShowValuesOnChannelChange(bool show) { mShowValuesOnChannelChange = show; }
+    bool GetShowValuesOnChannelChange() const { return mShowValuesOnChannelChange; }
     bool IsBypassed() const { return mBypass.load(std::memory_order_relaxed); }
     UBYTE GetBandIndex() const { return mBandIndex; }
     cPEQBand* GetBand() const { return mBand; }
@@ -121,6 +125,7 @@ private:
     ePEQModes mMode = PEQ_MODE_CHANNEL;
     UBYTE mBandIndex = 0;
     bool mInitialised = false;
+    bool mShowValuesOnChannelChange = false;
     cSinglePEQWidgetDriver* mDriver = nullptr;
     cEQValueLabels* mLabels = nullptr;
     std::atomic<bool> mBypass{false};

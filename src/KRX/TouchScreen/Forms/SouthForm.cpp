@@ -10,6 +10,7 @@
 #include "KRX/TouchScreen/Forms/South/SouthConfigBase.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigurable.h"
 #include "KRX/TouchScreen/Forms/South/SouthSetupFormHolder.h"
+#include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthPEQViewMakers.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
@@ -26,7 +27,11 @@
 namespace SouthFormLocal {
 QHash<QString, cSouthForm::tViewMaker>& ViewMakers()
 {
-    static QHash<QString, cSouthForm::tViewMaker> makers;
+    static QHash<QString, cSouthForm::tViewMaker> makers = [] {
+        QHash<QString, cSouthForm::tViewMaker> builtIn;
+        cSouthPEQViewMakers::AddTo(builtIn);
+        return builtIn;
+    }();
     return makers;
 }
 

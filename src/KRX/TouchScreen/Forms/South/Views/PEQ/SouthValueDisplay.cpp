@@ -1,0 +1,108 @@
+#include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthValueDisplay.h"
+
+#include "KRX/KRXQtGUIComponents/CustomValueWidget.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/KRXQtGUIComponents/ValueFormats.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthPEQBand.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/NetObject.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+
+#include <QHBoxLayout>
+
+namespace SouthValueDisplayLocal {
+// -15 dB to +15 dB.
+constexpr UWORD kGainLower = 0x7100;
+constexpr UWORD kGainUpper = 0x8F00;
+// Display style 1: the value over a bar.
+constexpr auto kDisplayStyle = cValueWidgetBase::DISPLAY_STYLE_SLIDER;
+
+cLabeledComponent* Place(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* place = new cLabeledComponent(parent);
+    place->setObjectName(QString::fromLatin1(name));
+    place->setGeometry(x, y, w, h);
+    return place;
+}
+} // namespace SouthValueDisplayLocal
+
+cSouthValueDisplay::cSouthValueDisplay(QWidget* parent) : QWidget(parent)
+{
+    using SouthValueDisplayLocal::Place;
+    setObjectName("cSouthValueDisplay");
+    resize(kWidth, kHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setObjectName("horizontalLayout");
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mBasePanel = new cStyledPanel(this);
+    mBasePanel->setObjectName("mBasePanel");
+    layout->addWidget(mBasePanel);
+    mWidthLabel = Place(mBasePanel, "mWidthLabel", 10, 10, 80, 61);
+    mFreqLabel = Place(mBasePanel, "mFreqLabel", 144, 20, 91, 61);
+    mGainLabel = Place(mBasePanel, "mGainLabel", 70, 60, 91, 61);
+}
+
+cCustomValueWidget* cSouthValueDisplay::MakeValue(cLabeledComponent* place, const QString& label, QSize size,
+                                                  bool filled, const char* style)
+{
+    const sFontStyle& valueFont = cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial14_FFFFFF;
+    auto* value = new cCustomValueWidget(valueFont, size, SouthValueDisplayLocal::kDisplayStyle, filled, place);
+    value->SetCustomStyle(QString::fromLatin1(style));
+    value->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place->Init(label, cTouchScreenFontManager::Instance()->mLabelStyle, value, 2, LABEL_ABOVE);
+    return value;
+}
+
+void cSouthValueDisplay::Init(const char* name)
+{
+    using namespace SouthValueDisplayLocal;
+    cExternalControllerManagerBase* controllers = cFormBase::GetExternalControllerManager();
+    const QByteArray base(name ? name : "");
+    mBasePanel->SetStyle("SOUTH_MAIN");
+
+    mWidthValue = MakeValue(mWidthLabel, tr("Width"), QSize(60, 30), true, "YELLOW_NO_LR");
+    mWidthDriver = new cUserControlDataRepresenter(mWidthValue, (base + "_Value_Display_Width").constData(),
+                                                   cProjectUIUtility::GetPEQWidthRepresentedData(), controllers,
+                                                   cUserControl::LINEAR, false, nullptr);
+
+    mFreqValue = MakeValue(mFreqLabel, tr("Freq"), QSize(80, 40), false, "GREEN_NO_LR");
+    mFreqDriver = new cUserControlDriverWrapper(&FORMAT_FREQ_HZ, mFreqValue, (base + "_Value_Display_Freq").constData(),
+                                                cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, false,
+                                                controllers, cUserControl::LINEAR);
+    mFreqValue->ConnectToValueInterpreter(mFreqDriver->GetValueInterpreter());
+
+    mGainValue = MakeValue(mGainLabel, tr("Gain"), QSize(80, 40), false, "RED_NO_LR");
+    mGainDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_OFFSET_DB, mGainValue,
+                                                (base + "_Value_Display_Gain").constData(), kGainLower, kGainUpper,
+                                                false, controllers, cUserControl::LINEAR);
+    mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
+}
+
+void cSouthValueDisplay::Link(const char* selector, UBYTE band)
+{
+    if (!mFreqDriver)
+        return;
+    // The frequency's range follows the band's range, one way.
+    if (cNetObject* controller = mFreqDriver->GetAudioObject())
+        CreateAssignmentsUtility(selector, cSouthPEQBand::Parameter(cSouthPEQBand::kRange, band),
+                                 controller->GetObjectName(), kRangeParameter, false, 0, 1);
+    mWidthDriver->Link(selector, cSouthPEQBand::Parameter(cSouthPEQBand::kWidth, band), 0, true);
+    mFreqDriver->Link(selector, cSouthPEQBand::Parameter(cSouthPEQBand::kFrequency, band), 0, true);
+    mGainDriver->Link(selector, cSouthPEQBand::Parameter(cSouthPEQBand::kGain, band), 0, true);
+}
+
+void cSouthValueDisplay::UpdateEQType(int type)
+{
+    const bool shelf = type == 1 || type == 2;
+    const bool pass = type == 3 || type == 4;
+    mWidthLabel->setVisible(!shelf && !pass);
+    mGainLabel->setVisible(!pass);
+}

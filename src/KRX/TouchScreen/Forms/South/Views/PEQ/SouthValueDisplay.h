@@ -1,0 +1,61 @@
+#pragma once
+// The three numbers of one PEQ band in the south values view: width top left,
+// frequency top right, gain below them. Display only: each number follows the
+// band's parameter on the surface's channel selector, and the band's EQ type
+// decides which of them mean anything.
+#include "Common/Qt/QZTypes.h"
+
+#include <QWidget>
+
+class cCustomValueWidget;
+class cLabeledComponent;
+class cStyledPanel;
+class cUserControlDataRepresenter;
+class cUserControlDriverWrapper;
+
+class cSouthValueDisplay : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 248;
+    static constexpr int kHeight = 139;
+    // The frequency driver's range parameter.
+    static constexpr UWORD kRangeParameter = 4098;
+
+    explicit cSouthValueDisplay(QWidget* parent = nullptr);
+
+    // Makes the three value widgets and their drivers "<name>_Value_Display_Width",
+    // "..._Freq" and "..._Gain".
+    void Init(const char* name);
+    // Links the three numbers and the frequency's range to the band's
+    // parameters on the selector.
+    void Link(const char* selector, UBYTE band);
+    // Shelves hide the width, pass filters the width and the gain.
+    void UpdateEQType(int type);
+
+    cLabeledComponent* GetWidthLabel() const { return mWidthLabel; }
+    cLabeledComponent* GetFreqLabel() const { return mFreqLabel; }
+    cLabeledComponent* GetGainLabel() const { return mGainLabel; }
+    cCustomValueWidget* GetWidthValue() const { return mWidthValue; }
+    cCustomValueWidget* GetFreqValue() const { return mFreqValue; }
+    cCustomValueWidget* GetGainValue() const { return mGainValue; }
+    cUserControlDataRepresenter* GetWidthDriver() const { return mWidthDriver; }
+    cUserControlDriverWrapper* GetFreqDriver() const { return mFreqDriver; }
+    cUserControlDriverWrapper* GetGainDriver() const { return mGainDriver; }
+
+private:
+    cCustomValueWidget* MakeValue(cLabeledComponent* place, const QString& label, QSize size, bool filled,
+                                  const char* style);
+
+    cStyledPanel* mBasePanel = nullptr;
+    cLabeledComponent* mWidthLabel = nullptr;
+    cLabeledComponent* mFreqLabel = nullptr;
+    cLabeledComponent* mGainLabel = nullptr;
+    cCustomValueWidget* mWidthValue = nullptr;
+    cCustomValueWidget* mFreqValue = nullptr;
+    cCustomValueWidget* mGainValue = nullptr;
+    // Children of their value widgets.
+    cUserControlDataRepresenter* mWidthDriver = nullptr;
+    cUserControlDriverWrapper* mFreqDriver = nullptr;
+    cUserControlDriverWrapper* mGainDriver = nullptr;
+};
