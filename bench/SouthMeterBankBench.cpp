@@ -89,25 +89,25 @@ struct sMeterBankBench {
         RunUntilIdle();
         inputs = holder->GetChannelManager()->GetVisibleInputChannels().size();
 
-        // Every object one view links to, found from the commands it queues.
-        std::set<std::string> names;
+        // Every object one view links to, found from the commands it queues
+        // and made before the view goes, so its drivers go with it.
         {
             const UINT objectsBefore = gRegistryRouter->NameMap().GetCount();
             const ULONG linksBefore = gSystemBuilder->GetRequestedCount();
             auto view = MakeView();
             objects = int(gRegistryRouter->NameMap().GetCount() - objectsBefore);
             links = int(gSystemBuilder->GetRequestedCount() - linksBefore);
+            std::set<std::string> names;
             for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands()) {
                 names.insert(c.mSourcePath);
                 names.insert(c.mDestinationPath);
             }
-            gSystemBuilder->AbortAllLinksAndExitbusy();
-            RunUntilIdle();
+            for (const std::string& name : names)
+                if (!gRegistryRouter->FindObjectByName(name.c_str()))
+                    standIns.push_back(std::make_unique<cMeterBankBenchObject>(name.c_str()));
+            if (!RunUntilIdle())
+                std::fprintf(stderr, "the meter bank's links were not all made\n");
         }
-        RunUntilIdle();
-        for (const std::string& name : names)
-            if (!gRegistryRouter->FindObjectByName(name.c_str()))
-                standIns.push_back(std::make_unique<cMeterBankBenchObject>(name.c_str()));
         RunUntilIdle();
     }
     ~sMeterBankBench()
