@@ -4,6 +4,7 @@
 // the same run. The screen, its page and the objects they link to exist
 // before the timing starts.
 #include "BenchNullEventLogger.h"
+#include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -34,30 +35,7 @@
 
 namespace ProcessingScreenBenchFile {
 
-// An engine or surface object the page links to: answers current-value
-// requests with nothing.
-class cProcessingBenchObject : public cNetObject
-{
-public:
-    explicit cProcessingBenchObject(const char* name) : cNetObject(name, 0x400, false, false) {}
-    ~cProcessingBenchObject() override { Unregister(); }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod < PARAMETER_BASE)
-            cNetObject::EntrypointMessage(message);
-    }
-};
-
-void RunUntilIdle()
-{
-    for (int round = 0; round < 1000000; ++round) {
-        QCoreApplication::processEvents();
-        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
-        if (count == 0 && !gSystemBuilder->IsBusy())
-            break;
-    }
-}
+void RunUntilIdle() { RunNetworkUntilBuilderIdle(); }
 
 struct sProcessingBench {
     sProcessingBench()
@@ -96,7 +74,7 @@ struct sProcessingBench {
         }
         for (const std::string& name : names)
             if (!gRegistryRouter->FindObjectByName(name.c_str()))
-                objects.push_back(std::make_unique<cProcessingBenchObject>(name.c_str()));
+                objects.push_back(std::make_unique<cSilentBenchObject>(name.c_str()));
         RunUntilIdle();
         // One selection's commands, for the baseline.
         holder->SetCurrentlySelectedChannel(second);
@@ -128,7 +106,7 @@ struct sProcessingBench {
     cChannel* first = nullptr;
     cChannel* second = nullptr;
     std::unique_ptr<cProcessingForm> screen;
-    std::vector<std::unique_ptr<cProcessingBenchObject>> objects;
+    std::vector<std::unique_ptr<cSilentBenchObject>> objects;
     std::vector<sParameterLinkingCommand> commands;
 };
 

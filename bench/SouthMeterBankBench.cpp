@@ -7,6 +7,7 @@
 // every strip's meters given a new reading before it, against the same frame
 // with the meters still. Deletion is not timed.
 #include "BenchNullEventLogger.h"
+#include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -41,32 +42,7 @@
 
 namespace SouthMeterBankBenchFile {
 
-// An engine object the strips link to (the metering repeater, the channels'
-// dynamics objects): answers current-value requests with nothing.
-class cMeterBankBenchObject : public cNetObject
-{
-public:
-    explicit cMeterBankBenchObject(const char* name) : cNetObject(name, 0x900, false, false) {}
-    ~cMeterBankBenchObject() override { Unregister(); }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod < PARAMETER_BASE)
-            cNetObject::EntrypointMessage(message);
-    }
-};
-
-// Delivers messages and events until the builder is idle; false when it never settles.
-bool RunUntilIdle()
-{
-    for (int round = 0; round < 1000000; ++round) {
-        QCoreApplication::processEvents();
-        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
-        if (count == 0 && !gSystemBuilder->IsBusy())
-            return true;
-    }
-    return !gSystemBuilder->IsBusy();
-}
+bool RunUntilIdle() { return RunNetworkUntilBuilderIdle(); }
 
 constexpr int kViewIndex = 3;
 
@@ -104,7 +80,7 @@ struct sMeterBankBench {
             }
             for (const std::string& name : names)
                 if (!gRegistryRouter->FindObjectByName(name.c_str()))
-                    standIns.push_back(std::make_unique<cMeterBankBenchObject>(name.c_str()));
+                    standIns.push_back(std::make_unique<cSilentBenchObject>(name.c_str(), 0x900));
             if (!RunUntilIdle())
                 std::fprintf(stderr, "the meter bank's links were not all made\n");
         }
@@ -134,7 +110,7 @@ struct sMeterBankBench {
     std::unique_ptr<cQuickNameManager> quickNames;
     std::unique_ptr<sHolderPeersStandIn> peers;
     cUIManagerHolder* holder = nullptr;
-    std::vector<std::unique_ptr<cMeterBankBenchObject>> standIns;
+    std::vector<std::unique_ptr<cSilentBenchObject>> standIns;
     int inputs = 0;
     int objects = 0;
     int links = 0;
@@ -177,13 +153,13 @@ void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::S
     sMeterBankBench bench;
     char name[64];
     for (auto _ : state) {
-        std::vector<std::unique_ptr<cMeterBankBenchObject>> bare;
+        std::vector<std::unique_ptr<cSilentBenchObject>> bare;
         bare.reserve(size_t(bench.objects));
         {
             cSyscallPollLocker lock;
             for (int i = 0; i < bench.objects; ++i) {
                 std::snprintf(name, sizeof(name), "Bare Meter Bank Object %d", i);
-                bare.push_back(std::make_unique<cMeterBankBenchObject>(name));
+                bare.push_back(std::make_unique<cSilentBenchObject>(name, 0x900));
             }
         }
         for (int i = 0; i < bench.links; ++i) {
