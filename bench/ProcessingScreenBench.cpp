@@ -38,22 +38,8 @@ namespace ProcessingScreenBenchFile {
 void RunUntilIdle() { RunNetworkUntilBuilderIdle(); }
 
 struct sProcessingBench {
-    sProcessingBench()
+    sProcessingBench() : env(WorkedExampleMixerConfiguration()), holder(env.holder)
     {
-        cEventLogger::SetInstance(&logger);
-        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
-        InitProjectResources();
-        cTouchScreenFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
-        quickNames = std::make_unique<cQuickNameManager>();
-        peers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
-                                                      cTouchScreenPeersStandIn::kRealQuickNameManager);
-        holder = cUIManagerHolder::Instance();
-        holder->InitialEnquiryComplete();
-        RunUntilIdle();
         first = holder->GetChannelManager()->GetChannel(eInputChannelStrip, 0);
         second = holder->GetChannelManager()->GetChannel(eInputChannelStrip, 1);
 
@@ -88,20 +74,9 @@ struct sProcessingBench {
         screen.reset();
         RunUntilIdle();
         objects.clear();
-        cUIManagerHolder::DeleteInstance();
-        peers.reset();
-        quickNames.reset();
-        cDiscovery::DeleteInstance();
-        RunUntilIdle();
-        UnInitGraphicsGlobals();
-        cTouchScreenFontManager::Cleanup();
-        UninitialiseSyscall();
-        cEventLogger::SetInstance(nullptr);
     }
 
-    cBenchNullEventLogger logger;
-    std::unique_ptr<cQuickNameManager> quickNames;
-    std::unique_ptr<sHolderPeersStandIn> peers;
+    sHolderBenchEnvironment env;
     cUIManagerHolder* holder = nullptr;
     cChannel* first = nullptr;
     cChannel* second = nullptr;

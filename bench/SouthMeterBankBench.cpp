@@ -47,22 +47,8 @@ bool RunUntilIdle() { return RunNetworkUntilBuilderIdle(); }
 constexpr int kViewIndex = 3;
 
 struct sMeterBankBench {
-    sMeterBankBench()
+    sMeterBankBench() : env(LargestMixerConfiguration()), holder(env.holder)
     {
-        cEventLogger::SetInstance(&logger);
-        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
-        InitProjectResources();
-        cTouchScreenFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(LargestMixerConfiguration());
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
-        quickNames = std::make_unique<cQuickNameManager>();
-        peers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
-                                                      cTouchScreenPeersStandIn::kRealQuickNameManager);
-        holder = cUIManagerHolder::Instance();
-        holder->InitialEnquiryComplete();
-        RunUntilIdle();
         inputs = holder->GetChannelManager()->GetVisibleInputChannels().size();
 
         // Every object one view links to, found from the commands it queues
@@ -90,15 +76,6 @@ struct sMeterBankBench {
     {
         RunUntilIdle();
         standIns.clear();
-        cUIManagerHolder::DeleteInstance();
-        peers.reset();
-        quickNames.reset();
-        cDiscovery::DeleteInstance();
-        RunUntilIdle();
-        UnInitGraphicsGlobals();
-        cTouchScreenFontManager::Cleanup();
-        UninitialiseSyscall();
-        cEventLogger::SetInstance(nullptr);
     }
     static std::unique_ptr<cSouthMeterDisplay> MakeView()
     {
@@ -106,9 +83,7 @@ struct sMeterBankBench {
         return std::make_unique<cSouthMeterDisplay>(kViewIndex, &record);
     }
 
-    cBenchNullEventLogger logger;
-    std::unique_ptr<cQuickNameManager> quickNames;
-    std::unique_ptr<sHolderPeersStandIn> peers;
+    sHolderBenchEnvironment env;
     cUIManagerHolder* holder = nullptr;
     std::vector<std::unique_ptr<cSilentBenchObject>> standIns;
     int inputs = 0;
