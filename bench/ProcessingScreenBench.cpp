@@ -4,6 +4,7 @@
 // the same run. The screen, its page and the objects they link to exist
 // before the timing starts.
 #include "BenchNullEventLogger.h"
+#include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -34,48 +35,11 @@
 
 namespace ProcessingScreenBenchFile {
 
-// An engine or surface object the page links to: answers current-value
-// requests with nothing.
-class cProcessingBenchObject : public cNetObject
-{
-public:
-    explicit cProcessingBenchObject(const char* name) : cNetObject(name, 0x400, false, false) {}
-    ~cProcessingBenchObject() override { Unregister(); }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod < PARAMETER_BASE)
-            cNetObject::EntrypointMessage(message);
-    }
-};
-
-void RunUntilIdle()
-{
-    for (int round = 0; round < 1000000; ++round) {
-        QCoreApplication::processEvents();
-        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
-        if (count == 0 && !gSystemBuilder->IsBusy())
-            break;
-    }
-}
+void RunUntilIdle() { RunNetworkUntilBuilderIdle(); }
 
 struct sProcessingBench {
-    sProcessingBench()
+    sProcessingBench() : env(WorkedExampleMixerConfiguration()), holder(env.holder)
     {
-        cEventLogger::SetInstance(&logger);
-        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
-        InitProjectResources();
-        cTouchScreenFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
-        quickNames = std::make_unique<cQuickNameManager>();
-        peers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
-                                                      cTouchScreenPeersStandIn::kRealQuickNameManager);
-        holder = cUIManagerHolder::Instance();
-        holder->InitialEnquiryComplete();
-        RunUntilIdle();
         first = holder->GetChannelManager()->GetChannel(eInputChannelStrip, 0);
         second = holder->GetChannelManager()->GetChannel(eInputChannelStrip, 1);
 
@@ -96,7 +60,7 @@ struct sProcessingBench {
         }
         for (const std::string& name : names)
             if (!gRegistryRouter->FindObjectByName(name.c_str()))
-                objects.push_back(std::make_unique<cProcessingBenchObject>(name.c_str()));
+                objects.push_back(std::make_unique<cSilentBenchObject>(name.c_str()));
         RunUntilIdle();
         // One selection's commands, for the baseline.
         holder->SetCurrentlySelectedChannel(second);
@@ -110,25 +74,14 @@ struct sProcessingBench {
         screen.reset();
         RunUntilIdle();
         objects.clear();
-        cUIManagerHolder::DeleteInstance();
-        peers.reset();
-        quickNames.reset();
-        cDiscovery::DeleteInstance();
-        RunUntilIdle();
-        UnInitGraphicsGlobals();
-        cTouchScreenFontManager::Cleanup();
-        UninitialiseSyscall();
-        cEventLogger::SetInstance(nullptr);
     }
 
-    cBenchNullEventLogger logger;
-    std::unique_ptr<cQuickNameManager> quickNames;
-    std::unique_ptr<sHolderPeersStandIn> peers;
+    sHolderBenchEnvironment env;
     cUIManagerHolder* holder = nullptr;
     cChannel* first = nullptr;
     cChannel* second = nullptr;
     std::unique_ptr<cProcessingForm> screen;
-    std::vector<std::unique_ptr<cProcessingBenchObject>> objects;
+    std::vector<std::unique_ptr<cSilentBenchObject>> objects;
     std::vector<sParameterLinkingCommand> commands;
 };
 

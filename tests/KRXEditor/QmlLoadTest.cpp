@@ -5,6 +5,7 @@
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
@@ -44,6 +45,8 @@ class QmlLoadTest : public cEditorQmlTest
 
 TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
 {
+    // The south area's module and its views' types, as the program registers them.
+    RegisterSouthConfigQmlTypes();
     const QStringList files = BundledQmlFiles();
     ASSERT_TRUE(files.contains(":/qml/main.qml"));
     ASSERT_TRUE(files.contains(":/qml/PopupMessage.qml"));
@@ -67,6 +70,8 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
                               ":/Processing/Overview/MultiChannelMonitorStrip.qml",
                               ":/Processing/Overview/MultiChannelMemberRow.qml"})
         ASSERT_TRUE(files.contains(strip)) << strip;
+    ASSERT_TRUE(files.contains(":/South/Views/Meters/SouthMeterBank.qml"));
+    ASSERT_TRUE(files.contains(":/South/Views/Meters/SouthChannelStrip.qml"));
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

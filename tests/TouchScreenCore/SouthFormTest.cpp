@@ -1,20 +1,27 @@
 // The south form against a probe in place of the store, with test views made
 // through the form's view makers: the ids the views get, the changes replayed
 // on the stack, the view and home keys, the help sub-tag, a release on a PEQ
-// view, and an apply that waits for a busy builder no longer than its bound.
+// view, and an apply that waits for a busy builder no longer than its bound;
+// then the program's own meter bank view, made through its registered maker.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigModel.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigurable.h"
 #include "KRX/TouchScreen/Forms/South/SouthMeterConfig.h"
 #include "KRX/TouchScreen/Forms/South/SouthSetupForm.h"
 #include "KRX/TouchScreen/Forms/South/SouthSetupFormHolder.h"
+#include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
 #include "KRX/TouchScreen/Forms/SouthForm.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "support/ProbeNetObject.h"
 #include "KeyboardTestSupport.h"
 
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextStream>
 
 #include <memory>
 
@@ -29,6 +36,16 @@ public:
     void Reconfigure() override { ++mReconfigured; }
     int mId;
     int mReconfigured = 0;
+};
+
+// A record of a kind no view is made for, as a damaged list could carry.
+class UnknownKindRecord : public cSouthConfigDataBase
+{
+public:
+    UnknownKindRecord() : cSouthConfigDataBase(static_cast<eSouthViewType>(7)) {}
+    cSouthConfigDataBase* Clone() const override { return new UnknownKindRecord(); }
+    UWORD CalculateConfigMessageLength() const override { return 0; }
+    void FillMessageWithConfig(cQZNetMessage&, int&) const override {}
 };
 
 class SouthFormTest : public cKeyboardTestOn<cQZNetTest>
@@ -52,6 +69,11 @@ protected:
         }
         // The form stands alone, on no screen: closing the setup finds no layer.
         AllowError("when mFormHolder is NULL");
+    }
+    void TearDown() override
+    {
+        cSouthForm::ResetViewMakers();
+        cKeyboardTestOn<cQZNetTest>::TearDown();
     }
     void DestroyObjects() override
     {
@@ -186,6 +208,145 @@ TEST_F(SouthFormTest, AnApplyWaitsForABusyBuilderNoLongerThanItsBound)
     AllowError("South Form Test Nobody");
     AllowError("Can't find");
     AllowError("SourceParam");
+}
+
+TEST_F(SouthFormTest, TheSetupOverlayShowsItsCaptionAndOptionsIcon)
+{
+    Make(eTouchScreenProcessing);
+    cColouredWidget* overlay = mForm->GetSetupOverlay();
+    EXPECT_FALSE(overlay->isVisibleTo(mForm.get()));
+    EXPECT_EQ(overlay->geometry(), QRect(0, 0, 1024, 163));
+    auto* caption = overlay->findChild<QWidget*>("mSetupCaption");
+    ASSERT_NE(caption, nullptr);
+    // Centred, its bottom on the overlay's middle; the icon 5 below it.
+    EXPECT_EQ(caption->geometry(), QRect(412, 163 / 2 - 30, 200, 30));
+    ASSERT_NE(mForm->GetOptionsIcon(), nullptr);
+    EXPECT_EQ(mForm->GetOptionsIcon()->geometry(), QRect(392, caption->geometry().bottom() + 6, 240, 40));
+    EXPECT_FALSE(mForm->GetOptionsIcon()->GetPixmap().isNull());
+    mForm->SetupSwitchState(true);
+    EXPECT_TRUE(overlay->isVisibleTo(mForm.get()));
+    mForm->SetupSwitchState(false);
+    EXPECT_FALSE(overlay->isVisibleTo(mForm.get()));
+}
+
+TEST_F(SouthFormTest, ARecordOfNoKnownKindOrAPlainViewIsLoggedAndSkipped)
+{
+    // The values view of this build is not configurable.
+    cSouthForm::SetViewMaker(cSouthForm::ViewClassName(cSouthConfigDataBase::eValuesOnly),
+                             [](int, const cSouthConfigDataBase*) { return new QWidget(); });
+    Make(eTouchScreenProcessing);
+    ASSERT_EQ(mForm->GetViewStack()->count(), 3);
+    QWidget* plain = mForm->GetViewStack()->widget(2);
+    ASSERT_EQ(dynamic_cast<cSouthConfigurable*>(plain), nullptr);
+
+    const UnknownKindRecord unknown;
+    const cValuesOnlyConfigData values;
+    const cSeparateGraphsConfigData graphs;
+    ExpectError("Null view!");
+    ExpectError("Unexpected view type");
+    mForm->ReplayOnStack({cSouthConfigChange(cSouthConfigChange::eAdd, &unknown, 0),
+                          cSouthConfigChange(cSouthConfigChange::eChange, &values, 2),
+                          // Rows without a view change nothing.
+                          cSouthConfigChange(cSouthConfigChange::eRemove, nullptr, 7),
+                          cSouthConfigChange(cSouthConfigChange::eMove, nullptr, 5, 0),
+                          cSouthConfigChange(cSouthConfigChange::eChange, &graphs, 9)});
+    EXPECT_EQ(Ids(), (QList<int>{0, 4, -1}));
+    EXPECT_EQ(mForm->GetViewStack()->widget(2), plain);
+    EXPECT_EQ(ErrorCount("Null view!"), 1);
+    EXPECT_EQ(ErrorCount("Unexpected view type"), 1);
+}
+
+TEST_F(SouthFormTest, AReleaseOnAPEQViewAsksForThePEQTab)
+{
+    Make(eTouchScreenProcessing);
+    QSignalSpy asked(mForm.get(), &cSouthForm::ProcessingTabRequested);
+    QWidget* graphs = mForm->GetViewStack()->widget(0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(graphs, &press);
+    EXPECT_EQ(asked.count(), 0);
+    QCoreApplication::sendEvent(graphs, &release);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toInt(), 3);
+    // The release is taken: the view itself never sees it.
+    EXPECT_TRUE(release.isAccepted());
+
+    // A meter bank's container has no filter: a release there asks nothing.
+    Model()->insertView(0, cSouthConfigDataBase::eMeters);
+    mForm->GetSetupHolder()->Apply();
+    Pump();
+    asked.clear();
+    QWidget* meters = mForm->GetViewStack()->widget(0);
+    ASSERT_NE(View(0), nullptr);
+    QMouseEvent again(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(meters, &again);
+    QCoreApplication::sendEvent(View(0), &again);
+    EXPECT_EQ(asked.count(), 0);
+    // The meter view is current: its help is the meters'.
+    mForm->HomeSwitchPressed(true);
+    EXPECT_EQ(mForm->GetHelpSubTag(), "SouthMeters");
+    mForm->SwitchToNextViewMode(true);
+    EXPECT_EQ(mForm->GetHelpSubTag(), "");
+}
+
+TEST_F(SouthFormTest, AppliesWhileTheBuilderIsBusyJoinAndSendWhenAnyCameFromTheUser)
+{
+    Make(eTouchScreenProcessing);
+    gSystemBuilder->AddLinkCommandToList(
+        CreateLinkingCommand("South Form Test Nobody", 0x1000, "South Form Test Nobody Either", 0x1000, false, 0, 0),
+        false);
+    Model()->removeView(2);
+    mForm->GetSetupHolder()->Apply();
+    // A list from the store joins the waiting apply; the user's edit is still sent.
+    mForm->ApplyConfigChanges(false);
+    EXPECT_TRUE(mForm->IsApplyPending());
+    EXPECT_EQ(mForm->GetViewStack()->count(), 3);
+    // The builder reports idle: the wait goes on at its next look, no error.
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mForm->RetryPendingApply();
+    EXPECT_FALSE(mForm->IsApplyPending());
+    EXPECT_EQ(mForm->GetViewStack()->count(), 2);
+    Pump();
+    const auto sent = mStore->DataReceivedWithMethod(0x1000);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<UBYTE>{1, 0, 0, 1, 0}));
+}
+
+TEST_F(SouthFormTest, TheProgramsMeterViewIsMadeInAContainerAndTakesItsChanges)
+{
+    cSouthForm::ResetViewMakers();
+    Make(eTouchScreenSettings);
+    ASSERT_EQ(mForm->GetViewStack()->count(), 2);
+    const struct
+    {
+        int mRow;
+        int mId;
+        int mBank;
+    } cases[] = {{0, 1, cSouthMeterConfigData::eInputs}, {1, 5, cSouthMeterConfigData::eMixes}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mRow);
+        QWidget* container = mForm->GetViewStack()->widget(c.mRow);
+        ASSERT_EQ(dynamic_cast<cSouthConfigurable*>(container), nullptr);
+        auto* display = container->findChild<cSouthMeterDisplay*>();
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(display->GetViewIndex(), c.mId);
+        EXPECT_FALSE(display->ShowsChannelProcessing());
+        auto* record = dynamic_cast<const cSouthMeterConfigData*>(display->GetConfig());
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(int(record->mBank), c.mBank);
+        EXPECT_EQ(container->layout()->contentsMargins(), QMargins(0, 0, 1, 0));
+    }
+    // A settings edit reaches the display inside its container, as its own copy.
+    auto* display = mForm->GetViewStack()->widget(1)->findChild<cSouthMeterDisplay*>();
+    auto* config = static_cast<cSouthMeterConfig*>(Model()->at(1));
+    config->setBank(cSouthMeterConfigData::eFX);
+    mForm->GetSetupHolder()->Apply();
+    Pump();
+    auto* record = dynamic_cast<const cSouthMeterConfigData*>(display->GetConfig());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->mBank, cSouthMeterConfigData::eFX);
+    EXPECT_NE(static_cast<const cSouthConfigDataBase*>(record), config->GetConfigData());
+    EXPECT_EQ(mForm->GetViewStack()->widget(1)->findChild<cSouthMeterDisplay*>(), display);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The south meter bank view: which strips each bank shows and in which order,
 // the link commands of a strip against the metering repeater and the
 // channel's dynamics objects, the hidden-FX filter, which configuration
-// changes rebuild which banks, and the bounded wait for the system builder.
+// changes rebuild which banks, and how a rebuild and a view's end wait for the
+// system builder without sleeping, no longer than a bound.
 #include "KRX/TouchScreen/Forms/South/Views/Meters/ChannelSpacerObject.h"
 #include "KRX/TouchScreen/Forms/South/Views/Meters/SouthFXProxy.h"
 #include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterBackend.h"
@@ -9,6 +10,7 @@
 
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
@@ -16,6 +18,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <map>
 #include <memory>
@@ -49,15 +52,6 @@ std::ostream& operator<<(std::ostream& os, const sLink& l)
 class SouthMeterDisplayTest : public cFrontEndPageTest
 {
 protected:
-    void SetUp() override
-    {
-        cFrontEndPageTest::SetUp();
-        if (IsSkipped())
-            return;
-        // Time passes only when the bound is asked for: a test that would
-        // wait on a busy builder ends at once, with the error logged.
-        cSouthMeterDisplay::SetClock([this]() { return mNow += 500; });
-    }
     void TearDown() override
     {
         // The views go while the fonts and picture factories they use remain.
@@ -67,12 +61,16 @@ protected:
             Pump();
         }
         cFrontEndPageTest::TearDown();
-        cSouthMeterDisplay::SetClock(nullptr);
     }
     // The engine's dynamics objects each strip's switches link to stand
     // here as probes, made as the queued commands name them; then every
     // link is made.
     void LinkStrips()
+    {
+        MakeStandIns();
+        LinkAll(20000);
+    }
+    void MakeStandIns()
     {
         for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands()) {
             const std::string source = c.mSourcePath;
@@ -83,7 +81,6 @@ protected:
                 probe->SetParameter(p, {0}, false);
             mStandIns[source] = probe;
         }
-        LinkAll(20000);
     }
     // Each view gets an index of its own unless the test names one.
     cSouthMeterDisplay* Make(cSouthMeterConfigData::eSouthMeterBank bank, int viewIndex = -1)
@@ -130,8 +127,31 @@ protected:
         return std::vector<cChannel*>(list.begin(), list.end());
     }
 
+    // Deletes what was deleted later, wherever the test stands.
+    static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Stand-ins for the dynamics objects of channels a rebuild will link, so
+    // whenever the builder reaches those commands it finds them.
+    void StandInsFor(const QList<cChannel*>& channels)
+    {
+        for (cChannel* channel : channels)
+            for (const std::string name : {channel->HasComp() ? std::string(channel->GetCompIntermediateName()) : "",
+                                           channel->HasGate() ? std::string(channel->GetGateIntermediateName()) : ""}) {
+                if (name.empty() || mStandIns.count(name) || gRegistryRouter->FindObjectByName(name.c_str()))
+                    continue;
+                cProbeNetObject* probe = Probe(name.c_str(), 8);
+                for (UWORD p = 4096; p < 4104; ++p)
+                    probe->SetParameter(p, {0}, false);
+                mStandIns[name] = probe;
+            }
+    }
+    // Every builder wait parked on the application: the disposals of views
+    // that went while the builder was busy.
+    static QList<cBuilderIdleWait*> Disposals()
+    {
+        return QCoreApplication::instance()->findChildren<cBuilderIdleWait*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
     std::map<std::string, cProbeNetObject*> mStandIns;
-    qint64 mNow = 0;
     int mNextIndex = 100;
     std::vector<std::unique_ptr<cSouthMeterDisplay>> mViews;
 };
@@ -227,10 +247,8 @@ TEST_F(SouthMeterDisplayTest, HiddenFXLeaveThePageButKeepTheirNumbering)
     cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eFX, 3);
     const std::vector<cChannel*> all = Strips(view);
     EXPECT_EQ(Shown(view), all);
-    int countSignals = 0;
-    // The connection ends with this scope, before the view outlives the counter.
-    QObject counting;
-    QObject::connect(view->GetChannels(), &cSouthFXProxy::rowCountChanged, &counting, [&countSignals] { ++countSignals; });
+    // Disconnected with the test's end, before the view goes.
+    QSignalSpy countSignals(view->GetChannels(), &cSouthFXProxy::rowCountChanged);
 
     // The first return goes hidden: absent from the page, the rest keep their rows.
     cChannel* hidden = returns.first();
@@ -240,7 +258,7 @@ TEST_F(SouthMeterDisplayTest, HiddenFXLeaveThePageButKeepTheirNumbering)
     expected.erase(expected.begin() + row);
     EXPECT_EQ(Shown(view), expected);
     EXPECT_EQ(view->GetChannels()->count(), int(all.size()) - 1);
-    EXPECT_GE(countSignals, 1);
+    EXPECT_GE(countSignals.count(), 1);
     // Driver names follow the unfiltered rows.
     EXPECT_EQ(view->GetStripModel()->at(row + 1)->leftMeterBackend()->GetNetObjectName(),
               QString::asprintf("meter_view_3_meter_%d", row + 1));
@@ -329,33 +347,94 @@ TEST_F(SouthMeterDisplayTest, AnotherKindOfRecordKeepsTheStrips)
     EXPECT_NE(view->GetStripModel()->at(0), first.data());
 }
 
-TEST_F(SouthMeterDisplayTest, TheClearWaitsForTheBuilderOnlyUpToItsBound)
+TEST_F(SouthMeterDisplayTest, ARebuildWaitsForTheBuilderWithoutSleepingAndTakesTheNewestRecord)
 {
-    // The builder goes idle while the view waits: no error, the clear goes on.
+    // The first strips' links are still queued: the rebuild waits for them.
     cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eInputs);
+    const std::vector<cChannel*> inputs = Strips(view);
+    ASSERT_FALSE(inputs.empty());
     ASSERT_TRUE(gSystemBuilder->IsBusy());
-    int calls = 0;
-    cSouthMeterDisplay::SetClock([&calls]() {
-        if (++calls == 3)
-            gSystemBuilder->AbortAllLinksAndExitbusy(); // as if the last command were resolved
-        return qint64(0);
-    });
-    EXPECT_TRUE(cSouthMeterDisplay::WaitForBuilderIdle());
-    EXPECT_EQ(calls, 3);
-    EXPECT_EQ(ErrorCount("System builder still busy"), 0);
+    QPointer<cSouthMeterBackend> first = view->GetStripModel()->at(0);
+    emit cUIManagerHolder::Instance()->InputConfigurationChanged();
+    EXPECT_TRUE(view->IsBuilding());
+    EXPECT_TRUE(view->GetRebuildWait()->IsWaiting());
+    EXPECT_EQ(view->GetStripModel()->at(0), first.data());
+    // A record given meanwhile is the one the waiting rebuild shows.
+    cSouthMeterConfigData mixes(cSouthMeterConfigData::eMixes);
+    view->SetConfig(&mixes);
+    EXPECT_EQ(view->GetStripModel()->at(0), first.data());
 
-    // A builder that never goes idle: the rebuild goes on at the bound, logged.
+    // The links are made; at its next look the rebuild goes on, no error.
+    StandInsFor(mChannels->GetVisibleMixOutputChannels());
+    LinkStrips();
+    view->GetRebuildWait()->Look();
+    EXPECT_FALSE(view->IsBuilding());
+    EXPECT_FALSE(view->GetRebuildWait()->IsWaiting());
+    std::vector<cChannel*> expected;
+    for (cChannel* mix : mChannels->GetVisibleMixOutputChannels())
+        if (!mix->IsFXSend())
+            expected.push_back(mix);
+    EXPECT_EQ(Strips(view), expected);
+    LinkStrips();
+    FlushDeletes();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(ErrorCount("System builder still busy"), 0);
+}
+
+TEST_F(SouthMeterDisplayTest, ABuilderThatStaysBusyHoldsARebuildOnlyUntilItsBound)
+{
+    cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eMixes);
+    LinkStrips();
+    qint64 now = 0;
+    view->GetRebuildWait()->SetClock([&now] { return now; });
     CreateAssignmentsUtility("No Such Object", 4096, "Nor This One", 4096, false, 0, 0);
     ASSERT_TRUE(gSystemBuilder->IsBusy());
-    qint64 now = 0;
-    cSouthMeterDisplay::SetClock([&now]() { return now += 100; });
+    QPointer<cSouthMeterBackend> first = view->GetStripModel()->at(0);
+    emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+    now = cBuilderIdleWait::kBoundMs - 1;
+    view->GetRebuildWait()->Look();
+    EXPECT_TRUE(view->IsBuilding());
+    EXPECT_EQ(view->GetStripModel()->at(0), first.data());
     ExpectError("System builder still busy after 2000 ms");
-    emit cUIManagerHolder::Instance()->InputConfigurationChanged();
-    EXPECT_GE(now, 2000);
-    EXPECT_LE(now, 2200);
+    now = cBuilderIdleWait::kBoundMs;
+    view->GetRebuildWait()->Look();
     EXPECT_FALSE(view->IsBuilding());
+    EXPECT_NE(view->GetStripModel()->at(0), first.data());
     EXPECT_GT(view->GetStripModel()->count(), 0);
     gSystemBuilder->AbortAllLinksAndExitbusy();
+    AllowError("No Such Object");
+    AllowError("Can't find");
+    AllowError("SourceParam");
+}
+
+TEST_F(SouthMeterDisplayTest, AViewThatGoesWhileItsLinksAreQueuedKeepsItsDriversUntilTheBuilderIsIdle)
+{
+    ASSERT_TRUE(Disposals().isEmpty());
+    cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eInputs, 41);
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    const QString left = view->GetStripModel()->at(0)->leftMeterBackend()->GetNetObjectName();
+    EXPECT_EQ(left, "meter_view_41_meter_0");
+    MakeStandIns();
+    mViews.clear();
+    // The commands naming them can still be worked off.
+    EXPECT_NE(gRegistryRouter->FindObjectByName(left.toLatin1().constData()), nullptr);
+    ASSERT_EQ(Disposals().size(), 1);
+    LinkStrips();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    // Its timer may have looked already while the links were made.
+    for (cBuilderIdleWait* wait : Disposals())
+        wait->Look();
+    FlushDeletes();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(left.toLatin1().constData()), nullptr);
+    EXPECT_TRUE(Disposals().isEmpty());
+    EXPECT_EQ(ErrorCount("Can't find"), 0);
+
+    // With the builder idle a view's drivers go with it.
+    view = Make(cSouthMeterConfigData::eInputs, 45);
+    LinkStrips();
+    mViews.clear();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("meter_view_45_meter_0"), nullptr);
+    EXPECT_TRUE(Disposals().isEmpty());
 }
 
 TEST_F(SouthMeterDisplayTest, ThePageLaysTheShownStripsSideBySide)

@@ -1,13 +1,22 @@
 // The west panel over the holder's whole patch model (inputs 1 and 2 a
 // stereo pair) with a probe in place of the surface's channel selector: its
-// links, what each kind of channel shows, the preamp model's meter and logo,
-// and the tab each area's release asks for.
+// links, what each kind of channel shows, the filter graphs, the preamp
+// model's meter and logo, the highlights and Sel keys of the four areas, and
+// the tab each area's release asks for.
 #include "KRX/TouchScreen/Forms/WestProcessingForm.h"
 
 #include "FrontEndPageTestSupport.h"
+#include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
+#include "KRX/KRXCommon/Monitor/MonitorSourcePoint.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/ParametricWidget.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -15,6 +24,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -56,17 +66,42 @@ TEST_F(WestProcessingFormTest, TheControlsAreLinkedToTheSelectorInTheirOrder)
     mForm = new cWestProcessingForm(nullptr);
     mForm->Init();
     mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, mForm, QSize(112, 541));
-    std::vector<std::pair<UWORD, std::string>> links;
+    // Source parameter, destination, its parameter, two-way; every one asks
+    // for the current value.
+    using tLink = std::tuple<UWORD, std::string, UWORD, bool>;
+    std::vector<tLink> links;
     for (const sParameterLinkingCommand& command : gSystemBuilder->GetQueuedCommands())
-        if (std::string(command.mSourcePath) == "Control Surface Channel Selector Lite" && !command.mRemove)
-            links.emplace_back(command.mSourceParameter, command.mDestinationPath);
-    const std::vector<std::pair<UWORD, std::string>> expected = {
-        {4103, "West Preamp Gain Rotary"},       {4106, "West Preamp Pad Exponent Switcher"},
-        {4104, "West Preamp Trim Rotary"},       {4098, "West Preamp HPF Freq Textfield"},
-        {4101, "West Preamp LPF Freq Textfield"}, {4110, "West Preamp Model Type"},
+        if (std::string(command.mSourcePath) == "Control Surface Channel Selector Lite" && !command.mRemove) {
+            links.emplace_back(command.mSourceParameter, command.mDestinationPath, command.mDestinationParameter,
+                               command.mBidirectional != 0);
+            EXPECT_TRUE(command.mSync) << command.mDestinationPath;
+        }
+    const std::vector<tLink> expected = {
+        {4103, "West Preamp Gain Rotary", 4096, true},
+        {4106, "West Preamp Pad Exponent Switcher", 4096, false},
+        {4104, "West Preamp Trim Rotary", 4096, true},
+        {4099, "West Preamp HPF Graph", 4097, false},
+        {4098, "West Preamp HPF Graph", 4098, false},
+        {4100, "West Preamp HPF Graph", 4099, false},
+        {4098, "West Preamp HPF Freq Textfield", 4096, true},
+        {4102, "West Preamp LPF Graph", 4096, false},
+        {4101, "West Preamp LPF Graph", 4097, false},
+        {4101, "West Preamp LPF Freq Textfield", 4096, true},
+        {4110, "West Preamp Model Type", 4096, false},
     };
     EXPECT_EQ(links, expected);
     Settle();
+    // The graphs show what the selector carries: 100 Hz and 10 kHz, the
+    // low-pass filter out.
+    mSelector->SetParameter(4102, {1}, true);
+    Settle();
+    EXPECT_EQ(mForm->GetHPFGraph()->GetHPFGraphFreq(), 0x3A00);
+    EXPECT_EQ(mForm->GetLPFGraph()->GetLPFGraphFreq(), 0xC000);
+    EXPECT_EQ(mForm->GetHPFGraph()->GetMode(), PEQ_MODE_NARROW_HPF);
+    EXPECT_EQ(mForm->GetLPFGraph()->GetMode(), PEQ_MODE_NARROW_LPF);
+    // Display only: a touch on a graph edits nothing.
+    EXPECT_FALSE(mForm->GetHPFGraph()->isEnabled());
+    EXPECT_FALSE(mForm->GetLPFGraph()->isEnabled());
 }
 
 TEST_F(WestProcessingFormTest, EachKindOfChannelShowsItsControls)
@@ -80,6 +115,8 @@ TEST_F(WestProcessingFormTest, EachKindOfChannelShowsItsControls)
     EXPECT_FALSE(Shown(mForm->GetTrimMeter()));
     EXPECT_EQ(Shown(mForm->GetHPFValue()), fxReturn->HasHPF());
     EXPECT_EQ(Shown(mForm->GetLPFValue()), fxReturn->HasLPF());
+    EXPECT_EQ(Shown(mForm->GetHPFGraph()), fxReturn->HasHPF());
+    EXPECT_EQ(Shown(mForm->GetLPFGraph()), fxReturn->HasLPF());
 
     // An input from a socket without a preamp: trim, no gain; the socket
     // gaining its preamp shows the gain without a new selection.
@@ -103,6 +140,8 @@ TEST_F(WestProcessingFormTest, EachKindOfChannelShowsItsControls)
     EXPECT_FALSE(Shown(mForm->GetGainRotary()));
     EXPECT_FALSE(Shown(mForm->GetTrimRotary()));
     EXPECT_FALSE(Shown(mForm->GetHPFValue()));
+    EXPECT_FALSE(Shown(mForm->GetHPFGraph()));
+    EXPECT_FALSE(Shown(mForm->GetLPFGraph()));
 }
 
 TEST_F(WestProcessingFormTest, TheDualStageModelShowsItsMeterAndMovesTheTrimMeter)
@@ -115,6 +154,8 @@ TEST_F(WestProcessingFormTest, TheDualStageModelShowsItsMeterAndMovesTheTrimMete
     Settle();
     EXPECT_TRUE(Shown(mForm->GetPreampModelMeter()));
     EXPECT_TRUE(Shown(mForm->GetPreampModelLogo()));
+    EXPECT_FALSE(mForm->GetPreampModelLogoImage()->GetPixmap().isNull());
+    EXPECT_EQ(mForm->GetPreampModelLogoImage()->geometry(), QRect(0, 0, 24, 16));
     EXPECT_EQ(mForm->GetTrimMeter()->geometry(), QRect(75, 11, 11, 93));
     // A mix never shows the model's meter.
     Select(FirstMix());
@@ -155,6 +196,55 @@ TEST_F(WestProcessingFormTest, AReleaseInAnAreaAsksForItsTab)
         ASSERT_EQ(asked.count(), 1);
         EXPECT_EQ(asked.at(0).at(0).toInt(), c.mTab);
     }
+}
+
+TEST_F(WestProcessingFormTest, EachAreaHasItsHighlightsSelKeyAndLabel)
+{
+    Select(Input(4));
+    Form();
+    const struct
+    {
+        const char* mName;
+        eCopyPasteResetTarget mTarget;
+        eMonitorSourcePoint mPoint;
+        int mTop;
+        const char* mSel;
+    } cases[] = {
+        {"mPreampCPRHighlight", eCPRTargetPreamp, eMonitorPreamp, 0, "West Preamp Gain Sel Switch"},
+        {"mTrimCPRHighlight", eCPRTargetTrim, eMonitorTrim, 136, "West Preamp Trim Sel Switch"},
+        {"mHPFCPRHighlight", eCPRTargetHighPassFilter, eMonitorHPF, 271, "West Preamp HPF Sel Switch"},
+        {"mLPFCPRHighlight", eCPRTargetLowPassFilter, eMonitorLPF, 406, "West Preamp LPF Sel Switch"},
+    };
+    for (int area = 0; area < 4; ++area) {
+        const auto& c = cases[area];
+        SCOPED_TRACE(c.mName);
+        cCPRHighlightWidget* copy = mForm->GetCPRHighlight(area);
+        cListenHighlightWidget* listen = mForm->GetListenHighlight(area);
+        ASSERT_NE(copy, nullptr);
+        ASSERT_NE(listen, nullptr);
+        EXPECT_EQ(copy->objectName(), c.mName);
+        EXPECT_EQ(copy->GetTarget(), c.mTarget);
+        EXPECT_EQ(listen->GetMonitorSourcePoint(), c.mPoint);
+        EXPECT_EQ(listen->GetText(), "Listen");
+        // A quarter of the form each, from just outside its left edge.
+        for (QWidget* highlight : {static_cast<QWidget*>(copy), static_cast<QWidget*>(listen)}) {
+            EXPECT_EQ(highlight->parentWidget(), mForm);
+            EXPECT_EQ(highlight->geometry(), QRect(-3, c.mTop, 114, 136));
+            EXPECT_FALSE(Shown(highlight));
+        }
+        // The Sel key's driver stands; its switch never takes a touch.
+        EXPECT_NE(gRegistryRouter->FindObjectByName(c.mSel), nullptr);
+        ASSERT_NE(mForm->GetSelSwitch(area), nullptr);
+        EXPECT_FALSE(Shown(mForm->GetSelSwitch(area)));
+        EXPECT_TRUE(mForm->GetSelSwitch(area)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    // The labelled controls hold their controls.
+    EXPECT_TRUE(mForm->GetGainControl()->isAncestorOf(mForm->GetGainRotary()));
+    EXPECT_TRUE(mForm->GetTrimControl()->isAncestorOf(mForm->GetTrimRotary()));
+    EXPECT_TRUE(mForm->GetHPFGraphControl()->isAncestorOf(mForm->GetHPFGraph()));
+    EXPECT_TRUE(mForm->GetLPFGraphControl()->isAncestorOf(mForm->GetLPFGraph()));
+    EXPECT_EQ(mForm->GetGainControl()->geometry(), QRect(22, 21, 66, 93));
+    EXPECT_EQ(mForm->GetHPFGraphControl()->geometry(), QRect(10, 282, 90, 85));
 }
 
 } // namespace

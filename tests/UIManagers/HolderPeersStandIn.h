@@ -67,7 +67,7 @@ struct sHolderPeersStandIn {
         // The west panel asks the selector for its filters and preamp at once.
         for (UWORD word : {0x1002, 0x1005, 0x1007, 0x1008})
             mChannelSelector.SetParameter(word, {0x80, 0x00}, false);
-        for (UWORD byte : {0x100A, 0x100E})
+        for (UWORD byte : {0x1003, 0x1004, 0x1006, 0x100A, 0x100E})
             mChannelSelector.SetParameter(byte, {0}, false);
     }
 

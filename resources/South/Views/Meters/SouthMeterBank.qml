@@ -17,6 +17,9 @@ Item {
     clip: true
 
     Image {
+        // Decoded off the interface thread: a new view never waits for the
+        // screen-sized picture.
+        asynchronous: true
         source: "qrc:/Backgrounds/Background01.png"
         width: 1024 * root.s
         height: 768 * root.s
@@ -92,7 +95,9 @@ Item {
                         id: stripComponent
                         SouthChannelStrip {
                             channel: loader.unwrapped
-                            drivers: loader.strip
+                            // A strip out of sight follows no meters: readings
+                            // of a long bank cost nothing where nobody sees them.
+                            drivers: loader.visible ? loader.strip : null
                             width: root.stripWidth
                             height: root.height
                             s: root.s

@@ -6,41 +6,47 @@
 #include "KRX/KRXQtGUIComponents/SurfacePrefix.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigBase.h"
+#include "KRX/TouchScreen/Forms/South/SouthConfigChange.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigurable.h"
 #include "KRX/TouchScreen/Forms/South/SouthSetupFormHolder.h"
+#include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
 #include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthPEQViewMakers.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QQuickWidget>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace SouthFormLocal {
+// The view classes this program has, by the class names the form asks for.
+void AddProgramViewMakers(QHash<QString, cSouthForm::tViewMaker>& makers)
+{
+    makers.insert("cSouthMeterDisplay", [](int id, const cSouthConfigDataBase* record) -> QWidget* {
+        return new cSouthMeterDisplay(id, dynamic_cast<const cSouthMeterConfigData*>(record), nullptr);
+    });
+    cSouthPEQViewMakers::AddTo(makers);
+}
+
 QHash<QString, cSouthForm::tViewMaker>& ViewMakers()
 {
     static QHash<QString, cSouthForm::tViewMaker> makers = [] {
-        QHash<QString, cSouthForm::tViewMaker> builtIn;
-        cSouthPEQViewMakers::AddTo(builtIn);
-        return builtIn;
+        QHash<QString, cSouthForm::tViewMaker> program;
+        AddProgramViewMakers(program);
+        return program;
     }();
     return makers;
-}
-
-qint64 SteadyMs()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
 }
 
 cUserInterfaceDialog* SouthDialogOf(const QObject* object)
@@ -63,8 +69,7 @@ cSouthConfigurable* ConfigurableOf(QWidget* widget)
 }
 } // namespace SouthFormLocal
 
-cSouthForm::cSouthForm(eTouchScreenType type, QWidget* parent)
-    : cFormBaseTouchScreenTypeAware(type, parent), mClock(&SouthFormLocal::SteadyMs)
+cSouthForm::cSouthForm(eTouchScreenType type, QWidget* parent) : cFormBaseTouchScreenTypeAware(type, parent)
 {
     setObjectName("cSouthForm");
     const double s = cScreenScaling::GetScalingFactor();
@@ -102,19 +107,35 @@ void cSouthForm::CreateUI()
     mSetupOverlay->SetCornerRadius(0, 0);
     mSetupOverlay->SetMouseReportingEnabled(true);
     mSetupOverlay->hide();
-    mSetupCaption = new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->mPanelTitleStyle, mSetupOverlay);
+    mSetupCaption = new cTextDisplay(tr("Setup"),
+                                     cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial16_FFFFFF,
+                                     mSetupOverlay);
+    mSetupCaption->setObjectName("mSetupCaption");
     mSetupCaption->setFixedSize(200, 30);
     mSetupCaption->SetAlignment(Qt::AlignCenter);
     mSetupCaption->move((area.width() - 200) / 2, area.height() / 2 - 30);
+    const double s = cScreenScaling::GetScalingFactor();
+    const QSize iconSize(int(std::lround(240 * s)), int(std::lround(40 * s)));
+    mOptionsIcon = new cImageWidget(mSetupOverlay);
+    mOptionsIcon->setObjectName("mOptionsIcon");
+    mOptionsIcon->setFixedSize(iconSize);
+    mOptionsIcon->SetIcon("OPTIONS_INDICATOR_ICON", cImageWidget::STRETCHED);
+    mOptionsIcon->move((area.width() - iconSize.width()) / 2, mSetupCaption->geometry().bottom() + 1 + 5);
+
+    // An apply waits for the builder to make the links of the views it
+    // replaces; the interface thread never sleeps for it.
+    mApplyWait = new cBuilderIdleWait(
+        [this] {
+            const bool inform = mPendingInform;
+            mPendingInform = false;
+            ReplayChanges(inform);
+        },
+        this);
 
     PopulateStack();
     connect(mSetupHolder, &cSouthSetupFormHolder::ConfigChanged, this, &cSouthForm::ApplyConfigChanges);
     mSetupHolder->Link();
     CreateSwitchDrivers();
-
-    mApplyRetry = new QTimer(this);
-    mApplyRetry->setInterval(1);
-    connect(mApplyRetry, &QTimer::timeout, this, &cSouthForm::RetryPendingApply);
 }
 
 void cSouthForm::CreateSwitchDrivers()
@@ -138,6 +159,17 @@ void cSouthForm::SetViewMaker(const QString& className, tViewMaker maker)
 {
     SouthFormLocal::ViewMakers().insert(className, std::move(maker));
 }
+
+void cSouthForm::ResetViewMakers()
+{
+    QHash<QString, tViewMaker>& makers = SouthFormLocal::ViewMakers();
+    makers.clear();
+    SouthFormLocal::AddProgramViewMakers(makers);
+}
+
+void cSouthForm::SetClock(tClock clock) { mApplyWait->SetClock(std::move(clock)); }
+
+bool cSouthForm::IsApplyPending() const { return mApplyWait->IsWaiting(); }
 
 QString cSouthForm::ViewClassName(int type)
 {
@@ -230,39 +262,24 @@ void cSouthForm::PopulateStack()
 
 void cSouthForm::ApplyConfigChanges(bool InformOthers)
 {
-    // The builder makes the links of new views on the network's thread; the
-    // interface thread does not sleep for it but looks again, within a bound.
-    if (gSystemBuilder && gSystemBuilder->IsBusy()) {
-        if (!mApplyPending)
-            mApplyDeadline = mClock() + kBuilderWaitMs;
-        mApplyPending = true;
-        mPendingInform = mPendingInform || InformOthers;
-        mApplyRetry->start();
-        return;
-    }
-    ReplayChanges(InformOthers);
+    // The builder makes the links of new views on the network's thread: the
+    // replay goes on once it is idle, or, logged, after the wait's bound.
+    mPendingInform = mPendingInform || InformOthers;
+    mApplyWait->Request();
 }
 
-void cSouthForm::RetryPendingApply()
-{
-    if (!mApplyPending)
-        return;
-    if (gSystemBuilder && gSystemBuilder->IsBusy()) {
-        if (mClock() < mApplyDeadline)
-            return;
-        QZ_ERROR("System builder still busy after %lld ms; the south views are updated anyway",
-                 static_cast<long long>(kBuilderWaitMs));
-    }
-    mApplyRetry->stop();
-    mApplyPending = false;
-    const bool inform = mPendingInform;
-    mPendingInform = false;
-    ReplayChanges(inform);
-}
+void cSouthForm::RetryPendingApply() { mApplyWait->Look(); }
 
 void cSouthForm::ReplayChanges(bool InformOthers)
 {
-    const QList<cSouthConfigChange> changes = cSouthConfigChange::Compact(mSetupHolder->GetConfigChanges());
+    ReplayOnStack(cSouthConfigChange::Compact(mSetupHolder->GetConfigChanges()));
+    // The keys step on from the view now shown, wherever the edits moved it.
+    mCurrentView = mViewStack->currentIndex();
+    mSetupHolder->AcknowledgeChanges(InformOthers);
+}
+
+void cSouthForm::ReplayOnStack(const QList<cSouthConfigChange>& changes)
+{
     for (const cSouthConfigChange& change : changes) {
         switch (change.GetTask()) {
         case cSouthConfigChange::eAdd: {
@@ -308,9 +325,6 @@ void cSouthForm::ReplayChanges(bool InformOthers)
         }
         }
     }
-    // The keys step on from the view now shown, wherever the edits moved it.
-    mCurrentView = mViewStack->currentIndex();
-    mSetupHolder->AcknowledgeChanges(InformOthers);
 }
 
 void cSouthForm::SetupSwitchState(bool Active) { mSetupOverlay->setVisible(Active); }
@@ -349,6 +363,7 @@ void cSouthForm::UpdateHelpTags(int Index)
 bool cSouthForm::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && object != this) {
+        emit ProcessingTabRequested(PROCESSING_STATE_PEQ);
         if (cUserInterfaceDialog* dialog = SouthFormLocal::SouthDialogOf(this))
             dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
         return true;

@@ -6,14 +6,17 @@
 // store are replayed on the stack as compacted changes, never by a rebuild.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 class QStackedWidget;
-class QTimer;
+class cBuilderIdleWait;
 class cColouredWidget;
+class cImageWidget;
 class cQtSignalSlotSwitchDriver;
+class cSouthConfigChange;
 class cSouthConfigDataBase;
 class cSouthSetupFormHolder;
 class cTextDisplay;
@@ -28,8 +31,6 @@ public:
     using tClock = std::function<qint64()>;
     static constexpr int kBaseWidth = 1024;
     static constexpr int kBaseHeight = 163;
-    // How long an apply waits for the system builder before going on.
-    static constexpr qint64 kBuilderWaitMs = 2000;
 
     cSouthForm(eTouchScreenType type, QWidget* parent);
     ~cSouthForm() override;
@@ -37,8 +38,11 @@ public:
     // The view classes register their makers by class name: "cSouthPEQView",
     // "cSouthUnifiedPEQView", "cSouthValueView", "cSouthMeterDisplay".
     static void SetViewMaker(const QString& className, tViewMaker maker);
+    // Back to the makers of the view classes this program has.
+    static void ResetViewMakers();
     static QString ViewClassName(int type);
-    void SetClock(tClock clock) { mClock = std::move(clock); }
+    // The clock an apply's wait for the system builder is measured by.
+    void SetClock(tClock clock);
 
     int GetNextFreeUID();
     QWidget* CreateSeparateGraphsView(const cSouthConfigDataBase* record);
@@ -48,11 +52,17 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override;
 
+    // Replays compacted changes on the view stack; rows without a view and
+    // records of no known kind are skipped (logged).
+    void ReplayOnStack(const QList<cSouthConfigChange>& changes);
+
     QStackedWidget* GetViewStack() const { return mViewStack; }
     cColouredWidget* GetSetupOverlay() const { return mSetupOverlay; }
     cSouthSetupFormHolder* GetSetupHolder() const { return mSetupHolder; }
+    cImageWidget* GetOptionsIcon() const { return mOptionsIcon; }
     int GetCurrentView() const { return mCurrentView; }
-    bool IsApplyPending() const { return mApplyPending; }
+    bool IsApplyPending() const;
+    cBuilderIdleWait* GetApplyWait() const { return mApplyWait; }
 
 public slots:
     void SetupSwitchState(bool Active);
@@ -65,6 +75,11 @@ public slots:
     // Looks again whether a waiting apply can go on.
     void RetryPendingApply();
 
+signals:
+    // A release on a PEQ or values view asks the processing screen for this
+    // tab (the PEQ); the touch-screen dialog holding the form changes to it.
+    void ProcessingTabRequested(int state);
+
 private:
     void CreateUI();
     void CreateSwitchDrivers();
@@ -75,14 +90,13 @@ private:
     QStackedWidget* mViewStack = nullptr;
     cColouredWidget* mSetupOverlay = nullptr;
     cTextDisplay* mSetupCaption = nullptr;
+    cImageWidget* mOptionsIcon = nullptr;
     cSouthSetupFormHolder* mSetupHolder = nullptr;
     cQtSignalSlotSwitchDriver* mViewModeDriver = nullptr;
     cQtSignalSlotSwitchDriver* mHomeDriver = nullptr;
     int mCurrentView = 0;
     int mNextId = 0;
-    tClock mClock;
-    QTimer* mApplyRetry = nullptr;
-    bool mApplyPending = false;
+    cBuilderIdleWait* mApplyWait = nullptr;
+    // Whether any apply joined into the waiting one came from the user.
     bool mPendingInform = false;
-    qint64 mApplyDeadline = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The west panel of a processing screen: the selected channel's preamp gain,
-// trim with its meters, and the high- and low-pass filter frequencies, in four
-// stacked areas. Values come through links to the surface's channel selector,
-// made once; the form follows the selected channel only for what it shows and
+// trim with its meters, and the high- and low-pass filters, in four stacked
+// areas. Values come through links to the surface's channel selector, made
+// once; the form follows the selected channel only for what it shows and
 // which meter points feed its meters. Releasing a touch in an area asks the
 // processing screen for that area's tab.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
@@ -11,8 +11,14 @@
 
 #include <memory>
 
+class cCPRHighlightWidget;
 class cChannel;
 class cColouredWidget;
+class cHighlightWidget;
+class cImageWidget;
+class cLabeledComponent;
+class cListenHighlightWidget;
+class cParametricWidget;
 class cPreampModelTypeWatcher;
 class cQZCCExponentSwitcher;
 class cQZCCFormat;
@@ -21,13 +27,18 @@ class cSocket;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
+class cSwitchControlDriverWrapper;
+class cSwitchWidget;
 class cUserControlDriverWrapper;
 class cValueWidget;
+class cWidgetWithValue;
 
 class cWestProcessingForm : public cFormBase
 {
     Q_OBJECT
 public:
+    // The four areas, top to bottom.
+    enum eArea { eGainArea = 0, eTrimArea = 1, eHPFArea = 2, eLPFArea = 3, eAreaCount = 4 };
     // Processing tabs the areas ask for.
     static constexpr int kPreampTab = 0;
     static constexpr int kFiltersTab = 10;
@@ -45,12 +56,22 @@ public:
 
     cRotaryWidget* GetGainRotary() const { return mGainRotary; }
     cRotaryWidget* GetTrimRotary() const { return mTrimRotary; }
+    cLabeledComponent* GetGainControl() const { return mGainControl; }
+    cLabeledComponent* GetTrimControl() const { return mTrimControl; }
     cStereoReadyMeterContainer* GetTrimMeter() const { return mTrimMeter; }
     cStereoReadyMeterContainer* GetPreampModelMeter() const { return mPreampModelMeter; }
     QWidget* GetPreampModelLogo() const { return mPreampModelLogo; }
+    cImageWidget* GetPreampModelLogoImage() const { return mLogoImage; }
+    cLabeledComponent* GetHPFGraphControl() const { return mHPFGraphControl; }
+    cLabeledComponent* GetLPFGraphControl() const { return mLPFGraphControl; }
+    cParametricWidget* GetHPFGraph() const { return mHPFGraph; }
+    cParametricWidget* GetLPFGraph() const { return mLPFGraph; }
     cValueWidget* GetHPFValue() const { return mHPFValue; }
     cValueWidget* GetLPFValue() const { return mLPFValue; }
     cColouredWidget* GetArea(int index) const { return mAreas[index]; }
+    cCPRHighlightWidget* GetCPRHighlight(int area) const { return mCPRHighlights[area]; }
+    cListenHighlightWidget* GetListenHighlight(int area) const { return mListenHighlights[area]; }
+    cSwitchWidget* GetSelSwitch(int area) const { return mSelSwitches[area]; }
     cSocket* GetFollowedSocket() const { return mSocket; }
     cPreampModelTypeWatcher* GetPreampModelTypeWatcher() const { return mModelWatcher; }
 
@@ -76,17 +97,38 @@ signals:
 private:
     void RequestTab(int state);
     void FollowSocket(cSocket* socket);
+    void InitRotaries();
+    void InitMeters();
+    void InitFilter(bool hpf);
+    void InitAreas();
+    void InitHighlights();
+    // Shows or hides an area's controls; its highlights ignore visibility
+    // changes while they are hidden.
+    void ShowArea(int area, bool show);
 
     bool mInitialised = false;
     cStyledPanel* mWestPanel = nullptr;
-    cColouredWidget* mAreas[4] = {};
+    cColouredWidget* mAreas[eAreaCount] = {};
+    cLabeledComponent* mGainControl = nullptr;
+    cLabeledComponent* mTrimControl = nullptr;
     cRotaryWidget* mGainRotary = nullptr;
     cRotaryWidget* mTrimRotary = nullptr;
+    cWidgetWithValue* mGainWithValue = nullptr;
+    cWidgetWithValue* mTrimWithValue = nullptr;
     cStereoReadyMeterContainer* mTrimMeter = nullptr;
     cStereoReadyMeterContainer* mPreampModelMeter = nullptr;
     QWidget* mPreampModelLogo = nullptr;
+    cImageWidget* mLogoImage = nullptr;
+    cLabeledComponent* mHPFGraphControl = nullptr;
+    cLabeledComponent* mLPFGraphControl = nullptr;
+    cParametricWidget* mHPFGraph = nullptr;
+    cParametricWidget* mLPFGraph = nullptr;
     cValueWidget* mHPFValue = nullptr;
     cValueWidget* mLPFValue = nullptr;
+    cCPRHighlightWidget* mCPRHighlights[eAreaCount] = {};
+    cListenHighlightWidget* mListenHighlights[eAreaCount] = {};
+    cSwitchWidget* mSelSwitches[eAreaCount] = {};
+    cSwitchControlDriverWrapper* mSelDrivers[eAreaCount] = {};
 
     std::unique_ptr<cQZCCFormat> mGainFormat, mTrimFormat, mFreqFormat;
     cUserControlDriverWrapper* mGainDriver = nullptr;

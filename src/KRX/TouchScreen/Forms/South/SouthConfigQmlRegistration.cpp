@@ -2,6 +2,12 @@
 
 #include "KRX/TouchScreen/Forms/South/SouthConfigModel.h"
 #include "KRX/TouchScreen/Forms/South/SouthMeterConfig.h"
+#include "KRX/TouchScreen/Forms/South/Views/Meters/ChannelSpacerObject.h"
+#include "KRX/TouchScreen/Forms/South/Views/Meters/SouthFXProxy.h"
+#include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterBackend.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QtQml>
 
@@ -17,6 +23,20 @@ void RegisterSouthConfigQmlTypes()
         qmlRegisterUncreatableType<cValuesOnlyConfig>(module, 1, 0, "ValuesOnlyConfig", reason);
         qmlRegisterUncreatableType<cSouthMeterConfig>(module, 1, 0, "MeterConfig", reason);
         qmlRegisterUncreatableType<cSouthConfigModel>(module, 1, 0, "ConfigModel", reason);
+
+        // The meter bank view's strips: the channels, gaps and back ends its
+        // page reads.
+        qRegisterMetaType<cSouthFXProxy*>("cSouthFXProxy*");
+        qRegisterMetaType<cSouthMeterBackend*>("cSouthMeterBackend*");
+        qRegisterMetaType<cQtSignalSlotMeterDriver*>("cQtSignalSlotMeterDriver*");
+        qRegisterMetaType<cQtSignalSlotSwitchDriver*>("cQtSignalSlotSwitchDriver*");
+        qmlRegisterUncreatableType<cChannel>("QZDrivers", 1, 0, "Channel", "cChannels should not be owned by QML forms");
+        qmlRegisterUncreatableType<cChannelSpacerObject>("QZDrivers", 1, 0, "ChannelSpacerObject",
+                                                         "cChannelSpacerObject should not be owned by QML forms");
+        // QML takes no type name that starts in lower case: the back end is
+        // known there without its class prefix.
+        qmlRegisterUncreatableType<cSouthMeterBackend>("QZDrivers", 1, 0, "SouthMeterBackend",
+                                                       "cSouthMeterBackend should not be owned by QML forms");
         return true;
     }();
     (void)sDone;

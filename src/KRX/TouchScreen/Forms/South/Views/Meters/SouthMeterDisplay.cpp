@@ -1,6 +1,8 @@
 #include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
+#include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
@@ -13,80 +15,55 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlContext>
-#include <QQmlEngine>
-#include <QThread>
-#include <QtQml>
 
-#include <mutex>
+#include <memory>
 
 namespace SouthMeterDisplayLocal {
-std::mutex gClockLock;
-std::function<qint64()> gClock;
-
-qint64 Now()
+// The record a view made without one shows: the Inputs bank at the default points.
+const cSouthMeterConfigData* DefaultRecord()
 {
-    std::lock_guard<std::mutex> lock(gClockLock);
-    if (gClock)
-        return gClock();
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
+    static const cSouthMeterConfigData record;
+    return &record;
 }
 
-void RegisterTypesOnce()
+// Back ends of a view that went while the builder still had link commands
+// queued: their drivers stay registered until the builder is idle (or its
+// bound has passed), so no queued command names an object that is gone.
+void DisposeWhenBuilderIdle(QList<cSouthMeterBackend*> strips)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        qRegisterMetaType<cSouthFXProxy*>("cSouthFXProxy*");
-        qRegisterMetaType<cSouthMeterBackend*>("cSouthMeterBackend*");
-        qRegisterMetaType<cQtSignalSlotMeterDriver*>("cQtSignalSlotMeterDriver*");
-        qRegisterMetaType<cQtSignalSlotSwitchDriver*>("cQtSignalSlotSwitchDriver*");
-        qmlRegisterUncreatableType<cChannel>("QZDrivers", 1, 0, "Channel",
-                                             "cChannels should not be owned by QML forms");
-        qmlRegisterUncreatableType<cChannelSpacerObject>("QZDrivers", 1, 0, "ChannelSpacerObject",
-                                                         "cChannelSpacerObject should not be owned by QML forms");
-        // QML takes no type name that starts in lower case: the back end is
-        // known there without its class prefix.
-        qmlRegisterUncreatableType<cSouthMeterBackend>("QZDrivers", 1, 0, "SouthMeterBackend",
-                                                       "cSouthMeterBackend should not be owned by QML forms");
-    });
+    QCoreApplication* app = QCoreApplication::instance();
+    auto disposal = std::make_shared<QList<QPointer<cSouthMeterBackend>>>();
+    for (cSouthMeterBackend* strip : strips) {
+        strip->setParent(app);
+        disposal->append(strip);
+    }
+    auto self = std::make_shared<QPointer<cBuilderIdleWait>>();
+    auto* wait = new cBuilderIdleWait(
+        [disposal, self] {
+            for (const QPointer<cSouthMeterBackend>& strip : *disposal)
+                if (strip) {
+                    strip->Unregister();
+                    strip->deleteLater();
+                }
+            if (*self)
+                (*self)->deleteLater();
+        },
+        app);
+    *self = wait;
+    wait->Request();
 }
 } // namespace SouthMeterDisplayLocal
 
-void cSouthMeterDisplay::SetClock(std::function<qint64()> clock)
-{
-    std::lock_guard<std::mutex> lock(SouthMeterDisplayLocal::gClockLock);
-    SouthMeterDisplayLocal::gClock = std::move(clock);
-}
-
-bool cSouthMeterDisplay::WaitForBuilderIdle(qint64 boundMs)
-{
-    if (!gSystemBuilder)
-        return true;
-    const qint64 start = SouthMeterDisplayLocal::Now();
-    while (gSystemBuilder->IsBusy()) {
-        if (SouthMeterDisplayLocal::Now() - start >= boundMs) {
-            // Destroying a driver a queued command still names only makes
-            // that command fail (logged by the builder); waiting on would
-            // freeze the screen.
-            QZ_ERROR("System builder still busy after %lld ms; going on with %lu link commands queued",
-                     static_cast<long long>(boundMs), static_cast<unsigned long>(gSystemBuilder->GetQueuedCount()));
-            return false;
-        }
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 cSouthMeterDisplay::cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigData* Config, QWidget* parent)
-    : cQQuickWidgetWithOwnContext(parent), mViewIndex(ViewIndex),
-      mConfig(Config ? Config->Clone() : new cSouthMeterConfigData())
+    : cQQuickWidgetWithOwnContext(parent),
+      cSouthConfigurable(Config ? Config : SouthMeterDisplayLocal::DefaultRecord()), mViewIndex(ViewIndex)
 {
     mBuilding = true;
-    SouthMeterDisplayLocal::RegisterTypesOnce();
+    RegisterSouthConfigQmlTypes();
+    mRebuildWait = new cBuilderIdleWait([this] { RunScheduledBuild(); }, this);
     const cSouthMeterConfigData* config = MeterConfig();
     BuildChannelObjectList(config->mBank, eMeterType(config->mInputMeterPoint), eMeterType(config->mMixMeterPoint));
     GetOwnContext()->setContextProperty("_parent", this);
@@ -108,6 +85,16 @@ cSouthMeterDisplay::cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigDat
 cSouthMeterDisplay::~cSouthMeterDisplay()
 {
     GetOwnContext()->setContextProperty("_parent", QVariant());
+    // A rebuild still waiting for the builder is dropped with the view.
+    delete mRebuildWait;
+    mRebuildWait = nullptr;
+    if (mStrips && cBuilderIdleWait::BuilderBusy()) {
+        QList<cSouthMeterBackend*> strips;
+        for (int row = 0; row < mStrips->count(); ++row)
+            strips.append(mStrips->at(row));
+        mStrips->clear();
+        SouthMeterDisplayLocal::DisposeWhenBuilderIdle(strips);
+    }
     ClearChannelList();
     if (mStrips)
         mStrips->deleteLater();
@@ -119,30 +106,24 @@ cSouthMeterDisplay::~cSouthMeterDisplay()
 
 const cSouthMeterConfigData* cSouthMeterDisplay::MeterConfig() const
 {
-    return dynamic_cast<const cSouthMeterConfigData*>(mConfig.get());
-}
-
-void cSouthMeterDisplay::SetConfig(const cSouthConfigDataBase* Config)
-{
-    if (!Config) {
-        QZ_ERROR("Null configuration");
-        return;
-    }
-    mConfig.reset(Config->Clone());
-    Reconfigure();
+    return dynamic_cast<const cSouthMeterConfigData*>(GetConfig());
 }
 
 void cSouthMeterDisplay::Reconfigure()
 {
-    const cSouthMeterConfigData* config = MeterConfig();
-    if (!config) {
+    if (!MeterConfig()) {
         QZ_ERROR("Unexpected data type");
         return;
     }
     if (mBuilding)
         return;
     mBuilding = true;
-    BuildChannelObjectList(config->mBank, eMeterType(config->mInputMeterPoint), eMeterType(config->mMixMeterPoint));
+    // The record is read when the build runs: a newer one given meanwhile wins.
+    ScheduleBuild([this] {
+        if (const cSouthMeterConfigData* config = MeterConfig())
+            BuildChannelObjectList(config->mBank, eMeterType(config->mInputMeterPoint),
+                                   eMeterType(config->mMixMeterPoint));
+    });
 }
 
 void cSouthMeterDisplay::RebuildChannelObjectList(cSouthMeterConfigData::eSouthMeterBank Bank, eMeterType Input,
@@ -151,7 +132,26 @@ void cSouthMeterDisplay::RebuildChannelObjectList(cSouthMeterConfigData::eSouthM
     if (mBuilding)
         return;
     mBuilding = true;
-    BuildChannelObjectList(Bank, Input, Mix);
+    ScheduleBuild([this, Bank, Input, Mix] { BuildChannelObjectList(Bank, Input, Mix); });
+}
+
+void cSouthMeterDisplay::ScheduleBuild(std::function<void()> build)
+{
+    mScheduledBuild = std::move(build);
+    if (!mStrips || mStrips->count() == 0) {
+        RunScheduledBuild();
+        return;
+    }
+    mRebuildWait->Request();
+}
+
+void cSouthMeterDisplay::RunScheduledBuild()
+{
+    std::function<void()> build = std::move(mScheduledBuild);
+    mScheduledBuild = nullptr;
+    if (build)
+        build();
+    mBuilding = false;
 }
 
 void cSouthMeterDisplay::RebuildChannelObjectList(const tStripKeys& Strips)
@@ -162,21 +162,25 @@ void cSouthMeterDisplay::RebuildChannelObjectList(const tStripKeys& Strips)
 
 void cSouthMeterDisplay::SetChannels(int ViewIndex, const tStripKeys& Strips)
 {
-    if (mViewIndex != ViewIndex) {
-        mViewIndex = ViewIndex;
-        emit viewIndexChanged();
-    }
-    PrepareStripModel();
-    cChannelManager* channels =
-        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetChannelManager() : nullptr;
-    for (const QList<sChannelStripKey>& group : Strips)
-        for (const sChannelStripKey& key : group) {
-            cChannel* channel = channels ? channels->GetChannel(key) : nullptr;
-            if (channel)
-                AppendChannel(channel);
-            else
-                AppendSpacer();
+    mBuilding = true;
+    ScheduleBuild([this, ViewIndex, Strips] {
+        if (mViewIndex != ViewIndex) {
+            mViewIndex = ViewIndex;
+            emit viewIndexChanged();
         }
+        PrepareStripModel();
+        cChannelManager* channels =
+            cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetChannelManager() : nullptr;
+        for (const QList<sChannelStripKey>& group : Strips)
+            for (const sChannelStripKey& key : group) {
+                cChannel* channel = channels ? channels->GetChannel(key) : nullptr;
+                if (channel)
+                    AppendChannel(channel);
+                else
+                    AppendSpacer();
+            }
+        emit StripsBuilt();
+    });
 }
 
 void cSouthMeterDisplay::BuildChannelObjectList(cSouthMeterConfigData::eSouthMeterBank Bank, eMeterType Input,
@@ -275,8 +279,8 @@ void cSouthMeterDisplay::ClearChannelList()
 {
     if (!mStrips)
         return;
-    // No queued link command may still name a driver about to go.
-    WaitForBuilderIdle();
+    // Callers have waited for the builder: no queued command still names
+    // these drivers, unless its bound passed (logged by the wait).
     for (int row = 0; row < mStrips->count(); ++row) {
         cSouthMeterBackend* strip = mStrips->at(row);
         strip->Unregister();
@@ -290,7 +294,7 @@ void cSouthMeterDisplay::setInputMeterPoint(int point)
     if (mInputMeterPoint == point)
         return;
     mInputMeterPoint = point;
-    emit inputMeterPointChanged();
+    emit InputMeterPointChanged();
 }
 
 void cSouthMeterDisplay::setMixMeterPoint(int point)
@@ -298,7 +302,7 @@ void cSouthMeterDisplay::setMixMeterPoint(int point)
     if (mMixMeterPoint == point)
         return;
     mMixMeterPoint = point;
-    emit mixMeterPointChanged();
+    emit MixMeterPointChanged();
 }
 
 void cSouthMeterDisplay::InputConfigChanged()

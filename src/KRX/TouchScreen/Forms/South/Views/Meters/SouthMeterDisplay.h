@@ -6,42 +6,40 @@
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "KRX/KRXCommon/Surface/SouthConfig/SouthConfigData.h"
+#include "KRX/TouchScreen/Forms/South/SouthConfigurable.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include <QList>
 
 #include <functional>
-#include <memory>
 
+class cBuilderIdleWait;
 class cChannel;
 class cSouthFXProxy;
 class cSouthMeterBackend;
 template <typename T> class QQmlObjectListModel;
 
-class cSouthMeterDisplay : public cQQuickWidgetWithOwnContext
+class cSouthMeterDisplay : public cQQuickWidgetWithOwnContext, public cSouthConfigurable
 {
     Q_OBJECT
     Q_PROPERTY(cSouthFXProxy* Channels READ GetChannels CONSTANT)
     Q_PROPERTY(int ViewIndex READ GetViewIndex NOTIFY viewIndexChanged)
     Q_PROPERTY(bool quickWidgetVisible READ isVisible NOTIFY quickWidgetVisibleChanged)
-    Q_PROPERTY(int inputMeterPoint READ GetInputMeterPoint WRITE setInputMeterPoint NOTIFY inputMeterPointChanged)
-    Q_PROPERTY(int mixMeterPoint READ GetMixMeterPoint WRITE setMixMeterPoint NOTIFY mixMeterPointChanged)
+    Q_PROPERTY(int InputMeterPoint READ GetInputMeterPoint WRITE setInputMeterPoint NOTIFY InputMeterPointChanged)
+    Q_PROPERTY(int MixMeterPoint READ GetMixMeterPoint WRITE setMixMeterPoint NOTIFY MixMeterPointChanged)
 public:
     typedef QList<QList<sChannelStripKey>> tStripKeys;
-    // How long a clear waits for queued link commands to be resolved before
-    // it destroys the drivers they name.
-    static constexpr qint64 kBuilderWaitMs = 2000;
     static constexpr const char* kPage = "qrc:/South/Views/Meters/SouthMeterBank.qml";
 
     cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigData* Config, QWidget* parent = nullptr);
     ~cSouthMeterDisplay() override;
 
-    // Takes a clone of the record and rebuilds from it.
-    void SetConfig(const cSouthConfigDataBase* Config);
-    const cSouthConfigDataBase* GetConfig() const { return mConfig.get(); }
-    // A south view's yes/no query: a meter bank has no value panels.
-    virtual bool ShowsValues() const { return false; }
-    virtual void Reconfigure();
+    // A meter bank shows no channel processing.
+    bool ShowsChannelProcessing() const override { return false; }
+    // Rebuilds the strips from the held record. Strips that exist are
+    // cleared only once the system builder has made the links queued for
+    // them (or, logged, after its bound), so the rebuild may finish later.
+    void Reconfigure() override;
 
     void SetChannels(int ViewIndex, const tStripKeys& Strips);
     void RebuildChannelObjectList(const tStripKeys& Strips);
@@ -55,13 +53,8 @@ public:
     void setInputMeterPoint(int point);
     void setMixMeterPoint(int point);
     bool IsBuilding() const { return mBuilding; }
-
-    // The clock the builder wait is measured by, in milliseconds; tests
-    // replace it so that the bound passes without real time passing.
-    static void SetClock(std::function<qint64()> clock);
-    // Returns when the system builder is idle, or, logged, when the bound
-    // has passed; true when it became idle.
-    static bool WaitForBuilderIdle(qint64 boundMs = kBuilderWaitMs);
+    // What a rebuild waits on before it clears the strips.
+    cBuilderIdleWait* GetRebuildWait() const { return mRebuildWait; }
 
 public slots:
     void InputConfigChanged();
@@ -73,8 +66,8 @@ signals:
     // A build (first or again) has finished; the strips may be the same.
     void StripsBuilt();
     void quickWidgetVisibleChanged();
-    void inputMeterPointChanged();
-    void mixMeterPointChanged();
+    void InputMeterPointChanged();
+    void MixMeterPointChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,10 +81,15 @@ private:
     void AppendChannel(cChannel* channel);
     void AppendSpacer();
     void ClearChannelList();
+    // Runs the build now when there are no strips to clear, else once the
+    // builder is idle; a later request replaces one still waiting.
+    void ScheduleBuild(std::function<void()> build);
+    void RunScheduledBuild();
     const cSouthMeterConfigData* MeterConfig() const;
 
     int mViewIndex;
-    std::unique_ptr<cSouthConfigDataBase> mConfig;
+    cBuilderIdleWait* mRebuildWait = nullptr;
+    std::function<void()> mScheduledBuild;
     int mInputMeterPoint = 0;
     int mMixMeterPoint = 0;
     QQmlObjectListModel<cSouthMeterBackend>* mStrips = nullptr;

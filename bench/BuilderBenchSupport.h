@@ -1,0 +1,97 @@
+#pragma once
+// What the benchmarks of pages and views that link to engine objects share: a
+// silent stand-in for such an object, a loop that delivers network messages
+// and Qt events until the system builder has made every queued link, and the
+// touch screen's holder made on a mixer configuration with its peers' stand-ins.
+#include "BenchNullEventLogger.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/KRXQtGUIComponents/ProjectResources.h"
+#include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+
+#include "UIManagers/HolderPeersStandIn.h"
+#include "support/MixerConfigurations.h"
+
+#include <QCoreApplication>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+// An engine or surface object a page links to: answers current-value requests
+// with nothing.
+class cSilentBenchObject : public cNetObject
+{
+public:
+    explicit cSilentBenchObject(const char* name, UWORD parameters = 0x400)
+        : cNetObject(name, parameters, false, false)
+    {
+    }
+    ~cSilentBenchObject() override { Unregister(); }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+    }
+};
+
+// Delivers messages and events until the builder is idle; false when it never settles.
+inline bool RunNetworkUntilBuilderIdle()
+{
+    for (int round = 0; round < 1000000; ++round) {
+        QCoreApplication::processEvents();
+        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
+        if (count == 0 && !gSystemBuilder->IsBusy())
+            return true;
+    }
+    return !gSystemBuilder->IsBusy();
+}
+
+// The network, the pictures and fonts, the mix rack's configuration and the
+// holder with every peer it links to standing in; the benches keep their own
+// objects as members after this one, so those go first.
+struct sHolderBenchEnvironment {
+    explicit sHolderBenchEnvironment(const sMixerConfigurationSettings& mixerConfiguration)
+    {
+        cEventLogger::SetInstance(&logger);
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
+        InitProjectResources();
+        cTouchScreenFontManager::Init(1.0f);
+        InitGraphicsGlobals();
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        cQZNetMessage mixer = MixerConfigurationMessage(mixerConfiguration);
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
+        quickNames = std::make_unique<cQuickNameManager>();
+        peers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
+                                                      cTouchScreenPeersStandIn::kRealQuickNameManager);
+        holder = cUIManagerHolder::Instance();
+        holder->InitialEnquiryComplete();
+        RunNetworkUntilBuilderIdle();
+    }
+    ~sHolderBenchEnvironment()
+    {
+        cUIManagerHolder::DeleteInstance();
+        peers.reset();
+        quickNames.reset();
+        cDiscovery::DeleteInstance();
+        RunNetworkUntilBuilderIdle();
+        UnInitGraphicsGlobals();
+        cTouchScreenFontManager::Cleanup();
+        UninitialiseSyscall();
+        cEventLogger::SetInstance(nullptr);
+    }
+
+    cBenchNullEventLogger logger;
+    std::unique_ptr<cQuickNameManager> quickNames;
+    std::unique_ptr<sHolderPeersStandIn> peers;
+    cUIManagerHolder* holder = nullptr;
+};
