@@ -5,6 +5,7 @@
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
@@ -61,6 +62,15 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelStripGlowSelect.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelInputStrip.qml"));
+    for (const char* south : {":/South/SouthSetupForm.qml", ":/South/DropList.qml", ":/South/SouthListItem.qml",
+                              ":/South/ExpandingListItem.qml", ":/South/NoSelectionMessage.qml",
+                              ":/South/Views/SeparatePEQ/SeparateGraphsConfig.qml",
+                              ":/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml",
+                              ":/South/Views/PEQValues/ValuesOnlyConfig.qml",
+                              ":/South/Views/Meters/SouthMetersConfig.qml"})
+        ASSERT_TRUE(files.contains(south)) << south;
+    // The south area's types are registered by its setup form in the program.
+    RegisterSouthConfigQmlTypes();
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

@@ -8,6 +8,7 @@
 #include "KRX/TouchScreen/Forms/South/SouthSetupForm.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
+#include "SouthSetupFormTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -18,12 +19,13 @@ namespace {
 
 using tBytes = std::vector<UBYTE>;
 
-class SouthSetupFormTest : public cQZNetTest
+// The page is loaded with the form: its pictures need the painters.
+class SouthSetupFormTest : public cKeyboardTestOn<cQZNetTest>
 {
 protected:
     void SetUp() override
     {
-        cQZNetTest::SetUp();
+        cKeyboardTestOn<cQZNetTest>::SetUp();
         mStore = std::make_unique<cProbeNetObject>("South Processing Config Manager", 1);
         mStore->SetParameter(0x1000, {1, 0, 0, 1, 0, 2}, false);
         mForm = std::make_unique<cSouthSetupForm>(eTouchScreenProcessing, nullptr);
@@ -31,6 +33,11 @@ protected:
         mForm->Link();
         LinkAll();
         Pump();
+    }
+    void TearDown() override
+    {
+        SettleSouthSetupPictures(mForm.get());
+        cKeyboardTestOn<cQZNetTest>::TearDown();
     }
     void DestroyObjects() override
     {

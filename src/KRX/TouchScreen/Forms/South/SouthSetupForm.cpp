@@ -35,6 +35,7 @@ cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     GetOwnContext()->setContextProperty("_parent", this);
+    LoadPage();
 }
 
 cSouthSetupForm::~cSouthSetupForm()
@@ -59,6 +60,14 @@ QList<cSouthConfigBase*> cSouthSetupForm::GetViewConfigList() const
 }
 
 QList<cSouthConfigChange> cSouthSetupForm::GetChanges() const { return mViewModes->GetChanges(); }
+
+void cSouthSetupForm::setCurrentView(int index)
+{
+    if (index == mCurrentView)
+        return;
+    mCurrentView = index;
+    emit currentViewChanged(index);
+}
 
 QObject* cSouthSetupForm::GetViewModes() const { return mViewModes; }
 QObject* cSouthSetupForm::GetAvailableViewModes() const { return mAvailableViewModes; }

@@ -20,6 +20,7 @@ class cSouthSetupForm : public cQQuickWidgetWithOwnContext
     Q_OBJECT
     Q_PROPERTY(QObject* viewModes READ GetViewModes CONSTANT)
     Q_PROPERTY(QObject* availableViewModes READ GetAvailableViewModes CONSTANT)
+    Q_PROPERTY(int currentView READ GetCurrentView WRITE setCurrentView NOTIFY currentViewChanged)
 public:
     cSouthSetupForm(eTouchScreenType type, QWidget* parent);
     ~cSouthSetupForm() override;
@@ -44,6 +45,7 @@ public:
 
     QObject* GetViewModes() const;
     QObject* GetAvailableViewModes() const;
+    int GetCurrentView() const { return mCurrentView; }
 
 signals:
     void formClosed();
@@ -53,7 +55,7 @@ signals:
 public slots:
     // Replaces the chosen views with the client's last list message.
     void LoadConfigFromMessageSlot();
-    void setCurrentView(int index) { emit currentViewChanged(index); }
+    void setCurrentView(int index);
 
 private:
     const eTouchScreenType meType;
@@ -61,4 +63,5 @@ private:
     QQmlObjectListModel<cSouthConfigBase>* mAvailableViewModes;
     cSouthConfigModel* mViewModes;
     QList<cSouthConfigDataBase*> mSavedState;
+    int mCurrentView = 0;
 };
