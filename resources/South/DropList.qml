@@ -15,6 +15,8 @@ Item {
     property bool copyOnDrag: false
     property var otherListView: null
     property bool selectable: false
+    // Whether the list's panel may be drawn yet.
+    property bool drawn: true
     // -2 no gap, -1 before the first entry, i after entry i.
     property int hoverIndex: -2
     property int tempHoverIndex: -2
@@ -92,6 +94,7 @@ Item {
         anchors.right: parent.right
         height: 5 * list.itemHeight + 8 * list.s
         style: list.copyOnDrag ? "PS_TRANSPARENT" : "PS_LIST_POPUP_PANEL"
+        source: list.drawn ? "image://graphicsfactory/PANEL_" + style : ""
 
         Column {
             id: column

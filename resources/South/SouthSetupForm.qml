@@ -14,6 +14,9 @@ Item {
     property real s: _screenScalingFactor
     // The setup form, absent when the page is loaded alone.
     property var owner: typeof _parent !== "undefined" ? _parent : null
+    // Pictures are drawn once the setup has been shown, never while the form
+    // takes itself away; loaded alone, at once.
+    readonly property bool drawn: typeof _parent === "undefined" ? true : (owner ? owner.shown : false)
     readonly property var chosenEntry: chosenList.currentItem
     readonly property int selectedRow: chosenEntry ? chosenEntry.draggingIndex : -1
 
@@ -25,6 +28,7 @@ Item {
     // page continues the frame the popup draws around it.
     Image {
         id: background
+        objectName: "pageBackground"
         x: -4 * root.s
         y: -40 * root.s
         width: root.width + 8 * root.s
@@ -33,7 +37,7 @@ Item {
         horizontalAlignment: Image.AlignHCenter
         sourceSize.width: Math.max(1, width)
         sourceSize.height: Math.max(1, height)
-        source: "image://graphicsfactory/PANEL_POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        source: root.drawn ? "image://graphicsfactory/PANEL_POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER" : ""
     }
 
     RowLayout {
@@ -56,6 +60,7 @@ Item {
             titleText: qsTr("Available Views")
             model: root.owner ? root.owner.availableViewModes : null
             copyOnDrag: true
+            drawn: root.drawn
             otherListView: chosenList
         }
         DropList {
@@ -67,6 +72,7 @@ Item {
             titleText: qsTr("Chosen Views")
             model: root.owner ? root.owner.viewModes : null
             selectable: true
+            drawn: root.drawn
             otherListView: availableList
         }
     }
@@ -80,6 +86,7 @@ Item {
         anchors.bottomMargin: 6 * root.s
         height: 180 * root.s
         style: "COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        source: root.drawn ? "image://graphicsfactory/PANEL_" + style : ""
         title: root.chosenEntry
                ? qsTr("Configure Selected View") + " - " + root.chosenEntry.titleText + " (" + qsTr("View") + " "
                  + (root.selectedRow + 1) + ")"
@@ -108,7 +115,16 @@ Item {
                     active: true
                     visible: root.selectedRow === index
                     asynchronous: !visible
-                    Component.onCompleted: {
+                    // The settings pages draw pictures: made once the setup
+                    // has been shown.
+                    readonly property bool wanted: root.drawn
+                    property bool started: false
+                    onWantedChanged: start()
+                    Component.onCompleted: start()
+                    function start() {
+                        if (started || !wanted)
+                            return;
+                        started = true;
                         var type = config ? config.Type : -1;
                         if (type === BaseConfig.SouthSeparateGraphs)
                             setSource("qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml", { "config": config });

@@ -5,6 +5,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "SouthSetupFormTestSupport.h"
 
+#include <functional>
+
 namespace {
 
 using SouthSetupFormHolderTest = cSouthSetupTest;
@@ -19,6 +21,39 @@ TEST_F(SouthSetupFormHolderTest, ItIsCentredTitledAndTheStoredListArrivesUnsent)
     EXPECT_EQ(mApplied, QList<bool>{false});
     EXPECT_FALSE(mHolder->HasUnsavedChanges());
     EXPECT_TRUE(mStore->DataReceivedWithMethod(0x1000).empty());
+}
+
+// The page is there from the start, but draws its pictures and makes the
+// views' settings pages only once the popup is first shown.
+TEST_F(SouthSetupFormHolderTest, ThePageDrawsOnlyOnceShown)
+{
+    cSouthSetupForm* form = mHolder->GetForm();
+    ASSERT_NE(form->rootObject(), nullptr);
+    EXPECT_EQ(form->rootObject()->objectName(), "southSetupPage");
+    QQuickItem* background = form->rootObject()->findChild<QQuickItem*>("pageBackground");
+    ASSERT_NE(background, nullptr);
+    auto settingsPages = [form] {
+        int made = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "settingsLoader" && item->property("item").value<QObject*>())
+                ++made;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(form->rootObject());
+        return made;
+    };
+    EXPECT_FALSE(form->WasShown());
+    EXPECT_TRUE(background->property("source").toUrl().isEmpty());
+    EXPECT_EQ(settingsPages(), 0);
+
+    mHolder->Display();
+    SettleSouthSetupPictures(form);
+    EXPECT_TRUE(form->WasShown());
+    EXPECT_EQ(background->property("source").toUrl(),
+              QUrl("image://graphicsfactory/PANEL_POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(background->property("status").toInt(), 1) << "Ready";
+    EXPECT_EQ(settingsPages(), 3);
 }
 
 TEST_F(SouthSetupFormHolderTest, OpeningWaitsForTheSetupKeyAndClosingWithoutEditsIsImmediate)

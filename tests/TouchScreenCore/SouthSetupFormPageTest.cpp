@@ -4,6 +4,7 @@
 // and answering Cancel, Discard and Apply. Every QML warning fails a test.
 #include "KRX/TouchScreen/Forms/South/SouthConfigChange.h"
 #include "SouthSetupFormTestSupport.h"
+#include "support/QmlMessageCatcher.h"
 
 #include <QDir>
 #include <QImage>
@@ -12,38 +13,8 @@
 #include <QQuickWidget>
 
 #include <algorithm>
-#include <mutex>
 
 namespace {
-
-class cPageMessages
-{
-public:
-    cPageMessages() { sPrevious = qInstallMessageHandler(&cPageMessages::Handle); }
-    ~cPageMessages() { qInstallMessageHandler(sPrevious); }
-    static QStringList Take()
-    {
-        std::lock_guard<std::mutex> lock(sMutex);
-        QStringList messages = sMessages;
-        sMessages.clear();
-        return messages;
-    }
-
-private:
-    // Pictures are made on the engine's own thread, which may warn too.
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
-            std::lock_guard<std::mutex> lock(sMutex);
-            sMessages.append(message);
-        }
-        if (sPrevious)
-            sPrevious(type, context, message);
-    }
-    static inline QtMessageHandler sPrevious = nullptr;
-    static inline std::mutex sMutex;
-    static inline QStringList sMessages;
-};
 
 class SouthSetupFormPageTest : public cSouthSetupTest
 {
@@ -61,7 +32,7 @@ protected:
     {
         if (!IsSkipped()) {
             SettleSouthSetupPictures(Page());
-            const QStringList messages = cPageMessages::Take();
+            const QStringList messages = cQmlMessageCatcher::Take();
             EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
         }
         cSouthSetupTest::TearDown();
@@ -178,7 +149,7 @@ protected:
         Settle();
     }
 
-    cPageMessages mMessages;
+    cQmlMessageCatcher mMessages;
 };
 
 // Steps made one after another from the stored list (separate graphs,

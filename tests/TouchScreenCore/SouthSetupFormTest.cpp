@@ -88,6 +88,20 @@ TEST_F(SouthSetupFormTest, AListFromTheStoreReplacesTheViewsAndIsNeverEchoed)
     EXPECT_TRUE(mForm->GetSavedState().isEmpty());
 }
 
+TEST_F(SouthSetupFormTest, TheCurrentViewIsToldOnlyWhenItChanges)
+{
+    QSignalSpy changes(mForm.get(), &cSouthSetupForm::currentViewChanged);
+    EXPECT_EQ(mForm->property("currentView").toInt(), 0);
+    mForm->setCurrentView(0);
+    EXPECT_EQ(changes.count(), 0);
+    ASSERT_TRUE(mForm->setProperty("currentView", 2));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 2);
+    mForm->setCurrentView(2);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(mForm->GetCurrentView(), 2);
+}
+
 TEST_F(SouthSetupFormTest, ADamagedListIsRefusedAndTheViewsKept)
 {
     mForm->AcknowledgeChanges(false);

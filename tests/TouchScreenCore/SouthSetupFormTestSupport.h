@@ -25,10 +25,11 @@
 #include <memory>
 #include <vector>
 
-// Items made by repeaters and loaders hang in the visual tree only.
+// Items made by repeaters and loaders hang in the visual tree only. A
+// picture or a loader still loading says Loading (2).
 inline bool AnySouthSetupPictureLoading(QQuickItem* item)
 {
-    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+    if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader")) && item->property("status").toInt() == 2)
         return true;
     for (QQuickItem* child : item->childItems())
         if (AnySouthSetupPictureLoading(child))
@@ -36,7 +37,7 @@ inline bool AnySouthSetupPictureLoading(QQuickItem* item)
     return false;
 }
 
-// Qt's events delivered until no picture of the view is loading any more:
+// Qt's events delivered until no picture or page of the view is loading:
 // pictures are painted on the engine's own thread, and none may still be
 // painting when the painters go. Bounded: a picture still loading after it
 // fails the test.

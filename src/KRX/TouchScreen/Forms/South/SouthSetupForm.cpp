@@ -9,6 +9,7 @@
 #include "QZNet/Core/QZNetMessage.h"
 
 #include <QQmlContext>
+#include <QShowEvent>
 #include <QUrl>
 
 cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, QWidget* parent)
@@ -40,6 +41,9 @@ cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, QWidget* parent)
 
 cSouthSetupForm::~cSouthSetupForm()
 {
+    // The page goes first, at once, settings pages still loading included:
+    // nothing of it outlives the models it shows.
+    QQuickWidget::setSource(QUrl());
     GetOwnContext()->setContextProperty("_parent", nullptr);
     delete mAvailableViewModes;
     delete mViewModes;
@@ -60,6 +64,15 @@ QList<cSouthConfigBase*> cSouthSetupForm::GetViewConfigList() const
 }
 
 QList<cSouthConfigChange> cSouthSetupForm::GetChanges() const { return mViewModes->GetChanges(); }
+
+void cSouthSetupForm::showEvent(QShowEvent* event)
+{
+    cQQuickWidgetWithOwnContext::showEvent(event);
+    if (mShown)
+        return;
+    mShown = true;
+    emit shownChanged();
+}
 
 void cSouthSetupForm::setCurrentView(int index)
 {
