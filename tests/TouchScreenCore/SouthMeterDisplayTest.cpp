@@ -228,7 +228,10 @@ TEST_F(SouthMeterDisplayTest, HiddenFXLeaveThePageButKeepTheirNumbering)
     const std::vector<cChannel*> all = Strips(view);
     EXPECT_EQ(Shown(view), all);
     int countSignals = 0;
-    QObject::connect(view->GetChannels(), &cSouthFXProxy::rowCountChanged, [&countSignals] { ++countSignals; });
+    // The count lives on this frame: the connection goes with it, before the
+    // view's own clear-up signals again.
+    QObject scope;
+    QObject::connect(view->GetChannels(), &cSouthFXProxy::rowCountChanged, &scope, [&countSignals] { ++countSignals; });
 
     // The first return goes hidden: absent from the page, the rest keep their rows.
     cChannel* hidden = returns.first();
