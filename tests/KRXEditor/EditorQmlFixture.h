@@ -10,42 +10,14 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "support/QZTestFixture.h"
+#include "support/QmlMessageCatcher.h"
 
 #include <QObject>
 #include <QQuickItem>
 #include <QStringList>
 
-#include <mutex>
 
 extern cSystemBuilder* gSystemBuilder;
-
-class cQmlMessageCatcher
-{
-public:
-    cQmlMessageCatcher() { sPrevious = qInstallMessageHandler(&cQmlMessageCatcher::Handle); }
-    ~cQmlMessageCatcher() { qInstallMessageHandler(sPrevious); }
-    static QStringList Take()
-    {
-        std::lock_guard<std::mutex> lock(sMutex);
-        QStringList messages = sMessages;
-        sMessages.clear();
-        return messages;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
-            std::lock_guard<std::mutex> lock(sMutex);
-            sMessages.append(message);
-        }
-        if (sPrevious)
-            sPrevious(type, context, message);
-    }
-    static inline QtMessageHandler sPrevious = nullptr;
-    static inline std::mutex sMutex;
-    static inline QStringList sMessages;
-};
 
 // The painters and fonts stay installed from the first editor QML test to the
 // end of the binary: the engine paints pictures on its own thread, and a

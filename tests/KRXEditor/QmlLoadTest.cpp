@@ -72,6 +72,15 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
         ASSERT_TRUE(files.contains(strip)) << strip;
     ASSERT_TRUE(files.contains(":/South/Views/Meters/SouthMeterBank.qml"));
     ASSERT_TRUE(files.contains(":/South/Views/Meters/SouthChannelStrip.qml"));
+    for (const char* south : {":/South/SouthSetupForm.qml", ":/South/DropList.qml", ":/South/SouthListItem.qml",
+                              ":/South/ExpandingListItem.qml", ":/South/NoSelectionMessage.qml",
+                              ":/South/Views/SeparatePEQ/SeparateGraphsConfig.qml",
+                              ":/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml",
+                              ":/South/Views/PEQValues/ValuesOnlyConfig.qml",
+                              ":/South/Views/Meters/SouthMetersConfig.qml"})
+        ASSERT_TRUE(files.contains(south)) << south;
+    // The south area's types are registered by its setup form in the program.
+    RegisterSouthConfigQmlTypes();
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

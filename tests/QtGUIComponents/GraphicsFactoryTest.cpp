@@ -134,6 +134,42 @@ TEST_F(GraphicsFactoryTest, NoImplementationIsLoggedAndRefused)
     EXPECT_TRUE(cGraphicsFactory::Instance()->GetPanel(QSize(8, 8), "INSET").isNull());
 }
 
+// The QML engine's picture thread asks while the GUI thread does: every
+// picture is still painted once and kept, shared names included.
+TEST_F(GraphicsFactoryTest, ThreadsAskingAtOnceEachGetEveryPicturePaintedOnce)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    constexpr int kThreads = 4;
+    constexpr int kOwn = 200;
+    constexpr int kShared = 50;
+    std::atomic<bool> go{false};
+    std::atomic<int> missing{0};
+    auto ask = [&](int thread) {
+        while (!go.load())
+            std::this_thread::yield();
+        for (int i = 0; i < kOwn; ++i) {
+            if (cache->GetPanel(QSize(8, 8), QString("OWN %1 %2").arg(thread).arg(i)).isNull())
+                ++missing;
+            if (cache->GetIcon(QSize(8, 8), QString("SHARED %1").arg(i % kShared)).isNull())
+                ++missing;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < kThreads; ++t)
+        threads.emplace_back(ask, t);
+    go = true;
+    ask(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(missing.load(), 0);
+    EXPECT_EQ(mFactory->mCalls.size(), size_t(kThreads * kOwn + kShared));
+    for (int i = 0; i < kShared; ++i)
+        EXPECT_EQ(mFactory->Count(QString("SHARED %1").arg(i)), 1) << i;
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kOwn; i += 37)
+            EXPECT_FALSE(cache->GetPixmapByKey(QSize(8, 8), QString("OWN %1 %2").arg(t).arg(i)).isNull()) << t << " " << i;
+}
+
 TEST_F(GraphicsFactoryTest, ThreadsRacingForTheInstanceAllGetTheOne)
 {
     cGraphicsFactory::DeleteInstance();

@@ -2,131 +2,14 @@
 // manager and a probe in place of the surface's store: opening takes the key
 // unless another setup holds it, closing without edits is immediate, closing
 // after an edit asks, and each answer does what it says.
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
-#include "KRX/KRXQtGUIComponents/FormBase.h"
-#include "KRX/KRXQtGUIComponents/FormHolder.h"
-#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
-#include "KRX/KRXQtGUIComponents/PopupMessage.h"
-#include "KRX/TouchScreen/Forms/South/SouthConfigModel.h"
-#include "KRX/TouchScreen/Forms/South/SouthMeterConfig.h"
-#include "KRX/TouchScreen/Forms/South/SouthSetupForm.h"
-#include "KRX/TouchScreen/Forms/South/SouthSetupFormHolder.h"
-#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "support/ProbeNetObject.h"
-#include "KeyboardTestSupport.h"
+#include "SouthSetupFormTestSupport.h"
 
-#include <memory>
+#include <functional>
 
 namespace {
 
-class SouthHelpHost : public cOverrideHelpTagHost
-{
-public:
-    void PushOverrideHelpTag(const QString& tag) override { mTags.append(tag); }
-    void PopOverrideHelpTag() override
-    {
-        if (!mTags.isEmpty())
-            mTags.removeLast();
-    }
-    QStringList mTags;
-};
-
-// The south form's place: its global layer is the screen, recorded.
-class SouthOwnerForm : public cFormBaseTouchScreenTypeAware
-{
-public:
-    SouthOwnerForm() : cFormBaseTouchScreenTypeAware(eTouchScreenProcessing, nullptr) { setObjectName("cSouthForm"); }
-    void AddToGlobalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking) override
-    {
-        mGlobal.append({widget, rect, layer, blocking});
-        widget->setGeometry(rect);
-    }
-    void RemoveFromGlobalLayer(QWidget* widget) override
-    {
-        for (int i = 0; i < mGlobal.size(); ++i)
-            if (mGlobal[i].mWidget == widget)
-                mGlobal.removeAt(i--);
-    }
-    QList<sLayeredWidgetDetail> mGlobal;
-};
-
-class SouthSetupFormHolderTest : public cKeyboardTestOn<cQZNetTest>
-{
-protected:
-    void SetUp() override
-    {
-        cKeyboardTestOn<cQZNetTest>::SetUp();
-        cOverrideHelpTagHost::SetInstance(&mHelp);
-        mSurface = std::make_unique<cProbeNetObject>("Surface Switch Manager", 1);
-        mManager = std::make_unique<cUISetupSwitchManager>(cUISetupSwitchManager::kObjectName);
-        mStore = std::make_unique<cProbeNetObject>("South Processing Config Manager", 1);
-        mStore->SetParameter(0x1000, {1, 0, 0, 1, 0, 2}, false);
-        mFrame = std::make_unique<SouthOwnerForm>();
-        mOwner = mFrame.get();
-        mOwner->resize(1024, 768);
-        mOwner->show();
-        mHolder = new cSouthSetupFormHolder(mOwner);
-        mHolder->hide();
-        // The owner's part: apply what the holder asks, then acknowledge.
-        QObject::connect(mHolder, &cSouthSetupFormHolder::ConfigChanged, [this](bool inform) {
-            mApplied.append(inform);
-            mHolder->AcknowledgeChanges(inform);
-        });
-        mHolder->Link();
-        LinkAll();
-        Pump();
-        mStore->ClearReceived();
-    }
-    void TearDown() override
-    {
-        mFrame.reset();
-        cOverrideHelpTagHost::SetInstance(nullptr);
-        cKeyboardTestOn<cQZNetTest>::TearDown();
-    }
-    void DestroyObjects() override
-    {
-        mFrame.reset();
-        mManager.reset();
-        mSurface.reset();
-        mStore.reset();
-        cSurfaceDiscovery::DeleteInstance();
-    }
-    cSouthConfigModel* Model() const { return mHolder->GetForm()->GetConfigModel(); }
-    QList<int> Types() const
-    {
-        QList<int> types;
-        for (cSouthConfigBase* config : mHolder->GetViewConfigList())
-            types << config->GetType();
-        return types;
-    }
-    // Taps the popup's button with the given label.
-    void Answer(const QString& label)
-    {
-        for (cSwitchWidget* button : mHolder->GetConfirmationPopup()->GetButtons())
-            if (button->GetLabelText() == label) {
-                Tap(button);
-                QCoreApplication::processEvents();
-                return;
-            }
-        ADD_FAILURE() << "no button " << label.toStdString();
-    }
-    void Edit()
-    {
-        Model()->insertView(3, 3);
-        static_cast<cSouthMeterConfig*>(Model()->at(3))->setBank(2);
-    }
-
-    SouthHelpHost mHelp;
-    std::unique_ptr<cProbeNetObject> mSurface;
-    std::unique_ptr<cUISetupSwitchManager> mManager;
-    std::unique_ptr<cProbeNetObject> mStore;
-    SouthOwnerForm* mOwner = nullptr;
-    std::unique_ptr<SouthOwnerForm> mFrame;
-    cSouthSetupFormHolder* mHolder = nullptr;
-    QList<bool> mApplied;
-};
+using SouthSetupFormHolderTest = cSouthSetupTest;
 
 TEST_F(SouthSetupFormHolderTest, ItIsCentredTitledAndTheStoredListArrivesUnsent)
 {
@@ -138,6 +21,39 @@ TEST_F(SouthSetupFormHolderTest, ItIsCentredTitledAndTheStoredListArrivesUnsent)
     EXPECT_EQ(mApplied, QList<bool>{false});
     EXPECT_FALSE(mHolder->HasUnsavedChanges());
     EXPECT_TRUE(mStore->DataReceivedWithMethod(0x1000).empty());
+}
+
+// The page is there from the start, but draws its pictures and makes the
+// views' settings pages only once the popup is first shown.
+TEST_F(SouthSetupFormHolderTest, ThePageDrawsOnlyOnceShown)
+{
+    cSouthSetupForm* form = mHolder->GetForm();
+    ASSERT_NE(form->rootObject(), nullptr);
+    EXPECT_EQ(form->rootObject()->objectName(), "southSetupPage");
+    QQuickItem* background = form->rootObject()->findChild<QQuickItem*>("pageBackground");
+    ASSERT_NE(background, nullptr);
+    auto settingsPages = [form] {
+        int made = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "settingsLoader" && item->property("item").value<QObject*>())
+                ++made;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(form->rootObject());
+        return made;
+    };
+    EXPECT_FALSE(form->WasShown());
+    EXPECT_TRUE(background->property("source").toUrl().isEmpty());
+    EXPECT_EQ(settingsPages(), 0);
+
+    mHolder->Display();
+    SettleSouthSetupPictures(form);
+    EXPECT_TRUE(form->WasShown());
+    EXPECT_EQ(background->property("source").toUrl(),
+              QUrl("image://graphicsfactory/PANEL_POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(background->property("status").toInt(), 1) << "Ready";
+    EXPECT_EQ(settingsPages(), 3);
 }
 
 TEST_F(SouthSetupFormHolderTest, OpeningWaitsForTheSetupKeyAndClosingWithoutEditsIsImmediate)

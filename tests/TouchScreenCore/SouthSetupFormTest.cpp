@@ -8,6 +8,7 @@
 #include "KRX/TouchScreen/Forms/South/SouthSetupForm.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
+#include "SouthSetupFormTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -18,12 +19,13 @@ namespace {
 
 using tBytes = std::vector<UBYTE>;
 
-class SouthSetupFormTest : public cQZNetTest
+// The page is loaded with the form: its pictures need the painters.
+class SouthSetupFormTest : public cKeyboardTestOn<cQZNetTest>
 {
 protected:
     void SetUp() override
     {
-        cQZNetTest::SetUp();
+        cKeyboardTestOn<cQZNetTest>::SetUp();
         mStore = std::make_unique<cProbeNetObject>("South Processing Config Manager", 1);
         mStore->SetParameter(0x1000, {1, 0, 0, 1, 0, 2}, false);
         mForm = std::make_unique<cSouthSetupForm>(eTouchScreenProcessing, nullptr);
@@ -31,6 +33,11 @@ protected:
         mForm->Link();
         LinkAll();
         Pump();
+    }
+    void TearDown() override
+    {
+        SettleSouthSetupPictures(mForm.get());
+        cKeyboardTestOn<cQZNetTest>::TearDown();
     }
     void DestroyObjects() override
     {
@@ -79,6 +86,20 @@ TEST_F(SouthSetupFormTest, AListFromTheStoreReplacesTheViewsAndIsNeverEchoed)
     StoreSends({1});
     EXPECT_TRUE(Types().isEmpty());
     EXPECT_TRUE(mForm->GetSavedState().isEmpty());
+}
+
+TEST_F(SouthSetupFormTest, TheCurrentViewIsToldOnlyWhenItChanges)
+{
+    QSignalSpy changes(mForm.get(), &cSouthSetupForm::currentViewChanged);
+    EXPECT_EQ(mForm->property("currentView").toInt(), 0);
+    mForm->setCurrentView(0);
+    EXPECT_EQ(changes.count(), 0);
+    ASSERT_TRUE(mForm->setProperty("currentView", 2));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 2);
+    mForm->setCurrentView(2);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(mForm->GetCurrentView(), 2);
 }
 
 TEST_F(SouthSetupFormTest, ADamagedListIsRefusedAndTheViewsKept)

@@ -546,6 +546,7 @@ def pictures():
     out.extend(preamp_model_pictures())
     out.extend(comp_skin_pictures())
     out.extend(port_pictures())
+    out.extend(south_setup_pictures())
     return out
 
 
@@ -1040,6 +1041,132 @@ def port_pictures():
     return [(":/" + name, name, port_picture(56, 45, kind))
             for name, kind in (("In xlr.png", "in"), ("Out xlr.png", "out"), ("RJ.png", "rj"),
                                ("I-O Port.png", "card"))]
+
+
+# ---- the south area setup's view pictures ------------------------------------
+
+# The PEQ bands' colours, low to high, as the band panels use them.
+SOUTH_BAND_COLOURS = ((146, 53, 195), (34, 130, 130), (34, 69, 130), (190, 45, 45))
+
+
+def south_bell(x, centre, width, gain):
+    """A bell curve's height at x, in pixels above the graph's 0 dB line."""
+    d = (x - centre) / width
+    return gain / (1.0 + d * d)
+
+
+def south_graph_pixel(x, y, x0, y0, w, h, curve, colour):
+    """One pixel of a small dark graph with a grid and one curve, or None
+    outside the graph's plate."""
+    if not (x0 <= x < x0 + w and y0 <= y < y0 + h):
+        return None
+    if x == x0 or y == y0 or x == x0 + w - 1 or y == y0 + h - 1:
+        return (90, 94, 100, 255)
+    mid = y0 + (h - 1) / 2.0
+    line = mid - curve(x)
+    if abs(y - line) < 1.2:
+        return colour + (255,)
+    if (y - line) * (y - mid) < 0 or (line <= y <= mid or mid <= y <= line):
+        fill = mix((14, 16, 20), colour, 0.35)
+        return (fill[0], fill[1], fill[2], 255)
+    if (x - x0) % 8 == 0 or abs(y - mid) < 0.5:
+        return (38, 42, 48, 255)
+    return (14, 16, 20, 255)
+
+
+def south_individual(width, height):
+    """Four small graphs side by side, one bell in each band's colour."""
+    gap = 2
+    w = (width - 5 * gap) // 4
+    h = height - 2 * gap
+
+    def pixel(x, y):
+        for b in range(4):
+            x0 = gap + b * (w + gap)
+            centre = x0 + w / 2.0
+            gain = (h / 3.0) * (1 if b % 2 == 0 else -1)
+            p = south_graph_pixel(x, y, x0, gap, w, h, lambda px: south_bell(px, centre, w / 4.5, gain),
+                                  SOUTH_BAND_COLOURS[b])
+            if p:
+                return p
+        return (0, 0, 0, 0)
+    return raster(width, height, pixel)
+
+
+def south_unified(width, height):
+    """One wide graph: the four bands summed into one white curve, each band's
+    peak marked by a dot of its colour."""
+    gap = 2
+    w, h = width - 2 * gap, height - 2 * gap
+    centres = [gap + w * f for f in (0.16, 0.38, 0.62, 0.84)]
+    gains = [h * 0.22, -h * 0.18, h * 0.26, -h * 0.12]
+
+    def curve(px):
+        return sum(south_bell(px, c, w / 11.0, g) for c, g in zip(centres, gains))
+
+    mid = gap + (h - 1) / 2.0
+
+    def pixel(x, y):
+        for c, colour in zip(centres, SOUTH_BAND_COLOURS):
+            if (x - c) ** 2 + (y - (mid - curve(c))) ** 2 <= 6.5:
+                return colour + (255,)
+        p = south_graph_pixel(x, y, gap, gap, w, h, curve, (235, 235, 235))
+        return p if p else (0, 0, 0, 0)
+    return raster(width, height, pixel)
+
+
+def south_values_only(width, height):
+    """Four columns, one per band, each a coloured tab over three value
+    fields whose digits are grey bars."""
+    gap = 2
+    w = (width - 5 * gap) // 4
+
+    def pixel(x, y):
+        for b in range(4):
+            x0 = gap + b * (w + gap)
+            if not (x0 <= x < x0 + w):
+                continue
+            if gap <= y < gap + 8:
+                return SOUTH_BAND_COLOURS[b] + (255,)
+            for f in range(3):
+                fy = gap + 11 + f * 13
+                if fy <= y < fy + 11:
+                    if x == x0 or x == x0 + w - 1 or y == fy or y == fy + 10:
+                        return (90, 94, 100, 255)
+                    digit = (x - x0 - 3) // 4
+                    inside = 0 <= digit < (3 + (b + f) % 2) and (x - x0 - 3) % 4 < 3
+                    if inside and fy + 3 <= y <= fy + 7:
+                        return (209, 211, 212, 255)
+                    return (14, 16, 20, 255)
+        return (0, 0, 0, 0)
+    return raster(width, height, pixel)
+
+
+def south_meters(width, height):
+    """A bank of level meters: green up the scale, yellow then red near the
+    top, the unlit rest dark; each strip a different level."""
+    count, bar, gap = 11, 6, 2
+    left = (width - (count * bar + (count - 1) * gap)) // 2
+    top, bottom = 3, height - 3
+    levels = [0.55, 0.7, 0.35, 0.82, 0.6, 0.92, 0.45, 0.66, 0.3, 0.75, 0.5]
+
+    def pixel(x, y):
+        i, within = divmod(x - left, bar + gap)
+        if x < left or i >= count or within >= bar or not (top <= y < bottom):
+            return (0, 0, 0, 0)
+        t = (bottom - 1 - y) / float(bottom - top - 1)
+        colour = (40, 200, 70) if t < 0.7 else (240, 200, 40) if t < 0.88 else (230, 50, 40)
+        if t > levels[i] or (y - top) % 3 == 2:
+            colour = tuple(int(c * 0.22) for c in colour)
+        return colour + (255,)
+    return raster(width, height, pixel)
+
+
+def south_setup_pictures():
+    """The pictures of the view kinds in the south area setup's lists."""
+    return [(":/Images/" + name, "Images/" + name, draw(92, 52))
+            for name, draw in (("Individual.png", south_individual), ("Unified.png", south_unified),
+                               ("ValueOnly.png", south_values_only), ("Meters.png", south_meters))]
 
 
 def write_if_changed(path, data):

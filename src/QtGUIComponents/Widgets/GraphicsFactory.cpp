@@ -3,11 +3,18 @@
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/Widgets/PublishedSingleton.h"
 
+#include <mutex>
+
 
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
 
 namespace {
 cPublishedSingleton<cGraphicsFactory> sGraphicsFactorySingleton;
+// The QML engine asks for pictures on its own thread while widgets ask on the
+// GUI thread: this lock serialises the table and the painting behind it. It
+// is recursive, as a painter may ask the cache for other pictures. There is
+// one table at a time, so the lock is the file's.
+std::recursive_mutex sTableMutex;
 } // namespace
 
 cGraphicsFactory* cGraphicsFactory::Instance()
@@ -22,17 +29,20 @@ void cGraphicsFactory::DeleteInstance()
 
 QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style) const
 {
+    std::lock_guard<std::recursive_mutex> lock(sTableMutex);
     return mPixmaps.value(cStyleKey(size, std::move(style)));
 }
 
 void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
 {
+    std::lock_guard<std::recursive_mutex> lock(sTableMutex);
     mPixmaps.insert(cStyleKey(size, std::move(style)), std::move(pixmap));
 }
 
 QPixmap cGraphicsFactory::Fetch(QSize size, QString&& style, tOperation operation, const char* name)
 {
     const cStyleKey key(size, std::move(style));
+    std::lock_guard<std::recursive_mutex> lock(sTableMutex);
     const auto found = mPixmaps.constFind(key);
     if (found != mPixmaps.constEnd() && !found->isNull())
         return *found;
@@ -42,7 +52,8 @@ QPixmap cGraphicsFactory::Fetch(QSize size, QString&& style, tOperation operatio
         return QPixmap();
     }
     // Nothing of the table is held across the call: the implementation may
-    // ask the cache for other pictures while it paints, and the table may grow.
+    // ask the cache for other pictures while it paints, and the table may
+    // grow. The lock stays: two threads never paint at once.
     QPixmap pixmap = (implementation->*operation)(key.mSize, key.mStyle);
     mPixmaps.insert(key, pixmap);
     return pixmap;

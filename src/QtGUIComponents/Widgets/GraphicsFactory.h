@@ -7,8 +7,10 @@
 // size and name is what any other returns for them. A null answer is kept but
 // counts as a miss, so an unknown style is asked (and logged) again each time.
 //
-// The table is used on the GUI thread only and takes no lock; the mutex beside
-// the singleton guards only its creation and deletion.
+// The QML engine asks on its own picture thread while widgets ask on the GUI
+// thread: one lock (in the source file) serialises the table and the painting
+// behind it. The mutex beside the singleton guards only its creation and
+// deletion.
 #include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
 #include "QtGUIComponents/Widgets/StyleKey.h"
 

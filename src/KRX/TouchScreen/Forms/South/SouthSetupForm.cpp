@@ -9,6 +9,7 @@
 #include "QZNet/Core/QZNetMessage.h"
 
 #include <QQmlContext>
+#include <QShowEvent>
 #include <QUrl>
 
 cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, QWidget* parent)
@@ -35,10 +36,14 @@ cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     GetOwnContext()->setContextProperty("_parent", this);
+    LoadPage();
 }
 
 cSouthSetupForm::~cSouthSetupForm()
 {
+    // The page goes first, at once, settings pages still loading included:
+    // nothing of it outlives the models it shows.
+    QQuickWidget::setSource(QUrl());
     GetOwnContext()->setContextProperty("_parent", nullptr);
     delete mAvailableViewModes;
     delete mViewModes;
@@ -59,6 +64,23 @@ QList<cSouthConfigBase*> cSouthSetupForm::GetViewConfigList() const
 }
 
 QList<cSouthConfigChange> cSouthSetupForm::GetChanges() const { return mViewModes->GetChanges(); }
+
+void cSouthSetupForm::showEvent(QShowEvent* event)
+{
+    cQQuickWidgetWithOwnContext::showEvent(event);
+    if (mShown)
+        return;
+    mShown = true;
+    emit shownChanged();
+}
+
+void cSouthSetupForm::setCurrentView(int index)
+{
+    if (index == mCurrentView)
+        return;
+    mCurrentView = index;
+    emit currentViewChanged(index);
+}
 
 QObject* cSouthSetupForm::GetViewModes() const { return mViewModes; }
 QObject* cSouthSetupForm::GetAvailableViewModes() const { return mAvailableViewModes; }

@@ -20,6 +20,10 @@ class cSouthSetupForm : public cQQuickWidgetWithOwnContext
     Q_OBJECT
     Q_PROPERTY(QObject* viewModes READ GetViewModes CONSTANT)
     Q_PROPERTY(QObject* availableViewModes READ GetAvailableViewModes CONSTANT)
+    Q_PROPERTY(int currentView READ GetCurrentView WRITE setCurrentView NOTIFY currentViewChanged)
+    // False until the form is first shown: the page draws its pictures from
+    // then on, so a setup that is never opened paints nothing.
+    Q_PROPERTY(bool shown READ WasShown NOTIFY shownChanged)
 public:
     cSouthSetupForm(eTouchScreenType type, QWidget* parent);
     ~cSouthSetupForm() override;
@@ -44,16 +48,22 @@ public:
 
     QObject* GetViewModes() const;
     QObject* GetAvailableViewModes() const;
+    int GetCurrentView() const { return mCurrentView; }
+    bool WasShown() const { return mShown; }
 
 signals:
     void formClosed();
     void formAboutToClose();
     void currentViewChanged(int index);
+    void shownChanged();
 
 public slots:
     // Replaces the chosen views with the client's last list message.
     void LoadConfigFromMessageSlot();
-    void setCurrentView(int index) { emit currentViewChanged(index); }
+    void setCurrentView(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     const eTouchScreenType meType;
@@ -61,4 +71,6 @@ private:
     QQmlObjectListModel<cSouthConfigBase>* mAvailableViewModes;
     cSouthConfigModel* mViewModes;
     QList<cSouthConfigDataBase*> mSavedState;
+    int mCurrentView = 0;
+    bool mShown = false;
 };

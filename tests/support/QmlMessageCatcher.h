@@ -1,0 +1,38 @@
+#pragma once
+// Every QML warning or error of the process, caught from the moment one
+// catcher exists and handed out by Take. Pictures are made on the QML
+// engine's own thread, which may warn too: the list is locked. The
+// previous handler still sees every message.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <mutex>
+
+class cQmlMessageCatcher
+{
+public:
+    cQmlMessageCatcher() { sPrevious = qInstallMessageHandler(&cQmlMessageCatcher::Handle); }
+    ~cQmlMessageCatcher() { qInstallMessageHandler(sPrevious); }
+    static QStringList Take()
+    {
+        std::lock_guard<std::mutex> lock(sMutex);
+        QStringList messages = sMessages;
+        sMessages.clear();
+        return messages;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg) {
+            std::lock_guard<std::mutex> lock(sMutex);
+            sMessages.append(message);
+        }
+        if (sPrevious)
+            sPrevious(type, context, message);
+    }
+    static inline QtMessageHandler sPrevious = nullptr;
+    static inline std::mutex sMutex;
+    static inline QStringList sMessages;
+};
