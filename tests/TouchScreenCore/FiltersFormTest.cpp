@@ -204,4 +204,30 @@ TEST_F(FiltersFormTest, WithoutTheEQPermissionThePageIsBlocked)
     EXPECT_TRUE(mPage->GetPermissionBlock()->IsBlocking());
 }
 
+using FiltersFormRotaryTest = cWithScreenRotary<FiltersFormTest>;
+
+// A touch on a corner of the graph asks for the screen rotary on that
+// corner's frequency field; the field then selects the corner on the graph.
+TEST_F(FiltersFormRotaryTest, ACornerTouchedOnTheGraphGivesItsFieldTheRotary)
+{
+    Select(Input(4));
+    MakePage();
+    ASSERT_NE(Rotary(), nullptr);
+    struct Case { void (cFiltersForm::*touch)(); cValueWidget* field; SWORD band; };
+    const Case cases[] = {
+        {&cFiltersForm::HPFGraphBandSelected, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
+        {&cFiltersForm::LPFGraphBandSelected, mPage->GetLPFValue(), cParametricWidget::kLPFBandSelected},
+        {&cFiltersForm::HPFGraphBandSelected, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
+    };
+    for (const Case& c : cases) {
+        (mPage->*c.touch)();
+        Settle();
+        EXPECT_EQ(Rotary()->GetConnectedWidget(), c.field) << c.band;
+        EXPECT_TRUE(c.field->IsControlConnected()) << c.band;
+        EXPECT_EQ(mPage->GetGraph()->GetSelectedBand(), c.band);
+    }
+    // The other field gave the rotary up.
+    EXPECT_FALSE(mPage->GetLPFValue()->IsControlConnected());
+}
+
 } // namespace
