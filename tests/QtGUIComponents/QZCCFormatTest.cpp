@@ -178,15 +178,25 @@ TEST_F(QZCCFormatTest, DontInterpretEmitsOnlyValueChanged)
     EXPECT_EQ(texts.mChanges->size(), 2u);
 }
 
-using QZCCInterpreterNetTest = cNetObjectFixture;
+class QZCCInterpreterNetTest : public cNetObjectFixture
+{
+protected:
+    // The engine's gain controller an attached control drives, and the
+    // surface's rotary the manager links to it.
+    cProbeNetObject* GainControllerAndRotary()
+    {
+        cProbeNetObject* controller = Probe("Gain Control", 5);
+        controller->SetParameter(0x1000, Word(1), false);
+        controller->SetParameter(0x1002, {0, 0, 0, 100, 0}, false);
+        Probe("Test TFT Rotary", 5);
+        Pump();
+        return controller;
+    }
+};
 
 TEST_F(QZCCInterpreterNetTest, ControlRequestsReachTheManager)
 {
-    cProbeNetObject* controller = Probe("Gain Control", 5);
-    controller->SetParameter(0x1000, Word(1), false);
-    controller->SetParameter(0x1002, {0, 0, 0, 100, 0}, false);
-    Probe("Test TFT Rotary", 5);
-    Pump();
+    cProbeNetObject* controller = GainControllerAndRotary();
     cTestRotaryManager manager;
     cTestUserControl control;
     control.SetMouseControlSuspended(true);
@@ -221,11 +231,7 @@ TEST_F(QZCCInterpreterNetTest, ControlRequestsReachTheManager)
 // control without one, or with attachment suspended, asks for nothing.
 TEST_F(QZCCInterpreterNetTest, PublicRequestsReachTheManagerOfTheControlsDriver)
 {
-    cProbeNetObject* controller = Probe("Gain Control", 5);
-    controller->SetParameter(0x1000, Word(1), false);
-    controller->SetParameter(0x1002, {0, 0, 0, 100, 0}, false);
-    Probe("Test TFT Rotary", 5);
-    Pump();
+    GainControllerAndRotary();
     cTestRotaryManager manager;
     struct Case { bool withManager; bool suspended; bool attaches; };
     const Case cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
