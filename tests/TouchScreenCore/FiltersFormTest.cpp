@@ -213,14 +213,17 @@ TEST_F(FiltersFormRotaryTest, ACornerTouchedOnTheGraphGivesItsFieldTheRotary)
     Select(Input(4));
     MakePage();
     ASSERT_NE(Rotary(), nullptr);
-    struct Case { void (cFiltersForm::*touch)(); cValueWidget* field; SWORD band; };
+    struct Case { bool hpf; cValueWidget* field; SWORD band; };
     const Case cases[] = {
-        {&cFiltersForm::HPFGraphBandSelected, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
-        {&cFiltersForm::LPFGraphBandSelected, mPage->GetLPFValue(), cParametricWidget::kLPFBandSelected},
-        {&cFiltersForm::HPFGraphBandSelected, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
+        {true, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
+        {false, mPage->GetLPFValue(), cParametricWidget::kLPFBandSelected},
+        {true, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
     };
     for (const Case& c : cases) {
-        (mPage->*c.touch)();
+        if (c.hpf)
+            mPage->HPFGraphBandSelected();
+        else
+            mPage->LPFGraphBandSelected();
         Settle();
         EXPECT_EQ(Rotary()->GetConnectedWidget(), c.field) << c.band;
         EXPECT_TRUE(c.field->IsControlConnected()) << c.band;
