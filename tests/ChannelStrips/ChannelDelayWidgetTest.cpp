@@ -12,6 +12,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
@@ -23,6 +25,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <set>
@@ -225,6 +228,48 @@ TEST_F(ChannelDelayWidgetTest, TheGridAndTheSpacingBesideTheScrollBar)
     EXPECT_EQ(sends->GetUserPermission(), eUP_NumberOfPermissions);
     EXPECT_EQ(Container({}, 8)->GetUserPermission(), eUP_NumberOfPermissions);
     EXPECT_EQ(container->GetScrollArea()->mVerticalFlickThreshold, 60);
+    // The editors link while they and the delay objects exist.
+    LinkAll();
+}
+
+// A new mixer configuration rebuilds the grid: the old editors' drivers, net
+// objects named after the channels, leave the network before the new ones
+// take the same names, so no name clashes and every new editor links.
+TEST_F(ChannelDelayWidgetTest, ARebuildTakesTheOldEditorsOffTheNetworkFirst)
+{
+    auto container = Container({eInputChannelStrip, eMonoAuxChannelStrip}, 8);
+    LinkAll();
+    const QPointer<QWidget> oldArea = container->GetScrollArea();
+    const QPointer<cChannelDelayWidget> oldEditor = container->EditorOf(Channel(eInputChannelStrip, 4));
+    ASSERT_FALSE(oldEditor.isNull());
+    const int editors = container->GetEditors().size();
+
+    container->ConfigurationChanged();
+    EXPECT_TRUE(oldArea.isNull());
+    EXPECT_TRUE(oldEditor.isNull());
+    ASSERT_EQ(container->GetEditors().size(), editors);
+    EXPECT_EQ(ErrorCount("not unique"), 0);
+    // The names find the new editors' drivers, and their links are queued.
+    struct Case { eChannelStripType type; int number; const char* value; const char* key; const char* object; };
+    char aux[3][64];
+    cChannel* mix = Channel(eMonoAuxChannelStrip, 1);
+    std::snprintf(aux[0], sizeof(aux[0]), "4 Channel 02 Delay TextField");
+    std::snprintf(aux[1], sizeof(aux[1]), "4 Channel 2 Delay Bypass Switch");
+    std::snprintf(aux[2], sizeof(aux[2]), "Delay, Mix Channel %02d - Intermediate", mix->GetChannelNumber() + 1);
+    const Case cases[] = {
+        {eInputChannelStrip, 4, "Input Channel 5 Delay TextField", "Input Channel 5 Delay Bypass Switch",
+         "Delay, Input Channel 05 - Intermediate"},
+        {eMonoAuxChannelStrip, 1, aux[0], aux[1], aux[2]},
+    };
+    for (const Case& c : cases) {
+        cChannelDelayWidget* editor = container->EditorOf(Channel(c.type, c.number));
+        ASSERT_NE(editor, nullptr) << c.value;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(c.value), editor->GetValueDriver()->GetAudioObject()) << c.value;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(c.key), editor->GetKeyDriver()->GetAudioObject()) << c.key;
+        EXPECT_EQ(LinksTo(c.object), (std::set<std::string>{"4096 -> " + std::string(c.value),
+                                                            "4097 -> " + std::string(c.key)}))
+            << c.object;
+    }
     // The editors link while they and the delay objects exist.
     LinkAll();
 }

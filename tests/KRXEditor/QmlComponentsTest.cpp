@@ -5,6 +5,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -96,6 +97,55 @@ TEST_F(QmlComponentsTest, ABrokenFileIsReportedAndLeavesTheViewEmpty)
     ExpectError("Could not load ");
     EXPECT_FALSE(view.setSource(url));
     EXPECT_EQ(view.rootObject(), nullptr);
+}
+
+// The connection page's state machine takes its transitions by guards; Qt
+// keeps such a file's compiled form past the engine's end, which the leak
+// check's rule for Qt's own allocations must cover (this test, under the
+// sanitizers, fails at exit where it does not).
+TEST_F(QmlComponentsTest, ADeclarativeStateMachineFollowsItsGuards)
+{
+    const QUrl url = WriteQml("guarded.qml", R"(
+import QtQuick 2.5
+import QtQml.StateMachine 1.0 as DSM
+Item {
+    id: root
+    signal go(bool yes)
+    property string step: ""
+    DSM.StateMachine {
+        running: true
+        initialState: idle
+        DSM.State {
+            id: idle
+            onEntered: root.step = "idle"
+            DSM.SignalTransition { signal: root.go; guard: yes; targetState: busy }
+        }
+        DSM.State {
+            id: busy
+            onEntered: root.step = "busy"
+            DSM.SignalTransition { signal: root.go; guard: !yes; targetState: idle }
+        }
+    }
+}
+)");
+    cQQuickWidgetWithOwnContext view;
+    ASSERT_TRUE(view.setSource(url));
+    QObject* root = view.rootObject();
+    ASSERT_NE(root, nullptr);
+    // The machine starts and takes its transitions on posted events.
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    EXPECT_EQ(root->property("step").toString(), "idle");
+    struct Case { bool yes; const char* state; };
+    const Case cases[] = {{false, "idle"}, {true, "busy"}, {true, "busy"}, {false, "idle"}};
+    for (const Case& c : cases) {
+        QMetaObject::invokeMethod(root, "go", Q_ARG(bool, c.yes));
+        settle();
+        EXPECT_EQ(root->property("step").toString(), c.state) << c.yes;
+    }
 }
 
 } // namespace

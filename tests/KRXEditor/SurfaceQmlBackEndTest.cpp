@@ -565,4 +565,23 @@ TEST_F(SurfaceQmlBackEndTest, SelectionChangesAreAnnouncedOnceAndClearedAtTheEnd
     EXPECT_EQ(mix.count(), 2);
 }
 
+// The header's mix box shows the mix the surface works on from the start: a
+// back end made after the mix was chosen takes it at once, and announces
+// nothing it did not change.
+TEST_F(SurfaceQmlBackEndTest, ABackEndMadeAfterTheMixWasChosenShowsItAtOnce)
+{
+    cTestSurfaceModel& model = Model(eUnitTypeKestrowSurface);
+    QObject* mix = model.NewChannel(eMainChannelStrip);
+    model.mMix = mix;
+    Build();
+    EXPECT_EQ(mBackEnd->GetSelectedMixChannel(), mix);
+    cEmissions announced(mBackEnd.get(), &cSurfaceQmlBackEnd::selectedMixChannelChanged);
+    emit model.MixChannelChanged(mix);
+    EXPECT_EQ(announced.count(), 0);
+    // Without a mix the box stays empty.
+    model.mMix = nullptr;
+    Build();
+    EXPECT_EQ(mBackEnd->GetSelectedMixChannel(), nullptr);
+}
+
 } // namespace

@@ -341,4 +341,31 @@ TEST_F(ListboxDriversTest, TouchingTheListAttachesTheRotaryToItsStepParameter)
     }
 }
 
+// A form's request for the rotary (the side-chain popup's list) reaches the
+// manager of the list box's driver, either way; without a manager the list
+// box asks for nothing.
+TEST_F(ListboxDriversTest, APublicRequestAttachesTheListWhenItsDriverHasAManager)
+{
+    cTestRotaryManager manager;
+    Probe(cTestRotaryManager::kRotaryName, 5);
+    struct Case { cListboxControlDriverWrapper::eListboxType type; const char* name; bool withManager; };
+    const Case cases[] = {{cListboxControlDriverWrapper::SWITCH_DRIVER, "Requested Switch List", true},
+                          {cListboxControlDriverWrapper::CC_DELTA_DRIVER, "Requested CC List", true},
+                          {cListboxControlDriverWrapper::SWITCH_DRIVER, "Unmanaged Switch List", false},
+                          {cListboxControlDriverWrapper::CC_DELTA_DRIVER, "Unmanaged CC List", false}};
+    for (const Case& c : cases) {
+        cListboxWidget* listbox = MakeListbox(10);
+        EXPECT_FALSE(listbox->AreExternalRequestsEnabled());
+        new cListboxControlDriverWrapper(listbox, c.name, c.withManager ? &manager : nullptr, c.type);
+        EXPECT_EQ(listbox->AreExternalRequestsEnabled(), c.withManager) << c.name;
+        listbox->PublicRequestConnection();
+        EXPECT_EQ(listbox->IsControlConnected(), c.withManager) << c.name;
+        EXPECT_EQ(manager.GetConnectedWidget(), c.withManager ? listbox : nullptr) << c.name;
+        listbox->PublicRequestDisconnection();
+        EXPECT_FALSE(listbox->IsControlConnected()) << c.name;
+        LinkAll();
+        mListboxes.pop_back();
+    }
+}
+
 } // namespace

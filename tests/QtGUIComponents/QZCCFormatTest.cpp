@@ -178,15 +178,25 @@ TEST_F(QZCCFormatTest, DontInterpretEmitsOnlyValueChanged)
     EXPECT_EQ(texts.mChanges->size(), 2u);
 }
 
-using QZCCInterpreterNetTest = cNetObjectFixture;
+class QZCCInterpreterNetTest : public cNetObjectFixture
+{
+protected:
+    // The engine's gain controller an attached control drives, and the
+    // surface's rotary the manager links to it.
+    cProbeNetObject* GainControllerAndRotary()
+    {
+        cProbeNetObject* controller = Probe("Gain Control", 5);
+        controller->SetParameter(0x1000, Word(1), false);
+        controller->SetParameter(0x1002, {0, 0, 0, 100, 0}, false);
+        Probe("Test TFT Rotary", 5);
+        Pump();
+        return controller;
+    }
+};
 
 TEST_F(QZCCInterpreterNetTest, ControlRequestsReachTheManager)
 {
-    cProbeNetObject* controller = Probe("Gain Control", 5);
-    controller->SetParameter(0x1000, Word(1), false);
-    controller->SetParameter(0x1002, {0, 0, 0, 100, 0}, false);
-    Probe("Test TFT Rotary", 5);
-    Pump();
+    cProbeNetObject* controller = GainControllerAndRotary();
     cTestRotaryManager manager;
     cTestUserControl control;
     control.SetMouseControlSuspended(true);
@@ -214,6 +224,39 @@ TEST_F(QZCCInterpreterNetTest, ControlRequestsReachTheManager)
     EXPECT_EQ(manager.GetConnectedWidget(), nullptr);
     Pump();
     EXPECT_EQ(controller->GetNumberOfInformListItems(0x1000), 1);
+}
+
+// A form asks for the screen rotary through the control's public requests:
+// they reach the manager once a driver that has one takes the control, and a
+// control without one, or with attachment suspended, asks for nothing.
+TEST_F(QZCCInterpreterNetTest, PublicRequestsReachTheManagerOfTheControlsDriver)
+{
+    GainControllerAndRotary();
+    cTestRotaryManager manager;
+    struct Case { bool withManager; bool suspended; bool attaches; };
+    const Case cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        cTestUserControl control;
+        EXPECT_FALSE(control.AreExternalRequestsEnabled());
+        cQZCCValueInterpreterQObject interpreter(0, &FORMAT_NO_UNITS, nullptr);
+        interpreter.SetExternalControllerParams(&control, "Gain Control", c.withManager ? &manager : nullptr, 0x1000,
+                                                0x1002, cExternalControllerManagerBase::CONTINUOUS_CONTROL);
+        EXPECT_EQ(control.AreExternalRequestsEnabled(), c.withManager) << c.withManager << c.suspended;
+        control.SetExternalControlSuspended(c.suspended);
+        control.PublicRequestConnection();
+        EXPECT_EQ(control.IsControlConnected(), c.attaches) << c.withManager << c.suspended;
+        EXPECT_EQ(manager.GetConnectedWidget(), c.attaches ? &control : nullptr);
+        control.PublicRequestConnection(); // attached already: stays
+        EXPECT_EQ(control.IsControlConnected(), c.attaches);
+        control.PublicRequestDisconnection();
+        EXPECT_FALSE(control.IsControlConnected());
+        control.PublicToggleConnection();
+        EXPECT_EQ(control.IsControlConnected(), c.attaches);
+        control.PublicToggleConnection();
+        EXPECT_FALSE(control.IsControlConnected());
+        EXPECT_EQ(manager.GetConnectedWidget(), nullptr);
+    }
+    Pump();
 }
 
 TEST_F(QZCCInterpreterNetTest, ExponentSwitcherFollowsTheSwitch)

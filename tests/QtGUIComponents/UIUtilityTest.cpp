@@ -1,6 +1,6 @@
 // The shared layout and geometry operations: padding, twin texts, keyboard
 // labels, nearness, location deltas, pastel shades, transparency, clearing
-// children and the parent-path check.
+// children, the parent-path check and telling pointer events from the rest.
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
@@ -90,6 +90,25 @@ TEST_F(UIUtilityTest, DistancesAndPastel)
     EXPECT_EQ(cUIUtility::GetPastel(colour, 10), QColor(255, 110, 10, 255));
     QColor edge(244, 245, 0);
     EXPECT_EQ(cUIUtility::GetPastel(edge, 10), QColor(254, 255, 10));
+}
+
+// What a covering popup swallows: every mouse button and move event and every
+// touch event, and nothing else (keys, paints, wheels, hovers pass).
+TEST_F(UIUtilityTest, PointerEventsAreTheMouseAndTouchEvents)
+{
+    struct Case { QEvent::Type type; bool pointer; };
+    const Case cases[] = {
+        {QEvent::MouseButtonPress, true}, {QEvent::MouseButtonRelease, true}, {QEvent::MouseButtonDblClick, true},
+        {QEvent::MouseMove, true},        {QEvent::TouchBegin, true},         {QEvent::TouchUpdate, true},
+        {QEvent::TouchEnd, true},         {QEvent::TouchCancel, true},        {QEvent::KeyPress, false},
+        {QEvent::Paint, false},           {QEvent::Wheel, false},             {QEvent::HoverMove, false},
+        {QEvent::Enter, false},           {QEvent::Show, false},
+    };
+    for (const Case& c : cases) {
+        const QEvent event(c.type);
+        EXPECT_EQ(cUIUtility::IsPointerEvent(&event), c.pointer) << int(c.type);
+    }
+    EXPECT_FALSE(cUIUtility::IsPointerEvent(nullptr));
 }
 
 TEST_F(UIUtilityTest, KeyboardLabels)

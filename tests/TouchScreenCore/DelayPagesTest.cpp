@@ -20,7 +20,10 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -209,9 +212,9 @@ TEST_F(DelayPagesTest, ANewMixerConfigurationRebuildsThePanelsOnceTheBuilderIsId
 {
     Select(Mix(eMonoGroupChannelStrip));
     MakeMixPage();
-    // The grid makes its new editors before the old ones are gone, so the
-    // names clash and some links of the new editors are not made.
-    AllowError("Net object name is not unique");
+    // The page's delay objects are not built here: the editors' links find
+    // nothing. The old editors leave the network before the new ones take
+    // their names, so no name clashes (checked at the end).
     AllowError("Can't find");
     AllowError("mSourcePath");
     AllowError("SourceParam");
@@ -220,20 +223,34 @@ TEST_F(DelayPagesTest, ANewMixerConfigurationRebuildsThePanelsOnceTheBuilderIsId
     qint64 now = 1000;
     wait->SetBusyTest([&busy] { return busy; });
     wait->SetClock([&now] { return now; });
+    // Watched through guards: an old scroll area goes at once, and a new one
+    // may take its address.
+    using Areas = std::vector<QPointer<QWidget>>;
     auto scrollAreas = [this] {
-        std::vector<QWidget*> areas;
+        Areas areas;
         for (int k = 0; k < cMixDelayForm::eNumberOfPanels; ++k)
-            areas.push_back(
-                reinterpret_cast<QWidget*>(mMixPage->GetPanel(cMixDelayForm::ePanel(k))->GetContainer()->GetScrollArea()));
+            areas.emplace_back(mMixPage->GetPanel(cMixDelayForm::ePanel(k))->GetContainer()->GetScrollArea());
         return areas;
+    };
+    auto rebuilt = [&scrollAreas](const Areas& before) {
+        const Areas after = scrollAreas();
+        for (size_t k = 0; k < before.size(); ++k) {
+            EXPECT_TRUE(before[k].isNull()) << k;
+            EXPECT_FALSE(after[k].isNull()) << k;
+        }
+    };
+    auto untouched = [&scrollAreas](const Areas& before) {
+        const Areas now = scrollAreas();
+        for (size_t k = 0; k < before.size(); ++k) {
+            EXPECT_FALSE(before[k].isNull()) << k;
+            EXPECT_EQ(now[k], before[k]) << k;
+        }
     };
 
     // Idle builder: at once.
-    std::vector<QWidget*> before = scrollAreas();
+    Areas before = scrollAreas();
     mMixPage->MixerConfigurationChanged();
-    std::vector<QWidget*> after = scrollAreas();
-    for (size_t k = 0; k < before.size(); ++k)
-        EXPECT_NE(after[k], before[k]) << k;
+    rebuilt(before);
 
     // Busy builder: the GUI thread goes on; the panels wait for the builder.
     busy = true;
@@ -242,13 +259,11 @@ TEST_F(DelayPagesTest, ANewMixerConfigurationRebuildsThePanelsOnceTheBuilderIsId
     EXPECT_TRUE(wait->IsWaiting());
     now += 1500;
     wait->Look();
-    EXPECT_EQ(scrollAreas(), before);
+    untouched(before);
     busy = false;
     wait->Look();
     EXPECT_FALSE(wait->IsWaiting());
-    after = scrollAreas();
-    for (size_t k = 0; k < before.size(); ++k)
-        EXPECT_NE(after[k], before[k]) << k;
+    rebuilt(before);
 
     // A builder that stays busy: rebuilt after the bound, logged.
     busy = true;
@@ -257,14 +272,13 @@ TEST_F(DelayPagesTest, ANewMixerConfigurationRebuildsThePanelsOnceTheBuilderIsId
     mMixPage->MixerConfigurationChanged(); // joins the waiting one
     now += cBuilderIdleWait::kBoundMs - 1;
     wait->Look();
-    EXPECT_EQ(scrollAreas(), before);
+    untouched(before);
     ExpectError("System builder still busy after 2000 ms");
     now += 1;
     wait->Look();
     EXPECT_FALSE(wait->IsWaiting());
-    after = scrollAreas();
-    for (size_t k = 0; k < before.size(); ++k)
-        EXPECT_NE(after[k], before[k]) << k;
+    rebuilt(before);
+    EXPECT_EQ(ErrorCount("not unique"), 0);
 }
 
 } // namespace

@@ -204,4 +204,33 @@ TEST_F(FiltersFormTest, WithoutTheEQPermissionThePageIsBlocked)
     EXPECT_TRUE(mPage->GetPermissionBlock()->IsBlocking());
 }
 
+using FiltersFormRotaryTest = cWithScreenRotary<FiltersFormTest>;
+
+// A touch on a corner of the graph asks for the screen rotary on that
+// corner's frequency field; the field then selects the corner on the graph.
+TEST_F(FiltersFormRotaryTest, ACornerTouchedOnTheGraphGivesItsFieldTheRotary)
+{
+    Select(Input(4));
+    MakePage();
+    ASSERT_NE(Rotary(), nullptr);
+    struct Case { bool hpf; cValueWidget* field; SWORD band; };
+    const Case cases[] = {
+        {true, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
+        {false, mPage->GetLPFValue(), cParametricWidget::kLPFBandSelected},
+        {true, mPage->GetHPFValue(), cParametricWidget::kHPFBandSelected},
+    };
+    for (const Case& c : cases) {
+        if (c.hpf)
+            mPage->HPFGraphBandSelected();
+        else
+            mPage->LPFGraphBandSelected();
+        Settle();
+        EXPECT_EQ(Rotary()->GetConnectedWidget(), c.field) << c.band;
+        EXPECT_TRUE(c.field->IsControlConnected()) << c.band;
+        EXPECT_EQ(mPage->GetGraph()->GetSelectedBand(), c.band);
+    }
+    // The other field gave the rotary up.
+    EXPECT_FALSE(mPage->GetLPFValue()->IsControlConnected());
+}
+
 } // namespace

@@ -20,6 +20,9 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -126,6 +129,50 @@ TEST_F(PreampFormControlsTest, TheControlsAreLinkedToTheSelectorInTheirOrder)
     Ui().mPadSwitch->SetState(1);
     Settle();
     EXPECT_EQ(LastSentToSelector(4106), std::vector<UBYTE>({1}));
+}
+
+// Every caption reads whole on one line inside its labelled component, and
+// every component stands inside its panel; the option button's text fits the
+// button on one line.
+TEST_F(PreampFormControlsTest, EveryCaptionAndTheOptionTextReadWhole)
+{
+    const Ui_cPreampForm& ui = Ui();
+    // Shown, so that the captions' layouts place them.
+    mHolder->show();
+    Settle();
+    struct Case { QWidget* control; const char* caption; };
+    const Case cases[] = {
+        {ui.m48VSwitch, "48V (Hold)"},         {ui.mGainValue, "Gain"},     {ui.mPadSwitch, "Pad"},
+        {ui.mSceneSafeSwitch, "Scene Recall"}, {ui.mSRCBypassSwitch, "AES SRC Bypass"},
+        {ui.mPolaritySwitch, "Polarity"},      {ui.mTrimValue, "Trim"},     {ui.mStereoImageMode, "Mode"},
+        {ui.mStereoImageWidthValue, "Width"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QWidget* component = c.control->parentWidget();
+        ASSERT_NE(component, nullptr);
+        cTextDisplay* caption = nullptr;
+        for (cTextDisplay* display : component->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+            if (display->GetText() == c.caption)
+                caption = display;
+        ASSERT_NE(caption, nullptr);
+        const QFontMetrics metrics(caption->GetFontStyle().mFont->mQFont);
+        EXPECT_LE(metrics.horizontalAdvance(caption->GetText()), caption->width());
+        EXPECT_GE(caption->x(), 0);
+        EXPECT_LE(caption->geometry().right(), component->width() - 1);
+        EXPECT_TRUE(component->parentWidget()->rect().contains(component->geometry()))
+            << component->geometry().x() << "," << component->geometry().y() << " " << component->width() << "x"
+            << component->height();
+    }
+    cTextDisplay* option = ui.mPreampOnSurfaceButton->GetLabel();
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->GetText(), "Preamp On Surface");
+    const QFontMetrics metrics(option->GetFontStyle().mFont->mQFont);
+    const int inset = option->Margin() + std::max<int>(option->Indent(), 0);
+    const QRect room = option->contentsRect().adjusted(inset, inset, -inset, -inset);
+    EXPECT_LE(metrics.horizontalAdvance(option->GetText()), room.width());
+    // Drawn with word wrap: one line's height when it fits.
+    EXPECT_EQ(metrics.boundingRect(room, Qt::TextWordWrap, option->GetText()).height(), metrics.height());
 }
 
 TEST_F(PreampFormControlsTest, EachSourceShowsTheFrontEndItOffers)

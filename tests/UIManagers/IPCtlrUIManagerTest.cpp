@@ -130,6 +130,76 @@ TEST_F(IPCtlrUIManagerTest, TheFirstIdleTickLinksSlotOneOfTheLumo6)
     EXPECT_TRUE(Params(mLumo6).empty());
 }
 
+// Swapping two keys, two LEDs or two controllers of a layer: each kind's
+// settings trade places and both go to the remote's own parameters; a swap of
+// two equal settings sends nothing. The switches and controllers announce
+// each change; the LEDs announce none.
+TEST_F(IPCtlrUIManagerTest, SwapsTradeSettingsOfEachKindAndSendBoth)
+{
+    Make();
+    Tick();
+    LinkAll();
+    std::vector<std::string> changes;
+    const QMetaObject::Connection keys = QObject::connect(
+        mManager.get(), &cIPCtlrUIManager::SwitchSettingChanged,
+        [&](UBYTE layer, UWORD index) { changes.push_back("key " + std::to_string(layer * 100 + index)); });
+    const QMetaObject::Connection controllers = QObject::connect(
+        mManager.get(), &cIPCtlrUIManager::CCSettingChanged,
+        [&](UBYTE layer, UWORD index) { changes.push_back("cc " + std::to_string(layer * 100 + index)); });
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, {eInputChannelStrip, 3}, eRGBLEDRed);
+    const cChannelBasedSoftSetting sel(eSoftFunctionSel, {eInputChannelStrip, 7}, eRGBLEDGreen);
+    const cIPCtlrContinuousControllerSetting level(eIPCtlrCCGain, {eInputChannelStrip, 2}, sChannelStripKey(),
+                                                   cIPCtlrContinuousControllerSetting::kGainLowLimit,
+                                                   cIPCtlrContinuousControllerSetting::kGainHighLimit, false);
+    const cIPCtlrContinuousControllerSetting blank;
+    mManager->SetSoftSwitchSetting(1, 2, &mute);
+    mManager->SetSoftSwitchSetting(1, 5, &sel);
+    mManager->SetSoftLEDSetting(1, 2, &sel);
+    mManager->SetSoftLEDSetting(1, 5, &mute);
+    mManager->SetContinuousControllerSetting(1, 0, &level);
+    Pump();
+    mLumo6->ClearReceived();
+    changes.clear();
+
+    mManager->SwapSoftSwitchSettings(1, 2, 5);
+    mManager->SwapSoftLEDSettings(1, 2, 5);
+    mManager->SwapCCSettings(1, 0, 3);
+    Pump();
+    using Setting = std::unique_ptr<cSoftSetting>;
+    using Controller = std::unique_ptr<cIPCtlrContinuousControllerSetting>;
+    auto key = [this](UWORD index) { return Setting(mManager->GetSoftSwitchSettingCopy(1, index)); };
+    auto led = [this](UWORD index) { return Setting(mManager->GetSoftLEDSettingCopy(1, index)); };
+    auto cc = [this](UWORD index) { return Controller(mManager->GetSoftContinuousControllerSettingCopy(1, index)); };
+    EXPECT_TRUE(*key(2) == sel);
+    EXPECT_TRUE(*key(5) == mute);
+    EXPECT_TRUE(*led(2) == mute);
+    EXPECT_TRUE(*led(5) == sel);
+    EXPECT_TRUE(*cc(0) == blank);
+    EXPECT_TRUE(*cc(3) == level);
+    struct Sent { UWORD method; std::vector<UBYTE> data; };
+    const Sent sent[] = {{UWORD(4145 + 19 + 2), Packed(sel)},  {UWORD(4145 + 19 + 5), Packed(mute)},
+                         {UWORD(4259 + 19 + 2), Packed(mute)}, {UWORD(4259 + 19 + 5), Packed(sel)},
+                         {UWORD(4403 + 12 + 0), PackedCC(blank)}, {UWORD(4403 + 12 + 3), PackedCC(level)}};
+    for (const Sent& s : sent)
+        EXPECT_EQ(mLumo6->DataReceivedWithMethod(s.method), std::vector<std::vector<UBYTE>>{s.data}) << s.method;
+    EXPECT_EQ(Params(mLumo6).size(), 6u);
+    EXPECT_EQ(changes, (std::vector<std::string>{"key 102", "key 105", "cc 100", "cc 103"}));
+
+    // Equal settings: nothing to send; the keys still announce themselves.
+    mLumo6->ClearReceived();
+    changes.clear();
+    mManager->SwapSoftSwitchSettings(1, 7, 8);
+    mManager->SwapSoftLEDSettings(1, 7, 8);
+    mManager->SwapCCSettings(1, 4, 5);
+    // A layer beyond the records: no copies, no swap.
+    mManager->SwapSoftSwitchSettings(cIPCtlrUIManager::kMaxLayers, 2, 5);
+    Pump();
+    EXPECT_TRUE(Params(mLumo6).empty());
+    EXPECT_EQ(changes, (std::vector<std::string>{"key 107", "key 108"}));
+    QObject::disconnect(keys);
+    QObject::disconnect(controllers);
+}
+
 TEST_F(IPCtlrUIManagerTest, ANewSlotUnlinksAtOnceAndLinksTenIdleTicksLater)
 {
     cProbeNetObject* lumo8 = Remote("Surface Lumo8 Manager 03", 4153, 4291, 4445, 23, 8);

@@ -26,6 +26,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
 
+#include "EditorDriverSupport.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -41,17 +43,13 @@
 
 namespace {
 
+using namespace EditorDriverSupport;
+
 constexpr const char* kTrim = "Digital Attenuator Input Channel 01";
 constexpr const char* kPLL = "PLL Locked Source";
 constexpr UWORD kCrossingGain = 0x3000;
 constexpr UWORD kBackGain = 0x2800;
 constexpr UWORD kEditorGain = 0x1234;
-
-void Say(const QString& text)
-{
-    std::printf("driver: %s\n", qPrintable(text));
-    std::fflush(stdout);
-}
 
 // Watches a parameter on each side: 0x1000 the peer's trim gain, 0x1001 the
 // editor's, 0x1002 and 0x1003 "PLL Locked Source" on the peer and here. The

@@ -14,6 +14,8 @@
 #include "QZNet/QT/NetworkConnection.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
+#include "EditorDriverSupport.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -26,11 +28,7 @@
 
 namespace {
 
-void Say(const QString& text)
-{
-    std::printf("driver: %s\n", qPrintable(text));
-    std::fflush(stdout);
-}
+using namespace EditorDriverSupport;
 
 QQuickItem* Find(QQuickItem* from, const QString& name, int nth = 0)
 {

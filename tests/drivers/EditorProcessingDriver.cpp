@@ -20,6 +20,8 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
+#include "EditorDriverSupport.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -31,33 +33,7 @@
 
 namespace {
 
-void CollectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName() == name && item->width() > 0)
-        found.append(item);
-    for (QQuickItem* child : item->childItems())
-        CollectNamed(child, name, found);
-}
-
-// The left bank's first strip's Sel key: the leftmost visible one.
-QQuickItem* LeftmostSelKey(QQuickItem* root)
-{
-    QList<QQuickItem*> keys;
-    CollectNamed(root, "selKey", keys);
-    QQuickItem* best = nullptr;
-    for (QQuickItem* key : keys)
-        if (!best || key->mapToScene(QPointF(0, 0)).x() < best->mapToScene(QPointF(0, 0)).x())
-            best = key;
-    return best;
-}
-
-void Report(const QString& text)
-{
-    std::printf("driver: %s\n", qPrintable(text));
-    std::fflush(stdout);
-}
+using namespace EditorDriverSupport;
 
 QString Centre(const QWidget* widget)
 {
@@ -88,7 +64,7 @@ int main(int argc, char** argv)
                 idleSince = 0;
             };
             if (step != eDone && now - stepStart > limitMs) {
-                Report(QString("step %1 did not complete in time").arg(int(step)));
+                Say(QString("step %1 did not complete in time").arg(int(step)));
                 QCoreApplication::exit(3);
                 return;
             }
@@ -101,7 +77,7 @@ int main(int argc, char** argv)
             cProcessingForm* form = processing ? processing->GetProcessingForm() : nullptr;
             switch (step) {
             case eWaitWindow: {
-                QQuickItem* sel = LeftmostSelKey(app->GetQmlView()->rootObject());
+                QQuickItem* sel = LeftmostItem(app->GetQmlView()->rootObject(), "selKey");
                 if (!gSystemBuilder || gSystemBuilder->IsBusy() || !sel) {
                     idleSince = 0;
                     return;
@@ -113,11 +89,11 @@ int main(int argc, char** argv)
                 auto* home = qobject_cast<QWidget*>(cUIManagerHolder::Instance()->GetHomeScreen());
                 const QPoint view = app->GetQmlView()->mapToGlobal(QPoint(0, 0));
                 const QPointF centre = sel->mapToScene(QPointF(sel->width() / 2, sel->height() / 2)) + view;
-                Report(QString("ready home %1 processing %2 sel %3 %4")
-                           .arg(home && home->isVisible())
-                           .arg(form && form->isVisible())
-                           .arg(int(centre.x()))
-                           .arg(int(centre.y())));
+                Say(QString("ready home %1 processing %2 sel %3 %4")
+                        .arg(home && home->isVisible())
+                        .arg(form && form->isVisible())
+                        .arg(int(centre.x()))
+                        .arg(int(centre.y())));
                 next(eWaitSelection);
                 return;
             }
@@ -130,25 +106,25 @@ int main(int argc, char** argv)
                 for (cTab* tab : form->GetTabWidget()->GetActiveTabGroup()->GetTabs())
                     labels << tab->GetLabel();
                 QList<QQuickItem*> frames;
-                CollectNamed(app->GetQmlView()->rootObject(), "touchScreenImageFrame", frames);
+                CollectItems(app->GetQmlView()->rootObject(), "touchScreenImageFrame", frames);
                 if (frames.isEmpty())
                     return;
                 const QPoint view = app->GetQmlView()->mapToGlobal(QPoint(0, 0));
                 const QPointF frame =
                     frames.first()->mapToScene(QPointF(frames.first()->width() / 2, frames.first()->height() / 2)) + view;
-                Report(QString("selected %1 %2 tabs %3 picture %4 %5")
-                           .arg(channel->GetChannelTypeName())
-                           .arg(channel->GetChannelNumber() + 1)
-                           .arg(labels.join(','))
-                           .arg(int(frame.x()))
-                           .arg(int(frame.y())));
+                Say(QString("selected %1 %2 tabs %3 picture %4 %5")
+                        .arg(channel->GetChannelTypeName())
+                        .arg(channel->GetChannelNumber() + 1)
+                        .arg(labels.join(','))
+                        .arg(int(frame.x()))
+                        .arg(int(frame.y())));
                 next(eWaitLarge);
                 return;
             }
             case eWaitLarge: {
                 // The picture grows to the touch screen itself, raised over the window.
                 QList<QQuickItem*> screens;
-                CollectNamed(app->GetQmlView()->rootObject(), "touchScreen", screens);
+                CollectItems(app->GetQmlView()->rootObject(), "touchScreen", screens);
                 if (screens.isEmpty())
                     return;
                 if (idleSince == 0)
@@ -158,7 +134,7 @@ int main(int argc, char** argv)
                 auto* preampTab = form->findChild<QWidget*>("Preamp Tab Styled");
                 if (!preampTab || !preampTab->isVisible())
                     return;
-                Report(QString("large preamp %1").arg(Centre(preampTab)));
+                Say(QString("large preamp %1").arg(Centre(preampTab)));
                 next(eWaitPreamp);
                 return;
             }
@@ -175,8 +151,8 @@ int main(int argc, char** argv)
                     const QPoint at = panel->mapToGlobal(QPoint(0, 0));
                     where = QString("%1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(panel->width()).arg(panel->height());
                 }
-                Report(QString("preamp shown tab %1 panel %2")
-                           .arg(form->GetTabWidget()->GetActiveTab()->GetLabel(), where));
+                Say(QString("preamp shown tab %1 panel %2")
+                        .arg(form->GetTabWidget()->GetActiveTab()->GetLabel(), where));
                 next(eWaitPicture);
                 return;
             }

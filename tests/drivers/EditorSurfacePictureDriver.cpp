@@ -16,6 +16,8 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
+#include "EditorDriverSupport.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QQuickItem>
@@ -27,6 +29,8 @@
 #include <memory>
 
 namespace {
+
+using namespace EditorDriverSupport;
 
 constexpr const char* kWatchName = "Surface Picture Level Watch";
 constexpr UWORD kInputLevel = 0x3000;
@@ -62,35 +66,6 @@ public:
     std::atomic<int> mMessages{0};
     std::atomic<UWORD> mLevel{0};
 };
-
-// Delegates of repeaters are found through the item tree, not the object tree.
-void CollectFaders(QQuickItem* item, QList<QQuickItem*>& faders)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName() == "fader" && item->width() > 0)
-        faders.append(item);
-    for (QQuickItem* child : item->childItems())
-        CollectFaders(child, faders);
-}
-
-QQuickItem* LeftmostVisibleFader(QQuickItem* root)
-{
-    QList<QQuickItem*> faders;
-    CollectFaders(root, faders);
-    QQuickItem* best = nullptr;
-    for (QQuickItem* item : faders) {
-        if (!best || item->mapToScene(QPointF(0, 0)).x() < best->mapToScene(QPointF(0, 0)).x())
-            best = item;
-    }
-    return best;
-}
-
-void Say(const QString& text)
-{
-    std::printf("driver: %s\n", qPrintable(text));
-    std::fflush(stdout);
-}
 
 } // namespace
 
@@ -130,7 +105,7 @@ int main(int argc, char** argv)
                 return;
             }
             QQuickItem* root = app->GetQmlView()->rootObject();
-            QQuickItem* fader = LeftmostVisibleFader(root);
+            QQuickItem* fader = LeftmostItem(root, "fader");
             switch (step) {
             case eWaitWindow: {
                 // The window's links are made when the builder has been idle a while.

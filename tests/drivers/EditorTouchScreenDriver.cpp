@@ -30,6 +30,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
+#include "EditorDriverSupport.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -43,11 +45,7 @@
 
 namespace {
 
-void Say(const QString& text)
-{
-    std::printf("driver: %s\n", qPrintable(text));
-    std::fflush(stdout);
-}
+using namespace EditorDriverSupport;
 
 QString RectText(const QRect& r)
 {
@@ -57,28 +55,6 @@ QString RectText(const QRect& r)
 QRect GlobalRect(const QWidget* widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// Delegates of repeaters are found through the item tree, not the object tree.
-void CollectItems(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName() == name && item->width() > 0)
-        found.append(item);
-    for (QQuickItem* child : item->childItems())
-        CollectItems(child, name, found);
-}
-
-QQuickItem* LeftmostItem(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> found;
-    CollectItems(root, name, found);
-    QQuickItem* best = nullptr;
-    for (QQuickItem* item : found)
-        if (!best || item->mapToScene(QPointF(0, 0)).x() < best->mapToScene(QPointF(0, 0)).x())
-            best = item;
-    return best;
 }
 
 QRect ItemRect(const cQQuickWidgetWithOwnContext* view, const QQuickItem* item)

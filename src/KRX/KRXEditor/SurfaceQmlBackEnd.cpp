@@ -27,6 +27,9 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(QObject* parent)
     cSurfaceQmlModel* model = cSurfaceQmlModel::Current();
     connect(model, &cSurfaceQmlModel::ChannelChanged, this, &cSurfaceQmlBackEnd::ChangeChannel);
     connect(model, &cSurfaceQmlModel::MixChannelChanged, this, &cSurfaceQmlBackEnd::ChangeMixChannel);
+    // The mix may have been chosen before this back end was made: the
+    // header's mix box shows it from the start, not from its next change.
+    ChangeMixChannel(model->GetMixChannel());
     SetCurrentSceneNumber(model->GetCurrentSceneNumber(), true);
     SetGoSceneNumber(model->GetGoSceneNumber(), true);
     connect(model, &cSurfaceQmlModel::SceneIndexesChanged, this, &cSurfaceQmlBackEnd::SceneIndexesChanged,

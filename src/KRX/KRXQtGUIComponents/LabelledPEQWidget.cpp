@@ -14,8 +14,7 @@ cLabelledPEQWidget::cLabelledPEQWidget(QWidget* parent) : cParametricWidget(pare
     const sFontStyle& style = cProjectFontManager::Instance()->mStyleArialNarrow7Bold_FFFFFF;
     mScaleFont = &style.mFont->mQFont;
     mScaleTextColour = style.mColour;
-    SetFillSeparateCurves(true);
-    DimMinorGridLines(true);
+    UseOverlayLook();
     SetUseAltFreqValues(true);
     SetAlwaysLabelAxes(true);
     HideBorder(true);
@@ -29,11 +28,8 @@ cLabelledPEQWidget::~cLabelledPEQWidget()
 
 void cLabelledPEQWidget::Init(const char* name, UBYTE, ePEQModes mode)
 {
-    if (mInitialised) {
-        cParametricWidget::Init(name, mode, nullptr, nullptr); // refused and logged
+    if (!InitParametricOnly(name, mode))
         return;
-    }
-    cParametricWidget::Init(name, mode, nullptr, nullptr);
     // Display only: no touches, no handles, no gain labels.
     setEnabled(false);
     CreateLabels(name);

@@ -17,8 +17,7 @@ const double cPEQWithRTAWidget::kMeterFrequencies[kNumberOfMeters] = {
 
 cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget* parent) : cParametricWidget(parent)
 {
-    SetFillSeparateCurves(true);
-    DimMinorGridLines(true);
+    UseOverlayLook();
     for (int i = 0; i < kNumberOfMeters; ++i)
         mMeters.append(new cRTAMeter);
     // Levels arrive on the network thread; the layer is redrawn on ours.
@@ -39,11 +38,8 @@ cPEQWithRTAWidget::~cPEQWithRTAWidget()
 
 void cPEQWithRTAWidget::Init(const char* name, UBYTE, ePEQModes mode)
 {
-    if (mInitialised) {
-        cParametricWidget::Init(name, mode, nullptr, nullptr); // refused and logged
+    if (!InitParametricOnly(name, mode))
         return;
-    }
-    cParametricWidget::Init(name, mode, nullptr, nullptr);
     mMeterScale = float(mGraph->GetRows() / 10240.0);
     mRTAPixmap = QPixmap(size());
     mRTAPixmap.fill(Qt::transparent);

@@ -136,6 +136,19 @@ void cParametricWidget::Init(const char* peqName, ePEQModes mode, const char* hp
         mLPFDriver->ReSend();
 }
 
+bool cParametricWidget::InitParametricOnly(const char* peqName, ePEQModes mode)
+{
+    const bool first = !mInitialised;
+    cParametricWidget::Init(peqName, mode, nullptr, nullptr);
+    return first;
+}
+
+void cParametricWidget::UseOverlayLook()
+{
+    SetFillSeparateCurves(true);
+    DimMinorGridLines(true);
+}
+
 void cParametricWidget::CreateFilterBands(bool hpf, bool lpf, bool filledOnly)
 {
     // Their handles sit on the 0 dB row: the gain range is 0 to 0 dB.
@@ -330,46 +343,49 @@ void cParametricWidget::SetBandBypass(UBYTE band, UBYTE bypass)
     RequestRepaint();
 }
 
+namespace ParametricWidgetLocal {
+// A value of a band that may be missing (an index out of range): 0 then.
+template <typename Getter>
+auto BandValue(const cPEQBand* band, Getter get) -> decltype((band->*get)())
+{
+    using Value = decltype((band->*get)());
+    return band ? (band->*get)() : Value(0);
+}
+} // namespace ParametricWidgetLocal
+
 GAIN cParametricWidget::GetGraphGain(UBYTE band) const
 {
-    const cPEQBand* peqBand = CheckedBand(band);
-    return peqBand ? peqBand->GetGain() : GAIN(0);
+    return ParametricWidgetLocal::BandValue(CheckedBand(band), &cPEQBand::GetGain);
 }
 
 UWORD cParametricWidget::GetGraphFreq(UBYTE band) const
 {
-    const cPEQBand* peqBand = CheckedBand(band);
-    return peqBand ? peqBand->GetFreq() : UWORD(0);
+    return ParametricWidgetLocal::BandValue(CheckedBand(band), &cPEQBand::GetFreq);
 }
 
 UWORD cParametricWidget::GetGraphQ(UBYTE band) const
 {
-    const cPEQBand* peqBand = CheckedBand(band);
-    return peqBand ? peqBand->GetWidth() : UWORD(0);
+    return ParametricWidgetLocal::BandValue(CheckedBand(band), &cPEQBand::GetWidth);
 }
 
 UWORD cParametricWidget::GetFreqRangeMin(UBYTE band) const
 {
-    const cPEQBand* peqBand = CheckedBand(band);
-    return peqBand ? peqBand->GetMinFreq() : UWORD(0);
+    return ParametricWidgetLocal::BandValue(CheckedBand(band), &cPEQBand::GetMinFreq);
 }
 
 UWORD cParametricWidget::GetFreqRangeMax(UBYTE band) const
 {
-    const cPEQBand* peqBand = CheckedBand(band);
-    return peqBand ? peqBand->GetMaxFreq() : UWORD(0);
+    return ParametricWidgetLocal::BandValue(CheckedBand(band), &cPEQBand::GetMaxFreq);
 }
 
 UBYTE cParametricWidget::GetEQType(UBYTE band) const
 {
-    const cPEQBand* peqBand = CheckedBand(band);
-    return peqBand ? peqBand->GetEQType() : UBYTE(0);
+    return ParametricWidgetLocal::BandValue(CheckedBand(band), &cPEQBand::GetEQType);
 }
 
 UBYTE cParametricWidget::GetBandBypass(UBYTE band) const
 {
-    const cPEQBand* peqBand = CheckedBand(band);
-    return peqBand ? peqBand->GetBandBypass() : UBYTE(0);
+    return ParametricWidgetLocal::BandValue(CheckedBand(band), &cPEQBand::GetBandBypass);
 }
 
 void cParametricWidget::SetGraphFreqRange(UWORD minimum, UWORD maximum)

@@ -157,6 +157,13 @@ protected:
     cPEQBand* CheckedBand(UBYTE band) const;
     void RequestRepaint();
 
+    // For the graphs drawn with something over or under them (band value
+    // labels, RTA bars): each band filled on its own, minor grid lines dimmed.
+    void UseOverlayLook();
+    // Init for the graphs with parametric bands only: true when this call set
+    // the graph up, false on a second call (refused and logged by Init).
+    bool InitParametricOnly(const char* peqName, ePEQModes mode);
+
     bool mInitialised = false;
     QList<cPEQBand*> mPEQBands;
     QPixmap mScalePixmap;

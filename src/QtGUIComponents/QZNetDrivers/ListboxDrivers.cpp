@@ -28,10 +28,12 @@ void ListboxToggleAttachment(cListboxWidget* listbox, cExternalControllerManager
     }
 }
 
-// Connects the list box's attachment requests to the driver's slots.
+// Connects the list box's attachment requests to the driver's slots; with a
+// manager to ask, a form's request for the screen rotary reaches it.
 template <typename Driver>
-void ConnectListboxRequests(cListboxWidget* listbox, Driver* driver)
+void ConnectListboxRequests(cListboxWidget* listbox, Driver* driver, cExternalControllerManagerBase* manager)
 {
+    listbox->SetExternalRequestsEnabled(manager != nullptr);
     QObject::connect(listbox, &cUserControl::ToggleConnection, driver, &Driver::ToggleConnection);
     QObject::connect(listbox, &cUserControl::ConnectionRequested, driver, &Driver::ConnectionRequested);
     QObject::connect(listbox, &cUserControl::DisconnectionRequested, driver, &Driver::DisconnectionRequested);
@@ -48,7 +50,7 @@ cListboxSwitchDriverQObject::cListboxSwitchDriverQObject(cListboxWidget* listbox
       mManager(manager)
 {
     mListbox->setObjectName(QString::fromUtf8(name));
-    ConnectListboxRequests(mListbox, this);
+    ConnectListboxRequests(mListbox, this, manager);
     connect(mListbox, &cListboxWidget::SelectedItemChanged, this,
             &cListboxSwitchDriverQObject::ListSelectionIndexChanged);
 }
@@ -149,7 +151,7 @@ cListboxCCDeltaDriverQObject::cListboxCCDeltaDriverQObject(cListboxWidget* listb
       mMaximumCountsPerEntry(kDefaultMaximumCountsPerEntry), mDeltaRemainder(0)
 {
     mListbox->setObjectName(QString::fromUtf8(name));
-    ConnectListboxRequests(mListbox, this);
+    ConnectListboxRequests(mListbox, this, manager);
 }
 
 cListboxCCDeltaDriverQObject::~cListboxCCDeltaDriverQObject()

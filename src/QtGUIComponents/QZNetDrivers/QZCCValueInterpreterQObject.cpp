@@ -91,6 +91,8 @@ void cQZCCValueInterpreterQObject::SetExternalControllerParams(cUserControl* con
     if (!control)
         return;
     control->SetMouseControlSuspended(false);
+    // With a manager to ask, a form's request for the screen rotary reaches it.
+    control->SetExternalRequestsEnabled(manager != nullptr);
     connect(control, &cUserControl::ToggleConnection, this, &cQZCCValueInterpreterQObject::ToggleConnection);
     connect(control, &cUserControl::ConnectionRequested, this, &cQZCCValueInterpreterQObject::ConnectionRequested);
     connect(control, &cUserControl::DisconnectionRequested, this,

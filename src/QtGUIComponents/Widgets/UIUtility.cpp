@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStringList>
@@ -164,6 +165,25 @@ sLocationDelta cUIUtility::GetFullLocationDelta(const QPoint& point, QRect rect)
 int cUIUtility::GetLocationDelta(const QPoint& point, QRect rect)
 {
     return int(GetFullLocationDelta(point, rect).mDelta);
+}
+
+bool cUIUtility::IsPointerEvent(const QEvent* event)
+{
+    if (!event)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void cUIUtility::SetTransparent(QWidget* widget)

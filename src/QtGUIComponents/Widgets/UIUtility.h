@@ -2,8 +2,9 @@
 // Layout and geometry operations the widgets and forms share: zero-padded
 // number texts, value and unit texts side by side, on-screen keyboard labels,
 // hit tests near a rectangle, distances, lighter shades, transparent
-// backgrounds, clearing a widget's children, checking the names along an
-// object's parent chain, and wrapping a control in a caption. Static only.
+// backgrounds, telling touches and mouse events from the rest, clearing a
+// widget's children, checking the names along an object's parent chain, and
+// wrapping a control in a caption. Static only.
 #include "Common/Qt/QStringTr.h"
 #include "Common/Qt/QZTypes.h"
 
@@ -13,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+class QEvent;
 class QMouseEvent;
 class QObject;
 class QWidget;
@@ -63,6 +65,10 @@ public:
     static int DistanceInt(int x1, int y1, int x2, int y2);
     static sLocationDelta GetFullLocationDelta(const QPoint& point, QRect rect);
     static int GetLocationDelta(const QPoint& point, QRect rect);
+
+    // A mouse press, release, double click or move, or any touch event: what
+    // a popup that covers the widgets beneath it swallows.
+    static bool IsPointerEvent(const QEvent* event);
 
     static void SetTransparent(QWidget* widget);
     static void DeleteAllChildren(QWidget* widget);

@@ -82,6 +82,11 @@ public:
     void SetExternalControlSuspended(bool suspended);
     bool IsExternalControlSuspended() const { return mExternalControlSuspended; }
 
+    // Opens the public attachment requests: the driver that can attach the
+    // control to the external controller does so when it takes the control.
+    void SetExternalRequestsEnabled(bool enabled) { mExternalRequestsEnabled = enabled; }
+    bool AreExternalRequestsEnabled() const { return mExternalRequestsEnabled; }
+
     // For subclasses that must warn their drivers early in their own destructors.
     void SignalDeletion();
 
@@ -102,8 +107,8 @@ public slots:
     void DisconnectedFromExternalControl();
     void DisplayAsConnectedToExternalControl();
     void DisplayAsDisconnectedFromExternalControl();
-    // Gated: no operation of this system enables the public requests, so
-    // attachment is asked for through the signals emitted directly.
+    // Gated by SetExternalRequestsEnabled: a control no driver can attach
+    // asks for nothing.
     void PublicToggleConnection();
     void PublicRequestConnection();
     void PublicRequestDisconnection();

@@ -87,11 +87,14 @@ void cChannelDelayWidgetContainer::CreateUI()
     const double s = ContainerScale();
     mEditors.clear();
     mChannels.clear();
-    // The old editors go with their scroll area.
-    if (mScrollArea) {
-        mScrollArea->hide();
-        mScrollArea->deleteLater();
-    }
+    // The old editors go with their scroll area, at once: their drivers are
+    // net objects named after the channels, and the new editors take the
+    // same names.
+    mContent = nullptr;
+    mGrid = nullptr;
+    mBlocking = nullptr;
+    delete mScrollArea;
+    mScrollArea = nullptr;
     mScrollArea = new cFlickableScrollArea(this);
     mScrollArea->setGeometry(rect());
     mScrollArea->mVerticalFlick = true;

@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/LibraryForm.h"
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <QVBoxLayout>
@@ -23,6 +24,11 @@ cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type) : cFormBase(owne
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mPanel);
     hide();
+    // A widget announces its end before it deletes its children, so the
+    // browser hears of it whether it is parked with its owner or open on
+    // the holder.
+    if (owner)
+        connect(owner, &QObject::destroyed, this, &cLibraryForm::OwnerDestroyed);
 }
 
 cLibraryForm::~cLibraryForm()
@@ -40,8 +46,22 @@ void cLibraryForm::SetPopupState(bool open)
         const QRect area = cScreenScaling::GetScaledGeometry(0, 0, LibraryFormLocal::kWidth, LibraryFormLocal::kHeight);
         const QRect place(QPoint((mOwner->width() - area.width()) / 2, (mOwner->height() - area.height()) / 2),
                           area.size());
+        mHolder = mOwner->GetFormHolder();
         mOwner->AddToLocalLayer(this, place, eUILayer(LibraryFormLocal::kLayer), true);
     } else {
         mOwner->RemoveFromLocalLayer(this);
     }
+}
+
+void cLibraryForm::OwnerDestroyed(QObject* owner)
+{
+    // Past the owner's own destructors: its layer records are gone with them.
+    mOwner = nullptr;
+    const bool wasOpen = mPopupOpen;
+    mPopupOpen = false;
+    if (parent() == owner)
+        return; // parked with the owner, it goes with the owner's children
+    if (wasOpen && mHolder)
+        mHolder->PublicRemoveFromLayer(this);
+    deleteLater();
 }

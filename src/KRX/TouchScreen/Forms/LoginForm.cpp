@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -262,20 +263,10 @@ void cLoginForm::RemoveFromLayer()
 
 bool cLoginForm::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        // Touches on the form never reach the widgets beneath it.
+    // Touches on the form never reach the widgets beneath it.
+    if (cUIUtility::IsPointerEvent(event))
         return true;
-    default:
-        return QWidget::event(event);
-    }
+    return QWidget::event(event);
 }
 
 // ---------------------------------------------------------------- users

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -81,19 +82,10 @@ void cInsertsInPopup::ResizeToChild()
 
 bool cInsertsInPopup::event(QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
+    // Touches on the popup never reach the widgets beneath it.
+    if (cUIUtility::IsPointerEvent(e))
         return true;
-    default:
-        return QWidget::event(e);
-    }
+    return QWidget::event(e);
 }
 
 // ---- the form ----------------------------------------------------------------

@@ -52,6 +52,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -105,6 +106,47 @@ cExternalControllerManagerBase* Controllers()
 const sFontStyle& LabelFont()
 {
     return cTouchScreenFontManager::Instance()->mLabelStyle;
+}
+
+// Keeps a rectangle's middle and widens it to `width` (an even growth, so the
+// middle stays on its pixel), inside a parent `room` wide.
+QRect WidenedAboutItsMiddle(QRect place, int width, int room)
+{
+    if (width <= place.width())
+        return place;
+    const int side = (width - place.width() + 1) / 2;
+    place.adjust(-side, 0, side, 0);
+    if (place.left() < 0)
+        place.moveLeft(0);
+    if (place.right() >= room)
+        place.moveRight(room - 1);
+    return place;
+}
+
+// Wraps a control in its caption in the label font at its place. The place is
+// sized for the caption at 72 dots per inch; on a denser screen the caption's
+// component grows about its middle, so the caption reads whole and the
+// control keeps its place.
+cTextDisplay* Caption(QWidget* control, const QString& text, QSize size)
+{
+    cTextDisplay* caption = cUIUtility::Label(control, text, LabelFont(), size);
+    QWidget* component = caption->parentWidget();
+    QWidget* panel = component->parentWidget();
+    component->setGeometry(WidenedAboutItsMiddle(component->geometry(), caption->minimumSizeHint().width(),
+                                                 panel ? panel->width() : component->width()));
+    return caption;
+}
+
+// The same for a key's own text, drawn inside the key's label inset.
+void FitKeyText(cSwitchWidget* key)
+{
+    cTextDisplay* label = key->GetLabel();
+    if (!label)
+        return;
+    const int inset = key->width() - label->width();
+    const int width = QFontMetrics(label->GetFontStyle().mFont->mQFont).horizontalAdvance(label->GetText()) + inset;
+    QWidget* parent = key->parentWidget();
+    key->setGeometry(WidenedAboutItsMiddle(key->geometry(), width, parent ? parent->width() : key->width()));
 }
 
 const sFontStyle& ValueFont()
@@ -182,25 +224,25 @@ void cPreampForm::CreatePreampPanel()
 
     StyleSwitch(ui.m48VSwitch, "LATCHING_GREY_RED", false);
     ui.m48VSwitch->SetPressAndHoldMode(true);
-    cUIUtility::Label(ui.m48VSwitch, ProcessingText("48V (Hold)"), LabelFont(), QSize(55, 30));
+    Caption(ui.m48VSwitch, ProcessingText("48V (Hold)"), QSize(55, 30));
 
     ui.mGainValue->Init(ValueFont(), cValueWidget::DISPLAY_STYLE_SLIDER);
-    cUIUtility::Label(ui.mGainValue, ProcessingText("Gain"), LabelFont(), QSize(80, 40));
+    Caption(ui.mGainValue, ProcessingText("Gain"), QSize(80, 40));
     mPaddedGainFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::PADDED_GAIN_OFFSET_DB,
                                                       cQZCCFormat::NO_DECIMAL_PLACES, false);
 
     StyleSwitch(ui.mPadSwitch, "LATCHING_GREY_GREEN", false);
-    cUIUtility::Label(ui.mPadSwitch, ProcessingText("Pad"), LabelFont(), QSize(55, 30));
+    Caption(ui.mPadSwitch, ProcessingText("Pad"), QSize(55, 30));
 
     StyleSwitch(ui.mSceneSafeSwitch, "LATCHING_GREY_BLUE", true);
     ui.mSceneSafeSwitch->SetFonts(fonts->mStyleArial12_1D1D1D, fonts->mStyleArial12_D1D3D4,
                                   fonts->mStyleArial14_58595B);
     ui.mSceneSafeSwitch->SetLabelText(ProcessingText("Safe"));
-    cUIUtility::Label(ui.mSceneSafeSwitch, QCoreApplication::translate("cUICommonTr", "Scene Recall", "Button label"),
-                      LabelFont(), QSize(55, 30));
+    Caption(ui.mSceneSafeSwitch, QCoreApplication::translate("cUICommonTr", "Scene Recall", "Button label"),
+            QSize(55, 30));
 
     StyleSwitch(ui.mSRCBypassSwitch, "LATCHING_GREY_GREEN", true);
-    cUIUtility::Label(ui.mSRCBypassSwitch, ProcessingText("AES SRC Bypass"), LabelFont(), QSize(55, 30));
+    Caption(ui.mSRCBypassSwitch, ProcessingText("AES SRC Bypass"), QSize(55, 30));
 
     mPreampBlock = new cPermissionBlockingWidget(ui.mPreampPanel, this, eUP_InputPreamp);
 }
@@ -213,10 +255,10 @@ void cPreampForm::CreateTrimPanel()
     SetPanelTitle(ui.mTrimPanel, ProcessingText("Trim"));
 
     StyleSwitch(ui.mPolaritySwitch, "LATCHING_GREY_YELLOW", true);
-    cUIUtility::Label(ui.mPolaritySwitch, ProcessingText("Polarity"), LabelFont(), QSize(55, 30));
+    Caption(ui.mPolaritySwitch, ProcessingText("Polarity"), QSize(55, 30));
 
     ui.mTrimValue->Init(ValueFont(), cValueWidget::DISPLAY_STYLE_SLIDER);
-    cUIUtility::Label(ui.mTrimValue, ProcessingText("Trim"), LabelFont(), QSize(80, 40));
+    Caption(ui.mTrimValue, ProcessingText("Trim"), QSize(80, 40));
     mTrimFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cQZCCFormat::ONE_DECIMAL_PLACE,
                                                 false);
 
@@ -233,7 +275,7 @@ void cPreampForm::CreateStereoImagePanel()
 
     ui.mStereoImageMode->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                               fonts->mListPopupStyle);
-    cUIUtility::Label(ui.mStereoImageMode, ProcessingText("Mode"), LabelFont(), QSize(120, 40));
+    Caption(ui.mStereoImageMode, ProcessingText("Mode"), QSize(120, 40));
     ui.mStereoImageMode->setFixedHeight(35);
     // Translated with the comment "Stereo Image Mode".
     static const char* const kModes[] = {
@@ -249,7 +291,7 @@ void cPreampForm::CreateStereoImagePanel()
             &cPreampForm::StereoImageModeChanged);
 
     ui.mStereoImageWidthValue->Init(ValueFont(), cValueWidget::DISPLAY_STYLE_SLIDER);
-    cUIUtility::Label(ui.mStereoImageWidthValue, ProcessingText("Width"), LabelFont(), QSize(80, 40));
+    Caption(ui.mStereoImageWidthValue, ProcessingText("Width"), QSize(80, 40));
 
     mStereoBlock = new cPermissionBlockingWidget(ui.mStereoImagePanel, this, eUP_InputPreamp);
 }
@@ -263,6 +305,7 @@ void cPreampForm::CreatePreampOptionPanel()
     ui.mPreampOnSurfaceButton->SetInverted(true);
     ApplySwitchStyleByName(ui.mPreampOnSurfaceButton, "LATCHING_GREY_GREEN");
     ui.mPreampOnSurfaceButton->SetLabelText(tr("Preamp On Surface"));
+    FitKeyText(ui.mPreampOnSurfaceButton);
     mPreampOnSurfaceBlock = new cPermissionBlockingWidget(ui.mPreampOnSurfaceButton, this, eUP_ControlSetup);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// What the drivers of the editor program share: the report line the tests
+// read, and finding the window's QML items by name on the screen.
+#include <QList>
+#include <QPointF>
+#include <QQuickItem>
+#include <QString>
+
+#include <cstdio>
+
+namespace EditorDriverSupport {
+
+// One report to the test, on its own line, at once.
+inline void Say(const QString& text)
+{
+    std::printf("driver: %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+// The visible items of that name with a width. Delegates of repeaters are
+// found through the item tree, not the object tree.
+inline void CollectItems(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name && item->width() > 0)
+        found.append(item);
+    for (QQuickItem* child : item->childItems())
+        CollectItems(child, name, found);
+}
+
+// The leftmost of them on the screen: the left bank's, on the surface picture.
+inline QQuickItem* LeftmostItem(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> found;
+    CollectItems(root, name, found);
+    QQuickItem* best = nullptr;
+    for (QQuickItem* item : found)
+        if (!best || item->mapToScene(QPointF(0, 0)).x() < best->mapToScene(QPointF(0, 0)).x())
+            best = item;
+    return best;
+}
+
+} // namespace EditorDriverSupport
