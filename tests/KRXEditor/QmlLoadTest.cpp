@@ -79,8 +79,6 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
                               ":/South/Views/PEQValues/ValuesOnlyConfig.qml",
                               ":/South/Views/Meters/SouthMetersConfig.qml"})
         ASSERT_TRUE(files.contains(south)) << south;
-    // The south area's types are registered by its setup form in the program.
-    RegisterSouthConfigQmlTypes();
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");
