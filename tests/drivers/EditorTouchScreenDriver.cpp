@@ -107,6 +107,11 @@ int main(int argc, char** argv)
     qint64 lastReport = 0;
     int grabs = 0;
     sShown shown;
+    // The state waiting for its page to stop changing, and its last grab.
+    sShown pendingFor;
+    QImage pending;
+    qint64 pendingStart = 0;
+    qint64 pendingAt = 0;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -226,9 +231,30 @@ int main(int argc, char** argv)
                     return;
                 QString grab = "-";
                 if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel)) {
-                    grab = QString("%1/main-%2.png").arg(out).arg(++grabs);
                     // As the screen shows it: the main widget's background through the holder.
-                    dialog->grab(QRect(main->mapTo(dialog, QPoint(0, 0)), main->size())).save(grab);
+                    // A page fills in after it is shown (pictures decoded on Qt's image thread,
+                    // values arriving over its links), so the state is told once two grabs
+                    // 300 ms apart agree, or after 5 s whatever the page shows.
+                    const qint64 t = QDateTime::currentMSecsSinceEpoch();
+                    if (!(pendingFor == now)) {
+                        pendingFor = now;
+                        pendingStart = t;
+                        pendingAt = 0;
+                        pending = QImage();
+                    }
+                    if (t - pendingAt < 300)
+                        return;
+                    const QImage image =
+                        dialog->grab(QRect(main->mapTo(dialog, QPoint(0, 0)), main->size())).toImage();
+                    const bool steady = !pending.isNull() && image == pending;
+                    pending = image;
+                    pendingAt = t;
+                    if (!steady && t - pendingStart < 5000)
+                        return;
+                    grab = QString("%1/main-%2.png").arg(out).arg(++grabs);
+                    image.save(grab);
+                    pendingFor = sShown();
+                    pending = QImage();
                 }
                 shown = now;
                 Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 at %7 grab %8 keys %9")
