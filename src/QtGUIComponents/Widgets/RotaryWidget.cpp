@@ -295,14 +295,30 @@ void cRotaryWidget::CreateRotaryFromImages()
 {
     mPotRect = QRect(int(mHorizontalInset), int(mVerticalInset), width() - 2 * int(mHorizontalInset),
                      height() - 2 * int(mVerticalInset));
-    const QRect pot = mPotRect;
-    mBodyPixmaps = RotaryPainting::Bodies(*mImages, size(), [pot](const QImage&) { return pot; });
+    // The bodies are painted when first drawn or read: a skinned knob is given
+    // its pictures and then placed, and only the last size is ever shown.
+    mBodyPixmaps.reset();
 
     mRadius = std::floor(float(mImages->mDialImage.width()) / 2);
     mDiameter = 2 * mRadius;
     mKnobPixmap = RotaryPainting::TurnedAboutCentre(QPixmap::fromImage(mImages->mDialImage), int(mDiameter),
                                                     mImages->mDialRotation);
     InvalidateRotated();
+}
+
+void cRotaryWidget::BuildBodyPixmaps()
+{
+    if (mBodyPixmaps || !mImages)
+        return;
+    const QRect pot = mPotRect;
+    mBodyPixmaps = RotaryPainting::Bodies(*mImages, size(), [pot](const QImage&) { return pot; });
+}
+
+const sRotaryBodyPixmaps* cRotaryWidget::GetBodyPixmaps() const
+{
+    // Bringing the cache up to date does not change what the widget shows.
+    const_cast<cRotaryWidget*>(this)->BuildBodyPixmaps();
+    return mBodyPixmaps.get();
 }
 
 void cRotaryWidget::CalculateRotatedRotary()
@@ -357,8 +373,7 @@ void cRotaryWidget::PaintColouredRotary(QPainter& painter)
 
 void cRotaryWidget::PaintImagedRotary(QPainter& painter)
 {
-    if (!mBodyPixmaps)
-        CreateRotaryFromImages();
+    BuildBodyPixmaps();
     PaintZeroMark(painter);
     const QRect whole = rect();
     auto body = [&](const QPixmap& pixmap) {

@@ -97,7 +97,8 @@ public:
     bool IsImageMode() const { return mImages != nullptr; }
     bool IsRotatedValid() const { return mRotatedValid.load(std::memory_order_relaxed); }
     QRect GetPotRect() const { return mPotRect; }
-    const sRotaryBodyPixmaps* GetBodyPixmaps() const { return mBodyPixmaps.get(); }
+    // The skinned bodies as drawn now: painted here if still pending.
+    const sRotaryBodyPixmaps* GetBodyPixmaps() const;
 
 signals:
     void RequestPixmapUpdate();
@@ -114,6 +115,7 @@ protected:
 
     void CreateRotaryFromColour();
     void CreateRotaryFromImages();
+    void BuildBodyPixmaps();
     void CalculateRotatedRotary();
     void PaintColouredRotary(QPainter& painter);
     void PaintImagedRotary(QPainter& painter);
