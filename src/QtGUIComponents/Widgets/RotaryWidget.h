@@ -24,6 +24,7 @@
 #include <QRect>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class cTextDisplay;
@@ -136,6 +137,8 @@ protected:
     double mZeroX1, mZeroY1, mZeroX2, mZeroY2;
     float mIndicatorWidth;
     QPixmap mKnobPixmap;
+    // Paints mKnobPixmap as last asked for; run by the first paint after.
+    std::function<void()> mPendingKnob;
     std::unique_ptr<QRadialGradient> mSheenGradient;
     std::unique_ptr<QPainterPath> mSheenPath;
     std::unique_ptr<QPainterPath> mRingPath;
