@@ -6,6 +6,9 @@
 #include "SignalLog.h"
 #include "WidgetTestSupport.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using LEDWidgetTest = cFontsTest;
@@ -86,6 +89,61 @@ TEST_F(LEDWidgetTest, ImagesGiveTheLookAndMayFixTheSize)
     EXPECT_EQ(RenderWidget(led).pixelColor(3, 3), QColor(Qt::darkGray));
     led.SetLED(true);
     EXPECT_EQ(RenderWidget(led).pixelColor(3, 3), QColor(Qt::yellow));
+}
+
+// The looks are painted only when shown or read: each LED still gets its own
+// colour at the size it had when the colour was set, and a later change of
+// colour or pictures is what is shown.
+TEST_F(LEDWidgetTest, EachLEDShowsItsOwnLatestLook)
+{
+    struct
+    {
+        QColor colour;
+        QSize size;
+    } cases[] = {{QColor(255, 0, 0), QSize(20, 14)}, {QColor(0, 0, 255), QSize(20, 14)},
+                 {QColor(255, 0, 0), QSize(30, 30)}, {QColor(0, 255, 0), QSize(10, 10)}};
+    std::vector<std::unique_ptr<cLEDWidget>> leds;
+    for (const auto& c : cases) {
+        leds.push_back(std::make_unique<cLEDWidget>());
+        leds.back()->resize(c.size);
+        leds.back()->SetColour(c.colour);
+        leds.back()->SetLED(true);
+    }
+    for (size_t i = 0; i < leds.size(); ++i) {
+        const QImage lit = leds[i]->GetLitPixmap().toImage();
+        ASSERT_EQ(lit.size(), cases[i].size) << i;
+        const QColor centre = lit.pixelColor(cases[i].size.width() / 2, cases[i].size.height() / 2);
+        const QColor wanted = cases[i].colour;
+        // The sheen lightens the colour; its strongest channel stays strongest.
+        const int strongest = qMax(qMax(wanted.red(), wanted.green()), wanted.blue());
+        EXPECT_EQ(centre.red() >= centre.green() && centre.red() >= centre.blue(), wanted.red() == strongest) << i;
+        EXPECT_EQ(centre.blue() >= centre.red() && centre.blue() >= centre.green(), wanted.blue() == strongest) << i;
+        EXPECT_EQ(RenderWidget(*leds[i]).pixel(cases[i].size.width() / 2, cases[i].size.height() / 2),
+                  lit.pixel(cases[i].size.width() / 2, cases[i].size.height() / 2))
+            << i;
+    }
+
+    // Size taken when the look was asked for, as before: a later resize scales it.
+    cLEDWidget led;
+    led.resize(20, 14);
+    led.SetColour(QColor(255, 0, 0));
+    led.resize(40, 28);
+    EXPECT_EQ(led.GetLitPixmap().size(), QSize(20, 14));
+
+    // Pictures given after a colour replace it, and a new colour replaces the
+    // pictures' look only once they are taken away.
+    QImage off(16, 8, QImage::Format_ARGB32), on(16, 8, QImage::Format_ARGB32);
+    off.fill(Qt::darkGray);
+    on.fill(Qt::yellow);
+    sLEDImages images{off, on};
+    led.SetLEDImages(&images, true);
+    led.SetLED(true);
+    EXPECT_EQ(RenderWidget(led).pixelColor(3, 3), QColor(Qt::yellow));
+    led.SetLEDImages(nullptr, false);
+    led.SetColour(QColor(0, 0, 255));
+    const QColor centre = led.GetLitPixmap().toImage().pixelColor(8, 4);
+    EXPECT_GT(centre.blue(), centre.red());
+    EXPECT_GT(centre.blue(), centre.green());
 }
 
 TEST_F(LEDWidgetTest, TextLEDShowsItsTextWhenLit)

@@ -351,6 +351,32 @@ TEST_F(RotaryTest, ImageKnobShowsTheBodyOfItsStateAndTurnsTheDial)
     }
 }
 
+// The knob's look is painted at the next paint from what was last set: a
+// colour changed after a paint shows, and pictures given after a colour
+// replace it, with bodies of the widget's size.
+TEST_F(RotaryTest, TheLastLookSetIsTheOneDrawn)
+{
+    const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255);
+    cRotaryWidget rotary;
+    ResizeNow(rotary, QSize(80, 80));
+    rotary.setEnabled(false);  // no sheen: the knob's own colours
+    rotary.SetColour(blue);
+    EXPECT_TRUE(PixelNear(Render(rotary).pixel(40, 20), blue, 0));
+    rotary.SetColour(red);
+    rotary.SetColour(green);
+    EXPECT_TRUE(PixelNear(Render(rotary).pixel(40, 20), green, 0));
+
+    sAffinePotImages images = MakeImageSet(60, 5);
+    rotary.SetAffinePotImages(&images, true);
+    rotary.setEnabled(true);
+    rotary.UpdateToPos(0.0f);
+    const QImage image = Render(rotary);
+    EXPECT_TRUE(PixelNear(image.pixel(25, 10), white, 10));
+    EXPECT_TRUE(PixelNear(image.pixel(40, 25), red, 10));
+    ASSERT_NE(rotary.GetBodyPixmaps(), nullptr);
+    EXPECT_EQ(rotary.GetBodyPixmaps()->mInactive.size(), rotary.size());
+}
+
 TEST_F(RotaryTest, ImageSetsWithoutStepsAndUnknownSizesAreRefused)
 {
     struct Case {

@@ -218,6 +218,42 @@ TEST_F(StyledPanelTest, ImageWidgetModesAndIcons)
     EXPECT_EQ(icon.GetScaleMode(), cImageWidget::FIXED_NATURAL_SIZE);
 }
 
+// Pictures are shared as pixmaps between widgets: each widget still shows its
+// own picture, the same picture gives the same pixmap, and a picture whose
+// pixels changed after it was shown is shown with the new pixels.
+TEST_F(StyledPanelTest, ImageWidgetsSharePicturesButShowTheirOwn)
+{
+    QImage red(6, 4, QImage::Format_ARGB32), green(6, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    green.fill(Qt::green);
+    cImageWidget first, second, third;
+    first.SetImage(red, cImageWidget::STRETCHED);
+    second.SetImage(green, cImageWidget::STRETCHED);
+    third.SetImage(red, cImageWidget::STRETCHED);
+    EXPECT_EQ(first.GetPixmap().cacheKey(), third.GetPixmap().cacheKey());
+    EXPECT_NE(first.GetPixmap().cacheKey(), second.GetPixmap().cacheKey());
+    struct
+    {
+        cImageWidget* widget;
+        QColor colour;
+    } cases[] = {{&first, Qt::red}, {&second, Qt::green}, {&third, Qt::red}};
+    for (const auto& c : cases) {
+        c.widget->resize(6, 4);
+        EXPECT_EQ(RenderWidget(*c.widget).pixelColor(2, 2), c.colour) << c.colour.name().toStdString();
+    }
+
+    red.fill(Qt::blue);
+    cImageWidget changed;
+    changed.resize(6, 4);
+    changed.SetImage(red, cImageWidget::STRETCHED);
+    EXPECT_EQ(RenderWidget(changed).pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(RenderWidget(first).pixelColor(2, 2), QColor(Qt::red)) << "a shown picture keeps its pixels";
+
+    // A null picture changes nothing.
+    changed.SetImage(QImage(), cImageWidget::FIXED_NATURAL_SIZE);
+    EXPECT_EQ(changed.GetScaleMode(), cImageWidget::STRETCHED);
+}
+
 TEST_F(StyledPanelTest, PolygonPanelTakesItsShape)
 {
     cPolygonPanel panel;

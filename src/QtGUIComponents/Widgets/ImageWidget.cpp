@@ -3,8 +3,11 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QThread>
 
 cImageWidget::cImageWidget(QWidget* parent) : QWidget(parent)
 {
@@ -24,9 +27,23 @@ void cImageWidget::SetPixmap(QPixmap pixmap, eScaleMode mode)
     cDrawingUtility::Update(this);
 }
 
+// Pages show the same held pictures in many widgets and are built again and
+// again, so each picture is turned into a pixmap once and shared. The key is
+// the picture's cache key, which changes whenever its pixels do, so a picture
+// changed after it was shown is converted afresh. QPixmapCache is bounded and
+// belongs to the GUI thread, like every widget.
 void cImageWidget::SetImage(const QImage& image, eScaleMode mode)
 {
-    SetPixmap(QPixmap::fromImage(image), mode);
+    if (image.isNull())
+        return;
+    Q_ASSERT(QThread::currentThread() == qApp->thread());
+    const QString key = QStringLiteral("cImageWidget %1").arg(image.cacheKey());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, pixmap);
+    }
+    SetPixmap(std::move(pixmap), mode);
 }
 
 void cImageWidget::SetIcon(const QString& name, eScaleMode mode)

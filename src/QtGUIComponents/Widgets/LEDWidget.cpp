@@ -83,28 +83,55 @@ void cLEDWidget::MakeRigid(int width, int height)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+// The looks are painted when first drawn or read, at the size the widget had
+// when they were asked for: most LEDs are given their colour or pictures right
+// after construction, so the default look is never painted. GUI thread only.
 void cLEDWidget::CreateLED()
 {
-    if (mImages)
-        CreateLEDFromImages();
-    else
-        CreateLEDFromColours();
+    mPixmapsStale = true;
+    mPendingSize = size();
     cDrawingUtility::Update(this);
 }
 
-void cLEDWidget::CreateLEDFromColours()
+void cLEDWidget::RenderPixmaps()
 {
-    const int W = qMax(width(), 1);
-    const int H = qMax(height(), 1);
+    if (!mPixmapsStale)
+        return;
+    mPixmapsStale = false;
+    if (mImages)
+        CreateLEDFromImages(mPendingSize);
+    else
+        CreateLEDFromColours(mPendingSize);
+}
+
+const QPixmap& cLEDWidget::GetUnlitPixmap() const
+{
+    // Bringing the cache up to date does not change what the widget shows.
+    const_cast<cLEDWidget*>(this)->RenderPixmaps();
+    return mPixmaps.first;
+}
+
+const QPixmap& cLEDWidget::GetLitPixmap() const
+{
+    const_cast<cLEDWidget*>(this)->RenderPixmaps();
+    return mPixmaps.second;
+}
+
+void cLEDWidget::CreateLEDFromColours(QSize size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    const int W = qMax(width, 1);
+    const int H = qMax(height, 1);
     QColor unlit = mColour.darker(200);
     unlit.setAlpha(mColour.alpha() / 2);
     QPixmap off(W, H);
     QPixmap on(W, H);
     off.fill(Qt::transparent);
     on.fill(Qt::transparent);
-    const int d = qMin(width(), height()) - 2;
-    const QRect circle(width() / 2 - d / 2, height() / 2 - d / 2, d, d);
-    QRadialGradient sheen(QPointF(3, height() + 3), d);
+    const int d = qMin(width, height) - 2;
+    const QRect circle(width / 2 - d / 2, height / 2 - d / 2, d, d);
+    QRadialGradient sheen(QPointF(3, height + 3), d);
     sheen.setColorAt(0, QColor(255, 255, 255, 200));
     sheen.setColorAt(1, QColor(255, 255, 255, 50));
     auto paint = [&](QPixmap& pixmap, const QColor& fill) {
@@ -122,11 +149,11 @@ void cLEDWidget::CreateLEDFromColours()
     mPixmaps = qMakePair(off, on);
 }
 
-void cLEDWidget::CreateLEDFromImages()
+void cLEDWidget::CreateLEDFromImages(QSize size)
 {
-    const QSize size = this->size().expandedTo(QSize(1, 1));
+    const QSize area = size.expandedTo(QSize(1, 1));
     auto paint = [&](const QImage& image) {
-        QPixmap pixmap(size);
+        QPixmap pixmap(area);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         cDrawingUtility::SetHighQuality(painter);
@@ -138,6 +165,7 @@ void cLEDWidget::CreateLEDFromImages()
 
 void cLEDWidget::paintEvent(QPaintEvent*)
 {
+    RenderPixmaps();
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
     const QPixmap& pixmap = GetState() ? mPixmaps.second : mPixmaps.first;

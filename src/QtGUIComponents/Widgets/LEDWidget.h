@@ -48,8 +48,9 @@ public:
     void SetLEDImages(sLEDImages* images, bool fixSize);
     void MakeRigid(int width, int height);
     bool GetState() const { return mState.load(std::memory_order_relaxed); }
-    const QPixmap& GetUnlitPixmap() const { return mPixmaps.first; }
-    const QPixmap& GetLitPixmap() const { return mPixmaps.second; }
+    // The two looks as drawn now: painted here if a change is still pending.
+    const QPixmap& GetUnlitPixmap() const;
+    const QPixmap& GetLitPixmap() const;
 
 signals:
     void StateChanged();
@@ -66,8 +67,9 @@ protected:
 
 private:
     void Show(bool lit);
-    void CreateLEDFromColours();
-    void CreateLEDFromImages();
+    void RenderPixmaps();
+    void CreateLEDFromColours(QSize size);
+    void CreateLEDFromImages(QSize size);
 
     std::atomic<bool> mState{false};
     bool mInverted = false;
@@ -75,6 +77,9 @@ private:
     QColor mColour{0, 255, 0};
     sLEDImages* mImages = nullptr;
     QPair<QPixmap, QPixmap> mPixmaps;
+    // Asked for and not painted yet, at the size the widget had when asked.
+    bool mPixmapsStale = false;
+    QSize mPendingSize;
 };
 
 class cTextLEDWidget : public cLEDWidgetBase

@@ -252,23 +252,30 @@ void cRotaryWidget::VisualUpdate()
 
 void cRotaryWidget::CreateRotaryFromColour()
 {
+    // The knob is painted at the next paint, from what is set now: a knob
+    // given its pictures right after construction never paints this look.
     const int side = int(mDiameter);
-    mKnobPixmap = RotaryPainting::Canvas(side, side);
-    if (!mKnobPixmap.isNull()) {
+    const float diameter = mDiameter;
+    const QColor fill = mArcOn ? kDefaultColour : mColour;
+    if (side > 0)
+        mIndicatorWidth = float(std::min(width(), height()) / 10);
+    const float indicatorWidth = mIndicatorWidth;
+    const int centre = int(mRadius);
+    const int end = mArcOn ? int(0.75f * mDiameter) : int(mDiameter);
+    mPendingKnob = [this, side, diameter, fill, indicatorWidth, centre, end] {
+        mKnobPixmap = RotaryPainting::Canvas(side, side);
+        if (mKnobPixmap.isNull())
+            return;
         QPainter painter(&mKnobPixmap);
         cDrawingUtility::SetHighQuality(painter);
         painter.setPen(QPen(Qt::black, 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.setBrush(mArcOn ? kDefaultColour : mColour);
-        painter.drawEllipse(QRectF(0.5, 0.5, mDiameter - 1, mDiameter - 1));
-
-        mIndicatorWidth = float(std::min(width(), height()) / 10);
-        const int centre = int(mRadius);
-        const int end = mArcOn ? int(0.75f * mDiameter) : int(mDiameter);
-        painter.setPen(QPen(QColor(0, 0, 0, 128), mIndicatorWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(fill);
+        painter.drawEllipse(QRectF(0.5, 0.5, diameter - 1, diameter - 1));
+        painter.setPen(QPen(QColor(0, 0, 0, 128), indicatorWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(centre, centre, centre, end);
-        painter.setPen(QPen(Qt::white, mIndicatorWidth / 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setPen(QPen(Qt::white, indicatorWidth / 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(centre, centre, centre, end);
-    }
+    };
 
     // The highlight sits up and left of the knob's centre, wherever the knob
     // lies in the widget.
@@ -295,14 +302,34 @@ void cRotaryWidget::CreateRotaryFromImages()
 {
     mPotRect = QRect(int(mHorizontalInset), int(mVerticalInset), width() - 2 * int(mHorizontalInset),
                      height() - 2 * int(mVerticalInset));
-    const QRect pot = mPotRect;
-    mBodyPixmaps = RotaryPainting::Bodies(*mImages, size(), [pot](const QImage&) { return pot; });
+    // The bodies are painted when first drawn or read: a skinned knob is given
+    // its pictures and then placed, and only the last size is ever shown.
+    mBodyPixmaps.reset();
 
     mRadius = std::floor(float(mImages->mDialImage.width()) / 2);
     mDiameter = 2 * mRadius;
-    mKnobPixmap = RotaryPainting::TurnedAboutCentre(QPixmap::fromImage(mImages->mDialImage), int(mDiameter),
-                                                    mImages->mDialRotation);
+    const sAffinePotImages* images = mImages;
+    const int diameter = int(mDiameter);
+    mPendingKnob = [this, images, diameter] {
+        mKnobPixmap = RotaryPainting::TurnedAboutCentre(QPixmap::fromImage(images->mDialImage), diameter,
+                                                        images->mDialRotation);
+    };
     InvalidateRotated();
+}
+
+void cRotaryWidget::BuildBodyPixmaps()
+{
+    if (mBodyPixmaps || !mImages)
+        return;
+    const QRect pot = mPotRect;
+    mBodyPixmaps = RotaryPainting::Bodies(*mImages, size(), [pot](const QImage&) { return pot; });
+}
+
+const sRotaryBodyPixmaps* cRotaryWidget::GetBodyPixmaps() const
+{
+    // Bringing the cache up to date does not change what the widget shows.
+    const_cast<cRotaryWidget*>(this)->BuildBodyPixmaps();
+    return mBodyPixmaps.get();
 }
 
 void cRotaryWidget::CalculateRotatedRotary()
@@ -310,6 +337,11 @@ void cRotaryWidget::CalculateRotatedRotary()
     // Marked valid before the angle is read: a turn from another thread after
     // this point clears the flag again and is drawn at the next paint.
     mRotatedValid.exchange(true, std::memory_order_acq_rel);
+    if (mPendingKnob) {
+        const std::function<void()> paint = std::move(mPendingKnob);
+        mPendingKnob = nullptr;
+        paint();
+    }
     const int angle = mAngle.load(std::memory_order_relaxed);
     mRotatedPixmap = RotaryPainting::TurnedAboutCentre(mKnobPixmap, int(mDiameter), angle);
     if (mKnobPixmap.isNull() || mRotatedPixmap.isNull())
@@ -357,8 +389,7 @@ void cRotaryWidget::PaintColouredRotary(QPainter& painter)
 
 void cRotaryWidget::PaintImagedRotary(QPainter& painter)
 {
-    if (!mBodyPixmaps)
-        CreateRotaryFromImages();
+    BuildBodyPixmaps();
     PaintZeroMark(painter);
     const QRect whole = rect();
     auto body = [&](const QPixmap& pixmap) {

@@ -24,6 +24,7 @@
 #include <QRect>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class cTextDisplay;
@@ -97,7 +98,8 @@ public:
     bool IsImageMode() const { return mImages != nullptr; }
     bool IsRotatedValid() const { return mRotatedValid.load(std::memory_order_relaxed); }
     QRect GetPotRect() const { return mPotRect; }
-    const sRotaryBodyPixmaps* GetBodyPixmaps() const { return mBodyPixmaps.get(); }
+    // The skinned bodies as drawn now: painted here if still pending.
+    const sRotaryBodyPixmaps* GetBodyPixmaps() const;
 
 signals:
     void RequestPixmapUpdate();
@@ -114,6 +116,7 @@ protected:
 
     void CreateRotaryFromColour();
     void CreateRotaryFromImages();
+    void BuildBodyPixmaps();
     void CalculateRotatedRotary();
     void PaintColouredRotary(QPainter& painter);
     void PaintImagedRotary(QPainter& painter);
@@ -134,6 +137,8 @@ protected:
     double mZeroX1, mZeroY1, mZeroX2, mZeroY2;
     float mIndicatorWidth;
     QPixmap mKnobPixmap;
+    // Paints mKnobPixmap as last asked for; run by the first paint after.
+    std::function<void()> mPendingKnob;
     std::unique_ptr<QRadialGradient> mSheenGradient;
     std::unique_ptr<QPainterPath> mSheenPath;
     std::unique_ptr<QPainterPath> mRingPath;

@@ -292,17 +292,42 @@ bool cValueWidgetBase::BeginSliderPixmap(QPainter& painter)
     return true;
 }
 
+// The bar is painted when it is next drawn or read, not at every change: a
+// page builds many fields that are sized, moved and attached several times
+// before any of them is shown. GUI thread only, like every caller.
 void cValueWidgetBase::UpdateSliderPixmap()
 {
-    QPainter painter;
-    if (BeginSliderPixmap(painter)) {
-        const double barHeight = height() * kSliderBarFraction;
-        const double barWidth = mSliderLeft + double(GetPosition()) * mSliderWidth;
-        painter.fillRect(QRectF(0, mSliderPixmap.height() - barHeight, barWidth, barHeight), SliderColour());
-        painter.end();
-    }
+    mSliderPixmapStale = true;
+    mSliderBarPosition = GetPosition();
+    mSliderBarColour = SliderColour();
     cDrawingUtility::Update(this);
     RequestWidgetRepaint(this);
+}
+
+void cValueWidgetBase::RenderSliderPixmap()
+{
+    if (!mSliderPixmapStale)
+        return;
+    mSliderPixmapStale = false;
+    QPainter painter;
+    if (BeginSliderPixmap(painter)) {
+        PaintSliderBar(painter);
+        painter.end();
+    }
+}
+
+const QPixmap& cValueWidgetBase::GetSliderPixmap() const
+{
+    // Bringing the cache up to date does not change what the widget shows.
+    const_cast<cValueWidgetBase*>(this)->RenderSliderPixmap();
+    return mSliderPixmap;
+}
+
+void cValueWidgetBase::PaintSliderBar(QPainter& painter)
+{
+    const double barHeight = height() * kSliderBarFraction;
+    const double barWidth = mSliderLeft + double(mSliderBarPosition) * mSliderWidth;
+    painter.fillRect(QRectF(0, mSliderPixmap.height() - barHeight, barWidth, barHeight), mSliderBarColour);
 }
 
 void cValueWidgetBase::paintEvent(QPaintEvent*)
@@ -327,8 +352,10 @@ void cValueWidgetBase::paintEvent(QPaintEvent*)
         draw(mActivePixmap);
     else
         draw(mInactivePixmap);
-    if (mDisplayStyle == DISPLAY_STYLE_SLIDER && isEnabled())
+    if (mDisplayStyle == DISPLAY_STYLE_SLIDER && isEnabled()) {
+        RenderSliderPixmap();
         draw(mSliderPixmap);
+    }
 }
 
 void cValueWidgetBase::resizeEvent(QResizeEvent*)
@@ -508,19 +535,13 @@ void cWidthValueWidget::Init(const sFontStyle& font, eDisplayStyle style)
     UpdateSizes();
 }
 
-void cWidthValueWidget::UpdateSliderPixmap()
+void cWidthValueWidget::PaintSliderBar(QPainter& painter)
 {
-    QPainter painter;
-    if (BeginSliderPixmap(painter)) {
-        // Grows both ways from the middle: empty at 0, the whole outline at 1.
-        const quint8 barHeight = quint8(int(height() * kSliderBarFraction));
-        QRectF bar(0, 0, double(GetPosition()) * mSliderWidth, barHeight);
-        cDrawingUtility::CentreRectInRect(bar, QRectF(0, height() - 1 - barHeight, width(), barHeight));
-        painter.fillRect(bar, SliderColour());
-        painter.end();
-    }
-    cDrawingUtility::Update(this);
-    RequestWidgetRepaint(this);
+    // Grows both ways from the middle: empty at 0, the whole outline at 1.
+    const quint8 barHeight = quint8(int(height() * kSliderBarFraction));
+    QRectF bar(0, 0, double(mSliderBarPosition) * mSliderWidth, barHeight);
+    cDrawingUtility::CentreRectInRect(bar, QRectF(0, height() - 1 - barHeight, width(), barHeight));
+    painter.fillRect(bar, mSliderBarColour);
 }
 
 cWidgetWithValue::cWidgetWithValue(QWidget* parent) : QWidget(parent)

@@ -95,7 +95,8 @@ public:
     const QPixmap& GetInactivePixmap() const { return mInactivePixmap; }
     const QPixmap& GetActivePixmap() const { return mActivePixmap; }
     const QPixmap& GetDisabledPixmap() const { return mDisabledPixmap; }
-    const QPixmap& GetSliderPixmap() const { return mSliderPixmap; }
+    // The bar as it is drawn now: painted here if a change is still pending.
+    const QPixmap& GetSliderPixmap() const;
     double GetSliderLeft() const { return mSliderLeft; }
     double GetSliderWidth() const { return mSliderWidth; }
     // The bar's height as the text layout reserves it: whole pixels.
@@ -126,6 +127,11 @@ protected:
     // A transparent pixmap of the widget's size with the bar's painter set up:
     // high quality, clipped to the outline. False when the widget has no area.
     bool BeginSliderPixmap(QPainter& painter);
+    // Paints the bar for the current position into the painter that
+    // BeginSliderPixmap set up.
+    virtual void PaintSliderBar(QPainter& painter);
+    // Brings the bar's pixmap up to date when a change is pending.
+    void RenderSliderPixmap();
     QColor SliderColour() const;
     void CreatePixmapsFromImages();
 
@@ -146,6 +152,12 @@ protected:
     QPixmap mActivePixmap;
     QPixmap mDisabledPixmap;
     QPixmap mSliderPixmap;
+    // A change asked for a new bar that is not painted yet, with the position
+    // and colour it was asked for: the bar shows what the GUI thread last
+    // handled, not a move still queued from another thread.
+    bool mSliderPixmapStale = false;
+    float mSliderBarPosition = 1.0f;
+    QColor mSliderBarColour;
     QPoint mLastMousePosition;
     cTextDisplay* mValueDisplay;
     cTextDisplay* mUnitsDisplay;
@@ -212,8 +224,8 @@ public:
 
     void Init(const sFontStyle& font, eDisplayStyle style);
 
-public slots:
-    void UpdateSliderPixmap() override;
+protected:
+    void PaintSliderBar(QPainter& painter) override;
 };
 
 // Any widget with a value and units text pair beside it.
