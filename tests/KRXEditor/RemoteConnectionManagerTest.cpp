@@ -95,6 +95,8 @@ protected:
         mSystem.mShowClient = mShowClient.get();
         mSystem.mBusyClient = mBusyClient.get();
         mManager->SetSystem(&mSystem);
+        // The tests fire the progress checks themselves.
+        mManager->SetProgressPeriods(24 * 3600 * 1000, 24 * 3600 * 1000);
         mManager->SetSingleShotSeam([this](int ms, std::function<void()> call) {
             mPending.push_back({ms, std::move(call)});
         });

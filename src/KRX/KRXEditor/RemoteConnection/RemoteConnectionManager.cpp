@@ -794,7 +794,7 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
         mLinkManagerFactory ? mLinkManagerFactory() : std::make_unique<cRemoteParameterLinkManager>();
     mParameterLinkManager->CreateAssignments(StageBoxPrefix(), SurfacePrefix(), mLocalIsMaster);
     mLinksToBeMade = gSystemBuilder ? gSystemBuilder->GetRequestedCount() - requestedBefore : 0;
-    mLinkProgressTimer->start(kLinkProgressPeriodMs);
+    mLinkProgressTimer->start(mLinkProgressPeriodMs);
 }
 
 void cRemoteConnectionManager::ConnectionTimerFired()
@@ -1094,7 +1094,7 @@ void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
                                     withSurface ? RemotePath(mSurfaceHostName, "Scene Manager Intermediate")
                                                 : std::string(),
                                     mLocalIsMaster);
-    mSceneSyncTimer->start(kSceneProgressPeriodMs);
+    mSceneSyncTimer->start(mSceneProgressPeriodMs);
 }
 
 void cRemoteConnectionManager::SyncScenesTimerFiredSlot()

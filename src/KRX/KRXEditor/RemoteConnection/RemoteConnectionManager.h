@@ -146,6 +146,13 @@ public:
     using tSingleShot = std::function<void(int Milliseconds, std::function<void()> Call)>;
     void SetSingleShotSeam(tSingleShot singleShot) { mSingleShot = std::move(singleShot); }
     void SetIdleWaitLimit(int limitMs) { mIdleWaitLimitMs = limitMs; }
+    // The periods of the linking and scene progress checks; tests that fire
+    // those slots by hand set them out of reach so real time never adds a call.
+    void SetProgressPeriods(int linkMs, int sceneMs)
+    {
+        mLinkProgressPeriodMs = linkMs;
+        mSceneProgressPeriodMs = sceneMs;
+    }
     // Makes the link manager of each linking step (the areas of a full system by default).
     using tLinkManagerFactory = std::function<std::unique_ptr<cRemoteParameterLinkManager>()>;
     void SetLinkManagerFactory(tLinkManagerFactory factory) { mLinkManagerFactory = std::move(factory); }
@@ -325,4 +332,6 @@ private:
     tSingleShot mSingleShot;
     tLinkManagerFactory mLinkManagerFactory;
     int mIdleWaitLimitMs = 10000;
+    int mLinkProgressPeriodMs = kLinkProgressPeriodMs;
+    int mSceneProgressPeriodMs = kSceneProgressPeriodMs;
 };
