@@ -361,53 +361,29 @@ void cIPCtlrUIManager::SetNumberOfLayers(UBYTE number)
     }
 }
 
-template <typename Setting, typename Get>
-Setting* cIPCtlrUIManager::CopyOfSetting(UBYTE Layer, UWORD Index, Get get) const
+cSoftSetting* cIPCtlrUIManager::GetSoftSwitchSettingCopy(UBYTE Layer, UWORD Index) const
 {
     QMutexLocker lock(&mMutex);
     if (Layer >= kMaxLayers || !mLayers[Layer])
         return nullptr;
-    return (mLayers[Layer]->*get)(Index)->CreateNewCopy();
-}
-
-template <typename Setting, typename Get, typename Put>
-bool cIPCtlrUIManager::StoreChangedSetting(UBYTE Layer, UWORD Index, const Setting* setting, Get get, Put put)
-{
-    QMutexLocker lock(&mMutex);
-    if (Layer >= kMaxLayers || !mLayers[Layer] || !setting || !(*(mLayers[Layer]->*get)(Index) != *setting))
-        return false;
-    (mLayers[Layer]->*put)(setting, Index);
-    return true;
-}
-
-template <typename Setting>
-void cIPCtlrUIManager::SwapSettings(UBYTE Layer, UWORD A, UWORD B,
-                                    Setting* (cIPCtlrUIManager::*copy)(UBYTE, UWORD) const,
-                                    void (cIPCtlrUIManager::*set)(UBYTE, UWORD, const Setting*))
-{
-    std::unique_ptr<Setting> a((this->*copy)(Layer, A));
-    std::unique_ptr<Setting> b((this->*copy)(Layer, B));
-    if (!a || !b)
-        return;
-    (this->*set)(Layer, A, b.get());
-    (this->*set)(Layer, B, a.get());
-}
-
-cSoftSetting* cIPCtlrUIManager::GetSoftSwitchSettingCopy(UBYTE Layer, UWORD Index) const
-{
-    return CopyOfSetting<cSoftSetting>(Layer, Index, &cIPCtlrUILayerData::GetSoftSwitchSetting);
+    return mLayers[Layer]->GetSoftSwitchSetting(Index)->CreateNewCopy();
 }
 
 cSoftSetting* cIPCtlrUIManager::GetSoftLEDSettingCopy(UBYTE Layer, UWORD Index) const
 {
-    return CopyOfSetting<cSoftSetting>(Layer, Index, &cIPCtlrUILayerData::GetSoftLEDSetting);
+    QMutexLocker lock(&mMutex);
+    if (Layer >= kMaxLayers || !mLayers[Layer])
+        return nullptr;
+    return mLayers[Layer]->GetSoftLEDSetting(Index)->CreateNewCopy();
 }
 
 cIPCtlrContinuousControllerSetting* cIPCtlrUIManager::GetSoftContinuousControllerSettingCopy(UBYTE Layer,
                                                                                              UWORD Index) const
 {
-    return CopyOfSetting<cIPCtlrContinuousControllerSetting>(Layer, Index,
-                                                             &cIPCtlrUILayerData::GetContinuousCtlrSetting);
+    QMutexLocker lock(&mMutex);
+    if (Layer >= kMaxLayers || !mLayers[Layer])
+        return nullptr;
+    return mLayers[Layer]->GetContinuousCtlrSetting(Index)->CreateNewCopy();
 }
 
 eSoftFunction cIPCtlrUIManager::GetSoftSwitchSettingFunction(UBYTE Layer, UWORD Index) const
@@ -425,8 +401,15 @@ void cIPCtlrUIManager::SetSoftSwitchSetting(UBYTE Layer, UWORD Index, const cSof
                  int(GetSwitchCount()));
         return;
     }
-    if (StoreChangedSetting(Layer, Index, setting, &cIPCtlrUILayerData::GetSoftSwitchSetting,
-                            &cIPCtlrUILayerData::NewSwitchSetting))
+    bool changed = false;
+    {
+        QMutexLocker lock(&mMutex);
+        if (Layer < kMaxLayers && mLayers[Layer] && setting && *mLayers[Layer]->GetSoftSwitchSetting(Index) != *setting) {
+            mLayers[Layer]->NewSwitchSetting(setting, Index);
+            changed = true;
+        }
+    }
+    if (changed)
         SendSoftSwitchSettingMessage(Layer, Index);
     emit SwitchSettingChanged(Layer, Index);
 }
@@ -437,8 +420,15 @@ void cIPCtlrUIManager::SetSoftLEDSetting(UBYTE Layer, UWORD Index, const cSoftSe
         QZ_ERROR("Soft LED index %d greater than total number of soft switches %d", int(Index), int(GetLEDCount()));
         return;
     }
-    if (StoreChangedSetting(Layer, Index, setting, &cIPCtlrUILayerData::GetSoftLEDSetting,
-                            &cIPCtlrUILayerData::NewLEDSetting))
+    bool changed = false;
+    {
+        QMutexLocker lock(&mMutex);
+        if (Layer < kMaxLayers && mLayers[Layer] && setting && *mLayers[Layer]->GetSoftLEDSetting(Index) != *setting) {
+            mLayers[Layer]->NewLEDSetting(setting, Index);
+            changed = true;
+        }
+    }
+    if (changed)
         SendSoftLEDSettingMessage(Layer, Index);
 }
 
@@ -450,28 +440,47 @@ void cIPCtlrUIManager::SetContinuousControllerSetting(UBYTE Layer, UWORD Index,
                  int(GetControllerCount()));
         return;
     }
-    if (StoreChangedSetting(Layer, Index, setting, &cIPCtlrUILayerData::GetContinuousCtlrSetting,
-                            &cIPCtlrUILayerData::NewContinuousControllerSetting))
+    bool changed = false;
+    {
+        QMutexLocker lock(&mMutex);
+        if (Layer < kMaxLayers && mLayers[Layer] && setting &&
+            *mLayers[Layer]->GetContinuousCtlrSetting(Index) != *setting) {
+            mLayers[Layer]->NewContinuousControllerSetting(setting, Index);
+            changed = true;
+        }
+    }
+    if (changed)
         SendContinuousCtlrSettingMessage(Layer, Index);
 }
 
 void cIPCtlrUIManager::SwapSoftSwitchSettings(UBYTE Layer, UWORD A, UWORD B)
 {
-    SwapSettings<cSoftSetting>(Layer, A, B, &cIPCtlrUIManager::GetSoftSwitchSettingCopy,
-                               &cIPCtlrUIManager::SetSoftSwitchSetting);
+    std::unique_ptr<cSoftSetting> a(GetSoftSwitchSettingCopy(Layer, A));
+    std::unique_ptr<cSoftSetting> b(GetSoftSwitchSettingCopy(Layer, B));
+    if (!a || !b)
+        return;
+    SetSoftSwitchSetting(Layer, A, b.get());
+    SetSoftSwitchSetting(Layer, B, a.get());
 }
 
 void cIPCtlrUIManager::SwapSoftLEDSettings(UBYTE Layer, UWORD A, UWORD B)
 {
-    SwapSettings<cSoftSetting>(Layer, A, B, &cIPCtlrUIManager::GetSoftLEDSettingCopy,
-                               &cIPCtlrUIManager::SetSoftLEDSetting);
+    std::unique_ptr<cSoftSetting> a(GetSoftLEDSettingCopy(Layer, A));
+    std::unique_ptr<cSoftSetting> b(GetSoftLEDSettingCopy(Layer, B));
+    if (!a || !b)
+        return;
+    SetSoftLEDSetting(Layer, A, b.get());
+    SetSoftLEDSetting(Layer, B, a.get());
 }
 
 void cIPCtlrUIManager::SwapCCSettings(UBYTE Layer, UWORD A, UWORD B)
 {
-    SwapSettings<cIPCtlrContinuousControllerSetting>(Layer, A, B,
-                                                     &cIPCtlrUIManager::GetSoftContinuousControllerSettingCopy,
-                                                     &cIPCtlrUIManager::SetContinuousControllerSetting);
+    std::unique_ptr<cIPCtlrContinuousControllerSetting> a(GetSoftContinuousControllerSettingCopy(Layer, A));
+    std::unique_ptr<cIPCtlrContinuousControllerSetting> b(GetSoftContinuousControllerSettingCopy(Layer, B));
+    if (!a || !b)
+        return;
+    SetContinuousControllerSetting(Layer, A, b.get());
+    SetContinuousControllerSetting(Layer, B, a.get());
 }
 
 void cIPCtlrUIManager::SendSettingMessage(UWORD method, const cSoftSetting* setting)

@@ -116,18 +116,6 @@ private:
     void Relink();
     sBlocks Blocks() const;
 
-    // The three kinds of setting (switch, LED, continuous controller) are kept
-    // alike: `get` and `put` are the layer record's reader and writer of one.
-    template <typename Setting, typename Get>
-    Setting* CopyOfSetting(UBYTE Layer, UWORD Index, Get get) const;
-    // Stores a setting that differs from the one held; true when it did.
-    template <typename Setting, typename Get, typename Put>
-    bool StoreChangedSetting(UBYTE Layer, UWORD Index, const Setting* setting, Get get, Put put);
-    template <typename Setting>
-    void SwapSettings(UBYTE Layer, UWORD A, UWORD B,
-                      Setting* (cIPCtlrUIManager::*copy)(UBYTE, UWORD) const,
-                      void (cIPCtlrUIManager::*set)(UBYTE, UWORD, const Setting*));
-
     void SendToSelf(UWORD method, const UBYTE* bytes, UWORD length);
     void SendSoftSwitchSettingMessage(UBYTE Layer, UWORD Index);
     void SendSoftLEDSettingMessage(UBYTE Layer, UWORD Index);
