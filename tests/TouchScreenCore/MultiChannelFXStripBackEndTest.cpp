@@ -198,6 +198,8 @@ TEST_F(MultiChannelFXStripBackEndTest, ThePanFollowsTheStripAndTheSelectedMix)
 TEST_F(MultiChannelFXStripBackEndTest, ChannelChangesReturnAtOnceAndTheLastWaitsForTheBuilder)
 {
     MakeBackEnd(0);
+    qint64 now = 1000;
+    mBackEnd->GetChannelChangeGate()->SetClock([&now] { return now; });
     cChannel* a = FX(eFXReturnChannelStrip, 0);
     cChannel* b = FX(eFXReturnChannelStrip, 1);
     cChannel* c = FX(eStereoFXSendChannelStrip, 0);
@@ -211,6 +213,7 @@ TEST_F(MultiChannelFXStripBackEndTest, ChannelChangesReturnAtOnceAndTheLastWaits
     mBackEnd->setFXChannel(d);
     EXPECT_EQ(mBackEnd->GetFXChannel(), b);
     EXPECT_EQ(mBackEnd->GetFXUnitNumber(), b->GetFXUnitNumber());
+    // The builder's idle report applies the kept change.
     Settle();
     EXPECT_EQ(mBackEnd->GetFXChannel(), d);
     EXPECT_EQ(mBackEnd->GetFXUnitNumber(), d->GetFXUnitNumber());

@@ -37,7 +37,8 @@ void cStripChannelChangeGate::Apply(cChannel* channel)
     }
     mWaiting = true;
     mDeadline = mClock() + kBuilderWaitBoundMs;
-    mPollTimer->start();
+    if (!mPolledByHand)
+        mPollTimer->start();
 }
 
 void cStripChannelChangeGate::Poll()

@@ -31,13 +31,20 @@ public:
     void Poll();
     bool IsWaiting() const { return mWaiting; }
     bool HasPending() const { return mHasPending; }
-    void SetClock(tClock clock) { mClock = std::move(clock); }
+    // A test's clock: the test then polls by hand, and the real-time poll
+    // timer stays off so it can never apply a change between the test's steps.
+    void SetClock(tClock clock)
+    {
+        mClock = std::move(clock);
+        mPolledByHand = true;
+    }
 
 private:
     void Apply(cChannel* channel);
 
     tApply mApply;
     tClock mClock;
+    bool mPolledByHand = false;
     QTimer* mPollTimer;
     bool mFirst = true;
     bool mWaiting = false;
