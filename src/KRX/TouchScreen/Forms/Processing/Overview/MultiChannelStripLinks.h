@@ -1,13 +1,15 @@
 #pragma once
-// The link groups that the Bank page's mix output and FX strip back ends make
-// alike: each one queues its link commands on the system builder, with the
+// The link groups that the Bank page's strip back ends make alike: each one queues its link commands on the system builder, with the
 // strip's driver as the destination, and keeps what it needs to remove
 // exactly what it made.
 #include "Common/Qt/QZTypes.h"
 
 #include <QByteArray>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class cChannel;
@@ -58,6 +60,29 @@ void Link(const char* source, UWORD sourceParameter, const QByteArray& destinati
 
 // The socket whose send point is patched to the channel's input, or null.
 cSocket* SocketOf(const cChannel* channel);
+
+// A group fed by the socket patched to the channel's input. The socket is
+// found afresh each time the group is made and watched until it is removed;
+// what was linked is kept by name, so that removal takes away exactly that
+// even after a configuration change took the socket away.
+struct sSocketLinks {
+    QPointer<cSocket> mSocket;
+    QByteArray mLinked;
+    bool mMade = false;
+    QMetaObject::Connection mWatch;
+};
+
+// The socket's preamp onto a strip's gain, pad and 48V drivers. `channel`
+// is null when the strip's channel does not qualify; `refresh` runs when
+// the socket's preamp comes or goes.
+void LinkSocketPreamp(sSocketLinks& group, const cChannel* channel, const QByteArray& gain, const QByteArray& pad,
+                      const QByteArray& phantomPower, QObject* backEnd, const std::function<void()>& refresh,
+                      bool remove);
+
+// The socket's digital input's SRC bypass onto a strip's SRC driver;
+// `refresh` runs when the socket's SRC comes or goes.
+void LinkSocketSRCBypass(sSocketLinks& group, const cChannel* channel, const QByteArray& bypass, QObject* backEnd,
+                         const std::function<void()>& refresh, bool remove);
 
 // One meter: made when there is a destination and a meter parameter and
 // none stands; `linked` keeps the parameter so that removal takes away that
