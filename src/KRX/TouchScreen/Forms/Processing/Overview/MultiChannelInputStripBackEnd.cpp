@@ -255,11 +255,9 @@ void cMultiChannelInputStripBackEnd::LinkGroup(eGroup group, bool remove)
     }
     cChannel* paired = mChannel && mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
     const std::string rackRepeater = Links::kMeteringRepeater;
-    const std::string surfaceRepeater = Links::SurfaceMeteringRepeater();
     auto meter = [&](const cQtSignalSlotMeterDriver* driver, UWORD destinationParameter, UWORD meterParameter,
                      const std::string& repeater) {
-        Links::LinkMeter(mMeterParameters[group], driver ? Links::DriverPath(driver) : QByteArray(),
-                         destinationParameter, meterParameter, repeater, remove);
+        Links::LinkMeter(mMeterParameters[group], driver, destinationParameter, meterParameter, repeater, remove);
     };
     switch (group) {
     case eDigitalAttenuator:
@@ -304,10 +302,10 @@ void cMultiChannelInputStripBackEnd::LinkGroup(eGroup group, bool remove)
         meter(mCompGRMeter, Links::kMeterWithBallistics, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint()) : 0, rackRepeater);
         return;
     case eChannelMeterLeft:
-        meter(mChannelMeterLeft, Links::kMeterWithoutBallistics, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint()) : 0, surfaceRepeater);
+        meter(mChannelMeterLeft, Links::kMeterWithoutBallistics, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint()) : 0, Links::SurfaceMeteringRepeater());
         return;
     case eChannelMeterRight:
-        meter(mChannelMeterRight, Links::kMeterWithoutBallistics, IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint()) : 0, surfaceRepeater);
+        meter(mChannelMeterRight, Links::kMeterWithoutBallistics, IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint()) : 0, Links::SurfaceMeteringRepeater());
         return;
     default: return;
     }
@@ -317,15 +315,14 @@ void cMultiChannelInputStripBackEnd::LinkPreamp(bool remove)
 {
     if (!mPreamp || !mPad || !mPhantomPower || !IsInput())
         return;
-    Links::LinkSocketPreamp(mPreampLinks, mChannel, Links::DriverPath(mPreamp), Links::DriverPath(mPad),
-                            Links::DriverPath(mPhantomPower), this, [this] { RefreshSocketPreamp(); }, remove);
+    Links::LinkSocketPreamp(mPreampLinks, mChannel, mPreamp, mPad, mPhantomPower, this, [this] { RefreshSocketPreamp(); }, remove);
 }
 
 void cMultiChannelInputStripBackEnd::LinkSRCBypass(bool remove)
 {
     if (!mSRCBypass || !IsInput())
         return;
-    Links::LinkSocketSRCBypass(mSRCLinks, mChannel, Links::DriverPath(mSRCBypass), this,
+    Links::LinkSocketSRCBypass(mSRCLinks, mChannel, mSRCBypass, this,
                                [this] { RefreshSocketSRCBypass(); }, remove);
 }
 

@@ -242,7 +242,7 @@ void cMultiChannelMixOutputStripBackEnd::LinkGroup(eGroup group, bool remove)
     auto path = [](const auto* driver) { return driver ? Links::DriverPath(driver) : QByteArray(); };
     auto meter = [&](const cQtSignalSlotMeterDriver* driver, UWORD destinationParameter, UWORD meterParameter,
                      const std::string& repeater) {
-        Links::LinkMeter(mMeterParameters[group], path(driver), destinationParameter, meterParameter, repeater, remove);
+        Links::LinkMeter(mMeterParameters[group], driver, destinationParameter, meterParameter, repeater, remove);
     };
     const std::string rackRepeater = Links::kMeteringRepeater;
     switch (group) {
@@ -302,8 +302,7 @@ void cMultiChannelMixOutputStripBackEnd::LinkPreamp(bool remove)
 {
     if (!mPreamp || !mPad || !mPhantomPower)
         return;
-    Links::LinkSocketPreamp(mPreampLinks, Qualifies() ? mChannel : nullptr, Links::DriverPath(mPreamp),
-                            Links::DriverPath(mPad), Links::DriverPath(mPhantomPower), this,
+    Links::LinkSocketPreamp(mPreampLinks, Qualifies() ? mChannel : nullptr, mPreamp, mPad, mPhantomPower, this,
                             [this] { RefreshSocketPreamp(); }, remove);
 }
 
@@ -311,6 +310,6 @@ void cMultiChannelMixOutputStripBackEnd::LinkSRCBypass(bool remove)
 {
     if (!mSRCBypass)
         return;
-    Links::LinkSocketSRCBypass(mSRCLinks, Qualifies() ? mChannel : nullptr, Links::DriverPath(mSRCBypass), this,
+    Links::LinkSocketSRCBypass(mSRCLinks, Qualifies() ? mChannel : nullptr, mSRCBypass, this,
                                [this] { RefreshSocketSRCBypass(); }, remove);
 }

@@ -10,6 +10,8 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/QZNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 namespace MultiChannelStripLinks {
 
@@ -62,15 +64,15 @@ cSocket* Watch(sSocketLinks& group, const cChannel* channel, tSignal changed, QO
 
 } // namespace
 
-void LinkSocketPreamp(sSocketLinks& group, const cChannel* channel, const QByteArray& gain, const QByteArray& pad,
-                      const QByteArray& phantomPower, QObject* backEnd, const std::function<void()>& refresh,
-                      bool remove)
+void LinkSocketPreamp(sSocketLinks& group, const cChannel* channel, const cQtSignalSlotContinuousControllerDriver* gain,
+                      const cQtSignalSlotSwitchDriver* pad, const cQtSignalSlotSwitchDriver* phantomPower,
+                      QObject* backEnd, const std::function<void()>& refresh, bool remove)
 {
     auto linkAll = [&](bool r) {
         const char* preamp = group.mLinked.constData();
-        Link(preamp, 4097, gain, r, true);
-        Link(preamp, 4099, pad, r, true);
-        Link(preamp, 4098, phantomPower, r, true);
+        Link(preamp, 4097, DriverPath(gain), r, true);
+        Link(preamp, 4099, DriverPath(pad), r, true);
+        Link(preamp, 4098, DriverPath(phantomPower), r, true);
     };
     if (remove) {
         if (group.mMade)
@@ -88,12 +90,12 @@ void LinkSocketPreamp(sSocketLinks& group, const cChannel* channel, const QByteA
     group.mMade = true;
 }
 
-void LinkSocketSRCBypass(sSocketLinks& group, const cChannel* channel, const QByteArray& bypass, QObject* backEnd,
-                         const std::function<void()>& refresh, bool remove)
+void LinkSocketSRCBypass(sSocketLinks& group, const cChannel* channel, const cQtSignalSlotSwitchDriver* bypass,
+                         QObject* backEnd, const std::function<void()>& refresh, bool remove)
 {
     if (remove) {
         if (group.mMade)
-            Link(group.mLinked.constData(), 4096, bypass, true, true);
+            Link(group.mLinked.constData(), 4096, DriverPath(bypass), true, true);
         Unwatch(group);
         return;
     }
@@ -106,7 +108,7 @@ void LinkSocketSRCBypass(sSocketLinks& group, const cChannel* channel, const QBy
         QZ_ERROR("Empty SRC source path");
     // Queued all the same: the socket may name its input later.
     group.mLinked = socket->GetDigitalInputName();
-    Link(group.mLinked.constData(), 4096, bypass, false, true);
+    Link(group.mLinked.constData(), 4096, DriverPath(bypass), false, true);
     group.mMade = true;
 }
 
