@@ -176,7 +176,8 @@ bool cMultiChannelInputStripBackEnd::ApplyChannel(cChannel* channel)
 
 void cMultiChannelInputStripBackEnd::UpdateSocketFlags()
 {
-    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(), &cMultiChannelInputStripBackEnd::hasPreampChanged);
+    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(),
+            &cMultiChannelInputStripBackEnd::hasPreampChanged);
     SetFlag(mHasSRCBypass, mSRCLinks.mSocket && mSRCLinks.mSocket->HasSRCBypass(),
             &cMultiChannelInputStripBackEnd::hasSRCBypassChanged);
 }
@@ -191,7 +192,8 @@ void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
 {
     LinkPreamp(true);
     LinkPreamp(false);
-    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(), &cMultiChannelInputStripBackEnd::hasPreampChanged);
+    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(),
+            &cMultiChannelInputStripBackEnd::hasPreampChanged);
 }
 
 void cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass()
@@ -271,10 +273,14 @@ void cMultiChannelInputStripBackEnd::LinkGroup(eGroup group, bool remove)
                            Links::DriverPath(mPreampModelType), remove, true);
         return;
     case ePreampMeterLeft:
-        meter(mPreampMeterLeft, Links::kMeterWithoutBallistics, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetPostPreampModelMeterPoint()) : 0, rackRepeater);
+        meter(mPreampMeterLeft, Links::kMeterWithoutBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetPostPreampModelMeterPoint()) : 0,
+              rackRepeater);
         return;
     case ePreampMeterRight:
-        meter(mPreampMeterRight, Links::kMeterWithoutBallistics, IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetPostPreampModelMeterPoint()) : 0, rackRepeater);
+        meter(mPreampMeterRight, Links::kMeterWithoutBallistics,
+              IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetPostPreampModelMeterPoint()) : 0,
+              rackRepeater);
         return;
     case eGateGraph:
         if (mGateThreshold && mGateDepth && mGateBypass && IsVisibleInput()) {
@@ -285,7 +291,9 @@ void cMultiChannelInputStripBackEnd::LinkGroup(eGroup group, bool remove)
         }
         return;
     case eGateGR:
-        meter(mGateGRMeter, Links::kMeterWithBallistics, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetGateGRMeterPoint()) : 0, rackRepeater);
+        meter(mGateGRMeter, Links::kMeterWithBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetGateGRMeterPoint()) : 0,
+              rackRepeater);
         return;
     case eCompGraph:
         if (HasCompGraphDrivers() && IsVisibleInput()) {
@@ -299,13 +307,19 @@ void cMultiChannelInputStripBackEnd::LinkGroup(eGroup group, bool remove)
         }
         return;
     case eCompGR:
-        meter(mCompGRMeter, Links::kMeterWithBallistics, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint()) : 0, rackRepeater);
+        meter(mCompGRMeter, Links::kMeterWithBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint()) : 0,
+              rackRepeater);
         return;
     case eChannelMeterLeft:
-        meter(mChannelMeterLeft, Links::kMeterWithoutBallistics, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint()) : 0, Links::SurfaceMeteringRepeater());
+        meter(mChannelMeterLeft, Links::kMeterWithoutBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint()) : 0,
+              Links::SurfaceMeteringRepeater());
         return;
     case eChannelMeterRight:
-        meter(mChannelMeterRight, Links::kMeterWithoutBallistics, IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint()) : 0, Links::SurfaceMeteringRepeater());
+        meter(mChannelMeterRight, Links::kMeterWithoutBallistics,
+              IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint()) : 0,
+              Links::SurfaceMeteringRepeater());
         return;
     default: return;
     }
@@ -315,7 +329,8 @@ void cMultiChannelInputStripBackEnd::LinkPreamp(bool remove)
 {
     if (!mPreamp || !mPad || !mPhantomPower || !IsInput())
         return;
-    Links::LinkSocketPreamp(mPreampLinks, mChannel, mPreamp, mPad, mPhantomPower, this, [this] { RefreshSocketPreamp(); }, remove);
+    Links::LinkSocketPreamp(mPreampLinks, mChannel, mPreamp, mPad, mPhantomPower, this,
+                            [this] { RefreshSocketPreamp(); }, remove);
 }
 
 void cMultiChannelInputStripBackEnd::LinkSRCBypass(bool remove)

@@ -1,7 +1,7 @@
 #pragma once
-// The link groups that the Bank page's strip back ends make alike: each one queues its link commands on the system builder, with the
-// strip's driver as the destination, and keeps what it needs to remove
-// exactly what it made.
+// The link groups that the Bank page's strip back ends make alike: each one
+// queues its link commands on the system builder, with the strip's driver as
+// the destination, and keeps what it needs to remove exactly what it made.
 #include "Common/Qt/QZTypes.h"
 
 #include <QByteArray>
