@@ -185,8 +185,26 @@ TEST_F(MultiChannelInputStripBackEndTest, AMonoInputLinksEveryGroupAndAStereoOne
     EXPECT_EQ(From(links, mono->GetCompIntermediateName()).size(), 6u);
     // The graphs' wrappers have no bands yet: no PEQ net object, no links.
     EXPECT_TRUE(From(links, mono->GetPEQIntermediateName()).empty());
-    EXPECT_EQ(To(links, pre + "Channel Meter Left 2").size(), 1u);
-    EXPECT_EQ(To(links, pre + "Preamp Meter Left 2").size(), 1u);
+    // Levels go to a meter's plain value; gain reduction to its value with
+    // ballistics.
+    const struct {
+        const char* mMeter;
+        UWORD mMeterParameter;
+        UWORD mDriverParameter;
+    } kMeters[] = {
+        {"Channel Meter Left 2", cMeteringUtility::GetParamPoint(mono->GetMainMeterPoint()), 4097},
+        {"Preamp Meter Left 2", cMeteringUtility::GetParamPoint(mono->GetPostPreampModelMeterPoint()), 4097},
+        {"Gate GR Meter 2", cMeteringUtility::GetParamPoint(mono->GetGateGRMeterPoint()), 4096},
+        {"Comp GR Meter 2", cMeteringUtility::GetParamPoint(mono->GetCompGRMeterPoint()), 4096},
+    };
+    for (const auto& m : kMeters) {
+        const std::vector<tLink> meter = To(links, pre + m.mMeter);
+        ASSERT_EQ(meter.size(), 1u) << m.mMeter;
+        EXPECT_NE(m.mMeterParameter, 0) << m.mMeter;
+        EXPECT_EQ(std::get<1>(meter[0]), m.mMeterParameter) << m.mMeter;
+        EXPECT_EQ(std::get<3>(meter[0]), m.mDriverParameter) << m.mMeter;
+        EXPECT_EQ(std::get<5>(meter[0]), 0) << m.mMeter;
+    }
     // Mono: nothing on the right meters.
     EXPECT_TRUE(To(links, pre + "Channel Meter Right 2").empty());
     EXPECT_TRUE(To(links, pre + "Preamp Meter Right 2").empty());

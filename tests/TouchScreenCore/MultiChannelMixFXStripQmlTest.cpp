@@ -1,13 +1,16 @@
 // The Bank page's mix output and FX strips as the page loads them: the slot
 // of a mix and of an FX channel each gets its own kind of strip, the pan
-// picture and label follow the selected mix, and an FX strip's logo follows
-// its unit's effect.
+// picture and label follow the selected mix, the mix strip's gain reads as
+// the input strip's, and an FX strip's logo follows its unit's effect.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
 #include "MultiChannelStripLinkProbe.h"
 #include "MultiChannelTestSupport.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,6 +160,39 @@ TEST_F(MultiChannelMixFXStripQmlTest, EachSlotLoadsTheStripOfItsChannelsKind)
     const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         mWidget->grabFramebuffer().save(QDir(shots).filePath("BankPageMixAndFXStrips.png"));
+}
+
+// A mix's external preamp reads as an input's: +5 to +60 dB in padded gain
+// text without decimals, 20 dB less while the pad is in.
+TEST_F(MultiChannelMixFXStripQmlTest, TheMixGainRotaryReadsThePreampsGainLessThePad)
+{
+    QQuickItem* strip = Loaded(0, "MixOutputStripLoader");
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelMixOutputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cQtSignalSlotContinuousControllerDriver* gain = backEnd->Get_preampDriver();
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->GetNetObjectName(), "MultiChannel Mo Preamp 0");
+    gain->SetValue(0.0f);
+    EXPECT_EQ(gain->GetNetworkValue(), 0x8000 + 5 * 256);
+    gain->SetValue(1.0f);
+    EXPECT_EQ(gain->GetNetworkValue(), 0x8000 + 60 * 256);
+
+    QQuickItem* label = ItemNamed(ItemNamed(strip, "GainRotary"), "rotaryLabel");
+    ASSERT_NE(label, nullptr);
+    const cQZCCFormat format(cQZCCFormat::PADDED_GAIN_OFFSET_DB, cQZCCFormat::NO_DECIMAL_PLACES, false);
+    for (UWORD value : {UWORD(0x8000 + 5 * 256), UWORD(0x8000 + 30 * 256), UWORD(0x8000 + 60 * 256)}) {
+        gain->SetNetworkValue(value);
+        for (bool pad : {false, true, false}) {
+            backEnd->Get_padDriver()->setValue(pad);
+            const double exponent = pad ? -20 * 256 : 0;
+            const QString expected = format.interpretValue(value, exponent) + format.interpretUnits(value, exponent);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_EQ(label->property("text").toString(), expected) << value << " " << pad;
+        }
+    }
+    // The pad shows in the text.
+    EXPECT_NE(format.interpretValue(0x8000 + 30 * 256, 0), format.interpretValue(0x8000 + 30 * 256, -20 * 256));
 }
 
 TEST_F(MultiChannelMixFXStripQmlTest, PanPictureAndLabelFollowTheSelectedMix)

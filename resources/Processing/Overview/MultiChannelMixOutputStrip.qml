@@ -141,8 +141,22 @@ Item {
                 rotaryWidth: width
                 rotaryHeight: width
                 textLabelWidth: width
-                textLabelHeight: 12 * strip.s
-                enabled: false
+                textLabelHeight: 14 * strip.s
+                rotaryAlias.style: "RED"
+                rotaryAlias.scaleFactor: strip.s
+                // Display only: the strip's press area takes the touches.
+                rotaryAlias.mouseAreaAlias.enabled: false
+                textLabelAlias.font.pixelSize: 12 * strip.s
+                textLabelAlias.color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+                // The pad takes 20 dB off what the preamp's gain reads.
+                exponent: pad.value ? Gains.MINUS_20_DB : Gains.ZERO_DB
+                qzCCFormat: QZCCFormat {
+                    qzCCType: QZCCFormat.PADDED_GAIN_OFFSET_DB
+                    decimalPlaces: QZCCFormat.NO_DECIMAL_PLACES
+                    compressUnits: false
+                }
+                // The preamp's gain range, +5 to +60 dB.
+                Component.onCompleted: rotaryDriver.setRange(Gains.PLUS_5_DB_OFFSET_B, Gains.PLUS_60_DB_OFFSET_B, false)
             }
             StripMeter {
                 id: preampMeterLeft

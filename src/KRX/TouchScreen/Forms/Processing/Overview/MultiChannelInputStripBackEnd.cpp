@@ -1,54 +1,25 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 
-#include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Metering/MeteringUtility.h"
-#include "KRX/KRXCommon/Surface/DiscoveryObjectBase.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
-#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/QZNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/QZNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
+namespace Links = MultiChannelStripLinks;
+
 namespace {
 
-constexpr const char* kInputStripMeteringRepeater = "Metering Repeater";
 // Frequency codes of the low-pass filter's range, drawn without a link.
 constexpr UWORD kLowPassFrequencyMinimum = 10699;
 constexpr UWORD kLowPassFrequencyMaximum = 56622;
 constexpr UBYTE kLowPassType = 3;
-
-std::string InputStripSurfacePrefix()
-{
-    const cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface ? surface->GetHostPrefix() : "";
-}
-
-template <typename tDriver> QByteArray InputStripDriverPath(const tDriver* driver)
-{
-    return QByteArray(driver->GetNetObjectName().toLocal8Bit());
-}
-
-void InputStripLink(const char* source, UWORD sourceParameter, const QByteArray& destination, bool remove, bool sync)
-{
-    CreateAssignmentsUtility(source, sourceParameter, destination.constData(), 4096, false, remove ? 1 : 0,
-                             sync ? 1 : 0);
-}
-
-cSocket* InputStripSocketOf(const cChannel* channel)
-{
-    const cAudioSendPoint* source = channel ? channel->GetInputSource() : nullptr;
-    if (!source || source->GetParentType() != PARENT_SOCKET)
-        return nullptr;
-    return dynamic_cast<cSocket*>(source->GetParent());
-}
 
 } // namespace
 
@@ -104,17 +75,7 @@ void cMultiChannelInputStripBackEnd::setMultiChannelWidget(QObject* widget)
 
 // Each setter names its driver once, links its group when the group is
 // complete and tells QML.
-#define MC_INPUT_SETTER(setter, type, member, format, group, notify)                                                \
-    void cMultiChannelInputStripBackEnd::setter(type* driver)                                                     \
-    {                                                                                                              \
-        if (driver == member)                                                                                      \
-            return;                                                                                                \
-        member = driver;                                                                                           \
-        if (driver)                                                                                                \
-            driver->setNetObjectName(DriverName(format));                                                          \
-        LinkGroup(group, false);                                                                                   \
-        emit notify();                                                                                             \
-    }
+#define MC_INPUT_SETTER(...) MULTI_CHANNEL_STRIP_SETTER(cMultiChannelInputStripBackEnd, __VA_ARGS__)
 
 MC_INPUT_SETTER(setPreampMeterLeftDriver, cQtSignalSlotMeterDriver, mPreampMeterLeft,
                 "MultiChannel Ip Preamp Meter Left %d", ePreampMeterLeft, preampMeterLeftDriverChanged)
@@ -184,7 +145,7 @@ void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControl
     mPan = driver;
     if (driver) {
         driver->setNetObjectName(DriverName("MultiChannel Ip Pan %d"));
-        driver->setRange(0, kPanMaximum, false);
+        driver->setRange(0, Links::kPanMaximum, false);
     }
     LinkGroup(ePan, false);
     emit panDriverChanged();
@@ -215,8 +176,9 @@ bool cMultiChannelInputStripBackEnd::ApplyChannel(cChannel* channel)
 
 void cMultiChannelInputStripBackEnd::UpdateSocketFlags()
 {
-    SetFlag(mHasPreamp, mPreampSocket && mPreampSocket->HasPreamp(), &cMultiChannelInputStripBackEnd::hasPreampChanged);
-    SetFlag(mHasSRCBypass, mSRCSocket && mSRCSocket->HasSRCBypass(),
+    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(),
+            &cMultiChannelInputStripBackEnd::hasPreampChanged);
+    SetFlag(mHasSRCBypass, mSRCLinks.mSocket && mSRCLinks.mSocket->HasSRCBypass(),
             &cMultiChannelInputStripBackEnd::hasSRCBypassChanged);
 }
 
@@ -230,14 +192,15 @@ void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
 {
     LinkPreamp(true);
     LinkPreamp(false);
-    SetFlag(mHasPreamp, mPreampSocket && mPreampSocket->HasPreamp(), &cMultiChannelInputStripBackEnd::hasPreampChanged);
+    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(),
+            &cMultiChannelInputStripBackEnd::hasPreampChanged);
 }
 
 void cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass()
 {
     LinkSRCBypass(true);
     LinkSRCBypass(false);
-    SetFlag(mHasSRCBypass, mSRCSocket && mSRCSocket->HasSRCBypass(),
+    SetFlag(mHasSRCBypass, mSRCLinks.mSocket && mSRCLinks.mSocket->HasSRCBypass(),
             &cMultiChannelInputStripBackEnd::hasSRCBypassChanged);
 }
 
@@ -293,172 +256,96 @@ void cMultiChannelInputStripBackEnd::LinkGroup(eGroup group, bool remove)
     default: break;
     }
     cChannel* paired = mChannel && mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
-    const std::string surfaceRepeater = InputStripSurfacePrefix() + kInputStripMeteringRepeater;
+    const std::string rackRepeater = Links::kMeteringRepeater;
+    auto meter = [&](const cQtSignalSlotMeterDriver* driver, UWORD destinationParameter, UWORD meterParameter,
+                     const std::string& repeater) {
+        Links::LinkMeter(mMeterParameters[group], driver, destinationParameter, meterParameter, repeater, remove);
+    };
     switch (group) {
     case eDigitalAttenuator:
         if (mPol && IsInput())
-            InputStripLink(mChannel->GetDigitalAttenuatorName().toLocal8Bit().constData(), 4097,
-                           InputStripDriverPath(mPol), remove, true);
+            Links::Link(mChannel->GetDigitalAttenuatorName().toLocal8Bit().constData(), 4097,
+                           Links::DriverPath(mPol), remove, true);
         return;
     case ePreampModel:
         if (mPreampModelType && IsInput())
-            InputStripLink(mChannel->GetPreampModelAudioObjectName().toLocal8Bit().constData(), 4096,
-                           InputStripDriverPath(mPreampModelType), remove, true);
+            Links::Link(mChannel->GetPreampModelAudioObjectName().toLocal8Bit().constData(), 4096,
+                           Links::DriverPath(mPreampModelType), remove, true);
         return;
     case ePreampMeterLeft:
-        LinkMeter(group, mPreampMeterLeft,
-                  IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetPostPreampModelMeterPoint()) : 0,
-                  kInputStripMeteringRepeater, remove);
+        meter(mPreampMeterLeft, Links::kMeterWithoutBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetPostPreampModelMeterPoint()) : 0,
+              rackRepeater);
         return;
     case ePreampMeterRight:
-        LinkMeter(group, mPreampMeterRight,
-                  IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetPostPreampModelMeterPoint()) : 0,
-                  kInputStripMeteringRepeater, remove);
+        meter(mPreampMeterRight, Links::kMeterWithoutBallistics,
+              IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetPostPreampModelMeterPoint()) : 0,
+              rackRepeater);
         return;
     case eGateGraph:
         if (mGateThreshold && mGateDepth && mGateBypass && IsVisibleInput()) {
             const char* gate = mChannel->GetGateIntermediateName();
-            InputStripLink(gate, 4096, InputStripDriverPath(mGateThreshold), remove, true);
-            InputStripLink(gate, 4099, InputStripDriverPath(mGateDepth), remove, true);
-            InputStripLink(gate, 4101, InputStripDriverPath(mGateBypass), remove, true);
+            Links::Link(gate, 4096, Links::DriverPath(mGateThreshold), remove, true);
+            Links::Link(gate, 4099, Links::DriverPath(mGateDepth), remove, true);
+            Links::Link(gate, 4101, Links::DriverPath(mGateBypass), remove, true);
         }
         return;
     case eGateGR:
-        LinkMeter(group, mGateGRMeter, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetGateGRMeterPoint()) : 0,
-                  kInputStripMeteringRepeater, remove);
+        meter(mGateGRMeter, Links::kMeterWithBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetGateGRMeterPoint()) : 0,
+              rackRepeater);
         return;
     case eCompGraph:
-        if (mCompThreshold && mCompGain && mCompRatio && mCompKnee && mCompBypass && mCompType && IsVisibleInput()) {
+        if (HasCompGraphDrivers() && IsVisibleInput()) {
             const char* comp = mChannel->GetCompIntermediateName();
-            InputStripLink(comp, 4096, InputStripDriverPath(mCompThreshold), remove, true);
-            InputStripLink(comp, 4102, InputStripDriverPath(mCompGain), remove, true);
-            InputStripLink(comp, 4098, InputStripDriverPath(mCompRatio), remove, true);
-            InputStripLink(comp, 4097, InputStripDriverPath(mCompKnee), remove, true);
-            InputStripLink(comp, 4103, InputStripDriverPath(mCompBypass), remove, true);
-            InputStripLink(comp, 4104, InputStripDriverPath(mCompType), remove, true);
+            Links::Link(comp, 4096, Links::DriverPath(mCompThreshold), remove, true);
+            Links::Link(comp, 4102, Links::DriverPath(mCompGain), remove, true);
+            Links::Link(comp, 4098, Links::DriverPath(mCompRatio), remove, true);
+            Links::Link(comp, 4097, Links::DriverPath(mCompKnee), remove, true);
+            Links::Link(comp, 4103, Links::DriverPath(mCompBypass), remove, true);
+            Links::Link(comp, 4104, Links::DriverPath(mCompType), remove, true);
         }
         return;
     case eCompGR:
-        LinkMeter(group, mCompGRMeter, IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint()) : 0,
-                  kInputStripMeteringRepeater, remove);
+        meter(mCompGRMeter, Links::kMeterWithBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint()) : 0,
+              rackRepeater);
         return;
     case eChannelMeterLeft:
-        LinkMeter(group, mChannelMeterLeft,
-                  IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint()) : 0,
-                  surfaceRepeater.c_str(), remove);
+        meter(mChannelMeterLeft, Links::kMeterWithoutBallistics,
+              IsInput() ? cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint()) : 0,
+              Links::SurfaceMeteringRepeater());
         return;
     case eChannelMeterRight:
-        LinkMeter(group, mChannelMeterRight,
-                  IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint()) : 0,
-                  surfaceRepeater.c_str(), remove);
+        meter(mChannelMeterRight, Links::kMeterWithoutBallistics,
+              IsInput() && paired ? cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint()) : 0,
+              Links::SurfaceMeteringRepeater());
         return;
     default: return;
     }
-}
-
-void cMultiChannelInputStripBackEnd::LinkMeter(eGroup group, QObject* driver, UWORD meterParameter,
-                                               const char* repeater, bool remove)
-{
-    auto* meter = static_cast<cQtSignalSlotMeterDriver*>(driver);
-    UWORD& linked = mMeterParameters[group];
-    if (remove) {
-        // The parameter linked is removed, not one looked up afresh.
-        if (meter && linked)
-            CreateAssignmentsUtility(repeater, linked, InputStripDriverPath(meter).constData(), 4097, false, 1, 0);
-        linked = 0;
-        return;
-    }
-    if (!meter || !meterParameter || linked)
-        return;
-    linked = meterParameter;
-    CreateAssignmentsUtility(repeater, meterParameter, InputStripDriverPath(meter).constData(), 4097, false, 0, 0);
 }
 
 void cMultiChannelInputStripBackEnd::LinkPreamp(bool remove)
 {
     if (!mPreamp || !mPad || !mPhantomPower || !IsInput())
         return;
-    if (remove) {
-        if (mPreampSocket && (mPreampSocket->HasPreamp() || mPreampLinksMade)) {
-            const char* preamp = mPreampSocket->GetPreampName();
-            InputStripLink(preamp, 4097, InputStripDriverPath(mPreamp), true, true);
-            InputStripLink(preamp, 4099, InputStripDriverPath(mPad), true, true);
-            InputStripLink(preamp, 4098, InputStripDriverPath(mPhantomPower), true, true);
-        }
-        if (mPreampSocket)
-            disconnect(mPreampSocket, &cSocket::HasPreampChanged, this,
-                       &cMultiChannelInputStripBackEnd::RefreshSocketPreamp);
-        mPreampSocket = nullptr;
-        mPreampLinksMade = false;
-        return;
-    }
-    if (mPreampLinksMade)
-        return;
-    mPreampSocket = InputStripSocketOf(mChannel);
-    if (!mPreampSocket)
-        return;
-    connect(mPreampSocket, &cSocket::HasPreampChanged, this, &cMultiChannelInputStripBackEnd::RefreshSocketPreamp,
-            Qt::UniqueConnection);
-    if (!mPreampSocket->HasPreamp())
-        return;
-    const char* preamp = mPreampSocket->GetPreampName();
-    InputStripLink(preamp, 4097, InputStripDriverPath(mPreamp), false, true);
-    InputStripLink(preamp, 4099, InputStripDriverPath(mPad), false, true);
-    InputStripLink(preamp, 4098, InputStripDriverPath(mPhantomPower), false, true);
-    mPreampLinksMade = true;
+    Links::LinkSocketPreamp(mPreampLinks, mChannel, mPreamp, mPad, mPhantomPower, this,
+                            [this] { RefreshSocketPreamp(); }, remove);
 }
 
 void cMultiChannelInputStripBackEnd::LinkSRCBypass(bool remove)
 {
     if (!mSRCBypass || !IsInput())
         return;
-    if (remove) {
-        if (mSRCSocket && (mSRCSocket->HasSRCBypass() || mSRCLinksMade))
-            InputStripLink(mSRCSocket->GetDigitalInputName(), 4096, InputStripDriverPath(mSRCBypass), true, true);
-        if (mSRCSocket)
-            disconnect(mSRCSocket, &cSocket::HasSRCBypassChanged, this,
-                       &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass);
-        mSRCSocket = nullptr;
-        mSRCLinksMade = false;
-        return;
-    }
-    if (mSRCLinksMade)
-        return;
-    mSRCSocket = InputStripSocketOf(mChannel);
-    if (!mSRCSocket)
-        return;
-    connect(mSRCSocket, &cSocket::HasSRCBypassChanged, this, &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass,
-            Qt::UniqueConnection);
-    if (!mSRCSocket->HasSRCBypass())
-        return;
-    if (!mSRCSocket->GetDigitalInputName()[0])
-        QZ_ERROR("Empty SRC source path");
-    InputStripLink(mSRCSocket->GetDigitalInputName(), 4096, InputStripDriverPath(mSRCBypass), false, true);
-    mSRCLinksMade = true;
+    Links::LinkSocketSRCBypass(mSRCLinks, mChannel, mSRCBypass, this,
+                               [this] { RefreshSocketSRCBypass(); }, remove);
 }
 
 void cMultiChannelInputStripBackEnd::LinkPan(bool remove)
 {
     if (!mPan || !IsInput())
         return;
-    int bank = mPanBank;
-    if (!remove) {
-        if (!mWidget || mPanBank <= eBankRight)
-            return;
-        bank = mWidget->GetCurrentBank();
-    } else if (bank > eBankRight) {
-        // No pan link was made for this channel.
-        return;
-    }
-    static const char* const kSwitchers[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
-                                             "Channel Right Bank Switcher"};
-    if (bank < 0 || bank > eBankRight) {
-        QZ_ERROR("Unknown bank");
-        return;
-    }
-    const std::string switcher = InputStripSurfacePrefix() + kSwitchers[bank];
-    InputStripLink(switcher.c_str(), UWORD(kPanParameterBase + mStripIndex), InputStripDriverPath(mPan), remove, true);
-    mPanBank = remove ? cMultiChannelWidget::kNoBank : bank;
+    Links::LinkPan(mPanBank, Links::DriverPath(mPan), mWidget, mStripIndex, remove);
 }
 
 void cMultiChannelInputStripBackEnd::LinkFilters(bool remove)
@@ -474,14 +361,7 @@ void cMultiChannelInputStripBackEnd::LinkFilters(bool remove)
 
 void cMultiChannelInputStripBackEnd::LinkEQ(bool remove)
 {
-    cPEQNetObject* peq = mPEQGraph ? mPEQGraph->driver() : nullptr;
-    if (!peq || !IsVisibleInput())
-        return;
-    const UBYTE r = remove ? 1 : 0;
-    const char* source = mChannel->GetPEQIntermediateName();
-    const int n = mChannel->GetNumberOfParamEQBands();
-    peq->LinkBypass(source, 4099, r);
-    for (int i = 0; i < n; ++i)
-        peq->LinkBand(i, source, UWORD(4102 + 5 * n + i), UWORD(4102 + 6 * n + i), UWORD(4102 + n + i),
-                      UWORD(4102 + 2 * n + i), UWORD(4102 + i), UWORD(4102 + 3 * n + i), r, false, 0, 0, 0, 0, 0, 0);
+    if (mPEQGraph && IsVisibleInput())
+        Links::LinkEQBands(mPEQGraph->driver(), mChannel->GetPEQIntermediateName(),
+                           mChannel->GetNumberOfParamEQBands(), remove);
 }

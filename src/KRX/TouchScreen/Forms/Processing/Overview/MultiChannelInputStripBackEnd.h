@@ -4,7 +4,8 @@
 // the engine objects of the channel on the strip; removes and remakes the
 // links whenever the strip's channel, its input patch or the socket feeding
 // it changes. Display only: values flow from the engine to the drivers.
-#include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripDrivers.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/StripChannelChangeGate.h"
 
 #include <QObject>
@@ -16,9 +17,8 @@ class cPEQQmlDriverWrapper;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotMeterDriver;
 class cQtSignalSlotSwitchDriver;
-class cSocket;
 
-class cMultiChannelInputStripBackEnd : public QObject
+class cMultiChannelInputStripBackEnd : public QObject, public cMultiChannelStripDrivers
 {
     Q_OBJECT
     Q_PROPERTY(int stripIndex READ GetStripIndex WRITE setStripIndex NOTIFY stripIndexChanged)
@@ -55,10 +55,6 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(bool hasSRCBypass READ GetHasSRCBypass NOTIFY hasSRCBypassChanged)
     Q_PROPERTY(bool hasPrempModelDSVType READ GetHasPrempModelDSVType NOTIFY hasPrempModelDSVTypeChanged)
 public:
-    static constexpr UWORD kPanParameterBase = 4257;
-    // The pan rotary's positions on the surface.
-    static constexpr UWORD kPanMaximum = 74;
-
     explicit cMultiChannelInputStripBackEnd(QObject* parent = nullptr);
     ~cMultiChannelInputStripBackEnd() override;
 
@@ -73,30 +69,12 @@ public:
     // Channel changes wait for the system builder here.
     cStripChannelChangeGate* GetChannelChangeGate() const { return mGate; }
 
-    cQtSignalSlotMeterDriver* Get_preampMeterLeftDriver() const { return mPreampMeterLeft; }
-    cQtSignalSlotMeterDriver* Get_preampMeterRightDriver() const { return mPreampMeterRight; }
-    cQtSignalSlotContinuousControllerDriver* Get_preampDriver() const { return mPreamp; }
-    cQtSignalSlotSwitchDriver* Get_padDriver() const { return mPad; }
-    cQtSignalSlotSwitchDriver* Get_phantomPowerDriver() const { return mPhantomPower; }
-    cQtSignalSlotSwitchDriver* Get_polDriver() const { return mPol; }
-    cQtSignalSlotSwitchDriver* Get_srcBypassDriver() const { return mSRCBypass; }
     cQtSignalSlotSwitchDriver* Get_prempModelTypeDriver() const { return mPreampModelType; }
     cQtSignalSlotMeterDriver* Get_gateGRMeterDriver() const { return mGateGRMeter; }
     cQtSignalSlotContinuousControllerDriver* Get_gateGraphThresholdDriver() const { return mGateThreshold; }
     cQtSignalSlotContinuousControllerDriver* Get_gateGraphDepthDriver() const { return mGateDepth; }
     cQtSignalSlotSwitchDriver* Get_gateGraphByPassDriver() const { return mGateBypass; }
     cPEQQmlDriverWrapper* Get_filtersGraphDriverWrapper() const { return mFiltersGraph; }
-    cPEQQmlDriverWrapper* Get_peqGraphDriverWrapper() const { return mPEQGraph; }
-    cQtSignalSlotContinuousControllerDriver* Get_compGraphThresholdDriver() const { return mCompThreshold; }
-    cQtSignalSlotContinuousControllerDriver* Get_compGraphGainDriver() const { return mCompGain; }
-    cQtSignalSlotContinuousControllerDriver* Get_compGraphRatioDriver() const { return mCompRatio; }
-    cQtSignalSlotSwitchDriver* Get_compGraphKneeDriver() const { return mCompKnee; }
-    cQtSignalSlotSwitchDriver* Get_compGraphBypassDriver() const { return mCompBypass; }
-    cQtSignalSlotSwitchDriver* Get_compGraphTypeDriver() const { return mCompType; }
-    cQtSignalSlotMeterDriver* Get_compGRMeterDriver() const { return mCompGRMeter; }
-    cQtSignalSlotContinuousControllerDriver* Get_panDriver() const { return mPan; }
-    cQtSignalSlotMeterDriver* Get_channelMeterLeftDriver() const { return mChannelMeterLeft; }
-    cQtSignalSlotMeterDriver* Get_channelMeterRightDriver() const { return mChannelMeterRight; }
 
     void setStripIndex(int index);
     // Relinks at once; a further change waits for the system builder.
@@ -192,7 +170,6 @@ private:
     bool ApplyChannel(cChannel* channel);
     void LinkAll(bool remove);
     void LinkGroup(eGroup group, bool remove);
-    void LinkMeter(eGroup group, QObject* driver, UWORD meterParameter, const char* repeater, bool remove);
     void LinkPreamp(bool remove);
     void LinkSRCBypass(bool remove);
     void LinkPan(bool remove);
@@ -205,41 +182,22 @@ private:
 
     int mStripIndex = -1;
     cChannel* mChannel = nullptr;
-    cQtSignalSlotMeterDriver* mPreampMeterLeft = nullptr;
-    cQtSignalSlotMeterDriver* mPreampMeterRight = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mPreamp = nullptr;
-    cQtSignalSlotSwitchDriver* mPad = nullptr;
-    cQtSignalSlotSwitchDriver* mPhantomPower = nullptr;
-    cQtSignalSlotSwitchDriver* mPol = nullptr;
-    cQtSignalSlotSwitchDriver* mSRCBypass = nullptr;
     cQtSignalSlotSwitchDriver* mPreampModelType = nullptr;
     cQtSignalSlotMeterDriver* mGateGRMeter = nullptr;
     cQtSignalSlotContinuousControllerDriver* mGateThreshold = nullptr;
     cQtSignalSlotContinuousControllerDriver* mGateDepth = nullptr;
     cQtSignalSlotSwitchDriver* mGateBypass = nullptr;
     cPEQQmlDriverWrapper* mFiltersGraph = nullptr;
-    cPEQQmlDriverWrapper* mPEQGraph = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mCompThreshold = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mCompGain = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mCompRatio = nullptr;
-    cQtSignalSlotSwitchDriver* mCompKnee = nullptr;
-    cQtSignalSlotSwitchDriver* mCompBypass = nullptr;
-    cQtSignalSlotSwitchDriver* mCompType = nullptr;
-    cQtSignalSlotMeterDriver* mCompGRMeter = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mPan = nullptr;
-    cQtSignalSlotMeterDriver* mChannelMeterLeft = nullptr;
-    cQtSignalSlotMeterDriver* mChannelMeterRight = nullptr;
     QPointer<cMultiChannelWidget> mWidget;
     bool mHasPan = true;
     bool mPanIsAux = false;
     bool mHasPreamp = true;
     bool mHasSRCBypass = false;
     bool mHasPrempModelDSVType = false;
-    cSocket* mPreampSocket = nullptr;
-    cSocket* mSRCSocket = nullptr;
-    bool mPreampLinksMade = false;
-    bool mSRCLinksMade = false;
-    int mPanBank = 3;
+    // The groups fed by the socket patched to the channel's input.
+    MultiChannelStripLinks::sSocketLinks mPreampLinks;
+    MultiChannelStripLinks::sSocketLinks mSRCLinks;
+    int mPanBank = MultiChannelStripLinks::kNoPanBank;
     // The meter parameters each meter group linked, removed as they were.
     UWORD mMeterParameters[eNumberOfGroups] = {};
     cStripChannelChangeGate* mGate;

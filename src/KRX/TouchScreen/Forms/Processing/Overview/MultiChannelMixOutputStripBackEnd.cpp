@@ -144,9 +144,9 @@ bool cMultiChannelMixOutputStripBackEnd::Qualifies() const
 
 void cMultiChannelMixOutputStripBackEnd::UpdateSocketFlags()
 {
-    SetFlag(mHasPreamp, mPreampSocket && mPreampSocket->HasPreamp(),
+    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(),
             &cMultiChannelMixOutputStripBackEnd::hasPreampChanged);
-    SetFlag(mHasSRCBypass, mSRCSocket && mSRCSocket->HasSRCBypass(),
+    SetFlag(mHasSRCBypass, mSRCLinks.mSocket && mSRCLinks.mSocket->HasSRCBypass(),
             &cMultiChannelMixOutputStripBackEnd::hasSRCBypassChanged);
 }
 
@@ -154,7 +154,7 @@ void cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp()
 {
     LinkPreamp(true);
     LinkPreamp(false);
-    SetFlag(mHasPreamp, mPreampSocket && mPreampSocket->HasPreamp(),
+    SetFlag(mHasPreamp, mPreampLinks.mSocket && mPreampLinks.mSocket->HasPreamp(),
             &cMultiChannelMixOutputStripBackEnd::hasPreampChanged);
 }
 
@@ -162,7 +162,7 @@ void cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass()
 {
     LinkSRCBypass(true);
     LinkSRCBypass(false);
-    SetFlag(mHasSRCBypass, mSRCSocket && mSRCSocket->HasSRCBypass(),
+    SetFlag(mHasSRCBypass, mSRCLinks.mSocket && mSRCLinks.mSocket->HasSRCBypass(),
             &cMultiChannelMixOutputStripBackEnd::hasSRCBypassChanged);
 }
 
@@ -242,7 +242,7 @@ void cMultiChannelMixOutputStripBackEnd::LinkGroup(eGroup group, bool remove)
     auto path = [](const auto* driver) { return driver ? Links::DriverPath(driver) : QByteArray(); };
     auto meter = [&](const cQtSignalSlotMeterDriver* driver, UWORD destinationParameter, UWORD meterParameter,
                      const std::string& repeater) {
-        Links::LinkMeter(mMeterParameters[group], path(driver), destinationParameter, meterParameter, repeater, remove);
+        Links::LinkMeter(mMeterParameters[group], driver, destinationParameter, meterParameter, repeater, remove);
     };
     const std::string rackRepeater = Links::kMeteringRepeater;
     switch (group) {
@@ -266,7 +266,7 @@ void cMultiChannelMixOutputStripBackEnd::LinkGroup(eGroup group, bool remove)
                                mChannel->GetNumberOfParamEQBands(), remove);
         return;
     case eCompGraph:
-        if (mCompThreshold && mCompGain && mCompRatio && mCompKnee && mCompBypass && mCompType && qualifies) {
+        if (HasCompGraphDrivers() && qualifies) {
             const char* comp = mChannel->GetCompIntermediateName();
             Links::Link(comp, 4096, path(mCompThreshold), remove, true);
             Links::Link(comp, 4102, path(mCompGain), remove, true);
@@ -302,62 +302,14 @@ void cMultiChannelMixOutputStripBackEnd::LinkPreamp(bool remove)
 {
     if (!mPreamp || !mPad || !mPhantomPower)
         return;
-    if (remove) {
-        if (!mPreampLinked.isEmpty()) {
-            const char* preamp = mPreampLinked.constData();
-            Links::Link(preamp, 4097, Links::DriverPath(mPreamp), true, true);
-            Links::Link(preamp, 4099, Links::DriverPath(mPad), true, true);
-            Links::Link(preamp, 4098, Links::DriverPath(mPhantomPower), true, true);
-        }
-        if (mPreampSocket)
-            disconnect(mPreampSocket, &cSocket::HasPreampChanged, this,
-                       &cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp);
-        mPreampSocket = nullptr;
-        mPreampLinked.clear();
-        return;
-    }
-    if (!mPreampLinked.isEmpty() || !Qualifies())
-        return;
-    mPreampSocket = Links::SocketOf(mChannel);
-    if (!mPreampSocket)
-        return;
-    connect(mPreampSocket, &cSocket::HasPreampChanged, this, &cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp,
-            Qt::UniqueConnection);
-    if (!mPreampSocket->HasPreamp() || !mPreampSocket->GetPreampName()[0])
-        return;
-    mPreampLinked = mPreampSocket->GetPreampName();
-    const char* preamp = mPreampLinked.constData();
-    Links::Link(preamp, 4097, Links::DriverPath(mPreamp), false, true);
-    Links::Link(preamp, 4099, Links::DriverPath(mPad), false, true);
-    Links::Link(preamp, 4098, Links::DriverPath(mPhantomPower), false, true);
+    Links::LinkSocketPreamp(mPreampLinks, Qualifies() ? mChannel : nullptr, mPreamp, mPad, mPhantomPower, this,
+                            [this] { RefreshSocketPreamp(); }, remove);
 }
 
 void cMultiChannelMixOutputStripBackEnd::LinkSRCBypass(bool remove)
 {
     if (!mSRCBypass)
         return;
-    if (remove) {
-        if (!mSRCLinked.isEmpty())
-            Links::Link(mSRCLinked.constData(), 4096, Links::DriverPath(mSRCBypass), true, true);
-        if (mSRCSocket)
-            disconnect(mSRCSocket, &cSocket::HasSRCBypassChanged, this,
-                       &cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass);
-        mSRCSocket = nullptr;
-        mSRCLinked.clear();
-        return;
-    }
-    if (!mSRCLinked.isEmpty() || !Qualifies())
-        return;
-    mSRCSocket = Links::SocketOf(mChannel);
-    if (!mSRCSocket)
-        return;
-    connect(mSRCSocket, &cSocket::HasSRCBypassChanged, this,
-            &cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
-    if (!mSRCSocket->HasSRCBypass())
-        return;
-    if (!mSRCSocket->GetDigitalInputName()[0])
-        QZ_ERROR("Empty SRC source path");
-    // Queued all the same: the socket may name its input later.
-    mSRCLinked = mSRCSocket->GetDigitalInputName();
-    Links::Link(mSRCSocket->GetDigitalInputName(), 4096, Links::DriverPath(mSRCBypass), false, true);
+    Links::LinkSocketSRCBypass(mSRCLinks, Qualifies() ? mChannel : nullptr, mSRCBypass, this,
+                               [this] { RefreshSocketSRCBypass(); }, remove);
 }

@@ -5,9 +5,10 @@
 // on the strip; removes and remakes the links whenever the strip's mix, its
 // external input patch or the socket feeding it changes. Display only.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripDrivers.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/StripChannelChangeGate.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 
@@ -17,9 +18,8 @@ class cPEQQmlDriverWrapper;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotMeterDriver;
 class cQtSignalSlotSwitchDriver;
-class cSocket;
 
-class cMultiChannelMixOutputStripBackEnd : public QObject
+class cMultiChannelMixOutputStripBackEnd : public QObject, public cMultiChannelStripDrivers
 {
     Q_OBJECT
 public:
@@ -73,24 +73,6 @@ public:
     // Channel changes wait for the system builder here.
     cStripChannelChangeGate* GetChannelChangeGate() const { return mGate; }
 
-    cQtSignalSlotMeterDriver* Get_preampMeterLeftDriver() const { return mPreampMeterLeft; }
-    cQtSignalSlotMeterDriver* Get_preampMeterRightDriver() const { return mPreampMeterRight; }
-    cQtSignalSlotContinuousControllerDriver* Get_preampDriver() const { return mPreamp; }
-    cQtSignalSlotSwitchDriver* Get_padDriver() const { return mPad; }
-    cQtSignalSlotSwitchDriver* Get_phantomPowerDriver() const { return mPhantomPower; }
-    cQtSignalSlotSwitchDriver* Get_polDriver() const { return mPol; }
-    cQtSignalSlotSwitchDriver* Get_srcBypassDriver() const { return mSRCBypass; }
-    cPEQQmlDriverWrapper* Get_peqGraphDriverWrapper() const { return mPEQGraph; }
-    cQtSignalSlotContinuousControllerDriver* Get_compGraphThresholdDriver() const { return mCompThreshold; }
-    cQtSignalSlotContinuousControllerDriver* Get_compGraphGainDriver() const { return mCompGain; }
-    cQtSignalSlotContinuousControllerDriver* Get_compGraphRatioDriver() const { return mCompRatio; }
-    cQtSignalSlotSwitchDriver* Get_compGraphKneeDriver() const { return mCompKnee; }
-    cQtSignalSlotSwitchDriver* Get_compGraphBypassDriver() const { return mCompBypass; }
-    cQtSignalSlotSwitchDriver* Get_compGraphTypeDriver() const { return mCompType; }
-    cQtSignalSlotMeterDriver* Get_compGRMeterDriver() const { return mCompGRMeter; }
-    cQtSignalSlotContinuousControllerDriver* Get_panDriver() const { return mPan; }
-    cQtSignalSlotMeterDriver* Get_channelMeterLeftDriver() const { return mChannelMeterLeft; }
-    cQtSignalSlotMeterDriver* Get_channelMeterRightDriver() const { return mChannelMeterRight; }
 
     void setStripIndex(int index);
     // Relinks at once; a further change waits for the system builder.
@@ -176,36 +158,15 @@ private:
 
     int mStripIndex = -1;
     cChannel* mChannel = nullptr;
-    cQtSignalSlotMeterDriver* mPreampMeterLeft = nullptr;
-    cQtSignalSlotMeterDriver* mPreampMeterRight = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mPreamp = nullptr;
-    cQtSignalSlotSwitchDriver* mPad = nullptr;
-    cQtSignalSlotSwitchDriver* mPhantomPower = nullptr;
-    cQtSignalSlotSwitchDriver* mPol = nullptr;
-    cQtSignalSlotSwitchDriver* mSRCBypass = nullptr;
-    cPEQQmlDriverWrapper* mPEQGraph = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mCompThreshold = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mCompGain = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mCompRatio = nullptr;
-    cQtSignalSlotSwitchDriver* mCompKnee = nullptr;
-    cQtSignalSlotSwitchDriver* mCompBypass = nullptr;
-    cQtSignalSlotSwitchDriver* mCompType = nullptr;
-    cQtSignalSlotMeterDriver* mCompGRMeter = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mPan = nullptr;
-    cQtSignalSlotMeterDriver* mChannelMeterLeft = nullptr;
-    cQtSignalSlotMeterDriver* mChannelMeterRight = nullptr;
     QPointer<cMultiChannelWidget> mWidget;
     bool mHasPan = true;
     ePanType mPanType = MainPan;
     bool mHasPreamp = true;
     bool mHasSRCBypass = false;
-    // The sockets may go with a configuration change while linked; the
-    // engine objects linked are kept by name so that removal needs neither.
-    QPointer<cSocket> mPreampSocket;
-    QPointer<cSocket> mSRCSocket;
-    QByteArray mPreampLinked;
-    QByteArray mSRCLinked;
-    int mPanBank = 3;
+    // The groups fed by the socket patched to the mix's external input.
+    MultiChannelStripLinks::sSocketLinks mPreampLinks;
+    MultiChannelStripLinks::sSocketLinks mSRCLinks;
+    int mPanBank = MultiChannelStripLinks::kNoPanBank;
     // The meter parameters each meter group linked, removed as they were.
     UWORD mMeterParameters[eNumberOfGroups] = {};
     cStripChannelChangeGate* mGate;

@@ -10,6 +10,8 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/QZNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 namespace MultiChannelStripLinks {
 
@@ -33,6 +35,81 @@ cSocket* SocketOf(const cChannel* channel)
     if (!source || source->GetParentType() != PARENT_SOCKET)
         return nullptr;
     return dynamic_cast<cSocket*>(source->GetParent());
+}
+
+namespace {
+
+// Forgets the group's socket once its links are gone.
+void Unwatch(sSocketLinks& group)
+{
+    QObject::disconnect(group.mWatch);
+    group.mWatch = QMetaObject::Connection();
+    group.mSocket = nullptr;
+    group.mLinked.clear();
+    group.mMade = false;
+}
+
+// Finds the socket patched to the channel's input and watches it.
+template <typename tSignal>
+cSocket* Watch(sSocketLinks& group, const cChannel* channel, tSignal changed, QObject* backEnd,
+               const std::function<void()>& refresh)
+{
+    QObject::disconnect(group.mWatch);
+    group.mWatch = QMetaObject::Connection();
+    group.mSocket = SocketOf(channel);
+    if (group.mSocket)
+        group.mWatch = QObject::connect(group.mSocket.data(), changed, backEnd, [refresh] { refresh(); });
+    return group.mSocket;
+}
+
+} // namespace
+
+void LinkSocketPreamp(sSocketLinks& group, const cChannel* channel, const cQtSignalSlotContinuousControllerDriver* gain,
+                      const cQtSignalSlotSwitchDriver* pad, const cQtSignalSlotSwitchDriver* phantomPower,
+                      QObject* backEnd, const std::function<void()>& refresh, bool remove)
+{
+    auto linkAll = [&](bool r) {
+        const char* preamp = group.mLinked.constData();
+        Link(preamp, 4097, DriverPath(gain), r, true);
+        Link(preamp, 4099, DriverPath(pad), r, true);
+        Link(preamp, 4098, DriverPath(phantomPower), r, true);
+    };
+    if (remove) {
+        if (group.mMade)
+            linkAll(true);
+        Unwatch(group);
+        return;
+    }
+    if (group.mMade || !channel)
+        return;
+    cSocket* socket = Watch(group, channel, &cSocket::HasPreampChanged, backEnd, refresh);
+    if (!socket || !socket->HasPreamp() || !socket->GetPreampName()[0])
+        return;
+    group.mLinked = socket->GetPreampName();
+    linkAll(false);
+    group.mMade = true;
+}
+
+void LinkSocketSRCBypass(sSocketLinks& group, const cChannel* channel, const cQtSignalSlotSwitchDriver* bypass,
+                         QObject* backEnd, const std::function<void()>& refresh, bool remove)
+{
+    if (remove) {
+        if (group.mMade)
+            Link(group.mLinked.constData(), 4096, DriverPath(bypass), true, true);
+        Unwatch(group);
+        return;
+    }
+    if (group.mMade || !channel)
+        return;
+    cSocket* socket = Watch(group, channel, &cSocket::HasSRCBypassChanged, backEnd, refresh);
+    if (!socket || !socket->HasSRCBypass())
+        return;
+    if (!socket->GetDigitalInputName()[0])
+        QZ_ERROR("Empty SRC source path");
+    // Queued all the same: the socket may name its input later.
+    group.mLinked = socket->GetDigitalInputName();
+    Link(group.mLinked.constData(), 4096, DriverPath(bypass), false, true);
+    group.mMade = true;
 }
 
 void LinkMeter(UWORD& linked, const QByteArray& destination, UWORD destinationParameter, UWORD meterParameter,
