@@ -190,3 +190,22 @@ TEST_F(GraphicsFactoryTest, ThreadsRacingForTheInstanceAllGetTheOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GraphicsFactoryTest, AnExchangedPainterIsTheOneAskedAndTheOldOneIsHandedBack)
+{
+    cCountingGraphicsFactory other;
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    EXPECT_EQ(cGraphicsFactory::ExchangeImplementation(&other), &mFactory.mFactory);
+    EXPECT_FALSE(cache->GetPanel(QSize(20, 10), "Y").isNull());
+    EXPECT_TRUE(mFactory->mCalls.empty());
+    EXPECT_EQ(other.mCalls.size(), 1u);
+    // Without a painter nothing is painted, and the miss is logged.
+    EXPECT_EQ(cGraphicsFactory::ExchangeImplementation(nullptr), &other);
+    ExpectError("No graphics factory installed for GetPanel: Z");
+    EXPECT_TRUE(cache->GetPanel(QSize(20, 10), "Z").isNull());
+    EXPECT_EQ(other.mCalls.size(), 1u);
+}
+
+} // namespace

@@ -69,6 +69,10 @@ protected:
         }
         // The form stands alone, on no screen: closing the setup finds no layer.
         AllowError("when mFormHolder is NULL");
+        // The program's meter view loads its pictures on the QML engine's own
+        // thread, with no painters installed here; when a request is served
+        // depends on that thread, not on the test.
+        AllowError("No graphics factory installed");
     }
     void TearDown() override
     {
@@ -87,6 +91,9 @@ protected:
     {
         mForm = std::make_unique<cSouthForm>(type, nullptr);
         mForm->SetClock([this] { return mNow; });
+        // Only the test looks at the builder: the wait's timer on real time
+        // could otherwise go on while the harness pumps.
+        mForm->GetApplyWait()->SetTimedLooks(false);
         LinkAll();
         Pump();
         // The stored list came while the builder was still linking the form's

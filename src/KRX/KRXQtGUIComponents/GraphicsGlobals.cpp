@@ -16,7 +16,7 @@ void UnInitGraphicsGlobals()
     cSwitchImageFactory::DeleteInstance();
     delete gProjectSwitchImageFactory;
     gProjectSwitchImageFactory = nullptr;
+    // Taken out under the cache's lock: the QML picture thread may be painting.
     cGraphicsFactory::DeleteInstance();
-    delete gProjectGraphicsFactory;
-    gProjectGraphicsFactory = nullptr;
+    delete cGraphicsFactory::ExchangeImplementation(nullptr);
 }

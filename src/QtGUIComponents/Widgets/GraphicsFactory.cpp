@@ -24,7 +24,17 @@ cGraphicsFactory* cGraphicsFactory::Instance()
 
 void cGraphicsFactory::DeleteInstance()
 {
+    // The QML picture thread may be painting into the table: it finishes first.
+    std::lock_guard<std::recursive_mutex> lock(sTableMutex);
     delete sGraphicsFactorySingleton.Take();
+}
+
+cGraphicsFactoryInterface* cGraphicsFactory::ExchangeImplementation(cGraphicsFactoryInterface* implementation)
+{
+    std::lock_guard<std::recursive_mutex> lock(sTableMutex);
+    cGraphicsFactoryInterface* old = gProjectGraphicsFactory;
+    gProjectGraphicsFactory = implementation;
+    return old;
 }
 
 QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style) const
@@ -43,6 +53,9 @@ QPixmap cGraphicsFactory::Fetch(QSize size, QString&& style, tOperation operatio
 {
     const cStyleKey key(size, std::move(style));
     std::lock_guard<std::recursive_mutex> lock(sTableMutex);
+    // A thread that found this cache just before it was deleted gets nothing.
+    if (sGraphicsFactorySingleton.Peek() != this)
+        return QPixmap();
     const auto found = mPixmaps.constFind(key);
     if (found != mPixmaps.constEnd() && !found->isNull())
         return *found;

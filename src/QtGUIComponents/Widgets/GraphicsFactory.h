@@ -25,7 +25,11 @@ public:
     // The singleton, created empty on first use.
     static cGraphicsFactory* Instance();
     // Destroys the singleton and every cached picture; nothing when there is none.
+    // Waits for a picture being painted on another thread to be finished.
     static void DeleteInstance();
+    // Installs the implementation (may be null) once no picture is being
+    // painted, and returns the one it replaces, for the caller to delete.
+    static cGraphicsFactoryInterface* ExchangeImplementation(cGraphicsFactoryInterface* implementation);
 
     // The stored picture (possibly null), or a null one when the key is absent; never inserts.
     QPixmap GetPixmapByKey(QSize size, QString style) const;

@@ -27,6 +27,9 @@ public:
         return instance;
     }
 
+    // The object now published, or null; never creates one.
+    T* Peek() const { return mInstance.load(std::memory_order_acquire); }
+
     // Takes the object out under the lock; the caller deletes it after.
     T* Take()
     {

@@ -39,7 +39,17 @@ void cBuilderIdleWait::Request()
     }
     mWaiting = true;
     mStarted = mClock();
-    mTimer->start();
+    if (mTimedLooks)
+        mTimer->start();
+}
+
+void cBuilderIdleWait::SetTimedLooks(bool on)
+{
+    mTimedLooks = on;
+    if (!on)
+        mTimer->stop();
+    else if (mWaiting)
+        mTimer->start();
 }
 
 void cBuilderIdleWait::Look()

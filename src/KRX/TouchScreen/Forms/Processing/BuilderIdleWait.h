@@ -28,6 +28,9 @@ public:
     // Test seams: the clock and what tells the builder busy.
     void SetClock(tClock clock) { mClock = std::move(clock); }
     void SetBusyTest(tBusy busy) { mBusy = std::move(busy); }
+    // Off, nothing but Look() goes on with a waiting request: no timer on real
+    // time can look in between, so a test decides when the builder is seen.
+    void SetTimedLooks(bool on);
     static bool BuilderBusy();
 
 public slots:
@@ -43,4 +46,5 @@ private:
     QTimer* mTimer = nullptr;
     qint64 mStarted = 0;
     bool mWaiting = false;
+    bool mTimedLooks = true;
 };
