@@ -176,6 +176,29 @@ TEST_F(SystemBuilderTest, AMissingObjectIsReportedOnceAndRetriedOncePerTick)
     EXPECT_EQ(late->ReceivedWithMethod(0x1001)[0].GetDataBufferUBYTE(0), 0x33);
 }
 
+TEST_F(SystemBuilderTest, AnObjectThatLeavesTakesItsWaitingCommandsAndFreesTheQueue)
+{
+    AllowError("Can't find");
+    AllowError("mSourcePath");
+    AllowError("SourceParam");
+    // The head waits for "Gone", which has left; a later command names it too.
+    CreateAssignmentsUtility("Object A", 0x1000, "Gone", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Gone", 0x1000, "Object B", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Object B", 0x1000, "Object C", 0x1000, false, 0, 0);
+    Pump(1000);
+    Tick(3);
+    EXPECT_TRUE(builder->IsBusy());
+    EXPECT_EQ(builder->GetQueuedCount(), 3u);
+    EXPECT_EQ(b->GetNumberOfInformListItems(0x1000), 0);
+    builder->ForgetCommandsNaming("Gone");
+    LinkAll();
+    EXPECT_FALSE(builder->IsBusy());
+    EXPECT_EQ(builder->GetQueuedCount(), 0u);
+    // The command that named no gone object was made.
+    EXPECT_EQ(b->GetNumberOfInformListItems(0x1000), 1);
+    EXPECT_EQ(a->GetNumberOfInformListItems(0x1000), 0);
+}
+
 TEST_F(SystemBuilderTest, AbortEmptiesTheQueue)
 {
     AllowError("Can't find");

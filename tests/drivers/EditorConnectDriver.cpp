@@ -26,6 +26,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
 
+#include "QZNet/Core/SystemBuilder.h"
+
 #include "EditorDriverSupport.h"
 
 #include <QCoreApplication>
@@ -232,6 +234,15 @@ int main(int argc, char** argv)
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             if (now - lastEvent > 150000) {
                 Say("no progress for 150 s");
+                // What the system builder is held on, if anything: the first link command waiting.
+                if (gSystemBuilder) {
+                    const std::vector<sParameterLinkingCommand> queued = gSystemBuilder->GetQueuedCommands();
+                    Say(QString("builder busy=%1 queued=%2 head %3 -> %4")
+                            .arg(int(gSystemBuilder->IsBusy()))
+                            .arg(queued.size())
+                            .arg(queued.empty() ? QString("-") : QString(queued.front().mSourcePath),
+                                 queued.empty() ? QString("-") : QString(queued.front().mDestinationPath)));
+                }
                 QCoreApplication::exit(3);
                 return;
             }

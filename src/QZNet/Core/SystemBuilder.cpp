@@ -142,6 +142,34 @@ std::vector<sParameterLinkingCommand> cSystemBuilder::GetQueuedCommands()
     return commands;
 }
 
+void cSystemBuilder::ForgetCommandsNaming(const char* name)
+{
+    if (!name || !*name)
+        return;
+    std::lock_guard<std::recursive_mutex> guard(mBuilderLock);
+    if (!mQueueHead)
+        return;
+    const auto names = [name](const sParameterLinkingCommand* c) {
+        return std::strncmp(c->mSourcePath, name, sParameterLinkingCommand::kPathSize) == 0 ||
+               std::strncmp(c->mDestinationPath, name, sParameterLinkingCommand::kPathSize) == 0;
+    };
+    sParameterLinkingCommand* previous = mQueueHead;
+    while (sParameterLinkingCommand* c = previous->mNext) {
+        if (!names(c)) {
+            previous = c;
+            continue;
+        }
+        previous->mNext = c->mNext;
+        if (mQueueTail == c)
+            mQueueTail = previous;
+        delete c;
+        if (mQueued.load() > 0)
+            mQueued.fetch_sub(1);
+    }
+    if (mRetryPending && names(mQueueHead))
+        DropCurrentCommand();
+}
+
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirectional)
 {
     std::lock_guard<std::recursive_mutex> guard(mBuilderLock);

@@ -53,6 +53,11 @@ public:
     ULONG GetQueuedCount() const { return mQueued.load(); }
     // A copy of every command waiting, the current one first.
     std::vector<sParameterLinkingCommand> GetQueuedCommands();
+    // An object leaving the network takes its waiting commands with it: a
+    // command naming an object that is gone would otherwise be retried each
+    // tick for ever and hold every later one. The current command goes too
+    // when it is waiting for that object's retry.
+    void ForgetCommandsNaming(const char* name);
     ULONG GetRequestedCount() const { return mRequested.load(); }
     ULONG GetNotAbortedCount() const { return mNotAborted.load(); }
     ULONG GetMadeCount() const { return mMade.load(); }

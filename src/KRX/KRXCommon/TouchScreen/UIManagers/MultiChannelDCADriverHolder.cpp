@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <cstdio>
@@ -33,6 +34,11 @@ void cMultiChannelDCADriverHolder::DeleteAllDrivers()
     // Each driver takes its switch object off the network as it goes.
     cSyscallPollLocker lock;
     for (QList<cQtSignalSlotSwitchDriver*>& drivers : mDrivers) {
+        // A configuration change can come while their links are still queued.
+        if (gSystemBuilder)
+            for (cQtSignalSlotSwitchDriver* driver : drivers)
+                if (driver)
+                    gSystemBuilder->ForgetCommandsNaming(driver->GetNetObjectName().toLatin1().constData());
         qDeleteAll(drivers);
         drivers.clear();
     }
