@@ -166,8 +166,15 @@ void cSystemBuilder::ForgetCommandsNaming(const char* name)
         if (mQueued.load() > 0)
             mQueued.fetch_sub(1);
     }
-    if (mRetryPending && names(mQueueHead))
+    if (!names(mQueueHead))
+        return;
+    if (mRetryPending) {
         DropCurrentCommand();
+        return;
+    }
+    // Its search is under way: a "not found" answer drops it instead of retrying.
+    if (!mQueueHead->mNotFoundCallback)
+        mQueueHead->mNotFoundCallback = [](sParameterLinkingCommand*) {};
 }
 
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirectional)
