@@ -66,6 +66,9 @@ public:
         while (true) {
             while (mProcess.canReadLine()) {
                 const QString line = QString::fromUtf8(mProcess.readLine()).trimmed();
+                mOutput << line;
+                if (mOutput.size() > 400)
+                    mOutput.removeFirst();
                 if (!line.startsWith("driver: "))
                     continue;
                 mLines << line.mid(8);
@@ -88,11 +91,17 @@ public:
         if (!mProcess.waitForFinished(limitMs) && mProcess.state() != QProcess::NotRunning)
             return -1;
         WaitFor("\x01", 0); // the rest of its lines
+        const QByteArray unfinished = mProcess.readAll();
+        if (!unfinished.isEmpty())
+            mOutput << QString::fromUtf8(unfinished).trimmed();
         return mProcess.exitStatus() == QProcess::NormalExit ? mProcess.exitCode() : -1;
     }
     // The driver's report lines so far, "driver: " taken off.
     const QStringList& Lines() const { return mLines; }
     QString Report() const { return mLines.join('\n'); }
+    // The driver's last lines of any kind: what it traced before an exit
+    // that its report lines do not explain.
+    std::string OutputTail() const { return mOutput.mid(std::max(0, mOutput.size() - 80)).join('\n').toStdString(); }
     // The position of the first line that begins with `text`, or -1.
     int IndexOf(const QString& text) const
     {
@@ -106,6 +115,7 @@ private:
     QTemporaryDir mRoot;
     QProcess mProcess;
     QStringList mLines;
+    QStringList mOutput;
 };
 
 class RemoteLoopbackTest : public ::testing::Test
@@ -168,7 +178,7 @@ TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKil
     mPeer.Kill();
     ASSERT_TRUE(run.WaitFor("unconnected", 60000)) << run.Report().toStdString();
     ExpectInOrder(run, {"state Connected", "state Cleanup", "unconnected"});
-    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
 }
 
 TEST_F(RemoteLoopbackTest, PushingGivesThePeerTheEditorsValuesAndAStoppedPeerIsLostAfterALowKeepAlive)
@@ -185,7 +195,7 @@ TEST_F(RemoteLoopbackTest, PushingGivesThePeerTheEditorsValuesAndAStoppedPeerIsL
     ::kill(pid_t(mPeer.Process().processId()), SIGCONT);
     ASSERT_TRUE(lost) << run.Report().toStdString();
     ExpectInOrder(run, {"state Connected", "lowttl 1", "state Cleanup", "unconnected"});
-    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
     EXPECT_EQ(mPeer.Stop(), 0);
 }
 
@@ -194,7 +204,7 @@ TEST_F(RemoteLoopbackTest, AnotherModelRefusedLeavesTheEditorAsItWas)
     StartPeer();
     cConnectRun run(mPeer.Port(), {"VORDA_CONNECT_RECONFIGURE=no"});
     ASSERT_TRUE(run.WaitFor("unconnected")) << run.Report().toStdString();
-    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
     // A state's line follows what its entry did.
     ExpectInOrder(run, {"state GettingOptionCards", "asked no", "state CheckingSystemSetup",
                         "state RequestingPermissionToReconfigure", "state Cleanup", "unconnected rack=1"});
@@ -206,7 +216,7 @@ TEST_F(RemoteLoopbackTest, AnotherModelAcceptedReconfiguresRestartsAndConnects)
     StartPeer();
     cConnectRun run(mPeer.Port(), {"VORDA_CONNECT_RECONFIGURE=yes"});
     ASSERT_TRUE(run.WaitFor("crossed to editor 2800", 240000)) << run.Report().toStdString();
-    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
     ExpectInOrder(run, {"state GettingOptionCards", "asked yes", "state StoringShow", "state ApplicationRestarting",
                         "state ApplicationRestarted", "state RecallingShow", "state DeletingShow",
                         "state CheckingSystemSetup", "state GettingAdminUserProfile", "scenes 0",
@@ -219,7 +229,7 @@ TEST_F(RemoteLoopbackTest, AMissingObjectOnThePeerIsReportedAsAHangWhileTheWindo
     StartPeer({"--omit", "Digital Attenuator Input Channel 01"});
     cConnectRun run(mPeer.Port(), {});
     ASSERT_TRUE(run.WaitFor("unconnected", 180000)) << run.Report().toStdString();
-    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
     ExpectInOrder(run, {"state CreatingVirtualToRemoteParameterLinks", "gui alive", "gui alive",
                         "reason Remote parameter linking has failed", "state Cleanup", "unconnected"});
     EXPECT_LT(run.IndexOf("state Connected"), 0);
