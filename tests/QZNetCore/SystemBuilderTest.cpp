@@ -199,6 +199,32 @@ TEST_F(SystemBuilderTest, AnObjectThatLeavesTakesItsWaitingCommandsAndFreesTheQu
     EXPECT_EQ(a->GetNumberOfInformListItems(0x1000), 0);
 }
 
+// An object leaving takes the commands queued for it before it left; one
+// queued after it, for a new object of the same name, still reaches that one.
+TEST_F(SystemBuilderTest, AnObjectLeavingDropsOnlyTheCommandsQueuedBeforeItLeft)
+{
+    AllowError("Can't find");
+    AllowError("mSourcePath");
+    AllowError("SourceParam");
+    // The head waits for an object yet to come, so the others wait behind it.
+    CreateAssignmentsUtility("Object A", 0x1000, "Late Object", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Object C", 0x1000, "Object B", 0x1001, false, 0, 0);
+    CreateAssignmentsUtility("Object B", 0x1000, "Object C", 0x1002, false, 0, 0);
+    Pump(1000);
+    Tick(2);
+    c.reset();
+    c = std::make_unique<cProbeNetObject>("Object C", 4);
+    CreateAssignmentsUtility("Object B", 0x1002, "Object C", 0x1003, false, 0, 0);
+    late = std::make_unique<cProbeNetObject>("Late Object", 4);
+    LinkAll();
+    EXPECT_FALSE(builder->IsBusy());
+    EXPECT_EQ(builder->GetQueuedCount(), 0u);
+    EXPECT_EQ(a->GetNumberOfInformListItems(0x1000), 1);
+    EXPECT_EQ(c->GetNumberOfInformListItems(0x1000), 0);
+    EXPECT_EQ(b->GetNumberOfInformListItems(0x1000), 0);
+    EXPECT_EQ(b->GetNumberOfInformListItems(0x1002), 1);
+}
+
 TEST_F(SystemBuilderTest, AbortEmptiesTheQueue)
 {
     AllowError("Can't find");

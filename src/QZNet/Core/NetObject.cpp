@@ -4,6 +4,7 @@
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -134,6 +135,9 @@ void cNetObject::Unregister()
         if (gRegistryRouter)
             gRegistryRouter->UnRegisterNetworkObject(this);
         mRegistered = false;
+        // Links still waiting for this object would hold the builder's queue.
+        if (gSystemBuilder && static_cast<cNetObject*>(gSystemBuilder) != this)
+            gSystemBuilder->ForgetCommandsNaming(mObjectName);
     }
     while (mDeleteList) {
         sDeleteEntry* entry = mDeleteList;

@@ -19,6 +19,8 @@ struct sParameterLinkingCommand
     UBYTE mBidirectional = 0;
     void* mUserPointer = nullptr;
     tLinkNotFoundCallback mNotFoundCallback = nullptr;
+    // Its place in the builder's queue, counted from the builder's start.
+    unsigned long long mSequence = 0;
     sParameterLinkingCommand* mNext = nullptr;
 
     sParameterLinkingCommand() = default;

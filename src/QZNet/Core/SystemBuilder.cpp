@@ -129,6 +129,10 @@ void cSystemBuilder::ActionTick()
     if (!mRetryPending)
         return;
     mRetryPending = false;
+    if (mQueueHead && NamesADepartedObject(*mQueueHead)) {
+        DropCurrentCommand();
+        return;
+    }
     if (mQueueHead)
         ProcessEvent(eObjectNotFound, mRetryConnectionId, mRetryHandle);
 }
@@ -147,34 +151,38 @@ void cSystemBuilder::ForgetCommandsNaming(const char* name)
     if (!name || !*name)
         return;
     std::lock_guard<std::recursive_mutex> guard(mBuilderLock);
+    // With nothing waiting there is nothing to forget: later commands may
+    // name an object of the same name yet to come.
     if (!mQueueHead)
         return;
-    const auto names = [name](const sParameterLinkingCommand* c) {
-        return std::strncmp(c->mSourcePath, name, sParameterLinkingCommand::kPathSize) == 0 ||
-               std::strncmp(c->mDestinationPath, name, sParameterLinkingCommand::kPathSize) == 0;
-    };
-    sParameterLinkingCommand* previous = mQueueHead;
-    while (sParameterLinkingCommand* c = previous->mNext) {
-        if (!names(c)) {
-            previous = c;
-            continue;
-        }
-        previous->mNext = c->mNext;
-        if (mQueueTail == c)
-            mQueueTail = previous;
-        delete c;
+    mDeparted.insert(QByteArray(name), mLastSequence);
+}
+
+bool cSystemBuilder::NamesADepartedObject(const sParameterLinkingCommand& command) const
+{
+    if (mDeparted.isEmpty())
+        return false;
+    for (const char* path : {command.mSourcePath, command.mDestinationPath}) {
+        const auto at = mDeparted.constFind(
+            QByteArray::fromRawData(path, int(strnlen(path, sParameterLinkingCommand::kPathSize))));
+        if (at != mDeparted.constEnd() && command.mSequence <= at.value())
+            return true;
+    }
+    return false;
+}
+
+void cSystemBuilder::SkipDepartedCommands()
+{
+    while (mQueueHead && NamesADepartedObject(*mQueueHead)) {
+        sParameterLinkingCommand* gone = mQueueHead;
+        mQueueHead = gone->mNext;
+        if (!mQueueHead)
+            mQueueTail = nullptr;
+        delete gone;
         if (mQueued.load() > 0)
             mQueued.fetch_sub(1);
+        mMade.fetch_add(1);
     }
-    if (!names(mQueueHead))
-        return;
-    if (mRetryPending) {
-        DropCurrentCommand();
-        return;
-    }
-    // Its search is under way: a "not found" answer drops it instead of retrying.
-    if (!mQueueHead->mNotFoundCallback)
-        mQueueHead->mNotFoundCallback = [](sParameterLinkingCommand*) {};
 }
 
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirectional)
@@ -185,6 +193,7 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     mNotAborted.fetch_add(1);
     sParameterLinkingCommand* copy = new sParameterLinkingCommand(command);
     copy->mBidirectional = bidirectional ? 1 : 0;
+    copy->mSequence = ++mLastSequence;
     const bool wasEmpty = mQueueHead == nullptr;
     if (mQueueTail)
         mQueueTail->mNext = copy;
@@ -235,10 +244,16 @@ void cSystemBuilder::RunAction(int action, UWORD connectionId, UWORD handle)
         break;
     case 5:
         StoreDestination(connectionId, handle);
-        if (mQueueHead && mQueueHead->mRemove)
+        // One of the two left while it was being found: its handle is stale.
+        if (mQueueHead && NamesADepartedObject(*mQueueHead)) {
+            if (mQueued.load() > 0)
+                mQueued.fetch_sub(1);
+            mMade.fetch_add(1);
+        } else if (mQueueHead && mQueueHead->mRemove) {
             RemoveLink();
-        else
+        } else {
             MakeLink();
+        }
         NextLinkingCommand();
         break;
     default:
@@ -283,10 +298,13 @@ void cSystemBuilder::NextLinkingCommand()
     }
     mNotFoundReported = false;
     mRetryPending = false;
-    if (mQueueHead)
+    SkipDepartedCommands();
+    if (mQueueHead) {
         ProcessEvent(eNextCommand, 0xFFFF, 0xFFFF);
-    else
+    } else {
+        mDeparted.clear();
         ExitBusy();
+    }
 }
 
 void cSystemBuilder::FoundObject(const char* path, UWORD connectionId, UWORD handle)
@@ -314,6 +332,10 @@ void cSystemBuilder::ObjectNotFound(const char* path, UWORD connectionId, UWORD 
         return;
     if (mQueueHead->mNotFoundCallback) {
         mQueueHead->mNotFoundCallback(mQueueHead);
+        DropCurrentCommand();
+        return;
+    }
+    if (NamesADepartedObject(*mQueueHead)) {
         DropCurrentCommand();
         return;
     }
@@ -426,6 +448,7 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
             mNotAborted.fetch_sub(1);
     }
     mQueueTail = nullptr;
+    mDeparted.clear();
     mState.store(eIdle);
     mSourceConnectionId = mSourceHandle = 0xFFFF;
     mDestinationConnectionId = mDestinationHandle = 0xFFFF;

@@ -6,6 +6,9 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/SeekObject.h"
 
+#include <QByteArray>
+#include <QHash>
+
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -53,10 +56,13 @@ public:
     ULONG GetQueuedCount() const { return mQueued.load(); }
     // A copy of every command waiting, the current one first.
     std::vector<sParameterLinkingCommand> GetQueuedCommands();
-    // An object leaving the network takes its waiting commands with it: a
-    // command naming an object that is gone would otherwise be retried each
-    // tick for ever and hold every later one. The current command goes too
-    // when it is waiting for that object's retry.
+    // An object leaving the network takes the commands naming it that were
+    // queued before it left: a command naming an object that is gone would
+    // otherwise be retried each tick for ever and hold every later one.
+    // Every net object calls it as it unregisters, so it only notes the name;
+    // the commands are dropped as they come to the head, and the current one
+    // on its "not found" answer or its retry. Commands queued after the
+    // object left wait for an object of that name as any other does.
     void ForgetCommandsNaming(const char* name);
     ULONG GetRequestedCount() const { return mRequested.load(); }
     ULONG GetNotAbortedCount() const { return mNotAborted.load(); }
@@ -66,6 +72,10 @@ public:
 private:
     void RunAction(int action, UWORD connectionId, UWORD handle);
     void DropCurrentCommand();
+    // The current command names an object that left after it was queued.
+    bool NamesADepartedObject(const sParameterLinkingCommand& command) const;
+    // Drops such commands at the head, without a search.
+    void SkipDepartedCommands();
     void SendLinkRequest(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
                          UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE datagram,
                          UBYTE sendNow);
@@ -86,6 +96,10 @@ private:
     std::atomic<ULONG> mRequested{0};
     std::atomic<ULONG> mNotAborted{0};
     std::atomic<ULONG> mMade{0};
+    unsigned long long mLastSequence = 0;
+    // Names of objects that left while commands were waiting, with the
+    // sequence of the last command queued then; emptied when the queue is.
+    QHash<QByteArray, unsigned long long> mDeparted;
     // A failed search is retried on the next tick, not at once, so an object
     // that never appears cannot spin the dispatch thread.
     bool mRetryPending = false;

@@ -31,14 +31,10 @@ cMultiChannelDCADriverHolder::~cMultiChannelDCADriverHolder() { DeleteAllDrivers
 void cMultiChannelDCADriverHolder::DeleteAllDrivers()
 {
     mDriverIndex.clear();
-    // Each driver takes its switch object off the network as it goes.
+    // Each driver takes its switch object off the network as it goes, and
+    // with it the links still queued for it.
     cSyscallPollLocker lock;
     for (QList<cQtSignalSlotSwitchDriver*>& drivers : mDrivers) {
-        // A configuration change can come while their links are still queued.
-        if (gSystemBuilder)
-            for (cQtSignalSlotSwitchDriver* driver : drivers)
-                if (driver)
-                    gSystemBuilder->ForgetCommandsNaming(driver->GetNetObjectName().toLatin1().constData());
         qDeleteAll(drivers);
         drivers.clear();
     }
