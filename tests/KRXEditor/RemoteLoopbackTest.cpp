@@ -98,7 +98,18 @@ public:
     }
     // The driver's report lines so far, "driver: " taken off.
     const QStringList& Lines() const { return mLines; }
-    QString Report() const { return mLines.join('\n'); }
+    QString Report()
+    {
+        // Read what is left first: a driver that ended early says why there.
+        while (mProcess.canReadLine())
+            mOutput << QString::fromUtf8(mProcess.readLine()).trimmed();
+        QString report = mLines.join('\n');
+        if (mProcess.state() == QProcess::NotRunning)
+            report += QString("\n(driver ended: %1, code %2)")
+                          .arg(mProcess.exitStatus() == QProcess::NormalExit ? "exit" : "crash")
+                          .arg(mProcess.exitCode());
+        return report + "\n--- its last output ---\n" + QString::fromStdString(OutputTail());
+    }
     // The driver's last lines of any kind: what it traced before an exit
     // that its report lines do not explain.
     std::string OutputTail() const { return mOutput.mid(std::max(0, mOutput.size() - 80)).join('\n').toStdString(); }
@@ -126,7 +137,7 @@ protected:
         ASSERT_TRUE(mPeer.Start(arguments)) << mPeer.StandardError().toStdString();
     }
     // The states come in this order, each once at least.
-    static void ExpectInOrder(const cConnectRun& run, const QStringList& expected)
+    static void ExpectInOrder(cConnectRun& run, const QStringList& expected)
     {
         int from = 0;
         for (const QString& text : expected) {

@@ -246,9 +246,11 @@ void cFileEventLogger::PermanentlyRemoveAllLogsSlot()
     for (const QFileInfo& info : files)
         QFile::remove(info.absoluteFilePath());
     CleanUpDumpFiles();
-    cBaseEventLogger::PermanentlyRemoveAllLogsSlot();
+    ForgetAllEvents();
+    // The empty current file is made before anyone hears the logs are gone.
     if (mFile)
         ReadLogFiles();
+    emit EventLogsCleared();
 }
 
 bool cFileEventLogger::CopyFolder(const QString& source, const QString& destination)
