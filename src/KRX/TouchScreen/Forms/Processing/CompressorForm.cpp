@@ -505,7 +505,8 @@ void cCompressorForm::CreateSideChainGraphPanel()
     mSCFDisplayWin->SetUseAltFreqValues(true);
     mSCFDisplayWin->SetFillSeparateCurves(true);
     connect(mSCFDisplayWin, &cParametricWidget::PEQBandSelected, this, &cCompressorForm::SideChainGraphBandSelected);
-    for (cValueWidget* field : {mSCFHPTextField, mSCFLPTextField})
+    mSideChainGraphFields = cGraphFieldCoupling({{0, mSCFHPTextField}, {1, mSCFLPTextField}});
+    for (cValueWidget* field : mSideChainGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this,
                 &cCompressorForm::SideChainGraphRepresentedTextFieldSelected);
     connect(this, &cCompressorForm::RequestSideChainGraphBandSelection, mSCFDisplayWin,
@@ -517,7 +518,10 @@ void cCompressorForm::CreateCompGraphPanelAndMeters()
     using namespace CompressorFormLocal;
     mCompGraph->Init(kCompGraphName);
     connect(mCompGraph, &cCompressorGraphWidget::DragPointSelected, this, &cCompressorForm::GraphDragPointSelected);
-    for (cValueWidget* field : {mCompThresholdTextField, mCompRatioTextField, mCompGainTextField})
+    mCompGraphFields = cGraphFieldCoupling({{cCompressorGraphWidget::eThresholdPoint, mCompThresholdTextField},
+                                            {cCompressorGraphWidget::eRatioPoint, mCompRatioTextField},
+                                            {cCompressorGraphWidget::eMakeUpGainPoint, mCompGainTextField}});
+    for (cValueWidget* field : mCompGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this, &cCompressorForm::GraphRepresentedTextFieldSelected);
     connect(this, &cCompressorForm::RequestGraphDragPointSelection, mCompGraph,
             &cCompressorGraphWidget::ExternalSetCurrentDragpoint);
@@ -978,50 +982,26 @@ void cCompressorForm::ReleaseStandardFields()
 
 void cCompressorForm::GraphDragPointSelected(cCompressorGraphWidget::eCompDragPoint DragPoint)
 {
-    // A field asks its driver for the rotary through its own request signal.
-    switch (DragPoint) {
-    case cCompressorGraphWidget::eThresholdPoint:
-        emit mCompThresholdTextField->ConnectionRequested();
-        break;
-    case cCompressorGraphWidget::eRatioPoint:
-        emit mCompRatioTextField->ConnectionRequested();
-        break;
-    case cCompressorGraphWidget::eMakeUpGainPoint:
-        emit mCompGainTextField->ConnectionRequested();
-        break;
-    default:
-        break;
-    }
+    mCompGraphFields.PointTouched(DragPoint);
 }
 
 void cCompressorForm::GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mCompThresholdTextField)
-        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eThresholdPoint);
-    else if (sender() == mCompRatioTextField)
-        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eRatioPoint);
-    else if (sender() == mCompGainTextField)
-        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eMakeUpGainPoint);
+    const int point = mCompGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (point >= 0)
+        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eCompDragPoint(point));
 }
 
 void cCompressorForm::SideChainGraphBandSelected(SBYTE Band)
 {
-    if (Band == 0)
-        emit mSCFHPTextField->ConnectionRequested();
-    else if (Band == 1)
-        emit mSCFLPTextField->ConnectionRequested();
+    mSideChainGraphFields.PointTouched(Band);
 }
 
 void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mSCFHPTextField)
-        emit RequestSideChainGraphBandSelection(0);
-    else if (sender() == mSCFLPTextField)
-        emit RequestSideChainGraphBandSelection(1);
+    const int band = mSideChainGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (band >= 0)
+        emit RequestSideChainGraphBandSelection(UBYTE(band));
 }
 
 // ---- model switching -----------------------------------------------------------

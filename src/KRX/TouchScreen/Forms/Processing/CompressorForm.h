@@ -7,6 +7,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/CompressorGraphWidget.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
+#include "KRX/TouchScreen/Forms/Processing/GraphFieldCoupling.h"
 
 #include <QList>
 
@@ -190,6 +191,9 @@ private:
     cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
     cStereoReadyMeterContainer* mCompressorOutputMeter = nullptr;
     cStereoReadyMeterDriverWrapper* mOutputDriver = nullptr;
+    // The transfer graph's drag points and the side-chain graph's bands with their fields.
+    cGraphFieldCoupling mCompGraphFields;
+    cGraphFieldCoupling mSideChainGraphFields;
 
     // History and library.
     cHistogramWidget* mHistogramMeter = nullptr;

@@ -268,7 +268,8 @@ void cGateForm::CreateSideChainGraphPanel()
     mSCFDisplayWin->SetUseAltFreqValues(true);
     mSCFDisplayWin->SetFillSeparateCurves(true);
     connect(mSCFDisplayWin, &cParametricWidget::PEQBandSelected, this, &cGateForm::SideChainGraphBandSelected);
-    for (cValueWidget* field : {mSCFHPTextField, mSCFLPTextField})
+    mSideChainGraphFields = cGraphFieldCoupling({{0, mSCFHPTextField}, {1, mSCFLPTextField}});
+    for (cValueWidget* field : mSideChainGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this, &cGateForm::SideChainGraphRepresentedTextFieldSelected);
     connect(this, &cGateForm::RequestSideChainGraphBandSelection, mSCFDisplayWin,
             &cParametricWidget::ExternalSelectPEQBand);
@@ -278,7 +279,9 @@ void cGateForm::CreateGateGraphPanel()
 {
     mGateGraph->GetGraph()->Init(GateFormLocal::kGateGraphName);
     connect(mGateGraph, &cGateGraphWidget::DragPointSelected, this, &cGateForm::GraphDragPointSelected);
-    for (cValueWidget* field : {mThresholdField, mDepthField})
+    mGateGraphFields =
+        cGraphFieldCoupling({{cGateGraph::eThresholdPoint, mThresholdField}, {cGateGraph::eDepthPoint, mDepthField}});
+    for (cValueWidget* field : mGateGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this, &cGateForm::GraphRepresentedTextFieldSelected);
     connect(this, &cGateForm::RequestGraphDragPointSelection, mGateGraph, &cGateGraphWidget::ExternalSetCurrentDragpoint);
 }
@@ -331,36 +334,24 @@ void cGateForm::ChannelShown(cChannel* channel)
 
 void cGateForm::GraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint)
 {
-    if (DragPoint == cGateGraph::eDepthPoint)
-        mDepthField->PublicRequestConnection();
-    else if (DragPoint == cGateGraph::eThresholdPoint)
-        mThresholdField->PublicRequestConnection();
+    mGateGraphFields.PointTouched(DragPoint);
 }
 
 void cGateForm::GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mThresholdField)
-        emit RequestGraphDragPointSelection(cGateGraph::eThresholdPoint);
-    else if (sender() == mDepthField)
-        emit RequestGraphDragPointSelection(cGateGraph::eDepthPoint);
+    const int point = mGateGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (point >= 0)
+        emit RequestGraphDragPointSelection(cGateGraph::eGateDragPoint(point));
 }
 
 void cGateForm::SideChainGraphBandSelected(SBYTE Band)
 {
-    if (Band == 0)
-        mSCFHPTextField->PublicRequestConnection();
-    else if (Band == 1)
-        mSCFLPTextField->PublicRequestConnection();
+    mSideChainGraphFields.PointTouched(Band);
 }
 
 void cGateForm::SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mSCFHPTextField)
-        emit RequestSideChainGraphBandSelection(0);
-    else if (sender() == mSCFLPTextField)
-        emit RequestSideChainGraphBandSelection(1);
+    const int band = mSideChainGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (band >= 0)
+        emit RequestSideChainGraphBandSelection(UBYTE(band));
 }
