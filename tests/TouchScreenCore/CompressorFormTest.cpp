@@ -160,7 +160,12 @@ TEST_F(CompressorFormTest, SkinPanelsNameTheirDriversAndParts)
                               sPart{"mOptoGainRotary", "mOptoPanel", QPoint(355, 273)},
                               sPart{"mOptoInputMeter", "mOptoPanel", QPoint(44 + 10, 39 + 21)},
                               sPart{"mOptoOutputMeter", "mOptoPanel", QPoint(44 + 10, 39 + 21)},
-                              sPart{"mOptoGRMeter", "mOptoPanel", QPoint(285 + 10, 39 + 21)}}) {
+                              sPart{"mOptoGRMeter", "mOptoPanel", QPoint(285 + 10, 39 + 21)},
+                              sPart{"mOptoMeterSelector", "mOptoPanel", QPoint(96, 165)},
+                              sPart{"mOptoAttackSwitch", "mOptoPanel", QPoint(217, 165)},
+                              sPart{"mOptoRecoverySwitch", "mOptoPanel", QPoint(318, 165)},
+                              sPart{"mOptoTransientSwitch", "mOptoPanel", QPoint(407, 156)},
+                              sPart{"mOptoBurnSwitch", "mOptoPanel", QPoint(407, 209)}}) {
         SCOPED_TRACE(part.name);
         QWidget* widget = Child<QWidget>(part.name);
         QWidget* panel = Child<QWidget>(part.panel);

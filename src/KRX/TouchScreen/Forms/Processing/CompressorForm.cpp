@@ -50,6 +50,9 @@
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
 
 namespace CompressorFormLocal {
 // Selected-channel parameters of the compressor.
@@ -233,8 +236,8 @@ cCompressorForm::~cCompressorForm()
     for (const sSkinPanel& skin : mSkins)
         for (cMeterWidgetDriverWrapper* driver : skin.mNeedleDrivers)
             delete driver;
-    for (cSwitchControlDriverWrapper* driver : mOptoSwitchDrivers)
-        delete driver;
+    for (const sOptoSwitch& optoSwitch : mOptoSwitches)
+        delete optoSwitch.mDriver;
     delete m16TKneeDriver;
     for (const sSkinPanel& skin : mSkins)
         for (cUserControlDriverWrapper* driver : skin.mKnobDrivers)
@@ -625,9 +628,7 @@ void cCompressorForm::Create16TPanel()
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
     sSkinPanel& skin = mSkins[e16TSkin];
-    cImageWidget* panel = skin.mFace = Picture(this, images->Get16TBackground(), 5, 35);
-    panel->setObjectName("m16TPanel");
-    panel->hide();
+    cImageWidget* panel = CreateFace(skin, images->Get16TBackground(), QPoint(5, 35), "m16TPanel");
 
     for (int i = 0; i < kLevelLEDs; ++i) {
         m16TLevelLEDs[i] =
@@ -661,10 +662,8 @@ void cCompressorForm::Create16TPanel()
     m16TSourceSwitch->setObjectName("m16TSourceSwitch");
     connect(m16TSourceSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::Comp16TInputStateChanged);
 
-    sAffinePotImages* const knobs[eKnobs] = {images->Get16TRedRotary(), images->Get16TBlueRotary(),
-                                             images->Get16TGreenRotary()};
-    const QPoint places[eKnobs] = {QPoint(88, 192), QPoint(413, 192), QPoint(634, 192)};
-    CreateKnobs(skin, "16T", knobs, places);
+    CreateKnobs(skin, "16T", {images->Get16TRedRotary(), images->Get16TBlueRotary(), images->Get16TGreenRotary()},
+                {QPoint(88, 192), QPoint(413, 192), QPoint(634, 192)});
 
     m16TKneeSwitch = SkinSwitch(panel, images->Get16TKneeSwitch(), 230, 246, 89, 64);
     connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, skin.mThresholdMeter,
@@ -678,14 +677,9 @@ void cCompressorForm::Create16VUPanel()
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
     sSkinPanel& skin = mSkins[e16VUSkin];
-    cImageWidget* panel = skin.mFace = Picture(this, images->Get16VUBackground(), 5, 35);
-    panel->setObjectName("m16VUPanel");
-    panel->hide();
-
-    sAffinePotImages* const knobs[eKnobs] = {images->Get16VUSmallRotary(), images->Get16VULargeRotary(),
-                                             images->Get16VUSmallRotary()};
-    const QPoint places[eKnobs] = {QPoint(50, 122), QPoint(192, 109), QPoint(359, 122)};
-    CreateKnobs(skin, "16 VU", knobs, places);
+    cImageWidget* panel = CreateFace(skin, images->Get16VUBackground(), QPoint(5, 35), "m16VUPanel");
+    CreateKnobs(skin, "16 VU", {images->Get16VUSmallRotary(), images->Get16VULargeRotary(), images->Get16VUSmallRotary()},
+                {QPoint(50, 122), QPoint(192, 109), QPoint(359, 122)});
 
     m16VUBelowLED = SkinLED(panel, images->Get16VURedLED(), 50, 66);
     m16VUAboveLED = SkinLED(panel, images->Get16VURedLED(), 100, 66);
@@ -712,14 +706,9 @@ void cCompressorForm::CreateOptoPanel()
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
     sSkinPanel& skin = mSkins[eOptoSkin];
-    cImageWidget* panel = skin.mFace = Picture(this, images->GetOptoBackgroundOff(), 296, 10);
-    panel->setObjectName("mOptoPanel");
-    panel->hide();
-
-    sAffinePotImages* const knobs[eKnobs] = {images->GetOptoRotary(), images->GetOptoSteppedRotary(),
-                                             images->GetOptoRotary()};
-    const QPoint places[eKnobs] = {QPoint(54, 273), QPoint(204, 273), QPoint(355, 273)};
-    CreateKnobs(skin, "Opto", knobs, places);
+    cImageWidget* panel = CreateFace(skin, images->GetOptoBackgroundOff(), QPoint(296, 10), "mOptoPanel");
+    CreateKnobs(skin, "Opto", {images->GetOptoRotary(), images->GetOptoSteppedRotary(), images->GetOptoRotary()},
+                {QPoint(54, 273), QPoint(204, 273), QPoint(355, 273)});
 
     mOptoLeftWindow = Picture(panel, images->GetOptoVUCompoundBackground(), 44, 39);
     mOptoRightWindow = Picture(panel, images->GetOptoVUCompoundBackground(), 285, 39);
@@ -728,43 +717,55 @@ void cCompressorForm::CreateOptoPanel()
     CreateNeedles(skin, "Opto", images->GetOptoVUImages(), windows, QPoint(10, 21), -38);
     skin.mNeedleDrivers[eReductionNeedle]->ResetMeterBallistics();
 
-    mOptoMeterLegend = Picture(panel, images->GetOptoTextInputOn(), 45, 157);
-    mOptoMeterSelector = SkinSwitch(panel, images->GetOptoVerticalTwoStateSwitch(), 96, 165, 50, 64);
-    mOptoAttackLegend = Picture(panel, images->GetOptoTextFastLit(), 243, 157);
-    mOptoAttackSwitch = SkinSwitch(panel, images->GetOptoVerticalThreeStateSwitch(), 217, 165, 50, 64);
-    mOptoRecoveryLegend = Picture(panel, images->GetOptoTextFastLit(), 344, 157);
-    mOptoRecoverySwitch = SkinSwitch(panel, images->GetOptoVerticalThreeStateSwitch(), 318, 165, 50, 64);
-    mOptoTransientLegend = Picture(panel, images->GetOptoTextTransientOff(), 390, 140);
-    mOptoTransientSwitch = SkinSwitch(panel, images->GetOptoSmallSwitch(), 407, 156, 56, 50);
-    mOptoBurnLegend = Picture(panel, images->GetOptoTextBurnOff(), 404, 193);
-    mOptoBurnSwitch = SkinSwitch(panel, images->GetOptoSmallSwitch(), 407, 209, 56, 50);
-    for (cSwitchWidget* vertical : {mOptoMeterSelector, mOptoAttackSwitch, mOptoRecoverySwitch})
-        vertical->SetOffsets(cScreenScaling::Scaled(5), cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
-                             cScreenScaling::Scaled(10));
-    for (cSwitchWidget* small : {mOptoTransientSwitch, mOptoBurnSwitch})
-        small->SetOffsets(cScreenScaling::Scaled(15), cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
-                          cScreenScaling::Scaled(10));
+    // Each legend, then its switch; the upright switches and the small buttons differ in their offsets.
+    const struct {
+        QImage legend;
+        QPoint legendPlace;
+        cSwitchImages* look;
+        QRect place;
+        bool upright;
+        const char* name;
+        const char* driver;
+    } switches[eOptoSwitches] = {
+        {images->GetOptoTextInputOn(), QPoint(45, 157), images->GetOptoVerticalTwoStateSwitch(), QRect(96, 165, 50, 64),
+         true, "mOptoMeterSelector", nullptr},
+        {images->GetOptoTextFastLit(), QPoint(243, 157), images->GetOptoVerticalThreeStateSwitch(),
+         QRect(217, 165, 50, 64), true, "mOptoAttackSwitch", "Comp Opto Atack State Switch"},
+        {images->GetOptoTextFastLit(), QPoint(344, 157), images->GetOptoVerticalThreeStateSwitch(),
+         QRect(318, 165, 50, 64), true, "mOptoRecoverySwitch", "Comp Opto Recovery Switch"},
+        {images->GetOptoTextTransientOff(), QPoint(390, 140), images->GetOptoSmallSwitch(), QRect(407, 156, 56, 50),
+         false, "mOptoTransientSwitch", "Comp Opto Transient Switch"},
+        {images->GetOptoTextBurnOff(), QPoint(404, 193), images->GetOptoSmallSwitch(), QRect(407, 209, 56, 50), false,
+         "mOptoBurnSwitch", "Comp Opto Burn Switch"}};
+    for (int i = 0; i < eOptoSwitches; ++i) {
+        const QRect& place = switches[i].place;
+        mOptoSwitches[i].mLegend =
+            Picture(panel, switches[i].legend, switches[i].legendPlace.x(), switches[i].legendPlace.y());
+        mOptoSwitches[i].mSwitch =
+            SkinSwitch(panel, switches[i].look, place.x(), place.y(), place.width(), place.height());
+    }
+    for (int i = 0; i < eOptoSwitches; ++i)
+        mOptoSwitches[i].mSwitch->SetOffsets(cScreenScaling::Scaled(switches[i].upright ? 5 : 15),
+                                             cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
+                                             cScreenScaling::Scaled(10));
+    for (int i = 0; i < eOptoSwitches; ++i)
+        if (switches[i].driver)
+            mOptoSwitches[i].mDriver = new cSwitchControlDriverWrapper(mOptoSwitches[i].mSwitch, switches[i].driver);
+    // After the drivers, which name their widgets after themselves.
+    for (int i = 0; i < eOptoSwitches; ++i)
+        mOptoSwitches[i].mSwitch->setObjectName(switches[i].name);
 
-    mOptoSwitchDrivers[0] = new cSwitchControlDriverWrapper(mOptoAttackSwitch, "Comp Opto Atack State Switch");
-    mOptoSwitchDrivers[1] = new cSwitchControlDriverWrapper(mOptoRecoverySwitch, "Comp Opto Recovery Switch");
-    mOptoSwitchDrivers[2] = new cSwitchControlDriverWrapper(mOptoTransientSwitch, "Comp Opto Transient Switch");
-    mOptoSwitchDrivers[3] = new cSwitchControlDriverWrapper(mOptoBurnSwitch, "Comp Opto Burn Switch");
-    mOptoMeterSelector->setObjectName("mOptoMeterSelector");
-    mOptoAttackSwitch->setObjectName("mOptoAttackSwitch");
-    mOptoRecoverySwitch->setObjectName("mOptoRecoverySwitch");
-    mOptoTransientSwitch->setObjectName("mOptoTransientSwitch");
-    mOptoBurnSwitch->setObjectName("mOptoBurnSwitch");
-
-    connect(mOptoMeterSelector, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoMeter].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             &cCompressorForm::CompOptoVUMeterStateChanged);
-    connect(mOptoAttackSwitch, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoAttack].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             [this](UBYTE) { CompOptoAttackStateChanged(); });
-    connect(mOptoRecoverySwitch, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoRecovery].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             [this](UBYTE) { CompOptoRecoveryStateChanged(); });
-    connect(mOptoTransientSwitch, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoTransient].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             [this](UBYTE) { CompOptoTransientStateChanged(); });
-    connect(mOptoBurnSwitch, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE) { CompOptoBurnStateChanged(); });
-    mOptoMeterSelector->SetState(0);
+    connect(mOptoSwitches[eOptoBurn].mSwitch, &cSwitchWidget::StateChangedSignal, this,
+            [this](UBYTE) { CompOptoBurnStateChanged(); });
+    mOptoSwitches[eOptoMeter].mSwitch->SetState(0);
     CompOptoVUMeterStateChanged(0);
     CompOptoAttackStateChanged();
     CompOptoRecoveryStateChanged();
@@ -772,8 +773,17 @@ void cCompressorForm::CreateOptoPanel()
     CompOptoTransientStateChanged();
 }
 
-void cCompressorForm::CreateKnobs(sSkinPanel& skin, const char* model, sAffinePotImages* const images[eKnobs],
-                                  const QPoint places[eKnobs])
+cImageWidget* cCompressorForm::CreateFace(sSkinPanel& skin, const QImage& picture, QPoint place, const char* objectName)
+{
+    skin.mFace = CompressorFormLocal::Picture(this, picture, place.x(), place.y());
+    skin.mFace->setObjectName(objectName);
+    skin.mFace->hide();
+    return skin.mFace;
+}
+
+void cCompressorForm::CreateKnobs(sSkinPanel& skin, const char* model,
+                                  const std::array<sAffinePotImages*, eKnobs>& images,
+                                  const std::array<QPoint, eKnobs>& places)
 {
     using namespace CompressorFormLocal;
     cExternalControllerManagerBase* controllers = cUIManagerHolder::Instance()->GetExternalControllerManager();
@@ -856,10 +866,10 @@ void cCompressorForm::CreateStaticAssignments()
     mParallelDryDriver->Link(path, kParallelDry, 0, true);
     mParallelWetDriver->Link(path, kParallelWet, 0, true);
     m16TKneeDriver->Link(path, kSoftKnee, 0, 1);
-    mOptoSwitchDrivers[0]->Link(path, kOptoAttack, 0, 1);
-    mOptoSwitchDrivers[1]->Link(path, kOptoRecovery, 0, 1);
-    mOptoSwitchDrivers[2]->Link(path, kOptoTransient, 0, 1);
-    mOptoSwitchDrivers[3]->Link(path, kOptoBurn, 0, 1);
+    mOptoSwitches[eOptoAttack].mDriver->Link(path, kOptoAttack, 0, 1);
+    mOptoSwitches[eOptoRecovery].mDriver->Link(path, kOptoRecovery, 0, 1);
+    mOptoSwitches[eOptoTransient].mDriver->Link(path, kOptoTransient, 0, 1);
+    mOptoSwitches[eOptoBurn].mDriver->Link(path, kOptoBurn, 0, 1);
     mTypeWatcher->Link(path, kModel, 0, 1);
     // The transfer graph and the side-chain graph follow the same parameters.
     const struct {
@@ -1120,14 +1130,15 @@ void cCompressorForm::CompOptoVUMeterStateChanged(UBYTE State)
     cVUMeterWidget* const* needles = mSkins[eOptoSkin].mNeedles;
     needles[eInputNeedle]->setVisible(State == 0);
     needles[eOutputNeedle]->setVisible(State != 0);
-    mOptoMeterLegend->SetImage(State == 0 ? images->GetOptoTextInputOn() : images->GetOptoTextInputOff(),
+    mOptoSwitches[eOptoMeter].mLegend->SetImage(State == 0 ? images->GetOptoTextInputOn() : images->GetOptoTextInputOff(),
                                cImageWidget::STRETCHED);
 }
 
-void cCompressorForm::ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack)
+void cCompressorForm::ApplyOptoTimeLegend(int which)
 {
     cCompImages* images = CompressorFormLocal::Images();
-    const int state = button->GetCurrentState();
+    cImageWidget* legend = mOptoSwitches[which].mLegend;
+    const int state = mOptoSwitches[which].mSwitch->GetCurrentState();
     switch (state) {
     case 0:
         legend->SetImage(images->GetOptoTextFastLit(), cImageWidget::STRETCHED);
@@ -1139,7 +1150,7 @@ void cCompressorForm::ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* l
         legend->SetImage(images->GetOptoTextSlowLit(), cImageWidget::STRETCHED);
         break;
     default:
-        if (attack)
+        if (which == eOptoAttack)
             QZ_ERROR("Unhandled CompOptoAttackState %d", state);
         else
             QZ_ERROR("Unhandled CompOptoRecoveryState %d", state);
@@ -1149,25 +1160,27 @@ void cCompressorForm::ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* l
 
 void cCompressorForm::CompOptoAttackStateChanged()
 {
-    ApplyOptoTimeLegend(mOptoAttackSwitch, mOptoAttackLegend, true);
+    ApplyOptoTimeLegend(eOptoAttack);
 }
 
 void cCompressorForm::CompOptoRecoveryStateChanged()
 {
-    ApplyOptoTimeLegend(mOptoRecoverySwitch, mOptoRecoveryLegend, false);
+    ApplyOptoTimeLegend(eOptoRecovery);
 }
 
 void cCompressorForm::CompOptoBurnStateChanged()
 {
     cCompImages* images = CompressorFormLocal::Images();
-    mOptoBurnLegend->SetImage(mOptoBurnSwitch->GetIsOn() ? images->GetOptoTextBurnOn() : images->GetOptoTextBurnOff(),
-                              cImageWidget::STRETCHED);
+    const sOptoSwitch& burn = mOptoSwitches[eOptoBurn];
+    burn.mLegend->SetImage(burn.mSwitch->GetIsOn() ? images->GetOptoTextBurnOn() : images->GetOptoTextBurnOff(),
+                           cImageWidget::STRETCHED);
 }
 
 void cCompressorForm::CompOptoTransientStateChanged()
 {
     cCompImages* images = CompressorFormLocal::Images();
-    mOptoTransientLegend->SetImage(mOptoTransientSwitch->GetIsOn() ? images->GetOptoTextTransientOn()
-                                                                   : images->GetOptoTextTransientOff(),
-                                   cImageWidget::STRETCHED);
+    const sOptoSwitch& transient = mOptoSwitches[eOptoTransient];
+    transient.mLegend->SetImage(transient.mSwitch->GetIsOn() ? images->GetOptoTextTransientOn()
+                                                             : images->GetOptoTextTransientOff(),
+                                cImageWidget::STRETCHED);
 }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPoint>
 
+#include <array>
 #include <memory>
 
 class cCompStripLEDWidgetDriver;
@@ -42,6 +43,7 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cVUMeterWidget;
+class QImage;
 struct sAffinePotImages;
 struct sVUMeterImages;
 
@@ -146,7 +148,8 @@ private:
     void CreateParallelPath();
     void CreateStaticAssignments();
     void Show16VUMeter(int which);
-    void ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack);
+    // The attack or recovery legend lit for its switch's fast, medium or slow.
+    void ApplyOptoTimeLegend(int which);
 
     // Releases the screen rotary from every knob of the page.
     void ReleaseRotaries();
@@ -251,9 +254,11 @@ private:
         cVUMeterWidget* mNeedles[eNeedles] = {};
         cMeterWidgetDriverWrapper* mNeedleDrivers[eNeedles] = {};
     };
+    // A skin's face at its place on the page, hidden until its model is chosen.
+    cImageWidget* CreateFace(sSkinPanel& skin, const QImage& picture, QPoint place, const char* objectName);
     // A skin's knobs, in knob order, at their places on its face.
-    void CreateKnobs(sSkinPanel& skin, const char* model, sAffinePotImages* const images[eKnobs],
-                     const QPoint places[eKnobs]);
+    void CreateKnobs(sSkinPanel& skin, const char* model, const std::array<sAffinePotImages*, eKnobs>& images,
+                     const std::array<QPoint, eKnobs>& places);
     // A skin's threshold rule lighting its lamps; a model without an orange lamp passes none.
     void CreateThresholdLamps(sSkinPanel& skin, cLEDWidget* green, cLEDWidget* orange, cLEDWidget* red,
                               const char* driver);
@@ -289,15 +294,12 @@ private:
     // Opto.
     cImageWidget* mOptoLeftWindow = nullptr;
     cImageWidget* mOptoRightWindow = nullptr;
-    cSwitchWidget* mOptoMeterSelector = nullptr;
-    cImageWidget* mOptoMeterLegend = nullptr;
-    cSwitchWidget* mOptoAttackSwitch = nullptr;
-    cImageWidget* mOptoAttackLegend = nullptr;
-    cSwitchWidget* mOptoRecoverySwitch = nullptr;
-    cImageWidget* mOptoRecoveryLegend = nullptr;
-    cSwitchWidget* mOptoTransientSwitch = nullptr;
-    cImageWidget* mOptoTransientLegend = nullptr;
-    cSwitchWidget* mOptoBurnSwitch = nullptr;
-    cImageWidget* mOptoBurnLegend = nullptr;
-    cSwitchControlDriverWrapper* mOptoSwitchDrivers[4] = {};
+    // Each switch with the legend it lights; the meter selector has no driver.
+    enum eOptoSwitch { eOptoMeter, eOptoAttack, eOptoRecovery, eOptoTransient, eOptoBurn, eOptoSwitches };
+    struct sOptoSwitch {
+        cSwitchWidget* mSwitch = nullptr;
+        cImageWidget* mLegend = nullptr;
+        cSwitchControlDriverWrapper* mDriver = nullptr;
+    };
+    sOptoSwitch mOptoSwitches[eOptoSwitches];
 };
