@@ -47,10 +47,7 @@ constexpr UWORD kGateIn = 4127;
 // The metering repeater's gate meters of the selected channel.
 constexpr UWORD kGainReductionMeter = 6232;
 constexpr UWORD kSideChainOutputMeter = 6233;
-// The graphs' and meters' own parameters.
-constexpr UWORD kGateGraphIn = 4096;
-constexpr UWORD kGateGraphDepth = 4097;
-constexpr UWORD kGateGraphThreshold = 4098;
+// The side-chain graph's and the meter's own parameters (the gate graph's are its driver's).
 constexpr UWORD kSideChainGraphBypass = 4099;
 constexpr UWORD kSideChainGraphHighPass = 4104;
 constexpr UWORD kSideChainGraphLowPass = 4105;
@@ -312,9 +309,9 @@ void cGateForm::CreateStaticAssignments()
     mDepthDriver->Link(selector, kDepth, 0, true);
     mLowPassDriver->Link(selector, kSideChainLowPass, 0, true);
     mHighPassDriver->Link(selector, kSideChainHighPass, 0, true);
-    CreateAssignmentsUtility(selector, kGateIn, kGateGraphName, kGateGraphIn, true, 0, 1);
-    CreateAssignmentsUtility(selector, kDepth, kGateGraphName, kGateGraphDepth, true, 0, 1);
-    CreateAssignmentsUtility(selector, kThreshold, kGateGraphName, kGateGraphThreshold, true, 0, 1);
+    CreateAssignmentsUtility(selector, kGateIn, kGateGraphName, cGateGraphDriver::kInMethod, true, 0, 1);
+    CreateAssignmentsUtility(selector, kDepth, kGateGraphName, cGateGraphDriver::kDepthMethod, true, 0, 1);
+    CreateAssignmentsUtility(selector, kThreshold, kGateGraphName, cGateGraphDriver::kThresholdMethod, true, 0, 1);
     CreateAssignmentsUtility(selector, kSideChainFilterOut, kSideChainGraphName, kSideChainGraphBypass, false, 0, 1);
     CreateAssignmentsUtility(selector, kSideChainHighPass, kSideChainGraphName, kSideChainGraphHighPass, true, 0, 1);
     CreateAssignmentsUtility(selector, kSideChainLowPass, kSideChainGraphName, kSideChainGraphLowPass, true, 0, 1);
