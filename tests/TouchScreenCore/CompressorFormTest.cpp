@@ -127,6 +127,54 @@ TEST_F(CompressorFormTest, ShowsManualRMSUntilTheModelArrivesAndLinksOnce)
     EXPECT_EQ(cCompressorForm::CompressorTypeName(7), "");
 }
 
+// Each skinned panel's knobs, lamps and needles: their drivers under the
+// names the surface finds them by, and the parts named and placed on their
+// own panel.
+TEST_F(CompressorFormTest, SkinPanelsNameTheirDriversAndParts)
+{
+    for (const char* name :
+         {"Comp 16T Threshold Rotary", "Comp 16T Ratio Rotary", "Comp 16T Gain Rotary", "Comp 16T Threshold Meter",
+          "Comp 16T Knee Latching Switch", "Comp 16T Input Output Strip Meter", "Comp 16T Gain Reduction Strip Meter",
+          "Comp 16 VU Threshold Rotary", "Comp 16 VU Ratio Rotary", "Comp 16 VU Gain Rotary",
+          "Comp16VU Threshold Meter", "Comp 16 VU Input Meter", "Comp 16 VU Output Meter", "Comp 16 VU GR Meter",
+          "Comp Opto Threshold Rotary", "Comp Opto Ratio Rotary", "Comp Opto Gain Rotary", "Comp Opto Input Meter",
+          "Comp Opto Output Meter", "Comp Opto GR Meter", "Comp Opto Atack State Switch", "Comp Opto Recovery Switch",
+          "Comp Opto Transient Switch", "Comp Opto Burn Switch"})
+        EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
+    struct sPart {
+        const char* name;
+        const char* panel;
+        QPoint at;
+    };
+    for (const sPart& part : {sPart{"m16TThresholdRotary", "m16TPanel", QPoint(88, 192)},
+                              sPart{"m16TRatioRotary", "m16TPanel", QPoint(413, 192)},
+                              sPart{"m16TGainRotary", "m16TPanel", QPoint(634, 192)},
+                              sPart{"m16VUThresholdRotary", "m16VUPanel", QPoint(50, 122)},
+                              sPart{"m16VURatioRotary", "m16VUPanel", QPoint(192, 109)},
+                              sPart{"m16VUGainRotary", "m16VUPanel", QPoint(359, 122)},
+                              sPart{"m16VUInputMeter", "m16VUPanel", QPoint(514, 107)},
+                              sPart{"m16VUOutputMeter", "m16VUPanel", QPoint(514, 107)},
+                              sPart{"m16VUGRMeter", "m16VUPanel", QPoint(514, 107)},
+                              sPart{"mOptoThresholdRotary", "mOptoPanel", QPoint(54, 273)},
+                              sPart{"mOptoRatioRotary", "mOptoPanel", QPoint(204, 273)},
+                              sPart{"mOptoGainRotary", "mOptoPanel", QPoint(355, 273)},
+                              sPart{"mOptoInputMeter", "mOptoPanel", QPoint(44 + 10, 39 + 21)},
+                              sPart{"mOptoOutputMeter", "mOptoPanel", QPoint(44 + 10, 39 + 21)},
+                              sPart{"mOptoGRMeter", "mOptoPanel", QPoint(285 + 10, 39 + 21)},
+                              sPart{"mOptoMeterSelector", "mOptoPanel", QPoint(96, 165)},
+                              sPart{"mOptoAttackSwitch", "mOptoPanel", QPoint(217, 165)},
+                              sPart{"mOptoRecoverySwitch", "mOptoPanel", QPoint(318, 165)},
+                              sPart{"mOptoTransientSwitch", "mOptoPanel", QPoint(407, 156)},
+                              sPart{"mOptoBurnSwitch", "mOptoPanel", QPoint(407, 209)}}) {
+        SCOPED_TRACE(part.name);
+        QWidget* widget = Child<QWidget>(part.name);
+        QWidget* panel = Child<QWidget>(part.panel);
+        ASSERT_TRUE(widget && panel);
+        ASSERT_TRUE(panel->isAncestorOf(widget));
+        EXPECT_EQ(widget->mapTo(panel, QPoint(0, 0)), part.at);
+    }
+}
+
 // A new page shows the "Manual RMS" layout until its link brings the model.
 TEST_F(CompressorFormTest, ANewPageShowsManualRMSUntilTheModelArrives)
 {

@@ -50,6 +50,9 @@
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
 
 namespace CompressorFormLocal {
 // Selected-channel parameters of the compressor.
@@ -228,17 +231,17 @@ cCompressorForm::~cCompressorForm()
     // Drivers go before the widgets they watch; net objects under the lock.
     delete m16TLevelStripDriver;
     delete m16TReductionStripDriver;
-    delete m16TThresholdMeterDriver;
-    delete m16VUThresholdMeterDriver;
-    for (cMeterWidgetDriverWrapper* driver : m16VUMeterDrivers)
-        delete driver;
-    for (cMeterWidgetDriverWrapper* driver : mOptoMeterDrivers)
-        delete driver;
-    for (cSwitchControlDriverWrapper* driver : mOptoSwitchDrivers)
-        delete driver;
+    for (const sSkinPanel& skin : mSkins)
+        delete skin.mThresholdMeterDriver;
+    for (const sSkinPanel& skin : mSkins)
+        for (cMeterWidgetDriverWrapper* driver : skin.mNeedleDrivers)
+            delete driver;
+    for (const sOptoSwitch& optoSwitch : mOptoSwitches)
+        delete optoSwitch.mDriver;
     delete m16TKneeDriver;
-    for (cUserControlDriverWrapper* driver : mSkinRotaryDrivers)
-        delete driver;
+    for (const sSkinPanel& skin : mSkins)
+        for (cUserControlDriverWrapper* driver : skin.mKnobDrivers)
+            delete driver;
     delete mInOutDriver;
     delete mSCFInDriver;
     delete mParallelDriver;
@@ -277,7 +280,7 @@ void cCompressorForm::CreateUI()
     mManualRMSWatermark->hide();
     CreateCompPanel();
     // The Opto face sits exactly over the compressor panel.
-    mOptoPanel->raise();
+    mSkins[eOptoSkin].mFace->raise();
 
     mCompParallelPathComponentPanel = Panel(this, "mCompParallelPathComponentPanel",
                                             "GREY_BLUE_BACKGROUND_SILVER_BORDER", 10, 401, 231, 149);
@@ -484,9 +487,9 @@ void cCompressorForm::CreateHighlights()
         eMonitorSourcePoint point;
     } regions[] = {{mSideChainFilterPanel, eMonitorCompSCF},
                    {mCompPanel, eMonitorComp},
-                   {m16TPanel, eMonitorComp},
-                   {m16VUPanel, eMonitorComp},
-                   {mOptoPanel, eMonitorComp}};
+                   {mSkins[e16TSkin].mFace, eMonitorComp},
+                   {mSkins[e16VUSkin].mFace, eMonitorComp},
+                   {mSkins[eOptoSkin].mFace, eMonitorComp}};
     for (const auto& region : regions) {
         auto* listen = new cListenHighlightWidget(region.over, region.point, Common("Listen"));
         listen->setGeometry(region.over->rect());
@@ -505,7 +508,8 @@ void cCompressorForm::CreateSideChainGraphPanel()
     mSCFDisplayWin->SetUseAltFreqValues(true);
     mSCFDisplayWin->SetFillSeparateCurves(true);
     connect(mSCFDisplayWin, &cParametricWidget::PEQBandSelected, this, &cCompressorForm::SideChainGraphBandSelected);
-    for (cValueWidget* field : {mSCFHPTextField, mSCFLPTextField})
+    mSideChainGraphFields = cGraphFieldCoupling({{0, mSCFHPTextField}, {1, mSCFLPTextField}});
+    for (cValueWidget* field : mSideChainGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this,
                 &cCompressorForm::SideChainGraphRepresentedTextFieldSelected);
     connect(this, &cCompressorForm::RequestSideChainGraphBandSelection, mSCFDisplayWin,
@@ -517,7 +521,10 @@ void cCompressorForm::CreateCompGraphPanelAndMeters()
     using namespace CompressorFormLocal;
     mCompGraph->Init(kCompGraphName);
     connect(mCompGraph, &cCompressorGraphWidget::DragPointSelected, this, &cCompressorForm::GraphDragPointSelected);
-    for (cValueWidget* field : {mCompThresholdTextField, mCompRatioTextField, mCompGainTextField})
+    mCompGraphFields = cGraphFieldCoupling({{cCompressorGraphWidget::eThresholdPoint, mCompThresholdTextField},
+                                            {cCompressorGraphWidget::eRatioPoint, mCompRatioTextField},
+                                            {cCompressorGraphWidget::eMakeUpGainPoint, mCompGainTextField}});
+    for (cValueWidget* field : mCompGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this, &cCompressorForm::GraphRepresentedTextFieldSelected);
     connect(this, &cCompressorForm::RequestGraphDragPointSelection, mCompGraph,
             &cCompressorGraphWidget::ExternalSetCurrentDragpoint);
@@ -620,24 +627,22 @@ void cCompressorForm::Create16TPanel()
 {
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
-    m16TPanel = Picture(this, images->Get16TBackground(), 5, 35);
-    m16TPanel->setObjectName("m16TPanel");
-    m16TPanel->hide();
+    sSkinPanel& skin = mSkins[e16TSkin];
+    cImageWidget* panel = CreateFace(skin, images->Get16TBackground(), QPoint(5, 35), "m16TPanel");
 
     for (int i = 0; i < kLevelLEDs; ++i) {
         m16TLevelLEDs[i] =
-            SkinLED(m16TPanel, i < 12 ? images->Get16TOrangeLED() : images->Get16TRedLED(), 402 + 18 * i, 44);
+            SkinLED(panel, i < 12 ? images->Get16TOrangeLED() : images->Get16TRedLED(), 402 + 18 * i, 44);
         m16TLevelLEDs[i]->setObjectName(QString("m16TInputOutputMeterLEDs: %1").arg(i));
     }
     for (int i = 0; i < kReductionLEDs; ++i) {
-        m16TReductionLEDs[i] = SkinLED(m16TPanel, images->Get16TRedLED(), 402 + 18 * i, 80);
+        m16TReductionLEDs[i] = SkinLED(panel, images->Get16TRedLED(), 402 + 18 * i, 80);
         m16TReductionLEDs[i]->setObjectName(QString("m16TGainReductionLEDs: %1").arg(i));
         m16TReductionLEDs[i]->SetInverted(true);
     }
-    m16TLevelStrip = new cCompStripLEDWidgetDriver(m16TLevelLEDs, kLevelLEDs, kLevelStripTable, m16TPanel);
+    m16TLevelStrip = new cCompStripLEDWidgetDriver(m16TLevelLEDs, kLevelLEDs, kLevelStripTable, panel);
     m16TLevelStrip->hide();
-    m16TReductionStrip =
-        new cCompStripLEDWidgetDriver(m16TReductionLEDs, kReductionLEDs, kReductionStripTable, m16TPanel);
+    m16TReductionStrip = new cCompStripLEDWidgetDriver(m16TReductionLEDs, kReductionLEDs, kReductionStripTable, panel);
     m16TReductionStrip->hide();
     m16TLevelStripDriver = new cMeterWidgetDriverWrapper(m16TLevelStrip, "Comp 16T Input Output Strip Meter");
     m16TLevelStripDriver->SetAttackAndDecayStep(2048, -294);
@@ -645,30 +650,23 @@ void cCompressorForm::Create16TPanel()
         new cMeterWidgetDriverWrapper(m16TReductionStrip, "Comp 16T Gain Reduction Strip Meter");
     m16TReductionStripDriver->SetAttackAndDecayStep(115, -1318);
 
-    m16TThresholdLEDs[0] = SkinLED(m16TPanel, images->Get16TGreenLED(), 233, 187);
-    m16TThresholdLEDs[1] = SkinLED(m16TPanel, images->Get16TOrangeLED(), 259, 187);
-    m16TThresholdLEDs[2] = SkinLED(m16TPanel, images->Get16TRedLED(), 285, 187);
-    m16TThresholdMeter = new cCompThresholdMeterWidget(m16TPanel);
-    m16TThresholdMeter->hide();
-    connect(m16TThresholdMeter, &cCompThresholdMeterWidget::GreenLEDState, m16TThresholdLEDs[0],
-            qOverload<bool>(&cLEDWidget::SetLED));
-    connect(m16TThresholdMeter, &cCompThresholdMeterWidget::OrangeLEDState, m16TThresholdLEDs[1],
-            qOverload<bool>(&cLEDWidget::SetLED));
-    connect(m16TThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, m16TThresholdLEDs[2],
-            qOverload<bool>(&cLEDWidget::SetLED));
-    m16TThresholdMeterDriver = new cMeterWidgetDriverWrapper(m16TThresholdMeter, "Comp 16T Threshold Meter");
+    m16TThresholdLEDs[0] = SkinLED(panel, images->Get16TGreenLED(), 233, 187);
+    m16TThresholdLEDs[1] = SkinLED(panel, images->Get16TOrangeLED(), 259, 187);
+    m16TThresholdLEDs[2] = SkinLED(panel, images->Get16TRedLED(), 285, 187);
+    CreateThresholdLamps(skin, m16TThresholdLEDs[0], m16TThresholdLEDs[1], m16TThresholdLEDs[2],
+                         "Comp 16T Threshold Meter");
 
-    m16TInLED = SkinLED(m16TPanel, images->Get16TRedLED(), 316, 31);
-    m16TOutLED = SkinLED(m16TPanel, images->Get16TRedLED(), 316, 54);
-    m16TSourceSwitch = SkinSwitch(m16TPanel, images->Get16TSmallSwitch(), 334, 95, 48, 45);
+    m16TInLED = SkinLED(panel, images->Get16TRedLED(), 316, 31);
+    m16TOutLED = SkinLED(panel, images->Get16TRedLED(), 316, 54);
+    m16TSourceSwitch = SkinSwitch(panel, images->Get16TSmallSwitch(), 334, 95, 48, 45);
     m16TSourceSwitch->setObjectName("m16TSourceSwitch");
     connect(m16TSourceSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::Comp16TInputStateChanged);
 
-    CreateRotaries(m16TPanel, "16T", images->Get16TRedRotary(), QPoint(88, 192), images->Get16TBlueRotary(),
-                   QPoint(413, 192), images->Get16TGreenRotary(), QPoint(634, 192), 0);
+    CreateKnobs(skin, "16T", {images->Get16TRedRotary(), images->Get16TBlueRotary(), images->Get16TGreenRotary()},
+                {QPoint(88, 192), QPoint(413, 192), QPoint(634, 192)});
 
-    m16TKneeSwitch = SkinSwitch(m16TPanel, images->Get16TKneeSwitch(), 230, 246, 89, 64);
-    connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, m16TThresholdMeter,
+    m16TKneeSwitch = SkinSwitch(panel, images->Get16TKneeSwitch(), 230, 246, 89, 64);
+    connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, skin.mThresholdMeter,
             &cCompThresholdMeterWidget::SetKnee);
     m16TKneeDriver = new cSwitchControlDriverWrapper(m16TKneeSwitch, "Comp 16T Knee Latching Switch");
     m16TKneeSwitch->setObjectName("m16TKneeSwitch");
@@ -678,41 +676,22 @@ void cCompressorForm::Create16VUPanel()
 {
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
-    m16VUPanel = Picture(this, images->Get16VUBackground(), 5, 35);
-    m16VUPanel->setObjectName("m16VUPanel");
-    m16VUPanel->hide();
+    sSkinPanel& skin = mSkins[e16VUSkin];
+    cImageWidget* panel = CreateFace(skin, images->Get16VUBackground(), QPoint(5, 35), "m16VUPanel");
+    CreateKnobs(skin, "16 VU", {images->Get16VUSmallRotary(), images->Get16VULargeRotary(), images->Get16VUSmallRotary()},
+                {QPoint(50, 122), QPoint(192, 109), QPoint(359, 122)});
 
-    CreateRotaries(m16VUPanel, "16 VU", images->Get16VUSmallRotary(), QPoint(50, 122),
-                   images->Get16VULargeRotary(), QPoint(192, 109), images->Get16VUSmallRotary(), QPoint(359, 122), 3);
+    m16VUBelowLED = SkinLED(panel, images->Get16VURedLED(), 50, 66);
+    m16VUAboveLED = SkinLED(panel, images->Get16VURedLED(), 100, 66);
+    // No orange lamp: the lamps follow the hard-knee rule.
+    CreateThresholdLamps(skin, m16VUBelowLED, nullptr, m16VUAboveLED, "Comp16VU Threshold Meter");
 
-    m16VUBelowLED = SkinLED(m16VUPanel, images->Get16VURedLED(), 50, 66);
-    m16VUAboveLED = SkinLED(m16VUPanel, images->Get16VURedLED(), 100, 66);
-    m16VUThresholdMeter = new cCompThresholdMeterWidget(m16VUPanel);
-    m16VUThresholdMeter->hide();
-    connect(m16VUThresholdMeter, &cCompThresholdMeterWidget::GreenLEDState, m16VUBelowLED,
-            qOverload<bool>(&cLEDWidget::SetLED));
-    connect(m16VUThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, m16VUAboveLED,
-            qOverload<bool>(&cLEDWidget::SetLED));
-    m16VUThresholdMeterDriver = new cMeterWidgetDriverWrapper(m16VUThresholdMeter, "Comp16VU Threshold Meter");
+    QWidget* const windows[eNeedles] = {panel, panel, panel};
+    CreateNeedles(skin, "16 VU", images->Get16VUImages(), windows, QPoint(514, 107), -230);
 
-    static const char* const kMeterNames[3] = {"Comp 16 VU Input Meter", "Comp 16 VU Output Meter",
-                                               "Comp 16 VU GR Meter"};
-    for (int i = 0; i < 3; ++i) {
-        const auto type = i == 2 ? cVUMeterWidget::eVURawLevel : cVUMeterWidget::eVUOffsetLevel;
-        m16VUMeters[i] = Needle(m16VUPanel, images->Get16VUImages(), type, 514, 107);
-        m16VUMeterDrivers[i] = new cMeterWidgetDriverWrapper(m16VUMeters[i], kMeterNames[i]);
-        if (i == 2)
-            m16VUMeterDrivers[i]->SetAttackAndDecayStep(115, -1318);
-        else
-            m16VUMeterDrivers[i]->SetAttackAndDecayStep(960, -230);
-    }
-    m16VUMeters[0]->setObjectName("m16VUInputMeter");
-    m16VUMeters[1]->setObjectName("m16VUOutputMeter");
-    m16VUMeters[2]->setObjectName("m16VUGRMeter");
-
-    m16VUButtons[0] = SkinSwitch(m16VUPanel, images->Get16VULeftSwitch(), 514, 254, 67, 42);
-    m16VUButtons[1] = SkinSwitch(m16VUPanel, images->Get16VUMidSwitch(), 581, 254, 67, 42);
-    m16VUButtons[2] = SkinSwitch(m16VUPanel, images->Get16VURightSwitch(), 648, 254, 67, 42);
+    m16VUButtons[0] = SkinSwitch(panel, images->Get16VULeftSwitch(), 514, 254, 67, 42);
+    m16VUButtons[1] = SkinSwitch(panel, images->Get16VUMidSwitch(), 581, 254, 67, 42);
+    m16VUButtons[2] = SkinSwitch(panel, images->Get16VURightSwitch(), 648, 254, 67, 42);
     m16VUButtons[0]->setObjectName("m16VUInputButton");
     m16VUButtons[1]->setObjectName("m16VUOutputButton");
     m16VUButtons[2]->setObjectName("m16VUGainButton");
@@ -726,67 +705,67 @@ void cCompressorForm::CreateOptoPanel()
 {
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
-    mOptoPanel = Picture(this, images->GetOptoBackgroundOff(), 296, 10);
-    mOptoPanel->setObjectName("mOptoPanel");
-    mOptoPanel->hide();
+    sSkinPanel& skin = mSkins[eOptoSkin];
+    cImageWidget* panel = CreateFace(skin, images->GetOptoBackgroundOff(), QPoint(296, 10), "mOptoPanel");
+    CreateKnobs(skin, "Opto", {images->GetOptoRotary(), images->GetOptoSteppedRotary(), images->GetOptoRotary()},
+                {QPoint(54, 273), QPoint(204, 273), QPoint(355, 273)});
 
-    CreateRotaries(mOptoPanel, "Opto", images->GetOptoRotary(), QPoint(54, 273), images->GetOptoSteppedRotary(),
-                   QPoint(204, 273), images->GetOptoRotary(), QPoint(355, 273), 6);
+    mOptoLeftWindow = Picture(panel, images->GetOptoVUCompoundBackground(), 44, 39);
+    mOptoRightWindow = Picture(panel, images->GetOptoVUCompoundBackground(), 285, 39);
+    // Input and output share the left window, the gain reduction has the right.
+    QWidget* const windows[eNeedles] = {mOptoLeftWindow, mOptoLeftWindow, mOptoRightWindow};
+    CreateNeedles(skin, "Opto", images->GetOptoVUImages(), windows, QPoint(10, 21), -38);
+    skin.mNeedleDrivers[eReductionNeedle]->ResetMeterBallistics();
 
-    mOptoLeftWindow = Picture(mOptoPanel, images->GetOptoVUCompoundBackground(), 44, 39);
-    mOptoRightWindow = Picture(mOptoPanel, images->GetOptoVUCompoundBackground(), 285, 39);
-    mOptoInputMeter = Needle(mOptoLeftWindow, images->GetOptoVUImages(), cVUMeterWidget::eVUOffsetLevel, 10, 21);
-    mOptoOutputMeter = Needle(mOptoLeftWindow, images->GetOptoVUImages(), cVUMeterWidget::eVUOffsetLevel, 10, 21);
-    mOptoGRMeter = Needle(mOptoRightWindow, images->GetOptoVUImages(), cVUMeterWidget::eVURawLevel, 10, 21);
-    mOptoMeterDrivers[0] = new cMeterWidgetDriverWrapper(mOptoInputMeter, "Comp Opto Input Meter");
-    mOptoMeterDrivers[1] = new cMeterWidgetDriverWrapper(mOptoOutputMeter, "Comp Opto Output Meter");
-    mOptoMeterDrivers[2] = new cMeterWidgetDriverWrapper(mOptoGRMeter, "Comp Opto GR Meter");
-    mOptoMeterDrivers[0]->SetAttackAndDecayStep(960, -38);
-    mOptoMeterDrivers[1]->SetAttackAndDecayStep(960, -38);
-    mOptoMeterDrivers[2]->SetAttackAndDecayStep(115, -1318);
-    mOptoMeterDrivers[2]->ResetMeterBallistics();
+    // Each legend, then its switch; the upright switches and the small buttons differ in their offsets.
+    const struct {
+        QImage legend;
+        QPoint legendPlace;
+        cSwitchImages* look;
+        QRect place;
+        bool upright;
+        const char* name;
+        const char* driver;
+    } switches[eOptoSwitches] = {
+        {images->GetOptoTextInputOn(), QPoint(45, 157), images->GetOptoVerticalTwoStateSwitch(), QRect(96, 165, 50, 64),
+         true, "mOptoMeterSelector", nullptr},
+        {images->GetOptoTextFastLit(), QPoint(243, 157), images->GetOptoVerticalThreeStateSwitch(),
+         QRect(217, 165, 50, 64), true, "mOptoAttackSwitch", "Comp Opto Atack State Switch"},
+        {images->GetOptoTextFastLit(), QPoint(344, 157), images->GetOptoVerticalThreeStateSwitch(),
+         QRect(318, 165, 50, 64), true, "mOptoRecoverySwitch", "Comp Opto Recovery Switch"},
+        {images->GetOptoTextTransientOff(), QPoint(390, 140), images->GetOptoSmallSwitch(), QRect(407, 156, 56, 50),
+         false, "mOptoTransientSwitch", "Comp Opto Transient Switch"},
+        {images->GetOptoTextBurnOff(), QPoint(404, 193), images->GetOptoSmallSwitch(), QRect(407, 209, 56, 50), false,
+         "mOptoBurnSwitch", "Comp Opto Burn Switch"}};
+    for (int i = 0; i < eOptoSwitches; ++i) {
+        const QRect& place = switches[i].place;
+        mOptoSwitches[i].mLegend =
+            Picture(panel, switches[i].legend, switches[i].legendPlace.x(), switches[i].legendPlace.y());
+        mOptoSwitches[i].mSwitch =
+            SkinSwitch(panel, switches[i].look, place.x(), place.y(), place.width(), place.height());
+    }
+    for (int i = 0; i < eOptoSwitches; ++i)
+        mOptoSwitches[i].mSwitch->SetOffsets(cScreenScaling::Scaled(switches[i].upright ? 5 : 15),
+                                             cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
+                                             cScreenScaling::Scaled(10));
+    for (int i = 0; i < eOptoSwitches; ++i)
+        if (switches[i].driver)
+            mOptoSwitches[i].mDriver = new cSwitchControlDriverWrapper(mOptoSwitches[i].mSwitch, switches[i].driver);
     // After the drivers, which name their widgets after themselves.
-    mOptoInputMeter->setObjectName("mOptoInputMeter");
-    mOptoOutputMeter->setObjectName("mOptoOutputMeter");
-    mOptoGRMeter->setObjectName("mOptoGRMeter");
+    for (int i = 0; i < eOptoSwitches; ++i)
+        mOptoSwitches[i].mSwitch->setObjectName(switches[i].name);
 
-    mOptoMeterLegend = Picture(mOptoPanel, images->GetOptoTextInputOn(), 45, 157);
-    mOptoMeterSelector = SkinSwitch(mOptoPanel, images->GetOptoVerticalTwoStateSwitch(), 96, 165, 50, 64);
-    mOptoAttackLegend = Picture(mOptoPanel, images->GetOptoTextFastLit(), 243, 157);
-    mOptoAttackSwitch = SkinSwitch(mOptoPanel, images->GetOptoVerticalThreeStateSwitch(), 217, 165, 50, 64);
-    mOptoRecoveryLegend = Picture(mOptoPanel, images->GetOptoTextFastLit(), 344, 157);
-    mOptoRecoverySwitch = SkinSwitch(mOptoPanel, images->GetOptoVerticalThreeStateSwitch(), 318, 165, 50, 64);
-    mOptoTransientLegend = Picture(mOptoPanel, images->GetOptoTextTransientOff(), 390, 140);
-    mOptoTransientSwitch = SkinSwitch(mOptoPanel, images->GetOptoSmallSwitch(), 407, 156, 56, 50);
-    mOptoBurnLegend = Picture(mOptoPanel, images->GetOptoTextBurnOff(), 404, 193);
-    mOptoBurnSwitch = SkinSwitch(mOptoPanel, images->GetOptoSmallSwitch(), 407, 209, 56, 50);
-    for (cSwitchWidget* vertical : {mOptoMeterSelector, mOptoAttackSwitch, mOptoRecoverySwitch})
-        vertical->SetOffsets(cScreenScaling::Scaled(5), cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
-                             cScreenScaling::Scaled(10));
-    for (cSwitchWidget* small : {mOptoTransientSwitch, mOptoBurnSwitch})
-        small->SetOffsets(cScreenScaling::Scaled(15), cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
-                          cScreenScaling::Scaled(10));
-
-    mOptoSwitchDrivers[0] = new cSwitchControlDriverWrapper(mOptoAttackSwitch, "Comp Opto Atack State Switch");
-    mOptoSwitchDrivers[1] = new cSwitchControlDriverWrapper(mOptoRecoverySwitch, "Comp Opto Recovery Switch");
-    mOptoSwitchDrivers[2] = new cSwitchControlDriverWrapper(mOptoTransientSwitch, "Comp Opto Transient Switch");
-    mOptoSwitchDrivers[3] = new cSwitchControlDriverWrapper(mOptoBurnSwitch, "Comp Opto Burn Switch");
-    mOptoMeterSelector->setObjectName("mOptoMeterSelector");
-    mOptoAttackSwitch->setObjectName("mOptoAttackSwitch");
-    mOptoRecoverySwitch->setObjectName("mOptoRecoverySwitch");
-    mOptoTransientSwitch->setObjectName("mOptoTransientSwitch");
-    mOptoBurnSwitch->setObjectName("mOptoBurnSwitch");
-
-    connect(mOptoMeterSelector, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoMeter].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             &cCompressorForm::CompOptoVUMeterStateChanged);
-    connect(mOptoAttackSwitch, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoAttack].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             [this](UBYTE) { CompOptoAttackStateChanged(); });
-    connect(mOptoRecoverySwitch, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoRecovery].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             [this](UBYTE) { CompOptoRecoveryStateChanged(); });
-    connect(mOptoTransientSwitch, &cSwitchWidget::StateChangedSignal, this,
+    connect(mOptoSwitches[eOptoTransient].mSwitch, &cSwitchWidget::StateChangedSignal, this,
             [this](UBYTE) { CompOptoTransientStateChanged(); });
-    connect(mOptoBurnSwitch, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE) { CompOptoBurnStateChanged(); });
-    mOptoMeterSelector->SetState(0);
+    connect(mOptoSwitches[eOptoBurn].mSwitch, &cSwitchWidget::StateChangedSignal, this,
+            [this](UBYTE) { CompOptoBurnStateChanged(); });
+    mOptoSwitches[eOptoMeter].mSwitch->SetState(0);
     CompOptoVUMeterStateChanged(0);
     CompOptoAttackStateChanged();
     CompOptoRecoveryStateChanged();
@@ -794,33 +773,75 @@ void cCompressorForm::CreateOptoPanel()
     CompOptoTransientStateChanged();
 }
 
-void cCompressorForm::CreateRotaries(QWidget* panel, const char* model, sAffinePotImages* threshold,
-                                     QPoint thresholdAt, sAffinePotImages* ratio, QPoint ratioAt,
-                                     sAffinePotImages* gain, QPoint gainAt, int first)
+cImageWidget* cCompressorForm::CreateFace(sSkinPanel& skin, const QImage& picture, QPoint place, const char* objectName)
+{
+    skin.mFace = CompressorFormLocal::Picture(this, picture, place.x(), place.y());
+    skin.mFace->setObjectName(objectName);
+    skin.mFace->hide();
+    return skin.mFace;
+}
+
+void cCompressorForm::CreateKnobs(sSkinPanel& skin, const char* model,
+                                  const std::array<sAffinePotImages*, eKnobs>& images,
+                                  const std::array<QPoint, eKnobs>& places)
 {
     using namespace CompressorFormLocal;
     cExternalControllerManagerBase* controllers = cUIManagerHolder::Instance()->GetExternalControllerManager();
     const struct {
-        sAffinePotImages* images;
-        QPoint at;
         const char* role;
         const cQZCCFormat* format;
         UWORD lower, upper;
         cUserControl::eContinuousControllerType type;
-    } knobs[3] = {{threshold, thresholdAt, "Threshold", mGainFormat.get(), 20992, 37376, cUserControl::LINEAR},
-                  {ratio, ratioAt, "Ratio", mRatioFormat.get(), 0, 40, cUserControl::LINEAR_DELTA},
-                  {gain, gainAt, "Gain", mGainFormat.get(), 28160, 37376, cUserControl::LINEAR}};
-    for (int i = 0; i < 3; ++i) {
-        auto* rotary = new cRotaryWidget(panel);
-        rotary->SetAffinePotImages(knobs[i].images, true);
+    } knobs[eKnobs] = {{"Threshold", mGainFormat.get(), 20992, 37376, cUserControl::LINEAR},
+                       {"Ratio", mRatioFormat.get(), 0, 40, cUserControl::LINEAR_DELTA},
+                       {"Gain", mGainFormat.get(), 28160, 37376, cUserControl::LINEAR}};
+    for (int i = 0; i < eKnobs; ++i) {
+        auto* rotary = new cRotaryWidget(skin.mFace);
+        rotary->SetAffinePotImages(images[i], true);
         const QSize size = rotary->size();
-        Place(rotary, knobs[i].at.x(), knobs[i].at.y(), size.width(), size.height());
+        Place(rotary, places[i].x(), places[i].y(), size.width(), size.height());
         const QByteArray name = QByteArray("Comp ") + model + " " + knobs[i].role + " Rotary";
-        mSkinRotaryDrivers[first + i] = new cUserControlDriverWrapper(
-            knobs[i].format, rotary, name.constData(), knobs[i].lower, knobs[i].upper, false, controllers, knobs[i].type);
+        skin.mKnobDrivers[i] = new cUserControlDriverWrapper(knobs[i].format, rotary, name.constData(), knobs[i].lower,
+                                                             knobs[i].upper, false, controllers, knobs[i].type);
         rotary->setObjectName(QString("m%1%2Rotary").arg(QString(model).remove(' ')).arg(knobs[i].role));
-        mSkinRotaries[first + i] = rotary;
+        skin.mKnobs[i] = rotary;
     }
+}
+
+void cCompressorForm::CreateThresholdLamps(sSkinPanel& skin, cLEDWidget* green, cLEDWidget* orange, cLEDWidget* red,
+                                           const char* driver)
+{
+    skin.mThresholdMeter = new cCompThresholdMeterWidget(skin.mFace);
+    skin.mThresholdMeter->hide();
+    connect(skin.mThresholdMeter, &cCompThresholdMeterWidget::GreenLEDState, green,
+            qOverload<bool>(&cLEDWidget::SetLED));
+    if (orange)
+        connect(skin.mThresholdMeter, &cCompThresholdMeterWidget::OrangeLEDState, orange,
+                qOverload<bool>(&cLEDWidget::SetLED));
+    connect(skin.mThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, red, qOverload<bool>(&cLEDWidget::SetLED));
+    skin.mThresholdMeterDriver = new cMeterWidgetDriverWrapper(skin.mThresholdMeter, driver);
+}
+
+void cCompressorForm::CreateNeedles(sSkinPanel& skin, const char* model, sVUMeterImages* frames,
+                                    QWidget* const windows[eNeedles], QPoint place, SWORD levelDecay)
+{
+    using namespace CompressorFormLocal;
+    static const char* const kRoles[eNeedles] = {"Input", "Output", "GR"};
+    for (int i = 0; i < eNeedles; ++i) {
+        const bool reduction = i == eReductionNeedle;
+        skin.mNeedles[i] = Needle(windows[i], frames,
+                                  reduction ? cVUMeterWidget::eVURawLevel : cVUMeterWidget::eVUOffsetLevel,
+                                  place.x(), place.y());
+        const QByteArray driver = QByteArray("Comp ") + model + " " + kRoles[i] + " Meter";
+        skin.mNeedleDrivers[i] = new cMeterWidgetDriverWrapper(skin.mNeedles[i], driver.constData());
+        if (reduction)
+            skin.mNeedleDrivers[i]->SetAttackAndDecayStep(115, -1318);
+        else
+            skin.mNeedleDrivers[i]->SetAttackAndDecayStep(960, levelDecay);
+    }
+    // After the drivers, which name their widgets after themselves.
+    for (int i = 0; i < eNeedles; ++i)
+        skin.mNeedles[i]->setObjectName(QString("m%1%2Meter").arg(QString(model).remove(' ')).arg(kRoles[i]));
 }
 
 void cCompressorForm::CreateStaticAssignments()
@@ -845,10 +866,10 @@ void cCompressorForm::CreateStaticAssignments()
     mParallelDryDriver->Link(path, kParallelDry, 0, true);
     mParallelWetDriver->Link(path, kParallelWet, 0, true);
     m16TKneeDriver->Link(path, kSoftKnee, 0, 1);
-    mOptoSwitchDrivers[0]->Link(path, kOptoAttack, 0, 1);
-    mOptoSwitchDrivers[1]->Link(path, kOptoRecovery, 0, 1);
-    mOptoSwitchDrivers[2]->Link(path, kOptoTransient, 0, 1);
-    mOptoSwitchDrivers[3]->Link(path, kOptoBurn, 0, 1);
+    mOptoSwitches[eOptoAttack].mDriver->Link(path, kOptoAttack, 0, 1);
+    mOptoSwitches[eOptoRecovery].mDriver->Link(path, kOptoRecovery, 0, 1);
+    mOptoSwitches[eOptoTransient].mDriver->Link(path, kOptoTransient, 0, 1);
+    mOptoSwitches[eOptoBurn].mDriver->Link(path, kOptoBurn, 0, 1);
     mTypeWatcher->Link(path, kModel, 0, 1);
     // The transfer graph and the side-chain graph follow the same parameters.
     const struct {
@@ -869,16 +890,16 @@ void cCompressorForm::CreateStaticAssignments()
         CreateAssignmentsUtility(path, link.selector, link.destination, link.method, link.twoWay, 0, 1);
     // The gain-reduction meter shows as active only while the compressor is in.
     CreateAssignmentsUtility(path, kCompressorIn, kGainReductionMeterName, kMeterDisplayStateToggle, false, 0, 1);
-    for (int first = 0; first < 9; first += 3) {
-        mSkinRotaryDrivers[first]->Link(path, kThreshold, 0, true);
-        mSkinRotaryDrivers[first + 1]->Link(path, kRatio, 0, true);
-        mSkinRotaryDrivers[first + 2]->Link(path, kGain, 0, true);
-        mSkinRotaryDrivers[first + 2]->LinkRange(path, kGainRange, 0);
+    for (const sSkinPanel& skin : mSkins) {
+        skin.mKnobDrivers[eThresholdKnob]->Link(path, kThreshold, 0, true);
+        skin.mKnobDrivers[eRatioKnob]->Link(path, kRatio, 0, true);
+        skin.mKnobDrivers[eGainKnob]->Link(path, kGain, 0, true);
+        skin.mKnobDrivers[eGainKnob]->LinkRange(path, kGainRange, 0);
     }
     // The threshold lamps hold the panels' threshold settings.
-    connect(mSkinRotaryDrivers[0]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+    connect(mSkins[e16TSkin].mKnobDrivers[eThresholdKnob]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cCompressorForm::Comp16TThresholdChanged);
-    connect(mSkinRotaryDrivers[3]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+    connect(mSkins[e16VUSkin].mKnobDrivers[eThresholdKnob]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cCompressorForm::Comp16VUThresholdChanged);
     Comp16TThresholdChanged();
     Comp16VUThresholdChanged();
@@ -888,14 +909,15 @@ void cCompressorForm::CreateStaticAssignments()
     mOutputDriver->Link(kMeteringRepeater, kOutputMeterLeft, kOutputMeterRight, 0, true);
     m16TLevelStripDriver->Link(kMeteringRepeater, kInputMeter, 0);
     m16TReductionStripDriver->Link(kMeteringRepeater, kGainReductionMeter, 0);
-    m16TThresholdMeterDriver->Link(kMeteringRepeater, kInputMeter, 0);
-    m16VUThresholdMeterDriver->Link(kMeteringRepeater, kInputMeter, 0);
-    m16VUMeterDrivers[0]->Link(kMeteringRepeater, kInputMeter, 0);
-    m16VUMeterDrivers[1]->Link(kMeteringRepeater, kOutputMeter, 0);
-    m16VUMeterDrivers[2]->Link(kMeteringRepeater, kGainReductionMeter, 0);
-    mOptoMeterDrivers[0]->Link(kMeteringRepeater, kInputMeter, 0);
-    mOptoMeterDrivers[1]->Link(kMeteringRepeater, kOutputMeter, 0);
-    mOptoMeterDrivers[2]->Link(kMeteringRepeater, kGainReductionMeter, 0);
+    // The threshold lamps watch the compressor's input, the needles their own source.
+    for (const sSkinPanel& skin : mSkins)
+        if (skin.mThresholdMeterDriver)
+            skin.mThresholdMeterDriver->Link(kMeteringRepeater, kInputMeter, 0);
+    const UWORD needleSources[eNeedles] = {kInputMeter, kOutputMeter, kGainReductionMeter};
+    for (const sSkinPanel& skin : mSkins)
+        for (int i = 0; i < eNeedles; ++i)
+            if (skin.mNeedleDrivers[i])
+                skin.mNeedleDrivers[i]->Link(kMeteringRepeater, needleSources[i], 0);
     Comp16TInputStateChanged(0);
 }
 
@@ -962,9 +984,10 @@ void cCompressorForm::Release(QObject* control)
 
 void cCompressorForm::ReleaseRotaries()
 {
-    for (cRotaryWidget* rotary : mSkinRotaries)
-        if (rotary)
-            Release(rotary);
+    for (const sSkinPanel& skin : mSkins)
+        for (cRotaryWidget* rotary : skin.mKnobs)
+            if (rotary)
+                Release(rotary);
 }
 
 void cCompressorForm::ReleaseStandardFields()
@@ -978,50 +1001,26 @@ void cCompressorForm::ReleaseStandardFields()
 
 void cCompressorForm::GraphDragPointSelected(cCompressorGraphWidget::eCompDragPoint DragPoint)
 {
-    // A field asks its driver for the rotary through its own request signal.
-    switch (DragPoint) {
-    case cCompressorGraphWidget::eThresholdPoint:
-        emit mCompThresholdTextField->ConnectionRequested();
-        break;
-    case cCompressorGraphWidget::eRatioPoint:
-        emit mCompRatioTextField->ConnectionRequested();
-        break;
-    case cCompressorGraphWidget::eMakeUpGainPoint:
-        emit mCompGainTextField->ConnectionRequested();
-        break;
-    default:
-        break;
-    }
+    mCompGraphFields.PointTouched(DragPoint);
 }
 
 void cCompressorForm::GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mCompThresholdTextField)
-        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eThresholdPoint);
-    else if (sender() == mCompRatioTextField)
-        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eRatioPoint);
-    else if (sender() == mCompGainTextField)
-        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eMakeUpGainPoint);
+    const int point = mCompGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (point >= 0)
+        emit RequestGraphDragPointSelection(cCompressorGraphWidget::eCompDragPoint(point));
 }
 
 void cCompressorForm::SideChainGraphBandSelected(SBYTE Band)
 {
-    if (Band == 0)
-        emit mSCFHPTextField->ConnectionRequested();
-    else if (Band == 1)
-        emit mSCFLPTextField->ConnectionRequested();
+    mSideChainGraphFields.PointTouched(Band);
 }
 
 void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mSCFHPTextField)
-        emit RequestSideChainGraphBandSelection(0);
-    else if (sender() == mSCFLPTextField)
-        emit RequestSideChainGraphBandSelection(1);
+    const int band = mSideChainGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (band >= 0)
+        emit RequestSideChainGraphBandSelection(UBYTE(band));
 }
 
 // ---- model switching -----------------------------------------------------------
@@ -1029,10 +1028,10 @@ void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool ConnectedT
 void cCompressorForm::CompressorTypeChanged()
 {
     const int type = mTypeWatcher->GetCompressorType();
-    for (QWidget* layer : {static_cast<QWidget*>(m16TPanel), static_cast<QWidget*>(m16VUPanel),
-                           static_cast<QWidget*>(mOptoPanel), static_cast<QWidget*>(mSkinBackground),
-                           static_cast<QWidget*>(mCompPanel), static_cast<QWidget*>(mManualPeakWatermark),
-                           static_cast<QWidget*>(mManualRMSWatermark)})
+    for (const sSkinPanel& skin : mSkins)
+        skin.mFace->hide();
+    for (QWidget* layer : {static_cast<QWidget*>(mSkinBackground), static_cast<QWidget*>(mCompPanel),
+                           static_cast<QWidget*>(mManualPeakWatermark), static_cast<QWidget*>(mManualRMSWatermark)})
         layer->hide();
     ReleaseRotaries();
     switch (type) {
@@ -1041,7 +1040,7 @@ void cCompressorForm::CompressorTypeChanged()
     case 2:
         if (type == 2) {
             // The Opto face covers the standard fields: they keep no rotary.
-            mOptoPanel->show();
+            mSkins[eOptoSkin].mFace->show();
             ReleaseStandardFields();
         } else {
             (type == 0 ? mManualPeakWatermark : mManualRMSWatermark)->show();
@@ -1057,7 +1056,7 @@ void cCompressorForm::CompressorTypeChanged()
     case 3:
     case 4:
         mSkinBackground->show();
-        (type == 3 ? m16TPanel : m16VUPanel)->show();
+        mSkins[type == 3 ? e16TSkin : e16VUSkin].mFace->show();
         ReleaseStandardFields();
         mSCFButtonPanel->show();
         SCFButtonPressed();
@@ -1089,22 +1088,20 @@ void cCompressorForm::CompressorIn()
 {
     cCompImages* images = CompressorFormLocal::Images();
     const bool in = mInOutLEDSwitch->GetIsOn();
-    mOptoPanel->SetImage(in ? images->GetOptoBackgroundOn() : images->GetOptoBackgroundOff(),
+    mSkins[eOptoSkin].mFace->SetImage(in ? images->GetOptoBackgroundOn() : images->GetOptoBackgroundOff(),
                          cImageWidget::STRETCHED);
 }
 
 // ---- the skinned panels ----------------------------------------------------------
 
-void cCompressorForm::Comp16TThresholdChanged()
+void cCompressorForm::HoldKnobThreshold(const sSkinPanel& skin)
 {
-    m16TThresholdMeter->SetThreshold(GAIN(int(mSkinRotaryDrivers[0]->GetValueInterpreter()->GetCurrentValue()) - 0x8000));
+    const UWORD code = skin.mKnobDrivers[eThresholdKnob]->GetValueInterpreter()->GetCurrentValue();
+    skin.mThresholdMeter->SetThreshold(GAIN(int(code) - 0x8000));
 }
 
-void cCompressorForm::Comp16VUThresholdChanged()
-{
-    m16VUThresholdMeter->SetThreshold(
-        GAIN(int(mSkinRotaryDrivers[3]->GetValueInterpreter()->GetCurrentValue()) - 0x8000));
-}
+void cCompressorForm::Comp16TThresholdChanged() { HoldKnobThreshold(mSkins[e16TSkin]); }
+void cCompressorForm::Comp16VUThresholdChanged() { HoldKnobThreshold(mSkins[e16VUSkin]); }
 
 void cCompressorForm::Comp16TInputStateChanged(UBYTE State)
 {
@@ -1118,7 +1115,7 @@ void cCompressorForm::Comp16TInputStateChanged(UBYTE State)
 void cCompressorForm::Show16VUMeter(int which)
 {
     for (int i = 0; i < 3; ++i) {
-        m16VUMeters[i]->setVisible(i == which);
+        mSkins[e16VUSkin].mNeedles[i]->setVisible(i == which);
         m16VUButtons[i]->SetState(UBYTE(i == which ? 1 : 0));
     }
 }
@@ -1130,16 +1127,18 @@ void cCompressorForm::Comp16VUGainPressed() { Show16VUMeter(2); }
 void cCompressorForm::CompOptoVUMeterStateChanged(UBYTE State)
 {
     cCompImages* images = CompressorFormLocal::Images();
-    mOptoInputMeter->setVisible(State == 0);
-    mOptoOutputMeter->setVisible(State != 0);
-    mOptoMeterLegend->SetImage(State == 0 ? images->GetOptoTextInputOn() : images->GetOptoTextInputOff(),
+    cVUMeterWidget* const* needles = mSkins[eOptoSkin].mNeedles;
+    needles[eInputNeedle]->setVisible(State == 0);
+    needles[eOutputNeedle]->setVisible(State != 0);
+    mOptoSwitches[eOptoMeter].mLegend->SetImage(State == 0 ? images->GetOptoTextInputOn() : images->GetOptoTextInputOff(),
                                cImageWidget::STRETCHED);
 }
 
-void cCompressorForm::ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack)
+void cCompressorForm::ApplyOptoTimeLegend(int which)
 {
     cCompImages* images = CompressorFormLocal::Images();
-    const int state = button->GetCurrentState();
+    cImageWidget* legend = mOptoSwitches[which].mLegend;
+    const int state = mOptoSwitches[which].mSwitch->GetCurrentState();
     switch (state) {
     case 0:
         legend->SetImage(images->GetOptoTextFastLit(), cImageWidget::STRETCHED);
@@ -1151,7 +1150,7 @@ void cCompressorForm::ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* l
         legend->SetImage(images->GetOptoTextSlowLit(), cImageWidget::STRETCHED);
         break;
     default:
-        if (attack)
+        if (which == eOptoAttack)
             QZ_ERROR("Unhandled CompOptoAttackState %d", state);
         else
             QZ_ERROR("Unhandled CompOptoRecoveryState %d", state);
@@ -1161,25 +1160,27 @@ void cCompressorForm::ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* l
 
 void cCompressorForm::CompOptoAttackStateChanged()
 {
-    ApplyOptoTimeLegend(mOptoAttackSwitch, mOptoAttackLegend, true);
+    ApplyOptoTimeLegend(eOptoAttack);
 }
 
 void cCompressorForm::CompOptoRecoveryStateChanged()
 {
-    ApplyOptoTimeLegend(mOptoRecoverySwitch, mOptoRecoveryLegend, false);
+    ApplyOptoTimeLegend(eOptoRecovery);
 }
 
 void cCompressorForm::CompOptoBurnStateChanged()
 {
     cCompImages* images = CompressorFormLocal::Images();
-    mOptoBurnLegend->SetImage(mOptoBurnSwitch->GetIsOn() ? images->GetOptoTextBurnOn() : images->GetOptoTextBurnOff(),
-                              cImageWidget::STRETCHED);
+    const sOptoSwitch& burn = mOptoSwitches[eOptoBurn];
+    burn.mLegend->SetImage(burn.mSwitch->GetIsOn() ? images->GetOptoTextBurnOn() : images->GetOptoTextBurnOff(),
+                           cImageWidget::STRETCHED);
 }
 
 void cCompressorForm::CompOptoTransientStateChanged()
 {
     cCompImages* images = CompressorFormLocal::Images();
-    mOptoTransientLegend->SetImage(mOptoTransientSwitch->GetIsOn() ? images->GetOptoTextTransientOn()
-                                                                   : images->GetOptoTextTransientOff(),
-                                   cImageWidget::STRETCHED);
+    const sOptoSwitch& transient = mOptoSwitches[eOptoTransient];
+    transient.mLegend->SetImage(transient.mSwitch->GetIsOn() ? images->GetOptoTextTransientOn()
+                                                             : images->GetOptoTextTransientOff(),
+                                cImageWidget::STRETCHED);
 }

@@ -7,9 +7,12 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/CompressorGraphWidget.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
+#include "KRX/TouchScreen/Forms/Processing/GraphFieldCoupling.h"
 
 #include <QList>
+#include <QPoint>
 
+#include <array>
 #include <memory>
 
 class cCompStripLEDWidgetDriver;
@@ -40,7 +43,9 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cVUMeterWidget;
+class QImage;
 struct sAffinePotImages;
+struct sVUMeterImages;
 
 class cCompressorForm : public cChannelPageBase
 {
@@ -143,10 +148,8 @@ private:
     void CreateParallelPath();
     void CreateStaticAssignments();
     void Show16VUMeter(int which);
-    // A skinned panel's threshold, ratio and gain knobs, in that order.
-    void CreateRotaries(QWidget* panel, const char* model, sAffinePotImages* threshold, QPoint thresholdAt,
-                        sAffinePotImages* ratio, QPoint ratioAt, sAffinePotImages* gain, QPoint gainAt, int first);
-    void ApplyOptoTimeLegend(cSwitchWidget* button, cImageWidget* legend, bool attack);
+    // The attack or recovery legend lit for its switch's fast, medium or slow.
+    void ApplyOptoTimeLegend(int which);
 
     // Releases the screen rotary from every knob of the page.
     void ReleaseRotaries();
@@ -190,6 +193,9 @@ private:
     cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
     cStereoReadyMeterContainer* mCompressorOutputMeter = nullptr;
     cStereoReadyMeterDriverWrapper* mOutputDriver = nullptr;
+    // The transfer graph's drag points and the side-chain graph's bands with their fields.
+    cGraphFieldCoupling mCompGraphFields;
+    cGraphFieldCoupling mSideChainGraphFields;
 
     // History and library.
     cHistogramWidget* mHistogramMeter = nullptr;
@@ -230,15 +236,41 @@ private:
 
     std::unique_ptr<cQZCCFormat> mGainFormat;
     std::unique_ptr<cQZCCFormat> mRatioFormat;
-    // Threshold, ratio and gain of the 16T, 16 VU and Opto panels.
-    cRotaryWidget* mSkinRotaries[9] = {};
-    cUserControlDriverWrapper* mSkinRotaryDrivers[9] = {};
 
-    // Skin layers.
+    // What every skinned model's panel has: its face, its threshold, ratio
+    // and gain knobs, and, where the model has them, threshold lamps and
+    // input, output and gain-reduction needles.
+    enum eSkin { e16TSkin, e16VUSkin, eOptoSkin, eSkins };
+    enum eKnob { eThresholdKnob, eRatioKnob, eGainKnob, eKnobs };
+    enum eNeedle { eInputNeedle, eOutputNeedle, eReductionNeedle, eNeedles };
+    struct sSkinPanel {
+        cImageWidget* mFace = nullptr;
+        cRotaryWidget* mKnobs[eKnobs] = {};
+        cUserControlDriverWrapper* mKnobDrivers[eKnobs] = {};
+        // 16T and 16 VU: the lamps' rule around the threshold the knob holds.
+        cCompThresholdMeterWidget* mThresholdMeter = nullptr;
+        cMeterWidgetDriverWrapper* mThresholdMeterDriver = nullptr;
+        // 16 VU and Opto.
+        cVUMeterWidget* mNeedles[eNeedles] = {};
+        cMeterWidgetDriverWrapper* mNeedleDrivers[eNeedles] = {};
+    };
+    // A skin's face at its place on the page, hidden until its model is chosen.
+    cImageWidget* CreateFace(sSkinPanel& skin, const QImage& picture, QPoint place, const char* objectName);
+    // A skin's knobs, in knob order, at their places on its face.
+    void CreateKnobs(sSkinPanel& skin, const char* model, const std::array<sAffinePotImages*, eKnobs>& images,
+                     const std::array<QPoint, eKnobs>& places);
+    // A skin's threshold rule lighting its lamps; a model without an orange lamp passes none.
+    void CreateThresholdLamps(sSkinPanel& skin, cLEDWidget* green, cLEDWidget* orange, cLEDWidget* red,
+                              const char* driver);
+    // A skin's needles, each in its window at one place; the level needles decay by their own step.
+    void CreateNeedles(sSkinPanel& skin, const char* model, sVUMeterImages* frames, QWidget* const windows[eNeedles],
+                       QPoint place, SWORD levelDecay);
+    // The threshold lamps follow the threshold the skin's knob holds.
+    static void HoldKnobThreshold(const sSkinPanel& skin);
+
+    // Skin layers: the background of the 16T and 16 VU, and each model's panel.
     cImageWidget* mSkinBackground = nullptr;
-    cImageWidget* m16TPanel = nullptr;
-    cImageWidget* m16VUPanel = nullptr;
-    cImageWidget* mOptoPanel = nullptr;
+    sSkinPanel mSkins[eSkins];
 
     // 16T.
     cLEDWidget* m16TLevelLEDs[kLevelLEDs] = {};
@@ -247,8 +279,6 @@ private:
     cCompStripLEDWidgetDriver* m16TReductionStrip = nullptr;
     cMeterWidgetDriverWrapper* m16TLevelStripDriver = nullptr;
     cMeterWidgetDriverWrapper* m16TReductionStripDriver = nullptr;
-    cCompThresholdMeterWidget* m16TThresholdMeter = nullptr;
-    cMeterWidgetDriverWrapper* m16TThresholdMeterDriver = nullptr;
     cLEDWidget* m16TThresholdLEDs[3] = {};
     cLEDWidget* m16TInLED = nullptr;
     cLEDWidget* m16TOutLED = nullptr;
@@ -257,30 +287,19 @@ private:
     cSwitchControlDriverWrapper* m16TKneeDriver = nullptr;
 
     // 16 VU.
-    cVUMeterWidget* m16VUMeters[3] = {};
-    cMeterWidgetDriverWrapper* m16VUMeterDrivers[3] = {};
     cSwitchWidget* m16VUButtons[3] = {};
-    cCompThresholdMeterWidget* m16VUThresholdMeter = nullptr;
-    cMeterWidgetDriverWrapper* m16VUThresholdMeterDriver = nullptr;
     cLEDWidget* m16VUBelowLED = nullptr;
     cLEDWidget* m16VUAboveLED = nullptr;
 
     // Opto.
     cImageWidget* mOptoLeftWindow = nullptr;
     cImageWidget* mOptoRightWindow = nullptr;
-    cVUMeterWidget* mOptoInputMeter = nullptr;
-    cVUMeterWidget* mOptoOutputMeter = nullptr;
-    cVUMeterWidget* mOptoGRMeter = nullptr;
-    cMeterWidgetDriverWrapper* mOptoMeterDrivers[3] = {};
-    cSwitchWidget* mOptoMeterSelector = nullptr;
-    cImageWidget* mOptoMeterLegend = nullptr;
-    cSwitchWidget* mOptoAttackSwitch = nullptr;
-    cImageWidget* mOptoAttackLegend = nullptr;
-    cSwitchWidget* mOptoRecoverySwitch = nullptr;
-    cImageWidget* mOptoRecoveryLegend = nullptr;
-    cSwitchWidget* mOptoTransientSwitch = nullptr;
-    cImageWidget* mOptoTransientLegend = nullptr;
-    cSwitchWidget* mOptoBurnSwitch = nullptr;
-    cImageWidget* mOptoBurnLegend = nullptr;
-    cSwitchControlDriverWrapper* mOptoSwitchDrivers[4] = {};
+    // Each switch with the legend it lights; the meter selector has no driver.
+    enum eOptoSwitch { eOptoMeter, eOptoAttack, eOptoRecovery, eOptoTransient, eOptoBurn, eOptoSwitches };
+    struct sOptoSwitch {
+        cSwitchWidget* mSwitch = nullptr;
+        cImageWidget* mLegend = nullptr;
+        cSwitchControlDriverWrapper* mDriver = nullptr;
+    };
+    sOptoSwitch mOptoSwitches[eOptoSwitches];
 };

@@ -47,10 +47,7 @@ constexpr UWORD kGateIn = 4127;
 // The metering repeater's gate meters of the selected channel.
 constexpr UWORD kGainReductionMeter = 6232;
 constexpr UWORD kSideChainOutputMeter = 6233;
-// The graphs' and meters' own parameters.
-constexpr UWORD kGateGraphIn = 4096;
-constexpr UWORD kGateGraphDepth = 4097;
-constexpr UWORD kGateGraphThreshold = 4098;
+// The side-chain graph's and the meter's own parameters (the gate graph's are its driver's).
 constexpr UWORD kSideChainGraphBypass = 4099;
 constexpr UWORD kSideChainGraphHighPass = 4104;
 constexpr UWORD kSideChainGraphLowPass = 4105;
@@ -268,7 +265,8 @@ void cGateForm::CreateSideChainGraphPanel()
     mSCFDisplayWin->SetUseAltFreqValues(true);
     mSCFDisplayWin->SetFillSeparateCurves(true);
     connect(mSCFDisplayWin, &cParametricWidget::PEQBandSelected, this, &cGateForm::SideChainGraphBandSelected);
-    for (cValueWidget* field : {mSCFHPTextField, mSCFLPTextField})
+    mSideChainGraphFields = cGraphFieldCoupling({{0, mSCFHPTextField}, {1, mSCFLPTextField}});
+    for (cValueWidget* field : mSideChainGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this, &cGateForm::SideChainGraphRepresentedTextFieldSelected);
     connect(this, &cGateForm::RequestSideChainGraphBandSelection, mSCFDisplayWin,
             &cParametricWidget::ExternalSelectPEQBand);
@@ -278,7 +276,9 @@ void cGateForm::CreateGateGraphPanel()
 {
     mGateGraph->GetGraph()->Init(GateFormLocal::kGateGraphName);
     connect(mGateGraph, &cGateGraphWidget::DragPointSelected, this, &cGateForm::GraphDragPointSelected);
-    for (cValueWidget* field : {mThresholdField, mDepthField})
+    mGateGraphFields =
+        cGraphFieldCoupling({{cGateGraph::eThresholdPoint, mThresholdField}, {cGateGraph::eDepthPoint, mDepthField}});
+    for (cValueWidget* field : mGateGraphFields.Fields())
         connect(field, &cUserControl::ConnectionChanged, this, &cGateForm::GraphRepresentedTextFieldSelected);
     connect(this, &cGateForm::RequestGraphDragPointSelection, mGateGraph, &cGateGraphWidget::ExternalSetCurrentDragpoint);
 }
@@ -309,9 +309,9 @@ void cGateForm::CreateStaticAssignments()
     mDepthDriver->Link(selector, kDepth, 0, true);
     mLowPassDriver->Link(selector, kSideChainLowPass, 0, true);
     mHighPassDriver->Link(selector, kSideChainHighPass, 0, true);
-    CreateAssignmentsUtility(selector, kGateIn, kGateGraphName, kGateGraphIn, true, 0, 1);
-    CreateAssignmentsUtility(selector, kDepth, kGateGraphName, kGateGraphDepth, true, 0, 1);
-    CreateAssignmentsUtility(selector, kThreshold, kGateGraphName, kGateGraphThreshold, true, 0, 1);
+    CreateAssignmentsUtility(selector, kGateIn, kGateGraphName, cGateGraphDriver::kInMethod, true, 0, 1);
+    CreateAssignmentsUtility(selector, kDepth, kGateGraphName, cGateGraphDriver::kDepthMethod, true, 0, 1);
+    CreateAssignmentsUtility(selector, kThreshold, kGateGraphName, cGateGraphDriver::kThresholdMethod, true, 0, 1);
     CreateAssignmentsUtility(selector, kSideChainFilterOut, kSideChainGraphName, kSideChainGraphBypass, false, 0, 1);
     CreateAssignmentsUtility(selector, kSideChainHighPass, kSideChainGraphName, kSideChainGraphHighPass, true, 0, 1);
     CreateAssignmentsUtility(selector, kSideChainLowPass, kSideChainGraphName, kSideChainGraphLowPass, true, 0, 1);
@@ -331,36 +331,24 @@ void cGateForm::ChannelShown(cChannel* channel)
 
 void cGateForm::GraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint)
 {
-    if (DragPoint == cGateGraph::eDepthPoint)
-        mDepthField->PublicRequestConnection();
-    else if (DragPoint == cGateGraph::eThresholdPoint)
-        mThresholdField->PublicRequestConnection();
+    mGateGraphFields.PointTouched(DragPoint);
 }
 
 void cGateForm::GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mThresholdField)
-        emit RequestGraphDragPointSelection(cGateGraph::eThresholdPoint);
-    else if (sender() == mDepthField)
-        emit RequestGraphDragPointSelection(cGateGraph::eDepthPoint);
+    const int point = mGateGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (point >= 0)
+        emit RequestGraphDragPointSelection(cGateGraph::eGateDragPoint(point));
 }
 
 void cGateForm::SideChainGraphBandSelected(SBYTE Band)
 {
-    if (Band == 0)
-        mSCFHPTextField->PublicRequestConnection();
-    else if (Band == 1)
-        mSCFLPTextField->PublicRequestConnection();
+    mSideChainGraphFields.PointTouched(Band);
 }
 
 void cGateForm::SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl)
 {
-    if (!ConnectedToExternalControl)
-        return;
-    if (sender() == mSCFHPTextField)
-        emit RequestSideChainGraphBandSelection(0);
-    else if (sender() == mSCFLPTextField)
-        emit RequestSideChainGraphBandSelection(1);
+    const int band = mSideChainGraphFields.PointToMark(sender(), ConnectedToExternalControl);
+    if (band >= 0)
+        emit RequestSideChainGraphBandSelection(UBYTE(band));
 }

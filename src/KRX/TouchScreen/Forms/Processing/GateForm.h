@@ -8,6 +8,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/GateGraph.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
+#include "KRX/TouchScreen/Forms/Processing/GraphFieldCoupling.h"
 
 #include <memory>
 
@@ -122,6 +123,9 @@ private:
     cUserControlDriverWrapper* mLowPassDriver = nullptr;
     cMeterWidgetDriverWrapper* mSideChainOutputDriver = nullptr;
     cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
+    // The gate graph's drag points and the side-chain graph's bands with their fields.
+    cGraphFieldCoupling mGateGraphFields;
+    cGraphFieldCoupling mSideChainGraphFields;
 
     cSideChainSelectPopup* mSideChainPopup = nullptr;
     cLibraryForm* mLibraryForm = nullptr;

@@ -21,16 +21,11 @@
 
 namespace DynamicsOverviewLocal {
 const char* const kMeteringRepeater = "Metering Repeater";
-// Destinations on the graphs' and meters' drivers.
+// Destinations on the side-chain graph's and the meters' drivers (the
+// transfer graphs' are their drivers' own).
 constexpr UWORD kSideChainBypass = 4099;
 constexpr UWORD kSideChainHighPass = 4104;
 constexpr UWORD kSideChainLowPass = 4105;
-constexpr UWORD kGraphIn = 4096;
-constexpr UWORD kGraphGain = 4097;
-constexpr UWORD kGraphThreshold = 4098;
-constexpr UWORD kGraphRatio = 4099;
-constexpr UWORD kGraphSoftKnee = 4100;
-constexpr UWORD kGraphModel = 4101;
 constexpr UWORD kMeterDisplayToggle = 4102;
 
 struct sLink {
@@ -131,12 +126,12 @@ void cCompressorOverviewForm::Init(QString namePrefix)
     MakeLinks({{4162, &sideChainName, kSideChainBypass, false},
                {4158, &sideChainName, kSideChainHighPass, true},
                {4159, &sideChainName, kSideChainLowPass, true},
-               {4168, &graphName, kGraphIn, true},
-               {4167, &graphName, kGraphGain, true},
-               {4163, &graphName, kGraphThreshold, true},
-               {4165, &graphName, kGraphRatio, true},
-               {4164, &graphName, kGraphSoftKnee, true},
-               {4169, &graphName, kGraphModel, true}});
+               {4168, &graphName, cCompressorGraphDriver::kInMethod, true},
+               {4167, &graphName, cCompressorGraphDriver::kMakeUpGainMethod, true},
+               {4163, &graphName, cCompressorGraphDriver::kThresholdMethod, true},
+               {4165, &graphName, cCompressorGraphDriver::kRatioMethod, true},
+               {4164, &graphName, cCompressorGraphDriver::kKneeMethod, true},
+               {4169, &graphName, cCompressorGraphDriver::kTypeMethod, true}});
     mTypeWatcher->Link(cChannelPageBase::ChannelSelectorName().constData(), 4169, 0, 1);
     MakeLinks({{4168, &reductionName, kMeterDisplayToggle, false}});
     mGainReductionDriver->Link(kMeteringRepeater, 6234, 0);
@@ -186,9 +181,9 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent) : QWidget(parent)
     MakeLinks({{4126, &sideChainName, kSideChainBypass, false},
                {4119, &sideChainName, kSideChainHighPass, true},
                {4120, &sideChainName, kSideChainLowPass, true},
-               {4127, &graphName, kGraphIn, true},
-               {4124, &graphName, kGraphGain, true},
-               {4123, &graphName, kGraphThreshold, true},
+               {4127, &graphName, cGateGraphDriver::kInMethod, true},
+               {4124, &graphName, cGateGraphDriver::kDepthMethod, true},
+               {4123, &graphName, cGateGraphDriver::kThresholdMethod, true},
                {4127, &reductionName, kMeterDisplayToggle, false}});
     mGainReductionDriver->Link(kMeteringRepeater, 6232, 0);
 
