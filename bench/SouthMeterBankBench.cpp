@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 
 #include <climits>
@@ -113,6 +114,10 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
             state.SkipWithError("the builder did not settle");
         view.reset();
         RunUntilIdle();
+        // What the view deleted later goes now: no event loop runs here to
+        // delete it, and a posted-event list growing by every view would
+        // slow each later round's event processing.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!settled)
             break;
         state.ResumeTiming();
@@ -122,10 +127,14 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
 BENCHMARK(BM_SouthMeterBankInputsBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
 // As many bare net objects registered and links made to them from the same
-// repeater, drained the same way.
+// repeater, drained the same way. Each bare object has as many parameters as
+// the largest the view registers (a meter's): objects of 2,304 parameters
+// made this baseline mostly the zeroing and page faults of 14 MB of
+// parameter lists, 2 ms or 60 ms by what the heap held before.
 void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::State& state)
 {
     sMeterBankBench bench;
+    constexpr UWORD kBareParameters = 7;
     char name[64];
     for (auto _ : state) {
         std::vector<std::unique_ptr<cSilentBenchObject>> bare;
@@ -134,7 +143,7 @@ void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::S
             cSyscallPollLocker lock;
             for (int i = 0; i < bench.objects; ++i) {
                 std::snprintf(name, sizeof(name), "Bare Meter Bank Object %d", i);
-                bare.push_back(std::make_unique<cSilentBenchObject>(name, 0x900));
+                bare.push_back(std::make_unique<cSilentBenchObject>(name, kBareParameters));
             }
         }
         for (int i = 0; i < bench.links; ++i) {
