@@ -11,6 +11,7 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/GUIMeteringUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
@@ -26,6 +27,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "UIManagers/HolderPeersStandIn.h"
+#include "support/ProbeNetObject.h"
 #include "support/MixerConfigurations.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +46,21 @@
 namespace SouthMeterBankBenchFile {
 
 bool RunUntilIdle() { return RunNetworkUntilBuilderIdle(); }
+
+// Between rounds, untimed: what was deleted later goes (no event loop runs
+// here to delete it, and a posted-event list growing by every view slows
+// each later round's event processing; deleting some objects defers the
+// deletion of others, hence the repeats), and the metering repeater's
+// stand-in forgets the messages it recorded, so its record is not copied
+// again as it grows.
+void SettleBetweenRounds()
+{
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (auto* repeater =
+            dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(cGUIMeteringUtility::kMeteringRepeater)))
+        repeater->ClearReceived();
+}
 
 constexpr int kViewIndex = 3;
 
@@ -114,10 +131,7 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
             state.SkipWithError("the builder did not settle");
         view.reset();
         RunUntilIdle();
-        // What the view deleted later goes now: no event loop runs here to
-        // delete it, and a posted-event list growing by every view would
-        // slow each later round's event processing.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SettleBetweenRounds();
         if (!settled)
             break;
         state.ResumeTiming();
@@ -164,6 +178,7 @@ void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::S
             bare.clear();
         }
         RunUntilIdle();
+        SettleBetweenRounds();
         if (!settled)
             break;
         state.ResumeTiming();
