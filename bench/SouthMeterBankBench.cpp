@@ -140,6 +140,34 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
 }
 BENCHMARK(BM_SouthMeterBankInputsBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
+// The same view shown at the screen's size as soon as it is made, built
+// until the builder is idle and its first frame drawn: showing makes the
+// strips in sight. No baseline of its own; it tells what the hidden build
+// leaves for the first show.
+void BM_SouthMeterBankInputsBuildShownFirstFrame(benchmark::State& state)
+{
+    sMeterBankBench bench;
+    for (auto _ : state) {
+        auto view = sMeterBankBench::MakeView();
+        view->resize(1024, 166);
+        view->show();
+        const bool settled = RunUntilIdle();
+        const QImage frame = view->grabFramebuffer();
+        benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        if (!settled || frame.isNull())
+            state.SkipWithError("the builder did not settle or the view could not be drawn");
+        view.reset();
+        RunUntilIdle();
+        SettleBetweenRounds();
+        if (!settled || frame.isNull())
+            break;
+        state.ResumeTiming();
+    }
+    SetCounters(state, bench);
+}
+BENCHMARK(BM_SouthMeterBankInputsBuildShownFirstFrame)->Unit(benchmark::kMillisecond);
+
 // As many bare net objects registered and links made to them from the same
 // repeater, drained the same way. Each bare object has as many parameters as
 // the largest the view registers (a meter's): objects of 2,304 parameters
