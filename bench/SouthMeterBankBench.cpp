@@ -11,6 +11,7 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/GUIMeteringUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
@@ -26,11 +27,13 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "UIManagers/HolderPeersStandIn.h"
+#include "support/ProbeNetObject.h"
 #include "support/MixerConfigurations.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 
 #include <climits>
@@ -43,6 +46,21 @@
 namespace SouthMeterBankBenchFile {
 
 bool RunUntilIdle() { return RunNetworkUntilBuilderIdle(); }
+
+// Between rounds, untimed: what was deleted later goes (no event loop runs
+// here to delete it, and a posted-event list growing by every view slows
+// each later round's event processing; deleting some objects defers the
+// deletion of others, hence the repeats), and the metering repeater's
+// stand-in forgets the messages it recorded, so its record is not copied
+// again as it grows.
+void SettleBetweenRounds()
+{
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (auto* repeater =
+            dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(cGUIMeteringUtility::kMeteringRepeater)))
+        repeater->ClearReceived();
+}
 
 constexpr int kViewIndex = 3;
 
@@ -113,6 +131,7 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
             state.SkipWithError("the builder did not settle");
         view.reset();
         RunUntilIdle();
+        SettleBetweenRounds();
         if (!settled)
             break;
         state.ResumeTiming();
@@ -121,11 +140,43 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
 }
 BENCHMARK(BM_SouthMeterBankInputsBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
+// The same view shown at the screen's size as soon as it is made, built
+// until the builder is idle and its first frame drawn: showing makes the
+// strips in sight. No baseline of its own; it tells what the hidden build
+// leaves for the first show.
+void BM_SouthMeterBankInputsBuildShownFirstFrame(benchmark::State& state)
+{
+    sMeterBankBench bench;
+    for (auto _ : state) {
+        auto view = sMeterBankBench::MakeView();
+        view->resize(1024, 166);
+        view->show();
+        const bool settled = RunUntilIdle();
+        const QImage frame = view->grabFramebuffer();
+        benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        if (!settled || frame.isNull())
+            state.SkipWithError("the builder did not settle or the view could not be drawn");
+        view.reset();
+        RunUntilIdle();
+        SettleBetweenRounds();
+        if (!settled || frame.isNull())
+            break;
+        state.ResumeTiming();
+    }
+    SetCounters(state, bench);
+}
+BENCHMARK(BM_SouthMeterBankInputsBuildShownFirstFrame)->Unit(benchmark::kMillisecond);
+
 // As many bare net objects registered and links made to them from the same
-// repeater, drained the same way.
+// repeater, drained the same way. Each bare object has as many parameters as
+// the largest the view registers (a meter's): objects of 2,304 parameters
+// made this baseline mostly the zeroing and page faults of 14 MB of
+// parameter lists, 2 ms or 60 ms by what the heap held before.
 void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::State& state)
 {
     sMeterBankBench bench;
+    constexpr UWORD kBareParameters = 7;
     char name[64];
     for (auto _ : state) {
         std::vector<std::unique_ptr<cSilentBenchObject>> bare;
@@ -134,7 +185,7 @@ void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::S
             cSyscallPollLocker lock;
             for (int i = 0; i < bench.objects; ++i) {
                 std::snprintf(name, sizeof(name), "Bare Meter Bank Object %d", i);
-                bare.push_back(std::make_unique<cSilentBenchObject>(name, 0x900));
+                bare.push_back(std::make_unique<cSilentBenchObject>(name, kBareParameters));
             }
         }
         for (int i = 0; i < bench.links; ++i) {
@@ -155,6 +206,7 @@ void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::S
             bare.clear();
         }
         RunUntilIdle();
+        SettleBetweenRounds();
         if (!settled)
             break;
         state.ResumeTiming();

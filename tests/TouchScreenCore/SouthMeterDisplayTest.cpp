@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -458,6 +459,68 @@ TEST_F(SouthMeterDisplayTest, ThePageLaysTheShownStripsSideBySide)
     EXPECT_DOUBLE_EQ(row->width(), (shown - 1) * 32.0);
     // Few strips: the row is centred between the scales.
     EXPECT_DOUBLE_EQ(row->x(), ((1024 - 40) - (shown - 1) * 32.0) / 2);
+}
+
+TEST_F(SouthMeterDisplayTest, AStripIsMadeTheFirstTimeItIsInSightAndFollowsMetersOnlyThere)
+{
+    StandInsFor(mChannels->GetVisibleInputChannels());
+    cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eInputs);
+    ASSERT_GT(view->GetChannels()->count(), 72) << "the Inputs bank must be wider than two pages";
+    view->resize(1024, 166);
+    Pump();
+    QQuickItem* root = view->rootObject();
+    ASSERT_NE(root, nullptr);
+    auto* flick = root->findChild<QQuickItem*>("southMeterFlickable");
+    ASSERT_NE(flick, nullptr);
+    // The strips made, by their x in the row, each with whether it follows
+    // its meters.
+    // The repeater's loaders are items of the row, not its QObject children.
+    QQuickItem* row = root->findChild<QQuickItem*>("southMeterRow");
+    ASSERT_NE(row, nullptr);
+    auto made = [row] {
+        std::map<int, bool> strips;
+        for (QQuickItem* loader : row->childItems())
+            for (QQuickItem* strip : loader->childItems())
+                if (strip->objectName() == "southChannelStrip")
+                    strips[int(loader->x()) / 32] = strip->property("drivers").value<QObject*>() != nullptr;
+        return strips;
+    };
+    auto rows = [](const std::map<int, bool>& strips, bool following) {
+        std::vector<int> list;
+        for (const auto& strip : strips)
+            if (strip.second == following)
+                list.push_back(strip.first);
+        return list;
+    };
+    auto range = [](int first, int last) {
+        std::vector<int> list;
+        for (int row = first; row <= last; ++row)
+            list.push_back(row);
+        return list;
+    };
+
+    // Hidden, nothing is made.
+    EXPECT_TRUE(made().empty());
+
+    // Shown: the strips whose x (plus the left scale) lies within the
+    // 1024-wide window from the row's start, rows 0 to 31.
+    view->show();
+    Pump();
+    EXPECT_EQ(rows(made(), true), range(0, 31));
+    EXPECT_TRUE(rows(made(), false).empty());
+
+    // Flicked 40 strips on: rows 39 to 71 come into sight; those left behind
+    // stay made but follow no meters.
+    flick->setProperty("contentX", 40 * 32);
+    Pump();
+    EXPECT_EQ(rows(made(), true), range(39, 71));
+    EXPECT_EQ(rows(made(), false), range(0, 31));
+
+    // Hidden again: every strip is kept and none follows its meters.
+    view->hide();
+    Pump();
+    EXPECT_TRUE(rows(made(), true).empty());
+    EXPECT_EQ(made().size(), size_t(32 + 33));
 }
 
 } // namespace

@@ -9,6 +9,7 @@ import "qrc:/Gains.js" as Gains
 // channel's short name and its name turned on its side.
 Item {
     id: strip
+    objectName: "southChannelStrip"
     property var channel: null
     property var drivers: null
     property real s: 1.0

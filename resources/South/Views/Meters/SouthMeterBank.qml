@@ -1,9 +1,9 @@
-import QtQuick 2.3
+import QtQuick 2.15
 import "qrc:/qml/controls"
 
 // The strips of a south meter bank between two meter scales, flicked
-// sideways when they do not fit. Strips outside the window, or all of them
-// while the view is hidden, load asynchronously and stay hidden.
+// sideways when they do not fit. A strip is made once it comes into sight
+// while the view is shown; until then it costs only its loader.
 Item {
     id: root
     property real s: (typeof _screenScalingFactor !== "undefined") ? _screenScalingFactor : 1.0
@@ -12,17 +12,25 @@ Item {
     // The view that loads the page, absent when the page is loaded alone.
     property var owner: typeof _parent !== "undefined" ? _parent : null
     property var channels: owner ? owner.Channels : null
+    readonly property bool shown: owner !== null && owner.quickWidgetVisible
+    // A strip at x (a row position plus the left scale) is in sight while
+    // x lies between these two.
+    readonly property real sightFrom: flick.contentX - stripRow.x - stripWidth
+    readonly property real sightTo: flick.contentX + 1024 * s - stripRow.x
     width: 1024 * s
     height: 166 * s
     clip: true
 
     Image {
-        // Decoded off the interface thread: a new view never waits for the
-        // screen-sized picture.
+        // The bottom of the 1024 x 768 screen background, all the page can
+        // show. Only that band is kept, small enough for the picture cache to
+        // hold it between views, so a new view seldom decodes it again; when
+        // it does, off the interface thread.
         asynchronous: true
         source: "qrc:/Backgrounds/Background01.png"
+        sourceClipRect: Qt.rect(0, 768 - 166, 1024, 166)
         width: 1024 * root.s
-        height: 768 * root.s
+        height: 166 * root.s
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
     }
@@ -80,38 +88,44 @@ Item {
 
             Repeater {
                 model: root.channels
+                // A strip is made the first time it is in sight while the
+                // view is shown, and kept; strips never seen, all of them
+                // while the view is hidden, cost only this loader.
                 delegate: Loader {
                     id: loader
-                    property var strip: model.qtObject
-                    property var unwrapped: strip ? strip.unwrap : null
-                    property real stripX: index * root.stripWidth + root.scaleWidth
-                    property bool inView: stripX + root.stripWidth >= flick.contentX - stripRow.x
-                                          && stripX <= flick.contentX + 1024 * root.s - stripRow.x
+                    readonly property var strip: model.qtObject
+                    readonly property var unwrapped: strip ? strip.unwrap : null
+                    property bool seen: false
                     x: index * root.stripWidth
-                    visible: root.owner !== null && root.owner.quickWidgetVisible && inView
+                    visible: root.shown && x + root.scaleWidth >= root.sightFrom
+                             && x + root.scaleWidth <= root.sightTo
+                    active: visible || seen
+                    onLoaded: seen = true
                     asynchronous: !visible
                     sourceComponent: (unwrapped && unwrapped.IsValid) ? stripComponent : gapComponent
-                    Component {
-                        id: stripComponent
-                        SouthChannelStrip {
-                            channel: loader.unwrapped
-                            // A strip out of sight follows no meters: readings
-                            // of a long bank cost nothing where nobody sees them.
-                            drivers: loader.visible ? loader.strip : null
-                            width: root.stripWidth
-                            height: root.height
-                            s: root.s
-                        }
-                    }
-                    Component {
-                        id: gapComponent
-                        Item {
-                            width: root.stripWidth * (loader.unwrapped ? loader.unwrapped.Width : 1)
-                            height: root.height
-                        }
-                    }
                 }
             }
+        }
+    }
+
+    // The loader is the parent of what it makes.
+    Component {
+        id: stripComponent
+        SouthChannelStrip {
+            channel: parent ? parent.unwrapped : null
+            // A strip out of sight follows no meters: readings of a long
+            // bank cost nothing where nobody sees them.
+            drivers: parent && parent.visible ? parent.strip : null
+            width: root.stripWidth
+            height: root.height
+            s: root.s
+        }
+    }
+    Component {
+        id: gapComponent
+        Item {
+            width: root.stripWidth * (parent && parent.unwrapped ? parent.unwrapped.Width : 1)
+            height: root.height
         }
     }
 }

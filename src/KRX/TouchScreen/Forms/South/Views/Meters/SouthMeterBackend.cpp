@@ -6,12 +6,22 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/GUIMeteringUtility.h"
 #include "KRX/TouchScreen/Forms/South/Views/Meters/ChannelSpacerObject.h"
 #include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
+#include "QZNet/Core/MeterNet.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
+#include <cstdio>
+
 namespace SouthMeterBackendLocal {
-QByteArray DriverName(const char* format, int view, int row) { return QString::asprintf(format, view, row).toLocal8Bit(); }
+// A driver's net object name, "<kind>_view_<view>_meter_<row>": plain ASCII,
+// made straight into a buffer of the longest name a link command carries.
+struct sDriverName {
+    sDriverName(const char* format, int view, int row) { std::snprintf(mName, sizeof(mName), format, view, row); }
+    const char* constData() const { return mName; }
+    char mName[sParameterLinkingCommand::kPathSize];
+};
+sDriverName DriverName(const char* format, int view, int row) { return sDriverName(format, view, row); }
 } // namespace SouthMeterBackendLocal
 
 cSouthMeterBackend::cSouthMeterBackend(cChannel* channel, int row, cSouthMeterDisplay* view)
@@ -92,9 +102,9 @@ void cSouthMeterBackend::LinkMeter(cQtSignalSlotMeterDriver* driver, UWORD sourc
 {
     if (!driver)
         return;
-    const QByteArray destination = driver->GetNetObjectName().toLocal8Bit();
-    CreateAssignmentsUtility(cGUIMeteringUtility::kMeteringRepeater, sourceParameter, destination.constData(),
-                             destinationParameter, false, Remove, 0);
+    const cMeterNet* meter = driver->GetMeterNet();
+    CreateAssignmentsUtility(cGUIMeteringUtility::kMeteringRepeater, sourceParameter,
+                             meter ? meter->GetObjectName() : "", destinationParameter, false, Remove, 0);
 }
 
 // The repeater's parameter for one side of a strip: an input at the view's

@@ -171,14 +171,16 @@ void cSouthMeterDisplay::SetChannels(int ViewIndex, const tStripKeys& Strips)
         PrepareStripModel();
         cChannelManager* channels =
             cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetChannelManager() : nullptr;
+        QList<cSouthMeterBackend*> strips;
         for (const QList<sChannelStripKey>& group : Strips)
             for (const sChannelStripKey& key : group) {
                 cChannel* channel = channels ? channels->GetChannel(key) : nullptr;
                 if (channel)
-                    AppendChannel(channel);
+                    AppendChannel(channel, strips);
                 else
-                    AppendSpacer();
+                    AppendSpacer(strips);
             }
+        mStrips->append(strips);
         emit StripsBuilt();
     });
 }
@@ -240,9 +242,11 @@ void cSouthMeterDisplay::CreateChannelList(const QList<cChannel*>& Channels, eMe
     setInputMeterPoint(int(Input));
     setMixMeterPoint(int(Mix));
     PrepareStripModel();
+    QList<cSouthMeterBackend*> strips;
     for (cChannel* channel : Channels)
         if (channel)
-            AppendChannel(channel);
+            AppendChannel(channel, strips);
+    mStrips->append(strips);
 }
 
 void cSouthMeterDisplay::CreateChannelList(const tStripKeys& Strips, eMeterType Input, eMeterType Mix)
@@ -252,6 +256,7 @@ void cSouthMeterDisplay::CreateChannelList(const tStripKeys& Strips, eMeterType 
     PrepareStripModel();
     cChannelManager* channels =
         cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetChannelManager() : nullptr;
+    QList<cSouthMeterBackend*> strips;
     for (const QList<sChannelStripKey>& group : Strips)
         for (const sChannelStripKey& key : group) {
             // Keys past the MIDI strips name nothing a meter can show.
@@ -259,20 +264,23 @@ void cSouthMeterDisplay::CreateChannelList(const tStripKeys& Strips, eMeterType 
                 continue;
             cChannel* channel = channels ? channels->GetChannel(key) : nullptr;
             if (channel && channel->IsValid())
-                AppendChannel(channel);
+                AppendChannel(channel, strips);
             else
-                AppendSpacer();
+                AppendSpacer(strips);
         }
+    mStrips->append(strips);
 }
 
-void cSouthMeterDisplay::AppendChannel(cChannel* channel)
+// A build's strips join the model together, in one insertion: each is
+// numbered by the row it will have.
+void cSouthMeterDisplay::AppendChannel(cChannel* channel, QList<cSouthMeterBackend*>& strips)
 {
-    mStrips->append(new cSouthMeterBackend(channel, mStrips->count(), this));
+    strips.append(new cSouthMeterBackend(channel, mStrips->count() + strips.count(), this));
 }
 
-void cSouthMeterDisplay::AppendSpacer()
+void cSouthMeterDisplay::AppendSpacer(QList<cSouthMeterBackend*>& strips)
 {
-    mStrips->append(new cSouthMeterBackend(new cChannelSpacerObject(1.0f), this));
+    strips.append(new cSouthMeterBackend(new cChannelSpacerObject(1.0f), this));
 }
 
 void cSouthMeterDisplay::ClearChannelList()

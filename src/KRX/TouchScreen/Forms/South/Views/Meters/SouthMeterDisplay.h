@@ -78,8 +78,8 @@ private:
     void PrepareStripModel();
     void CreateChannelList(const QList<cChannel*>& Channels, eMeterType Input, eMeterType Mix);
     void CreateChannelList(const tStripKeys& Strips, eMeterType Input, eMeterType Mix);
-    void AppendChannel(cChannel* channel);
-    void AppendSpacer();
+    void AppendChannel(cChannel* channel, QList<cSouthMeterBackend*>& strips);
+    void AppendSpacer(QList<cSouthMeterBackend*>& strips);
     void ClearChannelList();
     // Runs the build now when there are no strips to clear, else once the
     // builder is idle; a later request replaces one still waiting.
