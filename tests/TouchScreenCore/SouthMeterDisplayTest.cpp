@@ -461,7 +461,9 @@ TEST_F(SouthMeterDisplayTest, ThePageLaysTheShownStripsSideBySide)
     EXPECT_DOUBLE_EQ(row->x(), ((1024 - 40) - (shown - 1) * 32.0) / 2);
 }
 
-TEST_F(SouthMeterDisplayTest, AStripIsMadeTheFirstTimeItIsInSightAndFollowsMetersOnlyThere)
+// Strips in sight of a shown view are made at once and follow their meters;
+// the others are made in the background and follow none.
+TEST_F(SouthMeterDisplayTest, OnlyTheStripsInSightOfAShownViewFollowTheirMeters)
 {
     StandInsFor(mChannels->GetVisibleInputChannels());
     cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eInputs);
@@ -472,11 +474,11 @@ TEST_F(SouthMeterDisplayTest, AStripIsMadeTheFirstTimeItIsInSightAndFollowsMeter
     ASSERT_NE(root, nullptr);
     auto* flick = root->findChild<QQuickItem*>("southMeterFlickable");
     ASSERT_NE(flick, nullptr);
-    // The strips made, by their x in the row, each with whether it follows
-    // its meters.
     // The repeater's loaders are items of the row, not its QObject children.
     QQuickItem* row = root->findChild<QQuickItem*>("southMeterRow");
     ASSERT_NE(row, nullptr);
+    // The strips made so far, by their place in the row, each with whether
+    // it follows its meters.
     auto made = [row] {
         std::map<int, bool> strips;
         for (QQuickItem* loader : row->childItems())
@@ -485,10 +487,10 @@ TEST_F(SouthMeterDisplayTest, AStripIsMadeTheFirstTimeItIsInSightAndFollowsMeter
                     strips[int(loader->x()) / 32] = strip->property("drivers").value<QObject*>() != nullptr;
         return strips;
     };
-    auto rows = [](const std::map<int, bool>& strips, bool following) {
+    auto following = [](const std::map<int, bool>& strips) {
         std::vector<int> list;
         for (const auto& strip : strips)
-            if (strip.second == following)
+            if (strip.second)
                 list.push_back(strip.first);
         return list;
     };
@@ -498,29 +500,36 @@ TEST_F(SouthMeterDisplayTest, AStripIsMadeTheFirstTimeItIsInSightAndFollowsMeter
             list.push_back(row);
         return list;
     };
+    auto loadersShown = [row] {
+        int shown = 0;
+        for (QQuickItem* loader : row->childItems())
+            shown += loader->inherits("QQuickLoader") && loader->isVisible() ? 1 : 0;
+        return shown;
+    };
 
-    // Hidden, nothing is made.
-    EXPECT_TRUE(made().empty());
+    // Hidden: whatever the background has made follows nothing.
+    EXPECT_TRUE(following(made()).empty());
+    EXPECT_EQ(loadersShown(), 0);
 
     // Shown: the strips whose x (plus the left scale) lies within the
-    // 1024-wide window from the row's start, rows 0 to 31.
+    // 1024-wide window from the row's start, rows 0 to 31, are there at once.
     view->show();
     Pump();
-    EXPECT_EQ(rows(made(), true), range(0, 31));
-    EXPECT_TRUE(rows(made(), false).empty());
+    EXPECT_EQ(following(made()), range(0, 31));
+    EXPECT_EQ(loadersShown(), 32);
 
     // Flicked 40 strips on: rows 39 to 71 come into sight; those left behind
-    // stay made but follow no meters.
+    // follow no meters.
     flick->setProperty("contentX", 40 * 32);
     Pump();
-    EXPECT_EQ(rows(made(), true), range(39, 71));
-    EXPECT_EQ(rows(made(), false), range(0, 31));
+    EXPECT_EQ(following(made()), range(39, 71));
+    EXPECT_EQ(made().count(0), 1u);
+    EXPECT_FALSE(made().at(0));
 
-    // Hidden again: every strip is kept and none follows its meters.
+    // Hidden again: none follows its meters.
     view->hide();
     Pump();
-    EXPECT_TRUE(rows(made(), true).empty());
-    EXPECT_EQ(made().size(), size_t(32 + 33));
+    EXPECT_TRUE(following(made()).empty());
 }
 
 } // namespace

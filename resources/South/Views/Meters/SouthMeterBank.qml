@@ -2,8 +2,8 @@ import QtQuick 2.15
 import "qrc:/qml/controls"
 
 // The strips of a south meter bank between two meter scales, flicked
-// sideways when they do not fit. A strip is made once it comes into sight
-// while the view is shown; until then it costs only its loader.
+// sideways when they do not fit. Strips outside the window, or all of them
+// while the view is hidden, load asynchronously and stay hidden.
 Item {
     id: root
     property real s: (typeof _screenScalingFactor !== "undefined") ? _screenScalingFactor : 1.0
@@ -88,19 +88,16 @@ Item {
 
             Repeater {
                 model: root.channels
-                // A strip is made the first time it is in sight while the
-                // view is shown, and kept; strips never seen, all of them
-                // while the view is hidden, cost only this loader.
+                // Every row's strip is made: at once while it is in sight
+                // and the view is shown, in the background otherwise, so a
+                // strip flicked into sight is already there.
                 delegate: Loader {
                     id: loader
                     readonly property var strip: model.qtObject
                     readonly property var unwrapped: strip ? strip.unwrap : null
-                    property bool seen: false
                     x: index * root.stripWidth
                     visible: root.shown && x + root.scaleWidth >= root.sightFrom
                              && x + root.scaleWidth <= root.sightTo
-                    active: visible || seen
-                    onLoaded: seen = true
                     asynchronous: !visible
                     sourceComponent: (unwrapped && unwrapped.IsValid) ? stripComponent : gapComponent
                 }
