@@ -2,18 +2,10 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
-#include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
-#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
-#include "QtGUIComponents/QZNetDrivers/PEQQmlDriverWrapper.h"
-#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
-#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
-
-namespace Links = MultiChannelStripLinks;
 
 namespace {
 
@@ -22,13 +14,12 @@ bool IsFXChannel(const cChannel* channel) { return channel && (channel->IsFXSend
 } // namespace
 
 cMultiChannelFXStripBackEnd::cMultiChannelFXStripBackEnd(QObject* parent)
-    : QObject(parent),
-      mGate(new cStripChannelChangeGate([this](cChannel* channel) { return ApplyChannel(channel); }, this))
+    : cMultiChannelStripBackEnd({"MultiChannel FX Return PEQ %d", "MultiChannel FX Channel Pan %d",
+                                 "MultiChannel FX Channel Meter Left %d", "MultiChannel FX Channel Meter Right %d"},
+                                {eEQGraph, ePan, eChannelMeterLeft, eChannelMeterRight}, parent)
 {
-    // Made by QML: a file loaded alone has no holder to follow.
     if (cUIManagerHolder::HasInstance()) {
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelFXStripBackEnd::UpdatePanVisibility);
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cMultiChannelFXStripBackEnd::MixerConfigurationChanged, Qt::QueuedConnection);
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
@@ -39,84 +30,48 @@ cMultiChannelFXStripBackEnd::cMultiChannelFXStripBackEnd(QObject* parent)
 
 cMultiChannelFXStripBackEnd::~cMultiChannelFXStripBackEnd() = default;
 
-QObject* cMultiChannelFXStripBackEnd::GetMultiChannelWidgetObject() const { return mWidget.data(); }
-
-QString cMultiChannelFXStripBackEnd::DriverName(const char* format) const
-{
-    return QString::asprintf(format, mStripIndex);
-}
-
 void cMultiChannelFXStripBackEnd::setStripIndex(int index)
 {
-    if (index == -1 || index == mStripIndex)
+    if (index == -1 || index == GetStripIndex())
         return;
-    if (mStripIndex != -1)
+    if (GetStripIndex() != -1)
         QZ_ERROR("Strip index should not be changed");
-    mStripIndex = index;
-    emit stripIndexChanged();
-}
-
-void cMultiChannelFXStripBackEnd::setMultiChannelWidget(QObject* widget)
-{
-    cMultiChannelWidget* multi = qobject_cast<cMultiChannelWidget*>(widget);
-    if (multi == mWidget)
-        return;
-    mWidget = multi;
-    LinkGroup(ePan, false);
-    emit multiChannelWidgetChanged();
-}
-
-// Each setter names its driver once, links its group and tells QML.
-#define MC_FX_SETTER(...) MULTI_CHANNEL_STRIP_SETTER(cMultiChannelFXStripBackEnd, __VA_ARGS__)
-
-MC_FX_SETTER(setPEQGraphDriverWrapper, cPEQQmlDriverWrapper, mPEQGraph, "MultiChannel FX Return PEQ %d", eEQ,
-             peqGraphDriverWrapperChanged)
-MC_FX_SETTER(setChannelMeterLeftDriver, cQtSignalSlotMeterDriver, mChannelMeterLeft,
-             "MultiChannel FX Channel Meter Left %d", eChannelMeterLeft, channelMeterLeftDriverChanged)
-MC_FX_SETTER(setChannelMeterRightDriver, cQtSignalSlotMeterDriver, mChannelMeterRight,
-             "MultiChannel FX Channel Meter Right %d", eChannelMeterRight, channelMeterRightDriverChanged)
-#undef MC_FX_SETTER
-
-void cMultiChannelFXStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
-{
-    if (driver == mPan)
-        return;
-    mPan = driver;
-    if (driver) {
-        driver->setNetObjectName(DriverName("MultiChannel FX Channel Pan %d"));
-        driver->setRange(0, Links::kPanMaximum, false);
-    }
-    LinkGroup(ePan, false);
-    emit panDriverChanged();
+    cMultiChannelStripBackEnd::setStripIndex(index);
 }
 
 void cMultiChannelFXStripBackEnd::setFXChannel(cChannel* channel)
 {
-    mGate->Request(IsFXChannel(channel) ? channel : nullptr);
+    GetChannelChangeGate()->Request(IsFXChannel(channel) ? channel : nullptr);
 }
 
-bool cMultiChannelFXStripBackEnd::ApplyChannel(cChannel* channel)
+bool cMultiChannelFXStripBackEnd::Qualifies(eGroup group) const
 {
-    if (channel == mChannel)
-        return false;
-    if (mChannel) {
-        if (mFXUnit)
-            disconnect(mFXUnit, &cFXUnit::EFXUnitTypeChanged, this, &cMultiChannelFXStripBackEnd::EFXUnitTypeChanged);
-        LinkAll(true);
+    switch (group) {
+    case eEQGraph: return mChannel && mChannel->IsFXReturnKind();
+    case ePan: return mChannel && mChannel->IsVisible();
+    default: return mChannel != nullptr;
     }
+}
+
+const char* cMultiChannelFXStripBackEnd::EQSource() const { return mChannel->GetFXUnitPEQIntermediateName(); }
+
+void cMultiChannelFXStripBackEnd::LeaveChannel()
+{
+    if (mFXUnit)
+        disconnect(mFXUnit, &cFXUnit::EFXUnitTypeChanged, this, &cMultiChannelFXStripBackEnd::EFXUnitTypeChanged);
     mFXUnit = nullptr;
     mFXUnitNumber = -1;
-    mChannel = channel;
-    if (mChannel) {
+}
+
+void cMultiChannelFXStripBackEnd::ChannelApplied()
+{
+    if (mChannel)
         FollowFXUnit();
-        LinkAll(false);
-    } else {
+    else
         mFXUnitType = 0;
-    }
     emit fxUnitTypeChanged();
     emit fxChannelChanged();
     UpdatePanVisibility();
-    return true;
 }
 
 void cMultiChannelFXStripBackEnd::FollowFXUnit()
@@ -178,52 +133,9 @@ bool cMultiChannelFXStripBackEnd::PanFor(int strip, int mix, ePanType* type)
 
 void cMultiChannelFXStripBackEnd::UpdatePanVisibility()
 {
-    const cChannel* mix = cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetCurrentMixChannel() : nullptr;
+    const cChannel* mix = CurrentMix();
     ePanType type = MainPan;
-    const bool has = mix && mChannel && mChannel->IsVisible() &&
+    const bool has = mix && Qualifies(ePan) &&
                      PanFor(mChannel->GetChannelStripKey().mType, mix->GetChannelStripKey().mType, &type);
-    if (!has)
-        type = MainPan;
-    if (has != mHasPan) {
-        mHasPan = has;
-        emit hasPanChanged();
-    }
-    if (type != mPanType) {
-        mPanType = type;
-        emit panTypeChanged();
-    }
-}
-
-void cMultiChannelFXStripBackEnd::LinkAll(bool remove)
-{
-    for (int group = 0; group < eNumberOfGroups; ++group)
-        LinkGroup(eGroup(group), remove);
-}
-
-void cMultiChannelFXStripBackEnd::LinkGroup(eGroup group, bool remove)
-{
-    cChannel* paired = mChannel && mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
-    auto path = [](const auto* driver) { return driver ? Links::DriverPath(driver) : QByteArray(); };
-    switch (group) {
-    case eEQ:
-        if (mPEQGraph && mChannel && mChannel->IsFXReturnKind())
-            Links::LinkEQBands(mPEQGraph->driver(), mChannel->GetFXUnitPEQIntermediateName(),
-                               mChannel->GetNumberOfParamEQBands(), remove);
-        return;
-    case ePan:
-        if (mPan && (remove || (mChannel && mChannel->IsVisible())))
-            Links::LinkPan(mPanBank, path(mPan), mWidget, mStripIndex, remove);
-        return;
-    case eChannelMeterLeft:
-        Links::LinkMeter(mMeterParameters[group], path(mChannelMeterLeft), Links::kMeterWithoutBallistics,
-                         mChannel ? cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint()) : 0,
-                         Links::SurfaceMeteringRepeater(), remove);
-        return;
-    case eChannelMeterRight:
-        Links::LinkMeter(mMeterParameters[group], path(mChannelMeterRight), Links::kMeterWithoutBallistics,
-                         paired ? cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint()) : 0,
-                         Links::SurfaceMeteringRepeater(), remove);
-        return;
-    case eNumberOfGroups: return;
-    }
+    SetPan(has, type, mPanType, &cMultiChannelFXStripBackEnd::panTypeChanged);
 }

@@ -1,14 +1,30 @@
 #pragma once
-// The QML drivers that the Bank page's input and mix output strips both show
-// (preamp, EQ curve, compressor, pan and meters), as their back ends hold
-// them. The QML items own the drivers; the back ends only name and link them
-// and give them back to QML through their properties.
+// The QML drivers of the Bank page's strips, as their back ends hold them:
+// the EQ curve, pan and channel meters every strip shows, and the preamp,
+// polarity, SRC and compressor drivers of the input and mix output strips.
+// The QML items own the drivers; the back ends only name and link them and
+// give them back to QML through their properties.
 class cPEQQmlDriverWrapper;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotMeterDriver;
 class cQtSignalSlotSwitchDriver;
 
 class cMultiChannelStripDrivers
+{
+public:
+    cPEQQmlDriverWrapper* Get_peqGraphDriverWrapper() const { return mPEQGraph; }
+    cQtSignalSlotContinuousControllerDriver* Get_panDriver() const { return mPan; }
+    cQtSignalSlotMeterDriver* Get_channelMeterLeftDriver() const { return mChannelMeterLeft; }
+    cQtSignalSlotMeterDriver* Get_channelMeterRightDriver() const { return mChannelMeterRight; }
+
+protected:
+    cPEQQmlDriverWrapper* mPEQGraph = nullptr;
+    cQtSignalSlotContinuousControllerDriver* mPan = nullptr;
+    cQtSignalSlotMeterDriver* mChannelMeterLeft = nullptr;
+    cQtSignalSlotMeterDriver* mChannelMeterRight = nullptr;
+};
+
+class cMultiChannelPreampStripDrivers
 {
 public:
     cQtSignalSlotMeterDriver* Get_preampMeterLeftDriver() const { return mPreampMeterLeft; }
@@ -18,7 +34,6 @@ public:
     cQtSignalSlotSwitchDriver* Get_phantomPowerDriver() const { return mPhantomPower; }
     cQtSignalSlotSwitchDriver* Get_polDriver() const { return mPol; }
     cQtSignalSlotSwitchDriver* Get_srcBypassDriver() const { return mSRCBypass; }
-    cPEQQmlDriverWrapper* Get_peqGraphDriverWrapper() const { return mPEQGraph; }
     cQtSignalSlotContinuousControllerDriver* Get_compGraphThresholdDriver() const { return mCompThreshold; }
     cQtSignalSlotContinuousControllerDriver* Get_compGraphGainDriver() const { return mCompGain; }
     cQtSignalSlotContinuousControllerDriver* Get_compGraphRatioDriver() const { return mCompRatio; }
@@ -26,9 +41,6 @@ public:
     cQtSignalSlotSwitchDriver* Get_compGraphBypassDriver() const { return mCompBypass; }
     cQtSignalSlotSwitchDriver* Get_compGraphTypeDriver() const { return mCompType; }
     cQtSignalSlotMeterDriver* Get_compGRMeterDriver() const { return mCompGRMeter; }
-    cQtSignalSlotContinuousControllerDriver* Get_panDriver() const { return mPan; }
-    cQtSignalSlotMeterDriver* Get_channelMeterLeftDriver() const { return mChannelMeterLeft; }
-    cQtSignalSlotMeterDriver* Get_channelMeterRightDriver() const { return mChannelMeterRight; }
 
 protected:
     // The compressor graph's group is complete: it links only then.
@@ -44,7 +56,6 @@ protected:
     cQtSignalSlotSwitchDriver* mPhantomPower = nullptr;
     cQtSignalSlotSwitchDriver* mPol = nullptr;
     cQtSignalSlotSwitchDriver* mSRCBypass = nullptr;
-    cPEQQmlDriverWrapper* mPEQGraph = nullptr;
     cQtSignalSlotContinuousControllerDriver* mCompThreshold = nullptr;
     cQtSignalSlotContinuousControllerDriver* mCompGain = nullptr;
     cQtSignalSlotContinuousControllerDriver* mCompRatio = nullptr;
@@ -52,7 +63,4 @@ protected:
     cQtSignalSlotSwitchDriver* mCompBypass = nullptr;
     cQtSignalSlotSwitchDriver* mCompType = nullptr;
     cQtSignalSlotMeterDriver* mCompGRMeter = nullptr;
-    cQtSignalSlotContinuousControllerDriver* mPan = nullptr;
-    cQtSignalSlotMeterDriver* mChannelMeterLeft = nullptr;
-    cQtSignalSlotMeterDriver* mChannelMeterRight = nullptr;
 };

@@ -29,6 +29,12 @@ void Link(const char* source, UWORD sourceParameter, const QByteArray& destinati
                              sync ? 1 : 0);
 }
 
+void LinkFrom(const char* source, std::initializer_list<tParameterLink> links, bool remove)
+{
+    for (const tParameterLink& link : links)
+        Link(source, link.first, link.second, remove, true);
+}
+
 cSocket* SocketOf(const cChannel* channel)
 {
     const cAudioSendPoint* source = channel ? channel->GetInputSource() : nullptr;
@@ -69,10 +75,8 @@ void LinkSocketPreamp(sSocketLinks& group, const cChannel* channel, const cQtSig
                       QObject* backEnd, const std::function<void()>& refresh, bool remove)
 {
     auto linkAll = [&](bool r) {
-        const char* preamp = group.mLinked.constData();
-        Link(preamp, 4097, DriverPath(gain), r, true);
-        Link(preamp, 4099, DriverPath(pad), r, true);
-        Link(preamp, 4098, DriverPath(phantomPower), r, true);
+        LinkFrom(group.mLinked.constData(),
+                 {{4097, DriverPath(gain)}, {4099, DriverPath(pad)}, {4098, DriverPath(phantomPower)}}, r);
     };
     if (remove) {
         if (group.mMade)

@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class cChannel;
 class cMultiChannelWidget;
@@ -18,21 +20,6 @@ class cPEQNetObject;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotSwitchDriver;
 class cSocket;
-
-// A strip back end's driver setter: nothing for the driver it holds;
-// otherwise it keeps the driver, names it once after the strip, makes the
-// driver's link group when the group is complete and tells QML.
-#define MULTI_CHANNEL_STRIP_SETTER(backEnd, setter, type, member, format, group, notify)                            \
-    void backEnd::setter(type* driver)                                                                             \
-    {                                                                                                              \
-        if (driver == member)                                                                                      \
-            return;                                                                                                \
-        member = driver;                                                                                           \
-        if (driver)                                                                                                \
-            driver->setNetObjectName(DriverName(format));                                                          \
-        LinkGroup(group, false);                                                                                   \
-        emit notify();                                                                                             \
-    }
 
 namespace MultiChannelStripLinks {
 
@@ -59,6 +46,11 @@ template <typename tDriver> QByteArray DriverPath(const tDriver* driver)
 
 // A one-way link from an engine object's parameter to a driver's 4096.
 void Link(const char* source, UWORD sourceParameter, const QByteArray& destination, bool remove, bool sync);
+
+// A block's synchronised links from one engine object, in this order: each
+// source parameter onto its driver's 4096.
+using tParameterLink = std::pair<UWORD, QByteArray>;
+void LinkFrom(const char* source, std::initializer_list<tParameterLink> links, bool remove);
 
 // The socket whose send point is patched to the channel's input, or null.
 cSocket* SocketOf(const cChannel* channel);
