@@ -19,10 +19,14 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QString>
 #include <QHBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace SouthValueDisplayLocal {
@@ -139,11 +143,22 @@ void cSouthValueDisplay::FitValuesToTheirTexts()
     using namespace SouthValueDisplayLocal;
     if (!mWidthValue)
         return;
-    const QFontMetricsF metrics(mWidthValue->GetTextDisplay()->GetFontStyle().mFont->mQFont);
-    FitValue(mWidthValue, mWidthLabel, WidestText(cProjectUIUtility::GetPEQWidthRepresentedData(), metrics));
-    FitValue(mFreqValue, mFreqLabel,
-             WidestText(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, metrics));
-    FitValue(mGainValue, mGainLabel, WidestText(FORMAT_GAIN_OFFSET_DB, kGainLower, kGainUpper, metrics));
+    // Measuring every pattern takes milliseconds; every display of the
+    // program draws in the one font, so each font is measured once.
+    static QHash<QString, std::array<int, 3>> widestOfFont;
+    const QFont& font = mWidthValue->GetTextDisplay()->GetFontStyle().mFont->mQFont;
+    auto widest = widestOfFont.find(font.key());
+    if (widest == widestOfFont.end()) {
+        const QFontMetricsF metrics(font);
+        widest = widestOfFont.insert(
+            font.key(),
+            {WidestText(cProjectUIUtility::GetPEQWidthRepresentedData(), metrics),
+             WidestText(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, metrics),
+             WidestText(FORMAT_GAIN_OFFSET_DB, kGainLower, kGainUpper, metrics)});
+    }
+    FitValue(mWidthValue, mWidthLabel, (*widest)[0]);
+    FitValue(mFreqValue, mFreqLabel, (*widest)[1]);
+    FitValue(mGainValue, mGainLabel, (*widest)[2]);
 }
 
 void cSouthValueDisplay::Link(const char* selector, UBYTE band)
