@@ -11,16 +11,16 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 
-// Empty when the display's text fits its room on one line and nothing
-// between the display and `top` cuts any of it; else what is wrong.
+// Empty when the display's text fits its room on one line and nothing from
+// the display up to `top` cuts any of it; else what is wrong.
 inline QString TextCut(const cTextDisplay* display, const QWidget* top)
 {
     const QString text = display->GetText();
@@ -54,7 +54,7 @@ inline QString TextCut(const cTextDisplay* display, const QWidget* top)
     const QRectF ink = metrics.tightBoundingRect(text);
     QRectF line(left, baseline + ink.top(), advance, ink.height());
     // Anti-aliasing may reach half a pixel past the line.
-    for (const QWidget* widget = display; widget && widget != top; widget = widget->parentWidget()) {
+    for (const QWidget* widget = display; widget; widget = widget->parentWidget()) {
         if (!QRectF(widget->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(line))
             return QString("\"%1\" at x %2..%3, y %4..%5 is cut by %6 (%7 x %8)")
                 .arg(text)
@@ -65,6 +65,8 @@ inline QString TextCut(const cTextDisplay* display, const QWidget* top)
                 .arg(widget->objectName())
                 .arg(widget->width())
                 .arg(widget->height());
+        if (widget == top)
+            break;
         line.translate(widget->pos());
     }
     return QString();
