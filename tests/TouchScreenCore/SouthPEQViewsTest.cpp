@@ -5,11 +5,13 @@
 // the band types hide, which channels empty them, which frequency span the
 // separate graphs take, and the show-values setting reaching the graphs.
 #include "FrontEndPageTestSupport.h"
+#include "KRX/KRXQtGUIComponents/EQValueLabels.h"
 #include "KRX/KRXCommon/Surface/SouthConfig/SouthConfigData.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXQtGUIComponents/CompactValueWidget.h"
 #include "KRX/KRXQtGUIComponents/CustomValueWidget.h"
 #include "KRX/KRXQtGUIComponents/LabelledPEQWidget.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/SinglePEQWidget.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigBase.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigModel.h"
@@ -27,13 +29,19 @@
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TextFitTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPropertyAnimation>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -630,4 +638,164 @@ TEST_F(SouthPEQViewsTest, TheSouthFormBuildsThePEQViewsAndHandsThemEditedRecords
     EXPECT_EQ(sent[0], (std::vector<UBYTE>{1, 0, 1, 1, 1, 2}));
 }
 
+// On this screen a point is 1.33 pixels while the views are laid out for 72
+// dots per inch: every number the views can show, at every value, and every
+// caption reads whole on one line, inside the view. The separate graphs'
+// widths ("3/4" was shown "3/"), the graphs' own value labels ("1.51k" was
+// "1.k"), the values view's frequency ("20.00 kHz" lost both ends) and the
+// rest of the values view.
+TEST_F(SouthPEQViewsTest, EveryNumberAndCaptionReadsWholeAtEveryValue)
+{
+    Select(Input(4));
+    cSouthValueView* values = MakeValues(5);
+    cSouthPEQView* separate = MakeSeparate(9);
+    values->show();
+    separate->show();
+    Settle();
+    auto displaysOf = [](QWidget* widget) { return widget->findChildren<cTextDisplay*>(); };
+    const int widths = cProjectUIUtility::GetPEQWidthRepresentedData()->mCount;
+    ASSERT_EQ(widths, 25);
+    for (int band = 0; band < 4; ++band) {
+        SCOPED_TRACE(kTokens[band]);
+        // The separate graphs: "Width:" and its number in the title row, the
+        // graph's frequency and gain labels in the graph.
+        cSouthPEQPanel* panel = separate->GetPanel(band);
+        QList<cTextDisplay*> title = displaysOf(panel->GetWidthValue());
+        title << panel->GetWidthLabel();
+        EXPECT_EQ(TextCutsOver(title, separate, 0, widths - 1, 1,
+                               [&](int k) {
+                                   panel->GetWidthDriver()->SetSelectedData(UWORD(k));
+                                   SettleLayouts();
+                               }),
+                  "");
+        const cEQValueLabels* labels = panel->GetGraph()->GetLabels();
+        for (const auto& label : {std::make_pair(labels->GetFreqLabel(), labels->GetFreqLabelDriver()),
+                                  std::make_pair(labels->GetGainLabel(), labels->GetGainLabelDriver())}) {
+            cUserControlDriverWrapper* driver = label.second;
+            EXPECT_EQ(TextCutsOver(displaysOf(label.first), label.first, driver->GetControllerRangeLower(),
+                                   driver->GetControllerRangeUpper(), 13,
+                                   [&](int code) {
+                                       driver->GetValueInterpreter()->InterpretedValueRequested(UWORD(code));
+                                       SettleLayouts();
+                                   }),
+                      "");
+        }
+
+        // The values view: three captions and three numbers.
+        cSouthValueDisplay* display = values->GetPanel(band)->GetValueDisplay();
+        const QList<cTextDisplay*> numbers = displaysOf(display);
+        EXPECT_EQ(numbers.size(), 3 * 3);
+        EXPECT_EQ(TextCutsOver(numbers, values, 0, widths - 1, 1,
+                               [&](int k) {
+                                   display->GetWidthDriver()->SetSelectedData(UWORD(k));
+                                   SettleLayouts();
+                               }),
+                  "");
+        for (cUserControlDriverWrapper* driver : {display->GetFreqDriver(), display->GetGainDriver()})
+            EXPECT_EQ(TextCutsOver(numbers, values, driver->GetControllerRangeLower(),
+                                   driver->GetControllerRangeUpper(), 13,
+                                   [&](int code) {
+                                       driver->GetValueInterpreter()->InterpretedValueRequested(UWORD(code));
+                                       SettleLayouts();
+                                   }),
+                      "");
+        // Widened about their middles, the numbers keep their places.
+        const struct {
+            cLabeledComponent* place;
+            QRect given;
+        } places[] = {{display->GetWidthLabel(), QRect(10, 10, 80, 61)},
+                      {display->GetFreqLabel(), QRect(144, 20, 91, 61)},
+                      {display->GetGainLabel(), QRect(70, 60, 91, 61)}};
+        for (const auto& p : places) {
+            SCOPED_TRACE(p.place->objectName().toStdString());
+            const QRect place = p.place->geometry();
+            EXPECT_LE(std::abs(place.center().x() - p.given.center().x()), 1);
+            EXPECT_GE(place.width(), p.given.width());
+            EXPECT_EQ(place.top(), p.given.top());
+            EXPECT_EQ(place.height(), p.given.height());
+        }
+    }
+}
+
+// The columns of a rendering that hold any ink.
+int InkColumns(const QImage& image)
+{
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qAlpha(image.pixel(x, y)) > 0;
+        columns += ink;
+    }
+    return columns;
+}
+
+// Pictures of the three views at their widest numbers, kept beside the test
+// program (and in $VORDA_SCREENSHOT_DIR when set) to be looked at, and the
+// widest width drawn as a whole: its display's rendering holds as many inked
+// columns as the text drawn on one unbounded line.
+TEST_F(SouthPEQViewsTest, PicturesOfTheViewsShowTheirWidestNumbersWhole)
+{
+    Select(Input(4));
+    cSouthValueView* values = MakeValues(5);
+    cSouthPEQView* separate = MakeSeparate(9, true);
+    cSouthUnifiedPEQView* unified = MakeUnified(13, true);
+    for (QWidget* view : std::initializer_list<QWidget*>{values, separate, unified})
+        view->show();
+    Settle();
+    // 3/4, 0.95, 1/3, 1/9; up to 20 kHz and down to -15 dB.
+    const UWORD widths[4] = {10, 6, 18, 24};
+    const std::vector<UBYTE> frequencies[4] = {{0x29, 0xCB}, {0x60, 0x00}, {0x9A, 0x00}, {0xDD, 0x2E}};
+    for (UWORD band = 0; band < 4; ++band) {
+        const UWORD width = separate->GetPanel(band)->GetWidthDriver()->GetValue(widths[band]);
+        SendSelector(UWORD(4135 + 5 * band), {UBYTE(width >> 8), UBYTE(width)});
+        SendSelector(UWORD(4136 + 5 * band), frequencies[band]);
+        SendSelector(UWORD(4137 + 5 * band), {UBYTE(band % 2 ? 0x71 : 0x8F), 0x00});
+    }
+    // The graphs show their labels on a channel change, faded in at once.
+    Select(Input(5));
+    Select(Input(4));
+    for (QWidget* view : std::initializer_list<QWidget*>{separate, unified})
+        for (QPropertyAnimation* fade : view->findChildren<QPropertyAnimation*>())
+            if (fade->state() == QAbstractAnimation::Running)
+                fade->setCurrentTime(fade->duration());
+    for (const cSouthPEQBand::sHighlights* highlights :
+         {&values->GetHighlights(), &separate->GetHighlights(), &unified->GetHighlights()}) {
+        highlights->mPEQ->hide();
+        highlights->mFXPEQ->hide();
+        highlights->mListen->hide();
+    }
+    Pump();
+    const struct {
+        QWidget* view;
+        const char* file;
+    } pictures[] = {{values, "SouthPEQValues.png"}, {separate, "SouthPEQGraphs.png"}, {unified, "SouthPEQUnified.png"}};
+    for (const auto& picture : pictures) {
+        const QImage shot = picture.view->grab().toImage();
+        ASSERT_EQ(shot.size(), QSize(1024, 166));
+        const QString beside = QCoreApplication::applicationDirPath();
+        for (const QString& dir : {beside, qEnvironmentVariable("VORDA_SCREENSHOT_DIR")})
+            if (!dir.isEmpty())
+                EXPECT_TRUE(shot.save(QDir(dir).filePath(picture.file)));
+    }
+
+    cSouthPEQPanel* lf = separate->GetPanel(0);
+    cTextDisplay* width = lf->GetWidthValue()->GetTextDisplay();
+    ASSERT_EQ(width->GetText(), "3/4");
+    ASSERT_EQ(values->GetPanel(0)->GetValueDisplay()->GetWidthValue()->GetTextDisplay()->GetText(), "3/4");
+    ASSERT_EQ(values->GetPanel(3)->GetValueDisplay()->GetFreqValue()->GetTextDisplay()->GetText(), "20.00");
+    const QFont font = width->GetFontStyle().mFont->mQFont;
+    QImage whole(200, 50, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, 200, 50), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, "3/4");
+    }
+    const QImage drawn = width->CreatePixmap().toImage();
+    EXPECT_GE(InkColumns(drawn) + 1, InkColumns(whole));
+}
+
 } // namespace
+

@@ -13,13 +13,17 @@
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TextFitTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -247,4 +251,37 @@ TEST_F(WestProcessingFormTest, EachAreaHasItsHighlightsSelKeyAndLabel)
     EXPECT_EQ(mForm->GetHPFGraphControl()->geometry(), QRect(10, 282, 90, 85));
 }
 
+// On this screen a point is 1.33 pixels while the column is laid out for 72
+// dots per inch: the captions and every gain, trim and filter frequency the
+// column can show, the gain with the pad in too, read whole inside it.
+TEST_F(WestProcessingFormTest, EveryNumberAndCaptionReadsWholeAtEveryValue)
+{
+    Select(Input(4));
+    Form();
+    mHolder->show();
+    Settle();
+    ASSERT_TRUE(Shown(mForm->GetGainRotary()));
+    QList<cTextDisplay*> displays;
+    for (cTextDisplay* display : mForm->findChildren<cTextDisplay*>())
+        if (display->isVisibleTo(mForm))
+            displays << display;
+    EXPECT_GE(displays.size(), 4 + 4 * 2);
+    auto over = [&](cUserControlDriverWrapper* driver, int step) {
+        return TextCutsOver(displays, mForm, driver->GetControllerRangeLower(), driver->GetControllerRangeUpper(), step,
+                            [&](int code) {
+                                driver->GetValueInterpreter()->InterpretedValueRequested(UWORD(code));
+                                SettleLayouts();
+                            });
+    };
+    EXPECT_EQ(over(mForm->GetGainDriver(), 7), "");
+    EXPECT_EQ(over(mForm->GetTrimDriver(), 7), "");
+    EXPECT_EQ(over(mForm->GetHPFFreqDriver(), 7), "");
+    EXPECT_EQ(over(mForm->GetLPFFreqDriver(), 7), "");
+    // The pad shows the gain 20 dB lower: "-15 dB".
+    mForm->GetGainDriver()->GetValueInterpreter()->ExponentChangeRequested(cWestProcessingForm::kPadExponent);
+    Settle();
+    EXPECT_EQ(over(mForm->GetGainDriver(), 7), "");
+}
+
 } // namespace
+

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 cCompactValueWidget::cCompactValueWidget(QWidget* parent, int margin) : cValueWidgetBase(parent), mMargin(margin) {}
 
 void cCompactValueWidget::Init(const sFontStyle& style, cValueWidgetBase::eDisplayStyle displayStyle)
@@ -29,8 +31,11 @@ QSize cCompactValueWidget::ContentSize(const cTextDisplay* display, const sFontS
 {
     if (!display || !style.mFont)
         return QSize();
-    const QFontMetrics metrics(style.mFont->mQFont);
-    return QSize(metrics.horizontalAdvance(display->GetText()), metrics.height());
+    // The advance rounded up: a display a fraction of a pixel narrower than
+    // its text would wrap it at a "/" or "." ("3/4" showing as "3/").
+    const QFont& font = style.mFont->mQFont;
+    return QSize(int(std::ceil(QFontMetricsF(font).horizontalAdvance(display->GetText()))),
+                 QFontMetrics(font).height());
 }
 
 int cCompactValueWidget::Ascent(const sFontStyle& style)

@@ -237,3 +237,16 @@ cTextDisplay* cUIUtility::Label(QWidget* widget, QString text, const sFontStyle&
 {
     return LabelInPlace(widget, std::move(text), font, size);
 }
+
+QRect cUIUtility::WidenedAboutItsMiddle(QRect place, int width, int room)
+{
+    if (width <= place.width())
+        return place;
+    const int side = (width - place.width() + 1) / 2;
+    place.adjust(-side, 0, side, 0);
+    if (place.left() < 0)
+        place.moveLeft(0);
+    if (place.right() >= room)
+        place.moveRight(room - 1);
+    return place;
+}

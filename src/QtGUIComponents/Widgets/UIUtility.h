@@ -82,4 +82,10 @@ public:
     static cTextDisplay* Label(QWidget* widget, QString text, const sFontStyle& font);
     // The same with the widget's size fixed first.
     static cTextDisplay* Label(QWidget* widget, QString text, const sFontStyle& font, QSize size);
+
+    // The place widened to `width` about its middle (an even growth, so the
+    // middle stays on its pixel), then moved inside a parent `room` wide;
+    // unchanged when it is wide enough. For places laid out for 72 dots per
+    // inch whose texts, sized in points, outgrow them on a denser screen.
+    static QRect WidenedAboutItsMiddle(QRect place, int width, int room);
 };

@@ -68,6 +68,10 @@ public:
     cParametricWidget* GetLPFGraph() const { return mLPFGraph; }
     cValueWidget* GetHPFValue() const { return mHPFValue; }
     cValueWidget* GetLPFValue() const { return mLPFValue; }
+    cUserControlDriverWrapper* GetGainDriver() const { return mGainDriver; }
+    cUserControlDriverWrapper* GetTrimDriver() const { return mTrimDriver; }
+    cUserControlDriverWrapper* GetHPFFreqDriver() const { return mHPFFreqDriver; }
+    cUserControlDriverWrapper* GetLPFFreqDriver() const { return mLPFFreqDriver; }
     cColouredWidget* GetArea(int index) const { return mAreas[index]; }
     cCPRHighlightWidget* GetCPRHighlight(int area) const { return mCPRHighlights[area]; }
     cListenHighlightWidget* GetListenHighlight(int area) const { return mListenHighlights[area]; }

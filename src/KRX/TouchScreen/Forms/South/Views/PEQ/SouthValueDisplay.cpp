@@ -9,13 +9,25 @@
 #include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthPEQBand.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/NetObject.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
 #include <QHBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace SouthValueDisplayLocal {
 // -15 dB to +15 dB.
@@ -23,6 +35,36 @@ constexpr UWORD kGainLower = 0x7100;
 constexpr UWORD kGainUpper = 0x8F00;
 // Display style 1: the value over a bar.
 constexpr auto kDisplayStyle = cValueWidgetBase::DISPLAY_STYLE_SLIDER;
+
+// Codes between the texts measured for the widest: a text's width follows
+// its pattern (the digits are equally wide), and every pattern spans far
+// more codes than this.
+constexpr int kMeasureStep = 16;
+// Pixels kept between a number's widest text and either of its edges.
+constexpr int kTextClearance = 2;
+
+// The width of the widest value and units pair the format writes for the
+// codes from `lower` to `upper`, each text rounded up as its display is.
+int WidestText(const cQZCCFormat& format, UWORD lower, UWORD upper, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (int code = lower;; code = std::min(code + kMeasureStep, int(upper))) {
+        const cValueUnitStrings texts = format.InterpretValue(UWORD(code), 1.0);
+        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(texts.Value())) +
+                                      std::ceil(metrics.horizontalAdvance(texts.Units())));
+        if (code >= upper)
+            break;
+    }
+    return int(widest);
+}
+
+int WidestText(const sRepresentedData* data, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (UWORD k = 0; data && !data->IsEmpty() && k < data->mCount; ++k)
+        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(data->mTexts[k])));
+    return int(widest);
+}
 
 cLabeledComponent* Place(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
@@ -84,6 +126,39 @@ void cSouthValueDisplay::Init(const char* name)
                                                 (base + "_Value_Display_Gain").constData(), kGainLower, kGainUpper,
                                                 false, controllers, cUserControl::LINEAR);
     mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
+}
+
+void cSouthValueDisplay::FitValue(cCustomValueWidget* value, cLabeledComponent* place, int textWidth)
+{
+    // The texts stand centred across the number, free to use its whole width.
+    const int width = textWidth + 2 * SouthValueDisplayLocal::kTextClearance;
+    if (width <= value->width())
+        return;
+    value->setFixedWidth(width);
+    place->setGeometry(cUIUtility::WidenedAboutItsMiddle(place->geometry(), width, this->width()));
+}
+
+void cSouthValueDisplay::FitValuesToTheirTexts()
+{
+    using namespace SouthValueDisplayLocal;
+    if (!mWidthValue)
+        return;
+    // Measuring every pattern takes milliseconds; every display of the
+    // program draws in the one font, so each font is measured once.
+    static QHash<QString, std::array<int, 3>> widestOfFont;
+    const QFont& font = mWidthValue->GetTextDisplay()->GetFontStyle().mFont->mQFont;
+    auto widest = widestOfFont.find(font.key());
+    if (widest == widestOfFont.end()) {
+        const QFontMetricsF metrics(font);
+        widest = widestOfFont.insert(
+            font.key(),
+            {WidestText(cProjectUIUtility::GetPEQWidthRepresentedData(), metrics),
+             WidestText(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, metrics),
+             WidestText(FORMAT_GAIN_OFFSET_DB, kGainLower, kGainUpper, metrics)});
+    }
+    FitValue(mWidthValue, mWidthLabel, (*widest)[0]);
+    FitValue(mFreqValue, mFreqLabel, (*widest)[1]);
+    FitValue(mGainValue, mGainLabel, (*widest)[2]);
 }
 
 void cSouthValueDisplay::Link(const char* selector, UBYTE band)

@@ -32,6 +32,11 @@ public:
     void Link(const char* selector, UBYTE band);
     // Shelves hide the width, pass filters the width and the gain.
     void UpdateEQType(int type);
+    // Widens each number, and its place about the place's middle, to the
+    // widest text the number can show. The places suit the label font at 72
+    // dots per inch; on a denser screen "20.00 kHz" outgrows the frequency's.
+    // After any scaling of the display's children.
+    void FitValuesToTheirTexts();
 
     cLabeledComponent* GetWidthLabel() const { return mWidthLabel; }
     cLabeledComponent* GetFreqLabel() const { return mFreqLabel; }
@@ -46,6 +51,7 @@ public:
 private:
     cCustomValueWidget* MakeValue(cLabeledComponent* place, const QString& label, QSize size, bool filled,
                                   const char* style);
+    void FitValue(cCustomValueWidget* value, cLabeledComponent* place, int textWidth);
 
     cStyledPanel* mBasePanel = nullptr;
     cLabeledComponent* mWidthLabel = nullptr;

@@ -22,6 +22,7 @@ void cSouthValuePanel::Init(int viewId, int mode, QString title)
     mValueDisplay->Init((GetPanelName() + " PEQ Graph Widget").constData());
     CreateBandAssignments(GetBand(), cSouthPEQBand::SelectorPath().constData());
     cScreenScaling::ScaleWidgetUIChildren(this);
+    mValueDisplay->FitValuesToTheirTexts();
 }
 
 void cSouthValuePanel::CreateBandAssignments(UBYTE band, const char* selector)

@@ -1,0 +1,101 @@
+#pragma once
+// Whether a text reads whole. The forms place their texts for 72 dots per
+// inch while the fonts are sized in points, so on a denser screen a text can
+// outgrow its place: a display a fraction of a pixel narrower than its text
+// wraps it ("3/4" shows "3/"), and a display wider than a parent that clips
+// it loses both ends. Measured with the fractional advance, the one the
+// painter lays the text out with.
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QString>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+// Empty when the display's text fits its room on one line and nothing from
+// the display up to `top` cuts any of it; else what is wrong.
+inline QString TextCut(const cTextDisplay* display, const QWidget* top)
+{
+    const QString text = display->GetText();
+    if (text.isEmpty())
+        return QString();
+    const QFontMetricsF metrics(display->GetFontStyle().mFont->mQFont);
+    const int margin = display->Margin();
+    QRectF room = QRectF(display->contentsRect()).adjusted(margin, margin, -margin, -margin);
+    const Qt::Alignment alignment = display->Alignment();
+    if (display->Indent() > 0) {
+        if (alignment & Qt::AlignLeft)
+            room.setLeft(room.left() + display->Indent());
+        if (alignment & Qt::AlignRight)
+            room.setRight(room.right() - display->Indent());
+    }
+    const double advance = metrics.horizontalAdvance(text);
+    if (advance > room.width())
+        return QString("\"%1\" is %2 wide in %3").arg(text).arg(advance).arg(room.width());
+    // Where the painter puts the line, and of it the ink's height: a line
+    // box a little taller than its parent loses nothing of digits.
+    double left = room.left() + (room.width() - advance) / 2;
+    if (alignment & Qt::AlignLeft)
+        left = room.left();
+    else if (alignment & Qt::AlignRight)
+        left = room.right() - advance;
+    double baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+    if (alignment & Qt::AlignTop)
+        baseline = room.top() + metrics.ascent();
+    else if (alignment & Qt::AlignBottom)
+        baseline = room.bottom() - metrics.descent();
+    const QRectF ink = metrics.tightBoundingRect(text);
+    QRectF line(left, baseline + ink.top(), advance, ink.height());
+    // Anti-aliasing may reach half a pixel past the line.
+    for (const QWidget* widget = display; widget; widget = widget->parentWidget()) {
+        if (!QRectF(widget->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(line))
+            return QString("\"%1\" at x %2..%3, y %4..%5 is cut by %6 (%7 x %8)")
+                .arg(text)
+                .arg(line.left())
+                .arg(line.right())
+                .arg(line.top())
+                .arg(line.bottom())
+                .arg(widget->objectName())
+                .arg(widget->width())
+                .arg(widget->height());
+        if (widget == top)
+            break;
+        line.translate(widget->pos());
+    }
+    return QString();
+}
+
+// A new text's layout request is posted, and each parent that resizes posts
+// its own: delivered until the deepest nesting here stands.
+inline void SettleLayouts()
+{
+    for (int level = 0; level < 4; ++level)
+        QCoreApplication::sendPostedEvents();
+}
+
+// The cuts of the displays' texts while `show(value)` puts each value from
+// `first` to `last` (every `step`th, and `last`) in them: the first few, each
+// with its value, one a line; empty when every text reads whole.
+inline std::string TextCutsOver(const QList<cTextDisplay*>& displays, const QWidget* top, int first, int last,
+                                int step, const std::function<void(int)>& show)
+{
+    QStringList cuts;
+    for (int value = first;; value = std::min(value + step, last)) {
+        show(value);
+        for (const cTextDisplay* display : displays) {
+            const QString cut = TextCut(display, top);
+            if (!cut.isEmpty())
+                cuts << QString("%1: %2").arg(value).arg(cut);
+        }
+        if (value >= last || cuts.size() >= 5)
+            break;
+    }
+    return cuts.join('\n').toStdString();
+}
