@@ -108,21 +108,6 @@ const sFontStyle& LabelFont()
     return cTouchScreenFontManager::Instance()->mLabelStyle;
 }
 
-// Keeps a rectangle's middle and widens it to `width` (an even growth, so the
-// middle stays on its pixel), inside a parent `room` wide.
-QRect WidenedAboutItsMiddle(QRect place, int width, int room)
-{
-    if (width <= place.width())
-        return place;
-    const int side = (width - place.width() + 1) / 2;
-    place.adjust(-side, 0, side, 0);
-    if (place.left() < 0)
-        place.moveLeft(0);
-    if (place.right() >= room)
-        place.moveRight(room - 1);
-    return place;
-}
-
 // Wraps a control in its caption in the label font at its place. The place is
 // sized for the caption at 72 dots per inch; on a denser screen the caption's
 // component grows about its middle, so the caption reads whole and the
@@ -132,7 +117,7 @@ cTextDisplay* Caption(QWidget* control, const QString& text, QSize size)
     cTextDisplay* caption = cUIUtility::Label(control, text, LabelFont(), size);
     QWidget* component = caption->parentWidget();
     QWidget* panel = component->parentWidget();
-    component->setGeometry(WidenedAboutItsMiddle(component->geometry(), caption->minimumSizeHint().width(),
+    component->setGeometry(cUIUtility::WidenedAboutItsMiddle(component->geometry(), caption->minimumSizeHint().width(),
                                                  panel ? panel->width() : component->width()));
     return caption;
 }
@@ -146,7 +131,7 @@ void FitKeyText(cSwitchWidget* key)
     const int inset = key->width() - label->width();
     const int width = QFontMetrics(label->GetFontStyle().mFont->mQFont).horizontalAdvance(label->GetText()) + inset;
     QWidget* parent = key->parentWidget();
-    key->setGeometry(WidenedAboutItsMiddle(key->geometry(), width, parent ? parent->width() : key->width()));
+    key->setGeometry(cUIUtility::WidenedAboutItsMiddle(key->geometry(), width, parent ? parent->width() : key->width()));
 }
 
 const sFontStyle& ValueFont()
