@@ -3,9 +3,11 @@
 // again. The peer prints "vorda_rack_peer port <port>" once it listens; every
 // wait here is bounded and driven by the process's own output and exit.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class cRackPeerProcess
 {
@@ -19,6 +21,9 @@ public:
         mProcess.setProgram(VORDA_RACK_PEER);
         mProcess.setArguments(arguments);
         mProcess.setProcessChannelMode(QProcess::SeparateChannels);
+        // Its traces go to a file: a pipe nobody reads while the test waits on
+        // the editor would stop the peer once full.
+        mProcess.setStandardErrorFile(mFolder.filePath("peer-stderr.txt"));
         mProcess.start();
         if (!mProcess.waitForStarted(limitMs))
             return false;
@@ -77,9 +82,14 @@ public:
         mProcess.kill();
         mProcess.waitForFinished(5000);
     }
-    QByteArray StandardError() { return mProcess.readAllStandardError(); }
+    QByteArray StandardError()
+    {
+        QFile file(mFolder.filePath("peer-stderr.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
 private:
+    QTemporaryDir mFolder;
     QProcess mProcess;
     quint16 mPort = 0;
 };

@@ -105,9 +105,11 @@ public:
             mOutput << QString::fromUtf8(mProcess.readLine()).trimmed();
         QString report = mLines.join('\n');
         if (mProcess.state() == QProcess::NotRunning)
-            report += QString("\n(driver ended: %1, code %2)")
+            report += QString("\n(driver ended: %1, code %2; %3)")
                           .arg(mProcess.exitStatus() == QProcess::NormalExit ? "exit" : "crash")
-                          .arg(mProcess.exitCode());
+                          .arg(mProcess.exitCode())
+                          .arg(mProcess.error() == QProcess::UnknownError ? QString("no process error")
+                                                                           : mProcess.errorString());
         return report + "\n--- its last output ---\n" + QString::fromStdString(OutputTail());
     }
     // The driver's last lines of any kind: what it traced before an exit
