@@ -16,12 +16,22 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QStringList>
+#include <QUrl>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -135,7 +145,7 @@ protected:
     void StandInsFor(const QList<cChannel*>& channels)
     {
         for (cChannel* channel : channels)
-            for (const std::string name : {channel->HasComp() ? std::string(channel->GetCompIntermediateName()) : "",
+            for (const std::string& name : {channel->HasComp() ? std::string(channel->GetCompIntermediateName()) : "",
                                            channel->HasGate() ? std::string(channel->GetGateIntermediateName()) : ""}) {
                 if (name.empty() || mStandIns.count(name) || gRegistryRouter->FindObjectByName(name.c_str()))
                     continue;
@@ -290,8 +300,9 @@ TEST_F(SouthMeterDisplayTest, ConfigurationChangesRebuildOnlyTheBanksTheyTouch)
         emit holder->InputConfigurationChanged();
         EXPECT_EQ(builds, c.mOnInput ? 1 : 0);
         // A rebuild replaces the strips; none keeps them.
-        if (first)
+        if (first) {
             EXPECT_EQ(view->GetStripModel()->at(0) != first.data(), c.mOnInput);
+        }
         LinkStrips();
         builds = 0;
         emit holder->MixerConfigurationChanged(false);
@@ -532,4 +543,169 @@ TEST_F(SouthMeterDisplayTest, OnlyTheStripsInSightOfAShownViewFollowTheirMeters)
     EXPECT_TRUE(following(made()).empty());
 }
 
+// Under the test display's 96 dots per inch the texts are drawn larger than
+// the page was laid out for. Each must still read whole in its own room: a
+// short name within its strip's name label, clear of its neighbours'; a name
+// along its label; the scales' numbers inside their pictures; and the strips
+// at either end of a long bank, flicked there, inside the window.
+TEST_F(SouthMeterDisplayTest, EveryTextOfThePageReadsWholeInItsRoom)
+{
+    cChannel* long1 = Input(4);
+    cChannel* narrow = Input(5);
+    cChannel* single = Input(6);
+    long1->SetName("MMMMMMMMM");
+    narrow->SetName("iiiiiiiii");
+    single->SetName("W");
+    LinkAll();
+    StandInsFor(mChannels->GetVisibleInputChannels());
+    StandInsFor(mChannels->GetVisibleMixOutputChannels());
+    StandInsFor(mChannels->GetVisibleFXReturnChannels());
+
+    // What is wrong with the texts of one made strip, in its own terms.
+    auto stripCuts = [](QQuickItem* strip, QStringList& cuts) {
+        auto* channel = strip->property("channel").value<QObject*>();
+        auto* shortName = strip->findChild<QQuickItem*>("stripShortName");
+        auto* name = strip->findChild<QQuickItem*>("stripName");
+        if (!channel || !shortName || !name) {
+            cuts << "a strip without its channel or texts";
+            return;
+        }
+        QQuickItem* label = name->parentItem();
+        const QString shortText = shortName->property("text").toString();
+        const qreal painted = shortName->property("contentWidth").toReal();
+        const qreal left = shortName->x() + (shortName->width() - painted) / 2;
+        if (shortText.isEmpty() || painted > shortName->width() + 0.01 || left < label->x() - 0.01 ||
+            left + painted > label->x() + label->width() + 0.01)
+            cuts << QString("\"%1\" spans %2..%3 over its label's %4..%5")
+                        .arg(shortText)
+                        .arg(left)
+                        .arg(left + painted)
+                        .arg(label->x())
+                        .arg(label->x() + label->width());
+        // Turned on its side, the name's length runs along the label's
+        // height and its line across the label's width.
+        const QString full = channel->property("name").toString();
+        const QString shown = name->property("text").toString();
+        const qreal length = name->property("contentWidth").toReal();
+        const QFontMetricsF metrics(name->property("font").value<QFont>());
+        const bool longest = shown.size() == std::min(5, full.size()) ||
+                             metrics.horizontalAdvance(full.left(shown.size() + 1)) >= label->height() - 2 - 0.5;
+        if (shown.isEmpty() || !full.startsWith(shown) || !longest ||
+            (shown.size() > 1 && length >= label->height() - 2) ||
+            name->property("contentHeight").toReal() > label->width())
+            cuts << QString("name \"%1\" shows \"%2\", %3 long and %4 high on a %5 x %6 label")
+                        .arg(full, shown)
+                        .arg(length)
+                        .arg(name->property("contentHeight").toReal())
+                        .arg(label->width())
+                        .arg(label->height());
+    };
+
+    for (const auto bank : {cSouthMeterConfigData::eInputs, cSouthMeterConfigData::eFX, cSouthMeterConfigData::eMixes}) {
+        SCOPED_TRACE(int(bank));
+        cSouthMeterDisplay* view = Make(bank);
+        view->resize(1024, 166);
+        view->show();
+        Pump();
+        QQuickItem* root = view->rootObject();
+        ASSERT_NE(root, nullptr);
+        auto* flick = root->findChild<QQuickItem*>("southMeterFlickable");
+        QQuickItem* row = root->findChild<QQuickItem*>("southMeterRow");
+        ASSERT_NE(flick, nullptr);
+        ASSERT_NE(row, nullptr);
+
+        // Every strip is made, in sight or in the background.
+        std::map<int, QQuickItem*> strips;
+        for (int round = 0; round < 50 && int(strips.size()) < view->GetChannels()->count(); ++round) {
+            Pump();
+            for (QQuickItem* loader : row->childItems())
+                for (QQuickItem* strip : loader->childItems())
+                    if (strip->objectName() == "southChannelStrip")
+                        strips[int(loader->x()) / 32] = strip;
+        }
+        ASSERT_EQ(int(strips.size()), view->GetChannels()->count());
+        QStringList cuts;
+        QStringList shortNames;
+        std::set<std::pair<qreal, qreal>> shortNameLines;
+        for (const auto& strip : strips) {
+            stripCuts(strip.second, cuts);
+            auto* shortName = strip.second->findChild<QQuickItem*>("stripShortName");
+            shortNames << shortName->property("text").toString();
+            shortNameLines.insert({shortName->y(), shortName->height()});
+        }
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.mid(0, 5).join('\n').toStdString();
+        // A smaller short name keeps its line: every strip's meters stand
+        // equally high.
+        EXPECT_EQ(shortNameLines.size(), 1u);
+        if (bank == cSouthMeterConfigData::eInputs) {
+            EXPECT_TRUE(shortNames.contains("Ip128")) << shortNames.join(' ').toStdString();
+            // Flicked to either end, the strip there stands whole in the window.
+            for (const bool last : {false, true}) {
+                flick->setProperty("contentX", last ? row->width() - flick->width() : 0.0);
+                Pump();
+                QQuickItem* end = strips.at(last ? int(strips.size()) - 1 : 0);
+                const QRectF place = end->mapRectToItem(flick, QRectF(0, 0, end->width(), end->height()));
+                EXPECT_TRUE(QRectF(0, 0, flick->width(), flick->height()).contains(place))
+                    << (last ? "last " : "first ") << place.left() << ".." << place.right();
+                EXPECT_TRUE(end->isVisible());
+            }
+        }
+        if (bank == cSouthMeterConfigData::eFX) {
+            EXPECT_TRUE(shortNames.contains("FXR16")) << shortNames.join(' ').toStdString();
+            const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                view->grabFramebuffer().save(QDir(shots).filePath("SouthMeterBank.png"));
+        }
+
+        // The scales' pictures: within their columns, and no number runs
+        // off the picture's edge that faces the page's edge.
+        auto* provider = dynamic_cast<QQuickImageProvider*>(view->engine()->imageProvider("graphicsfactory"));
+        ASSERT_NE(provider, nullptr);
+        for (const char* side : {"leftMeterScale", "rightMeterScale"}) {
+            SCOPED_TRACE(side);
+            auto* scale = root->findChild<QQuickItem*>(side);
+            ASSERT_NE(scale, nullptr);
+            QQuickItem* column = scale->parentItem();
+            EXPECT_GE(scale->x(), 0);
+            EXPECT_LE(scale->x() + scale->width(), column->width());
+            const QString source = scale->property("source").toUrl().toString();
+            const QString prefix = "image://graphicsfactory/";
+            ASSERT_TRUE(source.startsWith(prefix)) << source.toStdString();
+            QSize size;
+            const QImage picture =
+                provider->requestPixmap(source.mid(prefix.size()), &size, scale->size().toSize()).toImage();
+            ASSERT_EQ(picture.size(), scale->size().toSize());
+            const bool left = std::string(side) == "leftMeterScale";
+            const int edge = left ? 0 : picture.width() - 1;
+            auto inked = [&picture](int y) {
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 0)
+                        return true;
+                return false;
+            };
+            int ink = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                ink += qAlpha(picture.pixel(edge, y)) > 0 ? 1 : 0;
+            // The rows of the topmost number, "+10".
+            int top = 0;
+            while (top < picture.height() && !inked(top))
+                ++top;
+            int bottom = top;
+            while (bottom + 1 < picture.height() && inked(bottom + 1))
+                ++bottom;
+            ASSERT_LT(top, picture.height()) << "no numbers drawn";
+            EXPECT_EQ(ink, 0) << "numbers cut at the picture's outer edge";
+            // The scale reads the level meters' -48 dB to 0 dB as -30 dB to
+            // +18 dB: its "+10" stands beside their -8 dB.
+            QQuickItem* meter = strips.begin()->second->findChild<QQuickItem*>("leftLevelMeter");
+            ASSERT_NE(meter, nullptr);
+            const qreal minus8 = meter->mapToItem(root, QPointF(0, meter->height() * (1 - (12288 - 2048) / 12288.0))).y();
+            const qreal plus10 = scale->mapToItem(root, QPointF(0, (top + bottom + 1) / 2.0)).y();
+            EXPECT_NEAR(plus10, minus8, 5.0);
+        }
+        LinkStrips();
+    }
+}
+
 } // namespace
+

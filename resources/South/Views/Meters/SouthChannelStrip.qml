@@ -108,14 +108,25 @@ Item {
         }
     }
 
+    // A short name as wide as the strip ("FXR16", "SAux32") would meet its
+    // neighbours': it takes the name label's width, and a smaller size where
+    // it needs to. Its line stays as high as the full size's (a fitted
+    // text's implicit height is its full size's), so every strip's meters
+    // stand as high as the scales beside them.
     Text {
         id: shortName
+        objectName: "stripShortName"
         anchors.bottom: nameLabel.top
         anchors.bottomMargin: 4 * strip.s
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: nameLabel.left
+        anchors.right: nameLabel.right
         text: strip.channel ? strip.channel.reallyShortName : ""
         font.family: "Arial"
         font.pixelSize: 10 * strip.s
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, 6 * strip.s)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignBottom
         color: "white"
         textFormat: Text.PlainText
     }

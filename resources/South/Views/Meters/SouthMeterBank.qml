@@ -17,6 +17,15 @@ Item {
     // x lies between these two.
     readonly property real sightFrom: flick.contentX - stripRow.x - stripWidth
     readonly property real sightTo: flick.contentX + 1024 * s - stripRow.x
+
+    // The scales' numbers, drawn in a point-sized font, outgrow the 16 pixels
+    // between the column's margins on a screen denser than 72 dots per inch:
+    // the picture then widens about its middle, evenly so the middle keeps its
+    // pixel, to the widest number, never past its column.
+    readonly property real scaleTextWidth: owner ? owner.scaleTextWidth : 0
+    readonly property int scalePlaceWidth: scaleWidth - 4 * s
+    readonly property int scalePictureWidth: Math.min(scaleWidth, scalePlaceWidth
+                                                      + 2 * Math.ceil(Math.max(0, scaleTextWidth - scalePlaceWidth) / 2))
     width: 1024 * s
     height: 166 * s
     clip: true
@@ -41,14 +50,9 @@ Item {
         height: root.height
         anchors.left: parent.left
         color: "#A0000000"
-        Image {
-            x: 2 * root.s
-            y: 7 * root.s
-            width: parent.width - 4 * root.s
-            height: Math.max(1, root.height - 69 * root.s)
-            sourceSize.width: Math.max(1, width)
-            sourceSize.height: Math.max(1, height)
-            source: "image://graphicsfactory/METER_SCALE LEFT Min:**" + (-7680 + 4608) + "** Max:**" + (4608 + 4608) + "**_ACTIVE"
+        MeterScalePicture {
+            objectName: "leftMeterScale"
+            side: "LEFT"
         }
     }
     Rectangle {
@@ -57,15 +61,23 @@ Item {
         height: root.height
         anchors.right: parent.right
         color: "#A0000000"
-        Image {
-            x: 2 * root.s
-            y: 7 * root.s
-            width: parent.width - 4 * root.s
-            height: Math.max(1, root.height - 69 * root.s)
-            sourceSize.width: Math.max(1, width)
-            sourceSize.height: Math.max(1, height)
-            source: "image://graphicsfactory/METER_SCALE RIGHT Min:**" + (-7680 + 4608) + "** Max:**" + (4608 + 4608) + "**_ACTIVE"
+        MeterScalePicture {
+            objectName: "rightMeterScale"
+            side: "RIGHT"
         }
+    }
+
+    // A scale from -30 dB to +18 dB beside the strips' level meters: their
+    // -48 dB to 0 dB read against 18 dB of headroom.
+    component MeterScalePicture: Image {
+        property string side
+        x: (root.scaleWidth - width) / 2
+        y: 7 * root.s
+        width: root.scalePictureWidth
+        height: Math.max(1, root.height - 69 * root.s)
+        sourceSize.width: Math.max(1, width)
+        sourceSize.height: Math.max(1, height)
+        source: "image://graphicsfactory/METER_SCALE " + side + " Min:**" + (-30 * 256) + "** Max:**" + (18 * 256) + "**_ACTIVE"
     }
 
     Flickable {

@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Forms/South/Views/Meters/ChannelSpacerObject.h"
 #include "KRX/TouchScreen/Forms/South/Views/Meters/SouthFXProxy.h"
 #include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterBackend.h"
@@ -16,9 +17,12 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLatin1String>
 #include <QPointer>
 #include <QQmlContext>
 
+#include <algorithm>
 #include <memory>
 
 namespace SouthMeterDisplayLocal {
@@ -102,6 +106,17 @@ cSouthMeterDisplay::~cSouthMeterDisplay()
         mFilter->deleteLater();
     mStrips = nullptr;
     mFilter = nullptr;
+}
+
+qreal cSouthMeterDisplay::GetScaleTextWidth()
+{
+    // The numbers of a separate meter scale, in the font the picture factory
+    // draws them with.
+    const QFontMetricsF metrics(cProjectFontManager::Instance()->mStyleArial6_FFFFFF.mFont->mQFont);
+    qreal widest = 0;
+    for (const char* number : {"+10", "0", "-10", "-20"})
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1String(number)));
+    return widest;
 }
 
 const cSouthMeterConfigData* cSouthMeterDisplay::MeterConfig() const

@@ -27,6 +27,7 @@ class cSouthMeterDisplay : public cQQuickWidgetWithOwnContext, public cSouthConf
     Q_PROPERTY(bool quickWidgetVisible READ isVisible NOTIFY quickWidgetVisibleChanged)
     Q_PROPERTY(int InputMeterPoint READ GetInputMeterPoint WRITE setInputMeterPoint NOTIFY InputMeterPointChanged)
     Q_PROPERTY(int MixMeterPoint READ GetMixMeterPoint WRITE setMixMeterPoint NOTIFY MixMeterPointChanged)
+    Q_PROPERTY(qreal scaleTextWidth READ GetScaleTextWidth CONSTANT)
 public:
     typedef QList<QList<sChannelStripKey>> tStripKeys;
     static constexpr const char* kPage = "qrc:/South/Views/Meters/SouthMeterBank.qml";
@@ -53,6 +54,10 @@ public:
     void setInputMeterPoint(int point);
     void setMixMeterPoint(int point);
     bool IsBuilding() const { return mBuilding; }
+    // How wide the widest number of the page's meter scales is drawn: the
+    // picture factory writes them in a point-sized font, so on a denser
+    // screen they need more than the place the page gives the scale.
+    static qreal GetScaleTextWidth();
     // What a rebuild waits on before it clears the strips.
     cBuilderIdleWait* GetRebuildWait() const { return mRebuildWait; }
 
