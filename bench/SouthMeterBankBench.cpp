@@ -62,6 +62,23 @@ void SettleBetweenRounds()
         repeater->ClearReceived();
 }
 
+// Ends a timed round, untimed: `release` frees what the round made, the
+// builder drains the removals and the rounds are settled. False, after the
+// error is reported, when the round failed and the run must stop.
+template <typename tRelease> bool EndRound(benchmark::State& state, bool ok, const char* error, tRelease release)
+{
+    state.PauseTiming();
+    if (!ok)
+        state.SkipWithError(error);
+    release();
+    RunUntilIdle();
+    SettleBetweenRounds();
+    if (!ok)
+        return false;
+    state.ResumeTiming();
+    return true;
+}
+
 constexpr int kViewIndex = 3;
 
 struct sMeterBankBench {
@@ -126,15 +143,8 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
     for (auto _ : state) {
         auto view = sMeterBankBench::MakeView();
         const bool settled = RunUntilIdle();
-        state.PauseTiming();
-        if (!settled)
-            state.SkipWithError("the builder did not settle");
-        view.reset();
-        RunUntilIdle();
-        SettleBetweenRounds();
-        if (!settled)
+        if (!EndRound(state, settled, "the builder did not settle", [&view] { view.reset(); }))
             break;
-        state.ResumeTiming();
     }
     SetCounters(state, bench);
 }
@@ -154,15 +164,9 @@ void BM_SouthMeterBankInputsBuildShownFirstFrame(benchmark::State& state)
         const bool settled = RunUntilIdle();
         const QImage frame = view->grabFramebuffer();
         benchmark::DoNotOptimize(frame.constBits());
-        state.PauseTiming();
-        if (!settled || frame.isNull())
-            state.SkipWithError("the builder did not settle or the view could not be drawn");
-        view.reset();
-        RunUntilIdle();
-        SettleBetweenRounds();
-        if (!settled || frame.isNull())
+        if (!EndRound(state, settled && !frame.isNull(), "the builder did not settle or the view could not be drawn",
+                      [&view] { view.reset(); }))
             break;
-        state.ResumeTiming();
     }
     SetCounters(state, bench);
 }
@@ -198,18 +202,11 @@ void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::S
             gSystemBuilder->AddLinkCommandToList(command, false);
         }
         const bool settled = RunUntilIdle();
-        state.PauseTiming();
-        if (!settled)
-            state.SkipWithError("the builder did not settle");
-        {
-            cSyscallPollLocker lock;
-            bare.clear();
-        }
-        RunUntilIdle();
-        SettleBetweenRounds();
-        if (!settled)
+        if (!EndRound(state, settled, "the builder did not settle", [&bare] {
+                cSyscallPollLocker lock;
+                bare.clear();
+            }))
             break;
-        state.ResumeTiming();
     }
     SetCounters(state, bench);
 }

@@ -2,6 +2,7 @@
 // panels' switches relink and light what they should, the needles and strips
 // follow the metering repeater, and bad model or Opto states are logged.
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
+#include "SideChainFieldsCheck.h"
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
@@ -605,13 +606,8 @@ TEST_F(CompressorFormTest, AFieldTakingTheRotarySelectsItsGraphPointOrBand)
     EXPECT_EQ(graph->GetCurrentDragPoint(), cCompressorGraphWidget::eThresholdPoint);
     EXPECT_EQ(points.size(), 3);
 
-    cParametricWidget* sideChain = mPage->GetSideChainGraph();
-    emit mPage->GetLowPassField()->ConnectionChanged(true);
-    EXPECT_EQ(sideChain->GetSelectedBand(), 1);
-    emit mPage->GetHighPassField()->ConnectionChanged(true);
-    EXPECT_EQ(sideChain->GetSelectedBand(), 0);
-    emit mPage->GetLowPassField()->ConnectionChanged(false);
-    EXPECT_EQ(sideChain->GetSelectedBand(), 0);
+    ExpectSideChainFieldsSelectTheirBands(mPage->GetLowPassField(), mPage->GetHighPassField(),
+                                          mPage->GetSideChainGraph());
 }
 
 TEST_F(CompressorFormTest, HighlightsCoverThePageAndEachFaceAndAnswerTheirManagers)

@@ -59,6 +59,18 @@ protected:
     }
     // The test's pages, before the model goes.
     virtual void DestroyPages() {}
+    // The selector's four PEQ bands, each given the same frequency, gain,
+    // width and type.
+    void SetFourPEQBands()
+    {
+        for (UWORD band = 0; band < 4; ++band) {
+            const UWORD base = UWORD(4135 + 5 * band);
+            mSelector->SetParameter(base, {0x00, 0x0C}, false);
+            mSelector->SetParameter(UWORD(base + 1), {0x60, 0x00}, false);
+            mSelector->SetParameter(UWORD(base + 2), {0x80, 0x00}, false);
+            mSelector->SetParameter(UWORD(base + 3), {0x29, 0xCB, 0xDD, 0x2E, 0}, false);
+        }
+    }
 
     void Select(cChannel* channel)
     {

@@ -4,6 +4,7 @@
 // in and side-chain filter out show, the graph and field coupling, and which
 // channels it takes on.
 #include "FrontEndPageTestSupport.h"
+#include "SideChainFieldsCheck.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -204,13 +205,8 @@ TEST_F(GateFormTest, AFieldTakingTheRotarySelectsItsPointOrBand)
     EXPECT_EQ(graph->GetCurrentDragPoint(), cGateGraph::eDepthPoint);
     EXPECT_EQ(points.size(), 2);
 
-    cParametricWidget* sideChain = mPage->GetSideChainGraph();
-    emit mPage->GetLowPassField()->ConnectionChanged(true);
-    EXPECT_EQ(sideChain->GetSelectedBand(), 1);
-    emit mPage->GetHighPassField()->ConnectionChanged(true);
-    EXPECT_EQ(sideChain->GetSelectedBand(), 0);
-    emit mPage->GetLowPassField()->ConnectionChanged(false);
-    EXPECT_EQ(sideChain->GetSelectedBand(), 0);
+    ExpectSideChainFieldsSelectTheirBands(mPage->GetLowPassField(), mPage->GetHighPassField(),
+                                          mPage->GetSideChainGraph());
 }
 
 TEST_F(GateFormTest, TappingTheSourceButtonShowsThePopupAndTheLibraryButtonOpensTheLibrary)

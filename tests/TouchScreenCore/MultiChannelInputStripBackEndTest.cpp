@@ -4,6 +4,7 @@
 // following the selected mix, the pan link following the page's bank, and
 // channel changes paced by the system builder without blocking.
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "MultiChannelStripBackEndTestSupport.h"
 #include "MultiChannelTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
@@ -20,20 +21,9 @@ namespace {
 
 using tLink = std::tuple<std::string, UWORD, std::string, UWORD, int, int>; // source, parameter, destination, parameter, remove, sync
 
-class MultiChannelInputStripBackEndTest : public cMultiChannelPageTest
+class MultiChannelInputStripBackEndTest : public cMultiChannelStripBackEndTest<cMultiChannelInputStripBackEnd>
 {
 protected:
-    void DestroyStrips() override
-    {
-        mBackEnd.reset();
-        mDrivers.clear();
-    }
-    template <typename tDriver> tDriver* Make()
-    {
-        auto* driver = new tDriver();
-        mDrivers.emplace_back(driver);
-        return driver;
-    }
     // A back end on strip `strip` with every driver the QML strip gives it.
     void MakeBackEnd(int strip, bool withPage = true)
     {
@@ -75,7 +65,8 @@ protected:
         b->setChannelMeterRightDriver(Make<M>());
         Settle();
     }
-    // Lets the builder make what was queued.
+    // Lets the builder make what was queued; a kept channel change waits for
+    // the test's own poll.
     void Settle()
     {
         LinkAll();
@@ -111,9 +102,6 @@ protected:
         channel->SetInputSource(socket->GetSendPoint(), right ? right->GetSendPoint() : nullptr);
         Pump();
     }
-
-    std::unique_ptr<cMultiChannelInputStripBackEnd> mBackEnd;
-    std::vector<std::unique_ptr<QObject>> mDrivers;
 };
 
 TEST_F(MultiChannelInputStripBackEndTest, EachDriverIsNamedOnceAfterTheStripIndex)

@@ -91,13 +91,7 @@ protected:
         cFrontEndPageTest::SetUp();
         if (IsSkipped())
             return;
-        for (UWORD band = 0; band < 4; ++band) {
-            const UWORD base = UWORD(4135 + 5 * band);
-            mSelector->SetParameter(base, {0x00, 0x0C}, false);
-            mSelector->SetParameter(UWORD(base + 1), {0x60, 0x00}, false);
-            mSelector->SetParameter(UWORD(base + 2), {0x80, 0x00}, false);
-            mSelector->SetParameter(UWORD(base + 3), {0x29, 0xCB, 0xDD, 0x2E, 0}, false);
-        }
+        SetFourPEQBands();
         mInputAttributes = Probe("Input Type PEQ Attributes", 1);
         mMixAttributes = Probe("Mix Type PEQ Attributes", 1);
         mInputAttributes->SetParameter(4096, {0}, false);
