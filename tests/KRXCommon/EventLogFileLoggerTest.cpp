@@ -426,7 +426,9 @@ TEST_F(cFileEventLoggerTest, RemovingAllLogsLeavesOnlyAnEmptyCurrentFile)
     QObject::connect(logger, &cBaseEventLogger::EventLogsCleared, &context, [&] { cleared = true; },
                      Qt::QueuedConnection);
     logger->PermanentlyRemoveAllLogs();
-    ASSERT_TRUE(WaitFor([&] { return cleared; }));
+    // The logs are said to be gone before the logger thread makes the empty
+    // current file again.
+    ASSERT_TRUE(WaitFor([&] { return cleared && QFileInfo::exists(current); }));
     EXPECT_FALSE(logger->HasLoggedErrorEvent());
     EXPECT_EQ(mRunner->LogDir().entryList(QDir::Files), QStringList({cFileLocations::EventLogFileName()}));
     EXPECT_EQ(QFileInfo(current).size(), 0);

@@ -128,16 +128,11 @@ void cBaseEventLogger::RequestHistoricEventListSlot(UWORD connectionId, UWORD ha
     emit HistoricEventList(mEvents.mid(0, size - recent), connectionId, handle, method);
 }
 
-void cBaseEventLogger::ForgetAllEvents()
+void cBaseEventLogger::PermanentlyRemoveAllLogsSlot()
 {
     mEvents.clear();
     mUnflushed = false;
     mErrorLogged.store(false, std::memory_order_release);
-}
-
-void cBaseEventLogger::PermanentlyRemoveAllLogsSlot()
-{
-    ForgetAllEvents();
     emit EventLogsCleared();
 }
 

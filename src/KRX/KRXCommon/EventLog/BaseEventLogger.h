@@ -72,9 +72,6 @@ signals:
     void RequestHistoricEventListSignal(UWORD connectionId, UWORD handle, UWORD method);
 
 protected:
-    // Forgets the events in memory and the logged-error flag, without telling
-    // anyone: a logger with files tells once they are made again.
-    void ForgetAllEvents();
     void Report(const char* text, SLONG level, SLONG number);
     void SetInitialised() { mInitialised.store(true, std::memory_order_release); }
 

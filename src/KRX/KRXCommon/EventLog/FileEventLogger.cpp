@@ -246,11 +246,9 @@ void cFileEventLogger::PermanentlyRemoveAllLogsSlot()
     for (const QFileInfo& info : files)
         QFile::remove(info.absoluteFilePath());
     CleanUpDumpFiles();
-    ForgetAllEvents();
-    // The empty current file is made before anyone hears the logs are gone.
+    cBaseEventLogger::PermanentlyRemoveAllLogsSlot();
     if (mFile)
         ReadLogFiles();
-    emit EventLogsCleared();
 }
 
 bool cFileEventLogger::CopyFolder(const QString& source, const QString& destination)
