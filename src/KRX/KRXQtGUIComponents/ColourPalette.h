@@ -7,11 +7,12 @@
 // and two styles with the same colour point at the same object. A derived
 // entry is computed at load from its source, which is constant-initialised and
 // therefore always built first.
+#include "QtGUIComponents/Widgets/WidgetKitColours.h"
+
 #include <QColor>
 
-// Opaque entries, black and white first, then roughly by red, green and blue.
-inline constexpr QColor COLOUR_000000(0, 0, 0);
-inline constexpr QColor COLOUR_FFFFFF(255, 255, 255);
+// Opaque entries, roughly by red, green and blue; black, white and the other
+// entries the widget kit draws with are in WidgetKitColours.h.
 inline constexpr QColor COLOUR_0028FF(0, 40, 255);
 inline constexpr QColor COLOUR_004335(0, 67, 53);
 inline constexpr QColor COLOUR_005694(0, 86, 148);
@@ -72,13 +73,11 @@ inline constexpr QColor COLOUR_4E7280(78, 114, 128);
 inline constexpr QColor COLOUR_4ECDC4(78, 205, 196);
 inline constexpr QColor COLOUR_505050(80, 80, 80);
 inline constexpr QColor COLOUR_525453(82, 84, 83);
-inline constexpr QColor COLOUR_52575C(82, 87, 92);
 inline constexpr QColor COLOUR_555555(85, 85, 85);
 inline constexpr QColor COLOUR_58595B(88, 89, 91);
 inline constexpr QColor COLOUR_58CE5E(88, 206, 94);
 inline constexpr QColor COLOUR_5A5A5A(90, 90, 90);
 inline constexpr QColor COLOUR_5F7280(95, 114, 128);
-inline constexpr QColor COLOUR_646464(100, 100, 100);
 inline constexpr QColor COLOUR_646100(100, 97, 0);
 inline constexpr QColor COLOUR_651214(101, 18, 20);
 inline constexpr QColor COLOUR_6BC6FF(107, 198, 255);
@@ -118,12 +117,10 @@ inline constexpr QColor COLOUR_C83232(200, 50, 50);
 inline constexpr QColor COLOUR_C850C8(200, 80, 200);
 inline constexpr QColor COLOUR_C8C8C8(200, 200, 200);
 inline constexpr QColor COLOUR_CECFCE(206, 207, 206);
-inline constexpr QColor COLOUR_D1D3D4(209, 211, 212);
 inline constexpr QColor COLOUR_D8D8D8(216, 216, 216);
 inline constexpr QColor COLOUR_DADBDE(218, 219, 222);
 inline constexpr QColor COLOUR_E0E0E0(224, 224, 224);
 inline constexpr QColor COLOUR_E1C800(225, 200, 0);
-inline constexpr QColor COLOUR_E1E1E1(225, 225, 225);
 inline constexpr QColor COLOUR_E6E619(230, 230, 25);
 inline constexpr QColor COLOUR_E6E6E6(230, 230, 230);
 inline constexpr QColor COLOUR_EBEBEB(235, 235, 235);
@@ -149,11 +146,9 @@ inline constexpr QColor COLOUR_FF69B4(255, 105, 180);
 inline constexpr QColor COLOUR_FFA500(255, 165, 0);
 inline constexpr QColor COLOUR_FFC800(255, 200, 0);
 inline constexpr QColor COLOUR_FFF200(255, 242, 0);
-inline constexpr QColor COLOUR_FFFF00(255, 255, 0);
 inline constexpr QColor COLOUR_FFFF20(255, 255, 32);
 
 // Entries with their own alpha.
-inline constexpr QColor COLOUR_000000_A0(0, 0, 0, 0);
 inline constexpr QColor COLOUR_000000_A60(0, 0, 0, 60);
 inline constexpr QColor COLOUR_000000_A100(0, 0, 0, 100);
 inline constexpr QColor COLOUR_000000_A120(0, 0, 0, 120);

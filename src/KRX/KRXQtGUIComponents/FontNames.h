@@ -3,9 +3,12 @@
 // font database knows them. Where a family is not installed its free stand-in
 // draws in its place (cFontManager::ResolveFamily, and the substitutions that
 // RegisterFonts installs).
+#include "QtGUIComponents/Widgets/WidgetKitFontFamily.h"
+
 #include <QString>
 
-inline const QString FONT_ARIAL = QStringLiteral("Arial");
+// Arial, which the widget kit builds its fonts from, is in WidgetKitFontFamily.h.
+
 inline const QString FONT_ARIAL_NARROW = QStringLiteral("Arial Narrow");
 inline const QString FONT_ARIAL_ROUNDED = QStringLiteral("Arial Rounded MT Bold");
 inline const QString FONT_ARIAL_BLACK = QStringLiteral("Arial Black");

@@ -1,8 +1,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXQtGUIComponents/ColourPalette.h"
-#include "KRX/KRXQtGUIComponents/FontNames.h"
+#include "QtGUIComponents/Widgets/WidgetKitColours.h"
+#include "QtGUIComponents/Widgets/WidgetKitFontFamily.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,12 +1,12 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXQtGUIComponents/ColourPalette.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/WidgetKitColours.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "KRX/KRXQtGUIComponents/ChannelStrips/AssignGrid/ChannelStripAssignContainerWidget.h"
+#include "KRX/TouchScreen/AssignGrid/ChannelStripAssignContainerWidget.h"
 
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
@@ -6,7 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "KRX/KRXQtGUIComponents/ChannelStrips/AssignGrid/ChannelStripAssignWidget.h"
+#include "KRX/TouchScreen/AssignGrid/ChannelStripAssignWidget.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 

@@ -1,4 +1,4 @@
-#include "KRX/KRXQtGUIComponents/ChannelStrips/AssignGrid/ChannelStripAssignWidget.h"
+#include "KRX/TouchScreen/AssignGrid/ChannelStripAssignWidget.h"
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
