@@ -12,14 +12,17 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
 #include "KRX/Surface/Core/Root/Surface.h"
 #include "KRX/Surface/SoftControls/IPCtlrSurfaceManagerHolder.h"
 #include "KRX/Surface/SoftControls/SurfaceSoftControlsCreator.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,6 +109,10 @@ double SecondsToMappedWindow(const char* program, const QProcessEnvironment& env
         if (!event.xmap.override_redirect)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // No event loop ran while the window was awaited, so the process may still
+    // read as starting: wait for its start to be confirmed before ending it,
+    // or it would never be signalled and would run out the wait below.
+    process.waitForStarted(10000);
     // Never a pid of 0: that would signal this whole process group.
     if (process.state() == QProcess::Running && process.processId() > 0)
         ::kill(pid_t(process.processId()), SIGTERM);
@@ -143,6 +150,14 @@ BENCHMARK(BM_EmptyQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMill
 void BM_EditorPassToMainQmlLoaded(benchmark::State& state)
 {
     sEditorBenchHome home;
+    // What the program sets up before its first pass (RunEditor): the
+    // registered meta and QML types, the fonts and the painters; a benchmark
+    // run before may have left the last two in place.
+    RegisterMetaTypes();
+    cTouchScreenFontManager::Init(1.0f);
+    const bool installedPainters = gProjectGraphicsFactory == nullptr;
+    if (installedPainters)
+        InitGraphicsGlobals();
     // The pass's event-log server needs the real logger on its thread.
     std::unique_ptr<cEventLoggerController> logger(cEventLoggerController::InitEventLogger());
     EditorMain::InitEditorResources();
@@ -165,6 +180,8 @@ void BM_EditorPassToMainQmlLoaded(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    if (installedPainters)
+        UnInitGraphicsGlobals();
 }
 BENCHMARK(BM_EditorPassToMainQmlLoaded)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -4,12 +4,19 @@
 // empty tick-scanned object; and the bare baseline of one input edit, the
 // two 128-entry patch messages built from a table and posted.
 #include "KRX/KRXCommon/ChannelMapper/AudioSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 class cPatchBenchObject : public cNetObject
 {
@@ -31,6 +38,24 @@ public:
     }
     long mReceived = 0;
 };
+
+// The engine's name and colour managers as bare stand-ins. The points' texts
+// make the interface's holder, whose name manager queues links to these at
+// once: without them the system builder retries the first missing one for
+// ever and never reaches the links a patch benchmark measures.
+inline std::vector<std::unique_ptr<cPatchBenchObject>> MakePatchBenchNameColourStandIns()
+{
+    std::map<std::string, UWORD> parameters;
+    for (const cUINameColourManager::sKind& kind : cUINameColourManager::kKinds) {
+        const UWORD last = UWORD(std::max(kind.mEngineFirstNameMethod, kind.mEngineFirstColourMethod) + kind.mCount);
+        UWORD& count = parameters[kind.mEngineObject];
+        count = std::max(count, UWORD(last - PARAMETER_BASE));
+    }
+    std::vector<std::unique_ptr<cPatchBenchObject>> standIns;
+    for (const auto& object : parameters)
+        standIns.push_back(std::make_unique<cPatchBenchObject>(object.first.c_str(), object.second, false));
+    return standIns;
+}
 
 // Input `input` patched to mix-rack input 2 and back to muted, as two whole
 // input patches from `source` to `listener`.

@@ -36,6 +36,7 @@ struct sPatchModelBench {
         auto standIn = [this](const char* name, UWORD parameters) {
             standIns.push_back(std::make_unique<cPatchModelBenchObject>(name, parameters, false));
         };
+        standIns = MakePatchBenchNameColourStandIns();
         standIn("Channel Mapper", 0x200);
         standIn("Stagebox Corvex Status Manager", 26);
         standIn("Stagebox Corvex NetObject", 20);

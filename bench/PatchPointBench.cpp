@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace PatchPointBenchFile {
 
@@ -33,6 +34,7 @@ struct sPatchPointBench {
     {
         cEventLogger::SetInstance(&logger);
         InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
+        names = MakePatchBenchNameColourStandIns();
         mapper = std::make_unique<cPatchPointBenchObject>("Channel Mapper", 0x200, false);
         listener = std::make_unique<cPatchPointBenchObject>("Patch Point Listener", 1, false);
         empty = std::make_unique<cPatchPointBenchObject>("Patch Point Empty", 0, true);
@@ -47,6 +49,7 @@ struct sPatchPointBench {
         empty.reset();
         listener.reset();
         mapper.reset();
+        names.clear();
         gRegistryRouter->SyscallPoll();
         UninitialiseSyscall();
         cUIManagerHolder::DeleteInstance();
@@ -58,6 +61,7 @@ struct sPatchPointBench {
         gRegistryRouter->SyscallPoll();
     }
     cBenchNullEventLogger logger;
+    std::vector<std::unique_ptr<cPatchPointBenchObject>> names;
     std::unique_ptr<cPatchPointBenchObject> mapper;
     std::unique_ptr<cPatchPointBenchObject> listener;
     std::unique_ptr<cPatchPointBenchObject> empty;
