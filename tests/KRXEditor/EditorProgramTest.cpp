@@ -898,12 +898,13 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }
 
-// The processing screen follows the selected channel: input 2 selected by its
-// Sel key on the picture, then input 25, a mix and an FX return as the touch
-// screen's channel picker selects them. Each channel's EQ has a gain of its
-// own; the PEQ page shows the selected channel's, and a gain turned on the
-// page reaches that channel's EQ and no other.
-TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePEQPageShowsAndEdits)
+// The processing screen and the West panel follow the selected channel: input
+// 2 selected by its Sel key on the picture, then input 25, a mix and an FX
+// return as the touch screen's channel picker selects them. Each channel's EQ
+// and trim have values of their own; the PEQ page's low-mid gain and the West
+// panel's trim show the selected channel's, and a value turned on either
+// reaches that channel's engine object and no other.
+TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
 {
     QProcess* driver = mSandbox->Start(VORDA_SELECTION_DRIVER);
     QString output;
@@ -913,16 +914,24 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePEQPageShowsAndEdits)
     ASSERT_EQ(ready.captured(1), "5") << output.toStdString();
 
     mSandbox->X("xdotool", {"mousemove", ready.captured(2), ready.captured(3), "sleep", "0.2", "click", "1"});
-    for (const char* what : {"input-2", "input-25", "mix", "fx-return"}) {
+    const std::pair<const char*, const char*> checks[] = {
+        {"input-2", "peq"}, {"input-2", "west-trim"}, {"input-25", "peq"}, {"input-25", "west-trim"},
+        {"mix", "peq"},     {"mix", "west-trim"},     {"fx-return", "peq"},
+    };
+    for (const auto& check : checks) {
+        const QString what = QString("%1 %2").arg(check.first, check.second);
         const QRegularExpressionMatch shown = WaitForLine(
             driver, output, QRegularExpression(QString("driver: case %1 shows (\\d+) engine (\\d+)").arg(what)), 60000);
-        ASSERT_TRUE(shown.hasMatch()) << what << "\n" << output.toStdString();
-        EXPECT_EQ(shown.captured(1).toStdString(), shown.captured(2).toStdString()) << what << " shows another channel's gain";
+        ASSERT_TRUE(shown.hasMatch()) << qPrintable(what) << "\n" << output.toStdString();
+        EXPECT_EQ(shown.captured(1).toStdString(), shown.captured(2).toStdString())
+            << qPrintable(what) << ": another channel's value";
         const QRegularExpressionMatch turned = WaitForLine(
             driver, output, QRegularExpression(QString("driver: case %1 turned (\\d+) reached (\\S*)\n").arg(what)),
             60000);
-        ASSERT_TRUE(turned.hasMatch()) << what << "\n" << output.toStdString();
-        EXPECT_EQ(turned.captured(2).toStdString(), QString("%1=%2").arg(what, turned.captured(1)).toStdString()) << what;
+        ASSERT_TRUE(turned.hasMatch()) << qPrintable(what) << "\n" << output.toStdString();
+        EXPECT_EQ(turned.captured(2).toStdString(),
+                  QString("%1=%2").arg(check.first, turned.captured(1)).toStdString())
+            << qPrintable(what);
     }
     ASSERT_TRUE(WaitForLine(driver, output, QRegularExpression("driver: done"), 30000).hasMatch())
         << output.toStdString();

@@ -1,12 +1,12 @@
 // Drives the editor program for the end-to-end test of the selected channel:
 // once the main window is up and its links are made, it gives the parametric
-// EQ of input 1, input 2, input 25, a mix and an FX return a low-mid gain each
-// of its own, as the engine would, and reports where the left bank's second
-// Sel key (input 2) stands. The test clicks it from outside; the driver then
-// selects the other channels as the touch screen's channel picker does. For
-// each channel it shows the processing screen's PEQ page, reports the gain
-// the page shows beside the channel's own, turns the page's gain and reports
-// which channels' EQs took it.
+// EQ and the trim of input 1, input 2, input 25, a mix and an FX return (no
+// trim) values of their own, as the engine would, and reports where the left
+// bank's second Sel key (input 2) stands. The test clicks it from outside;
+// the driver then selects the other channels as the touch screen's channel
+// picker does. For each channel it shows the processing screen's PEQ page and
+// reads the PEQ page's low-mid gain and the West panel's trim beside the
+// channel's own values, turns each and reports which channels took it.
 #include "Common/Qt/SanitizerKeepLibraries.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -45,28 +45,25 @@ namespace {
 
 using namespace EditorDriverSupport;
 
-// The parametric EQ intermediate's low-mid gain.
-constexpr UWORD kLowMidGain = 4103;
-
-// Linked both ways to one channel's EQ gain: records what the EQ takes, and
-// sets a gain as the engine would.
-class cEQGainWatch : public cNetObject
+// Linked both ways to one engine value: records what the engine object takes,
+// and sets a value as the engine would.
+class cEngineValueWatch : public cNetObject
 {
 public:
-    explicit cEQGainWatch(const char* name) : cNetObject(name, 1, false, false) {}
-    ~cEQGainWatch() override { Unregister(); }
+    explicit cEngineValueWatch(const char* name) : cNetObject(name, 1, false, false) {}
+    ~cEngineValueWatch() override { Unregister(); }
     void EntrypointMessage(cQZNetMessage& message) override
     {
         if (message.mMethod == PARAMETER_BASE && message.GetLength() >= 2) {
-            mGain.store(message.GetDataBufferUWORD(0));
+            mValue.store(message.GetDataBufferUWORD(0));
             mMessages.fetch_add(1);
             return;
         }
         cNetObject::EntrypointMessage(message);
     }
-    void SendGain(UWORD gain)
+    void SendValue(UWORD value)
     {
-        const UBYTE data[2] = {UBYTE(gain >> 8), UBYTE(gain)};
+        const UBYTE data[2] = {UBYTE(value >> 8), UBYTE(value)};
         cQZNetMessage message;
         message.mConnectionId = 0xFFFF;
         message.mDestination = 0xFFFF;
@@ -74,25 +71,39 @@ public:
         message.mMethod = PARAMETER_BASE;
         message.SetData(data, 2);
         InformOtherObjects(message);
-        mGain.store(gain);
+        mValue.store(value);
     }
     std::atomic<int> mMessages{0};
-    std::atomic<UWORD> mGain{0};
+    std::atomic<UWORD> mValue{0};
 };
+
+// One page field of the selected channel and the engine value behind it.
+enum eField { ePEQGain, eWestTrim, kFields };
+const char* const kFieldNames[kFields] = {"peq", "west-trim"};
 
 struct sSelectionCase {
     QString mWhat;
     cChannel* mChannel = nullptr;
-    QByteArray mEngine;
-    std::unique_ptr<cEQGainWatch> mWatch;
+    // Per field: the engine object (empty where the channel has none) and its watch.
+    QByteArray mEngine[kFields];
+    UWORD mParameter[kFields] = {4103, 4096};
+    std::unique_ptr<cEngineValueWatch> mWatch[kFields];
 };
 
-void Link(const char* source, const char* destination)
+// The page's net object of a field while that channel is selected.
+QByteArray PageField(eField field, const cChannel* channel)
+{
+    if (field == eWestTrim)
+        return "West Preamp Trim Rotary";
+    return QByteArray(channel->IsFXReturnKind() ? "FX Unit" : "Channel") + " PEQ LM Gain TFT Edit Box";
+}
+
+void Link(const char* source, UWORD parameter, const char* destination)
 {
     sParameterLinkingCommand link;
     std::strncpy(link.mSourcePath, source, sizeof(link.mSourcePath) - 1);
     std::strncpy(link.mDestinationPath, destination, sizeof(link.mDestinationPath) - 1);
-    link.mSourceParameter = kLowMidGain;
+    link.mSourceParameter = parameter;
     link.mDestinationParameter = PARAMETER_BASE;
     link.mSync = 1;
     link.mBidirectional = 1;
@@ -112,6 +123,7 @@ int main(int argc, char** argv)
     qint64 idleSince = 0;
     std::vector<sSelectionCase> cases;
     size_t current = 0;
+    int field = 0;
     UWORD turned = 0;
     std::vector<int> before;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
@@ -161,8 +173,10 @@ int main(int argc, char** argv)
                     sSelectionCase c;
                     c.mWhat = what;
                     c.mChannel = channel;
-                    c.mEngine = channel->IsFXReturnKind() ? channel->GetFXUnitPEQIntermediateName()
-                                                          : channel->GetPEQIntermediateName();
+                    c.mEngine[ePEQGain] = channel->IsFXReturnKind() ? channel->GetFXUnitPEQIntermediateName()
+                                                                    : channel->GetPEQIntermediateName();
+                    if (!channel->IsFXReturnKind())
+                        c.mEngine[eWestTrim] = channel->GetDigitalAttenuatorName().toLatin1();
                     cases.push_back(std::move(c));
                 };
                 add("input-1", channels->GetChannel(eInputChannelStrip, 0));
@@ -182,32 +196,42 @@ int main(int argc, char** argv)
                 add("fx-return", fxReturn);
                 {
                     cSyscallPollLocker lock;
-                    for (sSelectionCase& c : cases) {
-                        if (!gRegistryRouter->FindObjectByName(c.mEngine.constData()))
-                            Say(QString("no engine object %1 for %2").arg(QString(c.mEngine), c.mWhat));
-                        c.mWatch = std::make_unique<cEQGainWatch>(("Selection Watch " + c.mWhat).toLatin1().constData());
-                    }
+                    for (sSelectionCase& c : cases)
+                        for (int f = 0; f < kFields; ++f) {
+                            if (c.mEngine[f].isEmpty())
+                                continue;
+                            if (!gRegistryRouter->FindObjectByName(c.mEngine[f].constData()))
+                                Say(QString("no engine object %1 for %2").arg(QString(c.mEngine[f]), c.mWhat));
+                            c.mWatch[f] = std::make_unique<cEngineValueWatch>(
+                                QString("Selection Watch %1 %2").arg(c.mWhat, kFieldNames[f]).toLatin1().constData());
+                        }
                 }
                 for (sSelectionCase& c : cases)
-                    Link(c.mEngine.constData(), c.mWatch->GetObjectName());
+                    for (int f = 0; f < kFields; ++f)
+                        if (c.mWatch[f])
+                            Link(c.mEngine[f].constData(), c.mParameter[f], c.mWatch[f]->GetObjectName());
                 next(eWaitGains);
                 return;
             }
             case eWaitGains: {
                 for (const sSelectionCase& c : cases)
-                    if (c.mWatch->mMessages.load() < 1)
-                        return;
+                    for (const auto& watch : c.mWatch)
+                        if (watch && watch->mMessages.load() < 1)
+                            return;
                 if (!idleFor(200))
                     return;
-                // A gain of its own on every channel's EQ, as the engine sets
-                // it, within the page's range of +/-15 dB.
+                // A value of its own on every channel's EQ and trim, as the
+                // engine sets it, within the fields' ranges (+/-15 dB, and
+                // the trim's -24 to +24 dB).
                 {
                     cSyscallPollLocker lock;
-                    UWORD gain = 0x7800;
-                    for (sSelectionCase& c : cases) {
-                        c.mWatch->SendGain(gain);
-                        gain = UWORD(gain + 0x0300);
-                    }
+                    UWORD value = 0x7800;
+                    for (sSelectionCase& c : cases)
+                        for (const auto& watch : c.mWatch)
+                            if (watch) {
+                                watch->SendValue(value);
+                                value = UWORD(value + 0x0180);
+                            }
                 }
                 QList<QQuickItem*> sels;
                 CollectItems(app->GetQmlView()->rootObject(), "selKey", sels);
@@ -230,29 +254,29 @@ int main(int argc, char** argv)
                 Say(QString("selected %1 as %2 %3")
                         .arg(c.mWhat, c.mChannel->GetChannelTypeName())
                         .arg(c.mChannel->GetChannelNumber() + 1));
+                field = c.mWatch[ePEQGain] ? ePEQGain : eWestTrim;
                 next(eWaitPage);
                 return;
             }
             case eWaitPage: {
                 const sSelectionCase& c = cases[current];
-                const QByteArray field = QByteArray(c.mChannel->IsFXReturnKind() ? "FX Unit" : "Channel") +
-                                         " PEQ LM Gain TFT Edit Box";
+                const QByteArray name = PageField(eField(field), c.mChannel);
                 cContinuousController* controller = nullptr;
                 {
                     cSyscallPollLocker lock;
-                    controller = dynamic_cast<cContinuousController*>(gRegistryRouter->FindObjectByName(field.constData()));
+                    controller = dynamic_cast<cContinuousController*>(gRegistryRouter->FindObjectByName(name.constData()));
                 }
                 if (!controller || !idleFor(800))
                     return;
-                Say(QString("case %1 shows %2 engine %3")
-                        .arg(c.mWhat)
+                Say(QString("case %1 %2 shows %3 engine %4")
+                        .arg(c.mWhat, kFieldNames[field])
                         .arg(controller->GetValue())
-                        .arg(c.mWatch->mGain.load()));
-                // The page's gain turned: only the selected channel's EQ may take it.
+                        .arg(c.mWatch[field]->mValue.load()));
+                // The field turned: only the selected channel's engine object may take it.
                 before.clear();
                 for (const sSelectionCase& other : cases)
-                    before.push_back(other.mWatch->mMessages.load());
-                turned = UWORD(c.mWatch->mGain.load() + 0x0180);
+                    before.push_back(other.mWatch[field] ? other.mWatch[field]->mMessages.load() : 0);
+                turned = UWORD(c.mWatch[field]->mValue.load() + 0x00C0);
                 controller->PostContinuousControllerValue(turned);
                 next(eWaitEdit);
                 return;
@@ -262,9 +286,17 @@ int main(int argc, char** argv)
                     return;
                 QStringList reached;
                 for (size_t i = 0; i < cases.size(); ++i)
-                    if (cases[i].mWatch->mMessages.load() != before[i])
-                        reached << QString("%1=%2").arg(cases[i].mWhat).arg(cases[i].mWatch->mGain.load());
-                Say(QString("case %1 turned %2 reached %3").arg(cases[current].mWhat).arg(turned).arg(reached.join(',')));
+                    if (cases[i].mWatch[field] && cases[i].mWatch[field]->mMessages.load() != before[i])
+                        reached << QString("%1=%2").arg(cases[i].mWhat).arg(cases[i].mWatch[field]->mValue.load());
+                Say(QString("case %1 %2 turned %3 reached %4")
+                        .arg(cases[current].mWhat, kFieldNames[field])
+                        .arg(turned)
+                        .arg(reached.join(',')));
+                if (field + 1 < kFields && cases[current].mWatch[field + 1]) {
+                    ++field;
+                    next(eWaitPage);
+                    return;
+                }
                 // Then the rest, as the touch screen's channel picker selects them.
                 ++current;
                 if (current >= cases.size()) {
@@ -273,7 +305,8 @@ int main(int argc, char** argv)
                     {
                         cSyscallPollLocker lock;
                         for (sSelectionCase& c : cases)
-                            c.mWatch.reset();
+                            for (auto& watch : c.mWatch)
+                                watch.reset();
                     }
                     app->CloseApplication();
                     return;
