@@ -833,8 +833,8 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
 }
 
 // The processing screen's milestone: the touch screen starts on Home; a click
-// on the picture's left-bank Sel key selects input 1 and brings the input
-// tabs; a tap on "Preamp" shows that page with its source panel.
+// on the picture's left bank's second Sel key selects input 2 and brings the
+// input tabs; a tap on "Preamp" shows that page with its source panel.
 TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreampPage)
 {
     QProcess* driver = mSandbox->Start(VORDA_PROCESSING_DRIVER);
@@ -850,7 +850,8 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
     const QRegularExpressionMatch selected = WaitForLine(
         driver, output, QRegularExpression("driver: selected (\\S+) (\\d+) tabs (.+) picture (\\d+) (\\d+)\n"), 30000);
     ASSERT_TRUE(selected.hasMatch()) << output.toStdString();
-    EXPECT_EQ(selected.captured(2), "1");
+    EXPECT_EQ(selected.captured(1), "Input");
+    EXPECT_EQ(selected.captured(2), "2");
     // The input tabs, PEQ and Comp in whichever order the engine keeps.
     EXPECT_TRUE(QRegularExpression("^Bank,Overview,Preamp,Filter,Gate,Ins A,(PEQ,Comp|Comp,PEQ),Ins B,Delay$")
                     .match(selected.captured(3))
