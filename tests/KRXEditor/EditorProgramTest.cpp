@@ -833,8 +833,8 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
 }
 
 // The processing screen's milestone: the touch screen starts on Home; a click
-// on the picture's left-bank Sel key selects input 1 and brings the input
-// tabs; a tap on "Preamp" shows that page with its source panel.
+// on the picture's left bank's second Sel key selects input 2 and brings the
+// input tabs; a tap on "Preamp" shows that page with its source panel.
 TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreampPage)
 {
     QProcess* driver = mSandbox->Start(VORDA_PROCESSING_DRIVER);
@@ -850,7 +850,8 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
     const QRegularExpressionMatch selected = WaitForLine(
         driver, output, QRegularExpression("driver: selected (\\S+) (\\d+) tabs (.+) picture (\\d+) (\\d+)\n"), 30000);
     ASSERT_TRUE(selected.hasMatch()) << output.toStdString();
-    EXPECT_EQ(selected.captured(2), "1");
+    EXPECT_EQ(selected.captured(1), "Input");
+    EXPECT_EQ(selected.captured(2), "2");
     // The input tabs, PEQ and Comp in whichever order the engine keeps.
     EXPECT_TRUE(QRegularExpression("^Bank,Overview,Preamp,Filter,Gate,Ins A,(PEQ,Comp|Comp,PEQ),Ins B,Delay$")
                     .match(selected.captured(3))
@@ -894,6 +895,49 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
     QFile taken(mSandbox->Path("tmp") + "/processing-picture-taken");
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
+// The processing screen and the West panel follow the selected channel: input
+// 2 selected by its Sel key on the picture, then input 25, a mix and an FX
+// return as the touch screen's channel picker selects them. Each channel's EQ
+// and trim have values of their own; the PEQ page's low-mid gain and the West
+// panel's trim show the selected channel's, and a value turned on either
+// reaches that channel's engine object and no other.
+TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
+{
+    QProcess* driver = mSandbox->Start(VORDA_SELECTION_DRIVER);
+    QString output;
+    const QRegularExpressionMatch ready = WaitForLine(
+        driver, output, QRegularExpression("driver: ready cases (\\d+) sel (\\d+) (\\d+)"), 2 * kStartLimitMs);
+    ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
+    ASSERT_EQ(ready.captured(1), "5") << output.toStdString();
+
+    mSandbox->X("xdotool", {"mousemove", ready.captured(2), ready.captured(3), "sleep", "0.2", "click", "1"});
+    const std::pair<const char*, const char*> checks[] = {
+        {"input-2", "peq"}, {"input-2", "west-trim"}, {"input-25", "peq"}, {"input-25", "west-trim"},
+        {"mix", "peq"},     {"mix", "west-trim"},     {"fx-return", "peq"},
+    };
+    for (const auto& check : checks) {
+        const QString what = QString("%1 %2").arg(check.first, check.second);
+        const QRegularExpressionMatch shown = WaitForLine(
+            driver, output, QRegularExpression(QString("driver: case %1 shows (\\d+) engine (\\d+)").arg(what)), 60000);
+        ASSERT_TRUE(shown.hasMatch()) << qPrintable(what) << "\n" << output.toStdString();
+        EXPECT_EQ(shown.captured(1).toStdString(), shown.captured(2).toStdString())
+            << qPrintable(what) << ": another channel's value";
+        const QRegularExpressionMatch turned = WaitForLine(
+            driver, output, QRegularExpression(QString("driver: case %1 turned (\\d+) reached (\\S*)\n").arg(what)),
+            60000);
+        ASSERT_TRUE(turned.hasMatch()) << qPrintable(what) << "\n" << output.toStdString();
+        EXPECT_EQ(turned.captured(2).toStdString(),
+                  QString("%1=%2").arg(check.first, turned.captured(1)).toStdString())
+            << qPrintable(what);
+    }
+    ASSERT_TRUE(WaitForLine(driver, output, QRegularExpression("driver: done"), 30000).hasMatch())
+        << output.toStdString();
+    if (HasFailure())
+        std::printf("%s\n", qPrintable(output));
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }

@@ -1,6 +1,6 @@
 // Drives the editor program for the processing screen's end-to-end test: once
 // the main window is up and its links are made, it reports whether the touch
-// screen shows Home and where the left bank's first Sel key stands. The test
+// screen shows Home and where the left bank's second Sel key stands. The test
 // clicks that key from outside, as a user would; the driver reports the
 // selected channel and the tabs the touch screen shows, with the place of the
 // "Preamp" tab; the test taps it; the driver reports the page and its source
@@ -29,6 +29,7 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -77,7 +78,14 @@ int main(int argc, char** argv)
             cProcessingForm* form = processing ? processing->GetProcessingForm() : nullptr;
             switch (step) {
             case eWaitWindow: {
-                QQuickItem* sel = LeftmostItem(app->GetQmlView()->rootObject(), "selKey");
+                // The second strip's: a channel other than the first, whose
+                // values a page bound to the first channel would not show.
+                QList<QQuickItem*> sels;
+                CollectItems(app->GetQmlView()->rootObject(), "selKey", sels);
+                std::sort(sels.begin(), sels.end(), [](QQuickItem* a, QQuickItem* b) {
+                    return a->mapToScene(QPointF(0, 0)).x() < b->mapToScene(QPointF(0, 0)).x();
+                });
+                QQuickItem* sel = sels.size() > 1 ? sels.at(1) : nullptr;
                 if (!gSystemBuilder || gSystemBuilder->IsBusy() || !sel) {
                     idleSince = 0;
                     return;

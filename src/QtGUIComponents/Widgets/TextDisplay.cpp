@@ -65,6 +65,8 @@ void cTextDisplay::Construct(QString text, const sFontStyle& style)
 void cTextDisplay::InvalidateSizeCache()
 {
     mSizeCacheValid = false;
+    // Measured sizes are never negative: an invalid size is one not measured.
+    mCachedMinimumSize = QSize(-1, -1);
     updateGeometry();
 }
 
@@ -236,23 +238,31 @@ QSize cTextDisplay::SizeForWidth(int width) const
     return size.expandedTo(minimumSize());
 }
 
+// The minimum size costs two more text layouts, which most displays (the
+// value widgets' among them, laid out on every new value) never ask for: it
+// is measured only when asked, with the size hint as it would have been.
 QSize cTextDisplay::minimumSizeHint() const
 {
-    if (mSizeCacheValid && sizePolicy() == mCachedSizePolicy)
+    const bool samePolicy = sizePolicy() == mCachedSizePolicy;
+    if (mSizeCacheValid && samePolicy && mCachedMinimumSize.isValid())
         return mCachedMinimumSize;
-    ensurePolished();
-    mSizeCacheValid = true;
-    mCachedSizeHint = SizeForWidth(-1);
+    if (!samePolicy)
+        mSizeCacheValid = false; // a new policy measures the size hint afresh too
+    sizeHint();
     mCachedMinimumSize = QSize(SizeForWidth(0).width(),
                                qMin(SizeForWidth(kTextDisplayWidthMax).height(), mCachedSizeHint.height()));
-    mCachedSizePolicy = sizePolicy();
     return mCachedMinimumSize;
 }
 
 QSize cTextDisplay::sizeHint() const
 {
-    if (!mSizeCacheValid)
-        minimumSizeHint();
+    if (!mSizeCacheValid) {
+        ensurePolished();
+        mSizeCacheValid = true;
+        mCachedSizeHint = SizeForWidth(-1);
+        mCachedMinimumSize = QSize(-1, -1);
+        mCachedSizePolicy = sizePolicy();
+    }
     return mCachedSizeHint;
 }
 

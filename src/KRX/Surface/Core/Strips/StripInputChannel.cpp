@@ -49,6 +49,9 @@ cStripInputChannel::cStripInputChannel(const char* name, sStripConfig config, cB
     : cChannelStripControl(name, kNumberOfParameters, false, config, manager, rack), mSources(sources)
 {
     mConfig.mDSPChannel = mConfig.mNumber;
+    // The select message names an input by this byte: the rack's selector
+    // shows the input of that number, so it must be the input's own.
+    mConfig.mMixNumber = mConfig.mNumber;
     mStereo = rack && rack->GetInputConfiguration().IsPairStereo(mConfig.mNumber / 2);
     SetDSPChannelString();
     SetSocketIDString();

@@ -1,0 +1,323 @@
+// Drives the editor program for the end-to-end test of the selected channel:
+// once the main window is up and its links are made, it gives the parametric
+// EQ and the trim of input 1, input 2, input 25, a mix and an FX return (no
+// trim) values of their own, as the engine would, and reports where the left
+// bank's second Sel key (input 2) stands. The test clicks it from outside;
+// the driver then selects the other channels as the touch screen's channel
+// picker does. For each channel it shows the processing screen's PEQ page and
+// reads the PEQ page's low-mid gain and the West panel's trim beside the
+// channel's own values, turns each and reports which channels took it.
+#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/TouchScreen/Core/MenuHandlers.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "QZNet/Core/ContinuousController.h"
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+
+#include "EditorDriverSupport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace EditorDriverSupport;
+
+// Linked both ways to one engine value: records what the engine object takes,
+// and sets a value as the engine would.
+class cEngineValueWatch : public cNetObject
+{
+public:
+    explicit cEngineValueWatch(const char* name) : cNetObject(name, 1, false, false) {}
+    ~cEngineValueWatch() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod == PARAMETER_BASE && message.GetLength() >= 2) {
+            mValue.store(message.GetDataBufferUWORD(0));
+            mMessages.fetch_add(1);
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+    void SendValue(UWORD value)
+    {
+        const UBYTE data[2] = {UBYTE(value >> 8), UBYTE(value)};
+        cQZNetMessage message;
+        message.mConnectionId = 0xFFFF;
+        message.mDestination = 0xFFFF;
+        message.mSource = mHandle;
+        message.mMethod = PARAMETER_BASE;
+        message.SetData(data, 2);
+        InformOtherObjects(message);
+        mValue.store(value);
+    }
+    std::atomic<int> mMessages{0};
+    std::atomic<UWORD> mValue{0};
+};
+
+// One page field of the selected channel and the engine value behind it.
+enum eField { ePEQGain, eWestTrim, kFields };
+const char* const kFieldNames[kFields] = {"peq", "west-trim"};
+
+struct sSelectionCase {
+    QString mWhat;
+    cChannel* mChannel = nullptr;
+    // Per field: the engine object (empty where the channel has none) and its watch.
+    QByteArray mEngine[kFields];
+    UWORD mParameter[kFields] = {4103, 4096};
+    std::unique_ptr<cEngineValueWatch> mWatch[kFields];
+};
+
+// The page's net object of a field while that channel is selected.
+QByteArray PageField(eField field, const cChannel* channel)
+{
+    if (field == eWestTrim)
+        return "West Preamp Trim Rotary";
+    return QByteArray(channel->IsFXReturnKind() ? "FX Unit" : "Channel") + " PEQ LM Gain TFT Edit Box";
+}
+
+void Link(const char* source, UWORD parameter, const char* destination)
+{
+    sParameterLinkingCommand link;
+    std::strncpy(link.mSourcePath, source, sizeof(link.mSourcePath) - 1);
+    std::strncpy(link.mDestinationPath, destination, sizeof(link.mDestinationPath) - 1);
+    link.mSourceParameter = parameter;
+    link.mDestinationParameter = PARAMETER_BASE;
+    link.mSync = 1;
+    link.mBidirectional = 1;
+    gSystemBuilder->AddLinkCommandToList(link, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    enum eStep { eWaitWindow, eWaitGains, eWaitSelected, eWaitPage, eWaitEdit, eDone };
+    // Every wait is bounded: a step that does not complete in its time ends
+    // the program with 3.
+    const qint64 limitMs = 90000;
+    eStep step = eWaitWindow;
+    qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
+    qint64 idleSince = 0;
+    std::vector<sSelectionCase> cases;
+    size_t current = 0;
+    int field = 0;
+    UWORD turned = 0;
+    std::vector<int> before;
+    return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        auto* timer = new QTimer(&launcher);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            auto next = [&](eStep s) {
+                step = s;
+                stepStart = now;
+                idleSince = 0;
+            };
+            // True once the builder has been idle for `ms`.
+            auto idleFor = [&](qint64 ms) {
+                if (!gSystemBuilder || gSystemBuilder->IsBusy()) {
+                    idleSince = 0;
+                    return false;
+                }
+                if (idleSince == 0)
+                    idleSince = now;
+                return now - idleSince >= ms;
+            };
+            if (step != eDone && now - stepStart > limitMs) {
+                Say(QString("step %1 did not complete in time").arg(int(step)));
+                QCoreApplication::exit(3);
+                return;
+            }
+            cApplication* app = cApplication::Instance();
+            if (!app || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject() ||
+                !app->GetUserInterfaceDialog())
+                return;
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            cProcessingMenuHandler* processing = app->GetUserInterfaceDialog()->GetProcessingMenuHandler();
+            cProcessingForm* form = processing ? processing->GetProcessingForm() : nullptr;
+            switch (step) {
+            case eWaitWindow: {
+                QList<QQuickItem*> sels;
+                CollectItems(app->GetQmlView()->rootObject(), "selKey", sels);
+                if (sels.size() < 2 || !idleFor(2000))
+                    return;
+                cChannelManager* channels = holder->GetChannelManager();
+                auto add = [&](const QString& what, cChannel* channel) {
+                    if (!channel) {
+                        Say(QString("no channel for %1").arg(what));
+                        return;
+                    }
+                    sSelectionCase c;
+                    c.mWhat = what;
+                    c.mChannel = channel;
+                    c.mEngine[ePEQGain] = channel->IsFXReturnKind() ? channel->GetFXUnitPEQIntermediateName()
+                                                                    : channel->GetPEQIntermediateName();
+                    if (!channel->IsFXReturnKind())
+                        c.mEngine[eWestTrim] = channel->GetDigitalAttenuatorName().toLatin1();
+                    cases.push_back(std::move(c));
+                };
+                add("input-1", channels->GetChannel(eInputChannelStrip, 0));
+                add("input-2", channels->GetChannel(eInputChannelStrip, 1));
+                add("input-25", channels->GetChannel(eInputChannelStrip, 24));
+                cChannel* mix = nullptr;
+                for (cChannel* channel : channels->GetAllMixOutputChannels())
+                    if (!mix && channel->IsMixKind() && channel->HasPEQ() && !channel->IsMain() &&
+                        channel->IsLeftHandSide() && channel->GetMixNumber() > 0)
+                        mix = channel;
+                add("mix", mix);
+                // The second return, by its left side as the selection names it.
+                cChannel* fxReturn = nullptr;
+                for (cChannel* channel : channels->GetAllFXReturnChannels())
+                    if (!fxReturn && channel->IsLeftHandSide() && channel->GetChannelNumber() >= 2)
+                        fxReturn = channel;
+                add("fx-return", fxReturn);
+                {
+                    cSyscallPollLocker lock;
+                    for (sSelectionCase& c : cases)
+                        for (int f = 0; f < kFields; ++f) {
+                            if (c.mEngine[f].isEmpty())
+                                continue;
+                            if (!gRegistryRouter->FindObjectByName(c.mEngine[f].constData()))
+                                Say(QString("no engine object %1 for %2").arg(QString(c.mEngine[f]), c.mWhat));
+                            c.mWatch[f] = std::make_unique<cEngineValueWatch>(
+                                QString("Selection Watch %1 %2").arg(c.mWhat, kFieldNames[f]).toLatin1().constData());
+                        }
+                }
+                for (sSelectionCase& c : cases)
+                    for (int f = 0; f < kFields; ++f)
+                        if (c.mWatch[f])
+                            Link(c.mEngine[f].constData(), c.mParameter[f], c.mWatch[f]->GetObjectName());
+                next(eWaitGains);
+                return;
+            }
+            case eWaitGains: {
+                for (const sSelectionCase& c : cases)
+                    for (const auto& watch : c.mWatch)
+                        if (watch && watch->mMessages.load() < 1)
+                            return;
+                if (!idleFor(200))
+                    return;
+                // A value of its own on every channel's EQ and trim, as the
+                // engine sets it, within the fields' ranges (+/-15 dB, and
+                // the trim's -24 to +24 dB).
+                {
+                    cSyscallPollLocker lock;
+                    UWORD value = 0x7800;
+                    for (sSelectionCase& c : cases)
+                        for (const auto& watch : c.mWatch)
+                            if (watch) {
+                                watch->SendValue(value);
+                                value = UWORD(value + 0x0180);
+                            }
+                }
+                QList<QQuickItem*> sels;
+                CollectItems(app->GetQmlView()->rootObject(), "selKey", sels);
+                std::sort(sels.begin(), sels.end(), [](QQuickItem* a, QQuickItem* b) {
+                    return a->mapToScene(QPointF(0, 0)).x() < b->mapToScene(QPointF(0, 0)).x();
+                });
+                const QPoint view = app->GetQmlView()->mapToGlobal(QPoint(0, 0));
+                QQuickItem* sel = sels.at(1);
+                const QPointF centre = sel->mapToScene(QPointF(sel->width() / 2, sel->height() / 2)) + view;
+                Say(QString("ready cases %1 sel %2 %3").arg(int(cases.size())).arg(int(centre.x())).arg(int(centre.y())));
+                current = 1; // input 2, by the test's click on its Sel key
+                next(eWaitSelected);
+                return;
+            }
+            case eWaitSelected: {
+                const sSelectionCase& c = cases[current];
+                if (holder->GetCurrentlySelectedChannel() != c.mChannel || !form || !idleFor(600))
+                    return;
+                form->ShowPEQTab();
+                Say(QString("selected %1 as %2 %3")
+                        .arg(c.mWhat, c.mChannel->GetChannelTypeName())
+                        .arg(c.mChannel->GetChannelNumber() + 1));
+                field = c.mWatch[ePEQGain] ? ePEQGain : eWestTrim;
+                next(eWaitPage);
+                return;
+            }
+            case eWaitPage: {
+                const sSelectionCase& c = cases[current];
+                const QByteArray name = PageField(eField(field), c.mChannel);
+                cContinuousController* controller = nullptr;
+                {
+                    cSyscallPollLocker lock;
+                    controller = dynamic_cast<cContinuousController*>(gRegistryRouter->FindObjectByName(name.constData()));
+                }
+                if (!controller || !idleFor(800))
+                    return;
+                Say(QString("case %1 %2 shows %3 engine %4")
+                        .arg(c.mWhat, kFieldNames[field])
+                        .arg(controller->GetValue())
+                        .arg(c.mWatch[field]->mValue.load()));
+                // The field turned: only the selected channel's engine object may take it.
+                before.clear();
+                for (const sSelectionCase& other : cases)
+                    before.push_back(other.mWatch[field] ? other.mWatch[field]->mMessages.load() : 0);
+                turned = UWORD(c.mWatch[field]->mValue.load() + 0x00C0);
+                controller->PostContinuousControllerValue(turned);
+                next(eWaitEdit);
+                return;
+            }
+            case eWaitEdit: {
+                if (now - stepStart < 1000 || !idleFor(500))
+                    return;
+                QStringList reached;
+                for (size_t i = 0; i < cases.size(); ++i)
+                    if (cases[i].mWatch[field] && cases[i].mWatch[field]->mMessages.load() != before[i])
+                        reached << QString("%1=%2").arg(cases[i].mWhat).arg(cases[i].mWatch[field]->mValue.load());
+                Say(QString("case %1 %2 turned %3 reached %4")
+                        .arg(cases[current].mWhat, kFieldNames[field])
+                        .arg(turned)
+                        .arg(reached.join(',')));
+                if (field + 1 < kFields && cases[current].mWatch[field + 1]) {
+                    ++field;
+                    next(eWaitPage);
+                    return;
+                }
+                // Then the rest, as the touch screen's channel picker selects them.
+                ++current;
+                if (current >= cases.size()) {
+                    Say("done");
+                    next(eDone);
+                    {
+                        cSyscallPollLocker lock;
+                        for (sSelectionCase& c : cases)
+                            for (auto& watch : c.mWatch)
+                                watch.reset();
+                    }
+                    app->CloseApplication();
+                    return;
+                }
+                holder->GetUIChannelSelectListener()->SelectChannel(cases[current].mChannel->GetChannelStripKey());
+                next(eWaitSelected);
+                return;
+            }
+            case eDone: return;
+            }
+        });
+        timer->start();
+    });
+}
