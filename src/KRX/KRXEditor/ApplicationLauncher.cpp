@@ -85,7 +85,18 @@ void cApplicationLauncher::SetMainWindowGeometry()
 void cApplicationLauncher::SaveMainWindowGeometry()
 {
     QSettings settings;
-    settings.setValue(kMainWindowGeometryKey, mMainWindow->saveGeometry());
+    QByteArray geometry = mMainWindow->saveGeometry();
+    // A window first shown full screen that the user then moved or sized
+    // stays full screen as far as Qt knows: its own record would bring it
+    // back full screen. It is kept as it stands instead, the frame's corner
+    // and the client's size, as a plain window records them.
+    const QScreen* screen = mMainWindow->screen();
+    if (mMainWindow->isFullScreen() && screen && mMainWindow->geometry() != screen->geometry()) {
+        QWidget asShown;
+        asShown.setGeometry(QRect(mMainWindow->frameGeometry().topLeft(), mMainWindow->size()));
+        geometry = asShown.saveGeometry();
+    }
+    settings.setValue(kMainWindowGeometryKey, geometry);
 }
 
 void cApplicationLauncher::ApplicationStarted()
