@@ -2,9 +2,9 @@
 // the largest surface (three banks of twelve strips, every strip's meter and
 // gain-reduction meter and the main meters) with every meter given a new
 // reading before the frame, against the same frame with the meters still, in
-// the same run. Both frames redraw the scene (the window's repaint marker
-// moves before each, as its timer moves it every 20 ms), so the figures
-// compare what the meters' readings add to a frame.
+// the same run. Both frames redraw the whole scene (a grab of the view
+// renders it whether or not anything changed), so the figures compare what
+// the meters' readings add to a frame.
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
@@ -80,7 +80,6 @@ struct sFrameBenchWindow {
                 mMeters.push_back(strips->at(s)->GetChannelGRMeterDriver());
             }
         }
-        mMarker = FindMarker(mView->rootObject());
     }
     ~sFrameBenchWindow()
     {
@@ -96,21 +95,9 @@ struct sFrameBenchWindow {
         gRegistryRouter->SyscallPoll();
         UninitialiseSyscall();
     }
-    // The 1 x 1 marker at the top of the overview that keeps frames coming.
-    static QQuickItem* FindMarker(QQuickItem* item)
-    {
-        if (!item)
-            return nullptr;
-        if (item->width() >= 1 && item->width() <= 2 && item->height() == 1 && item->z() == 100)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindMarker(child))
-                return found;
-        return nullptr;
-    }
     void Frame(benchmark::State& state, bool feedMeters)
     {
-        if (!mLoaded || !mMarker || mMeters.empty()) {
+        if (!mLoaded || mMeters.empty()) {
             state.SkipWithError("the main window did not load");
             return;
         }
@@ -123,7 +110,6 @@ struct sFrameBenchWindow {
                     meter->NewMeterValueLog(level, level);
                 }
             }
-            mMarker->setWidth(mMarker->width() == 1 ? 2 : 1);
             const QImage frame = mView->grabFramebuffer();
             benchmark::DoNotOptimize(frame.constBits());
         }
@@ -135,7 +121,6 @@ struct sFrameBenchWindow {
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
     std::vector<cQtSignalSlotMeterDriver*> mMeters;
-    QQuickItem* mMarker = nullptr;
     bool mLoaded = false;
     bool mInstalledPainters = false;
 };

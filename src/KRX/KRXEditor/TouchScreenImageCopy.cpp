@@ -44,9 +44,10 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     QWidget* dialog = application ? application->GetProcessingUserInterfaceDialog() : nullptr;
     if (!dialog)
         return false;
-    QImage image = dialog->grab()
-                       .scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .toImage();
+    mGrabbing = true;
+    const QPixmap grab = dialog->grab();
+    mGrabbing = false;
+    QImage image = grab.scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
     // A still dialog grabs the same picture every time: drawing it again
     // would redraw the whole window for nothing.
     if (!mPixmap.isNull() && image == mLastImage)
