@@ -218,6 +218,13 @@ TEST_F(LauncherGeometryTest, AFullScreenWindowMovedAndSizedByTheUserComesBackAsL
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs a window system";
     QSettings().remove(cApplicationLauncher::kMainWindowGeometryKey);
+    // Left as it opened, it opens full screen again.
+    { cApplicationLauncher launcher; }
+    {
+        cApplicationLauncher launcher;
+        EXPECT_TRUE(launcher.GetMainWindow()->isFullScreen());
+    }
+    QSettings().remove(cApplicationLauncher::kMainWindowGeometryKey);
     {
         cApplicationLauncher launcher;
         QWidget* window = launcher.GetMainWindow();
