@@ -164,6 +164,36 @@ TEST_F(PEQCurveTest, PassFiltersThatAreOutDrawFlat)
     EXPECT_EQ(lpf.Response(), lpfIn);
 }
 
+// A graph at rest runs no timer: a change asks for one tick, which redraws
+// what changed and then rests again.
+TEST_F(PEQCurveTest, TheGraphTicksOnlyAfterAChange)
+{
+    cPEQQmlBand bell;
+    SetUp(bell, cPEQQmlBand::BELL, 1000, 6.0);
+    mGraph.AppendBand(&bell);
+    mGraph.setQMLPEQObjectAndStart(nullptr);
+    const QList<QTimer*> timers = mGraph.findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    QTimer* tick = timers.first();
+    // The first drawing is asked for at start.
+    EXPECT_TRUE(tick->isActive());
+    EXPECT_TRUE(tick->isSingleShot());
+    tick->stop();
+    mGraph.InternalActionTick();
+    EXPECT_FALSE(tick->isActive());
+    const double before = At(bell, 1000);
+
+    bell.SetGain(static_cast<UWORD>(static_cast<GAIN>(-3 * 256)));
+    EXPECT_TRUE(tick->isActive());
+    tick->stop();
+    mGraph.InternalActionTick();
+    EXPECT_FALSE(tick->isActive());
+    EXPECT_NEAR(At(bell, 1000), -3.0, 0.01);
+    EXPECT_NE(At(bell, 1000), before);
+    mGraph.SetFullyBypassed(true);
+    EXPECT_TRUE(tick->isActive());
+}
+
 TEST_F(PEQCurveTest, SimplificationKeepsOnlyPointsOffTheChord)
 {
     struct sCase {
