@@ -2,9 +2,14 @@
 // the largest surface (three banks of twelve strips, every strip's meter and
 // gain-reduction meter and the main meters) with every meter given a new
 // reading before the frame, against the same frame with the meters still, in
-// the same run. Both frames redraw the scene (the window's repaint marker
-// moves before each, as its timer moves it every 20 ms), so the figures
-// compare what the meters' readings add to a frame.
+// the same run. Both frames redraw the whole scene (a grab of the view
+// renders it whether or not anything changed), so the figures compare what
+// the meters' readings add to a frame.
+//
+// And the window at rest: the frames its scene renders in 10 s after its
+// start has settled, against the same window with every QML timer and
+// animation stopped, in the same run (counter "frames"; the wall time is the
+// 10 s of event loop, the CPU time what the process did in them).
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
@@ -20,10 +25,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -80,7 +89,6 @@ struct sFrameBenchWindow {
                 mMeters.push_back(strips->at(s)->GetChannelGRMeterDriver());
             }
         }
-        mMarker = FindMarker(mView->rootObject());
     }
     ~sFrameBenchWindow()
     {
@@ -96,21 +104,9 @@ struct sFrameBenchWindow {
         gRegistryRouter->SyscallPoll();
         UninitialiseSyscall();
     }
-    // The 1 x 1 marker at the top of the overview that keeps frames coming.
-    static QQuickItem* FindMarker(QQuickItem* item)
-    {
-        if (!item)
-            return nullptr;
-        if (item->width() >= 1 && item->width() <= 2 && item->height() == 1 && item->z() == 100)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindMarker(child))
-                return found;
-        return nullptr;
-    }
     void Frame(benchmark::State& state, bool feedMeters)
     {
-        if (!mLoaded || !mMarker || mMeters.empty()) {
+        if (!mLoaded || mMeters.empty()) {
             state.SkipWithError("the main window did not load");
             return;
         }
@@ -123,11 +119,55 @@ struct sFrameBenchWindow {
                     meter->NewMeterValueLog(level, level);
                 }
             }
-            mMarker->setWidth(mMarker->width() == 1 ? 2 : 1);
             const QImage frame = mView->grabFramebuffer();
             benchmark::DoNotOptimize(frame.constBits());
         }
         state.SetItemsProcessed(state.iterations());
+    }
+
+    // Every QML timer and animation of the window stopped: what the window
+    // would draw were nothing of its own moving.
+    void StopTimersAndAnimations()
+    {
+        for (QObject* object : mView->rootObject()->findChildren<QObject*>()) {
+            const char* type = object->metaObject()->className();
+            const bool timer = std::strcmp(type, "QQmlTimer") == 0;
+            const bool animation = object->metaObject()->indexOfProperty("running") >= 0 &&
+                                   object->inherits("QQuickAbstractAnimation");
+            if (timer || animation)
+                object->setProperty("running", false);
+        }
+    }
+    // Frames rendered while the event loop runs for that long.
+    int FramesWithin(qint64 ms)
+    {
+        int frames = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            mView->quickWindow(), &QQuickWindow::afterRendering, [&frames] { ++frames; });
+        // A real event loop, which sleeps while nothing is due, so the CPU
+        // time is what the window itself does.
+        QEventLoop loop;
+        QTimer::singleShot(int(ms), &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(counting);
+        return frames;
+    }
+    void Idle(benchmark::State& state, bool stopped)
+    {
+        if (!mLoaded) {
+            state.SkipWithError("the main window did not load");
+            return;
+        }
+        // The start's pictures arrive one by one: settled once half a second
+        // passes without a frame (at most 20 s).
+        for (int pass = 0; pass < 40 && FramesWithin(500) > 0; ++pass) {
+        }
+        if (stopped)
+            StopTimersAndAnimations();
+        int frames = 0;
+        for (auto _ : state)
+            frames += FramesWithin(10000);
+        state.counters["frames"] = frames;
     }
 
     cFrameBenchModel mModel;
@@ -135,7 +175,6 @@ struct sFrameBenchWindow {
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
     std::vector<cQtSignalSlotMeterDriver*> mMeters;
-    QQuickItem* mMarker = nullptr;
     bool mLoaded = false;
     bool mInstalledPainters = false;
 };
@@ -153,6 +192,20 @@ void BM_EditorWindowFrame_MetersStill(benchmark::State& state)
     window.Frame(state, false);
 }
 BENCHMARK(BM_EditorWindowFrame_MetersStill)->Unit(benchmark::kMillisecond);
+
+void BM_EditorWindowIdle10s(benchmark::State& state)
+{
+    sFrameBenchWindow window;
+    window.Idle(state, false);
+}
+BENCHMARK(BM_EditorWindowIdle10s)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EditorWindowIdle10s_TimersAndAnimationsStopped(benchmark::State& state)
+{
+    sFrameBenchWindow window;
+    window.Idle(state, true);
+}
+BENCHMARK(BM_EditorWindowIdle10s_TimersAndAnimationsStopped)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -38,22 +38,6 @@ Item {
         }
     }
 
-    // Redraws the scene every 20 ms, so the meters move smoothly.
-    Rectangle {
-        id: repaintMarker
-        y: 5
-        z: 100
-        width: 1
-        height: 1
-        color: "black"
-        Timer {
-            interval: 20
-            repeat: true
-            running: true
-            onTriggered: repaintMarker.width = repaintMarker.width === 1 ? 2 : 1
-        }
-    }
-
     Rectangle {
         id: lowerBackground
         objectName: "lowerBackground"
@@ -182,11 +166,13 @@ Item {
         }
     }
 
+    // Dims the whole surface picture while the touch screen is large: ending
+    // beside the mode switches, it cut through the bank row's last strips.
     Rectangle {
         id: blockingLayer
         objectName: "blockingLayer"
         z: 1
-        width: modeSwitches.x + modeSwitches.width + 10 * overviewTab.s
+        width: overviewTab.width
         height: overviewTab.height
         color: overviewTab.backgroundColour
         opacity: 0.9

@@ -39,10 +39,14 @@ Rectangle {
         }
         Image {
             id: indicator
+            objectName: "indicator"
             anchors.top: label.bottom
             width: content.width
             height: content.width
             fillMode: Image.PreserveAspectFit
+            // The factory paints a picture only at a size asked for.
+            sourceSize.width: Math.max(1, width)
+            sourceSize.height: Math.max(1, height)
             source: backEnd.iconStyle === "" ? "" : "image://graphicsfactory/" + backEnd.iconStyle
         }
     }

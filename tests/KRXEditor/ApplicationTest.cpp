@@ -11,10 +11,13 @@
 #include "support/QZTestFixture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -205,6 +208,42 @@ TEST_F(LauncherGeometryTest, StoredGeometryIsRestoredAndNotMadeFullScreen)
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(window->size(), QSize(900, 700));
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
+}
+
+// A window that opened full screen and that the user then moved and sized
+// (through the window system, as a user does) comes back where it was left,
+// not full screen again.
+TEST_F(LauncherGeometryTest, AFullScreenWindowMovedAndSizedByTheUserComesBackAsLeft)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs a window system";
+    QSettings().remove(cApplicationLauncher::kMainWindowGeometryKey);
+    // Left as it opened, it opens full screen again.
+    { cApplicationLauncher launcher; }
+    {
+        cApplicationLauncher launcher;
+        EXPECT_TRUE(launcher.GetMainWindow()->isFullScreen());
+    }
+    QSettings().remove(cApplicationLauncher::kMainWindowGeometryKey);
+    {
+        cApplicationLauncher launcher;
+        QWidget* window = launcher.GetMainWindow();
+        ASSERT_TRUE(window->isFullScreen());
+        const QString id = QString::number(window->winId());
+        ASSERT_EQ(QProcess::execute("xdotool", {"windowsize", id, "1600", "1000"}), 0);
+        ASSERT_EQ(QProcess::execute("xdotool", {"windowmove", id, "60", "50"}), 0);
+        QDeadlineTimer limit(10000);
+        while (window->geometry() != QRect(60, 50, 1600, 1000) && !limit.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(window->geometry(), QRect(60, 50, 1600, 1000));
+    }
+    cApplicationLauncher launcher;
+    QWidget* window = launcher.GetMainWindow();
+    EXPECT_FALSE(window->isFullScreen());
+    QDeadlineTimer limit(10000);
+    while (window->geometry() != QRect(60, 50, 1600, 1000) && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(window->geometry(), QRect(60, 50, 1600, 1000));
 }
 
 } // namespace

@@ -387,6 +387,33 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
     EXPECT_FALSE(FindItem(root, "blockingLayer")->isVisible());
 }
 
+// While the touch screen is large the whole surface picture is dimmed: no
+// strip of the bank row is cut by the dimming's edge.
+TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge)
+{
+    mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+    mView->GetOwnContext()->setContextProperty("_application", &mApplication);
+    mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mView->resize(1920, 1200);
+    ASSERT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
+    mView->show();
+    Settle();
+    QQuickItem* root = mView->rootObject();
+    FindItem(root, "touchScreenImage")->setState("large");
+    Settle();
+    QQuickItem* dimming = FindItem(root, "blockingLayer");
+    ASSERT_TRUE(dimming->isVisible());
+    const QRectF dimmed = dimming->mapRectToScene(QRectF(0, 0, dimming->width(), dimming->height()));
+    QList<QQuickItem*> strips;
+    Collect(root, "stripTouchArea", strips);
+    ASSERT_FALSE(strips.isEmpty());
+    for (QQuickItem* strip : strips) {
+        const QRectF at = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+        EXPECT_TRUE(dimmed.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    }
+    FindItem(root, "touchScreenImage")->setState("small");
+}
+
 TEST_F(SurfaceQmlViewsTest, PanelKeysPressTheirSurfaceKeysAndFollowTheSurface)
 {
     QQuickItem* root = Load("Item {\n"

@@ -6,6 +6,7 @@
 #include "SystemPagesFixture.h"
 
 #include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXEditor/InitialSystemSetupDialog.h"
 
 #include <QApplication>
@@ -443,6 +444,26 @@ TEST_F(InitialSystemSetupDialogTest, UntickedTheDialogIsNotShownAgain)
     EXPECT_EQ(settings.value("Setup/ConsoleID").toInt(), 10);
     EXPECT_FALSE(settings.value("Setup/ShowInitialSetup").toBool());
     EXPECT_FALSE(cInitialSystemSetupDialog::ShowIfRequested());
+}
+
+// The boot report counts from the program's start: the time the first-run
+// dialog stood open (two minutes on the dialog's clock here) is left out.
+TEST_F(InitialSystemSetupDialogTest, TheTimeInTheDialogIsNotCountedAsStartUp)
+{
+    static qint64 fakeNow = 1000000;
+    const auto realClock = cInitialSystemSetupDialog::sClock;
+    cInitialSystemSetupDialog::sClock = [] { return fakeNow; };
+    const qint64 startBefore = gApplicationStartTime;
+    gApplicationStartTime = 990000;
+    const bool answered = ShowAndAnswer([&](QDialog*, cInitialSystemSetupDialog* content) {
+        Settle();
+        fakeNow += 120000;
+        ClickIn(content, "okButton");
+    });
+    EXPECT_EQ(gApplicationStartTime, 990000 + 120000);
+    gApplicationStartTime = startBefore;
+    cInitialSystemSetupDialog::sClock = realClock;
+    EXPECT_TRUE(answered);
 }
 
 } // namespace

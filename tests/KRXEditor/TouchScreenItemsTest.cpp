@@ -64,10 +64,26 @@ TEST_F(TouchScreenItemsTest, TheMiniatureGrabsTheDialogScaledToItsSizeEverySecon
     CallSlot(&copy, "UpdateImage");
     EXPECT_TRUE(copy.GetImage().isNull());
 
-    MakeDialog(QColor(10, 200, 30));
+    QWidget* dialog = MakeDialog(QColor(10, 200, 30));
     CallSlot(&copy, "UpdateImage");
     ASSERT_EQ(copy.GetImage().size(), QSize(256, 192));
     EXPECT_EQ(copy.GetImage().toImage().pixelColor(128, 96), QColor(10, 200, 30));
+    EXPECT_EQ(copy.GetRepaintsAsked(), 1);
+
+    // A still dialog asks for no frame; a changed one for one.
+    for (int second = 0; second < 5; ++second)
+        CallSlot(&copy, "UpdateImage");
+    EXPECT_EQ(copy.GetRepaintsAsked(), 1);
+    QWidget* cover = dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).constLast();
+    QPalette palette = cover->palette();
+    palette.setColor(QPalette::Window, QColor(200, 20, 30));
+    cover->setPalette(palette);
+    CallSlot(&copy, "UpdateImage");
+    EXPECT_EQ(copy.GetRepaintsAsked(), 2);
+    EXPECT_EQ(copy.GetImage().toImage().pixelColor(128, 96), QColor(200, 20, 30));
+    palette.setColor(QPalette::Window, QColor(10, 200, 30));
+    cover->setPalette(palette);
+    CallSlot(&copy, "UpdateImage");
     QImage painted(256, 192, QImage::Format_RGB32);
     painted.fill(Qt::white);
     {

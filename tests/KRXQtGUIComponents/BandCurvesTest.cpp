@@ -346,4 +346,36 @@ TEST_F(BandCurvesTest, FilterSettersRequestOnlyRealChanges)
     EXPECT_TRUE(hpf.IsCalculationPending());
 }
 
+// A filter that is out changes nothing: it draws flat at 0 dB, whatever its
+// corner and slope, and its band again once it is back in.
+TEST_F(BandCurvesTest, AFilterThatIsOutDrawsFlat)
+{
+    cParametricWidget owner;
+    owner.GetGraph()->SetGainRange(-20, 20);
+    owner.GetGraph()->Resize(QSize(600, 300));
+    cHPFBand hpf(&owner, false);
+    cLPFBand lpf(&owner, true);
+    hpf.SetPFFreq(41314); // 2 kHz
+    hpf.SetHPFType(HPF_24DB_BUTTERWORTH);
+    lpf.SetPFFreq(21398); // 100 Hz
+    for (cPFBand* band : {static_cast<cPFBand*>(&hpf), static_cast<cPFBand*>(&lpf)}) {
+        band->SetPixelWidth(owner.GetGraph());
+        band->UpdateSPlaneCalculation(owner.GetGraph());
+        const auto in = band->GetResponse();
+        EXPECT_LT(*std::min_element(in.begin(), in.end()), -20.0);
+
+        band->SetBypassed(true);
+        ASSERT_TRUE(band->IsCalculationPending());
+        band->UpdateSPlaneCalculation(owner.GetGraph());
+        for (size_t i = 0; i < band->GetResponse().size(); ++i) {
+            ASSERT_DOUBLE_EQ(band->GetResponse()[i], 0.0) << i;
+            ASSERT_FLOAT_EQ(band->GetYCoords()[i], owner.GetGraph()->GetGraphPosFromGain(0)) << i;
+        }
+
+        band->SetBypassed(false);
+        band->UpdateSPlaneCalculation(owner.GetGraph());
+        EXPECT_EQ(band->GetResponse(), in);
+    }
+}
+
 } // namespace

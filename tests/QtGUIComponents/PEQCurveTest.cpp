@@ -122,6 +122,78 @@ TEST_F(PEQCurveTest, HighPassSlopesByOrder)
     EXPECT_NEAR(second.Response().back(), 0.0, 0.01);
 }
 
+// The strip's filter graph: a high-pass filter, and a low-pass band marked as
+// a filter, draw flat while out and their slopes again when back in; a
+// parametric band that is out keeps its shape (drawn greyed).
+TEST_F(PEQCurveTest, PassFiltersThatAreOutDrawFlat)
+{
+    cHPFQmlBand hpf;
+    cPEQQmlBand lpf, bell;
+    EXPECT_TRUE(hpf.flatWhenBypassed());
+    EXPECT_FALSE(lpf.flatWhenBypassed());
+    hpf.SetType(2);
+    hpf.SetFrequency(FreqToUWORD(100));
+    SetUp(lpf, cPEQQmlBand::LPASS, 2000, 0);
+    lpf.setFlatWhenBypassed(true);
+    SetUp(bell, cPEQQmlBand::BELL, 1000, -9.0);
+    Start({&hpf, &lpf, &bell});
+    mGraph.InternalActionTick();
+    const std::vector<double> hpfIn = hpf.Response(), lpfIn = lpf.Response(), bellIn = bell.Response();
+    EXPECT_LT(At(hpf, 20), -40.0);
+    EXPECT_LT(At(lpf, 15000), -20.0);
+
+    for (cPEQQmlBandBase* band : {static_cast<cPEQQmlBandBase*>(&hpf), static_cast<cPEQQmlBandBase*>(&lpf),
+                                  static_cast<cPEQQmlBandBase*>(&bell)})
+        band->SetBypassed(true);
+    mGraph.InternalActionTick();
+    for (const cPEQQmlBandBase* band : {static_cast<cPEQQmlBandBase*>(&hpf), static_cast<cPEQQmlBandBase*>(&lpf)}) {
+        ASSERT_EQ(band->Response().size(), 650u);
+        for (double dB : band->Response())
+            ASSERT_EQ(dB, 0.0);
+        // The curve is one straight line along 0 dB.
+        ASSERT_EQ(band->Curve().size(), 2u);
+        EXPECT_FLOAT_EQ(float(band->Curve().front().y()), mGraph.YOfGain(0.0));
+        EXPECT_FLOAT_EQ(float(band->Curve().back().y()), mGraph.YOfGain(0.0));
+    }
+    EXPECT_EQ(bell.Response(), bellIn);
+
+    hpf.SetBypassed(false);
+    lpf.SetBypassed(false);
+    mGraph.InternalActionTick();
+    EXPECT_EQ(hpf.Response(), hpfIn);
+    EXPECT_EQ(lpf.Response(), lpfIn);
+}
+
+// A graph at rest runs no timer: a change asks for one tick, which redraws
+// what changed and then rests again.
+TEST_F(PEQCurveTest, TheGraphTicksOnlyAfterAChange)
+{
+    cPEQQmlBand bell;
+    SetUp(bell, cPEQQmlBand::BELL, 1000, 6.0);
+    mGraph.AppendBand(&bell);
+    mGraph.setQMLPEQObjectAndStart(nullptr);
+    const QList<QTimer*> timers = mGraph.findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    QTimer* tick = timers.first();
+    // The first drawing is asked for at start.
+    EXPECT_TRUE(tick->isActive());
+    EXPECT_TRUE(tick->isSingleShot());
+    tick->stop();
+    mGraph.InternalActionTick();
+    EXPECT_FALSE(tick->isActive());
+    const double before = At(bell, 1000);
+
+    bell.SetGain(static_cast<UWORD>(static_cast<GAIN>(-3 * 256)));
+    EXPECT_TRUE(tick->isActive());
+    tick->stop();
+    mGraph.InternalActionTick();
+    EXPECT_FALSE(tick->isActive());
+    EXPECT_NEAR(At(bell, 1000), -3.0, 0.01);
+    EXPECT_NE(At(bell, 1000), before);
+    mGraph.SetFullyBypassed(true);
+    EXPECT_TRUE(tick->isActive());
+}
+
 TEST_F(PEQCurveTest, SimplificationKeepsOnlyPointsOffTheChord)
 {
     struct sCase {

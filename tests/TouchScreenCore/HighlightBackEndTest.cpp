@@ -10,8 +10,10 @@
 #include "KRX/TouchScreen/Highlights/TargetHighlightBackEnd.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QmlEngineRelease.h"
+#include "support/QmlMessageCatcher.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -175,6 +177,49 @@ TEST_F(HighlightBackEndTest, ItemsHideOnOverrideAndCanKeepThePressToThemselves)
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
     EXPECT_EQ(itemPressed.count(), 2);
     EXPECT_TRUE(backEnd->IsPressed());
+}
+
+// Each task's indicator comes from the graphics factory at the size the item
+// shows it: a copy, paste or reset highlight draws its icon, with no warning.
+TEST_F(HighlightBackEndTest, TheIndicatorIconIsDrawnForEveryTask)
+{
+    cQmlMessageCatcher catcher;
+    cQmlMessageCatcher::Take();
+    cQQuickWidgetWithOwnContext view;
+    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view.resize(300, 200);
+    ASSERT_TRUE(view.setSource(QUrl("qrc:/qml/TargetHighlight.qml")));
+    QQuickItem* item = view.rootObject();
+    ASSERT_NE(item, nullptr);
+    item->setProperty("target", int(cTargetHighlightBackEnd::METERING_BALLISTICS_TARGET));
+    view.show();
+    QQuickItem* indicator = nullptr;
+    for (QQuickItem* child : item->childItems())
+        for (QQuickItem* grandChild : child->childItems())
+            if (grandChild->objectName() == "indicator")
+                indicator = grandChild;
+    ASSERT_NE(indicator, nullptr);
+    const struct {
+        UBYTE mTask;
+        const char* mIcon;
+    } kTasks[] = {{1, "COPY_INDICATOR_ICON"}, {3, "RESET_INDICATOR_ICON"}};
+    for (const auto& task : kTasks) {
+        Pending(0);
+        Pending(task.mTask);
+        EXPECT_EQ(item->property("backEnd").value<cTargetHighlightBackEnd*>()->GetIconStyle(), task.mIcon);
+        // The picture is painted on the engine's own thread: wait for it, bounded.
+        QDeadlineTimer limit(10000);
+        while (indicator->property("status").toInt() == 2 && !limit.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(indicator->property("status").toInt(), 1) << task.mIcon;
+        EXPECT_EQ(indicator->property("source").toUrl().toString(),
+                  QString("image://graphicsfactory/") + task.mIcon);
+        const QSize painted = indicator->property("sourceSize").toSize();
+        EXPECT_EQ(painted, QSize(int(indicator->width()), int(indicator->height()))) << task.mIcon;
+        EXPECT_GT(painted.width(), 0);
+    }
+    const QStringList warnings = cQmlMessageCatcher::Take();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 } // namespace

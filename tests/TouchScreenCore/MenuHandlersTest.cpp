@@ -214,6 +214,21 @@ TEST_F(MenuHandlersTest, HomePageTakesErrorsAndNotificationsButNotPlainEvents)
     ASSERT_NE(panel->GetSurfaceStatus()->GetGenericErrorWrapper(), nullptr);
     EXPECT_EQ(panel->GetSurfaceStatus()->GetGenericErrorWrapper()->GetNotification()->GetScreenState(),
               SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    // Each line says what went wrong: the unit's latest error.
+    auto line = [](cDeviceStatusWidget* unit) {
+        return unit->GetGenericErrorWrapper()->GetNotification()->GetDescription();
+    };
+    EXPECT_EQ(line(panel->GetMixRackStatus()), "An Error Occurred: Fan failed");
+    EXPECT_EQ(line(panel->GetSurfaceStatus()), "An Error Occurred: Link down");
+    handler.EventOccurred(Event(EventLogger::eError, "ERROR: Could not open file a.dat\t(Store.cpp:12)"),
+                          EVENT_LOG_SOURCE_EDITOR_SURFACE);
+    EXPECT_EQ(line(panel->GetSurfaceStatus()), "An Error Occurred: Could not open file a.dat");
+    // An error without a text leaves the reason shown.
+    handler.EventOccurred(Event(EventLogger::eError, ""), EVENT_LOG_SOURCE_EDITOR_SURFACE);
+    EXPECT_EQ(line(panel->GetSurfaceStatus()), "An Error Occurred: Could not open file a.dat");
+    EXPECT_EQ(panel->GetSurfaceStatus()->GetPersistentNotifications().count(
+                  panel->GetSurfaceStatus()->GetGenericErrorWrapper()->GetNotification()),
+              1);
     // Notifications as temporary lines, in order, with their screens.
     EXPECT_TRUE(panel->GetMixRackStatus()->GetTemporaryNotifications().isEmpty());
     EXPECT_EQ(Temporary(panel->GetSurfaceStatus()), (QStringList{"Show saved", "Card fitted"}));

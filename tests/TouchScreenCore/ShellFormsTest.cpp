@@ -1,10 +1,12 @@
 // The touch screen's static shell forms: the home screen's frame around the
-// system panel, the notification sign, the processing screen's no-selection
+// system panel, the RTA home form, the notification sign, the processing screen's no-selection
 // splash and the image form.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "KRX/KRXQtGUIComponents/RTAWidget.h"
+#include "KRX/TouchScreen/Forms/HomeRTA.h"
 #include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "KRX/TouchScreen/Forms/ImageForm.h"
 #include "KRX/TouchScreen/Forms/NoSelectionSplash.h"
@@ -36,6 +38,28 @@ TEST_F(ShellFormsTest, HomeScreenFramesThePanelAtItsScaledPlace)
     cHomeScreen home(nullptr);
     // Both edges scale, each truncated: 10 -> 12 and 780 -> 975 across.
     EXPECT_EQ(home.GetSystemInfoPanel()->geometry(), QRect(12, 62, 963, 675));
+}
+
+TEST_F(ShellFormsTest, HomeRTAHoldsOneRTAOfThirtyOneBandsWithinItsMargins)
+{
+    {
+        cHomeRTA form(nullptr);
+        EXPECT_EQ(form.objectName(), "cHomeRTA");
+        EXPECT_EQ(form.focusPolicy(), Qt::ClickFocus);
+        cRTAWidget* rta = form.GetRTAWidget();
+        ASSERT_NE(rta, nullptr);
+        EXPECT_EQ(form.findChildren<cRTAWidget*>().size(), 1);
+        EXPECT_EQ(rta->parentWidget(), &form);
+        EXPECT_EQ(rta->GetNumberOfBands(), 31);
+        EXPECT_EQ(rta->GetLeftMeters().size(), 31);
+        EXPECT_EQ(rta->GetRightMeters().size(), 31);
+        EXPECT_EQ(rta->geometry(), QRect(20, 20, 730, 500));
+    }
+    ScaleBy(1.25);
+    cHomeRTA form(nullptr);
+    // The corner is not scaled; 790 x 1.25 - 25 - 40 = 922.5 and
+    // 560 x 1.25 - 25 - 40 = 635, each truncated.
+    EXPECT_EQ(form.GetRTAWidget()->geometry(), QRect(20, 20, 922, 635));
 }
 
 TEST_F(ShellFormsTest, HomeScreenPassesItsHooksAndHolderToThePanel)

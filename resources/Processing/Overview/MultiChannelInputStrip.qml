@@ -428,6 +428,7 @@ Item {
                     },
                     PEQQmlBand {
                         type: PEQQmlBand.LPASS
+                        flatWhenBypassed: true
                         frequencyRangeMin: 20
                         frequencyRangeMax: 20000
                         bandLineColor: strip.curveLine

@@ -85,7 +85,21 @@ void cApplicationLauncher::SetMainWindowGeometry()
 void cApplicationLauncher::SaveMainWindowGeometry()
 {
     QSettings settings;
-    settings.setValue(kMainWindowGeometryKey, mMainWindow->saveGeometry());
+    QByteArray geometry = mMainWindow->saveGeometry();
+    // A window first shown full screen that the user then made smaller
+    // stays full screen as far as Qt knows: its own record would bring it
+    // back full screen. It is kept as it stands instead, the frame's corner
+    // and the client's size, as a plain window records them. (Only its size
+    // tells: without a window manager a full-screen window keeps the place
+    // it was given, below the top edge.)
+    const QScreen* screen = mMainWindow->screen();
+    if (mMainWindow->isFullScreen() && screen &&
+        (mMainWindow->width() < screen->size().width() || mMainWindow->height() < screen->size().height())) {
+        QWidget asShown;
+        asShown.setGeometry(QRect(mMainWindow->frameGeometry().topLeft(), mMainWindow->size()));
+        geometry = asShown.saveGeometry();
+    }
+    settings.setValue(kMainWindowGeometryKey, geometry);
 }
 
 void cApplicationLauncher::ApplicationStarted()

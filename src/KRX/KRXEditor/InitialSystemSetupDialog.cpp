@@ -1,6 +1,7 @@
 #include "KRX/KRXEditor/InitialSystemSetupDialog.h"
 
 #include "KRX/KRXCommon/SettingsKeys.h"
+#include "KRX/KRXEditor/EditorMain.h"
 
 #include <QDialog>
 #include <QQmlContext>
@@ -27,7 +28,9 @@ bool cInitialSystemSetupDialog::ShowIfRequested()
     dialog->setFixedSize(content->sizeHint());
     // The result does not matter: the system is built from whatever the
     // settings hold now.
+    const qint64 openedAt = sClock();
     dialog->exec();
+    gApplicationStartTime += sClock() - openedAt;
     delete content;
     dialog.reset();
     return true;

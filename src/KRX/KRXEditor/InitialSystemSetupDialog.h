@@ -5,6 +5,8 @@
 // QML closes the dialog through "_parent" once the choice is stored.
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
+#include <QDateTime>
+
 class QDialog;
 
 class cInitialSystemSetupDialog : public cQQuickWidgetWithOwnContext
@@ -18,5 +20,10 @@ public:
     ~cInitialSystemSetupDialog() override;
 
     // Shows the dialog modally when the settings ask for it; true when shown.
+    // The time the user spends in it is not start-up time: the program's
+    // start time moves on by as much, so the boot report leaves it out.
     static bool ShowIfRequested();
+
+    // The clock the time in the dialog is read from, in milliseconds.
+    static inline qint64 (*sClock)() = &QDateTime::currentMSecsSinceEpoch;
 };

@@ -38,18 +38,30 @@ cTouchScreenImageCopy::~cTouchScreenImageCopy() { QSettings().setValue(kStateSet
 
 bool cTouchScreenImageCopy::IsRefreshing() const { return mUpdateTimer->isActive(); }
 
-void cTouchScreenImageCopy::GrabTouchScreen()
+bool cTouchScreenImageCopy::GrabTouchScreen()
 {
     cApplication* application = cApplication::Instance();
     QWidget* dialog = application ? application->GetProcessingUserInterfaceDialog() : nullptr;
     if (!dialog)
-        return;
-    mPixmap = dialog->grab().scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return false;
+    mGrabbing = true;
+    const QPixmap grab = dialog->grab();
+    mGrabbing = false;
+    QImage image = grab.scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+    // A still dialog grabs the same picture every time: drawing it again
+    // would redraw the whole window for nothing.
+    if (!mPixmap.isNull() && image == mLastImage)
+        return false;
+    mPixmap = QPixmap::fromImage(image);
+    mLastImage = std::move(image);
+    return true;
 }
 
 void cTouchScreenImageCopy::UpdateImage()
 {
-    GrabTouchScreen();
+    if (!GrabTouchScreen())
+        return;
+    ++mRepaintsAsked;
     update();
 }
 

@@ -5,6 +5,7 @@
 #include "KTS-Standards/ValueEncodings.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -48,6 +49,16 @@ void cPFBand::SetBypassed(bool bypassed)
     RequestCalculationIfSized();
 }
 
+bool cPFBand::StoreFlatIfBypassed(const cPEQGraph* graph)
+{
+    if (!IsBypassed())
+        return false;
+    const size_t columns = std::min(graph->GetOmega().size(), mResponse.size());
+    for (size_t i = 0; i < columns; ++i)
+        StoreColumn(graph, i, 1.0);
+    return true;
+}
+
 void cPFBand::SetSmallColour(QColor colour)
 {
     mSmallColour = colour;
@@ -82,6 +93,8 @@ void cHPFBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
 {
     using namespace PFBandLocal;
     SetCalculationPending(false);
+    if (StoreFlatIfBypassed(graph))
+        return;
     const double w0 = kTwoPi * UWORDToFreq(GetFreq());
     const eHighPassType type = GetHPFType();
     const std::vector<double>& omega = graph->GetOmega();
@@ -116,6 +129,8 @@ void cLPFBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
 {
     using namespace PFBandLocal;
     SetCalculationPending(false);
+    if (StoreFlatIfBypassed(graph))
+        return;
     const double w0 = kTwoPi * UWORDToFreq(GetFreq());
     const double w0Squared = w0 * w0;
     const std::vector<double>& omega = graph->GetOmega();

@@ -1,7 +1,9 @@
 #pragma once
 // The pass filters of an EQ graph: the channel's high-pass filter, in four
 // slopes, and its low-pass filter, each shown or hidden, bypassed or not, and
-// drawn filled only or with an outline.
+// drawn filled only or with an outline. A bypassed filter leaves the sound
+// alone, so its curve is drawn flat at 0 dB (in the bypassed colour), never
+// as the band it would cut.
 #include "KRX/KRXQtGUIComponents/CurveData.h"
 
 class cParametricWidget;
@@ -29,6 +31,10 @@ public:
     bool IsFilledOnly() const { return mFilledOnly; }
 
 protected:
+    // A bypassed filter's columns all at 0 dB; false, writing nothing, when
+    // the filter is in.
+    bool StoreFlatIfBypassed(const cPEQGraph* graph);
+
     QColor mSmallColour;
     std::atomic<bool> mVisible{true};
     std::atomic<bool> mBypassed{false};

@@ -9,7 +9,7 @@ constexpr double kTwoPi = 6.283185308;
 void cHPFQmlBand::SetType(UBYTE type)
 {
     mType = type;
-    mDirty = true;
+    SetDirty();
 }
 
 void cHPFQmlBand::UpdateSPlaneCalculation()

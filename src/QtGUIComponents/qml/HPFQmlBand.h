@@ -7,7 +7,8 @@ class cHPFQmlBand : public cPEQQmlBandBase
 {
     Q_OBJECT
 public:
-    explicit cHPFQmlBand(QObject* parent = nullptr) : cPEQQmlBandBase(parent) {}
+    // A high-pass filter is always a pass filter: drawn flat while out.
+    explicit cHPFQmlBand(QObject* parent = nullptr) : cPEQQmlBandBase(parent) { mFlatWhenBypassed = true; }
 
     void UpdateSPlaneCalculation() override;
     void SetType(UBYTE type) override;

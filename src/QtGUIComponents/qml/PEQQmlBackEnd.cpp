@@ -205,8 +205,16 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* item)
     connect(gainMapper, &QSignalMapper::mappedInt, this, &cPEQQmlBackEnd::BandGainChanged);
     connect(widthMapper, &QSignalMapper::mappedInt, this, &cPEQQmlBackEnd::BandWidthChanged);
     mTickTimer = new QTimer(this);
+    mTickTimer->setSingleShot(true);
+    mTickTimer->setInterval(20);
     connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
-    mTickTimer->start(20);
+    RequestTick();
+}
+
+void cPEQQmlBackEnd::RequestTick()
+{
+    if (mTickTimer && !mTickTimer->isActive())
+        mTickTimer->start();
 }
 
 void cPEQQmlBackEnd::setDriver(cPEQDriverInterface* driver)
@@ -232,6 +240,7 @@ void cPEQQmlBackEnd::setDriver(cPEQDriverInterface* driver)
         if (fullyBypassed != mFullyBypassed) {
             mFullyBypassed = fullyBypassed;
             mDirty = true;
+            RequestTick();
         }
     }
     emit driverChanged();
@@ -326,6 +335,7 @@ void cPEQQmlBackEnd::SetFullyBypassed(bool bypass)
         return;
     mFullyBypassed = bypass;
     mDirty = true;
+    RequestTick();
 }
 
 // ---- user edits to the driver ----
@@ -525,4 +535,5 @@ void cPEQQmlBackEnd::UpdateScale()
         mScaleTexts.append(new cPEQScaleText(QString::number(n < 4 ? g : -g), QPointF(0.5 * My, y)));
     }
     mScaleChanged = true;
+    RequestTick();
 }

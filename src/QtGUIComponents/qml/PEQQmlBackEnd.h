@@ -148,6 +148,9 @@ public:
 
 public slots:
     void InternalActionTick();
+    // Something changed: the next tick, 20 ms on, redraws what it touched.
+    // A graph at rest runs no timer.
+    void RequestTick();
     void SetBandGain(uint index, GAIN gain);
     void SetBandFreq(uint index, UWORD freq);
     void SetBandWidth(uint index, UWORD width);

@@ -14,7 +14,7 @@ constexpr double kButterworthQ = 0.707106781187;
 void cPEQQmlBand::SetType(UBYTE type)
 {
     mType = static_cast<eType>(type);
-    mDirty = true;
+    SetDirty();
 }
 
 void cPEQQmlBand::UpdateSPlaneCalculation()
@@ -90,7 +90,7 @@ void cPEQQmlBand::setDragPos(int XPos, int YPos)
     mGain = static_cast<GAIN>(gain);
     emit FreqChanged();
     emit GainChanged();
-    mDirty = true;
+    SetDirty();
 }
 
 void cPEQQmlBand::setPinchDelta(double millimetres)
@@ -103,5 +103,5 @@ void cPEQQmlBand::setPinchDelta(double millimetres)
     else
         mWidth = static_cast<UWORD>(w);
     emit WidthChanged();
-    mDirty = true;
+    SetDirty();
 }

@@ -80,7 +80,7 @@ void cPEQQmlBandBase::SetFrequency(UWORD frequency)
     if (frequency == mFrequency)
         return;
     mFrequency = frequency;
-    mDirty = true;
+    SetDirty();
 }
 
 void cPEQQmlBandBase::SetWidth(UWORD width)
@@ -88,7 +88,7 @@ void cPEQQmlBandBase::SetWidth(UWORD width)
     if (width == mWidth)
         return;
     mWidth = width;
-    mDirty = true;
+    SetDirty();
 }
 
 void cPEQQmlBandBase::SetGain(UWORD gain)
@@ -97,14 +97,14 @@ void cPEQQmlBandBase::SetGain(UWORD gain)
     if (value == mGain)
         return;
     mGain = value;
-    mDirty = true;
+    SetDirty();
 }
 
 void cPEQQmlBandBase::SetFrequencyRangeMinMax(UWORD minimum, UWORD maximum)
 {
     mFreqRangeMin = minimum;
     mFreqRangeMax = maximum;
-    mDirty = true;
+    SetDirty();
 }
 
 void cPEQQmlBandBase::SetBypassed(bool bypassed)
@@ -112,8 +112,23 @@ void cPEQQmlBandBase::SetBypassed(bool bypassed)
     if (bypassed == mBypassed)
         return;
     mBypassed = bypassed;
-    mDirty = true;
+    SetDirty();
     emit bypassedChanged();
+}
+
+void cPEQQmlBandBase::SetDirty()
+{
+    mDirty = true;
+    if (mBackEnd)
+        mBackEnd->RequestTick();
+}
+
+void cPEQQmlBandBase::setFlatWhenBypassed(bool flat)
+{
+    if (flat == mFlatWhenBypassed)
+        return;
+    mFlatWhenBypassed = flat;
+    SetDirty();
 }
 
 void cPEQQmlBandBase::SetPixelWidth(int width)
@@ -161,7 +176,7 @@ void cPEQQmlBandBase::setDragPos(int XPos, int YPos)
         return;
     mFrequency = frequency;
     emit FreqChanged();
-    mDirty = true;
+    SetDirty();
 }
 
 void cPEQQmlBandBase::setPinchDelta(double) {}

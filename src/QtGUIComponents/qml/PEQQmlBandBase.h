@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -26,6 +27,8 @@ class cPEQQmlBandBase : public QObject
     Q_PROPERTY(double gainRangeMin READ gainRangeMin WRITE setGainRangeMin NOTIFY gainRangeMinChanged)
     Q_PROPERTY(double gainRangeMax READ gainRangeMax WRITE setGainRangeMax NOTIFY gainRangeMaxChanged)
     Q_PROPERTY(bool addToCombined READ addToCombined WRITE setAddToCombined)
+    // A pass filter that is out changes nothing: drawn flat at 0 dB.
+    Q_PROPERTY(bool flatWhenBypassed READ flatWhenBypassed WRITE setFlatWhenBypassed)
     Q_PROPERTY(QColor bandLineColor READ bandLineColor WRITE setBandLineColor NOTIFY bandLineColorChanged)
     Q_PROPERTY(QColor bandFillColor READ bandFillColor WRITE setBandFillColor NOTIFY bandFillColorChanged)
     Q_PROPERTY(double bandLineWidth READ bandLineWidth WRITE setBandLineWidth NOTIFY bandLineWidthChanged)
@@ -50,6 +53,8 @@ public:
     void setGainRangeMax(double dB);
     bool addToCombined() const { return mAddToCombined; }
     void setAddToCombined(bool add) { mAddToCombined = add; }
+    bool flatWhenBypassed() const { return mFlatWhenBypassed; }
+    void setFlatWhenBypassed(bool flat);
     QColor bandLineColor() const { return mLineColor; }
     void setBandLineColor(const QColor& colour) { mLineColor = colour; }
     QColor bandFillColor() const { return mFillColor; }
@@ -73,7 +78,8 @@ public:
     void UpdateQML() { emit graphDragPointChanged(); }
 
     bool IsDirty() const { return mDirty; }
-    void SetDirty() { mDirty = true; }
+    // Marks the band for its back end's next tick, which it asks for.
+    void SetDirty();
     void ClearDirty() { mDirty = false; }
     UWORD Frequency() const { return mFrequency; }
     UWORD Width() const { return mWidth; }
@@ -117,6 +123,11 @@ protected:
     {
         const size_t columns = mOmega.size();
         mResponse.resize(columns);
+        if (mFlatWhenBypassed && mBypassed) {
+            std::fill(mResponse.begin(), mResponse.end(), 0.0);
+            RebuildCurve();
+            return;
+        }
         for (size_t i = 0; i < columns; ++i) {
             const double magnitude = std::abs(responseAt(mOmega[i], mOmegaSquared[i]));
             mResponse[i] = magnitude == 0.0 ? -80.0 : 20.0 * std::log10(magnitude);
@@ -150,6 +161,7 @@ protected:
     std::vector<double> mOmega;
     std::vector<double> mOmegaSquared;
     bool mAddToCombined = true;
+    bool mFlatWhenBypassed = false;
     QColor mLineColor{0, 255, 0, 255};
     QColor mFillColor{0, 255, 0, 127};
     std::vector<QPointF> mCurve;

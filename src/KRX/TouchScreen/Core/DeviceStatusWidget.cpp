@@ -165,11 +165,26 @@ cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNot
     return widget;
 }
 
-void cDeviceStatusWidget::AddErrorNotification(eScreenState screenState)
+QString cDeviceStatusWidget::ErrorLineText(const QString& reason)
 {
-    if (mGenericErrorWrapper)
+    // A trace's text ends in a tab and its source place, which is for the
+    // log, not for the operator; the "ERROR: " mark the line says already.
+    QString text = reason.section(QLatin1Char('\t'), 0, 0).trimmed();
+    if (text.startsWith(QLatin1String("ERROR: ")))
+        text = text.mid(7).trimmed();
+    return text.isEmpty() ? tr("An Error Occurred") : tr("An Error Occurred: %1").arg(text);
+}
+
+void cDeviceStatusWidget::AddErrorNotification(eScreenState screenState, const QString& reason)
+{
+    const QString text = ErrorLineText(reason);
+    if (mGenericErrorWrapper) {
+        // The latest reason; an error without one leaves the line as it is.
+        if (text != ErrorLineText(QString()))
+            mGenericErrorWrapper->SetDescription(text);
         return;
-    mGenericErrorWrapper = new cDeviceStatusNotificationWrapper(tr("An Error Occurred"), DEVICE_STATUS_ERROR,
+    }
+    mGenericErrorWrapper = new cDeviceStatusNotificationWrapper(text, DEVICE_STATUS_ERROR,
                                                                 screenState, true, false, this, "failed", "recovered",
                                                                 nullptr);
     AddToColumn(mGenericErrorWrapper, true);

@@ -36,7 +36,11 @@ public:
     // Null, logged, when the panel has one already.
     cDeviceAudioSyncLockNotificationWidget* AddAudioSyncLockNotification(const char* source, UWORD sourceParameter,
                                                                          eScreenState screenState);
-    void AddErrorNotification(eScreenState screenState);
+    // The error line, saying what went wrong: "An Error Occurred: " and the
+    // reason, the latest one reported while the line stands; the bare words
+    // only for an error that gave none.
+    void AddErrorNotification(eScreenState screenState, const QString& reason = QString());
+    static QString ErrorLineText(const QString& reason);
     void ClearGenericError();
     void CheckStatus();
     eDeviceStatus RecalculateCurrentStatus();

@@ -123,17 +123,15 @@ void cHomeMenuHandler::EventOccurred(sTraceEvent Event, eEventLogSources Source)
     auto* home = qobject_cast<cHomeScreen*>(holder->GetForm());
     if (!home)
         return;
+    // The text field is zero-terminated within its size.
+    const int length = static_cast<int>(qstrnlen(Event.mText, sTraceEvent::kTextSize));
+    const QString text = QString::fromLatin1(Event.mText, length);
     switch (Event.mLevel) {
-    case EventLogger::eError:
-        home->GetSystemInfoPanel()->ErrorReported(Source);
-        break;
-    case EventLogger::eNotification: {
-        // The text field is zero-terminated within its size.
-        const int length = static_cast<int>(qstrnlen(Event.mText, sTraceEvent::kTextSize));
-        home->GetSystemInfoPanel()->NotificationReported(Source, QString::fromLatin1(Event.mText, length),
+    case EventLogger::eError: home->GetSystemInfoPanel()->ErrorReported(Source, text); break;
+    case EventLogger::eNotification:
+        home->GetSystemInfoPanel()->NotificationReported(Source, text,
                                                          static_cast<eScreenState>(Event.mNotificationNumber));
         break;
-    }
     default:
         break;
     }

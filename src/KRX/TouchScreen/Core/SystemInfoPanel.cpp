@@ -54,11 +54,12 @@ cDeviceStatusWidget* cSystemInfoPanel::PanelOf(eEventLogSources source) const
     return source == EVENT_LOG_SOURCE_STAGEBOX || source == EVENT_LOG_SOURCE_EDITOR_STAGEBOX ? mMixRack : mSurface;
 }
 
-void cSystemInfoPanel::ErrorReported(eEventLogSources source)
+void cSystemInfoPanel::ErrorReported(eEventLogSources source, const QString& reason)
 {
     cDeviceStatusWidget* panel = PanelOf(source);
     panel->AddErrorNotification(panel == mMixRack ? SCREEN_STATE_EVENT_LOG_MIX_RACK_ERROR
-                                                  : SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+                                                  : SCREEN_STATE_EVENT_LOG_SURFACE_ERROR,
+                                reason);
 }
 
 void cSystemInfoPanel::NotificationReported(eEventLogSources source, QString text, eScreenState screenState)

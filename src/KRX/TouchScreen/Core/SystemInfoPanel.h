@@ -21,8 +21,9 @@ public:
 
     explicit cSystemInfoPanel(QWidget* parent);
 
-    // An error in the unit's log: the unit's panel shows an error line.
-    void ErrorReported(eEventLogSources source);
+    // An error in the unit's log: the unit's panel shows an error line
+    // with the error's text.
+    void ErrorReported(eEventLogSources source, const QString& reason = QString());
     // A notification in the unit's log, with the screen a tap on it opens.
     void NotificationReported(eEventLogSources source, QString text, eScreenState screenState);
 

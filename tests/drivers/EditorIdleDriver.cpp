@@ -1,0 +1,160 @@
+// Drives the editor program for the end-to-end test of a program at rest:
+// once the main window has loaded, its links are made and its start has
+// stopped drawing, it counts for two seconds the frames the window's scene
+// renders and the paint events every widget (the touch screen's among them)
+// receives, and reports them with the surface's status on the touch screen's
+// home page and its lines. The program is then closed.
+#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
+#include "KRX/TouchScreen/Core/DeviceStatusNotification.h"
+#include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
+#include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+
+#include "EditorDriverSupport.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QMap>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+using namespace EditorDriverSupport;
+
+// Counts the paint events of every widget of the program, by class: those
+// that reach the screen, and apart from them those of the touch screen's
+// miniature grabbing the dialog into its picture once a second.
+class cPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        if (mMiniature && mMiniature->IsGrabbing()) {
+            ++mGrabbed;
+            return false;
+        }
+        ++mPaints;
+        ++mByClass[QString::fromLatin1(watched->metaObject()->className())];
+        return false;
+    }
+    QPointer<cTouchScreenImageCopy> mMiniature;
+    int mPaints = 0;
+    int mGrabbed = 0;
+    QMap<QString, int> mByClass;
+};
+
+QString Classes(const QMap<QString, int>& byClass)
+{
+    QStringList parts;
+    for (auto it = byClass.constBegin(); it != byClass.constEnd(); ++it)
+        parts << QString("%1:%2").arg(it.key()).arg(it.value());
+    return parts.isEmpty() ? QString("none") : parts.join(',');
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    enum eStep { eWaitWindow, eSettle, eCount, eDone };
+    // Every wait is bounded: a step that does not complete in its time ends
+    // the program with 3.
+    const qint64 limitMs = 90000;
+    const qint64 countMs = 2000;
+    eStep step = eWaitWindow;
+    qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
+    qint64 idleSince = 0;
+    qint64 lastFrameAt = 0;
+    int frames = 0;
+    int framesAtCount = 0;
+    cPaintCounter paints;
+    return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        auto* timer = new QTimer(&launcher);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            auto next = [&](eStep s) {
+                step = s;
+                stepStart = now;
+            };
+            if (step != eDone && now - stepStart > limitMs) {
+                Say(QString("step %1 did not complete in time (frames %2)").arg(int(step)).arg(frames));
+                QCoreApplication::exit(3);
+                return;
+            }
+            cApplication* app = cApplication::Instance();
+            if (!app || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject())
+                return;
+            switch (step) {
+            case eWaitWindow:
+                if (!gSystemBuilder || gSystemBuilder->IsBusy()) {
+                    idleSince = 0;
+                    return;
+                }
+                if (idleSince == 0)
+                    idleSince = now;
+                if (now - idleSince < 2000)
+                    return;
+                QObject::connect(app->GetQmlView()->quickWindow(), &QQuickWindow::afterRendering,
+                                 app->GetQmlView(), [&] {
+                                     ++frames;
+                                     lastFrameAt = QDateTime::currentMSecsSinceEpoch();
+                                 }, Qt::DirectConnection);
+                lastFrameAt = now;
+                next(eSettle);
+                return;
+            case eSettle:
+                // The start's last pictures arrive one by one: at rest once a
+                // second passes without a frame.
+                if (now - lastFrameAt < 1000)
+                    return;
+                framesAtCount = frames;
+                paints.mMiniature =
+                    qobject_cast<cTouchScreenImageCopy*>(LeftmostItem(app->GetQmlView()->rootObject(), "touchScreenImage"));
+                qApp->installEventFilter(&paints);
+                next(eCount);
+                return;
+            case eCount: {
+                if (now - stepStart < countMs)
+                    return;
+                qApp->removeEventFilter(&paints);
+                Say(QString("idle %1 ms frames %2 paints %3 widgets %4 grabbed %5 miniature %6")
+                        .arg(now - stepStart)
+                        .arg(frames - framesAtCount)
+                        .arg(paints.mPaints)
+                        .arg(Classes(paints.mByClass))
+                        .arg(paints.mGrabbed)
+                        .arg(paints.mMiniature ? 1 : 0));
+                QWidget* dialog = app->GetProcessingUserInterfaceDialog();
+                auto* panel = dialog ? dialog->findChild<cSystemInfoPanel*>() : nullptr;
+                if (!panel) {
+                    Say(QString("surface status none"));
+                } else {
+                    cDeviceStatusWidget* surface = panel->GetSurfaceStatus();
+                    QStringList lines;
+                    for (cDeviceStatusNotification* line : surface->GetPersistentNotifications())
+                        lines << line->GetDescription();
+                    Say(QString("surface status %1 lines %2")
+                            .arg(int(surface->GetCurrentStatus()))
+                            .arg(lines.join('|')));
+                }
+                next(eDone);
+                QCoreApplication::exit(0);
+                return;
+            }
+            case eDone: return;
+            }
+        });
+        timer->start();
+    });
+}
