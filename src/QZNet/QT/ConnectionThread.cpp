@@ -104,6 +104,12 @@ bool cConnectionThreadBase::GetRemoteAddress(QHostAddress& out)
     return true;
 }
 
+qint64 cConnectionThreadBase::GetUnsentBytes() const
+{
+    std::lock_guard<std::mutex> lock(mTCPLock);
+    return mTCP ? mTCP->GetUnsentBytes() : 0;
+}
+
 void cConnectionThreadBase::SendNetworkMessage(const cQZNetMessage& message)
 {
     std::lock_guard<std::mutex> lock(mTCPLock);
