@@ -306,7 +306,8 @@ TEST_F(NetworkConnectionTest, EightNeverReadingPeersStayWithinTheBudgetOfUnsentB
     for (int i = 0; i < kPeers; ++i) {
         silent[i] = ConnectLoopbackSocket(mServer->serverPort(), 4096);
         ASSERT_GE(silent[i], 0);
-        ASSERT_TRUE(WaitUntil([&] { return Thread(UWORD(i + 1)) && Thread(UWORD(i + 1))->GetHostName() == "127.0.0.1"; }));
+        const UWORD id = UWORD(i + 1);
+        ASSERT_TRUE(WaitUntil([&] { return Thread(id) && Thread(id)->GetHostName() == "127.0.0.1"; }));
     }
     QTcpSocket good;
     good.connectToHost(QHostAddress::LocalHost, mServer->serverPort());

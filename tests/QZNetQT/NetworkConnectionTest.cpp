@@ -125,6 +125,35 @@ TEST_F(NetworkConnectionTest, ConnectionToTheServerAgreesUdpAndCarriesMessagesBo
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Connection made from 127.0.0.1 - Server Side (QZNet)"), 1);
 }
 
+// A unit on another address of this machine (127.0.0.2 here; on a network a
+// host with several addresses): each side takes in only datagrams from the
+// address its TCP connection goes to, so each must send them from the address
+// its own side of that connection uses.
+TEST_F(NetworkConnectionTest, DatagramsFlowBothWaysWithAUnitOnAnotherAddressOfThisMachine)
+{
+    mServer = new cQZNetTCPServer(nullptr, 0, QHostAddress("127.0.0.2"));
+    ASSERT_TRUE(mServer->isListening());
+    mTable->SetOutgoingPort(mServer->serverPort());
+    const UWORD client = NetworkFindConnection("127.0.0.2");
+    ASSERT_EQ(client, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetLocalUDPPort() != 0; }));
+    EXPECT_EQ(mTable->GetHostNameFromConnectionID(2), "127.0.0.1");
+
+    const UWORD probe = mProbe->GetHandle();
+    for (const UWORD from : {client, UWORD(2)}) {
+        mProbe->ClearReceived();
+        ASSERT_TRUE(WaitUntil([&] {
+            SendNetworkDatagramMessage(TestMessage(from, probe, PARAMETER_BASE, {UBYTE(from)}));
+            Pump();
+            return !mProbe->Received().empty();
+        })) << "no datagram arrived from connection " << from;
+        EXPECT_EQ(mProbe->Received()[0].mConnectionId, from == client ? 2 : client);
+    }
+
+    mTable->DisconnectConnectionID(client);
+    ASSERT_TRUE(WaitUntil([&] { return NetworkGetNumberOfConnections() == 0; }, 10000));
+}
+
 TEST_F(NetworkConnectionTest, UnreachableOrUnknownHostsGiveNoConnection)
 {
     // Nothing listens on the port of a closed server.
