@@ -184,7 +184,10 @@ TEST_F(NetworkConnectionTest, AFloodOfTheLargestFramesIsCutOffAtTheReceiveCap)
     ASSERT_TRUE(finished);
     EXPECT_LT(sent.load(), kFrames) << "the flooding connection was closed";
     EXPECT_LE(long(gRegistryRouter->GetQueuedBytesOfConnection(2)), cap);
-    EXPECT_LT(peak - before, (cap / (1024 * 1024) + 24) * kResidentPerMB)
+    // The margin covers the pieces being read and the heap's own slack, which
+    // after earlier tests in the same process measured up to 31 MB; without
+    // the cap all 131 MB would be held.
+    EXPECT_LT(peak - before, (cap / (1024 * 1024) + 48) * kResidentPerMB)
         << "resident memory grew by " << (peak - before) / (1024 * 1024) << " MB";
 
     ASSERT_TRUE(WaitUntil([&] { return Thread(2) == nullptr; }));
@@ -458,7 +461,9 @@ TEST_F(NetworkConnectionTest, AReadingClientGetsAWholeBurstPastTheSoftCap)
     using namespace nConnectionBoundsTest;
     cTestClock clock;
     StartServer();
-    const int reader = ConnectLoopbackSocket(mServer->serverPort());
+    // Each receive may wait up to a minute: on a loaded machine the burst can
+    // pause for seconds while it is made; the whole read is bounded below.
+    const int reader = ConnectLoopbackSocket(mServer->serverPort(), 0, 60000);
     ASSERT_GE(reader, 0);
     ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
 

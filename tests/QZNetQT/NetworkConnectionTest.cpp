@@ -140,14 +140,19 @@ TEST_F(NetworkConnectionTest, DatagramsFlowBothWaysWithAUnitOnAnotherAddressOfTh
     EXPECT_EQ(mTable->GetHostNameFromConnectionID(2), "127.0.0.1");
 
     const UWORD probe = mProbe->GetHandle();
+    // Each side's datagram carries its connection's id; one sent before the
+    // other side knew the port is lost, so they are sent until one arrives.
     for (const UWORD from : {client, UWORD(2)}) {
-        mProbe->ClearReceived();
+        const cQZNetMessage* arrived = nullptr;
         ASSERT_TRUE(WaitUntil([&] {
             SendNetworkDatagramMessage(TestMessage(from, probe, PARAMETER_BASE, {UBYTE(from)}));
             Pump();
-            return !mProbe->Received().empty();
+            for (const cQZNetMessage& m : mProbe->Received())
+                if (cProbeNetObject::Bytes(m) == std::vector<UBYTE>{UBYTE(from)})
+                    arrived = &m;
+            return arrived != nullptr;
         })) << "no datagram arrived from connection " << from;
-        EXPECT_EQ(mProbe->Received()[0].mConnectionId, from == client ? 2 : client);
+        EXPECT_EQ(arrived->mConnectionId, from == client ? 2 : client);
     }
 
     mTable->DisconnectConnectionID(client);
