@@ -6,7 +6,9 @@
 #include "KRXEditor/RackPeerProcess.h"
 
 #include <QDir>
+#include <QNetworkDatagram>
 #include <QSettings>
+#include <QUdpSocket>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +42,9 @@ public:
         env.insert("XDG_CACHE_HOME", mRoot.path() + "/cache");
         env.insert("XDG_RUNTIME_DIR", mRoot.path() + "/tmp");
         env.insert("TMPDIR", mRoot.path() + "/tmp");
-        env.insert("VORDA_PEER_PORT", QString::number(port));
+        // Without a port the program keeps its own, a real unit's.
+        if (port != 0)
+            env.insert("VORDA_PEER_PORT", QString::number(port));
         for (const QString& pair : environment)
             env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         mProcess.setProcessEnvironment(env);
@@ -271,6 +276,61 @@ TEST_F(RemoteLoopbackTest, TheConnectionPageConnectsToThePeerAndDisconnects)
                         "status Disconnected"});
     EXPECT_EQ(run.Finish(), 0) << run.Report().toStdString();
     EXPECT_TRUE(mPeer.IsRunning());
+}
+
+// The peer serves where a real unit does, on an address of this machine the
+// test picks (one of 127.0.0.0/8, by the test's process, so that copies run
+// side by side do not meet): the object network on the unit's port and
+// discovery beside it. The program, keeping its own port, connects to the
+// address typed on its Online page, and the page names the unit as discovery
+// does.
+TEST_F(RemoteLoopbackTest, TheProgramReachesAPeerServingWhereAUnitDoesByTheAddressTypedOnItsPage)
+{
+    QString address;
+    for (int attempt = 0; attempt < 4 && address.isEmpty(); ++attempt) {
+        const quint32 pick = quint32(::getpid()) * 4u + quint32(attempt);
+        const QString candidate =
+            QString("127.%1.%2.%3").arg((pick >> 16) % 254 + 1).arg((pick >> 8) % 256).arg(pick % 254 + 1);
+        if (mPeer.Start({"--address", candidate}))
+            address = candidate;
+    }
+    ASSERT_FALSE(address.isEmpty()) << mPeer.StandardError().toStdString();
+    EXPECT_EQ(mPeer.Port(), 51321);
+
+    // Discovery, as a finder asks it of that address.
+    QUdpSocket finder;
+    ASSERT_TRUE(finder.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QByteArray answer;
+    QHostAddress answeredBy;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (answer.isEmpty() && elapsed.elapsed() < 10000) {
+        finder.writeDatagram(QByteArray("KRX Find"), QHostAddress(address), 51320);
+        if (finder.waitForReadyRead(500) && finder.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = finder.receiveDatagram();
+            answer = datagram.data();
+            answeredBy = datagram.senderAddress();
+        }
+    }
+    ASSERT_FALSE(answer.isEmpty()) << "no answer to discovery";
+    EXPECT_EQ(answeredBy.toString(), address);
+    ASSERT_TRUE(answer.endsWith('\0'));
+    const QString discovered = QString::fromLatin1(answer.chopped(1));
+    EXPECT_FALSE(discovered.isEmpty());
+
+    cConnectRun run(0, {"VORDA_PEER_ADDRESS=" + address}, VORDA_CONNECT_PAGE_DRIVER);
+    ASSERT_TRUE(run.WaitFor("status Connected to ")) << run.Report().toStdString();
+    ExpectInOrder(run, {"status Disconnected", "clicked connect", "status Connecting to Custom " + address,
+                        "status Connected to "});
+    const QString connected = run.Lines()[run.IndexOf("status Connected to ")];
+    EXPECT_TRUE(connected.endsWith(" " + address)) << connected.toStdString();
+    const QString name = connected.mid(QString("status Connected to ").size()).chopped(address.size() + 1);
+    if (name != "Custom") {
+        EXPECT_EQ(name, discovered);
+    }
+    ASSERT_TRUE(run.WaitFor("status Disconnected", 60000)) << run.Report().toStdString();
+    EXPECT_EQ(run.Finish(), 0) << run.Report().toStdString();
+    EXPECT_EQ(mPeer.Stop(), 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -124,6 +125,20 @@ int UdpDescriptorOfPort(quint16 port)
     }
     return -1;
 }
+
+// A client beside the closed ones asks the bulk replier once; what came back
+// to it by the time its whole reply did, or by the wait's end.
+QByteArray ReplyToClient(QTcpSocket& client, const QByteArray& request, const std::function<void()>& pump)
+{
+    client.write(request);
+    QByteArray reply;
+    WaitUntil([&] {
+        pump();
+        reply += client.readAll();
+        return reply.size() >= cBulkReplier::kReplyLength + 12;
+    });
+    return reply;
+}
 } // namespace nConnectionBoundsTest
 
 // A peer floods its connection with the largest frames while nothing is
@@ -169,7 +184,10 @@ TEST_F(NetworkConnectionTest, AFloodOfTheLargestFramesIsCutOffAtTheReceiveCap)
     ASSERT_TRUE(finished);
     EXPECT_LT(sent.load(), kFrames) << "the flooding connection was closed";
     EXPECT_LE(long(gRegistryRouter->GetQueuedBytesOfConnection(2)), cap);
-    EXPECT_LT(peak - before, (cap / (1024 * 1024) + 24) * kResidentPerMB)
+    // The margin covers the pieces being read and the heap's own slack, which
+    // after earlier tests in the same process measured up to 31 MB; without
+    // the cap all 131 MB would be held.
+    EXPECT_LT(peak - before, (cap / (1024 * 1024) + 48) * kResidentPerMB)
         << "resident memory grew by " << (peak - before) / (1024 * 1024) << " MB";
 
     ASSERT_TRUE(WaitUntil([&] { return Thread(2) == nullptr; }));
@@ -241,13 +259,7 @@ protected:
             << "resident memory grew by " << (peak - before) / (1024 * 1024) << " MB";
         ::close(silent);
 
-        good.write(request);
-        QByteArray reply;
-        ASSERT_TRUE(WaitUntil([&] {
-            Pump();
-            reply += good.readAll();
-            return reply.size() >= cBulkReplier::kReplyLength + 12;
-        }));
+        const QByteArray reply = ReplyToClient(good, request, [&] { Pump(); });
         cFrameCollector collector;
         collector.MessageReceived(reinterpret_cast<const UBYTE*>(reply.constData()), ULONG(reply.size()));
         ASSERT_EQ(collector.mMessages.size(), 1u);
@@ -269,6 +281,177 @@ TEST_F(NeverReadingClientTest, IsClosedOnceOverTheSoftCapForItsTime)
                  cTCPConnection::kSoftUnsentMs);
 }
 
+// The budget of unsent bytes across connections for one test; the normal one
+// is back when the test ends.
+class cUnsentBudgetForTest
+{
+public:
+    explicit cUnsentBudgetForTest(qint64 bytes) { cTCPConnection::SetUnsentBytesBudget(bytes); }
+    ~cUnsentBudgetForTest() { cTCPConnection::SetUnsentBytesBudget(0); }
+};
+
+// Eight peers ask for about 9 MB of replies each and never read: each alone is
+// under its own caps, together far past the budget. What the connections
+// hold never passes the budget, the process grows by no more than the budget
+// and its own, those holding most are closed, and a reading client beside
+// them is answered.
+TEST_F(NetworkConnectionTest, EightNeverReadingPeersStayWithinTheBudgetOfUnsentBytes)
+{
+    using namespace nConnectionBoundsTest;
+    cTestClock clock;
+    constexpr qint64 kBudget = 16 * 1024 * 1024;
+    cUnsentBudgetForTest budget(kBudget);
+    StartServer();
+    cBulkReplier replier("Bulk Replier");
+    constexpr int kPeers = 8;
+    constexpr int kRequests = 150;
+    int silent[kPeers];
+    for (int i = 0; i < kPeers; ++i) {
+        silent[i] = ConnectLoopbackSocket(mServer->serverPort(), 4096);
+        ASSERT_GE(silent[i], 0);
+        const UWORD id = UWORD(i + 1);
+        ASSERT_TRUE(WaitUntil([&] { return Thread(id) && Thread(id)->GetHostName() == "127.0.0.1"; }));
+    }
+    QTcpSocket good;
+    good.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return Thread(kPeers + 1) && Thread(kPeers + 1)->GetHostName() == "127.0.0.1"; }));
+
+    ExpectError(" when all together would pass their budget of " + std::to_string(kBudget) +
+                " bytes, closed without goodbye");
+    const QByteArray request = cTCPConnection::PackageMessage(TestMessage(0, replier.GetHandle(), PARAMETER_BASE, {}));
+    QByteArray requests;
+    for (int i = 0; i < kRequests; ++i)
+        requests += request;
+    const long before = ResidentBytes();
+    long peakResident = before;
+    qint64 peakHeld = 0;
+    auto sample = [&] {
+        peakResident = std::max(peakResident, ResidentBytes());
+        peakHeld = std::max(peakHeld, cTCPConnection::GetTotalUnsentBytes());
+    };
+    for (int i = 0; i < kPeers; ++i) {
+        ASSERT_TRUE(SendAllBytes(silent[i], requests));
+        ASSERT_TRUE(WaitUntil([&] {
+            Pump();
+            sample();
+            return replier.mReplies == (i + 1) * kRequests;
+        }, 30000)) << "peer " << i + 1;
+    }
+    // Every connection closed for the budget is gone.
+    int closed = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        sample();
+        closed = 0;
+        for (int i = 0; i < kPeers; ++i)
+            closed += Thread(UWORD(i + 1)) == nullptr;
+        return closed > 0 && closed == ErrorCount("would pass their budget");
+    }));
+    EXPECT_LE(peakHeld, kBudget);
+    // Resident memory, more loosely: a frame handed to a connection's thread
+    // is copied into its socket's buffer before the first copy goes, and a
+    // closed connection's bytes go once its own thread has closed it.
+    EXPECT_LT(peakResident - before, (2 * kBudget / (1024 * 1024) + 24) * kResidentPerMB)
+        << "resident memory grew by " << (peakResident - before) / (1024 * 1024) << " MB";
+    // Each peer is left more than 4 MB by the system's buffers: at most three
+    // fit into the budget, and the budget is filled before anyone is closed.
+    EXPECT_GE(closed, kPeers - 3);
+    EXPECT_LT(closed, kPeers) << "only as many closed as the budget needs";
+    qint64 heldByOpen = 0;
+    for (int i = 0; i < kPeers; ++i)
+        if (cConnectionThreadBase* thread = Thread(UWORD(i + 1)))
+            heldByOpen += thread->GetUnsentBytes();
+    EXPECT_LE(heldByOpen, kBudget);
+    // The rest go with their peers, as their keep-alives would end them,
+    // before the connections' clock is the steady one again.
+    for (int i = 0; i < kPeers; ++i) {
+        ::close(silent[i]);
+        mTable->LostCommsForConnectionID(UWORD(i + 1));
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        for (int i = 0; i < kPeers; ++i)
+            if (Thread(UWORD(i + 1)))
+                return false;
+        return true;
+    }));
+
+    EXPECT_GE(ReplyToClient(good, request, [&] { Pump(); }).size(), cBulkReplier::kReplyLength + 12);
+    EXPECT_NE(Thread(kPeers + 1), nullptr) << "the reading client stays connected";
+}
+
+// Past the budget, a peer that stopped reading is closed before a reader that
+// holds more: the reader took bytes within the reading window, the silent
+// peer nothing since it began to hold some.
+TEST_F(NetworkConnectionTest, PastTheBudgetAStalledPeerIsClosedBeforeAReaderHoldingMore)
+{
+    using namespace nConnectionBoundsTest;
+    cTestClock clock;
+    cUnsentBudgetForTest budget(512 * 1024 * 1024);
+    StartServer();
+    cBulkReplier replier("Bulk Replier");
+    const int reader = ConnectLoopbackSocket(mServer->serverPort(), 4096);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
+    const int stalled = ConnectLoopbackSocket(mServer->serverPort(), 4096);
+    ASSERT_GE(stalled, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetHostName() == "127.0.0.1"; }));
+
+    const QByteArray request = cTCPConnection::PackageMessage(TestMessage(0, replier.GetHandle(), PARAMETER_BASE, {}));
+    auto ask = [&](int fd, int count) {
+        QByteArray all;
+        for (int i = 0; i < count; ++i)
+            all += request;
+        const int expected = replier.mReplies + count;
+        return SendAllBytes(fd, all) && WaitUntil([&] {
+            Pump();
+            return replier.mReplies == expected;
+        }, 30000);
+    };
+    // 18 MB and 6 MB of replies: each holds what the system's buffers (4 MB
+    // at most) do not take.
+    ASSERT_TRUE(ask(reader, 300));
+    ASSERT_TRUE(ask(stalled, 100));
+    ASSERT_GT(Thread(2)->GetUnsentBytes(), 1 << 20);
+
+    // The reader reads again after a reading window in which nobody did.
+    clock.Advance(cTCPConnection::kReadingWindowMs);
+    const qint64 held = Thread(1)->GetUnsentBytes();
+    std::vector<char> buffer(1 << 16);
+    ASSERT_TRUE(WaitUntil([&] {
+        while (::recv(reader, buffer.data(), buffer.size(), MSG_DONTWAIT) > 0) {
+        }
+        return Thread(1)->GetUnsentBytes() < held;
+    }, 30000));
+    ASSERT_GT(Thread(1)->GetUnsentBytes(), Thread(2)->GetUnsentBytes()) << "the reader holds more";
+
+    // Room for 1 MiB more: the silent peer's next 9 MB pass it.
+    cTCPConnection::SetUnsentBytesBudget(cTCPConnection::GetTotalUnsentBytes() + (1 << 20));
+    ExpectError("Connection 2 holds the most unsent bytes (");
+    ExpectError(" of the connections whose peers are not reading when all together would pass their budget of " +
+                std::to_string(cTCPConnection::GetUnsentBytesBudget()) + " bytes, closed without goodbye");
+    QByteArray more;
+    for (int i = 0; i < 150; ++i)
+        more += request;
+    ASSERT_TRUE(SendAllBytes(stalled, more));
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        return Thread(2) == nullptr;
+    }, 30000));
+    EXPECT_NE(Thread(1), nullptr) << "the reader is kept";
+    EXPECT_EQ(ErrorCount("closed without goodbye"), 1);
+    EXPECT_LE(cTCPConnection::GetTotalUnsentBytes(), cTCPConnection::GetUnsentBytesBudget());
+    ::close(stalled);
+    ::close(reader);
+    // As its keep-alives would end it, before the connections' clock is the
+    // steady one again.
+    mTable->LostCommsForConnectionID(1);
+    EXPECT_TRUE(WaitUntil([&] {
+        Pump();
+        return Thread(1) == nullptr;
+    }));
+}
+
 // One change told to every one of the 4,096 links a parameter of the largest
 // size can have, all on one connection: about 268 MB at once, far past the
 // soft cap. A client that reads as fast as it can gets every one of them and
@@ -278,7 +461,9 @@ TEST_F(NetworkConnectionTest, AReadingClientGetsAWholeBurstPastTheSoftCap)
     using namespace nConnectionBoundsTest;
     cTestClock clock;
     StartServer();
-    const int reader = ConnectLoopbackSocket(mServer->serverPort());
+    // Each receive may wait up to a minute: on a loaded machine the burst can
+    // pause for seconds while it is made; the whole read is bounded below.
+    const int reader = ConnectLoopbackSocket(mServer->serverPort(), 0, 60000);
     ASSERT_GE(reader, 0);
     ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
 

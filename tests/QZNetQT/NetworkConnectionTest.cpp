@@ -125,6 +125,40 @@ TEST_F(NetworkConnectionTest, ConnectionToTheServerAgreesUdpAndCarriesMessagesBo
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Connection made from 127.0.0.1 - Server Side (QZNet)"), 1);
 }
 
+// A unit on another address of this machine (127.0.0.2 here; on a network a
+// host with several addresses): each side takes in only datagrams from the
+// address its TCP connection goes to, so each must send them from the address
+// its own side of that connection uses.
+TEST_F(NetworkConnectionTest, DatagramsFlowBothWaysWithAUnitOnAnotherAddressOfThisMachine)
+{
+    mServer = new cQZNetTCPServer(nullptr, 0, QHostAddress("127.0.0.2"));
+    ASSERT_TRUE(mServer->isListening());
+    mTable->SetOutgoingPort(mServer->serverPort());
+    const UWORD client = NetworkFindConnection("127.0.0.2");
+    ASSERT_EQ(client, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetLocalUDPPort() != 0; }));
+    EXPECT_EQ(mTable->GetHostNameFromConnectionID(2), "127.0.0.1");
+
+    const UWORD probe = mProbe->GetHandle();
+    // Each side's datagram carries its connection's id; one sent before the
+    // other side knew the port is lost, so they are sent until one arrives.
+    for (const UWORD from : {client, UWORD(2)}) {
+        const cQZNetMessage* arrived = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            SendNetworkDatagramMessage(TestMessage(from, probe, PARAMETER_BASE, {UBYTE(from)}));
+            Pump();
+            for (const cQZNetMessage& m : mProbe->Received())
+                if (cProbeNetObject::Bytes(m) == std::vector<UBYTE>{UBYTE(from)})
+                    arrived = &m;
+            return arrived != nullptr;
+        })) << "no datagram arrived from connection " << from;
+        EXPECT_EQ(arrived->mConnectionId, from == client ? 2 : client);
+    }
+
+    mTable->DisconnectConnectionID(client);
+    ASSERT_TRUE(WaitUntil([&] { return NetworkGetNumberOfConnections() == 0; }, 10000));
+}
+
 TEST_F(NetworkConnectionTest, UnreachableOrUnknownHostsGiveNoConnection)
 {
     // Nothing listens on the port of a closed server.

@@ -14,7 +14,9 @@
 #include <vector>
 
 // Runs the event loop until pred holds or timeoutMs passed; returns pred().
-inline bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000)
+// The bound is only reached by a failing test: on a loaded machine, or under
+// the sanitizers, a connection may take seconds to be made or closed.
+inline bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 30000)
 {
     QElapsedTimer timer;
     timer.start();

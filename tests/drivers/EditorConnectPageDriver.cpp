@@ -1,12 +1,14 @@
 // Drives the editor program's connection page against the loopback mix rack
 // `vorda_rack_peer` as a user does: opens the "System" tab, touches the
-// "Custom" row, types "127.0.0.1", touches "Connect" and, once the page says
-// it is connected (and the window has gone back to "Main"), opens "System"
-// again and touches "Disconnect". Environment: VORDA_PEER_PORT, the peer's
-// object-network port (required). It reports on stdout, one "driver: ..."
-// line per event: "clicked connect", every status text the page shows, and
-// "clicked disconnect". Every wait is bounded: 150 s without a new status
-// ends it with 3.
+// "Custom" row, types the peer's address, touches "Connect" and, once the
+// page says it is connected (and the window has gone back to "Main"), opens
+// "System" again and touches "Disconnect". Environment:
+//   VORDA_PEER_ADDRESS  the address typed ("127.0.0.1" when not set)
+//   VORDA_PEER_PORT     the peer's object-network port; when not set the
+//                       program keeps its own, the port of a real unit
+// It reports on stdout, one "driver: ..." line per event: "clicked connect",
+// every status text the page shows, and "clicked disconnect". Every wait is
+// bounded: 150 s without a new status ends it with 3.
 #include "Common/Qt/SanitizerKeepLibraries.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
@@ -71,12 +73,17 @@ void Type(QQuickItem* item, const QString& text)
 
 int main(int argc, char** argv)
 {
-    const quint16 port = quint16(std::atoi(qgetenv("VORDA_PEER_PORT").constData()));
-    if (port == 0) {
-        std::fprintf(stderr, "driver: VORDA_PEER_PORT not set\n");
+    const QByteArray portText = qgetenv("VORDA_PEER_PORT");
+    const quint16 port = quint16(std::atoi(portText.constData()));
+    if (!portText.isEmpty() && port == 0) {
+        std::fprintf(stderr, "driver: VORDA_PEER_PORT is not a port\n");
         return 1;
     }
-    cNetworkConnection::SetDefaultOutgoingPort(port);
+    if (port != 0)
+        cNetworkConnection::SetDefaultOutgoingPort(port);
+    const QString address = qEnvironmentVariableIsEmpty("VORDA_PEER_ADDRESS")
+                                ? QStringLiteral("127.0.0.1")
+                                : QString::fromLocal8Bit(qgetenv("VORDA_PEER_ADDRESS"));
     int step = 0;
     QString lastStatus;
     qint64 lastEvent = QDateTime::currentMSecsSinceEpoch();
@@ -121,7 +128,7 @@ int main(int argc, char** argv)
                 QQuickItem* field = Find(page, "ipAddressField");
                 if (!field || !field->isEnabled())
                     return;
-                Type(field, "127.0.0.1");
+                Type(field, address);
                 if (Click(view, Find(page, "connectButton"))) {
                     Say("clicked connect");
                     step = 2;

@@ -1,18 +1,24 @@
 // vorda_rack_peer: a mix rack on the loopback interface for the editor's
 // connection tests. It runs the rack's whole software headless (object
 // network, common services, a full mix-rack root with its engine, effects and
-// scenes) with a HOME and settings folder of its own, serves the object
-// network on an ephemeral 127.0.0.1 port and never serves MIDI over TCP.
+// scenes) with a HOME and settings folder of its own and never serves MIDI
+// over TCP. It serves the object network on an ephemeral 127.0.0.1 port, or,
+// given an address, where a real unit does: the object network on its TCP
+// port 51321 and discovery ("KRX Find", answered with the unit name) on UDP
+// port 51320, both on that address only, so that the editor program as a
+// user starts it connects to the address typed on its Online page.
 //
-// Usage: vorda_rack_peer [--omit "<object name>"]
-//   --omit  the named object is taken off the network once the rack is
-//           built, so links to it are never made.
+// Usage: vorda_rack_peer [--address <IPv4 address>] [--omit "<object name>"]
+//   --address  an address of this machine to serve on, such as 127.0.0.2
+//              (any of 127.0.0.0/8 is this machine's on Linux).
+//   --omit     the named object is taken off the network once the rack is
+//              built, so links to it are never made.
 //
 // Once listening it prints exactly one line on stdout:
 //   vorda_rack_peer port <port>
 // and runs until SIGTERM, SIGINT or the end of its stdin, then shuts down in
-// order and exits with 0. It exits with 2 when it cannot listen, 1 on bad
-// arguments.
+// order and exits with 0. It exits with 2 when it cannot listen (the address
+// is not this machine's, or its ports are taken), 1 on bad arguments.
 #include "Common/Qt/UnixSignalManager.h"
 #include "KRX/KRXCommon/Application/ApplicationBase.h"
 #include "KRX/KRXCommon/EventLog/EventLoggerController.h"
@@ -25,6 +31,7 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "QZNet/QT/QZNetTCPServer.h"
+#include "QZNet/QT/UnitFinder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,11 +81,18 @@ std::unique_ptr<QTemporaryDir> MakeOwnHome()
 int main(int argc, char** argv)
 {
     std::string omit;
+    QHostAddress address(QHostAddress::LocalHost);
+    bool unitPorts = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--omit") == 0 && i + 1 < argc) {
             omit = argv[++i];
+        } else if (std::strcmp(argv[i], "--address") == 0 && i + 1 < argc &&
+                   address.setAddress(QString::fromLocal8Bit(argv[i + 1])) &&
+                   address.protocol() == QAbstractSocket::IPv4Protocol) {
+            ++i;
+            unitPorts = true;
         } else {
-            std::fprintf(stderr, "usage: vorda_rack_peer [--omit \"<object name>\"]\n");
+            std::fprintf(stderr, "usage: vorda_rack_peer [--address <IPv4 address>] [--omit \"<object name>\"]\n");
             return 1;
         }
     }
@@ -138,9 +152,15 @@ int main(int argc, char** argv)
 
     int exitCode = 0;
     {
-        cQZNetTCPServer server(nullptr, 0, QHostAddress::LocalHost);
+        cQZNetTCPServer server(nullptr, unitPorts ? cNetworkConnection::kDefaultTCPPort : 0, address);
+        if (unitPorts)
+            rack->CreateFindMe(address);
         if (!server.isListening()) {
             std::fprintf(stderr, "vorda_rack_peer: cannot listen: %s\n", qPrintable(server.errorString()));
+            exitCode = 2;
+        } else if (unitPorts && (!rack->GetFindMe() || !rack->GetFindMe()->IsListening())) {
+            std::fprintf(stderr, "vorda_rack_peer: cannot answer discovery on %s port %u\n",
+                         qPrintable(address.toString()), unsigned(nUnitDiscovery::kDiscoveryPort));
             exitCode = 2;
         } else {
             std::printf("vorda_rack_peer port %u\n", unsigned(server.serverPort()));

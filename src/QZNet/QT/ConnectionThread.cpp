@@ -104,6 +104,12 @@ bool cConnectionThreadBase::GetRemoteAddress(QHostAddress& out)
     return true;
 }
 
+qint64 cConnectionThreadBase::GetUnsentBytes() const
+{
+    std::lock_guard<std::mutex> lock(mTCPLock);
+    return mTCP ? mTCP->GetUnsentBytes() : 0;
+}
+
 void cConnectionThreadBase::SendNetworkMessage(const cQZNetMessage& message)
 {
     std::lock_guard<std::mutex> lock(mTCPLock);
@@ -331,7 +337,8 @@ void cClientConnectionThread::TCPSocketConnected()
             Qt::DirectConnection);
     // The channel exists before the caller learns of the connection, so that
     // it never sees a connection without one.
-    cUDPConnection* udp = new cUDPConnection(mConnectionId, mClientSocket->peerAddress());
+    cUDPConnection* udp =
+        new cUDPConnection(mConnectionId, mClientSocket->peerAddress(), mClientSocket->localAddress());
     InitUDPConnection(udp);
     SetFinishedAttemptingConnection();
     tcp->SendHello(udp->GetLocalPortNumber());
@@ -435,7 +442,7 @@ void cServerConnectionThread::RemoteUDPPortReceived(quint16 UDPPort)
             return;
         }
     }
-    cUDPConnection* udp = new cUDPConnection(mConnectionId, socket->peerAddress());
+    cUDPConnection* udp = new cUDPConnection(mConnectionId, socket->peerAddress(), socket->localAddress());
     InitUDPConnection(udp);
     udp->SetRemotePortNumber(UDPPort, GetRegisterUDPWithLostComms());
     tcp->SendHelloAck(udp->GetLocalPortNumber());

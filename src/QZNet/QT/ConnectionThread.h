@@ -43,6 +43,9 @@ public:
     bool WasSocketErrorReported() const { return mSocketErrorReported.load(); }
     int GetSocketError() const { return mSocketError.load(); }
     bool WasDisconnectReported() const { return mDisconnectReported.load(); }
+    // What the TCP connection holds that its peer has not taken yet; 0 while
+    // there is none.
+    qint64 GetUnsentBytes() const;
 
     QHostAddress GetRemoteAddress() const;
     bool GetRemoteAddress(QHostAddress& out);

@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 const UBYTE kBye[3] = {'B', 'Y', 'E'};
@@ -26,11 +28,51 @@ qint64 TCPConnectionSteadyClock()
 }
 
 std::atomic<cTCPConnection::tClock> gTCPConnectionClock{&TCPConnectionSteadyClock};
+
+// Every connection, for the budget across them; their unsent bytes are read
+// under this lock, and a connection leaves the list before it is destroyed.
+struct sTCPConnectionBudgetList {
+    std::mutex mLock;
+    std::vector<cTCPConnection*> mConnections;
+    qint64 mBudget = cTCPConnection::kUnsentBytesBudget;
+};
+
+sTCPConnectionBudgetList& TCPConnectionBudgetList()
+{
+    static sTCPConnectionBudgetList list;
+    return list;
+}
 } // namespace
 
 void cTCPConnection::SetClock(tClock clock) { gTCPConnectionClock.store(clock ? clock : &TCPConnectionSteadyClock); }
 
 qint64 cTCPConnection::Now() { return gTCPConnectionClock.load()(); }
+
+void cTCPConnection::SetUnsentBytesBudget(qint64 bytes)
+{
+    sTCPConnectionBudgetList& list = TCPConnectionBudgetList();
+    std::lock_guard<std::mutex> lock(list.mLock);
+    list.mBudget = bytes > 0 ? bytes : kUnsentBytesBudget;
+}
+
+qint64 cTCPConnection::GetUnsentBytesBudget()
+{
+    sTCPConnectionBudgetList& list = TCPConnectionBudgetList();
+    std::lock_guard<std::mutex> lock(list.mLock);
+    return list.mBudget;
+}
+
+qint64 cTCPConnection::GetTotalUnsentBytes()
+{
+    sTCPConnectionBudgetList& list = TCPConnectionBudgetList();
+    std::lock_guard<std::mutex> lock(list.mLock);
+    qint64 total = 0;
+    for (const cTCPConnection* connection : list.mConnections) {
+        if (!connection->mOverflowed.load())
+            total += connection->mUnsentBytes.load();
+    }
+    return total;
+}
 
 cTCPConnection::cTCPConnection(QTcpSocket* socket, UWORD id, bool holdReceiving)
     : mSocket(socket), mReceiving(!holdReceiving)
@@ -43,10 +85,20 @@ cTCPConnection::cTCPConnection(QTcpSocket* socket, UWORD id, bool holdReceiving)
         connect(socket, &QTcpSocket::bytesWritten, this, &cTCPConnection::SocketBytesWritten);
     }
     connect(this, &cTCPConnection::Send, this, &cTCPConnection::Transmit);
+    mLastTakenAt.store(Now());
+    sTCPConnectionBudgetList& list = TCPConnectionBudgetList();
+    std::lock_guard<std::mutex> lock(list.mLock);
+    list.mConnections.push_back(this);
 }
 
 cTCPConnection::~cTCPConnection()
 {
+    {
+        sTCPConnectionBudgetList& list = TCPConnectionBudgetList();
+        std::lock_guard<std::mutex> lock(list.mLock);
+        list.mConnections.erase(std::remove(list.mConnections.begin(), list.mConnections.end(), this),
+                                list.mConnections.end());
+    }
     std::lock_guard<std::recursive_mutex> lock(mSendLock);
     CloseDescriptor();
 }
@@ -132,6 +184,8 @@ void cTCPConnection::SendFrame(const QByteArray& frame)
     }
     // The socket is full: the rest, and every frame after it until the
     // socket's buffer has drained, goes through the connection thread.
+    if (!mSendThroughSocket && mUnsentBytes.load() == 0)
+        mLastTakenAt.store(Now());
     mSendThroughSocket = true;
     // On the connection thread Send reaches Transmit directly, so frames that
     // other threads handed over earlier must reach the socket first.
@@ -140,9 +194,73 @@ void cTCPConnection::SendFrame(const QByteArray& frame)
         if (mDisconnectStarted.load() || mOverflowed.load())
             return;
     }
-    mUnsentBytes += rest;
+    if (!ReserveWithinBudget(rest))
+        return;
     ++mQueuedFrames;
     emit Send(offset ? frame.mid(offset) : frame);
+}
+
+bool cTCPConnection::IsPeerReading(qint64 now) const { return now - mLastTakenAt.load() < kReadingWindowMs; }
+
+bool cTCPConnection::ReserveWithinBudget(qint64 bytes)
+{
+    struct sClosed {
+        int mId;
+        qint64 mHeld;
+        bool mReading;
+    };
+    std::vector<sClosed> closed;
+    bool fits = false;
+    qint64 budget = 0;
+    {
+        sTCPConnectionBudgetList& list = TCPConnectionBudgetList();
+        std::lock_guard<std::mutex> lock(list.mLock);
+        budget = list.mBudget;
+        const qint64 now = Now();
+        for (;;) {
+            qint64 total = bytes;
+            for (const cTCPConnection* connection : list.mConnections) {
+                if (!connection->mOverflowed.load())
+                    total += connection->mUnsentBytes.load();
+            }
+            if (total <= budget) {
+                // Counted under the list's lock, so that two senders never
+                // both fit into the same room.
+                mUnsentBytes += bytes;
+                fits = true;
+                break;
+            }
+            // Peers that stopped reading go before readers; among them the
+            // one holding most. This connection is weighed with what it
+            // would hold, so it is always among them.
+            cTCPConnection* victim = this;
+            qint64 victimHeld = mUnsentBytes.load() + bytes;
+            bool victimReading = IsPeerReading(now);
+            for (cTCPConnection* connection : list.mConnections) {
+                if (connection == this || connection->mOverflowed.load())
+                    continue;
+                const qint64 held = connection->mUnsentBytes.load();
+                const bool reading = connection->IsPeerReading(now);
+                if (held > 0 && ((victimReading && !reading) || (victimReading == reading && held > victimHeld))) {
+                    victim = connection;
+                    victimHeld = held;
+                    victimReading = reading;
+                }
+            }
+            if (victim->StartClosingWithoutGoodbye())
+                closed.push_back({int(victim->mConnectionId), victimHeld, victimReading});
+            if (victim == this)
+                break;
+        }
+    }
+    // Logged without the list's lock: the event log may itself send.
+    for (const sClosed& c : closed) {
+        QZ_ERROR("Connection %d holds the most unsent bytes (%lld) of the connections%s when all together "
+                 "would pass their budget of %lld bytes, closed without goodbye",
+                 c.mId, static_cast<long long>(c.mHeld), c.mReading ? "" : " whose peers are not reading",
+                 static_cast<long long>(budget));
+    }
+    return fits;
 }
 
 void cTCPConnection::WriteThroughSocket(const QByteArray& bytes, bool counted)
@@ -169,6 +287,8 @@ void cTCPConnection::Transmit(QByteArray TxData)
 void cTCPConnection::SocketBytesWritten(qint64 bytes)
 {
     mUnsentBytes -= bytes;
+    if (bytes > 0)
+        mLastTakenAt.store(Now());
     LeaveSocketPathWhenDrained();
 }
 
@@ -224,13 +344,20 @@ void cTCPConnection::CheckSoftCap()
 
 void cTCPConnection::CloseForOverflow(const char* what, qint64 cap)
 {
-    if (mOverflowed.exchange(true))
+    if (!StartClosingWithoutGoodbye())
         return;
     QZ_ERROR("Connection %d holds more than %lld %s, closed without goodbye", int(mConnectionId),
              static_cast<long long>(cap), what);
+}
+
+bool cTCPConnection::StartClosingWithoutGoodbye()
+{
+    if (mOverflowed.exchange(true))
+        return false;
     // The socket may only be closed on its own thread; the event is dropped
     // if the connection is destroyed first, which closes it anyway.
     QCoreApplication::postEvent(this, new QEvent(CloseEventType()));
+    return true;
 }
 
 void cTCPConnection::ReleaseReceiving()

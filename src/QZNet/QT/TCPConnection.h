@@ -9,6 +9,9 @@
 // peer has two caps: passing the hard one closes at once; the soft one only
 // when it stays passed for a while, so that a reader can take a burst (one
 // change told to thousands of its links) that it reads as fast as it can.
+// Across all connections what waits for peers has a budget: a send that would
+// pass it first closes other connections, those whose peers stopped reading
+// before those still reading and the one holding most first, until it fits.
 #include "QZNet/Core/ConnectionBase.h"
 
 #include <QByteArray>
@@ -38,6 +41,21 @@ public:
     // Bytes a connection may hold for at most kSoftUnsentMs on end.
     static constexpr qint64 kSoftUnsentBytes = 4 * 1024 * 1024;
     static constexpr qint64 kSoftUnsentMs = 10000;
+    // Bytes all connections together may hold for their peers: up to 70
+    // connections, each allowed the hard cap, would hold far more than the
+    // machine has. Above the hard cap, so that one reader of the largest
+    // burst is never closed by the budget alone.
+    static constexpr qint64 kUnsentBytesBudget = 512 * 1024 * 1024;
+    // A connection whose peer took none of its unsent bytes for this long
+    // counts as not reading.
+    static constexpr qint64 kReadingWindowMs = 1000;
+    // Sets the budget (kUnsentBytesBudget normally); 0 or less puts the
+    // normal one back.
+    static void SetUnsentBytesBudget(qint64 bytes);
+    static qint64 GetUnsentBytesBudget();
+    // What the connections still open hold for their peers together; those
+    // closed for holding too much are not counted, their bytes are dropped.
+    static qint64 GetTotalUnsentBytes();
     // Milliseconds of a steady clock, for the soft cap; tests put their own
     // in its place, and none restores the steady clock. Set it while no
     // connection sends.
@@ -112,6 +130,14 @@ private:
     // Logs why, drops everything from now on and closes the connection
     // without a goodbye on its own thread; once only.
     void CloseForOverflow(const char* what, qint64 cap);
+    // Drops everything from now on and closes on its own thread; false when
+    // it was closed already.
+    bool StartClosingWithoutGoodbye();
+    // Under the send lock: counts `bytes` more as unsent once all connections
+    // together hold no more than the budget with them, closing others first;
+    // false when this connection is the one to close.
+    bool ReserveWithinBudget(qint64 bytes);
+    bool IsPeerReading(qint64 now) const;
     // Under the send lock, with the unsent bytes a send would leave: starts
     // or ends the time over the soft cap; true once it has lasted too long.
     bool SoftCapHeldTooLong(qint64 unsent);
@@ -138,6 +164,9 @@ private:
     // Bytes handed to the connection thread or the socket's buffer and not
     // yet written to the system.
     std::atomic<qint64> mUnsentBytes{0};
+    // When the peer last took unsent bytes, or the connection began to hold
+    // some: whether the peer is reading, for the budget.
+    std::atomic<qint64> mLastTakenAt{0};
     // When the unsent bytes last passed the soft cap, -1 while under it;
     // under the send lock.
     qint64 mOverSoftCapSince = -1;

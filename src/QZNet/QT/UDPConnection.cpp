@@ -13,11 +13,13 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer) : mPeer(peer)
+cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer, const QHostAddress& local) : mPeer(peer)
 {
     mConnectionId = id;
     mSocket = new QUdpSocket(this);
-    mSocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    bool ok = false;
+    const quint32 v4 = local.toIPv4Address(&ok);
+    mSocket->bind(ok ? QHostAddress(v4) : QHostAddress(QHostAddress::AnyIPv4), 0);
     mLocalPort = mSocket->localPort();
     connect(mSocket, &QUdpSocket::readyRead, this, &cUDPConnection::ReadPendingDatagrams);
 }

@@ -19,7 +19,11 @@ public:
     // Largest payload of one IPv4 UDP datagram.
     static constexpr int kMaxDatagram = 65507;
 
-    cUDPConnection(UWORD id, const QHostAddress& peer);
+    // Bound to `local`, the address its TCP connection uses on this side:
+    // the peer takes in only datagrams from the address it is connected to,
+    // which on a host with several addresses need not be the one the system
+    // would choose to send from.
+    cUDPConnection(UWORD id, const QHostAddress& peer, const QHostAddress& local = QHostAddress(QHostAddress::AnyIPv4));
     ~cUDPConnection() override;
 
     UWORD GetLocalPortNumber() const { return mLocalPort; }

@@ -237,12 +237,13 @@ void cMultiUnitFinder::SingleUnitLost(sUnit Unit)
 // ---------------------------------------------------------------------------
 // cFindMe
 
-cFindMe::cFindMe(const QString& findString, const QString& unitName, QObject* parent, quint16 port)
+cFindMe::cFindMe(const QString& findString, const QString& unitName, QObject* parent, quint16 port,
+                 const QHostAddress& address)
     : QObject(parent), mFindString(findString), mSocket(new QUdpSocket(this))
 {
     SetUnitName(unitName);
     connect(mSocket, &QUdpSocket::readyRead, this, &cFindMe::UDPRead);
-    mSocket->bind(QHostAddress(QHostAddress::AnyIPv4), port);
+    mSocket->bind(address, port);
 }
 
 void cFindMe::SetUnitName(const QString& name)
@@ -252,6 +253,8 @@ void cFindMe::SetUnitName(const QString& name)
 }
 
 quint16 cFindMe::GetLocalPort() const { return mSocket->localPort(); }
+
+bool cFindMe::IsListening() const { return mSocket->state() == QAbstractSocket::BoundState; }
 
 void cFindMe::UDPRead()
 {

@@ -116,10 +116,14 @@ class cFindMe : public QObject
 {
     Q_OBJECT
 public:
+    // Answers on `port` of `address` (every address normally).
     cFindMe(const QString& findString, const QString& unitName, QObject* parent = nullptr,
-            quint16 port = nUnitDiscovery::kDiscoveryPort);
+            quint16 port = nUnitDiscovery::kDiscoveryPort,
+            const QHostAddress& address = QHostAddress(QHostAddress::AnyIPv4));
     void SetUnitName(const QString& name);
     quint16 GetLocalPort() const;
+    // False when its port could not be had.
+    bool IsListening() const;
 
 public slots:
     void UDPRead();

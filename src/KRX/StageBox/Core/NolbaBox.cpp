@@ -202,10 +202,12 @@ void cNolbaBox::CreateAssignments()
     CreateAssignmentsUtility("MIDI Manager", 4096, "MIDI MMC Mediator", 4103, false, 0, 1);
 }
 
-void cNolbaBox::CreateFindMe()
+void cNolbaBox::CreateFindMe(const QHostAddress& address)
 {
     if (mIdentification)
-        mFindMe = std::make_unique<cFindMe>(QStringLiteral("KRX Find"), QString::fromLatin1(mIdentification->UnitName()));
+        mFindMe = std::make_unique<cFindMe>(QStringLiteral("KRX Find"),
+                                            QString::fromLatin1(mIdentification->UnitName()), nullptr,
+                                            nUnitDiscovery::kDiscoveryPort, address);
 }
 
 void cNolbaBox::TickEvent()

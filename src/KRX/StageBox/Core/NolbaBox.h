@@ -9,6 +9,8 @@
 #include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
 
+#include <QHostAddress>
+
 #include <memory>
 
 class cAudioCoreSeld;
@@ -53,9 +55,11 @@ public:
     // Queues the two links between the MIDI manager and the MMC mediator.
     void CreateAssignments();
     void TickEvent();
-    // The discovery responder answering "KRX Find" with the unit name; the
-    // in-process engine does not answer discovery, so nothing calls it.
-    void CreateFindMe();
+    // The discovery responder answering "KRX Find" with the unit name, on
+    // the discovery port of `address`; the in-process engine does not answer
+    // discovery, a rack serving the network does.
+    void CreateFindMe(const QHostAddress& address = QHostAddress(QHostAddress::AnyIPv4));
+    cFindMe* GetFindMe() const { return mFindMe.get(); }
 
     ULONG GetBootStatusCode() const { return mBootStatus; }
 
