@@ -1,7 +1,7 @@
 // The effects' image set: the first request of all 152 accessors (every file
 // read, the sets built, the gated reverb's switch painted) against decoding
 // the same files, as often, into plain QImages, in the same run. Freeing is
-// not timed.
+// not timed. Run with --benchmark_enable_random_interleaving on a busy machine.
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
 
@@ -15,9 +15,18 @@
 
 namespace FXImagesBenchFile {
 
-void BM_FXImagesEveryAccessorFirstRequest(benchmark::State& state)
+// Both sides start from the same warm heap: one whole set read and freed
+// untimed, so neither pays for the process's first growth of its memory.
+void WarmHeap()
 {
     InitProjectResources();
+    cFXImages warm;
+    warm.RequestAll();
+}
+
+void BM_FXImagesEveryAccessorFirstRequest(benchmark::State& state)
+{
+    WarmHeap();
     for (auto _ : state) {
         auto images = std::make_unique<cFXImages>();
         images->RequestAll();
@@ -32,7 +41,7 @@ BENCHMARK(BM_FXImagesEveryAccessorFirstRequest)->Unit(benchmark::kMillisecond);
 
 void BM_FXImagesSameFilesDecodedByQImage(benchmark::State& state)
 {
-    InitProjectResources();
+    WarmHeap();
     const QStringList paths = cFXImages::FilePaths();
     for (auto _ : state) {
         std::vector<QImage> images;
