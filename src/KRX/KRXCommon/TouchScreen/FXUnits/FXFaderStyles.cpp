@@ -46,7 +46,8 @@ void cFXFaderStyles::sColouredRect::Paint(QPainter* painter) const
 cFXFaderStyles::cFXFaderStyles(cFaderWidget* fader, eFXFaderStyle style) : mStyle(style)
 {
     SetOwner(fader);
-    fader->SetFaderImageData(this);
+    if (fader)
+        fader->SetFaderImageData(this);
     SetStyle(style);
 }
 
