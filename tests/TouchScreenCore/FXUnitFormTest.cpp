@@ -51,7 +51,7 @@ TEST_F(FXUnitFormTest, TheSelectedFXSendOrReturnChoosesTheUnitAndOtherKindsLeave
     const UBYTE unit = send->GetFXUnitNumber();
     EXPECT_EQ(unit, 1);
     EXPECT_EQ(mPage->GetFXUnitNumber(), unit);
-    cFXControlUnitForm* panel = mPage->GetPanel(unit);
+    cFXControlUnitBase* panel = mPage->GetPanel(unit);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(mPage->GetActiveChildForm(), panel);
     EXPECT_EQ(mPage->GetLibraryForm()->GetFXManagerName(), "FX Manager 02");
@@ -76,7 +76,7 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     mPage = std::make_unique<cFXUnitForm>(nullptr);
     Select(Channel(eMonoFXSendChannelStrip, 0));
     mPage->show();
-    cFXControlUnitForm* shown = mPage->GetPanel(0);
+    cFXControlUnitBase* shown = mPage->GetPanel(0);
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(shown->isVisible());
 
@@ -88,20 +88,20 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     EXPECT_EQ(mPage->GetPanel(1), nullptr);
     Select(Channel(eMonoFXSendChannelStrip, 1));
     ASSERT_NE(mPage->GetPanel(1), nullptr);
-    EXPECT_EQ(mPage->GetPanel(1)->GetBuiltFXUnitType(), 5);
-    EXPECT_NE(mPage->GetPanel(1)->GetPermissionBlock(), nullptr);
+    EXPECT_EQ(mPage->GetPanel(1)->GetFXUnitType(), 5);
+    EXPECT_NE(dynamic_cast<cFXControlUnitForm&>(*mPage->GetPanel(1)).GetPermissionBlock(), nullptr);
 
     // The unit on screen reloading the same type only resets its panel.
     shown = mPage->GetPanel(1);
     emit Unit(1)->IFXDSPProgTypeChanged(Unit(1));
     EXPECT_EQ(mPage->GetPanel(1), shown);
-    EXPECT_EQ(shown->GetResetCount(), 1);
+    EXPECT_EQ(dynamic_cast<cFXControlUnitForm&>(*shown).GetResetCount(), 1);
 
     // Another type replaces it at once, shown and active.
     Unit(1)->SetFXUnitType(2);
-    cFXControlUnitForm* replaced = mPage->GetPanel(1);
+    cFXControlUnitBase* replaced = mPage->GetPanel(1);
     ASSERT_NE(replaced, nullptr);
-    EXPECT_EQ(replaced->GetBuiltFXUnitType(), 2);
+    EXPECT_EQ(replaced->GetFXUnitType(), 2);
     EXPECT_TRUE(replaced->isVisible());
     EXPECT_EQ(mPage->GetActiveChildForm(), replaced);
 }
@@ -111,7 +111,7 @@ TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
     mPage = std::make_unique<cFXUnitForm>(nullptr);
     Select(Channel(eMonoFXSendChannelStrip, 0));
     mPage->show();
-    cFXControlUnitForm* before = mPage->GetPanel(0);
+    cFXControlUnitBase* before = mPage->GetPanel(0);
 
     // The builder busy with a link to an object still to come.
     CreateAssignmentsUtility("Late Peer", 0x1000, "Nowhere Yet", 0x1000, false, 0, 0);
@@ -128,7 +128,7 @@ TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
     mPage->CheckPendingTypeChanges();
     EXPECT_FALSE(mPage->IsWaitingForBuilder());
     ASSERT_NE(mPage->GetPanel(0), nullptr);
-    EXPECT_EQ(mPage->GetPanel(0)->GetBuiltFXUnitType(), 3);
+    EXPECT_EQ(mPage->GetPanel(0)->GetFXUnitType(), 3);
     destination.reset();
 
     // A builder that stays busy: the page waits its bound, says so and goes on.
@@ -139,12 +139,12 @@ TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
     mNow += cFXUnitForm::kBuilderWaitLimitMs - 1;
     mPage->CheckPendingTypeChanges();
     EXPECT_TRUE(mPage->IsWaitingForBuilder());
-    EXPECT_EQ(mPage->GetPanel(0)->GetBuiltFXUnitType(), 3);
+    EXPECT_EQ(mPage->GetPanel(0)->GetFXUnitType(), 3);
     mNow += 1;
     ExpectError("System builder still busy after 2000 ms");
     mPage->CheckPendingTypeChanges();
     EXPECT_FALSE(mPage->IsWaitingForBuilder());
-    EXPECT_EQ(mPage->GetPanel(0)->GetBuiltFXUnitType(), 4);
+    EXPECT_EQ(mPage->GetPanel(0)->GetFXUnitType(), 4);
     VerifyAndClearErrors();
     AllowError("Can't find");
 }

@@ -371,18 +371,18 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     EXPECT_FALSE(CancelEnabled());
 
     // The unit's effect screen stands where the panels were, made for its effect.
-    cFXControlUnitForm* screen = Page()->GetFXControlUnit(3);
+    cFXControlUnitBase* screen = Page()->GetFXControlUnit(3);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Shown(screen));
     EXPECT_EQ(screen->objectName().contains("Insert A FX 3"), true);
-    EXPECT_EQ(screen->GetBuiltFXUnitType(), unit->GetSFXUnitType());
+    EXPECT_EQ(screen->GetFXUnitType(), unit->GetSFXUnitType());
     // Another effect in this unit replaces its screen at once; another
     // unit's change leaves it alone.
     unit->SetFXUnitType(unit->GetSFXUnitType() + 1);
     Settle();
-    cFXControlUnitForm* replaced = Page()->GetFXControlUnit(3);
+    cFXControlUnitBase* replaced = Page()->GetFXControlUnit(3);
     ASSERT_NE(replaced, nullptr);
-    EXPECT_EQ(replaced->GetBuiltFXUnitType(), unit->GetSFXUnitType());
+    EXPECT_EQ(replaced->GetFXUnitType(), unit->GetSFXUnitType());
     EXPECT_TRUE(Shown(replaced));
     mFX->GetFXUnit(5)->SetFXUnitType(1);
     Settle();

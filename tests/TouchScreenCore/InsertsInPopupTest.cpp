@@ -6,7 +6,7 @@
 
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -26,6 +26,8 @@ class InsertsInPopupTest : public cFrontEndPageTest
 protected:
     void SetUp() override
     {
+        // The holder makes the effects' image set, as in the program.
+        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
         cFrontEndPageTest::SetUp();
         if (IsSkipped())
             return;
@@ -40,6 +42,11 @@ protected:
         LinkAll();
     }
     void DestroyPages() override { mHolder.reset(); }
+    void TearDown() override
+    {
+        cFrontEndPageTest::TearDown();
+        cUIManagerHolder::SetFXImagesFactory(nullptr);
+    }
 
     cInsertsInPopup* Popup()
     {
@@ -252,7 +259,7 @@ TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
     PatchInsert(input, cChannel::eInsertA, unit->GetAudioReceivePoint(0), unit->GetAudioSendPoint(0));
     EXPECT_EQ(a.mDescription->GetText(), "FX Unit 3");
     EXPECT_EQ(Ui().mInsertASummary->GetFXUnit(), unit);
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImagesInterface* images = cUIManagerHolder::Instance()->GetFXImages();
     ASSERT_NE(images, nullptr);
     const QImage before = a.mLogo->GetPixmap().toImage();
     EXPECT_EQ(before, QPixmap::fromImage(images->GetFXUnitLogo(int(unit->GetSFXUnitType()))).toImage());

@@ -28,8 +28,12 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "support/ProbeNetObject.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImagesInterface.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
 #include "QtGUIComponents/qml/QMLImageSource.h"
+
+#include <QHash>
 #include "support/QZTestFixture.h"
 #include "UIManagers/HolderPeersStandIn.h"
 
@@ -67,6 +71,29 @@ public:
     const char* GetExternalControlNetObjectName() override { return "Test Rotary"; }
 };
 
+// The effects' image set, which lies above the managers, made through the
+// holder's factory: one plate per type, counted as it goes.
+class cTestFXImages : public cFXImagesInterface
+{
+public:
+    cTestFXImages() { ++sMade; }
+    ~cTestFXImages() override { --sMade; }
+    QImage GetFXUnitLogo(int type) override
+    {
+        if (!mLogo.contains(type)) {
+            mLogo[type] = QImage(4, 4, QImage::Format_ARGB32);
+            mLogo[type].fill(QColor(type, 0, 0));
+        }
+        return mLogo[type];
+    }
+    QImage GetFXUnitButtonLogoOff(int type) override { return GetFXUnitLogo(type); }
+    QImage GetFXUnitButtonLogoOn(int type) override { return GetFXUnitLogo(type); }
+    static inline int sMade = 0;
+
+private:
+    QHash<int, QImage> mLogo;
+};
+
 class UIManagerHolderTest : public cQZNetTest
 {
 protected:
@@ -90,6 +117,7 @@ protected:
         LinkAll();
         cUIManagerHolder::DeleteInstance();
         cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+        cUIManagerHolder::SetFXImagesFactory(nullptr);
         cSurfaceDiscovery::DeleteInstance();
         cDiscovery::DeleteInstance();
         mPeers.reset();
@@ -107,13 +135,36 @@ protected:
     std::unique_ptr<sHolderPeersStandIn> mPeers;
 };
 
+// The effects' tables and image set live as long as the holder; without a
+// factory there is no image set, and the QML source answers null images.
+TEST_F(UIManagerHolderTest, EffectTablesAndImagesLiveWithTheHolder)
+{
+    EXPECT_EQ(cFXGUIIdentity::GetMBCRatioRepresentedData(), nullptr);
+    cUIManagerHolder::Instance();
+    ASSERT_NE(cFXGUIIdentity::GetMBCRatioRepresentedData(), nullptr);
+    EXPECT_EQ(cFXGUIIdentity::GetMBCRatioRepresentedData()->mCount, 53);
+    EXPECT_EQ(cUIManagerHolder::Instance()->GetFXImages(), nullptr);
+    ASSERT_NE(cQMLImageSource::Get(), nullptr);
+    EXPECT_TRUE(cQMLImageSource::Get()->GetFXUnitLogo(3).isNull());
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(cFXGUIIdentity::GetMBCRatioRepresentedData(), nullptr);
+
+    cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cTestFXImages(); });
+    cUIManagerHolder::Instance();
+    EXPECT_EQ(cTestFXImages::sMade, 1);
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(cTestFXImages::sMade, 0);
+}
+
 TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeavesTheRegistryAsBefore)
 {
     const std::vector<std::string> before = Registrations();
     cUIManagerHolder::SetExternalControllerManagerFactory(
         []() -> cExternalControllerManagerBase* { return new cTestRotaryManager(); });
+    cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cTestFXImages(); });
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     EXPECT_EQ(holder->objectName(), "UIManagerHolder");
+    EXPECT_EQ(cTestFXImages::sMade, 1);
     ASSERT_NE(holder->GetExternalControllerManager(), nullptr);
     EXPECT_STREQ(holder->GetExternalControllerManager()->GetExternalControlNetObjectName(), "Test Rotary");
     EXPECT_EQ(cUIManagerHolder::Instance(), holder);

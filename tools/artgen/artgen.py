@@ -4,6 +4,7 @@ caps, textures, socket pictures, logos and LEDs, the pan glow and the invalid
 stripes. Everything is computed here from numbers, headless, and the same
 bytes come out on every run. Writes the files and a Qt resource list naming
 each under its resource path into the folder given as the only argument."""
+import math
 import os
 import struct
 import sys
@@ -547,6 +548,7 @@ def pictures():
     out.extend(comp_skin_pictures())
     out.extend(port_pictures())
     out.extend(south_setup_pictures())
+    out.extend(fx_pictures())
     return out
 
 
@@ -739,6 +741,15 @@ GLYPHS = {
     "6": ["01110", "10000", "10000", "11110", "10001", "10001", "01110"],
     "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
     " ": ["00000"] * 7,
+    # For the effects' plates.
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    ".": ["00000", "00000", "00000", "00000", "00000", "01100", "01100"],
 }
 
 
@@ -1167,6 +1178,371 @@ def south_setup_pictures():
     return [(":/Images/" + name, "Images/" + name, draw(92, 52))
             for name, draw in (("Individual.png", south_individual), ("Unified.png", south_unified),
                                ("ValueOnly.png", south_values_only), ("Meters.png", south_meters))]
+
+
+# ---- the effects rack -------------------------------------------------------
+# Every picture the effect screens, rack buttons and back panels read, at the
+# size the screens place them by: labelled plates, panels, pots with a
+# pointer, switch faces, meters and LEDs lit and unlit. Five logo paths are
+# left without a file on purpose (the two-tap delay's and the memory tests').
+
+FX_PANEL = (790, 272)
+
+
+def fx_plate(width, height, label, face, lit):
+    """A rack button or logo: a framed plate with its label, lit or dark."""
+    body = face if lit else tuple(int(v * 0.45) for v in face[:3]) + (255,)
+    c = Canvas(width, height, (20, 22, 24, 255))
+    c.rect(2, 2, width - 2, height - 2, body)
+    c.frame(0, 0, width, height, (150, 152, 156, 255) if lit else (70, 72, 76, 255), 2)
+    words = label.split(" ")
+    ink = (250, 250, 250, 255) if lit else (190, 192, 196, 255)
+    top = height / 2.0 - (len(words) - 1) * 5
+    for n, word in enumerate(words):
+        c.centred_text(top + n * 10, word[: max(1, (width - 4) // 6)], ink)
+    return c.png()
+
+
+def fx_panel(label, face, rear=False):
+    """A screen or back-panel background: a face with its name and fixings."""
+    w, h = FX_PANEL
+    c = Canvas(w, h, face)
+    dark = tuple(int(v * 0.6) for v in face[:3]) + (255,)
+    light = tuple(min(255, int(v * 1.4) + 20) for v in face[:3]) + (255,)
+    c.frame(0, 0, w, h, dark, 4)
+    c.rect(4, 4, w - 4, 6, light)
+    c.rect(20, 36, w - 20, 38, dark)
+    c.text(24, 14, label, (240, 240, 240, 255), 2)
+    for x in (12, w - 12):
+        for y in (12, h - 12):
+            c.disc(x, y, 4, (200, 200, 204, 255))
+    if rear:
+        # The sockets of a back panel: inputs at the left, outputs at the right.
+        c.text(40, h - 40, "IN", (240, 240, 240, 255), 2)
+        c.text(w - 160, h - 40, "OUT", (240, 240, 240, 255), 2)
+        for n in range(2):
+            c.disc(140 + n * 60, h - 60, 20, (30, 30, 32, 255))
+            c.disc(140 + n * 60, h - 60, 8, (120, 120, 124, 255))
+            c.disc(w - 240 + n * 60, h - 60, 20, (30, 30, 32, 255))
+            c.disc(w - 240 + n * 60, h - 60, 8, (120, 120, 124, 255))
+    return c.png()
+
+
+def fx_pot_base(width, height, face, lit):
+    """A knob's body: a disc with a rim, the rim lit while attached."""
+    c = Canvas(width, height)
+    cx, cy, r = width / 2.0 - 0.5, height / 2.0 - 0.5, min(width, height) / 2.0 - 1
+    c.disc(cx, cy, r, (255, 170, 40, 255) if lit else (70, 72, 76, 255))
+    c.disc(cx, cy, r - 3, face)
+    return c.png()
+
+
+def fx_pot_disabled(width, height):
+    c = Canvas(width, height)
+    c.disc(width / 2.0 - 0.5, height / 2.0 - 0.5, min(width, height) / 2.0 - 1, (40, 40, 40, 160))
+    return c.png()
+
+
+def fx_pointer(width, height, mark=True, grating=False):
+    """The part that turns: a pointer at twelve o'clock, or a grating."""
+    c = Canvas(width, height)
+    cx, cy = width / 2.0 - 0.5, height / 2.0 - 0.5
+    r = min(width, height) / 2.0
+    if grating:
+        for n in range(12):
+            a = n * math.pi / 6
+            c.line(cx + math.sin(a) * r * 0.55, cy - math.cos(a) * r * 0.55, cx + math.sin(a) * r * 0.85,
+                   cy - math.cos(a) * r * 0.85, (235, 235, 235, 255), 1.5)
+    elif mark:
+        c.line(cx, cy - r * 0.2, cx, cy - r * 0.85, (250, 250, 250, 255), 2.5)
+    return c.png()
+
+
+def fx_switch(width, height, label, lit, colour=(60, 200, 90, 255)):
+    """A switch face with its lamp and label, lit or dark."""
+    c = Canvas(width, height, (36, 38, 42, 255))
+    c.frame(0, 0, width, height, (130, 132, 136, 255), 1)
+    lamp = colour if lit else (60, 62, 66, 255)
+    c.rect(3, 3, width - 3, max(5, height // 6), lamp)
+    if label:
+        c.centred_text(height / 2.0 + 2, label[: max(1, (width - 4) // 6)], (230, 230, 230, 255))
+    return c.png()
+
+
+def fx_toggle(width, height, position):
+    """A toggle: a slot with its lever at one end (0 left or top, 1 right or bottom)."""
+    c = Canvas(width, height, (30, 30, 32, 255))
+    c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
+    if width >= height:
+        x = 3 if position == 0 else width // 2
+        c.rect(x, 3, x + width // 2 - 3, height - 3, (210, 212, 216, 255))
+    else:
+        y = 3 if position == 0 else height // 2
+        c.rect(3, y, width - 3, y + height // 2 - 3, (210, 212, 216, 255))
+    return c.png()
+
+
+def fx_led(width, height, colour, on):
+    c = Canvas(width, height)
+    body = colour if on else tuple(int(v * 0.3) for v in colour[:3]) + (255,)
+    c.disc(width / 2.0 - 0.5, height / 2.0 - 0.5, min(width, height) / 2.0 - 0.5, (20, 20, 20, 255))
+    c.disc(width / 2.0 - 0.5, height / 2.0 - 0.5, min(width, height) / 2.0 - 2, body)
+    return c.png()
+
+
+def fx_meter(width, height, lit, colour=(60, 220, 80, 255), label=None):
+    """A meter face: segments, lit or unlit, or a message plate."""
+    c = Canvas(width, height, (16, 16, 18, 255))
+    body = colour if lit else (50, 52, 56, 255)
+    if label is not None:
+        c.frame(0, 0, width, height, (110, 112, 116, 255), 1)
+        if label:
+            c.centred_text(height / 2.0, label, body)
+        return c.png()
+    if height > width:
+        for y in range(2, height - 2, 6):
+            c.rect(2, y, width - 2, y + 4, body)
+    else:
+        c.rect(2, 2, width - 2, height - 2, body)
+    return c.png()
+
+
+def fx_value(width, height, state):
+    """A value field's background: normal, active (attached) or disabled."""
+    face = {"normal": (24, 26, 30, 255), "active": (40, 34, 18, 255), "disabled": (60, 60, 60, 255)}[state]
+    rim = {"normal": (120, 122, 126, 255), "active": (255, 170, 40, 255), "disabled": (90, 90, 90, 255)}[state]
+    c = Canvas(width, height, face)
+    c.frame(0, 0, width, height, rim, 2)
+    return c.png()
+
+
+def fx_fader_knob(width, height, selected):
+    c = Canvas(width, height)
+    c.rect(0, 2, width, height - 2, (200, 202, 206, 255) if not selected else (255, 190, 70, 255))
+    c.rect(0, height // 2 - 1, width, height // 2 + 1, (20, 20, 20, 255))
+    c.frame(0, 2, width, height - 2, (90, 92, 96, 255), 1)
+    return c.png()
+
+
+def fx_shade(width, height):
+    return Canvas(width, height, (0, 0, 0, 150)).png()
+
+
+FX_FAMILY_FACES = {
+    "Null": (58, 60, 64, 255), "DD": (70, 40, 30, 255), "Symph": (60, 40, 90, 255), "Doubler": (30, 70, 90, 255),
+    "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
+    "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
+    "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
+}
+
+
+def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
+              buttons=None, background=None):
+    """The six pictures most families have: logo, back panels, buttons, screen."""
+    face = FX_FAMILY_FACES[key]
+    out = []
+    prefix = prefix or short
+    if logo:
+        out.append((folder + logo, fx_plate(56, 45, short, face, True)))
+    if rear:
+        out.append((folder + rear[0], fx_panel(long_name + " REAR", face, rear=True)))
+        out.append((folder + rear[1], fx_panel(long_name + " INSERT", face, rear=True)))
+    off, on = buttons
+    out.append((folder + off, fx_plate(56, 45, short, face, False)))
+    out.append((folder + on, fx_plate(56, 45, short, face, True)))
+    out.append((folder + background, fx_panel(long_name, face)))
+    return out
+
+
+def fx_pot_set(folder, names, size, face, pointer_size=None, grating=False, own_disabled=None):
+    base, lit, pointer = names
+    w, h = size
+    pw, ph = pointer_size or size
+    out = [(folder + base, fx_pot_base(w, h, face, False)), (folder + lit, fx_pot_base(w, h, face, True))]
+    if own_disabled:
+        out.append((folder + own_disabled, fx_pot_disabled(w, h)))
+    out.append((folder + pointer, fx_pointer(pw, ph, mark=not grating and "less" not in pointer, grating=grating)))
+    return out
+
+
+def fx_pictures():
+    """(resource path, bytes) of every effects picture, in a fixed order."""
+    out = []
+    null = ":/FXImages/Null/"
+    face = FX_FAMILY_FACES["Null"]
+    out += [(null + "Null_Logo.png", fx_plate(56, 45, "EMPTY", face, True)),
+            (null + "Null_ON.png", fx_plate(56, 45, "EMPTY", face, True)),
+            (null + "Null_OFF.png", fx_plate(56, 45, "EMPTY", face, False)),
+            (null + "Number_OFF.png", fx_plate(25, 45, "", face, False)),
+            (null + "Number_ON.png", fx_plate(25, 45, "", face, True)),
+            (null + "NullFXUnitBackground.png", fx_panel("EMPTY RACK", face)),
+            (null + "NullFXThumbnail.png", fx_plate(138, 48, "EMPTY RACK", face, False))]
+
+    dd = ":/FXIDigitalDelay/DigitalDelay/"
+    face = FX_FAMILY_FACES["DD"]
+    out += [(dd + "2TapDelay_Rear.png", fx_panel("DIGITAL DELAY REAR", face, rear=True)),
+            (dd + "2TapDelay_Rear_02.png", fx_panel("DIGITAL DELAY INSERT", face, rear=True)),
+            (dd + "DD_SubTs_Button_OFF.png", fx_plate(56, 45, "DELAY", face, False)),
+            (dd + "DD_SubTs_Button_ON.png", fx_plate(56, 45, "DELAY", face, True)),
+            (dd + "DigitalDelaySubTsFXUnitBackground.png", fx_panel("2 TAP DELAY", face)),
+            (dd + "StereoDelayFXUnitBackground.png", fx_panel("STEREO DELAY", face))]
+    out += fx_pot_set(dd, ("Pot_Base_Off.png", "Pot_Base_On.png", "AffinePointer.png"), (50, 50), (40, 40, 44, 255))
+    out += [(dd + "DDR_Disabled.png", fx_pot_disabled(50, 50)),
+            (dd + "AffinePointerless.png", fx_pointer(50, 50, mark=False, grating=True)),
+            (dd + "Scatter_Button_OFF.png", fx_switch(68, 45, "SCATTER", False)),
+            (dd + "Scatter_Button_ON.png", fx_switch(68, 45, "SCATTER", True)),
+            (dd + "Link_Button_OFF.png", fx_switch(68, 45, "LINK", False)),
+            (dd + "Link_Button_ON.png", fx_switch(68, 45, "LINK", True)),
+            (dd + "DD_SubTs_TapButton.png", fx_value(82, 133, "normal")),
+            (dd + "DD_SubTs_TapButtonActive.png", fx_value(82, 133, "active")),
+            (dd + "DD_SubTs_TapButtonInActive.png", fx_value(82, 133, "disabled")),
+            (dd + "DD_SubTs_LED.png", fx_led(17, 17, (255, 60, 40, 255), False)),
+            (dd + "DD_SubTs_LED_ON.png", fx_led(17, 17, (255, 60, 40, 255), True))]
+
+    symph = ":/FXIModulator/Modulator/Symph/"
+    out += fx_family(symph, "Symph", "SYMPH", "SYMPHONIC", logo="ModulatorSymph_Logo.png",
+                     rear=("ModulatorSymph_Rear.png", "ModulatorSymph_Rear_02.png"),
+                     buttons=("ModulatorSymphFXUnitButton_OFF.png", "ModulatorSymphFXUnitButton_ON.png"),
+                     background="ModulatorSymphFXUnitBackground.png")
+    out += fx_pot_set(symph, ("POT_OFF.png", "POT_ON.png", "Symphonic_Chorus_Rotary.png"), (70, 70),
+                      (110, 60, 150, 255))
+
+    doubler = ":/FXIModulator/Modulator/Doubler/"
+    out += fx_family(doubler, "Doubler", "ADT", "DOUBLER", logo="ADT-Doubler_Logo.png",
+                     rear=("ADT-Doubler_Rear.png", "ADT-Doubler_Rear_02.png"),
+                     buttons=("ADT_OFF_But.png", "ADT_ON_But.png"), background="ADT-Doubler_Faceplate.png")
+    for colour, body in (("Red", (170, 40, 40, 255)), ("Blue", (40, 70, 170, 255))):
+        out += [(doubler + "ADT-Doubler_%s_Rotary.png" % colour, fx_pot_base(67, 68, body, False)),
+                (doubler + "ADT-Doubler_%s_ON.png" % colour, fx_pot_base(67, 68, body, True))]
+    out += [(doubler + "ADT-Doubler_Pointer.png", fx_pointer(68, 68)),
+            (doubler + "ModulatorDoubler_SwitchLeft.png", fx_toggle(58, 22, 0)),
+            (doubler + "ModulatorDoubler_SwitchRight.png", fx_toggle(58, 22, 1))]
+
+    chorus = ":/FXIModulator/Modulator/Chorus/"
+    out += fx_family(chorus, "Chorus", "CHORUS", "CHORUS", logo="ModulatorChorus_Logo.png",
+                     rear=("ModulatorChorus_Rear.png", "ModulatorChorus_Rear_02.png"),
+                     buttons=("ModulatorChorusFXUnitButton_OFF.png", "ModulatorChorusFXUnitButton_ON.png"),
+                     background="ModulatorChorusFXUnitBackground.png")
+    out += [(chorus + "Retro_Rotary_Base.png", fx_pot_base(84, 84, (150, 120, 60, 255), False)),
+            (chorus + "Retro_Rotary_Base_On.png", fx_pot_base(84, 84, (150, 120, 60, 255), True)),
+            (chorus + "Retro_Large_Surround.png", fx_pointer(84, 84)),
+            (chorus + "Retro_Small_Base.png", fx_pot_base(60, 60, (150, 120, 60, 255), False)),
+            (chorus + "Retro_Small_Base_On.png", fx_pot_base(60, 60, (150, 120, 60, 255), True)),
+            (chorus + "Retro_Small_Surround.png", fx_pointer(60, 60)),
+            (chorus + "Vertical_Toggle_Off.png", fx_toggle(28, 58, 1)),
+            (chorus + "Vertical_Toggle_On.png", fx_toggle(28, 58, 0)),
+            (chorus + "Horizontal_Toggle_Off.png", fx_toggle(58, 28, 0)),
+            (chorus + "Horizontal_Toggle_On.png", fx_toggle(58, 28, 1))]
+
+    flanger = ":/FXIModulator/Modulator/Flanger/"
+    out += fx_family(flanger, "Flanger", "FLANGE", "FLANGER", logo="ModulatorFlanger_Logo.png",
+                     rear=("ModulatorFlanger_Rear.png", "ModulatorFlanger_Rear_02.png"),
+                     buttons=("ModulatorFlangerFXUnitButton_OFF.png", "ModulatorFlangerFXUnitButton_ON.png"),
+                     background="ModulatorFlangerFXUnitBackground.png")
+    out += fx_pot_set(flanger, ("Flange_Rotary_Off.png", "Flange_Rotary_On.png", "AffinePointer.png"), (92, 92),
+                      (50, 90, 60, 255))
+    out += [(flanger + "Flange_Button_Off.png", fx_switch(47, 24, "", False)),
+            (flanger + "Flange_Button_On.png", fx_switch(47, 24, "", True))]
+    for name, colour in (("Green", (60, 230, 80, 255)), ("Red", (240, 50, 40, 255)),
+                         ("Yellow", (240, 220, 40, 255))):
+        out += [(flanger + "Flange_%s_LED_OFF.png" % name, fx_led(15, 14, colour, False)),
+                (flanger + "Flange_%s_LED_ON.png" % name, fx_led(15, 14, colour, True))]
+
+    zorel = ":/FXImages/Zorel1/"
+    out += fx_family(zorel, "Zorel", "ZOREL", "ZOREL", logo="Zorel_Logo.png",
+                     rear=("Zorel_Rear_04.png", "Zorel_Rear_04_02.png"),
+                     buttons=("Zorel_Button_OFF.png", "Zorel_Button_ON.png"), background="p2.png")
+    out += [(zorel + "Zorel1ExpertButton_light.png", fx_switch(86, 45, "EXPERT", False)),
+            (zorel + "Zorel1PageButton_light.png", fx_switch(86, 45, "PAGE", False)),
+            (zorel + "Zorel1PageButtonActive_light.png", fx_switch(86, 45, "PAGE", True)),
+            (zorel + "Zorel1PageButtonDisabled_light.png", fx_switch(86, 45, "", False)),
+            (zorel + "Zorel1PageNameSpacer_light.png", fx_meter(33, 15, False, label="")),
+            (zorel + "Zorel1TFTControl_light.png", fx_value(92, 62, "normal")),
+            (zorel + "Zorel1TFTControlActive_light.png", fx_value(92, 62, "active")),
+            (zorel + "Zorel1TFTControlDisabled_light.png", fx_value(92, 62, "disabled")),
+            (zorel + "Zorel1TFTControlDarkBackground_light.png", fx_value(92, 62, "normal")),
+            (zorel + "Zorel1TFTControlDarkBackgroundActive_light.png", fx_value(92, 62, "active")),
+            (zorel + "Zorel1TFTControlDarkBackgroundDisabled_light.png", fx_value(92, 62, "disabled"))]
+
+    subh = ":/FXImages/SubHarmonic/"
+    out += fx_family(subh, "SubH", "SUB", "SUB HARMONIC", logo="SubHarmonic_Logo.png",
+                     rear=("SubHarmonic_Rear.png", "SubHarmonic_Rear_02.png"),
+                     buttons=("SubHarmonicFXUnitButton_OFF.png", "SubHarmonicFXUnitButton_ON.png"),
+                     background="SubHarmonicFXUnitBackground.png")
+    out += [(subh + "Select_TOP_ON.png", fx_toggle(44, 69, 0)),
+            (subh + "Select_BOTTOM_ON.png", fx_toggle(44, 69, 1)),
+            (subh + "LED_OFF.png", fx_meter(12, 70, False)),
+            (subh + "LED_ON.png", fx_meter(12, 70, True))]
+
+    gv = ":/FXImages/GatedVerb/"
+    out += fx_family(gv, "GV", "GATE", "GATED VERB", logo="GatedVerb_Logo.png",
+                     rear=("GatedVerb_Rear.png", "GatedVerb_Rear_02.png"),
+                     buttons=("GatedVerbFXUnitButton_OFF.png", "GatedVerbFXUnitButton_ON.png"),
+                     background="GatedVerbFXUnitBackground.png")
+    out += [(gv + "GV_Rotary.png", fx_pot_base(71, 71, (70, 80, 60, 255), False)),
+            (gv + "GV_Rotary_ON.png", fx_pot_base(71, 71, (70, 80, 60, 255), True)),
+            (gv + "GV_Rotary_Pointer.png", fx_pointer(71, 71)),
+            (gv + "Rotary_Grating.png", fx_pointer(71, 71, grating=True)),
+            (gv + "GV_LED_OFF.png", fx_led(15, 15, (250, 60, 40, 255), False)),
+            (gv + "GV_LED_ON.png", fx_led(15, 15, (250, 60, 40, 255), True)),
+            (gv + "GV_Switch_Down.png", fx_switch(43, 58, "", True, colour=(90, 92, 96, 255))),
+            (gv + "GV_Switch_UP.png", fx_switch(43, 58, "", False))]
+
+    phaser = ":/FXIModulator/Modulator/Phaser/"
+    out += fx_family(phaser, "Phaser", "PHASER", "PHASER", logo="ModulatorPhaser_Logo.png",
+                     rear=("ModulatorPhaser_Rear.png", "ModulatorPhaser_Rear_02.png"),
+                     buttons=("ModulatorPhaserFXUnitButton_OFF.png", "ModulatorPhaserFXUnitButton_ON.png"),
+                     background="ModulatorPhaserFXUnitBackground.png")
+    out += fx_pot_set(phaser, ("Phaser_Rotary_Off.png", "Phaser_Rotary_On.png", "AffinePointer.png"), (52, 52),
+                      (90, 60, 90, 255))
+    out += [(phaser + "Mono.png", fx_switch(39, 55, "MONO", False)),
+            (phaser + "Split.png", fx_switch(39, 55, "SPLT", True)),
+            (phaser + "LED_Off.png", fx_led(16, 17, (250, 60, 40, 255), False)),
+            (phaser + "LED_On.png", fx_led(16, 17, (250, 60, 40, 255), True))]
+
+    v3 = ":/FXImages/FXVersion3/"
+    face = FX_FAMILY_FACES["V3"]
+    out += [(v3 + "FX_V3_OFF_But.png", fx_plate(56, 45, "FX V3", face, False)),
+            (v3 + "FX_V3_ON_But.png", fx_plate(56, 45, "FX V3", face, True)),
+            (v3 + "TFTControl.png", fx_value(71, 32, "normal")),
+            (v3 + "TFTControlActive.png", fx_value(71, 32, "active")),
+            (v3 + "TFTControlDisabled.png", fx_value(71, 32, "disabled"))]
+
+    face = FX_FAMILY_FACES["SDRAM"]
+    for version in ("", "V2", "V3", "V4"):
+        folder = ":/FXISDRAMTest/SDRAMTest%s/" % version
+        label = ("SDRAM " + version).strip()
+        out += [(folder + "SDRAM_OFF.png", fx_plate(56, 45, label, face, False)),
+                (folder + "SDRAM_ON.png", fx_plate(56, 45, label, face, True)),
+                (folder + "SDRAMFXUnitBackground.png", fx_panel(("SDRAM TEST " + version).strip(), face)),
+                (folder + "SDRAM_Blank_Message.png", fx_meter(101, 39, False, label="")),
+                (folder + "SDRAM_Passed_Message.png", fx_meter(101, 39, True, label="PASSED")),
+                (folder + "SDRAM_Failed_Message.png", fx_meter(101, 39, True, (240, 50, 40, 255), "FAILED")),
+                (folder + "SDRAM_Finished_Message.png", fx_meter(101, 39, False, label="FINISHED")),
+                (folder + "SDRAM_Running_Message.png", fx_meter(101, 39, True, (240, 200, 40, 255), "RUNNING"))]
+
+    vs = ":/FXImages/VocalShift/"
+    out += fx_family(vs, "VS", "VOCAL", "VOCAL SHIFT", logo="VocalShift_Logo.png",
+                     rear=("VocalShift_Rear.png", "VocalShift_Rear_02.png"),
+                     buttons=("VocalShiftFXUnitButton_OFF.png", "VocalShiftFXUnitButton_ON.png"),
+                     background="VocalShiftFXUnitBackground.png")
+    out += fx_pot_set(vs, ("Encoder_Off.png", "Encoder_On.png", "Encoder_Pointer.png"), (66, 66), (40, 60, 80, 255))
+    out += fx_pot_set(vs, ("Small_Encoder_Off.png", "Small_Encoder_On.png", "Small_Encoder_Pointer.png"), (40, 40),
+                      (40, 60, 80, 255))
+    out += [(vs + "Gray_Button_Off.png", fx_switch(51, 37, "", False)),
+            (vs + "Blue_Button_On.png", fx_switch(51, 37, "", True, colour=(60, 120, 240, 255)))]
+
+    pd = ":/FXImages/PitchDoubler/"
+    out += fx_family(pd, "PD", "PITCH", "PITCH DOUBLER", logo="PitchDoubler_Logo.png",
+                     rear=("PitchDoubler_Rear.png", "PitchDoubler_Rear_02.png"),
+                     buttons=("PitchDoublerFXUnitButton_OFF.png", "PitchDoublerFXUnitButton_ON.png"),
+                     background="PitchDoublerFXUnitBackground.png")
+    out += [(pd + "PitchDoubler_Button_Off.png", fx_switch(37, 22, "", False)),
+            (pd + "PitchDoubler_Button_On.png", fx_switch(37, 22, "", True)),
+            (pd + "PitchDoubler_Shade.png", fx_shade(122, 165)),
+            (pd + "PitchDoubler_Fader.png", fx_fader_knob(60, 29, False)),
+            (pd + "PitchDoubler_Fader_Select.png", fx_fader_knob(60, 29, True))]
+    return [(resource, resource[2:], data) for resource, data in out]
 
 
 def write_if_changed(path, data):

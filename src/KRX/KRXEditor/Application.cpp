@@ -8,6 +8,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -175,6 +176,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
     cUIManagerHolder::SetExternalControllerManagerFactory(
         []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(eAppTypeEditor); });
+    cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
     cUIManagerHolder::Instance();
     // A graphic EQ display that opens asks for the selected channel again, so
     // that the engine sends every band's curve.

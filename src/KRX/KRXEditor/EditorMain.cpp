@@ -24,6 +24,7 @@
 #include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
 #include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
 #include "QtGUIComponents/Widgets/IOScreenCellSize.h"
@@ -123,6 +124,7 @@ void ApplicationStopping() { SyscallSetStartTicks(false); }
 void Clearup()
 {
     cTouchScreenFontManager::Cleanup();
+    cFXGUIFontManager::Cleanup();
     cImageManager::DeleteInstance();
     cApplicationUtility::UnRegisterFonts();
     cQMLEngineManager::DeleteInstance();
@@ -158,6 +160,8 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
     cScreenScaling::SetScalingFactor(steps / 50.0);
     cIOScreenCellSize::mIOScreenCellSize = static_cast<int>(cScreenScaling::GetScalingFactor() * 50.0);
     cTouchScreenFontManager::Init(
+        static_cast<float>(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale()));
+    cFXGUIFontManager::Init(
         static_cast<float>(cScreenScaling::GetScalingFactor() / cScreenScaling::GetPlatformDpiFontScale()));
 
     QCoreApplication::setOrganizationName(EditorMain::kOrganisationName);

@@ -51,7 +51,9 @@ struct sFXUnitType {
     QString name;
     eFXUnitType type;
     QString className;
-    UBYTE version[3];
+    // The I/O configuration: the expanded-I/O flag (1 for the types with more
+    // than two inputs and outputs), then the two counts that travel with it.
+    UBYTE ioConfiguration[3];
 };
 
 static const QString FX_CLASS_REVERBS = QStringLiteral("Reverbs");
@@ -136,13 +138,13 @@ static const sFXUnitType FX_TYPE_SDRAM_TEST_V3 = {
 static const sFXUnitType FX_TYPE_SDRAM_TEST_V4 = {
     QStringLiteral("SDRAM test v4"), eFXUnitSDRAMTestV4, FX_CLASS_SDRAM_TEST_V4, {0, 2, 2}};
 static const sFXUnitType FX_TYPE_SPEAKER_MATRIX = {
-    QStringLiteral("Speaker Matrix"), eFXUnitSpeakerMatrix, FX_CLASS_SPEAKER_MATRIX, {0, 2, 2}};
+    QStringLiteral("Speaker Matrix"), eFXUnitSpeakerMatrix, FX_CLASS_SPEAKER_MATRIX, {1, 3, 7}};
 static const sFXUnitType FX_TYPE_VOCAL_SHIFT = {
     QStringLiteral("Vocal Shift"), eFXUnitVocalShift, FX_CLASS_PITCH_SHIFT, {0, 2, 2}};
 static const sFXUnitType FX_TYPE_PITCH_DOUBLER = {
     QStringLiteral("Pitch Doubler"), eFXUnitPitchDoubler, FX_CLASS_PITCH_SHIFT, {0, 2, 2}};
 static const sFXUnitType FX_TYPE_FX_V3_TEST = {
-    QStringLiteral("FX V3 Test"), eFXUnitFXV3Test, FX_CLASS_FX_VERSION_3, {0, 2, 2}};
+    QStringLiteral("FX V3 Test"), eFXUnitFXV3Test, FX_CLASS_FX_VERSION_3, {1, 4, 8}};
 static const sFXUnitType FX_TYPE_DE_ESSER = {QStringLiteral("De Esser"), eFXUnitDeEsser, FX_CLASS_DE_ESSER, {0, 2, 2}};
 static const sFXUnitType FX_TYPE_STEREO_DELAY = {
     QStringLiteral("Stereo Delay"), eFXUnitStereoDelay, FX_CLASS_DELAYS, {0, 2, 2}};

@@ -26,8 +26,9 @@ const QString kSansStandIn = QStringLiteral("Liberation Sans");
 const QString kNarrowStandIn = QStringLiteral("Liberation Sans Narrow");
 const QString kSevenSegmentStandIn = QStringLiteral("DSEG7 Classic");
 const QString kOtherStandIn = QStringLiteral("DejaVu Sans");
-const QString kHandStandIn = QStringLiteral("DejaVu Serif");
-const QString kMonoStandIn = QStringLiteral("DejaVu Sans Mono");
+// The effects' handwriting families (fonts-comic-neue).
+const QString kHandStandIn = QStringLiteral("Comic Neue");
+const QString kMonoSansStandIn = QStringLiteral("Liberation Mono");
 
 const std::pair<const QString*, const QString*> kFamilyStandIns[] = {
     {&FONT_ARIAL, &kSansStandIn},
@@ -36,12 +37,12 @@ const std::pair<const QString*, const QString*> kFamilyStandIns[] = {
     {&FONT_ARIAL_BLACK, &kSansStandIn},
     {&FONT_SHELL_DLG, &kSansStandIn},
     {&FONT_SWISS_LIGHT_CONDENSED, &kNarrowStandIn},
-    {&FONT_ERAS_TEE_MEDIUM, &kOtherStandIn},
-    {&FONT_ERAS_MEDIUM, &kOtherStandIn},
+    {&FONT_ERAS_TEE_MEDIUM, &kSansStandIn},
+    {&FONT_ERAS_MEDIUM, &kSansStandIn},
     {&FONT_HANDWRITING, &kHandStandIn},
-    {&FONT_GOOD_TIMES, &kOtherStandIn},
-    {&FONT_ORDNER_INVERTED, &kMonoStandIn},
-    {&FONT_MICROGRAMMA, &kOtherStandIn},
+    {&FONT_GOOD_TIMES, &kSansStandIn},
+    {&FONT_ORDNER_INVERTED, &kMonoSansStandIn},
+    {&FONT_MICROGRAMMA, &kSansStandIn},
     {&FONT_DIGITAL_7, &kSevenSegmentStandIn},
     {&FONT_DIGITAL_7_MONO, &kSevenSegmentStandIn},
     {&FONT_RAAVI, &kOtherStandIn},

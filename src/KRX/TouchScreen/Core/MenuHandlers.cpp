@@ -1,6 +1,6 @@
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 
-#include "KRX/KRXCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"

@@ -1,33 +1,28 @@
 #pragma once
-// The front panel of one FX unit: the controls of the effect loaded in it.
-// The empty rack has an empty panel; an effect whose screen is not drawn yet
-// gets a plain test panel naming it. Each panel knows the effect type it was
-// made for, and a reset puts its controls back to the unit's values.
+// The stand-in front panel of an FX unit whose effect has no screen of its
+// own yet: the empty rack shows nothing, any other effect a plain panel
+// naming it. A reset puts its controls back to the unit's values.
 #include "Common/Qt/QZTypes.h"
-#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 
 class cFXUnit;
 class cPermissionBlockingWidget;
 class cTextDisplay;
 
-class cFXControlUnitForm : public cFormBase
+class cFXControlUnitForm : public cFXControlUnitBase
 {
     Q_OBJECT
 public:
     cFXControlUnitForm(const char* ownerName, cFormBase* owner, cFXUnit* unit);
+    ~cFXControlUnitForm() override;
 
-    // The effects' own screens refresh their controls here.
-    virtual void ResetControlUnit() { ++mResetCount; }
+    void ResetControlUnit() override { ++mResetCount; }
 
-    SLONG GetBuiltFXUnitType() const { return mBuiltType; }
-    UBYTE GetFXUnitNumber() const { return mFXUnitNumber; }
     int GetResetCount() const { return mResetCount; }
     // Null for the empty rack.
     cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
 
 private:
-    const SLONG mBuiltType;
-    const UBYTE mFXUnitNumber;
     int mResetCount = 0;
     cTextDisplay* mTitle = nullptr;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;

@@ -13,7 +13,7 @@ void cFXForm::FXUnitSelected(UBYTE unit, bool shown)
     mShownInMainArea = shown;
 }
 
-cFXControlUnitForm* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit)
+cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit)
 {
     return new cFXControlUnitForm(ownerName, owner, unit);
 }

@@ -3,7 +3,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
-class cFXControlUnitForm;
+class cFXControlUnitBase;
 class cFXUnit;
 
 class cFXForm : public cFormBase
@@ -15,7 +15,7 @@ public:
     explicit cFXForm(QWidget* parent);
 
     // The front panel of the effect loaded in `unit`, made for `owner`.
-    static cFXControlUnitForm* CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit);
+    static cFXControlUnitBase* CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit);
 
     // The unit the selected FX send or return feeds straight, and whether
     // the page is the one in the main area.

@@ -2,13 +2,13 @@
 // The QML image providers' view of the UI manager holder's image caches.
 #include "QtGUIComponents/qml/QMLImageSource.h"
 
-class cFXImages;
+class cFXImagesInterface;
 class cPreampModelImages;
 
 class cHolderQMLImageSource : public cQMLImageSource
 {
 public:
-    cHolderQMLImageSource(cFXImages* fxImages, cPreampModelImages* preampModelImages)
+    cHolderQMLImageSource(cFXImagesInterface* fxImages, cPreampModelImages* preampModelImages)
         : mFXImages(fxImages), mPreampModelImages(preampModelImages)
     {
     }
@@ -17,6 +17,6 @@ public:
     QImage GetDualStageValveMiniLogo() override;
 
 private:
-    cFXImages* const mFXImages;
+    cFXImagesInterface* const mFXImages;
     cPreampModelImages* const mPreampModelImages;
 };

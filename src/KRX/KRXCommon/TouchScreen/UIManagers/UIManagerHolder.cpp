@@ -21,7 +21,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PAFLManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImagesInterface.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HolderQMLImageSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
@@ -64,6 +65,7 @@ namespace UIManagerHolderLocal {
 std::atomic<cUIManagerHolder*> gInstance{nullptr};
 std::mutex gMutex;
 std::atomic<cUIManagerHolder::tExternalControllerManagerFactory> gExternalControllerFactory{nullptr};
+std::atomic<cUIManagerHolder::tFXImagesFactory> gFXImagesFactory{nullptr};
 
 const char* MixRackPrefix()
 {
@@ -87,6 +89,11 @@ template <typename T> void DeleteAndClear(T*& pointer)
 void cUIManagerHolder::SetExternalControllerManagerFactory(tExternalControllerManagerFactory factory)
 {
     UIManagerHolderLocal::gExternalControllerFactory.store(factory);
+}
+
+void cUIManagerHolder::SetFXImagesFactory(tFXImagesFactory factory)
+{
+    UIManagerHolderLocal::gFXImagesFactory.store(factory);
 }
 
 cUIManagerHolder::cUIManagerHolder()
@@ -133,11 +140,12 @@ void cUIManagerHolder::DeleteInstance()
 void cUIManagerHolder::Init()
 {
     cProjectUIUtility::Init();
-    // Effects interface tables (cFXGUIIdentity::Init) join here.
+    cFXGUIIdentity::Init();
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
     cImageManager::Instance();
-    mFXImages = new cFXImages();
+    if (tFXImagesFactory factory = UIManagerHolderLocal::gFXImagesFactory.load())
+        mFXImages = factory();
     mRotaryImages = new cRotaryImages();
     mCompImages = new cCompImages();
     mPreampModelImages = new cPreampModelImages();
@@ -359,6 +367,7 @@ cUIManagerHolder::~cUIManagerHolder()
     DeleteAndClear(mNotificationWidgetState);
     DeleteAndClear(mNotificationPopupProxy);
     cProjectUIUtility::CleanUp();
+    cFXGUIIdentity::CleanUp();
     // Events take the local clock again before the rack's clock goes.
     if (cBaseEventLogger::Clock() == mDateTimeClient)
         cBaseEventLogger::SetClock(nullptr);

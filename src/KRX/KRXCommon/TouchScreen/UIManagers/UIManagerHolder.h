@@ -38,7 +38,7 @@ class cPAFLManager;
 class cLibraryFormIntermediate;
 class cCompImages;
 class cPreampModelImages;
-class cFXImages;
+class cFXImagesInterface;
 class cHolderQMLImageSource;
 class cPreferencesManagerClient;
 class cQuickNameManagerClient;
@@ -84,6 +84,10 @@ public:
     // program before the holder is first made. None: no external controller.
     using tExternalControllerManagerFactory = cExternalControllerManagerBase* (*)();
     static void SetExternalControllerManagerFactory(tExternalControllerManagerFactory factory);
+    // The FX image set lies above this layer: the program gives the means to
+    // make it before the holder is first made. None: no FX images.
+    using tFXImagesFactory = cFXImagesInterface* (*)();
+    static void SetFXImagesFactory(tFXImagesFactory factory);
 
     // The holder, made (and its first stage run) on the first call. Published
     // only once that stage has finished, so another thread never sees it half built.
@@ -124,7 +128,7 @@ public:
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
-    cFXImages* GetFXImages() const { return mFXImages; }
+    cFXImagesInterface* GetFXImages() const { return mFXImages; }
     cCompImages* GetCompImages() const { return mCompImages; }
     cExternalControllerManagerBase* GetExternalControllerManager() const { return mExternalControllerManager; }
     cDateTimeNTPClient* GetDateTimeClient() const { return mDateTimeClient; }
@@ -225,7 +229,7 @@ private:
     cRotaryImages* mRotaryImages = nullptr;
     cLibraryFormIntermediate* mLibraryFormIntermediate = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
-    cFXImages* mFXImages = nullptr;
+    cFXImagesInterface* mFXImages = nullptr;
     // Registered for the QML image providers while the caches exist.
     cHolderQMLImageSource* mQMLImageSource = nullptr;
     cCompImages* mCompImages = nullptr;

@@ -7,7 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
-#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "QZNet/Core/Syscall.h"
@@ -64,12 +64,12 @@ cFXUnitForm::cFXUnitForm(cTabWidget* tabWidget)
         connect(tabWidget, &cTabWidget::TabChanged, this, &cFXUnitForm::TabChanged);
 }
 
-cFXControlUnitForm* cFXUnitForm::BuildPanel(UBYTE unit)
+cFXControlUnitBase* cFXUnitForm::BuildPanel(UBYTE unit)
 {
     cFXUnit* fx = mFXRack ? mFXRack->GetFXUnit(unit) : nullptr;
     if (!fx)
         return nullptr;
-    cFXControlUnitForm* panel = cFXForm::CreateFXControlUnit("FXUnitForm", this, fx);
+    cFXControlUnitBase* panel = cFXForm::CreateFXControlUnit("FXUnitForm", this, fx);
     mPanels[unit] = panel;
     panel->hide();
     panel->move(0, cScreenScaling::Scaled(110));
@@ -81,7 +81,7 @@ cFXControlUnitForm* cFXUnitForm::BuildPanel(UBYTE unit)
 
 void cFXUnitForm::ShowPanel(UBYTE unit)
 {
-    cFXControlUnitForm* panel = mPanels[unit] ? mPanels[unit] : BuildPanel(unit);
+    cFXControlUnitBase* panel = mPanels[unit] ? mPanels[unit] : BuildPanel(unit);
     if (!panel)
         return;
     panel->show();
@@ -90,7 +90,7 @@ void cFXUnitForm::ShowPanel(UBYTE unit)
 
 void cFXUnitForm::DiscardPanel(UBYTE unit)
 {
-    cFXControlUnitForm* panel = mPanels[unit];
+    cFXControlUnitBase* panel = mPanels[unit];
     mPanels[unit] = nullptr;
     if (mActiveChildForm == panel)
         mActiveChildForm = nullptr;
@@ -155,7 +155,7 @@ void cFXUnitForm::ResetOrReplacePanel(UBYTE unit)
     if (!fx || !mPanels[unit])
         return;
     cSyscallPollLocker lock;
-    if (mPanels[unit]->GetBuiltFXUnitType() == fx->GetSFXUnitType()) {
+    if (mPanels[unit]->GetFXUnitType() == fx->GetSFXUnitType()) {
         mPanels[unit]->ResetControlUnit();
         return;
     }

@@ -15,7 +15,7 @@
 
 class QTimer;
 class cChannel;
-class cFXControlUnitForm;
+class cFXControlUnitBase;
 class cFXLibraryForm;
 class cFXRack;
 class cFXUnit;
@@ -39,7 +39,7 @@ public:
 
     UBYTE GetFXUnitNumber() const { return mFXUnitNumber; }
     cChannel* GetChannel() const { return mChannel; }
-    cFXControlUnitForm* GetPanel(UBYTE unit) const { return unit < kNumberOfFXUnits ? mPanels[unit] : nullptr; }
+    cFXControlUnitBase* GetPanel(UBYTE unit) const { return unit < kNumberOfFXUnits ? mPanels[unit] : nullptr; }
     cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
     bool IsWaitingForBuilder() const { return !mPendingUnits.isEmpty(); }
 
@@ -55,7 +55,7 @@ public slots:
     void CheckPendingTypeChanges();
 
 private:
-    cFXControlUnitForm* BuildPanel(UBYTE unit);
+    cFXControlUnitBase* BuildPanel(UBYTE unit);
     void ShowPanel(UBYTE unit);
     void DiscardPanel(UBYTE unit);
     void ResetOrReplacePanel(UBYTE unit);
@@ -63,7 +63,7 @@ private:
     cFXRack* mFXRack;
     UBYTE mFXUnitNumber = 0;
     cChannel* mChannel = nullptr;
-    std::array<cFXControlUnitForm*, kNumberOfFXUnits> mPanels{};
+    std::array<cFXControlUnitBase*, kNumberOfFXUnits> mPanels{};
     cFXLibraryForm* mLibraryForm;
     QSet<UBYTE> mPendingUnits;
     qint64 mWaitStart = 0;

@@ -15,7 +15,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
-#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/FXInsertControlForm.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
@@ -479,11 +479,11 @@ void cInsertForm::FXUnitChanged(cFXUnit* FXUnit)
     ShowFXUnitControls();
 }
 
-cFXControlUnitForm* cInsertForm::CreateEffectScreen()
+cFXControlUnitBase* cInsertForm::CreateEffectScreen()
 {
     const int n = mFXUnit->GetFXUnitNumber();
     const QByteArray name = QString::asprintf("Insert %s FX %d", mInsertLetter, n).toLatin1();
-    cFXControlUnitForm* screen = cFXForm::CreateFXControlUnit(name.constData(), this, mFXUnit);
+    cFXControlUnitBase* screen = cFXForm::CreateFXControlUnit(name.constData(), this, mFXUnit);
     if (!screen)
         return nullptr;
     screen->move(0, mUi->mSendPanel->y());
@@ -496,7 +496,7 @@ void cInsertForm::ShowFXUnitControls()
 {
     if (!mFXUnit)
         return;
-    cFXControlUnitForm* screen = mFXControlUnits[size_t(mFXUnit->GetFXUnitNumber())];
+    cFXControlUnitBase* screen = mFXControlUnits[size_t(mFXUnit->GetFXUnitNumber())];
     if (!screen)
         screen = CreateEffectScreen();
     if (!mFXInsertControlForm) {
@@ -536,7 +536,7 @@ void cInsertForm::HideFXUnitControls()
         mLibraryFormShown = false;
     }
     if (mFXUnit) {
-        if (cFXControlUnitForm* screen = mFXControlUnits[size_t(mFXUnit->GetFXUnitNumber())]) {
+        if (cFXControlUnitBase* screen = mFXControlUnits[size_t(mFXUnit->GetFXUnitNumber())]) {
             RemoveChildForm(screen);
             screen->hide();
         }
@@ -557,7 +557,7 @@ void cInsertForm::FXUnitTypeChanged(cFXUnit* FXUnit)
     const size_t n = FXUnit->GetFXUnitNumber();
     if (n >= mFXControlUnits.size())
         return;
-    if (cFXControlUnitForm* old = mFXControlUnits[n]) {
+    if (cFXControlUnitBase* old = mFXControlUnits[n]) {
         old->hide();
         RemoveChildForm(old);
         mFXControlUnits[n] = nullptr;
@@ -566,7 +566,7 @@ void cInsertForm::FXUnitTypeChanged(cFXUnit* FXUnit)
     // Outside FX mode the screen is made again on the next entry; showing it
     // now would cover the patch panels.
     if (FXUnit == mFXUnit && mUi->mSendPanel->isHidden())
-        if (cFXControlUnitForm* screen = CreateEffectScreen())
+        if (cFXControlUnitBase* screen = CreateEffectScreen())
             screen->show();
 }
 

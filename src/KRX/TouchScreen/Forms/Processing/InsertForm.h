@@ -20,7 +20,7 @@
 class cAudioReceivePoint;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
-class cFXControlUnitForm;
+class cFXControlUnitBase;
 class cFXInsertControlForm;
 class cFXLibraryForm;
 class cFXPEQObject;
@@ -142,7 +142,7 @@ public:
     cFXInsertControlForm* GetFXInsertControlForm() const { return mFXInsertControlForm; }
     cFXPEQObject* GetFXPEQPanel() const { return mFXPEQPanel; }
     // The effect screen the page keeps for unit n, or null.
-    cFXControlUnitForm* GetFXControlUnit(int n) const
+    cFXControlUnitBase* GetFXControlUnit(int n) const
     {
         return n >= 0 && n < kNumberOfFXUnits ? mFXControlUnits[size_t(n)] : nullptr;
     }
@@ -172,7 +172,7 @@ private:
     void CreateSelectionLists();
     void CreateDrivers();
     // The effect screen of the shown unit, made for the effect it holds now.
-    cFXControlUnitForm* CreateEffectScreen();
+    cFXControlUnitBase* CreateEffectScreen();
     // The range rule of the socket fields; true when the field was moved to its first entry.
     bool SetSocketRange(cUserControlDataRepresenter* field, sRepresentedData*& last, sRepresentedData* set, int count);
     void SetFXUnitRange(cUserControlDataRepresenter* field, sRepresentedData*& last);
@@ -196,7 +196,7 @@ private:
     bool mSuspendDirtyTest = true;
     bool mUpdatingToPatch = false;
     cPopupMessage* mUnassignPopup = nullptr;
-    std::array<cFXControlUnitForm*, kNumberOfFXUnits> mFXControlUnits{};
+    std::array<cFXControlUnitBase*, kNumberOfFXUnits> mFXControlUnits{};
     cFXInsertControlForm* mFXInsertControlForm = nullptr;
     cFXPEQObject* mFXPEQPanel = nullptr;
     cFXLibraryForm* mLibraryForm = nullptr;

@@ -4,7 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImagesInterface.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
@@ -303,7 +303,7 @@ void cInsertSummaryWidget::UpdateLogo()
             DisconnectFXUnit();
             mFXUnit = unit;
         }
-        if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+        if (cFXImagesInterface* images = cUIManagerHolder::Instance()->GetFXImages())
             ui.mLogo->SetImage(images->GetFXUnitLogo(int(unit->GetSFXUnitType())));
         ui.mDescription->SetText(QStringLiteral("FX Unit %1").arg(int(unit->GetFXUnitNumber()) + 1));
         connect(unit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertSummaryWidget::FXUnitTypeChanged,

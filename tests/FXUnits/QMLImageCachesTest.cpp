@@ -1,7 +1,7 @@
 // The caches behind the QML image providers: each image made once and then
 // shared, whichever thread asks first, and the holder's source registered
 // only while its caches exist.
-#include "KRX/KRXCommon/TouchScreen/UIManagers/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HolderQMLImageSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
@@ -27,10 +27,16 @@ protected:
 TEST_F(QMLImageCachesTest, LogosAreMadeOnceAndDifferByType)
 {
     cFXImages images;
-    const QImage five = images.GetFXUnitLogo(5);
-    EXPECT_EQ(five.size(), QSize(cFXImages::kLogoWidth, cFXImages::kLogoHeight));
-    EXPECT_EQ(images.GetFXUnitLogo(5).cacheKey(), five.cacheKey());
-    EXPECT_NE(images.GetFXUnitLogo(6), five);
+    // The doubler's logo from its file, the tremolo's (not drawn yet) a plate.
+    for (int type : {5, 6}) {
+        SCOPED_TRACE(type);
+        const QImage logo = images.GetFXUnitLogo(type);
+        EXPECT_EQ(logo.size(), QSize(cFXImages::kLogoWidth, cFXImages::kLogoHeight));
+        EXPECT_EQ(images.GetFXUnitLogo(type).cacheKey(), logo.cacheKey());
+    }
+    EXPECT_NE(images.GetFXUnitLogo(6), images.GetFXUnitLogo(5));
+    EXPECT_NE(images.GetFXUnitLogo(6), images.GetFXUnitLogo(13));
+    EXPECT_EQ(images.ReadCount(":/FXIModulator/Modulator/Doubler/ADT-Doubler_Logo.png"), 1);
 }
 
 TEST_F(QMLImageCachesTest, ManyThreadsAskingAtOnceShareOneImageEach)
