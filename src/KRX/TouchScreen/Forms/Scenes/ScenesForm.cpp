@@ -193,7 +193,7 @@ void Ui_cScenesForm::setupUi(QWidget* form)
 
     mRecallControlsPanel =
         MakePanel(mControlsPanel, "mRecallControlsPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    mRecallControlsPanel->setGeometry(16, 262, 390, 70);
+    mRecallControlsPanel->setGeometry(12, 262, 404, 70);
     mRecallControlsPanel->setMinimumSize(390, 70);
     auto* recallRow = new QHBoxLayout(mRecallControlsPanel);
     recallRow->setObjectName("mRecallPanelLayout");
@@ -211,7 +211,7 @@ void Ui_cScenesForm::setupUi(QWidget* form)
 
     mModifyControlPanel =
         MakePanel(mControlsPanel, "mModifyControlPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    mModifyControlPanel->setGeometry(16, 338, 390, 125);
+    mModifyControlPanel->setGeometry(12, 338, 404, 125);
     gridWidget = new QWidget(mModifyControlPanel);
     gridWidget->setObjectName("gridWidget");
     gridWidget->setGeometry(36, 4, 367, 75);
@@ -245,7 +245,7 @@ void Ui_cScenesForm::setupUi(QWidget* form)
 
     mCopyPasteFrame = new QWidget(mControlsPanel);
     mCopyPasteFrame->setObjectName("mCopyPasteFrame");
-    mCopyPasteFrame->setGeometry(16, 467, 390, 60);
+    mCopyPasteFrame->setGeometry(12, 467, 404, 60);
     mCopyPasteFrame->setMinimumSize(356, 60);
     auto* copyRow = new QHBoxLayout(mCopyPasteFrame);
     copyRow->setObjectName("mCopyPasteLayout");
