@@ -516,6 +516,14 @@ struct sTouchScreenState {
     bool mLarge = false;
     QRect mMainArea;
     QString mGrab;
+    // The scenes screen: its tabs, row 1's text, whether scene 1 holds data,
+    // the open question and the Scenes LED.
+    QString mSceneTabs;
+    QString mSceneRow1;
+    int mSceneMarked = -1;
+    QString mScenePopup;
+    int mScenesLed = -1;
+    int mSceneConfirm = -1;
     QMap<QString, QRect> mKeys;
 
     static bool Parse(const QString& line, sTouchScreenState& state)
@@ -540,6 +548,18 @@ struct sTouchScreenState {
                 state.mNorthWest = value.toInt();
             else if (key == "large")
                 state.mLarge = value == "1";
+            else if (key == "tabs")
+                state.mSceneTabs = value;
+            else if (key == "row1")
+                state.mSceneRow1 = value;
+            else if (key == "marked")
+                state.mSceneMarked = value.toInt();
+            else if (key == "popup")
+                state.mScenePopup = value;
+            else if (key == "sled")
+                state.mScenesLed = value.toInt();
+            else if (key == "confirm")
+                state.mSceneConfirm = value.toInt();
             else if (key == "at" && i + 4 < t.size()) {
                 state.mMainArea = rect(i + 1);
                 i += 4;
@@ -807,6 +827,62 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     });
     EXPECT_GT(ShowsGrab(screen, processing.mMainArea, processing.mGrab), 0.9) << "processing page";
     EXPECT_EQ(FillGreenPixels(screen, area), 0) << "the dialog's fill shows";
+
+    // The picture's Scenes key: the scenes screen with its three tabs and the
+    // scene list, and the key lit.
+    const QRect scenesKey = session.State().mKeys.value("modeScenes");
+    ASSERT_FALSE(scenesKey.isEmpty());
+    const QPoint scenesFace(scenesKey.left() + scenesKey.width() / 8, scenesKey.center().y());
+    const QColor scenesUnlit(screen.pixel(scenesFace));
+    session.Press(scenesKey.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) {
+        return s.mMain == "cScenesTabForm" && s.mScenesLed == 1 && !s.mSceneTabs.isEmpty();
+    })) << session.Output().toStdString();
+    const sTouchScreenState scenes = session.State();
+    EXPECT_EQ(scenes.mSceneTabs, "Scene_Manager,Cue_List_Editor,Global_Scene_Safes");
+    EXPECT_TRUE(scenes.mSceneRow1.startsWith("1)__")) << scenes.mSceneRow1.toStdString();
+    auto scenesLit = [&](const QImage& i) { return QColor(i.pixel(scenesFace)).name() != scenesUnlit.name(); };
+    screen = session.CaptureWhen("Scenes", [&](const QImage& i) {
+        return scenesLit(i) && ShowsGrab(i, scenes.mMainArea, scenes.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(screen, scenes.mMainArea, scenes.mGrab), 0.9) << "scenes screen";
+    EXPECT_TRUE(scenesLit(screen)) << "Scenes LED";
+
+    // Row 1, then Store: scene 1 holds data.
+    session.Press(session.State().mKeys.value("sceneRow1").center());
+    session.Press(session.State().mKeys.value("sceneStore").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mSceneMarked == 1; }))
+        << session.Output().toStdString();
+    const QImage stored = session.Capture("ScenesStored");
+
+    // With Scene Editing Confirmation on, Go asks first.
+    QFile confirm(mSandbox->Path("tmp") + "/scenes-confirm");
+    ASSERT_TRUE(confirm.open(QIODevice::WriteOnly));
+    confirm.close();
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mSceneConfirm == 1; }))
+        << session.Output().toStdString();
+    session.Press(session.State().mKeys.value("sceneGo").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mScenePopup == "Recall_Scene?"; }))
+        << session.Output().toStdString();
+    screen = session.CaptureWhen("ScenesRecallQuestion", [&](const QImage& i) {
+        return SameShare(i, scenes.mMainArea.topLeft(), stored, scenes.mMainArea.topLeft(), scenes.mMainArea.size()) <
+               0.97;
+    });
+    EXPECT_LT(SameShare(screen, scenes.mMainArea.topLeft(), stored, scenes.mMainArea.topLeft(), scenes.mMainArea.size()),
+              0.97)
+        << "the question over the page";
+    session.Press(session.State().mKeys.value("sceneNo").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mScenePopup == "-"; }))
+        << session.Output().toStdString();
+    QFile::remove(mSandbox->Path("tmp") + "/scenes-confirm");
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mSceneConfirm == 0; }))
+        << session.Output().toStdString();
+
+    // Pressed again: back to the processing page.
+    session.Press(scenesKey.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mMain == "cProcessingForm"; }))
+        << session.Output().toStdString();
+
 
     // A scene change slides the black scene panel down over the north-west
     // corner, "Selected" in yellow.

@@ -14,7 +14,8 @@
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
 #include "KRX/TouchScreen/Forms/NoSelectionSplash.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
-#include "KRX/TouchScreen/Forms/ScenesTabForm.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -172,7 +173,8 @@ TEST_F(MenuHandlersTest, PagesWithStatesPassThemOnBuildingWhenNeeded)
     EXPECT_EQ(scenes.GetScenesForm(), nullptr);
     scenes.SetScreenState(SCREEN_STATE_SCENES);
     ASSERT_NE(scenes.GetScenesForm(), nullptr);
-    EXPECT_EQ(scenes.GetScenesForm()->GetScreenState(), SCREEN_STATE_SCENES);
+    // The scenes screen's state is its cue list editor.
+    EXPECT_EQ(scenes.GetScenesForm()->GetActiveTab(), scenes.GetScenesForm()->GetTab(1));
     EXPECT_EQ(scenes.GetScenesForm()->GetTouchScreenType(), eTouchScreenSettings);
     EXPECT_EQ(scenes.GetCurrentForm()->GetForm(), scenes.GetScenesForm());
 

@@ -16,13 +16,15 @@ public:
         // What the intermediary sends at once when linked.
         for (UWORD method : {0x1001, 0x1002, 0x1003, 0x100C, 0x100D})
             mIntermediary->SetParameter(method, std::vector<UBYTE>(1000, 0), false);
-        Add("StageBox Scene Manager", 64);
-        Add("Surface Scene Manager", 64);
+        mStageBoxSceneManager = Add("StageBox Scene Manager", 64);
+        mSurfaceSceneManager = Add("Surface Scene Manager", 64);
         mShows = Add("Show File Manager", 9);
         mLibraries = Add("Library File Manager", 10);
     }
 
     cProbeNetObject* mIntermediary;
+    cProbeNetObject* mStageBoxSceneManager;
+    cProbeNetObject* mSurfaceSceneManager;
     cProbeNetObject* mShows;
     cProbeNetObject* mLibraries;
 

@@ -24,7 +24,16 @@
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "KRX/KRXCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/KRXQtGUIComponents/ScenesListboxWidget.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/ScenesForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -35,6 +44,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QQuickItem>
@@ -82,14 +92,56 @@ struct sShown {
     QString mChannel;
     int mNorthWest = 1 << 30;
     bool mLarge = false;
+    // The scenes screen, when shown: its tabs, whether scene 1 holds data,
+    // the question open on it ("-" none) and the Scenes LED.
+    QString mScenes;
     // Where the keys the test presses stand now: the picture moves them.
     QString mKeys;
     bool operator==(const sShown& o) const
     {
         return mState == o.mState && mMain == o.mMain && mLed == o.mLed && mChannel == o.mChannel &&
-               mNorthWest == o.mNorthWest && mLarge == o.mLarge && mKeys == o.mKeys;
+               mNorthWest == o.mNorthWest && mLarge == o.mLarge && mScenes == o.mScenes && mKeys == o.mKeys;
     }
 };
+
+// The scenes screen's report and the places of its row 1, Store and Go.
+void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, QStringList& keys)
+{
+    auto* screen = main ? qobject_cast<cScenesTabForm*>(main->GetForm()) : nullptr;
+    cScenesForm* page = screen ? screen->GetScenesForm() : nullptr;
+    if (!page) {
+        scenes = "-";
+        return;
+    }
+    QStringList tabs;
+    for (int tab = 0; tab < 3; ++tab)
+        tabs << screen->GetTab(tab)->GetLabel().replace(' ', '_');
+    cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+    const bool marked = client && client->GetStageBoxIntermediateData()->GetSceneExistsWithData(0);
+    // The question shown, if any: a displayed popup sits on its holder's layer.
+    cPopupMessage* shownQuestion = nullptr;
+    for (cPopupMessage* question : {page->GetRecallPopup(), page->GetStorePopup(), page->GetDeletePopup(),
+                                    page->GetPastePopup(), page->GetUnlockPopup()})
+        if (question && question->IsDisplaying())
+            shownQuestion = question;
+    const QString popup = shownQuestion ? shownQuestion->GetTitleLabel()->GetText().replace(' ', '_') : QString("-");
+    const Ui_cScenesForm& ui = page->Ui();
+    const QString row1 = ui.mSceneList->GetItemDescriptionAtIndex(0).replace(' ', '_');
+    cPreferencesManagerClient* preferences = cUIManagerHolder::Instance()->GetPreferencesManagerClient();
+    scenes = QString("tabs=%1 row1=%2 marked=%3 popup=%4 sled=%5 confirm=%6")
+                 .arg(tabs.join(','), row1)
+                 .arg(int(marked))
+                 .arg(popup)
+                 .arg(scenesKey ? int(scenesKey->property("value").toBool()) : -1)
+                 .arg(preferences ? int(preferences->GetSceneEditingConifmration()) : -1);
+    const int rowHeight = ui.mSceneList->GetItemHeight();
+    const QRect list = GlobalRect(ui.mSceneList);
+    keys << QString("sceneRow1 %1").arg(RectText(QRect(list.topLeft(), QSize(list.width(), rowHeight))));
+    keys << QString("sceneStore %1").arg(RectText(GlobalRect(ui.mStoreButton)));
+    keys << QString("sceneGo %1").arg(RectText(GlobalRect(ui.mRecallButton)));
+    if (shownQuestion && shownQuestion->GetButtons().size() > 1)
+        keys << QString("sceneNo %1").arg(RectText(GlobalRect(shownQuestion->GetButtons()[1])));
+}
 
 } // namespace
 
@@ -221,7 +273,15 @@ int main(int argc, char** argv)
                 QQuickItem* image = LeftmostItem(root, "touchScreenImage");
                 now.mLarge = !image || image->state() == "large";
                 QStringList keys;
-                for (const char* name : {"modeMeters", "selKey", "nextKey", "newKey", "storeKey", "touchScreenImageFrame"}) {
+                DescribeScenes(mainShown ? main : nullptr, LeftmostItem(root, "modeScenes"), now.mScenes, keys);
+                // Asked for by the test: the Scene Editing Confirmation preference on while its
+                // file is there, as the option's switch would set it; off again once it is gone.
+                if (cUIManagerHolder::HasInstance())
+                    if (cPreferencesManagerClient* preferences =
+                            cUIManagerHolder::Instance()->GetPreferencesManagerClient())
+                        preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
+                for (const char* name : {"modeMeters", "modeScenes", "selKey", "nextKey", "newKey", "storeKey",
+                                         "touchScreenImageFrame"}) {
                     QQuickItem* item = LeftmostItem(root, name);
                     keys << QString("%1 %2").arg(name, item ? RectText(ItemRect(view, item)) : QString("0 0 0 0"));
                 }
@@ -257,14 +317,15 @@ int main(int argc, char** argv)
                     pending = QImage();
                 }
                 shown = now;
-                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 at %7 grab %8 keys %9")
+                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 at %7 grab %8 keys %9")
                         .arg(now.mState)
                         .arg(now.mMain)
                         .arg(now.mLed)
                         .arg(now.mChannel)
                         .arg(now.mNorthWest)
                         .arg(int(now.mLarge))
-                        .arg(mainShown ? RectText(GlobalRect(main)) : QString("0 0 0 0"), grab, now.mKeys));
+                        .arg(mainShown ? RectText(GlobalRect(main)) : QString("0 0 0 0"), grab, now.mKeys,
+                             "scenes " + now.mScenes));
                 return;
             }
             }

@@ -1,6 +1,7 @@
 #include "KRX/KRXEditor/Application.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/Expanders/CorvexStatusSignals.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
@@ -333,6 +334,7 @@ void cApplication::CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYT
     if (mSurface)
         mSurface->CorvexDeviceStatusChanged(manager, device);
     emit CorvexDeviceStatusChangedSignal(manager, device);
+    cCorvexStatusSignals::Instance()->Announce(manager, device);
 }
 
 QWidget* cApplication::GetProcessingUserInterfaceDialog() { return mUserInterfaceDialog; }

@@ -3,6 +3,8 @@
 // behind it (in the editor from the settings) and creates that card's driver.
 #include "KRX/KRXCommon/OptionCards/OptionCardDriverBase.h"
 
+#include <QString>
+
 class cPortBAdapter : public cOptionCardDriverBase
 {
 public:

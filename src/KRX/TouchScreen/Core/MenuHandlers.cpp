@@ -18,7 +18,7 @@
 #include "KRX/TouchScreen/Forms/ParentMeteringForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Forms/RoutingForm.h"
-#include "KRX/TouchScreen/Forms/ScenesTabForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "KRX/TouchScreen/Forms/SouthForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceLockForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"

@@ -1,4 +1,5 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneClientListSource.h"
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/EventLog/BaseEventLogger.h"
@@ -218,6 +219,8 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mSceneClient = new cSceneManagerIntermediateClient(new cHolderSceneUpdateKeyServices(this));
         connect(mSceneClient, &cSceneManagerIntermediateClient::TimedNotification, mNotificationPopupProxy,
                 &cNotificationPopupProxy::NewTimedPopup);
+        // The scene lists of every screen read names and status through it.
+        cSceneListSource::Publish(new cSceneClientListSource(mSceneClient, mPreferencesManagerClient, this));
         mUISetupSwitchManager = new cUISetupSwitchManager(cUISetupSwitchManager::kObjectName);
         mUIListenManager = new cUIListenManager(cUIListenManager::kObjectName, mNotificationPopupProxy);
         // The listen overlays follow the selected channel through it.
@@ -334,6 +337,11 @@ cUIManagerHolder::~cUIManagerHolder()
         // Custom metering, quick-name, scene, show, preferences, library.
         DeleteAndClear(mCustomMeteringManagerClient);
         DeleteAndClear(mQuickNameManagerClient);
+        if (auto* source = findChild<cSceneClientListSource*>()) {
+            if (cSceneListSource::Instance() == source)
+                cSceneListSource::Publish(nullptr);
+            delete source;
+        }
         DeleteAndClear(mSceneClient);
         DeleteAndClear(mShowManagerClient);
         DeleteAndClear(mPreferencesManagerClient);
