@@ -1,11 +1,16 @@
 #pragma once
 // What the drivers of the editor program share: the report line the tests
-// read, and finding the window's QML items by name on the screen.
+// read, finding the window's QML items by name on the screen, and a watch of
+// one engine value.
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMethods.h"
+
 #include <QList>
 #include <QPointF>
 #include <QQuickItem>
 #include <QString>
 
+#include <atomic>
 #include <cstdio>
 
 namespace EditorDriverSupport {
@@ -40,5 +45,37 @@ inline QQuickItem* LeftmostItem(QQuickItem* root, const QString& name)
             best = item;
     return best;
 }
+
+// Linked both ways to one engine value (a UWORD): records what the engine
+// object takes, and sets a value as the engine would.
+class cEngineValueWatch : public cNetObject
+{
+public:
+    explicit cEngineValueWatch(const char* name) : cNetObject(name, 1, false, false) {}
+    ~cEngineValueWatch() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod == PARAMETER_BASE && message.GetLength() >= 2) {
+            mValue.store(message.GetDataBufferUWORD(0));
+            mMessages.fetch_add(1);
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+    void SendValue(UWORD value)
+    {
+        const UBYTE data[2] = {UBYTE(value >> 8), UBYTE(value)};
+        cQZNetMessage message;
+        message.mConnectionId = 0xFFFF;
+        message.mDestination = 0xFFFF;
+        message.mSource = mHandle;
+        message.mMethod = PARAMETER_BASE;
+        message.SetData(data, 2);
+        InformOtherObjects(message);
+        mValue.store(value);
+    }
+    std::atomic<int> mMessages{0};
+    std::atomic<UWORD> mValue{0};
+};
 
 } // namespace EditorDriverSupport

@@ -45,38 +45,6 @@ namespace {
 
 using namespace EditorDriverSupport;
 
-// Linked both ways to one engine value: records what the engine object takes,
-// and sets a value as the engine would.
-class cEngineValueWatch : public cNetObject
-{
-public:
-    explicit cEngineValueWatch(const char* name) : cNetObject(name, 1, false, false) {}
-    ~cEngineValueWatch() override { Unregister(); }
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod == PARAMETER_BASE && message.GetLength() >= 2) {
-            mValue.store(message.GetDataBufferUWORD(0));
-            mMessages.fetch_add(1);
-            return;
-        }
-        cNetObject::EntrypointMessage(message);
-    }
-    void SendValue(UWORD value)
-    {
-        const UBYTE data[2] = {UBYTE(value >> 8), UBYTE(value)};
-        cQZNetMessage message;
-        message.mConnectionId = 0xFFFF;
-        message.mDestination = 0xFFFF;
-        message.mSource = mHandle;
-        message.mMethod = PARAMETER_BASE;
-        message.SetData(data, 2);
-        InformOtherObjects(message);
-        mValue.store(value);
-    }
-    std::atomic<int> mMessages{0};
-    std::atomic<UWORD> mValue{0};
-};
-
 // One page field of the selected channel and the engine value behind it.
 enum eField { ePEQGain, eWestTrim, kFields };
 const char* const kFieldNames[kFields] = {"peq", "west-trim"};

@@ -35,38 +35,6 @@ using namespace EditorDriverSupport;
 constexpr const char* kWatchName = "Surface Picture Level Watch";
 constexpr UWORD kInputLevel = 0x3000;
 
-// Linked both ways to the mixer's level: every level the mixer takes is
-// passed on to it, and a level it sends is taken by the mixer as any other.
-class cLevelWatch : public cNetObject
-{
-public:
-    cLevelWatch() : cNetObject(kWatchName, 1, false, false) {}
-    ~cLevelWatch() override { Unregister(); }
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod == PARAMETER_BASE && message.GetLength() >= 2) {
-            mLevel.store(message.GetDataBufferUWORD(0));
-            mMessages.fetch_add(1);
-            return;
-        }
-        cNetObject::EntrypointMessage(message);
-    }
-    // As the engine changing the level.
-    void SendLevel(UWORD level)
-    {
-        const UBYTE data[2] = {UBYTE(level >> 8), UBYTE(level)};
-        cQZNetMessage message;
-        message.mConnectionId = 0xFFFF;
-        message.mDestination = 0xFFFF;
-        message.mSource = mHandle;
-        message.mMethod = PARAMETER_BASE;
-        message.SetData(data, 2);
-        InformOtherObjects(message);
-    }
-    std::atomic<int> mMessages{0};
-    std::atomic<UWORD> mLevel{0};
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +49,7 @@ int main(int argc, char** argv)
     qint64 lastReport = 0;
     int messagesBeforeDrag = 0;
     qreal knobBefore = 0;
-    std::unique_ptr<cLevelWatch> watch;
+    std::unique_ptr<cEngineValueWatch> watch;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -123,7 +91,7 @@ int main(int argc, char** argv)
                     return;
                 {
                     cSyscallPollLocker lock;
-                    watch = std::make_unique<cLevelWatch>();
+                    watch = std::make_unique<cEngineValueWatch>(kWatchName);
                 }
                 sParameterLinkingCommand link;
                 std::strncpy(link.mSourcePath, "Input Mixer", sizeof(link.mSourcePath) - 1);
@@ -153,7 +121,7 @@ int main(int argc, char** argv)
                         .arg(int(track->height()))
                         .arg(int(knobCentre.x()))
                         .arg(int(knobCentre.y()))
-                        .arg(watch->mLevel.load())
+                        .arg(watch->mValue.load())
                         .arg(messagesBeforeDrag));
                 next(eWaitDrag);
                 return;
@@ -170,16 +138,16 @@ int main(int argc, char** argv)
                 const auto* strip = app->GetSurfaceQmlBackEnd()->GetBankList()->at(0)->GetChannelStripList()->at(0);
                 Say(QString("dragged messages %1 level %2 fader %3 knob %4 to %5")
                         .arg(watch->mMessages.load() - messagesBeforeDrag)
-                        .arg(watch->mLevel.load())
+                        .arg(watch->mValue.load())
                         .arg(strip->GetFaderDriver()->GetNetworkValue())
                         .arg(knobBefore)
                         .arg(fader->property("sliderPixelPosition").toReal()));
                 knobBefore = fader->property("sliderPixelPosition").toReal();
                 // The engine sets a level far from the dragged one.
-                const UWORD level = watch->mLevel.load() > 0x8000 ? 0x2000 : 0xE000;
+                const UWORD level = watch->mValue.load() > 0x8000 ? 0x2000 : 0xE000;
                 {
                     cSyscallPollLocker lock;
-                    watch->SendLevel(level);
+                    watch->SendValue(level);
                 }
                 Say(QString("engine level %1").arg(level));
                 next(eWaitFader);

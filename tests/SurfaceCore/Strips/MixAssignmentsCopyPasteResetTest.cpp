@@ -37,21 +37,7 @@ protected:
         mRack.mMixer.mNumberOfStereoFXSends = 2;
         mRack.mMixer.mNumberOfMonoMatrices = 2;
         mRack.mMixer.mNumberOfStereoMatrices = 2;
-        mChannelsFactory->mBuilder.mRealBusStrips = true;
-        for (const char* name : {"FX Return Mixer", "FX Send Mixer", "Mix Mixer", "Surface Scene Safe Manager",
-                                 "Mono Aux Channel Name Colour Manager", "Mono FX Send Channel Name Colour Manager",
-                                 "Mono Group Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
-                                 "Stereo FX Send Channel Name Colour Manager",
-                                 "Stereo Group Channel Name Colour Manager", "FX Return Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
-                                 "Stereo Matrix Channel Name Colour Manager"})
-            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0xF000);
-        for (int mix = 1; mix <= 64; ++mix) {
-            char name[64];
-            std::snprintf(name, sizeof name, "Compressor, Mix Channel %02d - Intermediate", mix);
-            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
-        }
-        // The stand-ins hold no values to sync from.
-        AllowError("UpdateNewObject needs overloading");
+        UseRealBusStrips();
         Start();
     }
     void DestroyObjects() override

@@ -14,6 +14,7 @@
 #include "QZNet/Core/SystemBuilder.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace SelectedChannelFollowFile {
 
@@ -71,23 +72,7 @@ protected:
         cSurfaceChannelsTest::SetUp();
         mRack.mMixer = WorkedExampleMixerConfiguration();
         mRack.mInputs.mIPStereoConfiguration.mStereo[2] = 1;
-        mChannelsFactory->mBuilder.mRealBusStrips = true;
-        // What the group, aux and return strips link to.
-        for (const char* name : {"FX Return Mixer", "FX Send Mixer", "Mix Mixer", "Surface Scene Safe Manager",
-                                 "Mono Aux Channel Name Colour Manager", "Mono FX Send Channel Name Colour Manager",
-                                 "Mono Group Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
-                                 "Stereo FX Send Channel Name Colour Manager", "Stereo Group Channel Name Colour Manager",
-                                 "FX Return Channel Name Colour Manager", "Mono Matrix Channel Name Colour Manager",
-                                 "Stereo Matrix Channel Name Colour Manager", "Main Channel Name Colour Manager"})
-            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0xF000);
-        for (int mix = 1; mix <= 64; ++mix) {
-            char name[64];
-            std::snprintf(name, sizeof name, "Compressor, Mix Channel %02d - Intermediate", mix);
-            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
-        }
-        // Several engine stand-ins answer no sync, and the rack's unpatched
-        // channels have no preamp to show.
-        AllowError("UpdateNewObject needs overloading");
+        UseRealBusStrips();
         Build();
 
         // Each channel's EQ keeps a low-mid gain of its own.
@@ -219,26 +204,22 @@ protected:
     std::unique_ptr<cProbeNetObject> mPage;
 };
 
-TEST_F(SelectedChannelFollowTest, ASelKeyShowsAndEditsThatChannelOnly)
+TEST_F(SelectedChannelFollowTest, ASelKeyOrTheTouchScreensChoiceShowsAndEditsThatChannelOnly)
 {
     using namespace SelectedChannelFollowFile;
+    struct sWay {
+        const char* mHow;
+        std::function<void(const sCase&)> mSelect;
+    };
+    const sWay ways[] = {{"by its Sel key", [this](const sCase& c) { PressSelKey(c); }},
+                         {"on the touch screen", [this](const sCase& c) { SelectOnTouchScreen(c); }}};
     UWORD turned = 0x6000;
-    for (const sCase& c : kCases) {
-        PressSelKey(kInput1);
-        ExpectPageFollows(kInput1, "by its Sel key", turned++);
-        PressSelKey(c);
-        ExpectPageFollows(c, "by its Sel key", turned++);
-    }
-}
-
-TEST_F(SelectedChannelFollowTest, TheTouchScreensChoiceShowsAndEditsThatChannelOnly)
-{
-    using namespace SelectedChannelFollowFile;
-    UWORD turned = 0x7000;
-    for (const sCase& c : kCases) {
-        SelectOnTouchScreen(kInput1);
-        ExpectPageFollows(kInput1, "on the touch screen", turned++);
-        SelectOnTouchScreen(c);
-        ExpectPageFollows(c, "on the touch screen", turned++);
-    }
+    for (const sWay& way : ways)
+        for (const sCase& c : kCases) {
+            // From input 1 each time: a page left on input 1 shows its values.
+            way.mSelect(kInput1);
+            ExpectPageFollows(kInput1, way.mHow, turned++);
+            way.mSelect(c);
+            ExpectPageFollows(c, way.mHow, turned++);
+        }
 }

@@ -153,6 +153,25 @@ protected:
             add(name, 4);
         }
     }
+    // Real group, aux, matrix and FX return strips, with stand-ins for the
+    // engine objects they link to (which hold no values to sync from).
+    void UseRealBusStrips()
+    {
+        mChannelsFactory->mBuilder.mRealBusStrips = true;
+        for (const char* name : {"FX Return Mixer", "FX Send Mixer", "Mix Mixer", "Surface Scene Safe Manager",
+                                 "Mono Aux Channel Name Colour Manager", "Mono FX Send Channel Name Colour Manager",
+                                 "Mono Group Channel Name Colour Manager", "Stereo Aux Channel Name Colour Manager",
+                                 "Stereo FX Send Channel Name Colour Manager",
+                                 "Stereo Group Channel Name Colour Manager", "FX Return Channel Name Colour Manager",
+                                 "Mono Matrix Channel Name Colour Manager", "Stereo Matrix Channel Name Colour Manager"})
+            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0xF000);
+        for (int mix = 1; mix <= 64; ++mix) {
+            char name[64];
+            std::snprintf(name, sizeof name, "Compressor, Mix Channel %02d - Intermediate", mix);
+            mRackProbes[name] = std::make_unique<cChannelsTestEngine>(name, 0x10);
+        }
+        AllowError("UpdateNewObject needs overloading");
+    }
     void Build()
     {
         if (!mRackProbesMade) {
