@@ -166,14 +166,36 @@ Item {
         }
     }
 
-    // Dims the whole surface picture while the touch screen is large: ending
-    // beside the mode switches, it cut through the bank row's last strips.
+    // Dims the surface picture while the touch screen is large: from the left
+    // edge to beside the mode switches, and the bank row above to the right
+    // edge, so that no strip is cut by the edge; the side panels (talk,
+    // scenes, PAFL, soft keys) stay in reach.
     Rectangle {
         id: blockingLayer
         objectName: "blockingLayer"
         z: 1
-        width: overviewTab.width
+        width: modeSwitches.x + modeSwitches.width + 10 * overviewTab.s
         height: overviewTab.height
+        color: overviewTab.backgroundColour
+        opacity: 0.9
+        visible: overviewTab.imageLarge
+        MultiPointTouchArea {
+            anchors.fill: parent
+            mouseEnabled: true
+            maximumTouchPoints: 1
+            onReleased: {
+                if (touchPoints.length === 1)
+                    touchScreenImage.state = "small";
+            }
+        }
+    }
+    Rectangle {
+        id: blockingLayerTop
+        objectName: "blockingLayerTop"
+        z: 1
+        x: blockingLayer.width
+        width: Math.max(0, overviewTab.width - x)
+        height: topArea.y + topArea.height
         color: overviewTab.backgroundColour
         opacity: 0.9
         visible: overviewTab.imageLarge

@@ -1025,29 +1025,39 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
 // the reason is one the program reported.
 TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError)
 {
-    QProcess* driver = mSandbox->Start(VORDA_IDLE_DRIVER);
-    QString output;
-    const QRegularExpressionMatch idle = WaitForLine(
-        driver, output,
-        QRegularExpression("driver: idle (\\d+) ms frames (\\d+) paints (\\d+) widgets (\\S+) grabbed (\\d+) miniature (\\d)"),
-        3 * kStartLimitMs);
-    ASSERT_TRUE(idle.hasMatch()) << output.toStdString();
-    EXPECT_GE(idle.captured(1).toInt(), 2000);
-    EXPECT_LE(idle.captured(2).toInt(), 3) << "frames in two seconds at rest";
-    EXPECT_LE(idle.captured(3).toInt(), 3) << "paint events: " << idle.captured(4).toStdString();
-    EXPECT_EQ(idle.captured(6).toInt(), 1) << "the miniature was not found";
-    const QRegularExpressionMatch status =
-        WaitForLine(driver, output, QRegularExpression("driver: surface status (\\d+) lines ([^\\n]*)"), 10000);
-    ASSERT_TRUE(status.hasMatch()) << output.toStdString();
-    for (const QString& line : status.captured(2).split('|')) {
-        if (!line.startsWith("An Error Occurred"))
-            continue;
-        const QString reason = line.section(": ", 1);
-        EXPECT_FALSE(reason.isEmpty()) << "an error line without its reason";
-        EXPECT_TRUE(output.contains("ERROR: " + reason)) << line.toStdString();
+    // With the touch screen small (its miniature) and large (the live dialog).
+    for (const char* touchScreen : {"small", "large"}) {
+        SCOPED_TRACE(touchScreen);
+        {
+            QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+            settings.setValue("TouchScreenState", touchScreen);
+        }
+        QProcess* driver = mSandbox->Start(VORDA_IDLE_DRIVER);
+        QString output;
+        const QRegularExpressionMatch idle = WaitForLine(
+            driver, output,
+            QRegularExpression(
+                "driver: idle (\\d+) ms frames (\\d+) paints (\\d+) widgets (\\S+) grabbed (\\d+) miniature (\\d)"),
+            3 * kStartLimitMs);
+        ASSERT_TRUE(idle.hasMatch()) << output.toStdString();
+        EXPECT_GE(idle.captured(1).toInt(), 2000);
+        EXPECT_LE(idle.captured(2).toInt(), 3) << "frames in two seconds at rest";
+        EXPECT_LE(idle.captured(3).toInt(), 3) << "paint events: " << idle.captured(4).toStdString();
+        // The miniature shows only while the touch screen is small.
+        EXPECT_EQ(idle.captured(6).toInt(), QString(touchScreen) == "small" ? 1 : 0);
+        const QRegularExpressionMatch status =
+            WaitForLine(driver, output, QRegularExpression("driver: surface status (\\d+) lines ([^\\n]*)"), 10000);
+        ASSERT_TRUE(status.hasMatch()) << output.toStdString();
+        for (const QString& line : status.captured(2).split('|')) {
+            if (!line.startsWith("An Error Occurred"))
+                continue;
+            const QString reason = line.section(": ", 1);
+            EXPECT_FALSE(reason.isEmpty()) << "an error line without its reason";
+            EXPECT_TRUE(output.contains("ERROR: " + reason)) << line.toStdString();
+        }
+        EXPECT_TRUE(Finished(driver, 30000));
+        EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
     }
-    EXPECT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }
 
 } // namespace

@@ -387,8 +387,9 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
     EXPECT_FALSE(FindItem(root, "blockingLayer")->isVisible());
 }
 
-// While the touch screen is large the whole surface picture is dimmed: no
-// strip of the bank row is cut by the dimming's edge.
+// While the touch screen is large the surface picture is dimmed: no strip of
+// the bank row is cut by the dimming's edge, and the side panels stay in
+// reach.
 TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge)
 {
     mView = std::make_unique<cQQuickWidgetWithOwnContext>();
@@ -401,16 +402,37 @@ TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge
     QQuickItem* root = mView->rootObject();
     FindItem(root, "touchScreenImage")->setState("large");
     Settle();
-    QQuickItem* dimming = FindItem(root, "blockingLayer");
-    ASSERT_TRUE(dimming->isVisible());
-    const QRectF dimmed = dimming->mapRectToScene(QRectF(0, 0, dimming->width(), dimming->height()));
+    auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QList<QRectF> dimmed;
+    for (const char* name : {"blockingLayer", "blockingLayerTop"}) {
+        QQuickItem* layer = FindItem(root, name);
+        ASSERT_NE(layer, nullptr) << name;
+        ASSERT_TRUE(layer->isVisible()) << name;
+        dimmed.append(sceneRect(layer));
+    }
+    // The two dimmed rectangles meet edge to edge: a strip is covered when
+    // every corner and the middle of it lie in one of them.
+    auto covered = [&](const QRectF& at) {
+        const QRectF in = at.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const QPointF& p : {in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight(), in.center()}) {
+            bool inside = false;
+            for (const QRectF& rect : dimmed)
+                inside = inside || rect.contains(p);
+            if (!inside)
+                return false;
+        }
+        return true;
+    };
     QList<QQuickItem*> strips;
     Collect(root, "stripTouchArea", strips);
     ASSERT_FALSE(strips.isEmpty());
     for (QQuickItem* strip : strips) {
-        const QRectF at = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
-        EXPECT_TRUE(dimmed.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        const QRectF at = sceneRect(strip);
+        EXPECT_TRUE(covered(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
     }
+    for (const char* panel : {"talkPanel", "scenePanel", "paflPanel", "cprPanel", "softkeysPanel"})
+        for (const QRectF& rect : dimmed)
+            EXPECT_FALSE(rect.intersects(sceneRect(FindItem(root, panel)))) << panel;
     FindItem(root, "touchScreenImage")->setState("small");
 }
 

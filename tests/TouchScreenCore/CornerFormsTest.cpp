@@ -17,6 +17,7 @@
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -277,6 +278,22 @@ TEST_F(CornerFormsTest, SuppressedByTheScenesScreenNothingSlides)
     EXPECT_EQ(mNorthWest->GetAnimation(), nullptr);
     EXPECT_TRUE(mNorthWest->GetCurrentPanel()->isHidden());
     EXPECT_EQ(mNorthWest->GetCurrentLabel()->GetText(), "Intro");
+}
+
+// At rest the corners draw nothing: no timer of theirs runs to redraw them,
+// on any screen type, nor once a slide is over.
+TEST_F(CornerFormsTest, AtRestNoTimerOfTheCornersRuns)
+{
+    for (eTouchScreenType type : {eTouchScreenUnified, eTouchScreenSettings, eTouchScreenProcessing}) {
+        SCOPED_TRACE(int(type));
+        MakeCorners(type);
+        for (QWidget* corner : {static_cast<QWidget*>(mNorthWest.get()), static_cast<QWidget*>(mNorthEast.get())})
+            for (const QTimer* timer : corner->findChildren<QTimer*>())
+                EXPECT_FALSE(timer->isActive()) << corner->metaObject()->className() << " " << timer->interval();
+        EXPECT_FALSE(mNorthWest->GetIndicationTimer().isActive());
+        mNorthWest.reset();
+        mNorthEast.reset();
+    }
 }
 
 TEST_F(CornerFormsTest, ScreenTypesBuildTheirOwnParts)

@@ -82,12 +82,9 @@ cNorthWestCornerForm::cNorthWestCornerForm(eTouchScreenType type, QWidget* paren
         break;
     }
     CreatePermissionBlockedPopup();
-
-    // Redrawn all the time while it exists, so the slides and flashes never
-    // leave a stale corner behind.
-    auto* repaint = new QTimer(this);
-    connect(repaint, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
-    repaint->start(kRepaintMsec);
+    // No timer redraws the form: a slide moves its panel, which repaints what
+    // it uncovers, and a flash restyles its texts, which repaint themselves.
+    // At rest the corner draws nothing.
 }
 
 cNorthWestCornerForm::~cNorthWestCornerForm()

@@ -24,7 +24,6 @@ class cNorthWestCornerForm : public cFormBaseTouchScreenTypeAware
 public:
     static constexpr int kIndicationMsec = 2500;
     static constexpr int kGoFlashMsec = 500;
-    static constexpr int kRepaintMsec = 20;
 
     // `scenes` and `preferences` default to the holder's.
     cNorthWestCornerForm(eTouchScreenType type, QWidget* parent, cSceneManagerIntermediateClient* scenes = nullptr,
