@@ -14,6 +14,7 @@
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "ProcessingTestSupport.h"
+#include "QmlTextFitTestSupport.h"
 #include "TextFitTestSupport.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -182,6 +183,7 @@ TEST_F(ProcessingFormTest, TextFitEveryPageOfEveryKindOfChannelReadsWhole)
             ASSERT_EQ(Active(), tab);
             const QString where = QString("%1 %2 %3").arg(channel->GetChannelTypeName()).arg(channel->GetChannelNumber() + 1).arg(tab->GetLabel());
             EXPECT_EQ(TextCutsUnder(mForm, where), "");
+            EXPECT_EQ(QmlTextCutsUnder(mForm, where), "");
             ++pages;
         }
     }
