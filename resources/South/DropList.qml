@@ -83,7 +83,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: "Arial"
-        font.pointSize: 16 * _fontScalingFactor
+        font.pixelSize: 16 * _fontScalingFactor
         color: "white"
     }
 

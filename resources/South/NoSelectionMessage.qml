@@ -11,7 +11,7 @@ Item {
         text: qsTr("Select a view from the 'Chosen Views' list to configure it.")
         textFormat: Text.PlainText
         font.family: "Arial"
-        font.pointSize: 12 * message.fs
+        font.pixelSize: 12 * message.fs
         color: "#d1d3d4"
     }
 }

@@ -47,11 +47,14 @@ Rectangle {
             id: row
             spacing: initialSystemSetupDialog.spacing
             Controls.GroupBox {
+                objectName: "mixRackGroup"
                 title: qsTr("MixRack")
                 Controls.ComboBox {
                     id: mixRackCombo
                     objectName: "mixRackCombo"
-                    width: 200 * initialSystemSetupDialog.scale
+                    // The group box sizes itself to its content's implicit
+                    // size: a plain width would overflow it.
+                    implicitWidth: 200 * initialSystemSetupDialog.scale
                     model: offline.mixRackTypes
                     textRole: "name"
                     // After the combo box takes its first row on completion:
@@ -62,11 +65,12 @@ Rectangle {
                 }
             }
             Controls.GroupBox {
+                objectName: "surfaceGroup"
                 title: qsTr("Surface")
                 Controls.ComboBox {
                     id: surfaceCombo
                     objectName: "surfaceCombo"
-                    width: 200 * initialSystemSetupDialog.scale
+                    implicitWidth: 200 * initialSystemSetupDialog.scale
                     model: offline.surfaceTypes
                     textRole: "name"
                     // After the combo box takes its first row on completion:

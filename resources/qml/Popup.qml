@@ -56,7 +56,7 @@ PopupBase {
         anchors.left: parent.left
         anchors.margins: 9 * _screenScalingFactor
         font.family: "Arial"
-        font.pointSize: 14 * _fontScalingFactor
+        font.pixelSize: 14 * _fontScalingFactor
         color: "#e1e1e1"
         textFormat: Text.PlainText
     }

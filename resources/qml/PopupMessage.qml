@@ -74,7 +74,7 @@ Popup {
             width: messageArea.width
             text: popupMessage.message
             font.family: "Arial"
-            font.pointSize: 14 * _fontScalingFactor
+            font.pixelSize: 14 * _fontScalingFactor
             color: "#e1e1e1"
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignLeft

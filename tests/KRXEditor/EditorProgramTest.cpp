@@ -245,15 +245,16 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 1);
     EXPECT_EQ(log.count(":: System Started ::"), 2);
-    // Other programs on the machine may hold the rack's MIDI port, and the
-    // interface's own font files are not shipped (free stand-ins draw their
-    // families): each is reported once. Nothing else may go wrong.
+    // Other programs on the machine may hold the rack's MIDI port. The
+    // interface's own font files are not shipped by design: free stand-ins
+    // draw their families, each noted once per process and never as an
+    // error. Nothing else may go wrong.
     QStringList errors = log.split('\n').filter("ERROR");
     errors = errors.filter(QRegularExpression("^(?!.*cannot listen on port)"));
-    const QStringList fontErrors = errors.filter("Font could not be loaded");
-    EXPECT_EQ(fontErrors.size(), 27) << fontErrors.join('\n').toStdString();
-    errors = errors.filter(QRegularExpression("^(?!.*Font could not be loaded)"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QStringList fontNotices = log.split('\n').filter("is not shipped: drawn in the free stand-in");
+    EXPECT_EQ(fontNotices.size(), 18) << fontNotices.join('\n').toStdString();
+    EXPECT_EQ(fontNotices.filter("\"Arial\" is not shipped: drawn in the free stand-in \"Liberation Sans\"").size(), 1);
     EXPECT_TRUE(QFile::exists(mSandbox->DataRoot() + "/.booted_successfully"));
     QFile history(mSandbox->PellanorFolder() + "/PellanorFirmwareHistory.dat");
     ASSERT_TRUE(history.open(QIODevice::ReadOnly));

@@ -431,6 +431,30 @@ TEST_F(InitialSystemSetupDialogTest, OKStoresTheDefaultChoiceAndCloses)
     EXPECT_TRUE(settings.value("Setup/ShowInitialSetup").toBool());
 }
 
+TEST_F(InitialSystemSetupDialogTest, TextFitEachComboStandsInsideItsGroupAndTheDialog)
+{
+    ASSERT_TRUE(ShowAndAnswer([&](QDialog* dialog, cInitialSystemSetupDialog* content) {
+        Settle();
+        const auto sceneRect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF all = sceneRect(content->rootObject());
+        EXPECT_EQ(all.size().toSize(), dialog->size());
+        for (const auto& pair : {std::make_pair("mixRackGroup", "mixRackCombo"),
+                                 std::make_pair("surfaceGroup", "surfaceCombo")}) {
+            QQuickItem* group = ItemOf(content, pair.first);
+            QQuickItem* combo = ItemOf(content, pair.second);
+            ASSERT_NE(group, nullptr) << pair.first;
+            ASSERT_NE(combo, nullptr) << pair.second;
+            const QRectF groupRect = sceneRect(group), comboRect = sceneRect(combo);
+            EXPECT_TRUE(groupRect.contains(comboRect))
+                << pair.second << " at " << comboRect.x() << ".." << comboRect.right() << " in its group at "
+                << groupRect.x() << ".." << groupRect.right();
+            EXPECT_TRUE(all.contains(groupRect)) << pair.first;
+        }
+    }));
+}
+
 TEST_F(InitialSystemSetupDialogTest, UntickedTheDialogIsNotShownAgain)
 {
     ASSERT_TRUE(ShowAndAnswer([&](QDialog*, cInitialSystemSetupDialog* content) {

@@ -11,6 +11,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreenCore/TextFitTestSupport.h"
 #include "support/QZTestFixture.h"
 
 #include <memory>
@@ -145,6 +146,23 @@ TEST_F(PopupMessageTest, SizesFollowLinesButtonsAndScale)
     // Three lines centred on the middle: 100 - 12 - 24.
     EXPECT_EQ(popup->GetMessageLines()[0]->y(), 64);
     EXPECT_EQ(popup->GetMessageLines()[2]->y(), 112);
+}
+
+TEST_F(PopupMessageTest, TextFitTitlesAndLinesReadWhole)
+{
+    // Each line's display is as wide as its text: rounded down, the last
+    // word wrapped away ("Apply now?" showed "Apply").
+    for (double scale : {1.0, 1.5}) {
+        UseScale(scale);
+        for (const char* message : {"Settings for this gang have not been applied.\nApply now?",
+                                    "Apply now?", "Overwrite the existing file?", "1 %"}) {
+            cPopupMessage* popup = Make(message, POPUP_BUTTONS_APPLY_DISCARD_CANCEL, eMessageIcon(5), "Unsaved Changes");
+            popup->resize(popup->Location().size());
+            EXPECT_EQ(TextCutsUnder(popup, QString("%1 at %2").arg(message).arg(scale)), "");
+            delete popup;
+        }
+    }
+    UseScale(1.0);
 }
 
 TEST_F(PopupMessageTest, ButtonSizesAndPlaces)

@@ -33,18 +33,18 @@ TEST_F(ProjectFontManagerTest, InitMakesTheLibraryManagerFirstAndCleanupRemovesB
     cProjectFontManager::Cleanup(); // none yet: nothing happens
     cProjectFontManager::Init(1.5f);
     EXPECT_EQ(cProjectFontManager::Instance()->mFontManager, cFontManager::Instance());
-    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 17);
+    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pixelSize(), 17);
 
     // A second Init changes nothing.
     const cProjectFontManager* first = cProjectFontManager::Instance();
     cProjectFontManager::Init(1.0f);
     EXPECT_EQ(cProjectFontManager::Instance(), first);
-    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 17);
+    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pixelSize(), 17);
 
     // Cleanup removes the library's manager too: a new Init takes the new factor.
     cProjectFontManager::Cleanup();
     cProjectFontManager::Init(1.0f);
-    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 12);
+    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pixelSize(), 12);
     EXPECT_EQ(cProjectFontManager::Instance()->mFontManager, cFontManager::Instance());
 }
 
@@ -54,7 +54,7 @@ TEST_F(ProjectFontManagerTest, AnExistingLibraryManagerIsTakenAsItIs)
     const cFontManager* library = cFontManager::Instance();
     cProjectFontManager::Init(2.0f);
     EXPECT_EQ(cProjectFontManager::Instance()->mFontManager, library);
-    EXPECT_EQ(library->mFont10.mQFont.pointSize(), 12);
+    EXPECT_EQ(library->mFont10.mQFont.pixelSize(), 12);
 }
 
 TEST_F(ProjectFontManagerTest, UseBeforeInitStopsTheProgram)
@@ -289,7 +289,7 @@ TEST_F(ProjectFontManagerTest, ScaledFontsKeepFamilyWeightAndStyleAtTheScaledSiz
         const QFont& base = fonts.*c.base;
         const QFont& scaled = (fonts.*c.scaled).mQFont;
         SCOPED_TRACE(base.family().toStdString() + " at " + std::to_string(c.factor));
-        EXPECT_EQ(scaled.pointSize(), c.points);
+        EXPECT_EQ(scaled.pixelSize(), c.points);
         EXPECT_EQ(scaled.family(), base.family());
         EXPECT_EQ(scaled.weight(), base.weight());
         EXPECT_EQ(scaled.italic(), base.italic());
@@ -307,7 +307,7 @@ TEST_F(ProjectFontManagerTest, ScaledFontsKeepFamilyWeightAndStyleAtTheScaledSiz
 
     // A second Init with another factor changes nothing.
     cProjectFontManager::Init(3.0f);
-    EXPECT_EQ(cProjectFontManager::Instance()->mScaledSwissLightCondensed14LightItalic.mQFont.pointSize(), 23);
+    EXPECT_EQ(cProjectFontManager::Instance()->mScaledSwissLightCondensed14LightItalic.mQFont.pixelSize(), 23);
 }
 
 } // namespace

@@ -493,6 +493,31 @@ TEST_F(ProjectGraphicsFactoryTest, TheGeneratedDrawingsAreAllThereAndRender)
     EXPECT_FALSE(QImage(":/IOScreen/IO/InvalidStripes2.png").isNull());
 }
 
+TEST_F(ProjectGraphicsFactoryTest, TheLogoSpellsAllFiveLetters)
+{
+    // Letters are columns of light ink on the dark plate, apart from each
+    // other: "VORDA" has five.
+    QSvgRenderer renderer(QStringLiteral(":/Logos/VordaLogo.svg"));
+    ASSERT_TRUE(renderer.isValid());
+    QImage image(renderer.defaultSize() * 4, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    int letters = 0;
+    bool inLetter = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) > 0x50;
+        if (ink && !inLetter)
+            ++letters;
+        inLetter = ink;
+    }
+    EXPECT_EQ(letters, 5);
+}
+
 TEST(FillStyleTest, BrushesRunAcrossTheSizeOrRectangle)
 {
     const QBrush vertical = sFillStyle(false, Qt::red, Qt::blue).CreateBrush(QSizeF(10, 20));

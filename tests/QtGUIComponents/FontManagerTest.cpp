@@ -10,6 +10,7 @@
 #include "support/QZTestFixture.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QFontMetrics>
 
 #include <limits>
@@ -128,11 +129,34 @@ TEST_F(FontManagerTest, ScaledSizeIsTwoPointsAboveTheProductTruncatedAndAtLeastF
     for (const Case& c : cases) {
         EXPECT_EQ(ScaledPointSize(c.points, c.factor), c.size) << c.points << " x " << c.factor;
         const sFont record = CreateScaledFont(QFont(FONT_ARIAL, c.points, QFont::Bold, true), c.factor);
-        EXPECT_EQ(record.mQFont.pointSize(), c.size);
+        EXPECT_EQ(record.mQFont.pixelSize(), c.size);
         EXPECT_EQ(record.mQFont.weight(), QFont::Bold);
         EXPECT_TRUE(record.mQFont.italic());
         EXPECT_EQ(record.mQFont.family(), FONT_ARIAL);
         EXPECT_FALSE(record.mMetricsCached);
+    }
+}
+
+TEST_F(FontManagerTest, AScaledFontTakesTheSamePixelsOnAScreenOfAnyDensity)
+{
+    // The console's sizes are points of a 72-dpi screen: on a 96-dpi or a
+    // 144-dpi device a text must take the same pixels, or it outgrows the
+    // room its page was laid out with.
+    const auto onDevice = [](const QFont& font, int dpi) {
+        QImage device(4, 4, QImage::Format_ARGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QFontMetricsF metrics(font, &device);
+        return QSizeF(metrics.horizontalAdvance(QStringLiteral("20.00 kHz")), metrics.height());
+    };
+    for (float factor : {1.0f, 1.5f}) {
+        cFontManager manager(factor);
+        for (const RecordRow& row : kRecordRows) {
+            const QFont& font = (manager.*row.record).mQFont;
+            SCOPED_TRACE(row.pointSize);
+            EXPECT_EQ(onDevice(font, 96), onDevice(font, 72));
+            EXPECT_EQ(onDevice(font, 144), onDevice(font, 72));
+        }
     }
 }
 
@@ -148,15 +172,15 @@ TEST_F(FontManagerTest, RecordsAreTheBaseFontsScaledInOrder)
             EXPECT_EQ(base.weight(), row.weight) << row.pointSize;
             EXPECT_FALSE(base.italic());
             EXPECT_EQ(record.mQFont.family(), FONT_ARIAL);
-            EXPECT_EQ(record.mQFont.pointSize(), ScaledPointSize(row.pointSize, factor));
+            EXPECT_EQ(record.mQFont.pixelSize(), ScaledPointSize(row.pointSize, factor));
             EXPECT_EQ(record.mQFont.weight(), row.weight);
             EXPECT_FALSE(record.mQFont.italic());
             EXPECT_FALSE(record.mMetricsCached);
         }
     }
     cFontManager manager(1.0f);
-    EXPECT_EQ(manager.mFont6.mQFont.pointSize(), 8);
-    EXPECT_EQ(manager.mFont24.mQFont.pointSize(), 26);
+    EXPECT_EQ(manager.mFont6.mQFont.pixelSize(), 8);
+    EXPECT_EQ(manager.mFont24.mQFont.pixelSize(), 26);
 }
 
 TEST_F(FontManagerTest, StylesPointAtTheirRecordAndPaletteEntry)
@@ -177,7 +201,7 @@ TEST_F(FontManagerTest, StylesPointAtTheirRecordAndPaletteEntry)
     EXPECT_NE((sFontStyle{&copy, &COLOUR_FFFFFF}), manager->mStyleWhite12);
     EXPECT_NE(manager->mStyleWhite12, manager->mStyleBlack12);
     // The widgets' defaults.
-    EXPECT_EQ(manager->mStyleBlack10.mFont->mQFont.pointSize(), 12);
+    EXPECT_EQ(manager->mStyleBlack10.mFont->mQFont.pixelSize(), 12);
 }
 
 TEST_F(FontManagerTest, SecondInitKeepsTheFirstFactorUntilCleanup)
@@ -188,13 +212,13 @@ TEST_F(FontManagerTest, SecondInitKeepsTheFirstFactorUntilCleanup)
     const sFontStyle style = first->mStyleWhite10;
     cFontManager::Init(1.5f);
     EXPECT_EQ(cFontManager::Instance(), first);
-    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 12);
+    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pixelSize(), 12);
     EXPECT_EQ(style, cFontManager::Instance()->mStyleWhite10);
 
     cFontManager::Cleanup();
     cFontManager::Init(0.1f);
-    EXPECT_EQ(cFontManager::Instance()->mFont6.mQFont.pointSize(), 4);
-    EXPECT_EQ(cFontManager::Instance()->mFont24.mQFont.pointSize(), 4); // 4.4 truncated
+    EXPECT_EQ(cFontManager::Instance()->mFont6.mQFont.pixelSize(), 4);
+    EXPECT_EQ(cFontManager::Instance()->mFont24.mQFont.pixelSize(), 4); // 4.4 truncated
 }
 
 TEST_F(FontManagerTest, MetricsAreMeasuredOnceOnFirstUse)

@@ -2,6 +2,8 @@
 // click and a held click, and the permission popup.
 #include "QmlControlsTestSupport.h"
 
+#include <QFontInfo>
+
 namespace {
 
 using QmlFactoryButtonsTest = cQmlControlsFixture;
@@ -98,6 +100,21 @@ TEST_F(QmlFactoryButtonsTest, FactoryButtonPicturesClicksAndLatching)
     Settle();
     EXPECT_EQ(Source(moment), "image://graphicsfactory/BUTTON_MOMENTARY_GREY*DISABLED*");
     EXPECT_EQ(text->property("color").value<QColor>(), QColor(128, 128, 128));
+}
+
+TEST_F(QmlFactoryButtonsTest, TheLegendTakesTheConsolesPixelsOnAScreenOfAnyDensity)
+{
+    // The console's 14 points are 14 of its 72-dpi screen's pixels, times the
+    // font scale: a denser screen must not draw the legend larger.
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias button: key\n"
+                            "  property real fontScale: _fontScalingFactor\n"
+                            "  FactoryButton { id: key; text: \"Preamp\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* label = root->property("button").value<QQuickItem*>()->findChild<QObject*>("factoryButtonText");
+    ASSERT_NE(label, nullptr);
+    const QFont font = label->property("font").value<QFont>();
+    EXPECT_EQ(QFontInfo(font).pixelSize(), int(14 * root->property("fontScale").toDouble()));
 }
 
 TEST_F(QmlFactoryButtonsTest, HeldButtonActsOnlyWhenItsTimerFires)

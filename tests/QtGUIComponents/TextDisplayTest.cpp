@@ -360,7 +360,7 @@ TEST_F(TextDisplayTest, VerticalTextRunsDownTheRightEdge)
 TEST_F(TextDisplayTest, TightCaptionsAreCentredAndRaisedByTheirShortfall)
 {
     struct Case { const char* text; int raise; };
-    // 14 points: a third is 4; 3 more in any case.
+    // 14 pixels (the console's points): a third is 4; 3 more in any case.
     const Case cases[] = {{"HH", 3}, {"ace", 7}};
     for (const Case& c : cases) {
         cProbedTextDisplay display(c.text, mFonts->mStyleWhite12);
@@ -371,7 +371,9 @@ TEST_F(TextDisplayTest, TightCaptionsAreCentredAndRaisedByTheirShortfall)
         display.OccupyMinimumHeight(true);
         const QRect tight = InkBounds(Render(display));
         ASSERT_FALSE(tight.isEmpty()) << c.text;
-        EXPECT_NEAR(normal.top() - tight.top(), c.raise, 1) << c.text;
+        // Measured at the baseline: raised that far, the tops of small
+        // letters may leave the display.
+        EXPECT_NEAR(normal.bottom() - tight.bottom(), c.raise, 1) << c.text;
         // Centred whatever the stored alignment.
         EXPECT_NEAR(tight.center().x(), normal.center().x(), 1) << c.text;
     }

@@ -1,6 +1,7 @@
-// The process's typefaces: the resource font files are tried in order, each
-// absent one logged once for the life of the process; every family the font
-// managers ask for draws in an installed stand-in; clean-up undoes both.
+// The process's typefaces: the resource font files are tried in order; an
+// absent one is drawn by its installed stand-in, noted once for the life of
+// the process, or else logged as an error once; the Chinese font is Debian's;
+// clean-up undoes both.
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 
 #include "KRX/KRXQtGUIComponents/FontNames.h"
@@ -29,7 +30,7 @@ const QString* const kFamilies[] = {
     &FONT_DIGITAL_7,      &FONT_DIGITAL_7_MONO,  &FONT_RAAVI,         &FONT_BRADLEY_HAND,
 };
 
-TEST_F(ApplicationUtilityTest, AbsentFilesAreLoggedOncePerProcessAndEveryFamilyGetsItsStandIn)
+TEST_F(ApplicationUtilityTest, AbsentFilesAreDrawnByTheirStandInsWithOneNoticeEachAndNoError)
 {
     const QStringList files = cApplicationUtility::FontFiles();
     ASSERT_EQ(files.size(), 27);
@@ -37,14 +38,29 @@ TEST_F(ApplicationUtilityTest, AbsentFilesAreLoggedOncePerProcessAndEveryFamilyG
     EXPECT_EQ(files[24], ":/digital7mono.ttf");
     EXPECT_EQ(files.back(), ":/wqy-microhei-lite.ttc");
 
-    // No font file is shipped: each is reported, once, by its path.
-    AllowError("Font could not be loaded. Path: ");
+    // No font file of the screens is shipped, and every one has an installed
+    // stand-in: nothing is an error, and each family is noted once, by name
+    // and stand-in, for the life of the process.
     cApplicationUtility::RegisterFonts();
-    EXPECT_EQ(ErrorCount("Font could not be loaded. Path: "), 27);
-    EXPECT_EQ(ErrorCount("Font could not be loaded. Path: \":/Bradley_Hand_ITC_TT_Bold.ttf\""), 1);
+    EXPECT_EQ(ErrorCount("Font could not be loaded"), 0);
+    const auto notices = [this](const std::string& fragment) {
+        return Logger().Count(cTestEventLogger::eEvent, fragment);
+    };
+    EXPECT_EQ(notices("Font family \"Arial\" is not shipped: drawn in the free stand-in \"Liberation Sans\""), 1);
+    EXPECT_EQ(notices("Font family \"Digital-7\" is not shipped: drawn in the free stand-in \"DSEG7 Classic\""), 1);
+    EXPECT_EQ(notices("Font family \"Swis721 BT\" is not shipped: drawn in the free stand-in \"Liberation Sans\""), 1);
+    // 18 families in 26 files; the Chinese one is installed.
+    EXPECT_EQ(notices("is not shipped: drawn in the free stand-in"), 18);
+    EXPECT_EQ(notices("WenQuanYi"), 0);
     cApplicationUtility::UnRegisterFonts();
     cApplicationUtility::RegisterFonts();
-    EXPECT_EQ(ErrorCount("Font could not be loaded. Path: "), 27);
+    EXPECT_EQ(notices("is not shipped: drawn in the free stand-in"), 18);
+
+    // The Chinese font is Debian's, loaded from where Debian puts it.
+    bool chineseLoaded = false;
+    for (int id = 0; id < 64 && !chineseLoaded; ++id)
+        chineseLoaded = QFontDatabase::applicationFontFamilies(id).contains("WenQuanYi Micro Hei");
+    EXPECT_TRUE(chineseLoaded);
 
     const QFontDatabase database;
     for (const QString* family : kFamilies) {
@@ -56,6 +72,7 @@ TEST_F(ApplicationUtilityTest, AbsentFilesAreLoggedOncePerProcessAndEveryFamilyG
             EXPECT_EQ(QFontInfo(QFont(*family)).family(), standIn);
         }
     }
+    EXPECT_EQ(QFontInfo(QFont("Swis721 BlkCn BT")).family(), "Liberation Sans Narrow");
     EXPECT_EQ(cApplicationUtility::StandInFamily(FONT_DIGITAL_7), "DSEG7 Classic");
     EXPECT_EQ(cApplicationUtility::StandInFamily(FONT_ARIAL_NARROW), "Liberation Sans Narrow");
     EXPECT_TRUE(cApplicationUtility::StandInFamily("Comic Sans MS").isEmpty());
@@ -63,6 +80,30 @@ TEST_F(ApplicationUtilityTest, AbsentFilesAreLoggedOncePerProcessAndEveryFamilyG
     cApplicationUtility::UnRegisterFonts();
     for (const QString* family : kFamilies)
         EXPECT_TRUE(QFont::substitutes(*family).isEmpty()) << family->toStdString();
+}
+
+TEST_F(ApplicationUtilityTest, AnAbsentFileWithoutAnInstalledStandInStaysAnError)
+{
+    // Its stand-in is not installed: the error, once, and no notice.
+    ExpectError("Font could not be loaded. Path: \":/no-such-face.ttf\"");
+    EXPECT_FALSE(cApplicationUtility::LoadFontOrStandIn(":/no-such-face.ttf", "No Such Face", "No Such Stand-In"));
+    EXPECT_FALSE(cApplicationUtility::LoadFontOrStandIn(":/no-such-face.ttf", "No Such Face", "No Such Stand-In"));
+    EXPECT_EQ(ErrorCount("no-such-face"), 1);
+    // No stand-in at all: the same.
+    ExpectError("Font could not be loaded. Path: \":/no-other-face.ttf\"");
+    EXPECT_FALSE(cApplicationUtility::LoadFontOrStandIn(":/no-other-face.ttf", "No Other Face", QString()));
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "is not shipped"), 0);
+    EXPECT_TRUE(QFont::substitutes("No Such Face").isEmpty());
+
+    // An installed stand-in: drawn in it, noted once, no error.
+    EXPECT_TRUE(cApplicationUtility::LoadFontOrStandIn(":/stand-in-face.ttf", "Stand-In Face", "DejaVu Sans"));
+    EXPECT_TRUE(cApplicationUtility::LoadFontOrStandIn(":/stand-in-face.ttf", "Stand-In Face", "DejaVu Sans"));
+    EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent,
+                             "Font family \"Stand-In Face\" is not shipped: drawn in the free stand-in \"DejaVu Sans\""),
+              1);
+    EXPECT_EQ(ErrorCount("stand-in-face"), 0);
+    EXPECT_EQ(QFontInfo(QFont("Stand-In Face")).family(), "DejaVu Sans");
+    QFont::removeSubstitutions("Stand-In Face");
 }
 
 TEST_F(ApplicationUtilityTest, AFileThatLoadsIsRegisteredUntilCleanUp)

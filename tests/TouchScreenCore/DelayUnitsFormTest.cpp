@@ -12,6 +12,7 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "support/ProbeNetObject.h"
 #include "ChannelModelTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -90,6 +91,18 @@ TEST_F(DelayUnitsFormTest, EachVariantNamesItsDriversAndFollowsItsOwnUnits)
                   QStringList({"Milliseconds (ms)", "Metres (m)", "Feet (ft)", "Samples (S)"}).at(c.second));
         mForms.clear();
         Pump();
+    }
+}
+
+TEST_F(DelayUnitsFormTest, TextFitEachVariantReadsWhole)
+{
+    for (auto type : {cDelayUnitsForm::eInputDelayUnits, cDelayUnitsForm::eMixDelayUnits,
+                      cDelayUnitsForm::ePAFLDelayUnits}) {
+        cDelayUnitsForm* form = Make(type);
+        form->show();
+        SettleLayouts();
+        EXPECT_EQ(TextCutsUnder(form, QString("variant %1").arg(int(type))), "");
+        form->hide();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "ChannelModelTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "support/ProbeNetObject.h"
 
 #include <QFrame>
@@ -280,6 +281,24 @@ TEST_F(GangingFormTest, ADirtyTabTouchWaitsForTheAnswerToUnsavedChanges)
         Close();
         EngineSets(0, sChannelGang());
     }
+}
+
+TEST_F(GangingFormTest, TextFitTheFormAndItsUnsavedChangesQuestionReadWhole)
+{
+    EngineSets(0, EngineGang(eMonoAuxChannelStrip, {0, 1}, {tAttr::eFader}));
+    Make();
+    mHolderWidget->show();
+    SettleLayouts();
+    EXPECT_EQ(TextCutsUnder(mHolderWidget.get(), "ganging"), "");
+    Press(Attributes()->SwitchOf(tAttr::eMute));
+    TouchTab(3);
+    cPopupMessage* question = mGanging->GetUnsavedChangesPopup();
+    ASSERT_TRUE(question->IsDisplaying());
+    SettleLayouts();
+    EXPECT_EQ(TextCutsUnder(question, "unsaved changes"), "");
+    mGanging->ActionPopupResult(question, MESSAGE_RESULT_NO_ACTION);
+    Close();
+    EngineSets(0, sChannelGang());
 }
 
 TEST_F(GangingFormTest, NoBlockedTabToResumeIsLogged)

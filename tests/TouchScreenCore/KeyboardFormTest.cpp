@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "KeyboardTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -177,6 +178,30 @@ TEST_F(KeyboardFormTest, ShiftIsOneShotAndCapsLatches)
     Press(Special("btnBackSpace"));
     EXPECT_FALSE(mForm->IsShiftOn());
     EXPECT_EQ(Edit()->text(), "Qw!Er@T");
+}
+
+TEST_F(KeyboardFormTest, TextFitEveryLegendReadsWholeInEveryState)
+{
+    for (eCharSet set : {CHARSET_FULL, CHARSET_CHANNEL_NAME, CHARSET_ALPHANUMERIC, CHARSET_DEVICE_NAME}) {
+        Make(set, 20);
+        mForm->SetTitleText("Channel Name");
+        SettleLayouts();
+        const QString where = QString("set %1").arg(int(set));
+        EXPECT_EQ(TextCutsUnder(mForm.get(), where), "");
+        Press(Special("btnCaps"));
+        Press(Special("btnShiftLeft"));
+        EXPECT_EQ(TextCutsUnder(mForm.get(), where + " caps and shift"), "");
+    }
+
+    // Shift shows itself on the letter keys' pictures, not only in their texts.
+    Make(CHARSET_FULL, 20);
+    SettleLayouts();
+    const QImage small = Key(2, 1)->grab().toImage();
+    Press(Special("btnShiftLeft"));
+    QCoreApplication::processEvents();
+    const QImage capital = Key(2, 1)->grab().toImage();
+    EXPECT_EQ(Key(2, 1)->GetSingleLabel()->GetText(), "Q");
+    EXPECT_NE(small, capital);
 }
 
 TEST_F(KeyboardFormTest, ValidatorAndLengthDecideWhatIsTyped)

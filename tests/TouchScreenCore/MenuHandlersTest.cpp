@@ -26,8 +26,10 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
 #include "KeyboardTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "UnitPanelsTestSupport.h"
 
 #include <QCoreApplication>
@@ -121,6 +123,28 @@ TEST_F(MenuHandlersTest, EachHandlerBuildsItsNamedHolderOnceAtItsTime)
         handler->ResetStateToDefault();
         EXPECT_EQ(handler->GetCurrentForm(), holder);
     }
+}
+
+// Every menu's page as it first shows: each text reads whole, whatever the
+// screen's density (again at QT_SCALE_FACTOR=2).
+TEST_F(MenuHandlersTest, TextFitEveryMenusPageReadsWhole)
+{
+    int shown = 0;
+    for (const sHandlerCase& c : kHandlers) {
+        std::unique_ptr<cMenuHandlerBase> handler(c.make());
+        cFormHolder* holder = handler->GetCurrentForm();
+        ASSERT_NE(holder, nullptr) << c.name;
+        holder->show();
+        QCoreApplication::processEvents();
+        SettleLayouts();
+        EXPECT_EQ(TextCutsUnder(holder, c.name), "");
+        for (const cTextDisplay* text : holder->findChildren<cTextDisplay*>())
+            shown += text->isVisibleTo(holder) && !text->GetText().isEmpty();
+        holder->hide();
+    }
+    // The sweep looked at texts (most of these pages draw theirs in QML, or
+    // fill them only once their system answers).
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(MenuHandlersTest, HolderSizesScaleToTheNearestPixelHalvesUp)

@@ -4,6 +4,7 @@
 // source texts, and the drawn page.
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "MultiChannelTestSupport.h"
+#include "QmlTextFitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -252,6 +253,27 @@ TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
 
 // The input strips loaded into the slots: stereo meters only for the pair,
 // the source text from the page, the indicators following the back end.
+TEST_F(MultiChannelWidgetTest, TextFitTheBankOfEightsTextsReadWhole)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    widget->StripSelected(0, eBankMiddle, 0);
+    mHolder->SetCurrentlySelectedChannel(Channel(eInputChannelStrip, 2));
+    Pump();
+    mForm->resize(790, 557);
+    mForm->show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    LinkAll();
+    Pump();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_NE(widget->rootObject(), nullptr);
+    int looked = 0;
+    EXPECT_EQ(QmlTextCutsUnder(mForm.get(), "bank of eight", &looked), "");
+    EXPECT_GT(looked, 0);
+}
+
 TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)
 {
     FillMiddleBank(EightInputs());

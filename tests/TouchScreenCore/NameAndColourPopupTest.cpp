@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "ChannelModelTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QSignalSpy>
@@ -159,6 +160,18 @@ TEST_F(NameAndColourPopupTest, ItsSizeAndRectangleFollowSteppingAndTheKindOfChan
     popup.EnablePrevNext(true);
     EXPECT_EQ(popup.height(), 552);
     EXPECT_FALSE(popup.GetNextButton()->isHidden());
+}
+
+TEST_F(NameAndColourPopupTest, TextFitEveryTextReadsWhole)
+{
+    cNameAndColourPopup popup(nullptr, true);
+    popup.SetFormBase(mForm.get());
+    popup.ChangeChannel(Channel(eInputChannelStrip, 4));
+    popup.resize(popup.GetPopupRect().size());
+    popup.show();
+    SettleLayouts();
+    EXPECT_EQ(TextCutsUnder(&popup, "name and colour"), "");
+    popup.hide();
 }
 
 TEST_F(NameAndColourPopupTest, ItGoesOnTheGlobalLayerOnceAndComesOffOnClose)

@@ -14,6 +14,8 @@
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "ProcessingTestSupport.h"
+#include "QmlTextFitTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
@@ -149,6 +151,43 @@ TEST_F(ProcessingFormTest, EachKindOfChannelShowsItsGroupWithItsFirstTabAndHelp)
     // The first show of each page makes it; the FX send and return share one FX unit page.
     EXPECT_NE(qobject_cast<cFXUnitForm*>(mForm->GetPage(F::TAB_FX_UNIT)), nullptr);
     EXPECT_NE(qobject_cast<cMIDIStripForm*>(mForm->GetPage(F::TAB_MIDI_STRIP)), nullptr);
+}
+
+// Every page of every kind of channel, as the screen shows it: each text
+// reads whole, whatever the screen's density (the test runs at 96 dpi, and
+// again with QT_SCALE_FACTOR=2).
+TEST_F(ProcessingFormTest, TextFitEveryPageOfEveryKindOfChannelReadsWhole)
+{
+    Build();
+    // Shown as the program shows it: in its holder's window.
+    mForm->window()->show();
+    SettleLayouts();
+    const struct {
+        eChannelStripType type;
+        UBYTE number;
+    } channels[] = {
+        {eInputChannelStrip, 1},      {eMonoGroupChannelStrip, 0}, {eMainChannelStrip, 0},
+        {eMonoFXSendChannelStrip, 0}, {eFXReturnChannelStrip, 0},  {eMIDIChannelStrip, 0},
+        {eDCAChannelStrip, 0},
+    };
+    int pages = 0;
+    for (const auto& c : channels) {
+        cChannel* channel = Channel(c.type, c.number);
+        ASSERT_NE(channel, nullptr);
+        Select(channel);
+        Pump();
+        for (cTab* tab : mForm->GetTabWidget()->GetActiveTabGroup()->GetTabs()) {
+            mForm->GetTabWidget()->RequestTabChange(tab);
+            Pump();
+            SettleLayouts();
+            ASSERT_EQ(Active(), tab);
+            const QString where = QString("%1 %2 %3").arg(channel->GetChannelTypeName()).arg(channel->GetChannelNumber() + 1).arg(tab->GetLabel());
+            EXPECT_EQ(TextCutsUnder(mForm, where), "");
+            EXPECT_EQ(QmlTextCutsUnder(mForm, where), "");
+            ++pages;
+        }
+    }
+    EXPECT_GE(pages, 25);
 }
 
 TEST_F(ProcessingFormTest, TabRequestsOpenOnlyTheTabsOfTheSelectedKind)

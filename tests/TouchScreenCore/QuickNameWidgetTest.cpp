@@ -3,6 +3,7 @@
 #include "KRX/TouchScreen/Core/QuickNameWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QuickNameTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include <QGridLayout>
 
@@ -66,6 +67,21 @@ TEST_F(QuickNameWidgetTest, FifteenNamedCellsInTwoRowsOfEightWithStoreLast)
     EXPECT_EQ(grid->GetStoreButton()->GetLabelText(), "Store");
     EXPECT_EQ(grid->minimumSizeHint(), QSize(90, 45));
     EXPECT_EQ(grid->sizeHint(), grid->size());
+}
+
+TEST_F(QuickNameWidgetTest, TextFitTheWidestNamesReadWhole)
+{
+    // Names reach the cells cut to eight characters: long ones of a show.
+    const char* const names[] = {"Overhead", "Snare Bt", "Kick Sub", "Lead Vox", "Guitar L",
+                                 "Keyboard", "Playback", "Talkback"};
+    for (int index = 0; index < 15; ++index)
+        mManager->SetQuickNameAndInform(0, index, names[index % 8]);
+    Pump();
+    cQuickNameWidget* grid = MakeGrid();
+    Pump();
+    SettleLayouts();
+    ASSERT_EQ(Labels(grid).at(1), "Snare Bt");
+    EXPECT_EQ(TextCutsUnder(grid, "quick names"), "");
 }
 
 TEST_F(QuickNameWidgetTest, TouchedCellIsLitOffersItsNameAndUnlightsThePrevious)

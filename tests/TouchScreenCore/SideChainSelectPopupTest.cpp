@@ -10,6 +10,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TextFitTestSupport.h"
 
 #include <memory>
 
@@ -125,6 +126,20 @@ TEST_F(SideChainSelectPopupTest, AGateKeyedFromItsOwnChannelReadsSelfKeyedEveryw
     ASSERT_GE(ownLine, 0);
     EXPECT_EQ(lines[ownLine], "Self Keyed");
     EXPECT_EQ(lines[0], InputText(Input(0)));
+}
+
+TEST_F(SideChainSelectPopupTest, TextFitEveryTypesListReadsWhole)
+{
+    cChannel* own = Input(4);
+    Select(own);
+    MakePopup(own, own->GetChannelStripKey());
+    mPopup->show();
+    SettleLayouts();
+    EXPECT_EQ(TextCutsUnder(mPopup.get(), "self keyed"), "");
+    ChooseType(cSideChainSelectPopup::EntryOfStripType(eInputChannelStrip));
+    SettleLayouts();
+    EXPECT_EQ(TextCutsUnder(mPopup.get(), "inputs"), "");
+    mPopup->hide();
 }
 
 TEST_F(SideChainSelectPopupTest, TheTypeListOffersSelfKeyedAndTheEightMixAndInputTypes)

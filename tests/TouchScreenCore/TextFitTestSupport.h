@@ -1,14 +1,15 @@
 #pragma once
-// Whether a text reads whole. The forms place their texts for 72 dots per
-// inch while the fonts are sized in points, so on a denser screen a text can
-// outgrow its place: a display a fraction of a pixel narrower than its text
-// wraps it ("3/4" shows "3/"), and a display wider than a parent that clips
-// it loses both ends. Measured with the fractional advance, the one the
-// painter lays the text out with.
+// Whether a text reads whole. The forms place their texts for the console's
+// 72-dpi screen and the fonts are sized in its pixels; a text that outgrows
+// its place all the same is cut: a display a fraction of a pixel narrower
+// than its text wraps it ("3/4" shows "3/"), and a display wider than a
+// parent that clips it loses both ends. Measured with the fractional advance,
+// the one the painter lays the text out with.
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QRectF>
 #include <QString>
 #include <QList>
@@ -95,6 +96,94 @@ inline std::string TextCutsOver(const QList<cTextDisplay*>& displays, const QWid
                 cuts << QString("%1: %2").arg(value).arg(cut);
         }
         if (value >= last || cuts.size() >= 5)
+            break;
+    }
+    return cuts.join('\n').toStdString();
+}
+
+// As TextCut, but a display that may wrap reads whole when its text, broken
+// at its spaces, fits its room in lines and no word is wider than the room:
+// the captions and messages laid out in two or more lines.
+inline QString WrappedTextCut(const cTextDisplay* display, const QWidget* top)
+{
+    if (display->TextOrientation() == Qt::Vertical) {
+        // Turned a quarter: the line runs down the display.
+        const QFontMetricsF metrics(display->GetFontStyle().mFont->mQFont);
+        const double advance = metrics.horizontalAdvance(display->GetText());
+        if (advance > display->contentsRect().height() || metrics.height() > display->contentsRect().width() + 1)
+            return QString("\"%1\" turned is %2 long in %3")
+                .arg(display->GetText())
+                .arg(advance)
+                .arg(display->contentsRect().height());
+        return QString();
+    }
+    const QString cut = TextCut(display, top);
+    if (cut.isEmpty() || display->TextWrapMode() == Qt::TextSingleLine)
+        return cut;
+    const QString text = display->GetText();
+    const QFontMetricsF metrics(display->GetFontStyle().mFont->mQFont);
+    const int margin = display->Margin();
+    const QRectF room = QRectF(display->contentsRect()).adjusted(margin, margin, -margin, -margin);
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return cut;
+    for (const QString& word : words)
+        if (metrics.horizontalAdvance(word) > room.width())
+            return QString("\"%1\": the word \"%2\" is %3 wide in %4")
+                .arg(text)
+                .arg(word)
+                .arg(metrics.horizontalAdvance(word))
+                .arg(room.width());
+    const QRectF lines = metrics.boundingRect(room, int(display->Alignment()) | Qt::TextWordWrap, text);
+    if (lines.height() > room.height() + 0.5)
+        return QString("\"%1\" needs %2 lines' height %3 in %4")
+            .arg(text)
+            .arg(qRound(lines.height() / metrics.lineSpacing()))
+            .arg(lines.height())
+            .arg(room.height());
+    // The wrapped block must still be inside every parent up to `top`.
+    QRectF block(room.left(), lines.top(), room.width(), lines.height());
+    for (const QWidget* widget = display; widget; widget = widget->parentWidget()) {
+        if (!QRectF(widget->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(block))
+            return QString("\"%1\" in lines is cut by %2").arg(text).arg(widget->objectName());
+        if (widget == top)
+            break;
+        block.translate(widget->pos());
+    }
+    return QString();
+}
+
+// Every text under `top` that `top` shows and that does not read whole, one
+// a line with the display's place, the first twenty; empty when all read
+// whole. A display that is hidden, or whose text is empty, is not looked at.
+inline std::string TextCutsUnder(const QWidget* top, const QString& where = QString())
+{
+    QStringList cuts;
+    for (const cTextDisplay* display : top->findChildren<cTextDisplay*>()) {
+        if (!display->isVisibleTo(top) || display->width() <= 0 || display->height() <= 0)
+            continue;
+        // A scrolled area shows its content a part at a time: a text reads
+        // whole when its content holds it.
+        const QWidget* bound = top;
+        for (const QWidget* widget = display; widget && widget != top; widget = widget->parentWidget())
+            if (widget->parentWidget() && widget->parentWidget()->objectName() == "qt_scrollarea_viewport") {
+                bound = widget;
+                break;
+            }
+        const QString cut = WrappedTextCut(display, bound);
+        if (cut.isEmpty())
+            continue;
+        // The display's name, or its nearest named parent's and the kinds in between.
+        QString path;
+        for (const QObject* object = display; object && object != top; object = object->parent()) {
+            if (!object->objectName().isEmpty()) {
+                path.prepend(object->objectName());
+                break;
+            }
+            path.prepend(QString(" > ") + object->metaObject()->className());
+        }
+        cuts << QString("%1%2: %3").arg(where.isEmpty() ? QString() : where + " / ").arg(path).arg(cut);
+        if (cuts.size() >= 20)
             break;
     }
     return cuts.join('\n').toStdString();

@@ -32,19 +32,19 @@ TEST_F(TouchScreenFontManagerTest, InitMakesTheWholeChainOnceAndCleanupRemovesIt
     EXPECT_EQ(manager->mFontManager, cFontManager::Instance());
     EXPECT_EQ(cProjectFontManager::Instance()->mFontManager, cFontManager::Instance());
     EXPECT_FLOAT_EQ(cTouchScreenFontManager::mStaticRunTimePointSizeAdjust, 1.5f);
-    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 17);
+    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pixelSize(), 17);
 
     // A second Init with another scale changes nothing.
     cTouchScreenFontManager::Init(1.0f);
     EXPECT_EQ(cTouchScreenFontManager::Instance(), manager);
     EXPECT_FLOAT_EQ(cTouchScreenFontManager::mStaticRunTimePointSizeAdjust, 1.5f);
-    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 17);
+    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pixelSize(), 17);
 
     // Cleanup reaches the library's manager: a new chain takes the new scale.
     cTouchScreenFontManager::Cleanup();
     cTouchScreenFontManager::Init(1.0f);
     EXPECT_FLOAT_EQ(cTouchScreenFontManager::mStaticRunTimePointSizeAdjust, 1.0f);
-    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pointSize(), 12);
+    EXPECT_EQ(cFontManager::Instance()->mFont10.mQFont.pixelSize(), 12);
 }
 
 TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
@@ -79,11 +79,11 @@ TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
         EXPECT_EQ(*c.style.mColour, c.colour);
     }
     // Arial 12 labels, 14 panel titles, 20 splash lines.
-    const int label = fonts->mLabelStyle.mFont->mQFont.pointSize();
-    EXPECT_EQ(fonts->mListStyle.mFont->mQFont.pointSize(), label);
-    EXPECT_EQ(fonts->mButtonStyle.mFont->mQFont.pointSize(), label);
-    EXPECT_GT(fonts->mPanelTitleStyle.mFont->mQFont.pointSize(), label);
-    EXPECT_GT(fonts->mSplashTextStyle.mFont->mQFont.pointSize(), fonts->mPanelTitleStyle.mFont->mQFont.pointSize());
+    const int label = fonts->mLabelStyle.mFont->mQFont.pixelSize();
+    EXPECT_EQ(fonts->mListStyle.mFont->mQFont.pixelSize(), label);
+    EXPECT_EQ(fonts->mButtonStyle.mFont->mQFont.pixelSize(), label);
+    EXPECT_GT(fonts->mPanelTitleStyle.mFont->mQFont.pixelSize(), label);
+    EXPECT_GT(fonts->mSplashTextStyle.mFont->mQFont.pixelSize(), fonts->mPanelTitleStyle.mFont->mQFont.pixelSize());
 }
 
 TEST_F(TouchScreenFontManagerTest, UseBeforeInitStopsTheProgram)

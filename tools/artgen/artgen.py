@@ -273,14 +273,17 @@ def switch_svg(band, state):
 
 
 def logo_svg():
-    body = ('  <rect x="0" y="0" width="120" height="40" rx="6" fill="#1D1D1D"/>\n'
+    """The maker's name in five strokes: V, O, R, D and A."""
+    body = ('  <rect x="0" y="0" width="148" height="40" rx="6" fill="#1D1D1D"/>\n'
             '  <path d="M10 8 L22 32 L34 8" fill="none" stroke="#00AEEF" stroke-width="5"/>\n'
             '  <circle cx="52" cy="20" r="11" fill="none" stroke="#D1D3D4" stroke-width="4"/>\n'
             '  <path d="M70 32 L70 8 L82 8 Q90 8 90 15 Q90 22 80 22 L90 32" fill="none" stroke="#D1D3D4" '
             'stroke-width="4"/>\n'
             '  <path d="M98 32 L98 8 L104 8 Q114 8 114 20 Q114 32 104 32 Z" fill="none" stroke="#D1D3D4" '
+            'stroke-width="4"/>\n'
+            '  <path d="M122 32 L130 8 L138 32 M125 24 L135 24" fill="none" stroke="#D1D3D4" '
             'stroke-width="4"/>\n')
-    return svg(120, 40, body)
+    return svg(148, 40, body)
 
 
 def editor_knob_svg():

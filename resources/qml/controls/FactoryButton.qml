@@ -11,7 +11,7 @@ Image {
     property bool havePermission: true
     property string style: "LATCHING_GREY_GREEN"
     property alias text: label.text
-    property alias fontSize: label.font.pointSize
+    property alias fontSize: label.font.pixelSize
     property alias textColour: label.colourWhenEnabled
     property bool hold: false
     property int holdTimeOut: 1000
@@ -64,7 +64,7 @@ Image {
         property color colourWhenEnabled: "white"
         color: factoryButton.enabled ? colourWhenEnabled : Qt.rgba(0.5, 0.5, 0.5, 1.0)
         font.family: "Arial"
-        font.pointSize: 14 * _fontScalingFactor
+        font.pixelSize: 14 * _fontScalingFactor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

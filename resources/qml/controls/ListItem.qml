@@ -41,7 +41,7 @@ Item {
         objectName: "listItemText"
         anchors.centerIn: background
         font.family: "Arial"
-        font.pointSize: 12 * _fontScalingFactor
+        font.pixelSize: 12 * _fontScalingFactor
         color: listItem.state === "Touched" || listItem.state === "Selected" ? "#1d1d1d" : "#d1d3d4"
     }
     MouseArea {

@@ -71,7 +71,7 @@ Image {
         text: widget.driver ? widget.driver.currentDescription : ""
         color: "#d1d3d4"
         font.family: "Arial"
-        font.pointSize: 12 * _fontScalingFactor
+        font.pixelSize: 12 * _fontScalingFactor
     }
     Image {
         id: handle

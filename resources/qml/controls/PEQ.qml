@@ -54,7 +54,7 @@ Rectangle {
         id: scaleFontText
         visible: false
         text: "12"
-        font.pointSize: 12 * _fontScalingFactor
+        font.pixelSize: 12 * _fontScalingFactor
     }
 
     PEQQmlBackEnd {

@@ -18,7 +18,7 @@ Image {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: "Arial"
-        font.pointSize: 14 * _fontScalingFactor
+        font.pixelSize: 14 * _fontScalingFactor
         color: "#d1d3d4"
     }
 }

@@ -28,14 +28,14 @@ Image {
             id: nameText
             anchors.horizontalCenter: parent.horizontalCenter
             color: "#d1d3d4"
-            font.pointSize: 12 * _fontScalingFactor
+            font.pixelSize: 12 * _fontScalingFactor
         }
         Text {
             id: subtitleText
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text !== ""
             color: "#d1d3d4"
-            font.pointSize: 8 * _fontScalingFactor
+            font.pixelSize: 8 * _fontScalingFactor
         }
     }
 

@@ -10,12 +10,17 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 int PopupTextWidth(const sFontStyle& style, const QString& text)
 {
-    return QFontMetrics(style.mFont->mQFont).horizontalAdvance(text);
+    // Rounded up from the fractional advance the painter lays the text out
+    // with: a display a fraction of a pixel narrower wraps its last word.
+    return int(std::ceil(QFontMetricsF(style.mFont->mQFont).horizontalAdvance(text)));
 }
 } // namespace
 

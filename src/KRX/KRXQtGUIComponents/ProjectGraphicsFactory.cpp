@@ -1459,7 +1459,7 @@ QPixmap cProjectGraphicsFactory::GetCell(QSize size, QString style)
     }
     if (stereo) {
         QFont font = cFontManager::Instance()->mFont24.mQFont;
-        font.setPointSizeF(font.pointSizeF() * H * 0.03);
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * H * 0.03)));
         painter.setFont(font);
         painter.setPen(COLOUR_231F20);
         painter.drawText(left, Qt::AlignCenter, QStringLiteral("L"));

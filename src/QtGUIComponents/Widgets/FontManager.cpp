@@ -51,9 +51,12 @@ int ScaledPointSize(int pointSize, float scalingFactor)
 
 sFont CreateScaledFont(const QFont& base, float scalingFactor)
 {
+    // The console's point sizes are laid out for a 72-dpi screen, where a
+    // point is a pixel: sized in pixels, a text keeps the room it was laid out
+    // for on a screen of any density.
     sFont font;
-    font.mQFont = QFont(base.family(), ScaledPointSize(base.pointSize(), scalingFactor), base.weight(),
-                        base.italic());
+    font.mQFont = QFont(base.family(), base.pointSize(), base.weight(), base.italic());
+    font.mQFont.setPixelSize(ScaledPointSize(base.pointSize(), scalingFactor));
     return font;
 }
 

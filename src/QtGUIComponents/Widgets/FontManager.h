@@ -38,10 +38,11 @@ struct sFontStyle
 };
 
 // A record of the base font's family, weight and italic flag at the scaled
-// point size: trunc(p x factor + 2) in single precision, at least 4. Metrics
-// not yet measured.
+// size: trunc(p x factor + 2) in single precision, at least 4, in pixels (the
+// points of the console's 72-dpi screen), so the screen's density does not
+// change it. Metrics not yet measured.
 sFont CreateScaledFont(const QFont& base, float scalingFactor);
-// The scaled point size alone.
+// The scaled size alone, in pixels.
 int ScaledPointSize(int pointSize, float scalingFactor);
 // Measures the record's ascent, descent and height unless already measured.
 void CacheFontMetrics(const sFont& font);

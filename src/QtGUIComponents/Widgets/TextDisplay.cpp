@@ -332,8 +332,11 @@ QPixmap cTextDisplay::CreatePixmap()
     QFont font = mFont->mQFont;
     painter.setPen(mActive ? mActiveColour : *mTextColour);
     if (mOccupyMinimumHeight) {
-        const unsigned char displacement = cFontUtility::ArialQStringVerticalDisplacement(
-            mText, static_cast<unsigned char>(font.pointSize()));
+        // The managers size their fonts in pixels, the points of the 72-dpi
+        // screen the estimate counts in.
+        const int size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
+        const unsigned char displacement =
+            cFontUtility::ArialQStringVerticalDisplacement(mText, static_cast<unsigned char>(size));
         painter.setFont(font);
         painter.drawText(QRect(QPoint(0, -displacement - 3), QPoint(width() - 1, height() - 1)),
                          mTextWrapMode | Qt::AlignHCenter, mText);

@@ -42,9 +42,11 @@ public:
     void SetMargin(int margin);
     int Margin() const { return mMargin; }
     void SetTextOrientation(Qt::Orientation orientation);
+    Qt::Orientation TextOrientation() const { return mTextOrientation; }
     // Qt::TextSingleLine, Qt::TextWordWrap or Qt::TextWrapAnywhere: how the
     // painted text wraps; sizes never wrap. Takes effect at the next rebuild.
     void SetTextWrapMode(Qt::TextFlag mode);
+    Qt::TextFlag TextWrapMode() const { return mTextWrapMode; }
     // Tight one-line captions: the text is centred and drawn from the top,
     // raised by how far its letters fall short of full height.
     void OccupyMinimumHeight(bool occupy);

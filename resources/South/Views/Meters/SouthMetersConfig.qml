@@ -35,7 +35,7 @@ Item {
             text: qsTr("Meter Selection")
             textFormat: Text.PlainText
             font.family: "Arial"
-            font.pointSize: 12 * _fontScalingFactor
+            font.pixelSize: 12 * _fontScalingFactor
             color: "#d1d3d4"
         }
         ListSelectionWidget {
@@ -58,7 +58,7 @@ Item {
             text: qsTr("Input meter point")
             textFormat: Text.PlainText
             font.family: "Arial"
-            font.pointSize: 12 * _fontScalingFactor
+            font.pixelSize: 12 * _fontScalingFactor
             color: "#d1d3d4"
         }
         ListSelectionWidget {
@@ -76,7 +76,7 @@ Item {
             text: qsTr("Mix meter point")
             textFormat: Text.PlainText
             font.family: "Arial"
-            font.pointSize: 12 * _fontScalingFactor
+            font.pixelSize: 12 * _fontScalingFactor
             color: "#d1d3d4"
         }
         ListSelectionWidget {

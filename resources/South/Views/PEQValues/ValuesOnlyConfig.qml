@@ -7,7 +7,7 @@ Item {
         text: qsTr("This view does not have any configurable settings")
         textFormat: Text.PlainText
         font.family: "Arial"
-        font.pointSize: 12 * _fontScalingFactor
+        font.pixelSize: 12 * _fontScalingFactor
         color: "#d1d3d4"
     }
 }

@@ -20,7 +20,7 @@ Item {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight
             font.family: "Arial"
-            font.pointSize: 12 * _fontScalingFactor
+            font.pixelSize: 12 * _fontScalingFactor
             color: "#d1d3d4"
         }
         FactoryButton {

@@ -76,7 +76,8 @@ cGraphicEQForm::cGraphicEQForm(QWidget* parent) : cFormBase(parent), cGraphicEQT
     using namespace GraphicEQFormLocal;
     SetHelpTag("GEQ");
     setObjectName("cGraphicEQForm");
-    setStyleSheet("color: rgb(208,208,208); font: 13pt \"Swis721 BlkCn BT\";");
+    // Pixels: the page is laid out for the console's 72-dpi screen.
+    setStyleSheet("color: rgb(208,208,208); font: 13px \"Swis721 BlkCn BT\";");
 
     // The widget tree as designed at 820 x 590, scaled once.
     mMainPanel = PlaceWidget<cStyledPanel>(this, "mMainPanel", 10, 10, 770, 411);

@@ -109,14 +109,17 @@ void Ui_cParametricForm::setupUi(QWidget* form)
 {
     using ParametricFormLocal::PlacePEQ;
     form->resize(ParametricFormLocal::kWidth, ParametricFormLocal::kHeight);
-    form->setStyleSheet("color: rgb(208,208,208);\nfont: 13pt \"Arial\";");
+    // Pixels: the page is laid out for the console's 72-dpi screen.
+    form->setStyleSheet("color: rgb(208,208,208);\nfont: 13px \"Arial\";");
     mPEQGraph = PlacePEQ<cParametricWidget>(form, "mPEQGraph", 10, 10, 748, 334);
     mPEQGraph->setMinimumWidth(350);
     mPEQOutputMeter = PlacePEQ<cStereoReadyMeterContainer>(form, "mPEQOutputMeter", 764, 10, 16, 334);
     mPEQOutputMeter->setMinimumWidth(16);
     mInOutComponentPanel = PlacePEQ<cStyledPanel>(form, "mInOutComponentPanel", 10, 350, 770, 200);
     mInOutComponentPanel->setMinimumHeight(200);
-    mInOutComponentPanel->setFont(QFont("Swis721 BlkCn BT", 13));
+    QFont panelFont(QStringLiteral("Swis721 BlkCn BT"));
+    panelFont.setPixelSize(13);
+    mInOutComponentPanel->setFont(panelFont);
 
     // The bypass switches lie under the value fields and type switches.
     const int bypassX[kBands] = {140, 270, 410, 540};
