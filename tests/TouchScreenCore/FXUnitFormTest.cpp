@@ -1,7 +1,10 @@
 // The FX unit page: the panel of the unit feeding the selected FX send or
 // return, kept, reset, replaced or discarded as the unit changes effect type,
 // and a bounded wait for the system builder before a panel on screen changes.
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
@@ -19,6 +22,8 @@ class FXUnitFormTest : public cProcessingPageTest
 protected:
     void SetUp() override
     {
+        // The holder makes the effects' image set, as in the program.
+        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
         cProcessingPageTest::SetUp();
         if (IsSkipped())
             return;
@@ -30,6 +35,11 @@ protected:
         cFXUnitForm::SetClockForTests({});
         mPage.reset();
         mProbe.reset();
+    }
+    void TearDown() override
+    {
+        cProcessingPageTest::TearDown();
+        cUIManagerHolder::SetFXImagesFactory(nullptr);
     }
     cFXUnit* Unit(UBYTE n) const { return mHolder->GetFXRack()->GetFXUnit(n); }
 
@@ -69,6 +79,17 @@ TEST_F(FXUnitFormTest, TheSelectedFXSendOrReturnChoosesTheUnitAndOtherKindsLeave
     Select(ret);
     EXPECT_EQ(mPage->GetPanel(unit), panel);
     EXPECT_EQ(mPage->GetChannel(), ret);
+
+    // The stand-in panel: the effect-panel size, named for its place and
+    // type, on the empty unit's face.
+    EXPECT_EQ(panel->size(), cFXGUIIdentity::GetFXSize());
+    EXPECT_TRUE(panel->objectName().startsWith("FXControlUnitBase: FXUnitForm "));
+    EXPECT_TRUE(panel->objectName().endsWith(":  2"));
+    auto* images = dynamic_cast<cFXImages*>(mHolder->GetFXImages());
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(panel->GetBackground().toImage().size(), QSize(790, 272));
+    EXPECT_EQ(panel->GetBackground().toImage().convertToFormat(QImage::Format_RGB32).pixel(400, 100),
+              images->GetNullFXUnitBackground().convertToFormat(QImage::Format_RGB32).pixel(400, 100));
 }
 
 TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
