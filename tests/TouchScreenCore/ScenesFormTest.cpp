@@ -16,6 +16,7 @@
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
@@ -87,13 +88,19 @@ protected:
         QCoreApplication::processEvents();
         Pump();
     }
-    // The mix rack's scene manager answers every header the proxy asks for.
+    // Both scene managers answer every header their proxies ask for; the
+    // mix rack's locks the scenes given.
     void AnswerHeaders(std::set<UWORD> locked)
+    {
+        AnswerHeadersOf(RackScenes(), locked);
+        AnswerHeadersOf(mPeers->mEngineClientPeers.mSurfaceSceneManager, {});
+    }
+    void AnswerHeadersOf(cProbeNetObject* manager, std::set<UWORD> locked)
     {
         size_t answered = 0;
         for (int round = 0; round < 2000; ++round) {
             Pump();
-            const std::vector<cQZNetMessage>& received = RackScenes()->Received();
+            const std::vector<cQZNetMessage>& received = manager->Received();
             bool any = false;
             for (; answered < received.size(); ++answered) {
                 const cQZNetMessage& request = received[answered];
@@ -110,7 +117,7 @@ protected:
                 header.CreateQZNetMessage(answer);
                 answer.mConnectionId = request.mConnectionId;
                 answer.mDestination = request.mSource;
-                answer.mSource = RackScenes()->GetHandle();
+                answer.mSource = manager->GetHandle();
                 answer.mMethod = M_REPLY_OK;
                 SyscallSendMessage(answer);
             }
@@ -119,7 +126,7 @@ protected:
         }
         Pump();
         QCoreApplication::processEvents();
-        RackScenes()->ClearReceived();
+        manager->ClearReceived();
     }
     // The surface reports the current and go scenes, as positions in the all-scenes list.
     void Report(UWORD current, UWORD go)
@@ -580,6 +587,36 @@ TEST_F(ScenesFormTest, TheCrossfadeFieldFollowsTheCurrentSceneTimeAndRefusesALoc
     EXPECT_TRUE(Page()->eventFilter(Page()->GetCrossFadeField(), &press));
     Report(6, 6);
     EXPECT_FALSE(Page()->eventFilter(Page()->GetCrossFadeField(), &press));
+}
+
+TEST_F(ScenesFormTest, TheRecallFilterEditorTakesThePagesPlaceUntilAConfigurationChange)
+{
+    Make();
+    Report(6, 6);
+    emit Ui().mRecallSafesButton->Released();
+    QCoreApplication::processEvents();
+    Pump();
+    EXPECT_EQ(Page()->GetRecallFilterScene(), 6);
+    EXPECT_FALSE(Page()->IsRecallFilterShowing());
+    // Asked of both scene managers; the mix rack's filter arrives.
+    EXPECT_FALSE(RackScenes()->Received().empty());
+    Page()->StageBoxSceneRecallFilterReceived();
+    EXPECT_TRUE(Page()->IsRecallFilterShowing());
+    EXPECT_TRUE(Ui().mListPanel->isHidden());
+    EXPECT_TRUE(Ui().mControlsPanel->isHidden());
+    EXPECT_FALSE(Page()->GetRecallFilterEditor()->isHidden());
+    EXPECT_EQ(Page()->GetHelpSubTag(), "RecallFilter");
+    EXPECT_EQ(Page()->GetRecallFilterEditor()->GetTitle(), "Recall Filter - Song 7");
+
+    // A new mixer configuration closes it without writing the filters.
+    RackScenes()->ClearReceived();
+    emit mHolder->MixerConfigurationChanged(false);
+    Pump();
+    EXPECT_FALSE(Page()->IsRecallFilterShowing());
+    EXPECT_FALSE(Ui().mListPanel->isHidden());
+    EXPECT_TRUE(Page()->GetRecallFilterEditor()->isHidden());
+    EXPECT_EQ(Page()->GetHelpSubTag(), "SceneManagerOnly");
+    EXPECT_TRUE(RackScenes()->ReceivedWithMethod(272).empty());
 }
 
 } // namespace
