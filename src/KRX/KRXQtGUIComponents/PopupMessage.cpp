@@ -10,12 +10,17 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
+// The text's advance rounded up: on a screen scaled to a fraction the rounded
+// advance can fall short of the drawn text, which then wraps out of its line.
 int PopupTextWidth(const sFontStyle& style, const QString& text)
 {
-    return QFontMetrics(style.mFont->mQFont).horizontalAdvance(text);
+    return int(std::ceil(QFontMetricsF(style.mFont->mQFont).horizontalAdvance(text)));
 }
 } // namespace
 
