@@ -16,13 +16,18 @@
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "ChannelModelTestSupport.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "KRX/TouchScreen/Forms/KeyboardForm.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -31,6 +36,7 @@
 #include "support/ProbeNetObject.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
 
@@ -82,13 +88,19 @@ protected:
         QCoreApplication::processEvents();
         Pump();
     }
-    // The mix rack's scene manager answers every header the proxy asks for.
+    // Both scene managers answer every header their proxies ask for; the
+    // mix rack's locks the scenes given.
     void AnswerHeaders(std::set<UWORD> locked)
+    {
+        AnswerHeadersOf(RackScenes(), locked);
+        AnswerHeadersOf(mPeers->mEngineClientPeers.mSurfaceSceneManager, {});
+    }
+    void AnswerHeadersOf(cProbeNetObject* manager, std::set<UWORD> locked)
     {
         size_t answered = 0;
         for (int round = 0; round < 2000; ++round) {
             Pump();
-            const std::vector<cQZNetMessage>& received = RackScenes()->Received();
+            const std::vector<cQZNetMessage>& received = manager->Received();
             bool any = false;
             for (; answered < received.size(); ++answered) {
                 const cQZNetMessage& request = received[answered];
@@ -105,7 +117,7 @@ protected:
                 header.CreateQZNetMessage(answer);
                 answer.mConnectionId = request.mConnectionId;
                 answer.mDestination = request.mSource;
-                answer.mSource = RackScenes()->GetHandle();
+                answer.mSource = manager->GetHandle();
                 answer.mMethod = M_REPLY_OK;
                 SyscallSendMessage(answer);
             }
@@ -114,7 +126,7 @@ protected:
         }
         Pump();
         QCoreApplication::processEvents();
-        RackScenes()->ClearReceived();
+        manager->ClearReceived();
     }
     // The surface reports the current and go scenes, as positions in the all-scenes list.
     void Report(UWORD current, UWORD go)
@@ -492,6 +504,119 @@ TEST_F(ScenesFormTest, ALongNameEndsInDotsKeepingACharacter)
     EXPECT_TRUE(QFontMetrics(Ui().mNameEdit->font()).horizontalAdvance(shown) <= available || shown.size() == 4);
     Page()->SetSceneNameLabelText("Intro");
     EXPECT_EQ(Ui().mNameEdit->text(), "Intro");
+}
+
+TEST_F(ScenesFormTest, NameAndDescriptionAreEditedOnTheKeyboardUnlessTheSceneIsLocked)
+{
+    Make();
+    auto release = [](QWidget* widget) {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &up);
+    };
+    // The rack's scene manager takes the edit and answers it.
+    auto answerEdit = [this](UWORD method) -> std::vector<UBYTE> {
+        Pump();
+        const std::vector<cQZNetMessage> edits = RackScenes()->ReceivedWithMethod(method);
+        if (edits.empty())
+            return {};
+        cQZNetMessage answer;
+        answer.mConnectionId = edits.back().mConnectionId;
+        answer.mDestination = edits.back().mSource;
+        answer.mSource = RackScenes()->GetHandle();
+        answer.mMethod = M_REPLY_OK;
+        SyscallSendMessage(answer);
+        Pump();
+        return cProbeNetObject::Bytes(edits.back());
+    };
+    auto bytesOf = [](UWORD scene, const char* text) {
+        std::vector<UBYTE> bytes{UBYTE(scene >> 8), UBYTE(scene & 0xFF)};
+        for (const char* c = text; *c; ++c)
+            bytes.push_back(UBYTE(*c));
+        bytes.push_back(0);
+        return bytes;
+    };
+
+    Report(kLockedScene, kLockedScene);
+    release(Ui().mNameEdit);
+    release(Ui().mDescriptionEdit->viewport());
+    EXPECT_EQ(Page()->GetKeyboardMode(), 0) << "a locked scene's name and description stay";
+
+    Report(6, 6);
+    ClearRecords();
+    release(Ui().mNameEdit);
+    ASSERT_EQ(Page()->GetKeyboardMode(), 1);
+    EXPECT_EQ(Page()->GetKeyboard()->GetText(), "Song 7");
+    Page()->GetKeyboard()->SetText("Chorus");
+    emit Page()->GetKeyboard()->KeyboardResult(Page()->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(Ui().mNameEdit->text(), "Chorus");
+    const std::vector<UBYTE> name = answerEdit(267);
+    ASSERT_GE(name.size(), 2u);
+    EXPECT_EQ(std::vector<UBYTE>(name.end() - 9, name.end()), bytesOf(6, "Chorus"));
+
+    release(Ui().mDescriptionEdit->viewport());
+    ASSERT_EQ(Page()->GetKeyboardMode(), 2);
+    EXPECT_EQ(Page()->GetKeyboard()->GetText(), "Verse 7");
+    Page()->GetKeyboard()->SetText("Last verse");
+    emit Page()->GetKeyboard()->KeyboardResult(Page()->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(Ui().mDescriptionEdit->toPlainText(), "Last verse");
+    const std::vector<UBYTE> description = answerEdit(268);
+    ASSERT_GE(description.size(), 13u);
+    EXPECT_EQ(std::vector<UBYTE>(description.end() - 13, description.end()), bytesOf(6, "Last verse"));
+
+    // Cancel writes nothing.
+    RackScenes()->ClearReceived();
+    release(Ui().mNameEdit);
+    emit Page()->GetKeyboard()->KeyboardResult(Page()->GetKeyboard(), MESSAGE_RESULT_NO_ACTION);
+    Pump();
+    EXPECT_TRUE(RackScenes()->ReceivedWithMethod(267).empty());
+}
+
+TEST_F(ScenesFormTest, TheCrossfadeFieldFollowsTheCurrentSceneTimeAndRefusesALockedScene)
+{
+    Make();
+    // 2 s from the surface's scene data (1/256 s).
+    EXPECT_EQ(Page()->GetCrossFadeDriver()->GetValueInterpreter()->GetCurrentValue(), 512);
+    // Another scene's time reported by the scene data moves the field.
+    mCrossFadeTime->SetParameter(cScenesForm::kCrossFadeParameter, {0x14, 0x00}, true);
+    Settle();
+    EXPECT_EQ(Page()->GetCrossFadeDriver()->GetValueInterpreter()->GetCurrentValue(), 5120);
+
+    // A locked scene's field takes no touch.
+    Report(kLockedScene, kLockedScene);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(Page()->eventFilter(Page()->GetCrossFadeField(), &press));
+    Report(6, 6);
+    EXPECT_FALSE(Page()->eventFilter(Page()->GetCrossFadeField(), &press));
+}
+
+TEST_F(ScenesFormTest, TheRecallFilterEditorTakesThePagesPlaceUntilAConfigurationChange)
+{
+    Make();
+    Report(6, 6);
+    emit Ui().mRecallSafesButton->Released();
+    QCoreApplication::processEvents();
+    Pump();
+    EXPECT_EQ(Page()->GetRecallFilterScene(), 6);
+    EXPECT_FALSE(Page()->IsRecallFilterShowing());
+    // Asked of both scene managers; the mix rack's filter arrives.
+    EXPECT_FALSE(RackScenes()->Received().empty());
+    Page()->StageBoxSceneRecallFilterReceived();
+    EXPECT_TRUE(Page()->IsRecallFilterShowing());
+    EXPECT_TRUE(Ui().mListPanel->isHidden());
+    EXPECT_TRUE(Ui().mControlsPanel->isHidden());
+    EXPECT_FALSE(Page()->GetRecallFilterEditor()->isHidden());
+    EXPECT_EQ(Page()->GetHelpSubTag(), "RecallFilter");
+    EXPECT_EQ(Page()->GetRecallFilterEditor()->GetTitle(), "Recall Filter - Song 7");
+
+    // A new mixer configuration closes it without writing the filters.
+    RackScenes()->ClearReceived();
+    emit mHolder->MixerConfigurationChanged(false);
+    Pump();
+    EXPECT_FALSE(Page()->IsRecallFilterShowing());
+    EXPECT_FALSE(Ui().mListPanel->isHidden());
+    EXPECT_TRUE(Page()->GetRecallFilterEditor()->isHidden());
+    EXPECT_EQ(Page()->GetHelpSubTag(), "SceneManagerOnly");
+    EXPECT_TRUE(RackScenes()->ReceivedWithMethod(272).empty());
 }
 
 } // namespace

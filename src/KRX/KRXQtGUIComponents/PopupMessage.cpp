@@ -16,10 +16,10 @@
 #include <cmath>
 
 namespace {
+// The text's advance rounded up: on a screen scaled to a fraction the rounded
+// advance can fall short of the drawn text, which then wraps out of its line.
 int PopupTextWidth(const sFontStyle& style, const QString& text)
 {
-    // Rounded up from the fractional advance the painter lays the text out
-    // with: a display a fraction of a pixel narrower wraps its last word.
     return int(std::ceil(QFontMetricsF(style.mFont->mQFont).horizontalAdvance(text)));
 }
 } // namespace

@@ -1032,8 +1032,9 @@ void cScenesForm::KeyboardResult(cKeyboardForm*, eMessageResult Result)
 
 void cScenesForm::KeyboardApplyPressed(QString text)
 {
-    // What the 8-bit scene header cannot hold is replaced, as the stored header will show it.
-    const QString converted = QString::fromLatin1(text.toLocal8Bit());
+    // Through the local 8-bit encoding and back: what the scene header cannot hold is
+    // replaced, as the stored header will show it.
+    const QString converted = QString::fromLocal8Bit(text.toLocal8Bit());
     const UWORD scene = UWORD(GetSelectedScene() - 1);
     cStageBoxSceneManagerIntermediateData* data = mClient ? mClient->GetStageBoxIntermediateData() : nullptr;
     if (mKeyboardMode == 2) {
