@@ -56,6 +56,15 @@ TEST(RackPeerTest, EndsCleanlyOnTerminationAndRefusesBadArguments)
     cRackPeerProcess bad;
     EXPECT_FALSE(bad.Start({"--bogus"}, 10000));
     EXPECT_EQ(bad.Process().exitCode(), 1);
+    for (const char* address : {"127.0.0.256", "::1", "rack"}) {
+        cRackPeerProcess badAddress;
+        EXPECT_FALSE(badAddress.Start({"--address", address}, 10000)) << address;
+        EXPECT_EQ(badAddress.Process().exitCode(), 1) << address;
+    }
+    // An address that is not this machine's cannot be served on.
+    cRackPeerProcess elsewhere;
+    EXPECT_FALSE(elsewhere.Start({"--address", "192.0.2.1"}, 30000));
+    EXPECT_EQ(elsewhere.Process().exitCode(), 2);
 }
 
 } // namespace

@@ -62,14 +62,22 @@ public:
     }
 
     // Reads the driver's lines until one that begins with "driver: <text>"
-    // comes; false when the driver ends or `limitMs` passes first.
+    // comes; false when the driver ends first, says nothing for `limitMs`, or
+    // goes on talking for three times that without the line. The limit runs
+    // from the driver's last line, not from the start: on a loaded machine,
+    // or under the sanitizers, the same steps take several times as long,
+    // and the driver reports as it goes (and ends itself after 150 s without
+    // progress).
     bool WaitFor(const QString& text, int limitMs = 120000)
     {
         const QString wanted = "driver: " + text;
         QElapsedTimer elapsed;
         elapsed.start();
+        QElapsedTimer overall;
+        overall.start();
         while (true) {
             while (mProcess.canReadLine()) {
+                elapsed.restart();
                 const QString line = QString::fromUtf8(mProcess.readLine()).trimmed();
                 mOutput << line;
                 if (mOutput.size() > 400)
@@ -80,7 +88,7 @@ public:
                 if (line.startsWith(wanted))
                     return true;
             }
-            if (elapsed.elapsed() >= limitMs)
+            if (elapsed.elapsed() >= limitMs || overall.elapsed() >= 3 * qint64(limitMs))
                 return false;
             if (mProcess.state() == QProcess::NotRunning) {
                 if (!mProcess.bytesAvailable())
@@ -91,7 +99,7 @@ public:
         }
     }
     // The driver's exit code, or -1 when it has not ended within `limitMs`.
-    int Finish(int limitMs = 60000)
+    int Finish(int limitMs = 120000)
     {
         if (!mProcess.waitForFinished(limitMs) && mProcess.state() != QProcess::NotRunning)
             return -1;
@@ -269,8 +277,9 @@ TEST_F(RemoteLoopbackTest, TheConnectionPageConnectsToThePeerAndDisconnects)
     EXPECT_TRUE(connected.endsWith(" 127.0.0.1")) << connected.toStdString();
     EXPECT_FALSE(name.isEmpty());
     // "Custom" until the unit has said who it is.
-    if (name != "Custom")
+    if (name != "Custom") {
         EXPECT_GE(run.IndexOf("status Connecting to " + name + " 127.0.0.1"), 0) << run.Report().toStdString();
+    }
     ASSERT_TRUE(run.WaitFor("status Disconnected", 60000)) << run.Report().toStdString();
     ExpectInOrder(run, {"status Connected to " + name + " 127.0.0.1", "clicked disconnect", "status Disconnecting...",
                         "status Disconnected"});
