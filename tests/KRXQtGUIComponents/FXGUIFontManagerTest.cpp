@@ -35,7 +35,8 @@ TEST_F(FXGUIFontManagerTest, SlotsTakeTheScaledFontsAndTheirColours)
     EXPECT_EQ(fx->mFontManager, cFontManager::Instance());
     const QFont& first = fx->mStyles[0].mFont->mQFont;
     EXPECT_EQ(first.family(), "ErasItcTEEMed");
-    EXPECT_EQ(first.pointSize(), 14);
+    // The console's 14 pt, drawn as the 14 pixels they are at its 72 dpi.
+    EXPECT_EQ(first.pixelSize(), 14);
     EXPECT_EQ(first.weight(), 75);
     EXPECT_EQ(*fx->mStyles[0].mColour, QColor(206, 207, 206));
     // Slots sharing a style share its font and colour.
@@ -53,13 +54,13 @@ TEST_F(FXGUIFontManagerTest, TheFirstInitDecidesTheScaleAndCleanupFreesOnce)
 {
     cFXGUIFontManager::Init(1.5f);
     const cFXGUIFontManager* first = cFXGUIFontManager::Instance();
-    EXPECT_EQ(first->mStyles[0].mFont->mQFont.pointSize(), 20);
+    EXPECT_EQ(first->mStyles[0].mFont->mQFont.pixelSize(), 20);
     // A second Init keeps the first manager and the project's fonts.
     const cProjectFontManager* project = cProjectFontManager::Instance();
     cFXGUIFontManager::Init(1.0f);
     EXPECT_EQ(cFXGUIFontManager::Instance(), first);
     EXPECT_EQ(cProjectFontManager::Instance(), project);
-    EXPECT_EQ(cFXGUIFontManager::Instance()->mStyles[0].mFont->mQFont.pointSize(), 20);
+    EXPECT_EQ(cFXGUIFontManager::Instance()->mStyles[0].mFont->mQFont.pixelSize(), 20);
 
     cFXGUIFontManager::Cleanup();
     EXPECT_FALSE(cFXGUIFontManager::HasInstance());

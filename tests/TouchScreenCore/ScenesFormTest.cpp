@@ -494,10 +494,14 @@ TEST_F(ScenesFormTest, ALongNameEndsInDotsKeepingACharacter)
 {
     Make();
     Report(5, 5);
-    const QString name = "WWWWWWWWWWWWWWWWWWWW";
+    const int available = Ui().mNameEditIcon->x() - 4 - 1 - 3;
+    // Wide letters until the name is wider than its field, whatever the
+    // font's size on this screen.
+    QString name = "WWWW";
+    while (QFontMetrics(Ui().mNameEdit->font()).horizontalAdvance(name) <= available)
+        name += 'W';
     Page()->SetSceneNameLabelText(name);
     const QString shown = Ui().mNameEdit->text();
-    const int available = Ui().mNameEditIcon->x() - 4 - 1 - 3;
     EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
     EXPECT_GE(shown.size(), 4);
     EXPECT_TRUE(name.startsWith(shown.left(shown.size() - 3)));
