@@ -85,9 +85,11 @@ void cSourcePointMeterPage::CreateStrips()
     mScrollArea->mVerticalFlickThreshold = 0;
     mStripLayoutManager = new cStripLayoutManager(false, mDescription.mSlotsPerRow, 0, true, false, false, false);
     mStripLayoutManager->setObjectName("mStripLayoutManager");
+    // Filled before it joins the page: a strip added inside the page's tree
+    // would take the tree's palette and fonts one child at a time.
+    FillStrips(cScreenScaling::GetScalingFactor());
     mScrollArea->setWidget(mStripLayoutManager);
     mPanelLayout->addWidget(mScrollArea);
-    FillStrips(cScreenScaling::GetScalingFactor());
     ++mBuildCount;
 }
 
