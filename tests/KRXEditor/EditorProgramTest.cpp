@@ -1019,6 +1019,109 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }
 
+// The metering screens on the real program: the picture's Meters key opens
+// "Meters" with its eight tabs and the input strips 24 a row under the
+// current source point; "RTA" shows the 31-band
+// analyser and the generator panel, whose "White Noise" hides "Frequency".
+TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGenerator)
+{
+    QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
+    {
+        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+        settings.setValue("TouchScreenState", "large");
+    }
+    QProcess* driver = mSandbox->Start(VORDA_METERING_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
+    QString output;
+    const QRegularExpressionMatch ready = WaitForLine(
+        driver, output, QRegularExpression("driver: ready meters (\\d+) (\\d+)"),
+        2 * kStartLimitMs);
+    ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
+    auto press = [&](const QString& x, const QString& y) {
+        mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
+    };
+    auto capture = [&](const QString& name) {
+        const QString dump = mSandbox->Path("tmp") + "/metering.xwd";
+        mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
+        const QImage screen = ReadXwd(dump);
+        const QString picture = QCoreApplication::applicationDirPath() + "/EditorMeters" + name + ".png";
+        screen.save(picture);
+        std::printf("Metering capture: %s\n", qPrintable(picture));
+        return screen;
+    };
+    auto colours = [](const QImage& screen, const QRect& area) {
+        QSet<QRgb> found;
+        for (int y = area.top(); y < area.bottom(); y += 3)
+            for (int x = area.left(); x < area.right(); x += 3)
+                found.insert(screen.pixel(x, y));
+        return found.size();
+    };
+    // The screen shows the driver's grab of the main area, a frame or more later.
+    auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
+        const QString grab = line.captured(grabAt);
+        const QRect area = RectOf(line, grabAt + 1);
+        QImage screen;
+        WaitFor([&] { return ShowsGrab(screen = capture(name), area, grab) > 0.9; }, 10000);
+        EXPECT_EQ(screen.size(), QSize(1920, 1200));
+        EXPECT_GT(ShowsGrab(screen, area, grab), 0.9) << name.toStdString();
+        EXPECT_GT(colours(screen, area), 40) << name.toStdString() << " is blank";
+        return screen;
+    };
+
+    press(ready.captured(1), ready.captured(2));
+    const QRegularExpressionMatch meters = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: meters rta (\\d+) (\\d+) title (\\S+) tabs (\\S+) strips (\\d+) firstrow (\\d+) gap (-?\\d+) "
+                           "caption (\\S+) grab (\\S+) at (\\d+) (\\d+) (\\d+) (\\d+)"),
+        30000);
+    ASSERT_TRUE(meters.hasMatch()) << output.toStdString();
+    EXPECT_EQ(meters.captured(3), "Meters");
+    EXPECT_EQ(meters.captured(4), "Inputs,FX,Mix,User_1,User_2,User_3,User_4,RTA");
+    EXPECT_GE(meters.captured(5).toInt(), 24);
+    EXPECT_EQ(meters.captured(6).toInt(), 24);
+    EXPECT_EQ(meters.captured(7).toInt(), 12);
+    EXPECT_EQ(meters.captured(8), "Current_Meter_Source_Point:");
+    shows("Inputs", meters, 9);
+
+    // The "RTA" tab.
+    press(meters.captured(1), meters.captured(2));
+    const QRegularExpressionMatch rta = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: rta bands (\\d+) (\\d+) generator (\\d+) (\\d+) (\\d+) (\\d+) type (\\S+) "
+                           "frequency (\\d) grab (\\S+) at (\\d+) (\\d+) (\\d+) (\\d+)"),
+        30000);
+    ASSERT_TRUE(rta.hasMatch()) << output.toStdString();
+    EXPECT_EQ(rta.captured(1).toInt(), 31);
+    EXPECT_EQ(rta.captured(2).toInt(), 31);
+    EXPECT_EQ(rta.captured(7), "Sine");
+    EXPECT_EQ(rta.captured(8), "1");
+    const QImage rtaScreen = shows("RTA", rta, 9);
+    const QRect generator = RectOf(rta, 3);
+    EXPECT_GT(colours(rtaScreen, generator), 10) << "generator panel";
+    QFile rtaTaken(mSandbox->Path("tmp") + "/metering-rta-taken");
+    ASSERT_TRUE(rtaTaken.open(QIODevice::WriteOnly));
+    rtaTaken.close();
+
+    const QRegularExpressionMatch noise = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: noise type (\\S+) frequency (\\d) place (\\d+) (\\d+) (\\d+) (\\d+) "
+                           "grab (\\S+) at (\\d+) (\\d+) (\\d+) (\\d+)"),
+        30000);
+    ASSERT_TRUE(noise.hasMatch()) << output.toStdString();
+    EXPECT_EQ(noise.captured(1), "White_Noise");
+    EXPECT_EQ(noise.captured(2), "0");
+    const QImage noiseScreen = shows("WhiteNoise", noise, 7);
+    // Where "Frequency" stood, the two pictures differ now.
+    const QRect frequency = RectOf(noise, 3);
+    EXPECT_LT(SameShare(rtaScreen, frequency.topLeft(), noiseScreen, frequency.topLeft(), frequency.size(), 0), 0.95)
+        << "Frequency still shows at " << frequency.x() << "," << frequency.y();
+
+    QFile taken(mSandbox->Path("tmp") + "/metering-picture-taken");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
 // The program at rest after its start: the window's scene renders a frame
 // now and then at most and no widget repaints on the screen (the touch
 // screen's miniature grabs the dialog once a second, off the screen); the

@@ -228,3 +228,41 @@ TEST_F(FormContextMenuTest, DisabledMenuIgnoresTheKeyAndPanelSwallowsTouches)
 }
 
 } // namespace
+
+namespace {
+
+// Content that answers an outside touch from a list of answers.
+class CloseGuard : public cFormContextMenuCloseInterface
+{
+public:
+    bool CheckClose() override
+    {
+        ++mAsked;
+        return mAnswer;
+    }
+    bool mAnswer = false;
+    int mAsked = 0;
+};
+
+TEST_F(FormContextMenuTest, AnOutsideTouchClosesOnlyWhenTheContentAgrees)
+{
+    cFormContextMenu* menu = mForm->MakeMenu();
+    CloseGuard guard;
+    menu->SetCloseInterface(&guard);
+    menu->Open();
+    // The content says no: the menu stays open.
+    menu->ExternalCloseRequest(QPoint(1, 1));
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_EQ(guard.mAsked, 1);
+    guard.mAnswer = true;
+    menu->ExternalCloseRequest(QPoint(1, 1));
+    EXPECT_TRUE(menu->IsClosed());
+    // The content's own request closes without asking.
+    menu->Open();
+    menu->ExternalCloseRequest();
+    EXPECT_TRUE(menu->IsClosed());
+    EXPECT_EQ(guard.mAsked, 2);
+    menu->SetCloseInterface(nullptr);
+}
+
+} // namespace

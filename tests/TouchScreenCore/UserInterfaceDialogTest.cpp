@@ -437,6 +437,8 @@ TEST_F(UserInterfaceDialogTest, AFullScreenStateStaysFullScreenUntilTheNextBuild
     EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), outputs);
     EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
     dialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
+    // The meter strips' peers are not here either.
+    DropLinks();
     EXPECT_FALSE(outputs->isVisibleTo(dialog));
     EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_METERS));
     dialog->TFTSwitchStateChanged(TFT_SWITCH_IO);

@@ -215,6 +215,8 @@ void cFormContextMenu::ExternalCloseRequest()
 void cFormContextMenu::ExternalCloseRequest(QPoint Point)
 {
     Q_UNUSED(Point);
+    if (mCloseInterface && !mCloseInterface->CheckClose())
+        return;
     ExternalCloseRequest();
 }
 

@@ -20,6 +20,15 @@ class cImageWidget;
 class cStyledPanel;
 class cTextDisplay;
 
+// What a menu's content answers before an outside touch closes the menu:
+// false keeps it open (the content asks about unsaved edits first).
+class cFormContextMenuCloseInterface
+{
+public:
+    virtual ~cFormContextMenuCloseInterface() = default;
+    virtual bool CheckClose() = 0;
+};
+
 class cFormContextMenu : public QWidget, public cHelpLinkedObject
 {
     Q_OBJECT
@@ -42,6 +51,10 @@ public:
     // An open menu closes and opens again, re-placed; a closed one stays closed.
     void ParentWidgetResized();
     void ConnectSetupSwitch(bool connect);
+    // Asked before an outside touch closes the menu; null (the default) never
+    // keeps it open.
+    void SetCloseInterface(cFormContextMenuCloseInterface* guard) { mCloseInterface = guard; }
+    cFormContextMenuCloseInterface* GetCloseInterface() const { return mCloseInterface; }
 
     virtual void AddToLayer();
     virtual void RemoveFromLayer();
@@ -90,4 +103,5 @@ private:
     cTextDisplay* mIndicatorText = nullptr;
     cImageWidget* mIndicatorIcon = nullptr;
     cStyledPanel* mPanel = nullptr;
+    cFormContextMenuCloseInterface* mCloseInterface = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "KRX/TouchScreen/Forms/LoginForm.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
 #include "KRX/TouchScreen/Forms/NoSelectionSplash.h"
-#include "KRX/TouchScreen/Forms/ParentMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/ParentMeteringForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Forms/RoutingForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"

@@ -30,6 +30,8 @@ public:
 public slots:
     // Opens the browser over the owner, or closes it.
     void SetPopupState(bool open);
+    // Opens the browser over the owner.
+    void Open() { SetPopupState(true); }
 
 private slots:
     void OwnerDestroyed(QObject* owner);

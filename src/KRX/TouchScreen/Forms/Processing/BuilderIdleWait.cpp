@@ -4,6 +4,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -27,6 +29,20 @@ bool cBuilderIdleWait::BuilderBusy()
 {
     cSystemBuilder* builder = gSystemBuilder;
     return builder && builder->IsBusy();
+}
+
+bool cBuilderIdleWait::WaitUntilIdle(int boundMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (BuilderBusy()) {
+        if (waited.elapsed() >= boundMs) {
+            QZ_ERROR("System builder still busy after %d ms: going on without its links", boundMs);
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 void cBuilderIdleWait::Request()

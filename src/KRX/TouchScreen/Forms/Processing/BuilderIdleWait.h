@@ -32,6 +32,9 @@ public:
     // time can look in between, so a test decides when the builder is seen.
     void SetTimedLooks(bool on);
     static bool BuilderBusy();
+    // For what cannot be put off (a destructor): waits in 1 ms sleeps while the
+    // builder is busy, at most `boundMs`; false, logged, when the bound ended it.
+    static bool WaitUntilIdle(int boundMs = kBoundMs);
 
 public slots:
     // One look at the builder: runs the work when it is idle or the bound has passed.

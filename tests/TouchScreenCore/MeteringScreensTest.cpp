@@ -1,0 +1,307 @@
+// The "Meters" screen, its input and mix pages with their source point menu,
+// and the FX page.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "KRX/KRXQtGUIComponents/FormContextMenu.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
+#include "KRX/TouchScreen/Forms/Metering/CustomMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/FXMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/ParentMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
+#include "MeteringScreensTestSupport.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+class MeteringScreensTest : public cMeteringScreenTest
+{
+protected:
+    void DestroyMeteringPages() override
+    {
+        mScreen.reset();
+        mInputPage.reset();
+        mMixPage.reset();
+        mFXPage.reset();
+    }
+
+    std::unique_ptr<cParentMeteringForm> mScreen;
+    std::unique_ptr<cInputMeteringForm> mInputPage;
+    std::unique_ptr<cMixMeteringForm> mMixPage;
+    std::unique_ptr<cFXMeteringForm> mFXPage;
+};
+
+TEST_F(MeteringScreensTest, TheScreenMakesEachPageOnceWhenItsTabIsFirstChosen)
+{
+    mScreen = std::make_unique<cParentMeteringForm>(nullptr);
+    EXPECT_EQ(mScreen->objectName(), "cParentMeteringForm");
+    EXPECT_EQ(mScreen->size(), QSize(800, 598));
+    EXPECT_EQ(mScreen->GetHelpTag(), "Meters");
+    EXPECT_EQ(mScreen->GetTitleToolbar()->GetTitle(), "Meters");
+    QStringList labels;
+    for (cTab* tab : mScreen->GetTabGroup()->GetTabs())
+        labels << tab->GetLabel();
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(labels, QStringList({"Inputs", "FX", "Mix", "User" + nbsp + "1", "User" + nbsp + "2",
+                                   "User" + nbsp + "3", "User" + nbsp + "4", "RTA"}));
+
+    // Only the input page exists, and it is the active child.
+    ASSERT_NE(mScreen->GetInputPage(), nullptr);
+    EXPECT_EQ(mScreen->GetActiveChildForm(), mScreen->GetInputPage());
+    EXPECT_EQ(mScreen->GetMixPage(), nullptr);
+    EXPECT_EQ(mScreen->GetFXPage(), nullptr);
+    EXPECT_EQ(mScreen->GetRTAPage(), nullptr);
+    for (int i = 0; i < cParentMeteringForm::kCustomPages; ++i)
+        EXPECT_EQ(mScreen->GetCustomPage(i), nullptr);
+
+    // RTA, Inputs, RTA: the RTA page is made once and kept.
+    mScreen->GetTabWidget()->RequestTabChange(UBYTE(7));
+    Pump();
+    cRTAForm* rta = mScreen->GetRTAPage();
+    ASSERT_NE(rta, nullptr);
+    EXPECT_EQ(mScreen->GetActiveChildForm(), rta);
+    cInputMeteringForm* inputs = mScreen->GetInputPage();
+    mScreen->GetTabWidget()->RequestTabChange(UBYTE(0));
+    mScreen->GetTabWidget()->RequestTabChange(UBYTE(7));
+    Pump();
+    EXPECT_EQ(mScreen->GetRTAPage(), rta);
+    EXPECT_EQ(mScreen->GetInputPage(), inputs);
+    EXPECT_EQ(mScreen->GetActiveChildForm(), rta);
+
+    // The third custom tab makes the third custom page only.
+    mScreen->GetTabWidget()->RequestTabChange(UBYTE(5));
+    Pump();
+    ASSERT_NE(mScreen->GetCustomPage(2), nullptr);
+    EXPECT_EQ(mScreen->GetCustomPage(2)->GetName(), "User" + nbsp + "3");
+    EXPECT_EQ(mScreen->GetCustomPage(0), nullptr);
+    EXPECT_EQ(mScreen->GetMixPage(), nullptr);
+    // The pages' meters are linked before they go.
+    LinkAll();
+}
+
+TEST_F(MeteringScreensTest, InputStripsRun24ARowInTwoGroupsAndTheAreaGrowsByRows)
+{
+    // Visible inputs by stereo pairing: every pair, no pair, and 13 pairs.
+    std::vector<int> allPairs(64);
+    for (int i = 0; i < 64; ++i)
+        allPairs[i] = i;
+    std::vector<int> thirteen(allPairs.begin(), allPairs.begin() + 13);
+    const std::vector<std::vector<int>> pairings = {allPairs, {}, thirteen};
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    EXPECT_EQ(mInputPage->objectName(), "cInputMeteringForm");
+    EXPECT_EQ(mInputPage->GetHelpTag(), "InputMeters");
+    EXPECT_EQ(mInputPage->size(), QSize(789, 556));
+    EXPECT_EQ(mInputPage->GetCaption()->GetText(), "Current Meter Source Point:");
+    for (const std::vector<int>& pairs : pairings) {
+        SetStereoInputPairs(pairs);
+        const int n = Channel(eInputChannelStrip, 0) ? mHolder->GetChannelManager()->GetVisibleInputChannels().size() : 0;
+        SCOPED_TRACE(n);
+        ASSERT_GT(n, 24);
+        cStripLayoutManager* manager = mInputPage->GetStripLayoutManager();
+        EXPECT_EQ(manager->height(), std::max(400, int(std::ceil(n / 24.0)) * 255));
+        EXPECT_EQ(manager->width(), 747);
+        EXPECT_EQ(mInputPage->GetStrips().size(), n);
+        const QList<QList<cChannelStripWidget*>> rows = Rows(manager);
+        ASSERT_EQ(rows.size(), (n + 23) / 24);
+        // 24 strips and the narrow gap after the twelfth: 25 places.
+        ASSERT_EQ(rows[0].size(), 25);
+        for (int i = 0; i < 25; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[0][i]->IsFixedWidthSpacer(), i == 12);
+        }
+        EXPECT_EQ(rows[0][12]->width(), 4);
+        EXPECT_EQ(rows[0][0]->GetGivenKey(), sChannelStripKey(eInputChannelStrip, 0));
+        // The second row's gap follows its twelfth strip, the 36th.
+        if (rows[1].size() > 12)
+            EXPECT_TRUE(rows[1][12]->IsFixedWidthSpacer());
+    }
+    // Every input configuration change rebuilt the strips, and only those did.
+    const int builds = mInputPage->GetBuildCount();
+    SetMixer(MakeMixerConfiguration(4, 0, 0, 0, 4, 0, eMainMixLR, 1, 0, 0));
+    EXPECT_EQ(mInputPage->GetBuildCount(), builds);
+}
+
+TEST_F(MeteringScreensTest, MixStripsLeaveOutFXSendsAndGapEveryChangeOfStripType)
+{
+    mMixPage = std::make_unique<cMixMeteringForm>(nullptr);
+    EXPECT_EQ(mMixPage->objectName(), "cMixMeteringForm");
+    EXPECT_EQ(mMixPage->GetHelpTag(), "MixMeters");
+    EXPECT_EQ(mMixPage->size(), QSize(790, 557));
+    const int builds = mMixPage->GetBuildCount();
+
+    SetMixer(MakeMixerConfiguration(4, 0, 2, 1, 4, 0, eMainMixLR, 1, 0, 0));
+    EXPECT_EQ(mMixPage->GetBuildCount(), builds + 1);
+    const QList<QList<cChannelStripWidget*>> rows = Rows(mMixPage->GetStripLayoutManager());
+    ASSERT_FALSE(rows.isEmpty());
+    const QStringList tiles = Describe(rows[0]);
+    ASSERT_GE(tiles.size(), 10);
+    EXPECT_EQ(tiles.mid(0, 10), QStringList({"2.0", "2.1", "2.2", "2.3", "|27", "4.0", "4.1", "4.2", "4.3", "|27"}));
+    for (const QList<cChannelStripWidget*>& row : rows)
+        for (cChannelStripWidget* tile : row) {
+            EXPECT_NE(tile->GetGivenKey().mType, eMonoFXSendChannelStrip);
+            EXPECT_NE(tile->GetGivenKey().mType, eStereoFXSendChannelStrip);
+        }
+    int places = 0;
+    for (const QList<cChannelStripWidget*>& row : rows)
+        places += row.size();
+    EXPECT_EQ(mMixPage->GetStripLayoutManager()->height(), std::max(400, int(std::ceil(places / 24.0)) * 255));
+
+    // An input configuration change leaves the mix page alone.
+    SetStereoInputPairs({0, 1});
+    EXPECT_EQ(mMixPage->GetBuildCount(), builds + 1);
+}
+
+TEST_F(MeteringScreensTest, TheSourcePointMenuSendsAndEveryPageFollowsTheGlobalObject)
+{
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    mMixPage = std::make_unique<cMixMeteringForm>(nullptr);
+    LinkAll();
+    Pump();
+    EXPECT_EQ(mInputPage->GetValueText()->GetText(), "Post Delay");
+    EXPECT_EQ(mMixPage->GetValueText()->GetText(), "Post Fader");
+    EXPECT_EQ(mInputPage->GetContextMenu()->GetHelpTag(), "MeteringSourceSetup");
+
+    // The rows of each list, by the kind of menu.
+    cMeteringSourceSelectMenu* inputMenu = mInputPage->GetSourceSelectMenu();
+    cMeteringSourceSelectMenu* mixMenu = mMixPage->GetSourceSelectMenu();
+    const struct {
+        cListSelectionWidget* mList;
+        QStringList mRows;
+        bool mEnabled;
+        QString mSelected;
+    } lists[] = {
+        {inputMenu->GetInputList(), {"Post Preamp", "Post Gate/PEQ", "Post Compressor", "Post Delay"}, true, "Post Delay"},
+        {inputMenu->GetMixList(),
+         {"Post Preamp", "Post Insert Return", "Post PEQ", "Post GEQ", "Post Compressor", "Post Fader"}, false,
+         "Post Fader"},
+        {mixMenu->GetInputList(), {"Post Preamp", "Post Gate/PEQ", "Post Compressor", "Post Delay"}, false,
+         "Post Delay"},
+        {mixMenu->GetMixList(),
+         {"Post Preamp", "Post Insert Return", "Post PEQ", "Post GEQ", "Post Compressor", "Post Fader"}, true,
+         "Post Fader"},
+    };
+    for (const auto& list : lists) {
+        QStringList rows;
+        for (int i = 0; i < list.mList->Count(); ++i)
+            rows << list.mList->GetUserControl()->GetItemDescriptionAtIndex(i);
+        EXPECT_EQ(rows, list.mRows);
+        EXPECT_EQ(list.mList->isEnabled(), list.mEnabled);
+        EXPECT_EQ(list.mList->GetSelectedItemText(), list.mSelected);
+    }
+    EXPECT_NE(inputMenu->GetInputListDriver(), nullptr);
+    EXPECT_EQ(inputMenu->GetMixListDriver(), nullptr);
+
+    // "Post Compressor" goes out as 4 on 0x1000.
+    mGlobalSources->ClearReceived();
+    inputMenu->GetInputList()->SetCurrentIndex(2);
+    Pump();
+    EXPECT_EQ(mGlobalSources->DataReceivedWithMethod(4096), (std::vector<std::vector<UBYTE>>{{4}}));
+    EXPECT_TRUE(mGlobalSources->DataReceivedWithMethod(4097).empty());
+
+    // The global object passes it on: every input page and every menu follow.
+    mGlobalSources->SetParameter(4096, {4}, true);
+    Pump();
+    EXPECT_EQ(mInputPage->GetValueText()->GetText(), "Post Compressor");
+    EXPECT_EQ(mMixPage->GetValueText()->GetText(), "Post Fader");
+    EXPECT_EQ(mixMenu->GetInputList()->GetSelectedItemText(), "Post Compressor");
+
+    // A mix point from elsewhere reaches the greyed list of the input menu.
+    mGlobalSources->SetParameter(4097, {13}, true);
+    Pump();
+    EXPECT_EQ(inputMenu->GetMixList()->GetSelectedItemText(), "Post GEQ");
+    EXPECT_EQ(mMixPage->GetValueText()->GetText(), "Post GEQ");
+
+    // Points no row holds keep the selection; the page still names them.
+    for (UBYTE type : {1, 6, 7}) {
+        mGlobalSources->SetParameter(4096, {type}, true);
+        Pump();
+        EXPECT_EQ(inputMenu->GetInputList()->GetSelectedItemText(), "Post Compressor");
+    }
+    EXPECT_EQ(mInputPage->GetValueText()->GetText(), "Post Compressor Sidechain");
+
+    // A point without its byte is refused, logged.
+    ExpectError("Input Metering Source Point Menu");
+    ExpectError("Mix Metering Source Point Menu");
+    AllowError("Metering Sources Slave");
+    mGlobalSources->SetParameter(4096, {}, true);
+    Pump();
+    VerifyAndClearErrors();
+    EXPECT_EQ(inputMenu->GetInputList()->GetSelectedItemText(), "Post Compressor");
+}
+
+TEST_F(MeteringScreensTest, TheFirstRowIsSelectedUntilTheGlobalObjectAnswers)
+{
+    mGlobalSources.reset();
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    EXPECT_EQ(mInputPage->GetSourceSelectMenu()->GetInputList()->GetSelectedItemText(), "Post Preamp");
+    EXPECT_EQ(mInputPage->GetSourceSelectMenu()->GetMixList()->GetSelectedItemText(), "Post Preamp");
+}
+
+TEST_F(MeteringScreensTest, FXStripsFollowTheirUnitsShortPaths)
+{
+    // No FX sends: the returns take the first row and the area is 400 high.
+    SetMixer(MakeMixerConfiguration(2, 1, 0, 0, 2, 1, eMainMixLR, 1, 2, 1));
+    mFXPage = std::make_unique<cFXMeteringForm>(nullptr);
+    EXPECT_EQ(mFXPage->GetHelpTag(), "FXMeters");
+    EXPECT_TRUE(mFXPage->GetSendStrips().isEmpty());
+    ASSERT_FALSE(mFXPage->GetReturnStrips().isEmpty());
+    EXPECT_EQ(mFXPage->GetStripLayoutManager()->height(), 400);
+    EXPECT_EQ(Rows(mFXPage->GetStripLayoutManager())[0].first(), mFXPage->GetReturnStrips().first());
+
+    // Two mono sends and a stereo one: sends on row 1, returns on row 2, 514 high.
+    SetMixer(MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixLR, 1, 2, 1));
+    ASSERT_EQ(mFXPage->GetSendStrips().size(), 3);
+    const QList<QList<cChannelStripWidget*>> rows = Rows(mFXPage->GetStripLayoutManager());
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(0, 3), (QList<cChannelStripWidget*>{mFXPage->GetSendStrips()[0], mFXPage->GetSendStrips()[1],
+                                                               mFXPage->GetSendStrips()[2]}));
+    EXPECT_EQ(rows[1].first(), mFXPage->GetReturnStrips().first());
+    EXPECT_EQ(mFXPage->GetStripLayoutManager()->height(), 514);
+    // A stereo send has the wide meter, a mono one the narrow; returns are wide.
+    auto meterWidth = [](cChannelStripWithMeters* strip) {
+        return static_cast<QWidget*>(strip->GetMainMeter())->minimumWidth();
+    };
+    EXPECT_GT(meterWidth(mFXPage->GetSendStrips()[2]), meterWidth(mFXPage->GetSendStrips()[0]));
+    EXPECT_EQ(meterWidth(mFXPage->GetReturnStrips()[0]), meterWidth(mFXPage->GetSendStrips()[2]));
+
+    // The first unit's short send off hides its strip, on shows it again.
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    cChannelStripWithMeters* send = mFXPage->GetSendStrips()[0];
+    points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 0, SOURCE_FX_SEND, 0);
+    Pump();
+    EXPECT_FALSE(send->isHidden());
+    points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 0, SOURCE_MIXRACK_LOCAL_INPUT, 1);
+    Pump();
+    EXPECT_TRUE(send->isHidden());
+    points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 0, SOURCE_FX_SEND, 0);
+    Pump();
+    EXPECT_FALSE(send->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MeteringScreensTest, AShownPageSettles)
+{
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    mInputPage->show();
+    LinkAll();
+    Pump();
+    EXPECT_TRUE(mInputPage->isVisible());
+}
+
+} // namespace
