@@ -585,6 +585,17 @@ TEST_F(ScenesFormTest, TheCrossfadeFieldFollowsTheCurrentSceneTimeAndRefusesALoc
     Settle();
     EXPECT_EQ(Page()->GetCrossFadeDriver()->GetValueInterpreter()->GetCurrentValue(), 5120);
 
+    // A time the user sets goes to the surface's scene data: 5 s.
+    mCrossFadeTime->ClearReceived();
+    Page()->GetCrossFadeDriver()->PostContinuousControllerValue(1280);
+    Settle();
+    for (int tick = 0; tick < 3 && mCrossFadeTime->ReceivedWithMethod(cScenesForm::kCrossFadeParameter).empty(); ++tick) {
+        Tick();
+        Settle();
+    }
+    EXPECT_EQ(mCrossFadeTime->DataReceivedWithMethod(cScenesForm::kCrossFadeParameter),
+              (std::vector<std::vector<UBYTE>>{{0x05, 0x00}}));
+
     // A locked scene's field takes no touch.
     Report(kLockedScene, kLockedScene);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
