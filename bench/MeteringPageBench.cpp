@@ -2,9 +2,13 @@
 // source point menu, 128 metered strips with their gaps in the strip layout)
 // and the system builder drained until its links are made, against the same
 // strips built and laid out by a strip layout alone and drained the same way,
-// in the same run. Deletion is not timed.
+// in the same run. Deletion is not timed. Then one metering frame (the raw
+// blocks of "Metering Sources") through the "Metering Repeater" to that page,
+// every message delivered, against the same frame to the same strips laid out
+// alone.
 #include "BenchNullEventLogger.h"
 #include "BuilderBenchSupport.h"
+#include "KRX/KRXCommon/Metering/MeteringRepeaterBase.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -13,6 +17,8 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "KRX/KRXQtGUIComponents/MeteringSourcesSlaveQObject.h"
 #include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
@@ -37,8 +43,18 @@ void Settle()
 }
 
 struct sMeteringPageBench {
-    sMeteringPageBench() : env(LargestMixerConfiguration())
+    // withRepeater: a real "Metering Repeater" the strips' meters subscribe
+    // to, made before the stand-ins so none stands in for it.
+    explicit sMeteringPageBench(bool withRepeater = false) : env(LargestMixerConfiguration())
     {
+        if (withRepeater) {
+            cSyscallPollLocker lock;
+            // The managers' stand-ins hold the name with a probe: it makes way.
+            if (cNetObject* probe = gRegistryRouter->FindObjectByName("Metering Repeater"))
+                probe->Unregister();
+            repeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
+                                                               cMeteringRepeaterBase::kNumberOfParameters);
+        }
         strips = env.holder->GetChannelManager()->GetVisibleInputChannels().size();
         // Stand-ins for what the page links to, found from one page's commands.
         auto page = std::make_unique<cInputMeteringForm>(nullptr);
@@ -59,8 +75,13 @@ struct sMeteringPageBench {
     {
         RunNetworkUntilBuilderIdle();
         standIns.clear();
+        if (repeater) {
+            cSyscallPollLocker lock;
+            repeater.reset();
+        }
     }
     sHolderBenchEnvironment env;
+    std::unique_ptr<cMeteringRepeaterBase> repeater;
     std::vector<std::unique_ptr<cSilentBenchObject>> standIns;
     int strips = 0;
 };
@@ -133,5 +154,90 @@ void BM_InputMeteringStripsAloneBuildUntilIdle(benchmark::State& state)
     state.counters["strips"] = bench.strips;
 }
 BENCHMARK(BM_InputMeteringStripsAloneBuildUntilIdle)->Unit(benchmark::kMillisecond);
+
+// The raw blocks of one metering cycle (0x1000 to 0x1016), levels wandering
+// from frame to frame so every meter moves.
+std::vector<cQZNetMessage> MeteringPageBenchFrame(int frame)
+{
+    std::vector<cQZNetMessage> blocks;
+    ULONG x = 1357u + ULONG(frame) * 7919u;
+    for (UWORD method = cMeteringRepeaterBase::M_RAW_FIRST; method <= cMeteringRepeaterBase::M_RAW_LAST; ++method) {
+        const int values = method <= 0x1008 ? 128 : method <= 0x1011 ? 64 : method == 0x1012 ? 32
+                           : method == cMeteringRepeaterBase::M_RAW_RTA ? 62 : method == 0x1014 ? 128 : 80;
+        cQZNetMessage block(UWORD(2 * values));
+        block.SetLength(UWORD(2 * values));
+        block.mMethod = method;
+        block.mConnectionId = 0;
+        for (int i = 0; i < values; ++i) {
+            x = x * 1103515245u + 12345u;
+            block.SetDataBufferSWORD(SWORD(-12000 + int((x >> 8) % 12000)), 2 * i);
+        }
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+// Frames handed to the repeater as the message thread would, every message
+// it makes delivered; fails unless the first strip's meter moved.
+void RunMeteringPageBenchFrames(benchmark::State& state, sMeteringPageBench& bench, cMeterWidget* watched)
+{
+    std::vector<cQZNetMessage> frames[2] = {MeteringPageBenchFrame(0), MeteringPageBenchFrame(1)};
+    int frame = 0;
+    const int before = watched ? watched->GetMeterLevelProperty() : 0;
+    for (auto _ : state) {
+        for (cQZNetMessage& block : frames[frame ^= 1])
+            bench.repeater->EntrypointMessage(block);
+        gRegistryRouter->SyscallPoll();
+    }
+    if (!watched || watched->GetMeterLevelProperty() == before)
+        state.SkipWithError("the strips' meters saw nothing");
+    if (bench.repeater->GetSkippedBlocks())
+        state.SkipWithError("the repeater skipped frames");
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_InputMeteringPageFrame(benchmark::State& state)
+{
+    sMeteringPageBench bench(true);
+    auto page = std::make_unique<cInputMeteringForm>(nullptr);
+    if (!RunNetworkUntilBuilderIdle() || page->GetStrips().isEmpty()) {
+        state.SkipWithError("the page's links were not all made");
+        return;
+    }
+    RunMeteringPageBenchFrames(state, bench, page->GetStrips().front()->GetMainMeter()->GetFirstMeter());
+    page.reset();
+    RunNetworkUntilBuilderIdle();
+    Settle();
+}
+BENCHMARK(BM_InputMeteringPageFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_InputMeteringStripsAloneFrame(benchmark::State& state)
+{
+    sMeteringPageBench bench(true);
+    std::unique_ptr<cMeteringSourcesSlaveQObject> slave;
+    {
+        cSyscallPollLocker lock;
+        slave = std::make_unique<cMeteringSourcesSlaveQObject>("Bench Metering Sources Slave", nullptr);
+    }
+    auto strips = MakeStripsAlone(slave.get());
+    if (!RunNetworkUntilBuilderIdle()) {
+        state.SkipWithError("the strips' links were not all made");
+        return;
+    }
+    // The strip of the first input, as the page's first strip is.
+    cChannelStripWithMeters* first = nullptr;
+    for (cChannelStripWithMeters* strip : strips->findChildren<cChannelStripWithMeters*>())
+        if (!first || strip->GetGivenKey().mNumber < first->GetGivenKey().mNumber)
+            first = strip;
+    RunMeteringPageBenchFrames(state, bench, first ? first->GetMainMeter()->GetFirstMeter() : nullptr);
+    strips.reset();
+    RunNetworkUntilBuilderIdle();
+    Settle();
+    {
+        cSyscallPollLocker lock;
+        slave.reset();
+    }
+}
+BENCHMARK(BM_InputMeteringStripsAloneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace MeteringPageBenchFile
