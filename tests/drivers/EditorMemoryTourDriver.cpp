@@ -3,7 +3,8 @@
 // screen ten times. A tour selects every screen-select state in turn, the
 // Processing state once for an input, a mix and an FX return, each selected
 // first as the picture's Sel key does, and on each presses every tab the page
-// shows, the tabs a tab reveals among them, letting each page draw. After each tour it reports the
+// shows, the tabs a tab reveals among them, letting each page draw, then
+// opens and closes the page's help. After each tour it reports the
 // program's resident memory, read from /proc/self/statm, and the number of
 // live widgets, so that a test can tell a bounded program from one that grows
 // with use. The program is then closed.
@@ -16,6 +17,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/HelpViewer.h"
 #include "KRX/KRXQtGUIComponents/TFTSwitchStates.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
@@ -87,6 +89,8 @@ int main(int argc, char** argv)
     int state = 0;
     bool entered = false;
     bool selectAsked = false;
+    bool helpAsked = false;
+    int helpsInTour = 0;
     QList<sTourStop> stops;
     int tabsInState = 0;
     int tabsInTour = 0;
@@ -179,6 +183,19 @@ int main(int argc, char** argv)
                         return;
                     }
                 }
+                // The page's help, the popup every page offers, is opened
+                // and closed again before the next stop.
+                if (!helpAsked && dialog->GetHelpViewer()) {
+                    dialog->HardwareHelpSwitchPressed(true);
+                    helpAsked = true;
+                    ticksToWait = 3;
+                    return;
+                }
+                if (helpAsked) {
+                    helpsInTour += dialog->GetHelpViewer()->isVisible() ? 1 : 0;
+                    dialog->HardwareHelpSwitchPressed(false);
+                    helpAsked = false;
+                }
                 pressed.clear();
                 tabsInState = 0;
                 stepStart = now;
@@ -187,18 +204,20 @@ int main(int argc, char** argv)
                     return;
                 state = 0;
                 ++tour;
-                Say(QString("tour %1 rss %2 widgets %3 tabs %4 forms %5")
+                Say(QString("tour %1 rss %2 widgets %3 tabs %4 forms %5 helps %6")
                         .arg(tour)
                         .arg(TourResidentBytes())
                         .arg(QApplication::allWidgets().size())
                         .arg(tabsInTour)
-                        .arg(formsInTour.size()));
+                        .arg(formsInTour.size())
+                        .arg(helpsInTour));
                 if (tour == 1) {
                     QStringList names(formsInTour.begin(), formsInTour.end());
                     names.sort();
                     Say(QString("forms shown %1").arg(names.join(',')));
                 }
                 tabsInTour = 0;
+                helpsInTour = 0;
                 formsInTour.clear();
                 if (tour >= tours) {
                     step = eDone;
