@@ -112,16 +112,9 @@ int main(int argc, char** argv)
             if (!dialog || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject())
                 return;
             switch (step) {
-            case eWaitWindow:
-                if (!gSystemBuilder || gSystemBuilder->IsBusy()) {
-                    idleSince = 0;
+            case eWaitWindow: {
+                if (!BuilderIdleFor(idleSince, now, 2000))
                     return;
-                }
-                if (idleSince == 0)
-                    idleSince = now;
-                if (now - idleSince < 2000)
-                    return;
-            {
                 // The Processing state shows the pages of the selected
                 // channel: it is visited for Input 2, Mix 1 and FX return 1,
                 // each selected the way the picture's Sel key does.
