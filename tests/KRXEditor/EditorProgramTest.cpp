@@ -1164,4 +1164,49 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
     }
 }
 
+// The program in use: a tour of every touch-screen page, the tabs each shows
+// (Processing for an input, a mix and an FX return) and each page's help, ten
+// times over, with the touch screen large so that every page draws. Pages,
+// pictures and caches are reused or bounded, so the resident memory after the
+// last tour stays within a tenth of that after the first, and the widgets do
+// not multiply.
+TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
+{
+    {
+        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+        settings.setValue("TouchScreenState", "large");
+    }
+    QProcess* driver = mSandbox->Start(VORDA_MEMORY_TOUR_DRIVER);
+    QString output;
+    const QRegularExpression tourLine(
+        "driver: tour (\\d+) rss (\\d+) widgets (\\d+) tabs (\\d+) forms (\\d+) helps (\\d+)");
+    const QRegularExpressionMatch first = WaitForLine(driver, output, tourLine, 3 * kStartLimitMs);
+    ASSERT_TRUE(first.hasMatch()) << output.toStdString();
+    ASSERT_EQ(first.captured(1), "1");
+    QRegularExpressionMatch last = first;
+    while (last.captured(1) != "10") {
+        const QRegularExpressionMatch next = WaitForLine(
+            driver, output, QRegularExpression(QString("driver: tour %1 rss \\d+ widgets [^\\n]*")
+                                                   .arg(last.captured(1).toInt() + 1)),
+            3 * kStartLimitMs);
+        ASSERT_TRUE(next.hasMatch()) << output.toStdString();
+        last = tourLine.match(next.captured(0));
+    }
+    const double firstRss = first.captured(2).toDouble();
+    const double lastRss = last.captured(2).toDouble();
+    std::printf("Memory tour: %.0f MB after the first tour, %.0f MB after the tenth; widgets %s and %s\n",
+                firstRss / 1e6, lastRss / 1e6, qPrintable(first.captured(3)), qPrintable(last.captured(3)));
+    // Every tour really shows the pages: the processing pages of the three
+    // kinds of channel and those of every other state, the same each time.
+    EXPECT_GE(first.captured(5).toInt(), 25) << output.toStdString();
+    EXPECT_EQ(last.captured(4), first.captured(4)) << "tabs pressed in the first and last tour";
+    EXPECT_EQ(last.captured(5), first.captured(5)) << "forms shown in the first and last tour";
+    EXPECT_GE(first.captured(6).toInt(), 10) << "pages whose help was shown";
+    EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
+    EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
+    EXPECT_LE(last.captured(3).toInt(), first.captured(3).toInt() + 20) << "widgets after the first and last tour";
+    EXPECT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // What the drivers of the editor program share: the report line the tests
-// read, finding the window's QML items by name on the screen, and a watch of
-// one engine value.
+// read, finding the window's QML items by name on the screen, a watch of one
+// engine value and the wait for the system builder to stay idle.
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/SystemBuilder.h"
 
 #include <QList>
 #include <QPointF>
@@ -20,6 +21,19 @@ inline void Say(const QString& text)
 {
     std::printf("driver: %s\n", qPrintable(text));
     std::fflush(stdout);
+}
+
+// Whether the system builder has made its links and stayed idle for quietMs:
+// each busy moment starts the count again.
+inline bool BuilderIdleFor(qint64& idleSince, qint64 now, qint64 quietMs)
+{
+    if (!gSystemBuilder || gSystemBuilder->IsBusy()) {
+        idleSince = 0;
+        return false;
+    }
+    if (idleSince == 0)
+        idleSince = now;
+    return now - idleSince >= quietMs;
 }
 
 // The visible items of that name with a width. Delegates of repeaters are

@@ -97,13 +97,7 @@ int main(int argc, char** argv)
                 return;
             switch (step) {
             case eWaitWindow:
-                if (!gSystemBuilder || gSystemBuilder->IsBusy()) {
-                    idleSince = 0;
-                    return;
-                }
-                if (idleSince == 0)
-                    idleSince = now;
-                if (now - idleSince < 2000)
+                if (!BuilderIdleFor(idleSince, now, 2000))
                     return;
                 QObject::connect(app->GetQmlView()->quickWindow(), &QQuickWindow::afterRendering,
                                  app->GetQmlView(), [&] {

@@ -1,0 +1,227 @@
+// Drives the editor program for the end-to-end test of its memory in use:
+// once the main window is up and its links are made, it tours the touch
+// screen ten times. A tour selects every screen-select state in turn, the
+// Processing state once for an input, a mix and an FX return, each selected
+// first as the picture's Sel key does, and on each presses every tab the page
+// shows, the tabs a tab reveals among them, letting each page draw, then
+// opens and closes the page's help. After each tour it reports the
+// program's resident memory, read from /proc/self/statm, and the number of
+// live widgets, so that a test can tell a bounded program from one that grows
+// with use. The program is then closed.
+#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/KRXQtGUIComponents/TFTSwitchStates.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+
+#include "EditorDriverSupport.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace EditorDriverSupport;
+
+qint64 TourResidentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// The first tab shown on the touch screen not pressed yet in this state.
+cStyledTab* TourNextTab(QWidget* dialog, QSet<cStyledTab*>& pressed)
+{
+    for (cStyledTab* tab : dialog->findChildren<cStyledTab*>()) {
+        if (pressed.contains(tab) || !tab->isVisible() || tab->IsActive())
+            continue;
+        pressed.insert(tab);
+        return tab;
+    }
+    return nullptr;
+}
+
+// One stop of a tour: a screen-select state, with the channel selected first.
+struct sTourStop {
+    cChannel* mChannel;
+    eTFTSwitchStates mState;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    enum eStep { eWaitWindow, eTour, eDone };
+    const int tours = qEnvironmentVariableIntValue("VORDA_DRIVER_TOURS") > 0
+                          ? qEnvironmentVariableIntValue("VORDA_DRIVER_TOURS")
+                          : 10;
+    // No tab is pressed more often than this in one state: a page that
+    // keeps making new tabs cannot hold the tour for ever.
+    const int kMaxTabsPerState = 40;
+    // Every wait is bounded: a step that does not complete in its time ends
+    // the program with 3.
+    const qint64 limitMs = 90000;
+    eStep step = eWaitWindow;
+    qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
+    qint64 idleSince = 0;
+    int tour = 0;
+    // The stop of the tour, its state entered, its channel asked for.
+    int state = 0;
+    bool entered = false;
+    bool selectAsked = false;
+    bool helpAsked = false;
+    int helpsInTour = 0;
+    QList<sTourStop> stops;
+    int tabsInState = 0;
+    int tabsInTour = 0;
+    QSet<QString> formsInTour;
+    int ticksToWait = 0;
+    QSet<cStyledTab*> pressed;
+    return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        auto* timer = new QTimer(&launcher);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (step != eDone && now - stepStart > limitMs) {
+                Say(QString("step %1 tour %2 state %3 did not complete in time").arg(int(step)).arg(tour).arg(state));
+                QCoreApplication::exit(3);
+                return;
+            }
+            cApplication* app = cApplication::Instance();
+            cUserInterfaceDialog* dialog = app ? app->GetUserInterfaceDialog() : nullptr;
+            if (!dialog || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject())
+                return;
+            switch (step) {
+            case eWaitWindow: {
+                if (!BuilderIdleFor(idleSince, now, 2000))
+                    return;
+                // The Processing state shows the pages of the selected
+                // channel: it is visited for Input 2, Mix 1 and FX return 1,
+                // each selected the way the picture's Sel key does.
+                cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
+                if (!channels || !cUIManagerHolder::Instance()->GetUIChannelSelectListener())
+                    return;
+                const QList<cChannel*> inputs = channels->GetAllInputChannels();
+                const QList<cChannel*> mixes = channels->GetAllMixOutputChannels();
+                const QList<cChannel*> returns = channels->GetAllFXReturnChannels();
+                for (cChannel* channel : {inputs.value(1), mixes.value(0), returns.value(0)})
+                    if (channel)
+                        stops.append({channel, TFT_SWITCH_PROCESSING});
+                for (int other = TFT_SWITCH_METERS; other <= TFT_SWITCH_HOME; ++other)
+                    stops.append({nullptr, eTFTSwitchStates(other)});
+                Say(QString("started rss %1 stops %2").arg(TourResidentBytes()).arg(stops.size()));
+                step = eTour;
+                stepStart = now;
+                return;
+            }
+            case eTour: {
+                const sTourStop& stop = stops[state];
+                if (!entered) {
+                    // A channel's selection reaches the dialog through the
+                    // selection's message: its pages are shown once it has.
+                    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+                    if (stop.mChannel && holder->GetCurrentlySelectedChannel() != stop.mChannel) {
+                        if (!selectAsked)
+                            holder->GetUIChannelSelectListener()->SelectChannel(stop.mChannel->GetChannelStripKey());
+                        selectAsked = true;
+                        return;
+                    }
+                    dialog->TFTSwitchStateChanged(stop.mState);
+                    entered = true;
+                    selectAsked = false;
+                    ticksToWait = 3;
+                    return;
+                }
+                // Each page draws and its links settle before the next press.
+                if (ticksToWait > 0) {
+                    --ticksToWait;
+                    return;
+                }
+                if (gSystemBuilder && gSystemBuilder->IsBusy())
+                    return;
+                for (cFormBase* form : dialog->findChildren<cFormBase*>())
+                    if (form->isVisible())
+                        formsInTour.insert(QString::fromLatin1(form->metaObject()->className()));
+                if (tabsInState < kMaxTabsPerState) {
+                    if (cStyledTab* tab = TourNextTab(dialog, pressed)) {
+                        ++tabsInState;
+                        ++tabsInTour;
+                        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                                          Qt::NoModifier);
+                        QApplication::sendEvent(tab, &press);
+                        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                                            Qt::NoModifier);
+                        QApplication::sendEvent(tab, &release);
+                        ticksToWait = 2;
+                        return;
+                    }
+                }
+                // The page's help, the popup every page offers, is opened
+                // and closed again before the next stop.
+                if (!helpAsked && dialog->GetHelpViewer()) {
+                    dialog->HardwareHelpSwitchPressed(true);
+                    helpAsked = true;
+                    ticksToWait = 3;
+                    return;
+                }
+                if (helpAsked) {
+                    helpsInTour += dialog->GetHelpViewer()->isVisible() ? 1 : 0;
+                    dialog->HardwareHelpSwitchPressed(false);
+                    helpAsked = false;
+                }
+                pressed.clear();
+                tabsInState = 0;
+                stepStart = now;
+                entered = false;
+                if (++state < stops.size())
+                    return;
+                state = 0;
+                ++tour;
+                Say(QString("tour %1 rss %2 widgets %3 tabs %4 forms %5 helps %6")
+                        .arg(tour)
+                        .arg(TourResidentBytes())
+                        .arg(QApplication::allWidgets().size())
+                        .arg(tabsInTour)
+                        .arg(formsInTour.size())
+                        .arg(helpsInTour));
+                if (tour == 1) {
+                    QStringList names(formsInTour.begin(), formsInTour.end());
+                    names.sort();
+                    Say(QString("forms shown %1").arg(names.join(',')));
+                }
+                tabsInTour = 0;
+                helpsInTour = 0;
+                formsInTour.clear();
+                if (tour >= tours) {
+                    step = eDone;
+                    app->CloseApplication();
+                    return;
+                }
+                return;
+            }
+            case eDone: return;
+            }
+        });
+        timer->start();
+    });
+}
