@@ -12,6 +12,12 @@
 #include "KRX/TouchScreen/Forms/Routing/RoutingGroup.h"
 #include "KRX/TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "KRX/TouchScreen/Forms/Routing/RoutingSendData.h"
+#include "KRX/TouchScreen/Forms/RoutingForm.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/FormContextMenu.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/TouchScreen/Forms/Processing/DCASettingsMenu.h"
+#include "KRX/TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 #include "ChannelModelTestSupport.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QMLContinuousControllerBackend.h"
@@ -22,8 +28,10 @@
 #include "support/MixerConfigurations.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -586,6 +594,69 @@ TEST_F(RoutingScreenLRMTest, ModeThreeAddsASendForTheSecondMain)
     EXPECT_TRUE(mains->at(0)->isMain());
     EXPECT_EQ(mains->at(1)->GetChannel()->GetChannelStripKey().mNumber, 2);
     EXPECT_FALSE(mains->at(1)->is5P1());
+}
+
+TEST_F(RoutingScreenTest, TheFormSwapsItsOptionsMenusAndClosesThemForOtherChannels)
+{
+    Select(Channel(eInputChannelStrip, 3));
+    QPointer<cRoutingForm> made = new cRoutingForm;
+    cRoutingForm& form = *made;
+    // The pull-out opens on the layer of the holder the screen gives the form,
+    // which takes the form as its child.
+    auto holder = std::make_unique<cFormHolder>(eTouchScreenUnified, made.data(), QSize(790, 600));
+    holder->AboutToShowForm();
+    Settle();
+    EXPECT_EQ(form.objectName(), "cRoutingForm");
+    const double scale = cScreenScaling::GetScalingFactor();
+    EXPECT_EQ(form.size(), QSize(int(std::lround(790 * scale)), int(std::lround(600 * scale))));
+    EXPECT_EQ(form.GetContextMenu()->GetHelpTag(), "DirectOutSourceSetup");
+    EXPECT_FALSE(form.GetDirectOutSourceMenu()->isHidden());
+    EXPECT_TRUE(form.GetDCASettingsMenu()->isHidden());
+    // The help path goes on with the routing screen while the pull-out is closed.
+    EXPECT_EQ(form.GetLinkedChild(), static_cast<cHelpLinkedObject*>(form.GetRoutingWidget()));
+
+    Select(Channel(eDCAChannelStrip, 1));
+    EXPECT_TRUE(form.GetDirectOutSourceMenu()->isHidden());
+    EXPECT_FALSE(form.GetDCASettingsMenu()->isHidden());
+    form.GetContextMenu()->Open();
+    ASSERT_TRUE(form.GetContextMenu()->IsOpen());
+    Select(Channel(eFXReturnChannelStrip, 0));
+    EXPECT_FALSE(form.GetContextMenu()->IsOpen());
+    Settle();
+    holder.reset();
+    delete made.data();
+}
+
+TEST_F(RoutingScreenTest, TheProxyHidesHiddenFXReturnsAndRowsWithoutTheHiddenRole)
+{
+    MakeWidget();
+    cRoutingQuickWidget::RoutingModel* fxReturns = mWidget->GetFXReturnSourceModel(cRoutingQuickWidget::Mix);
+    ASSERT_GT(fxReturns->count(), 0);
+    int visible = 0;
+    for (int i = 0; i < fxReturns->count(); ++i)
+        visible += fxReturns->at(i)->hidden() ? 0 : 1;
+    auto* proxy = qobject_cast<cRoutingModelProxy*>(mWidget->routingDataInFXReturns());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->rowCount(), visible);
+    cRoutingGroup group("FX", proxy, nullptr);
+    EXPECT_EQ(group.number(), visible);
+
+    // A model whose items have no "hidden" role shows nothing.
+    QQmlObjectListModel<cMixGrouping> groupings;
+    cMixGrouping grouping(nullptr, "Grp", 2);
+    groupings.append(&grouping);
+    cRoutingModelProxy bare(nullptr);
+    bare.setSourceModel(&groupings);
+    EXPECT_EQ(bare.rowCount(), 0);
+    groupings.clear();
+
+    // The matrix view's runs: mono groups, the stereo group, auxes, mains.
+    QStringList runs;
+    cRoutingQuickWidget::tGroupings* matrix = mWidget->GetGroupings(cRoutingQuickWidget::Matrix);
+    for (int i = 0; i < matrix->count(); ++i)
+        runs << QString("%1 %2").arg(matrix->at(i)->name()).arg(matrix->at(i)->number());
+    EXPECT_EQ(runs.size(), 5) << runs.join(", ").toStdString();
+    EXPECT_TRUE(runs.first().endsWith(" 2")) << runs.join(", ").toStdString();
 }
 
 } // namespace
