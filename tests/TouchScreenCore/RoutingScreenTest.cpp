@@ -19,6 +19,7 @@
 #include "KRX/TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "KRX/TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 #include "ChannelModelTestSupport.h"
+#include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/QZNetDrivers/QMLListBoxBackend.h"
@@ -657,6 +658,32 @@ TEST_F(RoutingScreenTest, TheProxyHidesHiddenFXReturnsAndRowsWithoutTheHiddenRol
         runs << QString("%1 %2").arg(matrix->at(i)->name()).arg(matrix->at(i)->number());
     EXPECT_EQ(runs.size(), 5) << runs.join(", ").toStdString();
     EXPECT_TRUE(runs.first().endsWith(" 2")) << runs.join(", ").toStdString();
+}
+
+TEST_F(RoutingScreenTest, ClearingWithWaitEmptiesTheModelsOnlyOnceTheBuilderIsIdle)
+{
+    MakeWidget();
+    cRoutingQuickWidget::RoutingModel* inputs = mWidget->GetInputSourceModel(cRoutingQuickWidget::Mix);
+    ASSERT_GT(inputs->count(), 0);
+    const std::string name = LevelName(inputs->at(0));
+    ASSERT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr);
+    bool busy = true;
+    for (cBuilderIdleWait* wait : mWidget->findChildren<cBuilderIdleWait*>()) {
+        wait->SetTimedLooks(false);
+        wait->SetBusyTest([&] { return busy; });
+    }
+    mWidget->ClearSendDataWithWait();
+    EXPECT_GT(inputs->count(), 0);
+    busy = false;
+    for (cBuilderIdleWait* wait : mWidget->findChildren<cBuilderIdleWait*>())
+        wait->Look();
+    EXPECT_EQ(inputs->count(), 0);
+    EXPECT_EQ(mWidget->GetDCAList()->count(), 0);
+    EXPECT_EQ(mWidget->GetDestinationGroupsForLinking()->count(), 0);
+    EXPECT_EQ(mWidget->outCount(), 0);
+    // The controllers' names are free at once for the next build.
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(name.c_str()), nullptr);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
