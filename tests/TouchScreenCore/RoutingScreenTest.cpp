@@ -26,9 +26,13 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/MixerConfigurations.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -684,6 +688,51 @@ TEST_F(RoutingScreenTest, ClearingWithWaitEmptiesTheModelsOnlyOnceTheBuilderIsId
     // The controllers' names are free at once for the next build.
     EXPECT_EQ(gRegistryRouter->FindObjectByName(name.c_str()), nullptr);
     QCoreApplication::processEvents();
+}
+
+TEST_F(RoutingScreenTest, SendLevelBarsShowLevelOnAndPrePost)
+{
+    QQmlEngine* engine = cQQuickWidgetWithOwnContext::GetQmlEngine();
+    cRoutingSendData* send = MakeSend("In", Channel(eInputChannelStrip, 6), cRoutingQuickWidget::Mix);
+    cRoutingSendData* onOnly = MakeSend("In", Channel(eInputChannelStrip, 6), cRoutingQuickWidget::Group);
+    send->Link(Channel(eMonoAuxChannelStrip, 0), 0);
+    onOnly->Link(Channel(eMonoGroupChannelStrip, 0), 0);
+    ASSERT_TRUE(send->hasLevel());
+    ASSERT_FALSE(onOnly->hasLevel());
+    Settle();
+    send->GetLevelBackend()->setValue(0.5);
+    for (const char* file : {"qrc:/qml/SendLevelBar.qml", "qrc:/qml/VSendLevelBar.qml"}) {
+        SCOPED_TRACE(file);
+        const bool vertical = QByteArray(file).contains("VSend");
+        QQmlComponent component(engine, QUrl(file));
+        std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(bar, nullptr) << component.errorString().toStdString();
+        bar->setSize(QSizeF(100, 100));
+        bar->setProperty("sendData", QVariant::fromValue<QObject*>(send));
+        auto* fill = bar->findChild<QQuickItem*>("sendBar");
+        ASSERT_NE(fill, nullptr);
+        send->setSendOn(true);
+        EXPECT_TRUE(fill->isVisible());
+        EXPECT_DOUBLE_EQ(vertical ? fill->height() : fill->width(), 50.0);
+        EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#b411cc")); // post
+        send->setPrePost(true);
+        EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#1ef01e")); // pre
+        send->setSendOn(false);
+        EXPECT_EQ(fill->property("color").value<QColor>().alpha(), 0); // outline only
+        send->setPrePost(false);
+
+        // Without level: a dot while on on the horizontal bar, nothing otherwise.
+        bar->setProperty("sendData", QVariant::fromValue<QObject*>(onOnly));
+        EXPECT_FALSE(fill->isVisible());
+        auto* dot = bar->findChild<QQuickItem*>("sendDot");
+        EXPECT_EQ(dot != nullptr, !vertical);
+        if (dot) {
+            EXPECT_FALSE(dot->isVisible());
+            onOnly->setSendOn(true);
+            EXPECT_TRUE(dot->isVisible());
+            onOnly->setSendOn(false);
+        }
+    }
 }
 
 } // namespace
