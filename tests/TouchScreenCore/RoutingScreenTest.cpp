@@ -34,6 +34,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QPointer>
+#include <QThread>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -733,6 +734,64 @@ TEST_F(RoutingScreenTest, SendLevelBarsShowLevelOnAndPrePost)
             onOnly->setSendOn(false);
         }
     }
+}
+
+TEST_F(RoutingScreenTest, TheScreenShowsTheViewOfTheSelectedKind)
+{
+    Select(nullptr);
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    QCoreApplication::processEvents();
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const auto shown = [&](const char* name) {
+        QQuickItem* item = root->findChild<QQuickItem*>(name);
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(shown("noChannelSelected"));
+    EXPECT_FALSE(shown("routingTitle"));
+    EXPECT_FALSE(shown("channelName"));
+
+    Select(Channel(eMonoGroupChannelStrip, 1));
+    Settle();
+    EXPECT_FALSE(shown("noChannelSelected"));
+    EXPECT_TRUE(shown("routingTitle"));
+    EXPECT_TRUE(shown("groupMembersView"));
+    QQuickItem* inputs = root->findChild<QQuickItem*>("inputGrid");
+    ASSERT_NE(inputs, nullptr);
+    int switches = 0;
+    for (QQuickItem* child : inputs->childItems())
+        switches += child->objectName().isEmpty() && child->property("backend").isValid() ? 1 : 0;
+    EXPECT_EQ(switches, mWidget->GetInputSourceModel(cRoutingQuickWidget::Group)->count());
+
+    // A DCA's view shows no members until a tab is pressed; the tab chooses the model.
+    Select(Channel(eDCAChannelStrip, 0));
+    Settle();
+    EXPECT_TRUE(shown("dcaView"));
+    EXPECT_FALSE(shown("groupMembersView"));
+    EXPECT_EQ(mWidget->dcaTabId(), -1);
+    QQuickItem* dcaView = root->findChild<QQuickItem*>("dcaView");
+    ASSERT_NE(dcaView, nullptr);
+    QQuickItem* tabs = dcaView->findChild<QQuickItem*>("kindTabs");
+    ASSERT_NE(tabs, nullptr);
+    QMetaObject::invokeMethod(tabs, "tabPressed", Q_ARG(int, 2));
+    EXPECT_EQ(mWidget->dcaTabId(), 2);
+    EXPECT_EQ(tabs->property("currentTabId").toInt(), 2);
+    EXPECT_EQ(mWidget->monTabId(), -1);
+    // The tabs' pictures come from the picture thread: they are all in before
+    // the factory goes with the fixture (a bounded number of rounds, no sleep).
+    const QList<QQuickItem*> faces = tabs->findChildren<QQuickItem*>();
+    for (int round = 0; round < 100000; ++round) {
+        bool loading = false;
+        for (QQuickItem* face : faces)
+            loading = loading || face->property("status").toInt() == 2; // Image.Loading
+        if (!loading)
+            break;
+        QCoreApplication::processEvents();
+        QThread::yieldCurrentThread();
+    }
+    mWidget->hide();
 }
 
 } // namespace

@@ -158,6 +158,9 @@ cRoutingQuickWidget::~cRoutingQuickWidget()
     if (cBuilderIdleWait::BuilderBusy())
         QZ_TRACE("Routing screen closing while the system builder is busy");
     ClearSendData();
+    // The views go first, so that no binding follows the null back end and
+    // asks for pictures after the screen is gone.
+    QQuickWidget::setSource(QUrl());
     GetOwnContext()->setContextProperty("_parent", QVariant::fromValue<QObject*>(nullptr));
     delete mIpDirectOutBackend;
     delete mIpDirectOutSourceBackend;
