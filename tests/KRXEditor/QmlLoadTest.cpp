@@ -62,6 +62,7 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/qml/KRXCompDragHandle.qml"));
     ASSERT_TRUE(files.contains(":/qml/QZNetKRXCompGraph.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
+    ASSERT_TRUE(files.contains(":/Routing/RoutingScreen.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelStripGlowSelect.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelInputStrip.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelMixOutputStrip.qml"));

@@ -62,7 +62,7 @@ protected:
         if (IsSkipped())
             return;
         cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
+        cQZNetMessage mixer = MixerConfigurationMessage(Configuration());
         ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
         std::vector<UBYTE> stereo(64, 0);
         for (int pair : StereoPairs())
@@ -92,6 +92,8 @@ protected:
         mQuickNames.reset();
         cDiscovery::DeleteInstance();
     }
+    // The mixer configuration the channel model is built on.
+    virtual sMixerConfigurationSettings Configuration() const { return WorkedExampleMixerConfiguration(); }
     // Input pairs (0 to 63) made stereo before the channel model is built.
     virtual std::vector<int> StereoPairs() const { return {}; }
     cChannel* Channel(eChannelStripType type, UBYTE number) const

@@ -1,0 +1,797 @@
+// The routing screen's sends and its back end: controller names, what each
+// send links for a pair of channels, the views' routing types, and which
+// links a change of selection removes and makes.
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
+#include "KRX/TouchScreen/Forms/Routing/RoutingGroup.h"
+#include "KRX/TouchScreen/Forms/Routing/RoutingQuickWidget.h"
+#include "KRX/TouchScreen/Forms/Routing/RoutingSendData.h"
+#include "KRX/TouchScreen/Forms/RoutingForm.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/FormContextMenu.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/TouchScreen/Forms/Processing/DCASettingsMenu.h"
+#include "KRX/TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
+#include "ChannelModelTestSupport.h"
+#include "SouthSetupFormTestSupport.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/QMLContinuousControllerBackend.h"
+#include "QtGUIComponents/QZNetDrivers/QMLListBoxBackend.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "support/MixerConfigurations.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct sRoutingLink {
+    std::string mSource;
+    UWORD mSourceParameter;
+    std::string mDestination;
+    UWORD mDestinationParameter;
+    int mRemove;
+    int mSync;
+    bool mTwoWay;
+};
+
+std::vector<sRoutingLink> RoutingQueuedLinks()
+{
+    std::vector<sRoutingLink> links;
+    for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
+        links.push_back({c.mSourcePath, c.mSourceParameter, c.mDestinationPath, c.mDestinationParameter, c.mRemove,
+                         c.mSync, c.mBidirectional != 0});
+    return links;
+}
+
+// The queued links whose destination (or source) is `name`.
+std::vector<sRoutingLink> RoutingLinksNaming(const std::string& name)
+{
+    std::vector<sRoutingLink> out;
+    for (const sRoutingLink& link : RoutingQueuedLinks())
+        if (link.mDestination == name || link.mSource == name)
+            out.push_back(link);
+    return out;
+}
+
+class RoutingScreenTest : public cChannelModelTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelModelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(mHolder->GetRoutingManager(), nullptr);
+        // The engine objects are not built here: links to them fail quietly.
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
+        // The holder's DCA mixer stand-ins answer every parameter with one
+        // byte; the level and pan controllers refuse such a value.
+        AllowError("Message too short");
+    }
+    void DestroyObjects() override
+    {
+        mSends.clear();
+        SettlePictures();
+        mWidget.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    std::vector<int> StereoPairs() const override { return {1}; } // inputs 3 and 4
+
+    cRoutingSendData* MakeSend(const char* part, cChannel* channel, cRoutingQuickWidget::eRoutingType type,
+                               bool surround = false)
+    {
+        mSends.push_back(surround ? std::make_unique<cRoutingSendData5P1>(part, channel, type, nullptr)
+                                  : std::make_unique<cRoutingSendData>(part, channel, type, nullptr));
+        return mSends.back().get();
+    }
+    // Builder idle, nothing queued: what comes next is the test's own. The
+    // engine's direct outputs and send source selects are not built here, so
+    // what the builder cannot find after a few ticks is dropped.
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        Tick(5);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        Pump();
+        ASSERT_FALSE(gSystemBuilder->IsBusy());
+    }
+    static std::string LevelName(cRoutingSendData* send)
+    {
+        return send->GetLevelBackend()->GetDriver()->GetObjectName();
+    }
+    static std::string OnName(cRoutingSendData* send) { return send->GetOnDriver()->GetNetObjectName().toStdString(); }
+    void MakeWidget()
+    {
+        mWidget = std::make_unique<cRoutingQuickWidget>(nullptr);
+        Settle();
+        SettlePictures();
+    }
+    // A view goes when another kind is selected: its pictures, painted on
+    // the engine's own thread, are all in before it goes and before the
+    // painters go with the fixture.
+    void SettlePictures()
+    {
+        if (mWidget)
+            SettleSouthSetupPictures(mWidget.get());
+    }
+    void Select(cChannel* channel)
+    {
+        SettlePictures();
+        mHolder->SetCurrentlySelectedChannel(channel);
+        QCoreApplication::processEvents();
+        SettlePictures();
+    }
+
+    std::vector<std::unique_ptr<cRoutingSendData>> mSends;
+    std::unique_ptr<cRoutingQuickWidget> mWidget;
+};
+
+class RoutingScreenSurroundTest : public RoutingScreenTest
+{
+protected:
+    sMixerConfigurationSettings Configuration() const override
+    {
+        return MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMix51Surround, 1, 2, 1);
+    }
+};
+
+class RoutingScreenLRMTest : public RoutingScreenTest
+{
+protected:
+    sMixerConfigurationSettings Configuration() const override
+    {
+        return MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixLRM, 1, 2, 1);
+    }
+};
+
+TEST_F(RoutingScreenTest, ControllerNamesCarryPartViewAndZeroBasedSuffixWhileNumberIsOneBased)
+{
+    struct sRow {
+        const char* mPart;
+        eChannelStripType mType;
+        UBYTE mNumber;
+        cRoutingQuickWidget::eRoutingType mView;
+        const char* mLevel;
+        const char* mOn;
+        const char* mPrePost;
+        const char* mPan;
+        int mNumberShown;
+    };
+    const sRow rows[] = {
+        {"In", eInputChannelStrip, 0, cRoutingQuickWidget::Mix, "Routing Send Level In 4 1.0", "Routing Send On In 4 1.0",
+         "Routing Pre Post In 4 1.0", "Routing Pan In 4 1.0", 1},
+        {"Out", eStereoAuxChannelStrip, 0, cRoutingQuickWidget::Input, "Routing Send Level Out 1 5.0",
+         "Routing Send On Out 1 5.0", "Routing Pre Post Out 1 5.0", "Routing Pan Out 1 5.0", 1},
+        {"DCA", eMonoGroupChannelStrip, 1, cRoutingQuickWidget::DCA, "Routing Send Level DCA 6 2.1",
+         "Routing Send On DCA 6 2.1", "Routing Pre Post DCA 6 2.1", "Routing Pan DCA 6 2.1", 2},
+        {"Mon", eFXReturnChannelStrip, 3, cRoutingQuickWidget::Monitor, "Routing Send Level Mon 7 12.3",
+         "Routing Send On Mon 7 12.3", "Routing Pre Post Mon 7 12.3", "Routing Pan Mon 7 12.3", 4},
+    };
+    for (const sRow& row : rows) {
+        SCOPED_TRACE(row.mLevel);
+        cChannel* channel = Channel(row.mType, row.mNumber);
+        ASSERT_NE(channel, nullptr);
+        cRoutingSendData* send = MakeSend(row.mPart, channel, row.mView);
+        EXPECT_EQ(LevelName(send), row.mLevel);
+        EXPECT_EQ(OnName(send), row.mOn);
+        EXPECT_EQ(send->GetPrePostDriver()->GetNetObjectName().toStdString(), row.mPrePost);
+        EXPECT_EQ(std::string(send->GetPanBackend()->GetDriver()->GetObjectName()), row.mPan);
+        EXPECT_EQ(send->number(), row.mNumberShown);
+        EXPECT_FALSE(send->hasLevel());
+        EXPECT_FALSE(send->hasPrePost());
+        EXPECT_FALSE(send->hasPan());
+        EXPECT_FALSE(send->is5P1());
+    }
+    // An FX return is never stereo, a stereo aux is.
+    EXPECT_FALSE(MakeSend("In", Channel(eFXReturnChannelStrip, 0), cRoutingQuickWidget::Mix)->stereo());
+    EXPECT_TRUE(MakeSend("In", Channel(eStereoAuxChannelStrip, 0), cRoutingQuickWidget::Matrix)->stereo());
+    EXPECT_TRUE(MakeSend("In", Channel(eMainChannelStrip, 0), cRoutingQuickWidget::Matrix)->isMain());
+}
+
+TEST_F(RoutingScreenTest, EachPairLinksTheRoutingManagersParametersAndSetsItsFlags)
+{
+    cChannel* input1 = Channel(eInputChannelStrip, 0);
+    cChannel* input3 = Channel(eInputChannelStrip, 2);
+    cChannel* fxReturn2 = Channel(eFXReturnChannelStrip, 1);
+    cChannel* monoAux = Channel(eMonoAuxChannelStrip, 1);
+    cChannel* stereoAux = Channel(eStereoAuxChannelStrip, 0);
+    cChannel* monoGroup = Channel(eMonoGroupChannelStrip, 1);
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    for (cChannel* channel : {input1, input3, fxReturn2, monoAux, stereoAux, monoGroup, main})
+        ASSERT_NE(channel, nullptr);
+    const std::string inputMixer = input1->GetMixerName();
+    const std::string fxReturnMixer = fxReturn2->GetMixerName();
+    ASSERT_FALSE(inputMixer.empty());
+    struct sRow {
+        const char* mWhat;
+        cChannel* mSelected;
+        cChannel* mListed;
+        cRoutingQuickWidget::eRoutingType mView;
+        std::string mObject;
+        int mOn, mLevel, mPrePost, mPan; // 0: no link
+        bool mHasPan;
+    };
+    const int aux = monoAux->GetBusNumber(), stAux = stereoAux->GetBusNumber(), grp = monoGroup->GetMixNumber();
+    const int fxr = fxReturn2->GetChannelNumber();
+    const sRow rows[] = {
+        {"input 1 to a stereo aux", input1, stereoAux, cRoutingQuickWidget::Input, inputMixer, 0x5A00 + stAux,
+         0x9A00 + stAux, 0x7A00 + stAux, 0xBA00 + stAux, true},
+        {"input 3 to a mono aux: pan linked, not shown", input3, monoAux, cRoutingQuickWidget::Input, inputMixer,
+         0x5A00 + 2 * 64 + aux, 0x9A00 + 2 * 64 + aux, 0x7A00 + 2 * 64 + aux, 0xBA00 + 2 * 64 + aux, false},
+        {"input 3 to a group: on only", input3, monoGroup, cRoutingQuickWidget::Input, inputMixer, 0x3A00 + 2 * 64 + grp,
+         0, 0, 0, false},
+        {"input 3 to the main", input3, main, cRoutingQuickWidget::Input, inputMixer, 0x3080 + 2, 0x3000 + 2, 0,
+         0x3200 + 2, true},
+        {"a mono aux's FX return 2 source", monoAux, fxReturn2, cRoutingQuickWidget::Mix, fxReturnMixer,
+         0x2280 + fxr * 64 + aux, 0x3280 + fxr * 64 + aux, 0x2A80 + fxr * 64 + aux, 0x3A80 + fxr * 64 + aux, false},
+    };
+    for (const sRow& row : rows) {
+        SCOPED_TRACE(row.mWhat);
+        Settle();
+        cRoutingSendData* send = MakeSend("T", row.mListed, row.mView);
+        QSignalSpy hasLevel(send, &cRoutingSendData::hasLevelChanged);
+        send->Link(row.mSelected, 0);
+        EXPECT_EQ(std::string(send->GetEngineObjectName()), row.mObject);
+        EXPECT_EQ(send->hasLevel(), row.mLevel != 0);
+        EXPECT_EQ(hasLevel.count(), row.mLevel != 0 ? 1 : 0);
+        EXPECT_EQ(send->hasPrePost(), row.mPrePost != 0);
+        EXPECT_EQ(send->hasPan(), row.mHasPan);
+        const auto expectLink = [&](const std::string& controller, int parameter) {
+            const std::vector<sRoutingLink> links = RoutingLinksNaming(controller);
+            if (!parameter) {
+                EXPECT_TRUE(links.empty()) << controller;
+                return;
+            }
+            ASSERT_EQ(links.size(), 1u) << controller;
+            EXPECT_EQ(links[0].mSource, row.mObject);
+            EXPECT_EQ(links[0].mSourceParameter, UWORD(parameter)) << controller;
+            EXPECT_EQ(links[0].mRemove, 0);
+            EXPECT_EQ(links[0].mSync, 1);
+            EXPECT_TRUE(links[0].mTwoWay);
+        };
+        expectLink(LevelName(send), row.mLevel);
+        expectLink(OnName(send), row.mOn);
+        expectLink(send->GetPrePostDriver()->GetNetObjectName().toStdString(), row.mPrePost);
+        expectLink(send->GetPanBackend()->GetDriver()->GetObjectName(), row.mPan);
+        // Removing takes the same links away.
+        Settle();
+        send->Link(row.mSelected, 255);
+        for (const sRoutingLink& link : RoutingLinksNaming(LevelName(send)))
+            EXPECT_EQ(link.mRemove, 255);
+        EXPECT_EQ(RoutingLinksNaming(LevelName(send)).size(), row.mLevel ? 1u : 0u);
+    }
+}
+
+TEST_F(RoutingScreenTest, SendOnAndPrePostSettersSignalOnlyChanges)
+{
+    cRoutingSendData* send = MakeSend("In", Channel(eInputChannelStrip, 4), cRoutingQuickWidget::Mix);
+    QSignalSpy on(send, &cRoutingSendData::sendOnChanged);
+    QSignalSpy prePost(send, &cRoutingSendData::prePostChanged);
+    send->setSendOn(true);
+    send->setSendOn(true);
+    send->setPrePost(true);
+    EXPECT_TRUE(send->sendOn());
+    EXPECT_TRUE(send->prePost());
+    EXPECT_EQ(on.count(), 1);
+    EXPECT_EQ(prePost.count(), 1);
+    // After its drivers are destroyed a send links nothing and its names are free.
+    const std::string name = LevelName(send);
+    send->DestroyDrivers();
+    Settle();
+    send->Link(Channel(eMonoAuxChannelStrip, 0), 0);
+    EXPECT_TRUE(RoutingLinksNaming(name).empty());
+    cRoutingSendData* again = MakeSend("In", Channel(eInputChannelStrip, 4), cRoutingQuickWidget::Mix);
+    EXPECT_EQ(LevelName(again), name);
+}
+
+TEST_F(RoutingScreenSurroundTest, ASurroundSendNeverShowsPanAndLinksItsSurroundControls)
+{
+    EXPECT_EQ(cRoutingSendData5P1::SurroundModeDescriptions(), (QStringList{"LR", "LCR", "LCR+"}));
+    EXPECT_EQ(cRoutingSendData5P1::SurroundModeValues(), (QList<UBYTE>{0, 1, 2}));
+    cChannel* input3 = Channel(eInputChannelStrip, 2);
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    auto* send = static_cast<cRoutingSendData5P1*>(MakeSend("Out", main, cRoutingQuickWidget::Input, true));
+    EXPECT_TRUE(send->is5P1());
+    EXPECT_EQ(send->GetSurroundModeBackend()->descriptions(), (QStringList{"LR", "LCR", "LCR+"}));
+    Settle();
+    send->Link(input3, 0);
+    EXPECT_TRUE(send->hasLevel());
+    EXPECT_FALSE(send->hasPan());
+    const std::vector<sRoutingLink> x = RoutingLinksNaming(send->GetSurroundXBackend()->GetDriver()->GetObjectName());
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0].mSource, std::string(input3->GetMixerName()));
+    EXPECT_EQ(x[0].mSourceParameter, 0x3200 + 2);
+    const std::vector<sRoutingLink> mode =
+        RoutingLinksNaming(send->GetSurroundModeBackend()->GetDriver()->GetObjectName());
+    ASSERT_EQ(mode.size(), 1u);
+    EXPECT_EQ(mode[0].mSourceParameter, 0x3300 + 2);
+    // In the main's own view the listed group is the source.
+    cChannel* group = Channel(eMonoGroupChannelStrip, 0);
+    auto* fromGroup = static_cast<cRoutingSendData5P1*>(MakeSend("In", group, cRoutingQuickWidget::Main, true));
+    Settle();
+    fromGroup->Link(main, 0);
+    const std::vector<sRoutingLink> gx =
+        RoutingLinksNaming(fromGroup->GetSurroundXBackend()->GetDriver()->GetObjectName());
+    ASSERT_EQ(gx.size(), 1u);
+    EXPECT_EQ(gx[0].mSourceParameter, 0x2100 + group->GetMixNumber());
+}
+
+TEST_F(RoutingScreenTest, RoutingTypesFollowTheStripTypeTable)
+{
+    using W = cRoutingQuickWidget;
+    const W::eRoutingType expected[] = {W::None,   W::Input,  W::Group, W::Group, W::Mix,     W::Mix,
+                                        W::Mix,    W::Mix,    W::Main,  W::None,  W::Matrix,  W::Matrix,
+                                        W::Input,  W::DCA,    W::Monitor, W::Monitor, W::None, W::None};
+    for (int type = 0; type < int(sizeof expected / sizeof expected[0]); ++type)
+        EXPECT_EQ(W::RoutingTypeFromStripType(type), expected[type]) << type;
+    EXPECT_EQ(W::RoutingTypeFromStripType(-1), W::None);
+    EXPECT_EQ(W::RoutingTypeFromChannel(nullptr), W::None);
+    EXPECT_EQ(W::RoutingTypeFromChannel(Channel(eFXReturnChannelStrip, 2)), W::Input);
+    EXPECT_EQ(W::RoutingTypeFromChannel(Channel(eStereoFXSendChannelStrip, 0)), W::Mix);
+    EXPECT_EQ(W::RoutingTypeFromChannel(Channel(eMonoMatrixChannelStrip, 1)), W::Matrix);
+    EXPECT_EQ(W::RoutingTypeFromChannel(Channel(eStereoIEMChannelStrip, 0)), W::Monitor);
+
+    const int manager[] = {9, 0, 2, 5, 3, 6, 7, 8};
+    for (int type = 0; type < 8; ++type)
+        EXPECT_EQ(W::RoutingManagerChannelTypeFromRoutingType(W::eRoutingType(type)), manager[type]) << type;
+    EXPECT_EQ(W::RoutingManagerChannelTypeFromRoutingType(W::eRoutingType(8)), 9);
+
+    EXPECT_EQ(W::IpDirectOutSourceStrings(),
+              (QStringList{"Post PreAmp", "Post LPF", "Post Gate", "Post Ins A Ret", "Post PEQ", "Post Comp",
+                           "Post Ins B Ret", "Post Delay"}));
+    EXPECT_EQ(W::IpDirectOutSources(), (QList<UBYTE>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(W::AuxSendSourceStrings(), (QStringList{"Post PreAmp", "Post Ins A Ret", "Post PEQ", "Post Delay"}));
+    EXPECT_EQ(W::AuxSendSources(), (QList<UBYTE>{0, 3, 4, 7}));
+}
+
+// The links one selection made, by the send controllers' view part.
+size_t RoutingMadeLinksWith(const char* part)
+{
+    size_t count = 0;
+    for (const sRoutingLink& link : RoutingQueuedLinks())
+        if (link.mRemove == 0 && link.mDestination.find(part) != std::string::npos)
+            ++count;
+    return count;
+}
+
+TEST_F(RoutingScreenTest, AnInputLinksItsDestinationsDirectOutputAndDCAsOnly)
+{
+    MakeWidget();
+    // The widget starts on the holder's selection; move to input 2.
+    Select(Channel(eInputChannelStrip, 1));
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
+    EXPECT_EQ(mWidget->title(), QString("%1 (%2)").arg(Channel(eInputChannelStrip, 1)->GetName(),
+                                                       Channel(eInputChannelStrip, 1)->ShortName()));
+    const std::string directOut = mWidget->GetIpDirectOutBackend()->GetDriver()->GetObjectName();
+    std::vector<sRoutingLink> direct = RoutingLinksNaming(directOut);
+    ASSERT_EQ(direct.size(), 1u);
+    EXPECT_EQ(direct[0].mSource, "Direct Output, Input Channel 02");
+    EXPECT_EQ(direct[0].mSourceParameter, 0x1001);
+    const std::vector<sRoutingLink> source =
+        RoutingLinksNaming(mWidget->GetIpDirectOutSourceBackend()->GetDriver()->GetObjectName());
+    ASSERT_EQ(source.size(), 1u);
+    EXPECT_EQ(source[0].mSource, "Global Direct Outputs");
+    EXPECT_EQ(source[0].mSourceParameter, 0x1000);
+    // Only the destinations ("Out 1") and the DCA list ("DCA 6 13.") are linked.
+    const size_t made = RoutingMadeLinksWith(" Out 1 ");
+    EXPECT_GT(made, 0u);
+    EXPECT_EQ(RoutingMadeLinksWith(" In 4 "), 0u);
+    EXPECT_EQ(RoutingMadeLinksWith(" In 2 "), 0u);
+    EXPECT_EQ(RoutingMadeLinksWith(" DCA 6 13."), size_t(mWidget->GetDCAList()->count()));
+
+    // A stereo input drives both direct outputs; the old links go first.
+    Settle();
+    Select(Channel(eInputChannelStrip, 2));
+    direct = RoutingLinksNaming(directOut);
+    ASSERT_EQ(direct.size(), 3u);
+    EXPECT_EQ(direct[0].mSource, "Direct Output, Input Channel 02");
+    EXPECT_EQ(direct[0].mRemove, 255);
+    EXPECT_EQ(direct[1].mSource, "Direct Output, Input Channel 03");
+    EXPECT_EQ(direct[1].mRemove, 0);
+    EXPECT_EQ(direct[2].mSource, directOut);
+    EXPECT_EQ(direct[2].mDestination, "Direct Output, Input Channel 04");
+    EXPECT_EQ(RoutingMadeLinksWith(" Out 1 "), made);
+
+    // An FX return shows the input view without a direct output.
+    Settle();
+    Select(Channel(eFXReturnChannelStrip, 0));
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
+    for (const sRoutingLink& link : RoutingLinksNaming(directOut))
+        EXPECT_EQ(link.mRemove, 255);
+    EXPECT_GT(RoutingMadeLinksWith(" Out 1 "), 0u);
+}
+
+TEST_F(RoutingScreenTest, AMixLinksItsSendSourceSelectAndItsSources)
+{
+    MakeWidget();
+    cChannel* stereoAux = Channel(eStereoAuxChannelStrip, 0);
+    Select(stereoAux);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Mix);
+    const std::string list = mWidget->GetAuxSendSourceBackend()->GetDriver()->GetObjectName();
+    const std::string base = std::string("Send Source Select, ") + stereoAux->GetChannelTypeName() + " 01 ";
+    std::vector<sRoutingLink> links = RoutingLinksNaming(list);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].mSource, base + "Left");
+    EXPECT_TRUE(links[0].mTwoWay);
+    EXPECT_EQ(links[1].mSource, list);
+    EXPECT_EQ(links[1].mDestination, base + "Right");
+    EXPECT_EQ(links[1].mSourceParameter, 0x1000);
+    EXPECT_FALSE(links[1].mTwoWay);
+    EXPECT_GT(RoutingMadeLinksWith(" In 4 "), 0u);
+    EXPECT_EQ(RoutingMadeLinksWith(" Out 1 "), 0u);
+
+    Settle();
+    cChannel* monoAux = Channel(eMonoAuxChannelStrip, 1);
+    Select(monoAux);
+    links = RoutingLinksNaming(list);
+    ASSERT_EQ(links.size(), 3u); // two removed, one made
+    EXPECT_EQ(links[2].mSource, std::string("Send Source Select, ") + monoAux->GetChannelTypeName() + " 02 ");
+    EXPECT_EQ(links[2].mRemove, 0);
+    EXPECT_EQ(mWidget->GetHelpSubTag(), "RoutingAuxOrFXSend");
+}
+
+TEST_F(RoutingScreenTest, ADCAOrMonitorDoesNotLinkTheDCAList)
+{
+    MakeWidget();
+    Select(Channel(eDCAChannelStrip, 2));
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::DCA);
+    EXPECT_EQ(RoutingMadeLinksWith(" DCA 6 13."), 0u);
+    EXPECT_GT(RoutingMadeLinksWith(" DCA 6 1."), 0u);
+    EXPECT_EQ(mWidget->GetHelpSubTag(), "RoutingDCA");
+    Settle();
+    Select(Channel(eStereoIEMChannelStrip, 0));
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Monitor);
+    EXPECT_EQ(RoutingMadeLinksWith(" DCA 6 13."), 0u);
+    EXPECT_GT(RoutingMadeLinksWith(" Mon 7 "), 0u);
+    // Every DCA and monitor key has a model; none is shown before a tab is chosen.
+    EXPECT_EQ(mWidget->routingDataForDCA(), nullptr);
+    for (int key = 0; key <= 6; ++key) {
+        EXPECT_NE(mWidget->GetDCAMembershipModel(key), nullptr) << key;
+        EXPECT_NE(mWidget->GetMonitorAssignmentModel(key), nullptr) << key;
+    }
+    QSignalSpy dca(mWidget.get(), &cRoutingQuickWidget::routingDataForDCAChanged);
+    mWidget->setDcaTabId(3);
+    EXPECT_EQ(mWidget->routingDataForDCA(), mWidget->GetDCAMembershipModel(3));
+    EXPECT_EQ(dca.count(), 1);
+    mWidget->setDcaTabId(42);
+    EXPECT_EQ(mWidget->routingDataForDCA(), nullptr);
+}
+
+TEST_F(RoutingScreenTest, SelectionRequestsCollapseIntoOneChange)
+{
+    MakeWidget();
+    Select(Channel(eInputChannelStrip, 5));
+    Settle();
+    const size_t perInput = [&] {
+        Select(Channel(eInputChannelStrip, 6));
+        const size_t made = RoutingMadeLinksWith(" Out 1 ");
+        Settle();
+        return made;
+    }();
+    ASSERT_GT(perInput, 0u);
+    // Three selections before the queued change runs: one relink, to the last.
+    mHolder->SetCurrentlySelectedChannel(Channel(eInputChannelStrip, 7));
+    mHolder->SetCurrentlySelectedChannel(Channel(eMonoGroupChannelStrip, 0));
+    mHolder->SetCurrentlySelectedChannel(Channel(eInputChannelStrip, 9));
+    EXPECT_TRUE(mWidget->IsChangePending());
+    EXPECT_TRUE(RoutingQueuedLinks().empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mWidget->GetLinkedChannel(), Channel(eInputChannelStrip, 9));
+    EXPECT_EQ(RoutingMadeLinksWith(" Out 1 "), perInput);
+    EXPECT_EQ(RoutingMadeLinksWith(" In 2 "), 0u);
+    for (const sRoutingLink& link : RoutingLinksNaming(mWidget->GetIpDirectOutBackend()->GetDriver()->GetObjectName()))
+        if (link.mRemove == 0)
+            EXPECT_EQ(link.mSource, "Direct Output, Input Channel 10");
+}
+
+TEST_F(RoutingScreenTest, ReconstructWaitsForTheBuilderThenRelinksTheSameChannel)
+{
+    MakeWidget();
+    cChannel* input = Channel(eInputChannelStrip, 4);
+    Select(input);
+    Settle();
+    cRoutingSendData* before = static_cast<cRoutingSendData*>(
+        static_cast<cRoutingQuickWidget::RoutingModel*>(mWidget->GetDestinationGroupsForLinking()->at(0)->unwrap())
+            ->at(0));
+    const std::string name = LevelName(before);
+
+    // While the builder is busy nothing is torn down; the rebuild runs on
+    // the look that finds it idle.
+    cBuilderIdleWait* wait = mWidget->GetReconstructWait();
+    wait->SetTimedLooks(false);
+    bool busy = true;
+    wait->SetBusyTest([&] { return busy; });
+    mWidget->Reconstruct();
+    EXPECT_TRUE(wait->IsWaiting());
+    EXPECT_EQ(LevelName(before), name);
+    busy = false;
+    SettlePictures();
+    wait->Look();
+    EXPECT_FALSE(wait->IsWaiting());
+    QCoreApplication::processEvents(); // the relink is queued
+    SettlePictures();
+    EXPECT_EQ(mWidget->GetLinkedChannel(), input);
+    auto* model =
+        static_cast<cRoutingQuickWidget::RoutingModel*>(mWidget->GetDestinationGroupsForLinking()->at(0)->unwrap());
+    cRoutingSendData* after = model->at(0);
+    EXPECT_EQ(LevelName(after), name);
+    bool made = false;
+    for (const sRoutingLink& link : RoutingLinksNaming(name))
+        made = made || link.mRemove == 0;
+    EXPECT_TRUE(made);
+
+    // A builder that never goes idle: after the bound, logged, the rebuild goes on.
+    qint64 now = 0;
+    wait->SetClock([&] { return now; });
+    busy = true;
+    mWidget->Reconstruct();
+    SettlePictures();
+    wait->Look();
+    EXPECT_TRUE(wait->IsWaiting());
+    now = cBuilderIdleWait::kBoundMs;
+    ExpectError("System builder still busy");
+    SettlePictures();
+    wait->Look();
+    EXPECT_FALSE(wait->IsWaiting());
+    EXPECT_EQ(mWidget->GetLinkedChannel(), input);
+}
+
+TEST_F(RoutingScreenTest, BadChannelsGiveNoneAndOnlyRoutingPermissionsCount)
+{
+    MakeWidget();
+    Select(Channel(eInputChannelStrip, 1));
+    Settle();
+    cChannel* midi = Channel(eMIDIChannelStrip, 0);
+    if (midi) {
+        ExpectError("has no routing");
+        Select(midi);
+        EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::None);
+        EXPECT_EQ(mWidget->title(), "None");
+        EXPECT_EQ(RoutingMadeLinksWith(" Out 1 "), 0u);
+    }
+    Select(nullptr);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::None);
+    EXPECT_EQ(mWidget->GetHelpSubTag(), "");
+
+    mPermissions.Refuse(eUP_InputPreamp);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mWidget->haveAudioPermission());
+    EXPECT_TRUE(mWidget->haveChannelAssignmentsPermission());
+    mPermissions.Refuse(eUP_ChannelRouting);
+    mPermissions.Refuse(eUP_DCAAssignments);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mWidget->haveChannelAssignmentsPermission());
+    EXPECT_FALSE(mWidget->haveDCAAssignmentsPermission());
+    EXPECT_TRUE(mWidget->haveAudioPermission());
+
+    mWidget->surroundPopupShowing(true);
+    EXPECT_EQ(mWidget->GetHelpSubTag(), "SurroundControls");
+    mWidget->surroundPopupShowing(false);
+    EXPECT_EQ(mWidget->GetHelpSubTag(), "");
+    EXPECT_EQ(mWidget->GetHelpTag(), "Routing");
+}
+
+TEST_F(RoutingScreenSurroundTest, TheMainViewAndTheInputsFirstMainAreSurroundSends)
+{
+    MakeWidget();
+    auto* mainInputs = mWidget->GetInputSourceModel(cRoutingQuickWidget::Main);
+    ASSERT_GT(mainInputs->count(), 0);
+    EXPECT_TRUE(mainInputs->at(0)->is5P1());
+    EXPECT_FALSE(mWidget->GetInputSourceModel(cRoutingQuickWidget::Mix)->at(0)->is5P1());
+    cRoutingQuickWidget::tGroups* groups = mWidget->GetDestinationGroupsForLinking();
+    auto* mains = static_cast<cRoutingQuickWidget::RoutingModel*>(groups->at(0)->unwrap());
+    ASSERT_EQ(mains->count(), 1);
+    EXPECT_TRUE(mains->at(0)->is5P1());
+}
+
+TEST_F(RoutingScreenLRMTest, ModeThreeAddsASendForTheSecondMain)
+{
+    MakeWidget();
+    auto* mains =
+        static_cast<cRoutingQuickWidget::RoutingModel*>(mWidget->GetDestinationGroupsForLinking()->at(0)->unwrap());
+    ASSERT_EQ(mains->count(), 2);
+    EXPECT_TRUE(mains->at(0)->isMain());
+    EXPECT_EQ(mains->at(1)->GetChannel()->GetChannelStripKey().mNumber, 2);
+    EXPECT_FALSE(mains->at(1)->is5P1());
+}
+
+TEST_F(RoutingScreenTest, TheFormSwapsItsOptionsMenusAndClosesThemForOtherChannels)
+{
+    Select(Channel(eInputChannelStrip, 3));
+    QPointer<cRoutingForm> made = new cRoutingForm;
+    cRoutingForm& form = *made;
+    // The pull-out opens on the layer of the holder the screen gives the form,
+    // which takes the form as its child.
+    auto holder = std::make_unique<cFormHolder>(eTouchScreenUnified, made.data(), QSize(790, 600));
+    holder->AboutToShowForm();
+    Settle();
+    EXPECT_EQ(form.objectName(), "cRoutingForm");
+    const double scale = cScreenScaling::GetScalingFactor();
+    EXPECT_EQ(form.size(), QSize(int(std::lround(790 * scale)), int(std::lround(600 * scale))));
+    EXPECT_EQ(form.GetContextMenu()->GetHelpTag(), "DirectOutSourceSetup");
+    EXPECT_FALSE(form.GetDirectOutSourceMenu()->isHidden());
+    EXPECT_TRUE(form.GetDCASettingsMenu()->isHidden());
+    // The help path goes on with the routing screen while the pull-out is closed.
+    EXPECT_EQ(form.GetLinkedChild(), static_cast<cHelpLinkedObject*>(form.GetRoutingWidget()));
+
+    Select(Channel(eDCAChannelStrip, 1));
+    EXPECT_TRUE(form.GetDirectOutSourceMenu()->isHidden());
+    EXPECT_FALSE(form.GetDCASettingsMenu()->isHidden());
+    form.GetContextMenu()->Open();
+    ASSERT_TRUE(form.GetContextMenu()->IsOpen());
+    Select(Channel(eFXReturnChannelStrip, 0));
+    EXPECT_FALSE(form.GetContextMenu()->IsOpen());
+    Settle();
+    holder.reset();
+    delete made.data();
+}
+
+TEST_F(RoutingScreenTest, TheProxyHidesHiddenFXReturnsAndRowsWithoutTheHiddenRole)
+{
+    MakeWidget();
+    cRoutingQuickWidget::RoutingModel* fxReturns = mWidget->GetFXReturnSourceModel(cRoutingQuickWidget::Mix);
+    ASSERT_GT(fxReturns->count(), 0);
+    int visible = 0;
+    for (int i = 0; i < fxReturns->count(); ++i)
+        visible += fxReturns->at(i)->hidden() ? 0 : 1;
+    auto* proxy = qobject_cast<cRoutingModelProxy*>(mWidget->routingDataInFXReturns());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->rowCount(), visible);
+    cRoutingGroup group("FX", proxy, nullptr);
+    EXPECT_EQ(group.number(), visible);
+
+    // A model whose items have no "hidden" role shows nothing.
+    QQmlObjectListModel<cMixGrouping> groupings;
+    cMixGrouping grouping(nullptr, "Grp", 2);
+    groupings.append(&grouping);
+    cRoutingModelProxy bare(nullptr);
+    bare.setSourceModel(&groupings);
+    EXPECT_EQ(bare.rowCount(), 0);
+    groupings.clear();
+
+    // The matrix view's runs: mono groups, the stereo group, auxes, mains.
+    QStringList runs;
+    cRoutingQuickWidget::tGroupings* matrix = mWidget->GetGroupings(cRoutingQuickWidget::Matrix);
+    for (int i = 0; i < matrix->count(); ++i)
+        runs << QString("%1 %2").arg(matrix->at(i)->name()).arg(matrix->at(i)->number());
+    EXPECT_EQ(runs.size(), 5) << runs.join(", ").toStdString();
+    EXPECT_TRUE(runs.first().endsWith(" 2")) << runs.join(", ").toStdString();
+}
+
+TEST_F(RoutingScreenTest, ClearingWithWaitEmptiesTheModelsOnlyOnceTheBuilderIsIdle)
+{
+    MakeWidget();
+    cRoutingQuickWidget::RoutingModel* inputs = mWidget->GetInputSourceModel(cRoutingQuickWidget::Mix);
+    ASSERT_GT(inputs->count(), 0);
+    const std::string name = LevelName(inputs->at(0));
+    ASSERT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr);
+    bool busy = true;
+    for (cBuilderIdleWait* wait : mWidget->findChildren<cBuilderIdleWait*>()) {
+        wait->SetTimedLooks(false);
+        wait->SetBusyTest([&] { return busy; });
+    }
+    mWidget->ClearSendDataWithWait();
+    EXPECT_GT(inputs->count(), 0);
+    busy = false;
+    SettlePictures();
+    for (cBuilderIdleWait* wait : mWidget->findChildren<cBuilderIdleWait*>())
+        wait->Look();
+    EXPECT_EQ(inputs->count(), 0);
+    EXPECT_EQ(mWidget->GetDCAList()->count(), 0);
+    EXPECT_EQ(mWidget->GetDestinationGroupsForLinking()->count(), 0);
+    EXPECT_EQ(mWidget->outCount(), 0);
+    // The controllers' names are free at once for the next build.
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(name.c_str()), nullptr);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(RoutingScreenTest, SendLevelBarsShowLevelOnAndPrePost)
+{
+    QQmlEngine* engine = cQQuickWidgetWithOwnContext::GetQmlEngine();
+    cRoutingSendData* send = MakeSend("In", Channel(eInputChannelStrip, 6), cRoutingQuickWidget::Mix);
+    cRoutingSendData* onOnly = MakeSend("In", Channel(eInputChannelStrip, 6), cRoutingQuickWidget::Group);
+    send->Link(Channel(eMonoAuxChannelStrip, 0), 0);
+    onOnly->Link(Channel(eMonoGroupChannelStrip, 0), 0);
+    ASSERT_TRUE(send->hasLevel());
+    ASSERT_FALSE(onOnly->hasLevel());
+    Settle();
+    send->GetLevelBackend()->setValue(0.5);
+    for (const char* file : {"qrc:/qml/SendLevelBar.qml", "qrc:/qml/VSendLevelBar.qml"}) {
+        SCOPED_TRACE(file);
+        const bool vertical = QByteArray(file).contains("VSend");
+        QQmlComponent component(engine, QUrl(file));
+        std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(bar, nullptr) << component.errorString().toStdString();
+        bar->setSize(QSizeF(100, 100));
+        bar->setProperty("sendData", QVariant::fromValue<QObject*>(send));
+        auto* fill = bar->findChild<QQuickItem*>("sendBar");
+        ASSERT_NE(fill, nullptr);
+        send->setSendOn(true);
+        EXPECT_TRUE(fill->isVisible());
+        EXPECT_DOUBLE_EQ(vertical ? fill->height() : fill->width(), 50.0);
+        EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#b411cc")); // post
+        send->setPrePost(true);
+        EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#1ef01e")); // pre
+        send->setSendOn(false);
+        EXPECT_EQ(fill->property("color").value<QColor>().alpha(), 0); // outline only
+        send->setPrePost(false);
+
+        // Without level: a dot while on on the horizontal bar, nothing otherwise.
+        bar->setProperty("sendData", QVariant::fromValue<QObject*>(onOnly));
+        EXPECT_FALSE(fill->isVisible());
+        auto* dot = bar->findChild<QQuickItem*>("sendDot");
+        EXPECT_EQ(dot != nullptr, !vertical);
+        if (dot) {
+            EXPECT_FALSE(dot->isVisible());
+            onOnly->setSendOn(true);
+            EXPECT_TRUE(dot->isVisible());
+            onOnly->setSendOn(false);
+        }
+    }
+}
+
+TEST_F(RoutingScreenTest, TheScreenShowsTheViewOfTheSelectedKind)
+{
+    Select(nullptr);
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    QCoreApplication::processEvents();
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const auto shown = [&](const char* name) {
+        QQuickItem* item = root->findChild<QQuickItem*>(name);
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(shown("noChannelSelected"));
+    EXPECT_FALSE(shown("routingTitle"));
+    EXPECT_FALSE(shown("channelName"));
+
+    Select(Channel(eMonoGroupChannelStrip, 1));
+    Settle();
+    EXPECT_FALSE(shown("noChannelSelected"));
+    EXPECT_TRUE(shown("routingTitle"));
+    EXPECT_TRUE(shown("groupMembersView"));
+    QQuickItem* inputs = root->findChild<QQuickItem*>("inputGrid");
+    ASSERT_NE(inputs, nullptr);
+    int switches = 0;
+    for (QQuickItem* child : inputs->childItems())
+        switches += child->objectName().isEmpty() && child->property("backend").isValid() ? 1 : 0;
+    EXPECT_EQ(switches, mWidget->GetInputSourceModel(cRoutingQuickWidget::Group)->count());
+
+    // A DCA's view shows no members until a tab is chosen.
+    Select(Channel(eDCAChannelStrip, 0));
+    Settle();
+    EXPECT_TRUE(shown("dcaView"));
+    EXPECT_FALSE(shown("groupMembersView"));
+    EXPECT_EQ(mWidget->dcaTabId(), -1);
+    QQuickItem* dcaView = root->findChild<QQuickItem*>("dcaView");
+    ASSERT_NE(dcaView, nullptr);
+    EXPECT_NE(dcaView->findChild<QQuickItem*>("kindTabs"), nullptr);
+    mWidget->hide();
+}
+
+} // namespace
