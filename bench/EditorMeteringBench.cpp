@@ -13,6 +13,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include "MeteringCycleBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -32,44 +34,9 @@ struct sEditorMeteringNetwork {
     }
 };
 
-// Values of each raw block, in method order 0x1000 to 0x1016.
-int EditorBenchBlockValues(UWORD method)
-{
-    if (method <= 0x1008)
-        return 128;
-    if (method <= 0x1011)
-        return 64;
-    switch (method) {
-    case 0x1012: return 32;
-    case 0x1013: return 62;
-    case 0x1014: return 128;
-    default: return 80;
-    }
-}
-
-// A cycle whose levels wander, so the ballistics and peaks keep working.
-std::vector<cQZNetMessage> EditorBenchCycle()
-{
-    std::vector<cQZNetMessage> cycle;
-    ULONG x = 2468;
-    for (UWORD method = 0x1000; method <= 0x1016; ++method) {
-        const int values = EditorBenchBlockValues(method);
-        cQZNetMessage block(UWORD(2 * values));
-        block.SetLength(UWORD(2 * values));
-        block.mMethod = method;
-        block.mConnectionId = 0;
-        for (int i = 0; i < values; ++i) {
-            x = x * 1103515245u + 12345u;
-            block.SetDataBufferSWORD(SWORD(-12000 + int((x >> 8) % 12000)), 2 * i);
-        }
-        cycle.push_back(block);
-    }
-    return cycle;
-}
-
 void RunEditorBenchCycles(benchmark::State& state, cMeteringRepeaterBase& repeater)
 {
-    std::vector<cQZNetMessage> cycle = EditorBenchCycle();
+    std::vector<cQZNetMessage> cycle = MeteringBenchCycle(2468);
     for (auto _ : state) {
         for (cQZNetMessage& block : cycle)
             repeater.EntrypointMessage(block);

@@ -24,6 +24,8 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "support/MixerConfigurations.h"
 
+#include "MeteringCycleBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -155,33 +157,11 @@ void BM_InputMeteringStripsAloneBuildUntilIdle(benchmark::State& state)
 }
 BENCHMARK(BM_InputMeteringStripsAloneBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
-// The raw blocks of one metering cycle (0x1000 to 0x1016), levels wandering
-// from frame to frame so every meter moves.
-std::vector<cQZNetMessage> MeteringPageBenchFrame(int frame)
-{
-    std::vector<cQZNetMessage> blocks;
-    ULONG x = 1357u + ULONG(frame) * 7919u;
-    for (UWORD method = cMeteringRepeaterBase::M_RAW_FIRST; method <= cMeteringRepeaterBase::M_RAW_LAST; ++method) {
-        const int values = method <= 0x1008 ? 128 : method <= 0x1011 ? 64 : method == 0x1012 ? 32
-                           : method == cMeteringRepeaterBase::M_RAW_RTA ? 62 : method == 0x1014 ? 128 : 80;
-        cQZNetMessage block(UWORD(2 * values));
-        block.SetLength(UWORD(2 * values));
-        block.mMethod = method;
-        block.mConnectionId = 0;
-        for (int i = 0; i < values; ++i) {
-            x = x * 1103515245u + 12345u;
-            block.SetDataBufferSWORD(SWORD(-12000 + int((x >> 8) % 12000)), 2 * i);
-        }
-        blocks.push_back(block);
-    }
-    return blocks;
-}
-
 // Frames handed to the repeater as the message thread would, every message
 // it makes delivered; fails unless the first strip's meter moved.
 void RunMeteringPageBenchFrames(benchmark::State& state, sMeteringPageBench& bench, cMeterWidget* watched)
 {
-    std::vector<cQZNetMessage> frames[2] = {MeteringPageBenchFrame(0), MeteringPageBenchFrame(1)};
+    std::vector<cQZNetMessage> frames[2] = {MeteringBenchCycle(1357u), MeteringBenchCycle(9276u)};
     int frame = 0;
     const int before = watched ? watched->GetMeterLevelProperty() : 0;
     for (auto _ : state) {
