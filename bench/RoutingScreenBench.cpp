@@ -4,6 +4,7 @@
 // is idle; against the same link and unlink commands queued bare in the same
 // run. Every object the links name answers current-value requests with nothing.
 #include "BenchNullEventLogger.h"
+#include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
@@ -46,16 +47,6 @@ public:
     }
 };
 
-void RoutingBenchRunUntilIdle()
-{
-    for (int round = 0; round < 1000000; ++round) {
-        QCoreApplication::processEvents();
-        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
-        if (count == 0 && !gSystemBuilder->IsBusy())
-            break;
-    }
-}
-
 struct sRoutingBench {
     sRoutingBench()
     {
@@ -76,7 +67,7 @@ struct sRoutingBench {
                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
         holder = cUIManagerHolder::Instance();
         holder->InitialEnquiryComplete();
-        RoutingBenchRunUntilIdle();
+        RunNetworkUntilBuilderIdle();
         inputs[0] = holder->GetChannelManager()->GetChannel(eInputChannelStrip, 0);
         inputs[1] = holder->GetChannelManager()->GetChannel(eInputChannelStrip, 1);
 
@@ -91,7 +82,7 @@ struct sRoutingBench {
                 names.insert(c.mDestinationPath);
             }
             gSystemBuilder->AbortAllLinksAndExitbusy();
-            RoutingBenchRunUntilIdle();
+            RunNetworkUntilBuilderIdle();
         };
         note(gSystemBuilder->GetQueuedCommands());
         for (int to : {1, 0}) {
@@ -104,18 +95,18 @@ struct sRoutingBench {
                 objects.push_back(std::make_unique<cRoutingBenchObject>(name.c_str()));
         // Input 1's links as the screen leaves them, now that every name resolves.
         widget->Reconstruct();
-        RoutingBenchRunUntilIdle();
+        RunNetworkUntilBuilderIdle();
     }
     ~sRoutingBench()
     {
         widget.reset();
-        RoutingBenchRunUntilIdle();
+        RunNetworkUntilBuilderIdle();
         cUIManagerHolder::DeleteInstance();
         peers.reset();
         quickNames.reset();
         objects.clear();
         cDiscovery::DeleteInstance();
-        RoutingBenchRunUntilIdle();
+        RunNetworkUntilBuilderIdle();
         UnInitGraphicsGlobals();
         cTouchScreenFontManager::Cleanup();
         UninitialiseSyscall();
@@ -145,7 +136,7 @@ void BM_RoutingInputChangeUntilIdle(benchmark::State& state)
     sRoutingBench bench;
     for (auto _ : state) {
         bench.Select(bench.selected ^ 1);
-        RoutingBenchRunUntilIdle();
+        RunNetworkUntilBuilderIdle();
     }
     state.counters["links"] = double(bench.LinksPerChange());
     state.counters["objects"] = double(bench.objects.size());
@@ -159,7 +150,7 @@ void BM_RoutingInputChangeLinksQueuedBare(benchmark::State& state)
     for (auto _ : state) {
         for (const sParameterLinkingCommand& command : bench.commands[next])
             gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
-        RoutingBenchRunUntilIdle();
+        RunNetworkUntilBuilderIdle();
         next ^= 1;
     }
     state.counters["links"] = double(bench.LinksPerChange());
