@@ -19,10 +19,10 @@ Rectangle {
         text: parent.text
         color: "black"
         font.family: "Arial Narrow"
+        textFormat: Text.PlainText
         font.bold: true
         font.pixelSize: parent.pixelSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        clip: true
     }
 }

@@ -26,6 +26,7 @@ Item {
         text: slider.title
         color: "white"
         font.family: "Arial Narrow"
+        textFormat: Text.PlainText
         font.pixelSize: slider.pixelSize
         verticalAlignment: Text.AlignVCenter
     }

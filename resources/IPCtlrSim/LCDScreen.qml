@@ -62,10 +62,10 @@ Rectangle {
                 text: screen.driver ? screen.driver.midAreaText1 : ""
                 color: "white"
                 font.family: "Arial Narrow"
+                textFormat: Text.PlainText
                 font.pixelSize: 9 * screen.scaling
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                clip: true
             }
             Text {
                 objectName: "lcdMidText2"
@@ -75,10 +75,10 @@ Rectangle {
                 text: screen.driver ? screen.driver.midAreaText2 : ""
                 color: "white"
                 font.family: "Arial Narrow"
+                textFormat: Text.PlainText
                 font.pixelSize: 13 * screen.scaling
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                clip: true
             }
         }
         Loader {

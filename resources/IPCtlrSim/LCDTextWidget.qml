@@ -12,10 +12,10 @@ Item {
         text: parent.text
         color: parent.textColour
         font.family: "Arial Narrow"
+        textFormat: Text.PlainText
         font.pixelSize: parent.pixelSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideNone
-        clip: true
     }
 }

@@ -4,6 +4,8 @@
 #include "KRX/KRXCommon/Names/RGBLEDColours.h"
 #include "KRX/KRXCommon/TouchScreen/IPCtlrUIUtility.h"
 #include "QZNet/Core/Syscall.h"
+
+#include <cstring>
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
 
 namespace QtSignalSlotLCDScreenDriverLocal {
@@ -16,21 +18,20 @@ const char* const kTextPlaceholder = "ABCDEFGH";
 const char* const kMidArea2Placeholder = "ABCDEF";
 } // namespace QtSignalSlotLCDScreenDriverLocal
 
-cQtSignalSlotLCDScreenDriver::cQtSignalSlotLCDScreenDriver(const char* name) : cLCDScreenDriverBase(nullptr, false)
+cQtSignalSlotLCDScreenDriver::cQtSignalSlotLCDScreenDriver(const char* name)
+    : cLCDScreenDriverBase(nullptr, false), mBorderColour(QtSignalSlotLCDScreenDriverLocal::kDefaultColour.rgb()),
+      mMixSendColour(mBorderColour.load()), mNorthWidgetType(0), mNorthButtonOffColour(mBorderColour.load()),
+      mNorthButtonOnColour(mBorderColour.load()), mNorthButtonState(false), mEastWidgetType(0), mEastFaderValue(0.0),
+      mEastMeterValue(0.0), mSouthWidgetType(0), mSouthButtonOffColour(mBorderColour.load()),
+      mSouthButtonOnColour(mBorderColour.load()), mSouthButtonState(false), mSouthGainValue(0.0), mSouthPanValue(0.0)
 {
     using namespace QtSignalSlotLCDScreenDriverLocal;
-    mScreen.mBorderColour = kDefaultColour;
-    mScreen.mMixSendColour = kDefaultColour;
-    mScreen.mNorthButtonOffColour = kDefaultColour;
-    mScreen.mNorthButtonOnColour = kDefaultColour;
-    mScreen.mSouthButtonOffColour = kDefaultColour;
-    mScreen.mSouthButtonOnColour = kDefaultColour;
-    mScreen.mNorthButtonText = kButtonPlaceholder;
-    mScreen.mSouthButtonText = kButtonPlaceholder;
-    mScreen.mNorthText = kTextPlaceholder;
-    mScreen.mSouthText = kTextPlaceholder;
-    mScreen.mMidAreaText1 = kTextPlaceholder;
-    mScreen.mMidAreaText2 = kMidArea2Placeholder;
+    mTexts[eNorthButtonText] = Cut(kButtonPlaceholder, cLCDView::kNorthButtonTextLength);
+    mTexts[eSouthButtonText] = Cut(kButtonPlaceholder, cLCDView::kSouthButtonTextLength);
+    mTexts[eNorthText] = Cut(kTextPlaceholder, cLCDView::kNorthTextLength);
+    mTexts[eSouthText] = Cut(kTextPlaceholder, cLCDView::kSouthTextLength);
+    mTexts[eMidAreaText1] = Cut(kTextPlaceholder, cLCDView::kMidAreaText1Length);
+    mTexts[eMidAreaText2] = Cut(kMidArea2Placeholder, cLCDView::kMidAreaText2Length);
     // Made here rather than by the base, so it is made under the poll lock.
     if (name)
         SetNetObjectName(QString::fromLocal8Bit(name));
@@ -43,36 +44,97 @@ cQtSignalSlotLCDScreenDriver::~cQtSignalSlotLCDScreenDriver()
     DestroyAudioObject();
 }
 
-QColor cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(eIPCtlrLCDBacklightColours colour)
+QRgb cQtSignalSlotLCDScreenDriver::BacklightRgb(eIPCtlrLCDBacklightColours colour)
 {
     // The backlight and the key LEDs share their colours, off included.
-    if (colour > eIPCtlrLCDBacklightWhite)
-        return QtSignalSlotLCDScreenDriverLocal::kDefaultColour;
-    return cIPCtlrUIUtility::GetQColour(static_cast<eRGBLEDColours>(colour));
+    static const QRgb kBacklight[] = {
+        cIPCtlrUIUtility::GetQColour(eRGBLEDOff).rgb(),     cIPCtlrUIUtility::GetQColour(eRGBLEDRed).rgb(),
+        cIPCtlrUIUtility::GetQColour(eRGBLEDGreen).rgb(),   cIPCtlrUIUtility::GetQColour(eRGBLEDYellow).rgb(),
+        cIPCtlrUIUtility::GetQColour(eRGBLEDBlue).rgb(),    cIPCtlrUIUtility::GetQColour(eRGBLEDMagenta).rgb(),
+        cIPCtlrUIUtility::GetQColour(eRGBLEDCyan).rgb(),    cIPCtlrUIUtility::GetQColour(eRGBLEDWhite).rgb()};
+    return colour <= eIPCtlrLCDBacklightWhite ? kBacklight[colour]
+                                              : QtSignalSlotLCDScreenDriverLocal::kDefaultColour.rgb();
+}
+
+QRgb cQtSignalSlotLCDScreenDriver::ButtonImageRgb(eLCDButtonImages image)
+{
+    switch (image) {
+    case eLCDButtonGrey: return qRgb(130, 130, 130);
+    case eLCDButtonRed: return qRgb(237, 28, 36);
+    case eLCDButtonGreen: return qRgb(140, 197, 64);
+    case eLCDButtonYellow: return qRgb(255, 242, 0);
+    case eLCDButtonBlue: return qRgb(0, 174, 239);
+    default:
+        QZ_ERROR("Unknown eLCDButtonImages type");
+        return QtSignalSlotLCDScreenDriverLocal::kUnknownButtonColour.rgb();
+    }
+}
+
+QColor cQtSignalSlotLCDScreenDriver::LCDBacklightColourToQColor(eIPCtlrLCDBacklightColours colour)
+{
+    return QColor(BacklightRgb(colour));
 }
 
 QColor cQtSignalSlotLCDScreenDriver::ButtonImageTypeToQColor(eLCDButtonImages image)
 {
-    switch (image) {
-    case eLCDButtonGrey: return QColor(130, 130, 130);
-    case eLCDButtonRed: return QColor(237, 28, 36);
-    case eLCDButtonGreen: return QColor(140, 197, 64);
-    case eLCDButtonYellow: return QColor(255, 242, 0);
-    case eLCDButtonBlue: return QColor(0, 174, 239);
-    default:
-        QZ_ERROR("Unknown eLCDButtonImages type");
-        return QtSignalSlotLCDScreenDriverLocal::kUnknownButtonColour;
+    return QColor(ButtonImageRgb(image));
+}
+
+void cQtSignalSlotLCDScreenDriver::CutInto(sText& into, const char* text, int characters)
+{
+    // A character starts at every byte that is not a continuation byte
+    // (10xxxxxx); the text ends before the first character past the limit.
+    int end = 0;
+    int kept = 0;
+    if (text) {
+        for (; text[end] && end < kTextBytes - 1; ++end) {
+            const bool starts = (UBYTE(text[end]) & 0xC0) != 0x80;
+            if (starts && kept++ == characters)
+                break;
+        }
+        // A character whose bytes would not fit is left out whole.
+        if (end == kTextBytes - 1 && (UBYTE(text[end]) & 0xC0) == 0x80)
+            while (end > 0 && (UBYTE(text[end]) & 0xC0) == 0x80)
+                --end;
+        std::memcpy(into.mBytes, text, size_t(end));
     }
+    into.mBytes[end] = 0;
+}
+
+cQtSignalSlotLCDScreenDriver::sText cQtSignalSlotLCDScreenDriver::Cut(const char* text, int characters)
+{
+    sText cut;
+    CutInto(cut, text, characters);
+    return cut;
+}
+
+bool cQtSignalSlotLCDScreenDriver::sText::operator==(const sText& other) const
+{
+    return std::strcmp(mBytes, other.mBytes) == 0;
 }
 
 QString cQtSignalSlotLCDScreenDriver::TextOf(const char* text, int characters)
 {
-    const QString whole = QString::fromUtf8(text ? text : "");
-    // Counted in characters, so a pair of surrogates is never split.
-    int end = 0;
-    for (int kept = 0; kept < characters && end < whole.size(); ++kept)
-        end += (whole.at(end).isHighSurrogate() && end + 1 < whole.size() && whole.at(end + 1).isLowSurrogate()) ? 2 : 1;
-    return whole.left(end);
+    return QString::fromUtf8(Cut(text, characters).mBytes);
+}
+
+void cQtSignalSlotLCDScreenDriver::StoreText(eText which, const char* text, int characters, tSignal changed)
+{
+    {
+        QMutexLocker lock(&mTextLock);
+        CutInto(mTexts[which], text, characters);
+    }
+    emit(this->*changed)();
+}
+
+QString cQtSignalSlotLCDScreenDriver::ReadText(eText which) const
+{
+    sText text;
+    {
+        QMutexLocker lock(&mTextLock);
+        text = mTexts[which];
+    }
+    return QString::fromUtf8(text.mBytes);
 }
 
 QColor cQtSignalSlotLCDScreenDriver::getLCDDefaultColour() const { return QtSignalSlotLCDScreenDriverLocal::kDefaultColour; }
@@ -89,134 +151,123 @@ void cQtSignalSlotLCDScreenDriver::SetNetObjectName(const QString& name)
     });
 }
 
-QColor cQtSignalSlotLCDScreenDriver::BorderColour() const { return Read(&sScreen::mBorderColour); }
-QColor cQtSignalSlotLCDScreenDriver::MixSendColour() const { return Read(&sScreen::mMixSendColour); }
-int cQtSignalSlotLCDScreenDriver::NorthWidgetType() const { return Read(&sScreen::mNorthWidgetType); }
-QColor cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOffColour() const { return Read(&sScreen::mNorthButtonOffColour); }
-QColor cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOnColour() const { return Read(&sScreen::mNorthButtonOnColour); }
-bool cQtSignalSlotLCDScreenDriver::NorthButtonWidgetState() const { return Read(&sScreen::mNorthButtonState); }
-QString cQtSignalSlotLCDScreenDriver::NorthButtonWidgetText() const { return Read(&sScreen::mNorthButtonText); }
-QString cQtSignalSlotLCDScreenDriver::NorthTextWidgetText() const { return Read(&sScreen::mNorthText); }
-QString cQtSignalSlotLCDScreenDriver::MidAreaText1() const { return Read(&sScreen::mMidAreaText1); }
-QString cQtSignalSlotLCDScreenDriver::MidAreaText2() const { return Read(&sScreen::mMidAreaText2); }
-int cQtSignalSlotLCDScreenDriver::EastWidgetType() const { return Read(&sScreen::mEastWidgetType); }
-double cQtSignalSlotLCDScreenDriver::EastFaderWidgetValue() const { return Read(&sScreen::mEastFaderValue); }
-double cQtSignalSlotLCDScreenDriver::EastMeterWidgetValue() const { return Read(&sScreen::mEastMeterValue); }
-int cQtSignalSlotLCDScreenDriver::SouthWidgetType() const { return Read(&sScreen::mSouthWidgetType); }
-QColor cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOffColour() const { return Read(&sScreen::mSouthButtonOffColour); }
-QColor cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOnColour() const { return Read(&sScreen::mSouthButtonOnColour); }
-bool cQtSignalSlotLCDScreenDriver::SouthButtonWidgetState() const { return Read(&sScreen::mSouthButtonState); }
-QString cQtSignalSlotLCDScreenDriver::SouthButtonWidgetText() const { return Read(&sScreen::mSouthButtonText); }
-QString cQtSignalSlotLCDScreenDriver::SouthTextWidgetText() const { return Read(&sScreen::mSouthText); }
-double cQtSignalSlotLCDScreenDriver::SouthGainWidgetValue() const { return Read(&sScreen::mSouthGainValue); }
-double cQtSignalSlotLCDScreenDriver::SouthPanWidgetValue() const { return Read(&sScreen::mSouthPanValue); }
+QColor cQtSignalSlotLCDScreenDriver::BorderColour() const { return ColourOf(mBorderColour); }
+QColor cQtSignalSlotLCDScreenDriver::MixSendColour() const { return ColourOf(mMixSendColour); }
+int cQtSignalSlotLCDScreenDriver::NorthWidgetType() const { return mNorthWidgetType.load(std::memory_order_relaxed); }
+QColor cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOffColour() const { return ColourOf(mNorthButtonOffColour); }
+QColor cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOnColour() const { return ColourOf(mNorthButtonOnColour); }
+bool cQtSignalSlotLCDScreenDriver::NorthButtonWidgetState() const { return mNorthButtonState.load(std::memory_order_relaxed); }
+QString cQtSignalSlotLCDScreenDriver::NorthButtonWidgetText() const { return ReadText(eNorthButtonText); }
+QString cQtSignalSlotLCDScreenDriver::NorthTextWidgetText() const { return ReadText(eNorthText); }
+QString cQtSignalSlotLCDScreenDriver::MidAreaText1() const { return ReadText(eMidAreaText1); }
+QString cQtSignalSlotLCDScreenDriver::MidAreaText2() const { return ReadText(eMidAreaText2); }
+int cQtSignalSlotLCDScreenDriver::EastWidgetType() const { return mEastWidgetType.load(std::memory_order_relaxed); }
+double cQtSignalSlotLCDScreenDriver::EastFaderWidgetValue() const { return mEastFaderValue.load(std::memory_order_relaxed); }
+double cQtSignalSlotLCDScreenDriver::EastMeterWidgetValue() const { return mEastMeterValue.load(std::memory_order_relaxed); }
+int cQtSignalSlotLCDScreenDriver::SouthWidgetType() const { return mSouthWidgetType.load(std::memory_order_relaxed); }
+QColor cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOffColour() const { return ColourOf(mSouthButtonOffColour); }
+QColor cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOnColour() const { return ColourOf(mSouthButtonOnColour); }
+bool cQtSignalSlotLCDScreenDriver::SouthButtonWidgetState() const { return mSouthButtonState.load(std::memory_order_relaxed); }
+QString cQtSignalSlotLCDScreenDriver::SouthButtonWidgetText() const { return ReadText(eSouthButtonText); }
+QString cQtSignalSlotLCDScreenDriver::SouthTextWidgetText() const { return ReadText(eSouthText); }
+double cQtSignalSlotLCDScreenDriver::SouthGainWidgetValue() const { return mSouthGainValue.load(std::memory_order_relaxed); }
+double cQtSignalSlotLCDScreenDriver::SouthPanWidgetValue() const { return mSouthPanValue.load(std::memory_order_relaxed); }
+
 
 void cQtSignalSlotLCDScreenDriver::SetBorderColour(eIPCtlrLCDBacklightColours colour)
 {
-    Write(&sScreen::mBorderColour, LCDBacklightColourToQColor(colour), &cQtSignalSlotLCDScreenDriver::BorderColourChanged);
+    Store(mBorderColour, BacklightRgb(colour), &cQtSignalSlotLCDScreenDriver::BorderColourChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetMixSendColour(eIPCtlrLCDBacklightColours colour)
 {
-    Write(&sScreen::mMixSendColour, LCDBacklightColourToQColor(colour),
-          &cQtSignalSlotLCDScreenDriver::MixSendColourChanged);
+    Store(mMixSendColour, BacklightRgb(colour), &cQtSignalSlotLCDScreenDriver::MixSendColourChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetNorthWidgetType(eLCDNorthWidgetType type)
 {
-    Write(&sScreen::mNorthWidgetType, int(type), &cQtSignalSlotLCDScreenDriver::NorthWidgetTypeChanged);
+    Store(mNorthWidgetType, int(type), &cQtSignalSlotLCDScreenDriver::NorthWidgetTypeChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetNorthButtonImages(eLCDButtonImages offImage, eLCDButtonImages onImage)
 {
-    Write(&sScreen::mNorthButtonOffColour, ButtonImageTypeToQColor(offImage),
-          &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOffColourChanged);
-    Write(&sScreen::mNorthButtonOnColour, ButtonImageTypeToQColor(onImage),
-          &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOnColourChanged);
+    Store(mNorthButtonOffColour, ButtonImageRgb(offImage), &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOffColourChanged);
+    Store(mNorthButtonOnColour, ButtonImageRgb(onImage), &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetOnColourChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetNorthButtonText(const char* text)
 {
-    Write(&sScreen::mNorthButtonText, TextOf(text, cLCDView::kNorthButtonTextLength),
-          &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetTextChanged);
+    StoreText(eNorthButtonText, text, cLCDView::kNorthButtonTextLength, &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetTextChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetNorthButtonWidgetState(bool on)
 {
-    Write(&sScreen::mNorthButtonState, on, &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetStateChanged);
+    Store(mNorthButtonState, on, &cQtSignalSlotLCDScreenDriver::NorthButtonWidgetStateChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetNorthTextWidgetText(const char* text)
 {
-    Write(&sScreen::mNorthText, TextOf(text, cLCDView::kNorthTextLength),
-          &cQtSignalSlotLCDScreenDriver::NorthTextWidgetTextChanged);
+    StoreText(eNorthText, text, cLCDView::kNorthTextLength, &cQtSignalSlotLCDScreenDriver::NorthTextWidgetTextChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetMidAreaText1(const char* text)
 {
-    Write(&sScreen::mMidAreaText1, TextOf(text, cLCDView::kMidAreaText1Length),
-          &cQtSignalSlotLCDScreenDriver::MidAreaText1Changed);
+    StoreText(eMidAreaText1, text, cLCDView::kMidAreaText1Length, &cQtSignalSlotLCDScreenDriver::MidAreaText1Changed);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetMidAreaText2(const char* text)
 {
-    Write(&sScreen::mMidAreaText2, TextOf(text, cLCDView::kMidAreaText2Length),
-          &cQtSignalSlotLCDScreenDriver::MidAreaText2Changed);
+    StoreText(eMidAreaText2, text, cLCDView::kMidAreaText2Length, &cQtSignalSlotLCDScreenDriver::MidAreaText2Changed);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetEastWidgetType(eLCDEastWidgetType type)
 {
-    Write(&sScreen::mEastWidgetType, int(type), &cQtSignalSlotLCDScreenDriver::EastWidgetTypeChanged);
+    Store(mEastWidgetType, int(type), &cQtSignalSlotLCDScreenDriver::EastWidgetTypeChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetEastFaderWidgetValue(UBYTE value)
 {
-    Write(&sScreen::mEastFaderValue, value / 255.0, &cQtSignalSlotLCDScreenDriver::EastFaderWidgetValueChanged);
+    Store(mEastFaderValue, value / 255.0, &cQtSignalSlotLCDScreenDriver::EastFaderWidgetValueChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetEastMeterWidgetValue(UBYTE value)
 {
-    Write(&sScreen::mEastMeterValue, value / 255.0, &cQtSignalSlotLCDScreenDriver::EastMeterWidgetValueChanged);
+    Store(mEastMeterValue, value / 255.0, &cQtSignalSlotLCDScreenDriver::EastMeterWidgetValueChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetSouthWidgetType(eLCDSouthWidgetType type)
 {
-    Write(&sScreen::mSouthWidgetType, int(type), &cQtSignalSlotLCDScreenDriver::SouthWidgetTypeChanged);
+    Store(mSouthWidgetType, int(type), &cQtSignalSlotLCDScreenDriver::SouthWidgetTypeChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetSouthButtonImages(eLCDButtonImages offImage, eLCDButtonImages onImage)
 {
-    Write(&sScreen::mSouthButtonOffColour, ButtonImageTypeToQColor(offImage),
-          &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOffColourChanged);
-    Write(&sScreen::mSouthButtonOnColour, ButtonImageTypeToQColor(onImage),
-          &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOnColourChanged);
+    Store(mSouthButtonOffColour, ButtonImageRgb(offImage), &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOffColourChanged);
+    Store(mSouthButtonOnColour, ButtonImageRgb(onImage), &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetOnColourChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetSouthButtonText(const char* text)
 {
-    Write(&sScreen::mSouthButtonText, TextOf(text, cLCDView::kSouthButtonTextLength),
-          &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetTextChanged);
+    StoreText(eSouthButtonText, text, cLCDView::kSouthButtonTextLength, &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetTextChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetSouthButtonWidgetState(bool on)
 {
-    Write(&sScreen::mSouthButtonState, on, &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetStateChanged);
+    Store(mSouthButtonState, on, &cQtSignalSlotLCDScreenDriver::SouthButtonWidgetStateChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetSouthGainWidgetValue(UBYTE value)
 {
-    Write(&sScreen::mSouthGainValue, value / 255.0, &cQtSignalSlotLCDScreenDriver::SouthGainWidgetValueChanged);
+    Store(mSouthGainValue, value / 255.0, &cQtSignalSlotLCDScreenDriver::SouthGainWidgetValueChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetSouthPanWidgetValue(SBYTE value)
 {
     // -128..127 onto -1..1, 0 staying at the centre.
-    Write(&sScreen::mSouthPanValue, value < 0 ? value / 128.0 : value / 127.0,
-          &cQtSignalSlotLCDScreenDriver::SouthPanWidgetValueChanged);
+    Store(mSouthPanValue, value < 0 ? value / 128.0 : value / 127.0, &cQtSignalSlotLCDScreenDriver::SouthPanWidgetValueChanged);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetSouthTextWidgetText(const char* text)
 {
-    Write(&sScreen::mSouthText, TextOf(text, cLCDView::kSouthTextLength),
-          &cQtSignalSlotLCDScreenDriver::SouthTextWidgetTextChanged);
+    StoreText(eSouthText, text, cLCDView::kSouthTextLength, &cQtSignalSlotLCDScreenDriver::SouthTextWidgetTextChanged);
 }

@@ -4,16 +4,20 @@
 // property QML binds to and announces each change.
 //
 // The driver operations run on the message-delivery thread and QML reads the
-// properties on the GUI thread, so every value is kept under the driver's
-// lock: a reader gets a whole text, never one half-written. The change
-// signals go out after the lock is released; QML takes them on its own
-// thread.
+// properties on the GUI thread: every colour, type, state and value is one
+// atomic word, and the texts are kept under the driver's lock, so a reader
+// gets a whole text, never one half-written. The change signals go out after
+// the value is stored; QML takes them on its own thread. Texts are kept as
+// the UTF-8 bytes that came, cut at whole characters, and decoded by the
+// reader.
 #include "KRX/KRXCommon/IPController/LCDScreenDriverBase.h"
 
 #include <QColor>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 class cQtSignalSlotLCDScreenDriver : public QObject, public cLCDScreenDriverBase
 {
@@ -50,6 +54,21 @@ public:
     static QColor ButtonImageTypeToQColor(eLCDButtonImages image);
     // The text as UTF-8, cut to at most `characters` whole characters.
     static QString TextOf(const char* text, int characters);
+
+    // The most bytes a text of the screen takes: eight characters of at most
+    // four bytes each, and the NUL.
+    static constexpr int kTextBytes = 8 * 4 + 1;
+    // A text as it arrived, cut at whole characters; decoded when it is read,
+    // so the message thread neither decodes nor allocates.
+    struct sText {
+        char mBytes[kTextBytes] = {};
+        bool operator==(const sText& other) const;
+    };
+    static sText Cut(const char* text, int characters);
+    static void CutInto(sText& into, const char* text, int characters);
+    // The colour tables as the driver keeps them.
+    static QRgb BacklightRgb(eIPCtlrLCDBacklightColours colour);
+    static QRgb ButtonImageRgb(eLCDButtonImages image);
 
     Q_INVOKABLE QColor getLCDDefaultColour() const;
 
@@ -124,46 +143,36 @@ signals:
     void SouthPanWidgetValueChanged();
 
 private:
-    struct sScreen {
-        QColor mBorderColour;
-        QColor mMixSendColour;
-        int mNorthWidgetType = 0;
-        QColor mNorthButtonOffColour;
-        QColor mNorthButtonOnColour;
-        bool mNorthButtonState = false;
-        QString mNorthButtonText;
-        QString mNorthText;
-        QString mMidAreaText1;
-        QString mMidAreaText2;
-        int mEastWidgetType = 0;
-        double mEastFaderValue = 0.0;
-        double mEastMeterValue = 0.0;
-        int mSouthWidgetType = 0;
-        QColor mSouthButtonOffColour;
-        QColor mSouthButtonOnColour;
-        bool mSouthButtonState = false;
-        QString mSouthButtonText;
-        QString mSouthText;
-        double mSouthGainValue = 0.0;
-        double mSouthPanValue = 0.0;
-    };
+    enum eText { eNorthButtonText, eNorthText, eMidAreaText1, eMidAreaText2, eSouthButtonText, eSouthText, kTexts };
+    using tSignal = void (cQtSignalSlotLCDScreenDriver::*)();
 
-    // Reads one field under the lock.
-    template <class T> T Read(T sScreen::*field) const
+    // One value: stored, then announced.
+    template <class T, class V> void Store(std::atomic<T>& field, V value, tSignal changed)
     {
-        QMutexLocker lock(&mLock);
-        return mScreen.*field;
-    }
-    // Writes one field under the lock, then announces it.
-    template <class T> void Write(T sScreen::*field, const T& value, void (cQtSignalSlotLCDScreenDriver::*changed)())
-    {
-        {
-            QMutexLocker lock(&mLock);
-            mScreen.*field = value;
-        }
+        field.store(T(value), std::memory_order_relaxed);
         emit(this->*changed)();
     }
+    static QColor ColourOf(const std::atomic<QRgb>& field) { return QColor(field.load(std::memory_order_relaxed)); }
+    // One text, cut and kept under the lock, then announced; read likewise.
+    void StoreText(eText which, const char* text, int characters, tSignal changed);
+    QString ReadText(eText which) const;
 
-    mutable QMutex mLock;
-    sScreen mScreen;
+    // Values are single atomic words; a text is many bytes, kept under the lock.
+    std::atomic<QRgb> mBorderColour;
+    std::atomic<QRgb> mMixSendColour;
+    std::atomic<int> mNorthWidgetType;
+    std::atomic<QRgb> mNorthButtonOffColour;
+    std::atomic<QRgb> mNorthButtonOnColour;
+    std::atomic<bool> mNorthButtonState;
+    std::atomic<int> mEastWidgetType;
+    std::atomic<double> mEastFaderValue;
+    std::atomic<double> mEastMeterValue;
+    std::atomic<int> mSouthWidgetType;
+    std::atomic<QRgb> mSouthButtonOffColour;
+    std::atomic<QRgb> mSouthButtonOnColour;
+    std::atomic<bool> mSouthButtonState;
+    std::atomic<double> mSouthGainValue;
+    std::atomic<double> mSouthPanValue;
+    mutable QMutex mTextLock;
+    sText mTexts[kTexts];
 };
