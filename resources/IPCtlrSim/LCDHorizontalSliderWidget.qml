@@ -1,6 +1,6 @@
 import QtQuick 2.12
 
-// A titled slider of the south area: a groove with a fill and a round thumb
+// A titled slider of the south area: its title at the left, a groove with a fill and a round thumb
 // at the fill's end. A plain slider fills from the left to the value (0..1);
 // a centre-zero one fills from the centre toward the value's side (-1..1).
 Item {
@@ -20,9 +20,10 @@ Item {
     Text {
         id: caption
         objectName: "lcdSliderTitle"
-        anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        height: parent.height * 0.45
+        anchors.left: parent.left
+        anchors.leftMargin: parent.width * 0.03
+        width: parent.width * 0.27
+        height: parent.height
         text: slider.title
         color: "white"
         font.family: "Arial Narrow"
@@ -32,11 +33,11 @@ Item {
     }
     Item {
         id: track
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: caption.right
         anchors.right: parent.right
-        anchors.margins: parent.height * 0.1
-        height: parent.height * 0.4
+        anchors.rightMargin: parent.width * 0.06
+        height: parent.height * 0.5
 
         Rectangle {
             objectName: "lcdSliderGroove"
