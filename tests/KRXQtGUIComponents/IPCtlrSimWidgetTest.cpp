@@ -7,6 +7,7 @@
 #include "KRX/KRXQtGUIComponents/IPController/Sim/IPCtlrSimUtilityStripBackend.h"
 #include "KRX/KRXQtGUIComponents/IPController/Sim/QtSignalSlotIPCtlrBrightnessDriver.h"
 #include "KRX/KRXQtGUIComponents/IPController/Sim/QtSignalSlotLCDScreenDriver.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QZNetDrivers/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
@@ -143,6 +144,35 @@ TEST_F(IPCtlrSimWidgetTest, WithoutAManagerTheRotariesAndFadersTakeTheMouse)
     Mouse(QEvent::MouseButtonPress, top);
     Mouse(QEvent::MouseButtonRelease, top);
     EXPECT_DOUBLE_EQ(mSim->GetChannelStrip(5)->GetMainEncoder()->Value(), 1.0);
+}
+
+// The external rotary beside the touch screen, as the simulator's manager knows it.
+class cSimExternalRotaryManager : public cExternalControllerManagerBase
+{
+public:
+    const char* GetExternalControlNetObjectName() override { return "Sim External Rotary"; }
+};
+
+TEST_F(IPCtlrSimWidgetTest, WithAManagerARotaryPressAttachesTheExternalControl)
+{
+    // The external rotary's object, which the attachment links to.
+    Probe("Sim External Rotary", 8);
+    cSimExternalRotaryManager manager;
+    cIPCtlrSimWidget* sim = Make(eIPCtlrTypeLumo6, QSize(510, 410), "SB Sim Lumo6 ", &manager);
+    EXPECT_TRUE(sim->GetOwnContext()->contextProperty("_tftConnectable").toBool());
+    cQMLContinuousControllerBackend* main = sim->GetChannelStrip(4)->GetMainEncoder();
+    QQuickItem* rotary = Item("mainRotary", 4);
+    const QPoint centre = Centre(rotary);
+    Mouse(QEvent::MouseButtonPress, centre);
+    Mouse(QEvent::MouseMove, centre - QPoint(0, int(rotary->height() / 2)));
+    Mouse(QEvent::MouseButtonRelease, centre - QPoint(0, int(rotary->height() / 2)));
+    LinkAll();
+    Settle();
+    // Attached, not turned.
+    EXPECT_EQ(manager.GetConnectedWidget(), main);
+    EXPECT_DOUBLE_EQ(main->Value(), 0.0);
+    manager.DisconnectCurrentWidget();
+    LinkAll();
 }
 
 TEST_F(IPCtlrSimWidgetTest, AKeyIsLitInItsLEDColourAndPressesItsSwitch)
