@@ -16,7 +16,7 @@
 
 namespace {
 
-using tBytes = std::vector<UBYTE>;
+using tSimScreenBytes = std::vector<UBYTE>;
 
 class IPCtlrSimDriversTest : public cNetObjectFixture
 {
@@ -27,10 +27,10 @@ protected:
         mScreen = Own(std::make_unique<cQtSignalSlotLCDScreenDriver>("Sim IP Controller LCD Screen 03"));
         mSender = Probe("Sim Screen Sender");
     }
-    void Deliver(UWORD method, const tBytes& data) { Send(mSender, mScreen->GetAudioObject(), method, data); }
-    static tBytes Text(UBYTE head, const char* text)
+    void Deliver(UWORD method, const tSimScreenBytes& data) { Send(mSender, mScreen->GetAudioObject(), method, data); }
+    static tSimScreenBytes Text(UBYTE head, const char* text)
     {
-        tBytes bytes{head};
+        tSimScreenBytes bytes{head};
         for (const char* c = text; *c; ++c)
             bytes.push_back(UBYTE(*c));
         bytes.push_back(0);
@@ -85,7 +85,7 @@ TEST_F(IPCtlrSimDriversTest, EachParameterBecomesItsValue)
 {
     struct sCase {
         UWORD method;
-        tBytes data;
+        tSimScreenBytes data;
         const char* property;
         QVariant expected;
     };
