@@ -134,12 +134,18 @@ TEST_F(IPCtlrSimWidgetTest, WithoutAManagerTheRotariesAndFadersTakeTheMouse)
     Mouse(QEvent::MouseMove, centre - QPoint(0, int(rotary->height() / 2)));
     Mouse(QEvent::MouseButtonRelease, centre - QPoint(0, int(rotary->height() / 2)));
     EXPECT_NEAR(main->Value(), 0.25, 0.02);
+    // The pot pictures are the project's own (1: the image is ready).
+    QList<QQuickItem*> dials;
+    Collect(rotary, "lumo6RotaryDial", dials);
+    ASSERT_EQ(dials.size(), 1);
+    EXPECT_EQ(dials[0]->property("status").toInt(), 1);
     // The shift rotary of that strip did not move.
     EXPECT_DOUBLE_EQ(mSim->GetChannelStrip(2)->GetShiftEncoder()->Value(), 0.0);
 
     Make(eIPCtlrTypeLumo8, QSize(640, 430), "SB Sim Lumo8 ");
     QQuickItem* fader = Item("lumo8Fader", 5);
     ASSERT_NE(fader, nullptr);
+    EXPECT_EQ(Item("lumo8FaderKnob", 5)->property("status").toInt(), 1);
     const QPoint top = fader->mapToScene(QPointF(fader->width() / 2, 1)).toPoint();
     Mouse(QEvent::MouseButtonPress, top);
     Mouse(QEvent::MouseButtonRelease, top);
