@@ -3,6 +3,7 @@
 // new mixer configuration on the built engine. Each against the same number of
 // bare registrations and local posts in the same run. The resident memory of
 // the built engine is reported with the build.
+#include "MixRackBenchSupport.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
@@ -72,26 +73,7 @@ long AudioCoreBenchResidentKB(const char* field)
     return 0;
 }
 
-// Delivers and ticks until nothing is queued and the builder is idle; returns
-// the messages delivered, or -1 when the builder does not finish.
-long AudioCoreBenchRunUntilIdle()
-{
-    long delivered = 0;
-    for (int tick = 0; tick < 5000; ++tick) {
-        int n;
-        while ((n = gRegistryRouter->SyscallPollSome(100000)) > 0)
-            delivered += n;
-        if (!gSystemBuilder->IsBusy())
-            return delivered;
-        cQZNetMessage message;
-        message.mConnectionId = LOCAL_CONNECTION;
-        message.mDestination = REGISTRY_HANDLE;
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = M_REG_TICK;
-        SyscallSendMessage(message);
-    }
-    return -1;
-}
+long AudioCoreBenchRunUntilIdle() { return MixRackBenchRunUntilIdle(); }
 
 struct sAudioCoreBenchRack
 {
@@ -280,29 +262,7 @@ BENCHMARK(BM_AudioCoreNewMixerConfiguration_Baseline)->Unit(benchmark::kMillisec
 
 // The application around the rack: the bench's rack I/O, a MIDI server on any
 // free port, and the rack's files in a folder of its own.
-class cAudioCoreBenchHost : public cMixRackHost
-{
-public:
-    cAudioCoreBenchHost() : mOldHome(qgetenv("HOME")), mOldData(qgetenv("XDG_DATA_HOME"))
-    {
-        qputenv("HOME", mDir.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (mDir.path() + "/share").toLocal8Bit());
-    }
-    ~cAudioCoreBenchHost() override
-    {
-        qputenv("HOME", mOldHome);
-        if (mOldData.isEmpty())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", mOldData);
-    }
-    UWORD GetMIDIServerPort() const override { return 0; }
-
-private:
-    QTemporaryDir mDir;
-    QByteArray mOldHome;
-    QByteArray mOldData;
-};
+using cAudioCoreBenchHost = cMixRackBenchHost;
 
 // The start of the whole rack: the root built until its boot status is 0 and
 // the builder is idle, on an image that holds the largest configuration.

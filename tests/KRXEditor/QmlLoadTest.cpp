@@ -80,6 +80,11 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
                               ":/South/Views/PEQValues/ValuesOnlyConfig.qml",
                               ":/South/Views/Meters/SouthMetersConfig.qml"})
         ASSERT_TRUE(files.contains(south)) << south;
+    for (const char* sim : {":/Lumo6Sim.qml", ":/Lumo8Sim.qml", ":/Lumo6SimChannelStrip.qml", ":/Lumo8SimChannelStrip.qml",
+                            ":/Lumo6SimUtilityStrip.qml", ":/Lumo8SimUtilityStrip.qml", ":/Lumo6SimLayerKeysStrip.qml",
+                            ":/IPCtlrButton.qml", ":/LCDScreen.qml", ":/LCDTextWidget.qml", ":/LCDButtonWidget.qml",
+                            ":/LCDFaderWidget.qml", ":/LCDMeterWidget.qml", ":/LCDHorizontalSliderWidget.qml"})
+        ASSERT_TRUE(files.contains(sim)) << sim;
     // Made alone, the highlights find no managers to connect to.
     AllowError("Could not get Copy Paste Reset Manager");
     AllowError("Could not get Listen Manager");

@@ -482,6 +482,8 @@ def pictures():
             out.append((":/Switches/%s.svg" % name, "Switches/%s.svg" % name, switch_svg(band, state).encode()))
     out.append((":/Logos/VordaLogo.svg", "Logos/VordaLogo.svg", logo_svg().encode()))
     out.append((":/Faders/Editor_Fader_knob.svg", "Faders/Editor_Fader_knob.svg", editor_knob_svg().encode()))
+    # The simulated fader unit's knob is the same drawing.
+    out.append((":/Fader_knob.svg", "Fader_knob.svg", editor_knob_svg().encode()))
     for name, body, line in CAPS:
         w, h = (int(v) for v in name.rsplit("_", 1)[1].split("x"))
         out.append((":/Faders/Fader_GEQ_%s.png" % name, "Faders/Fader_GEQ_%s.png" % name,

@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXQtGUIComponents/CompressType.h"
 #include "KRX/KRXQtGUIComponents/CompressorCurve.h"
+#include "KRX/KRXQtGUIComponents/IPController/Sim/IPCtlrSimResources.h"
 
 #include <QtQml>
 
@@ -102,6 +103,7 @@ void RegisterKRXQtGUIComponentsQmlTypes()
 {
     static const bool sDone = [] {
         qmlRegisterType<cKRXCompQmlBackEnd>("QZQml", 1, 0, "KRXCompQmlBackEnd");
+        InitIPCtlrSimResources();
         return true;
     }();
     (void)sDone;
