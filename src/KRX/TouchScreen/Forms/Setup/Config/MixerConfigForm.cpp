@@ -418,15 +418,20 @@ void cMixerConfigForm::ValidateConfiguration()
         QZ_ERROR("MainsCombo does not exist or selected item is not a valid mix mode");
         strips = false;
     }
-    mUi->mLRChannelsGanged->setVisible(strips);
-    mUi->mLRChannelsIndividual->setVisible(strips);
-    mUi->mMainChannelStripsLabel->setVisible(strips);
+    for (QWidget* widget : {static_cast<QWidget*>(mUi->mLRChannelsGanged), static_cast<QWidget*>(mUi->mLRChannelsIndividual),
+                            static_cast<QWidget*>(mUi->mMainChannelStripsLabel)})
+        if (widget->isHidden() == strips)
+            widget->setVisible(strips);
 }
 
 void cMixerConfigForm::SetNumberOfRemainingMixes(cTextDisplay* display, int count, QWidget* image)
 {
-    display->SetText(QString::number(count));
-    image->setVisible(count < 0);
+    // Every field step comes here: only what changed is redrawn.
+    const QString text = QString::number(count);
+    if (display->GetText() != text)
+        display->SetText(text);
+    if (image->isHidden() == (count < 0))
+        image->setVisible(count < 0);
     display->SetAlignment(count < 0 ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignCenter);
 }
 
