@@ -280,6 +280,19 @@ TEST_F(MixerConfigFormTest, AConfigurationArrivingWhileIdleReplacesTheEdits)
     EXPECT_EQ(Mixes(), "48");
 }
 
+TEST_F(MixerConfigFormTest, AnUnknownMainsModeLeavesTheListAsItWasAndShowsAsPending)
+{
+    Make();
+    AllowError("Main Mix Mode");
+    AllowError("main mix mode");
+    ExpectError("MainsCombo attempt to set item out of range");
+    RackReports(MakeMixerConfiguration(2, 1, 2, 1, 2, 1, 7, 1, 2, 1));
+    EXPECT_EQ(mForm->GetUi()->mMainsSelect->GetSelectedItemText(), "LR");
+    EXPECT_EQ(mForm->GetEditedConfiguration().mMainMixMode, eMainMixLR);
+    EXPECT_TRUE(mForm->AreChangesPending());
+    EXPECT_TRUE(ApplyOn());
+}
+
 TEST_F(MixerConfigFormTest, AnswersWhileIdleAreLoggedAndIgnored)
 {
     Make();

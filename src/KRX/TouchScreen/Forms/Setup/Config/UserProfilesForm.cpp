@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/CharSet/LocalTextCut.h"
 #include "KRX/KRXCommon/Security/Encryption.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -49,22 +50,6 @@ cUIUserProfileManager* UserProfilesHolderManager()
 cExternalControllerManagerBase* UserProfilesControllers()
 {
     return cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr;
-}
-
-// The one way names and comments become profile text: the local 8-bit
-// encoding, cut at a whole character within the field.
-QByteArray UserProfilesFieldText(const QString& text, int bytes)
-{
-    QByteArray encoded;
-    for (int i = 0; i < text.size();) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray next = text.mid(i, length).toLocal8Bit();
-        if (encoded.size() + next.size() > bytes)
-            break;
-        encoded += next;
-        i += length;
-    }
-    return encoded;
 }
 
 } // namespace
@@ -521,7 +506,7 @@ void cUserProfilesForm::ProcessEvent(eEvent event)
 void cUserProfilesForm::SetUserName(const QString& text)
 {
     cUserProfile profile = SelectedProfile();
-    profile.SetName(UserProfilesFieldText(text, cUserProfile::kNameLength).constData());
+    profile.SetName(LocalTextCut(text, cUserProfile::kNameLength).constData());
     StoreSelected(profile);
     mUi->mUserNameEdit->SetLabelText(text);
 }
@@ -529,7 +514,7 @@ void cUserProfilesForm::SetUserName(const QString& text)
 void cUserProfilesForm::SetComment(const QString& text)
 {
     cUserProfile profile = SelectedProfile();
-    profile.SetDescription(UserProfilesFieldText(text, cUserProfile::kDescriptionLength).constData());
+    profile.SetDescription(LocalTextCut(text, cUserProfile::kDescriptionLength).constData());
     StoreSelected(profile);
     mUi->mCommentEdit->SetLabelText(text);
 }
