@@ -136,6 +136,7 @@ TEST_F(UserProfileManagerTest, AMessageIsStoredWrittenAndPassedOnButTheAdministr
     intruder.SetPermission(false, eUP_AudioSettings);
     intruder.SetPermission(false, eUP_Utility);
     intruder.SetActive(false);
+    ExpectError("The Admin's name, active flag and permissions cannot be changed");
     SendProfile(0, intruder);
     const cUserProfile admin = mManager->GetUserProfile(0);
     EXPECT_STREQ(admin.GetName(), "Admin");

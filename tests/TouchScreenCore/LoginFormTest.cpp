@@ -60,7 +60,13 @@ protected:
         cUnitPanelsTest::SetUp();
         mUsers = new cUIUserProfileManager("");
         cUserProfile none;
-        for (UWORD id = 0; id < 10; ++id)
+        // The Admin's active flag is not the interface's to change: an
+        // inactive Admin arrives from the rack like any profile it reports.
+        cQZNetMessage admin;
+        cUserProfile::PackQZNetMessage(none, admin);
+        admin.mMethod = cUIUserProfileManager::M_FIRST_PROFILE;
+        mUsers->EntrypointMessage(admin);
+        for (UWORD id = 1; id < 10; ++id)
             mUsers->SetUserProfile(id, none);
         cUserProfile alice = User("Alice"), bob = User("Bob", cProjectUIUtility::EncryptPassword("open sesame")),
                      carol = User("Carol", BLANK_PASSWORD_HASH, 0);

@@ -1403,6 +1403,23 @@ QPixmap cProjectGraphicsFactory::GetIcon(QSize size, QString style)
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
+    if (style == QLatin1String("ON") || style == QLatin1String("OFF")) {
+        // A slide toggle: a green track with the knob at the right when on, a
+        // grey one with the knob at the left when off.
+        const bool on = style == QLatin1String("ON");
+        QPainter painter(&pixmap);
+        cDrawingUtility::SetHighQuality(painter);
+        const double W = size.width(), H = size.height();
+        const QRectF track(1, H * 0.25, W - 2, H * 0.5);
+        painter.setPen(QPen(COLOUR_1D1D1D, 1));
+        painter.setBrush(on ? QColor(57, 181, 74) : QColor(88, 89, 91));
+        painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+        const double d = H * 0.6;
+        const QRectF knob(on ? W - 1 - d : 1, (H - d) / 2, d, d);
+        painter.setBrush(COLOUR_E6E6E6);
+        painter.drawEllipse(knob);
+        return pixmap;
+    }
     for (const sIconRow& row : kIconRows) {
         if (!StyleHas(style, row.word))
             continue;

@@ -147,6 +147,17 @@ bool cUserProfile::UnpackQZNetMessage(cQZNetMessage& message, cUserProfile& resu
     return true;
 }
 
+bool cUserProfile::KeepAdminFixedFields(const cUserProfile& stored, cUserProfile& profile)
+{
+    bool asked = profile.mActive != stored.mActive || strncmp(profile.mName, stored.mName, kNameLength) != 0;
+    for (int p = 0; p < eUP_NumberOfPermissions; ++p)
+        asked = asked || profile.mPermissions[p] != stored.mPermissions[p];
+    profile.mActive = stored.mActive;
+    profile.CopyPermissions(stored);
+    profile.SetName(stored.mName);
+    return asked;
+}
+
 cUserProfile cUserProfile::CreateAdminProfile()
 {
     cUserProfile profile;

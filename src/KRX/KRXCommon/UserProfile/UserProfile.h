@@ -78,6 +78,10 @@ public:
     // The same, telling whether the message held a whole version-1 profile.
     static bool UnpackQZNetMessage(cQZNetMessage& message, cUserProfile& profile);
     static cUserProfile CreateAdminProfile();
+    // The administrator's name, active flag and permissions are fixed: puts
+    // the stored ones back into `profile`, and tells whether it asked for
+    // another value of any of them.
+    static bool KeepAdminFixedFields(const cUserProfile& stored, cUserProfile& profile);
 
     const char* GetName() const { return mName; }
     void SetName(const char* name);

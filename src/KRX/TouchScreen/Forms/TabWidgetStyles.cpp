@@ -15,6 +15,7 @@ struct sTabStyleStore
     std::unique_ptr<sTabWidgetStyle> mLeftEdge;
     std::unique_ptr<sTabWidgetStyle> mFreeFixedWidth;
     std::unique_ptr<sTabWidgetStyle> mMainFixedWidth;
+    std::unique_ptr<sTabWidgetStyle> mTopEdge;
     std::unique_ptr<sTabWidgetStyle> mGangingTitle;
     std::unique_ptr<sTabWidgetStyle> mGangingLeftEdge;
 };
@@ -70,6 +71,15 @@ const sTabWidgetStyle* cTabWidgetStyles::main_fixed_width_tab_widget_style()
     auto& style = TabStyleStore().mMainFixedWidth;
     if (!style)
         style = MakeTabStyle("MAIN", 130, 6, 0, 0, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_TRANSPARENT_BLUE_BORDER", 0);
+    return style.get();
+}
+
+const sTabWidgetStyle* cTabWidgetStyles::top_edge_tab_widget_style()
+{
+    auto& style = TabStyleStore().mTopEdge;
+    if (!style)
+        style = MakeTabStyle("TOP_EDGE", 0, 6, 0, 0, sTabWidgetStyle::HORIZONTAL,
+                             "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
     return style.get();
 }
 

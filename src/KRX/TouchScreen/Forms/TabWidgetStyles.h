@@ -21,6 +21,8 @@ public:
     static const sTabWidgetStyle* main_fixed_width_tab_widget_style();
     // The ganging editor's copies of the title and left-edge styles, with
     // their own fixed tab sizes; the general styles stay as they are.
+    // Tabs along the top edge of a grey-blue pane, each as long as its label.
+    static const sTabWidgetStyle* top_edge_tab_widget_style();
     static const sTabWidgetStyle* ganging_title_tab_widget_style();
     static const sTabWidgetStyle* ganging_left_edge_tab_widget_style();
 

@@ -154,15 +154,19 @@ void cUIUserProfileManager::ChangedCurrentUserID(UWORD PreviousUserID)
     }
 }
 
-void cUIUserProfileManager::SetUserProfile(UWORD UserID, cUserProfile& profile)
+void cUIUserProfileManager::SetUserProfile(UWORD UserID, cUserProfile& asked)
 {
     if (!IsValidUser(UserID)) {
         QZ_ERROR("Unknown User ID %d", int(UserID));
         return;
     }
+    // The caller's copy stays as it was given.
+    cUserProfile profile = asked;
     bool wasActive;
     {
         QMutexLocker lock(&mProfileLock);
+        if (UserID == 0 && cUserProfile::KeepAdminFixedFields(mProfiles[0], profile))
+            QZ_ERROR("The Admin's name, active flag and permissions cannot be changed: kept");
         if (mProfiles[UserID] == profile)
             return;
         wasActive = mProfiles[UserID].IsActive();

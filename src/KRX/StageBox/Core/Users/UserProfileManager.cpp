@@ -53,6 +53,9 @@ void cUserProfileManager::Store(const cUserProfile& profile, UWORD id)
 {
     if (id == 0) {
         cUserProfile& admin = mProfiles[0];
+        cUserProfile asked = profile;
+        if (cUserProfile::KeepAdminFixedFields(admin, asked))
+            QZ_ERROR("The Admin's name, active flag and permissions cannot be changed: kept");
         admin.SetPasswordHash(profile.GetPasswordHash());
         admin.SetSceneToRecall(profile.GetSceneToRecall());
         admin.SetDescription(profile.GetDescription());
@@ -244,6 +247,9 @@ void cUserProfileManager::NewUserProfileMessage(cQZNetMessage& message, UWORD id
         return;
     cUserProfile changed = mProfiles[id];
     if (id == 0) {
+        cUserProfile asked = received;
+        if (cUserProfile::KeepAdminFixedFields(changed, asked))
+            QZ_ERROR("The Admin's name, active flag and permissions cannot be changed: kept");
         changed.SetPasswordHash(received.GetPasswordHash());
         changed.SetSceneToRecall(received.GetSceneToRecall());
         changed.SetDescription(received.GetDescription());
