@@ -25,10 +25,16 @@ cSelectTargetForm::cSelectTargetForm(cFormBase* parentForm, cUnitFinder* finder,
 
 bool cSelectTargetForm::IsUnusableAddress(const QHostAddress& address)
 {
-    if (address.protocol() != QAbstractSocket::IPv4Protocol)
-        return true;
-    const quint32 value = address.toIPv4Address();
-    return value == 0 || value == 0xFFFFFFFFu || (value >> 28) == 0xE;
+    bool ipv4 = false;
+    const quint32 value = address.toIPv4Address(&ipv4);
+    return !ipv4 || value == 0 || value == 0xFFFFFFFFu || (value >> 28) == 0xE;
+}
+
+bool cSelectTargetForm::SameAddress(const QHostAddress& a, const QHostAddress& b)
+{
+    // Answers arrive as IPv4 addresses mapped into IPv6; a typed or stored
+    // address is plain IPv4. Both nulls are the same "no address".
+    return a.isNull() ? b.isNull() : a.isEqual(b, QHostAddress::TolerantConversion);
 }
 
 void cSelectTargetForm::CreateControls(QWidget* controlsParent, const QString& title)
@@ -76,7 +82,7 @@ void cSelectTargetForm::PopulateUnitsList()
     for (int i = 0; i < mFoundUnits.size(); ++i) {
         const sUnit& unit = mFoundUnits[i];
         items.append(new cUnitListItem(unit, this));
-        const bool byAddress = !mChosenAddress.isNull() && mChosenAddress == unit.mHostAddress;
+        const bool byAddress = !mChosenAddress.isNull() && SameAddress(mChosenAddress, unit.mHostAddress);
         const bool byName = KeepsUnitName() && !mChosenUnitName.isNull() && mChosenUnitName == unit.mUnitName;
         if (byAddress || byName) {
             if (KeepsUnitName()) {
@@ -143,7 +149,8 @@ void cSelectTargetForm::SetHostAddress(QHostAddress address)
 void cSelectTargetForm::CheckForDirtyState()
 {
     const QString stored = QString::fromLocal8Bit(StoredTarget());
-    const bool dirty = QHostAddress(stored) != mChosenAddress || stored != mAddressButton->GetLabelText();
+    const bool dirty =
+        !SameAddress(QHostAddress(stored), mChosenAddress) || stored != mAddressButton->GetLabelText();
     mApplyButton->setEnabled(dirty);
     mCancelButton->setEnabled(dirty);
 }

@@ -44,6 +44,7 @@ public:
     void CheckForDirtyState();
     // An address that no unit can have: any, broadcast or multicast.
     static bool IsUnusableAddress(const QHostAddress& address);
+    static bool SameAddress(const QHostAddress& a, const QHostAddress& b);
 
 signals:
     void CallSetHostName();
