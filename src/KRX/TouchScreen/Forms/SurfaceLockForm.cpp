@@ -53,7 +53,7 @@ void cSurfaceLockForm::CreateUI()
     mUi->mBackgroundImage->SetPixmap(QPixmap(kLockPicture), cImageWidget::NATURAL_SIZE);
     cProjectFontManager* fonts = cTouchScreenFontManager::Instance()->mProjectFontManager;
     mUi->mUnlockButton->SetStyle("MOMENTARY_YELLOW_ICON_YELLOW_LOCK_BUTTON");
-    mUi->mUnlockButton->SetFonts(fonts->mStyleArial12_1D1D1D, fonts->mStyleArial12_1D1D1D, fonts->mStyleArial12_505050);
+    mUi->mUnlockButton->SetFonts(fonts->mStyleArial12_E1C800, fonts->mStyleArial12_1D1D1D, fonts->mStyleArial12_505050);
     mUi->mUnlockButton->SetLabelText(tr("Unlock Surface"));
     // Only the settings and unified screens may unlock.
     mUi->mUnlockButton->setVisible(mTouchScreenType == eTouchScreenSettings || mTouchScreenType == eTouchScreenUnified);
