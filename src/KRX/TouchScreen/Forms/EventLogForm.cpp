@@ -224,7 +224,9 @@ void cEventLogForm::PruneList(eEventLogSources Source, bool Sort)
     QList<cEventLogListItem*>& items = mMain[Source];
     if (Sort)
         std::stable_sort(items.begin(), items.end(),
-                         [](cEventLogListItem* a, cEventLogListItem* b) { return CompareLessThan(a, b); });
+                         [](cEventLogListItem* a, cEventLogListItem* b) {
+                             return EventLogTimeLess(a->GetTime(), b->GetTime());
+                         });
     while (items.size() > kMaximumEventsPerSource) {
         cEventLogListItem* oldest = items.takeFirst();
         mListbox->RemoveItemLater(oldest);

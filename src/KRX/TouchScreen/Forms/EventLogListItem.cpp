@@ -22,10 +22,17 @@ int EventLogItemIconSide() { return int(std::lround(28 * cScreenScaling::GetScal
 
 } // namespace
 
-bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b)
+bool EventLogTimeLess(const QDateTime& ta, const QDateTime& tb)
 {
-    const QDateTime& ta = EventLogItemTime(a);
-    const QDateTime& tb = EventLogItemTime(b);
+    if (!ta.isValid())
+        return true;
+    if (!tb.isValid())
+        return false;
+    return ta < tb;
+}
+
+bool EventLogTimeMore(const QDateTime& ta, const QDateTime& tb)
+{
     if (!ta.isValid())
         return false;
     if (!tb.isValid())
@@ -33,15 +40,14 @@ bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b)
     return ta > tb;
 }
 
+bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b)
+{
+    return EventLogTimeMore(EventLogItemTime(a), EventLogItemTime(b));
+}
+
 bool CompareLessThan(cAbstractListItem* a, cAbstractListItem* b)
 {
-    const QDateTime& ta = EventLogItemTime(a);
-    const QDateTime& tb = EventLogItemTime(b);
-    if (!ta.isValid())
-        return true;
-    if (!tb.isValid())
-        return false;
-    return ta < tb;
+    return EventLogTimeLess(EventLogItemTime(a), EventLogItemTime(b));
 }
 
 cEventLogListItem::cEventLogListItem(const sTraceEvent& Event, const QString& Prefix, bool Historic)
@@ -84,7 +90,11 @@ cSortedListboxWidget::cSortedListboxWidget(QWidget* parent) : cKRXListboxWidget(
 void cSortedListboxWidget::SortList()
 {
     cAbstractListItem* selected = GetSelectedItem();
-    std::stable_sort(mItems.begin(), mItems.end(), CompareMoreThan);
+    // Every row of this list is an event row: their times, read once each.
+    std::stable_sort(mItems.begin(), mItems.end(), [](cAbstractListItem* a, cAbstractListItem* b) {
+        return EventLogTimeMore(static_cast<cEventLogListItem*>(a)->GetTime(),
+                                static_cast<cEventLogListItem*>(b)->GetTime());
+    });
     if (selected)
         mSelectedIndex.store(mItems.indexOf(selected), std::memory_order_relaxed);
 }

@@ -38,6 +38,9 @@ private:
     QColor mTextColour;
 };
 
+// The order of two event times, an invalid time the oldest.
+bool EventLogTimeLess(const QDateTime& a, const QDateTime& b);
+bool EventLogTimeMore(const QDateTime& a, const QDateTime& b);
 bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b);
 bool CompareLessThan(cAbstractListItem* a, cAbstractListItem* b);
 
