@@ -129,7 +129,8 @@ TEST_F(SystemPagesTest, FirmwareRowsAndTheUpdateRequestMarker)
         EXPECT_EQ(form->GetLabel(11)->GetText(), "MixRack:");
         EXPECT_EQ(form->GetValue(1)->GetText(), "V1.30 - Rev. 27648");
         EXPECT_EQ(form->GetUpdateButton()->geometry(), QRect(345, 450, 80, 30));
-        EXPECT_EQ(form->GetUpdateBlocker(), nullptr) << "no accepted surface: never blocked";
+        ASSERT_NE(form->GetUpdateBlocker(), nullptr) << "guarded even before a surface is accepted";
+        EXPECT_EQ(form->GetUpdateBlocker()->GetPermission(), eUP_Utility);
         emit form->GetUpdateButton()->Released();
         EXPECT_TRUE(form->GetWarningPopup()->IsDisplaying());
         EXPECT_FALSE(form->GetRestartPopup()->IsDisplaying());

@@ -3,8 +3,6 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -90,9 +88,8 @@ cFirmwareUpdateForm::cFirmwareUpdateForm(bool fullScreenPopups, bool restartOnly
                                int(std::lround(30 * s)));
     connect(mUpdateButton, &cSwitchWidget::Released, this, &cFirmwareUpdateForm::UpdateButtonClicked);
 
-    cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    if (surface && surface->IsVersionAccepted())
-        mUpdateBlocker = new cPermissionBlockingWidget(mUpdateButton, this, eUP_Utility);
+    // An update resets the desk: always a "Utility" matter, accepted surface or not.
+    mUpdateBlocker = new cPermissionBlockingWidget(mUpdateButton, this, eUP_Utility);
 
     mWarningPopup = new cPopupMessage(
         this, tr("Firmware Update"),
