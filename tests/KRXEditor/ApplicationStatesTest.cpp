@@ -7,10 +7,13 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/Unconnected/LostCommsForm.h"
+#include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "UIManagers/HolderPeersStandIn.h"
+#include "EditorQmlFixture.h"
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
@@ -26,6 +29,10 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
+        // The touch screen's not-connected screens draw with the program's fonts.
+        cEditorQmlResources::Install();
+        // The failure screen reads the help set's version, absent here.
+        AllowError("Could not open help version file");
         cNetworkConnection::AllowInstanceOf(true);
         cApplicationLauncher::ClearRestartRequest();
         // What the holder's managers link to.
@@ -54,6 +61,18 @@ protected:
         emit App()->SetTouchscreenApplicationState(eTouchScreenApplicationState(state),
                                                    eTouchScreenConnectionFailedSubTypes(subtype));
         Pump();
+    }
+    // The not-connected form shown, or none.
+    cFormBase* CurrentUnconnectedForm()
+    {
+        cUnconnectedDisplayDriver* driver = App()->GetUserInterfaceDialog()->GetUnconnectedDisplayDriver();
+        return driver ? driver->GetCurrentForm() : nullptr;
+    }
+    // A flag of the lost-communications screen shown; false without one.
+    bool LostCommsFlag(int which)
+    {
+        auto* form = qobject_cast<cLostCommsForm*>(CurrentUnconnectedForm());
+        return form && form->GetFlag(which);
     }
     void Surface(int state, int subtype = 0)
     {
@@ -156,8 +175,10 @@ TEST_F(ApplicationStatesTest, ConnectionFailedTracesTheTextOfEachSubtype)
         EXPECT_EQ(ErrorCount(texts[subtype]), 1) << subtype;
         EXPECT_EQ(Logger().Count(cTestEventLogger::eError, "ConnectionFailed - "), subtype == 13 ? 0 : 1) << subtype;
         EXPECT_EQ(App()->GetLastConnectionFailure(), subtype);
-        EXPECT_EQ(App()->GetUserInterfaceDialog()->GetScreen(), cUserInterfaceDialog::eScreenConnectionFailed);
-        EXPECT_EQ(App()->GetUserInterfaceDialog()->GetConnectionFailedSubType(), subtype);
+        cUnconnectedDisplayDriver* driver = App()->GetUserInterfaceDialog()->GetUnconnectedDisplayDriver();
+        ASSERT_NE(driver, nullptr);
+        EXPECT_EQ(driver->GetCurrentScreen(), cUnconnectedDisplayDriver::SCREEN_CONNECTION_FAILED);
+        EXPECT_EQ(driver->GetCurrentSubType(), subtype);
         App()->StopApplication();
     }
 }
@@ -188,9 +209,10 @@ TEST_F(ApplicationStatesTest, SurfaceReportsMapOntoTheTouchScreenMachine)
             EXPECT_EQ(App()->GetLastConnectionFailure(), c.failure);
         }
         if (c.state == SAS_LOST_COMMS) {
-            EXPECT_TRUE(App()->GetUserInterfaceDialog()->GetLostCommsFlag(0));
+            EXPECT_TRUE(LostCommsFlag(0));
         }
         VerifyAndClearErrors();
+        AllowError("Could not open help version file");
         App()->StopApplication();
     }
 }
@@ -219,12 +241,13 @@ TEST_F(ApplicationStatesTest, RunningAcceptsOnlyLostCommsAndShutdown)
     App()->CreateTouchScreen();
     Touch(TSAS_RUNNING);
     ASSERT_EQ(App()->GetTouchScreenApplicationState(), TSAS_RUNNING);
-    EXPECT_EQ(App()->GetUserInterfaceDialog()->GetScreen(), cUserInterfaceDialog::eScreenRunning);
+    cFormBase* shown = CurrentUnconnectedForm();
     Touch(TSAS_SURFACE_CONNECTED);
     Touch(TSAS_CONNECTION_FAILED, 3);
     Touch(TSAS_RUNNING);
     EXPECT_EQ(App()->GetTouchScreenApplicationState(), TSAS_RUNNING);
-    EXPECT_EQ(App()->GetUserInterfaceDialog()->GetScreen(), cUserInterfaceDialog::eScreenRunning);
+    // Refused silently: no failure screen replaced what was shown.
+    EXPECT_EQ(CurrentUnconnectedForm(), shown);
     // Running once: the histogram manager was made by the only completion.
     ASSERT_NE(App()->GetHistogramManager(), nullptr);
 }
@@ -271,10 +294,9 @@ TEST_F(ApplicationStatesTest, EachLossIsTakenOnceAndTheInvalidIdIsRefused)
     Pump();
     EXPECT_EQ(App()->GetTouchScreenApplicationState(), TSAS_LOST_COMMS);
     EXPECT_EQ(App()->GetSurfaceApplicationState(), SAS_LOST_COMMS);
-    cUserInterfaceDialog* dialog = App()->GetUserInterfaceDialog();
-    EXPECT_FALSE(dialog->GetLostCommsFlag(0));
-    EXPECT_FALSE(dialog->GetLostCommsFlag(1));
-    EXPECT_TRUE(dialog->GetLostCommsFlag(2));
+    EXPECT_FALSE(LostCommsFlag(0));
+    EXPECT_FALSE(LostCommsFlag(1));
+    EXPECT_TRUE(LostCommsFlag(2));
 
     ExpectError("LostComms allready reported for mStageboxConnectionId: 5, rack-a, rack-b");
     App()->LostComms(5, "rack-b");
@@ -282,8 +304,8 @@ TEST_F(ApplicationStatesTest, EachLossIsTakenOnceAndTheInvalidIdIsRefused)
 
     App()->LostComms(3, "surface-a");
     Pump();
-    EXPECT_TRUE(dialog->GetLostCommsFlag(1));
-    EXPECT_TRUE(dialog->GetLostCommsFlag(2));
+    EXPECT_TRUE(LostCommsFlag(1));
+    EXPECT_TRUE(LostCommsFlag(2));
 
     ExpectError("ConnectionDisconnected reported for INVALID_CONNECTION_ID, x");
     App()->ConnectionDisconnected(0xFFFF, "x", true, QAbstractSocket::RemoteHostClosedError);

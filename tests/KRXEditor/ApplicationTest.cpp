@@ -8,6 +8,7 @@
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "EditorQmlFixture.h"
 #include "support/QZTestFixture.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ protected:
     void SetUp() override
     {
         cQZNetTest::SetUp();
+        // The touch screen's not-connected screens draw with the program's fonts.
+        cEditorQmlResources::Install();
         cNetworkConnection::AllowInstanceOf(true);
         cApplicationLauncher::ClearRestartRequest();
         cApplication::CreateInstance();

@@ -23,6 +23,7 @@
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -679,7 +680,8 @@ TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
     ASSERT_NE(softRotaries, nullptr);
     dialog->ShowLostCommsScreen(false, false, true);
     Pump();
-    EXPECT_EQ(dialog->GetScreen(), cUserInterfaceDialog::eScreenLostComms);
+    ASSERT_NE(dialog->GetUnconnectedDisplayDriver(), nullptr);
+    EXPECT_EQ(dialog->GetUnconnectedDisplayDriver()->GetCurrentScreen(), cUnconnectedDisplayDriver::SCREEN_LOST_COMMS);
     EXPECT_EQ(dialog->GetMainWidget(), nullptr);
     EXPECT_EQ(dialog->GetTFTSwitchRotaryManager(), nullptr);
     EXPECT_EQ(dialog->GetSystemBusyStatusClient(), nullptr);

@@ -607,7 +607,30 @@ def shell_backgrounds():
          row_gradient(790, 560, (28, 30, 36), (10, 10, 12), (370, 60, (40, 44, 52)))),
         (":/Backgrounds/Splash screen.png", "Backgrounds/Splash screen.png",
          row_gradient(1024, 768, (20, 40, 70), (6, 10, 18), (360, 48, (0, 120, 200)))),
+        (":/Backgrounds/Lock screen.png", "Backgrounds/Lock screen.png", lock_screen()),
     ]
+
+
+def lock_screen():
+    """The locked surface's cover: a dark ground with a yellow padlock centred
+    above the place of the unlock button (422, 490, 180 x 30)."""
+    ground = bytes((20, 22, 26, 255))
+    yellow = bytes((249, 237, 50, 255))
+    cx, body_top, body_bottom, half = 512, 380, 460, 50
+    arc_centre, outer, inner = 380, 38, 24
+    rows = []
+    for y in range(768):
+        row = bytearray(ground * 1024)
+        if body_top <= y < body_bottom:
+            row[(cx - half) * 4:(cx + half) * 4] = yellow * (2 * half)
+        elif arc_centre - outer <= y < body_top:
+            dy = arc_centre - y
+            for x in range(cx - outer, cx + outer):
+                d = ((x + 0.5 - cx) ** 2 + dy ** 2) ** 0.5
+                if inner <= d < outer or (dy <= 0 and inner <= abs(x + 0.5 - cx) < outer):
+                    row[x * 4:x * 4 + 4] = yellow
+        rows.append(row)
+    return png_bytes(1024, 768, rows)
 
 
 # ---- the preamp model's face and the port pictures ---------------------------

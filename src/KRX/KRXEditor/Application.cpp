@@ -123,10 +123,13 @@ cApplication::cApplication(eAppType type) : mAppType(type), mRackHost(new cMixRa
         connect(network, &cNetworkConnection::ConnectionDisconnected, this, &cApplication::ConnectionDisconnected,
                 Qt::DirectConnection);
     }
+    cTouchScreenApplicationServices::Register(this);
 }
 
 cApplication::~cApplication()
 {
+    if (cTouchScreenApplicationServices::Instance() == this)
+        cTouchScreenApplicationServices::Register(nullptr);
     cQmlAssignmentsUtility::ResetDelayedAssignments();
     DeleteActionTickDriver();
     DeleteEventLogServer();

@@ -15,6 +15,7 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/ShowManagement/ShowApplicationInterface.h"
+#include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
 #include "QZNet/QT/NetworkMetaTypes.h"
 
 #include "KRX/Surface/SoftControls/SurfaceSoftControlsCreator.h"
@@ -41,7 +42,8 @@ class cApplication : public cApplicationBase,
                      public cApplicationStageboxInterface,
                      public cApplicationSurfaceInterface,
                      public cSurfaceApplicationServices,
-                     public cShowApplicationInterface
+                     public cShowApplicationInterface,
+                     public cTouchScreenApplicationServices
 {
     Q_OBJECT
     Q_PROPERTY(cSurfaceQmlBackEnd* surfaceQmlBackEnd READ GetSurfaceQmlBackEnd NOTIFY surfaceQmlBackEndChanged)
@@ -104,6 +106,16 @@ public:
 
     // cShowApplicationInterface
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() override { return mUSBHotPlugFileManager; }
+
+    // cTouchScreenApplicationServices
+    cUserInterfaceDialog* GetTouchScreenDialog() const override { return mUserInterfaceDialog; }
+    cUSBHotPlugFileManager* GetTouchScreenUSBHotPlugFileManager() const override { return mUSBHotPlugFileManager; }
+    QString GetTouchScreenApplicationStateDescription() const override
+    {
+        return GetCurrentApplicationStateDescription();
+    }
+    QByteArray GetTouchScreenTargetSurfaceHostName() const override { return QByteArray(mTargetSurfaceHostName); }
+    void SetTouchScreenTargetSurfaceHostName(const char* hostName) override { SetTargetSurfaceHostName(hostName); }
 
     QWidget* GetProcessingUserInterfaceDialog();
     QWidget* GetSettingsUserInterfaceDialog() { return GetProcessingUserInterfaceDialog(); }

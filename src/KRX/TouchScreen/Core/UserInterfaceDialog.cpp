@@ -37,6 +37,7 @@
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
 #include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
+#include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
@@ -173,7 +174,8 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
         cSyscallPollLocker lock;
         mActionTickSignaller = new cActionTickSignalObject(kActionTickSignallerName, this);
     }
-    SetScreen(eScreenStarting);
+    mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(mType, mLayout, this);
+    mUnconnectedDisplayDriver->ShowConnectingToSurfaceScreen();
     RegisterAsGlobalLayerHost(this);
     if (cUIManagerHolder::HasInstance())
         connect(cUIManagerHolder::Instance(), &cUIManagerHolder::RecallingShow, this,
@@ -184,6 +186,8 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
 
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
+    delete mUnconnectedDisplayDriver;
+    mUnconnectedDisplayDriver = nullptr;
     DeleteMenuHandlers();
     RegisterAsGlobalLayerHost(nullptr);
     delete mHomeMenuHandler;
@@ -245,12 +249,6 @@ QPoint cUserInterfaceDialog::FormPositionOrigin(eFormPosition position)
     if (position < 0 || position >= kNumberOfFormPositions)
         return {};
     return kDialogFormOrigins[position];
-}
-
-void cUserInterfaceDialog::SetScreen(eScreen screen)
-{
-    mScreen = screen;
-    emit ScreenChanged(screen);
 }
 
 void cUserInterfaceDialog::ReadExternalAppType()
@@ -716,7 +714,6 @@ void cUserInterfaceDialog::DeleteMenuHandlers()
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mProfileInquiryHandled = false;
-    SetScreen(eScreenRunning);
     if (cUIManagerHolder::HasInstance())
         if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager()) {
             connect(profiles, &cUIUserProfileManager::UserProfileInquiryComplete, this,
@@ -741,6 +738,9 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
     if (mProfileInquiryHandled || mMainWidget)
         return;
     mProfileInquiryHandled = true;
+    // The interface replaces the not-connected screens.
+    delete mUnconnectedDisplayDriver;
+    mUnconnectedDisplayDriver = nullptr;
     SyscallSetStartTicks(true);
     if (!mSystemBusyStatusClient) {
         mSystemBusyStatusClient = new cSystemBusyStatusClient(this);
@@ -850,6 +850,10 @@ void cUserInterfaceDialog::TransitionToUnconnected()
 {
     if (mMainWidget)
         ClearUI();
+    if (!mUnconnectedDisplayDriver) {
+        mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(mType, mLayout, this);
+        mUnconnectedDisplayDriver->show();
+    }
 }
 
 void cUserInterfaceDialog::ClearUI()
@@ -857,6 +861,8 @@ void cUserInterfaceDialog::ClearUI()
     if (gSystemBuilder)
         gSystemBuilder->AbortAllLinksAndExitbusy();
     cSyscallPollLocker lock;
+    delete mUnconnectedDisplayDriver;
+    mUnconnectedDisplayDriver = nullptr;
     DeleteMenuHandlers();
     delete mMainWidget;
     mMainWidget = nullptr;
@@ -880,28 +886,25 @@ void cUserInterfaceDialog::ClearUI()
 void cUserInterfaceDialog::ShowCancelConnectionScreen()
 {
     TransitionToUnconnected();
-    SetScreen(eScreenCancelConnection);
+    mUnconnectedDisplayDriver->ShowCancelConnectionScreen();
 }
 
 void cUserInterfaceDialog::ShowConnectingToMixRackScreen()
 {
     TransitionToUnconnected();
-    SetScreen(eScreenConnectingToMixRack);
+    mUnconnectedDisplayDriver->ShowConnectingToMixRackScreen();
 }
 
 void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subtype)
 {
     TransitionToUnconnected();
-    mFailedSubType = subtype;
-    SetScreen(eScreenConnectionFailed);
+    mUnconnectedDisplayDriver->ShowConnectionFailedScreen(subtype);
 }
 
 void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceConnectionLost,
                                                bool mixRackConnectionLost)
 {
     TransitionToUnconnected();
-    mLostComms[0] = surfaceReportsLostComms;
-    mLostComms[1] = surfaceConnectionLost;
-    mLostComms[2] = mixRackConnectionLost;
-    SetScreen(eScreenLostComms);
+    mUnconnectedDisplayDriver->ShowLostCommsScreen(surfaceReportsLostComms, surfaceConnectionLost,
+                                                   mixRackConnectionLost);
 }

@@ -61,6 +61,7 @@ class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
 class cTalkbackAssignmentForm;
 class cUITalkbackNetObject;
+class cUnconnectedDisplayDriver;
 class cUpdateSceneSafesFormPopup;
 class cUtilitySetupMenuHandler;
 class cWestMenuHandler;
@@ -72,16 +73,6 @@ class cUserInterfaceDialog : public QWidget,
 {
     Q_OBJECT
 public:
-    // What the dialog shows: one of the connection screens, or the interface.
-    enum eScreen {
-        eScreenStarting,
-        eScreenCancelConnection,
-        eScreenConnectingToMixRack,
-        eScreenConnectionFailed,
-        eScreenLostComms,
-        eScreenRunning,
-    };
-
     static constexpr int kBaseWidth = 1024;
     static constexpr int kBaseHeight = 768;
     static constexpr int kNumberOfFormPositions = 7;
@@ -137,10 +128,8 @@ public:
     cFormHolder* GetFormAt(eFormPosition position) const;
 
     eTouchScreenType GetType() const { return mType; }
-    eScreen GetScreen() const { return mScreen; }
-    eTouchScreenConnectionFailedSubTypes GetConnectionFailedSubType() const { return mFailedSubType; }
-    // Surface reports lost comms, surface connection lost, mix-rack connection lost.
-    bool GetLostCommsFlag(int which) const { return which >= 0 && which < 3 && mLostComms[which]; }
+    // The not-connected screens; none while the interface is up.
+    cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mUnconnectedDisplayDriver; }
     // Mixer and input configurations handed to the dialog so far.
     int GetMixerConfigurationChanges() const { return mMixerChanges; }
     int GetInputConfigurationChanges() const { return mInputChanges; }
@@ -194,7 +183,6 @@ signals:
     void TabPressed();
     void BacktabPressed();
     void TopLevelFocusRequested();
-    void ScreenChanged(int screen);
 
 public slots:
     void UserProfileInquiryComplete();
@@ -228,7 +216,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void SetScreen(eScreen screen);
     // Hides what the position shows; false for a position out of range.
     bool HideFormIn(eFormPosition position);
     void ReadExternalAppType();
@@ -263,9 +250,7 @@ private:
     // Made once, kept across rebuilds and lost connections.
     cTFTSoftRotaryManager* mSoftRotaryManager = nullptr;
     eTouchScreenType mType;
-    eScreen mScreen = eScreenStarting;
-    eTouchScreenConnectionFailedSubTypes mFailedSubType = TSCFST_INVALID_STATE;
-    bool mLostComms[3] = {false, false, false};
+    cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
     int mMixerChanges = 0;
     int mInputChanges = 0;
 

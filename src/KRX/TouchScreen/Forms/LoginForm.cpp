@@ -63,6 +63,7 @@ cLoginForm::cLoginForm(bool GlobalLayer, bool ShowCancel, cFormBase* Parent, cUI
             &cLoginForm::UserProfileSelectionChanged);
     connect(mUi->mLoginButton, &cSwitchWidget::Released, this, &cLoginForm::LoginButtonPressed, Qt::QueuedConnection);
     connect(mUi->mCancelButton, &cSwitchWidget::Released, this, &cLoginForm::Close);
+    connect(mUi->mCancelButton, &cSwitchWidget::Released, this, &cLoginForm::LoginCancelled);
     if (mManager)
         connect(mManager, &cUIUserProfileManager::UserProfileChanged, this, &cLoginForm::UserProfileChanged);
     if (cSceneListSource* scenes = cSceneListSource::Instance())
@@ -356,13 +357,16 @@ void cLoginForm::ContinueLogin()
 
 void cLoginForm::PerformLogin()
 {
-    const bool success = mManager && mManager->LoginUser(mSelectedUserID, mEnteredHash, mGlobalLayer ? nullptr : this);
+    const UWORD user = mSelectedUserID;
+    const bool success = mManager && mManager->LoginUser(user, mEnteredHash, mGlobalLayer ? nullptr : this);
     if (!success) {
         mIncorrectPopup->Display();
         mEnteredHash = BLANK_PASSWORD_HASH;
     }
     if (mOpen)
         Close();
+    if (success)
+        emit LoginCompleted(user);
 }
 
 void cLoginForm::LoginResult(UWORD UserID, bool Success)

@@ -80,6 +80,12 @@ public:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
     void LoginResult(UWORD UserID, bool Success) override;
 
+signals:
+    // A login made on this form succeeded; the user is now the current one.
+    void LoginCompleted(UWORD UserID);
+    // The form was closed with Cancel.
+    void LoginCancelled();
+
 public slots:
     void Open();
     void Close();

@@ -1,28 +1,13 @@
 #include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
-cShowRecallSplashScreen::cShowRecallSplashScreen(QWidget* parent)
-    : QWidget(parent), mLine1(new QLabel(this)), mLine2(new QLabel(this))
+cShowRecallSplashScreen::cShowRecallSplashScreen(QWidget* parent) : cSplashScreenBase(parent)
 {
     setObjectName("cShowRecallSplashScreen");
-    // Opaque: nothing of the interface being taken down shows through.
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    colours.setColor(QPalette::WindowText, QColor(209, 211, 212));
-    setPalette(colours);
-    mLine1->setText(tr("Show Recalling"));
-    mLine2->setText(tr("Please wait ..."));
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    for (QLabel* line : {mLine1, mLine2}) {
-        line->setAlignment(Qt::AlignCenter);
-        layout->addWidget(line);
-    }
-    layout->addStretch();
+    SetLine1Text(tr("Show Recalling"));
+    SetLine2Text(tr("Please wait ..."));
 }
 
-QString cShowRecallSplashScreen::GetLine1Text() const { return mLine1->text(); }
-QString cShowRecallSplashScreen::GetLine2Text() const { return mLine2->text(); }
+QString cShowRecallSplashScreen::GetLine1Text() const { return GetLine1()->GetText(); }
+QString cShowRecallSplashScreen::GetLine2Text() const { return GetLine2()->GetText(); }

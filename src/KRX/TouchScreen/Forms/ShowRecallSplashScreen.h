@@ -1,10 +1,8 @@
 #pragma once
 // The notice that covers the whole touch screen while a show is recalled.
-#include <QWidget>
+#include "KRX/TouchScreen/Forms/Unconnected/SplashScreenBase.h"
 
-class QLabel;
-
-class cShowRecallSplashScreen : public QWidget
+class cShowRecallSplashScreen : public cSplashScreenBase
 {
     Q_OBJECT
 public:
@@ -12,8 +10,4 @@ public:
 
     QString GetLine1Text() const;
     QString GetLine2Text() const;
-
-private:
-    QLabel* mLine1;
-    QLabel* mLine2;
 };

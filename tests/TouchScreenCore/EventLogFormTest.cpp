@@ -1,0 +1,280 @@
+// The event log page: live events, history chunks merged when their end
+// arrives, at most 100 events per source newest first, the most recent error
+// of a unit, clearing, and the export of every log to the USB drive with the
+// system information file.
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/TouchScreen/Core/EventLogAggregator.h"
+#include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/EventLogListItem.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "UnconnectedTestSupport.h"
+#include "support/MixerConfigurations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QDateTime kStart(QDate(2016, 3, 1), QTime(14, 0, 0));
+
+sTraceEvent Event(int second, const char* text, SLONG level = EventLogger::eEvent)
+{
+    sTraceEvent event;
+    event.mTime = second < 0 ? QDateTime() : kStart.addSecs(second);
+    event.SetText(text);
+    event.mLevel = level;
+    return event;
+}
+
+QList<sTraceEvent> Events(int first, int count)
+{
+    QList<sTraceEvent> events;
+    for (int i = 0; i < count; ++i)
+        events.append(Event(first + i, QByteArray::number(first + i).constData()));
+    return events;
+}
+
+// A file beside this source: the source's path is relative to the checkout,
+// which holds the build folder somewhere above the test binary.
+QString GoldenPath(const QString& name)
+{
+    const QString relative = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(name);
+    if (QFileInfo(relative).isAbsolute())
+        return relative;
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 6; ++up, dir.cdUp())
+        if (QFile::exists(dir.filePath(relative)))
+            return dir.filePath(relative);
+    return relative;
+}
+
+class EventLogFormTest : public cUnconnectedTest
+{
+protected:
+    void SetUp() override
+    {
+        cUnconnectedTest::SetUp();
+        AllowError("Attempting to link EventLogAggregator");
+        mForm = new cEventLogForm(nullptr);
+        mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, mForm, QSize(790, 600));
+    }
+    void DestroyObjects() override
+    {
+        mHolder.reset();
+        mUSB.reset();
+        cUnconnectedTest::DestroyObjects();
+    }
+    // The rows' texts, top first.
+    QStringList Rows() const
+    {
+        QStringList rows;
+        for (cAbstractListItem* item : mForm->GetList()->GetItems())
+            rows.append(item->GetDescription());
+        return rows;
+    }
+    // A drive stand-in in the test's folder, present once the manager has looked.
+    void PlugUSB()
+    {
+        mDrive = TempPath() + "/usb";
+        QDir().mkpath(mDrive);
+        QSettings().setValue("Setup/USBDrive", QUrl::fromLocalFile(mDrive));
+        mUSB = std::make_unique<cUSBHotPlugFileManager>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mUSB->IsUSBPresent(); }, 5000));
+        mForm->SetUSBHotPlugFileManager(mUSB.get());
+    }
+
+    cEventLogForm* mForm = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+    std::unique_ptr<cUSBHotPlugFileManager> mUSB;
+    QString mDrive;
+};
+
+TEST_F(EventLogFormTest, LiveEventsGoOnTopAndThe101stPrunesItsSourcesEarliest)
+{
+    mForm->EventSlot(Event(0, "rack first"), EVENT_LOG_SOURCE_STAGEBOX, "StageBox");
+    for (int i = 1; i <= 100; ++i)
+        mForm->EventSlot(Event(i, QByteArray::number(i).constData()), EVENT_LOG_SOURCE_SURFACE, "Surface");
+    ASSERT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE).size(), 100);
+    mForm->GetList()->SetSelectedItem(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE)[5]);
+    mForm->EventSlot(Event(101, "101"), EVENT_LOG_SOURCE_SURFACE, "Surface");
+    EXPECT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE).size(), 100);
+    EXPECT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE).first()->GetDescription(), "Surface - 2");
+    EXPECT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_STAGEBOX).size(), 1);
+    EXPECT_EQ(Rows().first(), "Surface - 101");
+    EXPECT_EQ(Rows().size(), 101);
+    // The selected row stays selected.
+    EXPECT_EQ(mForm->GetList()->GetSelectedItemDescription(), "Surface - 6");
+    // Unless it is the one pruned.
+    mForm->GetList()->SetSelectedItem(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE).first());
+    mForm->EventSlot(Event(102, "102"), EVENT_LOG_SOURCE_SURFACE, "Surface");
+    EXPECT_EQ(mForm->GetList()->GetSelectedIndex(), -1);
+}
+
+TEST_F(EventLogFormTest, HistoriesMergeAtTheirEndNewestFirstInvalidTimesLastAndPrunedFirst)
+{
+    mForm->HistoricEventsSlot(Events(0, 60), false, EVENT_LOG_SOURCE_STAGEBOX, "StageBox");
+    mForm->RecentEventsSlot({Event(-1, "no time"), Event(500, "late")}, false, EVENT_LOG_SOURCE_SURFACE, "Surface");
+    EXPECT_TRUE(Rows().isEmpty()) << "nothing shows before a history's end";
+    // The surface's history ends while the mix rack's is still arriving.
+    mForm->RecentEventsSlot({Event(7, "same"), Event(7, "same second")}, true, EVENT_LOG_SOURCE_SURFACE, "Surface");
+    // Of two equal times, the one merged later sits above, as live rows do.
+    EXPECT_EQ(Rows(), (QStringList{"Surface - late", "Surface - same second", "Surface - same", "Surface - no time"}));
+    EXPECT_EQ(mForm->GetPendingHistoric(EVENT_LOG_SOURCE_STAGEBOX).size(), 60);
+    mForm->HistoricEventsSlot(Events(60, 60), true, EVENT_LOG_SOURCE_STAGEBOX, "StageBox");
+    // The 100 newest of 120 stay.
+    ASSERT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_STAGEBOX).size(), 100);
+    EXPECT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_STAGEBOX).first()->GetDescription(), "StageBox - 20");
+    EXPECT_EQ(Rows().size(), 104);
+    EXPECT_EQ(Rows()[0], "Surface - late");
+    EXPECT_EQ(Rows()[1], "StageBox - 119");
+    EXPECT_EQ(Rows().last(), "Surface - no time");
+    // A history of 100 more surface events: the invalid time goes first.
+    mForm->RecentEventsSlot(Events(1000, 99), true, EVENT_LOG_SOURCE_SURFACE, "Surface");
+    EXPECT_FALSE(Rows().contains("Surface - no time"));
+    EXPECT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE).size(), 100);
+    // A live event shows at the top until the next merge.
+    mForm->EventSlot(Event(-1, "live, no time"), EVENT_LOG_SOURCE_THIS_UNIT, "TouchScreen");
+    EXPECT_EQ(Rows().first(), "TouchScreen - live, no time");
+}
+
+TEST_F(EventLogFormTest, MostRecentErrorOfAUnitOrOfTheSurfaceAndTouchScreensTogether)
+{
+    mForm->RecentEventsSlot({Event(1, "rack old", EventLogger::eError), Event(2, "rack new", EventLogger::eError),
+                             Event(3, "rack note", EventLogger::eNotification)},
+                            true, EVENT_LOG_SOURCE_STAGEBOX, "StageBox");
+    mForm->RecentEventsSlot({Event(5, "surface", EventLogger::eError), Event(9, "plain")}, true,
+                            EVENT_LOG_SOURCE_SURFACE, "Surface");
+    mForm->RecentEventsSlot({Event(4, "screen", EventLogger::eError)}, true, EVENT_LOG_SOURCE_THIS_UNIT,
+                            "TouchScreen");
+    mForm->CentreOnMostRecentError(EVENT_LOG_SOURCE_STAGEBOX);
+    EXPECT_EQ(mForm->GetList()->GetSelectedItemDescription(), "StageBox - rack new");
+    mForm->CentreOnMostRecentError(EVENT_LOG_SOURCE_THIS_UNIT);
+    EXPECT_EQ(mForm->GetList()->GetSelectedItemDescription(), "Surface - surface");
+    mForm->CentreOnMostRecentError(EVENT_LOG_SOURCE_EDITOR_SURFACE);
+    EXPECT_EQ(mForm->GetList()->GetSelectedIndex(), -1);
+    mForm->CentreOnMostRecentError(EVENT_LOG_SOURCE_STAGEBOX);
+    mForm->CentreOnMostRecentError(eEventLogSources(8));
+    EXPECT_EQ(mForm->GetList()->GetSelectedIndex(), -1);
+    // Hiding clears the selection.
+    mForm->CentreOnMostRecentError(EVENT_LOG_SOURCE_STAGEBOX);
+    mForm->AboutToHideForm();
+    EXPECT_EQ(mForm->GetList()->GetSelectedIndex(), -1);
+    EXPECT_EQ(mForm->GetList()->GetTouchedIndex(), -1);
+}
+
+TEST_F(EventLogFormTest, ClearingOnlyOnYesAndOnlyWithAWorkingSurface)
+{
+    EXPECT_TRUE(mForm->GetClearButton()->isHidden()) << "no surface: no clearing";
+    EXPECT_EQ(mForm->GetListDriver(), nullptr);
+    mForm->RecentEventsSlot(Events(0, 3), true, EVENT_LOG_SOURCE_STAGEBOX, "StageBox");
+    mForm->RecentEventsSlot(Events(0, 2), true, EVENT_LOG_SOURCE_SURFACE, "Surface");
+    mForm->ClearLogsButtonPressed();
+    EXPECT_TRUE(mForm->GetClearPopup()->IsDisplaying());
+    mForm->ActionPopupResult(mForm->GetClearPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_EQ(Rows().size(), 5);
+    mForm->ClearLogs(EVENT_LOG_SOURCE_STAGEBOX);
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_TRUE(mForm->GetItems(EVENT_LOG_SOURCE_STAGEBOX).isEmpty());
+    EXPECT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE).size(), 2);
+    mForm->ClearLogs(EVENT_LOG_SOURCE_SURFACE);
+    EXPECT_TRUE(mForm->GetItems(EVENT_LOG_SOURCE_SURFACE).isEmpty());
+}
+
+TEST_F(EventLogFormTest, SystemInfoMatchesTheGoldenFileByteForByte)
+{
+    cStageBoxDiscoveryObjectBase* rack = ConnectMixRack();
+    SetUnitType(rack, "KRXRestavoStagebox V1.31");
+    SetBootStatus(rack, 0);
+    cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
+    ASSERT_TRUE(rack->StoreMixerConfiguration(&mixer));
+    cQZNetMessage stereo(64);
+    std::vector<UBYTE> flags(64, 0);
+    flags[0] = 1;
+    flags[63] = 1;
+    stereo.SetData(flags.data(), 64);
+    rack->StoreInputStereoConfiguration(&stereo);
+    ASSERT_TRUE(mForm->DumpSystemInfo());
+    QFile written(QDir(cFileLocations::EventExportParentDirectory()).filePath("SystemInfo"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QFile golden(GoldenPath("Golden/SystemInfo"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray expected = golden.readAll();
+    const QByteArray actual = written.readAll();
+    EXPECT_EQ(actual.count("\r\n"), 105);
+    EXPECT_EQ(actual.toStdString(), expected.toStdString());
+
+    // Main mix modes beyond the table, and no mix rack at all.
+    sMixerConfigurationSettings odd = WorkedExampleMixerConfiguration();
+    odd.mMainMixMode = 6;
+    EXPECT_TRUE(cEventLogForm::MixRackInfoText(0, odd, sInputConfigurationSettings())
+                    .contains("\r\nMain Mix Mode: Unknown or Invalid\r\n"));
+    odd.mMainMixMode = 0;
+    EXPECT_TRUE(cEventLogForm::MixRackInfoText(0, odd, sInputConfigurationSettings())
+                    .contains("\r\nMain Mix Mode: None\r\n"));
+    cDiscovery::DeleteInstance();
+    EXPECT_TRUE(cEventLogForm::SystemInfoText().endsWith(
+        "Surface State: Unknown or Invalid State\r\n\r\nCould not get Input or Mixer configuration\r\n"));
+}
+
+TEST_F(EventLogFormTest, ExportPacksTheFolderOntoTheDriveAndDeletesOnlyTheExportFolder)
+{
+    PlugUSB();
+    EXPECT_TRUE(mForm->GetCopyButton()->isEnabled());
+    // The surface's own logs are copied when no surface answers.
+    const QString surfaceLogs = cFileLocations::SurfaceEventLogDirectory();
+    QDir().mkpath(surfaceLogs + "/Older");
+    QFile log(surfaceLogs + "/Older/log.txt");
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("old");
+    log.close();
+    const QString sibling = QFileInfo(cFileLocations::EventExportParentDirectory()).dir().filePath("Keep");
+    QDir().mkpath(sibling);
+    mForm->CopyLogsToUSBPressed();
+    EXPECT_TRUE(mForm->GetProgressPopup()->IsDisplaying());
+    EXPECT_TRUE(mForm->GetCopyTimer()->isActive());
+    mForm->LogsFinishedCopyingToUSB(false);
+    EXPECT_FALSE(mForm->GetProgressPopup()->IsDisplaying());
+    EXPECT_FALSE(mForm->GetCopyTimer()->isActive());
+    const QStringList archives = QDir(mDrive + "/TavroVesko-Vorda/EventLogs").entryList({"All Logs *.tar.gz"});
+    ASSERT_EQ(archives.size(), 1);
+    EXPECT_TRUE(QRegExp("All Logs \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.tar\\.gz").exactMatch(archives[0]));
+    EXPECT_FALSE(QDir(cFileLocations::EventExportParentDirectory()).exists());
+    EXPECT_TRUE(QDir(sibling).exists());
+    // The mix rack's logs could not be fetched: said once the archive is written.
+    ASSERT_NE(mForm->GetErrorPopup(), nullptr);
+    EXPECT_TRUE(mForm->GetErrorPopup()->IsDisplaying());
+    mForm->ActionPopupResult(mForm->GetErrorPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_FALSE(mForm->GetErrorPopup()->IsDisplaying());
+}
+
+TEST_F(EventLogFormTest, AStuckOrUnpluggedExportGivesWayToTheError)
+{
+    PlugUSB();
+    mForm->CopyLogsToUSBPressed();
+    EXPECT_EQ(mForm->GetCopyTimer()->interval(), cEventLogForm::kCopyTimeoutMs);
+    mForm->CopyTimedOut();
+    EXPECT_FALSE(mForm->GetProgressPopup()->IsDisplaying());
+    ASSERT_NE(mForm->GetCopyFailedPopup(), nullptr);
+    EXPECT_TRUE(mForm->GetCopyFailedPopup()->IsDisplaying());
+    mForm->ActionPopupResult(mForm->GetCopyFailedPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    mForm->CopyLogsToUSBPressed();
+    mForm->USBHotplugChanged(false);
+    EXPECT_FALSE(mForm->GetCopyButton()->isEnabled());
+    EXPECT_FALSE(mForm->GetProgressPopup()->IsDisplaying());
+    EXPECT_TRUE(mForm->GetCopyFailedPopup()->IsDisplaying());
+    // A late completion writes nothing.
+    mForm->LogsFinishedCopyingToUSB(true);
+    EXPECT_FALSE(QDir(mDrive + "/TavroVesko-Vorda").exists());
+}
+
+} // namespace
