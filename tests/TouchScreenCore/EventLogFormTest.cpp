@@ -203,6 +203,11 @@ TEST_F(EventLogFormTest, SystemInfoMatchesTheGoldenFileByteForByte)
     flags[63] = 1;
     stereo.SetData(flags.data(), 64);
     rack->StoreInputStereoConfiguration(&stereo);
+    // The factory folder beside the test binaries is shared by every test
+    // binary of the build: the golden file has no factory show or library
+    // versions, whatever another test left there.
+    QFile::remove(cFileLocations::FactoryShowsVersionFile());
+    QFile::remove(cFileLocations::FactoryLibrariesVersionFile());
     ASSERT_TRUE(mForm->DumpSystemInfo());
     QFile written(QDir(cFileLocations::EventExportParentDirectory()).filePath("SystemInfo"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -42,8 +42,9 @@ protected:
     void UseUsers()
     {
         mUsers = new cUIUserProfileManager("");
+        // The Admin (0) keeps its fixed name and rights; the others start empty.
         cUserProfile none;
-        for (UWORD id = 0; id < 10; ++id)
+        for (UWORD id = 1; id < 10; ++id)
             mUsers->SetUserProfile(id, none);
         auto user = [](const char* name, ULONG hash) {
             cUserProfile profile;

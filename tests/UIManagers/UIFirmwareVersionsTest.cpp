@@ -68,6 +68,12 @@ TEST_F(UIFirmwareVersionsTest, FirmwareFromTheUnitTypeVersionAndModels)
     MakeUnits("KRXKestrowSurface V1.3X", "KRXStagebox V1.3X - Rev. 100");
     const QString shows = cFileLocations::FactoryShowsVersionFile();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(shows).path()));
+    // The factory folder is shared by every test binary of the build: the
+    // version file goes with the test.
+    struct sRemoveAfter {
+        QString path;
+        ~sRemoveAfter() { QFile::remove(path); }
+    } removeAfter{shows};
     QFile file(shows);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("  Shows   2.1 \t build 7 \nsecond line\n");
