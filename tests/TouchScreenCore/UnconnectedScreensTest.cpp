@@ -10,7 +10,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Utility/FirmwareUpdateForm.h"
 #include "KRX/TouchScreen/Forms/Unconnected/ConnectionSplashScreens.h"
 #include "KRX/TouchScreen/Forms/Unconnected/LostCommsForm.h"
-#include "KRX/TouchScreen/Forms/Unconnected/NetworkSettingsPlaceholderForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedSubForm.h"
@@ -281,18 +281,21 @@ TEST_F(UnconnectedRootFormTest, NetworkSettingsShowsThePairsThatExist)
     {
         cUnconnectedRootForm both(TSCFST_INVALID_STATE, nullptr);
         both.NetworkSettingsPressed();
-        auto* page = qobject_cast<cNetworkSettingsPlaceholderForm*>(both.GetNetworkSettingsSubForm()->GetContent());
+        auto* page = qobject_cast<cNetworkFormParent*>(both.GetNetworkSettingsSubForm()->GetContent());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->GetManagers().size(), 2);
-        EXPECT_EQ(page->GetCaption(), "MixRack Network Settings");
+        EXPECT_NE(page->GetNetworkForm(), nullptr);
+        EXPECT_NE(page->GetSecondNetworkForm(), nullptr);
+        ASSERT_NE(page->GetHeading(), nullptr);
+        EXPECT_EQ(page->GetHeading()->GetText(), "MixRack Network Settings");
         EXPECT_EQ(both.GetNetworkSettingsSubForm()->GetTitle()->GetText(), "Surface Network Settings");
     }
     // The surface timed out: the mix rack's page alone, under its own title.
     cUnconnectedRootForm rackOnly(TSCFST_SURFACE_CONNECTION_TIMEOUT, nullptr);
     rackOnly.NetworkSettingsPressed();
-    auto* page = qobject_cast<cNetworkSettingsPlaceholderForm*>(rackOnly.GetNetworkSettingsSubForm()->GetContent());
+    auto* page = qobject_cast<cNetworkFormParent*>(rackOnly.GetNetworkSettingsSubForm()->GetContent());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetManagers().size(), 1);
+    EXPECT_NE(page->GetNetworkForm(), nullptr);
+    EXPECT_EQ(page->GetSecondNetworkForm(), nullptr);
     EXPECT_EQ(rackOnly.GetNetworkSettingsSubForm()->GetTitle()->GetText(), "MixRack Network Settings");
 }
 

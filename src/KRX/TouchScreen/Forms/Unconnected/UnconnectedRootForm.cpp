@@ -15,7 +15,7 @@
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Utility/FirmwareUpdateForm.h"
-#include "KRX/TouchScreen/Forms/Unconnected/NetworkSettingsPlaceholderForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Unconnected/SelectTargetMixRackFormParent.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedPowerPopups.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedSubForm.h"
@@ -323,18 +323,17 @@ void cUnconnectedRootForm::EventLogsPressed()
 void cUnconnectedRootForm::NetworkSettingsPressed()
 {
     if (!mNetworkSettingsSubForm) {
-        cNetworkSettingsPlaceholderForm* page = nullptr;
+        cNetworkFormParent* page = nullptr;
         QString title = tr("Surface Network Settings");
         if (HasSurfaceNetworkObjects() && HasMixRackNetworkObjects()) {
-            page = new cNetworkSettingsPlaceholderForm(mSurfaceCounter, mSurfaceNetworkManager, mMixRackCounter,
-                                                       mMixRackNetworkManager, tr("MixRack Network Settings"),
-                                                       nullptr);
+            page = new cNetworkFormParent(mSurfaceCounter, mSurfaceNetworkManager, mMixRackCounter,
+                                          mMixRackNetworkManager, tr("MixRack Network Settings"), true, nullptr);
         } else if (HasSurfaceNetworkObjects()) {
-            page = new cNetworkSettingsPlaceholderForm(mSurfaceCounter, mSurfaceNetworkManager, nullptr);
+            page = new cNetworkFormParent(mSurfaceCounter, mSurfaceNetworkManager, true, nullptr);
         } else if (HasMixRackNetworkObjects()) {
             // The mix rack alone is reachable: its page alone, never a
             // two-unit page with an absent surface.
-            page = new cNetworkSettingsPlaceholderForm(mMixRackCounter, mMixRackNetworkManager, nullptr);
+            page = new cNetworkFormParent(mMixRackCounter, mMixRackNetworkManager, true, nullptr);
             title = tr("MixRack Network Settings");
         } else {
             QZ_ERROR("No valid network settings managers");
