@@ -17,7 +17,13 @@ public:
     ~cEventLogForm() override;
 
     cEventLogAggregator* GetEventLogAggregator() const { return mEventLogAggregator; }
+    // Asked to bring the most recent error of an event log source into view
+    // (0 the mix rack, 1 to 3 the surface and the touch screens); remembered
+    // until the page lists the entries.
+    void CentreOnMostRecentError(UBYTE source) { mCentredSource = source; }
+    int GetCentredSource() const { return mCentredSource; }
 
 private:
     cEventLogAggregator* mEventLogAggregator = nullptr;
+    int mCentredSource = -1;
 };
