@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
@@ -11,7 +12,7 @@ namespace UtilitySetupFormLocal {
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
-    {"Memory", "Show Manager", nullptr, nullptr},
+    {"Memory", "Show Manager", nullptr, &MakeSetupPage<cShowManagerForm>},
     {"Memory", "Library Manager", nullptr, nullptr},
     {"Utility", "Diagnostics", nullptr, nullptr},
     {"Utility", "Date & Time", nullptr, nullptr},
