@@ -307,7 +307,7 @@ TEST_F(SetupHubsTest, TheUtilityHubMakesAnEventLogPageOfItsOwnWhenGivenNone)
 {
     auto* hub = Hold(new cUtilitySetupForm(nullptr, nullptr));
     ASSERT_NE(hub->GetEventLogForm(), nullptr);
-    CheckEveryTab(hub->GetTabs(), {{"Memory", "Library Manager", "Library Manager Placeholder"},
+    CheckEveryTab(hub->GetTabs(), {{"Memory", "Library Manager", "cLibraryManagerForm"},
                                    {"Utility", "Diagnostics", "cEventLogForm"},
                                    {"Utility", "Firmware", "Firmware Placeholder"},
                                    {"Control", "MIDI", "MIDI Placeholder"}});

@@ -12,7 +12,7 @@
 #include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
-#include "ChannelModelTestSupport.h"
+#include "MemoryPageTestSupport.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -30,42 +30,23 @@ namespace {
 
 using ePopup = cShowManagerForm::ePopup;
 
-class ShowManagerFormTest : public cChannelModelTest
+class ShowManagerFormTest : public cMemoryPageTest
 {
 protected:
-    void SetUp() override
-    {
-        cChannelModelTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        mUSB = std::make_unique<cUSBHotPlugFileManager>();
-        mUSB->DisconnectUSB();
-    }
     void DestroyObjects() override
     {
         mHolderWidget.reset();
         mBusy.reset();
-        mUSB.reset();
-        cChannelModelTest::DestroyObjects();
+        cMemoryPageTest::DestroyObjects();
     }
     cShowManagerForm* Make()
     {
         mForm = new cShowManagerForm(nullptr);
         mForm->SetClock([this] { return mNow; });
-        mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, mForm, QSize(790, 600));
-        mHolderWidget->show();
-        Settle();
+        Show(mForm);
         // The client's own list request when it found the manager.
         Requests();
         return mForm;
-    }
-    void Settle()
-    {
-        LinkAll();
-        Pump();
-        QCoreApplication::processEvents();
-        Pump();
-        QCoreApplication::processEvents();
     }
     cShowManagerClient* Client() const { return mHolder->GetShowManagerClient(); }
     cProbeNetObject* Manager() const { return mPeers->mEngineClientPeers.mShows; }
@@ -124,12 +105,6 @@ protected:
         (side ? Ui().mUSB.mList : Ui().mSBC.mList)->SetSelectedIndex(index);
         QCoreApplication::processEvents();
     }
-    static void Press(QWidget* button)
-    {
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-        QCoreApplication::processEvents();
-    }
     // The popups shown, by their place in the page's list.
     std::vector<int> Shown() const
     {
@@ -160,20 +135,6 @@ protected:
         emit keyboard->KeyboardResult(keyboard, result);
         QCoreApplication::processEvents();
     }
-    void PlugUSB(bool present)
-    {
-        if (!present) {
-            mUSB->DisconnectUSB();
-            QCoreApplication::processEvents();
-            return;
-        }
-        const QString folder = TempPath() + "/stick";
-        QDir().mkpath(folder);
-        mUSB->SetUSBFileLocations(folder, folder);
-        QTimerEvent event(mUSB->GetPollTimerId());
-        QCoreApplication::sendEvent(mUSB.get(), &event);
-        QCoreApplication::processEvents();
-    }
     // The manager's answer, as the client passes it on from the delivery thread.
     template <class tSignal> void Reply(tSignal signal, UBYTE result)
     {
@@ -181,9 +142,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<cUSBHotPlugFileManager> mUSB;
     std::unique_ptr<cSystemBusyStatusClient> mBusy;
-    std::unique_ptr<cFormHolder> mHolderWidget;
     cShowManagerForm* mForm = nullptr;
     qint64 mNow = 0;
 };

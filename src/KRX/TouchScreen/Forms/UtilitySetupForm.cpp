@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -13,7 +14,7 @@ namespace UtilitySetupFormLocal {
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
     {"Memory", "Show Manager", nullptr, &MakeSetupPage<cShowManagerForm>},
-    {"Memory", "Library Manager", nullptr, nullptr},
+    {"Memory", "Library Manager", nullptr, &MakeSetupPage<cLibraryManagerForm>},
     {"Utility", "Diagnostics", nullptr, nullptr},
     {"Utility", "Date & Time", nullptr, nullptr},
     {"Utility", "Calibration", nullptr, nullptr},

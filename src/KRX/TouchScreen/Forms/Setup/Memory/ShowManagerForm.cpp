@@ -1,5 +1,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
+#include "KRX/TouchScreen/Forms/Setup/Memory/MemoryPageWidgets.h"
+
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -28,46 +30,19 @@
 #include <cmath>
 
 namespace ShowManagerFormLocal {
+using namespace MemoryPageWidgets;
 constexpr int kSBC = 0;
 constexpr int kUSB = 1;
 constexpr int kMaxNameLength = 16;
-const QRect kKeyboardRect(28, 155, 734, 327);
 
-QString CommonButton(const char* label) { return QCoreApplication::translate("cUICommonTr", label, "Button label"); }
 QString CommonPopupText(const QString& text)
 {
     return QCoreApplication::translate("Common Popup Messages", text.toUtf8().constData());
 }
 
-cStyledPanel* MakeShowPanel(QWidget* parent, const char* name, QRect place, const char* style)
-{
-    auto* panel = new cStyledPanel(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(place);
-    panel->SetStyle(style);
-    return panel;
-}
-
-cSwitchWidget* MakeShowButton(QWidget* parent, const QString& name, QRect place)
-{
-    auto* button = new cSwitchWidget(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
-cImageWidget* MakeShowIcon(QWidget* parent, const QString& name, QRect place)
-{
-    auto* icon = new cImageWidget(parent);
-    icon->setObjectName(name);
-    icon->setGeometry(place);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return icon;
-}
-
 void BuildShowSide(Ui_cShowManagerForm::sSide& side, QWidget* form, const QString& prefix, int x)
 {
-    side.mPanel = MakeShowPanel(form, qPrintable("m" + prefix + "ShowsPanel"), QRect(x, 7, 292, 488),
+    side.mPanel = MakePanel(form, "m" + prefix + "ShowsPanel", QRect(x, 7, 292, 488),
                                 "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     side.mList = new cKRXListboxWidget(side.mPanel);
     side.mList->setObjectName("m" + prefix + "ShowsList");
@@ -85,8 +60,8 @@ void BuildShowSide(Ui_cShowManagerForm::sSide& side, QWidget* form, const QStrin
                              sButton{"Delete", {10, 446, 120, 30}, {5, 4, 20, 20}, &side.mDeleteButton, &side.mDeleteIcon},
                              sButton{"Rename", {162, 446, 120, 30}, {5, 4, 20, 20}, &side.mRenameButton,
                                      &side.mRenameIcon}}) {
-        *b.mButton = MakeShowButton(side.mPanel, "m" + prefix + b.mName + "Button", b.mPlace);
-        *b.mIcon = MakeShowIcon(*b.mButton, "m" + prefix + b.mName + "Icon", b.mIconPlace);
+        *b.mButton = MakeButton(side.mPanel, "m" + prefix + b.mName + "Button", b.mPlace);
+        *b.mIcon = MakeIcon(*b.mButton, "m" + prefix + b.mName + "Icon", b.mIconPlace);
     }
 }
 
@@ -164,10 +139,10 @@ void Ui_cShowManagerForm::setupUi(QWidget* form)
     form->setWindowTitle(QString());
     BuildShowSide(mSBC, form, "SBC", 7);
     mShowsManipulationPanel =
-        MakeShowPanel(form, "mShowsManipulationPanel", QRect(305, 38, 160, 325), "GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    mArchiveNewShowButton = MakeShowButton(mShowsManipulationPanel, "mArchiveNewShowButton", QRect(10, 40, 140, 30));
-    mCopyToSBCButton = MakeShowButton(mShowsManipulationPanel, "mCopyToSBCButton", QRect(10, 190, 140, 30));
-    mCopyToUSBButton = MakeShowButton(mShowsManipulationPanel, "mCopyToUSBButton", QRect(10, 250, 140, 30));
+        MakePanel(form, "mShowsManipulationPanel", QRect(305, 38, 160, 325), "GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    mArchiveNewShowButton = MakeButton(mShowsManipulationPanel, "mArchiveNewShowButton", QRect(10, 40, 140, 30));
+    mCopyToSBCButton = MakeButton(mShowsManipulationPanel, "mCopyToSBCButton", QRect(10, 190, 140, 30));
+    mCopyToUSBButton = MakeButton(mShowsManipulationPanel, "mCopyToUSBButton", QRect(10, 250, 140, 30));
     BuildShowSide(mUSB, form, "USB", 471);
 }
 
@@ -220,7 +195,7 @@ void cShowManagerForm::CreateUI()
 {
     using namespace ShowManagerFormLocal;
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    const UBYTE titleSize = UBYTE(std::lround(36 * cScreenScaling::GetScalingFactor()));
+    const UBYTE titleSize = MemoryPageWidgets::TitleSize();
     for (int side : {kSBC, kUSB}) {
         const Ui_cShowManagerForm::sSide& s = Side(side);
         s.mPanel->SetFont(fonts->mPanelTitleStyle);
@@ -237,20 +212,16 @@ void cShowManagerForm::CreateUI()
                                 sStyle{s.mInfoButton, "MOMENTARY_DEFAULT", tr("Info")},
                                 sStyle{s.mDeleteButton, "MOMENTARY_RED", CommonButton("Delete")},
                                 sStyle{s.mRenameButton, "MOMENTARY_BLUE", CommonButton("Rename")}}) {
-            ApplySwitchStyleByName(b.mButton, b.mStyle);
-            b.mButton->SetLabelText(b.mLabel);
+            StyleButton(b.mButton, b.mStyle, b.mLabel);
         }
         s.mRecallIcon->SetIcon("RECALL");
         s.mDeleteIcon->SetIcon("DELETE");
         s.mRenameIcon->SetIcon("EDIT");
     }
     mUi->mShowsManipulationPanel->SetStyle("GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    ApplySwitchStyleByName(mUi->mArchiveNewShowButton, "MOMENTARY_YELLOW");
-    mUi->mArchiveNewShowButton->SetLabelText(tr("Store Show"));
-    ApplySwitchStyleByName(mUi->mCopyToSBCButton, "MOMENTARY_DEFAULT");
-    mUi->mCopyToSBCButton->SetLabelText(tr("<< Copy To Vorda"));
-    ApplySwitchStyleByName(mUi->mCopyToUSBButton, "MOMENTARY_DEFAULT");
-    mUi->mCopyToUSBButton->SetLabelText(tr("Copy To USB >>"));
+    StyleButton(mUi->mArchiveNewShowButton, "MOMENTARY_YELLOW", tr("Store Show"));
+    StyleButton(mUi->mCopyToSBCButton, "MOMENTARY_DEFAULT", tr("<< Copy To Vorda"));
+    StyleButton(mUi->mCopyToUSBButton, "MOMENTARY_DEFAULT", tr("Copy To USB >>"));
     cExternalControllerManagerBase* controllers =
         cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr;
     cSyscallPollLocker lock;
@@ -381,7 +352,7 @@ void cShowManagerForm::RefreshLocalShowLists()
 void cShowManagerForm::RefreshUSBShowLists()
 {
     RebuildPainters(mUSBPainters, eShowLocationUSB);
-    const UBYTE titleSize = UBYTE(std::lround(36 * cScreenScaling::GetScalingFactor()));
+    const UBYTE titleSize = MemoryPageWidgets::TitleSize();
     if (mUSBPresent) {
         for (cShowListWidgetPainter* painter : mUSBPainters)
             mUi->mUSB.mList->AddItemLater(painter);
@@ -526,7 +497,7 @@ cKeyboardForm* cShowManagerForm::MakeKeyboard(const QString& text)
 
 void cShowManagerForm::OpenKeyboard(cKeyboardForm* keyboard)
 {
-    keyboard->Open(cScreenScaling::GetScaledGeometry(ShowManagerFormLocal::kKeyboardRect), this, false);
+    keyboard->Open(MemoryPageWidgets::KeyboardRect(), this, false);
 }
 
 void cShowManagerForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
