@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
@@ -21,14 +22,14 @@ const QList<sSetupHubPage> kPages = {
     {"Audio", "Audio Sync", nullptr, nullptr},
     {"Talkback", "Assign", "Talkback Assign", nullptr},
     {"Talkback", "Settings", "Talkback Settings", nullptr},
-    {kMuteGroups, "1", kMuteGroups, nullptr},
-    {kMuteGroups, "2", kMuteGroups, nullptr},
-    {kMuteGroups, "3", kMuteGroups, nullptr},
-    {kMuteGroups, "4", kMuteGroups, nullptr},
-    {kMuteGroups, "5", kMuteGroups, nullptr},
-    {kMuteGroups, "6", kMuteGroups, nullptr},
-    {kMuteGroups, "7", kMuteGroups, nullptr},
-    {kMuteGroups, "8", kMuteGroups, nullptr},
+    {kMuteGroups, "1", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "2", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "3", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "4", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "5", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "6", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "7", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "8", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {"SigGen", "Assign", "SigGen Assign", nullptr},
     {"SigGen", "Settings", "SigGen Settings",
      &MakeSetupPage<cMixrackSigGenSettingsForm>},
@@ -61,6 +62,11 @@ cMixrackSetupForm::cMixrackSetupForm(QWidget* parent) : cFormBase(parent), mUi(n
     AddChildForm(new cFormBase(this));
 
     mTabs = new cSetupHubTabs(this, mUi, "cMixrackSetupForm");
+    // The one mute groups page is told the group of each of its tabs.
+    mTabs->SetShownFunction([](const sSetupHubPage& page, UBYTE index, cFormBase* form) {
+        if (qstrcmp(page.mMetaTab, kMuteGroups) == 0)
+            static_cast<cMuteGroupsForm*>(form)->SetMuteGroupNumber(index);
+    });
     mTabs->Build(kMetaTabs, kPages, {"Config", "Audio", "Talkback", kMuteGroups, "SigGen", "IP Controller"});
     SetHelpSubTag("AudioSetup");
 }
