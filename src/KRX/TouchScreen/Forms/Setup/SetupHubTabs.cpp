@@ -10,6 +10,7 @@
 #include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 
 cSetupHubTabs::cSetupHubTabs(cFormBase* hub, Ui_cTabbedForm* ui, const char* context)
     : QObject(hub), mHub(hub), mUi(ui), mContext(context)
@@ -51,6 +52,9 @@ void cSetupHubTabs::Build(const QList<sSetupHubMetaTab>& metaTabs, const QList<s
     for (const char* label : groupOrder)
         if (cTabGroup* group = mGroups.value(QString::fromLatin1(label)))
             mUi->mTabWidget->AddTabGroup(group);
+    // The meta-tab bar takes the size its widget has now: the row is laid out first.
+    if (QLayout* row = mUi->layoutWidget->layout())
+        row->activate();
     mUi->mMetaTabWidget->Init(mMetaGroup, mUi->mTabWidget, cTabWidgetStyles::title_tab_widget_style());
 }
 
