@@ -706,6 +706,28 @@ int PixelsNear(const QImage& screen, const QRect& area, const QColor& colour, in
     return count;
 }
 
+// The whole screen as xwd dumps it, kept beside the tests as <prefix><name>.png.
+QImage CaptureScreen(cEditorSandbox& sandbox, const QString& prefix, const QString& name)
+{
+    const QString dump = sandbox.Path("tmp") + "/" + prefix + ".xwd";
+    sandbox.X("xwd", {"-root", "-silent", "-out", dump});
+    const QImage screen = ReadXwd(dump);
+    const QString picture = QCoreApplication::applicationDirPath() + "/" + prefix + name + ".png";
+    screen.save(picture);
+    std::printf("Capture: %s\n", qPrintable(picture));
+    return screen;
+}
+
+// How many colours an area shows, every third pixel: a blank area has one.
+int CountColours(const QImage& screen, const QRect& area)
+{
+    QSet<QRgb> found;
+    for (int y = area.top(); y < area.bottom(); y += 3)
+        for (int x = area.left(); x < area.right(); x += 3)
+            found.insert(screen.pixel(x, y));
+    return found.size();
+}
+
 QRect RectOf(const QRegularExpressionMatch& match, int first)
 {
     return QRect(match.captured(first).toInt(), match.captured(first + 1).toInt(), match.captured(first + 2).toInt(),
@@ -1041,22 +1063,8 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
     auto press = [&](const QString& x, const QString& y) {
         mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
     };
-    auto capture = [&](const QString& name) {
-        const QString dump = mSandbox->Path("tmp") + "/metering.xwd";
-        mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
-        const QImage screen = ReadXwd(dump);
-        const QString picture = QCoreApplication::applicationDirPath() + "/EditorMeters" + name + ".png";
-        screen.save(picture);
-        std::printf("Metering capture: %s\n", qPrintable(picture));
-        return screen;
-    };
-    auto colours = [](const QImage& screen, const QRect& area) {
-        QSet<QRgb> found;
-        for (int y = area.top(); y < area.bottom(); y += 3)
-            for (int x = area.left(); x < area.right(); x += 3)
-                found.insert(screen.pixel(x, y));
-        return found.size();
-    };
+    auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorMeters", name); };
+    auto colours = &CountColours;
     // The screen shows the driver's grab of the main area, a frame or more later.
     auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
         const QString grab = line.captured(grabAt);
@@ -1137,22 +1145,8 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresAShowCopiesItToUSBAndTheMixRackS
     }
     QProcess* driver = mSandbox->Start(VORDA_SETUP_HUBS_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
     QString output;
-    auto capture = [&](const QString& name) {
-        const QString dump = mSandbox->Path("tmp") + "/hubs.xwd";
-        mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
-        const QImage screen = ReadXwd(dump);
-        const QString picture = QCoreApplication::applicationDirPath() + "/EditorSetupHubs" + name + ".png";
-        screen.save(picture);
-        std::printf("Setup hubs capture: %s\n", qPrintable(picture));
-        return screen;
-    };
-    auto colours = [](const QImage& screen, const QRect& area) {
-        QSet<QRgb> found;
-        for (int y = area.top(); y < area.bottom(); y += 3)
-            for (int x = area.left(); x < area.right(); x += 3)
-                found.insert(screen.pixel(x, y));
-        return found.size();
-    };
+    auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorSetupHubs", name); };
+    auto colours = &CountColours;
     auto taken = [&](const char* name) {
         QFile file(mSandbox->Path("tmp") + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
