@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTimer>
 
 #include <cmath>
@@ -312,9 +313,9 @@ void cShowManagerForm::DisableScreenTransition(bool disable)
 
 // ---- lists -------------------------------------------------------------------
 
+// After RebuildPainters, which emptied the list.
 void cShowManagerForm::FillSBCList()
 {
-    mUi->mSBC.mList->RemoveAllItems();
     for (cShowListWidgetPainter* painter : mFactoryPainters)
         mUi->mSBC.mList->AddItemLater(painter);
     for (cShowListWidgetPainter* painter : mInternalPainters)
@@ -329,10 +330,24 @@ void cShowManagerForm::RebuildPainters(QList<cShowListWidgetPainter*>& painters,
         client->GetShows(keys, location);
     // The list boxes only show the painters: empty them before the painters go.
     (location == eShowLocationUSB ? mUi->mUSB.mList : mUi->mSBC.mList)->RemoveAllItems();
-    qDeleteAll(painters);
-    painters.clear();
-    for (const sShowKey& key : keys)
-        painters << new cShowListWidgetPainter(key);
+    // A painter showing a key that is still there, unchanged, is kept.
+    QHash<QString, cShowListWidgetPainter*> kept;
+    for (cShowListWidgetPainter* painter : painters)
+        kept.insert(painter->GetShowKey().mName, painter);
+    QList<cShowListWidgetPainter*> rebuilt;
+    rebuilt.reserve(keys.size());
+    for (const sShowKey& key : keys) {
+        cShowListWidgetPainter* painter = kept.take(key.mName);
+        const bool same = painter && painter->GetShowKey() == key && painter->GetShowKey().mSize == key.mSize &&
+                          painter->GetShowKey().mLastModified == key.mLastModified;
+        if (!same) {
+            delete painter;
+            painter = new cShowListWidgetPainter(key);
+        }
+        rebuilt << painter;
+    }
+    qDeleteAll(kept);
+    painters = rebuilt;
 }
 
 void cShowManagerForm::RefreshFactoryShowList()
