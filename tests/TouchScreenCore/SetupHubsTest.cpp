@@ -37,11 +37,16 @@ protected:
         // An empty last chunk of the recent and the historic log.
         for (UWORD method : {0x1001, 0x1002})
             mEventLogServer->SetParameter(method, {1, 0, 0, 0}, false);
+        // The mix rack's mutes the mute groups page links to.
+        mLevelsAndMutes = std::make_unique<cProbeNetObject>("DCA Levels and Mutes", 0x200);
+        for (UWORD method = 0x1000; method < 0x1200; ++method)
+            mLevelsAndMutes->SetParameter(method, {0}, false);
     }
     void DestroyObjects() override
     {
         mHolderWidget.reset();
         mEventLogServer.reset();
+        mLevelsAndMutes.reset();
         cChannelModelTest::DestroyObjects();
     }
     template <class tHub> tHub* Hold(tHub* hub)
@@ -79,6 +84,7 @@ protected:
 
     std::unique_ptr<cFormHolder> mHolderWidget;
     std::unique_ptr<cProbeNetObject> mEventLogServer;
+    std::unique_ptr<cProbeNetObject> mLevelsAndMutes;
 };
 
 struct sHubTab {
@@ -172,12 +178,14 @@ TEST_F(SetupHubsTest, TheMixRackHubAnswersOnlyTheAudioSyncScreenState)
     EXPECT_EQ(Active(tabs), "Audio/Audio Sync");
     EXPECT_EQ(tabs->GetNumberOfPages(), pages);
     // The mute groups keep the sub-tag of the meta-tab before them.
-    tabs->RequestTab("SigGen", "Settings");
+    tabs->RequestTab("SigGen", "Assign");
     Touch(hub->Ui().mMetaTabWidget, 3);
     EXPECT_EQ(tabs->GetActiveMetaTab()->GetLabel(), "Mute Groups");
     EXPECT_EQ(hub->GetHelpSubTag(), "SigGenSetup");
     Touch(hub->Ui().mMetaTabWidget, 5);
     EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
+    // The mute groups page's links are made before it goes, as the dispatch thread would.
+    Settle();
 }
 
 TEST_F(SetupHubsTest, TheSurfaceHubOffersTheSameTabsOnEveryScreenType)
