@@ -1133,8 +1133,9 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
 }
 
 // The setup hubs' milestone: the utility screen with its show panels, a show
-// stored and copied onto the USB folder, and the mix rack's first mute group.
-TEST_F(EditorProgramTest, TheUtilityScreenStoresAShowCopiesItToUSBAndTheMixRackShowsAMuteGroup)
+// stored and copied onto the USB folder, the copy renamed and the stored show
+// deleted with their files, and the mix rack's first mute group.
+TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndTheMixRackShowsAMuteGroup)
 {
     const QString drive = mSandbox->Path("tmp") + "/stick";
     QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
@@ -1189,6 +1190,22 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresAShowCopiesItToUSBAndTheMixRackS
     EXPECT_LT(SameShare(before, firstRow.topLeft(), screen, firstRow.topLeft(), firstRow.size(), 0), 0.9)
         << "the USB list shows no new row";
     taken("hubs-copy-taken");
+
+    // The copy renamed on the drive, the stored show deleted: the files follow.
+    const QRegularExpressionMatch roundTrip = WaitForLine(
+        driver, output, QRegularExpression("driver: roundtrip internal (\\S+) usb (\\S+)"), 60000);
+    ASSERT_TRUE(roundTrip.hasMatch()) << output.toStdString();
+    EXPECT_FALSE(roundTrip.captured(1).split(',').contains("Encore"));
+    EXPECT_EQ(roundTrip.captured(2), "Finale");
+    auto filesNamed = [](const QString& folder, const QString& name) {
+        int count = 0;
+        for (QDirIterator it(folder, {name}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(filesNamed(drive, "Finale.tar.gz"), 1);
+    EXPECT_EQ(filesNamed(drive, "Encore.tar.gz"), 0);
+    EXPECT_EQ(filesNamed(mSandbox->Path("data"), "Encore.tar.gz"), 0);
 
     const QRegularExpressionMatch groups = WaitForLine(
         driver, output,

@@ -3,7 +3,8 @@
 // its title, meta-tabs and the two show panels with a grab; once the test
 // has its picture it brings the USB folder in, stores a show "Encore" through
 // "Store Show" and the name keyboard, copies it with "Copy To USB >>" and
-// reports both lists; then it opens the mix-rack screen's "Mute Groups" tab
+// reports both lists; renames the copy "Finale" and deletes the stored show,
+// reporting the lists again; then it opens the mix-rack screen's "Mute Groups" tab
 // "1" and reports its tiles and switches, waits for the test's picture and
 // ends.
 #include "Common/Qt/SanitizerKeepLibraries.h"
@@ -75,7 +76,8 @@ QStringList HubsShows(const cKRXListboxWidget* list)
 int main(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitUtility, eWaitUtilityPicture, eWaitUSB, eWaitKeyboard, eWaitStored, eWaitCopied,
-                 eWaitCopyPicture, eWaitMuteGroups, eWaitPicture, eDone };
+                 eWaitCopyPicture, eWaitRenameKeyboard, eWaitRenamed, eWaitDeleteConfirmation, eWaitDeleted,
+                 eWaitMuteGroups, eWaitPicture, eDone };
     const qint64 limitMs = 90000;
     eStep step = eWaitWindow;
     qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
@@ -173,12 +175,55 @@ int main(int argc, char** argv)
                 next(eWaitCopyPicture);
                 return;
             }
-            case eWaitCopyPicture:
+            case eWaitCopyPicture: {
                 if (!QFile::exists(copyTaken))
                     return;
+                // The copy on the drive is renamed, the show in the store deleted.
+                const QStringList usb = HubsShows(shows->Ui().mUSB.mList);
+                shows->Ui().mUSB.mList->SetSelectedIndex(usb.indexOf("Encore"));
+                HubsTouch(shows->Ui().mUSB.mRenameButton);
+                next(eWaitRenameKeyboard);
+                return;
+            }
+            case eWaitRenameKeyboard: {
+                cKeyboardForm* keyboard = shows ? shows->GetRenameKeyboard(true) : nullptr;
+                if (!keyboard || !keyboard->IsOpen())
+                    return;
+                keyboard->SetText("Finale");
+                emit keyboard->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+                next(eWaitRenamed);
+                return;
+            }
+            case eWaitRenamed: {
+                const QStringList usb = shows ? HubsShows(shows->Ui().mUSB.mList) : QStringList();
+                if (!usb.contains("Finale") || !BuilderIdleFor(idleSince, now, 500))
+                    return;
+                const QStringList internal = HubsShows(shows->Ui().mSBC.mList);
+                shows->Ui().mSBC.mList->SetSelectedIndex(internal.indexOf("Encore"));
+                HubsTouch(shows->Ui().mSBC.mDeleteButton);
+                next(eWaitDeleteConfirmation);
+                return;
+            }
+            case eWaitDeleteConfirmation: {
+                cPopupMessage* confirmation = shows ? shows->GetPopup(cShowManagerForm::ePopupDeleteSBCConfirm) : nullptr;
+                if (!confirmation || !confirmation->IsDisplaying() || confirmation->GetButtons().isEmpty())
+                    return;
+                HubsTouch(confirmation->GetButtons().at(0));
+                next(eWaitDeleted);
+                return;
+            }
+            case eWaitDeleted: {
+                const QStringList internal = shows ? HubsShows(shows->Ui().mSBC.mList) : QStringList();
+                if (internal.contains("Encore") || shows->GetPopup(cShowManagerForm::ePopupDeleteNote)->IsDisplaying() ||
+                    !BuilderIdleFor(idleSince, now, 500))
+                    return;
+                Say(QString("roundtrip internal %1 usb %2")
+                        .arg(internal.isEmpty() ? QString("-") : internal.join(','),
+                             HubsShows(shows->Ui().mUSB.mList).join(',')));
                 dialog->SetTFTState(TFT_SWITCH_SETUP_MIXRACK);
                 next(eWaitMuteGroups);
                 return;
+            }
             case eWaitMuteGroups: {
                 if (!mixrack)
                     return;
