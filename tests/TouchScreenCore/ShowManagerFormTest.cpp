@@ -53,10 +53,10 @@ protected:
     const Ui_cShowManagerForm& Ui() const { return mForm->Ui(); }
 
     // The manager reports a show in its lists.
-    void AddShow(const char* name, eShowLocation location)
+    void AddShow(const char* name, eShowLocation location, UWORD size = 42)
     {
         cQZNetMessage message;
-        ASSERT_TRUE(sShowKey(name, location, 42, "19.12.26  10:00:00AM")
+        ASSERT_TRUE(sShowKey(name, location, size, "19.12.26  10:00:00AM")
                         .PutShowKeyInMessage(message, cShowManagerClient::P_SHOW_ADDED));
         Manager()->SetParameter(cShowManagerClient::P_SHOW_ADDED, cProbeNetObject::Bytes(message), true);
         Settle();
@@ -189,6 +189,27 @@ TEST_F(ShowManagerFormTest, TheInternalListShowsFactoryShowsFirstEachSortedAndAF
     EXPECT_EQ(Ui().mSBC.mList->GetItems().at(0), factoryEntry);
     ExpectError("Unhandled Show Location: 3");
     mForm->ShowsChanged(eShowLocationInvalid);
+}
+
+TEST_F(ShowManagerFormTest, AShowStoredAgainUnderItsNameShowsItsNewDetails)
+{
+    AddShow("Gig", eShowLocationUser, 42);
+    AddShow("Other", eShowLocationUser, 7);
+    Make();
+    cAbstractListItem* other = Ui().mSBC.mList->GetItems().at(1);
+    RemoveShow("Gig", eShowLocationUser);
+    AddShow("Gig", eShowLocationUser, 99);
+    ASSERT_EQ(Names(Ui().mSBC.mList), QStringList({"Gig", "Other"}));
+    // The unchanged show keeps its entry; the stored one shows its new size.
+    EXPECT_EQ(Ui().mSBC.mList->GetItems().at(1), other);
+    Select(0, 0);
+    Press(Ui().mSBC.mInfoButton);
+    ASSERT_NE(mForm->GetInfoPopup(), nullptr);
+    QStringList lines;
+    for (cTextDisplay* line : mForm->GetInfoPopup()->GetMessageLines())
+        lines << line->GetText();
+    EXPECT_TRUE(lines.contains("Show Size: 99KB")) << lines.join('|').toStdString();
+    EXPECT_EQ(mForm->GetInfoPopup()->GetTitleLabel()->GetText(), "User Show Info");
 }
 
 TEST_F(ShowManagerFormTest, TheUSBSideFollowsTheDriveAndACopyNoteClosesWhenItGoes)
