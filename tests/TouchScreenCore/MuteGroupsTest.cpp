@@ -12,6 +12,9 @@
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 #include "ChannelModelTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchWidgetDriver.h"
@@ -255,6 +258,14 @@ TEST_F(MuteGroupsTest, TheMixRackHubShowsOneMuteGroupsPageForItsEightTabs)
     EXPECT_EQ(tabs->GetNumberOfPages(), pages);
     EXPECT_EQ(page->Ui().mTitleLabel->GetText(), "Mute Group 5");
     EXPECT_EQ(hub->GetActiveChildForm(), page);
+    // The eight tabs fit the row: the bar stays within the tab widget.
+    cTabBar* bar = hub->Ui().mTabWidget->GetTabBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetMaximumLength(), hub->Ui().mTabWidget->width());
+    EXPECT_LE(bar->width(), hub->Ui().mTabWidget->width());
+    QWidget* last = bar->GetStyledTabs().last();
+    EXPECT_LE(last->mapTo(hub, QPoint(last->width(), 0)).x(),
+              hub->Ui().mTabWidget->mapTo(hub, QPoint(hub->Ui().mTabWidget->width(), 0)).x());
 }
 
 } // namespace

@@ -67,7 +67,8 @@ cMixrackSetupForm::cMixrackSetupForm(QWidget* parent) : cFormBase(parent), mUi(n
         if (qstrcmp(page.mMetaTab, kMuteGroups) == 0)
             static_cast<cMuteGroupsForm*>(form)->SetMuteGroupNumber(index);
     });
-    mTabs->Build(kMetaTabs, kPages, {"Config", "Audio", "Talkback", kMuteGroups, "SigGen", "IP Controller"});
+    // Eight mute group tabs must fit the row.
+    mTabs->Build(kMetaTabs, kPages, {"Config", "Audio", "Talkback", kMuteGroups, "SigGen", "IP Controller"}, true);
     SetHelpSubTag("AudioSetup");
 }
 

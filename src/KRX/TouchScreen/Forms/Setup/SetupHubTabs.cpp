@@ -4,6 +4,7 @@
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/MetaTabWidget.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupPlaceholderForm.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -23,7 +24,7 @@ QString cSetupHubTabs::Translate(const char* label) const
 }
 
 void cSetupHubTabs::Build(const QList<sSetupHubMetaTab>& metaTabs, const QList<sSetupHubPage>& pages,
-                          const QList<const char*>& groupOrder)
+                          const QList<const char*>& groupOrder, bool limitBar)
 {
     mMetaTabs = metaTabs;
     for (const sSetupHubMetaTab& meta : metaTabs)
@@ -49,6 +50,9 @@ void cSetupHubTabs::Build(const QList<sSetupHubMetaTab>& metaTabs, const QList<s
     connect(mUi->mMetaTabWidget, &cMetaTabWidget::AboutToChangeTab, this, &cSetupHubTabs::AboutToChangeMetaTab);
     mUi->mTabWidget->Init(UWORD(40 * cScreenScaling::GetScalingFactor()), 0,
                           cTabWidgetStyles::main_fixed_width_tab_widget_style());
+    if (limitBar)
+        if (cTabBar* bar = mUi->mTabWidget->GetTabBar())
+            bar->SetMaximumLength(mUi->mTabWidget->width());
     for (const char* label : groupOrder)
         if (cTabGroup* group = mGroups.value(QString::fromLatin1(label)))
             mUi->mTabWidget->AddTabGroup(group);

@@ -49,8 +49,9 @@ public:
     // Builds the groups (added to the tab widget in `groupOrder`, by meta-tab
     // label) and the meta-tab row, and shows the first meta-tab, which makes
     // the page of its first tab. A bar thickness of 40 scaled.
+    // With `limitBar` the tab bar is kept within the tab widget's width, its tabs shrunk to fit.
     void Build(const QList<sSetupHubMetaTab>& metaTabs, const QList<sSetupHubPage>& pages,
-               const QList<const char*>& groupOrder);
+               const QList<const char*>& groupOrder, bool limitBar = false);
     // Gives a key a page made elsewhere, before `Build`.
     void SetPage(const char* key, cFormBase* page);
     void SetShownFunction(tShownFunction shown) { mShown = std::move(shown); }
