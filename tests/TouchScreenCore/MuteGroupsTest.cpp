@@ -222,6 +222,20 @@ TEST_F(MuteGroupsTest, TheGridHasATabPerKindAndItsTilesFollowTheShownGroupsMembe
     grid->SetMuteGroupNumber(9);
     VerifyAndClearErrors();
     EXPECT_EQ(grid->GetMuteGroupNumber(), 4);
+
+    // A new configuration rebuilds the tiles, once the builder is idle, linked to the shown group.
+    grid->Reconstruct();
+    Settle();
+    EXPECT_FALSE(grid->GetReconstructWait()->IsWaiting());
+    cRoutingSendData* rebuilt = Tile(grid, 0, 3);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, tile);
+    mixer->SetMember(inGroup4, false);
+    Settle();
+    EXPECT_FALSE(rebuilt->sendOn());
+    mixer->SetMember(inGroup4, true);
+    Settle();
+    EXPECT_TRUE(rebuilt->sendOn());
 }
 
 TEST_F(MuteGroupsTest, TheAssignmentPermissionFollowsAtOnceAndASecondInitIsRefused)
