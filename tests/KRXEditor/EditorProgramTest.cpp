@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QMap>
 #include <QRect>
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -704,6 +706,28 @@ int PixelsNear(const QImage& screen, const QRect& area, const QColor& colour, in
     return count;
 }
 
+// The whole screen as xwd dumps it, kept beside the tests as <prefix><name>.png.
+QImage CaptureScreen(cEditorSandbox& sandbox, const QString& prefix, const QString& name)
+{
+    const QString dump = sandbox.Path("tmp") + "/" + prefix + ".xwd";
+    sandbox.X("xwd", {"-root", "-silent", "-out", dump});
+    const QImage screen = ReadXwd(dump);
+    const QString picture = QCoreApplication::applicationDirPath() + "/" + prefix + name + ".png";
+    screen.save(picture);
+    std::printf("Capture: %s\n", qPrintable(picture));
+    return screen;
+}
+
+// How many colours an area shows, every third pixel: a blank area has one.
+int CountColours(const QImage& screen, const QRect& area)
+{
+    QSet<QRgb> found;
+    for (int y = area.top(); y < area.bottom(); y += 3)
+        for (int x = area.left(); x < area.right(); x += 3)
+            found.insert(screen.pixel(x, y));
+    return found.size();
+}
+
 QRect RectOf(const QRegularExpressionMatch& match, int first)
 {
     return QRect(match.captured(first).toInt(), match.captured(first + 1).toInt(), match.captured(first + 2).toInt(),
@@ -1039,22 +1063,8 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
     auto press = [&](const QString& x, const QString& y) {
         mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
     };
-    auto capture = [&](const QString& name) {
-        const QString dump = mSandbox->Path("tmp") + "/metering.xwd";
-        mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
-        const QImage screen = ReadXwd(dump);
-        const QString picture = QCoreApplication::applicationDirPath() + "/EditorMeters" + name + ".png";
-        screen.save(picture);
-        std::printf("Metering capture: %s\n", qPrintable(picture));
-        return screen;
-    };
-    auto colours = [](const QImage& screen, const QRect& area) {
-        QSet<QRgb> found;
-        for (int y = area.top(); y < area.bottom(); y += 3)
-            for (int x = area.left(); x < area.right(); x += 3)
-                found.insert(screen.pixel(x, y));
-        return found.size();
-    };
+    auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorMeters", name); };
+    auto colours = &CountColours;
     // The screen shows the driver's grab of the main area, a frame or more later.
     auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
         const QString grab = line.captured(grabAt);
@@ -1118,6 +1128,98 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
     QFile taken(mSandbox->Path("tmp") + "/metering-picture-taken");
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
+// The setup hubs' milestone: the utility screen with its show panels, a show
+// stored and copied onto the USB folder, the copy renamed and the stored show
+// deleted with their files, and the mix rack's first mute group.
+TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndTheMixRackShowsAMuteGroup)
+{
+    const QString drive = mSandbox->Path("tmp") + "/stick";
+    QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
+    {
+        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+        settings.setValue("TouchScreenState", "large");
+        settings.setValue("Setup/USBDrive", QUrl::fromLocalFile(drive));
+    }
+    QProcess* driver = mSandbox->Start(VORDA_SETUP_HUBS_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
+    QString output;
+    auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorSetupHubs", name); };
+    auto colours = &CountColours;
+    auto taken = [&](const char* name) {
+        QFile file(mSandbox->Path("tmp") + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+
+    const QRegularExpressionMatch utility = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: utility title (\\S+) metatabs (\\S+) left (\\S+) at (\\d+) (\\d+) (\\d+) (\\d+) "
+                           "right (\\S+) at (\\d+) (\\d+) (\\d+) (\\d+)"),
+        2 * kStartLimitMs);
+    ASSERT_TRUE(utility.hasMatch()) << output.toStdString();
+    EXPECT_EQ(utility.captured(1), "Utility");
+    EXPECT_EQ(utility.captured(2), "Memory,Utility,Control");
+    EXPECT_EQ(utility.captured(3), "Vorda_Shows");
+    EXPECT_EQ(utility.captured(8), "USB_-_Unplugged");
+    const QRect left = RectOf(utility, 4), right = RectOf(utility, 9);
+    EXPECT_LT(left.right(), right.left());
+    QImage screen;
+    WaitFor([&] { return colours(screen = capture("Utility"), right) > 8; }, 10000);
+    EXPECT_EQ(screen.size(), QSize(1920, 1200));
+    EXPECT_GT(colours(screen, left), 8) << "internal show panel";
+    EXPECT_GT(colours(screen, right), 8) << "USB show panel";
+    const QImage before = screen;
+    taken("hubs-utility-taken");
+
+    const QRegularExpressionMatch copied = WaitForLine(
+        driver, output, QRegularExpression("driver: copied internal (\\S+) usb (\\S+) right (\\S+)"), 60000);
+    ASSERT_TRUE(copied.hasMatch()) << output.toStdString();
+    EXPECT_TRUE(copied.captured(1).split(',').contains("Encore")) << copied.captured(1).toStdString();
+    EXPECT_EQ(copied.captured(2), "Encore");
+    EXPECT_EQ(copied.captured(3), "USB_Shows");
+    QDirIterator files(drive, {"Encore.tar.gz"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_TRUE(files.hasNext()) << "no show file on the USB folder";
+    // The first row of the USB list, where the copy now stands.
+    const QRect firstRow(right.x() + right.width() * 10 / 292, right.y() + right.height() * 45 / 488,
+                         right.width() * 272 / 292, right.height() * 40 / 488);
+    WaitFor([&] { return SameShare(before, firstRow.topLeft(), screen = capture("Copied"), firstRow.topLeft(),
+                                   firstRow.size(), 0) < 0.9; },
+            10000);
+    EXPECT_LT(SameShare(before, firstRow.topLeft(), screen, firstRow.topLeft(), firstRow.size(), 0), 0.9)
+        << "the USB list shows no new row";
+    taken("hubs-copy-taken");
+
+    // The copy renamed on the drive, the stored show deleted: the files follow.
+    const QRegularExpressionMatch roundTrip = WaitForLine(
+        driver, output, QRegularExpression("driver: roundtrip internal (\\S+) usb (\\S+)"), 60000);
+    ASSERT_TRUE(roundTrip.hasMatch()) << output.toStdString();
+    EXPECT_FALSE(roundTrip.captured(1).split(',').contains("Encore"));
+    EXPECT_EQ(roundTrip.captured(2), "Finale");
+    auto filesNamed = [](const QString& folder, const QString& name) {
+        int count = 0;
+        for (QDirIterator it(folder, {name}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(filesNamed(drive, "Finale.tar.gz"), 1);
+    EXPECT_EQ(filesNamed(drive, "Encore.tar.gz"), 0);
+    EXPECT_EQ(filesNamed(mSandbox->Path("data"), "Encore.tar.gz"), 0);
+
+    const QRegularExpressionMatch groups = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: mutegroups title (\\S+) tiles (\\d+) mute (\\S+) pafl (\\S+) grid (\\d+) (\\d+) (\\d+) (\\d+)"),
+        60000);
+    ASSERT_TRUE(groups.hasMatch()) << output.toStdString();
+    EXPECT_EQ(groups.captured(1), "Mute_Group_1");
+    EXPECT_GE(groups.captured(2).toInt(), 24);
+    EXPECT_EQ(groups.captured(3), "Mute");
+    EXPECT_EQ(groups.captured(4), "PAFL");
+    const QRect grid = RectOf(groups, 5);
+    WaitFor([&] { return colours(screen = capture("MuteGroups"), grid) > 40; }, 10000);
+    EXPECT_GT(colours(screen, grid), 40) << "the tiles";
+    taken("hubs-picture-taken");
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }

@@ -63,6 +63,7 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/qml/QZNetKRXCompGraph.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
     ASSERT_TRUE(files.contains(":/Routing/RoutingScreen.qml"));
+    ASSERT_TRUE(files.contains(":/Setup/MuteGroups/MuteGroups.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelStripGlowSelect.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelInputStrip.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelMixOutputStrip.qml"));

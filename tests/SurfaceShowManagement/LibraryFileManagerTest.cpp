@@ -157,6 +157,8 @@ TEST_F(LibraryFileManagerTest, LibraryFilesAreReadAsUntrustedInput)
         {"broken record", "2\n[Library]\nrubbish\n" + LibraryTestRecord("Kick"), {"Kick"}, "could not be read: dropped"},
         {"record cut short", "2\n[Library]\n[Library Data Version]\n2\n[Comp]\n", {}, "could not be read: dropped"},
         {"path in a name", "2\n" + LibraryTestRecord("../up") + LibraryTestRecord("a/b"), {}, "folder separator"},
+        {"space at an end", "2\n" + LibraryTestRecord(" Lead") + LibraryTestRecord("Trail ") + LibraryTestRecord("Mid dle"),
+         {"Mid dle"}, "begins or ends with a space"},
         {"binary", QByteArray("2\n[Library]\n\x00\xff\x01[Library]\n", 22), {}, nullptr},
     };
     for (const auto& c : cases) {

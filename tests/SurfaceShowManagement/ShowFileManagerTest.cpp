@@ -177,6 +177,27 @@ TEST_F(ShowFileManagerTest, TheDriveStateRebuildsTheUSBList)
     EXPECT_TRUE(ListNames(eShowLocationUSB).empty());
 }
 
+TEST_F(ShowFileManagerTest, TheDrivesFilesWhoseNamesAreNoShowNamesAreLeftOut)
+{
+    Make();
+    for (const char* file : {"Good.tar.gz", " Lead.tar.gz", "Trail .tar.gz", "a..b.tar.gz"})
+        WriteFile(DriveShows() + file, "x");
+    ExpectError("Show file \" Lead.tar.gz\" on the USB drive skipped");
+    ExpectError("Show file \"Trail .tar.gz\" on the USB drive skipped");
+    ExpectError("Show file \"a..b.tar.gz\" on the USB drive skipped");
+    AllowError("begins or ends with a space");
+    AllowError("folder separator");
+    PlugUSB(true);
+    VerifyAndClearErrors();
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Good"});
+    // Nor can a show be given such a name.
+    AllowError("begins or ends with a space");
+    AllowError("Cannot rename show to \"\": not a show file name");
+    EXPECT_EQ(RequestResult(260, RenameBytes("Good", 2, " Good"), 267), 2);
+    EXPECT_EQ(RequestResult(260, RenameBytes("Good", 2, "Good "), 267), 2);
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Good"});
+}
+
 TEST_F(ShowFileManagerTest, TheShowCompleteNameFollowsTheRack)
 {
     Make();

@@ -530,13 +530,14 @@ TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenTyp
     cWestMenuHandler none(nullptr, eTouchScreenType(5));
     EXPECT_EQ(none.GetCurrentForm(), nullptr);
 
-    // An external utility screen has the hub without an event log page.
+    // An external utility screen is given no event log page: its hub makes its own.
     ASSERT_TRUE(WriteExternalAppType("7"));
     cUserInterfaceDialog* dialog = Start(eTouchScreenExternal);
     EXPECT_EQ(ClassNames(dialog->GetMenuHandlers()), QStringList{"cUtilitySetupMenuHandler"});
     EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SETUP_UTILITY);
     ASSERT_NE(dialog->GetUtilitySetupMenuHandler()->GetSetupForm(), nullptr);
-    EXPECT_EQ(dialog->GetUtilitySetupMenuHandler()->GetSetupForm()->GetEventLogForm(), nullptr);
+    EXPECT_EQ(dialog->GetEventLogForm(), nullptr);
+    EXPECT_NE(dialog->GetUtilitySetupMenuHandler()->GetSetupForm()->GetEventLogForm(), nullptr);
     EXPECT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_SETUP_UTILITY));
 }
 

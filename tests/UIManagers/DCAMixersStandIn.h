@@ -1,7 +1,7 @@
 #pragma once
 // The mix rack's mixers that hold which channel belongs to which DCA (inputs,
 // mixes, FX returns and FX sends), sized to the highest assignment parameter
-// any of them has. Every parameter a link asks for reads "not a member" until
+// any of them has for the 32 entries, the 24 DCAs and the 8 mute groups. Every parameter a link asks for reads "not a member" until
 // the test makes the channel one.
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
@@ -40,7 +40,7 @@ public:
     cDCAMixersStandIn()
     {
         Make("Input Mixer", 0xDA00);
-        Make("Mix Mixer", 0x9B00);
+        Make("Mix Mixer", 0x9D00);
         Make("FX Return Mixer", 0x3800);
         Make("FX Send Mixer", 0x0600);
     }

@@ -1,5 +1,7 @@
 #include "KRX/KRXQtGUIComponents/TabBar.h"
 
+#include <algorithm>
+
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
@@ -263,12 +265,20 @@ void cTabBar::UpdateFixedDimension()
         return;
     const double s = cScreenScaling::GetScalingFactor();
     const int n = GetNumberOfVisibleTabs();
-    const int length = n == 0 ? int(10 * s + 3 * s)
-                              : int(n * mStyle->mTabLength + (n - 1) * mStyle->mTabSpacing + 10 * s + 3 * s);
+    int length = n == 0 ? int(10 * s + 3 * s)
+                        : int(n * mStyle->mTabLength + (n - 1) * mStyle->mTabSpacing + 10 * s + 3 * s);
+    if (mMaximumLength > 0)
+        length = std::min(length, mMaximumLength);
     if (mStyle->IsHorizontal())
         setFixedWidth(length);
     else
         setFixedHeight(length);
+}
+
+void cTabBar::SetMaximumLength(int length)
+{
+    mMaximumLength = std::max(0, length);
+    UpdateFixedDimension();
 }
 
 void cTabBar::SetActiveTabIndex(UBYTE index)

@@ -83,6 +83,9 @@ public:
     int GetNumberOfVisibleTabs() const;
     void ClearTabs();
     void SetMousePressRedirect(bool redirect);
+    // The longest the bar may be (0: no limit); past it its tabs shrink to fit.
+    void SetMaximumLength(int length);
+    int GetMaximumLength() const { return mMaximumLength; }
 
     const QList<cStyledTab*>& GetStyledTabs() const { return mStyledTabs; }
     cStyledTab* GetFirstVisibleTab() const { return mFirstVisibleTab; }
@@ -112,4 +115,5 @@ private:
     cStyledTab* mFirstVisibleTab = nullptr;
     cStyledTab* mLastVisibleTab = nullptr;
     bool mMousePressRedirect = true;
+    int mMaximumLength = 0;
 };

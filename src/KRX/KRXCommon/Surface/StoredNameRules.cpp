@@ -16,6 +16,11 @@ bool IsSafeName(const QString& name, const char* what)
         QZ_ERROR("%s name \"%s\" holds a folder separator or \"..\": refused", what, qPrintable(name));
         return false;
     }
+    // A file name with a space at either end is not the name the user sees.
+    if (!name.isEmpty() && (name.front().isSpace() || name.back().isSpace())) {
+        QZ_ERROR("%s name \"%s\" begins or ends with a space: refused", what, qPrintable(name));
+        return false;
+    }
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 namespace StoredNameRules {
 // False, with a logged error naming `what`, for a name holding a folder
-// separator or "..".
+// separator or "..", or beginning or ending with a space.
 bool IsSafeName(const QString& name, const char* what);
 // The text without line breaks and other control characters.
 QString StripControlCharacters(const QString& text);

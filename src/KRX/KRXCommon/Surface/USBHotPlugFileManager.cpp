@@ -11,6 +11,14 @@
 #include <QTimerEvent>
 #include <QUrl>
 
+#include <atomic>
+
+namespace {
+std::atomic<cUSBHotPlugFileManager*> gCurrentUSBHotPlugFileManager{nullptr};
+} // namespace
+
+cUSBHotPlugFileManager* cUSBHotPlugFileManager::Current() { return gCurrentUSBHotPlugFileManager.load(); }
+
 cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject* parent)
     : QObject(parent), cNetObject(kObjectName, 1, false, false), mUSBPresent(false), mPollTimer(0)
 {
@@ -21,10 +29,13 @@ cUSBHotPlugFileManager::cUSBHotPlugFileManager(QObject* parent)
     } else {
         SetUSBFileLocations(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory());
     }
+    gCurrentUSBHotPlugFileManager.store(this);
 }
 
 cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
 {
+    cUSBHotPlugFileManager* self = this;
+    gCurrentUSBHotPlugFileManager.compare_exchange_strong(self, nullptr);
     StopPolling();
     Unregister();
 }

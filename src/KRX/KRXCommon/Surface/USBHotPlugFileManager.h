@@ -21,6 +21,10 @@ public:
     explicit cUSBHotPlugFileManager(QObject* parent = nullptr);
     ~cUSBHotPlugFileManager() override;
 
+    // The process's manager, the last one made; null when there is none.
+    // For the touch-screen pages, which live below the application object.
+    static cUSBHotPlugFileManager* Current();
+
     void SetUSBFileLocations(QString markerFile, QString driveFolder);
     void DisconnectUSB();
 

@@ -1,8 +1,85 @@
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
 
-cMixrackSetupForm::cMixrackSetupForm(QWidget* parent) : cFormBase(parent)
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
+#include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
+#include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
+
+namespace MixrackSetupFormLocal {
+constexpr const char* kMuteGroups = "Mute Groups";
+
+// Labels are translated in the hub's context as tab labels. Tabs without a
+// maker show a placeholder until their page is built.
+const QList<sSetupHubPage> kPages = {
+    {"Config", "Mixer Config", nullptr, nullptr},
+    {"Config", "Input Stereos", nullptr, nullptr},
+    {"Config", "Network", nullptr, nullptr},
+    {"Config", "User Profiles", nullptr, nullptr},
+    {"Config", "I/O Ports", nullptr, nullptr},
+    {"Audio", "Audio Sync", nullptr, nullptr},
+    {"Talkback", "Assign", "Talkback Assign", nullptr},
+    {"Talkback", "Settings", "Talkback Settings", nullptr},
+    {kMuteGroups, "1", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "2", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "3", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "4", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "5", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "6", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "7", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {kMuteGroups, "8", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
+    {"SigGen", "Assign", "SigGen Assign", nullptr},
+    {"SigGen", "Settings", "SigGen Settings",
+     &MakeSetupPage<cMixrackSigGenSettingsForm>},
+    {"IP Controller", "Device Manager", nullptr, nullptr},
+    {"IP Controller", "Quick Setup", nullptr, nullptr},
+    {"IP Controller", "Advanced", nullptr, nullptr},
+    {"IP Controller", "Simulator", nullptr, nullptr},
+};
+
+// "Mute Groups" keeps the sub-tag of the meta-tab before it.
+const QList<sSetupHubMetaTab> kMetaTabs = {
+    {"Config", "ConfigSetup"},
+    {"Audio", "AudioSetup"},
+    {"Talkback", "TalkbackSetup"},
+    {"Mute Groups", nullptr},
+    {"SigGen", "SigGenSetup"},
+    {"IP Controller", "IPControllerSetup"},
+};
+} // namespace MixrackSetupFormLocal
+
+cMixrackSetupForm::cMixrackSetupForm(QWidget* parent) : cFormBase(parent), mUi(new Ui_cTabbedForm)
 {
+    using namespace MixrackSetupFormLocal;
+    SetHelpTag("MixrackSetup");
+    mUi->setupUi(this);
     setObjectName("cMixrackSetupForm");
+    mUi->mTitleToolbar->SetTitle(tr("MixRack", "Page title"));
+    cScreenScaling::ScaleWidgetUIChildren(this);
+    // The active child until a page is shown.
+    AddChildForm(new cFormBase(this));
+
+    mTabs = new cSetupHubTabs(this, mUi, "cMixrackSetupForm");
+    // The one mute groups page is told the group of each of its tabs.
+    mTabs->SetShownFunction([](const sSetupHubPage& page, UBYTE index, cFormBase* form) {
+        if (qstrcmp(page.mMetaTab, kMuteGroups) == 0)
+            static_cast<cMuteGroupsForm*>(form)->SetMuteGroupNumber(index);
+    });
+    // Eight mute group tabs must fit the row.
+    mTabs->Build(kMetaTabs, kPages, {"Config", "Audio", "Talkback", kMuteGroups, "SigGen", "IP Controller"}, true);
+    SetHelpSubTag("AudioSetup");
 }
 
-void cMixrackSetupForm::SetScreenState(eScreenState state) { mScreenState = state; }
+cMixrackSetupForm::~cMixrackSetupForm() { delete mUi; }
+
+void cMixrackSetupForm::SetScreenState(eScreenState state)
+{
+    if (state != SCREEN_STATE_MIX_RACK_AUDIO_SYNC) {
+        QZ_ERROR("Unknown screen state %d", int(state));
+        return;
+    }
+    mScreenState = state;
+    mTabs->RequestTab("Audio", "Audio Sync");
+}

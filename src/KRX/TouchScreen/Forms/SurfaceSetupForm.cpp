@@ -1,10 +1,104 @@
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 
-cSurfaceSetupForm::cSurfaceSetupForm(eTouchScreenType type, QWidget* parent) : cFormBaseTouchScreenTypeAware(type, parent)
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
+#include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
+#include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
+
+namespace SurfaceSetupFormLocal {
+// The surface's network page carries a help tag of its own.
+cFormBase* MakeSurfaceNetworkPage(cFormBase*)
 {
-    setObjectName("cSurfaceSetupForm");
+    cFormBase* page = new cFormBase(nullptr);
+    page->setObjectName("Network Placeholder");
+    page->SetHelpTag("SurfaceNetwork");
+    return page;
 }
 
-void cSurfaceSetupForm::SetScreenState(eScreenState state) { mScreenState = state; }
+// Labels are translated in the hub's context as tab labels. Tabs without a
+// maker show a placeholder until their page is built.
+const QList<sSetupHubPage> kPages = {
+    {"Control", "Strip Assign", nullptr, nullptr},
+    {"Control", "Name & Colour", nullptr, nullptr},
+    {"Control", "SoftKeys", nullptr, nullptr},
+    {"Control", "Surface Prefs", nullptr, nullptr},
+    {"Control", "Dimmer", nullptr, nullptr},
+    {"Audio", "PAFL", nullptr, nullptr},
+    {"Audio", "Audio Sync", nullptr, nullptr},
+    {"Audio", "Metering Ballistics", nullptr,
+     &MakeSetupPage<cMeteringBallisticsForm>},
+    {"Audio", "USB Audio", nullptr, nullptr},
+    {"Config", "Network", nullptr, &MakeSurfaceNetworkPage},
+    {"Config", "VGA", nullptr, nullptr},
+    {"Config", "I/O Ports", nullptr, nullptr},
+    {"IP Controller", "Device Manager", nullptr, nullptr},
+    {"IP Controller", "Quick Setup", nullptr, nullptr},
+    {"IP Controller", "Advanced", nullptr, nullptr},
+    {"IP Controller", "Simulator", nullptr, nullptr},
+};
 
-void cSurfaceSetupForm::ConnectTFTBrightnessControl() { mTFTBrightnessConnected = true; }
+const QList<sSetupHubMetaTab> kMetaTabs = {
+    {"Control", "ControlSetup"},
+    {"Audio", "AudioSetup"},
+    {"Config", "ConfigSetup"},
+    {"IP Controller", "IPControllerSetup"},
+};
+} // namespace SurfaceSetupFormLocal
+
+cSurfaceSetupForm::cSurfaceSetupForm(eTouchScreenType type, QWidget* parent)
+    : cFormBaseTouchScreenTypeAware(type, parent), mUi(new Ui_cTabbedForm)
+{
+    using namespace SurfaceSetupFormLocal;
+    SetHelpTag("SurfaceSetup");
+    mUi->setupUi(this);
+    setObjectName("cSurfaceSetupForm");
+    cScreenScaling::ScaleWidget(this);
+    cScreenScaling::ScaleWidgetUIChildren(this);
+    mUi->mTitleToolbar->SetTitle(tr("Surface", "Page title"));
+    // The active child until a page is shown.
+    AddChildForm(new cFormBase(this));
+    mTabs = new cSetupHubTabs(this, mUi, "cSurfaceSetupForm");
+    mTabs->Build(kMetaTabs, kPages, {"Audio", "Control", "Config", "IP Controller"});
+    SetHelpSubTag("AudioSetup");
+}
+
+cSurfaceSetupForm::~cSurfaceSetupForm() { delete mUi; }
+
+void cSurfaceSetupForm::SetScreenState(eScreenState state)
+{
+    struct sTarget {
+        eScreenState mState;
+        const char* mMetaTab;
+        const char* mTab;
+    };
+    static const sTarget kTargets[] = {
+        {SCREEN_STATE_TFT_BRIGHTNESS, "Control", "Dimmer"},
+        {SCREEN_STATE_STRIP_ASSIGNMENT, "Control", "Strip Assign"},
+        {SCREEN_STATE_SURFACE_AUDIO_SYNC, "Audio", "Audio Sync"},
+        {SCREEN_STATE_SOFT_KEYS, "Control", "SoftKeys"},
+    };
+    if (state == SCREEN_STATE_USB_AUDIO) {
+        QZ_ERROR("Unable to handle USB Audio Screen State");
+        return;
+    }
+    for (const sTarget& target : kTargets) {
+        if (target.mState == state) {
+            mScreenState = state;
+            mTabs->RequestTab(target.mMetaTab, target.mTab);
+            return;
+        }
+    }
+    QZ_ERROR("Unknown screen state %d", int(state));
+}
+
+void cSurfaceSetupForm::ConnectTFTBrightnessControl()
+{
+    cFormBase* page = mTabs->PreparePage("Control", "Dimmer");
+    // The brightness page links its control in a slot of this name; a
+    // placeholder has none.
+    if (page && page->metaObject()->indexOfMethod("ConnectTFTBrightnessControl()") >= 0)
+        QMetaObject::invokeMethod(page, "ConnectTFTBrightnessControl");
+    mTFTBrightnessConnected = true;
+}

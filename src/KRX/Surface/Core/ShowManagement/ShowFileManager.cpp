@@ -143,10 +143,17 @@ void cShowFileManager::BuildFileListForLocation(const QString& folder, eShowLoca
     const QFileInfoList entries = QDir(folder).entryInfoList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot,
                                                              QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
-        if (entry.isDir())
+        if (entry.isDir()) {
             BuildFileListForLocation(entry.absoluteFilePath(), location);
-        else
-            list->push_back(std::make_unique<cShow>(entry, location));
+            continue;
+        }
+        auto show = std::make_unique<cShow>(entry, location);
+        // Later paths are built from the name: a drive's file must carry a show name.
+        if (location == eShowLocationUSB && !IsStorableShowName(show->GetShowKey().mName)) {
+            QZ_ERROR("Show file \"%s\" on the USB drive skipped: not a show name", qPrintable(entry.fileName()));
+            continue;
+        }
+        list->push_back(std::move(show));
     }
 }
 

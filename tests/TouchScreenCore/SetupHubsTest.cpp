@@ -1,0 +1,335 @@
+// The three setup hubs on their shared tabbed tree: which tabs they offer,
+// which page each tab makes (once, on first show), the screen states they
+// answer, the help sub-tag that follows the meta-tab, and the tab each
+// meta-tab remembers.
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/MetaTabWidget.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
+#include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/EventLogListItem.h"
+#include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
+#include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
+#include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
+#include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
+#include "ChannelModelTestSupport.h"
+#include "support/ProbeNetObject.h"
+
+#include <QMouseEvent>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace {
+
+class SetupHubsTest : public cChannelModelTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelModelTest::SetUp();
+        // The event log page links its clients to the server.
+        mEventLogServer = std::make_unique<cProbeNetObject>("Event Log Server", 8);
+        // An empty last chunk of the recent and the historic log.
+        for (UWORD method : {0x1001, 0x1002})
+            mEventLogServer->SetParameter(method, {1, 0, 0, 0}, false);
+        // The mix rack's mutes the mute groups page links to.
+        mLevelsAndMutes = std::make_unique<cProbeNetObject>("DCA Levels and Mutes", 0x200);
+        for (UWORD method = 0x1000; method < 0x1200; ++method)
+            mLevelsAndMutes->SetParameter(method, {0}, false);
+    }
+    void DestroyObjects() override
+    {
+        mHolderWidget.reset();
+        mEventLogServer.reset();
+        mLevelsAndMutes.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    template <class tHub> tHub* Hold(tHub* hub)
+    {
+        mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, hub, QSize(790, 600));
+        mHolderWidget->show();
+        Settle();
+        return hub;
+    }
+    void Settle()
+    {
+        LinkAll();
+        Pump();
+        QCoreApplication::processEvents();
+        Pump();
+    }
+    static QString Active(const cSetupHubTabs* tabs)
+    {
+        return tabs->GetActiveMetaTab()->GetLabel() + "/" + tabs->GetActiveTab()->GetLabel();
+    }
+    static cFormBase* Shown(const cSetupHubTabs* tabs)
+    {
+        return static_cast<cFormBase*>(tabs->GetActiveTab()->GetUserData());
+    }
+    // A touch on a meta-tab, as the user gives it.
+    static void Touch(cMetaTabWidget* widget, int index)
+    {
+        cStyledTab* tab = widget->GetTabBar()->GetStyledTabs().at(index);
+        const QPoint centre = tab->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tab, &press);
+        QCoreApplication::sendEvent(tab, &release);
+    }
+
+    std::unique_ptr<cFormHolder> mHolderWidget;
+    std::unique_ptr<cProbeNetObject> mEventLogServer;
+    std::unique_ptr<cProbeNetObject> mLevelsAndMutes;
+};
+
+struct sHubTab {
+    const char* mMetaTab;
+    const char* mTab;
+    const char* mPage; // the made page's object name
+};
+
+// Every tab of a hub makes its page once, shows it, and keeps it; coming
+// back to the meta-tab shows the tab last used there.
+void CheckEveryTab(cSetupHubTabs* tabs, const std::vector<sHubTab>& expected)
+{
+    std::map<std::string, cFormBase*> made;
+    for (const sHubTab& tab : expected) {
+        SCOPED_TRACE(std::string(tab.mMetaTab) + "/" + tab.mTab);
+        ASSERT_TRUE(tabs->RequestTab(tab.mMetaTab, tab.mTab));
+        cFormBase* page = static_cast<cFormBase*>(tabs->GetActiveTab()->GetUserData());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), tab.mPage);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(page->parentWidget()->metaObject()->className(), std::string("QStackedWidget"));
+        made[std::string(tab.mMetaTab) + "/" + tab.mTab] = page;
+    }
+    const int pages = tabs->GetNumberOfPages();
+    for (const sHubTab& tab : expected) {
+        SCOPED_TRACE(std::string("again ") + tab.mMetaTab + "/" + tab.mTab);
+        tabs->RequestTab(tab.mMetaTab, tab.mTab);
+        EXPECT_EQ(tabs->GetActiveTab()->GetUserData(), made[std::string(tab.mMetaTab) + "/" + tab.mTab]);
+    }
+    EXPECT_EQ(tabs->GetNumberOfPages(), pages);
+}
+
+TEST_F(SetupHubsTest, TheMixRackHubOffersItsTabsAndMakesOnlyTheMixerConfigPageAtFirst)
+{
+    auto* hub = Hold(new cMixrackSetupForm(nullptr));
+    cSetupHubTabs* tabs = hub->GetTabs();
+    EXPECT_EQ(hub->objectName(), "cMixrackSetupForm");
+    EXPECT_EQ(hub->GetHelpTag(), "MixrackSetup");
+    EXPECT_EQ(hub->GetHelpSubTag(), "AudioSetup");
+    EXPECT_EQ(tabs->GetMetaTabLabels(),
+              QStringList({"Config", "Audio", "Talkback", "Mute Groups", "SigGen", "IP Controller"}));
+    EXPECT_EQ(tabs->GetTabLabels("Config"),
+              QStringList({"Mixer Config", "Input Stereos", "Network", "User Profiles", "I/O Ports"}));
+    EXPECT_EQ(tabs->GetTabLabels("Mute Groups"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(tabs->GetTabLabels("IP Controller"),
+              QStringList({"Device Manager", "Quick Setup", "Advanced", "Simulator"}));
+    EXPECT_EQ(Active(tabs), "Config/Mixer Config");
+    EXPECT_EQ(tabs->GetNumberOfPages(), 1);
+    ASSERT_NE(tabs->GetPage("Mixer Config"), nullptr);
+    EXPECT_EQ(hub->GetActiveChildForm(), tabs->GetPage("Mixer Config"));
+    EXPECT_EQ(hub->Ui().mTabWidget->geometry(), QRect(10, 48, 770, 542));
+}
+
+TEST_F(SetupHubsTest, TheMixRackHubMakesEachPageOnceAndRemembersTheTabOfEachMetaTab)
+{
+    auto* hub = Hold(new cMixrackSetupForm(nullptr));
+    cSetupHubTabs* tabs = hub->GetTabs();
+    CheckEveryTab(tabs, {{"Config", "Input Stereos", "Input Stereos Placeholder"},
+                         {"Config", "User Profiles", "User Profiles Placeholder"},
+                         {"Audio", "Audio Sync", "Audio Sync Placeholder"},
+                         {"Talkback", "Settings", "Settings Placeholder"},
+                         {"SigGen", "Assign", "Assign Placeholder"},
+                         {"SigGen", "Settings", "cMixrackSigGenSettingsForm"},
+                         {"IP Controller", "Simulator", "Simulator Placeholder"}});
+    EXPECT_NE(qobject_cast<cMixrackSigGenSettingsForm*>(tabs->GetPage("SigGen Settings")), nullptr);
+    // The two "Settings" tabs are two pages.
+    EXPECT_NE(tabs->GetPage("SigGen Settings"), tabs->GetPage("Talkback Settings"));
+    // The last tab used under "Config" comes back with it.
+    tabs->RequestTab("Config", "I/O Ports");
+    tabs->RequestTab("Audio", "Audio Sync");
+    Touch(hub->Ui().mMetaTabWidget, 0);
+    EXPECT_EQ(Active(tabs), "Config/I/O Ports");
+    EXPECT_EQ(hub->GetActiveChildForm(), tabs->GetPage("I/O Ports"));
+}
+
+TEST_F(SetupHubsTest, TheMixRackHubAnswersOnlyTheAudioSyncScreenState)
+{
+    auto* hub = Hold(new cMixrackSetupForm(nullptr));
+    cSetupHubTabs* tabs = hub->GetTabs();
+    tabs->RequestTab("SigGen", "Assign");
+    EXPECT_EQ(hub->GetHelpSubTag(), "SigGenSetup");
+    hub->SetScreenState(SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+    EXPECT_EQ(Active(tabs), "Audio/Audio Sync");
+    EXPECT_EQ(hub->GetHelpSubTag(), "AudioSetup");
+    ASSERT_NE(tabs->GetPage("Audio Sync"), nullptr);
+    EXPECT_EQ(hub->GetActiveChildForm(), tabs->GetPage("Audio Sync"));
+    const int pages = tabs->GetNumberOfPages();
+    ExpectError("Unknown screen state 11");
+    hub->SetScreenState(SCREEN_STATE_SURFACE_AUDIO_SYNC);
+    VerifyAndClearErrors();
+    EXPECT_EQ(Active(tabs), "Audio/Audio Sync");
+    EXPECT_EQ(tabs->GetNumberOfPages(), pages);
+    // The mute groups keep the sub-tag of the meta-tab before them.
+    tabs->RequestTab("SigGen", "Assign");
+    Touch(hub->Ui().mMetaTabWidget, 3);
+    EXPECT_EQ(tabs->GetActiveMetaTab()->GetLabel(), "Mute Groups");
+    EXPECT_EQ(hub->GetHelpSubTag(), "SigGenSetup");
+    Touch(hub->Ui().mMetaTabWidget, 5);
+    EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
+    // The mute groups page's links are made before it goes, as the dispatch thread would.
+    Settle();
+}
+
+TEST_F(SetupHubsTest, TheSurfaceHubOffersTheSameTabsOnEveryScreenType)
+{
+    for (eTouchScreenType type :
+         {eTouchScreenProcessing, eTouchScreenSettings, eTouchScreenUnified, eTouchScreenExternal}) {
+        SCOPED_TRACE(int(type));
+        auto* hub = Hold(new cSurfaceSetupForm(type, nullptr));
+        cSetupHubTabs* tabs = hub->GetTabs();
+        EXPECT_EQ(hub->GetHelpTag(), "SurfaceSetup");
+        EXPECT_EQ(hub->GetHelpSubTag(), "AudioSetup");
+        EXPECT_EQ(tabs->GetMetaTabLabels(), QStringList({"Control", "Audio", "Config", "IP Controller"}));
+        EXPECT_EQ(tabs->GetTabLabels("Control"),
+                  QStringList({"Strip Assign", "Name & Colour", "SoftKeys", "Surface Prefs", "Dimmer"}));
+        EXPECT_EQ(tabs->GetTabLabels("Audio"),
+                  QStringList({"PAFL", "Audio Sync", "Metering Ballistics", "USB Audio"}));
+        EXPECT_EQ(tabs->GetTabLabels("Config"), QStringList({"Network", "VGA", "I/O Ports"}));
+        EXPECT_EQ(tabs->GetTabLabels("IP Controller").size(), 4);
+        EXPECT_EQ(Active(tabs), "Control/Strip Assign");
+        EXPECT_EQ(tabs->GetNumberOfPages(), 1);
+        EXPECT_EQ(hub->GetActiveChildForm(), tabs->GetPage("Strip Assign"));
+        mHolderWidget.reset();
+    }
+}
+
+TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHelpTag)
+{
+    auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr));
+    cSetupHubTabs* tabs = hub->GetTabs();
+    CheckEveryTab(tabs, {{"Control", "Surface Prefs", "Surface Prefs Placeholder"},
+                         {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
+                         {"Audio", "USB Audio", "USB Audio Placeholder"},
+                         {"Config", "Network", "Network Placeholder"},
+                         {"IP Controller", "Advanced", "Advanced Placeholder"}});
+    EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);
+    EXPECT_EQ(tabs->GetPage("Network")->GetHelpTag(), "SurfaceNetwork");
+    EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
+}
+
+TEST_F(SetupHubsTest, TheSurfaceHubMapsScreenStatesToTabs)
+{
+    struct sCase {
+        eScreenState mState;
+        const char* mActive;
+    };
+    auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr));
+    cSetupHubTabs* tabs = hub->GetTabs();
+    for (const sCase& c : {sCase{SCREEN_STATE_SOFT_KEYS, "Control/SoftKeys"},
+                           sCase{SCREEN_STATE_SURFACE_AUDIO_SYNC, "Audio/Audio Sync"},
+                           sCase{SCREEN_STATE_TFT_BRIGHTNESS, "Control/Dimmer"},
+                           sCase{SCREEN_STATE_STRIP_ASSIGNMENT, "Control/Strip Assign"}}) {
+        SCOPED_TRACE(int(c.mState));
+        tabs->RequestTab("IP Controller", "Quick Setup");
+        hub->SetScreenState(c.mState);
+        EXPECT_EQ(Active(tabs), c.mActive);
+        EXPECT_EQ(hub->GetActiveChildForm(), Shown(tabs));
+    }
+    ExpectError("Unable to handle USB Audio Screen State");
+    hub->SetScreenState(SCREEN_STATE_USB_AUDIO);
+    VerifyAndClearErrors();
+    ExpectError("Unknown screen state 10");
+    hub->SetScreenState(SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+    VerifyAndClearErrors();
+    EXPECT_EQ(Active(tabs), "Control/Strip Assign");
+}
+
+TEST_F(SetupHubsTest, ConnectingTheBrightnessControlFirstMakesTheDimmerPageThatItsTabLaterShows)
+{
+    auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr));
+    cSetupHubTabs* tabs = hub->GetTabs();
+    hub->ConnectTFTBrightnessControl();
+    cFormBase* dimmer = tabs->GetPage("Dimmer");
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_TRUE(hub->IsTFTBrightnessControlConnected());
+    EXPECT_EQ(Active(tabs), "Control/Strip Assign");
+    EXPECT_FALSE(dimmer->isVisible());
+    EXPECT_GE(hub->Ui().mTabWidget->GetPane()->GetStack()->indexOf(dimmer), 0);
+    EXPECT_EQ(tabs->GetNumberOfPages(), 2);
+    hub->ConnectTFTBrightnessControl();
+    tabs->RequestTab("Control", "Dimmer");
+    EXPECT_EQ(Shown(tabs), dimmer);
+    EXPECT_TRUE(dimmer->isVisible());
+    EXPECT_EQ(tabs->GetNumberOfPages(), 2);
+}
+
+TEST_F(SetupHubsTest, TheUtilityHubHostsTheEventLogPageAndMakesTheShowManagerAtOnce)
+{
+    auto eventLog = std::make_unique<cEventLogForm>(nullptr);
+    cEventLogForm* given = eventLog.get();
+    auto* hub = Hold(new cUtilitySetupForm(given, nullptr));
+    cSetupHubTabs* tabs = hub->GetTabs();
+    EXPECT_EQ(hub->Ui().mTitleToolbar->objectName(), "mTitleToolbar");
+    EXPECT_EQ(tabs->GetMetaTabLabels(), QStringList({"Memory", "Utility", "Control"}));
+    EXPECT_EQ(tabs->GetTabLabels("Memory"), QStringList({"Show Manager", "Library Manager"}));
+    EXPECT_EQ(tabs->GetTabLabels("Utility"), QStringList({"Diagnostics", "Date & Time", "Calibration", "Firmware"}));
+    EXPECT_EQ(tabs->GetTabLabels("Control"), QStringList({"MIDI"}));
+    EXPECT_EQ(Active(tabs), "Memory/Show Manager");
+    EXPECT_NE(tabs->GetPage("Show Manager"), nullptr);
+    EXPECT_EQ(hub->GetHelpSubTag(), "UtilitySetup");
+    EXPECT_EQ(tabs->GetTab("Utility", "Diagnostics")->GetUserData(), given);
+    EXPECT_EQ(hub->GetEventLogForm(), given);
+
+    // An error of each unit: the screen states bring the newest of theirs into view.
+    auto error = [](int second, const char* text) {
+        sTraceEvent event;
+        event.mTime = QDateTime(QDate(2026, 3, 1), QTime(12, 0)).addSecs(second);
+        event.SetText(text);
+        event.mLevel = EventLogger::eError;
+        return event;
+    };
+    given->RecentEventsSlot({error(9, "rack")}, true, EVENT_LOG_SOURCE_STAGEBOX, "StageBox");
+    given->RecentEventsSlot({error(5, "surface")}, true, EVENT_LOG_SOURCE_SURFACE, "Surface");
+    tabs->RequestTab("Control", "MIDI");
+    EXPECT_EQ(hub->GetHelpSubTag(), "ControlSetup");
+    cFormBase* midi = Shown(tabs);
+    hub->SetScreenState(SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    EXPECT_EQ(Active(tabs), "Utility/Diagnostics");
+    EXPECT_EQ(hub->GetActiveChildForm(), given);
+    EXPECT_TRUE(given->isVisible());
+    EXPECT_EQ(given->GetList()->GetSelectedItemDescription(), "Surface - surface");
+    hub->SetScreenState(eScreenState(5));
+    EXPECT_EQ(given->GetList()->GetSelectedItemDescription(), "Surface - surface");
+    hub->SetScreenState(SCREEN_STATE_EVENT_LOG_MIX_RACK_ERROR);
+    EXPECT_EQ(given->GetList()->GetSelectedItemDescription(), "StageBox - rack");
+    ExpectError("Unknown screen state 7");
+    hub->SetScreenState(SCREEN_STATE_OUTPUTS);
+    VerifyAndClearErrors();
+    EXPECT_EQ(hub->GetScreenState(), SCREEN_STATE_EVENT_LOG_MIX_RACK_ERROR);
+    tabs->RequestTab("Control", "MIDI");
+    EXPECT_EQ(Shown(tabs), midi);
+    // The dialog keeps its event log page past the hub.
+    given->setParent(nullptr);
+    mHolderWidget.reset();
+}
+
+TEST_F(SetupHubsTest, TheUtilityHubMakesAnEventLogPageOfItsOwnWhenGivenNone)
+{
+    auto* hub = Hold(new cUtilitySetupForm(nullptr, nullptr));
+    ASSERT_NE(hub->GetEventLogForm(), nullptr);
+    CheckEveryTab(hub->GetTabs(), {{"Memory", "Library Manager", "cLibraryManagerForm"},
+                                   {"Utility", "Diagnostics", "cEventLogForm"},
+                                   {"Utility", "Firmware", "Firmware Placeholder"},
+                                   {"Control", "MIDI", "MIDI Placeholder"}});
+}
+
+} // namespace
