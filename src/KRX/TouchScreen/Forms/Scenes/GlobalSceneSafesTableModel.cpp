@@ -94,21 +94,10 @@ bool cGlobalSceneSafesTableModel::GetInputData(tTypes::eInputSafeType item, UBYT
     return mStageBoxMirror->GetInputSafe(item, channel);
 }
 
-namespace GlobalSceneSafesTableModelLocal {
-sChannelStripKey MixKey(UBYTE mixNumber)
-{
-    sMixerConfigurationSettings settings;
-    if (cDiscovery* discovery = cDiscovery::Instance())
-        if (cStageBoxDiscoveryObjectBase* rack = discovery->GetStageBoxDiscoveryObject())
-            settings = rack->GetMixerConfiguration();
-    return settings.GetChannelStripKeyFromMixNumber(mixNumber);
-}
-} // namespace GlobalSceneSafesTableModelLocal
-
 void cGlobalSceneSafesTableModel::SetMixData(tTypes::eMixSafeType item, UBYTE mixNumber, bool value)
 {
     if (item == tTypes::MIX_EXTERNAL_INPUT_PREAMP)
-        SetMicPreData(GlobalSceneSafesTableModelLocal::MixKey(mixNumber), value);
+        SetMicPreData(MixStripKey(mixNumber), value);
     else
         mStageBoxMirror->SetMixSafe(item, mixNumber, value);
 }
@@ -116,7 +105,7 @@ void cGlobalSceneSafesTableModel::SetMixData(tTypes::eMixSafeType item, UBYTE mi
 bool cGlobalSceneSafesTableModel::GetMixData(tTypes::eMixSafeType item, UBYTE mixNumber) const
 {
     if (item == tTypes::MIX_EXTERNAL_INPUT_PREAMP)
-        return GetMicPreData(GlobalSceneSafesTableModelLocal::MixKey(mixNumber));
+        return GetMicPreData(MixStripKey(mixNumber));
     return mStageBoxMirror->GetMixSafe(item, mixNumber);
 }
 

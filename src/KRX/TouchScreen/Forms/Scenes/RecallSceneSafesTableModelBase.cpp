@@ -16,14 +16,6 @@ constexpr int kInputByte[16] = {-1, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3, 13, 14, 
 // I/O ports, illumination, soft rotaries, polarity, sample rate.
 constexpr int kSurfaceOtherByte[9] = {2, 3, 4, 0, 1, 5, 6, 7, 8};
 
-sChannelStripKey MixKey(UBYTE mixNumber)
-{
-    sMixerConfigurationSettings settings;
-    if (cDiscovery* discovery = cDiscovery::Instance())
-        if (cStageBoxDiscoveryObjectBase* rack = discovery->GetStageBoxDiscoveryObject())
-            settings = rack->GetMixerConfiguration();
-    return settings.GetChannelStripKeyFromMixNumber(mixNumber);
-}
 } // namespace RecallSceneSafesTableModelBaseLocal
 
 cRecallSceneSafesTableModelBase::cRecallSceneSafesTableModelBase(QObject* parent) : cSceneSafesTableModelBase(parent)
@@ -97,7 +89,7 @@ void cRecallSceneSafesTableModelBase::SetMixData(tTypes::eMixSafeType item, UBYT
     CheckColumns(13, "Recall filter does not match switch");
     const int kind = int(item);
     if (kind == 0) {
-        SetMicPreData(RecallSceneSafesTableModelBaseLocal::MixKey(mixNumber), value);
+        SetMicPreData(MixStripKey(mixNumber), value);
         return;
     }
     if (kind < 0 || kind > 12) {
@@ -118,7 +110,7 @@ bool cRecallSceneSafesTableModelBase::GetMixData(tTypes::eMixSafeType item, UBYT
     CheckColumns(13, "Recall filter does not match switch");
     const int kind = int(item);
     if (kind == 0)
-        return GetMicPreData(RecallSceneSafesTableModelBaseLocal::MixKey(mixNumber));
+        return GetMicPreData(MixStripKey(mixNumber));
     if (kind < 0 || kind > 12) {
         QZ_ERROR("Unknown Mix safe type %d", kind);
         return false;
