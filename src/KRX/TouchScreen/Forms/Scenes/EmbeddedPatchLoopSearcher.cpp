@@ -149,7 +149,7 @@ void cEmbeddedPatchLoopSearcher::GetScene()
     mRequest.mDestination = mUnitHandle;
     mRequest.mSource = GetHandle();
     mRequest.mMethod = EmbeddedPatchLoopSearcherLocal::kSceneDownload;
-    mSceneReplyCount = 0;
+    mScene.Start();
     mGettingScene = true;
     SyscallSendMessage(mRequest);
 }
@@ -171,40 +171,13 @@ void cEmbeddedPatchLoopSearcher::EntrypointMessage(cQZNetMessage& message)
 
 void cEmbeddedPatchLoopSearcher::SceneGotInfo(const cQZNetMessage& message)
 {
-    const UBYTE step = mSceneReplyCount++;
-    if (step == 0) {
-        mSceneData.clear();
-        mSceneDataLength = 0;
-        return; // the header: nothing of it is needed here
-    }
-    if (step == 1)
-        return; // the recall filter
-    if (step == 2) {
-        if (!message.RequireLength(4, GetObjectName())) {
-            mGettingScene = false;
-            SetStatus(SEARCH_ERROR);
-            Complete(false);
-            return;
-        }
-        mSceneDataLength = message.GetDataBufferULONG(0);
-        if (mSceneDataLength > kMaxSceneData) {
-            QZ_ERROR("Scene data of %lu bytes refused, at most %lu", static_cast<unsigned long>(mSceneDataLength),
-                     static_cast<unsigned long>(kMaxSceneData));
-            mGettingScene = false;
-            SetStatus(SEARCH_ERROR);
-            Complete(false);
-            return;
-        }
-        mSceneData.reserve(int(mSceneDataLength));
-    } else {
-        const ULONG room = mSceneDataLength - ULONG(mSceneData.size());
-        const ULONG take = std::min<ULONG>(room, message.GetLength());
-        mSceneData.append(reinterpret_cast<const char*>(message.GetDataBuffer()), int(take));
-    }
-    if (ULONG(mSceneData.size()) >= mSceneDataLength) {
-        mGettingScene = false;
-        Complete(true);
-    }
+    const cSceneDownloadAssembler::eStep step = mScene.Take(message, GetObjectName());
+    if (step == cSceneDownloadAssembler::STEP_MORE)
+        return;
+    mGettingScene = false;
+    if (step == cSceneDownloadAssembler::STEP_REFUSED)
+        SetStatus(SEARCH_ERROR);
+    Complete(step == cSceneDownloadAssembler::STEP_COMPLETE);
 }
 
 void cEmbeddedPatchLoopSearcher::Complete(bool received)
@@ -248,8 +221,8 @@ void cEmbeddedPatchLoopSearcher::ProcessPatch()
 void cEmbeddedPatchLoopSearcher::ExtractSceneKRX()
 {
     using namespace EmbeddedPatchLoopSearcherLocal;
-    const UBYTE* data = reinterpret_cast<const UBYTE*>(mSceneData.constData());
-    const int size = mSceneData.size();
+    const UBYTE* data = reinterpret_cast<const UBYTE*>(mScene.GetData().constData());
+    const int size = mScene.GetData().size();
     int offset = 0;
     while (offset + 2 <= size) {
         {

@@ -10,6 +10,7 @@
 // walked is not walked again, so a cycle away from the origin ends. The
 // search blocks the thread that runs it and must not run on the GUI thread or
 // the thread delivering messages; it never waits holding the poll lock.
+#include "KRX/TouchScreen/Forms/Scenes/SceneDownloadAssembler.h"
 #include "QZNet/Core/SeekObject.h"
 
 #include <QByteArray>
@@ -50,7 +51,6 @@ struct sEmbeddedPatchLoopSearch
 class cEmbeddedPatchLoopSearcher : public cSeekObject
 {
 public:
-    static constexpr ULONG kMaxSceneData = 300000;
     static constexpr int kUnitNameLength = 16;
     static constexpr int kHopWaitMs = 5000;
 
@@ -98,9 +98,7 @@ private:
     UWORD mUnitConnection = 0xFFFF;
     UWORD mUnitHandle = 0xFFFF;
     bool mGettingScene = false;
-    UBYTE mSceneReplyCount = 0;
-    ULONG mSceneDataLength = 0;
-    QByteArray mSceneData;
+    cSceneDownloadAssembler mScene;
     bool mPatchReceived = false;
     bool mDone = false;
     QMutex mMutex;
