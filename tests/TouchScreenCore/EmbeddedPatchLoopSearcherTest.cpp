@@ -6,6 +6,7 @@
 #include "KRX/TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/QT/UnitFinder.h"
+#include "SceneDownloadStandIn.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -20,23 +21,9 @@ namespace {
 
 using tBytes = std::vector<UBYTE>;
 
-// One "Embedded Scene Recall" record of a scene's data.
 tBytes Recall(const std::string& unit, UWORD scene, UBYTE version = 1)
 {
-    tBytes body;
-    const std::string name = "Embedded Scene Recall";
-    body.insert(body.end(), name.begin(), name.end());
-    body.push_back(0);
-    body.push_back(version);
-    body.push_back(UBYTE(scene >> 8));
-    body.push_back(UBYTE(scene & 0xFF));
-    body.push_back(0);
-    body.push_back(0x80);
-    body.insert(body.end(), unit.begin(), unit.end());
-    body.push_back(0);
-    tBytes record{UBYTE(body.size() >> 8), UBYTE(body.size() & 0xFF)};
-    record.insert(record.end(), body.begin(), body.end());
-    return record;
+    return SceneDownloadStandIn::Recall(unit, scene, 0x80, version);
 }
 
 // Another object's record, walked past.
@@ -95,16 +82,7 @@ protected:
                 const auto scene = mScenes[manager.get()].find(request.GetDataBufferUWORD(0));
                 if (scene == mScenes[manager.get()].end())
                     continue;
-                const tBytes& data = scene->second;
-                auto reply = [&](const tBytes& bytes) {
-                    manager->Send(request.mConnectionId, request.mSource, M_REPLY_OK, bytes);
-                };
-                reply(tBytes(328, 0));
-                reply(tBytes(3302, 0));
-                const ULONG length = ULONG(data.size());
-                reply({UBYTE(length >> 24), UBYTE(length >> 16), UBYTE(length >> 8), UBYTE(length)});
-                for (size_t at = 0; at < data.size(); at += mChunk)
-                    reply(tBytes(data.begin() + long(at), data.begin() + long(std::min(data.size(), at + mChunk))));
+                SceneDownloadStandIn::Reply(*manager, request, scene->second, mChunk);
             }
         }
     }

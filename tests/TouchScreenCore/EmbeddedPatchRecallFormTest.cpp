@@ -12,6 +12,7 @@
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "SceneDownloadStandIn.h"
 #include "support/ProbeNetObject.h"
 
 #include <QElapsedTimer>
@@ -23,18 +24,9 @@ namespace {
 
 using tBytes = std::vector<UBYTE>;
 
-tBytes RecallRecord(const std::string& unit, UWORD scene, UWORD delay, UBYTE version = 1)
+tBytes RecallRecord(const std::string& unit, UWORD scene, UWORD delay)
 {
-    tBytes body;
-    const std::string name = "Embedded Scene Recall";
-    body.insert(body.end(), name.begin(), name.end());
-    body.push_back(0);
-    body.insert(body.end(), {version, UBYTE(scene >> 8), UBYTE(scene), UBYTE(delay >> 8), UBYTE(delay)});
-    body.insert(body.end(), unit.begin(), unit.end());
-    body.push_back(0);
-    tBytes record{UBYTE(body.size() >> 8), UBYTE(body.size())};
-    record.insert(record.end(), body.begin(), body.end());
-    return record;
+    return SceneDownloadStandIn::Recall(unit, scene, delay);
 }
 
 class EmbeddedPatchRecallFormTest : public cKeyboardTestOn<cQZNetTest>
@@ -77,16 +69,7 @@ protected:
     {
         const std::vector<cQZNetMessage> requests = mManager->ReceivedWithMethod(261);
         for (size_t i = mAnswered; i < requests.size(); ++i) {
-            const cQZNetMessage& request = requests[i];
-            auto reply = [&](const tBytes& bytes) {
-                mManager->Send(request.mConnectionId, request.mSource, M_REPLY_OK, bytes);
-            };
-            reply(tBytes(328, 0));
-            reply(tBytes(3302, 0));
-            const ULONG n = ULONG(data.size());
-            reply({UBYTE(n >> 24), UBYTE(n >> 16), UBYTE(n >> 8), UBYTE(n)});
-            if (n)
-                reply(data);
+            SceneDownloadStandIn::Reply(*mManager, requests[i], data);
         }
         mAnswered = requests.size();
         Pump();

@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
+#include "SceneDownloadStandIn.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -61,17 +62,8 @@ protected:
     // The manager answers the scene requests it has with `data`, in chunks.
     void AnswerScenes(const tBytes& data, size_t chunk = 35000)
     {
-        for (const cQZNetMessage& request : mManager->ReceivedWithMethod(261)) {
-            auto reply = [&](const tBytes& bytes) {
-                mManager->Send(request.mConnectionId, request.mSource, M_REPLY_OK, bytes);
-            };
-            reply(tBytes(328, 0));
-            reply(tBytes(3302, 0));
-            const ULONG n = ULONG(data.size());
-            reply({UBYTE(n >> 24), UBYTE(n >> 16), UBYTE(n >> 8), UBYTE(n)});
-            for (size_t at = 0; at < data.size(); at += chunk)
-                reply(tBytes(data.begin() + long(at), data.begin() + long(std::min(data.size(), at + chunk))));
-        }
+        for (const cQZNetMessage& request : mManager->ReceivedWithMethod(261))
+            SceneDownloadStandIn::Reply(*mManager, request, data, chunk);
         mManager->ClearReceived();
         Pump();
     }
