@@ -415,7 +415,9 @@ void cUpdateSceneSafesForm::LoadFilters()
 
 void cUpdateSceneSafesForm::SaveFilters()
 {
-    QDir().mkpath(QFileInfo(mFilePath).absolutePath());
+    const QString folder = QFileInfo(mFilePath).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
     // Written aside and renamed into place: a failed write leaves the old file whole.
     QSaveFile file(mFilePath);
     if (!file.open(QIODevice::WriteOnly)) {
