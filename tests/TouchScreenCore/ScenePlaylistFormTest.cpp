@@ -172,6 +172,15 @@ TEST_F(ScenePlaylistFormTest, DropsInsertByTheNearestRowBoundarySelectAndSendThe
     Make();
     Drop(12, 10);
     EXPECT_EQ(Shown(), (std::vector<UWORD>{12}));
+    // The row is painted: something lit in it.
+    {
+        const QImage image = Ui().mCurrentPlaylistListbox->grab().toImage();
+        int lit = 0;
+        for (int y = 0; y < Row(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                lit += QColor(image.pixel(x, y)).value() > 60;
+        EXPECT_GT(lit, image.width());
+    }
     EXPECT_TRUE(Ui().mDropHelpLabel->isHidden());
     // The lower half of the last row: after it.
     Drop(30, Row() - 2);

@@ -318,7 +318,8 @@ int main(int argc, char** argv)
                 if (now == shown)
                     return;
                 QString grab = "-";
-                if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel)) {
+                if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel ||
+                                  now.mScenes != shown.mScenes)) {
                     // As the screen shows it: the main widget's background through the holder.
                     // A page fills in after it is shown (pictures decoded on Qt's image thread,
                     // values arriving over its links), so the state is told once two grabs

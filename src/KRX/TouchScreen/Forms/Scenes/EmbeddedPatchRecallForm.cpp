@@ -116,13 +116,16 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
         mSceneNumberDriver = new cUserControlDriverWrapper(&FORMAT_NO_UNITS, mSceneNumberWidget,
                                                            "Embedded Scene Recall Scene Number", 1, 500, false,
                                                            ExternalControllers(), cUserControl::LINEAR);
-        mDelayDriver = new cUserControlDataRepresenter(
-            mDelayWidget, "Embedded Scene Recall Delay Name",
-            cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData(), ExternalControllers(),
-            cUserControl::LINEAR, false, nullptr);
+        // The delays come with the interface's shared value tables; without them no delay can be chosen.
+        sRepresentedData* delays = cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData();
+        if (delays && !delays->IsEmpty())
+            mDelayDriver = new cUserControlDataRepresenter(mDelayWidget, "Embedded Scene Recall Delay Name", delays,
+                                                           ExternalControllers(), cUserControl::LINEAR, false,
+                                                           nullptr);
     }
     mSceneNumberWidget->ConnectToValueInterpreter(mSceneNumberDriver->GetValueInterpreter());
-    mDelayWidget->ConnectToValueInterpreter(mDelayDriver->GetValueInterpreter());
+    if (mDelayDriver)
+        mDelayWidget->ConnectToValueInterpreter(mDelayDriver->GetValueInterpreter());
     mSceneNumberDriver->PostContinuousControllerRangeAndValue(1, 500, 1);
 
     connect(mCloseButton, &cSwitchWidget::Released, this, &cEmbeddedPatchRecallForm::Close);
@@ -132,10 +135,12 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
             [this](bool) { UnitChanged(mUnitList->GetSelectedIndex()); });
     connect(mSceneNumberDriver->GetValueInterpreter(), &cQZCCValueInterpreterQObject::ValueChanged, this,
             &cEmbeddedPatchRecallForm::SceneNumberChanged);
-    connect(mDelayDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            [this](UWORD Data) { mDelayTenths = int(std::lround(Data * 10.0 / 256)); });
-    // The first delay, none, until the user dials another.
-    mDelayDriver->SetSelectedDataToMin();
+    if (mDelayDriver) {
+        connect(mDelayDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+                [this](UWORD Data) { mDelayTenths = int(std::lround(Data * 10.0 / 256)); });
+        // The first delay, none, until the user dials another.
+        mDelayDriver->SetSelectedDataToMin();
+    }
     mDelayTenths = 0;
     connect(this, &cEmbeddedPatchRecallForm::GotNewPatchSignal, this, &cEmbeddedPatchRecallForm::GotNewPatchSlot,
             Qt::QueuedConnection);

@@ -285,7 +285,9 @@ void cScenePlaylistForm::FlushCueListToManager()
 
 void cScenePlaylistForm::UpdateDropHelp()
 {
+    // Over the list's own drawing area, which is a child of the list too.
     mUi->mDropHelpLabel->setVisible(mUi->mCurrentPlaylistListbox->GetItemCount() == 0);
+    mUi->mDropHelpLabel->raise();
 }
 
 void cScenePlaylistForm::RepopuplateCurrentPlaylistListbox()

@@ -66,7 +66,7 @@ const sFontStyle& sSceneSafesFonts::TableButtonDisabled()
 {
     return cProjectFontManager::Instance()->mStyleArial12_808080;
 }
-const sFontStyle& sSceneSafesFonts::HeaderButton() { return cProjectFontManager::Instance()->mStyleArial12_1D1D1D; }
+const sFontStyle& sSceneSafesFonts::HeaderButton() { return cProjectFontManager::Instance()->mStyleArial12_D1D3D4; }
 const sFontStyle& sSceneSafesFonts::RowCaption() { return cProjectFontManager::Instance()->mStyleArial10_D1D3D4; }
 
 void Ui_cSceneSafesForm::setupUi(QWidget* form)
