@@ -527,6 +527,10 @@ struct sTouchScreenState {
     QString mScenePopup;
     int mScenesLed = -1;
     int mSceneConfirm = -1;
+    // The cue list editor ("help" while its list is empty, else its count), its first cue, and the global safes.
+    QString mCues;
+    QString mCue1;
+    QString mSafes;
     QMap<QString, QRect> mKeys;
 
     static bool Parse(const QString& line, sTouchScreenState& state)
@@ -563,6 +567,12 @@ struct sTouchScreenState {
                 state.mScenesLed = value.toInt();
             else if (key == "confirm")
                 state.mSceneConfirm = value.toInt();
+            else if (key == "cues")
+                state.mCues = value;
+            else if (key == "cue1")
+                state.mCue1 = value;
+            else if (key == "safes")
+                state.mSafes = value;
             else if (key == "at" && i + 4 < t.size()) {
                 state.mMainArea = rect(i + 1);
                 i += 4;
@@ -901,6 +911,51 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
         << session.Output().toStdString();
     QFile::remove(mSandbox->Path("tmp") + "/scenes-confirm");
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mSceneConfirm == 0; }))
+        << session.Output().toStdString();
+
+    // The Cue List Editor tab: an empty cue list asks for scenes to be dropped;
+    // scene 1 dragged across from "All Scenes" becomes the first cue.
+    session.Press(session.State().mKeys.value("sceneTab2").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mCues == "help"; }))
+        << session.Output().toStdString();
+    const sTouchScreenState editor = session.State();
+    screen = session.CaptureWhen("CueListEditor", [&](const QImage& i) {
+        return ShowsGrab(i, editor.mMainArea, editor.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(screen, editor.mMainArea, editor.mGrab), 0.9) << "cue list editor";
+    const QRect allRow1 = editor.mKeys.value("allRow1");
+    const QRect cueList = editor.mKeys.value("cueList");
+    ASSERT_FALSE(allRow1.isEmpty());
+    ASSERT_FALSE(cueList.isEmpty());
+    QStringList drag{"mousemove", QString::number(allRow1.center().x()), QString::number(allRow1.center().y()),
+                     "sleep", "0.2", "mousedown", "1", "sleep", "0.2"};
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = allRow1.center() + (cueList.center() - allRow1.center()) * step / 8;
+        drag << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "sleep" << "0.1";
+    }
+    drag << "sleep" << "0.3" << "mouseup" << "1";
+    mSandbox->X("xdotool", drag);
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mCue1.startsWith("1)"); }))
+        << session.Output().toStdString();
+    EXPECT_EQ(session.State().mCues, "1");
+    const sTouchScreenState dropped = session.State();
+    screen = session.CaptureWhen("CueListEditorDropped", [&](const QImage& i) {
+        return ShowsGrab(i, dropped.mMainArea, dropped.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(screen, dropped.mMainArea, dropped.mGrab), 0.9) << "cue list with scene 1";
+
+    // The Global Scene Safes tab: the table of "Safe" buttons.
+    session.Press(session.State().mKeys.value("sceneTab3").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mSafes.startsWith("Safe,"); }))
+        << session.Output().toStdString();
+    const sTouchScreenState safes = session.State();
+    EXPECT_GT(safes.mSafes.section(',', 1).toInt(), 0) << safes.mSafes.toStdString();
+    screen = session.CaptureWhen("GlobalSceneSafes", [&](const QImage& i) {
+        return ShowsGrab(i, safes.mMainArea, safes.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(screen, safes.mMainArea, safes.mGrab), 0.9) << "global scene safes";
+    session.Press(session.State().mKeys.value("sceneTab1").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mCues == "-" && s.mSafes == "-"; }))
         << session.Output().toStdString();
 
     // Pressed again: back to the processing page.

@@ -33,6 +33,12 @@
 #include "KRX/TouchScreen/Forms/LoginForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/SceneSafesTableItemDelegate.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/TableView.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
@@ -141,6 +147,28 @@ void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, Q
     keys << QString("sceneGo %1").arg(RectText(GlobalRect(ui.mRecallButton)));
     if (shownQuestion && shownQuestion->GetButtons().size() > 1)
         keys << QString("sceneNo %1").arg(RectText(GlobalRect(shownQuestion->GetButtons()[1])));
+    // The tabs, and the cue list editor's and the global safes' pages when shown.
+    for (cStyledTab* tab : screen->findChildren<cStyledTab*>())
+        for (int i = 0; i < 3; ++i)
+            if (tab->GetTab() == screen->GetTab(i) && tab->isVisible())
+                keys << QString("sceneTab%1 %2").arg(i + 1).arg(RectText(GlobalRect(tab)));
+    QString cues = "-", cue1 = "-", safes = "-";
+    if (cScenePlaylistForm* editor = screen->GetScenePlaylistForm(); editor && editor->isVisible()) {
+        const Ui_cScenePlaylistForm& cue = editor->Ui();
+        cues = cue.mDropHelpLabel->isVisible() ? "help" : QString::number(cue.mCurrentPlaylistListbox->GetItemCount());
+        if (cue.mCurrentPlaylistListbox->GetItemCount() > 0)
+            cue1 = cue.mCurrentPlaylistListbox->GetItemDescriptionAtIndex(0).replace(' ', '_');
+        const QRect all = GlobalRect(cue.mAllScenesListBox);
+        keys << QString("allRow1 %1").arg(
+            RectText(QRect(all.topLeft(), QSize(all.width(), cue.mAllScenesListBox->GetItemHeight()))));
+        keys << QString("cueList %1").arg(RectText(GlobalRect(cue.mCurrentPlaylistListbox)));
+    }
+    if (cGlobalSceneSafesForm* global = screen->GetGlobalSceneSafesForm(); global && global->isVisible()) {
+        auto* delegate = qobject_cast<cSceneSafesTableItemDelegate*>(global->Ui().mSafesTable->itemDelegate());
+        const QAbstractItemModel* model = global->Ui().mSafesTable->model();
+        safes = QString("%1,%2").arg(delegate ? "Safe" : "-").arg(model ? model->rowCount() : 0);
+    }
+    scenes += QString(" cues=%1 cue1=%2 safes=%3").arg(cues, cue1, safes);
 }
 
 } // namespace
@@ -290,7 +318,8 @@ int main(int argc, char** argv)
                 if (now == shown)
                     return;
                 QString grab = "-";
-                if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel)) {
+                if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel ||
+                                  now.mScenes != shown.mScenes)) {
                     // As the screen shows it: the main widget's background through the holder.
                     // A page fills in after it is shown (pictures decoded on Qt's image thread,
                     // values arriving over its links), so the state is told once two grabs

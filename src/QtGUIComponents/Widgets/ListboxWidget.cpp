@@ -292,6 +292,9 @@ QSize cListboxWidget::minimumSizeHint() const
 void cListboxWidget::Repaint()
 {
     cDrawingUtility::Update(mListboxBoxWidget);
+    // A changed list is drawn again; the shared hook above does nothing here.
+    if (mListboxBoxWidget)
+        mListboxBoxWidget->update();
 }
 
 void cListboxWidget::UpdateList()

@@ -4,18 +4,19 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/Scenes/UpdateSceneSafesForm.h"
 
 cUpdateSceneSafesFormPopup::cUpdateSceneSafesFormPopup(cUserInterfaceDialog* dialog)
     : cPopupMenuBase(dialog, South), mDialog(dialog)
 {
     setObjectName("cUpdateSceneSafesFormPopup");
     SetHelpTag(kHelpTag);
-    auto* panel = new QWidget(this);
-    panel->setObjectName("mUpdateSceneSafesPanel");
-    const QRect area = cScreenScaling::GetScaledGeometry(0, 0, 1024, 768);
-    panel->setGeometry(area);
+    mForm = new cUpdateSceneSafesForm(this);
+    // The form keeps its width and takes the screen's height.
+    const QRect area(mForm->x(), mForm->y(), mForm->width(), cScreenScaling::Scaled(768));
+    mForm->setGeometry(area);
     setGeometry(area);
-    SetMenuContainer(panel, false);
+    SetMenuContainer(mForm, false);
     hide();
     if (cUIManagerHolder::HasInstance())
         if (cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient())
@@ -32,12 +33,15 @@ cUpdateSceneSafesFormPopup::~cUpdateSceneSafesFormPopup()
 void cUpdateSceneSafesFormPopup::SceneIndexesChanged(UWORD, UWORD CurrentSceneNumber, UWORD, UWORD)
 {
     mRangeScene = CurrentSceneNumber;
+    mForm->SetStartScene(CurrentSceneNumber);
+    mForm->SetEndScene(CurrentSceneNumber);
 }
 
 void cUpdateSceneSafesFormPopup::Open()
 {
     if (mBlocked)
         return;
+    mForm->LoadFilters();
     cPopupMenuBase::Open();
     if (mDialog && !mHelpPushed) {
         mDialog->PushOverrideHelpTag(kHelpTag);
@@ -47,6 +51,7 @@ void cUpdateSceneSafesFormPopup::Open()
 
 void cUpdateSceneSafesFormPopup::Close()
 {
+    mForm->SaveFilters();
     cPopupMenuBase::Close();
     if (mDialog && mHelpPushed) {
         mDialog->PopOverrideHelpTag();

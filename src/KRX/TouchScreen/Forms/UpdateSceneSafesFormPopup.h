@@ -2,11 +2,12 @@
 // The touch-screen dialog's pull-out of the scene range update: it comes up
 // from the south edge over the whole screen, on the dialog's global layer,
 // follows the current scene while it is closed so that it opens on it, and
-// brings its own help while it is open. The range form it will carry is not
-// built yet: the panel is empty.
+// brings its own help while it is open. It carries the range form: opening
+// loads the update filters, closing saves them.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/TouchScreen/Core/PopupMenuBase.h"
 
+class cUpdateSceneSafesForm;
 class cUserInterfaceDialog;
 
 class cUpdateSceneSafesFormPopup : public cPopupMenuBase
@@ -24,6 +25,8 @@ public:
     bool IsBlocked() const { return mBlocked; }
     // The scene the range starts and ends on when the popup opens.
     UWORD GetRangeScene() const { return mRangeScene; }
+    cUpdateSceneSafesForm* GetForm() const { return mForm; }
+    cUserInterfaceDialog* GetDialog() const { return mDialog; }
 
 public slots:
     void Open() override;
@@ -36,6 +39,7 @@ protected:
     void RemoveFromLayer() override;
 
 private:
+    cUpdateSceneSafesForm* mForm = nullptr;
     bool mBlocked = false;
     cUserInterfaceDialog* mDialog;
     // The help tag is on the dialog from the opening until the closing.

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -39,4 +40,12 @@ bool cAbstractSceneTableItemDelegate::event(QEvent* event)
     if (event && event->type() == QEvent::ToolTip)
         return false;
     return cAbstractTableItemDelegate::event(event);
+}
+
+void cAbstractSceneTableItemDelegate::DrawCentred(QPainter& painter, const QRect& cell, const QPixmap& picture)
+{
+    const int width = cell.right() - cell.left() + 1;
+    const int height = cell.bottom() - cell.top() + 1;
+    painter.drawPixmap(cell.left() + (width - picture.width()) / 2, cell.top() + (height - picture.height()) / 2,
+                       picture);
 }

@@ -4,6 +4,7 @@
 // cell shows a tool tip. Painting is the derived delegate's.
 #include "QtGUIComponents/Widgets/TableView.h"
 
+#include <QPixmap>
 #include <QSize>
 
 class cAbstractSceneTableItemDelegate : public cAbstractTableItemDelegate
@@ -20,4 +21,8 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     bool event(QEvent* event) override;
+
+protected:
+    // A cell picture at its own size, centred in the cell (edges counted inclusively).
+    static void DrawCentred(QPainter& painter, const QRect& cell, const QPixmap& picture);
 };

@@ -1,70 +1,76 @@
 #include "KRX/TouchScreen/Forms/Scenes/RecallSceneSafesForm.h"
 
 #include "KRX/KRXCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
-#include "KRX/KRXCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
-#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/Scenes/RecallSceneSafesTableModelBase.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TableView.h"
 
-#include <QCoreApplication>
+namespace RecallSceneSafesFormLocal {
+cSceneManagerIntermediateClient* ClientOr(cSceneManagerIntermediateClient* client)
+{
+    if (client)
+        return client;
+    return cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient()
+                                           : nullptr;
+}
+} // namespace RecallSceneSafesFormLocal
 
 cRecallSceneSafesForm::cRecallSceneSafesForm(QWidget* parent, cSceneManagerIntermediateClient* client)
-    : cFormBase(parent),
-      mClient(client ? client
-                     : (cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient()
-                                                        : nullptr))
+    : cRecallSceneSafesFormBase(
+          new cRecallSceneSafesTableModel(nullptr, RecallSceneSafesFormLocal::ClientOr(client)), parent),
+      mClient(RecallSceneSafesFormLocal::ClientOr(client))
 {
+    SetHelpTag("RecallSceneSafes");
     setObjectName("cRecallSceneSafesForm");
-    SetHelpTag("RecallFilter");
-    resize(768, 530);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName("mRecallFilterPanel");
-    mPanel->SetStyle("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    mPanel->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
-    mPanel->setGeometry(0, 0, 768, 530);
-    mCloseButton = new cSwitchWidget(mPanel);
-    mCloseButton->setObjectName("mCloseButton");
-    mCloseButton->setGeometry(608, 480, 150, 30);
-    ApplySwitchStyleByName(mCloseButton, "MOMENTARY_DEFAULT");
-    mCloseButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
-    connect(mCloseButton, &cSwitchWidget::Released, this, &cRecallSceneSafesForm::RequestToClose);
-    cScreenScaling::ScaleWidgetUIChildren(this);
-    cScreenScaling::ScaleWidget(this);
+    CreateUI(tr("Block", "Table button label"), tr("Allow", "Table button label"), "RECALL_FILTER_BUTTON");
     if (mClient) {
-        connect(mClient, &cSceneManagerIntermediateClient::StageBoxSceneRecallFilterReceived, this,
-                &cRecallSceneSafesForm::StageBoxFilterReceived, Qt::QueuedConnection);
+        // Queued after the model's own connections: the model has the new filter when these run.
         connect(mClient, &cSceneManagerIntermediateClient::SurfaceSceneRecallFilterReceived, this,
-                &cRecallSceneSafesForm::SurfaceFilterReceived, Qt::QueuedConnection);
+                &cRecallSceneSafesForm::SurfaceSceneRecallFilterReceived, Qt::QueuedConnection);
+        connect(mClient, &cSceneManagerIntermediateClient::StageBoxSceneRecallFilterReceived, this,
+                &cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived, Qt::QueuedConnection);
     }
 }
 
 void cRecallSceneSafesForm::SetScene(UWORD sceneNumber)
 {
-    mSceneIndex = UWORD(sceneNumber - 1);
+    const UWORD scene = UWORD(sceneNumber - 1);
+    if (mClient)
+        mClient->PostGetSceneRecallFilters(scene);
     QString name;
     if (mClient && mClient->GetStageBoxIntermediateData())
-        name = mClient->GetStageBoxIntermediateData()->GetSceneName(mSceneIndex);
-    mPanel->SetTitle(tr("Recall Filter - %1").arg(name), UBYTE(cScreenScaling::Scaled(32)));
-    if (mClient)
-        mClient->PostGetSceneRecallFilters(mSceneIndex);
+        name = mClient->GetStageBoxIntermediateData()->GetSceneName(scene);
+    mUi->mMainPanel->SetTitle(tr("Recall Filter - %1", "%1:Patch name").arg(name),
+                              UBYTE(int(36 * cScreenScaling::GetScalingFactor())), Qt::Horizontal,
+                              Qt::AlignHCenter);
+    mUi->mCloseButton->show();
 }
 
-QString cRecallSceneSafesForm::GetTitle() const { return mPanel->GetTitle(); }
-
-void cRecallSceneSafesForm::SetLocked(bool locked) { mLocked = locked; }
-
-void cRecallSceneSafesForm::StageBoxFilterReceived(UWORD SceneNumber)
+void cRecallSceneSafesForm::SetLocked(bool locked)
 {
-    if (SceneNumber == mSceneIndex && mClient && mClient->GetStageBoxIntermediateData())
-        mStageBoxFilter = mClient->GetStageBoxIntermediateData()->GetStageBoxRecallFilter();
+    mLocked = locked;
+    mUi->mSetAllButton->setEnabled(!locked);
+    mUi->mResetAllButton->setEnabled(!locked);
+    mUi->mSafesTable->SetContentsEnabled(!locked);
+    mUi->mToggleAllButton->setEnabled(!locked);
+    if (mOtherSafesPanel)
+        mOtherSafesPanel->setEnabled(!locked);
 }
 
-void cRecallSceneSafesForm::SurfaceFilterReceived(UWORD SceneNumber)
+const cStageBoxSceneSafesOrRecallFilter& cRecallSceneSafesForm::GetStageBoxFilter() const
 {
-    if (SceneNumber == mSceneIndex && mClient && mClient->GetSurfaceIntermediateData())
-        mSurfaceFilter = mClient->GetSurfaceIntermediateData()->GetSurfaceRecallFilter();
+    return *GetStageBoxSceneSafesOrRecallFilter();
 }
+
+const cSurfaceSceneSafesOrRecallFilter& cRecallSceneSafesForm::GetSurfaceFilter() const
+{
+    return *GetSurfaceSceneSafesOrRecallFilter();
+}
+
+QString cRecallSceneSafesForm::GetTitle() const { return mUi->mMainPanel->GetTitle(); }
+
+cSwitchWidget* cRecallSceneSafesForm::GetCloseButton() const { return mUi->mCloseButton; }

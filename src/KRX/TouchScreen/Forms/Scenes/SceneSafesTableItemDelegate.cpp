@@ -32,10 +32,7 @@ void cSceneSafesTableItemDelegate::paint(QPainter* painter, const QStyleOptionVi
 
     const QPixmap& picture = state ? mOnPixmap : mOffPixmap;
     const QRect& rect = option.rect;
-    const int width = rect.right() - rect.left() + 1;
-    const int height = rect.bottom() - rect.top() + 1;
-    painter->drawPixmap(rect.left() + (width - picture.width()) / 2, rect.top() + (height - picture.height()) / 2,
-                        picture);
+    DrawCentred(*painter, rect, picture);
     painter->setPen(state ? COLOUR_D1D3D4 : COLOUR_1D1D1D);
     painter->drawText(rect, Qt::AlignCenter, tr(qPrintable(label), "Table button label"));
 }

@@ -97,6 +97,8 @@ public:
     int ConvertRowToMixOutputNumber(int row) const;
     int ConvertMixOutputNumberToRowNumber(UBYTE mixNumber) const;
 
+    // The strip key of a mix number in the current configuration.
+    sChannelStripKey MixStripKey(UBYTE mixNumber) const;
     bool GetMicPreData(sChannelStripKey key, bool& valid) const;
     bool GetMicPreData(sChannelStripKey key) const;
     bool SetMicPreData(sChannelStripKey key, bool value);
@@ -250,8 +252,6 @@ private:
     // The configurations of the current mix rack; defaults when none is known.
     const sMixerConfigurationSettings& MixerConfiguration() const;
     const sInputConfigurationSettings& InputConfiguration() const;
-    // The strip key of a mix number in the current configuration.
-    sChannelStripKey MixStripKey(UBYTE mixNumber) const;
     // The mix rows' ranges in table order; the valid main strips, in order.
     QList<UBYTE> ValidMainStrips() const;
     bool CellExists(const QModelIndex& index) const;

@@ -1074,9 +1074,9 @@ void cScenesForm::RecallSafesClosing(bool ApplyChanges)
     ScenesFormLocal::ReleaseExternalControl();
     if (ApplyChanges && mRecallFilterShowing && mClient) {
         if (cStageBoxSceneManagerIntermediateData* rack = mClient->GetStageBoxIntermediateData())
-            rack->SetStageBoxRecallFilter(mRecallFilterScene, mRecallSafesForm->GetStageBoxSceneSafesOrRecallFilter());
+            rack->SetStageBoxRecallFilter(mRecallFilterScene, *mRecallSafesForm->GetStageBoxSceneSafesOrRecallFilter());
         if (cSurfaceSceneManagerIntermediateData* surface = mClient->GetSurfaceIntermediateData())
-            surface->SetSurfaceRecallFilter(mRecallFilterScene, mRecallSafesForm->GetSurfaceSceneSafesOrRecallFilter());
+            surface->SetSurfaceRecallFilter(mRecallFilterScene, *mRecallSafesForm->GetSurfaceSceneSafesOrRecallFilter());
     }
     mRecallSafesForm->hide();
     SetSecondHelpTag("SceneManagerOnly");

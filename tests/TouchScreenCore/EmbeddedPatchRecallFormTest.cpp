@@ -1,0 +1,158 @@
+// The embedded recall form: the recall texts with their delays, the list made
+// from the scene's records, the recalls refused without a search, and an add
+// whose loop search runs on its own thread and then stores the recall.
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
+#include "KeyboardTestSupport.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "SceneDownloadStandIn.h"
+#include "support/ProbeNetObject.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+using tBytes = std::vector<UBYTE>;
+
+tBytes RecallRecord(const std::string& unit, UWORD scene, UWORD delay)
+{
+    return SceneDownloadStandIn::Recall(unit, scene, delay);
+}
+
+class EmbeddedPatchRecallFormTest : public cKeyboardTestOn<cQZNetTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        if (IsSkipped())
+            return;
+        AllowError("Can't find");
+        cProjectUIUtility::Init();
+        mRecall = std::make_unique<cProbeNetObject>("Embedded Scene Recall");
+        mManager = std::make_unique<cProbeNetObject>("StageBox Scene Manager");
+        mOwner = new cFormBase(nullptr);
+        mOwner->setObjectName("mOwner");
+        mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, mOwner, QSize(790, 600));
+        mHolderWidget->show();
+        mHolderWidget->AboutToShowForm();
+        mForm = new cEmbeddedPatchRecallForm(mOwner);
+        Settle();
+    }
+    void DestroyObjects() override
+    {
+        mHolderWidget.reset();
+        mRecall.reset();
+        mManager.reset();
+        cProjectUIUtility::CleanUp();
+        cDiscovery::DeleteInstance();
+    }
+    void Settle()
+    {
+        LinkAll();
+        Pump();
+        QCoreApplication::processEvents();
+        Pump();
+    }
+    // The rack's scene manager answers every scene request with `data`.
+    void AnswerScenes(const tBytes& data)
+    {
+        const std::vector<cQZNetMessage> requests = mManager->ReceivedWithMethod(261);
+        for (size_t i = mAnswered; i < requests.size(); ++i) {
+            SceneDownloadStandIn::Reply(*mManager, requests[i], data);
+        }
+        mAnswered = requests.size();
+        Pump();
+    }
+    void SetSceneNumber(UWORD shown)
+    {
+        mForm->GetSceneNumberDriver()->PostContinuousControllerValue(shown);
+        Settle();
+    }
+
+    std::unique_ptr<cProbeNetObject> mRecall, mManager;
+    std::unique_ptr<cFormHolder> mHolderWidget;
+    cFormBase* mOwner = nullptr;
+    cEmbeddedPatchRecallForm* mForm = nullptr;
+    size_t mAnswered = 0;
+};
+
+TEST_F(EmbeddedPatchRecallFormTest, RecallTextsAndTheirDelays)
+{
+    const std::pair<UWORD, const char*> delays[] = {
+        {0, "0.0s"}, {640, "2.5s"}, {15334, "59.9s"}, {15360, "1m 0.0s"}, {23040, "1m 30.0s"}};
+    for (const auto& delay : delays)
+        EXPECT_EQ(cEmbeddedPatchRecallForm::DelayText(delay.first), delay.second) << delay.first;
+    EXPECT_EQ(cEmbeddedPatchRecallForm::RecallText("Local Unit", 11, 640), "Local Unit - Scene 12 - Delay 2.5s");
+}
+
+TEST_F(EmbeddedPatchRecallFormTest, TheSceneIsFetchedAndItsRecallsListed)
+{
+    mForm->SetStoreSceneNumber(4);
+    EXPECT_EQ(mForm->GetTitle(), "Scene 5 - Current Embedded Recalls");
+    Tick(2);
+    tBytes data = RecallRecord("Local Unit", 11, 640);
+    const tBytes second = RecallRecord("RackB", 2, 15360);
+    data.insert(data.end(), second.begin(), second.end());
+    AnswerScenes(data);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mForm->GetRecallList()->GetItemCount(), 2);
+    EXPECT_EQ(mForm->GetRecallList()->GetItemDescriptionAtIndex(0), "Local Unit - Scene 12 - Delay 2.5s");
+    EXPECT_EQ(mForm->GetRecallList()->GetItemDescriptionAtIndex(1), "RackB - Scene 3 - Delay 1m 0.0s");
+    EXPECT_TRUE(mForm->GetAddButton()->isEnabled());
+    // Remove names the selected recall.
+    mForm->GetRecallList()->SetSelectedIndex(1);
+    emit mForm->GetRemoveButton()->Released();
+    Pump();
+    EXPECT_EQ(mManager->DataReceivedWithMethod(266), (std::vector<tBytes>{{0, 4, 0, 1}}));
+}
+
+TEST_F(EmbeddedPatchRecallFormTest, ARecallOfTheSceneItselfIsALoopWithoutASearch)
+{
+    mForm->SetStoreSceneNumber(4);
+    SetSceneNumber(5);
+    emit mForm->GetAddButton()->Released();
+    EXPECT_TRUE(mForm->GetLoopDetectedPopup()->IsDisplaying());
+    EXPECT_FALSE(mForm->IsSearching());
+    EXPECT_TRUE(mRecall->ReceivedWithMethod(256).empty());
+}
+
+TEST_F(EmbeddedPatchRecallFormTest, AnAddSearchesOffTheGuiThreadThenStores)
+{
+    mForm->SetStoreSceneNumber(4);
+    Tick(2);
+    AnswerScenes({});
+    SetSceneNumber(8);
+    emit mForm->GetAddButton()->Released();
+    EXPECT_TRUE(mForm->IsSearching());
+    EXPECT_TRUE(mForm->GetSearchingNote()->IsDisplaying());
+    EXPECT_FALSE(mForm->GetAddButton()->isEnabled());
+    // The search asks the rack for scene 8 (7 counted from 0), which holds no recall.
+    QElapsedTimer bound;
+    bound.start();
+    while (mForm->IsSearching() && bound.elapsed() < 20000) {
+        Pump();
+        AnswerScenes({});
+        QCoreApplication::processEvents();
+        std::this_thread::yield();
+    }
+    ASSERT_FALSE(mForm->IsSearching());
+    EXPECT_FALSE(mForm->GetSearchingNote()->IsDisplaying());
+    Pump();
+    const std::vector<tBytes> settings = mRecall->DataReceivedWithMethod(256);
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0], (tBytes{0, 7, 0, 0, 'L', 'o', 'c', 'a', 'l', ' ', 'U', 'n', 'i', 't', 0}));
+    EXPECT_EQ(mManager->DataReceivedWithMethod(256).size(), 1u);
+}
+
+} // namespace

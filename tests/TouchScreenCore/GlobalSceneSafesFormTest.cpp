@@ -1,0 +1,182 @@
+// The "Global Scene Safes" page over stand-ins of the two safe managers:
+// cells reach the mirrors, notifications wait for the links, become cell
+// updates of the table shown and the family's signal, the other-safes keys
+// are linked to the mirrors, and a recalled show makes new mirrors.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/GlobalStageBoxSceneSafesNetObject.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/GlobalSurfaceSceneSafesNetObject.h"
+#include "KRX/TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/GlobalSceneSafesTableModel.h"
+#include "KRX/TouchScreen/Forms/Scenes/SceneSafesTableItemDelegate.h"
+#include "ChannelModelTestSupport.h"
+#include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TableView.h"
+#include "support/ProbeNetObject.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+using tTypes = cSceneSafesTypes;
+using tModel = cSceneSafesTableModelBase;
+
+class GlobalSceneSafesFormTest : public cChannelModelTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelModelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mRackManager = std::make_unique<cProbeNetObject>("Scene safe manager", 3564);
+        for (UWORD i = 0; i < 3564; ++i)
+            mRackManager->SetParameter(UWORD(0x1000 + i), {0}, false);
+        mSurfaceManager = std::make_unique<cProbeNetObject>("Surface Scene Safe Manager", 0xCB);
+        for (UWORD i = 0; i < 0xCB; ++i)
+            mSurfaceManager->SetParameter(UWORD(0x1000 + i), {0}, false);
+    }
+    void DestroyObjects() override
+    {
+        mForm.reset();
+        mRackManager.reset();
+        mSurfaceManager.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    void Make(bool link = true)
+    {
+        mForm = std::make_unique<cGlobalSceneSafesForm>(nullptr);
+        if (link)
+            Settle();
+    }
+    void Settle()
+    {
+        LinkAll(20000);
+        Pump();
+        QCoreApplication::processEvents();
+        Pump();
+    }
+    cGlobalSceneSafesTableModel* Model() const { return mForm->GetGlobalModel(); }
+    // The rack manager reports one of the mirror's flags.
+    void RackReports(UWORD mirrorMethod, UBYTE value)
+    {
+        mRackManager->SetParameter(Model()->GetStageBoxMirror()->GetManagerMethod(mirrorMethod), {value}, true);
+        Pump();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<cGlobalSceneSafesForm> mForm;
+    std::unique_ptr<cProbeNetObject> mRackManager, mSurfaceManager;
+};
+
+TEST_F(GlobalSceneSafesFormTest, ThePageHasSafeCellsNoBlockButtonsAndNoTitleBar)
+{
+    Make();
+    EXPECT_EQ(mForm->objectName(), "cGlobalSceneSafesForm");
+    EXPECT_EQ(mForm->GetHelpTag(), "GlobalSceneSafes");
+    EXPECT_NE(qobject_cast<cSceneSafesTableItemDelegate*>(mForm->Ui().mSafesTable->itemDelegate()), nullptr);
+    EXPECT_TRUE(mForm->Ui().mSetAllButton->isHidden());
+    EXPECT_TRUE(mForm->Ui().mCloseButton->isHidden());
+    EXPECT_EQ(mForm->Ui().mMainPanel->GetStyleKey(), "GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    EXPECT_EQ(mForm->GetOtherStateSwitches().at(0)->GetLabelText(), "Safe");
+    EXPECT_TRUE(Model()->AreLinksMade());
+}
+
+TEST_F(GlobalSceneSafesFormTest, NothingIsAnnouncedBeforeEveryLinkIsMade)
+{
+    Make(false);
+    QSignalSpy inputs(Model(), &tModel::InputSafeChanged);
+    Model()->InputSafeChanged(tTypes::eInputSafeType(3), 5, true);
+    Model()->MixSafeChanged(tTypes::eMixSafeType(3), 0, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inputs.count(), 0);
+    Settle();
+    // The links made announce every family once.
+    EXPECT_TRUE(Model()->AreLinksMade());
+    EXPECT_GE(inputs.count(), 1);
+}
+
+TEST_F(GlobalSceneSafesFormTest, CellsReachTheManagersAndReportsUpdateTheTableShown)
+{
+    Make();
+    tModel* m = Model();
+    m->SetSafeType(tModel::ST_DCA);
+    mRackManager->ClearReceived();
+    ASSERT_TRUE(m->setData(m->index(4, 1), true, Qt::EditRole));
+    Pump();
+    const UWORD dcaLevel = Model()->GetStageBoxMirror()->GetManagerMethod(cGlobalStageBoxSceneSafesNetObject::DCAMethod(1, 4));
+    EXPECT_EQ(mRackManager->DataReceivedWithMethod(dcaLevel), (std::vector<std::vector<UBYTE>>{{1}}));
+    EXPECT_TRUE(m->data(m->index(4, 1)).toBool());
+
+    // A report for the table shown repaints its one cell.
+    QSignalSpy cells(m, &QAbstractItemModel::dataChanged);
+    QSignalSpy dcas(m, &tModel::DCASafeChanged);
+    QSignalSpy mixes(m, &tModel::MixSafeChanged);
+    RackReports(cGlobalStageBoxSceneSafesNetObject::DCAMethod(2, 7), 1);
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(cells.at(0).at(0).value<QModelIndex>(), m->index(7, 2));
+    EXPECT_EQ(dcas.count(), 1);
+    // Another family's report only tells its signal.
+    cells.clear();
+    RackReports(cGlobalStageBoxSceneSafesNetObject::MixMethod(7, 0), 1);
+    EXPECT_EQ(cells.count(), 0);
+    EXPECT_EQ(mixes.count(), 1);
+
+    // A right-hand FX return channel causes nothing while the returns are shown.
+    m->SetSafeType(tModel::ST_FX_RETURN);
+    QSignalSpy returns(m, &tModel::FXReturnSafeChanged);
+    Model()->FXReturnSafeChanged(tTypes::eFXReturnSafeType(1), 3, true);
+    EXPECT_EQ(returns.count(), 0);
+    Model()->FXReturnSafeChanged(tTypes::eFXReturnSafeType(1), 2, true);
+    EXPECT_EQ(returns.count(), 1);
+
+    // A preamp change repaints the whole preamp column of the inputs.
+    m->SetSafeType(tModel::ST_INPUT);
+    cells.clear();
+    Model()->PreampSafeChanged(3, true);
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(cells.at(0).at(0).value<QModelIndex>(), m->index(0, 0));
+    EXPECT_EQ(cells.at(0).at(1).value<QModelIndex>(), m->index(m->rowCount() - 1, 0));
+}
+
+TEST_F(GlobalSceneSafesFormTest, AMonoInputsStereoImageReadsFalseAndUnknownControllerKindsAreRefused)
+{
+    Make();
+    int mono = 0;
+    while (Model()->GetInputChannelIsStereo(mono))
+        ++mono;
+    RackReports(cGlobalStageBoxSceneSafesNetObject::InputMethod(2, mono), 1);
+    EXPECT_TRUE(Model()->GetStageBoxMirror()->GetInputSafe(tTypes::eInputSafeType(2), UBYTE(mono)));
+    EXPECT_FALSE(Model()->GetInputData(tTypes::eInputSafeType(2), UBYTE(mono)));
+    ExpectError("Unhandled eIPControllerSafeType in SetIPControllerData 4");
+    ExpectError("Unhandled eIPControllerSafeType in GetIPControllerData 4");
+    Model()->SetIPControllerData(tTypes::eIPControllerSafeType(4), 0, true);
+    EXPECT_FALSE(Model()->GetIPControllerData(tTypes::eIPControllerSafeType(4), 0));
+}
+
+TEST_F(GlobalSceneSafesFormTest, TheOtherKeysFollowTheMirrorsAndAShowRecallMakesNewMirrors)
+{
+    Make();
+    EXPECT_EQ(mForm->GetSwitchDrivers().size(), 20);
+    cSwitchWidget* patchbay = mForm->GetOtherStateSwitches().at(cSceneSafesFormBase::OS_PATCHBAY);
+    RackReports(0x1C30, 1);
+    Settle();
+    EXPECT_EQ(patchbay->GetCurrentState(), 1);
+    EXPECT_TRUE(Model()->GetOtherData(tTypes::eStageBoxOtherSafeType(0)));
+    ExpectError("Unknown Bank 3");
+    EXPECT_EQ(cGlobalSceneSafesForm::GetSceneSafeNetObjectParameterForBank(3), 0);
+    EXPECT_EQ(cGlobalSceneSafesForm::GetSceneSafeNetObjectParameterForBank(2), 0x1002);
+
+    EXPECT_TRUE(Model()->GetStageBoxMirror()->AreAllLinksMade());
+    Model()->ShowRecalled();
+    // A new mirror, not linked yet, whose links the same managers answer.
+    EXPECT_FALSE(Model()->GetStageBoxMirror()->AreAllLinksMade());
+    Settle();
+    EXPECT_TRUE(Model()->GetStageBoxMirror()->AreAllLinksMade());
+    EXPECT_TRUE(Model()->GetOtherData(tTypes::eStageBoxOtherSafeType(0)));
+}
+
+} // namespace
