@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
@@ -143,8 +144,8 @@ TEST_F(SetupHubsTest, TheMixRackHubMakesEachPageOnceAndRemembersTheTabOfEachMeta
 {
     auto* hub = Hold(new cMixrackSetupForm(nullptr));
     cSetupHubTabs* tabs = hub->GetTabs();
-    CheckEveryTab(tabs, {{"Config", "Input Stereos", "Input Stereos Placeholder"},
-                         {"Config", "User Profiles", "User Profiles Placeholder"},
+    CheckEveryTab(tabs, {{"Config", "Input Stereos", "cStereoConfigForm"},
+                         {"Config", "User Profiles", "cUserProfilesForm - NULL"},
                          {"Audio", "Audio Sync", "Audio Sync Placeholder"},
                          {"Talkback", "Settings", "Settings Placeholder"},
                          {"SigGen", "Assign", "Assign Placeholder"},
@@ -219,9 +220,10 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
     CheckEveryTab(tabs, {{"Control", "Surface Prefs", "Surface Prefs Placeholder"},
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
                          {"Audio", "USB Audio", "USB Audio Placeholder"},
-                         {"Config", "Network", "Network Placeholder"},
+                         {"Config", "Network", ""},
                          {"IP Controller", "Advanced", "Advanced Placeholder"}});
     EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);
+    EXPECT_NE(qobject_cast<cNetworkFormParent*>(tabs->GetPage("Network")), nullptr);
     EXPECT_EQ(tabs->GetPage("Network")->GetHelpTag(), "SurfaceNetwork");
     EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
 }
@@ -326,9 +328,11 @@ TEST_F(SetupHubsTest, TheUtilityHubMakesAnEventLogPageOfItsOwnWhenGivenNone)
 {
     auto* hub = Hold(new cUtilitySetupForm(nullptr, nullptr));
     ASSERT_NE(hub->GetEventLogForm(), nullptr);
+    // The firmware page reads the help's version, which the test build has not.
+    AllowError("Could not open help version file");
     CheckEveryTab(hub->GetTabs(), {{"Memory", "Library Manager", "cLibraryManagerForm"},
                                    {"Utility", "Diagnostics", "cEventLogForm"},
-                                   {"Utility", "Firmware", "Firmware Placeholder"},
+                                   {"Utility", "Firmware", "cFirmwareUpdateForm"},
                                    {"Control", "MIDI", "MIDI Placeholder"}});
 }
 

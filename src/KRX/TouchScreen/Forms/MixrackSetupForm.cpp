@@ -3,7 +3,13 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
+#include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -11,13 +17,25 @@
 namespace MixrackSetupFormLocal {
 constexpr const char* kMuteGroups = "Mute Groups";
 
+// The configuration pages follow the system's busy state through the dialog's client.
+cSystemBusyStatusClient* BusyClient()
+{
+    cUserInterfaceDialog* dialog = cTouchScreenApplicationServices::Dialog();
+    return dialog ? dialog->GetSystemBusyStatusClient() : nullptr;
+}
+cFormBase* MakeMixerConfigPage(cFormBase*) { return new cMixerConfigForm(nullptr, BusyClient()); }
+cFormBase* MakeStereoConfigPage(cFormBase*) { return new cStereoConfigForm(nullptr, BusyClient()); }
+// The mix rack's network objects are not kept by the interface yet: the page
+// shows its offline notice.
+cFormBase* MakeMixRackNetworkPage(cFormBase*) { return new cNetworkFormParent(nullptr, nullptr, true, nullptr); }
+
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
-    {"Config", "Mixer Config", nullptr, nullptr},
-    {"Config", "Input Stereos", nullptr, nullptr},
-    {"Config", "Network", nullptr, nullptr},
-    {"Config", "User Profiles", nullptr, nullptr},
+    {"Config", "Mixer Config", nullptr, &MakeMixerConfigPage},
+    {"Config", "Input Stereos", nullptr, &MakeStereoConfigPage},
+    {"Config", "Network", nullptr, &MakeMixRackNetworkPage},
+    {"Config", "User Profiles", nullptr, &MakeSetupPage<cUserProfilesForm>},
     {"Config", "I/O Ports", nullptr, nullptr},
     {"Audio", "Audio Sync", nullptr, nullptr},
     {"Talkback", "Assign", "Talkback Assign", nullptr},

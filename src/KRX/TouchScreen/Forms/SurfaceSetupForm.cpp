@@ -4,17 +4,26 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
 namespace SurfaceSetupFormLocal {
 // The surface's network page carries a help tag of its own.
+// The surface's network objects are not kept by the interface yet: the page
+// shows its offline notice.
 cFormBase* MakeSurfaceNetworkPage(cFormBase*)
 {
-    cFormBase* page = new cFormBase(nullptr);
-    page->setObjectName("Network Placeholder");
+    cFormBase* page = new cNetworkFormParent(nullptr, nullptr, true, nullptr);
     page->SetHelpTag("SurfaceNetwork");
     return page;
+}
+// The VGA choices depend on the kind of touch screen.
+cFormBase* MakeExternalScreenPage(cFormBase* hub)
+{
+    auto* surfaceHub = static_cast<cFormBaseTouchScreenTypeAware*>(hub);
+    return new cExternalScreenForm(surfaceHub->GetTouchScreenType(), nullptr);
 }
 
 // Labels are translated in the hub's context as tab labels. Tabs without a
@@ -31,7 +40,7 @@ const QList<sSetupHubPage> kPages = {
      &MakeSetupPage<cMeteringBallisticsForm>},
     {"Audio", "USB Audio", nullptr, nullptr},
     {"Config", "Network", nullptr, &MakeSurfaceNetworkPage},
-    {"Config", "VGA", nullptr, nullptr},
+    {"Config", "VGA", nullptr, &MakeExternalScreenPage},
     {"Config", "I/O Ports", nullptr, nullptr},
     {"IP Controller", "Device Manager", nullptr, nullptr},
     {"IP Controller", "Quick Setup", nullptr, nullptr},

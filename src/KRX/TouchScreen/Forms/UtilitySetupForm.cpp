@@ -6,19 +6,24 @@
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Utility/FirmwareUpdateForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
 namespace UtilitySetupFormLocal {
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
+// The firmware page of a setup hub: popups inside the page, update and restart.
+cFormBase* MakeFirmwarePage(cFormBase*) { return new cFirmwareUpdateForm(false, false, nullptr); }
+
 const QList<sSetupHubPage> kPages = {
     {"Memory", "Show Manager", nullptr, &MakeSetupPage<cShowManagerForm>},
     {"Memory", "Library Manager", nullptr, &MakeSetupPage<cLibraryManagerForm>},
     {"Utility", "Diagnostics", nullptr, nullptr},
-    {"Utility", "Date & Time", nullptr, nullptr},
+    {"Utility", "Date & Time", nullptr, &MakeSetupPage<cDateTimeForm>},
     {"Utility", "Calibration", nullptr, nullptr},
-    {"Utility", "Firmware", nullptr, nullptr},
+    {"Utility", "Firmware", nullptr, &MakeFirmwarePage},
     {"Control", "MIDI", nullptr, nullptr},
 };
 
