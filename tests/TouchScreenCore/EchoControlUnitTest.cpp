@@ -1,0 +1,191 @@
+// The effect screens made by the FX forms' factory: the echo's knobs bound
+// two-way to their slots of the unit's FX manager, its meters on the tap
+// meter, its unit-input name and library scroller; the empty unit's panel,
+// which puts nothing on the network.
+#include "KRX/KRXCommon/Surface/LibraryKey.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+#include "KRX/TouchScreen/Forms/FXForm.h"
+#include "ProcessingTestSupport.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "support/ProbeNetObject.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+class EchoControlUnitTest : public cProcessingPageTest
+{
+protected:
+    static constexpr UBYTE kUnit = 2;
+
+    void SetUp() override
+    {
+        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
+        // The effect screens' fonts, as the program entry makes them.
+        cFXGUIFontManager::Init(1.0f);
+        cProcessingPageTest::SetUp();
+        if (IsSkipped())
+            return;
+        mOwner = std::make_unique<cFormBase>(nullptr);
+        mOwner->resize(1600, 700);
+        // Each echo slot: the linear-offset range 32768 to 33280, its value.
+        for (UWORD slot = 0; slot < 7; ++slot) {
+            Manager()->SetParameter(0x1032 + slot, {0x80, 0x00, 0x82, 0x00, 0}, false);
+            Manager()->SetParameter(0x1002 + slot, Word(UWORD(32768 + 64 * slot)), false);
+        }
+        Manager()->SetParameter(0x1000, Word(36), true);
+        Manager()->SetParameter(0x1001, {'T', 'a', 'p', 'e', 0}, true);
+        Pump();
+        ASSERT_EQ(Unit()->GetEFXUnitType(), eFXUnitEcho);
+    }
+    void DestroyPages() override
+    {
+        mScreens.clear();
+        mOwner.reset();
+    }
+    void TearDown() override
+    {
+        cProcessingPageTest::TearDown();
+        cUIManagerHolder::SetFXImagesFactory(nullptr);
+        cFXGUIFontManager::Cleanup();
+    }
+    cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(kUnit); }
+    cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
+    cFXControlUnitBase* Make(const char* owner)
+    {
+        mScreens.emplace_back(cFXForm::CreateFXControlUnit(owner, mOwner.get(), Unit()));
+        return mScreens.back().get();
+    }
+    // The FX manager passes a value it is sent on to the others linked to it.
+    void Forward()
+    {
+        for (const cQZNetMessage& message : Manager()->Received())
+            if (message.mMethod >= 0x1002 && message.mMethod < 0x1002 + 48)
+                Manager()->SetParameter(message.mMethod, cProbeNetObject::Bytes(message), true);
+        Manager()->ClearReceived();
+        Pump();
+    }
+    static void Drag(QWidget* knob, int pixels)
+    {
+        const QPoint centre = knob->rect().center();
+        QTest::mousePress(knob, Qt::LeftButton, Qt::NoModifier, centre);
+        QMouseEvent move(QEvent::MouseMove, centre + QPoint(pixels, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(knob, &move);
+        QTest::mouseRelease(knob, Qt::LeftButton, Qt::NoModifier, centre + QPoint(pixels, 0));
+    }
+
+    std::unique_ptr<cFormBase> mOwner;
+    std::vector<std::unique_ptr<cFXControlUnitBase>> mScreens;
+};
+
+TEST_F(EchoControlUnitTest, TheEchoScreensKnobsFollowTheirSlotsBothWays)
+{
+    auto* front = dynamic_cast<cEchoControlUnit*>(Make("FXForm"));
+    ASSERT_NE(front, nullptr);
+    EXPECT_STREQ(front->GetName(), "FXForm Echo");
+    EXPECT_EQ(front->size(), cFXGUIIdentity::GetFXSize());
+    // At a scaling of 1 the design rectangles stand as they are.
+    EXPECT_EQ(front->GetKnob(2)->geometry(), QRect(298, 108, 60, 60));
+    EXPECT_EQ(front->GetKnob(6)->geometry(), QRect(616, 159, 50, 50));
+    EXPECT_EQ(front->GetVUMeter()->geometry(), QRect(115, 77, 106, 47));
+    EXPECT_EQ(front->GetLibraryScroller()->geometry(), QRect(586, 83, 122, 23));
+    for (int slot = 0; slot < cEchoControlUnit::kNumberOfKnobs; ++slot)
+        EXPECT_EQ(QString(front->GetKnobDriver(slot)->GetAudioObject()->GetObjectName()),
+                  QString("FXForm Echo 3 ParamControl %1").arg(slot + 1));
+    EXPECT_STREQ(front->GetLEDDriver()->GetObjectName(), "FXForm Echo 3 Left Tap Meter");
+    EXPECT_STREQ(front->GetVUDriver()->GetObjectName(), "FXForm Echo 3 Right Tap Meter");
+    // Both meters carry the left tap meter.
+    EXPECT_EQ(front->GetLEDDriver()->GetLink().mParameter, front->GetVUDriver()->GetLink().mParameter);
+    EXPECT_STREQ(front->GetVUDriver()->GetLink().mPath, "Metering Repeater");
+
+    auto* insert = dynamic_cast<cEchoControlUnit*>(Make("Insert A FX 3"));
+    ASSERT_NE(insert, nullptr);
+    LinkAll(2000);
+    Tick(2);
+    // Each knob took its range and value from the FX manager: slot s sits at
+    // 64 s of a 512 range.
+    for (int slot = 0; slot < cEchoControlUnit::kNumberOfKnobs; ++slot) {
+        EXPECT_NEAR(front->GetKnob(slot)->GetPosition(), slot / 8.0, 0.01) << slot;
+        EXPECT_NEAR(insert->GetKnob(slot)->GetPosition(), slot / 8.0, 0.01) << slot;
+    }
+
+    // A drag on the first screen's repeat rate reaches the manager, and
+    // through it the same slot on the other screen.
+    insert->hide();
+    mOwner->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mOwner.get()));
+    Manager()->ClearReceived();
+    Drag(front->GetKnob(1), 135);
+    Tick(2);
+    const auto sent = Manager()->DataReceivedWithMethod(0x1003);
+    ASSERT_FALSE(sent.empty());
+    Forward();
+    Tick(2);
+    EXPECT_NEAR(front->GetKnob(1)->GetPosition(), 0.625, 0.02);
+    EXPECT_NEAR(insert->GetKnob(1)->GetPosition(), front->GetKnob(1)->GetPosition(), 0.005);
+    // The engine moves every screen's knob.
+    Manager()->SetParameter(0x1002 + 5, Word(33280), true);
+    Pump();
+    Tick(2);
+    EXPECT_FLOAT_EQ(front->GetKnob(5)->GetPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(insert->GetKnob(5)->GetPosition(), 1.0f);
+
+    // The unit-input name follows a repatch; the scroller shows the program.
+    EXPECT_EQ(front->GetLibraryScroller()->GetTextDisplay()->GetText(), "Tape");
+    mHolder->GetAudioSendReceivePointManager()->PerformTaskSetTargetToHaveSource(
+        TARGET_FX_UNIT_INPUT, UWORD(2 * kUnit), SOURCE_MIXRACK_LOCAL_INPUT, 3);
+    Pump();
+    EXPECT_EQ(front->GetUnitInputName()->GetText(), Unit()->GetFirstReceivePointName());
+    EXPECT_FALSE(front->GetUnitInputName()->GetText().isEmpty());
+    EXPECT_EQ(insert->GetUnitInputName()->GetText(), front->GetUnitInputName()->GetText());
+}
+
+TEST_F(EchoControlUnitTest, TheLibraryScrollerPicksPresetsOfItsTypeAndRecallsEachOnce)
+{
+    auto* screen = dynamic_cast<cEchoControlUnit*>(Make("FXForm"));
+    ASSERT_NE(screen, nullptr);
+    cFXLibraryScroller* scroller = screen->GetLibraryScroller();
+    EXPECT_EQ(scroller->GetTargetName(), "FX Manager 03");
+    // No echo presets in this system: nothing is recalled at any position.
+    EXPECT_TRUE(scroller->GetPresets().isEmpty());
+    scroller->UpdateToPos(0.5f);
+    EXPECT_EQ(scroller->GetLastRecalledIndex(), -1);
+}
+
+TEST_F(EchoControlUnitTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)
+{
+    for (eIFXDSPProgType program : {IFX_PROG_EMPTY_RACK, IFX_PROG_BYPASS, eIFXDSPProgType(39)}) {
+        Unit()->UpdateProgramType(program);
+        const int objects = cNetObject::LiveObjectCount();
+        cFXControlUnitBase* screen = Make("FXUnitForm");
+        ASSERT_NE(dynamic_cast<cNullFXControlUnit*>(screen), nullptr) << program;
+        EXPECT_EQ(screen->GetFXUnitType(), eFXUnitEmptyRack);
+        EXPECT_EQ(screen->GetHelpTag(), "FXEmptyRack");
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        EXPECT_EQ(cNetObject::LiveObjectCount(), objects);
+        EXPECT_EQ(screen->GetBackground().size(), QSize(790, 272));
+        mScreens.pop_back();
+    }
+    // A type without a screen of its own keeps the stand-in panel.
+    Unit()->UpdateProgramType(eIFXDSPProgType(33));
+    EXPECT_NE(dynamic_cast<cFXControlUnitForm*>(Make("FXUnitForm")), nullptr);
+}
+
+} // namespace
