@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
@@ -14,17 +15,21 @@
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
+#include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "ProcessingTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "support/ProbeNetObject.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QSet>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -186,6 +191,85 @@ TEST_F(EchoControlUnitTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)
     // A type without a screen of its own keeps the stand-in panel.
     Unit()->UpdateProgramType(eIFXDSPProgType(33));
     EXPECT_NE(dynamic_cast<cFXControlUnitForm*>(Make("FXUnitForm")), nullptr);
+}
+
+// The FX Unit page with FX send 1 selected: unit 1 runs the echo through
+// "FX Manager 01"; the page shows the echo's picture, its seven knobs, VU, LED,
+// unit-input name and scroller text; a drag on a knob there moves the same
+// slot on the unit's other screen. The capture is kept beside the binary.
+class EchoMilestoneTest : public EchoControlUnitTest
+{
+protected:
+    static constexpr UBYTE kFirstUnit = 0;
+};
+
+TEST_F(EchoMilestoneTest, TheFXUnitPageShowsTheEchoAndItsKnobsMoveTheUnitsOtherScreen)
+{
+    cProbeNetObject* manager = mPeers->mFXManagers.Manager(kFirstUnit);
+    for (UWORD slot = 0; slot < 7; ++slot) {
+        manager->SetParameter(0x1032 + slot, {0x80, 0x00, 0x82, 0x00, 0}, false);
+        manager->SetParameter(0x1002 + slot, Word(UWORD(32768 + 32 * slot)), false);
+    }
+    manager->SetParameter(0x1000, Word(36), true);
+    manager->SetParameter(0x1001, {'S', 'l', 'a', 'p', 'b', 'a', 'c', 'k', 0}, true);
+    Pump();
+    cFXUnit* unit = mHolder->GetFXRack()->GetFXUnit(kFirstUnit);
+    ASSERT_EQ(unit->GetEFXUnitType(), eFXUnitEcho);
+
+    auto page = std::make_unique<cFXUnitForm>(nullptr);
+    Select(Channel(eMonoFXSendChannelStrip, 0));
+    page->resize(cFXGUIIdentity::GetFXSize() + QSize(40, 120));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    auto* echo = dynamic_cast<cEchoControlUnit*>(page->GetPanel(kFirstUnit));
+    ASSERT_NE(echo, nullptr);
+    ASSERT_TRUE(echo->isVisible());
+    // The unit's other screen, as the FX page would make it.
+    mScreens.emplace_back(cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), unit));
+    auto* other = dynamic_cast<cEchoControlUnit*>(mScreens.back().get());
+    ASSERT_NE(other, nullptr);
+    LinkAll(2000);
+    Tick(2);
+    QTest::qWait(50);
+
+    const QImage shot = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString picture = QCoreApplication::applicationDirPath() + "/FXUnitPageEcho.png";
+    shot.save(picture);
+    std::printf("FX Unit page: %s\n", qPrintable(picture));
+    const QPoint origin = echo->mapTo(page.get(), QPoint(0, 0));
+    auto at = [&](QWidget* w, QPoint p) { return QColor(shot.pixel(w->mapTo(page.get(), p))); };
+    // The echo's face between its controls.
+    const QImage face = cFXScreenKit::Images()->GetEchoFXUnitBackground().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QColor(shot.pixel(origin + QPoint(400, 240))), QColor(face.pixel(400, 240)));
+    // Seven knobs on their bodies, the VU's frame, the LED, both texts.
+    for (int slot = 0; slot < cEchoControlUnit::kNumberOfKnobs; ++slot) {
+        ASSERT_TRUE(echo->GetKnob(slot)->isVisible()) << slot;
+        EXPECT_NE(at(echo->GetKnob(slot), echo->GetKnob(slot)->rect().center()), QColor(face.pixel(0, 0))) << slot;
+    }
+    EXPECT_TRUE(echo->GetVUMeter()->isVisible());
+    EXPECT_TRUE(echo->GetLEDMeter()->isVisible());
+    QSet<QRgb> vu;
+    for (int x = 0; x < echo->GetVUMeter()->width(); x += 3)
+        vu.insert(at(echo->GetVUMeter(), QPoint(x, echo->GetVUMeter()->height() / 2)).rgb());
+    EXPECT_GT(vu.size(), 1);
+    EXPECT_EQ(echo->GetLibraryScroller()->GetTextDisplay()->GetText(), "Slapback");
+    EXPECT_EQ(echo->GetUnitInputName()->GetText(), unit->GetFirstReceivePointName());
+    EXPECT_FALSE(echo->GetUnitInputName()->GetText().isEmpty());
+
+    // A drag on the page's intensity knob moves the other screen's.
+    const float before = other->GetKnob(3)->GetPosition();
+    manager->ClearReceived();
+    Drag(echo->GetKnob(3), 90);
+    Tick(2);
+    ASSERT_FALSE(manager->DataReceivedWithMethod(0x1002 + 3).empty());
+    for (const cQZNetMessage& message : manager->Received())
+        if (message.mMethod == 0x1002 + 3)
+            manager->SetParameter(message.mMethod, cProbeNetObject::Bytes(message), true);
+    Pump();
+    Tick(2);
+    EXPECT_GT(other->GetKnob(3)->GetPosition(), before + 0.2f);
+    EXPECT_NEAR(other->GetKnob(3)->GetPosition(), echo->GetKnob(3)->GetPosition(), 0.005);
+    page.reset();
 }
 
 } // namespace
