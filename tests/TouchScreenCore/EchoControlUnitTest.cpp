@@ -7,12 +7,15 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/KRXCommon/FX/FXProgramDefine.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
@@ -191,6 +194,74 @@ TEST_F(EchoControlUnitTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)
     // A type without a screen of its own keeps the stand-in panel.
     Unit()->UpdateProgramType(eIFXDSPProgType(33));
     EXPECT_NE(dynamic_cast<cFXControlUnitForm*>(Make("FXUnitForm")), nullptr);
+}
+
+// The modulation screens: switches inset by 5 design units, mapped onto their
+// slots' linear-offset values, never kept from the external controller.
+TEST_F(EchoControlUnitTest, ModulationScreensBindKnobsAndSwitchesToTheirSlots)
+{
+    // The engine side of the chorus program: every slot's range from the table.
+    for (UWORD slot = 0; slot < 12; ++slot) {
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(IFX_PROG_CHORUS, slot);
+        Manager()->SetParameter(0x1032 + slot,
+                                {UBYTE(type.mMin >> 8), UBYTE(type.mMin), UBYTE(type.mMax >> 8), UBYTE(type.mMax), 0},
+                                false);
+        Manager()->SetParameter(0x1002 + slot, Word(type.mMin), false);
+    }
+    Unit()->UpdateProgramType(IFX_PROG_CHORUS);
+    auto* chorus = dynamic_cast<cModulatorChorusControlUnit*>(Make("FXForm"));
+    ASSERT_NE(chorus, nullptr);
+    EXPECT_EQ(chorus->GetHelpTag(), "FXChorus");
+    ASSERT_EQ(chorus->GetControls().size(), 8);
+    EXPECT_EQ(chorus->GetControls()[0]->geometry(), QRect(326, 104, 84, 84));
+    EXPECT_EQ(chorus->GetLibraryScroller()->geometry(), QRect(55, 100, 220, 28));
+    auto* lfo = dynamic_cast<cUserControlSwitch*>(chorus->GetControls()[4]);
+    ASSERT_NE(lfo, nullptr);
+    EXPECT_EQ(lfo->geometry(), QRect(335, 195, 68, 38));
+    EXPECT_EQ(lfo->GetOffsetTop(), 5);
+    EXPECT_EQ(lfo->GetOffsetLeft(), 5);
+    EXPECT_EQ(lfo->GetOffsetRight(), 5);
+    EXPECT_EQ(lfo->GetOffsetBottom(), 5);
+    EXPECT_STREQ(chorus->GetDrivers()[4]->GetAudioObject()->GetObjectName(), "FXForm Chorus 3 ParamControl 1");
+    LinkAll(2000);
+    Tick(2);
+    // LFO selection 32768 is state 0; 32784 and any higher selection state 1.
+    EXPECT_EQ(lfo->GetCurrentState(), 0);
+    for (UWORD value : {UWORD(32784), UWORD(32832)}) {
+        Manager()->SetParameter(0x1002, Word(value), true);
+        Pump();
+        Tick(2);
+        EXPECT_EQ(lfo->GetCurrentState(), 1) << value;
+    }
+    // A touch in state 1 sets the selection back to 32768.
+    Manager()->ClearReceived();
+    lfo->AdvanceState();
+    Tick(2);
+    const auto sent = Manager()->DataReceivedWithMethod(0x1002);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), Word(32768));
+    // A width of a higher step shows as state 1.
+    Manager()->SetParameter(0x1002 + 4, Word(32768 + 16 * 5), true);
+    Pump();
+    Tick(2);
+    EXPECT_EQ(static_cast<cUserControlSwitch*>(chorus->GetControls()[6])->GetCurrentState(), 1);
+
+    // The doubler's and the symphonic's tables; the symphonic's preset name
+    // reads from the left.
+    Unit()->UpdateProgramType(IFX_PROG_DOUBLER);
+    auto* doubler = dynamic_cast<cModulatorDoublerControlUnit*>(Make("FXUnitForm"));
+    ASSERT_NE(doubler, nullptr);
+    ASSERT_EQ(doubler->GetControls().size(), 6);
+    EXPECT_EQ(doubler->GetControls()[1]->geometry(), QRect(416, 174, 68, 32));
+    EXPECT_STREQ(doubler->GetDrivers()[1]->GetAudioObject()->GetObjectName(), "FXUnitForm Doubler 3 ParamControl 5");
+    Unit()->UpdateProgramType(IFX_PROG_SYMPH_CHORUS);
+    auto* symphonic = dynamic_cast<cModulatorSymphonicControlUnit*>(Make("FXUnitForm"));
+    ASSERT_NE(symphonic, nullptr);
+    EXPECT_EQ(symphonic->GetControls().size(), 2);
+    EXPECT_EQ(symphonic->GetLibraryScroller()->GetTextDisplay()->Alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+    EXPECT_EQ(chorus->GetLibraryScroller()->GetTextDisplay()->Alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
 }
 
 // The FX Unit page with FX send 1 selected: unit 1 runs the echo through

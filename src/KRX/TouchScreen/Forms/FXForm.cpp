@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
@@ -22,6 +23,9 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBas
     // stand-in panel until theirs is made.
     switch (unit ? unit->GetEFXUnitType() : eFXUnitEmptyRack) {
     case eFXUnitEmptyRack: return new cNullFXControlUnit(ownerName, owner, unit);
+    case eFXUnitChorus: return new cModulatorChorusControlUnit(ownerName, owner, unit);
+    case eFXUnitDoubler: return new cModulatorDoublerControlUnit(ownerName, owner, unit);
+    case eFXUnitSymphonic: return new cModulatorSymphonicControlUnit(ownerName, owner, unit);
     case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
     default: return new cFXControlUnitForm(ownerName, owner, unit);
     }

@@ -9,6 +9,7 @@
 #include "KRX/KRXQtGUIComponents/FXCCFormat.h"
 #include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
@@ -74,6 +75,15 @@ cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, 
     return wrapper;
 }
 
+cUserControlDriverWrapper* cFXScreenKit::BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
+                                                          UWORD slot)
+{
+    cUserControlDriverWrapper* wrapper = BindToSlot(screen, control, slot, false);
+    control->SetStateMapForLinearOffsetParam(
+        cFXProgramDefine::GetParameterType(screen->GetFXUnit()->GetIFXDSPProgType(), slot));
+    return wrapper;
+}
+
 cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
                                                       const char* nameFormat, eMeterType point, GAIN attack,
                                                       GAIN decay)
@@ -90,4 +100,12 @@ cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen
 void cFXScreenKit::Place(QWidget* widget, int x, int y, int width, int height)
 {
     widget->setGeometry(cFXGUIIdentity::GetResizedRect(x, y, width, height));
+}
+
+void cFXScreenKit::PlaceInset(cUserControlSwitch* control, int x, int y, int width, int height)
+{
+    const QRect a = cFXGUIIdentity::GetResizedRect(x, y, 5, 5);
+    const QRect b = cFXGUIIdentity::GetResizedRect(x + width - 5, y + height - 5, 5, 5);
+    control->SetOffsets(a.height(), b.width(), b.height(), a.width());
+    Place(control, x, y, width, height);
 }

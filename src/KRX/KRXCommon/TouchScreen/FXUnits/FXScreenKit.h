@@ -16,6 +16,7 @@ class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
 class cTextDisplay;
 class cUserControlDriverWrapper;
+class cUserControlSwitch;
 class QWidget;
 struct sFontStyle;
 
@@ -46,6 +47,10 @@ public:
     static cUserControlDriverWrapper* BindToSlot(
         cFXControlUnitBase* screen, cUserControl* control, UWORD slot, bool suspendByMode = true,
         cUserControl::eContinuousControllerType type = cUserControl::LINEAR);
+    // A stepped switch on a slot: never kept from the external controller,
+    // its states mapped onto the slot's linear-offset values after the links.
+    static cUserControlDriverWrapper* BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
+                                                       UWORD slot);
     // The controller name of a slot's control.
     static QByteArray ParamControlName(const cFXControlUnitBase* screen, UWORD slot);
 
@@ -56,4 +61,7 @@ public:
 
     // Places a widget at a design rectangle of the 790 x 272 panel.
     static void Place(QWidget* widget, int x, int y, int width, int height);
+    // Places a switch with its image inset by 5 design units on every side,
+    // each margin scaled where it lies.
+    static void PlaceInset(cUserControlSwitch* control, int x, int y, int width, int height);
 };
