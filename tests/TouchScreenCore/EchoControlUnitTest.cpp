@@ -24,6 +24,7 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LevelLEDWidgets.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -262,6 +263,21 @@ TEST_F(EchoControlUnitTest, ModulationScreensBindKnobsAndSwitchesToTheirSlots)
               Qt::AlignLeft);
     EXPECT_EQ(chorus->GetLibraryScroller()->GetTextDisplay()->Alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
+
+    // The phaser's switch fills its widget; its LEDs pulse with the tap meters.
+    Unit()->UpdateProgramType(IFX_PROG_PHASER);
+    auto* phaser = dynamic_cast<cModulatorPhaserControlUnit*>(Make("FXForm"));
+    ASSERT_NE(phaser, nullptr);
+    ASSERT_EQ(phaser->GetControls().size(), 8);
+    auto* phase = static_cast<cUserControlSwitch*>(phaser->GetControls()[7]);
+    EXPECT_EQ(phase->geometry(), QRect(565, 150, 39, 55));
+    EXPECT_EQ(phase->GetOffsetTop() + phase->GetOffsetLeft() + phase->GetOffsetRight() + phase->GetOffsetBottom(), 0);
+    EXPECT_STREQ(phaser->GetDrivers()[7]->GetAudioObject()->GetObjectName(), "FXForm Phaser 3 ParamControl 2");
+    EXPECT_EQ(phaser->GetLED(1)->geometry(), QRect(589, 127, 16, 17));
+    const auto* right = phaser->GetLED(1)->findChild<cMeterWidgetDriverWrapper*>();
+    ASSERT_NE(right, nullptr);
+    EXPECT_STREQ(right->GetObjectName(), "FXForm Phaser 3 Right Tap Meter");
+    EXPECT_EQ(right->GetLink().mParameter, cMeteringUtility::GetParamPoint(cFXScreenKit::kRightTapMeter, kUnit));
 }
 
 // The FX Unit page with FX send 1 selected: unit 1 runs the echo through

@@ -26,6 +26,7 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBas
     case eFXUnitChorus: return new cModulatorChorusControlUnit(ownerName, owner, unit);
     case eFXUnitDoubler: return new cModulatorDoublerControlUnit(ownerName, owner, unit);
     case eFXUnitSymphonic: return new cModulatorSymphonicControlUnit(ownerName, owner, unit);
+    case eFXUnitPhaser: return new cModulatorPhaserControlUnit(ownerName, owner, unit);
     case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
     default: return new cFXControlUnitForm(ownerName, owner, unit);
     }

@@ -88,11 +88,18 @@ cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen
                                                       const char* nameFormat, eMeterType point, GAIN attack,
                                                       GAIN decay)
 {
+    cMeterWidgetDriverWrapper* driver = BindTapMeter(screen, meter, nameFormat, point);
+    driver->SetAttackAndDecayStep(attack, decay);
+    return driver;
+}
+
+cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
+                                                      const char* nameFormat, eMeterType point)
+{
     const UBYTE unit = screen->GetFXUnit()->GetFXUnitNumber();
     char name[cFXUnit::kNetObjectNameLength];
     std::snprintf(name, sizeof(name), nameFormat, screen->GetName(), unit + 1);
     auto* driver = new cMeterWidgetDriverWrapper(meter, name);
-    driver->SetAttackAndDecayStep(attack, decay);
     driver->Link("Metering Repeater", cMeteringUtility::GetParamPoint(point, unit), 0);
     return driver;
 }

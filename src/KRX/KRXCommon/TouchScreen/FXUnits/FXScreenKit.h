@@ -58,6 +58,9 @@ public:
     // name and unit number, with its ballistics, fed from the unit's meter point.
     static cMeterWidgetDriverWrapper* BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
                                                    const char* nameFormat, eMeterType point, GAIN attack, GAIN decay);
+    // The same with the driver's own ballistics.
+    static cMeterWidgetDriverWrapper* BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
+                                                   const char* nameFormat, eMeterType point);
 
     // Places a widget at a design rectangle of the 790 x 272 panel.
     static void Place(QWidget* widget, int x, int y, int width, int height);

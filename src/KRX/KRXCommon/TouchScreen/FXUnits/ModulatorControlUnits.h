@@ -7,6 +7,7 @@
 #include <QList>
 
 class cFXLibraryScroller;
+class cPulsingLEDWidget;
 class cTextDisplay;
 class cUserControl;
 class cUserControlDriverWrapper;
@@ -17,12 +18,15 @@ class cModulatorControlUnitBase : public cFXControlUnitBase
 {
     Q_OBJECT
 public:
-    // One control of a screen's table: its slot, design rectangle, and
-    // whether it is a switch (inset image, state map, never suspended).
+    // How a control of a screen's table is bound and placed: a knob; a
+    // switch (state map, never suspended) with its image inset, or filling
+    // its widget.
+    enum eKind { eKnob, eSwitch, eFlatSwitch };
+    // One control of a screen's table: its slot, design rectangle and kind.
     struct sControl {
         UWORD slot;
         int x, y, w, h;
-        bool isSwitch;
+        eKind kind;
     };
 
     // A single program per type: nothing depends on it but the links.
@@ -75,4 +79,18 @@ class cModulatorSymphonicControlUnit : public cModulatorControlUnitBase
     Q_OBJECT
 public:
     cModulatorSymphonicControlUnit(const char* name, cFormBase* parent, cFXUnit* unit);
+};
+
+// The phaser adds two pulsing LEDs on the unit's left and right tap meters.
+class cModulatorPhaserControlUnit : public cModulatorControlUnitBase
+{
+    Q_OBJECT
+public:
+    cModulatorPhaserControlUnit(const char* name, cFormBase* parent, cFXUnit* unit);
+
+    cPulsingLEDWidget* GetLED(int side) const { return side == 0 ? mLeftLED : mRightLED; }
+
+private:
+    cPulsingLEDWidget* mLeftLED = nullptr;
+    cPulsingLEDWidget* mRightLED = nullptr;
 };
