@@ -8,6 +8,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
@@ -24,9 +25,11 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/LevelLEDWidgets.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "support/ProbeNetObject.h"
@@ -278,6 +281,60 @@ TEST_F(EchoControlUnitTest, ModulationScreensBindKnobsAndSwitchesToTheirSlots)
     ASSERT_NE(right, nullptr);
     EXPECT_STREQ(right->GetObjectName(), "FXForm Phaser 3 Right Tap Meter");
     EXPECT_EQ(right->GetLink().mParameter, cMeteringUtility::GetParamPoint(cFXScreenKit::kRightTapMeter, kUnit));
+}
+
+// The flanger's button rows: each a radio group driving a hidden stepped
+// switch bound to its slot; the manual LFO swaps the LFO knobs.
+TEST_F(EchoControlUnitTest, TheFlangersButtonRowsCarryTheirSlotsAndTheManualLFOSwapsTheKnobs)
+{
+    for (UWORD slot = 0; slot < 13; ++slot) {
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(IFX_PROG_FLANGER, slot);
+        Manager()->SetParameter(0x1032 + slot,
+                                {UBYTE(type.mMin >> 8), UBYTE(type.mMin), UBYTE(type.mMax >> 8), UBYTE(type.mMax), 0},
+                                false);
+        Manager()->SetParameter(0x1002 + slot, Word(type.mMin), false);
+    }
+    // The manual LFO is current; a pre-delay of step 5 was set elsewhere.
+    Manager()->SetParameter(0x1002, Word(32768 + 16 * 4), false);
+    Manager()->SetParameter(0x1002 + 11, Word(32784 + 16 * 4), false);
+    Unit()->UpdateProgramType(IFX_PROG_FLANGER);
+    auto* flanger = dynamic_cast<cModulatorFlangerControlUnit*>(Make("FXForm"));
+    ASSERT_NE(flanger, nullptr);
+    EXPECT_EQ(flanger->GetHelpTag(), "FXFlanger");
+    EXPECT_EQ(flanger->GetLFOButton(4)->geometry(), QRect(49, 31, 57, 34));
+    EXPECT_EQ(flanger->GetLFOButtonLED(1)->geometry(), QRect(102, 129, 15, 14));
+    EXPECT_EQ(flanger->GetPreDelayButton(2)->geometry(), QRect(684, 177, 57, 34));
+    mOwner->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mOwner.get()));
+    LinkAll(2000);
+    Tick(2);
+    Pump();
+    EXPECT_EQ(flanger->GetLFOStateSwitch()->GetCurrentState(), 4);
+    EXPECT_EQ(flanger->GetLFOButton(4)->GetCurrentState(), 1);
+    EXPECT_EQ(flanger->GetLFOButton(0)->GetCurrentState(), 0);
+    EXPECT_TRUE(flanger->GetManualLFOKnob()->isVisible());
+    EXPECT_FALSE(flanger->GetLFOSpeedKnob()->isVisible());
+    EXPECT_EQ(flanger->GetPreDelayButton(2)->GetCurrentState(), 1);
+
+    // LFO button 2: the selection becomes 32800 and the speed knob returns.
+    Manager()->ClearReceived();
+    QTest::mouseClick(flanger->GetLFOButton(2), Qt::LeftButton, Qt::NoModifier, QPoint(28, 17));
+    Tick(2);
+    Pump();
+    auto sent = Manager()->DataReceivedWithMethod(0x1002);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), Word(32800));
+    EXPECT_EQ(flanger->GetLFOButton(4)->GetCurrentState(), 0);
+    EXPECT_FALSE(flanger->GetManualLFOKnob()->isVisible());
+    EXPECT_TRUE(flanger->GetLFOSpeedKnob()->isVisible());
+    // The first pre-delay button sets step 1.
+    QTest::mouseClick(flanger->GetPreDelayButton(0), Qt::LeftButton, Qt::NoModifier, QPoint(28, 17));
+    Tick(2);
+    Pump();
+    sent = Manager()->DataReceivedWithMethod(0x1002 + 11);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), Word(32784));
+    EXPECT_EQ(flanger->GetPreDelayButton(2)->GetCurrentState(), 0);
 }
 
 // The FX Unit page with FX send 1 selected: unit 1 runs the echo through

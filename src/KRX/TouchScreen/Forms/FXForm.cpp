@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
@@ -23,6 +24,7 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBas
     // stand-in panel until theirs is made.
     switch (unit ? unit->GetEFXUnitType() : eFXUnitEmptyRack) {
     case eFXUnitEmptyRack: return new cNullFXControlUnit(ownerName, owner, unit);
+    case eFXUnitFlanger: return new cModulatorFlangerControlUnit(ownerName, owner, unit);
     case eFXUnitChorus: return new cModulatorChorusControlUnit(ownerName, owner, unit);
     case eFXUnitDoubler: return new cModulatorDoublerControlUnit(ownerName, owner, unit);
     case eFXUnitSymphonic: return new cModulatorSymphonicControlUnit(ownerName, owner, unit);

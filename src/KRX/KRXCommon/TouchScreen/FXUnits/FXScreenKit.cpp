@@ -13,6 +13,7 @@
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <cstdio>
@@ -109,10 +110,23 @@ void cFXScreenKit::Place(QWidget* widget, int x, int y, int width, int height)
     widget->setGeometry(cFXGUIIdentity::GetResizedRect(x, y, width, height));
 }
 
-void cFXScreenKit::PlaceInset(cUserControlSwitch* control, int x, int y, int width, int height)
+namespace FXScreenKitLocal {
+// The margins of a 5 x 5 design box at each corner of the rectangle.
+template <typename tSwitch> void PlaceInset(tSwitch* control, int x, int y, int width, int height)
 {
     const QRect a = cFXGUIIdentity::GetResizedRect(x, y, 5, 5);
     const QRect b = cFXGUIIdentity::GetResizedRect(x + width - 5, y + height - 5, 5, 5);
     control->SetOffsets(a.height(), b.width(), b.height(), a.width());
-    Place(control, x, y, width, height);
+    cFXScreenKit::Place(control, x, y, width, height);
+}
+} // namespace FXScreenKitLocal
+
+void cFXScreenKit::PlaceInset(cUserControlSwitch* control, int x, int y, int width, int height)
+{
+    FXScreenKitLocal::PlaceInset(control, x, y, width, height);
+}
+
+void cFXScreenKit::PlaceInset(cSwitchWidget* button, int x, int y, int width, int height)
+{
+    FXScreenKitLocal::PlaceInset(button, x, y, width, height);
 }

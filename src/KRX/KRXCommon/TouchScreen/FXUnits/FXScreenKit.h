@@ -17,6 +17,7 @@ class cMeterWidgetDriverWrapper;
 class cTextDisplay;
 class cUserControlDriverWrapper;
 class cUserControlSwitch;
+class cSwitchWidget;
 class QWidget;
 struct sFontStyle;
 
@@ -67,4 +68,5 @@ public:
     // Places a switch with its image inset by 5 design units on every side,
     // each margin scaled where it lies.
     static void PlaceInset(cUserControlSwitch* control, int x, int y, int width, int height);
+    static void PlaceInset(cSwitchWidget* button, int x, int y, int width, int height);
 };
