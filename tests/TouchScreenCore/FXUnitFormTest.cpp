@@ -105,11 +105,11 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     Select(Channel(eMonoFXSendChannelStrip, 1));
     ASSERT_NE(mPage->GetPanel(1), nullptr);
     Select(Channel(eMonoFXSendChannelStrip, 0));
-    Unit(1)->UpdateProgramType(IFX_PROG_DOUBLER);
+    Unit(1)->UpdateProgramType(IFX_PROG_ROOM);
     EXPECT_EQ(mPage->GetPanel(1), nullptr);
     Select(Channel(eMonoFXSendChannelStrip, 1));
     ASSERT_NE(mPage->GetPanel(1), nullptr);
-    EXPECT_EQ(mPage->GetPanel(1)->GetFXUnitType(), 5);
+    EXPECT_EQ(mPage->GetPanel(1)->GetFXUnitType(), 1);
     EXPECT_NE(dynamic_cast<cFXControlUnitForm&>(*mPage->GetPanel(1)).GetPermissionBlock(), nullptr);
 
     // The unit on screen reloading the same type only resets its panel.

@@ -1,6 +1,7 @@
 #pragma once
-// The mix engine's sixteen FX managers as the touch screen's FX units link to
-// them: each answers its program type (the empty rack) and program name.
+// The mix engine's sixteen FX managers as the touch screen's FX units and
+// effect screens link to them: each answers its program type (the empty
+// rack), program name and every slot's value and range.
 #include "support/ProbeNetObject.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ public:
     static constexpr int kUnits = 16;
     // Program type and name, then 48 slot values and 48 slot ranges.
     static constexpr UWORD kParameters = 0x62;
+    static constexpr UWORD kSlots = 48;
 
     cFXManagersStandIn()
     {
@@ -22,6 +24,10 @@ public:
             mManagers.push_back(std::make_unique<cProbeNetObject>(name, kParameters));
             mManagers.back()->SetParameter(0x1000, {0, 0}, false);
             mManagers.back()->SetParameter(0x1001, {'N', 'o', 'n', 'e', 0}, false);
+            for (UWORD slot = 0; slot < kSlots; ++slot) {
+                mManagers.back()->SetParameter(UWORD(0x1002 + slot), {0x80, 0x00}, false);
+                mManagers.back()->SetParameter(UWORD(0x1032 + slot), {0x80, 0x00, 0x82, 0x00, 0}, false);
+            }
         }
     }
     cProbeNetObject* Manager(int unit) const { return mManagers[size_t(unit)].get(); }

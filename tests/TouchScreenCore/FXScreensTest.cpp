@@ -1,4 +1,4 @@
-// The effect screens made by the FX forms' factory: the echo's knobs bound
+// The effect screens made by the FX forms' factory and the rack tile: the echo's knobs bound
 // two-way to their slots of the unit's FX manager, its meters on the tap
 // meter, its unit-input name and library scroller; the empty unit's panel,
 // which puts nothing on the network.
@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXUnitButton.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
@@ -42,7 +43,7 @@
 
 namespace {
 
-class EchoControlUnitTest : public cProcessingPageTest
+class FXScreensTest : public cProcessingPageTest
 {
 protected:
     static constexpr UBYTE kUnit = 2;
@@ -50,8 +51,6 @@ protected:
     void SetUp() override
     {
         cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
-        // The effect screens' fonts, as the program entry makes them.
-        cFXGUIFontManager::Init(1.0f);
         cProcessingPageTest::SetUp();
         if (IsSkipped())
             return;
@@ -76,7 +75,6 @@ protected:
     {
         cProcessingPageTest::TearDown();
         cUIManagerHolder::SetFXImagesFactory(nullptr);
-        cFXGUIFontManager::Cleanup();
     }
     cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(kUnit); }
     cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
@@ -107,7 +105,7 @@ protected:
     std::vector<std::unique_ptr<cFXControlUnitBase>> mScreens;
 };
 
-TEST_F(EchoControlUnitTest, TheEchoScreensKnobsFollowTheirSlotsBothWays)
+TEST_F(FXScreensTest, TheEchoScreensKnobsFollowTheirSlotsBothWays)
 {
     auto* front = dynamic_cast<cEchoControlUnit*>(Make("FXForm"));
     ASSERT_NE(front, nullptr);
@@ -169,7 +167,7 @@ TEST_F(EchoControlUnitTest, TheEchoScreensKnobsFollowTheirSlotsBothWays)
     EXPECT_EQ(insert->GetUnitInputName()->GetText(), front->GetUnitInputName()->GetText());
 }
 
-TEST_F(EchoControlUnitTest, TheLibraryScrollerPicksPresetsOfItsTypeAndRecallsEachOnce)
+TEST_F(FXScreensTest, TheLibraryScrollerPicksPresetsOfItsTypeAndRecallsEachOnce)
 {
     auto* screen = dynamic_cast<cEchoControlUnit*>(Make("FXForm"));
     ASSERT_NE(screen, nullptr);
@@ -181,7 +179,7 @@ TEST_F(EchoControlUnitTest, TheLibraryScrollerPicksPresetsOfItsTypeAndRecallsEac
     EXPECT_EQ(scroller->GetLastRecalledIndex(), -1);
 }
 
-TEST_F(EchoControlUnitTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)
+TEST_F(FXScreensTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)
 {
     for (eIFXDSPProgType program : {IFX_PROG_EMPTY_RACK, IFX_PROG_BYPASS, eIFXDSPProgType(39)}) {
         Unit()->UpdateProgramType(program);
@@ -202,7 +200,7 @@ TEST_F(EchoControlUnitTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)
 
 // The modulation screens: switches inset by 5 design units, mapped onto their
 // slots' linear-offset values, never kept from the external controller.
-TEST_F(EchoControlUnitTest, ModulationScreensBindKnobsAndSwitchesToTheirSlots)
+TEST_F(FXScreensTest, ModulationScreensBindKnobsAndSwitchesToTheirSlots)
 {
     // The engine side of the chorus program: every slot's range from the table.
     for (UWORD slot = 0; slot < 12; ++slot) {
@@ -285,7 +283,7 @@ TEST_F(EchoControlUnitTest, ModulationScreensBindKnobsAndSwitchesToTheirSlots)
 
 // The flanger's button rows: each a radio group driving a hidden stepped
 // switch bound to its slot; the manual LFO swaps the LFO knobs.
-TEST_F(EchoControlUnitTest, TheFlangersButtonRowsCarryTheirSlotsAndTheManualLFOSwapsTheKnobs)
+TEST_F(FXScreensTest, TheFlangersButtonRowsCarryTheirSlotsAndTheManualLFOSwapsTheKnobs)
 {
     for (UWORD slot = 0; slot < 13; ++slot) {
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(IFX_PROG_FLANGER, slot);
@@ -337,17 +335,83 @@ TEST_F(EchoControlUnitTest, TheFlangersButtonRowsCarryTheirSlotsAndTheManualLFOS
     EXPECT_EQ(flanger->GetPreDelayButton(2)->GetCurrentState(), 0);
 }
 
+// The rack tile: meters by the patch, logos by effect type, touches told to
+// the owner.
+TEST_F(FXScreensTest, TheRackButtonShowsItsMetersByThePatchAndTellsItsOwner)
+{
+    struct cOwner : cFXUnitParent {
+        void FXUnitSelected(UBYTE unit, bool selected) override { picks.push_back({unit, selected}); }
+        std::vector<std::pair<int, bool>> picks;
+    } owner;
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    cFXUnitButton button(&owner, Unit(), nullptr);
+    EXPECT_EQ(button.size(), QSize(92, 78));
+    EXPECT_STREQ(button.GetMeterDriver(1)->GetObjectName(), "FX Unit 03 Button Meter Right");
+    EXPECT_EQ(button.GetMeterDriver(0)->GetLink().mParameter,
+              cMeteringUtility::GetParamPoint(cFXUnitButton::kLeftMeter, kUnit));
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    auto shown = [&] {
+        return std::make_pair(button.GetMeter(0)->isVisible(), button.GetMeter(1)->isVisible());
+    };
+    // Output 1 into its FX return (stereo): both meters.
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    // Fed by an FX send, output 1 to a target that returns into no channel
+    // (talkback): a send effect shows none.
+    points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, UWORD(2 * kUnit), SOURCE_FX_SEND, 0);
+    points->PerformTaskSetTargetToHaveSource(TARGET_TALKBACK, 0, SOURCE_FX_UNIT_OUTPUT, UWORD(2 * kUnit));
+    Pump();
+    ASSERT_EQ(Unit()->GetAudioTargetForFirstAudioSendPoint().meType, TARGET_TALKBACK);
+    EXPECT_EQ(shown(), std::make_pair(false, false));
+    // Output 1 into mono input 9's input: the left meter only.
+    points->PerformTaskUnassignReceivePoint(TARGET_TALKBACK, 0);
+    points->PerformTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 9, SOURCE_FX_UNIT_OUTPUT, UWORD(2 * kUnit));
+    Pump();
+    EXPECT_EQ(shown(), std::make_pair(true, false));
+    // Nothing on input 1 either: still the left meter only.
+    points->PerformTaskUnassignReceivePoint(TARGET_FX_UNIT_INPUT, UWORD(2 * kUnit));
+    Pump();
+    EXPECT_EQ(shown(), std::make_pair(true, false));
+    // A dual-mono insert shows both, its first target a mono insert return.
+    points->PerformTasks(Unit()->CreateFullyUnassignTasks());
+    points->PerformTasks(Unit()->CreateDualMonoChannelInsertTasks(Channel(eInputChannelStrip, 3),
+                                                                   Channel(eInputChannelStrip, 8), cChannel::eInsertA));
+    Pump();
+    ASSERT_TRUE(Unit()->IsFXDualMonoInsert());
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    // An expanded-I/O program hides both whatever the patch.
+    Unit()->UpdateProgramType(IFX_PROG_SPKR_MATRIX);
+    Pump();
+    EXPECT_EQ(shown(), std::make_pair(false, false));
+    EXPECT_EQ(button.GetFXUnitType(), eFXUnitSpeakerMatrix);
+
+    // Logos by type; another program of the same type keeps them.
+    AllowError("Unandled EFXUnitType");
+    Unit()->UpdateProgramType(IFX_PROG_CLASSIC);
+    const qint64 logo = button.GetLogo(true).cacheKey();
+    Unit()->UpdateProgramType(IFX_PROG_HALL);
+    EXPECT_EQ(button.GetLogo(true).cacheKey(), logo);
+    EXPECT_EQ(button.GetLogo(true).toImage().convertToFormat(QImage::Format_ARGB32),
+              cFXScreenKit::Images()->GetZorel1ButtonON().convertToFormat(QImage::Format_ARGB32));
+    // A touch tells the owner; the owner lights the tile.
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+    QTest::mouseClick(&button, Qt::RightButton, Qt::NoModifier, QPoint(40, 20));
+    EXPECT_EQ(owner.picks, (std::vector<std::pair<int, bool>>{{kUnit, true}}));
+    button.SetOn(true);
+    EXPECT_TRUE(button.IsOn());
+}
+
 // The FX Unit page with FX send 1 selected: unit 1 runs the echo through
 // "FX Manager 01"; the page shows the echo's picture, its seven knobs, VU, LED,
 // unit-input name and scroller text; a drag on a knob there moves the same
 // slot on the unit's other screen. The capture is kept beside the binary.
-class EchoMilestoneTest : public EchoControlUnitTest
+class FXUnitPageMilestoneTest : public FXScreensTest
 {
 protected:
     static constexpr UBYTE kFirstUnit = 0;
 };
 
-TEST_F(EchoMilestoneTest, TheFXUnitPageShowsTheEchoAndItsKnobsMoveTheUnitsOtherScreen)
+TEST_F(FXUnitPageMilestoneTest, TheFXUnitPageShowsTheEchoAndItsKnobsMoveTheUnitsOtherScreen)
 {
     cProbeNetObject* manager = mPeers->mFXManagers.Manager(kFirstUnit);
     for (UWORD slot = 0; slot < 7; ++slot) {
