@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -134,20 +135,29 @@ void BM_EchoScreen_BareWidgetsAndLinks(benchmark::State& state)
 }
 BENCHMARK(BM_EchoScreen_BareWidgetsAndLinks)->Unit(benchmark::kMicrosecond);
 
-// One slot value from the FX manager, alternating, to the knob bound to it.
-void BM_SlotChange_ToBoundKnob(benchmark::State& state)
+// Repatch of the repeat rate's slot (0x1003) on "FX Manager 01", two values
+// in turn, each delivered to whatever is linked to it.
+void SendSlotValues(benchmark::State& state, sEchoBenchEnvironment& bench)
 {
-    sEchoBenchEnvironment bench;
-    auto screen = std::make_unique<cEchoControlUnit>("FXForm", bench.owner.get(), bench.unit);
-    RunNetworkUntilBuilderIdle();
     cProbeNetObject* manager = bench.environment.peers->mFXManagers.Manager(0);
     UWORD value = 0x8000;
     for (auto _ : state) {
         value = value == 0x8000 ? 0x8100 : 0x8000;
         manager->SetParameter(0x1003, {UBYTE(value >> 8), UBYTE(value)}, true);
         gRegistryRouter->SyscallPollSome(INT_MAX);
-        benchmark::DoNotOptimize(screen->GetKnob(1)->GetPosition());
     }
+}
+
+// One slot value from the FX manager, alternating, to the knob bound to it.
+void BM_SlotChange_ToBoundKnob(benchmark::State& state)
+{
+    sEchoBenchEnvironment bench;
+    auto screen = std::make_unique<cEchoControlUnit>("FXForm", bench.owner.get(), bench.unit);
+    RunNetworkUntilBuilderIdle();
+    SendSlotValues(state, bench);
+    // The knob went to the last value sent.
+    if (std::abs(screen->GetKnob(1)->GetPosition() - (state.iterations() % 2 ? 0.5f : 0.0f)) > 0.01f)
+        state.SkipWithError("the knob did not follow its slot");
     cSyscallPollLocker lock;
     screen.reset();
 }
@@ -159,13 +169,7 @@ void BM_SlotChange_BareToSilentObject(benchmark::State& state)
     cSilentBenchObject probe("Bench Slot Probe", 4);
     CreateAssignmentsUtility("FX Manager 01", 0x1003, probe.GetObjectName(), 0x1000, false, 0, 0);
     RunNetworkUntilBuilderIdle();
-    cProbeNetObject* manager = bench.environment.peers->mFXManagers.Manager(0);
-    UWORD value = 0x8000;
-    for (auto _ : state) {
-        value = value == 0x8000 ? 0x8100 : 0x8000;
-        manager->SetParameter(0x1003, {UBYTE(value >> 8), UBYTE(value)}, true);
-        gRegistryRouter->SyscallPollSome(INT_MAX);
-    }
+    SendSlotValues(state, bench);
 }
 BENCHMARK(BM_SlotChange_BareToSilentObject);
 
