@@ -2,6 +2,7 @@
 // and hands out the same data afterwards; sets are built once with the
 // table's numbers; the faces by type follow each family.
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
@@ -55,9 +56,9 @@ TEST_F(FXImagesTest, EachFileIsReadOnceAndSingleImagesShareTheirData)
     // files that are not there, which are tried on each request.
     mImages.RequestAll();
     const int first = mImages.TotalReadCount();
-    // Each accessor read exactly its own files: 257 reads in all.
+    // Each accessor read exactly its own files: 337 reads in all.
     EXPECT_EQ(first, cFXImages::FilePaths().size());
-    EXPECT_EQ(first, 257);
+    EXPECT_EQ(first, 337);
     mImages.RequestAll();
     EXPECT_EQ(mImages.TotalReadCount(), first + int(kNoFile.size()));
     for (const QString& path : cFXImages::FilePaths())
@@ -170,14 +171,52 @@ TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
     EXPECT_EQ(mImages.GetFXUnitLogo(1).cacheKey(), mImages.GetZorel1Logo().cacheKey());
     EXPECT_EQ(mImages.GetFXUnitButtonLogoOn(3).cacheKey(), mImages.GetModulatorFlangerButtonON().cacheKey());
     EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(0).cacheKey(), mImages.GetNullUnitLabelOff().cacheKey());
-    EXPECT_EQ(mImages.GetFXUnitLogo(14).cacheKey(), mImages.GetFXVersion3FXUnitLabelTextOff().cacheKey());
+    // The version-3 units' logo is their lit label.
+    EXPECT_EQ(mImages.GetFXUnitLogo(14).cacheKey(), mImages.GetFXVersion3FXUnitLabelTextOn().cacheKey());
+    EXPECT_EQ(mImages.GetFXUnitLogo(14).cacheKey(), mImages.GetFXUnitButtonLogoOn(14).cacheKey());
     EXPECT_EQ(mImages.GetFXUnitButtonLogoOn(20).cacheKey(), mImages.GetPitchDoublerButtonON().cacheKey());
+    // The three delays share one picture; the echo has its own.
+    EXPECT_EQ(mImages.GetFXUnitLogo(2).cacheKey(), mImages.GetFXUnitLogo(7).cacheKey());
+    EXPECT_EQ(mImages.GetFXUnitLogo(7).cacheKey(), mImages.GetFXUnitLogo(22).cacheKey());
+    EXPECT_EQ(mImages.GetFXUnitLogo(34).cacheKey(), mImages.GetEchoLogo().cacheKey());
+    EXPECT_FALSE(mImages.GetEchoLogo().isNull());
+    EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(34).cacheKey(), mImages.GetEchoButtonOFF().cacheKey());
     // A family not drawn yet: a plate of its own, made once.
     EXPECT_EQ(mImages.GetFXUnitLogo(23).cacheKey(), mImages.GetFXUnitLogo(23).cacheKey());
     EXPECT_NE(mImages.GetFXUnitLogo(23), mImages.GetFXUnitLogo(24));
-    // A type beyond the table: logged, the empty unit's face.
-    ExpectError("Unandled EFXUnitType: 35");
-    EXPECT_EQ(mImages.GetFXUnitLogo(35).cacheKey(), mImages.GetNullUnitLogo().cacheKey());
+    // The empty unit silently has its logo.
+    EXPECT_EQ(mImages.GetFXUnitLogo(0).cacheKey(), mImages.GetNullUnitLogo().cacheKey());
+    VerifyAndClearErrors();
+    // A type without pictures, or beyond the table: logged on every call, the
+    // empty unit's labels (its on label for the logo, not its logo).
+    for (int type : {6, 11, 13, 28, 30, 35}) {
+        ExpectError("Unandled EFXUnitType: " + std::to_string(type));
+        EXPECT_EQ(mImages.GetFXUnitLogo(type).cacheKey(), mImages.GetNullUnitLabelOn().cacheKey()) << type;
+        EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(type).cacheKey(), mImages.GetNullUnitLabelOff().cacheKey()) << type;
+        EXPECT_EQ(mImages.GetFXUnitButtonLogoOn(type).cacheKey(), mImages.GetNullUnitLabelOn().cacheKey()) << type;
+        EXPECT_EQ(ErrorCount("Unandled EFXUnitType: " + std::to_string(type)), 3) << type;
+        VerifyAndClearErrors();
+    }
+}
+
+TEST_F(FXImagesTest, TheEchoSetsAreBuiltOnceWithTheirNumbers)
+{
+    sAffinePotImages* large = mImages.GetEchoLargeAffinePot();
+    ASSERT_EQ(large, mImages.GetEchoLargeAffinePot());
+    EXPECT_EQ(large->mSteps, 6);
+    EXPECT_EQ(large->mDialRotation, 215);
+    EXPECT_EQ(large->mStepAngle, 48);
+    EXPECT_EQ(large->mInactiveImage.size(), QSize(60, 60));
+    EXPECT_EQ(mImages.GetEchoAffinePot()->mSteps, 135);
+    sVUMeterImages* vu = mImages.GetEchoVUImages();
+    ASSERT_EQ(vu, mImages.GetEchoVUImages());
+    // Frames without leading zeros, 9 before 10.
+    const QStringList paths = cFXImages::FilePaths();
+    const int nine = paths.indexOf(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_9.png");
+    ASSERT_GE(nine, 0);
+    EXPECT_EQ(paths.at(nine + 1), ":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_10.png");
+    EXPECT_TRUE(paths.contains(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
+    EXPECT_EQ(vu->Image(62).size(), QSize(106, 47));
 }
 
 TEST_F(FXImagesTest, AFreshSetReadsAndFreesNothing)

@@ -27,20 +27,22 @@ protected:
 TEST_F(QMLImageCachesTest, LogosAreMadeOnceAndDifferByType)
 {
     cFXImages images;
-    // The doubler's logo from its file, the tremolo's (not drawn yet) a plate.
-    for (int type : {5, 6}) {
+    // The doubler's logo from its file, the rotary speaker's (not drawn yet) a plate.
+    for (int type : {5, 23}) {
         SCOPED_TRACE(type);
         const QImage logo = images.GetFXUnitLogo(type);
         EXPECT_EQ(logo.size(), QSize(cFXImages::kLogoWidth, cFXImages::kLogoHeight));
         EXPECT_EQ(images.GetFXUnitLogo(type).cacheKey(), logo.cacheKey());
     }
-    EXPECT_NE(images.GetFXUnitLogo(6), images.GetFXUnitLogo(5));
-    EXPECT_NE(images.GetFXUnitLogo(6), images.GetFXUnitLogo(13));
+    EXPECT_NE(images.GetFXUnitLogo(23), images.GetFXUnitLogo(5));
+    EXPECT_NE(images.GetFXUnitLogo(23), images.GetFXUnitLogo(24));
     EXPECT_EQ(images.ReadCount(":/FXIModulator/Modulator/Doubler/ADT-Doubler_Logo.png"), 1);
 }
 
 TEST_F(QMLImageCachesTest, ManyThreadsAskingAtOnceShareOneImageEach)
 {
+    // The types without pictures of their own are logged on every request.
+    AllowError("Unandled EFXUnitType");
     cFXImages fx;
     cPreampModelImages preamp;
     cHolderQMLImageSource source(&fx, &preamp);

@@ -105,11 +105,11 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     Select(Channel(eMonoFXSendChannelStrip, 1));
     ASSERT_NE(mPage->GetPanel(1), nullptr);
     Select(Channel(eMonoFXSendChannelStrip, 0));
-    Unit(1)->SetFXUnitType(5);
+    Unit(1)->UpdateProgramType(IFX_PROG_ROOM);
     EXPECT_EQ(mPage->GetPanel(1), nullptr);
     Select(Channel(eMonoFXSendChannelStrip, 1));
     ASSERT_NE(mPage->GetPanel(1), nullptr);
-    EXPECT_EQ(mPage->GetPanel(1)->GetFXUnitType(), 5);
+    EXPECT_EQ(mPage->GetPanel(1)->GetFXUnitType(), 1);
     EXPECT_NE(dynamic_cast<cFXControlUnitForm&>(*mPage->GetPanel(1)).GetPermissionBlock(), nullptr);
 
     // The unit on screen reloading the same type only resets its panel.
@@ -119,7 +119,7 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     EXPECT_EQ(dynamic_cast<cFXControlUnitForm&>(*shown).GetResetCount(), 1);
 
     // Another type replaces it at once, shown and active.
-    Unit(1)->SetFXUnitType(2);
+    Unit(1)->UpdateProgramType(IFX_PROG_TWO_TAP_DELAY);
     cFXControlUnitBase* replaced = mPage->GetPanel(1);
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced->GetFXUnitType(), 2);
@@ -138,7 +138,7 @@ TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
     CreateAssignmentsUtility("Late Peer", 0x1000, "Nowhere Yet", 0x1000, false, 0, 0);
     Tick();
     ASSERT_TRUE(gSystemBuilder->IsBusy());
-    Unit(0)->SetFXUnitType(3);
+    Unit(0)->UpdateProgramType(IFX_PROG_FLANGER);
     EXPECT_TRUE(mPage->IsWaitingForBuilder());
     EXPECT_EQ(mPage->GetPanel(0), before);
 
@@ -156,7 +156,7 @@ TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
     CreateAssignmentsUtility("Never Coming", 0x1000, "Nowhere Yet", 0x1000, false, 0, 0);
     Tick();
     ASSERT_TRUE(gSystemBuilder->IsBusy());
-    Unit(0)->SetFXUnitType(4);
+    Unit(0)->UpdateProgramType(IFX_PROG_CHORUS);
     mNow += cFXUnitForm::kBuilderWaitLimitMs - 1;
     mPage->CheckPendingTypeChanges();
     EXPECT_TRUE(mPage->IsWaitingForBuilder());

@@ -375,16 +375,16 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Shown(screen));
     EXPECT_EQ(screen->objectName().contains("Insert A FX 3"), true);
-    EXPECT_EQ(screen->GetFXUnitType(), unit->GetSFXUnitType());
+    EXPECT_EQ(screen->GetFXUnitType(), unit->GetEFXUnitType());
     // Another effect in this unit replaces its screen at once; another
     // unit's change leaves it alone.
-    unit->SetFXUnitType(unit->GetSFXUnitType() + 1);
+    unit->UpdateProgramType(IFX_PROG_CLASSIC);
     Settle();
     cFXControlUnitBase* replaced = Page()->GetFXControlUnit(3);
     ASSERT_NE(replaced, nullptr);
-    EXPECT_EQ(replaced->GetFXUnitType(), unit->GetSFXUnitType());
+    EXPECT_EQ(replaced->GetFXUnitType(), unit->GetEFXUnitType());
     EXPECT_TRUE(Shown(replaced));
-    mFX->GetFXUnit(5)->SetFXUnitType(1);
+    mFX->GetFXUnit(5)->UpdateProgramType(IFX_PROG_CLASSIC);
     Settle();
     EXPECT_EQ(Page()->GetFXControlUnit(3), replaced);
     EXPECT_EQ(Page()->GetFXControlUnit(5), nullptr);
@@ -403,8 +403,9 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     };
     EXPECT_TRUE(onLayer());
 
-    // Removing the return elsewhere brings the panels back.
-    PatchInsert(mono, unit->GetAudioReceivePoint(0), mPoints->GetMutedChannelSendPoint());
+    // Removing the insert elsewhere brings the panels back. (Taking only the
+    // return away would not: the unit completes a half insert at once.)
+    PatchInsert(mono, mPoints->GetInvalidTargetReceivePoint(), mPoints->GetMutedChannelSendPoint());
     EXPECT_TRUE(Shown(Ui().mSendPanel));
     EXPECT_FALSE(Page()->IsLibraryFormShown());
     // Leaving the unit's controls closes its EQ and hides its screen, kept.
@@ -415,7 +416,7 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
     EXPECT_EQ(Page()->GetShownFXUnit(), nullptr);
     EXPECT_EQ(Page()->GetHelpSubTag(), "");
     // Another effect in the unit now discards the kept screen.
-    unit->SetFXUnitType(unit->GetSFXUnitType() + 1);
+    unit->UpdateProgramType(IFX_PROG_TWO_TAP_DELAY);
     Settle();
     EXPECT_EQ(Page()->GetFXControlUnit(3), nullptr);
 }

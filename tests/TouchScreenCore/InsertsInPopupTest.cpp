@@ -262,11 +262,11 @@ TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
     cFXImagesInterface* images = cUIManagerHolder::Instance()->GetFXImages();
     ASSERT_NE(images, nullptr);
     const QImage before = a.mLogo->GetPixmap().toImage();
-    EXPECT_EQ(before, QPixmap::fromImage(images->GetFXUnitLogo(int(unit->GetSFXUnitType()))).toImage());
-    unit->SetFXUnitType(unit->GetSFXUnitType() + 1);
+    EXPECT_EQ(before, QPixmap::fromImage(images->GetFXUnitLogo(int(unit->GetEFXUnitType()))).toImage());
+    unit->UpdateProgramType(IFX_PROG_CLASSIC);
     Settle();
     EXPECT_NE(a.mLogo->GetPixmap().toImage(), before);
-    EXPECT_EQ(a.mLogo->GetPixmap().toImage(), QPixmap::fromImage(images->GetFXUnitLogo(int(unit->GetSFXUnitType()))).toImage());
+    EXPECT_EQ(a.mLogo->GetPixmap().toImage(), QPixmap::fromImage(images->GetFXUnitLogo(int(unit->GetEFXUnitType()))).toImage());
     EXPECT_FALSE(Shown(a.mIOPortNumber));
 
     // The sockets the fixture has not: the location table.

@@ -3,6 +3,7 @@
 // factories made as the program entry makes them, the scaling factor 1, and
 // presses sent to keys as a finger would. Over cQZNetTest it also has the
 // object network, for widgets that reach the console's managers.
+#include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -25,6 +26,8 @@ protected:
         if (cScreenScaling::GetScalingFactor() != 1.0)
             GTEST_SKIP() << "scaling factor already set to " << cScreenScaling::GetScalingFactor();
         cTouchScreenFontManager::Init(1.0f);
+        // The effect screens' styles, as the program entry makes them next.
+        cFXGUIFontManager::Init(1.0f);
         // The tab styles copy fonts of the font manager they were built with:
         // an earlier test's manager is gone, so they are built again from this one.
         cTabWidgetStyles::ResetForTests();
@@ -36,6 +39,7 @@ protected:
     void TearDown() override
     {
         UnInitGraphicsGlobals();
+        cFXGUIFontManager::Cleanup();
         cTouchScreenFontManager::Cleanup();
         tBase::TearDown();
     }

@@ -77,7 +77,7 @@ TEST_F(MultiChannelFXStripBackEndTest, TheLogoFollowsTheUnitOfTheChannelOnTheStr
     cFXUnit* returnUnit = UnitOf(ret);
     cFXUnit* sendUnit = UnitOf(send);
     ASSERT_NE(returnUnit, sendUnit);
-    ASSERT_EQ(returnUnit->GetSFXUnitType(), 0);
+    ASSERT_EQ(returnUnit->GetEFXUnitType(), 0);
 
     // An empty unit: no effect to show.
     QSignalSpy types(mBackEnd.get(), &tFXBackEnd::fxUnitTypeChanged);
@@ -86,12 +86,12 @@ TEST_F(MultiChannelFXStripBackEndTest, TheLogoFollowsTheUnitOfTheChannelOnTheStr
     EXPECT_EQ(mBackEnd->GetFXUnitNumber(), ret->GetFXUnitNumber());
     EXPECT_EQ(mBackEnd->GetFXUnitType(), 0);
     // An effect loaded into the unit changes the logo without a channel change.
-    returnUnit->SetFXUnitType(5);
+    returnUnit->UpdateProgramType(IFX_PROG_DOUBLER);
     Pump();
     EXPECT_EQ(mBackEnd->GetFXUnitType(), 5);
     const int before = types.count();
     // Another unit's effect is not the strip's.
-    sendUnit->SetFXUnitType(7);
+    sendUnit->UpdateProgramType(IFX_PROG_TWO_TAP_DELAY_SUB_TS);
     Pump();
     EXPECT_EQ(mBackEnd->GetFXUnitType(), 5);
     EXPECT_EQ(types.count(), before);
@@ -100,7 +100,7 @@ TEST_F(MultiChannelFXStripBackEndTest, TheLogoFollowsTheUnitOfTheChannelOnTheStr
     // To the send: its own unit; the return's unit is no longer followed.
     mBackEnd->setFXChannel(send);
     EXPECT_EQ(mBackEnd->GetFXUnitType(), 7);
-    returnUnit->SetFXUnitType(2);
+    returnUnit->UpdateProgramType(IFX_PROG_TWO_TAP_DELAY);
     Pump();
     EXPECT_EQ(mBackEnd->GetFXUnitType(), 7);
     Settle();

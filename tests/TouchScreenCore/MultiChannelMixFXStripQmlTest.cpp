@@ -235,18 +235,18 @@ TEST_F(MultiChannelMixFXStripQmlTest, AnFXReturnShowsItsUnitsEffectOrNone)
     QQuickItem* strip = Loaded(4, "FXStripLoader");
     ASSERT_NE(strip, nullptr);
     cFXUnit* unit = mHolder->GetFXRack()->GetFXUnit(Channel(eFXReturnChannelStrip, 0)->GetFXUnitNumber());
-    ASSERT_EQ(unit->GetSFXUnitType(), 0);
+    ASSERT_EQ(unit->GetEFXUnitType(), 0);
     EXPECT_TRUE(Shown(strip, "NoFXText"));
     EXPECT_EQ(Text(strip, "NoFXText"), "No FX\nAssigned");
     EXPECT_FALSE(Shown(strip, "FXLogo"));
 
-    unit->SetFXUnitType(3);
+    unit->UpdateProgramType(IFX_PROG_FLANGER);
     Settle();
     EXPECT_FALSE(Shown(strip, "NoFXText"));
     ASSERT_TRUE(Shown(strip, "FXLogo"));
     EXPECT_EQ(ItemNamed(strip, "FXLogo")->property("source").toUrl().toString(),
               "image://fximages/FX_BUTTON_LOGO_OFF UnitType: **3**");
-    unit->SetFXUnitType(0);
+    unit->UpdateProgramType(IFX_PROG_EMPTY_RACK);
     Settle();
     EXPECT_TRUE(Shown(strip, "NoFXText"));
 }

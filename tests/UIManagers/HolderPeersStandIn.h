@@ -6,10 +6,11 @@
 // channel mapper; and what the managers made with them link to: the surface's
 // copy/paste/reset manager and key interpreter and channel selector, the mix
 // rack's monitor manager, both units' option card discovery objects and the
-// mixers that hold DCA memberships. Each answers the links' requests for
+// mixers that hold DCA memberships and the FX managers. Each answers the links' requests for
 // current values.
 #include "UIManagers/DCAMixersStandIn.h"
 #include "UIManagers/EngineClientPeersStandIn.h"
+#include "UIManagers/FXManagersStandIn.h"
 #include "UIManagers/SocketEnginePeersStandIn.h"
 #include "UIManagers/SurfaceStandIn.h"
 #include "UIManagers/TouchScreenPeersStandIn.h"
@@ -88,6 +89,7 @@ struct sHolderPeersStandIn {
     // The surface's library key, which the library switch intermediate links both ways.
     cProbeNetObject mLibrariesSwitch;
     cDCAMixersStandIn mDCAMixers;
+    cFXManagersStandIn mFXManagers;
     // After the holder's own link objects, which it leaves alone.
     cSocketEnginePeersStandIn mSocketPeers;
 };

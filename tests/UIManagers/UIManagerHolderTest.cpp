@@ -36,6 +36,8 @@
 #include <QHash>
 #include "support/QZTestFixture.h"
 #include "UIManagers/HolderPeersStandIn.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -220,13 +222,31 @@ TEST_F(UIManagerHolderTest, BothStagesRegisterTheirObjectsInOrderAndTearDownLeav
                                  "Custom Metering Manager Client Name",
                                  "TouchScreen Surface Status Manager",
                                  "TouchScreen StageBox Status Manager",
+                                 "FX Unit 01",
+                                 "FX Unit 02",
+                                 "FX Unit 03",
+                                 "FX Unit 04",
+                                 "FX Unit 05",
+                                 "FX Unit 06",
+                                 "FX Unit 07",
+                                 "FX Unit 08",
+                                 "FX Unit 09",
+                                 "FX Unit 10",
+                                 "FX Unit 11",
+                                 "FX Unit 12",
+                                 "FX Unit 13",
+                                 "FX Unit 14",
+                                 "FX Unit 15",
+                                 "FX Unit 16",
                                  "Library Form Intermediate",
                                  "UI Channel Select Listener",
                                  "UI Channel Mapper Listener",
                              }));
     EXPECT_NE(holder->GetSocketManager(), nullptr);
     EXPECT_NE(holder->GetChannelManager(), nullptr);
-    EXPECT_NE(holder->GetFXRack(), nullptr);
+    ASSERT_NE(holder->GetFXRack(), nullptr);
+    // Each FX unit follows its engine FX manager.
+    EXPECT_EQ(holder->GetFXRack()->GetFXUnit(15)->GetProgramName(), "None");
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Switching to Stagebox Clock"), 1);
     EXPECT_EQ(cBaseEventLogger::Clock(), holder->GetDateTimeClient());
     ASSERT_NE(holder->GetPAFLManager(), nullptr);

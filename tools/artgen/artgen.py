@@ -1361,7 +1361,32 @@ FX_FAMILY_FACES = {
     "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
     "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
     "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
+    "Echo": (96, 74, 52, 255),
 }
+
+
+def fx_vu_bezel(width, height):
+    """The case around the echo's VU window and its LED."""
+    c = Canvas(width, height, (60, 46, 34, 255))
+    c.frame(0, 0, width, height, (150, 124, 90, 255), 3)
+    c.text(12, 8, "VU", (236, 222, 180, 255), 1)
+    return c.png()
+
+
+def fx_vu_frame(width, height, k, frames):
+    """One frame of a needle VU: the scale, and the needle at step k of frames."""
+    c = Canvas(width, height, (236, 222, 180, 255))
+    cx, cy = width / 2.0, height + 18.0
+    r = height + 10.0
+    for n in range(11):
+        a = math.radians(-40 + n * 8)
+        ink = (200, 40, 30, 255) if n >= 8 else (40, 36, 30, 255)
+        c.line(cx + math.sin(a) * (r - 8), cy - math.cos(a) * (r - 8), cx + math.sin(a) * (r - 2),
+               cy - math.cos(a) * (r - 2), ink, 1.2)
+    a = math.radians(-40 + 80.0 * (k - 1) / (frames - 1))
+    c.line(cx, cy, cx + math.sin(a) * (r - 3), cy - math.cos(a) * (r - 3), (20, 20, 20, 255), 1.5)
+    c.frame(0, 0, width, height, (90, 70, 50, 255), 1)
+    return c.png()
 
 
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
@@ -1570,6 +1595,20 @@ def fx_pictures():
             (pd + "PitchDoubler_Shade.png", fx_shade(122, 165)),
             (pd + "PitchDoubler_Fader.png", fx_fader_knob(60, 29, False)),
             (pd + "PitchDoubler_Fader_Select.png", fx_fader_knob(60, 29, True))]
+
+    echo = ":/FXIEchoAndDelay/Echo/"
+    face = FX_FAMILY_FACES["Echo"]
+    out += fx_family(echo, "Echo", "ECHO", "TAPE ECHO", logo="Echo_Logo.png",
+                     rear=("Echo_Rear.png", "Echo_Rear_02.png"),
+                     buttons=("EchoFXUnitButton_OFF.png", "EchoFXUnitButton_ON.png"),
+                     background="EchoFXUnitBackground.png")
+    out += fx_pot_set(echo, ("RotaryOff.png", "RotaryOn.png", "RotaryPointer.png"), (50, 50), (40, 36, 32, 255))
+    out += fx_pot_set(echo, ("LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryPointer.png"), (60, 60),
+                      (150, 40, 30, 255))
+    out += [(echo + "LEDOff.png", fx_led(15, 17, (250, 60, 40, 255), False)),
+            (echo + "LEDOn.png", fx_led(15, 17, (250, 60, 40, 255), True)),
+            (echo + "VUCompoundBackground.png", fx_vu_bezel(126, 75))]
+    out += [(echo + "VUMeter/VUMeter_%d.png" % k, fx_vu_frame(106, 47, k, 63)) for k in range(1, 64)]
     return [(resource, resource[2:], data) for resource, data in out]
 
 

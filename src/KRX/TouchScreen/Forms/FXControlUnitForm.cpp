@@ -10,7 +10,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 cFXControlUnitForm::cFXControlUnitForm(const char* ownerName, cFormBase* owner, cFXUnit* unit)
-    : cFXControlUnitBase(ownerName, owner, unit, static_cast<eFXUnitType>(unit ? unit->GetSFXUnitType() : 0))
+    : cFXControlUnitBase(ownerName, owner, unit, static_cast<eFXUnitType>(unit ? unit->GetEFXUnitType() : 0))
 {
     // The empty unit's face, so the panel never shows what was drawn before it.
     if (cUIManagerHolder::HasInstance())

@@ -1,5 +1,10 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 
+#include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 
 cFXForm::cFXForm(QWidget* parent) : cFormBase(parent)
@@ -15,5 +20,16 @@ void cFXForm::FXUnitSelected(UBYTE unit, bool shown)
 
 cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit)
 {
-    return new cFXControlUnitForm(ownerName, owner, unit);
+    // The effect types with a screen of their own; the others keep the
+    // stand-in panel until theirs is made.
+    switch (unit ? unit->GetEFXUnitType() : eFXUnitEmptyRack) {
+    case eFXUnitEmptyRack: return new cNullFXControlUnit(ownerName, owner, unit);
+    case eFXUnitFlanger: return new cModulatorFlangerControlUnit(ownerName, owner, unit);
+    case eFXUnitChorus: return new cModulatorChorusControlUnit(ownerName, owner, unit);
+    case eFXUnitDoubler: return new cModulatorDoublerControlUnit(ownerName, owner, unit);
+    case eFXUnitSymphonic: return new cModulatorSymphonicControlUnit(ownerName, owner, unit);
+    case eFXUnitPhaser: return new cModulatorPhaserControlUnit(ownerName, owner, unit);
+    case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
+    default: return new cFXControlUnitForm(ownerName, owner, unit);
+    }
 }

@@ -13,6 +13,7 @@
 // FXI_METER(name, unlit, lit)
 // FXI_LED(name, off, on)
 // FXI_PULSE(name, off, on, steps)
+// FXI_VU(name, prefix, count)                   VU frames prefix_1.png to prefix_<count>.png
 // The row macros are undefined again at the end.
 
 #define FXI_NULL ":/FXImages/Null/"
@@ -28,6 +29,7 @@
 #define FXI_V3 ":/FXImages/FXVersion3/"
 #define FXI_VS ":/FXImages/VocalShift/"
 #define FXI_PD ":/FXImages/PitchDoubler/"
+#define FXI_ECHO ":/FXIEchoAndDelay/Echo/"
 
 FXI_IMAGE(GetNullUnitLogo, FXI_NULL "Null_Logo.png")
 FXI_IMAGE(GetNullUnitLabelOn, FXI_NULL "Null_ON.png")
@@ -217,6 +219,22 @@ FXI_IMAGE(GetPitchDoublerFaderTFTImage, FXI_PD "PitchDoubler_Fader_Select.png")
 #undef FXI_NULL
 #undef FXI_DD
 #undef FXI_SYMPH
+
+FXI_IMAGE(GetEchoLogo, FXI_ECHO "Echo_Logo.png")
+FXI_IMAGE(GetEchoBackpanelSystemFXBackground, FXI_ECHO "Echo_Rear.png")
+FXI_IMAGE(GetEchoBackpanelInsertFXBackground, FXI_ECHO "Echo_Rear_02.png")
+FXI_IMAGE(GetEchoButtonOFF, FXI_ECHO "EchoFXUnitButton_OFF.png")
+FXI_IMAGE(GetEchoButtonON, FXI_ECHO "EchoFXUnitButton_ON.png")
+FXI_IMAGE(GetEchoFXUnitBackground, FXI_ECHO "EchoFXUnitBackground.png")
+FXI_IMAGE(GetEchoVUCompoundBackground, FXI_ECHO "VUCompoundBackground.png")
+FXI_POT(GetEchoAffinePot, FXI_ECHO "RotaryOff.png", FXI_ECHO "RotaryOn.png", FXI_ECHO "RotaryOff.png",
+        FXI_ECHO "RotaryPointer.png", 135, 225, 0, 0, 2)
+// Seven positions 48 degrees apart.
+FXI_POT(GetEchoLargeAffinePot, FXI_ECHO "LargeRotaryOff.png", FXI_ECHO "LargeRotaryOn.png",
+        FXI_ECHO "LargeRotaryOff.png", FXI_ECHO "LargeRotaryPointer.png", 6, 215, 0, 0, 48)
+FXI_METER(GetEchoLEDMeterImages, FXI_ECHO "LEDOff.png", FXI_ECHO "LEDOn.png")
+FXI_VU(GetEchoVUImages, FXI_ECHO "VUMeter/VUMeter", 63)
+
 #undef FXI_DOUBLER
 #undef FXI_CHORUS
 #undef FXI_FLANGER
@@ -227,6 +245,7 @@ FXI_IMAGE(GetPitchDoublerFaderTFTImage, FXI_PD "PitchDoubler_Fader_Select.png")
 #undef FXI_V3
 #undef FXI_VS
 #undef FXI_PD
+#undef FXI_ECHO
 #undef FXI_IMAGE
 #undef FXI_COPY
 #undef FXI_POT
@@ -237,3 +256,4 @@ FXI_IMAGE(GetPitchDoublerFaderTFTImage, FXI_PD "PitchDoubler_Fader_Select.png")
 #undef FXI_METER
 #undef FXI_LED
 #undef FXI_PULSE
+#undef FXI_VU

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/LevelLEDWidgets.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QPainter>
@@ -32,6 +33,9 @@ const sFaces kDelayFaces = {&cFXImages::GetDDSubTsLogo, &cFXImages::GetDDSubTsBu
 const sFaces kGatedVerbFaces = {&cFXImages::GetGatedVerbLogo, &cFXImages::GetGatedVerbButtonOFF,
                                 &cFXImages::GetGatedVerbButtonON};
 const sFaces kNoFaces = {nullptr, nullptr, nullptr};
+// The types that have no pictures of their own: logged, the empty unit's labels.
+const sFaces kUnhandled = {&cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff,
+                           &cFXImages::GetNullUnitLabelOn};
 
 // By eFXUnitType.
 const sFaces kFaces[kNumberOfTypes] = {
@@ -44,18 +48,18 @@ const sFaces kFaces[kNumberOfTypes] = {
      &cFXImages::GetModulatorChorusButtonON},
     {&cFXImages::GetModulatorDoublerLogo, &cFXImages::GetModulatorDoublerButtonOFF,
      &cFXImages::GetModulatorDoublerButtonON},
-    kNoFaces, // tremolo
+    kUnhandled, // tremolo
     kDelayFaces,
     {&cFXImages::GetModulatorSymphLogo, &cFXImages::GetModulatorSymphButtonOFF,
      &cFXImages::GetModulatorSymphButtonON},
     {&cFXImages::GetSubHarmonicLogo, &cFXImages::GetSubHarmonicButtonOFF, &cFXImages::GetSubHarmonicButtonON},
     kGatedVerbFaces,
-    kGatedVerbFaces,
+    kUnhandled, // gated resonator
     {&cFXImages::GetModulatorPhaserLogo, &cFXImages::GetModulatorPhaserButtonOFF,
      &cFXImages::GetModulatorPhaserButtonON},
-    kNoFaces, // speaker matrix
-    // The FX version 3 units show their label texts.
-    {&cFXImages::GetFXVersion3FXUnitLabelTextOff, &cFXImages::GetFXVersion3FXUnitLabelTextOff,
+    kUnhandled, // speaker matrix
+    // The FX version 3 units show their label texts, lit as the logo.
+    {&cFXImages::GetFXVersion3FXUnitLabelTextOn, &cFXImages::GetFXVersion3FXUnitLabelTextOff,
      &cFXImages::GetFXVersion3FXUnitLabelTextOn},
     {&cFXImages::GetSDRAMTestLogo, &cFXImages::GetSDRAMTestButtonOFF, &cFXImages::GetSDRAMTestButtonON},
     {&cFXImages::GetSDRAMTestV2Logo, &cFXImages::GetSDRAMTestV2ButtonOFF, &cFXImages::GetSDRAMTestV2ButtonON},
@@ -65,11 +69,37 @@ const sFaces kFaces[kNumberOfTypes] = {
     {&cFXImages::GetPitchDoublerLogo, &cFXImages::GetPitchDoublerButtonOFF, &cFXImages::GetPitchDoublerButtonON},
     kNoFaces, // de-esser
     kDelayFaces,
-    kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces,
-    kNoFaces};
+    kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces,
+    kUnhandled, // overdrive
+    kNoFaces,
+    kUnhandled, // channel model
+    kNoFaces, kNoFaces, kNoFaces,
+    {&cFXImages::GetEchoLogo, &cFXImages::GetEchoButtonOFF, &cFXImages::GetEchoButtonON}};
+
+bool IsUnhandled(int type)
+{
+    return type < 0 || type >= kNumberOfTypes || kFaces[type].logo == kUnhandled.logo;
+}
 
 // Positions of the three LEDs on the gated reverb's switch.
 const QPoint kGatedVerbLEDs[3] = {QPoint(25, 5), QPoint(25, 22), QPoint(25, 39)};
+
+// The echo VU's 62 levels in 1/256 dB, from the bottom of the scale to +6 dB.
+const GAIN kEchoVULevels[62] = {
+    -32767, -16640, -11520, -7680, -6400, -5120, -4480, -3840, -3712, -3584, -3496, -3412, -3328, -3240, -3156, -3072,
+    -2944,  -2816,  -2728,  -2644, -2560, -2472, -2388, -2304, -2176, -2048, -1960, -1876, -1792, -1704, -1620, -1536,
+    -1408,  -1280,  -1192,  -1108, -1024, -936,  -852,  -768,  -640,  -512,  -424,  -340,  -256,  -168,  -84,   0,
+    84,     168,    256,    340,   424,   512,   640,   768,   896,   1024,  1152,  1280,  1408,  1536};
+cVUMeterLookup kEchoVULookup(kEchoVULevels, 61);
+
+// The frame files of a VU: prefix_1.png to prefix_<count>.png, no leading zeros.
+QStringList VUFrames(const char* prefix, int count)
+{
+    QStringList files;
+    for (int k = 1; k <= count; ++k)
+        files << QString::fromLatin1(prefix) + QStringLiteral("_%1").arg(k) + QStringLiteral(".png");
+    return files;
+}
 
 const char* const kGatedVerbLEDOff = ":/FXImages/GatedVerb/GV_LED_OFF.png";
 const char* const kGatedVerbLEDOn = ":/FXImages/GatedVerb/GV_LED_ON.png";
@@ -89,6 +119,7 @@ cFXImages::~cFXImages()
 #define FXI_METER(name, ...) delete m##name;
 #define FXI_LED(name, ...) delete m##name;
 #define FXI_PULSE(name, ...) delete m##name;
+#define FXI_VU(name, ...) delete m##name;
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 }
 
@@ -217,6 +248,17 @@ cSwitchImages* cFXImages::TwoStateSwitch(cSwitchImages*& member, const char* up0
         }                                                                                                              \
         return m##name;                                                                                                \
     }
+#define FXI_VU(name, prefix, count)                                                                                    \
+    sVUMeterImages* cFXImages::name()                                                                                  \
+    {                                                                                                                  \
+        if (!m##name) {                                                                                                \
+            QVector<QString> files = FXImagesLocal::VUFrames(prefix, count).toVector();                                \
+            for (const QString& file : files)                                                                          \
+                CountRead(file.toLatin1().constData());                                                                \
+            m##name = new sVUMeterImages(count, &FXImagesLocal::kEchoVULookup, files.data());                          \
+        }                                                                                                              \
+        return m##name;                                                                                                \
+    }
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 
 cSwitchImages* cFXImages::GetGatedVerbSwitch()
@@ -257,6 +299,7 @@ void cFXImages::RequestAll()
 #define FXI_METER(name, ...) name();
 #define FXI_LED(name, ...) name();
 #define FXI_PULSE(name, ...) name();
+#define FXI_VU(name, ...) name();
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 }
 
@@ -276,6 +319,7 @@ QStringList cFXImages::FilePaths()
 #define FXI_METER(name, a, b) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_LED(name, a, b) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_PULSE(name, a, b, steps) paths << QStringLiteral(a) << QStringLiteral(b);
+#define FXI_VU(name, prefix, count) paths << VUFrames(prefix, count);
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
     return paths;
 }
@@ -283,11 +327,9 @@ QStringList cFXImages::FilePaths()
 QImage cFXImages::Face(int type, int which)
 {
     using namespace FXImagesLocal;
-    if (type < 0 || type >= kNumberOfTypes) {
+    const sFaces& faces = IsUnhandled(type) ? kUnhandled : kFaces[type];
+    if (IsUnhandled(type))
         QZ_ERROR("Unandled EFXUnitType: %d", type);
-        type = 0;
-    }
-    const sFaces& faces = kFaces[type];
     const tFace face = which == 0 ? faces.logo : which == 1 ? faces.off : faces.on;
     return face ? (this->*face)() : PaintPlate(type);
 }

@@ -25,6 +25,7 @@ struct sLEDImages;
 struct sMeterWidgetImages;
 struct sPulsingLEDImages;
 struct sValueWidgetImages;
+struct sVUMeterImages;
 
 class cFXImages : public cFXImagesInterface
 {
@@ -33,7 +34,7 @@ public:
     // plate with the type's number.
     static constexpr int kLogoWidth = 56;
     static constexpr int kLogoHeight = 45;
-    static constexpr int kNumberOfAccessors = 152;
+    static constexpr int kNumberOfAccessors = 163;
 
     // Reads nothing.
     cFXImages() = default;
@@ -56,6 +57,7 @@ public:
 #define FXI_METER(name, ...) sMeterWidgetImages* name();
 #define FXI_LED(name, ...) sLEDImages* name();
 #define FXI_PULSE(name, ...) sPulsingLEDImages* name();
+#define FXI_VU(name, ...) sVUMeterImages* name();
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 
     // Calls every accessor once, in table order (start-up, benchmarks).
@@ -96,5 +98,6 @@ private:
 #define FXI_METER(name, ...) sMeterWidgetImages* m##name = nullptr;
 #define FXI_LED(name, ...) sLEDImages* m##name = nullptr;
 #define FXI_PULSE(name, ...) sPulsingLEDImages* m##name = nullptr;
+#define FXI_VU(name, ...) sVUMeterImages* m##name = nullptr;
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 };

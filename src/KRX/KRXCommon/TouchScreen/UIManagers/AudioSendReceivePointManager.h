@@ -48,6 +48,17 @@ public:
         eTaskType mTaskType = TASK_SET_TARGET_TO_HAVE_SOURCE;
         cAudioReceivePoint* mReceivePoint = nullptr;
         cAudioSendPoint* mSendPoint = nullptr;
+
+        // The three kinds of task, as the point owners build them.
+        static sASRPMTask SetTargetToHaveSource(cAudioReceivePoint* target, cAudioSendPoint* source)
+        {
+            return {TASK_SET_TARGET_TO_HAVE_SOURCE, target, source};
+        }
+        static sASRPMTask UnassignReceivePoint(cAudioReceivePoint* target)
+        {
+            return {TASK_UNASSIGN_RECEIVE_POINT, target, nullptr};
+        }
+        static sASRPMTask UnassignSendPoint(cAudioSendPoint* source) { return {TASK_UNASSIGN_SEND_POINT, nullptr, source}; }
     };
     struct sASRPMChangeEvent {
         QList<cAudioReceivePoint*> mReceivePoints;

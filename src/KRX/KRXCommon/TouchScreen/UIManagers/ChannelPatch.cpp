@@ -15,14 +15,7 @@ namespace ChannelPatchLocal {
 
 using tTask = cAudioSendReceivePointManager::sASRPMTask;
 
-tTask SetTask(cAudioReceivePoint* target, cAudioSendPoint* source)
-{
-    tTask task;
-    task.mTaskType = cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE;
-    task.mReceivePoint = target;
-    task.mSendPoint = source;
-    return task;
-}
+tTask SetTask(cAudioReceivePoint* target, cAudioSendPoint* source) { return tTask::SetTargetToHaveSource(target, source); }
 
 struct sClaims {
     eAudioSourceType mOutput;

@@ -15,6 +15,10 @@ public:
     explicit cFXRack(cAudioSendReceivePointManager* manager);
     virtual ~cFXRack();
 
+    // Links every unit to its FX manager behind the mix-rack prefix.
+    void CreateAssignments(const char* prefix);
+    // The dual-mono answer depends on the mixer and input configurations.
+    void ReCheckIfDualMonoInsert();
     // Unit n for n 0-15; null, logged, outside the rack.
     cFXUnit* GetFXUnit(UBYTE n) const;
 

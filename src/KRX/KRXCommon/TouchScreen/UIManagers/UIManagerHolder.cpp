@@ -240,6 +240,9 @@ void cUIManagerHolder::InitialEnquiryComplete()
     }
 
     CreatePointOwners();
+    // Each unit follows its engine FX manager from now on.
+    if (mFXRack)
+        mFXRack->CreateAssignments(rackPrefix);
     {
         cSyscallPollLocker lock;
         mLibraryFormIntermediate = new cLibraryFormIntermediate(this, GetTouchScreenType());
@@ -403,7 +406,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
         mChannelManager->NewMixerConfiguration(ShowRestore);
     if (mPAFLManager)
         mPAFLManager->NewMixerConfiguration();
-    // The effects rack's dual-mono insert check joins here with the effects.
+    if (mFXRack)
+        mFXRack->ReCheckIfDualMonoInsert();
     emit MixerConfigurationChanged(ShowRestore);
 }
 
@@ -414,7 +418,8 @@ void cUIManagerHolder::NewInputConfiguration()
         mAudioSendReceivePointManager->NewInputConfiguration();
     if (mChannelManager)
         mChannelManager->NewInputConfiguration();
-    // The effects rack's dual-mono insert check joins here with the effects.
+    if (mFXRack)
+        mFXRack->ReCheckIfDualMonoInsert();
     emit InputConfigurationChanged();
 }
 

@@ -155,7 +155,7 @@ void cFXUnitForm::ResetOrReplacePanel(UBYTE unit)
     if (!fx || !mPanels[unit])
         return;
     cSyscallPollLocker lock;
-    if (mPanels[unit]->GetFXUnitType() == fx->GetSFXUnitType()) {
+    if (mPanels[unit]->GetFXUnitType() == fx->GetEFXUnitType()) {
         mPanels[unit]->ResetControlUnit();
         return;
     }

@@ -304,7 +304,7 @@ void cInsertSummaryWidget::UpdateLogo()
             mFXUnit = unit;
         }
         if (cFXImagesInterface* images = cUIManagerHolder::Instance()->GetFXImages())
-            ui.mLogo->SetImage(images->GetFXUnitLogo(int(unit->GetSFXUnitType())));
+            ui.mLogo->SetImage(images->GetFXUnitLogo(int(unit->GetEFXUnitType())));
         ui.mDescription->SetText(QStringLiteral("FX Unit %1").arg(int(unit->GetFXUnitNumber()) + 1));
         connect(unit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertSummaryWidget::FXUnitTypeChanged,
                 Qt::UniqueConnection);

@@ -85,7 +85,7 @@ void cMultiChannelFXStripBackEnd::FollowFXUnit()
     }
     mFXUnit = unit;
     mFXUnitNumber = unit->GetFXUnitNumber();
-    mFXUnitType = int(unit->GetSFXUnitType());
+    mFXUnitType = int(unit->GetEFXUnitType());
     connect(unit, &cFXUnit::EFXUnitTypeChanged, this, &cMultiChannelFXStripBackEnd::EFXUnitTypeChanged,
             Qt::UniqueConnection);
 }
@@ -95,7 +95,7 @@ void cMultiChannelFXStripBackEnd::EFXUnitTypeChanged(cFXUnit* FXUnit)
     // A change queued by a unit the strip has since left is not the strip's.
     if (!FXUnit || FXUnit != mFXUnit)
         return;
-    const int type = int(FXUnit->GetSFXUnitType());
+    const int type = int(FXUnit->GetEFXUnitType());
     if (type == mFXUnitType)
         return;
     mFXUnitType = type;
