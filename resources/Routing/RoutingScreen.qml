@@ -3,14 +3,17 @@ import "qrc:/qml/controls"
 
 // The routing screen: the title and the selected channel's name over the view
 // of its routing type. Without a channel with routing only the notice shows.
-// A view is made when its kind is selected and goes when another is.
+// Every view is made at once and shown by its kind; while the screen is
+// hidden the views of other kinds are made in the background.
 Item {
     id: screen
     objectName: "routingScreen"
 
     readonly property var backEnd: typeof _parent !== "undefined" ? _parent : null
-    // 0 None, 2 Group, 6 DCA, 7 Monitor (the widget's routing types).
+    // The widget's routing types: 0 None, 1 Input, 2 Group, 3 Main, 4 Mix,
+    // 5 Matrix, 6 DCA, 7 Monitor.
     readonly property int routingType: backEnd ? backEnd.type : 0
+    readonly property bool parentVisible: backEnd ? backEnd.quickWidgetVisible : false
     readonly property real s: _screenScalingFactor
     readonly property real fs: _fontScalingFactor
 
@@ -71,28 +74,79 @@ Item {
             source: "qrc:/Backgrounds/No Channel.png"
         }
 
-        Loader {
+        ViewLoader {
+            currentType: screen.routingType
+            screenVisible: screen.parentVisible
+            popupParentItem: screen
+            objectName: "mixView"
+            viewType: 4
+            source: "RoutesIn.qml"
+            onLoaded: {
+                item.inputModel = Qt.binding(function() { return screen.backEnd ? screen.backEnd.routingDataInInputs : null; });
+                item.fxReturnModel = Qt.binding(function() { return screen.backEnd ? screen.backEnd.routingDataInFXReturns : null; });
+                item.groupModel = Qt.binding(function() { return screen.backEnd ? screen.backEnd.routingDataInGroups : null; });
+            }
+        }
+
+        ViewLoader {
+            currentType: screen.routingType
+            screenVisible: screen.parentVisible
+            popupParentItem: screen
+            objectName: "mainView"
+            viewType: 3
+            source: "RoutesIn.qml"
+            onLoaded: {
+                item.inputModel = Qt.binding(function() { return screen.backEnd ? screen.backEnd.routingDataInToMainInputs : null; });
+                item.fxReturnModel = Qt.binding(function() { return screen.backEnd ? screen.backEnd.routingDataInToMainFXReturns : null; });
+                item.groupModel = Qt.binding(function() { return screen.backEnd ? screen.backEnd.routingDataInToMainGroups : null; });
+                item.helpLinkedParent = screen.backEnd;
+            }
+        }
+
+        ViewLoader {
+            currentType: screen.routingType
+            screenVisible: screen.parentVisible
+            popupParentItem: screen
+            objectName: "matrixView"
+            viewType: 5
+            source: "RoutesInToMatrix.qml"
+        }
+
+        ViewLoader {
+            currentType: screen.routingType
+            screenVisible: screen.parentVisible
+            popupParentItem: screen
+            objectName: "inputView"
+            viewType: 1
+            source: "RoutesOut.qml"
+            onLoaded: item.helpLinkedParent = screen.backEnd
+        }
+
+        ViewLoader {
+            currentType: screen.routingType
+            screenVisible: screen.parentVisible
+            popupParentItem: screen
             objectName: "groupMembersView"
-            anchors.fill: parent
-            visible: screen.routingType === 2
-            active: visible
+            viewType: 2
             source: "GroupMembers.qml"
         }
 
-        Loader {
+        ViewLoader {
+            currentType: screen.routingType
+            screenVisible: screen.parentVisible
+            popupParentItem: screen
             objectName: "dcaView"
-            anchors.fill: parent
-            visible: screen.routingType === 6
-            active: visible
+            viewType: 6
             source: "DCAs.qml"
             onLoaded: item.dcaOrMon = false
         }
 
-        Loader {
+        ViewLoader {
+            currentType: screen.routingType
+            screenVisible: screen.parentVisible
+            popupParentItem: screen
             objectName: "monitorView"
-            anchors.fill: parent
-            visible: screen.routingType === 7
-            active: visible
+            viewType: 7
             source: "DCAs.qml"
             onLoaded: item.dcaOrMon = true
         }
