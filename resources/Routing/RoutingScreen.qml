@@ -1,5 +1,7 @@
 import QtQuick 2.5
 import "qrc:/qml/controls"
+import "qrc:/qml"
+import QZItems 1.0
 
 // The routing screen: the title and the selected channel's name over the view
 // of its routing type. Without a channel with routing only the notice shows.
@@ -48,7 +50,7 @@ Item {
         visible: screen.routingType !== 0
         anchors.left: title.right
         anchors.leftMargin: 8
-        anchors.right: parent.right
+        anchors.right: sourceRow.left
         height: title.height
         verticalAlignment: Text.AlignVCenter
         text: screen.backEnd ? screen.backEnd.title.replace(/\n/g, " ") : ""
@@ -57,6 +59,75 @@ Item {
         font.pointSize: 20 * screen.fs
         color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
         elide: Text.ElideMiddle
+    }
+
+    // The selected mix's send source point, or the inputs' global direct
+    // output source point.
+    Loader {
+        id: sourceRow
+        objectName: "sourceRow"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.rightMargin: 45 * screen.s
+        height: title.height
+        active: screen.routingType === 4 || screen.routingType === 1
+        sourceComponent: screen.routingType === 4 ? mixSource : inputSource
+    }
+
+    Component {
+        id: mixSource
+        Row {
+            objectName: "mixSourceRow"
+            spacing: 8 * screen.s
+            height: title.height
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Source:")
+                textFormat: Text.PlainText
+                font.family: "Arial"
+                font.pointSize: 14 * screen.fs
+                color: "white"
+            }
+            Item {
+                width: 200 * screen.s
+                height: parent.height
+                ListSelectionWidget {
+                    objectName: "auxSendSourceList"
+                    anchors.verticalCenter: parent.verticalCenter
+                    scaleFactor: screen.s
+                    driver: screen.backEnd ? screen.backEnd.auxSendSourceBackend : null
+                    enabled: screen.backEnd ? screen.backEnd.haveChannelAssignmentsPermission : true
+                    popupParent: screen
+                }
+            }
+        }
+    }
+
+    Component {
+        id: inputSource
+        Row {
+            objectName: "inputSourceRow"
+            spacing: 8 * screen.s
+            height: title.height
+            // Shown once the list knows its width, so that it does not jump.
+            visible: directOutSource.width > 0
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Global Ip Direct Out Source:")
+                textFormat: Text.PlainText
+                font.family: "Arial"
+                font.pointSize: 14 * screen.fs
+                color: "white"
+            }
+            ListSelectionWidget {
+                id: directOutSource
+                objectName: "directOutSourceList"
+                anchors.verticalCenter: parent.verticalCenter
+                scaleFactor: screen.s
+                driver: screen.backEnd ? screen.backEnd.ipDirectOutSourceBackend : null
+                popupParent: screen
+            }
+        }
     }
 
     Item {

@@ -1063,3 +1063,53 @@ TEST_F(RoutingScreenTest, AGroupingNameWiderThanItsHeaderShowsItsCapitals)
     EXPECT_TRUE(narrow.contains("SG")) << narrow.join(",").toStdString();
     EXPECT_FALSE(narrow.contains("St Grp"));
 }
+
+TEST_F(RoutingScreenTest, AMixShowsItsSendSourceAndAnInputTheGlobalDirectOutSource)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    QQuickItem* row = RoutingChild(root, "sourceRow");
+    ASSERT_NE(row, nullptr);
+
+    Select(Channel(eMonoAuxChannelStrip, 0));
+    Settle();
+    SettlePictures();
+    EXPECT_TRUE(row->property("active").toBool());
+    QQuickItem* mixList =
+        RoutingChild(qobject_cast<QQuickItem*>(row->property("item").value<QObject*>()), "auxSendSourceList");
+    ASSERT_NE(mixList, nullptr);
+    EXPECT_TRUE(mixList->isVisible());
+    EXPECT_EQ(mixList->property("driver").value<QObject*>(), mWidget->auxSendSourceBackendObject());
+    EXPECT_TRUE(mixList->isEnabled());
+    mPermissions.Refuse(eUP_ChannelRouting);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mixList->isEnabled());
+    // The channel's name ends where the row begins.
+    QQuickItem* name = RoutingChild(root, "channelName");
+    EXPECT_LE(name->x() + name->width(), row->x());
+
+    Select(Channel(eInputChannelStrip, 4));
+    Settle();
+    SettlePictures();
+    // The loader's own row: one it held before may not be gone yet.
+    auto* inputRow = qobject_cast<QQuickItem*>(row->property("item").value<QObject*>());
+    ASSERT_NE(inputRow, nullptr);
+    EXPECT_EQ(inputRow->objectName(), "inputSourceRow");
+    QQuickItem* inputList = RoutingChild(inputRow, "directOutSourceList");
+    ASSERT_NE(inputList, nullptr);
+    EXPECT_EQ(inputList->property("driver").value<QObject*>(), mWidget->ipDirectOutSourceBackendObject());
+    // Shown once the list has its width; not held back by the routing permission.
+    EXPECT_GT(inputList->width(), 0);
+    EXPECT_TRUE(inputRow->isVisible());
+    EXPECT_TRUE(inputList->isEnabled());
+
+    Select(Channel(eMonoGroupChannelStrip, 0));
+    Settle();
+    SettlePictures();
+    EXPECT_FALSE(row->property("active").toBool());
+    EXPECT_EQ(row->property("item").value<QObject*>(), nullptr);
+    mWidget->hide();
+}
