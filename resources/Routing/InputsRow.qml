@@ -34,14 +34,14 @@ Item {
         spacing: 0
         height: parent.height
         Repeater {
-            model: row.model
+            // Only this row's sends are made: the model is asked for them by index.
+            model: row.shown
             delegate: Item {
-                readonly property bool inRow: index >= row.first && index < row.first + 64
-                visible: inRow
+                readonly property QtObject send: row.model ? row.model.get(row.first + index) : null
                 width: row.slotWidth
                 height: row.height
                 VSendLevelBar {
-                    sendData: qtObject
+                    sendData: parent.send
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
@@ -49,12 +49,11 @@ Item {
                     width: Math.max(1, parent.width - 2)
                 }
                 Text {
-                    readonly property int inRowIndex: index - row.first
-                    visible: parent.inRow && (inRowIndex % 16 === 0 || inRowIndex === row.shown - 1)
+                    visible: index % 16 === 0 || index === row.shown - 1
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
-                    text: qtObject ? (qtObject.stereo ? qtObject.number + "/" + (qtObject.number + 1) : qtObject.number)
-                                   : ""
+                    text: parent.send ? (parent.send.stereo ? parent.send.number + "/" + (parent.send.number + 1)
+                                                            : parent.send.number) : ""
                     textFormat: Text.PlainText
                     font.family: "Arial"
                     font.pixelSize: 10 * row.s

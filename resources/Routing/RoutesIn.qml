@@ -160,15 +160,16 @@ Item {
         Repeater {
             model: view.inputModel
             delegate: Loader {
-                // Only the panels in view are made at once; the rest wait.
+                // Only the panels in view (and one either side) are made;
+                // the others as they come into view.
                 readonly property real position: inputsDetail.contentX / view.panelWidth
                 readonly property bool inView: index + 1 >= position
                                                && index - inputsDetail.width / view.panelWidth <= position
                 x: index * view.panelWidth
-                asynchronous: !inView
+                active: index + 2 >= position && index - 1 - inputsDetail.width / view.panelWidth <= position
                 visible: inView && status === Loader.Ready
                 sourceComponent: VRoutingPanel {
-                    sendData: qtObject
+                    sendData: qtObject || null
                     modelIndex: index
                     rootItem: view.popupParent
                     popupParent: view.popupParent

@@ -60,7 +60,7 @@ Item {
             Repeater {
                 model: view.model
                 delegate: VRoutingPanel {
-                    sendData: qtObject
+                    sendData: qtObject || null
                     modelIndex: index
                     rootItem: view.popupParent
                     popupParent: view.popupParent

@@ -83,7 +83,8 @@ Item {
                         Repeater {
                             model: block.group ? block.group.unwrap : null
                             delegate: SendLevelBar {
-                                sendData: qtObject
+                                objectName: "destinationBar"
+                                sendData: qtObject || null
                                 width: 190 * view.s
                                 height: Math.max(1, view.channelHeight - 2 * view.s)
                             }
@@ -157,7 +158,7 @@ Item {
                             objectName: "destinationPanelLoader"
                             visible: status === Loader.Ready
                             sourceComponent: RoutingPanel {
-                                sendData: qtObject
+                                sendData: qtObject || null
                                 rootItem: view.popupParent
                                 popupParent: view.popupParent
                                 helpLinkedParent: view.helpLinkedParent

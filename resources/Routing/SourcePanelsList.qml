@@ -19,7 +19,7 @@ DetailList {
             delegate: Loader {
                 asynchronous: !list.visible
                 sourceComponent: VRoutingPanel {
-                    sendData: qtObject
+                    sendData: qtObject || null
                     modelIndex: index
                     rootItem: list.popupParent
                     popupParent: list.popupParent
