@@ -5,8 +5,7 @@ import QZItems 1.0
 
 // The routing screen: the title and the selected channel's name over the view
 // of its routing type. Without a channel with routing only the notice shows.
-// Every view is made at once and shown by its kind; while the screen is
-// hidden the views of other kinds are made in the background.
+// A view is made when its kind is selected and goes when another is.
 Item {
     id: screen
     objectName: "routingScreen"

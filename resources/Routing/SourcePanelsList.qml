@@ -1,7 +1,7 @@
 import QtQuick 2.5
 
-// The upright send panels of one kind of source in a row, each made in the
-// background while the list is hidden.
+// The upright send panels of one kind of source in a row, made while the
+// list is shown (its tab is the current one).
 DetailList {
     id: list
 
@@ -17,7 +17,7 @@ DetailList {
         Repeater {
             model: list.model
             delegate: Loader {
-                asynchronous: !list.visible
+                active: list.visible
                 sourceComponent: VRoutingPanel {
                     sendData: qtObject || null
                     modelIndex: index

@@ -43,11 +43,11 @@ Panel {
         anchors.right: parent.right
         anchors.margins: 8 * panel.s
 
-        // Always made (in the background while the send has no pan), shown only with one.
+        // Made only for a send with a pan: nothing is made in the background.
         Loader {
             id: panLoader
             objectName: "panLoader"
-            asynchronous: !panel.hasPan
+            active: panel.hasPan
             visible: panel.hasPan
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -28 * panel.s

@@ -1,8 +1,8 @@
 import QtQuick 2.5
 
-// One view of the routing screen, shown for its routing type; made in the
-// background while the screen is hidden and another type is current, so that
-// switching channels does not stall the screen.
+// One view of the routing screen, made while its routing type is the current
+// one and dropped when another is: a hidden screen does no work in the
+// background, and a rebuild of the models only reaches the view in sight.
 Loader {
     property int viewType: 0
     property int currentType: 0
@@ -11,6 +11,6 @@ Loader {
 
     anchors.fill: parent
     visible: currentType === viewType
-    asynchronous: !screenVisible && currentType !== viewType
+    active: visible
     onLoaded: if (item.popupParent !== undefined) item.popupParent = popupParentItem
 }

@@ -882,8 +882,9 @@ TEST_F(RoutingScreenTest, SendPanelsShowOnlyTheControlsTheirSendHas)
             EXPECT_EQ(RoutingChild(panel.get(), "levelLoader")->property("active").toBool(), c.level);
             QQuickItem* pan = RoutingChild(panel.get(), "panLoader");
             EXPECT_EQ(upright ? pan->isVisible() : pan->property("active").toBool(), c.pan);
-            if (!upright)
+            if (!upright) {
                 EXPECT_EQ(RoutingChild(panel.get(), "sendControl")->width() > 0, c.level || c.pan);
+            }
             EXPECT_FALSE(RoutingChild(panel.get(), "surroundLoader")->property("active").toBool());
         }
     }

@@ -53,7 +53,7 @@ protected:
         Perform(socket->CreateSetInputTargetTask(mPoints->GetInvalidTargetReceivePoint()));
         return socket;
     }
-    static QColor Lightened(QColor colour) { return colour.light(150); }
+    static QColor Lightened(QColor colour) { return colour.lighter(150); }
 
     std::vector<std::unique_ptr<cSocketWidget>> mTiles;
     std::unique_ptr<cSocketGroupWidget> mPanel;

@@ -49,7 +49,7 @@ const QColor cSocketWidget::kLEDBackgroundColour(0, 0, 0, 60);
 cSocketWidget::cSocketWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName("cSocketWidget");
-    mColour = kNoChannelColour.light(150);
+    mColour = kNoChannelColour.lighter(150);
     mDescriptionStyle = cFontManager::Instance()->mStyleWhite9;
     mNameStyle = cFontManager::Instance()->mStyleWhite12;
 }
@@ -182,11 +182,11 @@ void cSocketWidget::SocketAudioChanged()
         connect(mChannel, &cChannel::ChannelNameChanged, this, &cSocketWidget::ChannelNameChanged);
         connect(mChannel, &cChannel::ChannelColourChanged, this, &cSocketWidget::ChannelColourChanged);
         mChannelName = mChannel->GetName();
-        mColour = mChannel->GetQColour().light(150);
+        mColour = mChannel->GetQColour().lighter(150);
         mHatched = false;
     } else {
         mChannelName.clear();
-        mColour = kNoChannelColour.light(150);
+        mColour = kNoChannelColour.lighter(150);
         mHatched = true;
     }
     AdjustForOtherEnd();
@@ -207,7 +207,7 @@ void cSocketWidget::AdjustForOtherEnd()
             mHatched = false;
         } else if (point->GetAudioTarget().meType == TARGET_TALKBACK ||
                    point->GetAudioTarget().meType == TARGET_PAFL_EXTERNAL_INPUT) {
-            mColour = kNoChannelColour.light(150);
+            mColour = kNoChannelColour.lighter(150);
             mHatched = false;
         } else if (point->GetParentType() == PARENT_SOCKET) {
             mHatched = false;
@@ -221,7 +221,7 @@ void cSocketWidget::AdjustForOtherEnd()
         mColour = kUnassignedColour;
         mHatched = false;
     } else if (point->GetAudioSource().meType == SOURCE_PAFL) {
-        mColour = kNoChannelColour.light(150);
+        mColour = kNoChannelColour.lighter(150);
         mHatched = false;
     } else if (point->GetParentType() == PARENT_SOCKET) {
         mHatched = false;
@@ -237,7 +237,7 @@ void cSocketWidget::ChannelNameChanged(QString NewName, cChannel*)
 
 void cSocketWidget::ChannelColourChanged(eLCDBacklightColours, QColor Colour, cChannel*)
 {
-    mColour = Colour.light(150);
+    mColour = Colour.lighter(150);
     Update();
 }
 
