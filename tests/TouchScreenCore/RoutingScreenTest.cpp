@@ -1114,3 +1114,52 @@ TEST_F(RoutingScreenTest, AMixShowsItsSendSourceAndAnInputTheGlobalDirectOutSour
     EXPECT_EQ(row->property("item").value<QObject*>(), nullptr);
     mWidget->hide();
 }
+
+TEST_F(RoutingScreenTest, APressOnAMixsInputsOverviewBringsThosePanelsIntoView)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    Select(Channel(eMonoAuxChannelStrip, 0));
+    Settle();
+    SettlePictures();
+    QQuickItem* root = mWidget->rootObject();
+    QQuickItem* mixView = RoutingChild(root, "mixView");
+    ASSERT_NE(mixView, nullptr);
+    QQuickItem* overview = RoutingChild(mixView, "inputsOverview");
+    QQuickItem* detail = RoutingChild(mixView, "inputsDetail");
+    ASSERT_NE(overview, nullptr);
+    ASSERT_NE(detail, nullptr);
+    const int inputs = mWidget->GetInputSourceModel(cRoutingQuickWidget::Mix)->count();
+    ASSERT_GT(inputs, 100);
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0.0);
+
+    // A press far into the second row: the list centres on an input past 64.
+    const QPointF lower = overview->mapToScene(QPointF(overview->width() * 0.6, overview->height() * 0.75));
+    QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, lower.toPoint());
+    SettlePictures();
+    const double panel = 110 * root->property("s").toDouble();
+    const double first = detail->property("contentX").toDouble() / panel;
+    EXPECT_GT(first, 64.0);
+    EXPECT_LE(detail->property("contentX").toDouble(),
+              detail->property("contentWidth").toDouble() - detail->width() + 0.5);
+    // The panels now in view are those inputs'.
+    int shown = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (at->objectName() == "vRoutingPanel" && at->isVisible()) {
+            ++shown;
+            EXPECT_GE(at->property("modelIndex").toInt() + 2, int(first));
+        }
+        for (QQuickItem* child : at->childItems())
+            walk(child);
+    };
+    walk(detail);
+    EXPECT_GT(shown, 0);
+
+    // A press at the first row's start brings the list back to input 1.
+    const QPointF upper = overview->mapToScene(QPointF(20, overview->height() * 0.25));
+    QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, upper.toPoint());
+    SettlePictures();
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0.0);
+    mWidget->hide();
+}
