@@ -2,7 +2,11 @@
 // selected channel from input 1 to input 2 and back, every send of the input
 // view relinked (old links removed, new ones made) until the system builder
 // is idle; against the same link and unlink commands queued bare in the same
-// run. Every object the links name answers current-value requests with nothing.
+// run. And the screen's rebuild for a mixer configuration (every send and its
+// controllers deleted and made again, the selected channel relinked, the
+// views following their models) against as many bare controllers of the same
+// kinds made and deleted the same way. Every object the links name answers
+// current-value requests with nothing.
 #include "BenchNullEventLogger.h"
 #include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
@@ -19,6 +23,9 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "KRX/TouchScreen/Forms/Routing/RoutingSendData.h"
+#include "QtGUIComponents/QZNetDrivers/QMLContinuousControllerBackend.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "UIManagers/HolderPeersStandIn.h"
 #include "support/MixerConfigurations.h"
 
@@ -26,7 +33,10 @@
 
 #include <QCoreApplication>
 
+#include <QEvent>
+
 #include <climits>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -156,5 +166,71 @@ void BM_RoutingInputChangeLinksQueuedBare(benchmark::State& state)
     state.counters["links"] = double(bench.LinksPerChange());
 }
 BENCHMARK(BM_RoutingInputChangeLinksQueuedBare)->Unit(benchmark::kMicrosecond);
+
+// Deferred deletions run as an event loop would run them.
+void RoutingBenchDeleteLater()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_RoutingReconstruct(benchmark::State& state)
+{
+    sRoutingBench bench;
+    const int sends = bench.widget->findChildren<cRoutingSendData*>().size();
+    // Once before timing: the views made in the background at the start are done.
+    bench.widget->Reconstruct();
+    RunNetworkUntilBuilderIdle();
+    RoutingBenchDeleteLater();
+    for (auto _ : state) {
+        bench.widget->Reconstruct();
+        RunNetworkUntilBuilderIdle();
+        RoutingBenchDeleteLater();
+    }
+    state.counters["sends"] = double(sends);
+    state.counters["controllers"] = double(4 * sends);
+}
+BENCHMARK(BM_RoutingReconstruct)->Unit(benchmark::kMillisecond);
+
+// Each send's two continuous controllers and two switches, made and then
+// deleted under the poll lock, their owners handed to deferred deletion.
+void BM_RoutingReconstructBareControllers(benchmark::State& state)
+{
+    sRoutingBench bench;
+    const int sends = bench.widget->findChildren<cRoutingSendData*>().size();
+    cExternalControllerManagerBase* manager = bench.holder->GetExternalControllerManager();
+    std::vector<cQMLContinuousControllerBackend*> continuous;
+    std::vector<cQtSignalSlotSwitchDriver*> switches;
+    char name[64];
+    for (auto _ : state) {
+        for (int i = 0; i < sends; ++i) {
+            std::snprintf(name, sizeof(name), "Routing Bench Level %d", i);
+            continuous.push_back(new cQMLContinuousControllerBackend(name, 0x5800, 0x8A00, true, manager));
+            std::snprintf(name, sizeof(name), "Routing Bench Pan %d", i);
+            continuous.push_back(new cQMLContinuousControllerBackend(name, 0, 74, false, manager));
+            std::snprintf(name, sizeof(name), "Routing Bench On %d", i);
+            switches.push_back(new cQtSignalSlotSwitchDriver(name, 50));
+            std::snprintf(name, sizeof(name), "Routing Bench Pre Post %d", i);
+            switches.push_back(new cQtSignalSlotSwitchDriver(name, 50));
+        }
+        RunNetworkUntilBuilderIdle();
+        {
+            cSyscallPollLocker lock;
+            for (cQMLContinuousControllerBackend* backend : continuous)
+                backend->DestroyDriver();
+            for (cQtSignalSlotSwitchDriver* driver : switches)
+                driver->DestroyDriver();
+        }
+        for (cQMLContinuousControllerBackend* backend : continuous)
+            backend->deleteLater();
+        for (cQtSignalSlotSwitchDriver* driver : switches)
+            driver->deleteLater();
+        continuous.clear();
+        switches.clear();
+        RoutingBenchDeleteLater();
+    }
+    state.counters["sends"] = double(sends);
+    state.counters["controllers"] = double(4 * sends);
+}
+BENCHMARK(BM_RoutingReconstructBareControllers)->Unit(benchmark::kMillisecond);
 
 } // namespace RoutingScreenBenchFile

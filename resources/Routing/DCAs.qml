@@ -11,7 +11,7 @@ Item {
     readonly property var backEnd: typeof _parent !== "undefined" ? _parent : null
     readonly property real s: _screenScalingFactor
     readonly property bool havePermission: backEnd ? (dcaOrMon ? backEnd.haveAudioPermission
-                                                               : backEnd.haveDCAAssignmentsPermission) : false
+                                                               : backEnd.haveDCAAssignmentsPermission) : true
 
     TabBar {
         id: tabs

@@ -8,7 +8,7 @@ Item {
 
     readonly property var backEnd: typeof _parent !== "undefined" ? _parent : null
     readonly property real s: _screenScalingFactor
-    readonly property bool havePermission: backEnd ? backEnd.haveChannelAssignmentsPermission : false
+    readonly property bool havePermission: backEnd ? backEnd.haveChannelAssignmentsPermission : true
 
     Panel {
         id: inputs

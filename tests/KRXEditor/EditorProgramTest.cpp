@@ -398,6 +398,36 @@ QImage ReadXwd(const QString& path)
 }
 
 // The first match of a pattern in what a process has written, waiting for it.
+// The whole screen of the sandbox's display, kept beside the test binary as
+// prefix + name + ".png" for a look by eye.
+QImage CaptureScreen(const cEditorSandbox& sandbox, const QString& prefix, const QString& name)
+{
+    const QString dump = sandbox.Path("tmp") + "/" + prefix + ".xwd";
+    sandbox.X("xwd", {"-root", "-silent", "-out", dump});
+    const QImage screen = ReadXwd(dump);
+    const QString picture = QCoreApplication::applicationDirPath() + "/" + prefix + name + ".png";
+    screen.save(picture);
+    std::printf("%s capture: %s\n", qPrintable(prefix), qPrintable(picture));
+    return screen;
+}
+
+// How many colours every third pixel of the area shows: a blank area has one.
+int ScreenColours(const QImage& screen, const QRect& area)
+{
+    QSet<QRgb> found;
+    for (int y = area.top(); y < area.bottom(); y += 3)
+        for (int x = area.left(); x < area.right(); x += 3)
+            found.insert(screen.pixel(x, y));
+    return found.size();
+}
+
+// Tells the driver, through a file of that name, that the test has its picture.
+bool MarkTaken(const cEditorSandbox& sandbox, const char* name)
+{
+    QFile file(sandbox.Path("tmp") + "/" + name);
+    return file.open(QIODevice::WriteOnly);
+}
+
 QRegularExpressionMatch WaitForLine(QProcess* process, QString& kept, const QRegularExpression& pattern, int limitMs)
 {
     QRegularExpressionMatch match;
@@ -714,28 +744,6 @@ int PixelsNear(const QImage& screen, const QRect& area, const QColor& colour, in
                      qAbs(c.blue() - colour.blue()) <= tolerance;
         }
     return count;
-}
-
-// The whole screen as xwd dumps it, kept beside the tests as <prefix><name>.png.
-QImage CaptureScreen(cEditorSandbox& sandbox, const QString& prefix, const QString& name)
-{
-    const QString dump = sandbox.Path("tmp") + "/" + prefix + ".xwd";
-    sandbox.X("xwd", {"-root", "-silent", "-out", dump});
-    const QImage screen = ReadXwd(dump);
-    const QString picture = QCoreApplication::applicationDirPath() + "/" + prefix + name + ".png";
-    screen.save(picture);
-    std::printf("Capture: %s\n", qPrintable(picture));
-    return screen;
-}
-
-// How many colours an area shows, every third pixel: a blank area has one.
-int CountColours(const QImage& screen, const QRect& area)
-{
-    QSet<QRgb> found;
-    for (int y = area.top(); y < area.bottom(); y += 3)
-        for (int x = area.left(); x < area.right(); x += 3)
-            found.insert(screen.pixel(x, y));
-    return found.size();
 }
 
 QRect RectOf(const QRegularExpressionMatch& match, int first)
@@ -1119,7 +1127,7 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
         mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
     };
     auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorMeters", name); };
-    auto colours = &CountColours;
+    const auto colours = ScreenColours;
     // The screen shows the driver's grab of the main area, a frame or more later.
     auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
         const QString grab = line.captured(grabAt);
@@ -1162,9 +1170,7 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
     const QImage rtaScreen = shows("RTA", rta, 9);
     const QRect generator = RectOf(rta, 3);
     EXPECT_GT(colours(rtaScreen, generator), 10) << "generator panel";
-    QFile rtaTaken(mSandbox->Path("tmp") + "/metering-rta-taken");
-    ASSERT_TRUE(rtaTaken.open(QIODevice::WriteOnly));
-    rtaTaken.close();
+    ASSERT_TRUE(MarkTaken(*mSandbox, "metering-rta-taken"));
 
     const QRegularExpressionMatch noise = WaitForLine(
         driver, output,
@@ -1180,9 +1186,108 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
     EXPECT_LT(SameShare(rtaScreen, frequency.topLeft(), noiseScreen, frequency.topLeft(), frequency.size(), 0), 0.95)
         << "Frequency still shows at " << frequency.x() << "," << frequency.y();
 
-    QFile taken(mSandbox->Path("tmp") + "/metering-picture-taken");
-    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
-    taken.close();
+    ASSERT_TRUE(MarkTaken(*mSandbox, "metering-picture-taken"));
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
+// The routing screen on the real program: input 1 selected by its Sel key on
+// the picture, the picture's Routing key pressed and the touch screen made
+// large show "Routing" with the buses the input feeds, a panel each, and in
+// the overview one send turned up pre and on as a bar filled in the pre
+// colour and another turned up and off as that colour's outline. DCA 1
+// selected shows its member grid once its "Input" tab is tapped, group 1 its
+// members.
+TEST_F(EditorProgramTest, InputOnesRoutingShowsItsBusesWithBarsAndADCAAndAGroupShowTheirMembers)
+{
+    QProcess* driver = mSandbox->Start(VORDA_ROUTING_DRIVER);
+    QString output;
+    const QRegularExpressionMatch ready = WaitForLine(
+        driver, output, QRegularExpression("driver: ready sel (\\d+) (\\d+)"), 2 * kStartLimitMs);
+    ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
+    auto press = [&](const QString& x, const QString& y) {
+        mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
+    };
+    auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorRouting", name); };
+    auto rectAt = [](const QRegularExpressionMatch& line, int first) {
+        return QRect(line.captured(first).toInt(), line.captured(first + 1).toInt(), line.captured(first + 2).toInt(),
+                     line.captured(first + 3).toInt());
+    };
+    const auto colours = ScreenColours;
+
+    // Input 1's Sel, the touch screen's picture, which grows to the touch
+    // screen itself, then its Routing key.
+    mSandbox->X("xdotool", {"mousemove", ready.captured(1), ready.captured(2), "sleep", "0.2", "click", "1"});
+    const QRegularExpressionMatch selected =
+        WaitForLine(driver, output, QRegularExpression("driver: selected (\\d+) picture (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(selected.hasMatch()) << output.toStdString();
+    EXPECT_EQ(selected.captured(1), "1");
+    mSandbox->X("xdotool", {"mousemove", selected.captured(2), selected.captured(3), "sleep", "0.2", "click", "1"});
+    const QRegularExpressionMatch large =
+        WaitForLine(driver, output, QRegularExpression("driver: large routing (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(large.hasMatch()) << output.toStdString();
+    press(large.captured(1), large.captured(2));
+    const QRegularExpressionMatch routing = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: routing title (\\S+) channel (\\d+) type (\\d+) kinds (\\S+) panels (\\d+) dcas (\\d+)"),
+        30000);
+    ASSERT_TRUE(routing.hasMatch()) << output.toStdString();
+    EXPECT_EQ(routing.captured(1), "shown");
+    EXPECT_EQ(routing.captured(2), "1");
+    EXPECT_EQ(routing.captured(3), "1"); // the input view
+    // Mains, FX sends, auxes and groups, each kind the configuration has.
+    const QStringList kinds = routing.captured(4).split(',');
+    EXPECT_TRUE(kinds.contains("Main")) << routing.captured(4).toStdString();
+    EXPECT_TRUE(kinds.contains("Aux")) << routing.captured(4).toStdString();
+    EXPECT_TRUE(kinds.contains("Grp")) << routing.captured(4).toStdString();
+    EXPECT_GE(routing.captured(5).toInt(), kinds.size());
+    EXPECT_EQ(routing.captured(6).toInt(), 24);
+
+    const QRegularExpressionMatch bars = WaitForLine(
+        driver, output,
+        QRegularExpression("driver: bars on (\\d+) (\\d+) (\\d+) (\\d+) off (\\d+) (\\d+) (\\d+) (\\d+) names (\\S+) (\\S+)"),
+        30000);
+    ASSERT_TRUE(bars.hasMatch()) << output.toStdString();
+    const QRect on = rectAt(bars, 1);
+    const QRect off = rectAt(bars, 5);
+    const QColor pre(30, 240, 30);
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+    };
+    QImage screen;
+    WaitFor([&] { return near((screen = capture("Input")).pixelColor(on.center()), pre); }, 10000);
+    ASSERT_EQ(screen.size(), QSize(1920, 1200));
+    EXPECT_TRUE(near(screen.pixelColor(on.center()), pre))
+        << bars.captured(9).toStdString() << " at " << on.x() << "," << on.y() << " shows "
+        << screen.pixelColor(on.center()).name().toStdString();
+    // Off: the outline in the pre colour, the inside not filled.
+    EXPECT_TRUE(near(screen.pixelColor(off.left(), off.center().y()), pre))
+        << bars.captured(10).toStdString() << " at " << off.x() << "," << off.y();
+    EXPECT_FALSE(near(screen.pixelColor(off.center()), pre));
+    EXPECT_GT(colours(screen, QRect(0, 0, 1920, 1200)), 200);
+    ASSERT_TRUE(MarkTaken(*mSandbox, "routing-bars-taken"));
+
+    const QRegularExpressionMatch dca =
+        WaitForLine(driver, output, QRegularExpression("driver: dca tab (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(dca.hasMatch()) << output.toStdString();
+    press(dca.captured(1), dca.captured(2));
+    const QRegularExpressionMatch members = WaitForLine(
+        driver, output, QRegularExpression("driver: dca members (\\d+) grid (\\d+) (\\d+) (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(members.hasMatch()) << output.toStdString();
+    EXPECT_GT(members.captured(1).toInt(), 8);
+    const QRect dcaGrid = rectAt(members, 2);
+    WaitFor([&] { return colours(screen = capture("DCA"), dcaGrid) > 20; }, 10000);
+    EXPECT_GT(colours(screen, dcaGrid), 20) << "the DCA's member grid is blank";
+    ASSERT_TRUE(MarkTaken(*mSandbox, "routing-dca-taken"));
+
+    const QRegularExpressionMatch group = WaitForLine(
+        driver, output, QRegularExpression("driver: group members (\\d+) grid (\\d+) (\\d+) (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(group.hasMatch()) << output.toStdString();
+    EXPECT_GT(group.captured(1).toInt(), 8);
+    const QRect groupGrid = rectAt(group, 2);
+    WaitFor([&] { return colours(screen = capture("Group"), groupGrid) > 20; }, 10000);
+    EXPECT_GT(colours(screen, groupGrid), 20) << "the group's member grid is blank";
+    ASSERT_TRUE(MarkTaken(*mSandbox, "routing-picture-taken"));
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }
@@ -1202,7 +1307,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndT
     QProcess* driver = mSandbox->Start(VORDA_SETUP_HUBS_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
     QString output;
     auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorSetupHubs", name); };
-    auto colours = &CountColours;
+    const auto colours = ScreenColours;
     auto taken = [&](const char* name) {
         QFile file(mSandbox->Path("tmp") + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

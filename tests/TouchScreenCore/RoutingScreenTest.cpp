@@ -35,9 +35,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -91,11 +94,22 @@ protected:
         // byte; the level and pan controllers refuse such a value.
         AllowError("Message too short");
     }
-    void DestroyObjects() override
+    // The screen goes while the painters are still there: its views load in
+    // the background and may still be asking for pictures.
+    void TearDown() override
+    {
+        ReleaseScreen();
+        cChannelModelTest::TearDown();
+    }
+    void ReleaseScreen()
     {
         mSends.clear();
         SettlePictures();
         mWidget.reset();
+    }
+    void DestroyObjects() override
+    {
+        ReleaseScreen();
         cChannelModelTest::DestroyObjects();
     }
     std::vector<int> StereoPairs() const override { return {1}; } // inputs 3 and 4
@@ -795,3 +809,357 @@ TEST_F(RoutingScreenTest, TheScreenShowsTheViewOfTheSelectedKind)
 }
 
 } // namespace
+
+namespace {
+
+// A QML document of the routing screen made on the shared engine with a send.
+std::unique_ptr<QQuickItem> RoutingMakeItem(const char* url, QObject* send, const char* property = "sendData")
+{
+    QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl(url));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.beginCreate(
+        cQQuickWidgetWithOwnContext::GetQmlEngine()->rootContext())));
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    if (item) {
+        item->setProperty(property, QVariant::fromValue<QObject*>(send));
+        component.completeCreate();
+    }
+    return item;
+}
+
+QQuickItem* RoutingChild(QQuickItem* root, const char* name)
+{
+    return root ? root->findChild<QQuickItem*>(name) : nullptr;
+}
+
+QString RoutingButtonText(QQuickItem* button)
+{
+    QQuickItem* label = RoutingChild(button, "factoryButtonText");
+    return label ? label->property("text").toString() : QString();
+}
+
+} // namespace
+
+TEST_F(RoutingScreenTest, SendPanelsShowOnlyTheControlsTheirSendHas)
+{
+    cChannel* input = Channel(eInputChannelStrip, 6);
+    cRoutingSendData* toGroup = MakeSend("Out", Channel(eMonoGroupChannelStrip, 0), cRoutingQuickWidget::Input);
+    cRoutingSendData* toAux = MakeSend("Out", Channel(eMonoAuxChannelStrip, 0), cRoutingQuickWidget::Input);
+    cRoutingSendData* toStereoAux = MakeSend("Out", Channel(eStereoAuxChannelStrip, 0), cRoutingQuickWidget::Input);
+    Settle();
+    for (cRoutingSendData* send : {toGroup, toAux, toStereoAux})
+        send->Link(input, 0);
+    Settle();
+    ASSERT_FALSE(toGroup->hasLevel());
+    ASSERT_TRUE(toAux->hasLevel() && toAux->hasPrePost() && !toAux->hasPan());
+    ASSERT_TRUE(toStereoAux->hasPan());
+
+    struct sCase {
+        cRoutingSendData* send;
+        bool prePost;
+        bool level;
+        bool pan;
+    } cases[] = {{toGroup, false, false, false}, {toAux, true, true, false}, {toStereoAux, true, true, true}};
+    for (const char* file : {"qrc:/Routing/RoutingPanel.qml", "qrc:/Routing/VRoutingPanel.qml"}) {
+        const bool upright = QByteArray(file).contains("VRouting");
+        for (const sCase& c : cases) {
+            SCOPED_TRACE(std::string(file) + " " + c.send->name().toStdString());
+            std::unique_ptr<QQuickItem> panel = RoutingMakeItem(file, c.send);
+            ASSERT_NE(panel, nullptr);
+            QQuickItem* prePost = RoutingChild(panel.get(), "prePostButton");
+            QQuickItem* on = RoutingChild(panel.get(), "sendOnButton");
+            ASSERT_NE(prePost, nullptr);
+            ASSERT_NE(on, nullptr);
+            EXPECT_EQ(prePost->isVisible(), c.prePost);
+            EXPECT_TRUE(on->isVisible());
+            EXPECT_EQ(RoutingButtonText(on), "Off");
+            c.send->setSendOn(true);
+            EXPECT_EQ(RoutingButtonText(on), "On");
+            EXPECT_EQ(RoutingButtonText(prePost), "Post");
+            c.send->setPrePost(true);
+            EXPECT_EQ(RoutingButtonText(prePost), "Pre");
+            c.send->setPrePost(false);
+            c.send->setSendOn(false);
+            EXPECT_EQ(RoutingChild(panel.get(), "levelLoader")->property("active").toBool(), c.level);
+            QQuickItem* pan = RoutingChild(panel.get(), "panLoader");
+            EXPECT_EQ(upright ? pan->isVisible() : pan->property("active").toBool(), c.pan);
+            if (!upright) {
+                EXPECT_EQ(RoutingChild(panel.get(), "sendControl")->width() > 0, c.level || c.pan);
+            }
+            EXPECT_FALSE(RoutingChild(panel.get(), "surroundLoader")->property("active").toBool());
+        }
+    }
+    // The horizontal panel leaves a main's own name out.
+    cRoutingSendData* toMain = MakeSend("Out", Channel(eMainChannelStrip, 0), cRoutingQuickWidget::Input);
+    std::unique_ptr<QQuickItem> panel = RoutingMakeItem("qrc:/Routing/RoutingPanel.qml", toMain);
+    EXPECT_FALSE(RoutingChild(panel.get(), "sendName")->isVisible());
+    EXPECT_TRUE(RoutingChild(panel.get(), "sendShortName")->isVisible());
+}
+
+TEST_F(RoutingScreenSurroundTest, SurroundControlsClampThePadShowDivergenceInLCRPlusAndSwitchTheHelpTag)
+{
+    MakeWidget();
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    // A name part of its own: the widget has its own sends to the main.
+    auto* send = static_cast<cRoutingSendData5P1*>(MakeSend("Popup", main, cRoutingQuickWidget::Input, true));
+    Settle();
+    send->Link(Channel(eInputChannelStrip, 2), 0);
+    Settle();
+
+    // In a panel the compact controls stand where the level would.
+    std::unique_ptr<QQuickItem> panel = RoutingMakeItem("qrc:/Routing/RoutingPanel.qml", send);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(RoutingChild(panel.get(), "surroundLoader")->property("active").toBool());
+    EXPECT_FALSE(RoutingChild(panel.get(), "levelLoader")->property("active").toBool());
+    EXPECT_FALSE(RoutingChild(panel.get(), "panLoader")->property("active").toBool());
+    QQuickItem* small = RoutingChild(panel.get(), "surroundControlsSmall");
+    ASSERT_NE(small, nullptr);
+    EXPECT_FALSE(RoutingChild(small, "divergenceRotary")->isVisible());
+    send->GetSurroundModeBackend()->setCurrentIndex(2);
+    EXPECT_EQ(RoutingChild(small, "surroundMode")->property("text").toString(), "LCR+");
+    EXPECT_TRUE(RoutingChild(small, "divergenceRotary")->isVisible());
+    send->GetSurroundModeBackend()->setCurrentIndex(1);
+    EXPECT_FALSE(RoutingChild(small, "divergenceRotary")->isVisible());
+
+    // The full popup in a window of its own, the widget as its help parent.
+    QQuickWindow window;
+    window.resize(1024, 768);
+    std::unique_ptr<QQuickItem> popup = RoutingMakeItem("qrc:/Routing/SurroundControls.qml", send, "backend");
+    ASSERT_NE(popup, nullptr);
+    popup->setProperty("helpLinkedParent", QVariant::fromValue<QObject*>(mWidget.get()));
+    popup->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 2000));
+    EXPECT_FALSE(RoutingChild(popup.get(), "surroundDivergenceRotary")->isVisible());
+    const QString screenTag = mWidget->GetHelpSubTag();
+    popup->setVisible(true);
+    EXPECT_EQ(mWidget->GetHelpSubTag(), "SurroundControls");
+
+    QQuickItem* pad = RoutingChild(popup.get(), "surroundPad");
+    ASSERT_NE(pad, nullptr);
+    const QPoint centre = pad->mapToScene(QPointF(pad->width() / 2, pad->height() / 2)).toPoint();
+    const auto drag = [&](QPoint by) {
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseMove(&window, centre + by / 2);
+        QTest::mouseMove(&window, centre + by);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, centre + by);
+    };
+    drag(QPoint(1000, 1000));
+    EXPECT_DOUBLE_EQ(send->GetSurroundXBackend()->Value(), 1.0);
+    EXPECT_DOUBLE_EQ(static_cast<cQMLContinuousControllerBackend*>(send->surroundPanYBackend())->Value(), 1.0);
+    drag(QPoint(-3000, -3000));
+    EXPECT_DOUBLE_EQ(send->GetSurroundXBackend()->Value(), 0.0);
+    EXPECT_DOUBLE_EQ(static_cast<cQMLContinuousControllerBackend*>(send->surroundPanYBackend())->Value(), 0.0);
+
+    // A click beside the panel closes it and gives the screen its tag back.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 700));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(mWidget->GetHelpSubTag(), screenTag);
+    popup.reset();
+}
+
+TEST_F(RoutingScreenTest, TheInputMixAndMatrixViewsShowTheirSendsDCAsAndGroupings)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    // Items made by repeaters and loaders of a view, by object name.
+    const auto count = [](QQuickItem* item, const char* name) {
+        std::function<int(QQuickItem*)> walk = [&](QQuickItem* at) {
+            int n = at->objectName() == name && at->isVisible() ? 1 : 0;
+            for (QQuickItem* child : at->childItems())
+                n += walk(child);
+            return n;
+        };
+        return item ? walk(item) : -1;
+    };
+    // Pictures for a look by eye, when asked for.
+    const auto capture = [&](const char* name) {
+        if (const char* dir = getenv("VORDA_TEST_CAPTURE"))
+            mWidget->grabFramebuffer().save(QString("%1/routing-%2.png").arg(dir, name));
+    };
+
+    // An input: a panel per bus it can feed, a DCA switch per DCA, its direct output.
+    Select(Channel(eInputChannelStrip, 4));
+    Settle();
+    SettlePictures();
+    QQuickItem* inputView = RoutingChild(root, "inputView");
+    ASSERT_NE(inputView, nullptr);
+    EXPECT_TRUE(inputView->isVisible());
+    EXPECT_GT(mWidget->outCount(), 0);
+    EXPECT_EQ(count(RoutingChild(inputView, "destinationDetail"), "routingPanel"), mWidget->outCount());
+    QQuickItem* dcaGrid = RoutingChild(inputView, "dcaGrid");
+    ASSERT_NE(dcaGrid, nullptr);
+    int switches = 0;
+    for (QQuickItem* child : dcaGrid->childItems())
+        switches += child->property("backend").isValid() ? 1 : 0;
+    EXPECT_EQ(switches, mWidget->GetDCAList()->count());
+    EXPECT_TRUE(RoutingChild(inputView, "directOutPanel")->isVisible());
+    capture("input");
+
+    // A mix: its sources in tabs, the inputs' panels made as they come into view.
+    Select(Channel(eMonoAuxChannelStrip, 0));
+    Settle();
+    SettlePictures();
+    QQuickItem* mixView = RoutingChild(root, "mixView");
+    ASSERT_NE(mixView, nullptr);
+    EXPECT_TRUE(mixView->isVisible());
+    EXPECT_FALSE(inputView->isVisible());
+    QQuickItem* inputs = RoutingChild(mixView, "inputsDetail");
+    ASSERT_NE(inputs, nullptr);
+    const int shown = count(inputs, "vRoutingPanel");
+    EXPECT_GT(shown, 0);
+    EXPECT_LE(shown, int(inputs->width() / 110) + 2);
+    EXPECT_EQ(count(RoutingChild(mixView, "inputsOverview"), "inputsRow"), 2);
+    capture("mix");
+
+    // A matrix: a named block per run of sources of one kind.
+    cChannel* matrix = nullptr;
+    for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eMonoMatrixChannelStrip))
+        matrix = matrix ? matrix : channel;
+    for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eStereoMatrixChannelStrip))
+        matrix = matrix ? matrix : channel;
+    ASSERT_NE(matrix, nullptr);
+    Select(matrix);
+    Settle();
+    SettlePictures();
+    QQuickItem* matrixView = RoutingChild(root, "matrixView");
+    ASSERT_NE(matrixView, nullptr);
+    EXPECT_TRUE(matrixView->isVisible());
+    const int groupings = mWidget->GetGroupings(cRoutingQuickWidget::Matrix)->count();
+    EXPECT_GT(groupings, 0);
+    EXPECT_EQ(count(matrixView, "groupingName"), groupings);
+    EXPECT_EQ(count(RoutingChild(matrixView, "matrixDetail"), "vRoutingPanel"),
+              static_cast<QQmlObjectListModelBase*>(mWidget->routingDataIn())->count());
+    capture("matrix");
+    mWidget->hide();
+}
+
+TEST_F(RoutingScreenTest, AGroupingNameWiderThanItsHeaderShowsItsCapitals)
+{
+    MakeWidget();
+    QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl("qrc:/Routing/MatrixInputsRow.qml"));
+    std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(row, nullptr) << component.errorString().toStdString();
+    row->setProperty("groupings", QVariant::fromValue<QObject*>(mWidget->groupingsIn()));
+    row->setProperty("mixesPerRow", 200);
+    const auto names = [&] {
+        QStringList texts;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (at->objectName() == "groupingName")
+                texts << at->property("text").toString();
+            for (QQuickItem* child : at->childItems())
+                walk(child);
+        };
+        walk(row.get());
+        return texts;
+    };
+    row->setWidth(20000);
+    const QStringList wide = names();
+    ASSERT_FALSE(wide.isEmpty());
+    EXPECT_TRUE(wide.contains("St Grp")) << wide.join(",").toStdString();
+    row->setWidth(200);
+    const QStringList narrow = names();
+    EXPECT_TRUE(narrow.contains("SG")) << narrow.join(",").toStdString();
+    EXPECT_FALSE(narrow.contains("St Grp"));
+}
+
+TEST_F(RoutingScreenTest, AMixShowsItsSendSourceAndAnInputTheGlobalDirectOutSource)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    QQuickItem* row = RoutingChild(root, "sourceRow");
+    ASSERT_NE(row, nullptr);
+
+    Select(Channel(eMonoAuxChannelStrip, 0));
+    Settle();
+    SettlePictures();
+    EXPECT_TRUE(row->property("active").toBool());
+    QQuickItem* mixList =
+        RoutingChild(qobject_cast<QQuickItem*>(row->property("item").value<QObject*>()), "auxSendSourceList");
+    ASSERT_NE(mixList, nullptr);
+    EXPECT_TRUE(mixList->isVisible());
+    EXPECT_EQ(mixList->property("driver").value<QObject*>(), mWidget->auxSendSourceBackendObject());
+    EXPECT_TRUE(mixList->isEnabled());
+    mPermissions.Refuse(eUP_ChannelRouting);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mixList->isEnabled());
+    // The channel's name ends where the row begins.
+    QQuickItem* name = RoutingChild(root, "channelName");
+    EXPECT_LE(name->x() + name->width(), row->x());
+
+    Select(Channel(eInputChannelStrip, 4));
+    Settle();
+    SettlePictures();
+    // The loader's own row: one it held before may not be gone yet.
+    auto* inputRow = qobject_cast<QQuickItem*>(row->property("item").value<QObject*>());
+    ASSERT_NE(inputRow, nullptr);
+    EXPECT_EQ(inputRow->objectName(), "inputSourceRow");
+    QQuickItem* inputList = RoutingChild(inputRow, "directOutSourceList");
+    ASSERT_NE(inputList, nullptr);
+    EXPECT_EQ(inputList->property("driver").value<QObject*>(), mWidget->ipDirectOutSourceBackendObject());
+    // Shown once the list has its width; not held back by the routing permission.
+    EXPECT_GT(inputList->width(), 0);
+    EXPECT_TRUE(inputRow->isVisible());
+    EXPECT_TRUE(inputList->isEnabled());
+
+    Select(Channel(eMonoGroupChannelStrip, 0));
+    Settle();
+    SettlePictures();
+    EXPECT_FALSE(row->property("active").toBool());
+    EXPECT_EQ(row->property("item").value<QObject*>(), nullptr);
+    mWidget->hide();
+}
+
+TEST_F(RoutingScreenTest, APressOnAMixsInputsOverviewBringsThosePanelsIntoView)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    Select(Channel(eMonoAuxChannelStrip, 0));
+    Settle();
+    SettlePictures();
+    QQuickItem* root = mWidget->rootObject();
+    QQuickItem* mixView = RoutingChild(root, "mixView");
+    ASSERT_NE(mixView, nullptr);
+    QQuickItem* overview = RoutingChild(mixView, "inputsOverview");
+    QQuickItem* detail = RoutingChild(mixView, "inputsDetail");
+    ASSERT_NE(overview, nullptr);
+    ASSERT_NE(detail, nullptr);
+    const int inputs = mWidget->GetInputSourceModel(cRoutingQuickWidget::Mix)->count();
+    ASSERT_GT(inputs, 100);
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0.0);
+
+    // A press far into the second row: the list centres on an input past 64.
+    const QPointF lower = overview->mapToScene(QPointF(overview->width() * 0.6, overview->height() * 0.75));
+    QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, lower.toPoint());
+    SettlePictures();
+    const double panel = 110 * root->property("s").toDouble();
+    const double first = detail->property("contentX").toDouble() / panel;
+    EXPECT_GT(first, 64.0);
+    EXPECT_LE(detail->property("contentX").toDouble(),
+              detail->property("contentWidth").toDouble() - detail->width() + 0.5);
+    // The panels now in view are those inputs'.
+    int shown = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (at->objectName() == "vRoutingPanel" && at->isVisible()) {
+            ++shown;
+            EXPECT_GE(at->property("modelIndex").toInt() + 2, int(first));
+        }
+        for (QQuickItem* child : at->childItems())
+            walk(child);
+    };
+    walk(detail);
+    EXPECT_GT(shown, 0);
+
+    // A press at the first row's start brings the list back to input 1.
+    const QPointF upper = overview->mapToScene(QPointF(20, overview->height() * 0.25));
+    QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, upper.toPoint());
+    SettlePictures();
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0.0);
+    mWidget->hide();
+}

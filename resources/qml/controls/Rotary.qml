@@ -46,8 +46,9 @@ Item {
             id: baseImage
             objectName: "rotaryBase"
             anchors.centerIn: parent
-            sourceSize.width: base.width - 2 * rotary.scaleFactor
-            sourceSize.height: base.height - 2 * rotary.scaleFactor
+            // Never asked at no size while the glow's margins are still being laid out.
+            sourceSize.width: Math.max(1, base.width - 2 * rotary.scaleFactor)
+            sourceSize.height: Math.max(1, base.height - 2 * rotary.scaleFactor)
             source: !rotary.enabled ? rotary.disabledImageSource
                     : (rotary.displayAsConnected ? rotary.baseOnImageSource : rotary.baseOffImageSource)
         }

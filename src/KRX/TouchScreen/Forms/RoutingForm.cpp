@@ -7,6 +7,7 @@
 #include "KRX/TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "KRX/TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 #include "KRX/TouchScreen/Forms/Routing/RoutingQuickWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <QHBoxLayout>
 
