@@ -347,6 +347,9 @@ void cMixerConfigForm::SetMainsSelectSelectedItem(eMainMixMode mode)
 eMainMixMode cMixerConfigForm::GetMainsSelectSelectedItem()
 {
     const int index = mUi->mMainsSelect->CurrentIndex();
+    // Nothing is selected until the mix rack's configuration first arrives.
+    if (index == -1)
+        return eMainMixNone;
     if (index < 0 || index >= kMixerConfigModes) {
         QZ_ERROR("MainsCombo does not exist or selected item is not a valid mix mode");
         return eMainMixNone;
@@ -414,7 +417,7 @@ void cMixerConfigForm::ValidateConfiguration()
 
     const int mode = mUi->mMainsSelect->CurrentIndex();
     bool strips = mode >= 1 && mode < kMixerConfigModes;
-    if (mode < 0 || mode >= kMixerConfigModes) {
+    if (mode != -1 && (mode < 0 || mode >= kMixerConfigModes)) {
         QZ_ERROR("MainsCombo does not exist or selected item is not a valid mix mode");
         strips = false;
     }
