@@ -79,7 +79,7 @@ Rectangle {
         Connections {
             target: popupLoader.item
             ignoreUnknownSignals: true
-            onVisibleChanged: {
+            function onVisibleChanged() {
                 if (popupLoader.item && !popupLoader.item.visible) {
                     popupLoader.source = "";
                     popupLoader.active = false;

@@ -147,9 +147,9 @@ Item {
     Connections {
         target: root.config
         ignoreUnknownSignals: true
-        onInputConfigurationChanged: if (root.matrix) root.matrix.inputConfigurationChanged()
-        onMixerConfigurationChanged: if (root.matrix) root.matrix.mixerConfigurationChanged()
-        onRadioModeChanged: if (root.matrix) root.matrix.radioModeChanged(RadioMode)
+        function onInputConfigurationChanged() { if (root.matrix) root.matrix.inputConfigurationChanged(); }
+        function onMixerConfigurationChanged() { if (root.matrix) root.matrix.mixerConfigurationChanged(); }
+        function onRadioModeChanged(RadioMode) { if (root.matrix) root.matrix.radioModeChanged(RadioMode); }
     }
 
     SocketTabBar {
@@ -170,8 +170,8 @@ Item {
     Connections {
         target: root.matrix
         ignoreUnknownSignals: true
-        onSocketTabChangeResponse: socketTabs.tabChange(tabId, active)
-        onChannelTabChangeResponse: {
+        function onSocketTabChangeResponse(tabId, active) { socketTabs.tabChange(tabId, active); }
+        function onChannelTabChangeResponse(tabId, active) {
             if (channelTabs.item)
                 channelTabs.item.tabChange(tabId, active);
         }

@@ -5,6 +5,7 @@
 // that records what it is asked, so each test sees exactly what the matrix
 // asks of the screen.
 #include "ChannelModelTestSupport.h"
+#include "SouthSetupFormTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
@@ -51,9 +52,21 @@ protected:
         mConfig->insert("RadioMode", false);
         mConfig->insert("WarnReassign", false);
     }
+    // The view goes, its pictures painted, before the graphics factory does.
+    void TearDown() override
+    {
+        ReleaseView();
+        cChannelModelTest::TearDown();
+    }
+    void ReleaseView()
+    {
+        if (mView)
+            SettleSouthSetupPictures(mView.get());
+        mView.reset();
+    }
     void DestroyObjects() override
     {
-        mView.reset();
+        ReleaseView();
         QCoreApplication::processEvents();
         mConfig.reset();
         cChannelModelTest::DestroyObjects();
@@ -80,6 +93,7 @@ protected:
                        .arg(type)
                        .toUtf8());
         file.close();
+        ReleaseView();
         mView = std::make_unique<cQQuickWidgetWithOwnContext>();
         mView->GetOwnContext()->setContextProperty("_config", mConfig.get());
         mView->GetOwnContext()->setContextProperty("_ioCellSize", 50);
