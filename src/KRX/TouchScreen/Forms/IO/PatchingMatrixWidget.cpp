@@ -45,6 +45,7 @@ void cPatchingMatrixWidget::RegisterQmlTypes()
     qmlRegisterUncreatableType<cSocket>("QZDrivers", 1, 0, "Socket", "cSocket should be created by the backend only");
     // Rows reach the matrices' slots from QML as pointers of their own kind.
     qRegisterMetaType<cIORow*>("cIORow*");
+    qRegisterMetaType<cPatchingMatrixWidget::eTabType>("cPatchingMatrixWidget::eTabType");
 }
 
 cPatchingMatrixWidget::cPatchingMatrixWidget(QWidget* parent)

@@ -270,7 +270,7 @@ protected:
         int start = 0;
         for (int key : tabs) {
             auto* header = headerOf(key);
-            if (!header || !header->isVisible())
+            if (!header || !header->IsShown())
                 continue;
             const int count = countOf(header);
             if (n < start + count)

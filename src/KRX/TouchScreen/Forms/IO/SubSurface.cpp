@@ -33,17 +33,18 @@ void cSubSurface::CancelAnimations(QObject* target, const QByteArray& property)
 
 void cSubSurface::FadeIn()
 {
-    if (!isVisible()) {
+    if (!mShown) {
         setOpacity(0.0);
         setVisible(true);
     }
     AnimatePropertyTo(this, "opacity", 1.0);
     mFadingOut = false;
+    mShown = true;
 }
 
 void cSubSurface::FadeOut()
 {
-    if (!isVisible())
+    if (!mShown)
         return;
     mFadingOut = true;
     CancelAnimations(this, "x");
@@ -56,7 +57,7 @@ void cSubSurface::MoveTo(const QByteArray& property, double value)
 {
     if (mFadingOut)
         return;
-    if (opacity() == 0.0 || !isVisible()) {
+    if (opacity() == 0.0 || !mShown) {
         CancelAnimations(this, property);
         setProperty(property.constData(), value);
         return;
@@ -68,10 +69,15 @@ void cSubSurface::MoveToX(double x) { MoveTo("x", x); }
 
 void cSubSurface::MoveToY(double y) { MoveTo("y", y); }
 
-void cSubSurface::Show() { setVisible(true); }
+void cSubSurface::Show()
+{
+    mShown = true;
+    setVisible(true);
+}
 
 void cSubSurface::Hide()
 {
     mFadingOut = false;
+    mShown = false;
     setVisible(false);
 }

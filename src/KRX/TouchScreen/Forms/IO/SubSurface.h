@@ -26,6 +26,9 @@ public:
     double GetCellSize() const { return mCellSize; }
     ePatchingMatrixType GetMatrixType() const { return mType; }
     bool IsFadingOut() const { return mFadingOut; }
+    // Shown by the matrix (fading in, shown or fading out), whatever the
+    // items around it: a page in the background still maps its rows.
+    bool IsShown() const { return mShown; }
 
 public slots:
     void FadeIn();
@@ -47,4 +50,5 @@ private:
     void MoveTo(const QByteArray& property, double value);
 
     bool mFadingOut = false;
+    bool mShown = false;
 };
