@@ -17,17 +17,18 @@ SocketInfoPopup {
     readonly property int socketIndex: backend ? backend.SocketIndex : 0
     readonly property int pairFirst: socketIndex % 2 === 0 ? socketIndex + 1 : socketIndex
     readonly property int pairSecond: socketIndex % 2 === 0 ? socketIndex + 2 : socketIndex + 1
+    // Tall enough for the title, the message and the controls below it.
+    height: (56 + 70 + 20) * s + Math.max(micPreControls.height, aesInControls.height)
+            + (existenceWarningAlias.item ? existenceWarningAlias.item.height + 9 : 0)
 
     Loader {
         id: micPreControls
         objectName: "ioMicPreControls"
-        property bool noReparent: true
         active: !!inputPopup.backend && inputPopup.backend.HasPreamp && !!inputPopup.micPre
-        anchors.left: parent.left
-        anchors.leftMargin: 24 * inputPopup.s
-        anchors.verticalCenter: parent.verticalCenter
-        width: item ? item.width : 0
-        height: item ? item.height : 0
+        // Below the message, inside the popup, which grows to hold it.
+        x: 24 * inputPopup.s
+        y: 70 * inputPopup.s
+        // Unsized, the loader takes its item's size.
         sourceComponent: Column {
             spacing: 12 * inputPopup.s
             Component.onCompleted: inputPopup.micPre.link(inputPopup.backend)
@@ -42,6 +43,7 @@ SocketInfoPopup {
             }
             FactoryButton {
                 objectName: "ioPhantomButton"
+                text: ""
                 width: 60 * inputPopup.s
                 height: 30 * inputPopup.s
                 on: inputPopup.micPre.phantomPower
@@ -81,6 +83,7 @@ SocketInfoPopup {
             }
             FactoryButton {
                 objectName: "ioPadButton"
+                text: ""
                 width: 60 * inputPopup.s
                 height: 30 * inputPopup.s
                 on: inputPopup.micPre.pad
@@ -94,13 +97,11 @@ SocketInfoPopup {
     Loader {
         id: aesInControls
         objectName: "ioAesInControls"
-        property bool noReparent: true
         active: !!inputPopup.backend && inputPopup.backend.HasSRCBypass && !!inputPopup.srcBypass
-        anchors.left: parent.left
-        anchors.leftMargin: 24 * inputPopup.s
-        anchors.verticalCenter: parent.verticalCenter
-        width: item ? item.width : 0
-        height: item ? item.height : 0
+        // Below the message, inside the popup, which grows to hold it.
+        x: 24 * inputPopup.s
+        y: 70 * inputPopup.s
+        // Unsized, the loader takes its item's size.
         sourceComponent: Column {
             spacing: 12 * inputPopup.s
             Component.onCompleted: inputPopup.srcBypass.link(inputPopup.backend)

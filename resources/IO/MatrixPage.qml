@@ -183,8 +183,7 @@ Item {
         anchors.left: parent.left
         anchors.top: matrixArea.top
         anchors.margins: 4 * root.s
-        width: item ? item.width : 0
-        height: item ? item.height : 0
+        // Unsized, the loader takes its item's size.
         sourceComponent: root.pageType === 2 ? verticalSocketTabs : kindTabs
     }
 
@@ -219,6 +218,7 @@ Item {
         spacing: 8 * root.s
         FactoryButton {
             objectName: "ioZoomInButton"
+            text: ""
             width: 40 * root.s
             height: 40 * root.s
             style: "ROUND_ICON_DEFAULT_PLUS"
@@ -226,6 +226,7 @@ Item {
         }
         FactoryButton {
             objectName: "ioZoomOutButton"
+            text: ""
             width: 40 * root.s
             height: 40 * root.s
             style: "ROUND_ICON_DEFAULT_MINUS"

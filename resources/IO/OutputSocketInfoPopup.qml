@@ -14,12 +14,16 @@ SocketInfoPopup {
     readonly property int socketIndex: backend ? backend.SocketIndex : 0
     readonly property int partner: socketIndex % 2 === 1 ? socketIndex : socketIndex + 2
     readonly property bool routingPermitted: !!config && config.haveOutputInsertFXRoutingPermission
+    // Tall enough for the title, the message and the controls below it.
+    height: (56 + 70 + 20) * s + outputControls.height
+            + (existenceWarningAlias.item ? existenceWarningAlias.item.height + 9 : 0)
 
     Row {
+        id: outputControls
         objectName: "ioOutputControls"
-        property bool noReparent: true
+        // Below the message, inside the popup, which grows to hold it.
         anchors.horizontalCenter: parent.horizontalCenter
-        y: outputPopup.contentItem.y + outputPopup.contentItem.height
+        y: 70 * outputPopup.s
         spacing: 16 * outputPopup.s
 
         Loader {
@@ -35,6 +39,7 @@ SocketInfoPopup {
                 }
                 FactoryButton {
                     objectName: "ioPolarityButton"
+                    text: ""
                     width: 60 * outputPopup.s
                     height: 30 * outputPopup.s
                     on: outputPopup.backend.Polarity
@@ -57,6 +62,7 @@ SocketInfoPopup {
                 }
                 FactoryButton {
                     objectName: "ioStereoLinkButton"
+                    text: ""
                     width: 60 * outputPopup.s
                     height: 30 * outputPopup.s
                     on: outputPopup.backend.XqStereoLink

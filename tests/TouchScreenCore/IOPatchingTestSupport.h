@@ -12,6 +12,7 @@
 #include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "KRX/TouchScreen/Forms/IO/QuickMatrix.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ protected:
         cChannelModelTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The drivers' types the popups use, as the program registers them.
+        RegisterQtGUIComponentsQmlTypes();
         cPatchingMatrixWidget::RegisterQmlTypes();
         mConfig = std::make_unique<QQmlPropertyMap>();
         mConfig->insert("RadioMode", false);

@@ -332,6 +332,40 @@ TEST_F(IOScreenTest, SocketPopupsTellWhyASocketIsMissing)
     }
 }
 
+TEST_F(IOScreenTest, TheInputPopupHoldsThePreampControlsAndLinksThemWhileOpen)
+{
+    cPatchingMatrixWidget* widget = MakeWidget();
+    cSocket* socket = Input(cSocket::LOC_MIXRACK_LOCAL, 0);
+    ASSERT_TRUE(socket->HasPreamp());
+    QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl("qrc:/IO/InputSocketInfoPopup.qml"));
+    QObject* made = component.beginCreate(widget->GetOwnContext());
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(made));
+    popup->setProperty("backend", QVariant::fromValue<QObject*>(socket));
+    component.completeCreate();
+    popup->setParentItem(widget->rootObject());
+    QMetaObject::invokeMethod(popup.get(), "showMessage", Q_ARG(QVariant, "MixRack Input 1 Information"),
+                              Q_ARG(QVariant, "Assignments:\nA\nB"), Q_ARG(QVariant, "INFORMATION"),
+                              Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
+                              Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, true));
+    QCoreApplication::processEvents();
+    auto* controls = popup->findChild<QQuickItem*>("ioMicPreControls");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_GT(controls->height(), 100.0);
+    EXPECT_GE(popup->height(), controls->mapToItem(popup.get(), QPointF(0, controls->height())).y());
+    EXPECT_TRUE(widget->micPreController()->IsLinked());
+    EXPECT_EQ(widget->micPreController()->GetSocket(), socket);
+    QStringList texts;
+    for (QQuickItem* item : popup->findChildren<QQuickItem*>())
+        if (item->isVisible() && item->metaObject()->indexOfProperty("textFormat") >= 0)
+            texts << item->property("text").toString();
+    EXPECT_TRUE(texts.contains("48V (Hold)")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("Pad"));
+    popup.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget->micPreController()->IsLinked());
+}
+
 TEST_F(IOScreenTest, TheFormKeepsTheOptionsFullScreenAndHelpInStep)
 {
     // A fresh system's preferences: off, off, off and radio mode on.
