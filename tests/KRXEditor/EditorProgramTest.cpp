@@ -188,6 +188,9 @@ bool Finished(QProcess* process, int limitMs)
     return process->state() == QProcess::NotRunning || process->waitForFinished(limitMs);
 }
 
+// Below, with the tests that read screen dumps.
+QImage ReadXwd(const QString& path);
+
 class EditorProgramTest : public ::testing::Test
 {
 protected:
@@ -212,6 +215,29 @@ protected:
             [&] { return mSandbox->ReadLog().count("SurfaceActionStateChange SurfaceIdentification 3") >= passes; },
             kStartLimitMs))
             << mSandbox->ReadLog().toStdString();
+    }
+    // The next start shows the large touch screen beside the picture.
+    void UseLargeTouchScreen()
+    {
+        QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
+        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+        settings.setValue("TouchScreenState", "large");
+    }
+    // A press and release of the mouse, as a finger on the screen.
+    void PressAt(const QString& x, const QString& y)
+    {
+        mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
+    }
+    // The root window, kept beside the tests for a look as <prefix><name>.png.
+    QImage CaptureRoot(const QString& prefix, const QString& name)
+    {
+        const QString dump = mSandbox->Path("tmp") + "/" + prefix + ".xwd";
+        mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
+        const QImage screen = ReadXwd(dump);
+        const QString picture = QCoreApplication::applicationDirPath() + "/" + prefix + name + ".png";
+        screen.save(picture);
+        std::printf("Capture: %s\n", qPrintable(picture));
+        return screen;
     }
     std::unique_ptr<cEditorSandbox> mSandbox;
 };
@@ -1025,29 +1051,15 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
 // analyser and the generator panel, whose "White Noise" hides "Frequency".
 TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGenerator)
 {
-    QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
-    {
-        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
-        settings.setValue("TouchScreenState", "large");
-    }
+    UseLargeTouchScreen();
     QProcess* driver = mSandbox->Start(VORDA_METERING_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
     QString output;
     const QRegularExpressionMatch ready = WaitForLine(
         driver, output, QRegularExpression("driver: ready meters (\\d+) (\\d+)"),
         2 * kStartLimitMs);
     ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
-    auto press = [&](const QString& x, const QString& y) {
-        mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
-    };
-    auto capture = [&](const QString& name) {
-        const QString dump = mSandbox->Path("tmp") + "/metering.xwd";
-        mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
-        const QImage screen = ReadXwd(dump);
-        const QString picture = QCoreApplication::applicationDirPath() + "/EditorMeters" + name + ".png";
-        screen.save(picture);
-        std::printf("Metering capture: %s\n", qPrintable(picture));
-        return screen;
-    };
+    auto press = [&](const QString& x, const QString& y) { PressAt(x, y); };
+    auto capture = [&](const QString& name) { return CaptureRoot("EditorMeters", name); };
     auto colours = [](const QImage& screen, const QRect& area) {
         QSet<QRgb> found;
         for (int y = area.top(); y < area.bottom(); y += 3)
@@ -1129,25 +1141,11 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
 // a press on the first socket's number opens its preamp controls.
 TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
 {
-    QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
-    {
-        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
-        settings.setValue("TouchScreenState", "large");
-    }
+    UseLargeTouchScreen();
     QProcess* driver = mSandbox->Start(VORDA_IO_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
     QString output;
-    auto press = [&](const QString& x, const QString& y) {
-        mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
-    };
-    auto capture = [&](const QString& name) {
-        const QString dump = mSandbox->Path("tmp") + "/io.xwd";
-        mSandbox->X("xwd", {"-root", "-silent", "-out", dump});
-        const QImage screen = ReadXwd(dump);
-        const QString picture = QCoreApplication::applicationDirPath() + "/EditorIO" + name + ".png";
-        screen.save(picture);
-        std::printf("I/O capture: %s\n", qPrintable(picture));
-        return screen;
-    };
+    auto press = [&](const QString& x, const QString& y) { PressAt(x, y); };
+    auto capture = [&](const QString& name) { return CaptureRoot("EditorIO", name); };
     // The screen shows the driver's grab of the form, a frame or more later.
     auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
         const QString grab = line.captured(grabAt);
