@@ -1156,6 +1156,18 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
         EXPECT_GT(ShowsGrab(screen, area, grab), 0.9) << name.toStdString();
         return area;
     };
+    // And, closer, the place of one change within it.
+    auto showsAt = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt, QPoint centre) {
+        const QImage grab(line.captured(grabAt));
+        const QRect area = RectOf(line, grabAt + 1);
+        const QRect focus(centre - QPoint(20, 20), QSize(40, 40));
+        auto same = [&](const QImage& screen) {
+            return SameShare(screen, focus.topLeft(), grab, focus.topLeft() - area.topLeft(), focus.size());
+        };
+        QImage screen;
+        WaitFor([&] { return same(screen = capture(name)) > 0.9; }, 10000);
+        EXPECT_GT(same(screen), 0.9) << name.toStdString() << " at " << centre.x() << "," << centre.y();
+    };
     auto line = [&](const QString& pattern) {
         return WaitForLine(driver, output, QRegularExpression(pattern), 30000);
     };
@@ -1182,12 +1194,13 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
 
     press(inputs.captured(2), inputs.captured(3));
     const QRegularExpressionMatch patched =
-        line("driver: patched marks (\\d+) tick (\\d) assigned (\\S+) other (\\d+) (\\d+) " + grabbed);
+        line("driver: patched marks (\\S+) tick (\\d) assigned (\\S+) other (\\d+) (\\d+) " + grabbed);
     ASSERT_TRUE(patched.hasMatch()) << output.toStdString();
-    EXPECT_GE(patched.captured(1).toInt(), 1);
+    EXPECT_EQ(patched.captured(1), "1,0,0"); // Input 1's mark, shown on row 0, column 0
     EXPECT_EQ(patched.captured(2), "1");
     EXPECT_TRUE(patched.captured(3).contains("1")) << patched.captured(3).toStdString();
     shows("Patched", patched, 6);
+    showsAt("Patched", patched, 6, QPoint(inputs.captured(2).toInt(), inputs.captured(3).toInt()));
 
     press(patched.captured(4), patched.captured(5));
     const QRegularExpressionMatch question = line("driver: question title (\\S+) patched (\\d) " + grabbed);

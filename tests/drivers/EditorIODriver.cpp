@@ -180,9 +180,17 @@ int main(int argc, char** argv)
                 for (QQuickItem* header : headers)
                     if (header->property("row").toInt() == 0)
                         tick = QString::number(header->findChild<QQuickItem*>("ioRowTick")->isVisible());
+                // The mark of Input 1's row: shown, and where.
+                QString mark = "none";
+                for (auto it = matrix->GetCells().cbegin(); it != matrix->GetCells().cend(); ++it)
+                    if (it.key()->raw() == matrix->RowToChannel(0)->raw())
+                        mark = QString("%1,%2,%3")
+                                   .arg(it.value()->isVisible())
+                                   .arg(it.value()->property("row").toInt())
+                                   .arg(it.value()->property("column").toInt());
                 cUIManagerHolder::Instance()->GetPreferencesManagerClient()->SetIOConfirmReassign(1);
                 Say(QString("patched marks %1 tick %2 assigned %3 other %4 grab %5")
-                        .arg(marks.size())
+                        .arg(mark)
                         .arg(tick, matrix->RowToChannel(0)->AssignmentString().replace(' ', '_'), cellAt(0, 1),
                              grab("patched")));
                 next(eWaitQuestion);
