@@ -15,6 +15,7 @@
 #include "KRX/TouchScreen/Forms/NameAndColourPopup.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/IOScreenCellSize.h"
+#include "QtGUIComponents/qml/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -364,6 +365,35 @@ TEST_F(IOScreenTest, TheInputPopupHoldsThePreampControlsAndLinksThemWhileOpen)
     popup.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(widget->micPreController()->IsLinked());
+}
+
+TEST_F(IOScreenTest, EveryPictureTheScreenAsksForIsPainted)
+{
+    cQMLFactoryImageProvider provider;
+    const struct {
+        const char* mKey;
+        QSize mAsked;
+        QSize mGiven;
+    } keys[] = {
+        {"TAB_TITLE", {115, 36}, {115, 36}},
+        {"BI_CELLREGION", {}, {3 * cIOScreenCellSize::mIOScreenCellSize, 3 * cIOScreenCellSize::mIOScreenCellSize}},
+        {"CELL", {50, 50}, {50, 50}},
+        {"CELL_STEREO", {100, 50}, {100, 50}},
+        {"CELL_INVALID", {50, 50}, {50, 50}},
+        {"CELL_STEREO_INVALID", {100, 50}, {100, 50}},
+        {"ICON_TICK", {30, 30}, {30, 30}},
+        {"ICON_CROSS", {30, 30}, {30, 30}},
+    };
+    for (const auto& key : keys) {
+        QSize size;
+        const QPixmap picture = provider.requestPixmap(key.mKey, &size, key.mAsked);
+        EXPECT_FALSE(picture.isNull()) << key.mKey;
+        EXPECT_EQ(picture.size(), key.mGiven) << key.mKey;
+    }
+    // A valid and an invalid mark differ.
+    QSize size;
+    EXPECT_NE(provider.requestPixmap("CELL", &size, {50, 50}).toImage(),
+              provider.requestPixmap("CELL_INVALID", &size, {50, 50}).toImage());
 }
 
 TEST_F(IOScreenTest, TheFormKeepsTheOptionsFullScreenAndHelpInStep)

@@ -29,6 +29,8 @@ cQuickMatrix::~cQuickMatrix()
 {
     qDeleteAll(mHighlighters);
     mHighlighters.clear();
+    qDeleteAll(mSpareHighlighters);
+    mSpareHighlighters.clear();
     // The cell blocks belong to the matrix; the headers go with their surfaces.
     qDeleteAll(mAllCellRegions);
     mAllCellRegions.clear();

@@ -337,6 +337,9 @@ protected:
     QList<tIOCrosspoint> mRun;
     bool mAllAssigned = false;
     QList<QQuickItem*> mHighlighters;
+    // Highlighters a finished drag let go, hidden, for the next drag: making
+    // QML items is what a drag costs most.
+    QList<QQuickItem*> mSpareHighlighters;
     bool mLeftStartCell = false;
     bool mDragAssignActive = false;
     QQmlComponent* mHighlighterComponent = nullptr;

@@ -288,6 +288,16 @@ void cQuickMatrix::UpdateDragAssignment(QTouchEvent::TouchPoint* point)
             highlighter->setProperty("assign", !mAllAssigned);
             continue;
         }
+        if (!mSpareHighlighters.isEmpty()) {
+            QQuickItem* highlighter = mSpareHighlighters.takeLast();
+            highlighter->setProperty("column", crosspoint.second);
+            highlighter->setProperty("row", crosspoint.first);
+            highlighter->setProperty("stereo", stereo);
+            highlighter->setProperty("assign", !mAllAssigned);
+            highlighter->setVisible(true);
+            mHighlighters.append(highlighter);
+            continue;
+        }
         QQuickItem* highlighter = cIOQmlItems::Begin(mHighlighterComponent, context);
         if (!highlighter)
             break;
@@ -304,8 +314,11 @@ void cQuickMatrix::UpdateDragAssignment(QTouchEvent::TouchPoint* point)
 
 void cQuickMatrix::RemoveHighlighters(int keep)
 {
-    while (mHighlighters.size() > keep)
-        mHighlighters.takeLast()->deleteLater();
+    while (mHighlighters.size() > keep) {
+        QQuickItem* highlighter = mHighlighters.takeLast();
+        highlighter->setVisible(false);
+        mSpareHighlighters.append(highlighter);
+    }
 }
 
 void cQuickMatrix::ResetRun()
