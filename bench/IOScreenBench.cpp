@@ -46,20 +46,6 @@ constexpr int kRun = 16;
 struct sIOBench {
     sIOBench()
     {
-        cEventLogger::SetInstance(&logger);
-        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
-        InitProjectResources();
-        cTouchScreenFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
-        quickNames = std::make_unique<cQuickNameManager>();
-        peers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
-                                                      cTouchScreenPeersStandIn::kRealQuickNameManager);
-        holder = cUIManagerHolder::Instance();
-        holder->InitialEnquiryComplete();
-        RunNetworkUntilBuilderIdle();
         RegisterQtGUIComponentsQmlTypes();
         cPatchingMatrixWidget::RegisterQmlTypes();
         config.insert("RadioMode", true);
@@ -72,15 +58,6 @@ struct sIOBench {
     {
         view.reset();
         QCoreApplication::processEvents();
-        cUIManagerHolder::DeleteInstance();
-        peers.reset();
-        quickNames.reset();
-        cDiscovery::DeleteInstance();
-        RunNetworkUntilBuilderIdle();
-        UnInitGraphicsGlobals();
-        cTouchScreenFontManager::Cleanup();
-        UninitialiseSyscall();
-        cEventLogger::SetInstance(nullptr);
     }
     // The Inputs page, built whole.
     QQuickItem* MakeInputsPage()
@@ -100,10 +77,8 @@ struct sIOBench {
         QCoreApplication::sendEvent(item, &event);
     }
 
-    cBenchNullEventLogger logger;
-    std::unique_ptr<cQuickNameManager> quickNames;
-    std::unique_ptr<sHolderPeersStandIn> peers;
-    cUIManagerHolder* holder = nullptr;
+    sHolderBenchEnvironment environment{WorkedExampleMixerConfiguration()};
+    cUIManagerHolder* holder = environment.holder;
     QQmlPropertyMap config;
     std::unique_ptr<cQQuickWidgetWithOwnContext> view;
 };
