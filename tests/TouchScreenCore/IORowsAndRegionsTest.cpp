@@ -55,6 +55,16 @@ TEST(IORowTables, FXUnitHuesFollowTheUnitNumber)
 
 class IORowsTest : public cIOMatrixTest
 {
+protected:
+    // Every block's rows, counted from the channel model of the configuration.
+    void CheckBlocks();
+};
+
+// The same blocks on the largest mixer configuration.
+class IORowsLargestTest : public IORowsTest
+{
+protected:
+    sMixerConfigurationSettings Configuration() const override { return LargestMixerConfiguration(); }
 };
 
 TEST_F(IORowsTest, EachKindOfRowAnswersForWhatItStandsFor)
@@ -103,7 +113,11 @@ TEST_F(IORowsTest, EachKindOfRowAnswersForWhatItStandsFor)
     EXPECT_EQ(tieRow.Grouping(), eGroupingNone);
 }
 
-TEST_F(IORowsTest, BlocksHoldTheRowsOfTheirGrouping)
+TEST_F(IORowsTest, BlocksHoldTheRowsOfTheirGrouping) { CheckBlocks(); }
+
+TEST_F(IORowsLargestTest, BlocksHoldTheRowsOfTheirGrouping) { CheckBlocks(); }
+
+void IORowsTest::CheckBlocks()
 {
     cChannelManager* channels = mHolder->GetChannelManager();
     int mixOut = 0;

@@ -471,7 +471,7 @@ TEST_F(IOScreenTest, NameAndColourNeedsTheRightOfTheChannelsKind)
     mForm = std::make_unique<cIOForm>(nullptr);
     cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
     mForm->showNameAndColourPopup(nullptr);
-    EXPECT_FALSE(mForm->GetNameAndColourPopup()->IsDisplayed());
+    EXPECT_EQ(mForm->GetNameAndColourPopup(), nullptr); // made when first needed
     mForm->showNameAndColourPopup(aux);
     EXPECT_TRUE(mForm->GetNameAndColourPopup()->IsDisplayed());
     EXPECT_EQ(mForm->GetNameAndColourPopup()->GetChannel(), aux);

@@ -38,14 +38,22 @@ cIOForm::~cIOForm()
         mNameAndColourPopup->Close();
 }
 
+cNameAndColourPopup* cIOForm::NameAndColourPopup()
+{
+    // Made when first asked for: its quick names need the surface's.
+    if (!mNameAndColourPopup) {
+        mNameAndColourPopup = new cNameAndColourPopup(this, true);
+        mNameAndColourPopup->SetFormBase(this);
+        mNameAndColourPopup->hide();
+    }
+    return mNameAndColourPopup;
+}
+
 void cIOForm::CreateUI()
 {
     using namespace IOFormLocal;
     mFullScreen = false;
     setFixedSize(Round(kMainWidth), Round(kMainHeight));
-    mNameAndColourPopup = new cNameAndColourPopup(this, true);
-    mNameAndColourPopup->SetFormBase(this);
-    mNameAndColourPopup->hide();
     mPatchingMatrixWidget = new cPatchingMatrixWidget(this);
     connect(mPatchingMatrixWidget, &cPatchingMatrixWidget::showNameAndColourPopup, this,
             &cIOForm::showNameAndColourPopup);
@@ -190,7 +198,7 @@ void cIOForm::AboutToShowForm()
 void cIOForm::AboutToHideForm()
 {
     mFormShown = false;
-    if (mNameAndColourPopup->IsDisplayed())
+    if (mNameAndColourPopup && mNameAndColourPopup->IsDisplayed())
         mNameAndColourPopup->Close();
     cFormBase::AboutToHideForm();
     if (mFullScreen)
@@ -236,12 +244,14 @@ void cIOForm::showNameAndColourPopup(cChannel* channel)
         connect(permissions, &cUserPermissionSource::PermissionChanged, this, &cIOForm::UserPermissionChanged);
         mPermissionConnected = true;
     }
-    mNameAndColourPopup->ChangeChannel(channel);
+    NameAndColourPopup()->ChangeChannel(channel);
     mNameAndColourPopup->Display();
 }
 
 void cIOForm::UserPermissionChanged(bool permitted, eUserPermissions permission)
 {
+    if (!mNameAndColourPopup)
+        return;
     cChannel* shown = mNameAndColourPopup->GetChannel();
     if (!permitted && shown && permission == NameAndColourPermissionForChannel(shown) &&
         mNameAndColourPopup->IsDisplayed())

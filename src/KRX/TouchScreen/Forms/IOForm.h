@@ -57,6 +57,7 @@ private:
     void ApplyLayout();
     QSize LayoutSize() const;
     cUserInterfaceDialog* Dialog() const;
+    cNameAndColourPopup* NameAndColourPopup();
     void PushFullScreenTag();
     void PopOverride();
 
