@@ -23,6 +23,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QJSValue>
+#include <QTest>
+#include <QVariantAnimation>
 #include <QSignalSpy>
 
 #include <string>
@@ -221,6 +223,41 @@ TEST_F(IOScreenTest, TheScreenShowsItsTabsPagesAndModes)
     EXPECT_FALSE(outputs->isVisible());
     tabs->setProperty("currentTabId", 0);
     EXPECT_DOUBLE_EQ(outputs->property("zoomFactor").toDouble(), 0.5);
+}
+
+TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
+{
+    cIOManualAnimationDriver driver;
+    driver.install();
+    QVariantAnimation keepRunning;
+    keepRunning.setDuration(1000);
+    keepRunning.setLoopCount(-1);
+    keepRunning.start();
+    cPatchingMatrixWidget* widget = MakeWidget();
+    mFrame->show();
+    QQuickItem* root = widget->rootObject();
+    QQuickItem* inputs = WaitForPage(root, "ioInputPage");
+    ASSERT_NE(inputs, nullptr);
+    root->findChild<QObject*>("ioMainTabs")->setProperty("currentTabId", 1);
+    auto* matrix = inputs->property("matrix").value<cQuickMatrix*>();
+    ASSERT_NE(matrix, nullptr);
+    inputs->setProperty("zoomFactor", 0.3);
+    driver.Advance(0);
+    QQuickItem* header =
+        matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL)->headerItem(Input(cSocket::LOC_MIXRACK_LOCAL, 2));
+    ASSERT_NE(header, nullptr);
+    const QPoint at = header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 10; ++step)
+        driver.Advance(100);
+    EXPECT_NEAR(inputs->property("zoomFactor").toDouble(), 0.8, 0.01);
+    auto* loader = header->findChild<QObject*>("ioSocketPopupLoader");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->property("active").toBool());
+    keepRunning.stop();
+    SettleSouthSetupPictures(widget);
+    mWidget.reset();
+    driver.uninstall();
 }
 
 TEST_F(IOScreenTest, TheReassignmentPopupAsksAndPatchesOnlyOnReassign)
