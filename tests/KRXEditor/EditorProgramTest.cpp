@@ -190,6 +190,10 @@ bool Finished(QProcess* process, int limitMs)
     return process->state() == QProcess::NotRunning || process->waitForFinished(limitMs);
 }
 
+// Below, with the tests that read screen dumps.
+QImage ReadXwd(const QString& path);
+QImage CaptureScreen(const cEditorSandbox& sandbox, const QString& prefix, const QString& name);
+
 class EditorProgramTest : public ::testing::Test
 {
 protected:
@@ -215,6 +219,20 @@ protected:
             kStartLimitMs))
             << mSandbox->ReadLog().toStdString();
     }
+    // The next start shows the large touch screen beside the picture.
+    void UseLargeTouchScreen()
+    {
+        QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
+        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+        settings.setValue("TouchScreenState", "large");
+    }
+    // A press and release of the mouse, as a finger on the screen.
+    void PressAt(const QString& x, const QString& y)
+    {
+        mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
+    }
+    // The root window, kept beside the tests for a look as <prefix><name>.png.
+    QImage CaptureRoot(const QString& prefix, const QString& name) { return CaptureScreen(*mSandbox, prefix, name); }
     std::unique_ptr<cEditorSandbox> mSandbox;
 };
 
@@ -1112,21 +1130,15 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
 // analyser and the generator panel, whose "White Noise" hides "Frequency".
 TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGenerator)
 {
-    QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
-    {
-        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
-        settings.setValue("TouchScreenState", "large");
-    }
+    UseLargeTouchScreen();
     QProcess* driver = mSandbox->Start(VORDA_METERING_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
     QString output;
     const QRegularExpressionMatch ready = WaitForLine(
         driver, output, QRegularExpression("driver: ready meters (\\d+) (\\d+)"),
         2 * kStartLimitMs);
     ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
-    auto press = [&](const QString& x, const QString& y) {
-        mSandbox->X("xdotool", {"mousemove", x, y, "sleep", "0.2", "mousedown", "1", "sleep", "0.3", "mouseup", "1"});
-    };
-    auto capture = [&](const QString& name) { return CaptureScreen(*mSandbox, "EditorMeters", name); };
+    auto press = [&](const QString& x, const QString& y) { PressAt(x, y); };
+    auto capture = [&](const QString& name) { return CaptureRoot("EditorMeters", name); };
     const auto colours = ScreenColours;
     // The screen shows the driver's grab of the main area, a frame or more later.
     auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
@@ -1380,6 +1392,106 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndT
     WaitFor([&] { return colours(screen = capture("MuteGroups"), grid) > 40; }, 10000);
     EXPECT_GT(colours(screen, grid), 40) << "the tiles";
     taken("hubs-picture-taken");
+    ASSERT_TRUE(Finished(driver, 30000));
+    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+}
+
+// The I/O screen from the picture's I/O key: the Outputs page with its
+// title, tabs and groups; a tap on the Inputs tab and on the crosspoint of
+// Input 1 and the first local socket patches it; with confirmation on, a tap
+// on another socket asks "Reassignment"; full screen fills the touch screen;
+// a press on the first socket's number opens its preamp controls.
+TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
+{
+    UseLargeTouchScreen();
+    QProcess* driver = mSandbox->Start(VORDA_IO_DRIVER, {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")});
+    QString output;
+    auto press = [&](const QString& x, const QString& y) { PressAt(x, y); };
+    auto capture = [&](const QString& name) { return CaptureRoot("EditorIO", name); };
+    // The screen shows the driver's grab of the form, a frame or more later.
+    auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
+        const QString grab = line.captured(grabAt);
+        const QRect area = RectOf(line, grabAt + 1);
+        QImage screen;
+        WaitFor([&] { return ShowsGrab(screen = capture(name), area, grab) > 0.9; }, 10000);
+        EXPECT_EQ(screen.size(), QSize(1920, 1200));
+        EXPECT_GT(ShowsGrab(screen, area, grab), 0.9) << name.toStdString();
+        return area;
+    };
+    // And, closer, the place of one change within it.
+    auto showsAt = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt, QPoint centre) {
+        const QImage grab(line.captured(grabAt));
+        const QRect area = RectOf(line, grabAt + 1);
+        const QRect focus(centre - QPoint(20, 20), QSize(40, 40));
+        auto same = [&](const QImage& screen) {
+            return SameShare(screen, focus.topLeft(), grab, focus.topLeft() - area.topLeft(), focus.size());
+        };
+        QImage screen;
+        WaitFor([&] { return same(screen = capture(name)) > 0.9; }, 10000);
+        EXPECT_GT(same(screen), 0.9) << name.toStdString() << " at " << centre.x() << "," << centre.y();
+    };
+    auto line = [&](const QString& pattern) {
+        return WaitForLine(driver, output, QRegularExpression(pattern), 30000);
+    };
+    const QString grabbed = "grab (\\S+) at (\\d+) (\\d+) (\\d+) (\\d+)";
+
+    const QRegularExpressionMatch ready = WaitForLine(driver, output, QRegularExpression("driver: ready io (\\d+) (\\d+)"),
+                                                      2 * kStartLimitMs);
+    ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
+    press(ready.captured(1), ready.captured(2));
+    const QRegularExpressionMatch outputs =
+        line("driver: outputs texts (\\S+) grids (\\d+) scale (\\S+) inputs (\\d+) (\\d+) " + grabbed);
+    ASSERT_TRUE(outputs.hasMatch()) << output.toStdString();
+    const QStringList texts = outputs.captured(1).split(',');
+    for (const char* text : {"I/O", "Outputs", "Inputs", "Tie_Lines", "MixRack", "Surface", "Local", "Mix_Out"})
+        EXPECT_TRUE(texts.contains(text)) << text << " in " << outputs.captured(1).toStdString();
+    EXPECT_GE(outputs.captured(2).toInt(), 1); // the grid of the open block
+    const double scale = outputs.captured(3).toDouble();
+    shows("Outputs", outputs, 6);
+
+    press(outputs.captured(4), outputs.captured(5));
+    const QRegularExpressionMatch inputs = line("driver: inputs row (\\S+) crosspoint (\\d+) (\\d+) " + grabbed);
+    ASSERT_TRUE(inputs.hasMatch()) << output.toStdString();
+    shows("Inputs", inputs, 4);
+
+    press(inputs.captured(2), inputs.captured(3));
+    const QRegularExpressionMatch patched =
+        line("driver: patched marks (\\S+) tick (\\d) assigned (\\S+) other (\\d+) (\\d+) " + grabbed);
+    ASSERT_TRUE(patched.hasMatch()) << output.toStdString();
+    EXPECT_EQ(patched.captured(1), "1,0,0"); // Input 1's mark, shown on row 0, column 0
+    EXPECT_EQ(patched.captured(2), "1");
+    EXPECT_TRUE(patched.captured(3).contains("1")) << patched.captured(3).toStdString();
+    shows("Patched", patched, 6);
+    showsAt("Patched", patched, 6, QPoint(inputs.captured(2).toInt(), inputs.captured(3).toInt()));
+
+    press(patched.captured(4), patched.captured(5));
+    const QRegularExpressionMatch question = line("driver: question title (\\S+) patched (\\d) " + grabbed);
+    ASSERT_TRUE(question.hasMatch()) << output.toStdString();
+    EXPECT_EQ(question.captured(1), "Reassignment");
+    EXPECT_EQ(question.captured(2), "0"); // asked, not patched
+    shows("Reassignment", question, 3);
+    QFile questionTaken(mSandbox->Path("tmp") + "/io-question-taken");
+    ASSERT_TRUE(questionTaken.open(QIODevice::WriteOnly));
+    questionTaken.close();
+
+    const QRegularExpressionMatch full =
+        line("driver: full form (\\d+) (\\d+) widget (\\d+) (\\d+) socket (\\d+) (\\d+) " + grabbed);
+    ASSERT_TRUE(full.hasMatch()) << output.toStdString();
+    EXPECT_EQ(full.captured(1).toInt(), qRound(1024 * scale));
+    EXPECT_EQ(full.captured(2).toInt(), qRound(768 * scale));
+    EXPECT_EQ(full.captured(3).toInt(), qRound(1024 * scale));
+    shows("FullScreen", full, 7);
+
+    press(full.captured(5), full.captured(6));
+    const QRegularExpressionMatch socket = line("driver: socket texts (\\S+) " + grabbed);
+    ASSERT_TRUE(socket.hasMatch()) << output.toStdString();
+    EXPECT_TRUE(socket.captured(1).contains("48V_(Hold)")) << socket.captured(1).toStdString();
+    EXPECT_TRUE(socket.captured(1).contains("Pad")) << socket.captured(1).toStdString();
+    shows("SocketPopup", socket, 2);
+
+    QFile taken(mSandbox->Path("tmp") + "/io-picture-taken");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
@@ -47,6 +48,8 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
 {
     // The south area's module and its views' types, as the program registers them.
     RegisterSouthConfigQmlTypes();
+    // The I/O screen's types, as its widget registers them.
+    cPatchingMatrixWidget::RegisterQmlTypes();
     const QStringList files = BundledQmlFiles();
     ASSERT_TRUE(files.contains(":/qml/main.qml"));
     ASSERT_TRUE(files.contains(":/qml/PopupMessage.qml"));
@@ -64,6 +67,13 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
     ASSERT_TRUE(files.contains(":/Routing/RoutingScreen.qml"));
     ASSERT_TRUE(files.contains(":/Setup/MuteGroups/MuteGroups.qml"));
+    for (const char* io : {":/IO/IOScreen.qml", ":/IO/InputPatchingMatrix.qml", ":/IO/OutputPatchingMatrix.qml",
+                           ":/IO/TieLinePatchingMatrix.qml", ":/IO/Cell.qml", ":/IO/CellHighlighter.qml",
+                           ":/IO/CellRegion.qml", ":/IO/RowHeaderCell.qml", ":/IO/RackFXHeader.qml",
+                           ":/IO/ColumnHeaderCell.qml", ":/IO/GroupHeader.qml", ":/IO/ChannelGroupHeader.qml",
+                           ":/IO/SubTabBar.qml", ":/IO/VSubTabBar.qml", ":/IO/InputSocketInfoPopup.qml",
+                           ":/IO/OutputSocketInfoPopup.qml"})
+        ASSERT_TRUE(files.contains(io)) << io;
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelStripGlowSelect.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelInputStrip.qml"));
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelMixOutputStrip.qml"));

@@ -182,7 +182,8 @@ TEST_F(MenuHandlersTest, OutputsLayOutForFullScreenOnlyOnceTheEventLoopRuns)
     EXPECT_EQ(form->GetFullScreenInitialisations(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->GetFullScreenInitialisations(), 1);
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    // The layout of the stored option: full screen is off until chosen.
+    EXPECT_EQ(form->size(), QSize(790, 600));
 
     // A screen state never touches the built form.
     handler.SetScreenState(SCREEN_STATE_OUTPUTS);

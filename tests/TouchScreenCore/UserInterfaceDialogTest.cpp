@@ -68,6 +68,9 @@ protected:
             return;
         // The surface's and mix rack's objects the forms link to are not here.
         AllowAbsentPeers();
+        // The I/O screen's pictures are painted on QML's loading thread: one
+        // still loading when a test ends finds the factory gone.
+        AllowError("No graphics factory installed");
         QDir().mkpath(QFileInfo(cFileLocations::ExternalAppTypePath()).path());
         mPeers = std::make_unique<sHolderPeersStandIn>();
     }

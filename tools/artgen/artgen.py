@@ -104,6 +104,16 @@ def invalid_stripes(side, period):
     return raster(side, side, pixel)
 
 
+def white_stripes(side, period):
+    """White diagonal stripes on transparent ground: the patching screen lays
+    them over a socket that is missing or whose patch is invalid."""
+    def pixel(x, y):
+        if (x + y) % period < period // 2:
+            return (255, 255, 255, 255)
+        return (0, 0, 0, 0)
+    return raster(side, side, pixel)
+
+
 def socket_xlr(side, male):
     c = (side - 1) / 2.0
     pins = [(c - side * 0.18, c - side * 0.1), (c + side * 0.18, c - side * 0.1), (c, c + side * 0.18)]
@@ -521,6 +531,7 @@ def pictures():
         out.append((":/qml/controls/images/" + name, "qml/controls/images/" + name, data))
     out.extend(qml_control_pictures())
     out.append((":/IOScreen/IO/InvalidStripes2.png", "IOScreen/IO/InvalidStripes2.png", invalid_stripes(50, 10)))
+    out.append((":/IOScreen/IO/InvalidStripes.png", "IOScreen/IO/InvalidStripes.png", white_stripes(50, 10)))
     # Keys of the switch image factory: help and keyboard keys, the pull-out
     # handle and the transport keys, each up, pressed and disabled.
     faces = {"Up": ((70, 74, 80, 255), (230, 230, 230, 255)), "Down": ((40, 120, 200, 255), (255, 255, 255, 255)),
@@ -603,6 +614,8 @@ def shell_backgrounds():
     return [
         (":/Backgrounds/Background01.png", "Backgrounds/Background01.png",
          row_gradient(1024, 768, (34, 38, 46), (12, 14, 18))),
+        (":/Backgrounds/Background_Full.png", "Backgrounds/Background_Full.png",
+         row_gradient(1024, 768, (30, 34, 42), (10, 12, 16))),
         (":/Backgrounds/No Channel.png", "Backgrounds/No Channel.png",
          row_gradient(790, 560, (28, 30, 36), (10, 10, 12), (370, 60, (40, 44, 52)))),
         (":/Backgrounds/Splash screen.png", "Backgrounds/Splash screen.png",

@@ -5,6 +5,12 @@
 #include "KRX/KRXCommon/EventLog/EventLogServer.h"
 #include "QZNet/QT/SyscallThread.h"
 
+namespace ApplicationBaseLocal {
+cApplicationBase* sCurrent = nullptr;
+} // namespace ApplicationBaseLocal
+
+cApplicationBase* cApplicationBase::Current() { return ApplicationBaseLocal::sCurrent; }
+
 cApplicationBase::cApplicationBase()
     : QObject(nullptr),
       mActionTickDriver(nullptr),
@@ -12,10 +18,13 @@ cApplicationBase::cApplicationBase()
       mEventLogServer(nullptr),
       mUnixSignalManager(new cUnixSignalManager(nullptr))
 {
+    ApplicationBaseLocal::sCurrent = this;
 }
 
 cApplicationBase::~cApplicationBase()
 {
+    if (ApplicationBaseLocal::sCurrent == this)
+        ApplicationBaseLocal::sCurrent = nullptr;
     // Ticks stop first so that nothing is posted to a dispatch thread that is
     // going; the event-log server goes last of all, after the signal relay.
     DeleteActionTickDriver();

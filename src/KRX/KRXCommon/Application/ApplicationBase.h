@@ -24,6 +24,10 @@ public:
     cApplicationBase();
     ~cApplicationBase() override;
 
+    // The process's application object while one exists, for the screens
+    // below the editor that hand it to their QML; null otherwise.
+    static cApplicationBase* Current();
+
     virtual void CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE device);
     virtual void CorvexDeviceStatusChanged(cCorvexStatusManager* manager, UBYTE device);
     // The surface root of this process; none in the base.

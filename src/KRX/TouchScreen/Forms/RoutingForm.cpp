@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "KRX/TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "KRX/TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
 #include "KRX/TouchScreen/Forms/Routing/RoutingQuickWidget.h"

@@ -1,0 +1,185 @@
+// The I/O screen on the worked-example configuration. A 16-crosspoint
+// diagonal drag released on the input matrix (mono rows: 16 channel inputs
+// each take the next socket, the marks move to them), patched and then
+// unpatched, against the same 16 patch tasks performed on the patch model
+// bare in the same run. And the Inputs page built whole (every block, header,
+// grid and mark) against creating the same items from the same components
+// without the matrix.
+#include "BenchNullEventLogger.h"
+#include "BuilderBenchSupport.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
+#include "KRX/KRXQtGUIComponents/ProjectResources.h"
+#include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "KRX/TouchScreen/Forms/IO/QuickMatrix.h"
+#include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
+#include "UIManagers/HolderPeersStandIn.h"
+#include "support/MixerConfigurations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace IOScreenBenchFile {
+
+constexpr int kRun = 16;
+
+struct sIOBench {
+    sIOBench()
+    {
+        RegisterQtGUIComponentsQmlTypes();
+        cPatchingMatrixWidget::RegisterQmlTypes();
+        config.insert("RadioMode", true);
+        config.insert("WarnReassign", false);
+        view = std::make_unique<cQQuickWidgetWithOwnContext>();
+        view->GetOwnContext()->setContextProperty("_config", &config);
+        view->GetOwnContext()->setContextProperty("_ioCellSize", 50);
+    }
+    ~sIOBench()
+    {
+        view.reset();
+        QCoreApplication::processEvents();
+    }
+    // The Inputs page, built whole.
+    QQuickItem* MakeInputsPage()
+    {
+        QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl("qrc:/IO/InputPatchingMatrix.qml"));
+        auto* page = qobject_cast<QQuickItem*>(component.create(view->GetOwnContext()));
+        if (page) {
+            page->setSize(QSizeF(1000, 700));
+            page->setParentItem(view->rootObject() ? view->rootObject() : nullptr);
+        }
+        return page;
+    }
+    static void Mouse(QQuickItem* item, QEvent::Type type, QPointF at)
+    {
+        QMouseEvent event(type, at, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(item, &event);
+    }
+
+    sHolderBenchEnvironment environment{WorkedExampleMixerConfiguration()};
+    cUIManagerHolder* holder = environment.holder;
+    QQmlPropertyMap config;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> view;
+};
+
+void BM_IODiagonalReleaseToCells(benchmark::State& state)
+{
+    sIOBench bench;
+    std::unique_ptr<QQuickItem> page(bench.MakeInputsPage());
+    auto* matrix = page ? page->property("matrix").value<cQuickMatrix*>() : nullptr;
+    if (!matrix) {
+        state.SkipWithError("no input matrix");
+        return;
+    }
+    matrix->setDragAssignActive(true);
+    // Rows 2 to 17 from socket 2: the 16 crosspoints of the diagonal.
+    const double cell = matrix->cellSize();
+    for (auto _ : state) {
+        sIOBench::Mouse(matrix, QEvent::MouseButtonPress, QPointF(2.5 * cell, 2.5 * cell));
+        sIOBench::Mouse(matrix, QEvent::MouseMove, QPointF((2.5 + kRun) * cell, (2.5 + kRun) * cell));
+        sIOBench::Mouse(matrix, QEvent::MouseButtonRelease, QPointF((2.5 + kRun) * cell, (2.5 + kRun) * cell));
+        QCoreApplication::processEvents();
+    }
+    state.counters["crosspoints"] = kRun;
+}
+BENCHMARK(BM_IODiagonalReleaseToCells)->Unit(benchmark::kMicrosecond);
+
+void BM_IODiagonalPatchTasksBare(benchmark::State& state)
+{
+    sIOBench bench;
+    cChannelManager* channels = bench.holder->GetChannelManager();
+    cSocketManager* sockets = bench.holder->GetSocketManager();
+    cAudioSendPoint* none = bench.holder->GetAudioSendReceivePointManager()->GetMutedChannelSendPoint();
+    const QList<cChannel*> rows = channels->GetVisibleInputChannels();
+    const QList<cSocket*> local = sockets->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    bool patch = rows[2]->GetInputSource() != local[2]->GetSendPoint();
+    for (auto _ : state) {
+        for (int i = 0; i < kRun; ++i)
+            rows[2 + i]->SetInputSource(patch ? local[2 + i]->GetSendPoint() : none, none);
+        QCoreApplication::processEvents();
+        patch = !patch;
+    }
+    state.counters["crosspoints"] = kRun;
+}
+BENCHMARK(BM_IODiagonalPatchTasksBare)->Unit(benchmark::kMicrosecond);
+
+// The items the page's matrix makes, by the component they come from.
+const char* const kIOPieces[][2] = {
+    {"ioRowHeaderCell", "qrc:/IO/RowHeaderCell.qml"},     {"ioColumnHeaderCell", "qrc:/IO/ColumnHeaderCell.qml"},
+    {"ioGroupHeader", "qrc:/IO/GroupHeader.qml"},         {"ioChannelGroupHeader", "qrc:/IO/ChannelGroupHeader.qml"},
+    {"ioCellRegion", "qrc:/IO/CellRegion.qml"},           {"ioCell", "qrc:/IO/Cell.qml"},
+};
+
+void BM_IOInputsPageBuild(benchmark::State& state)
+{
+    sIOBench bench;
+    int items = 0;
+    for (auto _ : state) {
+        std::unique_ptr<QQuickItem> page(bench.MakeInputsPage());
+        items = page ? page->findChildren<QQuickItem*>().size() : 0;
+        page.reset();
+        QCoreApplication::processEvents();
+    }
+    state.counters["items"] = items;
+}
+BENCHMARK(BM_IOInputsPageBuild)->Unit(benchmark::kMillisecond);
+
+void BM_IOInputsPageItemsBare(benchmark::State& state)
+{
+    sIOBench bench;
+    // How many of each piece the page holds.
+    QMap<int, int> counts;
+    {
+        std::unique_ptr<QQuickItem> page(bench.MakeInputsPage());
+        for (int piece = 0; piece < int(std::size(kIOPieces)); ++piece)
+            for (QObject* child : page->findChildren<QQuickItem*>())
+                counts[piece] += child->objectName() == kIOPieces[piece][0];
+    }
+    QCoreApplication::processEvents();
+    QQmlEngine* engine = cQQuickWidgetWithOwnContext::GetQmlEngine();
+    std::vector<std::unique_ptr<QQmlComponent>> components;
+    for (const auto& piece : kIOPieces)
+        components.push_back(std::make_unique<QQmlComponent>(engine, QUrl(piece[1])));
+    int made = 0;
+    for (auto _ : state) {
+        QQuickItem holderItem;
+        made = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            for (int i = 0; i < it.value(); ++i) {
+                QObject* object = components[size_t(it.key())]->beginCreate(bench.view->GetOwnContext());
+                auto* item = qobject_cast<QQuickItem*>(object);
+                if (item) {
+                    item->setParentItem(&holderItem);
+                    item->setParent(&holderItem);
+                }
+                components[size_t(it.key())]->completeCreate();
+                ++made;
+            }
+        QCoreApplication::processEvents();
+    }
+    state.counters["items"] = made;
+}
+BENCHMARK(BM_IOInputsPageItemsBare)->Unit(benchmark::kMillisecond);
+
+} // namespace IOScreenBenchFile

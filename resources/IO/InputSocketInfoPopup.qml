@@ -1,0 +1,140 @@
+import QtQuick 2.0
+import QZItems 1.0
+import QZDrivers 1.0
+import "qrc:/qml"
+import "qrc:/qml/controls"
+
+// The information popup of an input socket: with a preamp its 48 V, gain and
+// pad, with a digital pair its sample rate converter. The controls link the
+// widget's one controller of each kind to this socket while they exist.
+SocketInfoPopup {
+    id: inputPopup
+    objectName: "ioInputSocketInfoPopup"
+    readonly property real s: _screenScalingFactor
+    readonly property real fs: _fontScalingFactor
+    readonly property var micPre: config ? config.micPreController : null
+    readonly property var srcBypass: config ? config.aesInSRCBypassController : null
+    readonly property int socketIndex: backend ? backend.SocketIndex : 0
+    readonly property int pairFirst: socketIndex % 2 === 0 ? socketIndex + 1 : socketIndex
+    readonly property int pairSecond: socketIndex % 2 === 0 ? socketIndex + 2 : socketIndex + 1
+    // Tall enough for the title, the message and the controls below it.
+    height: (56 + 70 + 20) * s + Math.max(micPreControls.height, aesInControls.height)
+            + (existenceWarningAlias.item ? existenceWarningAlias.item.height + 9 : 0)
+
+    Loader {
+        id: micPreControls
+        objectName: "ioMicPreControls"
+        active: !!inputPopup.backend && inputPopup.backend.HasPreamp && !!inputPopup.micPre
+        // Below the message, inside the popup, which grows to hold it.
+        x: 24 * inputPopup.s
+        y: 70 * inputPopup.s
+        // Unsized, the loader takes its item's size.
+        sourceComponent: Column {
+            spacing: 12 * inputPopup.s
+            Component.onCompleted: inputPopup.micPre.link(inputPopup.backend)
+            Component.onDestruction: inputPopup.micPre.unlink()
+            Text {
+                objectName: "ioPhantomLabel"
+                text: "48V (Hold)"
+                color: "white"
+                font.family: "Arial"
+                font.pointSize: Math.max(1, 14 * inputPopup.fs)
+                textFormat: Text.PlainText
+            }
+            FactoryButton {
+                objectName: "ioPhantomButton"
+                text: ""
+                width: 60 * inputPopup.s
+                height: 30 * inputPopup.s
+                on: inputPopup.micPre.phantomPower
+                style: "LATCHING_GREY_RED_PILL"
+                hold: true
+                holdTimeOut: 1000
+                havePermission: inputPopup.config.haveInputPreAmpPermission
+                onClicked: inputPopup.micPre.setPhantomPower(!on)
+            }
+            LabelledRotary {
+                objectName: "ioGainRotary"
+                rotaryWidth: 50 * inputPopup.s
+                rotaryHeight: 50 * inputPopup.s
+                textLabelWidth: 80 * inputPopup.s
+                havePermission: inputPopup.config.haveInputPreAmpPermission
+                rotaryAlias.style: "RED"
+                rotaryAlias.drawTicks: true
+                rotaryAlias.driver: inputPopup.micPre.gainBackend
+                rotaryAlias.tftConnectable: !inputPopup.editorMode
+                textLabelAlias.color: "#d1d3d4"
+                textLabelAlias.text: gainFormat.interpretValue(inputPopup.micPre.gainBackend.network_value, 1.0)
+                                     + gainFormat.interpretUnits(inputPopup.micPre.gainBackend.network_value, 1.0)
+                QZCCFormat {
+                    id: gainFormat
+                    qzCCType: QZCCFormat.PADDED_GAIN_OFFSET_DB
+                    decimalPlaces: QZCCFormat.NO_DECIMAL_PLACES
+                    compressUnits: false
+                }
+            }
+            Text {
+                objectName: "ioPadLabel"
+                text: "Pad"
+                color: "white"
+                font.family: "Arial"
+                font.pointSize: Math.max(1, 14 * inputPopup.fs)
+                textFormat: Text.PlainText
+            }
+            FactoryButton {
+                objectName: "ioPadButton"
+                text: ""
+                width: 60 * inputPopup.s
+                height: 30 * inputPopup.s
+                on: inputPopup.micPre.pad
+                style: "LATCHING_GREY_GREEN_PILL"
+                havePermission: inputPopup.config.haveInputPreAmpPermission
+                onClicked: inputPopup.micPre.setPad(!on)
+            }
+        }
+    }
+
+    Loader {
+        id: aesInControls
+        objectName: "ioAesInControls"
+        active: !!inputPopup.backend && inputPopup.backend.HasSRCBypass && !!inputPopup.srcBypass
+        // Below the message, inside the popup, which grows to hold it.
+        x: 24 * inputPopup.s
+        y: 70 * inputPopup.s
+        // Unsized, the loader takes its item's size.
+        sourceComponent: Column {
+            spacing: 12 * inputPopup.s
+            Component.onCompleted: inputPopup.srcBypass.link(inputPopup.backend)
+            Component.onDestruction: inputPopup.srcBypass.unlink()
+            Text {
+                objectName: "ioAesInTitle"
+                text: qsTr("AES In %1/%2 SRC").arg(inputPopup.pairFirst).arg(inputPopup.pairSecond)
+                color: "white"
+                font.family: "Arial"
+                font.pointSize: Math.max(1, 14 * inputPopup.fs)
+                textFormat: Text.PlainText
+            }
+            FactoryButton {
+                objectName: "ioSrcButton"
+                width: 60 * inputPopup.s
+                height: 30 * inputPopup.s
+                on: !inputPopup.srcBypass.srcBypass
+                text: on ? "In" : "Out"
+                style: "LATCHING_GREY_GREEN_PILL"
+                havePermission: inputPopup.config.haveInputPreAmpPermission
+                onClicked: inputPopup.srcBypass.setSrcBypass(on)
+            }
+            Text {
+                objectName: "ioSrcBypassedText"
+                visible: inputPopup.srcBypass.srcBypass
+                text: qsTr("SRC Bypassed")
+                color: "red"
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.family: "Arial"
+                font.pointSize: Math.max(1, 12 * inputPopup.fs)
+                textFormat: Text.PlainText
+            }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick 2.0
+
+// The name of one row: a channel, with its stereo mark and its patch tick,
+// or, on the Outputs page, the leg of a stereo output. A tap opens the
+// channel's name and colour; zoomed far out, it zooms in on the row instead.
+Rectangle {
+    id: cell
+    objectName: "ioRowHeaderCell"
+    property int cellSize: typeof _ioCellSize !== "undefined" ? _ioCellSize : 50
+    property var backend: null
+    property bool output: false
+    property int row: 0
+    readonly property real s: _screenScalingFactor
+    readonly property var zoomItem: typeof zoomArea !== "undefined" ? zoomArea : null
+    readonly property real zoom: zoomItem ? zoomItem.zoom : 1.0
+
+    y: row * cellSize
+    width: 4 * cellSize
+    height: cellSize
+    visible: !!backend && (backend.LeftHandSide || output)
+    color: "#333333"
+    border.color: backend ? backend.Colour : "black"
+    border.width: 4 * s
+    radius: 6 * s
+
+    function zoomIn() {
+        if (zoomItem)
+            zoomItem.zoomToAt(0.8, Qt.point(0, ((parent ? parent.y : 0) + y) * zoom));
+    }
+
+    Text {
+        id: stereoText
+        objectName: "ioRowStereo"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: 5 * cell.s
+        anchors.topMargin: 2 * cell.s
+        visible: !!cell.backend && cell.backend.Stereo
+        text: qsTr("St", "Abbreviation of Stereo")
+        font.family: "Arial"
+        font.pixelSize: Math.max(1, 0.5 * cell.cellSize)
+        color: "#d7d7d7"
+        textFormat: Text.PlainText
+    }
+
+    Text {
+        id: nameText
+        objectName: "ioRowName"
+        anchors.left: parent.left
+        anchors.leftMargin: stereoText.width + 8
+        anchors.right: cell.output ? partText.left : parent.right
+        anchors.rightMargin: cell.output ? 0 : cell.cellSize
+        anchors.verticalCenter: parent.verticalCenter
+        text: cell.backend ? cell.backend.name : ""
+        elide: Text.ElideRight
+        font.family: "Arial"
+        font.pixelSize: Math.max(1, 0.7 * cell.cellSize)
+        color: "#d7d7d7"
+        textFormat: Text.PlainText
+    }
+
+    Text {
+        id: partText
+        objectName: "ioRowPart"
+        visible: cell.output
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * cell.s
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30 * cell.s
+        horizontalAlignment: Text.AlignRight
+        text: cell.backend ? cell.backend.part : ""
+        font.family: "Arial"
+        font.pixelSize: Math.max(1, 0.8 * cell.cellSize)
+        color: "#d7d7d7"
+        textFormat: Text.PlainText
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            if (cell.zoom < 0.4)
+                cell.zoomIn();
+            else if (typeof _config !== "undefined" && _config && cell.backend)
+                _config.requestNameAndColourPopup(cell.backend.raw);
+        }
+    }
+
+    Image {
+        id: tick
+        objectName: "ioRowTick"
+        visible: !cell.output && !!cell.backend && cell.backend.Assigned
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: 4 * cell.s
+        width: height
+        sourceSize.width: Math.max(1, width)
+        sourceSize.height: Math.max(1, height)
+        source: "image://graphicsfactory/ICON_TICK"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                if (cell.zoom < 0.4) {
+                    cell.zoomIn();
+                    return;
+                }
+                if (typeof confirmPopup === "undefined" || typeof matrix === "undefined" || !cell.backend)
+                    return;
+                var b = cell.backend;
+                confirmPopup.showMessage("Channel " + b.ChannelNumber + " Information",
+                                         "Channel \"" + b.name + "\" (" + b.ShortName + ") is assigned to "
+                                         + matrix.lookupAssignmentString(b.raw),
+                                         "INFORMATION", false, null, null, "", "", true);
+            }
+        }
+    }
+}

@@ -1,0 +1,388 @@
+// The patching matrices: tabs, layout and mapping, the touch and drag
+// gesture, and the patches each kind of matrix makes in the patch model.
+#include "IOPatchingTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/TouchScreen/Forms/IO/PatchingMatrixHeaderRegions.h"
+#include "KRX/TouchScreen/Forms/IO/PatchingMatrixRegion.h"
+#include "KRX/TouchScreen/Forms/IO/QuickInputMatrix.h"
+#include "KRX/TouchScreen/Forms/IO/QuickOutputMatrix.h"
+#include "KRX/TouchScreen/Forms/IO/QuickTieLineMatrix.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using tCrosspoints = QList<tIOCrosspoint>;
+
+class IOMatricesTest : public cIOMatrixTest
+{
+protected:
+    cQuickInputMatrix* InputMatrix() { return qobject_cast<cQuickInputMatrix*>(MakeMatrix("InputMatrix")); }
+    cChannel* InputChannel(int number) const { return Channel(eInputChannelStrip, UBYTE(number)); }
+    cSocket* Local(int index) const { return Input(cSocket::LOC_MIXRACK_LOCAL, index); }
+    // The socket an input channel takes its source from, null when none.
+    cSocket* SourceOf(cChannel* channel) const { return cIORow::SocketOwning(channel->GetInputSource()); }
+    void Unpatch(cChannel* channel)
+    {
+        channel->SetInputSource(Points()->GetMutedChannelSendPoint(), Points()->GetMutedChannelSendPoint());
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(IOMatricesTest, AfterBuildingTheFirstTabsAreOpenAndTheMatrixIsTheirSize)
+{
+    cQuickMatrix* matrix = MakeMatrix("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->socketLocations().size(), 11);
+    EXPECT_EQ(matrix->socketLocations().first(), "Local");
+    EXPECT_EQ(matrix->socketLocationsData(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_FALSE(matrix->GetSocketTabs().values().contains(cSocket::LOC_MIXRACK_XQ));
+    EXPECT_EQ(matrix->channelTypes(), QStringList({"Input Channels", "Mix Ext In"}));
+    cPatchingMatrixColumnHeaderRegion* columns = matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL);
+    cPatchingMatrixRowHeaderRegion* rows = matrix->GetRowHeaderRegion(eGroupingInputChannels);
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(columns->Active());
+    EXPECT_TRUE(rows->Active());
+    EXPECT_FALSE(matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_CORVEX_12)->Active());
+    EXPECT_DOUBLE_EQ(matrix->width(), columns->width());
+    EXPECT_DOUBLE_EQ(matrix->height(), rows->height());
+    EXPECT_DOUBLE_EQ(columns->width(), 50.0 * Sockets()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL).size());
+    EXPECT_DOUBLE_EQ(rows->height(), 50.0 * 127);
+    EXPECT_EQ(columns->GetSockets().first(), Local(0));
+    // Every block exists from the start: 11 locations by 2 groupings.
+    EXPECT_EQ(matrix->GetAllCellRegions().size(), 22);
+    EXPECT_EQ(matrix->ColumnToSocket(-1), nullptr);
+    EXPECT_EQ(matrix->RowToChannel(0)->raw(), InputChannel(0));
+    EXPECT_EQ(matrix->RowToChannel(3)->raw(), InputChannel(4)); // the pair is one row
+}
+
+TEST_F(IOMatricesTest, TabsOpenSideBySideAndRadioModeKeepsOne)
+{
+    cQuickMatrix* matrix = MakeMatrix("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    QSignalSpy responses(matrix, &cQuickMatrix::socketTabChangeResponse);
+    const double local = matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL)->width();
+
+    // Free mode: a second location (Surface Local, tab 6) opens beside the first.
+    matrix->socketLocationTabActivated(6, true);
+    cPatchingMatrixColumnHeaderRegion* surface = matrix->GetColumnHeaderRegion(cSocket::LOC_SURFACE_LOCAL);
+    EXPECT_TRUE(surface->Active());
+    EXPECT_TRUE(surface->alternateColour());
+    EXPECT_DOUBLE_EQ(matrix->width(), local + surface->width());
+    const int surfaceCount = surface->GetSocketCount();
+    EXPECT_EQ(matrix->ColumnToSocket(int(local / 50)), Input(cSocket::LOC_SURFACE_LOCAL, 0));
+    EXPECT_EQ(matrix->ColumnToSocket(int(local / 50) + surfaceCount), nullptr);
+    matrix->socketLocationTabActivated(0, false);
+    EXPECT_FALSE(surface->alternateColour());
+    EXPECT_DOUBLE_EQ(matrix->width(), surface->width());
+
+    // Radio mode: opening tab 3 closes the current one with one relayout.
+    matrix->socketLocationTabActivated(0, true);
+    matrix->socketLocationTabActivated(6, false);
+    matrix->radioModeChanged(true);
+    responses.clear();
+    matrix->socketLocationTabActivated(3, true);
+    ASSERT_EQ(responses.size(), 2);
+    EXPECT_EQ(responses[0], QVariantList({3, true}));
+    EXPECT_EQ(responses[1], QVariantList({0, false}));
+    EXPECT_EQ(matrix->GetCurrentSocketTab(), 3);
+    EXPECT_FALSE(matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL)->Active());
+
+    // Turning radio mode on with 2, 5 and 7 open keeps 2.
+    matrix->radioModeChanged(false);
+    matrix->socketLocationTabActivated(3, false);
+    for (int tab : {2, 5, 7})
+        matrix->socketLocationTabActivated(tab, true);
+    matrix->radioModeChanged(true);
+    for (int tab = 0; tab < 11; ++tab)
+        EXPECT_EQ(matrix->GetColumnHeaderRegion(matrix->GetSocketTabs().value(tab))->Active(), tab == 2) << tab;
+    EXPECT_EQ(matrix->GetCurrentSocketTab(), 2);
+
+    // A change for another permission leaves the matrix alone.
+    QSignalSpy permission(matrix, &cQuickMatrix::havePermissionChanged);
+    mPermissions.Refuse(eUP_OutputAndFXPatchbay);
+    EXPECT_TRUE(matrix->havePermission());
+    mPermissions.Refuse(eUP_InputPatchbay);
+    EXPECT_FALSE(matrix->havePermission());
+    EXPECT_EQ(permission.size(), 1);
+}
+
+TEST_F(IOMatricesTest, ColumnsRunAcrossTheVisibleBlocksInTabOrder)
+{
+    cQuickMatrix* matrix = MakeMatrix("OutputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->socketLocations().size(), 12);
+    EXPECT_EQ(matrix->socketLocations()[3], "Xq");
+    // MixRack Local (tab 0) and Surface Local (tab 7), whatever their sizes.
+    matrix->socketLocationTabActivated(7, true);
+    const int first = Sockets()->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL).size();
+    const int second = Sockets()->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL).size();
+    EXPECT_EQ(matrix->ColumnToSocket(first - 1), Output(cSocket::LOC_MIXRACK_LOCAL, first - 1));
+    EXPECT_EQ(matrix->ColumnToSocket(first), Output(cSocket::LOC_SURFACE_LOCAL, 0));
+    EXPECT_EQ(matrix->ColumnToSocket(first + second), nullptr);
+    EXPECT_EQ(matrix->channelTypes(), QStringList({"Mix Out", "Ip Direct Out", "Rack FX", "PAFL"}));
+}
+
+// Gestures on the input matrix over MixRack Local (socket point numbers equal
+// the columns): rows 0 and 1 mono, row 2 the stereo pair, row 3 mono.
+struct sGestureCase {
+    const char* mName;
+    bool mDragAssign;
+    int mFromRow, mFromColumn, mToRow, mToColumn;
+    std::vector<std::pair<int, int>> mPatchedBefore; // (row, column)
+    std::vector<std::pair<int, int>> mPatchedAfter;
+    std::vector<std::pair<int, int>> mFreeAfter;
+};
+
+TEST_F(IOMatricesTest, TouchesAndDragsPatchTheirRuns)
+{
+    const sGestureCase cases[] = {
+        {"tap patches a free crosspoint", false, 1, 5, 1, 5, {}, {{1, 5}}, {}},
+        {"tap unpatches a patched one", false, 1, 5, 1, 5, {{1, 5}}, {}, {{1, 5}}},
+        {"odd socket of a stereo row snaps left", false, 2, 7, 2, 7, {}, {{2, 6}}, {{2, 7}}},
+        // The stereo row takes the pair from the even socket.
+        {"column run leaves out the end row", true, 0, 3, 3, 3, {}, {{0, 3}, {1, 3}, {2, 2}}, {{3, 3}}},
+        {"diagonal over mono, stereo, mono", true, 1, 0, 4, 3, {}, {{1, 0}, {2, 2}, {3, 4}}, {}},
+        {"an all-patched run unpatches", true, 0, 3, 2, 3, {{0, 3}, {1, 3}}, {}, {{0, 3}, {1, 3}}},
+        {"without drag assign only the first crosspoint", false, 0, 3, 3, 3, {}, {{0, 3}}, {{1, 3}, {2, 3}}},
+    };
+    cQuickMatrix* matrix = MakeMatrix("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    auto crosspoint = [&](std::pair<int, int> at) {
+        return std::make_pair(matrix->RowToChannel(at.first), matrix->ColumnToSocket(at.second));
+    };
+    for (const sGestureCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        for (int row = 0; row < 5; ++row)
+            Unpatch(qobject_cast<cChannel*>(matrix->RowToChannel(row)->raw()));
+        for (const auto& at : c.mPatchedBefore)
+            matrix->assign(crosspoint(at).first, crosspoint(at).second, true);
+        QCoreApplication::processEvents();
+        matrix->setDragAssignActive(c.mDragAssign);
+        Drag(matrix, c.mFromRow, c.mFromColumn, c.mToRow, c.mToColumn);
+        QCoreApplication::processEvents();
+        for (const auto& at : c.mPatchedAfter)
+            EXPECT_TRUE(matrix->CrosspointAssigned(crosspoint(at).first, crosspoint(at).second))
+                << at.first << "," << at.second;
+        for (const auto& at : c.mFreeAfter)
+            EXPECT_FALSE(matrix->CrosspointAssigned(crosspoint(at).first, crosspoint(at).second))
+                << at.first << "," << at.second;
+        EXPECT_TRUE(matrix->GetRun().isEmpty());
+        EXPECT_TRUE(matrix->GetHighlighters().isEmpty());
+        EXPECT_TRUE(Asked().isEmpty());
+    }
+}
+
+TEST_F(IOMatricesTest, DragsShowHighlightersAndACancelPatchesNothing)
+{
+    cQuickMatrix* matrix = MakeMatrix("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    matrix->setDragAssignActive(true);
+    Mouse(matrix, QEvent::MouseButtonPress, CellCentre(0, 3));
+    Mouse(matrix, QEvent::MouseMove, CellCentre(3, 3));
+    EXPECT_EQ(matrix->GetRun(), tCrosspoints({{0, 3}, {1, 3}, {2, 3}}));
+    ASSERT_EQ(matrix->GetHighlighters().size(), 3);
+    EXPECT_EQ(matrix->GetHighlighters()[2]->property("row").toInt(), 2);
+    EXPECT_TRUE(matrix->GetHighlighters()[2]->property("stereo").toBool()); // the pair's row
+    EXPECT_TRUE(matrix->GetHighlighters()[0]->property("assign").toBool());
+    // Taking the mayAssign away cancels the drag: the release patches nothing.
+    matrix->setMayAssign(false);
+    EXPECT_TRUE(matrix->GetRun().isEmpty());
+    matrix->setMayAssign(true);
+    Mouse(matrix, QEvent::MouseButtonRelease, CellCentre(3, 3));
+    QCoreApplication::processEvents();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(matrix->CrosspointAssigned(matrix->RowToChannel(row), Local(3))) << row;
+    // Two clicks in a row use the mouse ids -1 then -2.
+    EXPECT_EQ(matrix->GetMouseTouchId(), -2);
+}
+
+TEST_F(IOMatricesTest, WarnReassignAsksBeforeReplacingAPatch)
+{
+    cQuickInputMatrix* matrix = InputMatrix();
+    ASSERT_NE(matrix, nullptr);
+    mConfig->insert("WarnReassign", true);
+    cIORow* row = matrix->RowToChannel(1);
+    matrix->assign(row, Local(3), true);
+    QCoreApplication::processEvents();
+    // A tap on another socket of the patched row asks first.
+    Drag(matrix, 1, 5, 1, 5);
+    ASSERT_EQ(Asked().size(), 1);
+    EXPECT_EQ(Asked().first(), "single " + row->ShortName() + " " + Local(5)->GetName());
+    EXPECT_EQ(SourceOf(InputChannel(1)), Local(3));
+    // "Reassign" answers with the patch.
+    matrix->assign(row, Local(5), true);
+    EXPECT_EQ(SourceOf(InputChannel(1)), Local(5));
+
+    // A run over a patched row collects its line and waits for the answer.
+    matrix->setDragAssignActive(true);
+    Drag(matrix, 0, 7, 2, 7);
+    ASSERT_EQ(Asked().size(), 2);
+    EXPECT_EQ(Asked()[1], "multiple " + QString(cQuickMatrix::kMultipleConfirmationText) + row->ShortName() +
+                              " is assigned to " + row->AssignmentString());
+    EXPECT_EQ(matrix->GetPendingAssignments().size(), 2);
+    matrix->assignMultiple();
+    EXPECT_EQ(SourceOf(InputChannel(0)), Local(7));
+    EXPECT_EQ(SourceOf(InputChannel(1)), Local(7));
+    EXPECT_TRUE(matrix->GetPendingAssignments().isEmpty());
+}
+
+TEST_F(IOMatricesTest, TheInputMatrixMovesARowsSingleSource)
+{
+    cQuickInputMatrix* matrix = InputMatrix();
+    ASSERT_NE(matrix, nullptr);
+    cIORow* mono = matrix->RowToChannel(1);
+    matrix->assign(mono, Local(3), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(matrix->lookupChannelAssignment(InputChannel(1)), Local(3));
+    matrix->assign(mono, Local(5), true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(matrix->CrosspointAssigned(mono, Local(3)));
+    EXPECT_TRUE(matrix->CrosspointAssigned(mono, Local(5)));
+    // Its one mark follows to column 5.
+    QQuickItem* cell = nullptr;
+    for (auto it = matrix->GetCells().cbegin(); it != matrix->GetCells().cend(); ++it)
+        if (it.key()->raw() == InputChannel(1))
+            cell = it.value();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->property("column").toInt(), 5);
+    EXPECT_EQ(cell->property("row").toInt(), 1);
+    EXPECT_EQ(cell->parentItem(), matrix->GetCellRegion(cSocket::LOC_MIXRACK_LOCAL, eGroupingInputChannels));
+    // Patched to the same socket again: nothing changes; unpatching a free one neither.
+    matrix->assign(mono, Local(5), true);
+    EXPECT_EQ(SourceOf(InputChannel(1)), Local(5));
+    matrix->assign(mono, Local(6), false);
+    EXPECT_EQ(SourceOf(InputChannel(1)), Local(5));
+
+    // The right leg patches the pair through the left, on the even socket.
+    cChannelIORow rightLeg(InputChannel(3), eInputPatchingMatrix, nullptr);
+    matrix->assign(&rightLeg, Local(9), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SourceOf(InputChannel(2)), Local(8));
+    for (auto it = matrix->GetCells().cbegin(); it != matrix->GetCells().cend(); ++it)
+        if (it.key()->raw() == InputChannel(2)) {
+            EXPECT_TRUE(it.value()->property("stereo").toBool());
+            EXPECT_EQ(it.value()->property("column").toInt(), 8);
+        }
+
+    // By address. An FX send is asked for its source (and logged) before it is refused.
+    AllowError("incorectly asking an FX for GetInputSource");
+    AllowError("no input source found");
+    EXPECT_FALSE(matrix->AssignForSquish(1, 128, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(17, 0, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(1, 0, 7, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(6, 0, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(1, 0, 4, Sockets()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL).size(), true));
+    EXPECT_TRUE(matrix->AssignForSquish(1, 0, 4, 0, true));
+    EXPECT_EQ(SourceOf(InputChannel(0)), Local(0));
+    EXPECT_TRUE(matrix->AssignForSquish(1, 0, 4, 0, true)); // already patched: true, nothing done
+    EXPECT_EQ(SourceOf(InputChannel(0)), Local(0));
+    EXPECT_EQ(matrix->lookupAssignmentString(InputChannel(10)), QString());
+    EXPECT_EQ(matrix->lookupChannelAssignment(InputChannel(10)), nullptr);
+
+    // Without its permission the matrix refuses every patch, by address too.
+    mPermissions.Refuse(eUP_InputPatchbay);
+    EXPECT_FALSE(matrix->AssignForSquish(1, 0, 4, 0, false));
+    matrix->assign(mono, Local(5), false);
+    EXPECT_EQ(SourceOf(InputChannel(1)), Local(5));
+}
+
+TEST_F(IOMatricesTest, DirectionsFollowTheAngleTables)
+{
+    cQuickInputMatrix input;
+    const std::pair<double, int> inputs[] = {{0, 5}, {4, 4}, {-4, 0}, {1, 5}, {-1, 6}, {7, 2}, {8, 1}, {-8, 1}};
+    for (const auto& angle : inputs)
+        EXPECT_EQ(input.GetDirectionFromAngle(angle.first), angle.second) << angle.first;
+    cQuickOutputMatrix outputMatrix;
+    cQuickMatrix* output = &outputMatrix;
+    const std::pair<double, int> outputs[] = {{0, 6},  {0.5, 4}, {3, 4},  {4, 3},  {5, 3},
+                                              {-3, 7}, {-4, 7},  {-5, 0}, {8, 2}, {-8, 0}};
+    for (const auto& angle : outputs)
+        EXPECT_EQ(output->GetDirectionFromAngle(angle.first), angle.second) << angle.first;
+    EXPECT_EQ(output->GetDirectionFromEndPoints(0, 0, 3, 0), cQuickMatrix::eDownLeft);
+    EXPECT_EQ(output->GetDirectionFromEndPoints(0, 0, 0, 3), cQuickMatrix::eRight);
+}
+
+TEST_F(IOMatricesTest, TheOutputMatrixReplacesASocketsSource)
+{
+    auto* matrix = qobject_cast<cQuickOutputMatrix*>(MakeMatrix("OutputMatrix"));
+    ASSERT_NE(matrix, nullptr);
+    cSocket* first = Output(cSocket::LOC_MIXRACK_LOCAL, 0);
+    // FX unit 2's output 1 feeds the first local output: row 5 of Rack FX.
+    EXPECT_FALSE(matrix->AssignRackFXForSquish(32, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignPAFLOutForSquish(2, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(6, 0, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(13, 0, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(1, 128, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignRackFXForSquish(5, 4, Sockets()->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL).size(), true));
+    EXPECT_TRUE(matrix->AssignRackFXForSquish(5, 4, 0, true));
+    QCoreApplication::processEvents();
+    cFXUnit* unit = mHolder->GetFXRack()->GetFXUnit(2);
+    EXPECT_EQ(first->GetFXUnit(), unit);
+    cPatchingMatrixRowHeaderRegion* fx = matrix->GetRowHeaderRegion(eGroupingRackFX);
+    EXPECT_TRUE(matrix->CrosspointAssigned(fx->RowFromRowNumber(4), first));
+    EXPECT_TRUE(matrix->CrosspointAssigned(fx->RowFromRowNumber(5), first));
+    EXPECT_EQ(matrix->lookupSocketAssignment(first), fx->RowFromRowNumber(5));
+    QQuickItem* cell = matrix->GetCells().value(first);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->property("row").toInt(), 5);
+    EXPECT_EQ(cell->parentItem(), matrix->GetCellRegion(cSocket::LOC_MIXRACK_LOCAL, eGroupingRackFX));
+
+    // A mix output replaces it; unpatching clears whoever feeds it.
+    cPatchingMatrixRowHeaderRegion* mixes = matrix->GetRowHeaderRegion(eGroupingMixOut);
+    cIORow* mix = mixes->RowFromRowNumber(0);
+    matrix->assign(mix, first, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first->GetChannel(), mix->raw());
+    EXPECT_FALSE(matrix->CrosspointAssigned(fx->RowFromRowNumber(5), first));
+    EXPECT_EQ(cell->parentItem(), matrix->GetCellRegion(cSocket::LOC_MIXRACK_LOCAL, eGroupingMixOut));
+    matrix->assign(fx->RowFromRowNumber(1), first, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first->Assigned());
+    EXPECT_FALSE(cell->isVisible());
+    EXPECT_EQ(matrix->lookupRowAssignment(mix), nullptr);
+}
+
+TEST_F(IOMatricesTest, TheTieLineMatrixPatchesSocketToSocket)
+{
+    auto* matrix = qobject_cast<cQuickTieLineMatrix*>(MakeMatrix("TieLineMatrix"));
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->channelTypesData(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(matrix->GetAllCellRegions().size(), 132);
+    const int local = Sockets()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL).size();
+    ASSERT_EQ(local, 64);
+    matrix->channelTypeTabActivated(6, true);
+    EXPECT_EQ(matrix->RowToChannel(64)->raw(), Input(cSocket::LOC_SURFACE_LOCAL, 0));
+    const int surface = Sockets()->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).size();
+    EXPECT_EQ(matrix->RowToChannel(local + surface), nullptr);
+
+    cSocket* out = Output(cSocket::LOC_MIXRACK_LOCAL, 0);
+    EXPECT_FALSE(matrix->AssignForSquish(4, 64, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(7, 0, 4, 0, true));
+    EXPECT_TRUE(matrix->AssignForSquish(4, 3, 4, 0, true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->CrosspointAssigned(matrix->RowToChannel(3), out));
+    QQuickItem* cell = matrix->GetCells().value(out);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->property("row").toInt(), 3);
+    EXPECT_EQ(cell->property("socket2").value<QObject*>(), Input(cSocket::LOC_MIXRACK_LOCAL, 3));
+    EXPECT_EQ(cell->parentItem(), matrix->GetTieLineCellRegion(cSocket::LOC_MIXRACK_LOCAL, cSocket::LOC_MIXRACK_LOCAL));
+
+    // A channel patched to the socket on the output side hides the tie line.
+    cQuickOutputMatrix outputs;
+    outputs.assign(std::make_unique<cChannelIORow>(Channel(eInputChannelStrip, 0), eOutputPatchingMatrix, nullptr).get(),
+                   out, true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(out->TieLineAssigned());
+    EXPECT_FALSE(cell->isVisible());
+    matrix->assign(matrix->RowToChannel(3), out, false);
+    EXPECT_FALSE(out->Assigned());
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#pragma once
+// The patching matrices on the worked-example channel model, built from a
+// small document of their own: a matrix with its two header surfaces, a
+// stand-in for the widget's options ("_config") and a confirmation popup
+// that records what it is asked, so each test sees exactly what the matrix
+// asks of the screen.
+#include "ChannelModelTestSupport.h"
+#include "SouthSetupFormTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "KRX/TouchScreen/Forms/IO/QuickMatrix.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/qml/QmlTypeRegistration.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+
+#include <memory>
+
+// Animations move only when the test says: a driver whose clock the test sets.
+class cIOManualAnimationDriver : public QAnimationDriver
+{
+public:
+    qint64 elapsed() const override { return mTime; }
+    // Animations start on the next pass of the event loop, then run on this clock.
+    void Advance(int ms)
+    {
+        QCoreApplication::processEvents();
+        advance();
+        mTime += ms;
+        advance();
+    }
+    qint64 mTime = 0;
+};
+
+class cIOMatrixTest : public cChannelModelTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelModelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The drivers' types the popups use, as the program registers them.
+        RegisterQtGUIComponentsQmlTypes();
+        cPatchingMatrixWidget::RegisterQmlTypes();
+        mConfig = std::make_unique<QQmlPropertyMap>();
+        mConfig->insert("RadioMode", false);
+        mConfig->insert("WarnReassign", false);
+    }
+    // The view goes, its pictures painted, before the graphics factory does.
+    void TearDown() override
+    {
+        ReleaseView();
+        cChannelModelTest::TearDown();
+    }
+    void ReleaseView()
+    {
+        if (mView)
+            SettleSouthSetupPictures(mView.get());
+        mView.reset();
+    }
+    void DestroyObjects() override
+    {
+        ReleaseView();
+        QCoreApplication::processEvents();
+        mConfig.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    // Pair 1 (inputs 3 and 4) is stereo: visible rows 0, 1 mono, 2 stereo, 3 mono.
+    std::vector<int> StereoPairs() const override { return {1}; }
+
+    // A matrix of the QML type given, built with its regions and cells.
+    cQuickMatrix* MakeMatrix(const char* type, bool build = true)
+    {
+        QFile file(TempPath() + "/matrix.qml");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("import QtQuick 2.0\nimport QZItems 1.0\n"
+                           "Item { width: 4000; height: 4000\n"
+                           "  Item { id: columnHeaders; objectName: \"columnHeaders\" }\n"
+                           "  Item { id: rowHeaders; objectName: \"rowHeaders\" }\n"
+                           "  QtObject { id: confirmPopup; objectName: \"confirmPopup\"\n"
+                           "    property var asked: []\n"
+                           "    function showConfirmationMessage(c, s) { asked = asked.concat(['single ' + c.ShortName + ' ' + s.Name]); }\n"
+                           "    function showMultipleConfirmationMessage(m) { asked = asked.concat(['multiple ' + m]); } }\n"
+                           "  %1 { id: matrix; objectName: \"matrix\"; cellSize: 50;\n"
+                           "       columnHeaderSurface: columnHeaders; rowHeaderSurface: rowHeaders }\n"
+                           "}\n")
+                       .arg(type)
+                       .toUtf8());
+        file.close();
+        ReleaseView();
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->GetOwnContext()->setContextProperty("_config", mConfig.get());
+        mView->GetOwnContext()->setContextProperty("_ioCellSize", 50);
+        EXPECT_TRUE(mView->setSource(QUrl::fromLocalFile(file.fileName())));
+        auto* matrix = mView->rootObject()->findChild<cQuickMatrix*>("matrix");
+        EXPECT_NE(matrix, nullptr);
+        if (matrix && build)
+            matrix->updateChildren();
+        return matrix;
+    }
+    QStringList Asked() const
+    {
+        QObject* popup = mView->rootObject()->findChild<QObject*>("confirmPopup");
+        return popup->property("asked").toStringList();
+    }
+    static QPointF CellCentre(int row, int column) { return QPointF(column * 50 + 25, row * 50 + 25); }
+    static void Mouse(QQuickItem* item, QEvent::Type type, QPointF at)
+    {
+        QMouseEvent event(type, at, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(item, &event);
+    }
+    // A press on one cell, a move to another and a release there.
+    static void Drag(QQuickItem* item, int fromRow, int fromColumn, int toRow, int toColumn)
+    {
+        Mouse(item, QEvent::MouseButtonPress, CellCentre(fromRow, fromColumn));
+        Mouse(item, QEvent::MouseMove, CellCentre(toRow, toColumn));
+        Mouse(item, QEvent::MouseButtonRelease, CellCentre(toRow, toColumn));
+    }
+    cSocketManager* Sockets() const { return mHolder->GetSocketManager(); }
+    cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
+    cSocket* Input(cSocket::eSocketLocation location, int index) const
+    {
+        return Sockets()->GetInputSockets(location).value(index);
+    }
+    cSocket* Output(cSocket::eSocketLocation location, int index) const
+    {
+        return Sockets()->GetOutputSockets(location).value(index);
+    }
+
+    std::unique_ptr<QQmlPropertyMap> mConfig;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+};

@@ -1,0 +1,523 @@
+// The I/O screen as the user meets it: the widget that hosts it, the screen's
+// pages and texts, the socket back ends and popups, and the form with its
+// options, full screen and name and colour popup.
+#include "IOPatchingTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "KRX/KRXQtGUIComponents/FormContextMenu.h"
+#include "KRX/TouchScreen/Forms/IO/AESInSRCBypassController.h"
+#include "KRX/TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
+#include "KRX/TouchScreen/Forms/IO/IOOptionsForm.h"
+#include "KRX/TouchScreen/Forms/IO/MicPreController.h"
+#include "KRX/TouchScreen/Forms/IO/QuickInputMatrix.h"
+#include "KRX/TouchScreen/Forms/IOForm.h"
+#include "KRX/TouchScreen/Forms/NameAndColourPopup.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/IOScreenCellSize.h"
+#include "QtGUIComponents/qml/QMLFactoryImageProvider.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QDeadlineTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QJSValue>
+#include <QTest>
+#include <QVariantAnimation>
+#include <QSignalSpy>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct sIOLink {
+    std::string mDestination;
+    UWORD mParameter;
+    bool mRemove;
+};
+
+std::vector<sIOLink> IOQueuedLinksTo(const std::string& fragment)
+{
+    std::vector<sIOLink> links;
+    for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands()) {
+        const std::string source = c.mSourcePath, destination = c.mDestinationPath;
+        if (source.find(fragment) != std::string::npos)
+            links.push_back({source, c.mSourceParameter, c.mRemove != 0});
+        else if (destination.find(fragment) != std::string::npos)
+            links.push_back({destination, c.mDestinationParameter, c.mRemove != 0});
+    }
+    return links;
+}
+
+class IOScreenTest : public cIOMatrixTest
+{
+protected:
+    void SetUp() override
+    {
+        cIOMatrixTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        cOverrideHelpTagHost::SetInstance(&mHelp);
+        // The engine's socket objects are not built here: links to them wait.
+        AllowError("Can't find");
+        AllowError("mSourcePath");
+        AllowError("SourceParam");
+    }
+    void TearDown() override
+    {
+        if (mWidget)
+            SettleSouthSetupPictures(mWidget.get());
+        mForm.reset();
+        mWidget.reset();
+        mFrame.reset();
+        QCoreApplication::processEvents();
+        cOverrideHelpTagHost::SetInstance(nullptr);
+        cIOMatrixTest::TearDown();
+    }
+    cPatchingMatrixWidget* MakeWidget()
+    {
+        mFrame = std::make_unique<QWidget>();
+        mFrame->resize(1024, 768);
+        mWidget = std::make_unique<cPatchingMatrixWidget>(mFrame.get());
+        mWidget->resize(1024, 768);
+        return mWidget.get();
+    }
+    // The three pages, built in the background, within a bound.
+    QQuickItem* WaitForPage(QQuickItem* root, const char* loader)
+    {
+        auto* page = root->findChild<QQuickItem*>(loader);
+        QDeadlineTimer bound(30000);
+        while (page && !page->property("item").value<QObject*>() && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return page ? qobject_cast<QQuickItem*>(page->property("item").value<QObject*>()) : nullptr;
+    }
+    static bool Shown(QQuickItem* root, const char* name)
+    {
+        auto* item = root->findChild<QQuickItem*>(name);
+        return item && item->isVisible();
+    }
+
+    cSouthSetupHelpHost mHelp;
+    std::unique_ptr<QWidget> mFrame;
+    std::unique_ptr<cPatchingMatrixWidget> mWidget;
+    std::unique_ptr<cIOForm> mForm;
+};
+
+TEST_F(IOScreenTest, TheWidgetPublishesItselfAndGuardsItsTypes)
+{
+    cPatchingMatrixWidget* widget = MakeWidget();
+    EXPECT_EQ(widget->objectName(), "cPatchingMatrixWidget");
+    QQmlContext* context = widget->GetOwnContext();
+    EXPECT_EQ(context->contextProperty("_config").value<QObject*>(), widget);
+    EXPECT_EQ(context->contextProperty("_ioCellSize").toInt(), cIOScreenCellSize::mIOScreenCellSize);
+    EXPECT_FALSE(context->contextProperty("_load").toBool());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(context->contextProperty("_load").toBool());
+    EXPECT_TRUE(context->contextProperty("_application").isValid());
+    EXPECT_NE(widget->micPreController(), nullptr);
+
+    QQmlEngine* engine = cQQuickWidgetWithOwnContext::GetQmlEngine();
+    const std::pair<const char*, const char*> refusals[] = {
+        {"MicPreController", "cPatchingMatrixWidget owns this object"},
+        {"AESInSRCBypassController", "cPatchingMatrixWidget owns this object"},
+        {"RoutingMatrix", "Only the derived classes may be instantiated"},
+    };
+    for (const auto& refusal : refusals) {
+        QQmlComponent component(engine);
+        component.setData(QByteArray("import QtQuick 2.0\nimport QZItems 1.0\n") + refusal.first + " {}\n", QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_EQ(made, nullptr) << refusal.first;
+        EXPECT_TRUE(component.errorString().contains(refusal.second)) << component.errorString().toStdString();
+    }
+
+    // Options: a change emits once, the same value nothing.
+    QSignalSpy warn(widget, &cPatchingMatrixWidget::WarnReassignChanged);
+    widget->setWarnReassign(true);
+    widget->setWarnReassign(true);
+    widget->setWarnReassign(false);
+    EXPECT_EQ(warn.size(), 2);
+
+    // Permissions: 10, 31 and 0 only, each to its own signal.
+    QSignalSpy preamp(widget, &cPatchingMatrixWidget::haveInputPreAmpPermissionChanged);
+    QSignalSpy routing(widget, &cPatchingMatrixWidget::haveOutputInsertFXRoutingPermissionChanged);
+    QSignalSpy audio(widget, &cPatchingMatrixWidget::haveAudioPermissionChanged);
+    mPermissions.Refuse(eUP_Utility);
+    mPermissions.Refuse(eUP_OutputAndFXPatchbay);
+    EXPECT_EQ(routing.size(), 1);
+    EXPECT_EQ(preamp.size() + audio.size(), 0);
+    EXPECT_FALSE(widget->haveOutputInsertFXRoutingPermission());
+    mPermissions.Refuse(eUP_InputPreamp);
+    mPermissions.Refuse(eUP_AudioSettings);
+    EXPECT_EQ(preamp.size(), 1);
+    EXPECT_EQ(audio.size(), 1);
+
+    // The main tabs: 0 to 2 reach the form, anything else is logged.
+    QSignalSpy tabs(widget, &cPatchingMatrixWidget::InputOutputTabChanged);
+    ExpectError("Unknown tab id 3");
+    widget->inputOutputTabChanged(3);
+    widget->inputOutputTabChanged(1);
+    ASSERT_EQ(tabs.size(), 1);
+    EXPECT_EQ(tabs[0][0].toInt(), int(cPatchingMatrixWidget::eInputs));
+
+    // Only a channel opens a name and colour popup.
+    QSignalSpy popup(widget, &cPatchingMatrixWidget::showNameAndColourPopup);
+    widget->requestNameAndColourPopup(Input(cSocket::LOC_MIXRACK_LOCAL, 0));
+    widget->requestNameAndColourPopup(Channel(eMonoAuxChannelStrip, 1));
+    ASSERT_EQ(popup.size(), 1);
+    EXPECT_EQ(popup[0][0].value<cChannel*>(), Channel(eMonoAuxChannelStrip, 1));
+}
+
+TEST_F(IOScreenTest, TheScreenShowsItsTabsPagesAndModes)
+{
+    cPatchingMatrixWidget* widget = MakeWidget();
+    mFrame->show();
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->findChild<QObject*>("ioTitleText")->property("text").toString(), "I/O");
+    QObject* tabs = root->findChild<QObject*>("ioMainTabs");
+    EXPECT_EQ(tabs->property("tabNameList").toStringList(), QStringList({"Outputs", "Inputs", "Tie Lines"}));
+    EXPECT_EQ(tabs->property("currentTabId").toInt(), 0);
+    QQuickItem* outputs = WaitForPage(root, "ioOutputPage");
+    QQuickItem* inputs = WaitForPage(root, "ioInputPage");
+    QQuickItem* ties = WaitForPage(root, "ioTieLinePage");
+    ASSERT_NE(outputs, nullptr);
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_NE(ties, nullptr);
+    EXPECT_TRUE(outputs->isVisible());
+    EXPECT_FALSE(inputs->isVisible());
+    auto* inputMatrix = inputs->property("matrix").value<cQuickMatrix*>();
+    ASSERT_NE(inputMatrix, nullptr);
+    EXPECT_EQ(inputMatrix->objectName(), "cQuickInputMatrix");
+    EXPECT_EQ(ties->property("matrix").value<QObject*>()->objectName(), "cQuickTieLineMatrix");
+
+    // Assign mode off: no bar, taps patch, the area navigates.
+    EXPECT_FALSE(Shown(root, "ioModeText"));
+    EXPECT_TRUE(inputMatrix->mayAssign());
+    EXPECT_FALSE(inputMatrix->dragAssignActive());
+    // On: the editor's navigate text; Shift patches by drag.
+    widget->setAssignMode(true);
+    EXPECT_TRUE(Shown(root, "ioModeText"));
+    EXPECT_EQ(root->findChild<QObject*>("ioModeText")->property("text").toString(),
+              "Navigate mode: Hold Shift for Patch Mode");
+    EXPECT_FALSE(inputMatrix->mayAssign());
+    root->setProperty("shiftPressed", true);
+    EXPECT_EQ(root->findChild<QObject*>("ioModeText")->property("text").toString(), "Patch mode");
+    EXPECT_TRUE(inputMatrix->mayAssign());
+    EXPECT_TRUE(inputMatrix->dragAssignActive());
+    root->setProperty("shiftPressed", false);
+    widget->setAssignMode(false);
+
+    // Without the page's permission: the view-only text alone.
+    mPermissions.Refuse(eUP_OutputAndFXPatchbay);
+    EXPECT_TRUE(Shown(root, "ioViewOnlyText"));
+    EXPECT_EQ(root->findChild<QObject*>("ioViewOnlyText")->property("text").toString(),
+              "You do not have permission to edit these controls. View only");
+    EXPECT_FALSE(Shown(root, "ioLeftPatchButton"));
+
+    // Zoom belongs to each page and survives switching.
+    outputs->setProperty("zoomFactor", 0.5);
+    tabs->setProperty("currentTabId", 1);
+    EXPECT_TRUE(inputs->isVisible());
+    EXPECT_FALSE(outputs->isVisible());
+    tabs->setProperty("currentTabId", 0);
+    EXPECT_DOUBLE_EQ(outputs->property("zoomFactor").toDouble(), 0.5);
+}
+
+TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
+{
+    cIOManualAnimationDriver driver;
+    driver.install();
+    QVariantAnimation keepRunning;
+    keepRunning.setDuration(1000);
+    keepRunning.setLoopCount(-1);
+    keepRunning.start();
+    cPatchingMatrixWidget* widget = MakeWidget();
+    mFrame->show();
+    QQuickItem* root = widget->rootObject();
+    QQuickItem* inputs = WaitForPage(root, "ioInputPage");
+    ASSERT_NE(inputs, nullptr);
+    root->findChild<QObject*>("ioMainTabs")->setProperty("currentTabId", 1);
+    auto* matrix = inputs->property("matrix").value<cQuickMatrix*>();
+    ASSERT_NE(matrix, nullptr);
+    inputs->setProperty("zoomFactor", 0.3);
+    driver.Advance(0);
+    QQuickItem* header =
+        matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL)->headerItem(Input(cSocket::LOC_MIXRACK_LOCAL, 2));
+    ASSERT_NE(header, nullptr);
+    const QPoint at = header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 10; ++step)
+        driver.Advance(100);
+    EXPECT_NEAR(inputs->property("zoomFactor").toDouble(), 0.8, 0.01);
+    auto* loader = header->findChild<QObject*>("ioSocketPopupLoader");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->property("active").toBool());
+    keepRunning.stop();
+    SettleSouthSetupPictures(widget);
+    mWidget.reset();
+    driver.uninstall();
+}
+
+TEST_F(IOScreenTest, TheReassignmentPopupAsksAndPatchesOnlyOnReassign)
+{
+    cPatchingMatrixWidget* widget = MakeWidget();
+    mFrame->show();
+    QQuickItem* root = widget->rootObject();
+    QQuickItem* inputs = WaitForPage(root, "ioInputPage");
+    ASSERT_NE(inputs, nullptr);
+    auto* matrix = inputs->property("matrix").value<cQuickInputMatrix*>();
+    ASSERT_NE(matrix, nullptr);
+    root->findChild<QObject*>("ioMainTabs")->setProperty("currentTabId", 1);
+    widget->setWarnReassign(true);
+    cIORow* row = matrix->RowToChannel(0);
+    matrix->assign(row, Input(cSocket::LOC_MIXRACK_LOCAL, 2), true);
+    QCoreApplication::processEvents();
+    matrix->requestAssign(row, Input(cSocket::LOC_MIXRACK_LOCAL, 4), true);
+    auto* popup = inputs->findChild<QQuickItem*>("ioConfirmPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->property("title").toString(), "Reassignment");
+    EXPECT_EQ(popup->property("okText").toString(), "Reassign");
+    EXPECT_EQ(popup->property("cancelText").toString(), "Cancel");
+    EXPECT_TRUE(popup->property("message").toString().contains(" is already assigned to "));
+    EXPECT_TRUE(matrix->CrosspointAssigned(row, Input(cSocket::LOC_MIXRACK_LOCAL, 2)));
+    popup->property("negativeResponse").value<QJSValue>().call();
+    EXPECT_TRUE(matrix->CrosspointAssigned(row, Input(cSocket::LOC_MIXRACK_LOCAL, 2)));
+    popup->property("positiveResponse").value<QJSValue>().call();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->CrosspointAssigned(row, Input(cSocket::LOC_MIXRACK_LOCAL, 4)));
+}
+
+TEST_F(IOScreenTest, OneControllerServesEveryPopupLinkingOnlyTheOpenSocket)
+{
+    cPatchingMatrixWidget* widget = MakeWidget();
+    cMicPreController* micPre = widget->micPreController();
+    cSocket* a = Input(cSocket::LOC_MIXRACK_LOCAL, 0);
+    cSocket* b = Input(cSocket::LOC_MIXRACK_LOCAL, 1);
+    const std::string nameA = a->GetPreampName(), nameB = b->GetPreampName();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    micPre->link(a);
+    std::vector<sIOLink> links = IOQueuedLinksTo(nameA);
+    ASSERT_EQ(links.size(), 3u);
+    EXPECT_EQ(links[0].mParameter, 0x1003);
+    EXPECT_EQ(links[1].mParameter, 0x1002);
+    EXPECT_EQ(links[2].mParameter, 0x1001);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    micPre->link(b);
+    links = IOQueuedLinksTo(nameA);
+    ASSERT_EQ(links.size(), 3u);
+    for (const sIOLink& link : links)
+        EXPECT_TRUE(link.mRemove);
+    EXPECT_EQ(IOQueuedLinksTo(nameB).size(), 3u);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    micPre->unlink();
+    EXPECT_EQ(IOQueuedLinksTo(nameB).size(), 3u);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    micPre->unlink(); // nothing left to remove
+    EXPECT_TRUE(IOQueuedLinksTo(nameB).empty());
+    EXPECT_FALSE(micPre->IsLinked());
+
+    QSignalSpy pad(micPre, &cMicPreController::padChanged);
+    micPre->setPad(false);
+    EXPECT_EQ(pad.size(), 0);
+    micPre->setPad(true);
+    EXPECT_EQ(pad.size(), 1);
+    EXPECT_TRUE(micPre->pad());
+
+    // The sample rates: highest first, "48kHz" sends 1; every list has its own name.
+    const int before = cDigitalOutputSRCListBoxBackend::mUId;
+    cDigitalOutputSRCListBoxBackend rates;
+    cDigitalOutputSRCListBoxBackend other;
+    EXPECT_EQ(cDigitalOutputSRCListBoxBackend::mUId, before + 2);
+    EXPECT_EQ(rates.descriptions(), QStringList({"96kHz", "88.2kHz", "48kHz", "44.1kHz"}));
+    rates.setCurrentIndex(2);
+    EXPECT_EQ(rates.value(), 1);
+    rates.setCurrentIndex(0);
+    EXPECT_EQ(rates.value(), 3);
+}
+
+TEST_F(IOScreenTest, SocketPopupsTellWhyASocketIsMissing)
+{
+    MakeWidget();
+    QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl("qrc:/IO/OutputSocketInfoPopup.qml"));
+    std::unique_ptr<QObject> popup(component.create(mWidget->GetOwnContext()));
+    ASSERT_NE(popup, nullptr) << component.errorString().toStdString();
+    cSocket* expander = Output(cSocket::LOC_MIXRACK_CORVEX_12, 0);
+    cSocket* input = Input(cSocket::LOC_MIXRACK_CORVEX_12, 0);
+    const struct {
+        cSocket* mSocket;
+        bool mOther;
+        cSocket::eCorvexSlotType mSlot;
+        const char* mText;
+    } cases[] = {
+        {expander, true, cSocket::CorvexInputSlot,
+         "This output socket is not available because an input card is fitted instead."},
+        {input, true, cSocket::CorvexOutputSlot,
+         "This input socket is not available because an output card is fitted instead."},
+        {expander, true, cSocket::CorvexEmptySlot, "This output socket is not available because there is no card fitted."},
+        {expander, false, cSocket::CorvexEmptySlot, "This output socket is not available because the device is not connected."},
+    };
+    for (const auto& c : cases) {
+        c.mSocket->setExists(false);
+        c.mSocket->setOtherTypeFitted(c.mOther);
+        c.mSocket->setSlotType(c.mSlot);
+        popup->setProperty("backend", QVariant::fromValue<QObject*>(c.mSocket));
+        QVariant text;
+        QMetaObject::invokeMethod(popup.get(), "warningText", Q_RETURN_ARG(QVariant, text));
+        EXPECT_EQ(text.toString(), c.mText);
+    }
+}
+
+TEST_F(IOScreenTest, TheInputPopupHoldsThePreampControlsAndLinksThemWhileOpen)
+{
+    cPatchingMatrixWidget* widget = MakeWidget();
+    cSocket* socket = Input(cSocket::LOC_MIXRACK_LOCAL, 0);
+    ASSERT_TRUE(socket->HasPreamp());
+    QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl("qrc:/IO/InputSocketInfoPopup.qml"));
+    QObject* made = component.beginCreate(widget->GetOwnContext());
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(made));
+    popup->setProperty("backend", QVariant::fromValue<QObject*>(socket));
+    component.completeCreate();
+    popup->setParentItem(widget->rootObject());
+    QMetaObject::invokeMethod(popup.get(), "showMessage", Q_ARG(QVariant, "MixRack Input 1 Information"),
+                              Q_ARG(QVariant, "Assignments:\nA\nB"), Q_ARG(QVariant, "INFORMATION"),
+                              Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
+                              Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, true));
+    QCoreApplication::processEvents();
+    auto* controls = popup->findChild<QQuickItem*>("ioMicPreControls");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_GT(controls->height(), 100.0);
+    EXPECT_GE(popup->height(), controls->mapToItem(popup.get(), QPointF(0, controls->height())).y());
+    EXPECT_TRUE(widget->micPreController()->IsLinked());
+    EXPECT_EQ(widget->micPreController()->GetSocket(), socket);
+    QStringList texts;
+    for (QQuickItem* item : popup->findChildren<QQuickItem*>())
+        if (item->isVisible() && item->metaObject()->indexOfProperty("textFormat") >= 0)
+            texts << item->property("text").toString();
+    EXPECT_TRUE(texts.contains("48V (Hold)")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("Pad"));
+    popup.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget->micPreController()->IsLinked());
+}
+
+TEST_F(IOScreenTest, EveryPictureTheScreenAsksForIsPainted)
+{
+    cQMLFactoryImageProvider provider;
+    const struct {
+        const char* mKey;
+        QSize mAsked;
+        QSize mGiven;
+    } keys[] = {
+        {"TAB_TITLE", {115, 36}, {115, 36}},
+        {"BI_CELLREGION", {}, {3 * cIOScreenCellSize::mIOScreenCellSize, 3 * cIOScreenCellSize::mIOScreenCellSize}},
+        {"CELL", {50, 50}, {50, 50}},
+        {"CELL_STEREO", {100, 50}, {100, 50}},
+        {"CELL_INVALID", {50, 50}, {50, 50}},
+        {"CELL_STEREO_INVALID", {100, 50}, {100, 50}},
+        {"ICON_TICK", {30, 30}, {30, 30}},
+        {"ICON_CROSS", {30, 30}, {30, 30}},
+    };
+    for (const auto& key : keys) {
+        QSize size;
+        const QPixmap picture = provider.requestPixmap(key.mKey, &size, key.mAsked);
+        EXPECT_FALSE(picture.isNull()) << key.mKey;
+        EXPECT_EQ(picture.size(), key.mGiven) << key.mKey;
+    }
+    // A valid and an invalid mark differ.
+    QSize size;
+    EXPECT_NE(provider.requestPixmap("CELL", &size, {50, 50}).toImage(),
+              provider.requestPixmap("CELL_INVALID", &size, {50, 50}).toImage());
+}
+
+TEST_F(IOScreenTest, TheFormKeepsTheOptionsFullScreenAndHelpInStep)
+{
+    // A fresh system's preferences: off, off, off and radio mode on.
+    cPreferencesManagerClient* client = mHolder->GetPreferencesManagerClient();
+    client->SetIOConfirmReassign(0);
+    client->SetIOAssignMode(0);
+    client->SetIOFullscreen(0);
+    client->SetIORadioMode(1);
+    QCoreApplication::processEvents();
+    mForm = std::make_unique<cIOForm>(nullptr);
+    cIOForm& form = *mForm;
+    cIOOptionsForm* options = form.GetOptionsForm();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(form.GetContextMenu()->objectName().contains("IO Patching Options"), true);
+    Ui_cIOOptionsForm* ui = options->GetUi();
+    EXPECT_EQ(ui->mWarnReassigningLabel->GetText(), "Confirm when reassigning");
+    EXPECT_EQ(ui->mFullScreenLabel->GetText(), "Use full screen for Input/Output patching");
+    EXPECT_EQ(ui->mRadioModeLabel->GetText(), "Allow multiple tabs");
+    // The switches show them; radio mode's is shown off.
+    EXPECT_FALSE(options->GetWarnReassign());
+    EXPECT_FALSE(options->GetAssignMode());
+    EXPECT_FALSE(options->GetFullScreen());
+    EXPECT_TRUE(options->GetRadioMode());
+    EXPECT_EQ(ui->mRadioModeSwitch->GetDisplayState(), 0);
+    EXPECT_TRUE(form.GetPatchingMatrixWidget()->RadioMode());
+    QCoreApplication::processEvents(); // the queued full-screen preference
+    EXPECT_FALSE(form.IsFullScreen());
+    EXPECT_EQ(form.size(), QSize(790, 600));
+
+    // Pressing "Allow multiple tabs" sends radio mode off and the widget follows.
+    ui->mRadioModeSwitch->SetState(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mHolder->GetPreferencesManagerClient()->GetIORadioMode());
+    EXPECT_FALSE(form.GetPatchingMatrixWidget()->RadioMode());
+
+    // Full screen from the preference: one override tag, the larger size.
+    form.UpdateHelpForTab(cPatchingMatrixWidget::eInputs);
+    mHelp.mTags.clear();
+    ui->mFullScreenSwitch->SetState(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.IsFullScreen());
+    const QSize full(qRound(1024 * cScreenScaling::GetScalingFactor()), qRound(768 * cScreenScaling::GetScalingFactor()));
+    EXPECT_EQ(form.size(), full);
+    EXPECT_EQ(form.GetPatchingMatrixWidget()->size(), full);
+    EXPECT_TRUE(form.GetPatchingMatrixWidget()->fullScreen());
+    EXPECT_EQ(mHelp.mTags, QStringList({"IO-Inputs-FullScreen"}));
+    EXPECT_EQ(form.GetContextMenu()->GetHelpTag(), "IOPatchOptions-FullScreen");
+    form.ShowFullScreen(true); // already so: nothing
+    EXPECT_EQ(mHelp.mTags.size(), 1);
+    form.UpdateHelpForTab(cPatchingMatrixWidget::eTieLines);
+    EXPECT_EQ(mHelp.mTags, QStringList({"IO-TieLines-FullScreen"}));
+    form.ShowFullScreen(false);
+    EXPECT_TRUE(mHelp.mTags.isEmpty());
+    EXPECT_EQ(form.size(), QSize(790, 600));
+    EXPECT_EQ(form.GetContextMenu()->GetHelpTag(), "IOPatchOptions");
+    EXPECT_EQ(form.GetContextMenuSetupGeometry(), QRect(QPoint(0, 40), QPoint(789, 639)));
+}
+
+TEST_F(IOScreenTest, NameAndColourNeedsTheRightOfTheChannelsKind)
+{
+    const std::pair<cChannel*, int> kinds[] = {
+        {Channel(eInputChannelStrip, 0), 9},      {Channel(eMonoFXSendChannelStrip, 0), 25},
+        {Channel(eMonoAuxChannelStrip, 0), 16},   {Channel(eMonoGroupChannelStrip, 0), 16},
+        {Channel(eDCAChannelStrip, 0), 23},       {Channel(eFXReturnChannelStrip, 0), 25},
+        {Channel(eMIDIChannelStrip, 0), 37},      {Channel(eMonoWedgeChannelStrip, 0), 0},
+    };
+    for (const auto& kind : kinds) {
+        ASSERT_NE(kind.first, nullptr) << kind.second;
+        EXPECT_EQ(cIOForm::NameAndColourPermissionForChannel(kind.first), kind.second) << kind.second;
+    }
+    // The form stands alone here, without the holder its popup's layer is in.
+    AllowError("mFormHolder is NULL");
+    mForm = std::make_unique<cIOForm>(nullptr);
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
+    mForm->showNameAndColourPopup(nullptr);
+    EXPECT_EQ(mForm->GetNameAndColourPopup(), nullptr); // made when first needed
+    mForm->showNameAndColourPopup(aux);
+    EXPECT_TRUE(mForm->GetNameAndColourPopup()->IsDisplayed());
+    EXPECT_EQ(mForm->GetNameAndColourPopup()->GetChannel(), aux);
+    mPermissions.Refuse(eUP_DCANameAndColour); // another kind's right
+    EXPECT_TRUE(mForm->GetNameAndColourPopup()->IsDisplayed());
+    mPermissions.Refuse(eUP_MixNameAndColour);
+    EXPECT_FALSE(mForm->GetNameAndColourPopup()->IsDisplayed());
+    mForm->showNameAndColourPopup(aux); // refused now
+    EXPECT_FALSE(mForm->GetNameAndColourPopup()->IsDisplayed());
+}
+
+} // namespace
