@@ -3,12 +3,16 @@
 // stopped drawing, it counts for two seconds the frames the window's scene
 // renders and the paint events every widget (the touch screen's among them)
 // receives, and reports them with the surface's status on the touch screen's
-// home page and its lines. The program is then closed.
+// home page and its lines. The program is then closed. The home page's clock
+// shows the seconds and so changes every second, which the touch screen's
+// miniature then shows: its timers are stopped before the count, which is of
+// everything else.
 #include "Common/Qt/SanitizerKeepLibraries.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
+#include "KRX/KRXQtGUIComponents/ClockWidget.h"
 #include "KRX/TouchScreen/Core/DeviceStatusNotification.h"
 #include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
@@ -105,6 +109,9 @@ int main(int argc, char** argv)
                                      lastFrameAt = QDateTime::currentMSecsSinceEpoch();
                                  }, Qt::DirectConnection);
                 lastFrameAt = now;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    for (cClockWidget* clock : top->findChildren<cClockWidget*>())
+                        clock->GetTimer()->stop();
                 next(eSettle);
                 return;
             case eSettle:

@@ -4,7 +4,6 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
-#include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -19,12 +18,7 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
     page->SetHelpTag("SurfaceNetwork");
     return page;
 }
-// The VGA choices depend on the kind of touch screen.
-cFormBase* MakeExternalScreenPage(cFormBase* hub)
-{
-    auto* surfaceHub = static_cast<cFormBaseTouchScreenTypeAware*>(hub);
-    return new cExternalScreenForm(surfaceHub->GetTouchScreenType(), nullptr);
-}
+
 
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
@@ -40,7 +34,9 @@ const QList<sSetupHubPage> kPages = {
      &MakeSetupPage<cMeteringBallisticsForm>},
     {"Audio", "USB Audio", nullptr, nullptr},
     {"Config", "Network", nullptr, &MakeSurfaceNetworkPage},
-    {"Config", "VGA", nullptr, &MakeExternalScreenPage},
+    // The VGA page links to the surface's "External Screen Settings", which
+    // the editor's surface does not make yet: a placeholder until it does.
+    {"Config", "VGA", nullptr, nullptr},
     {"Config", "I/O Ports", nullptr, nullptr},
     {"IP Controller", "Device Manager", nullptr, nullptr},
     {"IP Controller", "Quick Setup", nullptr, nullptr},
