@@ -4,6 +4,7 @@
 // drivers take from the view id, the links they queue to the selector, what
 // the band types hide, which channels empty them, which frequency span the
 // separate graphs take, and the show-values setting reaching the graphs.
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXQtGUIComponents/EQValueLabels.h"
 #include "KRX/KRXCommon/Surface/SouthConfig/SouthConfigData.h"
