@@ -128,4 +128,31 @@ TEST_F(CalibrateFormTest, NextTwiceBeforeTheAnswerAsksForTheSamePointTwice)
     EXPECT_EQ(mManager->Requests(), (tRequests{{4096, {}}, {4099, {0}}, {4099, {0}}}));
 }
 
+TEST_F(CalibrateFormTest, TheClientSignalsOnlyTheManagersAnswer)
+{
+    cFaderCalibrationClient* client = mPage->GetClient();
+    std::vector<int> calibrated;
+    QObject::connect(client, &cFaderCalibrationClient::Calibrated, [&](eFaderCalibrationPoint point) {
+        calibrated.push_back(point);
+    });
+    cQZNetMessage answer(1);
+    answer.mMethod = cFaderCalibrationClient::kCalibrated;
+    answer.SetDataBufferUBYTE(4, 0);
+    client->EntrypointMessage(answer);
+    EXPECT_EQ(calibrated, std::vector<int>{eFaderCalibrationMinusInf});
+    // A request arriving here is an ordinary, unknown message.
+    ExpectError("Unknown Method: 4099");
+    cQZNetMessage request(1);
+    request.mMethod = cFaderCalibrationClient::kCalibrate;
+    request.SetDataBufferUBYTE(2, 0);
+    client->EntrypointMessage(request);
+    EXPECT_EQ(calibrated.size(), 1u) << "a request arriving here is no answer";
+    Pump(); // the page, idle, takes the answer for -Inf as the end
+    mManager->mAnswering = false;
+    mManager->ClearReceived();
+    client->Calibrate(eFaderCalibrationGEQLine);
+    Pump();
+    EXPECT_EQ(mManager->Requests(), (tRequests{{4099, {2}}}));
+}
+
 } // namespace
