@@ -51,7 +51,7 @@ protected:
             layer->setGeometry(0, 10 + l * 140, 800, 120);
             for (int s = 0; s < strips; ++s) {
                 auto* target = new cChannelStripDropReceiver(eBankLeft, UBYTE(l), UBYTE(s), {}, 0);
-                layer->AddTarget(target);
+                layer->AddStrip(UBYTE(s), target);
                 target->move(s * 50, 0);
                 mHarness->Framework().RegisterReceiver(target);
                 mHarness->Framework().RegisterSource(target);
@@ -67,7 +67,7 @@ protected:
     }
     cChannelStripDropReceiver* Target(cLayerWidgetBase* layer, int strip) const
     {
-        return static_cast<cChannelStripDropReceiver*>(layer->GetTargets()[strip]);
+        return static_cast<cChannelStripDropReceiver*>(layer->GetReceiver(UBYTE(strip)));
     }
     static QList<int> Numbers(const QList<cChannelStripDragSource*>& sources)
     {
@@ -269,8 +269,10 @@ TEST_F(StripDragSourcesTest, TheFloatingBlockSaysWhetherItFits)
         EXPECT_EQ(floating->GetIcon()->geometry(), QRect(0, 0, 29, 29));
         int lit = 0;
         for (cLayerWidgetBase* layer : layers)
-            for (cChannelStripDropReceiverBase* t : layer->GetTargets())
+            for (UBYTE s = 0; s < layer->GetStripCount(); ++s) {
+                cChannelStripDropReceiverBase* t = layer->GetReceiver(s);
                 lit += t->GetHoverOverlay()->isVisibleTo(t);
+            }
         EXPECT_EQ(lit, c.lit);
         // Let go over nothing: the block stays for the next case to clear.
         cDragHarness::Send(block, QEvent::MouseMove, mHarness->Nowhere());

@@ -49,7 +49,7 @@ protected:
         layer->setGeometry(0, y, 900, 120);
         for (int s = 0; s < strips; ++s) {
             tTarget* target = make(s);
-            layer->AddTarget(target);
+            layer->AddStrip(UBYTE(s), target);
             target->move(s * 50, 0);
             mHarness->Framework().RegisterReceiver(target);
             mHarness->Framework().RegisterSource(target);
@@ -75,11 +75,11 @@ protected:
     }
     static cChannelStripDropReceiver* Bank(cLayerWidgetBase* layer, int strip)
     {
-        return static_cast<cChannelStripDropReceiver*>(layer->GetTargets()[strip]);
+        return static_cast<cChannelStripDropReceiver*>(layer->GetReceiver(UBYTE(strip)));
     }
     static cIPCtlrChannelStripDropReceiver* Remote(cLayerWidgetBase* layer, int strip)
     {
-        return static_cast<cIPCtlrChannelStripDropReceiver*>(layer->GetTargets()[strip]);
+        return static_cast<cIPCtlrChannelStripDropReceiver*>(layer->GetReceiver(UBYTE(strip)));
     }
 
     cUIBankSwitcherManager* mBanks = nullptr;

@@ -70,6 +70,7 @@ protected:
         cQZNetMessage inputs(64);
         inputs.SetData(stereo.data(), 64);
         ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&inputs));
+        BeforeHolder();
         mQuickNames = std::make_unique<cQuickNameManager>();
         mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
                                                        cTouchScreenPeersStandIn::kRealQuickNameManager);
@@ -92,6 +93,8 @@ protected:
         mQuickNames.reset();
         cDiscovery::DeleteInstance();
     }
+    // Runs once the network exists, before the interface's managers are made.
+    virtual void BeforeHolder() {}
     // The mixer configuration the channel model is built on.
     virtual sMixerConfigurationSettings Configuration() const { return WorkedExampleMixerConfiguration(); }
     // Input pairs (0 to 63) made stereo before the channel model is built.

@@ -28,7 +28,7 @@
 namespace {
 
 using tAttr = sChannelGang::sAttributes;
-using tKeys = QList<sChannelStripKey>;
+using tGangingFormKeys = QList<sChannelStripKey>;
 
 sChannelGang EngineGang(eChannelStripType type, std::vector<UBYTE> members, std::vector<int> flags = {})
 {
@@ -170,7 +170,7 @@ TEST_F(GangingFormTest, TouchedInputsGoInByNumberAndTheFirstHidesOtherTypes)
     Touch(Tile(eInputChannelStrip, 1));
     Touch(Tile(eInputChannelStrip, 0));
     EXPECT_EQ(Members()->GetGangMembers(),
-              (tKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 4}, {eInputChannelStrip, 1}}));
+              (tGangingFormKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 4}, {eInputChannelStrip, 1}}));
     EXPECT_TRUE(Tile(eInputChannelStrip, 4)->IsSelected());
     EXPECT_TRUE(Tile(eMonoAuxChannelStrip, 0)->isHidden());
     EXPECT_FALSE(Tile(eInputChannelStrip, 100)->isHidden());
@@ -191,15 +191,15 @@ TEST_F(GangingFormTest, TouchedInputsGoInByNumberAndTheFirstHidesOtherTypes)
     Touch(Tile(eInputChannelStrip, 0));
     Touch(Tile(eInputChannelStrip, 0));
     EXPECT_EQ(Members()->GetGangMembers(),
-              (tKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 4}, {eInputChannelStrip, 1}}));
+              (tGangingFormKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 4}, {eInputChannelStrip, 1}}));
     Touch(Tile(eInputChannelStrip, 4));
     Touch(Tile(eInputChannelStrip, 4));
     EXPECT_EQ(Members()->GetGangMembers(),
-              (tKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 1}, {eInputChannelStrip, 4}}));
+              (tGangingFormKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 1}, {eInputChannelStrip, 4}}));
     EXPECT_TRUE(Cancel());
     Press(mGanging->Ui().mResetButton);
     EXPECT_EQ(Members()->GetGangMembers(),
-              (tKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 4}, {eInputChannelStrip, 1}}));
+              (tGangingFormKeys{{eInputChannelStrip, 0}, {eInputChannelStrip, 4}, {eInputChannelStrip, 1}}));
 
     // Removing every member shows every type again; applying it clears the tab.
     for (UBYTE n : {0, 4, 1})
@@ -218,7 +218,7 @@ TEST_F(GangingFormTest, TheSixteenthMemberFillsTheGangAndASeventeenthChangesNoth
         Touch(Tile(eInputChannelStrip, UBYTE(20 + n)));
     EXPECT_EQ(Members()->GetGangMembers().size(), 16);
     EXPECT_TRUE(mGanging->Ui().mGangFullFrame->isVisibleTo(mGanging));
-    const tKeys full = Members()->GetGangMembers();
+    const tGangingFormKeys full = Members()->GetGangMembers();
     Touch(Tile(eInputChannelStrip, 60));
     EXPECT_EQ(Members()->GetGangMembers(), full);
     EXPECT_FALSE(Tile(eInputChannelStrip, 60)->IsSelected());
@@ -314,7 +314,7 @@ TEST_F(GangingFormTest, AMemberOutsideTheConfigurationIsHiddenAndApplyDropsIt)
     // Two mono auxes exist; number 5 does not.
     EngineSets(0, EngineGang(eMonoAuxChannelStrip, {1, 5, 0}));
     Make();
-    EXPECT_EQ(Members()->GetGangMembers(), (tKeys{{eMonoAuxChannelStrip, 1}, {eMonoAuxChannelStrip, 0}}));
+    EXPECT_EQ(Members()->GetGangMembers(), (tGangingFormKeys{{eMonoAuxChannelStrip, 1}, {eMonoAuxChannelStrip, 0}}));
     EXPECT_TRUE(mGanging->Ui().mGangHasHiddenMembersFrame->isVisibleTo(mGanging));
     EXPECT_TRUE(Apply());
     EXPECT_FALSE(Cancel());
@@ -357,7 +357,7 @@ TEST_F(GangingFormTest, KeysWithoutATileNeverIndexATableAndCountAsHidden)
         EXPECT_TRUE(Apply());
         mPeer.reset();
     }
-    EXPECT_EQ(Members()->GetGangMembers(), tKeys{});
+    EXPECT_EQ(Members()->GetGangMembers(), tGangingFormKeys{});
 }
 
 TEST_F(GangingFormTest, AnEngineRecordReloadsTheCurrentGangAndOnlyRelightsAnother)
@@ -370,7 +370,7 @@ TEST_F(GangingFormTest, AnEngineRecordReloadsTheCurrentGangAndOnlyRelightsAnothe
     EXPECT_TRUE(mGanging->StateIsDirty()) << "another gang leaves the edits";
     EngineSets(0, EngineGang(eStereoGroupChannelStrip, {0}, {tAttr::ePolarity, tAttr::eRouting}));
     EXPECT_FALSE(mGanging->StateIsDirty()) << "the current gang is replaced";
-    EXPECT_EQ(Members()->GetGangMembers(), (tKeys{{eStereoGroupChannelStrip, 0}}));
+    EXPECT_EQ(Members()->GetGangMembers(), (tGangingFormKeys{{eStereoGroupChannelStrip, 0}}));
     EXPECT_TRUE(Attributes()->GetEditedAttributes().mRouting);
     // Polarity has no switch and survives an edit and an apply.
     Press(Attributes()->SwitchOf(tAttr::ePEQ));
@@ -400,7 +400,7 @@ TEST_F(GangingFormTest, AConfigurationChangeRebuildsTheMixRangesAndKeepsAttribut
     Make();
     Touch(Tile(eMonoAuxChannelStrip, 1));
     Press(Attributes()->SwitchOf(tAttr::eDelay));
-    ASSERT_EQ(Members()->GetGangMembers(), (tKeys{{eMonoAuxChannelStrip, 0}}));
+    ASSERT_EQ(Members()->GetGangMembers(), (tGangingFormKeys{{eMonoAuxChannelStrip, 0}}));
     struct sCase {
         const char* name;
         sMixerConfigurationSettings mixer;
@@ -419,7 +419,7 @@ TEST_F(GangingFormTest, AConfigurationChangeRebuildsTheMixRangesAndKeepsAttribut
         EXPECT_EQ(Members()->GetMixRangeTabs()->isHidden(), c.labels.isEmpty());
     }
     // The member edit is lost, the gang reloaded; the attribute edit stays.
-    EXPECT_EQ(Members()->GetGangMembers(), (tKeys{{eMonoAuxChannelStrip, 0}, {eMonoAuxChannelStrip, 1}}));
+    EXPECT_EQ(Members()->GetGangMembers(), (tGangingFormKeys{{eMonoAuxChannelStrip, 0}, {eMonoAuxChannelStrip, 1}}));
     EXPECT_TRUE(Tile(eMonoAuxChannelStrip, 1)->IsSelected());
     EXPECT_TRUE(Attributes()->GetEditedAttributes().mDelay);
     EXPECT_TRUE(Apply());
@@ -440,7 +440,7 @@ TEST_F(GangingFormPairedTest, APairedInputHasOneTileAndTheFirstRangeSpansItsNumb
     EXPECT_EQ(Tile(eInputChannelStrip, 1), nullptr);
     // The engine's record naming the right input has no tile for it: hidden.
     EngineSets(0, EngineGang(eInputChannelStrip, {1, 4}));
-    EXPECT_EQ(Members()->GetGangMembers(), (tKeys{{eInputChannelStrip, 4}}));
+    EXPECT_EQ(Members()->GetGangMembers(), (tGangingFormKeys{{eInputChannelStrip, 4}}));
     EXPECT_TRUE(Members()->HasHiddenMembers());
 }
 

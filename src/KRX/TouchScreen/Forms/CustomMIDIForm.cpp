@@ -25,6 +25,20 @@ cCustomMIDIForm::cCustomMIDIForm(cFormBase* owner, QWidget* parent)
     connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString);
 }
 
+cCustomMIDIForm::cCustomMIDIForm(QWidget* parent) : cCustomMIDIForm(nullptr, parent) {}
+
+void cCustomMIDIForm::Reset()
+{
+    ThreadSafeSetMIDIString({});
+}
+
+void cCustomMIDIForm::ExternalCloseRequest(QPoint Point)
+{
+    if (!mKeyboard || mPopupRect.contains(Point))
+        return;
+    CloseKeyboard();
+}
+
 void cCustomMIDIForm::AllowVarKey() { mAllowVar = true; }
 
 void cCustomMIDIForm::GetMIDIString(QList<UBYTE>& bytes, UBYTE maximum) const
@@ -67,8 +81,10 @@ void cCustomMIDIForm::OpenKeyboard()
         mKeyboard->ShowVarKey();
     mKeyboard->SetByteList(mBytes);
     connect(mKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIForm::KeyboardResult);
+    connect(mKeyboard, &cHexKeyboardForm::CloseRequest, this, &cCustomMIDIForm::ExternalCloseRequest);
     QRect area(QPoint(0, 0), mKeyboard->sizeHint());
     area.moveCenter(QRect(0, 0, cScreenScaling::Scaled(790), cScreenScaling::Scaled(600)).center());
+    mPopupRect = area;
     mOwner->AddToLocalLayer(mKeyboard, area, eUILayer(kMIDIKeyboardLayer), true);
 }
 

@@ -20,6 +20,12 @@ public:
     static constexpr UBYTE kMaximumMessageBytes = 15;
 
     cCustomMIDIForm(cFormBase* owner, QWidget* parent);
+    // Opens nothing until a page is given with SetFormBase.
+    explicit cCustomMIDIForm(QWidget* parent);
+
+    void SetFormBase(cFormBase* owner) { mOwner = owner; }
+    // The empty message, shown as an empty label; not reported as a change.
+    void Reset();
 
     // Lets the message hold the placeholder byte (255) for the control's value.
     void AllowVarKey();
@@ -32,6 +38,7 @@ public:
     cSwitchWidget* GetButton() const { return mButton; }
     // Null while the keyboard is closed.
     cHexKeyboardForm* GetKeyboard() const { return mKeyboard; }
+    QRect GetPopupRect() const { return mPopupRect; }
     // "F0,43,10"; the placeholder as "<VAR>" when allowed.
     static QString BytesToText(const QList<UBYTE>& bytes, bool allowVar);
 
@@ -43,6 +50,8 @@ public slots:
     void ThreadSafeSetMIDIString(QList<UBYTE> Bytes);
     void OpenKeyboard();
     void KeyboardResult(cHexKeyboardForm* Source, eMessageResult Result);
+    // A touch outside the open keyboard closes it and keeps the message.
+    void ExternalCloseRequest(QPoint Point);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +62,7 @@ private:
     cFormBase* mOwner;
     cSwitchWidget* mButton;
     cHexKeyboardForm* mKeyboard = nullptr;
+    QRect mPopupRect;
     QList<UBYTE> mBytes;
     bool mAllowVar = false;
 };

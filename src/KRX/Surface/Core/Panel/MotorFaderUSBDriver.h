@@ -7,6 +7,7 @@
 // Every write to the scale values, flags and records is made under the
 // board's lock, so a transfer never carries a half-updated set.
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
+#include "KRX/KRXCommon/Surface/FaderCalibrationPoint.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QZNet/Core/ContinuousControllerDriver.h"
 
@@ -17,14 +18,6 @@
 
 class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
-
-enum eFaderCalibrationPoint : UBYTE {
-    eFaderCalibrationPlus10dB = 0,
-    eFaderCalibration0dB = 1,
-    eFaderCalibrationGEQLine = 2,
-    eFaderCalibrationMinus30dB = 3,
-    eFaderCalibrationMinusInf = 4,
-};
 
 // One motor fader: its value is the board's scale value.
 class cMotorFaderDriver : public cContinuousControllerDriver

@@ -1,0 +1,130 @@
+// The MIDI page against stand-ins of the rack's "MIDI Manager" and "MIDI MMC
+// Mediator": the field shows the rack's channel plus one, only Apply sends a
+// new channel, Cancel puts the rack's back, and play/pause alternates.
+#include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "support/ProbeNetObject.h"
+#include "../ChannelModelTestSupport.h"
+
+namespace {
+
+class MIDIFormTest : public cChannelModelTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelModelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mManager = std::make_unique<cProbeNetObject>("MIDI Manager", 2);
+        mManager->SetParameter(0x1000, {2}, false);
+        mMediator = std::make_unique<cProbeNetObject>("MIDI MMC Mediator", 6);
+        mPage = std::make_unique<cMIDIForm>(nullptr);
+        LinkAll();
+        Tick(2);
+    }
+    void DestroyObjects() override
+    {
+        mPage.reset();
+        mManager.reset();
+        mMediator.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    UWORD Field() const { return mPage->GetChannelDriver()->GetValueInterpreter()->GetCurrentValue(); }
+    bool ApplyOn() const { return mPage->GetUI()->mApplyButton->isEnabled(); }
+    bool CancelOn() const { return mPage->GetUI()->mCancelButton->isEnabled(); }
+    void Turn(UWORD shown)
+    {
+        mPage->GetChannelDriver()->PostContinuousControllerValue(shown);
+        Tick(2);
+    }
+
+    std::unique_ptr<cProbeNetObject> mManager, mMediator;
+    std::unique_ptr<cMIDIForm> mPage;
+};
+
+TEST_F(MIDIFormTest, TheFieldShowsTheRacksChannelAndOnlyApplySendsIt)
+{
+    EXPECT_EQ(Field(), 3) << "channel 2 shown as 3";
+    EXPECT_FALSE(ApplyOn());
+    EXPECT_FALSE(CancelOn());
+    mManager->ClearReceived();
+
+    Turn(5);
+    EXPECT_EQ(mPage->GetPendingChannel(), 4);
+    EXPECT_TRUE(ApplyOn());
+    EXPECT_TRUE(mManager->DataReceivedWithMethod(0x1000).empty()) << "nothing before Apply";
+    Tap(mPage->GetUI()->mCancelButton);
+    Tick(2);
+    EXPECT_EQ(Field(), 3);
+    EXPECT_FALSE(ApplyOn());
+    EXPECT_TRUE(mManager->DataReceivedWithMethod(0x1000).empty());
+
+    Turn(5);
+    Tap(mPage->GetUI()->mApplyButton);
+    Tick(2);
+    const auto sent = mManager->DataReceivedWithMethod(0x1000);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), std::vector<UBYTE>{4});
+    EXPECT_FALSE(ApplyOn());
+    EXPECT_FALSE(CancelOn());
+
+    // The rack's change replaces an unapplied value.
+    Turn(9);
+    ASSERT_TRUE(ApplyOn());
+    mManager->SetParameter(0x1000, {11}, true);
+    Tick(2);
+    EXPECT_EQ(Field(), 12);
+    EXPECT_FALSE(ApplyOn());
+}
+
+TEST_F(MIDIFormTest, BadValuesAreLoggedAndIgnored)
+{
+    ExpectError("MIDI channel out of range");
+    cQZNetMessage field(2);
+    field.mMethod = cMIDIForm::kFieldParameter;
+    field.SetDataBufferUWORD(17, 0);
+    mPage->EntrypointMessage(field);
+    EXPECT_EQ(mPage->GetPendingChannel(), 2);
+    ExpectError("M_MIDI_FORM_OFF_NODE_MESSAGE not implemented");
+    cQZNetMessage offNode(1);
+    offNode.mMethod = cMIDIForm::kOffNodeParameter;
+    mPage->EntrypointMessage(offNode);
+}
+
+TEST_F(MIDIFormTest, PlayPauseAlternatesPlayAndPause)
+{
+    mMediator->ClearReceived();
+    for (int press = 0; press < 3; ++press) {
+        Tap(mPage->GetUI()->mPlayPauseButton);
+        Tick(2);
+    }
+    // Play on, then pause on with play off, then play on with pause off.
+    EXPECT_EQ(mMediator->DataReceivedWithMethod(0x1000),
+              (std::vector<std::vector<UBYTE>>{{1}, {0}, {1}}));
+    EXPECT_EQ(mMediator->DataReceivedWithMethod(0x1001), (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+}
+
+TEST_F(MIDIFormTest, WithoutTheControlPermissionTheTransportStillWorks)
+{
+    mPermissions.Refuse(eUP_ControlSetup);
+    mPage.reset();
+    mPage = std::make_unique<cMIDIForm>(nullptr);
+    LinkAll();
+    Tick(2);
+    const auto overlays = mPage->findChildren<cPermissionBlockingWidget*>();
+    EXPECT_EQ(overlays.size(), 3);
+    mMediator->ClearReceived();
+    // The switch is read on a tick: press, a tick, release, a tick.
+    cSwitchWidget* stop = mPage->GetUI()->mStopButton;
+    QTest::mousePress(stop, Qt::LeftButton, Qt::NoModifier, stop->rect().center());
+    Tick(2);
+    QTest::mouseRelease(stop, Qt::LeftButton, Qt::NoModifier, stop->rect().center());
+    Tick(2);
+    EXPECT_EQ(mMediator->DataReceivedWithMethod(0x1002), (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+}
+
+} // namespace

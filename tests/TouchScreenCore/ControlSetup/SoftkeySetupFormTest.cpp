@@ -1,0 +1,319 @@
+// The soft-key page on the interface's real soft control manager: the frames
+// and setting of every function, what Apply stores, when an edit counts as
+// changed and valid, and the questions asked before leaving a changed key.
+#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/PAFLSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/SceneSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
+#include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/InvertLEDForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SelMixPAFLComboForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "../ChannelModelTestSupport.h"
+
+namespace {
+
+class SoftkeySetupFormTest : public cChannelModelTest
+{
+protected:
+    void DestroyObjects() override
+    {
+        mPage.reset();
+        mFormHolder.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    cUISoftControlManager* Manager() const { return mHolder->GetUISoftControlManager(); }
+    void Store(UWORD key, cSoftSetting&& setting)
+    {
+        Manager()->SetSoftSwitchSetting(key, &setting, nullptr);
+        Pump();
+    }
+    cSoftkeySetupForm* Make()
+    {
+        mPage.reset();
+        mFormHolder.reset();
+        mPage = std::make_unique<cSoftkeySetupForm>(nullptr);
+        // The popups are shown on the holder's local layer.
+        mFormHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, mPage.get(), QSize(790, 600));
+        mFormHolder->AboutToShowForm();
+        mFormHolder->show();
+        LinkAll();
+        Pump();
+        return mPage.get();
+    }
+    void Choose(int index)
+    {
+        mPage->GetFunctionSelect()->SetCurrentIndex(index);
+        Pump();
+    }
+    QStringList ShownFrames() const
+    {
+        QStringList shown;
+        for (QWidget* frame : mPage->GetAllFrames())
+            if (!frame->isHidden())
+                shown << frame->objectName();
+        return shown;
+    }
+    bool ApplyEnabled() const { return mPage->GetUI()->mApplyButton->isEnabled(); }
+    bool CancelEnabled() const { return mPage->GetUI()->mResetButton->isEnabled(); }
+    void Apply()
+    {
+        Tap(mPage->GetUI()->mApplyButton);
+        Pump();
+    }
+    void SelectKey(int row)
+    {
+        mPage->GetUI()->mSoftkeyListbox->SetSelectedIndex(row);
+        Pump();
+    }
+    const cSoftSetting* Stored(UWORD key) const { return Manager()->GetSoftSwitchSetting(key); }
+
+    std::unique_ptr<cSoftkeySetupForm> mPage;
+    std::unique_ptr<cFormHolder> mFormHolder;
+};
+
+TEST_F(SoftkeySetupFormTest, EveryFunctionShowsItsFramesAndBuildsItsSetting)
+{
+    struct sCase {
+        int index;
+        const char* name;
+        eSoftFunction built;
+        eRGBLEDColours colour;
+        QStringList frames;
+    };
+    const std::vector<sCase> cases = {
+        {0, "Unused", eSoftFunctionUnused, eRGBLEDOff, {}},
+        {1, "Mute", eSoftFunctionMute, eRGBLEDRed, {"mChannelSelectFrame", "mInvertLEDFrame"}},
+        {2, "Sel", eSoftFunctionSel, eRGBLEDGreen, {"mChannelSelectFrame"}},
+        {3, "Mix", eSoftFunctionMix, eRGBLEDBlue, {"mChannelSelectFrame"}},
+        {4, "PAFL", eSoftFunctionPAFL, eRGBLEDYellow, {"mChannelSelectWithMutesFrame", "mPAFLChannelSelectFrame"}},
+        {5, "PAFL Clear", eSoftFunctionPAFLClear, eRGBLEDYellow, {"mPAFLChannelSelectFrame"}},
+        {6, "Sel Mix PAFL Scene", eSoftFunctionSelMixPAFLScene, eRGBLEDYellow,
+         {"mChannelSelectFrame", "mPAFLChannelSelectFrame", "mSelMixPAFLComboFrame"}},
+        {7, "Scene Recall", eSoftFunctionSceneRecall, eRGBLEDGreen, {"mSceneSelectFrame"}},
+        {8, "Scene Next/Prev/Go", eSoftFunctionSceneGo, eRGBLEDGreen, {"mSceneNextPrevGoFrame"}},
+        {9, "Tap Tempo", eSoftFunctionTapTempo, eRGBLEDYellow, {"mFXUnitSelectFrame"}},
+        {10, "Custom MIDI", eSoftFunctionCustomMIDI, eRGBLEDWhite, {"mCustomMIDIFrame"}},
+        {11, "Talkback Assign", eSoftFunctionTalkbackAssign, eRGBLEDGreen, {"mChannelSelectFrame"}},
+        {12, "Mute Group", eSoftFunctionMuteGroup, eRGBLEDRed, {"mInvertLEDFrame", "mMuteGroupSelectFrame"}},
+        {13, "Level Up", eSoftFunctionLevelUp, eRGBLEDGreen, {"mChannelSelectFrame", "mMinMaxGainFrame"}},
+        {14, "Level Down", eSoftFunctionLevelDown, eRGBLEDGreen, {"mChannelSelectFrame", "mMinMaxGainFrame"}},
+        {15, "Send Level Up", eSoftFunctionSendLevelUp, eRGBLEDBlue,
+         {"mMinMaxGainFrame", "mSendChannelSelectFrame", "mReceiveChannelSelectFrame"}},
+        {16, "Send Level Down", eSoftFunctionSendLevelDown, eRGBLEDBlue,
+         {"mMinMaxGainFrame", "mSendChannelSelectFrame", "mReceiveChannelSelectFrame"}},
+    };
+    Make();
+    ASSERT_EQ(mPage->GetFunctionSelect()->Count(), 17);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(c.index);
+        EXPECT_EQ(mPage->GetFunctionSelect()->GetSelectedItemText(), c.name);
+        QStringList frames = ShownFrames();
+        frames.sort();
+        QStringList expected = c.frames;
+        expected.sort();
+        EXPECT_EQ(frames, expected);
+        std::unique_ptr<cSoftSetting> built(mPage->BuildNewSoftkeySettingFromUI());
+        EXPECT_EQ(built->GetFunction(), c.built);
+        EXPECT_EQ(built->GetLEDColour(), c.colour);
+        EXPECT_EQ(mPage->GetHelpSubTag(), c.index == 1 ? "Softkeys-Mute" : "");
+    }
+}
+
+TEST_F(SoftkeySetupFormTest, ApplyStoresTheInvertedAndSceneVariants)
+{
+    Make();
+    SelectKey(3);
+    Choose(1);
+    mPage->GetChannelSelect()->SetSelectedChannelStripKey({eInputChannelStrip, 4});
+    mPage->GetInvertLEDForm()->SetLEDInvertState(true);
+    Pump();
+    ASSERT_TRUE(mPage->IsDirty());
+    ASSERT_TRUE(ApplyEnabled());
+    Apply();
+    ASSERT_EQ(Stored(3)->GetFunction(), eSoftFunctionOn);
+    EXPECT_EQ(Manager()->GetSoftLEDSetting(3)->GetFunction(), eSoftFunctionOn);
+    // The manager's change comes back and reloads the key: Mute with Invert on.
+    EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 1);
+    EXPECT_TRUE(mPage->GetInvertLEDForm()->GetLEDInvertState());
+    EXPECT_FALSE(mPage->IsDirty());
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+
+    Choose(12);
+    mPage->GetInvertLEDForm()->SetLEDInvertState(true);
+    Pump();
+    Apply();
+    EXPECT_EQ(Stored(3)->GetFunction(), eSoftFunctionMuteGroupOn);
+
+    Choose(6);
+    mPage->GetChannelSelect()->SetSelectedChannelStripKey({eInputChannelStrip, 0});
+    Pump();
+    Apply();
+    auto* combo = dynamic_cast<const cPAFLComboSoftSetting*>(Stored(3));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetFunction(), eSoftFunctionSelMixPAFLScene);
+    EXPECT_EQ(combo->GetSceneNumber(), 0xFFFF);
+    mPage->GetComboForm()->SetSelectedScene(1);
+    Pump();
+    Apply();
+    combo = dynamic_cast<const cPAFLComboSoftSetting*>(Stored(3));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetSceneNumber(), 0);
+
+    Choose(7);
+    Pump();
+    Apply();
+    auto* recall = dynamic_cast<const cSceneRecallSoftSetting*>(Stored(3));
+    ASSERT_NE(recall, nullptr);
+    EXPECT_EQ(recall->GetSceneNumber(), 0) << "patch 1 is scene 0";
+}
+
+TEST_F(SoftkeySetupFormTest, AStoredSettingThePageWouldBuildOtherwiseShowsChangedAtOnce)
+{
+    Store(0, cChannelBasedSoftSetting(eSoftFunctionSel, {eInputChannelStrip, 2}, eRGBLEDRed));
+    Store(1, cPAFLComboSoftSetting({eInputChannelStrip, 1}, ePAFLComboMixOnly, 600, eRGBLEDYellow, 0, false));
+    Make();
+    EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 2);
+    EXPECT_EQ(mPage->GetChannelSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eInputChannelStrip, 2}));
+    EXPECT_EQ(ShownFrames(), QStringList({"mChannelSelectFrame"}));
+    EXPECT_TRUE(mPage->IsDirty()) << "stored red, the page's Sel colour is green";
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_TRUE(CancelEnabled());
+    Apply();
+    EXPECT_EQ(Stored(0)->GetLEDColour(), eRGBLEDGreen);
+
+    SelectKey(1);
+    EXPECT_EQ(mPage->GetCurrentSoftkey(), 1);
+    EXPECT_EQ(mPage->GetComboForm()->GetSelectedScene(), cSelMixPAFLComboForm::kNoScene) << "scene 600 is none";
+}
+
+TEST_F(SoftkeySetupFormTest, ARemoteControllerFunctionIsLoggedAndCountsAsChanged)
+{
+    cIPCtlrLayerSoftSetting layer(eSoftFunctionLayerChange, 1, eRGBLEDOff);
+    cIPCtlrLCDViewSoftSetting view(eSoftFunctionLCDView, eRGBLEDOff);
+    for (cSoftSetting* remote : std::initializer_list<cSoftSetting*>{&layer, &view}) {
+        const int function = remote->GetFunction();
+        SCOPED_TRACE(function);
+        ExpectError("Unknown Softkey function: " + std::to_string(function));
+        Manager()->SetSoftSwitchSetting(0, remote, nullptr);
+        Pump();
+        Make();
+        EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 0) << "the drop-down stays where it was";
+        EXPECT_TRUE(ShownFrames().isEmpty());
+        EXPECT_TRUE(mPage->IsDirty());
+        VerifyAndClearErrors();
+    }
+}
+
+TEST_F(SoftkeySetupFormTest, LeavingAChangedKeyAsksFirst)
+{
+    Make();
+    Choose(2);
+    mPage->GetChannelSelect()->SetSelectedChannelStripKey({eInputChannelStrip, 5});
+    Pump();
+    ASSERT_TRUE(mPage->IsDirty() && mPage->IsValid());
+
+    // Cancel: back on key 0 with the edit intact.
+    SelectKey(4);
+    ASSERT_TRUE(mPage->GetUnsavedPopup()->IsDisplaying());
+    Tap(mPage->GetUnsavedPopup()->GetButtons().at(2));
+    Pump();
+    EXPECT_EQ(mPage->GetUI()->mSoftkeyListbox->GetSelectedIndex(), 0);
+    EXPECT_EQ(mPage->GetCurrentSoftkey(), 0);
+    EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 2);
+
+    // Apply: the edit goes to the old key, the page moves on.
+    SelectKey(4);
+    Tap(mPage->GetUnsavedPopup()->GetButtons().at(0));
+    Pump();
+    EXPECT_EQ(Stored(0)->GetFunction(), eSoftFunctionSel);
+    EXPECT_EQ(mPage->GetCurrentSoftkey(), 4);
+    EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 0);
+
+    // Discard: nothing stored, and a later Apply writes to the new key.
+    Choose(3);
+    ASSERT_TRUE(mPage->IsDirty());
+    SelectKey(6);
+    Tap(mPage->GetUnsavedPopup()->GetButtons().at(1));
+    Pump();
+    EXPECT_EQ(Stored(4)->GetFunction(), eSoftFunctionUnused);
+    EXPECT_EQ(mPage->GetCurrentSoftkey(), 6);
+    Choose(3);
+    Apply();
+    EXPECT_EQ(Stored(6)->GetFunction(), eSoftFunctionMix);
+}
+
+// Stereo groups offered by the picker but none configured.
+class SoftkeySetupFormNoStereoGroupsTest : public SoftkeySetupFormTest
+{
+protected:
+    sMixerConfigurationSettings Configuration() const override
+    {
+        return MakeMixerConfiguration(2, 0, 2, 1, 2, 1, eMainMixLR, 1, 2, 1);
+    }
+};
+
+TEST_F(SoftkeySetupFormNoStereoGroupsTest, AnInvalidEditOffersOnlyDiscardOrReturn)
+{
+    Make();
+    Choose(2);
+    AllowError("not available in current data selection");
+    mPage->GetChannelSelect()->SetSelectedChannelStripKey({eStereoGroupChannelStrip, 0});
+    Pump();
+    ASSERT_TRUE(mPage->IsDirty());
+    ASSERT_FALSE(mPage->IsValid());
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_TRUE(CancelEnabled());
+    SelectKey(2);
+    ASSERT_TRUE(mPage->GetInvalidPopup()->IsDisplaying());
+    EXPECT_FALSE(mPage->GetUnsavedPopup()->IsDisplaying());
+    ASSERT_EQ(mPage->GetInvalidPopup()->GetButtons().size(), 2);
+    EXPECT_EQ(mPage->GetInvalidPopup()->GetButtons().at(0)->GetLabelText(), "Discard");
+    EXPECT_EQ(mPage->GetInvalidPopup()->GetButtons().at(1)->GetLabelText(), "Return");
+    Tap(mPage->GetInvalidPopup()->GetButtons().at(1));
+    Pump();
+    EXPECT_EQ(mPage->GetCurrentSoftkey(), 0);
+    EXPECT_EQ(mPage->GetUI()->mSoftkeyListbox->GetSelectedIndex(), 0);
+}
+
+TEST_F(SoftkeySetupFormTest, ReceivingOnAMatrixDropsAnInputSend)
+{
+    Make();
+    Choose(15);
+    mPage->GetReceiveSelect()->SetSelectedChannelStripKey({eMonoAuxChannelStrip, 0});
+    Pump();
+    mPage->GetSendSelect()->SetSelectedChannelStripKey({eInputChannelStrip, 3});
+    Pump();
+    ASSERT_EQ(mPage->GetSendSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eInputChannelStrip, 3}));
+    mPage->GetReceiveSelect()->SetSelectedChannelStripKey({eStereoAuxChannelStrip, 0});
+    Pump();
+    EXPECT_EQ(mPage->GetSendSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eInputChannelStrip, 3}))
+        << "aux to aux keeps the send";
+    mPage->GetReceiveSelect()->SetSelectedChannelStripKey({eMonoMatrixChannelStrip, 0});
+    Pump();
+    EXPECT_FALSE(mPage->GetSendSelect()->HasChannelStripType(eInputChannelStrip));
+    EXPECT_NE(mPage->GetSendSelect()->GetSelectedChannelStripKey().mType, eInputChannelStrip);
+}
+
+TEST_F(SoftkeySetupFormTest, AChangeFromElsewhereReplacesAnUnappliedEdit)
+{
+    Make();
+    Choose(3);
+    ASSERT_TRUE(mPage->IsDirty());
+    Store(0, cChannelBasedSoftSetting(eSoftFunctionSel, {eInputChannelStrip, 7}, eRGBLEDGreen));
+    EXPECT_FALSE(mPage->GetUnsavedPopup()->IsDisplaying());
+    EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 2);
+    EXPECT_EQ(mPage->GetChannelSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eInputChannelStrip, 7}));
+    EXPECT_FALSE(mPage->IsDirty());
+}
+
+} // namespace

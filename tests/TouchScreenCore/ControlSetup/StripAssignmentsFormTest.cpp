@@ -1,0 +1,156 @@
+// The strip assignment page on a chosen surface: its bank tabs and strip
+// names, the paged stores and their labels, a surface change reaching its
+// tile, and the layer link moved with the bank shown.
+#include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/LayerWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/BankWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "../ChannelModelTestSupport.h"
+
+namespace {
+
+class StripAssignmentsFormTest : public cChannelModelTest
+{
+protected:
+    // The bank switcher manager takes the surface's banks when it is made.
+    void BeforeHolder() override
+    {
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()
+            ->SetSurfaceUnitType(Surface());
+    }
+    void DestroyObjects() override
+    {
+        mPage.reset();
+        cChannelModelTest::DestroyObjects();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+    virtual eUnitType Surface() const { return eUnitTypeKestrowSurface; }
+    std::vector<int> StereoPairs() const override { return {0}; }
+    cStripAssignmentsForm* Make()
+    {
+        mPage = std::make_unique<cStripAssignmentsForm>(nullptr);
+        mPage->resize(785, 543);
+        mPage->show();
+        LinkAll();
+        Pump();
+        return mPage.get();
+    }
+    std::unique_ptr<cStripAssignmentsForm> mPage;
+};
+
+TEST_F(StripAssignmentsFormTest, AKestrowHasTwoBanksNamedByTheirPlace)
+{
+    Make();
+    ASSERT_NE(mPage->GetBankWidget(eBankLeft), nullptr);
+    EXPECT_EQ(mPage->GetBankWidget(eBankLeft)->objectName(), "Bank Widget 0");
+    EXPECT_EQ(mPage->GetBankWidget(eBankMiddle), nullptr);
+    ASSERT_NE(mPage->GetBankWidget(eBankRight), nullptr);
+    EXPECT_EQ(mPage->GetBankWidget(eBankRight)->objectName(), "Bank Widget 2");
+    EXPECT_EQ(mPage->GetCurrentBank(), eBankLeft);
+    cLayerWidget* right2 = mPage->GetBankWidget(eBankRight)->GetLayer(2);
+    ASSERT_EQ(right2->GetStripCount(), 8);
+    EXPECT_EQ(right2->GetReceiver(0)->objectName(), "Channel Strip Drop Receiver 25");
+    EXPECT_EQ(right2->GetReceiver(7)->objectName(), "Channel Strip Drop Receiver 32");
+    EXPECT_EQ(mPage->GetBankWidget(eBankLeft)->GetLayer(0)->GetStripCount(), 12);
+    // Every bank shows layer A, the others hidden.
+    for (eBank bank : {eBankLeft, eBankRight}) {
+        EXPECT_TRUE(mPage->GetBankWidget(bank)->GetLayer(0)->isVisibleTo(mPage->GetBankWidget(bank)));
+        EXPECT_FALSE(mPage->GetBankWidget(bank)->GetLayer(3)->isVisibleTo(mPage->GetBankWidget(bank)));
+    }
+}
+
+TEST_F(StripAssignmentsFormTest, StoresArePagedAndLabelledByWhatTheyCover)
+{
+    Make();
+    ASSERT_FALSE(mPage->GetInputFrames().isEmpty());
+    cTabGroup* inputs = mPage->GetInputPageTabs()->GetActiveTabGroup();
+    ASSERT_NE(inputs, nullptr);
+    // Inputs 1 and 2 are one stereo tile: the first page covers 1 to 33.
+    EXPECT_EQ(inputs->GetTab(0)->GetLabel(), "1-33");
+    EXPECT_EQ(inputs->GetTab(0)->objectName(), "Input Channel Range Tab 0");
+    EXPECT_EQ(mPage->GetInputFrames().first()->objectName(), "Inputs Frame 0");
+    EXPECT_EQ(mPage->GetDCAFrame()->GetStrips().size(), 24);
+    EXPECT_EQ(mPage->GetMonitorFrame()->GetStrips().size(), 2);
+    for (cChannelStripDragSource* tile : mPage->GetFxFrame()->GetStrips())
+        EXPECT_TRUE(tile->GetKey().mType == eMonoFXSendChannelStrip || tile->GetKey().mType == eStereoFXSendChannelStrip ||
+                    tile->GetKey().mType == eFXReturnChannelStrip);
+    for (cStripDragSourcesFrame* frame : mPage->GetMixFrames())
+        for (cChannelStripDragSource* tile : frame->GetStrips())
+            EXPECT_NE(tile->GetKey().mType, eMonoFXSendChannelStrip);
+}
+
+TEST_F(StripAssignmentsFormTest, ASurfaceChangeRebuildsItsTileAfterTheHop)
+{
+    Make();
+    cChannelStripDropReceiverBase* hidden = mPage->GetBankWidget(eBankRight)->GetLayer(4)->GetReceiver(3);
+    const sChannelStripKey key{eInputChannelStrip, 6};
+    mHolder->GetUIBankSwitcherManager()->PerformStripAssignTasks({{eBankRight, 4, 3, key}}, nullptr);
+    EXPECT_NE(hidden->GetKey(), key) << "not before the GUI thread's turn";
+    Pump();
+    EXPECT_EQ(hidden->GetKey(), key);
+    EXPECT_EQ(hidden->GetTile()->GetGivenKey(), key);
+    EXPECT_EQ(mPage->GetBankWidget(eBankRight)->GetLayer(4)->GetReceiver(2)->GetKey().mType, eNoChannelStrip);
+}
+
+TEST_F(StripAssignmentsFormTest, WithSyncOnABankChangeMovesTheLayerLink)
+{
+    Make();
+    Tap(mPage->GetUI()->mLayerDButton);
+    Pump();
+    EXPECT_EQ(mPage->GetBankWidget(eBankLeft)->GetSelectedLayer(), 3);
+    mPage->GetSyncSwitch()->SetState(1);
+    ASSERT_TRUE(mPage->GetSyncLayers());
+    const std::vector<sParameterLinkingCommand> made = gSystemBuilder->GetQueuedCommands();
+    ASSERT_FALSE(made.empty());
+    EXPECT_STREQ(made.back().mSourcePath, "Channel Left Bank Switcher");
+    EXPECT_EQ(made.back().mSourceParameter, 0x1004);
+    EXPECT_STREQ(made.back().mDestinationPath, "Strip Assigns Layer Radio");
+    EXPECT_EQ(made.back().mRemove, 0);
+    LinkAll();
+    EXPECT_EQ(mPage->GetLayerRadio()->GetSelectedButtonIndex(), 0) << "the radio takes the surface's layer";
+    Tap(mPage->GetUI()->mLayerDButton);
+    Tick();
+    ASSERT_EQ(mPage->GetLayerRadio()->GetSelectedButtonIndex(), 3);
+
+    // The old link goes first; the radio waits for the builder before it moves.
+    mPage->GetBankChangeWait()->SetTimedLooks(false);
+    bool busy = true;
+    mPage->GetBankChangeWait()->SetBusyTest([&] { return busy; });
+    mPage->BankChanged(eBankRight);
+    std::vector<sParameterLinkingCommand> queued = gSystemBuilder->GetQueuedCommands();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_STREQ(queued.back().mSourcePath, "Channel Left Bank Switcher");
+    EXPECT_EQ(queued.back().mRemove, 1);
+    EXPECT_EQ(mPage->GetLayerRadio()->GetSelectedButtonIndex(), 3) << "still waiting";
+    busy = false;
+    mPage->GetBankChangeWait()->Look();
+    EXPECT_EQ(mPage->GetLayerRadio()->GetSelectedButtonIndex(), 0) << "bank 2 remembers layer A";
+    queued = gSystemBuilder->GetQueuedCommands();
+    EXPECT_STREQ(queued.back().mSourcePath, "Channel Right Bank Switcher");
+    EXPECT_EQ(queued.back().mRemove, 0);
+    LinkAll();
+
+    // Off from elsewhere: the switch follows and the link goes down.
+    mPage->SetSyncLayersWithSurfacePref(false);
+    EXPECT_FALSE(mPage->GetSyncSwitch()->GetIsOn());
+    queued = gSystemBuilder->GetQueuedCommands();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_STREQ(queued.back().mSourcePath, "Channel Right Bank Switcher");
+    EXPECT_EQ(queued.back().mRemove, 1);
+    LinkAll();
+}
+
+} // namespace
