@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/TouchScreen/Forms/IO/AESInSRCBypassController.h"
+#include "KRX/TouchScreen/Forms/IO/PatchingMatrixHeaderRegions.h"
 #include "KRX/TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "KRX/TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "KRX/TouchScreen/Forms/IO/MicPreController.h"

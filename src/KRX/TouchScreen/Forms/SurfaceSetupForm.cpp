@@ -4,6 +4,10 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -23,11 +27,11 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
-    {"Control", "Strip Assign", nullptr, nullptr},
+    {"Control", "Strip Assign", nullptr, &MakeSetupPage<cStripAssignmentsForm>},
     {"Control", "Name & Colour", nullptr, nullptr},
-    {"Control", "SoftKeys", nullptr, nullptr},
-    {"Control", "Surface Prefs", nullptr, nullptr},
-    {"Control", "Dimmer", nullptr, nullptr},
+    {"Control", "SoftKeys", nullptr, &MakeSetupPage<cSoftkeySetupForm>},
+    {"Control", "Surface Prefs", nullptr, &MakeSetupPage<cSurfacePreferencesForm>},
+    {"Control", "Dimmer", nullptr, &MakeSetupPage<cBrightnessSetupForm>},
     {"Audio", "PAFL", nullptr, nullptr},
     {"Audio", "Audio Sync", nullptr, nullptr},
     {"Audio", "Metering Ballistics", nullptr,
@@ -100,10 +104,7 @@ void cSurfaceSetupForm::SetScreenState(eScreenState state)
 
 void cSurfaceSetupForm::ConnectTFTBrightnessControl()
 {
-    cFormBase* page = mTabs->PreparePage("Control", "Dimmer");
-    // The brightness page links its control in a slot of this name; a
-    // placeholder has none.
-    if (page && page->metaObject()->indexOfMethod("ConnectTFTBrightnessControl()") >= 0)
-        QMetaObject::invokeMethod(page, "ConnectTFTBrightnessControl");
+    if (auto* page = qobject_cast<cBrightnessSetupForm*>(mTabs->PreparePage("Control", "Dimmer")))
+        page->ConnectTFTBrightnessControl();
     mTFTBrightnessConnected = true;
 }
