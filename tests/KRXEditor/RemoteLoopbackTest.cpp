@@ -4,6 +4,7 @@
 // line of its own; every wait here is bounded and ends at the line awaited
 // or at the driver's exit.
 #include "KRXEditor/RackPeerProcess.h"
+#include "support/LeakCheckerCrash.h"
 
 #include <QDir>
 #include <QNetworkDatagram>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <unistd.h>
 
 namespace {
@@ -107,7 +109,13 @@ public:
         const QByteArray unfinished = mProcess.readAll();
         if (!unfinished.isEmpty())
             mOutput << QString::fromUtf8(unfinished).trimmed();
-        return mProcess.exitStatus() == QProcess::NormalExit ? mProcess.exitCode() : -1;
+        if (mProcess.exitStatus() != QProcess::NormalExit)
+            return -1;
+        if (IsLeakCheckerOwnCrash(mProcess.exitCode(), mOutput.join('\n'))) {
+            std::cerr << "note: the driver's run passed; the leak checker's own tracer crashed at its exit\n";
+            return 0;
+        }
+        return mProcess.exitCode();
     }
     // The driver's report lines so far, "driver: " taken off.
     const QStringList& Lines() const { return mLines; }

@@ -9,6 +9,8 @@
 #include "QZNet/QT/UDPConnection.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -417,9 +419,16 @@ TEST_F(NetworkConnectionTest, PastTheBudgetAStalledPeerIsClosedBeforeAReaderHold
     // The reader reads again after a reading window in which nobody did.
     clock.Advance(cTCPConnection::kReadingWindowMs);
     const qint64 held = Thread(1)->GetUnsentBytes();
+    // It takes 1 MiB, no more: drained to the end, a slow machine would let
+    // its connection hand over every byte it held before the comparison.
     std::vector<char> buffer(1 << 16);
+    qint64 taken = 0;
     ASSERT_TRUE(WaitUntil([&] {
-        while (::recv(reader, buffer.data(), buffer.size(), MSG_DONTWAIT) > 0) {
+        while (taken < (1 << 20)) {
+            const ssize_t got = ::recv(reader, buffer.data(), std::min<qint64>(buffer.size(), (1 << 20) - taken), MSG_DONTWAIT);
+            if (got <= 0)
+                break;
+            taken += got;
         }
         return Thread(1)->GetUnsentBytes() < held;
     }, 30000));
