@@ -3,7 +3,7 @@
 // mains fields of each mains mode, and the delay field's units.
 #include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
-#include "FrontEndPageTestSupport.h"
+#include "AudioSetupPageTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -26,12 +26,7 @@
 
 namespace {
 
-std::vector<UBYTE> PAFLFormTestWord(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
-}
-
-class PAFLFormTest : public cFrontEndPageTest
+class PAFLFormTest : public cAudioSetupPageTest
 {
 protected:
     // Four PAFL buses, stereo mains.
@@ -41,11 +36,9 @@ protected:
     }
     void SetUp() override
     {
-        cFrontEndPageTest::SetUp();
+        cAudioSetupPageTest::SetUp();
         if (IsSkipped())
             return;
-        if (!cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
-            cSurfaceDiscovery::Instance()->Connect("", nullptr);
         StandIn("Bank Switcher Manager", 8, false);
         StandIn("DCA Levels and Mutes", 0x1C0, false);
         StandIn("Monitor Mixer", 16, true);
@@ -56,23 +49,13 @@ protected:
              {"External Talk To PAFL Digital Attenuator 01", "External Talk To PAFL Digital Attenuator 02"}) {
             cProbeNetObject* attenuator = StandIn(name, 3, false);
             if (attenuator)
-                attenuator->SetParameter(0x1000, PAFLFormTestWord(0x8000), false);
+                attenuator->SetParameter(0x1000, Word(0x8000), false);
         }
         if (cProbeNetObject* settings = StandIn("Delay Settings", 8, false))
-            settings->SetParameter(4102, PAFLFormTestWord(0x8000), false);
+            settings->SetParameter(4102, Word(0x8000), false);
         LinkAll();
     }
     void DestroyPages() override { mHolder.reset(); }
-    cProbeNetObject* StandIn(const char* name, UWORD parameters, bool words)
-    {
-        if (gRegistryRouter->FindObjectByName(name))
-            return nullptr;
-        cProbeNetObject* probe = Probe(name, parameters);
-        for (UWORD p = 0; p < parameters; ++p)
-            probe->SetParameter(UWORD(4096 + p), words ? PAFLFormTestWord(0x8000) : std::vector<UBYTE>{0}, false);
-        return probe;
-    }
-
     // The page is built with the links it queues recorded.
     cPAFLForm* Page()
     {
@@ -85,16 +68,6 @@ protected:
         return mPage;
     }
     const Ui_cPAFLForm& Ui() { return Page()->GetUi(); }
-    // The links (made, not removed) queued with the builder now.
-    static std::set<std::pair<std::string, UWORD>> Recorded()
-    {
-        std::set<std::pair<std::string, UWORD>> made;
-        for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
-            if (!c.mRemove)
-                made.emplace(c.mSourcePath, c.mSourceParameter);
-        return made;
-    }
-    bool Linked(const char* name, UWORD parameter) const { return mMade.count({name, parameter}) != 0; }
     void SetField(UWORD value)
     {
         Page()->GetPAFLNumberDriver()->PostContinuousControllerValue(value);
@@ -131,7 +104,6 @@ protected:
 
     cPAFLForm* mPage = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
-    std::set<std::pair<std::string, UWORD>> mMade;
 };
 
 TEST_F(PAFLFormTest, BusOneLinksEveryPanel)
@@ -164,7 +136,7 @@ TEST_F(PAFLFormTest, BusOneLinksEveryPanel)
     // A value from the rack reaches its field.
     cProbeNetObject* gains = dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName("Main PAFL Gains"));
     ASSERT_NE(gains, nullptr);
-    gains->SetParameter(0x100A, PAFLFormTestWord(0x7000), true);
+    gains->SetParameter(0x100A, Word(0x7000), true);
     Settle();
     EXPECT_EQ(Page()->GetMainsDriver(1)->GetValueInterpreter()->GetCurrentValue(), 0x7000);
 }

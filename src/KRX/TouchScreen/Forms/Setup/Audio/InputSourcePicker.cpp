@@ -523,5 +523,7 @@ void cInputSourcePicker::ShowTrim(bool show)
 {
     mTrimShown = show;
     ShowLabelled(mWidgets.mTrimValue, show);
-    mWidgets.mTrimMeter->setVisible(show);
+    // The talkback page's meter stands in the HPF panel and stays.
+    if (mKind == ePAFLPage)
+        mWidgets.mTrimMeter->setVisible(show);
 }

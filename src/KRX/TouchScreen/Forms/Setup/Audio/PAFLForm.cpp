@@ -19,6 +19,7 @@
 #include "KRX/KRXQtGUIComponents/ValueFormats.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/DelayUnitsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/AudioSetupPageUtility.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/InputSourcePicker.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
@@ -40,94 +41,41 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <vector>
+
 namespace PAFLFormLocal {
-const char* const kTitledStyle = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
-const char* const kPlainStyle = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
+using cUtility = cAudioSetupPageUtility;
+const char* const kTitledStyle = cUtility::kTitledPanelStyle;
+const char* const kPlainStyle = cUtility::kPlainPanelStyle;
 const char* const kBankSwitcher = "Bank Switcher Manager";
 const char* const kDCALevels = "DCA Levels and Mutes";
 const char* const kMonitorMixer = "Monitor Mixer";
 const char* const kMainPAFLGains = "Main PAFL Gains";
 constexpr UBYTE kPAFLMeterType = 24;
 
-template <typename tWidget> tWidget* Place(QWidget* parent, const char* name, int x, int y, int w, int h)
-{
-    auto* widget = new tWidget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-QByteArray SurfaceName(const char* name)
-{
-    QByteArray prefix;
-    if (cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance())
-        if (cSurfaceDiscoveryObjectBase* object = discovery->GetSurfaceDiscoveryObject())
-            prefix = object->GetHostPrefix();
-    return prefix + name;
-}
-
-QByteArray RackName(const QByteArray& name)
-{
-    QByteArray prefix;
-    if (cStageBoxDiscoveryObjectBase* object = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
-        prefix = object->GetHostPrefix();
-    return prefix + name;
-}
-
-sMixerConfigurationSettings Mixer()
-{
-    if (cStageBoxDiscoveryObjectBase* object = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
-        return object->GetMixerConfiguration();
-    return sMixerConfigurationSettings();
-}
-
-cSurfaceDiscoveryObjectBase* SurfaceObject()
-{
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::Instance();
-    return discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-}
-
-cExternalControllerManagerBase* Controllers()
-{
-    return cUIManagerHolder::Instance()->GetExternalControllerManager();
-}
-
-QString CommonText(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-void SetTitle(cStyledPanel* panel, const QString& title)
-{
-    panel->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
-    panel->SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal, Qt::AlignHCenter);
-}
-
-void StyleOnOff(cSwitchWidget* key)
-{
-    ApplySwitchStyleByName(key, "LATCHING_GREY_GREEN");
-    key->SetLabelText(CommonText("OFF", "Button label"), CommonText("ON", "Button label"));
-}
-
-void StyleLabel(cTextDisplay* label, const QString& text)
-{
-    label->SetFontStyle(cTouchScreenFontManager::Instance()->mLabelStyle);
-    label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->SetText(text);
-}
+QByteArray SurfaceName(const char* name) { return cUtility::SurfaceName(name); }
+QByteArray RackName(const QByteArray& name) { return cUtility::RackName(name); }
+sMixerConfigurationSettings Mixer() { return cUtility::Mixer(); }
+cSurfaceDiscoveryObjectBase* SurfaceObject() { return cUtility::SurfaceObject(); }
+cExternalControllerManagerBase* Controllers() { return cUtility::Controllers(); }
+QString CommonText(const char* text, const char* comment = nullptr) { return cUtility::CommonText(text, comment); }
+void SetTitle(cStyledPanel* panel, const QString& title) { cUtility::SetPanelTitle(panel, title); }
+void StyleOnOff(cSwitchWidget* key) { cUtility::StyleOnOff(key); }
+void StyleLabel(cTextDisplay* label, const QString& text) { cUtility::StyleLabel(label, text); }
 } // namespace PAFLFormLocal
 
 void Ui_cPAFLForm::setupUi(QWidget* form)
 {
-    using PAFLFormLocal::Place;
+    using U = cAudioSetupPageUtility;
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("cPAFLForm"));
     form->resize(cPAFLForm::kWidth, cPAFLForm::kHeight);
 
-    mSettingsPanel = Place<cStyledPanel>(form, "mSettingsPanel", 7, 7, 270, 355);
-    mPaflNumberLabel = Place<cTextDisplay>(mSettingsPanel, "mPaflNumberLabel", 20, 40, 115, 30);
+    mSettingsPanel = U::Place<cStyledPanel>(form, "mSettingsPanel", 7, 7, 270, 355);
+    mPaflNumberLabel = U::Place<cTextDisplay>(mSettingsPanel, "mPaflNumberLabel", 20, 40, 115, 30);
     mPaflNumberLabel->setMinimumSize(75, 12);
-    mPaflNumberLabelCross = Place<cImageWidget>(mSettingsPanel, "mPaflNumberLabelCross", 165, 40, 40, 30);
+    mPaflNumberLabelCross = U::Place<cImageWidget>(mSettingsPanel, "mPaflNumberLabelCross", 165, 40, 40, 30);
     struct sRow {
         cTextDisplay** label;
         const char* labelName;
@@ -143,43 +91,43 @@ void Ui_cPAFLForm::setupUi(QWidget* form)
                                  "mSelFollowsPAFLSwitch", 145},
                             sRow{&mAdditiveModeLabel, "mAdditiveModeLabel", &mAdditiveModeSwitch,
                                  "mAdditiveModeSwitch", 180}}) {
-        *row.label = Place<cTextDisplay>(mSettingsPanel, row.labelName, 20, row.y, 180, 30);
-        *row.key = Place<cSwitchWidget>(mSettingsPanel, row.keyName, 210, row.y, 40, 30);
+        *row.label = U::Place<cTextDisplay>(mSettingsPanel, row.labelName, 20, row.y, 180, 30);
+        *row.key = U::Place<cSwitchWidget>(mSettingsPanel, row.keyName, 210, row.y, 40, 30);
     }
-    mAFLPanel = Place<cStyledPanel>(mSettingsPanel, "mAFLPanel", 10, 250, 250, 85);
-    mOutputAFLLabel = Place<cTextDisplay>(mAFLPanel, "mOutputAFLLabel", 10, 10, 180, 30);
-    mOutputAFLSwitch = Place<cSwitchWidget>(mAFLPanel, "mOutputAFLSwitch", 200, 10, 40, 30);
-    mInputAFLLabel = Place<cTextDisplay>(mAFLPanel, "mInputAFLLabel", 10, 45, 180, 30);
-    mInputAFLSwitch = Place<cSwitchWidget>(mAFLPanel, "mInputAFLSwitch", 200, 45, 40, 30);
+    mAFLPanel = U::Place<cStyledPanel>(mSettingsPanel, "mAFLPanel", 10, 250, 250, 85);
+    mOutputAFLLabel = U::Place<cTextDisplay>(mAFLPanel, "mOutputAFLLabel", 10, 10, 180, 30);
+    mOutputAFLSwitch = U::Place<cSwitchWidget>(mAFLPanel, "mOutputAFLSwitch", 200, 10, 40, 30);
+    mInputAFLLabel = U::Place<cTextDisplay>(mAFLPanel, "mInputAFLLabel", 10, 45, 180, 30);
+    mInputAFLSwitch = U::Place<cSwitchWidget>(mAFLPanel, "mInputAFLSwitch", 200, 45, 40, 30);
 
-    mTrimDelayPanel = Place<cStyledPanel>(form, "mTrimDelayPanel", 7, 368, 270, 127);
-    mDelay = Place<cLabeledComponent>(mTrimDelayPanel, "mDelay", 20, 21, 80, 70);
-    mTrim = Place<cLabeledComponent>(mTrimDelayPanel, "mTrim", 170, 21, 80, 70);
+    mTrimDelayPanel = U::Place<cStyledPanel>(form, "mTrimDelayPanel", 7, 368, 270, 127);
+    mDelay = U::Place<cLabeledComponent>(mTrimDelayPanel, "mDelay", 20, 21, 80, 70);
+    mTrim = U::Place<cLabeledComponent>(mTrimDelayPanel, "mTrim", 170, 21, 80, 70);
 
-    mExtIpToPAFLPanel = Place<cStyledPanel>(form, "mExtIpToPAFLPanel", 283, 7, 235, 320);
-    mExtIpToPAFLLabel = Place<cTextDisplay>(mExtIpToPAFLPanel, "mExtIpToPAFLLabel", 20, 75, 145, 30);
-    mExtIpToPAFLSwitch = Place<cSwitchWidget>(mExtIpToPAFLPanel, "mExtIpToPAFLSwitch", 175, 75, 40, 30);
-    mExtIpSourcePanel = Place<cStyledPanel>(mExtIpToPAFLPanel, "mExtIpSourcePanel", 10, 120, 215, 185);
-    mExtIpSourceSelect = Place<cListSelectionWidget>(mExtIpSourcePanel, "mExtIpSourceSelect", 10, 10, 195, 30);
-    mExtIpSocketFrame = Place<QFrame>(mExtIpSourcePanel, "mExtIpSocketFrame", 68, 50, 80, 80);
-    mExtIpSocketLabel = Place<cTextDisplay>(mExtIpSocketFrame, "mExtIpSocketLabel", 0, 0, 80, 15);
-    mExtIpSocket = Place<cValueWidget>(mExtIpSocketFrame, "mExtIpSocket", 0, 20, 80, 40);
-    mExtIpSocketDescription = Place<cTextDisplay>(mExtIpSocketFrame, "mExtIpSocketDescription", 0, 65, 80, 15);
-    mExtIpApplyButton = Place<cSwitchWidget>(mExtIpSourcePanel, "mExtIpApplyButton", 10, 145, 90, 30);
-    mExtIpCancelButton = Place<cSwitchWidget>(mExtIpSourcePanel, "mExtIpCancelButton", 115, 145, 90, 30);
+    mExtIpToPAFLPanel = U::Place<cStyledPanel>(form, "mExtIpToPAFLPanel", 283, 7, 235, 320);
+    mExtIpToPAFLLabel = U::Place<cTextDisplay>(mExtIpToPAFLPanel, "mExtIpToPAFLLabel", 20, 75, 145, 30);
+    mExtIpToPAFLSwitch = U::Place<cSwitchWidget>(mExtIpToPAFLPanel, "mExtIpToPAFLSwitch", 175, 75, 40, 30);
+    mExtIpSourcePanel = U::Place<cStyledPanel>(mExtIpToPAFLPanel, "mExtIpSourcePanel", 10, 120, 215, 185);
+    mExtIpSourceSelect = U::Place<cListSelectionWidget>(mExtIpSourcePanel, "mExtIpSourceSelect", 10, 10, 195, 30);
+    mExtIpSocketFrame = U::Place<QFrame>(mExtIpSourcePanel, "mExtIpSocketFrame", 68, 50, 80, 80);
+    mExtIpSocketLabel = U::Place<cTextDisplay>(mExtIpSocketFrame, "mExtIpSocketLabel", 0, 0, 80, 15);
+    mExtIpSocket = U::Place<cValueWidget>(mExtIpSocketFrame, "mExtIpSocket", 0, 20, 80, 40);
+    mExtIpSocketDescription = U::Place<cTextDisplay>(mExtIpSocketFrame, "mExtIpSocketDescription", 0, 65, 80, 15);
+    mExtIpApplyButton = U::Place<cSwitchWidget>(mExtIpSourcePanel, "mExtIpApplyButton", 10, 145, 90, 30);
+    mExtIpCancelButton = U::Place<cSwitchWidget>(mExtIpSourcePanel, "mExtIpCancelButton", 115, 145, 90, 30);
 
-    mExtIpPreampPanel = Place<cStyledPanel>(form, "mExtIpPreampPanel", 524, 7, 239, 320);
-    mExtIp48VSwitch = Place<cSwitchWidget>(mExtIpPreampPanel, "mExtIp48VSwitch", 15, 50, 85, 60);
-    mExtIpGainValue = Place<cValueWidget>(mExtIpPreampPanel, "mExtIpGainValue", 15, 140, 85, 65);
-    mExtIpPadSwitch = Place<cSwitchWidget>(mExtIpPreampPanel, "mExtIpPadSwitch", 15, 240, 85, 60);
-    mExtIpTrimValue = Place<cValueWidget>(mExtIpPreampPanel, "mExtIpTrimValue", 110, 140, 85, 65);
-    mExtIpSceneSafeSwitch = Place<cSwitchWidget>(mExtIpPreampPanel, "mExtIpSceneSafeSwitch", 110, 240, 85, 60);
-    mExtIpMeter = Place<cMeterWidget>(mExtIpPreampPanel, "mExtIpMeter", 210, 50, 11, 241);
+    mExtIpPreampPanel = U::Place<cStyledPanel>(form, "mExtIpPreampPanel", 524, 7, 239, 320);
+    mExtIp48VSwitch = U::Place<cSwitchWidget>(mExtIpPreampPanel, "mExtIp48VSwitch", 15, 50, 85, 60);
+    mExtIpGainValue = U::Place<cValueWidget>(mExtIpPreampPanel, "mExtIpGainValue", 15, 140, 85, 65);
+    mExtIpPadSwitch = U::Place<cSwitchWidget>(mExtIpPreampPanel, "mExtIpPadSwitch", 15, 240, 85, 60);
+    mExtIpTrimValue = U::Place<cValueWidget>(mExtIpPreampPanel, "mExtIpTrimValue", 110, 140, 85, 65);
+    mExtIpSceneSafeSwitch = U::Place<cSwitchWidget>(mExtIpPreampPanel, "mExtIpSceneSafeSwitch", 110, 240, 85, 60);
+    mExtIpMeter = U::Place<cMeterWidget>(mExtIpPreampPanel, "mExtIpMeter", 210, 50, 11, 241);
 
-    mMainsToPAFLPanel = Place<cStyledPanel>(form, "mMainsToPAFLPanel", 283, 333, 480, 162);
-    mMainsToPAFLLeftLabel = Place<cTextDisplay>(mMainsToPAFLPanel, "mMainsToPAFLLeftLabel", 5, 75, 65, 16);
-    mMainsToPAFLRightLabel = Place<cTextDisplay>(mMainsToPAFLPanel, "mMainsToPAFLRightLabel", 5, 122, 65, 16);
-    layoutWidget = Place<QWidget>(mMainsToPAFLPanel, "layoutWidget", 70, 20, 401, 141);
+    mMainsToPAFLPanel = U::Place<cStyledPanel>(form, "mMainsToPAFLPanel", 283, 333, 480, 162);
+    mMainsToPAFLLeftLabel = U::Place<cTextDisplay>(mMainsToPAFLPanel, "mMainsToPAFLLeftLabel", 5, 75, 65, 16);
+    mMainsToPAFLRightLabel = U::Place<cTextDisplay>(mMainsToPAFLPanel, "mMainsToPAFLRightLabel", 5, 122, 65, 16);
+    layoutWidget = U::Place<QWidget>(mMainsToPAFLPanel, "layoutWidget", 70, 20, 401, 141);
     mMainsToPAFLHolder = new QHBoxLayout(layoutWidget);
     mMainsToPAFLHolder->setObjectName(QStringLiteral("mMainsToPAFLHolder"));
     mMainsToPAFLHolder->setContentsMargins(0, 0, 0, 0);
@@ -510,18 +458,26 @@ void cPAFLForm::MixerConfigurationChanged()
     column->addLayout(rights);
 
     const sMixerConfigurationSettings mixer = Mixer();
+    // The main channels' names of each mains mode.
+    static const std::vector<const char*> kNames[] = {
+        {},
+        {QT_TRANSLATE_NOOP("cUICommonTr", "Left"), QT_TRANSLATE_NOOP("cUICommonTr", "Right")},
+        {QT_TRANSLATE_NOOP("cUICommonTr", "Left"), QT_TRANSLATE_NOOP("cUICommonTr", "Right"),
+         QT_TRANSLATE_NOOP("cUICommonTr", "Mono Sum")},
+        {QT_TRANSLATE_NOOP("cUICommonTr", "Left"), QT_TRANSLATE_NOOP("cUICommonTr", "Right"),
+         QT_TRANSLATE_NOOP("cUICommonTr", "Mono")},
+        {QT_TRANSLATE_NOOP("cUICommonTr", "Left"), QT_TRANSLATE_NOOP("cUICommonTr", "Right"),
+         QT_TRANSLATE_NOOP("cUICommonTr", "Centre")},
+        {QT_TRANSLATE_NOOP("cUICommonTr", "Left"), QT_TRANSLATE_NOOP("cUICommonTr", "Right"),
+         QT_TRANSLATE_NOOP("cUICommonTr", "Centre"), QT_TRANSLATE_NOOP("cUICommonTr", "LFE"),
+         QT_TRANSLATE_NOOP("cUICommonTr", "Left Surround"), QT_TRANSLATE_NOOP("cUICommonTr", "Right Surround")},
+    };
     QStringList channelNames;
-    switch (mixer.mMainMixMode) {
-    case eMainMixNone: break;
-    case eMainMixLR: channelNames = QStringList{CommonText("Left"), CommonText("Right")}; break;
-    case eMainMixLRMsum: channelNames = QStringList{CommonText("Left"), CommonText("Right"), CommonText("Mono Sum")}; break;
-    case eMainMixLRM: channelNames = QStringList{CommonText("Left"), CommonText("Right"), CommonText("Mono")}; break;
-    case eMainMixLCR: channelNames = QStringList{CommonText("Left"), CommonText("Right"), CommonText("Centre")}; break;
-    case eMainMix51Surround:
-        channelNames = QStringList{CommonText("Left"), CommonText("Right"),         CommonText("Centre"),
-                        CommonText("LFE"),  CommonText("Left Surround"), CommonText("Right Surround")};
-        break;
-    default: QZ_ERROR("Unhandled eMainMixMode: %d", int(mixer.mMainMixMode)); break;
+    if (mixer.mMainMixMode < std::size(kNames)) {
+        for (const char* name : kNames[mixer.mMainMixMode])
+            channelNames.append(CommonText(name));
+    } else {
+        QZ_ERROR("Unhandled eMainMixMode: %d", int(mixer.mMainMixMode));
     }
     const bool noMains = mixer.mMainMixMode == eMainMixNone;
     ui.mMainsToPAFLLeftLabel->setVisible(!noMains);
@@ -550,9 +506,8 @@ void cPAFLForm::MixerConfigurationChanged()
                 field->setObjectName(QStringLiteral("mMains%1Field%2").arg(side ? "Right" : "Left").arg(i + 1));
                 field->Init(valueFont, cValueWidget::DISPLAY_STYLE_SLIDER);
                 field->setFixedSize(width, qRound(40 * scale));
-                const QByteArray driverName =
-                    QString::asprintf(side ? "Mains Ch%d To Right PAFL Textfield" : "Mains Ch%d To Left PAFL Textfield", i + 1)
-                        .toLatin1();
+                const char* pattern = side ? "Mains Ch%d To Right PAFL Textfield" : "Mains Ch%d To Left PAFL Textfield";
+                const QByteArray driverName = QString::asprintf(pattern, i + 1).toLatin1();
                 auto* driver = new cUserControlDriverWrapper(mMainsFormat.get(), field, driverName.constData(), 0x5800,
                                                              0x8000, true, Controllers(), cUserControl::LINEAR);
                 field->ConnectToValueInterpreter(driver->GetValueInterpreter());
