@@ -15,6 +15,7 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
