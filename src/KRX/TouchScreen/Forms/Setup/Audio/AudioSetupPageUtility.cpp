@@ -8,6 +8,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -72,4 +74,16 @@ void cAudioSetupPageUtility::StyleLabel(cTextDisplay* label, const QString& text
     label->SetFontStyle(cTouchScreenFontManager::Instance()->mLabelStyle);
     label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->SetText(text);
+}
+
+cListSelectionWidget* cAudioSetupPageUtility::MakeList(cFormBase* page, const char* helpTag)
+{
+    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    auto* list = new cListSelectionWidget(page);
+    list->setFixedHeight(35);
+    list->Init(page, page, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+               fonts->mListPopupStyle);
+    if (list->GetPopup())
+        list->GetPopup()->SetHelpTag(QString::fromLatin1(helpTag));
+    return list;
 }

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 class cExternalControllerManagerBase;
+class cFormBase;
+class cListSelectionWidget;
 class cStyledPanel;
 class cSurfaceDiscoveryObjectBase;
 class cSwitchWidget;
@@ -41,6 +43,9 @@ public:
     static void StyleTitledPanel(cStyledPanel* panel, const QString& title);
     // A latching "OFF"/"ON" switch.
     static void StyleOnOff(cSwitchWidget* key);
+    // A value box over a list, 35 high, in the touch screen's list styles;
+    // its popup carries the help tag.
+    static cListSelectionWidget* MakeList(cFormBase* page, const char* helpTag);
     // A left-aligned, vertically centred label in the label font.
     static void StyleLabel(cTextDisplay* label, const QString& text);
 };
