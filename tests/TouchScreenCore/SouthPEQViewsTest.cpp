@@ -36,6 +36,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TextFitTestSupport.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,8 @@
 #include "KRX/KRXQtGUIComponents/GlobalLayerHost.h"
 #include "KRX/TouchScreen/Core/UIExternalScreenNetObject.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
-#include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
+#include "KeyboardTestSupport.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -27,12 +28,15 @@ public:
     cTalkbackAssignmentForm* mForm = nullptr;
 };
 
-class TalkbackNetObjectTest : public cQZNetTest
+// The form is a whole page: it needs the fonts and pictures.
+class TalkbackNetObjectTest : public cKeyboardTestOn<cQZNetTest>
 {
 protected:
     void SetUp() override
     {
-        cQZNetTest::SetUp();
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        if (IsSkipped())
+            return;
         cSurfaceDiscovery::Instance()->Connect("", nullptr);
         mSwitch = std::make_unique<cProbeNetObject>("Control Surface Talk Assign-Level Switch", 1);
         mForm = std::make_unique<cTalkbackAssignmentForm>(true, nullptr);

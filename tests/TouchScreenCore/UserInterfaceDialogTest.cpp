@@ -33,7 +33,7 @@
 #include "KRX/TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 #include "KRX/TouchScreen/Forms/UpdateSceneSafesFormPopup.h"
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
-#include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 #include "KRX/TouchScreen/Forms/UtilitySetupForm.h"

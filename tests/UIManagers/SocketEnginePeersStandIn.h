@@ -25,15 +25,15 @@ public:
         char name[64];
         for (int i = 1; i <= 64; ++i) {
             std::snprintf(name, sizeof(name), "StageBox Analogue Input, Number %02d", i);
-            Make(name, 3);
+            MakePreamp(name);
         }
         for (int i = 1; i <= 64; ++i) {
             std::snprintf(name, sizeof(name), "StageBox Corvex Analogue Input, Number %02d", i);
-            Make(name, 3);
+            MakePreamp(name);
         }
         for (int i = 1; i <= 8; ++i) {
             std::snprintf(name, sizeof(name), "Surface Analogue Input, Number %02d", i);
-            Make(name, 3);
+            MakePreamp(name);
         }
     }
 
@@ -45,6 +45,14 @@ public:
     }
 
 private:
+    // A preamp as the engine has it: 0x1001 gain (a word, 27 dB), 0x1002
+    // 48V and 0x1003 pad.
+    void MakePreamp(const char* name)
+    {
+        Make(name, 4);
+        if (cProbeNetObject* preamp = Find(name))
+            preamp->SetParameter(0x1001, {0x9B, 0x00}, false);
+    }
     void Make(const char* name, UWORD parameters)
     {
         if (gRegistryRouter->FindObjectByName(name))

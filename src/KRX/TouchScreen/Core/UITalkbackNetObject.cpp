@@ -4,7 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXQtGUIComponents/GlobalLayerHost.h"
-#include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 

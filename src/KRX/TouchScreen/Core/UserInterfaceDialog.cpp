@@ -35,7 +35,7 @@
 #include "KRX/TouchScreen/Forms/NorthEastCornerForm.h"
 #include "KRX/TouchScreen/Forms/NorthWestCornerForm.h"
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
-#include "KRX/TouchScreen/Forms/TalkbackAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"

@@ -1,0 +1,236 @@
+// The PAFL page on stand-ins for the rack's and surface's PAFL objects: what
+// it links for each PAFL number, the two-second apply of a new number, the
+// mains fields of each mains mode, and the delay field's units.
+#include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+
+#include "AudioSetupPageTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/ValueFormats.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/InputSourcePicker.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "support/MixerConfigurations.h"
+
+#include <QTimer>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+class PAFLFormTest : public cAudioSetupPageTest
+{
+protected:
+    // Four PAFL buses, stereo mains.
+    sMixerConfigurationSettings Mixer() const override
+    {
+        return MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixLR, 4, 2, 1);
+    }
+    void SetUp() override
+    {
+        cAudioSetupPageTest::SetUp();
+        if (IsSkipped())
+            return;
+        StandIn("Bank Switcher Manager", 8, false);
+        StandIn("DCA Levels and Mutes", 0x1C0, false);
+        StandIn("Monitor Mixer", 16, true);
+        StandIn("Main PAFL Gains", 0x80, true);
+        for (const char* name : {"PFL 01 Delay Left", "PFL 02 Delay Left"})
+            StandIn(name, 2, true);
+        for (const char* name :
+             {"External Talk To PAFL Digital Attenuator 01", "External Talk To PAFL Digital Attenuator 02"}) {
+            cProbeNetObject* attenuator = StandIn(name, 3, false);
+            if (attenuator)
+                attenuator->SetParameter(0x1000, Word(0x8000), false);
+        }
+        if (cProbeNetObject* settings = StandIn("Delay Settings", 8, false))
+            settings->SetParameter(4102, Word(0x8000), false);
+        LinkAll();
+    }
+    void DestroyPages() override { mHolder.reset(); }
+    // The page is built with the links it queues recorded.
+    cPAFLForm* Page()
+    {
+        if (!mPage) {
+            mPage = new cPAFLForm(nullptr);
+            mMade = Recorded();
+            mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, mPage, QSize(790, 600));
+            Settle();
+        }
+        return mPage;
+    }
+    const Ui_cPAFLForm& Ui() { return Page()->GetUi(); }
+    void SetField(UWORD value)
+    {
+        Page()->GetPAFLNumberDriver()->PostContinuousControllerValue(value);
+        Settle();
+    }
+    // Sets the field and lets the apply timer run out; returns the links
+    // the apply queued.
+    void ApplyNumber(UWORD value)
+    {
+        SetField(value);
+        ASSERT_TRUE(Page()->GetApplyTimer()->isActive());
+        Page()->GetApplyTimer()->stop();
+        Page()->PAFLNumberApplyTimeout();
+        mMade = Recorded();
+        Settle();
+    }
+    void Reconfigure(const sMixerConfigurationSettings& mixer)
+    {
+        ASSERT_TRUE(SetRackMixer(mixer));
+        Page();
+        gSystemBuilder->GetQueuedCommands();
+        emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+        mMade = Recorded();
+        Settle();
+    }
+    QList<cTextDisplay*> MainsNames()
+    {
+        QList<cTextDisplay*> names;
+        for (int i = 1; i <= 6; ++i)
+            if (auto* name = Page()->GetMainsContainer()->findChild<cTextDisplay*>(QString("mMainsName%1").arg(i)))
+                names.append(name);
+        return names;
+    }
+
+    cPAFLForm* mPage = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+};
+
+TEST_F(PAFLFormTest, BusOneLinksEveryPanel)
+{
+    EXPECT_EQ(Page()->objectName(), "cPAFLForm");
+    EXPECT_EQ(Page()->GetHelpTag(), "PAFL");
+    EXPECT_EQ(Ui().mSettingsPanel->GetTitle(), "PAFL Settings");
+    EXPECT_EQ(Ui().mPaflNumberLabel->GetText(), "PAFL Number:");
+    EXPECT_EQ(Ui().mMainsToPAFLPanel->GetTitle(), "Mains To PAFL");
+    EXPECT_EQ(Page()->GetPAFLNumberDriver()->GetValueInterpreter()->GetCurrentValue(), 1);
+    for (auto link : std::vector<std::pair<const char*, UWORD>>{{"Bank Switcher Manager", 0x1001},
+                                                                {"Bank Switcher Manager", 0x1002},
+                                                                {"Bank Switcher Manager", 0x1003},
+                                                                {"DCA Levels and Mutes", 0x1180},
+                                                                {"DCA Levels and Mutes", 0x11A8},
+                                                                {"DCA Levels and Mutes", 0x119E},
+                                                                {"Monitor Mixer", 0x1004},
+                                                                {"PFL 01 Delay Left", 0x1000},
+                                                                {"External Talk To PAFL Digital Attenuator 01", 0x1002},
+                                                                {"External Talk To PAFL Digital Attenuator 01", 0x1000},
+                                                                {"Main PAFL Gains", 0x1000},
+                                                                {"Main PAFL Gains", 0x100A},
+                                                                {"Main PAFL Gains", 0x103C},
+                                                                {"Main PAFL Gains", 0x1046}})
+        EXPECT_TRUE(Linked(link.first, link.second)) << link.first << " " << std::hex << link.second;
+    EXPECT_FALSE(Ui().mPaflNumberLabelCross->isVisibleTo(Page()));
+    for (QWidget* panel : {static_cast<QWidget*>(Ui().mTrimDelayPanel), static_cast<QWidget*>(Ui().mExtIpToPAFLPanel),
+                           static_cast<QWidget*>(Ui().mExtIpPreampPanel), static_cast<QWidget*>(Ui().mAFLPanel)})
+        EXPECT_TRUE(panel->isVisibleTo(Page()));
+    // A value from the rack reaches its field.
+    cProbeNetObject* gains = dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName("Main PAFL Gains"));
+    ASSERT_NE(gains, nullptr);
+    gains->SetParameter(0x100A, Word(0x7000), true);
+    Settle();
+    EXPECT_EQ(Page()->GetMainsDriver(1)->GetValueInterpreter()->GetCurrentValue(), 0x7000);
+}
+
+TEST_F(PAFLFormTest, EachNumberLinksWhatItsBusHas)
+{
+    Page();
+    // Bus 2: everything, numbered 02.
+    ApplyNumber(2);
+    EXPECT_EQ(Page()->GetPAFLNumber(), 1);
+    EXPECT_EQ(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetPAFLNumber(), 1);
+    EXPECT_TRUE(Linked("PFL 02 Delay Left", 0x1000));
+    EXPECT_TRUE(Linked("External Talk To PAFL Digital Attenuator 02", 0x1000));
+    EXPECT_TRUE(Linked("Main PAFL Gains", 0x1001));
+    EXPECT_EQ(Page()->GetPicker()->GetReceivePoint(), mPoints->GetReceivePoint(TARGET_PAFL_EXTERNAL_INPUT, 1));
+
+    // Bus 3: the DCA switches and mains, no trim, delay or external input.
+    ApplyNumber(3);
+    EXPECT_TRUE(Linked("DCA Levels and Mutes", 0x1182));
+    EXPECT_TRUE(Linked("Main PAFL Gains", 0x1002));
+    EXPECT_FALSE(Linked("Monitor Mixer", 0x1006));
+    EXPECT_FALSE(Linked("PFL 03 Delay Left", 0x1000));
+    EXPECT_FALSE(Ui().mTrimDelayPanel->isVisibleTo(Page()));
+    EXPECT_FALSE(Ui().mExtIpToPAFLPanel->isVisibleTo(Page()));
+    EXPECT_FALSE(Ui().mExtIpPreampPanel->isVisibleTo(Page()));
+    EXPECT_TRUE(Ui().mAFLPanel->isVisibleTo(Page()));
+
+    // Bus 6 of four: the cross, nothing bus-dependent linked or shown.
+    ApplyNumber(6);
+    EXPECT_TRUE(Ui().mPaflNumberLabelCross->isVisibleTo(Page()));
+    EXPECT_FALSE(Page()->AreDynamicLinksMade());
+    EXPECT_FALSE(Linked("DCA Levels and Mutes", 0x1185));
+    for (QWidget* widget : {static_cast<QWidget*>(Ui().mAdditiveModeSwitch), static_cast<QWidget*>(Ui().mAFLPanel),
+                            static_cast<QWidget*>(Ui().mMainsToPAFLPanel)})
+        EXPECT_FALSE(widget->isVisibleTo(Page()));
+}
+
+TEST_F(PAFLFormTest, ANumberAppliesOnlyAfterTheFieldRestsOnANewValue)
+{
+    Page();
+    SetField(3);
+    EXPECT_TRUE(Page()->GetApplyTimer()->isActive());
+    EXPECT_EQ(Page()->GetApplyTimer()->interval(), 2000);
+    SetField(4);
+    SetField(1);
+    // Back on the current number before the timer ran out: nothing applies.
+    Page()->GetApplyTimer()->stop();
+    Page()->PAFLNumberApplyTimeout();
+    Settle();
+    EXPECT_EQ(Page()->GetPAFLNumber(), 0);
+    EXPECT_EQ(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetPAFLNumber(), 0);
+    // Resting on 4: one apply with the last value.
+    SetField(3);
+    SetField(4);
+    ApplyNumber(4);
+    EXPECT_EQ(Page()->GetPAFLNumber(), 3);
+}
+
+TEST_F(PAFLFormTest, MainsFollowTheMainsMode)
+{
+    Reconfigure(MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMix51Surround, 4, 2, 1));
+    const QList<cTextDisplay*> names = MainsNames();
+    const QStringList expected = {"Left", "Right", "Centre", "LFE", "Left Surround", "Right Surround"};
+    ASSERT_EQ(names.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(names[i]->GetText(), expected[i]);
+        EXPECT_EQ(names[i]->width(), qRound(60 * cScreenScaling::GetScalingFactor()));
+    }
+    for (int slot = 0; slot < 12; ++slot)
+        EXPECT_NE(Page()->GetMainsDriver(slot), nullptr) << slot;
+    EXPECT_TRUE(Linked("Main PAFL Gains", 0x1032));
+    EXPECT_TRUE(Linked("Main PAFL Gains", 0x103C + 50));
+
+    Reconfigure(MakeMixerConfiguration(2, 1, 2, 1, 2, 1, eMainMixNone, 4, 2, 1));
+    EXPECT_TRUE(MainsNames().isEmpty());
+    EXPECT_EQ(Page()->GetMainsDriver(0), nullptr);
+    EXPECT_FALSE(Ui().mMainsToPAFLLeftLabel->isVisibleTo(Page()));
+    EXPECT_FALSE(Ui().mMainsToPAFLRightLabel->isVisibleTo(Page()));
+    EXPECT_TRUE(Linked("DCA Levels and Mutes", 0x1180));
+    EXPECT_TRUE(Linked("Monitor Mixer", 0x1004));
+}
+
+TEST_F(PAFLFormTest, DelayUnitsAndTemperatureSetTheDelayFormat)
+{
+    cQZCCValueInterpreterQObject* delay = Page()->GetDelayDriver()->GetValueInterpreter();
+    EXPECT_EQ(delay->GetFormat(), DELAY_UNITS[0].format);
+    for (UBYTE row = 1; row < 4; ++row) {
+        Page()->DelayUnitsChanged(row);
+        Pump();
+        EXPECT_EQ(delay->GetFormat(), DELAY_UNITS[row].format) << int(row);
+    }
+    Page()->SetTemperature(20.0f);
+    Pump();
+    EXPECT_NEAR(delay->GetExponent(), 20 * 0.606 + 331.3, 1e-4);
+}
+
+} // namespace
