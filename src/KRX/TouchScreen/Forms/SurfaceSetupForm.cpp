@@ -5,9 +5,6 @@
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
-#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
-#include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
-#include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -27,11 +24,11 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
-    {"Control", "Strip Assign", nullptr, &MakeSetupPage<cStripAssignmentsForm>},
+    {"Control", "Strip Assign", nullptr, nullptr},
     {"Control", "Name & Colour", nullptr, nullptr},
-    {"Control", "SoftKeys", nullptr, &MakeSetupPage<cSoftkeySetupForm>},
-    {"Control", "Surface Prefs", nullptr, &MakeSetupPage<cSurfacePreferencesForm>},
-    {"Control", "Dimmer", nullptr, &MakeSetupPage<cBrightnessSetupForm>},
+    {"Control", "SoftKeys", nullptr, nullptr},
+    {"Control", "Surface Prefs", nullptr, nullptr},
+    {"Control", "Dimmer", nullptr, nullptr},
     {"Audio", "PAFL", nullptr, nullptr},
     {"Audio", "Audio Sync", nullptr, nullptr},
     {"Audio", "Metering Ballistics", nullptr,

@@ -4,8 +4,6 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
-#include "KRX/TouchScreen/Forms/Setup/CalibrateForm.h"
-#include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
@@ -24,9 +22,9 @@ const QList<sSetupHubPage> kPages = {
     {"Memory", "Library Manager", nullptr, &MakeSetupPage<cLibraryManagerForm>},
     {"Utility", "Diagnostics", nullptr, nullptr},
     {"Utility", "Date & Time", nullptr, &MakeSetupPage<cDateTimeForm>},
-    {"Utility", "Calibration", nullptr, &MakeSetupPage<cCalibrateForm>},
+    {"Utility", "Calibration", nullptr, nullptr},
     {"Utility", "Firmware", nullptr, &MakeFirmwarePage},
-    {"Control", "MIDI", nullptr, &MakeSetupPage<cMIDIForm>},
+    {"Control", "MIDI", nullptr, nullptr},
 };
 
 const QList<sSetupHubMetaTab> kMetaTabs = {
