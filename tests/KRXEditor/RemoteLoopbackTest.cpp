@@ -155,9 +155,9 @@ private:
 class RemoteLoopbackTest : public ::testing::Test
 {
 protected:
-    void StartPeer(const QStringList& arguments = {})
+    void StartPeer(const QStringList& arguments = {}, int limitMs = 30000)
     {
-        ASSERT_TRUE(mPeer.Start(arguments)) << mPeer.StandardError().toStdString();
+        ASSERT_TRUE(mPeer.Start(arguments, limitMs)) << mPeer.StandardError().toStdString();
     }
     // The states come in this order, each once at least.
     static void ExpectInOrder(cConnectRun& run, const QStringList& expected)
@@ -268,6 +268,41 @@ TEST_F(RemoteLoopbackTest, AMissingObjectOnThePeerIsReportedAsAHangWhileTheWindo
                         "reason Remote parameter linking has failed", "state Cleanup", "unconnected"});
     EXPECT_LT(run.IndexOf("state Connected"), 0);
     EXPECT_EQ(mPeer.Stop(), 0);
+}
+
+// A control surface with its mix rack, as the peer serves them: the surface
+// on the address typed, its rack on the address the surface names. The typed
+// address is found to be a surface's, the rack is reached through it, the
+// areas a surface adds are linked with the rest, and a level of the surface's
+// "LED Brightness" crosses both ways as the rack's trim does.
+TEST_F(RemoteLoopbackTest, ASurfaceWithItsRackIsLinkedAreaByAreaAndItsValuesCrossBothWays)
+{
+    // The surface answers once it has found its rack and built its strips.
+    StartPeer({"--surface", "127.0.0.2"}, 90000);
+    cConnectRun run(mPeer.Port(), {"VORDA_CONNECT_SURFACE=1"});
+    ASSERT_TRUE(run.WaitFor("surface crossed to editor 00aa")) << run.Report().toStdString();
+    EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
+    ExpectInOrder(run, {"connecting", "state ConnectToHost", "state ConnnectToUnknown", "state ConnectToStageBox",
+                        "state SurfaceAndStageBoxOk", "state GettingOptionCards", "state CheckingSystemSetup",
+                        "state GettingAdminUserProfile", "state SyncingScenes", "state SyncingInputConfig",
+                        "state CreatingVirtualToRemoteParameterLinks", "hosts surface=127.0.0.1 rack=127.0.0.2",
+                        "surface areas ", "connected rack=3", "state Connected", "crossed to peer 3000",
+                        "crossed to editor 2800", "surface levels ", "surface crossed to peer 0155"});
+    // Never tried as a rack alone, never asked to reconfigure.
+    EXPECT_LT(run.IndexOf("state UnknownSurfConnectionTimeout"), 0) << run.Report().toStdString();
+    EXPECT_LT(run.IndexOf("state RequestingPermissionToReconfigure"), 0);
+    EXPECT_LT(run.IndexOf("reason "), 0) << run.Report().toStdString();
+    // Pulled: the editor's level is the surface's once linked.
+    const QStringList levels = run.Lines().value(run.IndexOf("surface levels ")).split(' ');
+    ASSERT_EQ(levels.size(), 4) << run.Report().toStdString();
+    EXPECT_EQ(levels[2].section('=', 1), levels[3].section('=', 1)) << run.Report().toStdString();
+    EXPECT_EQ(run.Lines().value(run.IndexOf("surface areas ")).toStdString(),
+              "surface areas Surface Lumo8 Manager 16, Channel Left Bank Switcher, Bank Switcher Manager, "
+              "Surface Soft Controls, Surface Corvex NetObject, Surface Corvex Status Manager, "
+              "Soft Rotaries Control Manager, Surface Strip, MIDI 32, Custom Metering Manager Name, "
+              "LED Brightness, South Settings Config Manager, Library File Manager, "
+              "Surface Processing Event Log Echo");
+    EXPECT_EQ(mPeer.Stop(), 0) << mPeer.StandardError().toStdString();
 }
 
 // The same connection made through the connection page: the user's clicks

@@ -159,6 +159,29 @@ TEST_F(SystemInfoPanelTest, FirstResizeFixesTheSlideAndPressingSlidesThePageOut)
     EXPECT_EQ(mPanel->GetDeviceStack()->x(), 10);
 }
 
+// The window closes while the page slides out, as the editor's does when it
+// ends a pass: the slide ends with the panel still whole.
+TEST_F(SystemInfoPanelTest, APanelClosedMidSlideEndsTheSlideWhileStillWhole)
+{
+    mHolder->show();
+    QCoreApplication::processEvents();
+    emit mPanel->GetUi()->mSurfaceDeviceButton->Pressed();
+    QParallelAnimationGroup* group = mPanel->GetAnimationGroup();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->state(), QAbstractAnimation::Running);
+    QObject* panel = mPanel;
+    bool ended = false;
+    bool whole = false;
+    QObject::connect(group, &QObject::destroyed, [&] {
+        ended = true;
+        whole = dynamic_cast<cSystemInfoPanel*>(panel) != nullptr;
+    });
+    mHolder.reset();
+    mPanel = nullptr;
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(whole);
+}
+
 TEST_F(SystemInfoPanelTest, LockingAsTheCurrentUser)
 {
     cSurfaceDiscoveryObjectBase* surface = ConnectSurface();

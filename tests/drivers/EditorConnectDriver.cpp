@@ -7,6 +7,11 @@
 //                           differ from the peer's first, and the question is
 //                           answered so
 //   VORDA_CONNECT_HOLD      "1": stays connected until the connection ends
+//   VORDA_CONNECT_SURFACE   "1": the address is a surface's with its rack: once
+//                           linking starts, reports which of the surface's
+//                           areas are queued ("surface areas <names>"), and
+//                           once connected a level of "LED Brightness" crosses
+//                           both ways after the trim ("surface crossed ...")
 //   VORDA_CONNECT_ROUNDTRIPS "1": once connected, reports how long the
 //                           linking took ("linking ms=<t> links=<n>") and as
 //                           many trim round trips to the peer ("roundtrips ms=<t> count=<n>")
@@ -52,20 +57,32 @@ constexpr const char* kPLL = "PLL Locked Source";
 constexpr UWORD kCrossingGain = 0x3000;
 constexpr UWORD kBackGain = 0x2800;
 constexpr UWORD kEditorGain = 0x1234;
+constexpr const char* kBrightness = "LED Brightness";
+constexpr UWORD kSurfaceOut = 0x0155;
+constexpr UWORD kSurfaceBack = 0x00AA;
+// One object of each area a surface adds to the links, in the order they are made.
+constexpr const char* kSurfaceAreas[] = {
+    "Surface Lumo8 Manager 16",        "Channel Left Bank Switcher",    "Bank Switcher Manager",
+    "Surface Soft Controls",           "Surface Corvex NetObject",      "Surface Corvex Status Manager",
+    "Soft Rotaries Control Manager",   "Surface Strip, MIDI 32",        "Custom Metering Manager Name",
+    "LED Brightness",                  "South Settings Config Manager", "Library File Manager",
+    "Surface Processing Event Log Echo"};
 
 // Watches a parameter on each side: 0x1000 the peer's trim gain, 0x1001 the
-// editor's, 0x1002 and 0x1003 "PLL Locked Source" on the peer and here. The
-// two trim links go both ways, so a value this object informs reaches the trim.
+// editor's, 0x1002 and 0x1003 "PLL Locked Source" on the peer and here, 0x1004
+// and 0x1005 the first level of a surface's "LED Brightness" there and here.
+// The trim and brightness links go both ways, so a value this object informs
+// reaches them.
 class cConnectDriverProbe : public cNetObject
 {
 public:
-    cConnectDriverProbe() : cNetObject("Connect Driver Probe", 4, false, false) {}
+    cConnectDriverProbe() : cNetObject("Connect Driver Probe", 6, false, false) {}
     ~cConnectDriverProbe() override { Unregister(); }
 
     void EntrypointMessage(cQZNetMessage& message) override
     {
         const int index = int(message.mMethod) - 0x1000;
-        if (index < 0 || index > 3 || message.GetLength() < 1) {
+        if (index < 0 || index > 5 || message.GetLength() < 1) {
             cNetObject::EntrypointMessage(message);
             return;
         }
@@ -101,15 +118,20 @@ public:
         cSyscallPollLocker lock;
         InformOtherObjects(message);
     }
-    void Link()
+    // `rackHost` and `surfaceHost` as the connection found them; no surface
+    // links without a surface.
+    void Link(const std::string& rackHost, const std::string& surfaceHost)
     {
         cSyscallPollLocker lock;
-        CreateAssignmentsUtility((std::string("127.0.0.1/") + kTrim).c_str(), 0x1000, GetObjectName(), 0x1000, true,
-                                 0, 1);
+        CreateAssignmentsUtility((rackHost + "/" + kTrim).c_str(), 0x1000, GetObjectName(), 0x1000, true, 0, 1);
         CreateAssignmentsUtility(kTrim, 0x1000, GetObjectName(), 0x1001, true, 0, 1);
-        CreateAssignmentsUtility((std::string("127.0.0.1/") + kPLL).c_str(), 0x1000, GetObjectName(), 0x1002, false,
-                                 0, 1);
+        CreateAssignmentsUtility((rackHost + "/" + kPLL).c_str(), 0x1000, GetObjectName(), 0x1002, false, 0, 1);
         CreateAssignmentsUtility(kPLL, 0x1000, GetObjectName(), 0x1003, false, 0, 1);
+        if (surfaceHost.empty())
+            return;
+        CreateAssignmentsUtility((surfaceHost + "/" + kBrightness).c_str(), 0x1000, GetObjectName(), 0x1004, true, 0,
+                                 1);
+        CreateAssignmentsUtility(kBrightness, 0x1000, GetObjectName(), 0x1005, true, 0, 1);
     }
     // Only the editor's own trim and clock status, both ways.
     void LinkLocal()
@@ -127,7 +149,7 @@ private:
         Send(0x1000, value);
     }
 
-    std::atomic<int> mValues[4] = {{-1}, {-1}, {-1}, {-1}};
+    std::atomic<int> mValues[6] = {{-1}, {-1}, {-1}, {-1}, {-1}, {-1}};
     std::atomic<int> mRoundTripsLeft{0};
     std::atomic<int> mRoundTripValue{-1};
     std::atomic<qint64> mRoundTripNs{-1};
@@ -147,6 +169,7 @@ int main(int argc, char** argv)
     const QByteArray reconfigure = qgetenv("VORDA_CONNECT_RECONFIGURE");
     const bool hold = qgetenv("VORDA_CONNECT_HOLD") == "1";
     const bool roundTrips = qgetenv("VORDA_CONNECT_ROUNDTRIPS") == "1";
+    const bool surface = qgetenv("VORDA_CONNECT_SURFACE") == "1";
     QElapsedTimer linking;
     qint64 linkingNs = 0;
     int linksRequested = 0;
@@ -158,7 +181,9 @@ int main(int argc, char** argv)
         Say(text);
     };
     bool started = false;
-    int phase = 0; // 0 connecting, 1 linked: checking values, 2 crossing out, 3 crossing back, 4 done
+    // 0 connecting, 1 linked: checking values, 2 crossing out, 3 crossing back, 4 done, 5 round
+    // trips; with a surface after 3: 8 its levels, 6 crossing out, 7 crossing back.
+    int phase = 0;
     int guiTicks = 0;
     bool followed = false;
     int lastScenes = -1;
@@ -192,7 +217,27 @@ int main(int argc, char** argv)
                          });
         for (QState* state : manager->GetStateMachine()->findChildren<QState*>()) {
             if (state->objectName() == "CreatingVirtualToRemoteParameterLinks")
-                QObject::connect(state, &QState::entered, [&linking] { linking.start(); });
+                QObject::connect(state, &QState::entered, [&linking, &event, manager, surface] {
+                    linking.start();
+                    if (!surface || !gSystemBuilder)
+                        return;
+                    // After the manager's own entry: its link commands are queued.
+                    const std::string prefix = manager->GetSurfaceHostName() + "/";
+                    QStringList areas;
+                    const std::vector<sParameterLinkingCommand> queued = gSystemBuilder->GetQueuedCommands();
+                    for (const char* area : kSurfaceAreas) {
+                        const std::string path = prefix + area;
+                        for (const sParameterLinkingCommand& command : queued)
+                            if (path == command.mSourcePath || path == command.mDestinationPath) {
+                                areas << area;
+                                break;
+                            }
+                    }
+                    event(QString("hosts surface=%1 rack=%2")
+                              .arg(QString::fromStdString(manager->GetSurfaceHostName()),
+                                   QString::fromStdString(manager->GetStageBoxHostName())));
+                    event("surface areas " + areas.join(", "));
+                });
             if (state->objectName() == "Connected")
                 QObject::connect(state, &QState::entered,
                                  [&linking, &linkingNs] { linkingNs = linking.isValid() ? linking.nsecsElapsed() : 0; });
@@ -212,17 +257,31 @@ int main(int argc, char** argv)
             if (!hold || phase > 0)
                 QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         });
-        QObject::connect(manager, &cRemoteConnectionManager::ConnectedStateEnteredSignal, [&] {
+        QObject::connect(manager, &cRemoteConnectionManager::ConnectedStateEnteredSignal, [&, manager] {
             event(QString("connected rack=%1").arg(QSettings().value("Setup/MixRackID", 3).toInt()));
             probe = std::make_unique<cConnectDriverProbe>();
-            probe->Link();
+            probe->Link(manager->GetStageBoxHostName(), surface ? manager->GetSurfaceHostName() : std::string());
             phase = 1;
         });
 
         };
+        // The connection's work is done: it ends here unless held.
+        auto Done = [&phase, hold] {
+            phase = 4;
+            if (!hold)
+                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        };
+        // Once the probe's `index` holds `value`, reports `text` and sends the next value on.
+        auto Cross = [&](int index, UWORD value, const char* text, UWORD method, UWORD next, int nextPhase) {
+            if (probe->Value(index) != value)
+                return;
+            event(text);
+            probe->Send(method, next);
+            phase = nextPhase;
+        };
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, [&, follow] {
+        QObject::connect(timer, &QTimer::timeout, [&, follow, Done, Cross] {
             ++guiTicks;
             cRemoteConnectionManager* manager = launcher.GetRemoteConnectionManager();
             if (!manager)
@@ -287,25 +346,23 @@ int main(int argc, char** argv)
                 phase = 2;
                 return;
             case 2:
-                if (probe->Value(0) != kCrossingGain)
-                    return;
-                event("crossed to peer 3000");
-                probe->Send(0x1000, kBackGain);
-                phase = 3;
+                Cross(0, kCrossingGain, "crossed to peer 3000", 0x1000, kBackGain, 3);
                 return;
             case 3:
                 if (probe->Value(1) != kBackGain)
                     return;
                 event("crossed to editor 2800");
-                phase = 4;
+                if (surface) {
+                    phase = 8;
+                    return;
+                }
                 if (roundTrips) {
                     event(QString("linking ms=%1 links=%2").arg(double(linkingNs) / 1e6, 0, 'f', 1).arg(linksRequested));
                     probe->RunRoundTrips(std::max(1, linksRequested));
                     phase = 5;
                     return;
                 }
-                if (!hold)
-                    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                Done();
                 return;
             case 5:
                 if (probe->RoundTripNs() < 0)
@@ -313,9 +370,24 @@ int main(int argc, char** argv)
                 event(QString("roundtrips ms=%1 count=%2")
                           .arg(double(probe->RoundTripNs()) / 1e6, 0, 'f', 1)
                           .arg(std::max(1, linksRequested)));
-                phase = 4;
-                if (!hold)
-                    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                Done();
+                return;
+            case 8:
+                // The surface's levels, as their links brought them.
+                if (probe->Value(4) < 0 || probe->Value(5) < 0)
+                    return;
+                event(QString("surface levels peer=%1 editor=%2").arg(probe->Value(4)).arg(probe->Value(5)));
+                probe->Send(0x1005, kSurfaceOut);
+                phase = 6;
+                return;
+            case 6:
+                Cross(4, kSurfaceOut, "surface crossed to peer 0155", 0x1004, kSurfaceBack, 7);
+                return;
+            case 7:
+                if (probe->Value(5) != kSurfaceBack)
+                    return;
+                event("surface crossed to editor 00aa");
+                Done();
                 return;
             default:
                 return;

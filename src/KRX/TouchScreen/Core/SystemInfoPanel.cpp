@@ -77,6 +77,10 @@ cSystemInfoPanel::cSystemInfoPanel(QWidget* parent) : cFormBase(parent), mUi(new
 
 cSystemInfoPanel::~cSystemInfoPanel()
 {
+    // A slide still running goes while the panel is whole: its end clears
+    // the panel's pointer to it, which the widget's teardown of its children
+    // would otherwise do on a panel already half gone.
+    delete mAnimationGroup;
     if (mPasswordKeyboard && mPasswordKeyboard->IsOpen())
         mPasswordKeyboard->Close();
     delete mUi;
