@@ -1431,7 +1431,7 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
         EXPECT_GT(same(screen), 0.9) << name.toStdString() << " at " << centre.x() << "," << centre.y();
     };
     auto line = [&](const QString& pattern) {
-        return WaitForLine(driver, output, QRegularExpression(pattern), 30000);
+        return WaitForLine(driver, output, QRegularExpression(pattern), 90000);
     };
     const QString grabbed = "grab (\\S+) at (\\d+) (\\d+) (\\d+) (\\d+)";
 

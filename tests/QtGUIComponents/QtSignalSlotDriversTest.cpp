@@ -169,6 +169,44 @@ TEST_F(QtSignalSlotDriversTest, SwitchDriverNotifiesChangesOnly)
     EXPECT_EQ(driver.property("integerValue").toInt(), 3);
 }
 
+// A key tapped while the window was busy: the press and the release reach
+// the driver between two ticks, and both still go out, in order.
+TEST_F(QtSignalSlotDriversTest, ATapWithinOneTickGoesOutAsAPressAndARelease)
+{
+    cQtSignalSlotSwitchDriver driver;
+    driver.setNetObjectName("QML Key");
+    cProbeNetObject* peer = Probe("Peer", 1);
+    Listen("QML Key", peer, M_SWITCH_VALUE, 1);
+    Tick();
+    peer->ClearReceived();
+
+    driver.setValue(true);
+    driver.setValue(false);
+    EXPECT_FALSE(driver.GetValue()) << "the screen shows the key released at once";
+    Tick();
+    EXPECT_EQ(peer->DataReceivedWithMethod(M_SWITCH_VALUE), (tSent{{1}}));
+    Tick();
+    EXPECT_EQ(peer->DataReceivedWithMethod(M_SWITCH_VALUE), (tSent{{1}, {0}}));
+    Tick(3);
+    EXPECT_EQ(peer->DataReceivedWithMethod(M_SWITCH_VALUE).size(), 2u);
+
+    // A press read on its tick and released on the next goes out once each.
+    peer->ClearReceived();
+    driver.setValue(true);
+    Tick();
+    driver.setValue(false);
+    Tick(2);
+    EXPECT_EQ(peer->DataReceivedWithMethod(M_SWITCH_VALUE), (tSent{{1}, {0}}));
+
+    // The network's value replaces a tap nobody read: nothing stale goes back.
+    peer->ClearReceived();
+    driver.setValue(true);
+    driver.setValue(false);
+    driver.WriteSwitch(0);
+    Tick(2);
+    EXPECT_TRUE(peer->DataReceivedWithMethod(M_SWITCH_VALUE).empty());
+}
+
 TEST_F(QtSignalSlotDriversTest, ListChoiceByValueIndexAndNetwork)
 {
     cQtSignalSlotListBoxDriver driver(nullptr, {0, 4, 4, 9});

@@ -86,6 +86,7 @@ int main(int argc, char** argv)
     const QString questionTaken = out + "/io-question-taken";
     // A popup is grabbed once it has stood a second: its pictures load late.
     qint64 shownSince = 0;
+    bool confirmAsked = false;
     eStep step = eWaitWindow;
     qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
     qint64 idleSince = 0;
@@ -99,15 +100,15 @@ int main(int argc, char** argv)
                 stepStart = now;
                 idleSince = 0;
             };
-            if (step != eDone && now - stepStart > limitMs) {
-                Say(QString("step %1 did not complete in time").arg(int(step)));
-                QCoreApplication::exit(3);
-                return;
-            }
             cApplication* app = cApplication::Instance();
             if (!app || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject() ||
-                !app->GetUserInterfaceDialog())
+                !app->GetUserInterfaceDialog()) {
+                if (now - stepStart > limitMs) {
+                    Say("the window did not load in time");
+                    QCoreApplication::exit(3);
+                }
                 return;
+            }
             cUserInterfaceDialog* dialog = app->GetUserInterfaceDialog();
             auto* form = dialog->findChild<cIOForm*>();
             cPatchingMatrixWidget* widget = form ? form->GetPatchingMatrixWidget() : nullptr;
@@ -127,6 +128,17 @@ int main(int argc, char** argv)
             auto cellAt = [&](int row, int column) {
                 return IOGlobal(widget, matrix, QPointF((column + 0.5) * matrix->cellSize(), (row + 0.5) * matrix->cellSize()));
             };
+            if (step != eDone && now - stepStart > limitMs) {
+                Say(QString("step %1 did not complete in time: form %2 visible %3 root %4 matrix %5 builder %6")
+                        .arg(int(step))
+                        .arg(form != nullptr)
+                        .arg(form && form->isVisible())
+                        .arg(root != nullptr)
+                        .arg(matrix != nullptr)
+                        .arg(gSystemBuilder && gSystemBuilder->IsBusy() ? "busy" : "idle"));
+                QCoreApplication::exit(3);
+                return;
+            }
             switch (step) {
             case eWaitWindow: {
                 QQuickItem* key = LeftmostItem(app->GetQmlView()->rootObject(), "modeI/O");
@@ -188,7 +200,14 @@ int main(int argc, char** argv)
                                    .arg(it.value()->isVisible())
                                    .arg(it.value()->property("row").toInt())
                                    .arg(it.value()->property("column").toInt());
-                cUIManagerHolder::Instance()->GetPreferencesManagerClient()->SetIOConfirmReassign(1);
+                // The test taps another socket as soon as it reads the line, so
+                // the widget must already know that a reassignment is asked.
+                if (!widget->WarnReassign()) {
+                    if (!confirmAsked)
+                        cUIManagerHolder::Instance()->GetPreferencesManagerClient()->SetIOConfirmReassign(1);
+                    confirmAsked = true;
+                    return;
+                }
                 Say(QString("patched marks %1 tick %2 assigned %3 other %4 grab %5")
                         .arg(mark)
                         .arg(tick, matrix->RowToChannel(0)->AssignmentString().replace(' ', '_'), cellAt(0, 1),

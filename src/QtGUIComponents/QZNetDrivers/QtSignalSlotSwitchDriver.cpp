@@ -42,7 +42,11 @@ bool cQtSignalSlotSwitchDriver::GetValue() const { return UBYTEToBool(GetInteger
 
 UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
 {
-    const UBYTE value = mValue.load(std::memory_order_relaxed);
+    const int held = mHeld.exchange(-1, std::memory_order_acq_rel);
+    if (held >= 0)
+        return UBYTE(held);
+    const UBYTE value = mValue.load(std::memory_order_acquire);
+    mUnread.store(false, std::memory_order_release);
     if (QtSignalSlotDriverSupport::CountRead(mReadCounter, mReadSignalDivider))
         emit SwitchRead(value);
     return value;
@@ -50,6 +54,9 @@ UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
 
 void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
 {
+    // The network's value replaces whatever the Qt side set and nobody read.
+    mHeld.store(-1, std::memory_order_release);
+    mUnread.store(false, std::memory_order_release);
     if (value == mValue.load(std::memory_order_relaxed))
         return;
     mValue.store(value, std::memory_order_relaxed);
@@ -60,9 +67,19 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
 
 void cQtSignalSlotSwitchDriver::SetValue(int value)
 {
-    if (value == int(mValue.load(std::memory_order_relaxed)))
+    const UBYTE previous = mValue.load(std::memory_order_relaxed);
+    if (value == int(previous))
         return;
-    mValue.store(UBYTE(value & 0xFF), std::memory_order_relaxed);
+    // The switch object reads the value once a tick. A value no read has
+    // returned yet is kept for the next read, so that a tap shorter than a
+    // tick (a busy window handles the press and the release together) still
+    // goes out as a press and then a release.
+    if (mUnread.load(std::memory_order_acquire)) {
+        int none = -1;
+        mHeld.compare_exchange_strong(none, int(previous), std::memory_order_acq_rel);
+    }
+    mValue.store(UBYTE(value & 0xFF), std::memory_order_release);
+    mUnread.store(true, std::memory_order_release);
     emit ValuePropertyChanged();
 }
 

@@ -2,7 +2,8 @@
 // A switch for QML and other Qt code: the owned switch object polls the value
 // held here on every tick and sends it when it changed; values from the
 // network are stored here and announced. The value crosses between the GUI
-// and dispatch threads as one relaxed atomic byte.
+// and dispatch threads as atomics; a value set here that no tick has read
+// before the next one is held for one read, so a quick tap is never lost.
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/SwitchObject.h"
 
@@ -48,6 +49,10 @@ signals:
 
 private:
     std::atomic<UBYTE> mValue;
+    // Set from the Qt side and not yet read; the first such value replaced
+    // before its read (-1 when none), returned by the next read.
+    std::atomic<bool> mUnread{false};
+    std::atomic<int> mHeld{-1};
     UBYTE mReadSignalDivider;
     UBYTE mReadCounter;
 };
