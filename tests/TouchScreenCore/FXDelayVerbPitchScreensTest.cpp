@@ -1,10 +1,12 @@
-// The two-tap delay, gated reverb and pitch doubler screens made by the FX
+// The bucket-brigade and two-tap delays, gated reverb and pitch doubler screens made by the FX
 // forms' factory: each control bound to its slot of the unit's FX manager;
 // tap intervals on a hand-set clock; the delay rotaries trimming by
 // milliseconds; the link switch greying the right side; the gated reverb's
 // envelope and gate-time mark; the pitch doubler's shades.
 #include "KRX/KRXCommon/FX/FXClock.h"
+#include "KRX/KRXCommon/FX/FXTapUtility.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXFaderStyles.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
@@ -16,6 +18,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/KRXQtGUIComponents/FXTapNoteWidget.h"
+#include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -37,6 +41,8 @@
 #include <QTest>
 
 #include <map>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -60,11 +66,15 @@ protected:
             return;
         mOwner = std::make_unique<cFormBase>(nullptr);
         mOwner->resize(1600, 700);
+        // The console's global tap tempo, which the bucket brigade's global taps drive.
+        mGlobalTapTempo = std::make_unique<cProbeNetObject>("FX Global Tap Tempo", 1);
+        mGlobalTapTempo->SetParameter(0x1000, Word(500), false);
     }
     void DestroyPages() override
     {
         mScreens.clear();
         mOwner.reset();
+        mGlobalTapTempo.reset();
     }
     void TearDown() override
     {
@@ -113,8 +123,213 @@ protected:
 
     std::unique_ptr<cFormBase> mOwner;
     std::vector<std::unique_ptr<cFXControlUnitBase>> mScreens;
+    std::unique_ptr<cProbeNetObject> mGlobalTapTempo;
     cFXDelayTestClock mClock;
 };
+
+// ---------------------------------------------------------------- bucket brigade
+
+TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadeBindsEachTapNoteAndSwitchUnderItsOwnName)
+{
+    Load(IFX_PROG_BUCKET_BRIGADE);
+    using tBB = cBucketBrigadeControlUnit;
+    auto* screen = Make<tBB>("FXForm");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetFXUnitType(), eFXUnitBucketBrigade);
+    EXPECT_EQ(screen->GetBackground().size(), QSize(790, 272));
+    auto name = [](cUserControlDriverWrapper* driver) { return QString(driver->GetAudioObject()->GetObjectName()); };
+    const QString prefix = "FXForm Bucket Brigade 3 ";
+    const struct {
+        tBB::eTap tap;
+        const char* name;
+    } taps[] = {{tBB::eLeftTap, "ParamControl 1"},      {tBB::eLeftLinkedTap, "ParamControl 49"},
+                {tBB::eBPMTap, "ParamControl 50"},      {tBB::eRightTap, "ParamControl 2"},
+                {tBB::eGlobalLeftTap, "AltControl 1"},  {tBB::eGlobalRightTap, "AltControl 2"},
+                {tBB::eGlobalBPMTap, "AltControl 3"}};
+    for (const auto& t : taps) {
+        EXPECT_EQ(name(screen->GetTapDriver(t.tap)), prefix + t.name);
+        EXPECT_EQ(screen->GetTapDriver(t.tap)->GetType(), cUserControl::LINEAR_DELTA) << t.name;
+    }
+    EXPECT_EQ(screen->GetTapDriver(tBB::eGlobalLeftTap)->GetControllerRangeUpper(), 2700);
+    const struct {
+        tBB::eNote note;
+        const char* name;
+    } notes[] = {{tBB::eLeftNote, "ParamControl 15"},       {tBB::eRightLinkedNote, "ParamControl 63"},
+                 {tBB::eRightNote, "ParamControl 16"},      {tBB::eLeftFraction, "ParamControl 111"},
+                 {tBB::eRightLinkedFraction, "ParamControl 159"}, {tBB::eRightFraction, "ParamControl 112"}};
+    for (const auto& n : notes)
+        EXPECT_EQ(name(screen->GetNoteDriver(n.note)), prefix + n.name);
+    EXPECT_EQ(name(screen->GetSwitchDriver(tBB::eMsBPM)), prefix + "ParamControl 14");
+    EXPECT_EQ(name(screen->GetSwitchDriver(tBB::eNoteStyle)), prefix + "ParamControl 18");
+    EXPECT_EQ(name(screen->GetKnobDriver(5)), prefix + "ParamControl 3");
+    EXPECT_STREQ(screen->GetLEDDriver(true)->GetObjectName(), "FXForm Bucket Brigade 3 Left Tap Meter");
+
+    // Geometry at a scaling of 1, with the switches' image offsets.
+    EXPECT_EQ(screen->GetKnob(5)->geometry(), QRect(553, 162, 52, 52));
+    EXPECT_EQ(screen->GetTap(tBB::eBPMTap)->geometry(), QRect(352, 126, 71, 46));
+    EXPECT_EQ(screen->GetNote(tBB::eRightNote)->geometry(), QRect(441, 113, 48, 76));
+    EXPECT_EQ(screen->GetLabel(tBB::eLabelNote)->geometry(), QRect(403, 243, 6, 14));
+    cUserControlSwitch* lock = screen->GetSwitch(tBB::eLock);
+    EXPECT_EQ(lock->geometry(), QRect(279, 218, 50, 45));
+    EXPECT_EQ(lock->GetOffsetLeft(), 10);
+    EXPECT_EQ(lock->GetOffsetRight(), 10);
+    EXPECT_EQ(lock->GetOffsetTop(), 0);
+    EXPECT_EQ(screen->GetSwitch(tBB::eLeftEQ)->GetOffsetBottom(), 5);
+    EXPECT_TRUE(screen->GetSwitch(tBB::eMsBPM)->IsInverted());
+    EXPECT_EQ(screen->GetSwitch(tBB::eRightEQ)->GetNumberOfStates(), 3);
+    // Every note in both looks, in both picture styles.
+    cFXImages* images = cFXScreenKit::Images();
+    for (cFXTapNoteWidgetImages* set : {images->GetBucketBrigadeNoteImages(), images->GetBucketBrigadeFractionImages()}) {
+        EXPECT_FALSE(set->GetOverlay().isNull());
+        for (int note = 0; note < 15; ++note)
+            for (bool disabled : {false, true})
+                EXPECT_EQ(set->GetPicture(note, disabled).size(), QSize(48, 76)) << note << disabled;
+    }
+
+    // The engine's left delay shows on the left, left-linked and global left taps.
+    LinkAll(2000);
+    SetValue(0, 750);
+    const QString left = screen->GetTap(tBB::eLeftTap)->GetText();
+    EXPECT_FALSE(left.isEmpty());
+    EXPECT_EQ(screen->GetTap(tBB::eLeftLinkedTap)->GetText(), left);
+    EXPECT_EQ(screen->GetTap(tBB::eGlobalLeftTap)->GetText(), left);
+}
+
+// Intervals between touches, on the hand-set clock, in milliseconds.
+TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadesTapsPostTheIntervalWithinTheRange)
+{
+    Load(IFX_PROG_BUCKET_BRIGADE);
+    using tBB = cBucketBrigadeControlUnit;
+    auto* screen = Make<tBB>("FXForm");
+    ASSERT_NE(screen, nullptr);
+    screen->SetClock(&mClock);
+    LinkAll(2000);
+    Tick(2);
+    ASSERT_EQ(cFXProgramDefine::GetParameterType(IFX_PROG_BUCKET_BRIGADE, 0).mMax, 2700);
+    ASSERT_EQ(cFXProgramDefine::GetParameterType(IFX_PROG_BUCKET_BRIGADE, 1).mMin, 5);
+    auto press = [&](tBB::eTap tap, int64_t after) {
+        mClock.mNow += after;
+        QTest::mousePress(screen->GetTap(tap), Qt::LeftButton);
+        QTest::mouseRelease(screen->GetTap(tap), Qt::LeftButton);
+    };
+    const struct {
+        int64_t interval;
+        std::vector<UWORD> posted;
+    } cases[] = {{500, {500}},  {400, {400}}, {3000, {2700}}, {3300, {}},
+                 {600, {600}},  {4, {}},      {5, {5}},
+                 // Longer than a 16-bit count: too long, not the 500 ms it wraps to.
+                 {65536 + 500, {}}};
+    for (tBB::eTap tap : {tBB::eLeftTap, tBB::eRightTap, tBB::eLeftLinkedTap}) {
+        const UWORD slot = tap == tBB::eRightTap ? 1 : 0;
+        Sent(slot);
+        press(tap, 0);
+        EXPECT_TRUE(Sent(slot).empty());
+        EXPECT_TRUE(screen->IsTapArmed(tap));
+        for (const auto& c : cases) {
+            press(tap, c.interval);
+            EXPECT_EQ(Sent(slot), c.posted) << tap << " " << c.interval;
+        }
+    }
+    // Let go by the external controller: the next touch only arms.
+    emit screen->GetTap(tBB::eLeftTap)->ConnectionChanged(true);
+    EXPECT_TRUE(screen->IsTapArmed(tBB::eLeftTap));
+    emit screen->GetTap(tBB::eLeftTap)->ConnectionChanged(false);
+    EXPECT_FALSE(screen->IsTapArmed(tBB::eLeftTap));
+    press(tBB::eLeftTap, 500);
+    EXPECT_TRUE(Sent(0).empty());
+    press(tBB::eLeftTap, 500);
+    EXPECT_EQ(Sent(0), std::vector<UWORD>{500});
+
+    // The global taps set the console's tap tempo, in its own range.
+    mGlobalTapTempo->ClearReceived();
+    press(tBB::eGlobalRightTap, 0);
+    press(tBB::eGlobalRightTap, 800);
+    press(tBB::eGlobalRightTap, 3000);
+    Tick(2);
+    EXPECT_EQ(mGlobalTapTempo->DataReceivedWithMethod(0x1000),
+              (std::vector<std::vector<UBYTE>>{Word(800), Word(2700)}));
+    EXPECT_TRUE(Sent(1).empty());
+
+    // The BPM tap's time gives the note widgets their tempo.
+    for (const auto& c : {std::make_pair(500, 120), std::make_pair(5, 12000)}) {
+        SetValue(0, UWORD(c.first));
+        QCoreApplication::processEvents();
+        for (int n = 0; n < tBB::eNotes; ++n)
+            EXPECT_EQ(screen->GetNote(tBB::eNote(n))->GetBPM(), c.second) << c.first;
+    }
+}
+
+// What shows for each setting of the four mode switches.
+TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadesModeSwitchesChooseTheTapsAndNotesShown)
+{
+    Load(IFX_PROG_BUCKET_BRIGADE);
+    using tBB = cBucketBrigadeControlUnit;
+    auto* screen = Make<tBB>("FXForm");
+    ASSERT_NE(screen, nullptr);
+    auto shownTaps = [&] {
+        std::set<int> shown;
+        for (int t = 0; t < tBB::eTaps; ++t)
+            if (!screen->GetTap(tBB::eTap(t))->isHidden())
+                shown.insert(t);
+        return shown;
+    };
+    auto shownNotes = [&] {
+        std::set<int> shown;
+        for (int n = 0; n < tBB::eNotes; ++n)
+            if (!screen->GetNote(tBB::eNote(n))->isHidden())
+                shown.insert(n);
+        return shown;
+    };
+    // Made with every switch at 0: milliseconds, not linked, not locked.
+    EXPECT_EQ(shownTaps(), (std::set<int>{tBB::eLeftTap, tBB::eRightTap}));
+    EXPECT_TRUE(shownNotes().empty());
+
+    const struct {
+        UBYTE bpm, linked, locked, noteStyle;
+        std::set<int> taps, notes;
+    } cases[] = {
+        {0, 1, 0, 0, {tBB::eLeftTap, tBB::eLeftLinkedTap}, {}},
+        {0, 0, 1, 1, {tBB::eGlobalLeftTap, tBB::eGlobalRightTap}, {}},
+        {0, 1, 1, 0, {tBB::eGlobalLeftTap, tBB::eGlobalRightTap}, {}},
+        {1, 0, 0, 0, {tBB::eBPMTap}, {tBB::eLeftFraction, tBB::eRightFraction}},
+        {1, 1, 0, 0, {tBB::eBPMTap}, {tBB::eLeftFraction, tBB::eRightLinkedFraction}},
+        {1, 0, 1, 1, {tBB::eGlobalBPMTap}, {tBB::eLeftNote, tBB::eRightNote}},
+        {1, 1, 0, 1, {tBB::eBPMTap}, {tBB::eLeftNote, tBB::eRightLinkedNote}},
+        {0, 0, 0, 0, {tBB::eLeftTap, tBB::eRightTap}, {}},
+    };
+    for (const auto& c : cases) {
+        screen->GetSwitch(tBB::eMsBPM)->SetState(c.bpm);
+        screen->GetSwitch(tBB::eLink)->SetState(c.linked);
+        screen->GetSwitch(tBB::eLock)->SetState(c.locked);
+        screen->GetSwitch(tBB::eNoteStyle)->SetState(c.noteStyle);
+        QCoreApplication::processEvents();
+        const std::string row = std::to_string(c.bpm) + std::to_string(c.linked) + std::to_string(c.locked) +
+                                std::to_string(c.noteStyle);
+        EXPECT_EQ(shownTaps(), c.taps) << row;
+        EXPECT_EQ(shownNotes(), c.notes) << row;
+        EXPECT_EQ(!screen->GetLabel(tBB::eLabelBPM)->isHidden(), c.bpm != 0) << row;
+        EXPECT_EQ(!screen->GetLabel(tBB::eLabelNote)->isHidden(), c.bpm != 0) << row;
+        EXPECT_EQ(!screen->GetLabel(tBB::eLabelMsRight)->isHidden(), c.bpm == 0) << row;
+        EXPECT_EQ(!screen->GetLabel(tBB::eLabelLTap)->isHidden(), c.bpm == 0) << row;
+        EXPECT_EQ(!screen->GetSwitch(tBB::eNoteStyle)->isHidden(), c.bpm != 0) << row;
+    }
+
+    // From the engine: the link on shows the left-linked tap, which sets the left delay.
+    screen->SetClock(&mClock);
+    LinkAll(2000);
+    SetValue(4, cFXProgramDefine::GetParameterType(IFX_PROG_BUCKET_BRIGADE, 4).mMax);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownTaps(), (std::set<int>{tBB::eLeftTap, tBB::eLeftLinkedTap}));
+    Sent(0);
+    Sent(1);
+    for (int i = 0; i < 2; ++i) {
+        mClock.mNow += 300;
+        QTest::mousePress(screen->GetTap(tBB::eLeftLinkedTap), Qt::LeftButton);
+        QTest::mouseRelease(screen->GetTap(tBB::eLeftLinkedTap), Qt::LeftButton);
+    }
+    EXPECT_EQ(Sent(0), std::vector<UWORD>{300});
+    EXPECT_TRUE(Sent(1).empty());
+}
 
 // ---------------------------------------------------------------- two-tap delay
 

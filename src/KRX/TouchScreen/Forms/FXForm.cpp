@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 
+#include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
@@ -36,6 +37,7 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBas
     case eFXUnitTwoTapDigitalDelay: return new cDigitalDelaySubTsControlUnit(ownerName, owner, unit);
     case eFXUnitGatedVerb: return new cGatedVerbControlUnit(ownerName, owner, unit);
     case eFXUnitPitchDoubler: return new cPitchDoublerControlUnit(ownerName, owner, unit);
+    case eFXUnitBucketBrigade: return new cBucketBrigadeControlUnit(ownerName, owner, unit);
     default: return new cFXControlUnitForm(ownerName, owner, unit);
     }
 }

@@ -102,17 +102,8 @@ void cDigitalDelaySubTsControlUnit::CreateComponents()
     mControls[kRightDelaySlot] = mRightTap;
 
     mLEDThreshold[0] = TapMeterThreshold();
-    mLeftLED = new cMeterWidget(this);
-    mRightLED = new cMeterWidget(this);
-    for (cMeterWidget* led : {mLeftLED, mRightLED}) {
-        led->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        led->SetStepped(1, mLEDThreshold, cBasicMeterWidget::eVerticalMeter);
-        led->Init(-12288, 0, cMeterWidget::eMeterStyleDefault, images->GetDigitalDelayMeterImages(), 4608);
-    }
-    mLeftLEDDriver = cFXScreenKit::BindTapMeter(this, mLeftLED, "%s %d Left Tap Meter", cFXScreenKit::kLeftTapMeter,
-                                                32767, -32767);
-    mRightLEDDriver = cFXScreenKit::BindTapMeter(this, mRightLED, "%s %d Right Tap Meter",
-                                                 cFXScreenKit::kRightTapMeter, 32767, -32767);
+    mLeftLED = cFXScreenKit::CreateTapLED(this, images->GetDigitalDelayMeterImages(), mLEDThreshold, true, &mLeftLEDDriver);
+    mRightLED = cFXScreenKit::CreateTapLED(this, images->GetDigitalDelayMeterImages(), mLEDThreshold, false, &mRightLEDDriver);
 
     connect(mLinkSwitch, &cUserControlSwitch::StateChangedSignal, this, &cDigitalDelaySubTsControlUnit::LinkSwitch,
             Qt::QueuedConnection);
