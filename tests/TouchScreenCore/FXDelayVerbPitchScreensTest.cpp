@@ -22,6 +22,7 @@
 #include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
+#include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "ProcessingTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/InfiniteDeltaDriver.h"
@@ -38,7 +39,10 @@
 #include "support/ProbeNetObject.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTest>
+
+#include <cstdio>
 
 #include <map>
 #include <set>
@@ -85,17 +89,18 @@ protected:
     cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
     // The FX manager runs the program: every slot's range from the program
     // table, each value given or the range's bottom.
-    void Load(eIFXDSPProgType program, const std::map<UWORD, UWORD>& values = {})
+    void Load(eIFXDSPProgType program, const std::map<UWORD, UWORD>& values = {}) { Load(Manager(), program, values); }
+    void Load(cProbeNetObject* manager, eIFXDSPProgType program, const std::map<UWORD, UWORD>& values)
     {
         for (UWORD slot = 0; slot < 24; ++slot) {
             const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(program, slot);
-            Manager()->SetParameter(
+            manager->SetParameter(
                 0x1032 + slot, {UBYTE(type.mMin >> 8), UBYTE(type.mMin), UBYTE(type.mMax >> 8), UBYTE(type.mMax), 0},
                 false);
             const auto value = values.find(slot);
-            Manager()->SetParameter(0x1002 + slot, Word(value == values.end() ? type.mMin : value->second), false);
+            manager->SetParameter(0x1002 + slot, Word(value == values.end() ? type.mMin : value->second), false);
         }
-        Manager()->SetParameter(0x1000, Word(program), true);
+        manager->SetParameter(0x1000, Word(program), true);
         Pump();
     }
     void SetValue(UWORD slot, UWORD value)
@@ -709,6 +714,88 @@ TEST_F(FXDelayVerbPitchScreensTest, ThePitchDoublersShadesFollowEachVoicesModula
     // A knob under a shade still takes a touch: the shade lets it through.
     const QPoint onDepth = left.depth->mapTo(screen, left.depth->rect().center());
     EXPECT_EQ(screen->childAt(onDepth), left.depth);
+}
+
+// ---------------------------------------------------------------- milestone
+
+// The FX Unit page with FX send 1 selected: unit 1 runs through "FX Manager
+// 01", first the gated reverb with attack, hold and release at 500 ms
+// together, then the pitch doubler with the right voice's modulation off.
+// Each capture is taken after a forced repaint and kept beside the binary.
+TEST_F(FXDelayVerbPitchScreensTest, TheFXUnitPageShowsTheGateTimeMarkAndTheShadeOfAVoiceWithoutModulation)
+{
+    cProbeNetObject* manager = mPeers->mFXManagers.Manager(0);
+    cFXUnit* unit = mHolder->GetFXRack()->GetFXUnit(0);
+    Load(manager, IFX_PROG_GATED_VERB, {{2, 34368}, {3, 35968}, {4, 35968}});
+    ASSERT_EQ(unit->GetEFXUnitType(), eFXUnitGatedVerb);
+    auto page = std::make_unique<cFXUnitForm>(nullptr);
+    Select(Channel(eMonoFXSendChannelStrip, 0));
+    page->resize(cFXGUIIdentity::GetFXSize() + QSize(40, 120));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    auto capture = [&](const char* file) {
+        page->repaint();
+        const QImage shot = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString picture = QCoreApplication::applicationDirPath() + "/" + file;
+        shot.save(picture);
+        std::printf("FX Unit page: %s\n", qPrintable(picture));
+        return shot;
+    };
+
+    auto* verb = dynamic_cast<cGatedVerbControlUnit*>(page->GetPanel(0));
+    ASSERT_NE(verb, nullptr);
+    ASSERT_TRUE(verb->isVisible());
+    LinkAll(2000);
+    Tick(2);
+    QCoreApplication::processEvents();
+    cGatedVerbGraphWidget* graph = verb->GetGraph();
+    const int q = graph->LimitMarkX();
+    ASSERT_EQ(q, graph->GetLeft() + 1 + 251);
+    QImage shot = capture("FXUnitPageGatedVerb.png");
+    const QImage face = cFXScreenKit::Images()->GetGatedVerbFXUnitBackground().convertToFormat(QImage::Format_RGB32);
+    auto at = [&](QWidget* w, QPoint p) { return QColor(shot.pixel(w->mapTo(page.get(), p))); };
+    auto faceAt = [&](QWidget* w, QPoint p) { return QColor(face.pixel(w->mapTo(verb, p))); };
+    // The envelope's fill under the hold, light blue over the face.
+    const QPoint hold(graph->GetLeft() + 1 + 50 + 40, 30);
+    EXPECT_NE(at(graph, hold), faceAt(graph, hold));
+    EXPECT_GT(at(graph, hold).blue(), 200);
+    // Above the attack ramp's start the face shows through.
+    EXPECT_EQ(at(graph, QPoint(graph->GetLeft() + 3, 20)), faceAt(graph, QPoint(graph->GetLeft() + 3, 20)));
+    // The mark's triangle beside the end of 500 ms, and the "!" in it.
+    const QPoint triangle(q + 3, 64);
+    EXPECT_GT(at(graph, triangle).blue(), 200);
+    QSet<QRgb> mark;
+    for (int x = q + 4; x <= q + 8; ++x)
+        for (int y = 56; y <= 66; ++y)
+            mark.insert(at(graph, QPoint(x, y)).rgb());
+    EXPECT_GT(mark.size(), 1);
+    EXPECT_TRUE(mark.contains(QColor(25, 56, 93).rgb()) || mark.size() > 2);
+
+    // The pitch doubler: the left voice's modulation on, the right one's off.
+    Load(manager, IFX_PROG_PITCH_DOUBLER, {{10, 32784}, {11, 32768}});
+    ASSERT_EQ(unit->GetEFXUnitType(), eFXUnitPitchDoubler);
+    LinkAll(2000);
+    Tick(2);
+    QCoreApplication::processEvents();
+    auto* pitch = dynamic_cast<cPitchDoublerControlUnit*>(page->GetPanel(0));
+    ASSERT_NE(pitch, nullptr);
+    ASSERT_TRUE(pitch->isVisible());
+    const auto& left = pitch->GetVoice(0);
+    const auto& right = pitch->GetVoice(1);
+    EXPECT_FALSE(left.shade->isVisible());
+    EXPECT_TRUE(right.shade->isVisible());
+    shot = capture("FXUnitPagePitchDoubler.png");
+    const QImage pitchFace =
+        cFXScreenKit::Images()->GetPitchDoublerFXUnitBackground().convertToFormat(QImage::Format_RGB32);
+    // Beside the knobs, inside each shade's area: darkened on the right only.
+    const QPoint inShade(4, 150);
+    const QColor rightShot = QColor(shot.pixel(right.shade->mapTo(page.get(), inShade)));
+    const QColor rightFace = QColor(pitchFace.pixel(right.shade->mapTo(pitch, inShade)));
+    const QColor leftShot = QColor(shot.pixel(left.shade->mapTo(page.get(), inShade)));
+    const QColor leftFace = QColor(pitchFace.pixel(left.shade->mapTo(pitch, inShade)));
+    EXPECT_LT(rightShot.lightness(), rightFace.lightness());
+    EXPECT_EQ(leftShot, leftFace);
+    page.reset();
 }
 
 } // namespace

@@ -130,6 +130,8 @@ void cBucketBrigadeControlUnit::CreateComponents()
     for (int l = 0; l < eLabels; ++l) {
         mLabels[l] = new cImageWidget(this);
         mLabels[l]->SetImage(labels[l], cImageWidget::STRETCHED);
+        // The screen's style sheet would fill a plain widget behind the caption.
+        mLabels[l]->setStyleSheet(QStringLiteral("background: transparent;"));
     }
     for (int k = 0; k < kNumberOfKnobs; ++k) {
         mKnobs[k] = new cRotaryWidget(this);

@@ -143,6 +143,8 @@ void cPitchDoublerControlUnit::CreateComponents()
         voice.shade = new cImageWidget(this);
         voice.shade->SetImage(images->GetPitchDoublerBlockingImage(), cImageWidget::STRETCHED);
         voice.shade->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The screen's style sheet would fill a plain widget behind the picture.
+        voice.shade->setStyleSheet(QStringLiteral("background: transparent;"));
     }
     cSwitchImages* switchImages = images->GetPitchDoublerSwitch();
     for (sVoice& voice : mVoices)
