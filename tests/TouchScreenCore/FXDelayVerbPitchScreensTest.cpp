@@ -17,6 +17,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXQtGUIComponents/FXCCFormat.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/FXTapNoteWidget.h"
 #include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
@@ -475,6 +476,28 @@ TEST_F(FXDelayVerbPitchScreensTest, TheTwoTapDelaysLinkSwitchGreysTheRightSideAn
     EXPECT_TRUE(screen->GetRotary(false)->isEnabled());
     EXPECT_TRUE(screen->GetLED(false)->isEnabled());
     EXPECT_FALSE(screen->GetTapButton(false)->IsExternalControlSuspended());
+}
+
+// A program change within the type: formats, suspensions and state maps
+// follow the program again; the links stay.
+TEST_F(FXDelayVerbPitchScreensTest, TheTwoTapDelaysResetReappliesWhatDependsOnTheProgram)
+{
+    Load(IFX_PROG_TWO_TAP_DELAY_SUB_TS);
+    auto* screen = Make<cDigitalDelaySubTsControlUnit>("FXForm");
+    ASSERT_NE(screen, nullptr);
+    const int objects = cNetObject::LiveObjectCount();
+    for (UWORD slot : {UWORD(0), UWORD(5), UWORD(9)})
+        screen->GetControl(slot)->SetExternalControlSuspended(true);
+    screen->GetRotary(true)->SetExternalControlSuspended(true);
+    screen->GetDriver(5)->GetValueInterpreter()->SetFormat(sFXCCFormat::GetQZCCFormat(eIFXDSPParamFormat(27)));
+    screen->ResetControlUnit();
+    const sIFXDSPParameterType left = cFXProgramDefine::GetParameterType(IFX_PROG_TWO_TAP_DELAY_SUB_TS, 5);
+    EXPECT_EQ(screen->GetDriver(5)->GetValueInterpreter()->GetFormat(), sFXCCFormat::GetQZCCFormat(left.meFormat));
+    for (UWORD slot : {UWORD(0), UWORD(5), UWORD(9)})
+        EXPECT_EQ(screen->GetControl(slot)->IsExternalControlSuspended(),
+                  cFXProgramDefine::GetIFXParameter(IFX_PROG_TWO_TAP_DELAY_SUB_TS, slot).meMode == 1)
+            << slot;
+    EXPECT_EQ(cNetObject::LiveObjectCount(), objects);
 }
 
 // ---------------------------------------------------------------- gated reverb
