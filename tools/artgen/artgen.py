@@ -1374,7 +1374,7 @@ FX_FAMILY_FACES = {
     "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
     "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
     "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
-    "Echo": (96, 74, 52, 255),
+    "Echo": (96, 74, 52, 255), "BB": (44, 58, 66, 255),
 }
 
 
@@ -1400,6 +1400,58 @@ def fx_vu_frame(width, height, k, frames):
     c.line(cx, cy, cx + math.sin(a) * (r - 3), cy - math.cos(a) * (r - 3), (20, 20, 20, 255), 1.5)
     c.frame(0, 0, width, height, (90, 70, 50, 255), 1)
     return c.png()
+
+
+def fx_label(width, height, text):
+    """A caption of the bucket brigade's tempo section, light on nothing."""
+    c = Canvas(width, height)
+    c.centred_text(height / 2.0, text, (230, 230, 230, 255))
+    return c.png()
+
+
+def fx_vertical_switch(width, height, position, positions):
+    """A vertical lever switch with its lever at one of its positions, top first."""
+    c = Canvas(width, height, (30, 30, 32, 255))
+    c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
+    lever = max(6, height // (positions + 1))
+    y = 3 + (height - 6 - lever) * position // max(1, positions - 1)
+    c.rect(3, y, width - 3, y + lever, (210, 212, 216, 255))
+    return c.png()
+
+
+# The note values from the shortest to the longest, as the note and fraction
+# widgets name their pictures, and what each picture shows.
+FX_NOTE_FILES = ["A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8", "F-1-4t", "G-1-8dot", "H-1-4", "I-1-2t",
+                 "J-1-4dot", "K-1-2", "L-1t", "M-1-2dot", "N-1", "O-1dot"]
+FX_NOTE_LABELS = ["16T", "16", "8T", "16D", "8", "4T", "8D", "4", "2T", "4D", "2", "1T", "2D", "1", "1D"]
+
+
+def fx_note(width, height, index, fraction, disabled):
+    """One note value: a note head with its stem, or the value as a fraction."""
+    c = Canvas(width, height, (18, 20, 24, 255))
+    c.frame(0, 0, width, height, (110, 112, 116, 255), 1)
+    ink = (90, 90, 90, 255) if disabled else (240, 240, 240, 255)
+    label = FX_NOTE_LABELS[index]
+    if fraction:
+        c.centred_text(height / 2.0, "1-" + label if not label.startswith("1") else label, ink)
+    else:
+        head = 4 + index // 4
+        c.disc(width / 2.0 - 4, height / 2.0 + 6, head, ink)
+        c.line(width / 2.0 - 4 + head, height / 2.0 + 6, width / 2.0 - 4 + head, height / 2.0 - 22, ink, 1.5)
+        c.centred_text(height - 9, label, ink)
+    return c.png()
+
+
+def fx_note_set(folder):
+    out = []
+    disabled = set(range(7, 14))
+    for fraction, sub in ((False, "NoteControl/"), (True, "FractionControl/")):
+        out.append((folder + sub + "overlay.png", Canvas(48, 76, (255, 170, 40, 90)).png()))
+        for n, name in enumerate(FX_NOTE_FILES):
+            out.append((folder + sub + name + ".png", fx_note(48, 76, n, fraction, False)))
+            if n in disabled:
+                out.append((folder + sub + name[0] + "M" + name[1:] + ".png", fx_note(48, 76, n, fraction, True)))
+    return out
 
 
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
@@ -1622,6 +1674,33 @@ def fx_pictures():
             (echo + "LEDOn.png", fx_led(15, 17, (250, 60, 40, 255), True)),
             (echo + "VUCompoundBackground.png", fx_vu_bezel(126, 75))]
     out += [(echo + "VUMeter/VUMeter_%d.png" % k, fx_vu_frame(106, 47, k, 63)) for k in range(1, 64)]
+
+    bb = ":/FXIEchoAndDelay/BucketBrigade/"
+    out += fx_family(bb, "BB", "BBD", "BUCKET BRIGADE", logo="BucketBrigade_Logo.png",
+                     rear=("BucketBrigade_Rear.png", "BucketBrigade_Rear_02.png"),
+                     buttons=("BucketBrigadeFXUnitButton_OFF.png", "BucketBrigadeFXUnitButton_ON.png"),
+                     background="BucketBrigadeFXUnitBackground.png")
+    out += [(bb + "Label_L.png", fx_label(5, 7, "L")), (bb + "Label_R.png", fx_label(7, 7, "R")),
+            (bb + "Label_L_TAP.png", fx_label(33, 7, "L TAP")), (bb + "Label_R_TAP.png", fx_label(34, 7, "R TAP")),
+            (bb + "Label_TAP.png", fx_label(23, 7, "TAP")), (bb + "Label_ms.png", fx_label(18, 8, "MS")),
+            (bb + "Label_BPM.png", fx_label(26, 7, "BPM")), (bb + "Label_Fraction.png", fx_label(9, 12, "F")),
+            (bb + "Label_Note.png", fx_label(6, 14, "N"))]
+    out += fx_pot_set(bb, ("SmallRotaryOff.png", "SmallRotaryOn.png", "SmallRotaryPointer.png"), (44, 44),
+                      (36, 40, 44, 255))
+    out += fx_pot_set(bb, ("LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryPointer.png"), (52, 52),
+                      (120, 40, 30, 255))
+    out += [(bb + "SquareButtonOff.png", fx_switch(45, 29, "", False)),
+            (bb + "SquareButtonOn.png", fx_switch(45, 29, "", True)),
+            (bb + "VerticalSwitch2Up.png", fx_vertical_switch(30, 45, 0, 2)),
+            (bb + "VerticalSwitch2Down.png", fx_vertical_switch(30, 45, 1, 2)),
+            (bb + "VerticalSwitch3Up.png", fx_vertical_switch(30, 53, 0, 3)),
+            (bb + "VerticalSwitch3Mid.png", fx_vertical_switch(30, 53, 1, 3)),
+            (bb + "VerticalSwitch3Down.png", fx_vertical_switch(30, 53, 2, 3)),
+            (bb + "Screen.png", fx_value(71, 46, "normal")),
+            (bb + "ScreenOn.png", fx_value(71, 46, "active")),
+            (bb + "TapLEDOff.png", fx_led(18, 18, (255, 60, 40, 255), False)),
+            (bb + "TapLEDOn.png", fx_led(18, 18, (255, 60, 40, 255), True))]
+    out += fx_note_set(bb)
     return [(resource, resource[2:], data) for resource, data in out]
 
 

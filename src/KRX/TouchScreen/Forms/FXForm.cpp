@@ -1,9 +1,13 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 
+#include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 
@@ -30,6 +34,10 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBas
     case eFXUnitSymphonic: return new cModulatorSymphonicControlUnit(ownerName, owner, unit);
     case eFXUnitPhaser: return new cModulatorPhaserControlUnit(ownerName, owner, unit);
     case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
+    case eFXUnitTwoTapDigitalDelay: return new cDigitalDelaySubTsControlUnit(ownerName, owner, unit);
+    case eFXUnitGatedVerb: return new cGatedVerbControlUnit(ownerName, owner, unit);
+    case eFXUnitPitchDoubler: return new cPitchDoublerControlUnit(ownerName, owner, unit);
+    case eFXUnitBucketBrigade: return new cBucketBrigadeControlUnit(ownerName, owner, unit);
     default: return new cFXControlUnitForm(ownerName, owner, unit);
     }
 }

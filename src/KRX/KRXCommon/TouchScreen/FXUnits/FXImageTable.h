@@ -9,6 +9,8 @@
 // FXI_SWITCH(name, up0, down0, up1, down1)      a two-state switch
 // FXI_PAGE_SWITCH(name, up, down, disabled)     a one-state switch with its own disabled file
 // FXI_COMPOSED_SWITCH(name)                     the gated reverb's three-LED switch
+// FXI_SWITCH3(name, state0, state1, state2)     a three-state switch, one file per state
+// FXI_NOTES(name, folder)                       a tap note widget's 15 notes in folder, its overlay
 // FXI_VALUE(name, normal, active, inactive)
 // FXI_METER(name, unlit, lit)
 // FXI_LED(name, off, on)
@@ -30,6 +32,7 @@
 #define FXI_VS ":/FXImages/VocalShift/"
 #define FXI_PD ":/FXImages/PitchDoubler/"
 #define FXI_ECHO ":/FXIEchoAndDelay/Echo/"
+#define FXI_BB ":/FXIEchoAndDelay/BucketBrigade/"
 
 FXI_IMAGE(GetNullUnitLogo, FXI_NULL "Null_Logo.png")
 FXI_IMAGE(GetNullUnitLabelOn, FXI_NULL "Null_ON.png")
@@ -235,6 +238,36 @@ FXI_POT(GetEchoLargeAffinePot, FXI_ECHO "LargeRotaryOff.png", FXI_ECHO "LargeRot
 FXI_METER(GetEchoLEDMeterImages, FXI_ECHO "LEDOff.png", FXI_ECHO "LEDOn.png")
 FXI_VU(GetEchoVUImages, FXI_ECHO "VUMeter/VUMeter", 63)
 
+FXI_IMAGE(GetBucketBrigadeLogo, FXI_BB "BucketBrigade_Logo.png")
+FXI_IMAGE(GetBucketBrigadeBackpanelSystemFXBackground, FXI_BB "BucketBrigade_Rear.png")
+FXI_IMAGE(GetBucketBrigadeBackpanelInsertFXBackground, FXI_BB "BucketBrigade_Rear_02.png")
+FXI_IMAGE(GetBucketBrigadeButtonOFF, FXI_BB "BucketBrigadeFXUnitButton_OFF.png")
+FXI_IMAGE(GetBucketBrigadeButtonON, FXI_BB "BucketBrigadeFXUnitButton_ON.png")
+FXI_IMAGE(GetBucketBrigadeFXUnitBackground, FXI_BB "BucketBrigadeFXUnitBackground.png")
+FXI_IMAGE(GetBucketBrigadeLabel_L, FXI_BB "Label_L.png")
+FXI_IMAGE(GetBucketBrigadeLabel_R, FXI_BB "Label_R.png")
+FXI_IMAGE(GetBucketBrigadeLabel_L_TAP, FXI_BB "Label_L_TAP.png")
+FXI_IMAGE(GetBucketBrigadeLabel_R_TAP, FXI_BB "Label_R_TAP.png")
+FXI_IMAGE(GetBucketBrigadeLabel_TAP, FXI_BB "Label_TAP.png")
+FXI_IMAGE(GetBucketBrigadeLabel_ms, FXI_BB "Label_ms.png")
+FXI_IMAGE(GetBucketBrigadeLabel_BPM, FXI_BB "Label_BPM.png")
+FXI_IMAGE(GetBucketBrigadeLabel_Fraction, FXI_BB "Label_Fraction.png")
+FXI_IMAGE(GetBucketBrigadeLabel_Note, FXI_BB "Label_Note.png")
+FXI_SWITCH(GetBucketBrigadeSquareSwitch, FXI_BB "SquareButtonOff.png", FXI_BB "SquareButtonOff.png",
+           FXI_BB "SquareButtonOn.png", FXI_BB "SquareButtonOn.png")
+FXI_SWITCH(GetBucketBrigadeVerticalTwoSwitch, FXI_BB "VerticalSwitch2Up.png", FXI_BB "VerticalSwitch2Up.png",
+           FXI_BB "VerticalSwitch2Down.png", FXI_BB "VerticalSwitch2Down.png")
+FXI_SWITCH3(GetBucketBrigadeVerticalThreeSwitch, FXI_BB "VerticalSwitch3Up.png", FXI_BB "VerticalSwitch3Mid.png",
+            FXI_BB "VerticalSwitch3Down.png")
+FXI_POT(GetBucketBrigadeSmallTFTControlAffinePot, FXI_BB "SmallRotaryOff.png", FXI_BB "SmallRotaryOn.png",
+        FXI_BB "SmallRotaryOff.png", FXI_BB "SmallRotaryPointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetBucketBrigadeLargeTFTControlAffinePot, FXI_BB "LargeRotaryOff.png", FXI_BB "LargeRotaryOn.png",
+        FXI_BB "LargeRotaryOff.png", FXI_BB "LargeRotaryPointer.png", 135, 225, 0, 0, 2)
+FXI_VALUE(GetBucketBrigadeTapImages, FXI_BB "Screen.png", FXI_BB "ScreenOn.png", FXI_BB "Screen.png")
+FXI_METER(GetBucketBrigadeMeterImages, FXI_BB "TapLEDOff.png", FXI_BB "TapLEDOn.png")
+FXI_NOTES(GetBucketBrigadeNoteImages, FXI_BB "NoteControl/")
+FXI_NOTES(GetBucketBrigadeFractionImages, FXI_BB "FractionControl/")
+
 #undef FXI_DOUBLER
 #undef FXI_CHORUS
 #undef FXI_FLANGER
@@ -246,12 +279,15 @@ FXI_VU(GetEchoVUImages, FXI_ECHO "VUMeter/VUMeter", 63)
 #undef FXI_VS
 #undef FXI_PD
 #undef FXI_ECHO
+#undef FXI_BB
 #undef FXI_IMAGE
 #undef FXI_COPY
 #undef FXI_POT
 #undef FXI_SWITCH
 #undef FXI_PAGE_SWITCH
 #undef FXI_COMPOSED_SWITCH
+#undef FXI_SWITCH3
+#undef FXI_NOTES
 #undef FXI_VALUE
 #undef FXI_METER
 #undef FXI_LED

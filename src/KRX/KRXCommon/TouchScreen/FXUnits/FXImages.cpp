@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -101,6 +102,12 @@ QStringList VUFrames(const char* prefix, int count)
     return files;
 }
 
+// The note pictures from the shortest note to the longest.
+constexpr int kNumberOfNotes = 15;
+const char* const kNoteFiles[kNumberOfNotes] = {"A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8",
+                                                 "F-1-4t",  "G-1-8dot", "H-1-4", "I-1-2t", "J-1-4dot",
+                                                 "K-1-2",   "L-1t",   "M-1-2dot", "N-1",  "O-1dot"};
+
 const char* const kGatedVerbLEDOff = ":/FXImages/GatedVerb/GV_LED_OFF.png";
 const char* const kGatedVerbLEDOn = ":/FXImages/GatedVerb/GV_LED_ON.png";
 const char* const kGatedVerbDown = ":/FXImages/GatedVerb/GV_Switch_Down.png";
@@ -115,6 +122,8 @@ cFXImages::~cFXImages()
 #define FXI_SWITCH(name, ...) delete m##name;
 #define FXI_PAGE_SWITCH(name, ...) delete m##name;
 #define FXI_COMPOSED_SWITCH(name) delete m##name;
+#define FXI_SWITCH3(name, ...) delete m##name;
+#define FXI_NOTES(name, folder) delete m##name;
 #define FXI_VALUE(name, ...) delete m##name;
 #define FXI_METER(name, ...) delete m##name;
 #define FXI_LED(name, ...) delete m##name;
@@ -176,6 +185,44 @@ cSwitchImages* cFXImages::TwoStateSwitch(cSwitchImages*& member, const char* up0
     return member;
 }
 
+cSwitchImages* cFXImages::ThreeStateSwitch(cSwitchImages*& member, const char* state0, const char* state1,
+                                           const char* state2)
+{
+    if (member)
+        return member;
+    member = new cSwitchImages(3);
+    const char* const files[3] = {state0, state1, state2};
+    for (UBYTE state = 0; state < 3; ++state) {
+        CountRead(files[state]);
+        member->SetPixmapFromFile(state, cSwitchImages::UP, files[state]);
+        member->SetPixmapFromFile(state, cSwitchImages::DOWN, files[state]);
+    }
+    cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(member);
+    return member;
+}
+
+cFXTapNoteWidgetImages* cFXImages::Notes(cFXTapNoteWidgetImages*& member, const char* folder)
+{
+    using namespace FXImagesLocal;
+    if (member)
+        return member;
+    const QString base = QString::fromLatin1(folder);
+    QString normal[kNumberOfNotes];
+    QString disabled[kNumberOfNotes];
+    for (int note = 0; note < kNumberOfNotes; ++note) {
+        normal[note] = base + QLatin1String(kNoteFiles[note]) + QStringLiteral(".png");
+        // The eighth to the fourteenth have a disabled look of their own.
+        QString file = QLatin1String(kNoteFiles[note]);
+        if (note >= 7 && note <= 13)
+            file.insert(1, QLatin1Char('M'));
+        disabled[note] = base + file + QStringLiteral(".png");
+    }
+    const QByteArray overlay = (base + QStringLiteral("overlay.png")).toLatin1();
+    const QImage image = Read(overlay.constData());
+    member = new cFXTapNoteWidgetImages(kNumberOfNotes, QPixmap::fromImage(image), normal, disabled, true);
+    return member;
+}
+
 #define FXI_IMAGE(name, file)                                                                                          \
     QImage cFXImages::name() { return Single(m##name, file); }
 #define FXI_COPY(name)                                                                                                 \
@@ -212,6 +259,10 @@ cSwitchImages* cFXImages::TwoStateSwitch(cSwitchImages*& member, const char* up0
         return m##name;                                                                                                \
     }
 #define FXI_COMPOSED_SWITCH(name)
+#define FXI_SWITCH3(name, state0, state1, state2)                                                                      \
+    cSwitchImages* cFXImages::name() { return ThreeStateSwitch(m##name, state0, state1, state2); }
+#define FXI_NOTES(name, folder)                                                                                        \
+    cFXTapNoteWidgetImages* cFXImages::name() { return Notes(m##name, folder); }
 #define FXI_VALUE(name, normal, active, inactive)                                                                      \
     sValueWidgetImages* cFXImages::name()                                                                              \
     {                                                                                                                  \
@@ -295,6 +346,8 @@ void cFXImages::RequestAll()
 #define FXI_SWITCH(name, ...) name();
 #define FXI_PAGE_SWITCH(name, ...) name();
 #define FXI_COMPOSED_SWITCH(name) name();
+#define FXI_SWITCH3(name, ...) name();
+#define FXI_NOTES(name, folder) name();
 #define FXI_VALUE(name, ...) name();
 #define FXI_METER(name, ...) name();
 #define FXI_LED(name, ...) name();
@@ -315,6 +368,8 @@ QStringList cFXImages::FilePaths()
 #define FXI_COMPOSED_SWITCH(name)                                                                                      \
     paths << QLatin1String(kGatedVerbLEDOff) << QLatin1String(kGatedVerbLEDOn) << QLatin1String(kGatedVerbDown)        \
           << QLatin1String(kGatedVerbUp);
+#define FXI_SWITCH3(name, a, b, c) paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c);
+#define FXI_NOTES(name, folder) paths << QStringLiteral(folder) + QStringLiteral("overlay.png");
 #define FXI_VALUE(name, a, b, c) paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c);
 #define FXI_METER(name, a, b) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_LED(name, a, b) paths << QStringLiteral(a) << QStringLiteral(b);

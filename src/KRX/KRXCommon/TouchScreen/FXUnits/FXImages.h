@@ -19,6 +19,7 @@
 
 #include <mutex>
 
+class cFXTapNoteWidgetImages;
 class cSwitchImages;
 struct sAffinePotImages;
 struct sLEDImages;
@@ -34,7 +35,7 @@ public:
     // plate with the type's number.
     static constexpr int kLogoWidth = 56;
     static constexpr int kLogoHeight = 45;
-    static constexpr int kNumberOfAccessors = 163;
+    static constexpr int kNumberOfAccessors = 187;
 
     // Reads nothing.
     cFXImages() = default;
@@ -53,6 +54,8 @@ public:
 #define FXI_SWITCH(name, ...) cSwitchImages* name();
 #define FXI_PAGE_SWITCH(name, ...) cSwitchImages* name();
 #define FXI_COMPOSED_SWITCH(name) cSwitchImages* name();
+#define FXI_SWITCH3(name, ...) cSwitchImages* name();
+#define FXI_NOTES(name, folder) cFXTapNoteWidgetImages* name();
 #define FXI_VALUE(name, ...) sValueWidgetImages* name();
 #define FXI_METER(name, ...) sMeterWidgetImages* name();
 #define FXI_LED(name, ...) sLEDImages* name();
@@ -79,6 +82,11 @@ private:
     QImage Single(QImage& member, const char* path);
     cSwitchImages* TwoStateSwitch(cSwitchImages*& member, const char* up0, const char* down0, const char* up1,
                                   const char* down1);
+    // One file per state, the same up and down.
+    cSwitchImages* ThreeStateSwitch(cSwitchImages*& member, const char* state0, const char* state1,
+                                    const char* state2);
+    // The 15 notes in the folder, read by the set on first use; the overlay now.
+    cFXTapNoteWidgetImages* Notes(cFXTapNoteWidgetImages*& member, const char* folder);
     void CountRead(const char* path);
     // The plate of a family whose images are not drawn yet, made once per type.
     QImage PaintPlate(int type);
@@ -94,6 +102,8 @@ private:
 #define FXI_SWITCH(name, ...) cSwitchImages* m##name = nullptr;
 #define FXI_PAGE_SWITCH(name, ...) cSwitchImages* m##name = nullptr;
 #define FXI_COMPOSED_SWITCH(name) cSwitchImages* m##name = nullptr;
+#define FXI_SWITCH3(name, ...) cSwitchImages* m##name = nullptr;
+#define FXI_NOTES(name, folder) cFXTapNoteWidgetImages* m##name = nullptr;
 #define FXI_VALUE(name, ...) sValueWidgetImages* m##name = nullptr;
 #define FXI_METER(name, ...) sMeterWidgetImages* m##name = nullptr;
 #define FXI_LED(name, ...) sLEDImages* m##name = nullptr;

@@ -13,6 +13,7 @@
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -59,13 +60,19 @@ QByteArray cFXScreenKit::ParamControlName(const cFXControlUnitBase* screen, UWOR
 cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
                                                     bool suspendByMode, cUserControl::eContinuousControllerType type)
 {
+    return BindToSlot(screen, control, slot, ParamControlName(screen, slot).constData(), suspendByMode, type);
+}
+
+cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
+                                                    const char* name, bool suspendByMode,
+                                                    cUserControl::eContinuousControllerType type)
+{
     cFXUnit* unit = screen->GetFXUnit();
     const eIFXDSPProgType program = unit->GetIFXDSPProgType();
     const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot);
     const sIFXDSPParameterType range = cFXProgramDefine::GetParameterType(parameter.meType);
-    const QByteArray name = ParamControlName(screen, slot);
     auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetQZCCFormat(range.meFormat), control,
-                                                  name.constData(), range.mMin, range.mMax, false,
+                                                  name, range.mMin, range.mMax, false,
                                                   cUIManagerHolder::Instance()->GetExternalControllerManager(), type);
     char target[cFXUnit::kNetObjectNameLength];
     unit->GetFXCCNameToLinkTo(target, slot);
@@ -103,6 +110,18 @@ cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen
     auto* driver = new cMeterWidgetDriverWrapper(meter, name);
     driver->Link("Metering Repeater", cMeteringUtility::GetParamPoint(point, unit), 0);
     return driver;
+}
+
+cMeterWidget* cFXScreenKit::CreateTapLED(cFXControlUnitBase* screen, sMeterWidgetImages* images, GAIN* threshold,
+                                         bool left, cMeterWidgetDriverWrapper** driver)
+{
+    auto* led = new cMeterWidget(screen);
+    led->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    led->SetStepped(1, threshold, cBasicMeterWidget::eVerticalMeter);
+    led->Init(-12288, 0, cMeterWidget::eMeterStyleDefault, images, 4608);
+    *driver = BindTapMeter(screen, led, left ? "%s %d Left Tap Meter" : "%s %d Right Tap Meter",
+                           left ? kLeftTapMeter : kRightTapMeter, 32767, -32767);
+    return led;
 }
 
 void cFXScreenKit::Place(QWidget* widget, int x, int y, int width, int height)

@@ -12,6 +12,7 @@
 class cFXControlUnitBase;
 class cFXImages;
 class cFXLibraryScroller;
+class cMeterWidget;
 class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
 class cTextDisplay;
@@ -20,6 +21,7 @@ class cUserControlSwitch;
 class cSwitchWidget;
 class QWidget;
 struct sFontStyle;
+struct sMeterWidgetImages;
 
 class cFXScreenKit
 {
@@ -48,6 +50,10 @@ public:
     static cUserControlDriverWrapper* BindToSlot(
         cFXControlUnitBase* screen, cUserControl* control, UWORD slot, bool suspendByMode = true,
         cUserControl::eContinuousControllerType type = cUserControl::LINEAR);
+    // The same under another controller name, for a second control of a slot.
+    static cUserControlDriverWrapper* BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
+                                                 const char* name, bool suspendByMode,
+                                                 cUserControl::eContinuousControllerType type);
     // A stepped switch on a slot: never kept from the external controller,
     // its states mapped onto the slot's linear-offset values after the links.
     static cUserControlDriverWrapper* BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
@@ -62,6 +68,11 @@ public:
     // The same with the driver's own ballistics.
     static cMeterWidgetDriverWrapper* BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
                                                    const char* nameFormat, eMeterType point);
+
+    // A delay's tap LED: lit from the single threshold on (kept by the
+    // caller), fed by the unit's left or right tap meter at once both ways.
+    static cMeterWidget* CreateTapLED(cFXControlUnitBase* screen, sMeterWidgetImages* images, GAIN* threshold,
+                                      bool left, cMeterWidgetDriverWrapper** driver);
 
     // Places a widget at a design rectangle of the 790 x 272 panel.
     static void Place(QWidget* widget, int x, int y, int width, int height);
