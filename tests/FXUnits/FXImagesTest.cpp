@@ -28,12 +28,14 @@ protected:
     cFXImages mImages;
 };
 
-// The five paths the bundles leave without a file.
+// The seven paths the bundles leave without a file.
 const QSet<QString> kNoFile = {":/FXIDigitalDelay/DigitalDelay/2TapDelay_Logo.png",
                                ":/FXISDRAMTest/SDRAMTest/SDRAM_Logo.png", ":/FXISDRAMTest/SDRAMTestV2/SDRAM_Logo.png",
-                               ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Logo.png", ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Logo.png"};
+                               ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Logo.png", ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Logo.png",
+                               ":/FXIDistTrans/Distortion/Distortion_Logo.png",
+                               ":/FXIEchoAndDelay/TapeDelay/TapeDelay_Logo.png"};
 
-TEST_F(FXImagesTest, EveryFileIsDrawnExceptTheFiveWithoutOne)
+TEST_F(FXImagesTest, EveryFileIsDrawnExceptTheSevenWithoutOne)
 {
     const QStringList paths = cFXImages::FilePaths();
     QSet<QString> missing;
@@ -52,13 +54,13 @@ TEST_F(FXImagesTest, EachFileIsReadOnceAndSingleImagesShareTheirData)
     EXPECT_EQ(mImages.GetZorel1Logo().cacheKey(), logo.cacheKey());
     EXPECT_EQ(mImages.ReadCount(":/FXImages/Zorel1/Zorel_Logo.png"), 1);
 
-    // Every accessor once, then again: nothing more is read but the five
+    // Every accessor once, then again: nothing more is read but the seven
     // files that are not there, which are tried on each request.
     mImages.RequestAll();
     const int first = mImages.TotalReadCount();
-    // Each accessor read exactly its own files: 337 reads in all.
+    // Each accessor read exactly its own files: 397 reads in all.
     EXPECT_EQ(first, cFXImages::FilePaths().size());
-    EXPECT_EQ(first, 337);
+    EXPECT_EQ(first, 397);
     mImages.RequestAll();
     EXPECT_EQ(mImages.TotalReadCount(), first + int(kNoFile.size()));
     for (const QString& path : cFXImages::FilePaths())
@@ -181,9 +183,45 @@ TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
     EXPECT_EQ(mImages.GetFXUnitLogo(34).cacheKey(), mImages.GetEchoLogo().cacheKey());
     EXPECT_FALSE(mImages.GetEchoLogo().isNull());
     EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(34).cacheKey(), mImages.GetEchoButtonOFF().cacheKey());
-    // A family not drawn yet: a plate of its own, made once.
-    EXPECT_EQ(mImages.GetFXUnitLogo(23).cacheKey(), mImages.GetFXUnitLogo(23).cacheKey());
-    EXPECT_NE(mImages.GetFXUnitLogo(23), mImages.GetFXUnitLogo(24));
+    // The later families: each its own pictures, the back panels at their size; the distortion's
+    // and the tape delay's logos have no file and come out empty, their buttons do not.
+    const struct {
+        int type;
+        QImage (cFXImages::*logo)();
+        QImage (cFXImages::*rear)();
+        QImage (cFXImages::*insert)();
+    } later[] = {
+        {21, &cFXImages::GetDeEsserLogo, &cFXImages::GetDeEsserBackpanelSystemFXBackground,
+         &cFXImages::GetDeEsserBackpanelInsertFXBackground},
+        {23, &cFXImages::GetRotarySpeakerLogo, &cFXImages::GetRotarySpeakerBackpanelSystemFXBackground,
+         &cFXImages::GetRotarySpeakerBackpanelInsertFXBackground},
+        {24, &cFXImages::GetTransientLogo, &cFXImages::GetTransientBackpanelSystemFXBackground,
+         &cFXImages::GetTransientBackpanelInsertFXBackground},
+        {25, &cFXImages::GetDynamicEQLogo, &cFXImages::GetDynamicEQBackpanelSystemFXBackground,
+         &cFXImages::GetDynamicEQBackpanelInsertFXBackground},
+        {26, &cFXImages::GetMultiBCompFourLogo, &cFXImages::GetMultiBCompFourBackpanelSystemFXBackground,
+         &cFXImages::GetMultiBCompFourBackpanelInsertFXBackground},
+        {27, &cFXImages::GetMultiBCompThreeLogo, &cFXImages::GetMultiBCompThreeBackpanelSystemFXBackground,
+         &cFXImages::GetMultiBCompThreeBackpanelInsertFXBackground},
+        {32, &cFXImages::GetBucketBrigadeLogo, &cFXImages::GetBucketBrigadeBackpanelSystemFXBackground,
+         &cFXImages::GetBucketBrigadeBackpanelInsertFXBackground},
+        {33, &cFXImages::GetBeatDelayLogo, &cFXImages::GetBeatDelayBackpanelSystemFXBackground,
+         &cFXImages::GetBeatDelayBackpanelInsertFXBackground},
+    };
+    QSet<qint64> logos;
+    for (const auto& family : later) {
+        EXPECT_EQ(mImages.GetFXUnitLogo(family.type).cacheKey(), (mImages.*family.logo)().cacheKey()) << family.type;
+        EXPECT_FALSE((mImages.*family.logo)().isNull()) << family.type;
+        EXPECT_EQ((mImages.*family.rear)().size(), mImages.GetEchoBackpanelSystemFXBackground().size());
+        EXPECT_NE((mImages.*family.rear)(), (mImages.*family.insert)()) << family.type;
+        logos.insert(mImages.GetFXUnitLogo(family.type).cacheKey());
+    }
+    EXPECT_EQ(logos.size(), 8);
+    EXPECT_TRUE(mImages.GetFXUnitLogo(29).isNull());
+    EXPECT_TRUE(mImages.GetFXUnitLogo(31).isNull());
+    EXPECT_FALSE(mImages.GetFXUnitButtonLogoOn(29).isNull());
+    EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(31).cacheKey(), mImages.GetTapeDelayButtonOFF().cacheKey());
+    EXPECT_FALSE(mImages.GetTapeDelayBackpanelInsertFXBackground().isNull());
     // The empty unit silently has its logo.
     EXPECT_EQ(mImages.GetFXUnitLogo(0).cacheKey(), mImages.GetNullUnitLogo().cacheKey());
     VerifyAndClearErrors();

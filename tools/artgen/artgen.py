@@ -1374,7 +1374,10 @@ FX_FAMILY_FACES = {
     "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
     "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
     "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
-    "Echo": (96, 74, 52, 255),
+    "Echo": (96, 74, 52, 255), "RotarySpeaker": (70, 50, 36, 255), "DeEsser": (36, 64, 84, 255),
+    "MultiBCompThree": (44, 52, 60, 255), "MultiBCompFour": (52, 44, 60, 255), "DynamicEQ": (30, 56, 64, 255),
+    "Distortion": (90, 30, 24, 255), "Transient": (60, 60, 30, 255), "BeatDelay": (34, 70, 56, 255),
+    "BucketBrigade": (78, 56, 30, 255), "TapeDelay": (64, 48, 40, 255),
 }
 
 
@@ -1622,6 +1625,25 @@ def fx_pictures():
             (echo + "LEDOn.png", fx_led(15, 17, (250, 60, 40, 255), True)),
             (echo + "VUCompoundBackground.png", fx_vu_bezel(126, 75))]
     out += [(echo + "VUMeter/VUMeter_%d.png" % k, fx_vu_frame(106, 47, k, 63)) for k in range(1, 64)]
+
+    # The standard six of the later families; the distortion and the tape
+    # delay have no logo file.
+    for word, folder, short, long_name in (
+            ("RotarySpeaker", ":/FXImages/RotarySpeaker/", "ROTOR", "ROTARY SPEAKER"),
+            ("DeEsser", ":/FXImages/DeEsser/", "DE-ESS", "DE-ESSER"),
+            ("MultiBCompThree", ":/FXIMBCompDynEQ/MultiBandCompressor/", "MBC 3", "MULTIBAND COMP 3"),
+            ("MultiBCompFour", ":/FXIMBCompDynEQ/MultiBandCompressor/", "MBC 4", "MULTIBAND COMP 4"),
+            ("DynamicEQ", ":/FXIMBCompDynEQ/DynamicEQ/", "DYN EQ", "DYNAMIC EQ"),
+            ("Distortion", ":/FXIDistTrans/Distortion/", "DIST", "DISTORTION"),
+            ("Transient", ":/FXIDistTrans/TransientDesigner/", "TRANS", "TRANSIENT"),
+            ("BeatDelay", ":/FXIEchoAndDelay/BeatDelay/", "BEAT", "BEAT DELAY"),
+            ("BucketBrigade", ":/FXIEchoAndDelay/BucketBrigade/", "BBD", "BUCKET BRIGADE"),
+            ("TapeDelay", ":/FXIEchoAndDelay/TapeDelay/", "TAPE", "TAPE DELAY")):
+        logo = None if word in ("Distortion", "TapeDelay") else word + "_Logo.png"
+        out += fx_family(folder, word, short, long_name, logo=logo,
+                         rear=(word + "_Rear.png", word + "_Rear_02.png"),
+                         buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
+                         background=word + "FXUnitBackground.png")
     return [(resource, resource[2:], data) for resource, data in out]
 
 

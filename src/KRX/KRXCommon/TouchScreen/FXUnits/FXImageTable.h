@@ -235,6 +235,28 @@ FXI_POT(GetEchoLargeAffinePot, FXI_ECHO "LargeRotaryOff.png", FXI_ECHO "LargeRot
 FXI_METER(GetEchoLEDMeterImages, FXI_ECHO "LEDOff.png", FXI_ECHO "LEDOn.png")
 FXI_VU(GetEchoVUImages, FXI_ECHO "VUMeter/VUMeter", 63)
 
+// The standard six of the later families: logo, system and insert back
+// panels, rack button off and on, front panel background. The distortion's
+// and the tape delay's logos have no file and come out empty.
+#define FXI_STANDARD_FAMILY(W, FOLDER)                                                                             \
+    FXI_IMAGE(Get##W##Logo, FOLDER #W "_Logo.png")                                                                  \
+    FXI_IMAGE(Get##W##BackpanelSystemFXBackground, FOLDER #W "_Rear.png")                                           \
+    FXI_IMAGE(Get##W##BackpanelInsertFXBackground, FOLDER #W "_Rear_02.png")                                        \
+    FXI_IMAGE(Get##W##ButtonOFF, FOLDER #W "FXUnitButton_OFF.png")                                                  \
+    FXI_IMAGE(Get##W##ButtonON, FOLDER #W "FXUnitButton_ON.png")                                                    \
+    FXI_IMAGE(Get##W##FXUnitBackground, FOLDER #W "FXUnitBackground.png")
+FXI_STANDARD_FAMILY(RotarySpeaker, ":/FXImages/RotarySpeaker/")
+FXI_STANDARD_FAMILY(DeEsser, ":/FXImages/DeEsser/")
+FXI_STANDARD_FAMILY(MultiBCompThree, ":/FXIMBCompDynEQ/MultiBandCompressor/")
+FXI_STANDARD_FAMILY(MultiBCompFour, ":/FXIMBCompDynEQ/MultiBandCompressor/")
+FXI_STANDARD_FAMILY(DynamicEQ, ":/FXIMBCompDynEQ/DynamicEQ/")
+FXI_STANDARD_FAMILY(Distortion, ":/FXIDistTrans/Distortion/")
+FXI_STANDARD_FAMILY(Transient, ":/FXIDistTrans/TransientDesigner/")
+FXI_STANDARD_FAMILY(BeatDelay, ":/FXIEchoAndDelay/BeatDelay/")
+FXI_STANDARD_FAMILY(BucketBrigade, ":/FXIEchoAndDelay/BucketBrigade/")
+FXI_STANDARD_FAMILY(TapeDelay, ":/FXIEchoAndDelay/TapeDelay/")
+#undef FXI_STANDARD_FAMILY
+
 #undef FXI_DOUBLER
 #undef FXI_CHORUS
 #undef FXI_FLANGER

@@ -32,7 +32,6 @@ const sFaces kDelayFaces = {&cFXImages::GetDDSubTsLogo, &cFXImages::GetDDSubTsBu
                             &cFXImages::GetDDSubTsButtonON};
 const sFaces kGatedVerbFaces = {&cFXImages::GetGatedVerbLogo, &cFXImages::GetGatedVerbButtonOFF,
                                 &cFXImages::GetGatedVerbButtonON};
-const sFaces kNoFaces = {nullptr, nullptr, nullptr};
 // The types that have no pictures of their own: logged, the empty unit's labels.
 const sFaces kUnhandled = {&cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff,
                            &cFXImages::GetNullUnitLabelOn};
@@ -67,13 +66,19 @@ const sFaces kFaces[kNumberOfTypes] = {
     {&cFXImages::GetSDRAMTestV4Logo, &cFXImages::GetSDRAMTestV4ButtonOFF, &cFXImages::GetSDRAMTestV4ButtonON},
     {&cFXImages::GetVocalShiftLogo, &cFXImages::GetVocalShiftButtonOFF, &cFXImages::GetVocalShiftButtonON},
     {&cFXImages::GetPitchDoublerLogo, &cFXImages::GetPitchDoublerButtonOFF, &cFXImages::GetPitchDoublerButtonON},
-    kNoFaces, // de-esser
+    {&cFXImages::GetDeEsserLogo, &cFXImages::GetDeEsserButtonOFF, &cFXImages::GetDeEsserButtonON},
     kDelayFaces,
-    kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces,
+    {&cFXImages::GetRotarySpeakerLogo, &cFXImages::GetRotarySpeakerButtonOFF, &cFXImages::GetRotarySpeakerButtonON},
+    {&cFXImages::GetTransientLogo, &cFXImages::GetTransientButtonOFF, &cFXImages::GetTransientButtonON},
+    {&cFXImages::GetDynamicEQLogo, &cFXImages::GetDynamicEQButtonOFF, &cFXImages::GetDynamicEQButtonON},
+    {&cFXImages::GetMultiBCompFourLogo, &cFXImages::GetMultiBCompFourButtonOFF, &cFXImages::GetMultiBCompFourButtonON},
+    {&cFXImages::GetMultiBCompThreeLogo, &cFXImages::GetMultiBCompThreeButtonOFF, &cFXImages::GetMultiBCompThreeButtonON},
     kUnhandled, // overdrive
-    kNoFaces,
+    {&cFXImages::GetDistortionLogo, &cFXImages::GetDistortionButtonOFF, &cFXImages::GetDistortionButtonON},
     kUnhandled, // channel model
-    kNoFaces, kNoFaces, kNoFaces,
+    {&cFXImages::GetTapeDelayLogo, &cFXImages::GetTapeDelayButtonOFF, &cFXImages::GetTapeDelayButtonON},
+    {&cFXImages::GetBucketBrigadeLogo, &cFXImages::GetBucketBrigadeButtonOFF, &cFXImages::GetBucketBrigadeButtonON},
+    {&cFXImages::GetBeatDelayLogo, &cFXImages::GetBeatDelayButtonOFF, &cFXImages::GetBeatDelayButtonON},
     {&cFXImages::GetEchoLogo, &cFXImages::GetEchoButtonOFF, &cFXImages::GetEchoButtonON}};
 
 bool IsUnhandled(int type)
@@ -331,7 +336,7 @@ QImage cFXImages::Face(int type, int which)
     if (IsUnhandled(type))
         QZ_ERROR("Unandled EFXUnitType: %d", type);
     const tFace face = which == 0 ? faces.logo : which == 1 ? faces.off : faces.on;
-    return face ? (this->*face)() : PaintPlate(type);
+    return (this->*face)();
 }
 
 QImage cFXImages::GetFXUnitLogo(int type) { return Face(type, 0); }
@@ -339,26 +344,3 @@ QImage cFXImages::GetFXUnitLogo(int type) { return Face(type, 0); }
 QImage cFXImages::GetFXUnitButtonLogoOff(int type) { return Face(type, 1); }
 
 QImage cFXImages::GetFXUnitButtonLogoOn(int type) { return Face(type, 2); }
-
-QImage cFXImages::PaintPlate(int type)
-{
-    std::lock_guard<std::mutex> lock(mLock);
-    auto it = mPlates.find(type);
-    if (it != mPlates.end())
-        return it.value();
-    QImage logo(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
-    {
-        QPainter painter(&logo);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(209, 211, 212));
-        painter.setBrush(QColor(71, 81, 84));
-        painter.drawRoundedRect(QRectF(0.5, 0.5, kLogoWidth - 1, kLogoHeight - 1), 6, 6);
-        // The type's number in bits, so every type's plate differs.
-        for (int bit = 0; bit < 6; ++bit) {
-            painter.setBrush((type >> bit) & 1 ? QColor(1, 173, 239) : QColor(42, 57, 61));
-            painter.drawRect(QRectF(4 + bit * 8.5, 18, 6, 9));
-        }
-    }
-    return mPlates.insert(type, logo).value();
-}

@@ -80,13 +80,10 @@ private:
     cSwitchImages* TwoStateSwitch(cSwitchImages*& member, const char* up0, const char* down0, const char* up1,
                                   const char* down1);
     void CountRead(const char* path);
-    // The plate of a family whose images are not drawn yet, made once per type.
-    QImage PaintPlate(int type);
 
     mutable std::mutex mLock;
     QHash<QString, int> mReads;
     int mTotalReads = 0;
-    QHash<int, QImage> mPlates;
 
 #define FXI_IMAGE(name, file) QImage m##name;
 #define FXI_COPY(name) QImage m##name;
