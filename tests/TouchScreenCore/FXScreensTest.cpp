@@ -23,7 +23,7 @@
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
-#include "ProcessingTestSupport.h"
+#include "FXPageTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
@@ -45,15 +45,14 @@
 
 namespace {
 
-class FXScreensTest : public cProcessingPageTest
+class FXScreensTest : public cFXPageTest
 {
 protected:
     static constexpr UBYTE kUnit = 2;
 
     void SetUp() override
     {
-        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
-        cProcessingPageTest::SetUp();
+        cFXPageTest::SetUp();
         if (IsSkipped())
             return;
         mOwner = std::make_unique<cFormBase>(nullptr);
@@ -72,11 +71,6 @@ protected:
     {
         mScreens.clear();
         mOwner.reset();
-    }
-    void TearDown() override
-    {
-        cProcessingPageTest::TearDown();
-        cUIManagerHolder::SetFXImagesFactory(nullptr);
     }
     cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(kUnit); }
     cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
