@@ -2,6 +2,7 @@
 // and hands out the same data afterwards; sets are built once with the
 // table's numbers; the faces by type follow each family.
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
+#include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
@@ -58,9 +59,9 @@ TEST_F(FXImagesTest, EachFileIsReadOnceAndSingleImagesShareTheirData)
     // files that are not there, which are tried on each request.
     mImages.RequestAll();
     const int first = mImages.TotalReadCount();
-    // Each accessor read exactly its own files: 397 reads in all.
+    // Each accessor read exactly its own files: 747 reads in all.
     EXPECT_EQ(first, cFXImages::FilePaths().size());
-    EXPECT_EQ(first, 397);
+    EXPECT_EQ(first, 747);
     mImages.RequestAll();
     EXPECT_EQ(mImages.TotalReadCount(), first + int(kNoFile.size()));
     for (const QString& path : cFXImages::FilePaths())
@@ -166,6 +167,43 @@ TEST_F(FXImagesTest, TheGatedVerbSwitchLightsOneLEDPerState)
     const QImage face = QImage(":/FXImages/GatedVerb/GV_Switch_Down.png").convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(set->GetDownPixmap(1).toImage().convertToFormat(QImage::Format_ARGB32).pixel(5, 30), face.pixel(5, 30));
     EXPECT_FALSE(set->GetDisabledPixmap(1).isNull());
+}
+
+// The later families' sets that differ from the usual two-state switch and 270-degree pot.
+TEST_F(FXImagesTest, TheLaterFamiliesSetsHaveTheirOwnShapes)
+{
+    EXPECT_EQ(mImages.GetRotarySpeakerThreeStateSwitch()->GetNumberOfStates(), 3);
+    EXPECT_EQ(mImages.GetBucketBrigadeVerticalThreeSwitch()->GetNumberOfStates(), 3);
+    EXPECT_NE(mImages.GetBucketBrigadeVerticalThreeSwitch()->GetUpPixmap(1).toImage(),
+              mImages.GetBucketBrigadeVerticalThreeSwitch()->GetUpPixmap(2).toImage());
+    EXPECT_EQ(mImages.GetMBCGreyGreenMomentrySwitch()->GetNumberOfStates(), 1);
+    EXPECT_EQ(mImages.GetMBCGreyGreenLatchingSwitch()->GetNumberOfStates(), 2);
+    // Its two states look alike.
+    EXPECT_EQ(mImages.GetMBCGreyGreenLatchingSwitch()->GetUpPixmap(0).toImage(),
+              mImages.GetMBCGreyGreenLatchingSwitch()->GetUpPixmap(1).toImage());
+    const sAffinePotImages* eq = mImages.GetDynamicEQTFTControlAffinePot();
+    EXPECT_EQ(eq->mSteps, 48);
+    EXPECT_EQ(eq->mDialRotation, 216);
+    EXPECT_EQ(eq->mStepAngle, 6);
+    EXPECT_EQ(mImages.GetTransientSmallAffinePot()->mSteps, 135);
+    // The transient designer's LED by level: green off below -30 dB, green, yellow from -15, orange from -10.
+    const sMultiLEDImages* led = mImages.GetTransientMultiLED();
+    const struct {
+        GAIN level;
+        UBYTE index;
+    } levels[] = {{-25600, 0}, {-7681, 0}, {-7680, 1}, {-3840, 2}, {-2561, 2}, {-2560, 3}, {0, 3}};
+    for (const auto& l : levels)
+        EXPECT_EQ(led->GetLEDImageIndex(l.level), l.index) << l.level;
+    // A tap note set: 15 notes dragged inverted, their greyed looks from the quarter note on.
+    for (cFXTapNoteWidgetImages* notes : {mImages.GetBeatDelayNoteImages(), mImages.GetBucketBrigadeFractionImages()}) {
+        EXPECT_EQ(notes->GetNumberOfStates(), 15);
+        EXPECT_TRUE(notes->IsDragInverted());
+        EXPECT_FALSE(notes->GetOverlay().isNull());
+        EXPECT_FALSE(notes->GetPicture(14, true).isNull());
+        EXPECT_EQ(notes->GetPicture(6, true).toImage(), notes->GetPicture(6, false).toImage());
+        EXPECT_NE(notes->GetPicture(7, true).toImage(), notes->GetPicture(7, false).toImage());
+    }
+    EXPECT_EQ(mImages.GetBeatDelayNoteImages(), mImages.GetBeatDelayNoteImages());
 }
 
 TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)

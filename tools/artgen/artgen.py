@@ -1644,7 +1644,163 @@ def fx_pictures():
                          rear=(word + "_Rear.png", word + "_Rear_02.png"),
                          buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
                          background=word + "FXUnitBackground.png")
+    out += fx_later_family_sets()
     return [(resource, resource[2:], data) for resource, data in out]
+
+
+def fx_label(width, height, text, lit=False):
+    """A printed label on a panel: its text on a dark strip."""
+    c = Canvas(width, height, (20, 20, 22, 255) if not lit else (60, 50, 20, 255))
+    text = "".join(ch for ch in text.upper() if ch in GLYPHS)
+    c.centred_text(height / 2.0, text[: max(1, (width - 4) // 6)], (235, 235, 235, 255))
+    return c.png()
+
+
+def fx_note(width, height, note, disabled):
+    """One note of a tap note control: its value written, greyed when too long for the tempo."""
+    c = Canvas(width, height, (24, 26, 30, 255))
+    c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
+    c.centred_text(height / 2.0, note[: max(1, (width - 4) // 6)],
+                   (110, 110, 110, 255) if disabled else (240, 240, 240, 255))
+    return c.png()
+
+
+def fx_later_family_sets():
+    """The own pictures of the rotary speaker, de-esser, multiband compressors, dynamic EQ,
+    distortion, transient designer and the beat and bucket-brigade delays."""
+    out = []
+    rs = ":/FXImages/RotarySpeaker/"
+    face = FX_FAMILY_FACES["RotarySpeaker"]
+    out += [(rs + "SpereationActive.png", fx_shade(120, 60)),
+            (rs + "SwitchOff.png", fx_toggle(30, 50, 0)), (rs + "SwitchOn.png", fx_toggle(30, 50, 1)),
+            (rs + "Switch50.png", fx_switch(46, 30, "50", False)), (rs + "Switch60.png", fx_switch(46, 30, "60", True)),
+            (rs + "TriSwitchOne.png", fx_switch(46, 30, "SLOW", True)),
+            (rs + "TriSwitchTwo.png", fx_switch(46, 30, "STOP", True)),
+            (rs + "TriSwitchThree.png", fx_switch(46, 30, "FAST", True)),
+            (rs + "LED_Off.png", fx_led(15, 15, (250, 60, 40, 255), False)),
+            (rs + "LED_On.png", fx_led(15, 15, (250, 60, 40, 255), True))]
+    out += fx_pot_set(rs, ("RS_Rotary.png", "RS_Rotary_ON.png", "RS_Rotary_Pointer.png"), (56, 56), face)
+
+    de = ":/FXImages/DeEsser/"
+    out += [(de + "Button_Off.png", fx_switch(51, 37, "", False)), (de + "Button_On.png", fx_switch(51, 37, "", True)),
+            (de + "Listen_Off.png", fx_switch(51, 37, "LISTEN", False)),
+            (de + "Listen_On.png", fx_switch(51, 37, "LISTEN", True, colour=(240, 200, 40, 255))),
+            (de + "LED_OFF.png", fx_meter(12, 90, False)), (de + "LED_ON.png", fx_meter(12, 90, True))]
+    out += fx_pointer_file(de + "Pointer.png", (50, 50))
+    for colour, rgb in (("Red", (150, 40, 36, 255)), ("Green", (40, 120, 60, 255)), ("Black", (30, 30, 32, 255))):
+        out += [(de + colour + "_Rotary_Off.png", fx_pot_base(50, 50, rgb, False)),
+                (de + colour + "_Rotary_On.png", fx_pot_base(50, 50, rgb, True))]
+
+    mbc = ":/FXIMBCompDynEQ/MultiBandCompressor/"
+    out += [(mbc + "AttackRelPanelFade.png", fx_shade(180, 90)), (mbc + "BandPanelFade.png", fx_shade(180, 200))]
+    for band in ("HF", "HM", "LF", "LM", "MF"):
+        out.append((mbc + band + "AttackBox.png", fx_label(90, 40, band + " ATTACK")))
+    out += [(mbc + "LargeGraphBackground.png", fx_value(500, 160, "normal")),
+            (mbc + "MultiBCompGreyButton.png", fx_switch(60, 30, "", False)),
+            (mbc + "MultiBCompGreenButton.png", fx_switch(60, 30, "", True)),
+            (mbc + "MultiBCompRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
+            (mbc + "MultiBCompPFLButtonOff.png", fx_switch(50, 30, "PFL", False)),
+            (mbc + "MultiBCompPFLButtonOn.png", fx_switch(50, 30, "PFL", True, colour=(240, 200, 40, 255))),
+            (mbc + "MultiBCompInButtonOff.png", fx_switch(50, 30, "IN", False)),
+            (mbc + "MultiBCompInButtonOn.png", fx_switch(50, 30, "IN", True)),
+            (mbc + "LinkButtonOff.png", fx_switch(60, 30, "LINK", False)),
+            (mbc + "LinkButtonOn.png", fx_switch(60, 30, "LINK", True)),
+            (mbc + "RelativeButtonOff.png", fx_switch(60, 30, "REL", False)),
+            (mbc + "RelativeButtonOn.png", fx_switch(60, 30, "REL", True))]
+    for name, size in (("FrequencyTFTControl", (80, 40)), ("SmallTFTControl", (60, 30)),
+                       ("ThresholdTFTControl", (60, 60)), ("TrimTFTControl", (70, 36))):
+        out += [(mbc + name + ".png", fx_value(size[0], size[1], "normal")),
+                (mbc + name + "Active.png", fx_value(size[0], size[1], "active"))]
+    out += [(mbc + "AttackRelTFTControl.png", fx_value(70, 36, "normal")),
+            (mbc + "AttackRelTFTControlActive.png", fx_value(70, 36, "active")),
+            (mbc + "AttackRelTFTControlDisabled.png", fx_value(70, 36, "disabled"))]
+
+    deq = ":/FXIMBCompDynEQ/DynamicEQ/"
+    face = FX_FAMILY_FACES["DynamicEQ"]
+    out += [(deq + "Fade.png", fx_shade(200, 120)), (deq + "Pot/Marks.png", fx_pointer(60, 60, grating=True)),
+            (deq + "LargeGraphBackground.png", fx_value(500, 160, "normal")),
+            (deq + "DynEQGreyButton.png", fx_switch(60, 30, "", False)),
+            (deq + "DynEQGreenButton.png", fx_switch(60, 30, "", True)),
+            (deq + "DynEQRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
+            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "IN", False)),
+            (deq + "DynEQInButtonOn.png", fx_switch(50, 30, "IN", True)),
+            (deq + "ReleaseButtonUp.png", fx_switch(60, 30, "REL", False)),
+            (deq + "ReleaseButtonDown.png", fx_switch(60, 30, "REL", True)),
+            (deq + "Above.png", fx_switch(60, 30, "ABOVE", True)), (deq + "Below.png", fx_switch(60, 30, "BELOW", True)),
+            (deq + "Pot/Base_Off.png", fx_pot_base(56, 56, face, False)),
+            (deq + "Pot/Base_On.png", fx_pot_base(56, 56, face, True))]
+    out += fx_pointer_file(deq + "Pot/AffinePointer.png", (56, 56))
+    for sub, size in (("", (80, 40)), ("Small/", (60, 30)), ("Square/", (60, 60))):
+        out += [(deq + sub + "TFTControl.png", fx_value(size[0], size[1], "normal")),
+                (deq + sub + "TFTControlActive.png", fx_value(size[0], size[1], "active"))]
+
+    dist = ":/FXIDistTrans/Distortion/"
+    out += [(dist + "Button_Off.png", fx_switch(51, 37, "", False)), (dist + "Button_On.png", fx_switch(51, 37, "", True)),
+            (dist + "Red_Rotary_Off.png", fx_pot_base(56, 56, (150, 40, 36, 255), False)),
+            (dist + "Red_Rotary_On.png", fx_pot_base(56, 56, (150, 40, 36, 255), True))]
+    out += fx_pointer_file(dist + "Pointer.png", (56, 56))
+
+    tr = ":/FXIDistTrans/TransientDesigner/"
+    face = FX_FAMILY_FACES["Transient"]
+    out += [(tr + "ShadowAlpha.png", fx_shade(200, 120)),
+            (tr + "Switch_Green_Up.png", fx_switch(40, 30, "", False)),
+            (tr + "Switch_Green_Down.png", fx_switch(40, 30, "", True)),
+            (tr + "Switch_Yellow_Up.png", fx_switch(40, 30, "", False, colour=(240, 200, 40, 255))),
+            (tr + "Switch_Yellow_Down.png", fx_switch(40, 30, "", True, colour=(240, 200, 40, 255))),
+            (tr + "Toggle_Switch_Down.png", fx_toggle(24, 44, 1)), (tr + "Toggle_Switch_Up.png", fx_toggle(24, 44, 0)),
+            (tr + "Led_Red_Off.png", fx_led(14, 14, (230, 40, 30, 255), False)),
+            (tr + "Led_Red_On.png", fx_led(14, 14, (230, 40, 30, 255), True)),
+            (tr + "Led_Green_Off.png", fx_led(14, 14, (60, 220, 80, 255), False)),
+            (tr + "Led_Green_On.png", fx_led(14, 14, (60, 220, 80, 255), True)),
+            (tr + "Led_Yellow_On.png", fx_led(14, 14, (240, 210, 40, 255), True)),
+            (tr + "Led_Orange_On.png", fx_led(14, 14, (250, 140, 30, 255), True))]
+    out += fx_pot_set(tr, ("Large_Rotary_Off.png", "Large_Rotary_On.png", "Large_Rotary_Pointer.png"), (64, 64), face)
+    out += fx_pot_set(tr, ("Small_Rotary_Off.png", "Small_Rotary_On.png", "Small_Rotary_Pointer.png"), (40, 40), face)
+
+    # The note's denominator: T a triplet, a dot a dotted note.
+    notes = ("16T", "16", "8T", "16.", "8", "4T", "8.", "4", "2T", "4.", "2", "1T", "2.", "1", "1.")
+    normal = ("A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8", "F-1-4t", "G-1-8dot", "H-1-4", "I-1-2t",
+              "J-1-4dot", "K-1-2", "L-1t", "M-1-2dot", "N-1", "O-1dot")
+    greyed = normal[:7] + ("HM-1-4", "IM-1-2t", "JM-1-4dot", "KM-1-2", "LM-1t", "MM-1-2dot", "NM-1", "O-1dot")
+    for folder, word in ((":/FXIEchoAndDelay/BeatDelay/", "BeatDelay"), (":/FXIEchoAndDelay/BucketBrigade/",
+                                                                          "BucketBrigade")):
+        face = FX_FAMILY_FACES[word]
+        for label in ("L", "R", "L_TAP", "R_TAP", "TAP", "Fraction", "Note") + (("ms", "BPM") if word == "BucketBrigade"
+                                                                                 else ()):
+            out.append((folder + "Label_" + label + ".png", fx_label(60, 16, label.replace("_", " "))))
+        out += [(folder + "TapLEDOff.png", fx_led(14, 14, (250, 60, 40, 255), False)),
+                (folder + "TapLEDOn.png", fx_led(14, 14, (250, 60, 40, 255), True))]
+        for sub in ("NoteControl/", "FractionControl/"):
+            out.append((folder + sub + "overlay.png", fx_shade(60, 40)))
+            for n in range(15):
+                out.append((folder + sub + normal[n] + ".png", fx_note(60, 40, notes[n], False)))
+                if greyed[n] != normal[n]:
+                    out.append((folder + sub + greyed[n] + ".png", fx_note(60, 40, notes[n], True)))
+    bd = ":/FXIEchoAndDelay/BeatDelay/"
+    face = FX_FAMILY_FACES["BeatDelay"]
+    out += [(bd + "LinkButtonOff.png", fx_switch(60, 30, "LINK", False)),
+            (bd + "LinkButtonOn.png", fx_switch(60, 30, "LINK", True)),
+            (bd + "ScatterButtonOff.png", fx_switch(60, 30, "SCATTER", False)),
+            (bd + "ScatterButtonOn.png", fx_switch(60, 30, "SCATTER", True)),
+            (bd + "SwitchVerticalDown.png", fx_toggle(24, 44, 1)), (bd + "SwitchVerticalUp.png", fx_toggle(24, 44, 0)),
+            (bd + "TapScreenOff.png", fx_value(90, 50, "normal")), (bd + "TapScreenOn.png", fx_value(90, 50, "active"))]
+    out += fx_pot_set(bd, ("RotaryOff.png", "RotaryOn.png", "RotaryPointer.png"), (50, 50), face)
+    bb = ":/FXIEchoAndDelay/BucketBrigade/"
+    face = FX_FAMILY_FACES["BucketBrigade"]
+    out += [(bb + "SquareButtonOff.png", fx_switch(40, 40, "", False)),
+            (bb + "SquareButtonOn.png", fx_switch(40, 40, "", True)),
+            (bb + "VerticalSwitch2Up.png", fx_toggle(24, 44, 0)), (bb + "VerticalSwitch2Down.png", fx_toggle(24, 44, 1)),
+            (bb + "VerticalSwitch3Up.png", fx_toggle(24, 60, 0)),
+            (bb + "VerticalSwitch3Mid.png", fx_switch(24, 60, "", True)),
+            (bb + "VerticalSwitch3Down.png", fx_toggle(24, 60, 1)),
+            (bb + "Screen.png", fx_value(90, 50, "normal")), (bb + "ScreenOn.png", fx_value(90, 50, "active"))]
+    out += fx_pot_set(bb, ("SmallRotaryOff.png", "SmallRotaryOn.png", "SmallRotaryPointer.png"), (40, 40), face)
+    out += fx_pot_set(bb, ("LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryPointer.png"), (60, 60), face)
+    return out
+
+
+def fx_pointer_file(path, size):
+    return [(path, fx_pointer(size[0], size[1]))]
 
 
 def write_if_changed(path, data):

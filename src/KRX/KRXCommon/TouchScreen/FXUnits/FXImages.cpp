@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -97,6 +98,24 @@ const GAIN kEchoVULevels[62] = {
     84,     168,    256,    340,   424,   512,   640,   768,   896,   1024,  1152,  1280,  1408,  1536};
 cVUMeterLookup kEchoVULookup(kEchoVULevels, 61);
 
+// A tap note set's 15 notes, from the sixteenth triplet to the dotted whole;
+// the disabled looks of the quarter to the whole have files of their own.
+constexpr int kNumberOfNotes = 15;
+const char* const kNoteFiles[kNumberOfNotes] = {"A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8",
+                                                "F-1-4t",  "G-1-8dot", "H-1-4", "I-1-2t", "J-1-4dot",
+                                                "K-1-2",   "L-1t",   "M-1-2dot", "N-1", "O-1dot"};
+const char* const kDisabledNoteFiles[kNumberOfNotes] = {"A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8",
+                                                        "F-1-4t",  "G-1-8dot", "HM-1-4", "IM-1-2t", "JM-1-4dot",
+                                                        "KM-1-2",  "LM-1t",  "MM-1-2dot", "NM-1", "O-1dot"};
+
+QStringList NoteFiles(const char* folder, bool disabled)
+{
+    QStringList files;
+    for (const char* note : disabled ? kDisabledNoteFiles : kNoteFiles)
+        files << QString::fromLatin1(folder) + QString::fromLatin1(note) + QStringLiteral(".png");
+    return files;
+}
+
 // The frame files of a VU: prefix_1.png to prefix_<count>.png, no leading zeros.
 QStringList VUFrames(const char* prefix, int count)
 {
@@ -125,6 +144,9 @@ cFXImages::~cFXImages()
 #define FXI_LED(name, ...) delete m##name;
 #define FXI_PULSE(name, ...) delete m##name;
 #define FXI_VU(name, ...) delete m##name;
+#define FXI_SWITCH3(name, ...) delete m##name;
+#define FXI_MULTI_LED(name, ...) delete m##name;
+#define FXI_NOTES(name, ...) delete m##name;
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 }
 
@@ -264,7 +286,55 @@ cSwitchImages* cFXImages::TwoStateSwitch(cSwitchImages*& member, const char* up0
         }                                                                                                              \
         return m##name;                                                                                                \
     }
+#define FXI_SWITCH3(name, state0, state1, state2)                                                                      \
+    cSwitchImages* cFXImages::name()                                                                                   \
+    {                                                                                                                  \
+        if (!m##name) {                                                                                                \
+            m##name = new cSwitchImages(3);                                                                            \
+            const char* const files[3] = {state0, state1, state2};                                                     \
+            for (UBYTE state = 0; state < 3; ++state) {                                                                \
+                CountRead(files[state]);                                                                               \
+                m##name->SetPixmapFromFile(state, cSwitchImages::UP, files[state]);                                    \
+                m##name->SetPixmapFromFile(state, cSwitchImages::DOWN, files[state]);                                  \
+            }                                                                                                          \
+            cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(m##name);                                               \
+        }                                                                                                              \
+        return m##name;                                                                                                \
+    }
+#define FXI_MULTI_LED(name, f0, l0, f1, l1, f2, l2, f3, l3)                                                            \
+    sMultiLEDImages* cFXImages::name()                                                                                 \
+    {                                                                                                                  \
+        if (!m##name) {                                                                                                \
+            m##name = new sMultiLEDImages(4);                                                                          \
+            const char* const files[4] = {f0, f1, f2, f3};                                                             \
+            const GAIN levels[4] = {l0, l1, l2, l3};                                                                   \
+            for (UBYTE i = 0; i < 4; ++i)                                                                              \
+                m##name->AddTransition(Read(files[i]), levels[i], i);                                                  \
+        }                                                                                                              \
+        return m##name;                                                                                                \
+    }
+#define FXI_NOTES(name, folder)                                                                                        \
+    cFXTapNoteWidgetImages* cFXImages::name()                                                                          \
+    {                                                                                                                  \
+        if (!m##name)                                                                                                  \
+            m##name = NoteSet(folder);                                                                                 \
+        return m##name;                                                                                                \
+    }
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
+
+cFXTapNoteWidgetImages* cFXImages::NoteSet(const char* folder)
+{
+    using namespace FXImagesLocal;
+    const QStringList normal = NoteFiles(folder, false);
+    const QStringList disabled = NoteFiles(folder, true);
+    // The note pictures are read by the set when first drawn; the overlay now.
+    for (const QString& file : normal + disabled)
+        CountRead(file.toLatin1().constData());
+    const QString overlay = QString::fromLatin1(folder) + "overlay.png";
+    const QVector<QString> normalFiles = normal.toVector(), disabledFiles = disabled.toVector();
+    return new cFXTapNoteWidgetImages(kNumberOfNotes, QPixmap::fromImage(Read(overlay.toLatin1().constData())),
+                                      normalFiles.data(), disabledFiles.data(), true);
+}
 
 cSwitchImages* cFXImages::GetGatedVerbSwitch()
 {
@@ -305,6 +375,9 @@ void cFXImages::RequestAll()
 #define FXI_LED(name, ...) name();
 #define FXI_PULSE(name, ...) name();
 #define FXI_VU(name, ...) name();
+#define FXI_SWITCH3(name, ...) name();
+#define FXI_MULTI_LED(name, ...) name();
+#define FXI_NOTES(name, ...) name();
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 }
 
@@ -325,6 +398,11 @@ QStringList cFXImages::FilePaths()
 #define FXI_LED(name, a, b) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_PULSE(name, a, b, steps) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_VU(name, prefix, count) paths << VUFrames(prefix, count);
+#define FXI_SWITCH3(name, a, b, c) paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c);
+#define FXI_MULTI_LED(name, a, la, b, lb, c, lc, d, ld)                                                                \
+    paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c) << QStringLiteral(d);
+#define FXI_NOTES(name, folder)                                                                                        \
+    paths << NoteFiles(folder, false) << NoteFiles(folder, true) << QStringLiteral(folder "overlay.png");
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
     return paths;
 }

@@ -19,7 +19,9 @@
 
 #include <mutex>
 
+class cFXTapNoteWidgetImages;
 class cSwitchImages;
+struct sMultiLEDImages;
 struct sAffinePotImages;
 struct sLEDImages;
 struct sMeterWidgetImages;
@@ -30,11 +32,10 @@ struct sVUMeterImages;
 class cFXImages : public cFXImagesInterface
 {
 public:
-    // The faces of the effect families whose images are not drawn yet: a
-    // plate with the type's number.
+    // The size of the faces by type.
     static constexpr int kLogoWidth = 56;
     static constexpr int kLogoHeight = 45;
-    static constexpr int kNumberOfAccessors = 163;
+    static constexpr int kNumberOfAccessors = 311;
 
     // Reads nothing.
     cFXImages() = default;
@@ -58,6 +59,9 @@ public:
 #define FXI_LED(name, ...) sLEDImages* name();
 #define FXI_PULSE(name, ...) sPulsingLEDImages* name();
 #define FXI_VU(name, ...) sVUMeterImages* name();
+#define FXI_SWITCH3(name, ...) cSwitchImages* name();
+#define FXI_MULTI_LED(name, ...) sMultiLEDImages* name();
+#define FXI_NOTES(name, ...) cFXTapNoteWidgetImages* name();
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 
     // Calls every accessor once, in table order (start-up, benchmarks).
@@ -80,6 +84,8 @@ private:
     cSwitchImages* TwoStateSwitch(cSwitchImages*& member, const char* up0, const char* down0, const char* up1,
                                   const char* down1);
     void CountRead(const char* path);
+    // A tap note set of the folder; its note pictures are read as they are drawn.
+    cFXTapNoteWidgetImages* NoteSet(const char* folder);
 
     mutable std::mutex mLock;
     QHash<QString, int> mReads;
@@ -96,5 +102,8 @@ private:
 #define FXI_LED(name, ...) sLEDImages* m##name = nullptr;
 #define FXI_PULSE(name, ...) sPulsingLEDImages* m##name = nullptr;
 #define FXI_VU(name, ...) sVUMeterImages* m##name = nullptr;
+#define FXI_SWITCH3(name, ...) cSwitchImages* m##name = nullptr;
+#define FXI_MULTI_LED(name, ...) sMultiLEDImages* m##name = nullptr;
+#define FXI_NOTES(name, ...) cFXTapNoteWidgetImages* m##name = nullptr;
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 };
