@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -305,6 +306,47 @@ TEST_F(FXBackPanelTest, TheOutputsViewAndTheUnassignPopup)
     EXPECT_EQ(Fed(0), sAudioSource(eAudioSourceType(12), 0));
 }
 
+// The panel listens to the names of the channels it shows, and only to those.
+TEST_F(FXBackPanelTest, ARenamedFeedingChannelIsShownAtOnce)
+{
+    cUINameColourManager* names = mHolder->GetUINameColourManager();
+    ASSERT_NE(names, nullptr);
+    cFXUniversalBackPanel* panel = Make();
+    const sChannelStripKey group0(eMonoGroupChannelStrip, 0), group1(eMonoGroupChannelStrip, 1);
+    // The strips and other pages listen too: the panel's part is counted on top.
+    const int others0 = names->NumberOfNameListeners(group0), others1 = names->NumberOfNameListeners(group1);
+    Feed(0, 12, 1);
+    Feed(1, 12, 1);
+    EXPECT_EQ(names->NumberOfNameListeners(group1), others1 + 1);
+    EXPECT_EQ(panel->GetSystemFXInputDescription()->GetText(), names->GetName(group1));
+    names->SetName(group1, "Drum Bus");
+    Settle();
+    EXPECT_EQ(panel->GetSystemFXInputDescription()->GetText(), "Drum Bus");
+    // Moved to group 0: group 1's renames no longer reach the panel.
+    Feed(0, 12, 0);
+    Feed(1, 12, 0);
+    EXPECT_EQ(names->NumberOfNameListeners(group1), others1);
+    EXPECT_EQ(names->NumberOfNameListeners(group0), others0 + 1);
+    names->SetName(group0, "Vocal Bus");
+    Settle();
+    EXPECT_EQ(panel->GetSystemFXInputDescription()->GetText(), "Vocal Bus");
+    // On an input's insert the left description follows that input.
+    Feed(0, 8, 4);
+    Feed(1, 8, 4);
+    const sChannelStripKey input4(eInputChannelStrip, 4);
+    names->SetName(input4, "Kick");
+    Settle();
+    EXPECT_EQ(panel->GetInsertFXLeftDescription()->GetText(), "Kick");
+    // The mix side's channel is kept until the mix side is checked again.
+    EXPECT_EQ(names->NumberOfNameListeners(group0), others0 + 1);
+    Feed(0, eAudioSourceNone, 0);
+    Feed(1, eAudioSourceNone, 0);
+    panel->GetPatchingTypeList()->SetCurrentIndex(2);
+    panel->GetSystemFXChannelTypeList()->SetCurrentIndex(3);
+    Settle();
+    EXPECT_EQ(names->NumberOfNameListeners(group0), others0);
+}
+
 // Each effect type's look: its three backgrounds and two text styles, dressed again on a change of type.
 TEST_F(FXBackPanelTest, TheUniversalPanelWearsTheLookOfTheUnitsType)
 {
@@ -337,7 +379,10 @@ TEST_F(FXBackPanelTest, TheUniversalPanelWearsTheLookOfTheUnitsType)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(int(c.type));
+        const int patching = panel->GetPatchingTypeList()->CurrentIndex();
         Load(c.type);
+        // A new look leaves the patching controls as they were.
+        EXPECT_EQ(panel->GetPatchingTypeList()->CurrentIndex(), patching);
         EXPECT_EQ(panel->GetBackPaneReceivePointNameStyle(), c.name);
         EXPECT_EQ(panel->GetBackPanelTextLabelStyle(), c.label);
         Feed(0, 12, 0);

@@ -521,67 +521,83 @@ sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool du
 
 void cFXControlUnitBackPanelBase::PatchingTypeChanged(int Index)
 {
-    cGuard guard(mUpdating);
-    switch (Index) {
-    case ePatchMixReturn:
-        HideInsertFXControls();
-        ShowSystemFXControls();
-        FXBackPanelLocal::Choose(mSystemFXChannelTypeList, 0);
-        SystemFXChannelTypeChanged(0);
-        break;
-    case ePatchInsert:
-        HideSystemFXControls();
-        ShowInsertFXControls();
-        FXBackPanelLocal::Choose(mInsertFXChannelTypeList, 0);
-        InsertFXChannelTypeChanged(0);
-        break;
-    default:
-        HideInsertFXControls();
-        HideSystemFXControls();
-        break;
+    {
+        cGuard guard(mUpdating);
+        switch (Index) {
+        case ePatchMixReturn:
+            HideInsertFXControls();
+            ShowSystemFXControls();
+            FXBackPanelLocal::Choose(mSystemFXChannelTypeList, 0);
+            SystemFXChannelTypeChanged(0);
+            break;
+        case ePatchInsert:
+            HideSystemFXControls();
+            ShowInsertFXControls();
+            FXBackPanelLocal::Choose(mInsertFXChannelTypeList, 0);
+            InsertFXChannelTypeChanged(0);
+            break;
+        default:
+            HideInsertFXControls();
+            HideSystemFXControls();
+            break;
+        }
+        update();
     }
-    update();
+    // Nothing while an outer handler holds the guard: it checks once at its end.
+    CheckDirtyStatus();
 }
 
 void cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged(int Index)
 {
-    using namespace FXBackPanelLocal;
-    cGuard guard(mUpdating);
-    const bool numbered = Index >= 1 && Index < kSystemRowCount;
-    if (numbered) {
-        mSystemFXChannelNumberRepresenter->SetDataSet(DataSet(kSystemRows[Index].mSet), 0);
-        mSystemFXChannelNumberLabel->SetText(CommonText("Channel Number"));
+        using namespace FXBackPanelLocal;
+    {
+        cGuard guard(mUpdating);
+        const bool numbered = Index >= 1 && Index < kSystemRowCount;
+        if (numbered) {
+            mSystemFXChannelNumberRepresenter->SetDataSet(DataSet(kSystemRows[Index].mSet), 0);
+            mSystemFXChannelNumberLabel->SetText(CommonText("Channel Number"));
+        }
+        mSystemFXChannelNumberLabel->setVisible(numbered);
+        mSystemFXChannelNumber->setVisible(numbered);
+        mSystemFXInputDescription->setVisible(numbered);
     }
-    mSystemFXChannelNumberLabel->setVisible(numbered);
-    mSystemFXChannelNumber->setVisible(numbered);
-    mSystemFXInputDescription->setVisible(numbered);
+    // Nothing while an outer handler holds the guard: it checks once at its end.
+    CheckDirtyStatus();
 }
 
 void cFXControlUnitBackPanelBase::InsertFXChannelTypeChanged(int Index)
 {
-    using namespace FXBackPanelLocal;
-    cGuard guard(mUpdating);
-    if (Index >= 0 && Index < kInsertRowCount) {
-        mInsertFXChannelNumberRepresenter->SetDataSet(DataSet(kInsertRows[Index].mSingle), 0);
-        if (kInsertRows[Index].mDual != eNoSet) {
-            mDualMonoLeftRepresenter->SetDataSet(DataSet(kInsertRows[Index].mDual), 0);
-            mDualMonoRightRepresenter->SetDataSet(DataSet(kInsertRows[Index].mDual), 0);
+        using namespace FXBackPanelLocal;
+    {
+        cGuard guard(mUpdating);
+        if (Index >= 0 && Index < kInsertRowCount) {
+            mInsertFXChannelNumberRepresenter->SetDataSet(DataSet(kInsertRows[Index].mSingle), 0);
+            if (kInsertRows[Index].mDual != eNoSet) {
+                mDualMonoLeftRepresenter->SetDataSet(DataSet(kInsertRows[Index].mDual), 0);
+                mDualMonoRightRepresenter->SetDataSet(DataSet(kInsertRows[Index].mDual), 0);
+            }
         }
+        ShowInsertFXNumberControls();
     }
-    ShowInsertFXNumberControls();
+    // Nothing while an outer handler holds the guard: it checks once at its end.
+    CheckDirtyStatus();
 }
 
 void cFXControlUnitBackPanelBase::DualMonoStateChangedSignal(UBYTE NewState)
 {
-    cGuard guard(mUpdating);
-    if (NewState) {
-        const UWORD single = mInsertFXChannelNumberRepresenter->GetSelectedData();
-        mDualMonoLeftRepresenter->SetSelectedData(single);
-        mDualMonoRightRepresenter->SetSelectedData(single);
-    } else {
-        mInsertFXChannelNumberRepresenter->SetSelectedData(mDualMonoLeftRepresenter->GetSelectedData());
+    {
+        cGuard guard(mUpdating);
+        if (NewState) {
+            const UWORD single = mInsertFXChannelNumberRepresenter->GetSelectedData();
+            mDualMonoLeftRepresenter->SetSelectedData(single);
+            mDualMonoRightRepresenter->SetSelectedData(single);
+        } else {
+            mInsertFXChannelNumberRepresenter->SetSelectedData(mDualMonoLeftRepresenter->GetSelectedData());
+        }
+        ShowInsertFXNumberControls();
     }
-    ShowInsertFXNumberControls();
+    // Nothing while an outer handler holds the guard: it checks once at its end.
+    CheckDirtyStatus();
 }
 
 void cFXControlUnitBackPanelBase::SystemFXChannelNumberChanged(UWORD) { CheckDirtyStatus(); }
