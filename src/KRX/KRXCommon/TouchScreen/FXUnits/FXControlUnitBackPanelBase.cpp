@@ -187,6 +187,9 @@ cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase* parent, cFXU
 
 cFXControlUnitBackPanelBase::~cFXControlUnitBackPanelBase()
 {
+    // The name manager goes with the holder; a panel outliving it has nothing to stop.
+    if (!cUIManagerHolder::HasInstance())
+        mNameColourManager = nullptr;
     UpdateChannelStripKeys(sChannelStripKey(), sChannelStripKey(), sChannelStripKey());
     cSyscallPollLocker lock;
     delete mPatchingTypeListDriver;
