@@ -393,10 +393,18 @@ TEST_F(FXBackPanelTest, TheUniversalPanelWearsTheLookOfTheUnitsType)
         EXPECT_EQ(panel->GetCurrentBackground().cacheKey(), (images->*c.insert)().cacheKey());
         EXPECT_EQ(panel->GetPatchingTypeList()->CurrentIndex(), 1);
     }
+    // Drawn: the echo's rear picture fills the panel behind its controls.
+    Load(eFXUnitEcho);
+    Feed(0, 12, 0);
+    Feed(1, 12, 0);
+    const QImage drawn = panel->grab().toImage();
+    const QImage rear = images->GetEchoBackpanelSystemFXBackground().scaled(drawn.size());
+    EXPECT_EQ(drawn.pixel(100, 150), rear.pixel(100, 150));
+    EXPECT_EQ(drawn.pixel(drawn.width() - 3, drawn.height() / 2), rear.pixel(rear.width() - 3, rear.height() / 2));
     // Two-tap and stereo delays share one look.
     Load(eFXUnitTwoTapDigitalDelay);
     EXPECT_EQ(panel->GetCurrentBackground().cacheKey(),
-              images->GetDigitalDelaySubTsBackpanelInsertFXBackground().cacheKey());
+              images->GetDigitalDelaySubTsBackpanelSystemFXBackground().cacheKey());
 }
 
 } // namespace
