@@ -2,6 +2,7 @@
 // and hands out the same data afterwards; sets are built once with the
 // table's numbers; the faces by type follow each family.
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
+#include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
@@ -28,12 +29,14 @@ protected:
     cFXImages mImages;
 };
 
-// The five paths the bundles leave without a file.
+// The seven paths the bundles leave without a file.
 const QSet<QString> kNoFile = {":/FXIDigitalDelay/DigitalDelay/2TapDelay_Logo.png",
                                ":/FXISDRAMTest/SDRAMTest/SDRAM_Logo.png", ":/FXISDRAMTest/SDRAMTestV2/SDRAM_Logo.png",
-                               ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Logo.png", ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Logo.png"};
+                               ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Logo.png", ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Logo.png",
+                               ":/FXIDistTrans/Distortion/Distortion_Logo.png",
+                               ":/FXIEchoAndDelay/TapeDelay/TapeDelay_Logo.png"};
 
-TEST_F(FXImagesTest, EveryFileIsDrawnExceptTheFiveWithoutOne)
+TEST_F(FXImagesTest, EveryFileIsDrawnExceptTheSevenWithoutOne)
 {
     const QStringList paths = cFXImages::FilePaths();
     QSet<QString> missing;
@@ -52,13 +55,13 @@ TEST_F(FXImagesTest, EachFileIsReadOnceAndSingleImagesShareTheirData)
     EXPECT_EQ(mImages.GetZorel1Logo().cacheKey(), logo.cacheKey());
     EXPECT_EQ(mImages.ReadCount(":/FXImages/Zorel1/Zorel_Logo.png"), 1);
 
-    // Every accessor once, then again: nothing more is read but the five
+    // Every accessor once, then again: nothing more is read but the seven
     // files that are not there, which are tried on each request.
     mImages.RequestAll();
     const int first = mImages.TotalReadCount();
-    // Each accessor read exactly its own files: 378 reads in all.
+    // Each accessor read exactly its own files: 747 reads in all.
     EXPECT_EQ(first, cFXImages::FilePaths().size());
-    EXPECT_EQ(first, 378);
+    EXPECT_EQ(first, 747);
     mImages.RequestAll();
     EXPECT_EQ(mImages.TotalReadCount(), first + int(kNoFile.size()));
     for (const QString& path : cFXImages::FilePaths())
@@ -166,6 +169,43 @@ TEST_F(FXImagesTest, TheGatedVerbSwitchLightsOneLEDPerState)
     EXPECT_FALSE(set->GetDisabledPixmap(1).isNull());
 }
 
+// The later families' sets that differ from the usual two-state switch and 270-degree pot.
+TEST_F(FXImagesTest, TheLaterFamiliesSetsHaveTheirOwnShapes)
+{
+    EXPECT_EQ(mImages.GetRotarySpeakerThreeStateSwitch()->GetNumberOfStates(), 3);
+    EXPECT_EQ(mImages.GetBucketBrigadeVerticalThreeSwitch()->GetNumberOfStates(), 3);
+    EXPECT_NE(mImages.GetBucketBrigadeVerticalThreeSwitch()->GetUpPixmap(1).toImage(),
+              mImages.GetBucketBrigadeVerticalThreeSwitch()->GetUpPixmap(2).toImage());
+    EXPECT_EQ(mImages.GetMBCGreyGreenMomentrySwitch()->GetNumberOfStates(), 1);
+    EXPECT_EQ(mImages.GetMBCGreyGreenLatchingSwitch()->GetNumberOfStates(), 2);
+    // Its two states look alike.
+    EXPECT_EQ(mImages.GetMBCGreyGreenLatchingSwitch()->GetUpPixmap(0).toImage(),
+              mImages.GetMBCGreyGreenLatchingSwitch()->GetUpPixmap(1).toImage());
+    const sAffinePotImages* eq = mImages.GetDynamicEQTFTControlAffinePot();
+    EXPECT_EQ(eq->mSteps, 48);
+    EXPECT_EQ(eq->mDialRotation, 216);
+    EXPECT_EQ(eq->mStepAngle, 6);
+    EXPECT_EQ(mImages.GetTransientSmallAffinePot()->mSteps, 135);
+    // The transient designer's LED by level: green off below -30 dB, green, yellow from -15, orange from -10.
+    const sMultiLEDImages* led = mImages.GetTransientMultiLED();
+    const struct {
+        GAIN level;
+        UBYTE index;
+    } levels[] = {{-25600, 0}, {-7681, 0}, {-7680, 1}, {-3840, 2}, {-2561, 2}, {-2560, 3}, {0, 3}};
+    for (const auto& l : levels)
+        EXPECT_EQ(led->GetLEDImageIndex(l.level), l.index) << l.level;
+    // A tap note set: 15 notes dragged inverted, their greyed looks from the quarter note on.
+    for (cFXTapNoteWidgetImages* notes : {mImages.GetBeatDelayNoteImages(), mImages.GetBucketBrigadeFractionImages()}) {
+        EXPECT_EQ(notes->GetNumberOfStates(), 15);
+        EXPECT_TRUE(notes->IsDragInverted());
+        EXPECT_FALSE(notes->GetOverlay().isNull());
+        EXPECT_FALSE(notes->GetPicture(14, true).isNull());
+        EXPECT_EQ(notes->GetPicture(6, true).toImage(), notes->GetPicture(6, false).toImage());
+        EXPECT_NE(notes->GetPicture(7, true).toImage(), notes->GetPicture(7, false).toImage());
+    }
+    EXPECT_EQ(mImages.GetBeatDelayNoteImages(), mImages.GetBeatDelayNoteImages());
+}
+
 TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
 {
     EXPECT_EQ(mImages.GetFXUnitLogo(1).cacheKey(), mImages.GetZorel1Logo().cacheKey());
@@ -181,9 +221,45 @@ TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
     EXPECT_EQ(mImages.GetFXUnitLogo(34).cacheKey(), mImages.GetEchoLogo().cacheKey());
     EXPECT_FALSE(mImages.GetEchoLogo().isNull());
     EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(34).cacheKey(), mImages.GetEchoButtonOFF().cacheKey());
-    // A family not drawn yet: a plate of its own, made once.
-    EXPECT_EQ(mImages.GetFXUnitLogo(23).cacheKey(), mImages.GetFXUnitLogo(23).cacheKey());
-    EXPECT_NE(mImages.GetFXUnitLogo(23), mImages.GetFXUnitLogo(24));
+    // The later families: each its own pictures, the back panels at their size; the distortion's
+    // and the tape delay's logos have no file and come out empty, their buttons do not.
+    const struct {
+        int type;
+        QImage (cFXImages::*logo)();
+        QImage (cFXImages::*rear)();
+        QImage (cFXImages::*insert)();
+    } later[] = {
+        {21, &cFXImages::GetDeEsserLogo, &cFXImages::GetDeEsserBackpanelSystemFXBackground,
+         &cFXImages::GetDeEsserBackpanelInsertFXBackground},
+        {23, &cFXImages::GetRotarySpeakerLogo, &cFXImages::GetRotarySpeakerBackpanelSystemFXBackground,
+         &cFXImages::GetRotarySpeakerBackpanelInsertFXBackground},
+        {24, &cFXImages::GetTransientLogo, &cFXImages::GetTransientBackpanelSystemFXBackground,
+         &cFXImages::GetTransientBackpanelInsertFXBackground},
+        {25, &cFXImages::GetDynamicEQLogo, &cFXImages::GetDynamicEQBackpanelSystemFXBackground,
+         &cFXImages::GetDynamicEQBackpanelInsertFXBackground},
+        {26, &cFXImages::GetMultiBCompFourLogo, &cFXImages::GetMultiBCompFourBackpanelSystemFXBackground,
+         &cFXImages::GetMultiBCompFourBackpanelInsertFXBackground},
+        {27, &cFXImages::GetMultiBCompThreeLogo, &cFXImages::GetMultiBCompThreeBackpanelSystemFXBackground,
+         &cFXImages::GetMultiBCompThreeBackpanelInsertFXBackground},
+        {32, &cFXImages::GetBucketBrigadeLogo, &cFXImages::GetBucketBrigadeBackpanelSystemFXBackground,
+         &cFXImages::GetBucketBrigadeBackpanelInsertFXBackground},
+        {33, &cFXImages::GetBeatDelayLogo, &cFXImages::GetBeatDelayBackpanelSystemFXBackground,
+         &cFXImages::GetBeatDelayBackpanelInsertFXBackground},
+    };
+    QSet<qint64> logos;
+    for (const auto& family : later) {
+        EXPECT_EQ(mImages.GetFXUnitLogo(family.type).cacheKey(), (mImages.*family.logo)().cacheKey()) << family.type;
+        EXPECT_FALSE((mImages.*family.logo)().isNull()) << family.type;
+        EXPECT_EQ((mImages.*family.rear)().size(), mImages.GetEchoBackpanelSystemFXBackground().size());
+        EXPECT_NE((mImages.*family.rear)(), (mImages.*family.insert)()) << family.type;
+        logos.insert(mImages.GetFXUnitLogo(family.type).cacheKey());
+    }
+    EXPECT_EQ(logos.size(), 8);
+    EXPECT_TRUE(mImages.GetFXUnitLogo(29).isNull());
+    EXPECT_TRUE(mImages.GetFXUnitLogo(31).isNull());
+    EXPECT_FALSE(mImages.GetFXUnitButtonLogoOn(29).isNull());
+    EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(31).cacheKey(), mImages.GetTapeDelayButtonOFF().cacheKey());
+    EXPECT_FALSE(mImages.GetTapeDelayBackpanelInsertFXBackground().isNull());
     // The empty unit silently has its logo.
     EXPECT_EQ(mImages.GetFXUnitLogo(0).cacheKey(), mImages.GetNullUnitLogo().cacheKey());
     VerifyAndClearErrors();

@@ -27,7 +27,7 @@ protected:
 TEST_F(QMLImageCachesTest, LogosAreMadeOnceAndDifferByType)
 {
     cFXImages images;
-    // The doubler's logo from its file, the rotary speaker's (not drawn yet) a plate.
+    // The doubler's and the rotary speaker's logos, each from its file.
     for (int type : {5, 23}) {
         SCOPED_TRACE(type);
         const QImage logo = images.GetFXUnitLogo(type);

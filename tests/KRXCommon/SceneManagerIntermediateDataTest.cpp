@@ -318,6 +318,53 @@ TEST_F(SceneManagerIntermediateDataTest, ARangeUpdateRefusalIsConsumedBeforeTheN
     EXPECT_EQ(mParent.mEvents.back(), "stored 12");
 }
 
+// A range split by locked scenes arrives as runs back to back: each waits for
+// the answer of the one before and then goes out, in order; the waiting line
+// is bounded and a run beyond it is refused and logged.
+TEST_F(SceneManagerIntermediateDataTest, RangeUpdateRunsGoOutOneAfterAnother)
+{
+    Ready();
+    cStageBoxSceneSafesOrRecallFilter filter;
+    mProxy->UpdateScenes(0, 2, filter);
+    mProxy->UpdateScenes(5, 9, filter);
+    mProxy->UpdateScenes(12, 12, filter);
+    Pump();
+    auto ranges = [this]() {
+        std::vector<std::pair<UWORD, UWORD>> sent;
+        for (const auto& data : mManager->DataReceivedWithMethod(M_SCENE_UPDATE_SCENES))
+            sent.emplace_back(UWORD(data[0] << 8 | data[1]), UWORD(data[2] << 8 | data[3]));
+        return sent;
+    };
+    using tRanges = std::vector<std::pair<UWORD, UWORD>>;
+    EXPECT_EQ(ranges(), (tRanges{{0, 2}}));
+    EXPECT_EQ(mProxy->GetQueuedUpdateCount(), 2);
+    // The first run is refused in part, then its fence answers: the second goes out.
+    Reply(M_REPLY_FAIL);
+    EXPECT_EQ(ranges(), (tRanges{{0, 2}}));
+    Reply(M_REPLY_OK, SceneProxyHeaderBytes(SceneProxyHeader("Intro")));
+    EXPECT_EQ(ranges(), (tRanges{{0, 2}, {5, 9}}));
+    EXPECT_EQ(mProxy->GetState(), cSceneManagerIntermediateData::STATE_UPDATING_SCENES);
+    Reply(M_REPLY_OK, SceneProxyHeaderBytes(SceneProxyHeader("Verse")));
+    EXPECT_EQ(ranges(), (tRanges{{0, 2}, {5, 9}, {12, 12}}));
+    EXPECT_EQ(mProxy->GetSceneName(5), QStringLiteral("Verse"));
+    Reply(M_REPLY_OK, SceneProxyHeaderBytes(SceneProxyHeader("Bridge")));
+    EXPECT_EQ(mProxy->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    EXPECT_EQ(mProxy->GetQueuedUpdateCount(), 0);
+    EXPECT_EQ(mProxy->GetSceneName(12), QStringLiteral("Bridge"));
+
+    // While one run is awaited, the line takes as many runs as a split range can have; one more is refused.
+    mManager->ClearReceived();
+    mProxy->UpdateScenes(0, 0, filter);
+    const int bound = int(cStageBoxSceneManagerIntermediateData::kMaxQueuedUpdates);
+    for (int scene = 1; scene <= bound; ++scene)
+        mProxy->UpdateScenes(UWORD(scene), UWORD(scene), filter);
+    EXPECT_EQ(mProxy->GetQueuedUpdateCount(), bound);
+    ExpectError("StageBox UpdateScenes 499 to 499 refused: 250 runs already waiting");
+    mProxy->UpdateScenes(499, 499, filter);
+    Pump();
+    EXPECT_EQ(ranges().size(), 1u);
+}
+
 TEST_F(SceneManagerIntermediateDataTest, SceneFetchStagesAndRefusals)
 {
     Ready();

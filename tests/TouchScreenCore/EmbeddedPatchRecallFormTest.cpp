@@ -1,6 +1,8 @@
 // The embedded recall form: the recall texts with their delays, the list made
-// from the scene's records, the recalls refused without a search, and an add
-// whose loop search runs on its own thread and then stores the recall.
+// from the scene's records, the recalls refused without a search, an add
+// whose loop search runs on its own thread and then stores the recall, and
+// the unit chooser, which leaves out surfaces, this rack and the unit the
+// editor is connected to.
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
@@ -13,6 +15,10 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "SceneDownloadStandIn.h"
+#include "UnconnectedTestSupport.h"
+#include "QZNet/QT/UnitFinder.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "support/ProbeNetObject.h"
 
 #include <QElapsedTimer>
@@ -153,6 +159,85 @@ TEST_F(EmbeddedPatchRecallFormTest, AnAddSearchesOffTheGuiThreadThenStores)
     ASSERT_EQ(settings.size(), 1u);
     EXPECT_EQ(settings[0], (tBytes{0, 7, 0, 0, 'L', 'o', 'c', 'a', 'l', ' ', 'U', 'n', 'i', 't', 0}));
     EXPECT_EQ(mManager->DataReceivedWithMethod(256).size(), 1u);
+}
+
+// The editor connected to the rack at 10.0.0.6.
+class cConnectedApplicationStandIn : public cApplicationServicesStandIn
+{
+public:
+    QStringList GetTouchScreenRemoteConnectedHostAddresses() const override { return {"10.0.0.6"}; }
+};
+
+TEST_F(EmbeddedPatchRecallFormTest, TheUnitChooserListsOtherUnitsAndTakesAChoiceAsItsPopupCloses)
+{
+    // The chosen units' patch managers are sought and not found here.
+    AllowError("Failed To Find");
+    cConnectedApplicationStandIn application;
+    cTouchScreenApplicationServices::Register(&application);
+    // This system's rack, known by its host prefix.
+    cDiscovery::Instance()->Connect("OwnRack", nullptr, false);
+    cMultiUnitFinder finder;
+    cMultiUnitFinder* const kept = gMultiUnitFinder;
+    gMultiUnitFinder = &finder;
+    const sUnit units[] = {
+        {QHostAddress(QString("10.0.0.7")), "Desk", "KRX Surface Find"},
+        {QHostAddress(QString("10.0.0.5")), "OwnRack", "KRX Find"},
+        {QHostAddress(QString("10.0.0.6")), "Connected Rack", "KRX Find"},
+        {QHostAddress(QString("10.0.0.1")), "Zembla Desk", "Zembla Find"},
+        {QHostAddress(QString("10.0.0.3")), "Wexo Rack", "Wexo Find"},
+    };
+    for (const sUnit& unit : units)
+        finder.SingleUnitFound(unit);
+    // A form made while the finder holds them, in place of the fixture's.
+    delete mForm;
+    mForm = nullptr;
+    Settle();
+    auto form = std::make_unique<cEmbeddedPatchRecallForm>(mOwner);
+    Settle();
+    cListSelectionWidget* chooser = form->GetUnitChooser();
+    auto items = [chooser]() {
+        QStringList names;
+        for (int i = 0; i < chooser->Count(); ++i)
+            names << chooser->GetUserControl()->GetItemDescriptionAtIndex(i);
+        return names;
+    };
+    EXPECT_EQ(items(), (QStringList{"My Vorda", "Zembla Desk", "Wexo Rack"}));
+    EXPECT_EQ(chooser->CurrentIndex(), 0);
+    EXPECT_EQ(form->GetUnitName(), "Local Unit");
+    EXPECT_NE(form->GetUnitListDriver(), nullptr);
+
+    // A pick in the open popup waits for the popup to close.
+    form->Display();
+    chooser->OpenListBox();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(chooser->GetPopup()->IsDisplayed());
+    chooser->GetUserControl()->SetSelectedIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetChosenUnitName(), "My Vorda");
+    chooser->CloseListBox();
+    QCoreApplication::processEvents();
+    Settle();
+    EXPECT_EQ(form->GetChosenUnitName(), "Zembla Desk");
+    EXPECT_EQ(form->GetUnitName(), "Zembla Desk");
+    EXPECT_EQ(form->GetSceneNumberDriver()->GetControllerRangeUpper(), 250);
+
+    // A closed chooser takes a choice at once; a Wexo rack has 500 scenes.
+    chooser->SetCurrentIndex(2);
+    Settle();
+    EXPECT_EQ(form->GetChosenUnitName(), "Wexo Rack");
+    EXPECT_EQ(form->GetSceneNumberDriver()->GetControllerRangeUpper(), 500);
+
+    // The chosen unit goes away: the list loses it and the choice falls back to this rack.
+    finder.SingleUnitLost(units[4]);
+    Settle();
+    EXPECT_EQ(items(), (QStringList{"My Vorda", "Zembla Desk"}));
+    EXPECT_EQ(form->GetChosenUnitName(), "My Vorda");
+    EXPECT_EQ(form->GetUnitName(), "Local Unit");
+
+    form->Close();
+    form.reset();
+    gMultiUnitFinder = kept;
+    cTouchScreenApplicationServices::Register(nullptr);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // two-way to their slots of the unit's FX manager, its meters on the tap
 // meter, its unit-input name and library scroller; the empty unit's panel,
 // which puts nothing on the network.
+#include "KRX/KRXCommon/Surface/LibraryData.h"
 #include "KRX/KRXCommon/Surface/LibraryKey.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
@@ -21,7 +23,7 @@
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
-#include "ProcessingTestSupport.h"
+#include "FXPageTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
@@ -43,15 +45,14 @@
 
 namespace {
 
-class FXScreensTest : public cProcessingPageTest
+class FXScreensTest : public cFXPageTest
 {
 protected:
     static constexpr UBYTE kUnit = 2;
 
     void SetUp() override
     {
-        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
-        cProcessingPageTest::SetUp();
+        cFXPageTest::SetUp();
         if (IsSkipped())
             return;
         mOwner = std::make_unique<cFormBase>(nullptr);
@@ -70,11 +71,6 @@ protected:
     {
         mScreens.clear();
         mOwner.reset();
-    }
-    void TearDown() override
-    {
-        cProcessingPageTest::TearDown();
-        cUIManagerHolder::SetFXImagesFactory(nullptr);
     }
     cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(kUnit); }
     cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
@@ -177,6 +173,48 @@ TEST_F(FXScreensTest, TheLibraryScrollerPicksPresetsOfItsTypeAndRecallsEachOnce)
     EXPECT_TRUE(scroller->GetPresets().isEmpty());
     scroller->UpdateToPos(0.5f);
     EXPECT_EQ(scroller->GetLastRecalledIndex(), -1);
+}
+
+// Ten echo presets and one overdrive: the position picks one of the ten by
+// truncating position x 10 - 1, a pick already recalled recalls nothing, and a
+// distortion scroller leaves out the overdrive of its class.
+TEST_F(FXScreensTest, TheLibraryScrollerSpreadsTenPresetsOverItsPositions)
+{
+    cLibraryManagerClient* client = mHolder->GetLibraryManagerClient();
+    ASSERT_NE(client, nullptr);
+    auto hold = [client](const QString& name, UBYTE program) {
+        auto* library = new cLibraryData(name, eLibraryLocationUser, eLibraryTypeFX);
+        QList<QList<UBYTE>> data{{0, 0, program}};
+        library->AddAllLibraryData(data);
+        ASSERT_TRUE(client->AddLibrary(library));
+    };
+    for (int i = 9; i >= 0; --i)
+        hold(QString("Echo %1").arg(i), IFX_PROG_SPACE_ECHO);
+    hold("Crunch", IFX_PROG_OVERDRIVE);
+
+    auto* screen = dynamic_cast<cEchoControlUnit*>(Make("FXForm"));
+    ASSERT_NE(screen, nullptr);
+    cFXLibraryScroller* scroller = screen->GetLibraryScroller();
+    ASSERT_EQ(scroller->GetPresets().size(), 10);
+    EXPECT_EQ(scroller->GetPresets().first().mName, "Echo 0");
+    EXPECT_EQ(scroller->GetPresets().last().mName, "Echo 9");
+
+    // Each new pick is one recall command; a pick equal to the last recalls nothing.
+    const struct {
+        float position;
+        int index;
+        bool recalled;
+    } cases[] = {{0.15f, 0, true}, {0.0f, 0, false}, {0.2f, 1, true}, {0.55f, 4, true},
+                 {1.0f, 9, true},  {1.7f, 9, false}, {0.05f, 0, true}};
+    for (const auto& c : cases) {
+        const int before = client->GetQueuedCommandCount();
+        scroller->UpdateToPos(c.position);
+        EXPECT_EQ(scroller->GetLastRecalledIndex(), c.index) << c.position;
+        EXPECT_EQ(client->GetQueuedCommandCount() - before, c.recalled ? 1 : 0) << c.position;
+    }
+
+    cFXLibraryScroller distortion(mOwner.get(), Unit(), eFXUnitDistortion, cFXGUIFontManager::Instance()->mStyles[0]);
+    EXPECT_TRUE(distortion.GetPresets().isEmpty());
 }
 
 TEST_F(FXScreensTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)

@@ -476,6 +476,14 @@ TEST_F(SceneManagerIntermediateClientTest, UpdatingARangeWithALockedRackSceneIsR
     const std::vector<std::pair<UWORD, UWORD>> range = {{16, 30}};
     EXPECT_EQ(mLockingRack->mUpdates, range);
     EXPECT_EQ(mLockingSurface->mUpdates, range);
+    // The runs of a range split by locked scenes, asked for back to back, all reach both managers in order.
+    mClient->UpdateScenes(0, 2, rackFilter, surfaceFilter);
+    mClient->UpdateScenes(5, 9, rackFilter, surfaceFilter);
+    mClient->UpdateScenes(40, 44, rackFilter, surfaceFilter);
+    Pump();
+    const std::vector<std::pair<UWORD, UWORD>> runs = {{16, 30}, {0, 2}, {5, 9}, {40, 44}};
+    EXPECT_EQ(mLockingRack->mUpdates, runs);
+    EXPECT_EQ(mLockingSurface->mUpdates, runs);
 }
 
 TEST_F(SceneManagerIntermediateClientTest, CueFileListFollowsTheReports)

@@ -1374,7 +1374,10 @@ FX_FAMILY_FACES = {
     "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
     "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
     "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
-    "Echo": (96, 74, 52, 255), "BB": (44, 58, 66, 255),
+    "Echo": (96, 74, 52, 255), "RotarySpeaker": (70, 50, 36, 255), "DeEsser": (36, 64, 84, 255),
+    "MultiBCompThree": (44, 52, 60, 255), "MultiBCompFour": (52, 44, 60, 255), "DynamicEQ": (30, 56, 64, 255),
+    "Distortion": (90, 30, 24, 255), "Transient": (60, 60, 30, 255), "BeatDelay": (34, 70, 56, 255),
+    "BucketBrigade": (78, 56, 30, 255), "TapeDelay": (64, 48, 40, 255),
 }
 
 
@@ -1400,58 +1403,6 @@ def fx_vu_frame(width, height, k, frames):
     c.line(cx, cy, cx + math.sin(a) * (r - 3), cy - math.cos(a) * (r - 3), (20, 20, 20, 255), 1.5)
     c.frame(0, 0, width, height, (90, 70, 50, 255), 1)
     return c.png()
-
-
-def fx_label(width, height, text):
-    """A caption of the bucket brigade's tempo section, light on nothing."""
-    c = Canvas(width, height)
-    c.centred_text(height / 2.0, text, (230, 230, 230, 255))
-    return c.png()
-
-
-def fx_vertical_switch(width, height, position, positions):
-    """A vertical lever switch with its lever at one of its positions, top first."""
-    c = Canvas(width, height, (30, 30, 32, 255))
-    c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
-    lever = max(6, height // (positions + 1))
-    y = 3 + (height - 6 - lever) * position // max(1, positions - 1)
-    c.rect(3, y, width - 3, y + lever, (210, 212, 216, 255))
-    return c.png()
-
-
-# The note values from the shortest to the longest, as the note and fraction
-# widgets name their pictures, and what each picture shows.
-FX_NOTE_FILES = ["A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8", "F-1-4t", "G-1-8dot", "H-1-4", "I-1-2t",
-                 "J-1-4dot", "K-1-2", "L-1t", "M-1-2dot", "N-1", "O-1dot"]
-FX_NOTE_LABELS = ["16T", "16", "8T", "16D", "8", "4T", "8D", "4", "2T", "4D", "2", "1T", "2D", "1", "1D"]
-
-
-def fx_note(width, height, index, fraction, disabled):
-    """One note value: a note head with its stem, or the value as a fraction."""
-    c = Canvas(width, height, (18, 20, 24, 255))
-    c.frame(0, 0, width, height, (110, 112, 116, 255), 1)
-    ink = (90, 90, 90, 255) if disabled else (240, 240, 240, 255)
-    label = FX_NOTE_LABELS[index]
-    if fraction:
-        c.centred_text(height / 2.0, "1-" + label if not label.startswith("1") else label, ink)
-    else:
-        head = 4 + index // 4
-        c.disc(width / 2.0 - 4, height / 2.0 + 6, head, ink)
-        c.line(width / 2.0 - 4 + head, height / 2.0 + 6, width / 2.0 - 4 + head, height / 2.0 - 22, ink, 1.5)
-        c.centred_text(height - 9, label, ink)
-    return c.png()
-
-
-def fx_note_set(folder):
-    out = []
-    disabled = set(range(7, 14))
-    for fraction, sub in ((False, "NoteControl/"), (True, "FractionControl/")):
-        out.append((folder + sub + "overlay.png", Canvas(48, 76, (255, 170, 40, 90)).png()))
-        for n, name in enumerate(FX_NOTE_FILES):
-            out.append((folder + sub + name + ".png", fx_note(48, 76, n, fraction, False)))
-            if n in disabled:
-                out.append((folder + sub + name[0] + "M" + name[1:] + ".png", fx_note(48, 76, n, fraction, True)))
-    return out
 
 
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
@@ -1675,33 +1626,183 @@ def fx_pictures():
             (echo + "VUCompoundBackground.png", fx_vu_bezel(126, 75))]
     out += [(echo + "VUMeter/VUMeter_%d.png" % k, fx_vu_frame(106, 47, k, 63)) for k in range(1, 64)]
 
-    bb = ":/FXIEchoAndDelay/BucketBrigade/"
-    out += fx_family(bb, "BB", "BBD", "BUCKET BRIGADE", logo="BucketBrigade_Logo.png",
-                     rear=("BucketBrigade_Rear.png", "BucketBrigade_Rear_02.png"),
-                     buttons=("BucketBrigadeFXUnitButton_OFF.png", "BucketBrigadeFXUnitButton_ON.png"),
-                     background="BucketBrigadeFXUnitBackground.png")
-    out += [(bb + "Label_L.png", fx_label(5, 7, "L")), (bb + "Label_R.png", fx_label(7, 7, "R")),
-            (bb + "Label_L_TAP.png", fx_label(33, 7, "L TAP")), (bb + "Label_R_TAP.png", fx_label(34, 7, "R TAP")),
-            (bb + "Label_TAP.png", fx_label(23, 7, "TAP")), (bb + "Label_ms.png", fx_label(18, 8, "MS")),
-            (bb + "Label_BPM.png", fx_label(26, 7, "BPM")), (bb + "Label_Fraction.png", fx_label(9, 12, "F")),
-            (bb + "Label_Note.png", fx_label(6, 14, "N"))]
-    out += fx_pot_set(bb, ("SmallRotaryOff.png", "SmallRotaryOn.png", "SmallRotaryPointer.png"), (44, 44),
-                      (36, 40, 44, 255))
-    out += fx_pot_set(bb, ("LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryPointer.png"), (52, 52),
-                      (120, 40, 30, 255))
-    out += [(bb + "SquareButtonOff.png", fx_switch(45, 29, "", False)),
-            (bb + "SquareButtonOn.png", fx_switch(45, 29, "", True)),
-            (bb + "VerticalSwitch2Up.png", fx_vertical_switch(30, 45, 0, 2)),
-            (bb + "VerticalSwitch2Down.png", fx_vertical_switch(30, 45, 1, 2)),
-            (bb + "VerticalSwitch3Up.png", fx_vertical_switch(30, 53, 0, 3)),
-            (bb + "VerticalSwitch3Mid.png", fx_vertical_switch(30, 53, 1, 3)),
-            (bb + "VerticalSwitch3Down.png", fx_vertical_switch(30, 53, 2, 3)),
-            (bb + "Screen.png", fx_value(71, 46, "normal")),
-            (bb + "ScreenOn.png", fx_value(71, 46, "active")),
-            (bb + "TapLEDOff.png", fx_led(18, 18, (255, 60, 40, 255), False)),
-            (bb + "TapLEDOn.png", fx_led(18, 18, (255, 60, 40, 255), True))]
-    out += fx_note_set(bb)
+    # The standard six of the later families; the distortion and the tape
+    # delay have no logo file.
+    for word, folder, short, long_name in (
+            ("RotarySpeaker", ":/FXImages/RotarySpeaker/", "ROTOR", "ROTARY SPEAKER"),
+            ("DeEsser", ":/FXImages/DeEsser/", "DE-ESS", "DE-ESSER"),
+            ("MultiBCompThree", ":/FXIMBCompDynEQ/MultiBandCompressor/", "MBC 3", "MULTIBAND COMP 3"),
+            ("MultiBCompFour", ":/FXIMBCompDynEQ/MultiBandCompressor/", "MBC 4", "MULTIBAND COMP 4"),
+            ("DynamicEQ", ":/FXIMBCompDynEQ/DynamicEQ/", "DYN EQ", "DYNAMIC EQ"),
+            ("Distortion", ":/FXIDistTrans/Distortion/", "DIST", "DISTORTION"),
+            ("Transient", ":/FXIDistTrans/TransientDesigner/", "TRANS", "TRANSIENT"),
+            ("BeatDelay", ":/FXIEchoAndDelay/BeatDelay/", "BEAT", "BEAT DELAY"),
+            ("BucketBrigade", ":/FXIEchoAndDelay/BucketBrigade/", "BBD", "BUCKET BRIGADE"),
+            ("TapeDelay", ":/FXIEchoAndDelay/TapeDelay/", "TAPE", "TAPE DELAY")):
+        logo = None if word in ("Distortion", "TapeDelay") else word + "_Logo.png"
+        out += fx_family(folder, word, short, long_name, logo=logo,
+                         rear=(word + "_Rear.png", word + "_Rear_02.png"),
+                         buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
+                         background=word + "FXUnitBackground.png")
+    out += fx_later_family_sets()
     return [(resource, resource[2:], data) for resource, data in out]
+
+
+def fx_label(width, height, text, lit=False):
+    """A printed label on a panel: its text on a dark strip."""
+    c = Canvas(width, height, (20, 20, 22, 255) if not lit else (60, 50, 20, 255))
+    text = "".join(ch for ch in text.upper() if ch in GLYPHS)
+    c.centred_text(height / 2.0, text[: max(1, (width - 4) // 6)], (235, 235, 235, 255))
+    return c.png()
+
+
+def fx_note(width, height, note, disabled):
+    """One note of a tap note control: its value written, greyed when too long for the tempo."""
+    c = Canvas(width, height, (24, 26, 30, 255))
+    c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
+    c.centred_text(height / 2.0, note[: max(1, (width - 4) // 6)],
+                   (110, 110, 110, 255) if disabled else (240, 240, 240, 255))
+    return c.png()
+
+
+def fx_later_family_sets():
+    """The own pictures of the rotary speaker, de-esser, multiband compressors, dynamic EQ,
+    distortion, transient designer and the beat and bucket-brigade delays."""
+    out = []
+    rs = ":/FXImages/RotarySpeaker/"
+    face = FX_FAMILY_FACES["RotarySpeaker"]
+    out += [(rs + "SpereationActive.png", fx_shade(120, 60)),
+            (rs + "SwitchOff.png", fx_toggle(30, 50, 0)), (rs + "SwitchOn.png", fx_toggle(30, 50, 1)),
+            (rs + "Switch50.png", fx_switch(46, 30, "50", False)), (rs + "Switch60.png", fx_switch(46, 30, "60", True)),
+            (rs + "TriSwitchOne.png", fx_switch(46, 30, "SLOW", True)),
+            (rs + "TriSwitchTwo.png", fx_switch(46, 30, "STOP", True)),
+            (rs + "TriSwitchThree.png", fx_switch(46, 30, "FAST", True)),
+            (rs + "LED_Off.png", fx_led(15, 15, (250, 60, 40, 255), False)),
+            (rs + "LED_On.png", fx_led(15, 15, (250, 60, 40, 255), True))]
+    out += fx_pot_set(rs, ("RS_Rotary.png", "RS_Rotary_ON.png", "RS_Rotary_Pointer.png"), (56, 56), face)
+
+    de = ":/FXImages/DeEsser/"
+    out += [(de + "Button_Off.png", fx_switch(51, 37, "", False)), (de + "Button_On.png", fx_switch(51, 37, "", True)),
+            (de + "Listen_Off.png", fx_switch(51, 37, "LISTEN", False)),
+            (de + "Listen_On.png", fx_switch(51, 37, "LISTEN", True, colour=(240, 200, 40, 255))),
+            (de + "LED_OFF.png", fx_meter(12, 90, False)), (de + "LED_ON.png", fx_meter(12, 90, True))]
+    out += fx_pointer_file(de + "Pointer.png", (50, 50))
+    for colour, rgb in (("Red", (150, 40, 36, 255)), ("Green", (40, 120, 60, 255)), ("Black", (30, 30, 32, 255))):
+        out += [(de + colour + "_Rotary_Off.png", fx_pot_base(50, 50, rgb, False)),
+                (de + colour + "_Rotary_On.png", fx_pot_base(50, 50, rgb, True))]
+
+    mbc = ":/FXIMBCompDynEQ/MultiBandCompressor/"
+    out += [(mbc + "AttackRelPanelFade.png", fx_shade(180, 90)), (mbc + "BandPanelFade.png", fx_shade(180, 200))]
+    for band in ("HF", "HM", "LF", "LM", "MF"):
+        out.append((mbc + band + "AttackBox.png", fx_label(90, 40, band + " ATTACK")))
+    out += [(mbc + "LargeGraphBackground.png", fx_value(500, 160, "normal")),
+            (mbc + "MultiBCompGreyButton.png", fx_switch(60, 30, "", False)),
+            (mbc + "MultiBCompGreenButton.png", fx_switch(60, 30, "", True)),
+            (mbc + "MultiBCompRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
+            (mbc + "MultiBCompPFLButtonOff.png", fx_switch(50, 30, "PFL", False)),
+            (mbc + "MultiBCompPFLButtonOn.png", fx_switch(50, 30, "PFL", True, colour=(240, 200, 40, 255))),
+            (mbc + "MultiBCompInButtonOff.png", fx_switch(50, 30, "IN", False)),
+            (mbc + "MultiBCompInButtonOn.png", fx_switch(50, 30, "IN", True)),
+            (mbc + "LinkButtonOff.png", fx_switch(60, 30, "LINK", False)),
+            (mbc + "LinkButtonOn.png", fx_switch(60, 30, "LINK", True)),
+            (mbc + "RelativeButtonOff.png", fx_switch(60, 30, "REL", False)),
+            (mbc + "RelativeButtonOn.png", fx_switch(60, 30, "REL", True))]
+    for name, size in (("FrequencyTFTControl", (80, 40)), ("SmallTFTControl", (60, 30)),
+                       ("ThresholdTFTControl", (60, 60)), ("TrimTFTControl", (70, 36))):
+        out += [(mbc + name + ".png", fx_value(size[0], size[1], "normal")),
+                (mbc + name + "Active.png", fx_value(size[0], size[1], "active"))]
+    out += [(mbc + "AttackRelTFTControl.png", fx_value(70, 36, "normal")),
+            (mbc + "AttackRelTFTControlActive.png", fx_value(70, 36, "active")),
+            (mbc + "AttackRelTFTControlDisabled.png", fx_value(70, 36, "disabled"))]
+
+    deq = ":/FXIMBCompDynEQ/DynamicEQ/"
+    face = FX_FAMILY_FACES["DynamicEQ"]
+    out += [(deq + "Fade.png", fx_shade(200, 120)), (deq + "Pot/Marks.png", fx_pointer(60, 60, grating=True)),
+            (deq + "LargeGraphBackground.png", fx_value(500, 160, "normal")),
+            (deq + "DynEQGreyButton.png", fx_switch(60, 30, "", False)),
+            (deq + "DynEQGreenButton.png", fx_switch(60, 30, "", True)),
+            (deq + "DynEQRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
+            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "IN", False)),
+            (deq + "DynEQInButtonOn.png", fx_switch(50, 30, "IN", True)),
+            (deq + "ReleaseButtonUp.png", fx_switch(60, 30, "REL", False)),
+            (deq + "ReleaseButtonDown.png", fx_switch(60, 30, "REL", True)),
+            (deq + "Above.png", fx_switch(60, 30, "ABOVE", True)), (deq + "Below.png", fx_switch(60, 30, "BELOW", True)),
+            (deq + "Pot/Base_Off.png", fx_pot_base(56, 56, face, False)),
+            (deq + "Pot/Base_On.png", fx_pot_base(56, 56, face, True))]
+    out += fx_pointer_file(deq + "Pot/AffinePointer.png", (56, 56))
+    for sub, size in (("", (80, 40)), ("Small/", (60, 30)), ("Square/", (60, 60))):
+        out += [(deq + sub + "TFTControl.png", fx_value(size[0], size[1], "normal")),
+                (deq + sub + "TFTControlActive.png", fx_value(size[0], size[1], "active"))]
+
+    dist = ":/FXIDistTrans/Distortion/"
+    out += [(dist + "Button_Off.png", fx_switch(51, 37, "", False)), (dist + "Button_On.png", fx_switch(51, 37, "", True)),
+            (dist + "Red_Rotary_Off.png", fx_pot_base(56, 56, (150, 40, 36, 255), False)),
+            (dist + "Red_Rotary_On.png", fx_pot_base(56, 56, (150, 40, 36, 255), True))]
+    out += fx_pointer_file(dist + "Pointer.png", (56, 56))
+
+    tr = ":/FXIDistTrans/TransientDesigner/"
+    face = FX_FAMILY_FACES["Transient"]
+    out += [(tr + "ShadowAlpha.png", fx_shade(200, 120)),
+            (tr + "Switch_Green_Up.png", fx_switch(40, 30, "", False)),
+            (tr + "Switch_Green_Down.png", fx_switch(40, 30, "", True)),
+            (tr + "Switch_Yellow_Up.png", fx_switch(40, 30, "", False, colour=(240, 200, 40, 255))),
+            (tr + "Switch_Yellow_Down.png", fx_switch(40, 30, "", True, colour=(240, 200, 40, 255))),
+            (tr + "Toggle_Switch_Down.png", fx_toggle(24, 44, 1)), (tr + "Toggle_Switch_Up.png", fx_toggle(24, 44, 0)),
+            (tr + "Led_Red_Off.png", fx_led(14, 14, (230, 40, 30, 255), False)),
+            (tr + "Led_Red_On.png", fx_led(14, 14, (230, 40, 30, 255), True)),
+            (tr + "Led_Green_Off.png", fx_led(14, 14, (60, 220, 80, 255), False)),
+            (tr + "Led_Green_On.png", fx_led(14, 14, (60, 220, 80, 255), True)),
+            (tr + "Led_Yellow_On.png", fx_led(14, 14, (240, 210, 40, 255), True)),
+            (tr + "Led_Orange_On.png", fx_led(14, 14, (250, 140, 30, 255), True))]
+    out += fx_pot_set(tr, ("Large_Rotary_Off.png", "Large_Rotary_On.png", "Large_Rotary_Pointer.png"), (64, 64), face)
+    out += fx_pot_set(tr, ("Small_Rotary_Off.png", "Small_Rotary_On.png", "Small_Rotary_Pointer.png"), (40, 40), face)
+
+    # The note's denominator: T a triplet, a dot a dotted note.
+    notes = ("16T", "16", "8T", "16.", "8", "4T", "8.", "4", "2T", "4.", "2", "1T", "2.", "1", "1.")
+    normal = ("A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8", "F-1-4t", "G-1-8dot", "H-1-4", "I-1-2t",
+              "J-1-4dot", "K-1-2", "L-1t", "M-1-2dot", "N-1", "O-1dot")
+    greyed = normal[:7] + ("HM-1-4", "IM-1-2t", "JM-1-4dot", "KM-1-2", "LM-1t", "MM-1-2dot", "NM-1", "O-1dot")
+    for folder, word in ((":/FXIEchoAndDelay/BeatDelay/", "BeatDelay"), (":/FXIEchoAndDelay/BucketBrigade/",
+                                                                          "BucketBrigade")):
+        face = FX_FAMILY_FACES[word]
+        for label in ("L", "R", "L_TAP", "R_TAP", "TAP", "Fraction", "Note") + (("ms", "BPM") if word == "BucketBrigade"
+                                                                                 else ()):
+            out.append((folder + "Label_" + label + ".png", fx_label(60, 16, label.replace("_", " "))))
+        out += [(folder + "TapLEDOff.png", fx_led(14, 14, (250, 60, 40, 255), False)),
+                (folder + "TapLEDOn.png", fx_led(14, 14, (250, 60, 40, 255), True))]
+        # The bucket brigade's note widgets stand 48 x 76 on its screen.
+        nw, nh = (48, 76) if word == "BucketBrigade" else (60, 40)
+        for sub in ("NoteControl/", "FractionControl/"):
+            out.append((folder + sub + "overlay.png", fx_shade(nw, nh)))
+            for n in range(15):
+                out.append((folder + sub + normal[n] + ".png", fx_note(nw, nh, notes[n], False)))
+                if greyed[n] != normal[n]:
+                    out.append((folder + sub + greyed[n] + ".png", fx_note(nw, nh, notes[n], True)))
+    bd = ":/FXIEchoAndDelay/BeatDelay/"
+    face = FX_FAMILY_FACES["BeatDelay"]
+    out += [(bd + "LinkButtonOff.png", fx_switch(60, 30, "LINK", False)),
+            (bd + "LinkButtonOn.png", fx_switch(60, 30, "LINK", True)),
+            (bd + "ScatterButtonOff.png", fx_switch(60, 30, "SCATTER", False)),
+            (bd + "ScatterButtonOn.png", fx_switch(60, 30, "SCATTER", True)),
+            (bd + "SwitchVerticalDown.png", fx_toggle(24, 44, 1)), (bd + "SwitchVerticalUp.png", fx_toggle(24, 44, 0)),
+            (bd + "TapScreenOff.png", fx_value(90, 50, "normal")), (bd + "TapScreenOn.png", fx_value(90, 50, "active"))]
+    out += fx_pot_set(bd, ("RotaryOff.png", "RotaryOn.png", "RotaryPointer.png"), (50, 50), face)
+    bb = ":/FXIEchoAndDelay/BucketBrigade/"
+    face = FX_FAMILY_FACES["BucketBrigade"]
+    out += [(bb + "SquareButtonOff.png", fx_switch(40, 40, "", False)),
+            (bb + "SquareButtonOn.png", fx_switch(40, 40, "", True)),
+            (bb + "VerticalSwitch2Up.png", fx_toggle(24, 44, 0)), (bb + "VerticalSwitch2Down.png", fx_toggle(24, 44, 1)),
+            (bb + "VerticalSwitch3Up.png", fx_toggle(24, 60, 0)),
+            (bb + "VerticalSwitch3Mid.png", fx_switch(24, 60, "", True)),
+            (bb + "VerticalSwitch3Down.png", fx_toggle(24, 60, 1)),
+            (bb + "Screen.png", fx_value(90, 50, "normal")), (bb + "ScreenOn.png", fx_value(90, 50, "active"))]
+    out += fx_pot_set(bb, ("SmallRotaryOff.png", "SmallRotaryOn.png", "SmallRotaryPointer.png"), (40, 40), face)
+    out += fx_pot_set(bb, ("LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryPointer.png"), (60, 60), face)
+    return out
+
+
+def fx_pointer_file(path, size):
+    return [(path, fx_pointer(size[0], size[1]))]
 
 
 def write_if_changed(path, data):

@@ -448,3 +448,15 @@ void cApplication::WriteSurfaceHostNameToFile()
     file.flush();
     file.close();
 }
+
+QStringList cApplication::GetTouchScreenRemoteConnectedHostAddresses() const
+{
+    QStringList addresses;
+    if (!mRemoteConnectionManager)
+        return addresses;
+    for (const std::string& host :
+         {mRemoteConnectionManager->GetStageBoxHostName(), mRemoteConnectionManager->GetSurfaceHostName()})
+        if (!host.empty())
+            addresses << QString::fromStdString(host);
+    return addresses;
+}

@@ -116,6 +116,7 @@ public:
     }
     QByteArray GetTouchScreenTargetSurfaceHostName() const override { return QByteArray(mTargetSurfaceHostName); }
     void SetTouchScreenTargetSurfaceHostName(const char* hostName) override { SetTargetSurfaceHostName(hostName); }
+    QStringList GetTouchScreenRemoteConnectedHostAddresses() const override;
 
     QWidget* GetProcessingUserInterfaceDialog();
     QWidget* GetSettingsUserInterfaceDialog() { return GetProcessingUserInterfaceDialog(); }

@@ -5,6 +5,7 @@
 // application registers itself once built and clears the registration as it
 // goes; forms find none before and after. GUI thread.
 #include <QString>
+#include <QStringList>
 
 class cUSBHotPlugFileManager;
 class cUserInterfaceDialog;
@@ -20,6 +21,10 @@ public:
     virtual QByteArray GetTouchScreenTargetSurfaceHostName() const = 0;
     // Stores the target surface and asks for a shut-down with restart.
     virtual void SetTouchScreenTargetSurfaceHostName(const char* hostName) = 0;
+    // The host addresses of the unit the editor is connected to (its mix rack
+    // and its surface), so that lists of other units can leave it out; none
+    // while unconnected.
+    virtual QStringList GetTouchScreenRemoteConnectedHostAddresses() const { return {}; }
 
     static void Register(cTouchScreenApplicationServices* services);
     // Null while no application is registered.

@@ -125,6 +125,8 @@ void cSceneManagerIntermediateData::ActionTick()
         mFindRetryTicks = 0;
         SeekObject((mUnitPrefix + mSceneManagerName).c_str());
     }
+    // Any other wait that ended without the header chain leaves a waiting run for the next tick.
+    SendQueuedUpdate();
     if (mState == STATE_IDLE || ++mAnswerTicks < kAnswerTimeoutTicks)
         return;
     const int state = mState;
@@ -278,6 +280,7 @@ void cSceneManagerIntermediateData::NextHeader()
     }
     mState = STATE_IDLE;
     mParent->GotAllHeaders(mTarget);
+    SendQueuedUpdate();
 }
 
 void cSceneManagerIntermediateData::ResumeHeaderChain()

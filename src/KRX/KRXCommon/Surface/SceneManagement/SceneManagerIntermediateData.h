@@ -123,8 +123,11 @@ protected:
     void SceneDoesNotExist();
     void AddingObjectBusyStatusChanged(cQZNetMessage& message);
 
-    // The chain step: fetch the lowest marked header, or report all headers in.
+    // The chain step: fetch the lowest marked header, or report all headers in
+    // and go on with a range update that waited.
     void NextHeader();
+    // Sends the oldest waiting range update while idle; none in the base.
+    virtual void SendQueuedUpdate() {}
     void SetMark(UWORD scene, bool mark);
     // The chain step, only when a header is marked.
     void ResumeHeaderChain();

@@ -10,6 +10,8 @@
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <deque>
+
 template <class tScene, class tFilter>
 class cTypedSceneManagerIntermediateData : public cSceneManagerIntermediateData
 {
@@ -114,6 +116,9 @@ public:
         SendToManager();
     }
 
+    // A range split by locked scenes comes as several runs back to back, and
+    // the manager takes one at a time: a run asked for while another is
+    // awaited waits its turn and goes out once the proxy is idle again.
     void UpdateScenes(UWORD start, UWORD end, const tFilter& filter)
     {
         cSyscallPollLocker lock;
@@ -121,8 +126,49 @@ public:
             QZ_ERROR("%s UpdateScenes called with StartSceneNumber %d, EndSceneNumber %d", mUnitWord, start, end);
             return;
         }
-        if (!CheckState(STATE_IDLE, false) || !mFound)
+        if (!mFound)
             return;
+        if (mState != STATE_IDLE || !mQueuedUpdates.empty()) {
+            if (mQueuedUpdates.size() >= kMaxQueuedUpdates) {
+                QZ_ERROR("%s UpdateScenes %d to %d refused: %d runs already waiting", mUnitWord, start, end,
+                         int(mQueuedUpdates.size()));
+                return;
+            }
+            mQueuedUpdates.push_back({start, end, filter});
+            return;
+        }
+        SendUpdate(start, end, filter);
+    }
+
+    int GetQueuedUpdateCount() const
+    {
+        cSyscallPollLocker lock;
+        return int(mQueuedUpdates.size());
+    }
+
+    // At most every other scene a run of its own.
+    static constexpr size_t kMaxQueuedUpdates = SceneNumbers::kNumberOfScenes / 2;
+
+protected:
+    void SendQueuedUpdate() override
+    {
+        if (mState != STATE_IDLE || !mFound || mQueuedUpdates.empty())
+            return;
+        const sQueuedUpdate next = mQueuedUpdates.front();
+        mQueuedUpdates.pop_front();
+        SendUpdate(next.mStart, next.mEnd, next.mFilter);
+    }
+
+private:
+    struct sQueuedUpdate
+    {
+        UWORD mStart;
+        UWORD mEnd;
+        tFilter mFilter;
+    };
+
+    void SendUpdate(UWORD start, UWORD end, const tFilter& filter)
+    {
         Address(M_SCENE_UPDATE_SCENES, static_cast<UWORD>(filter.GetMessageLength() + 4));
         mMessage.SetDataBufferUWORD(start, 0);
         mMessage.SetDataBufferUWORD(end, 2);
@@ -139,6 +185,9 @@ public:
         SendToManager();
     }
 
+    std::deque<sQueuedUpdate> mQueuedUpdates;
+
+public:
     tScene& GetScene() { return mReceivedScene; }
     tFilter& GetRecallFilter() { return mReceivedFilter; }
 

@@ -9,13 +9,14 @@
 // FXI_SWITCH(name, up0, down0, up1, down1)      a two-state switch
 // FXI_PAGE_SWITCH(name, up, down, disabled)     a one-state switch with its own disabled file
 // FXI_COMPOSED_SWITCH(name)                     the gated reverb's three-LED switch
-// FXI_SWITCH3(name, state0, state1, state2)     a three-state switch, one file per state
-// FXI_NOTES(name, folder)                       a tap note widget's 15 notes in folder, its overlay
 // FXI_VALUE(name, normal, active, inactive)
 // FXI_METER(name, unlit, lit)
 // FXI_LED(name, off, on)
 // FXI_PULSE(name, off, on, steps)
 // FXI_VU(name, prefix, count)                   VU frames prefix_1.png to prefix_<count>.png
+// FXI_SWITCH3(name, state0, state1, state2)     a three-state switch, each state one picture
+// FXI_MULTI_LED(name, file0, level0, ... file3, level3)  a four-image LED by level thresholds
+// FXI_NOTES(name, folder)                       a tap note set: 15 notes, their disabled looks, "overlay.png"
 // The row macros are undefined again at the end.
 
 #define FXI_NULL ":/FXImages/Null/"
@@ -32,7 +33,6 @@
 #define FXI_VS ":/FXImages/VocalShift/"
 #define FXI_PD ":/FXImages/PitchDoubler/"
 #define FXI_ECHO ":/FXIEchoAndDelay/Echo/"
-#define FXI_BB ":/FXIEchoAndDelay/BucketBrigade/"
 
 FXI_IMAGE(GetNullUnitLogo, FXI_NULL "Null_Logo.png")
 FXI_IMAGE(GetNullUnitLabelOn, FXI_NULL "Null_ON.png")
@@ -238,35 +238,121 @@ FXI_POT(GetEchoLargeAffinePot, FXI_ECHO "LargeRotaryOff.png", FXI_ECHO "LargeRot
 FXI_METER(GetEchoLEDMeterImages, FXI_ECHO "LEDOff.png", FXI_ECHO "LEDOn.png")
 FXI_VU(GetEchoVUImages, FXI_ECHO "VUMeter/VUMeter", 63)
 
-FXI_IMAGE(GetBucketBrigadeLogo, FXI_BB "BucketBrigade_Logo.png")
-FXI_IMAGE(GetBucketBrigadeBackpanelSystemFXBackground, FXI_BB "BucketBrigade_Rear.png")
-FXI_IMAGE(GetBucketBrigadeBackpanelInsertFXBackground, FXI_BB "BucketBrigade_Rear_02.png")
-FXI_IMAGE(GetBucketBrigadeButtonOFF, FXI_BB "BucketBrigadeFXUnitButton_OFF.png")
-FXI_IMAGE(GetBucketBrigadeButtonON, FXI_BB "BucketBrigadeFXUnitButton_ON.png")
-FXI_IMAGE(GetBucketBrigadeFXUnitBackground, FXI_BB "BucketBrigadeFXUnitBackground.png")
-FXI_IMAGE(GetBucketBrigadeLabel_L, FXI_BB "Label_L.png")
-FXI_IMAGE(GetBucketBrigadeLabel_R, FXI_BB "Label_R.png")
-FXI_IMAGE(GetBucketBrigadeLabel_L_TAP, FXI_BB "Label_L_TAP.png")
-FXI_IMAGE(GetBucketBrigadeLabel_R_TAP, FXI_BB "Label_R_TAP.png")
-FXI_IMAGE(GetBucketBrigadeLabel_TAP, FXI_BB "Label_TAP.png")
-FXI_IMAGE(GetBucketBrigadeLabel_ms, FXI_BB "Label_ms.png")
-FXI_IMAGE(GetBucketBrigadeLabel_BPM, FXI_BB "Label_BPM.png")
-FXI_IMAGE(GetBucketBrigadeLabel_Fraction, FXI_BB "Label_Fraction.png")
-FXI_IMAGE(GetBucketBrigadeLabel_Note, FXI_BB "Label_Note.png")
-FXI_SWITCH(GetBucketBrigadeSquareSwitch, FXI_BB "SquareButtonOff.png", FXI_BB "SquareButtonOff.png",
-           FXI_BB "SquareButtonOn.png", FXI_BB "SquareButtonOn.png")
-FXI_SWITCH(GetBucketBrigadeVerticalTwoSwitch, FXI_BB "VerticalSwitch2Up.png", FXI_BB "VerticalSwitch2Up.png",
-           FXI_BB "VerticalSwitch2Down.png", FXI_BB "VerticalSwitch2Down.png")
-FXI_SWITCH3(GetBucketBrigadeVerticalThreeSwitch, FXI_BB "VerticalSwitch3Up.png", FXI_BB "VerticalSwitch3Mid.png",
-            FXI_BB "VerticalSwitch3Down.png")
-FXI_POT(GetBucketBrigadeSmallTFTControlAffinePot, FXI_BB "SmallRotaryOff.png", FXI_BB "SmallRotaryOn.png",
-        FXI_BB "SmallRotaryOff.png", FXI_BB "SmallRotaryPointer.png", 135, 225, 0, 0, 2)
-FXI_POT(GetBucketBrigadeLargeTFTControlAffinePot, FXI_BB "LargeRotaryOff.png", FXI_BB "LargeRotaryOn.png",
-        FXI_BB "LargeRotaryOff.png", FXI_BB "LargeRotaryPointer.png", 135, 225, 0, 0, 2)
-FXI_VALUE(GetBucketBrigadeTapImages, FXI_BB "Screen.png", FXI_BB "ScreenOn.png", FXI_BB "Screen.png")
-FXI_METER(GetBucketBrigadeMeterImages, FXI_BB "TapLEDOff.png", FXI_BB "TapLEDOn.png")
-FXI_NOTES(GetBucketBrigadeNoteImages, FXI_BB "NoteControl/")
-FXI_NOTES(GetBucketBrigadeFractionImages, FXI_BB "FractionControl/")
+// The standard six of the later families: logo, system and insert back
+// panels, rack button off and on, front panel background. The distortion's
+// and the tape delay's logos have no file and come out empty.
+#define FXI_STANDARD_FAMILY(W, FOLDER)                                                                             \
+    FXI_IMAGE(Get##W##Logo, FOLDER #W "_Logo.png")                                                                  \
+    FXI_IMAGE(Get##W##BackpanelSystemFXBackground, FOLDER #W "_Rear.png")                                           \
+    FXI_IMAGE(Get##W##BackpanelInsertFXBackground, FOLDER #W "_Rear_02.png")                                        \
+    FXI_IMAGE(Get##W##ButtonOFF, FOLDER #W "FXUnitButton_OFF.png")                                                  \
+    FXI_IMAGE(Get##W##ButtonON, FOLDER #W "FXUnitButton_ON.png")                                                    \
+    FXI_IMAGE(Get##W##FXUnitBackground, FOLDER #W "FXUnitBackground.png")
+FXI_STANDARD_FAMILY(RotarySpeaker, ":/FXImages/RotarySpeaker/")
+FXI_STANDARD_FAMILY(DeEsser, ":/FXImages/DeEsser/")
+FXI_STANDARD_FAMILY(MultiBCompThree, ":/FXIMBCompDynEQ/MultiBandCompressor/")
+FXI_STANDARD_FAMILY(MultiBCompFour, ":/FXIMBCompDynEQ/MultiBandCompressor/")
+FXI_STANDARD_FAMILY(DynamicEQ, ":/FXIMBCompDynEQ/DynamicEQ/")
+FXI_STANDARD_FAMILY(Distortion, ":/FXIDistTrans/Distortion/")
+FXI_STANDARD_FAMILY(Transient, ":/FXIDistTrans/TransientDesigner/")
+FXI_STANDARD_FAMILY(BeatDelay, ":/FXIEchoAndDelay/BeatDelay/")
+FXI_STANDARD_FAMILY(BucketBrigade, ":/FXIEchoAndDelay/BucketBrigade/")
+FXI_STANDARD_FAMILY(TapeDelay, ":/FXIEchoAndDelay/TapeDelay/")
+#undef FXI_STANDARD_FAMILY
+
+// The later families' own pictures and sets.
+FXI_IMAGE(GetRotarySpeakerSeperationActiveImage, ":/FXImages/RotarySpeaker/SpereationActive.png")
+FXI_IMAGE(GetMBCAttackRelPanelFade, ":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelPanelFade.png")
+FXI_IMAGE(GetMBCBandPanelFade, ":/FXIMBCompDynEQ/MultiBandCompressor/BandPanelFade.png")
+FXI_IMAGE(GetMultiBCompHFAttackBox, ":/FXIMBCompDynEQ/MultiBandCompressor/HFAttackBox.png")
+FXI_IMAGE(GetMultiBCompHMAttackBox, ":/FXIMBCompDynEQ/MultiBandCompressor/HMAttackBox.png")
+FXI_IMAGE(GetMultiBCompLFAttackBox, ":/FXIMBCompDynEQ/MultiBandCompressor/LFAttackBox.png")
+FXI_IMAGE(GetMultiBCompLMAttackBox, ":/FXIMBCompDynEQ/MultiBandCompressor/LMAttackBox.png")
+FXI_IMAGE(GetMultiBCompMFAttackBox, ":/FXIMBCompDynEQ/MultiBandCompressor/MFAttackBox.png")
+FXI_IMAGE(GetMultiBCompLargeGraphBackground, ":/FXIMBCompDynEQ/MultiBandCompressor/LargeGraphBackground.png")
+FXI_IMAGE(GetDynamicEQPanelFade, ":/FXIMBCompDynEQ/DynamicEQ/Fade.png")
+FXI_IMAGE(GetDynamicEQPotMarks, ":/FXIMBCompDynEQ/DynamicEQ/Pot/Marks.png")
+FXI_IMAGE(GetDynamicEQLargeGraphBackground, ":/FXIMBCompDynEQ/DynamicEQ/LargeGraphBackground.png")
+FXI_IMAGE(GetTransientPanelFade, ":/FXIDistTrans/TransientDesigner/ShadowAlpha.png")
+FXI_IMAGE(GetBeatDelayLabel_L, ":/FXIEchoAndDelay/BeatDelay/Label_L.png")
+FXI_IMAGE(GetBeatDelayLabel_R, ":/FXIEchoAndDelay/BeatDelay/Label_R.png")
+FXI_IMAGE(GetBeatDelayLabel_L_TAP, ":/FXIEchoAndDelay/BeatDelay/Label_L_TAP.png")
+FXI_IMAGE(GetBeatDelayLabel_R_TAP, ":/FXIEchoAndDelay/BeatDelay/Label_R_TAP.png")
+FXI_IMAGE(GetBeatDelayLabel_TAP, ":/FXIEchoAndDelay/BeatDelay/Label_TAP.png")
+FXI_IMAGE(GetBeatDelayLabel_Fraction, ":/FXIEchoAndDelay/BeatDelay/Label_Fraction.png")
+FXI_IMAGE(GetBeatDelayLabel_Note, ":/FXIEchoAndDelay/BeatDelay/Label_Note.png")
+FXI_IMAGE(GetBucketBrigadeLabel_L, ":/FXIEchoAndDelay/BucketBrigade/Label_L.png")
+FXI_IMAGE(GetBucketBrigadeLabel_R, ":/FXIEchoAndDelay/BucketBrigade/Label_R.png")
+FXI_IMAGE(GetBucketBrigadeLabel_L_TAP, ":/FXIEchoAndDelay/BucketBrigade/Label_L_TAP.png")
+FXI_IMAGE(GetBucketBrigadeLabel_R_TAP, ":/FXIEchoAndDelay/BucketBrigade/Label_R_TAP.png")
+FXI_IMAGE(GetBucketBrigadeLabel_TAP, ":/FXIEchoAndDelay/BucketBrigade/Label_TAP.png")
+FXI_IMAGE(GetBucketBrigadeLabel_ms, ":/FXIEchoAndDelay/BucketBrigade/Label_ms.png")
+FXI_IMAGE(GetBucketBrigadeLabel_BPM, ":/FXIEchoAndDelay/BucketBrigade/Label_BPM.png")
+FXI_IMAGE(GetBucketBrigadeLabel_Fraction, ":/FXIEchoAndDelay/BucketBrigade/Label_Fraction.png")
+FXI_IMAGE(GetBucketBrigadeLabel_Note, ":/FXIEchoAndDelay/BucketBrigade/Label_Note.png")
+FXI_SWITCH(GetRotarySpeakerOnOffSwitch, ":/FXImages/RotarySpeaker/SwitchOff.png", ":/FXImages/RotarySpeaker/SwitchOff.png", ":/FXImages/RotarySpeaker/SwitchOn.png", ":/FXImages/RotarySpeaker/SwitchOn.png")
+FXI_SWITCH(GetRotarySpeakerCurrentSwitch, ":/FXImages/RotarySpeaker/Switch50.png", ":/FXImages/RotarySpeaker/Switch50.png", ":/FXImages/RotarySpeaker/Switch60.png", ":/FXImages/RotarySpeaker/Switch60.png")
+FXI_SWITCH3(GetRotarySpeakerThreeStateSwitch, ":/FXImages/RotarySpeaker/TriSwitchOne.png", ":/FXImages/RotarySpeaker/TriSwitchTwo.png", ":/FXImages/RotarySpeaker/TriSwitchThree.png")
+FXI_SWITCH(GetDeEsserSwitch, ":/FXImages/DeEsser/Button_Off.png", ":/FXImages/DeEsser/Button_Off.png", ":/FXImages/DeEsser/Button_On.png", ":/FXImages/DeEsser/Button_On.png")
+FXI_SWITCH(GetDeEsserListenSwitch, ":/FXImages/DeEsser/Listen_Off.png", ":/FXImages/DeEsser/Listen_Off.png", ":/FXImages/DeEsser/Listen_On.png", ":/FXImages/DeEsser/Listen_On.png")
+// One state: grey up, green while pressed.
+FXI_PAGE_SWITCH(GetMBCGreyGreenMomentrySwitch, ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png")
+// Two states that look alike: the knee switch shows its state by its label.
+FXI_SWITCH(GetMBCGreyGreenLatchingSwitch, ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png")
+FXI_SWITCH(GetMBCGreyRedLatchingSwitch, ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompRedButton.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompRedButton.png")
+FXI_SWITCH(GetMBCPFLSwitch, ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOn.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOn.png")
+FXI_SWITCH(GetMBCInSwitch, ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOn.png", ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOn.png")
+FXI_SWITCH(GetMBCLinkSwitch, ":/FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOn.png", ":/FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOn.png")
+FXI_SWITCH(GetMBCRelativeSwitch, ":/FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOff.png", ":/FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOn.png", ":/FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOn.png")
+FXI_SWITCH(GetDynamicEQGreySwitch, ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png")
+FXI_SWITCH(GetDynamicEQGreyGreenSwitch, ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreenButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreenButton.png")
+FXI_SWITCH(GetDynamicEQGreyRedSwitch, ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQRedButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQRedButton.png")
+FXI_SWITCH(GetDynamicEQInSwitch, ":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOff.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOff.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOn.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOn.png")
+FXI_SWITCH(GetDynamicEQReleaseSwitch, ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonUp.png", ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonDown.png", ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonUp.png", ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonDown.png")
+FXI_SWITCH(GetDynamicEQAboveBelowSwitch, ":/FXIMBCompDynEQ/DynamicEQ/Above.png", ":/FXIMBCompDynEQ/DynamicEQ/Above.png", ":/FXIMBCompDynEQ/DynamicEQ/Below.png", ":/FXIMBCompDynEQ/DynamicEQ/Below.png")
+FXI_SWITCH(GetDistortionSwitch, ":/FXIDistTrans/Distortion/Button_Off.png", ":/FXIDistTrans/Distortion/Button_Off.png", ":/FXIDistTrans/Distortion/Button_On.png", ":/FXIDistTrans/Distortion/Button_On.png")
+FXI_SWITCH(GetTransientGreenSwitch, ":/FXIDistTrans/TransientDesigner/Switch_Green_Up.png", ":/FXIDistTrans/TransientDesigner/Switch_Green_Up.png", ":/FXIDistTrans/TransientDesigner/Switch_Green_Down.png", ":/FXIDistTrans/TransientDesigner/Switch_Green_Down.png")
+FXI_SWITCH(GetTransientYellowSwitch, ":/FXIDistTrans/TransientDesigner/Switch_Yellow_Up.png", ":/FXIDistTrans/TransientDesigner/Switch_Yellow_Up.png", ":/FXIDistTrans/TransientDesigner/Switch_Yellow_Down.png", ":/FXIDistTrans/TransientDesigner/Switch_Yellow_Down.png")
+FXI_SWITCH(GetTransientToggleSwitch, ":/FXIDistTrans/TransientDesigner/Toggle_Switch_Down.png", ":/FXIDistTrans/TransientDesigner/Toggle_Switch_Down.png", ":/FXIDistTrans/TransientDesigner/Toggle_Switch_Up.png", ":/FXIDistTrans/TransientDesigner/Toggle_Switch_Up.png")
+FXI_SWITCH(GetBeatDelayLinkSwitch, ":/FXIEchoAndDelay/BeatDelay/LinkButtonOff.png", ":/FXIEchoAndDelay/BeatDelay/LinkButtonOff.png", ":/FXIEchoAndDelay/BeatDelay/LinkButtonOn.png", ":/FXIEchoAndDelay/BeatDelay/LinkButtonOn.png")
+FXI_SWITCH(GetBeatDelayScatterSwitch, ":/FXIEchoAndDelay/BeatDelay/ScatterButtonOff.png", ":/FXIEchoAndDelay/BeatDelay/ScatterButtonOff.png", ":/FXIEchoAndDelay/BeatDelay/ScatterButtonOn.png", ":/FXIEchoAndDelay/BeatDelay/ScatterButtonOn.png")
+FXI_SWITCH(GetBeatDelayVerticalSwitch, ":/FXIEchoAndDelay/BeatDelay/SwitchVerticalDown.png", ":/FXIEchoAndDelay/BeatDelay/SwitchVerticalDown.png", ":/FXIEchoAndDelay/BeatDelay/SwitchVerticalUp.png", ":/FXIEchoAndDelay/BeatDelay/SwitchVerticalUp.png")
+FXI_SWITCH(GetBucketBrigadeSquareSwitch, ":/FXIEchoAndDelay/BucketBrigade/SquareButtonOff.png", ":/FXIEchoAndDelay/BucketBrigade/SquareButtonOff.png", ":/FXIEchoAndDelay/BucketBrigade/SquareButtonOn.png", ":/FXIEchoAndDelay/BucketBrigade/SquareButtonOn.png")
+FXI_SWITCH(GetBucketBrigadeVerticalTwoSwitch, ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch2Up.png", ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch2Up.png", ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch2Down.png", ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch2Down.png")
+FXI_SWITCH3(GetBucketBrigadeVerticalThreeSwitch, ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Up.png", ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Mid.png", ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Down.png")
+FXI_POT(GetRotarySpeakerAffinePot, ":/FXImages/RotarySpeaker/RS_Rotary.png", ":/FXImages/RotarySpeaker/RS_Rotary_ON.png", ":/FXImages/RotarySpeaker/RS_Rotary.png", ":/FXImages/RotarySpeaker/RS_Rotary_Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetDeEsserRedAffinePot, ":/FXImages/DeEsser/Red_Rotary_Off.png", ":/FXImages/DeEsser/Red_Rotary_On.png", ":/FXImages/DeEsser/Red_Rotary_Off.png", ":/FXImages/DeEsser/Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetDeEsserGreenAffinePot, ":/FXImages/DeEsser/Green_Rotary_Off.png", ":/FXImages/DeEsser/Green_Rotary_On.png", ":/FXImages/DeEsser/Green_Rotary_Off.png", ":/FXImages/DeEsser/Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetDeEsserBlackAffinePot, ":/FXImages/DeEsser/Black_Rotary_Off.png", ":/FXImages/DeEsser/Black_Rotary_On.png", ":/FXImages/DeEsser/Black_Rotary_Off.png", ":/FXImages/DeEsser/Pointer.png", 135, 225, 0, 0, 2)
+// 48 steps of 6 degrees.
+FXI_POT(GetDynamicEQTFTControlAffinePot, ":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_Off.png", ":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_On.png", ":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_Off.png", ":/FXIMBCompDynEQ/DynamicEQ/Pot/AffinePointer.png", 48, 216, 0, 0, 6)
+FXI_POT(GetDistortionRedAffinePot, ":/FXIDistTrans/Distortion/Red_Rotary_Off.png", ":/FXIDistTrans/Distortion/Red_Rotary_On.png", ":/FXIDistTrans/Distortion/Red_Rotary_Off.png", ":/FXIDistTrans/Distortion/Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetTransientLargeAffinePot, ":/FXIDistTrans/TransientDesigner/Large_Rotary_Off.png", ":/FXIDistTrans/TransientDesigner/Large_Rotary_On.png", ":/FXIDistTrans/TransientDesigner/Large_Rotary_Off.png", ":/FXIDistTrans/TransientDesigner/Large_Rotary_Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetTransientSmallAffinePot, ":/FXIDistTrans/TransientDesigner/Small_Rotary_Off.png", ":/FXIDistTrans/TransientDesigner/Small_Rotary_On.png", ":/FXIDistTrans/TransientDesigner/Small_Rotary_Off.png", ":/FXIDistTrans/TransientDesigner/Small_Rotary_Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetBeatDelayTFTControlAffinePot, ":/FXIEchoAndDelay/BeatDelay/RotaryOff.png", ":/FXIEchoAndDelay/BeatDelay/RotaryOn.png", ":/FXIEchoAndDelay/BeatDelay/RotaryOff.png", ":/FXIEchoAndDelay/BeatDelay/RotaryPointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetBucketBrigadeSmallTFTControlAffinePot, ":/FXIEchoAndDelay/BucketBrigade/SmallRotaryOff.png", ":/FXIEchoAndDelay/BucketBrigade/SmallRotaryOn.png", ":/FXIEchoAndDelay/BucketBrigade/SmallRotaryOff.png", ":/FXIEchoAndDelay/BucketBrigade/SmallRotaryPointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetBucketBrigadeLargeTFTControlAffinePot, ":/FXIEchoAndDelay/BucketBrigade/LargeRotaryOff.png", ":/FXIEchoAndDelay/BucketBrigade/LargeRotaryOn.png", ":/FXIEchoAndDelay/BucketBrigade/LargeRotaryOff.png", ":/FXIEchoAndDelay/BucketBrigade/LargeRotaryPointer.png", 135, 225, 0, 0, 2)
+FXI_VALUE(GetMBCFrequencyTFTControlImages, ":/FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControl.png", ":/FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControlActive.png", ":/FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControl.png")
+FXI_VALUE(GetMBCSmallTFTControlImages, ":/FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControl.png", ":/FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControlActive.png", ":/FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControl.png")
+FXI_VALUE(GetMBCSquareTFTControlImages, ":/FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControl.png", ":/FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControlActive.png", ":/FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControl.png")
+FXI_VALUE(GetMBCAttackRelTFTControlImages, ":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControl.png", ":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControlActive.png", ":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControlDisabled.png")
+FXI_VALUE(GetMBCTrimTFTControlImages, ":/FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControl.png", ":/FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControlActive.png", ":/FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControl.png")
+FXI_VALUE(GetDynamicEQTFTControlImages, ":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png", ":/FXIMBCompDynEQ/DynamicEQ/TFTControlActive.png", ":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png")
+FXI_VALUE(GetDynamicEQSmallTFTControlImages, ":/FXIMBCompDynEQ/DynamicEQ/Small/TFTControl.png", ":/FXIMBCompDynEQ/DynamicEQ/Small/TFTControlActive.png", ":/FXIMBCompDynEQ/DynamicEQ/Small/TFTControl.png")
+FXI_VALUE(GetDynamicEQSquareTFTControlImages, ":/FXIMBCompDynEQ/DynamicEQ/Square/TFTControl.png", ":/FXIMBCompDynEQ/DynamicEQ/Square/TFTControlActive.png", ":/FXIMBCompDynEQ/DynamicEQ/Square/TFTControl.png")
+FXI_VALUE(GetBeatDelayTapImages, ":/FXIEchoAndDelay/BeatDelay/TapScreenOff.png", ":/FXIEchoAndDelay/BeatDelay/TapScreenOn.png", ":/FXIEchoAndDelay/BeatDelay/TapScreenOff.png")
+FXI_VALUE(GetBucketBrigadeTapImages, ":/FXIEchoAndDelay/BucketBrigade/Screen.png", ":/FXIEchoAndDelay/BucketBrigade/ScreenOn.png", ":/FXIEchoAndDelay/BucketBrigade/Screen.png")
+FXI_METER(GetDeEsserMeterImages, ":/FXImages/DeEsser/LED_OFF.png", ":/FXImages/DeEsser/LED_ON.png")
+FXI_METER(GetTransientMeterImages, ":/FXIDistTrans/TransientDesigner/Led_Red_Off.png", ":/FXIDistTrans/TransientDesigner/Led_Red_On.png")
+FXI_METER(GetBeatDelayMeterImages, ":/FXIEchoAndDelay/BeatDelay/TapLEDOff.png", ":/FXIEchoAndDelay/BeatDelay/TapLEDOn.png")
+FXI_METER(GetBucketBrigadeMeterImages, ":/FXIEchoAndDelay/BucketBrigade/TapLEDOff.png", ":/FXIEchoAndDelay/BucketBrigade/TapLEDOn.png")
+FXI_PULSE(GetRotarySpeakerLED, ":/FXImages/RotarySpeaker/LED_Off.png", ":/FXImages/RotarySpeaker/LED_On.png", 40)
+// Thresholds in 1/256 dB: -100, -30, -15 and -10 dB.
+FXI_MULTI_LED(GetTransientMultiLED, ":/FXIDistTrans/TransientDesigner/Led_Green_Off.png", -25600, ":/FXIDistTrans/TransientDesigner/Led_Green_On.png", -7680, ":/FXIDistTrans/TransientDesigner/Led_Yellow_On.png", -3840, ":/FXIDistTrans/TransientDesigner/Led_Orange_On.png", -2560)
+FXI_NOTES(GetBeatDelayNoteImages, ":/FXIEchoAndDelay/BeatDelay/NoteControl/")
+FXI_NOTES(GetBeatDelayFractionImages, ":/FXIEchoAndDelay/BeatDelay/FractionControl/")
+FXI_NOTES(GetBucketBrigadeNoteImages, ":/FXIEchoAndDelay/BucketBrigade/NoteControl/")
+FXI_NOTES(GetBucketBrigadeFractionImages, ":/FXIEchoAndDelay/BucketBrigade/FractionControl/")
 
 #undef FXI_DOUBLER
 #undef FXI_CHORUS
@@ -279,17 +365,17 @@ FXI_NOTES(GetBucketBrigadeFractionImages, FXI_BB "FractionControl/")
 #undef FXI_VS
 #undef FXI_PD
 #undef FXI_ECHO
-#undef FXI_BB
 #undef FXI_IMAGE
 #undef FXI_COPY
 #undef FXI_POT
 #undef FXI_SWITCH
 #undef FXI_PAGE_SWITCH
 #undef FXI_COMPOSED_SWITCH
-#undef FXI_SWITCH3
-#undef FXI_NOTES
 #undef FXI_VALUE
 #undef FXI_METER
 #undef FXI_LED
 #undef FXI_PULSE
 #undef FXI_VU
+#undef FXI_SWITCH3
+#undef FXI_MULTI_LED
+#undef FXI_NOTES

@@ -33,7 +33,6 @@ const sFaces kDelayFaces = {&cFXImages::GetDDSubTsLogo, &cFXImages::GetDDSubTsBu
                             &cFXImages::GetDDSubTsButtonON};
 const sFaces kGatedVerbFaces = {&cFXImages::GetGatedVerbLogo, &cFXImages::GetGatedVerbButtonOFF,
                                 &cFXImages::GetGatedVerbButtonON};
-const sFaces kNoFaces = {nullptr, nullptr, nullptr};
 // The types that have no pictures of their own: logged, the empty unit's labels.
 const sFaces kUnhandled = {&cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff,
                            &cFXImages::GetNullUnitLabelOn};
@@ -68,13 +67,19 @@ const sFaces kFaces[kNumberOfTypes] = {
     {&cFXImages::GetSDRAMTestV4Logo, &cFXImages::GetSDRAMTestV4ButtonOFF, &cFXImages::GetSDRAMTestV4ButtonON},
     {&cFXImages::GetVocalShiftLogo, &cFXImages::GetVocalShiftButtonOFF, &cFXImages::GetVocalShiftButtonON},
     {&cFXImages::GetPitchDoublerLogo, &cFXImages::GetPitchDoublerButtonOFF, &cFXImages::GetPitchDoublerButtonON},
-    kNoFaces, // de-esser
+    {&cFXImages::GetDeEsserLogo, &cFXImages::GetDeEsserButtonOFF, &cFXImages::GetDeEsserButtonON},
     kDelayFaces,
-    kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces,
+    {&cFXImages::GetRotarySpeakerLogo, &cFXImages::GetRotarySpeakerButtonOFF, &cFXImages::GetRotarySpeakerButtonON},
+    {&cFXImages::GetTransientLogo, &cFXImages::GetTransientButtonOFF, &cFXImages::GetTransientButtonON},
+    {&cFXImages::GetDynamicEQLogo, &cFXImages::GetDynamicEQButtonOFF, &cFXImages::GetDynamicEQButtonON},
+    {&cFXImages::GetMultiBCompFourLogo, &cFXImages::GetMultiBCompFourButtonOFF, &cFXImages::GetMultiBCompFourButtonON},
+    {&cFXImages::GetMultiBCompThreeLogo, &cFXImages::GetMultiBCompThreeButtonOFF, &cFXImages::GetMultiBCompThreeButtonON},
     kUnhandled, // overdrive
-    kNoFaces,
+    {&cFXImages::GetDistortionLogo, &cFXImages::GetDistortionButtonOFF, &cFXImages::GetDistortionButtonON},
     kUnhandled, // channel model
-    kNoFaces, kNoFaces, kNoFaces,
+    {&cFXImages::GetTapeDelayLogo, &cFXImages::GetTapeDelayButtonOFF, &cFXImages::GetTapeDelayButtonON},
+    {&cFXImages::GetBucketBrigadeLogo, &cFXImages::GetBucketBrigadeButtonOFF, &cFXImages::GetBucketBrigadeButtonON},
+    {&cFXImages::GetBeatDelayLogo, &cFXImages::GetBeatDelayButtonOFF, &cFXImages::GetBeatDelayButtonON},
     {&cFXImages::GetEchoLogo, &cFXImages::GetEchoButtonOFF, &cFXImages::GetEchoButtonON}};
 
 bool IsUnhandled(int type)
@@ -93,6 +98,24 @@ const GAIN kEchoVULevels[62] = {
     84,     168,    256,    340,   424,   512,   640,   768,   896,   1024,  1152,  1280,  1408,  1536};
 cVUMeterLookup kEchoVULookup(kEchoVULevels, 61);
 
+// A tap note set's 15 notes, from the sixteenth triplet to the dotted whole;
+// the disabled looks of the quarter to the whole have files of their own.
+constexpr int kNumberOfNotes = 15;
+const char* const kNoteFiles[kNumberOfNotes] = {"A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8",
+                                                "F-1-4t",  "G-1-8dot", "H-1-4", "I-1-2t", "J-1-4dot",
+                                                "K-1-2",   "L-1t",   "M-1-2dot", "N-1", "O-1dot"};
+const char* const kDisabledNoteFiles[kNumberOfNotes] = {"A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8",
+                                                        "F-1-4t",  "G-1-8dot", "HM-1-4", "IM-1-2t", "JM-1-4dot",
+                                                        "KM-1-2",  "LM-1t",  "MM-1-2dot", "NM-1", "O-1dot"};
+
+QStringList NoteFiles(const char* folder, bool disabled)
+{
+    QStringList files;
+    for (const char* note : disabled ? kDisabledNoteFiles : kNoteFiles)
+        files << QString::fromLatin1(folder) + QString::fromLatin1(note) + QStringLiteral(".png");
+    return files;
+}
+
 // The frame files of a VU: prefix_1.png to prefix_<count>.png, no leading zeros.
 QStringList VUFrames(const char* prefix, int count)
 {
@@ -101,12 +124,6 @@ QStringList VUFrames(const char* prefix, int count)
         files << QString::fromLatin1(prefix) + QStringLiteral("_%1").arg(k) + QStringLiteral(".png");
     return files;
 }
-
-// The note pictures from the shortest note to the longest.
-constexpr int kNumberOfNotes = 15;
-const char* const kNoteFiles[kNumberOfNotes] = {"A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8",
-                                                 "F-1-4t",  "G-1-8dot", "H-1-4", "I-1-2t", "J-1-4dot",
-                                                 "K-1-2",   "L-1t",   "M-1-2dot", "N-1",  "O-1dot"};
 
 const char* const kGatedVerbLEDOff = ":/FXImages/GatedVerb/GV_LED_OFF.png";
 const char* const kGatedVerbLEDOn = ":/FXImages/GatedVerb/GV_LED_ON.png";
@@ -122,13 +139,14 @@ cFXImages::~cFXImages()
 #define FXI_SWITCH(name, ...) delete m##name;
 #define FXI_PAGE_SWITCH(name, ...) delete m##name;
 #define FXI_COMPOSED_SWITCH(name) delete m##name;
-#define FXI_SWITCH3(name, ...) delete m##name;
-#define FXI_NOTES(name, folder) delete m##name;
 #define FXI_VALUE(name, ...) delete m##name;
 #define FXI_METER(name, ...) delete m##name;
 #define FXI_LED(name, ...) delete m##name;
 #define FXI_PULSE(name, ...) delete m##name;
 #define FXI_VU(name, ...) delete m##name;
+#define FXI_SWITCH3(name, ...) delete m##name;
+#define FXI_MULTI_LED(name, ...) delete m##name;
+#define FXI_NOTES(name, ...) delete m##name;
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 }
 
@@ -185,44 +203,6 @@ cSwitchImages* cFXImages::TwoStateSwitch(cSwitchImages*& member, const char* up0
     return member;
 }
 
-cSwitchImages* cFXImages::ThreeStateSwitch(cSwitchImages*& member, const char* state0, const char* state1,
-                                           const char* state2)
-{
-    if (member)
-        return member;
-    member = new cSwitchImages(3);
-    const char* const files[3] = {state0, state1, state2};
-    for (UBYTE state = 0; state < 3; ++state) {
-        CountRead(files[state]);
-        member->SetPixmapFromFile(state, cSwitchImages::UP, files[state]);
-        member->SetPixmapFromFile(state, cSwitchImages::DOWN, files[state]);
-    }
-    cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(member);
-    return member;
-}
-
-cFXTapNoteWidgetImages* cFXImages::Notes(cFXTapNoteWidgetImages*& member, const char* folder)
-{
-    using namespace FXImagesLocal;
-    if (member)
-        return member;
-    const QString base = QString::fromLatin1(folder);
-    QString normal[kNumberOfNotes];
-    QString disabled[kNumberOfNotes];
-    for (int note = 0; note < kNumberOfNotes; ++note) {
-        normal[note] = base + QLatin1String(kNoteFiles[note]) + QStringLiteral(".png");
-        // The eighth to the fourteenth have a disabled look of their own.
-        QString file = QLatin1String(kNoteFiles[note]);
-        if (note >= 7 && note <= 13)
-            file.insert(1, QLatin1Char('M'));
-        disabled[note] = base + file + QStringLiteral(".png");
-    }
-    const QByteArray overlay = (base + QStringLiteral("overlay.png")).toLatin1();
-    const QImage image = Read(overlay.constData());
-    member = new cFXTapNoteWidgetImages(kNumberOfNotes, QPixmap::fromImage(image), normal, disabled, true);
-    return member;
-}
-
 #define FXI_IMAGE(name, file)                                                                                          \
     QImage cFXImages::name() { return Single(m##name, file); }
 #define FXI_COPY(name)                                                                                                 \
@@ -259,10 +239,6 @@ cFXTapNoteWidgetImages* cFXImages::Notes(cFXTapNoteWidgetImages*& member, const 
         return m##name;                                                                                                \
     }
 #define FXI_COMPOSED_SWITCH(name)
-#define FXI_SWITCH3(name, state0, state1, state2)                                                                      \
-    cSwitchImages* cFXImages::name() { return ThreeStateSwitch(m##name, state0, state1, state2); }
-#define FXI_NOTES(name, folder)                                                                                        \
-    cFXTapNoteWidgetImages* cFXImages::name() { return Notes(m##name, folder); }
 #define FXI_VALUE(name, normal, active, inactive)                                                                      \
     sValueWidgetImages* cFXImages::name()                                                                              \
     {                                                                                                                  \
@@ -310,7 +286,55 @@ cFXTapNoteWidgetImages* cFXImages::Notes(cFXTapNoteWidgetImages*& member, const 
         }                                                                                                              \
         return m##name;                                                                                                \
     }
+#define FXI_SWITCH3(name, state0, state1, state2)                                                                      \
+    cSwitchImages* cFXImages::name()                                                                                   \
+    {                                                                                                                  \
+        if (!m##name) {                                                                                                \
+            m##name = new cSwitchImages(3);                                                                            \
+            const char* const files[3] = {state0, state1, state2};                                                     \
+            for (UBYTE state = 0; state < 3; ++state) {                                                                \
+                CountRead(files[state]);                                                                               \
+                m##name->SetPixmapFromFile(state, cSwitchImages::UP, files[state]);                                    \
+                m##name->SetPixmapFromFile(state, cSwitchImages::DOWN, files[state]);                                  \
+            }                                                                                                          \
+            cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(m##name);                                               \
+        }                                                                                                              \
+        return m##name;                                                                                                \
+    }
+#define FXI_MULTI_LED(name, f0, l0, f1, l1, f2, l2, f3, l3)                                                            \
+    sMultiLEDImages* cFXImages::name()                                                                                 \
+    {                                                                                                                  \
+        if (!m##name) {                                                                                                \
+            m##name = new sMultiLEDImages(4);                                                                          \
+            const char* const files[4] = {f0, f1, f2, f3};                                                             \
+            const GAIN levels[4] = {l0, l1, l2, l3};                                                                   \
+            for (UBYTE i = 0; i < 4; ++i)                                                                              \
+                m##name->AddTransition(Read(files[i]), levels[i], i);                                                  \
+        }                                                                                                              \
+        return m##name;                                                                                                \
+    }
+#define FXI_NOTES(name, folder)                                                                                        \
+    cFXTapNoteWidgetImages* cFXImages::name()                                                                          \
+    {                                                                                                                  \
+        if (!m##name)                                                                                                  \
+            m##name = NoteSet(folder);                                                                                 \
+        return m##name;                                                                                                \
+    }
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
+
+cFXTapNoteWidgetImages* cFXImages::NoteSet(const char* folder)
+{
+    using namespace FXImagesLocal;
+    const QStringList normal = NoteFiles(folder, false);
+    const QStringList disabled = NoteFiles(folder, true);
+    // The note pictures are read by the set when first drawn; the overlay now.
+    for (const QString& file : normal + disabled)
+        CountRead(file.toLatin1().constData());
+    const QString overlay = QString::fromLatin1(folder) + "overlay.png";
+    const QVector<QString> normalFiles = normal.toVector(), disabledFiles = disabled.toVector();
+    return new cFXTapNoteWidgetImages(kNumberOfNotes, QPixmap::fromImage(Read(overlay.toLatin1().constData())),
+                                      normalFiles.data(), disabledFiles.data(), true);
+}
 
 cSwitchImages* cFXImages::GetGatedVerbSwitch()
 {
@@ -346,13 +370,14 @@ void cFXImages::RequestAll()
 #define FXI_SWITCH(name, ...) name();
 #define FXI_PAGE_SWITCH(name, ...) name();
 #define FXI_COMPOSED_SWITCH(name) name();
-#define FXI_SWITCH3(name, ...) name();
-#define FXI_NOTES(name, folder) name();
 #define FXI_VALUE(name, ...) name();
 #define FXI_METER(name, ...) name();
 #define FXI_LED(name, ...) name();
 #define FXI_PULSE(name, ...) name();
 #define FXI_VU(name, ...) name();
+#define FXI_SWITCH3(name, ...) name();
+#define FXI_MULTI_LED(name, ...) name();
+#define FXI_NOTES(name, ...) name();
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 }
 
@@ -368,13 +393,16 @@ QStringList cFXImages::FilePaths()
 #define FXI_COMPOSED_SWITCH(name)                                                                                      \
     paths << QLatin1String(kGatedVerbLEDOff) << QLatin1String(kGatedVerbLEDOn) << QLatin1String(kGatedVerbDown)        \
           << QLatin1String(kGatedVerbUp);
-#define FXI_SWITCH3(name, a, b, c) paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c);
-#define FXI_NOTES(name, folder) paths << QStringLiteral(folder) + QStringLiteral("overlay.png");
 #define FXI_VALUE(name, a, b, c) paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c);
 #define FXI_METER(name, a, b) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_LED(name, a, b) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_PULSE(name, a, b, steps) paths << QStringLiteral(a) << QStringLiteral(b);
 #define FXI_VU(name, prefix, count) paths << VUFrames(prefix, count);
+#define FXI_SWITCH3(name, a, b, c) paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c);
+#define FXI_MULTI_LED(name, a, la, b, lb, c, lc, d, ld)                                                                \
+    paths << QStringLiteral(a) << QStringLiteral(b) << QStringLiteral(c) << QStringLiteral(d);
+#define FXI_NOTES(name, folder)                                                                                        \
+    paths << NoteFiles(folder, false) << NoteFiles(folder, true) << QStringLiteral(folder "overlay.png");
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
     return paths;
 }
@@ -386,7 +414,7 @@ QImage cFXImages::Face(int type, int which)
     if (IsUnhandled(type))
         QZ_ERROR("Unandled EFXUnitType: %d", type);
     const tFace face = which == 0 ? faces.logo : which == 1 ? faces.off : faces.on;
-    return face ? (this->*face)() : PaintPlate(type);
+    return (this->*face)();
 }
 
 QImage cFXImages::GetFXUnitLogo(int type) { return Face(type, 0); }
@@ -394,26 +422,3 @@ QImage cFXImages::GetFXUnitLogo(int type) { return Face(type, 0); }
 QImage cFXImages::GetFXUnitButtonLogoOff(int type) { return Face(type, 1); }
 
 QImage cFXImages::GetFXUnitButtonLogoOn(int type) { return Face(type, 2); }
-
-QImage cFXImages::PaintPlate(int type)
-{
-    std::lock_guard<std::mutex> lock(mLock);
-    auto it = mPlates.find(type);
-    if (it != mPlates.end())
-        return it.value();
-    QImage logo(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
-    {
-        QPainter painter(&logo);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(209, 211, 212));
-        painter.setBrush(QColor(71, 81, 84));
-        painter.drawRoundedRect(QRectF(0.5, 0.5, kLogoWidth - 1, kLogoHeight - 1), 6, 6);
-        // The type's number in bits, so every type's plate differs.
-        for (int bit = 0; bit < 6; ++bit) {
-            painter.setBrush((type >> bit) & 1 ? QColor(1, 173, 239) : QColor(42, 57, 61));
-            painter.drawRect(QRectF(4 + bit * 8.5, 18, 6, 9));
-        }
-    }
-    return mPlates.insert(type, logo).value();
-}

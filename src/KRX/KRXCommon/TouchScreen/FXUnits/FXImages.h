@@ -21,6 +21,7 @@
 
 class cFXTapNoteWidgetImages;
 class cSwitchImages;
+struct sMultiLEDImages;
 struct sAffinePotImages;
 struct sLEDImages;
 struct sMeterWidgetImages;
@@ -31,11 +32,10 @@ struct sVUMeterImages;
 class cFXImages : public cFXImagesInterface
 {
 public:
-    // The faces of the effect families whose images are not drawn yet: a
-    // plate with the type's number.
+    // The size of the faces by type.
     static constexpr int kLogoWidth = 56;
     static constexpr int kLogoHeight = 45;
-    static constexpr int kNumberOfAccessors = 187;
+    static constexpr int kNumberOfAccessors = 311;
 
     // Reads nothing.
     cFXImages() = default;
@@ -54,13 +54,14 @@ public:
 #define FXI_SWITCH(name, ...) cSwitchImages* name();
 #define FXI_PAGE_SWITCH(name, ...) cSwitchImages* name();
 #define FXI_COMPOSED_SWITCH(name) cSwitchImages* name();
-#define FXI_SWITCH3(name, ...) cSwitchImages* name();
-#define FXI_NOTES(name, folder) cFXTapNoteWidgetImages* name();
 #define FXI_VALUE(name, ...) sValueWidgetImages* name();
 #define FXI_METER(name, ...) sMeterWidgetImages* name();
 #define FXI_LED(name, ...) sLEDImages* name();
 #define FXI_PULSE(name, ...) sPulsingLEDImages* name();
 #define FXI_VU(name, ...) sVUMeterImages* name();
+#define FXI_SWITCH3(name, ...) cSwitchImages* name();
+#define FXI_MULTI_LED(name, ...) sMultiLEDImages* name();
+#define FXI_NOTES(name, ...) cFXTapNoteWidgetImages* name();
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 
     // Calls every accessor once, in table order (start-up, benchmarks).
@@ -82,19 +83,13 @@ private:
     QImage Single(QImage& member, const char* path);
     cSwitchImages* TwoStateSwitch(cSwitchImages*& member, const char* up0, const char* down0, const char* up1,
                                   const char* down1);
-    // One file per state, the same up and down.
-    cSwitchImages* ThreeStateSwitch(cSwitchImages*& member, const char* state0, const char* state1,
-                                    const char* state2);
-    // The 15 notes in the folder, read by the set on first use; the overlay now.
-    cFXTapNoteWidgetImages* Notes(cFXTapNoteWidgetImages*& member, const char* folder);
     void CountRead(const char* path);
-    // The plate of a family whose images are not drawn yet, made once per type.
-    QImage PaintPlate(int type);
+    // A tap note set of the folder; its note pictures are read as they are drawn.
+    cFXTapNoteWidgetImages* NoteSet(const char* folder);
 
     mutable std::mutex mLock;
     QHash<QString, int> mReads;
     int mTotalReads = 0;
-    QHash<int, QImage> mPlates;
 
 #define FXI_IMAGE(name, file) QImage m##name;
 #define FXI_COPY(name) QImage m##name;
@@ -102,12 +97,13 @@ private:
 #define FXI_SWITCH(name, ...) cSwitchImages* m##name = nullptr;
 #define FXI_PAGE_SWITCH(name, ...) cSwitchImages* m##name = nullptr;
 #define FXI_COMPOSED_SWITCH(name) cSwitchImages* m##name = nullptr;
-#define FXI_SWITCH3(name, ...) cSwitchImages* m##name = nullptr;
-#define FXI_NOTES(name, folder) cFXTapNoteWidgetImages* m##name = nullptr;
 #define FXI_VALUE(name, ...) sValueWidgetImages* m##name = nullptr;
 #define FXI_METER(name, ...) sMeterWidgetImages* m##name = nullptr;
 #define FXI_LED(name, ...) sLEDImages* m##name = nullptr;
 #define FXI_PULSE(name, ...) sPulsingLEDImages* m##name = nullptr;
 #define FXI_VU(name, ...) sVUMeterImages* m##name = nullptr;
+#define FXI_SWITCH3(name, ...) cSwitchImages* m##name = nullptr;
+#define FXI_MULTI_LED(name, ...) sMultiLEDImages* m##name = nullptr;
+#define FXI_NOTES(name, ...) cFXTapNoteWidgetImages* m##name = nullptr;
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImageTable.h"
 };

@@ -11,6 +11,7 @@
 #include "KRX/KRXQtGUIComponents/FXCCFormat.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"

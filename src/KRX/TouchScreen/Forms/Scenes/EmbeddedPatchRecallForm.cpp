@@ -8,6 +8,9 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
+#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
@@ -83,11 +86,16 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
     current->SetStyle("INSET");
     current->setGeometry(285, 45, 322, 290);
     Label(add, tr("Add New Embedded Recall"), QRect(10, 10, 251, 33));
-    Label(add, tr("Unit Name"), QRect(10, 40, 251, 20));
-    mUnitList = new cKRXListboxWidget(add);
-    mUnitList->setObjectName("mUnitNameList");
-    mUnitList->setGeometry(10, 60, 251, 70);
-    mUnitList->SetFontStyles(fonts->mListSelectedStyle, fonts->mListStyle, fonts->mListStyle);
+    Label(add, tr("Unit Name"), QRect(10, 49, 251, 20));
+    mUnitNameSelection = new cListSelectionWidget(add);
+    mUnitNameSelection->setObjectName("mUnitNameSelection");
+    // Its popup is placed on the owner's form area, over this popup.
+    cFormBase* popupParent = mOwner ? mOwner : this;
+    mUnitNameSelection->Init(popupParent, popupParent, fonts->mListSelectedStyle, fonts->mListSelectedStyle,
+                             fonts->mListStyle, fonts->mListStyle);
+    mUnitNameSelection->setGeometry(10, 69, 251, 35);
+    mUnitNameSelection->AddItem(QStringLiteral("My Vorda"), false);
+    mUnitNameSelection->SetCurrentIndex(0);
     Label(add, tr("Scene Number"), QRect(10, 134, 120, 20));
     mSceneNumberWidget = new cValueWidget(add);
     mSceneNumberWidget->setObjectName("mSceneNumberWidget");
@@ -113,6 +121,10 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
     cScreenScaling::ScaleWidget(this);
     {
         cSyscallPollLocker lock;
+        mUnitNameListDriver = new cListboxControlDriverWrapper(mUnitNameSelection->GetUserControl(),
+                                                               "Embedded Scene Recall Unit Name List",
+                                                               ExternalControllers(),
+                                                               cListboxControlDriverWrapper::SWITCH_DRIVER);
         mSceneNumberDriver = new cUserControlDriverWrapper(&FORMAT_NO_UNITS, mSceneNumberWidget,
                                                            "Embedded Scene Recall Scene Number", 1, 500, false,
                                                            ExternalControllers(), cUserControl::LINEAR);
@@ -131,8 +143,11 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
     connect(mCloseButton, &cSwitchWidget::Released, this, &cEmbeddedPatchRecallForm::Close);
     connect(mAddButton, &cSwitchWidget::Released, this, &cEmbeddedPatchRecallForm::AddButtonPressed);
     connect(mRemoveButton, &cSwitchWidget::Released, this, &cEmbeddedPatchRecallForm::DeleteButtonPressed);
-    connect(mUnitList, &cListboxWidget::SelectedItemChanged, this,
-            [this](bool) { UnitChanged(mUnitList->GetSelectedIndex()); });
+    connect(mUnitNameSelection, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cEmbeddedPatchRecallForm::UnitChanged);
+    if (cListSelectionPopup* popup = mUnitNameSelection->GetPopup())
+        connect(popup, &cListSelectionPopup::DisplayStateChanged, this,
+                &cEmbeddedPatchRecallForm::UnitPopupDisplayStateChanged, Qt::QueuedConnection);
     connect(mSceneNumberDriver->GetValueInterpreter(), &cQZCCValueInterpreterQObject::ValueChanged, this,
             &cEmbeddedPatchRecallForm::SceneNumberChanged);
     if (mDelayDriver) {
@@ -193,6 +208,7 @@ cEmbeddedPatchRecallForm::~cEmbeddedPatchRecallForm()
     cSyscallPollLocker lock;
     delete mEmbeddedPatchRecallInt;
     delete mPatchNameInt;
+    delete mUnitNameListDriver;
 }
 
 QString cEmbeddedPatchRecallForm::GetUnitName() const
@@ -261,26 +277,65 @@ QByteArray cEmbeddedPatchRecallForm::LocalUnitName() const
 
 // ---- units -------------------------------------------------------------------------
 
+bool cEmbeddedPatchRecallForm::IsThisUnit(const sUnit& unit) const
+{
+    cDiscovery* discovery = cDiscovery::Instance();
+    cStageBoxDiscoveryObjectBase* rack = discovery ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+    if (!rack)
+        return false;
+    const QString own = QString::fromLocal8Bit(rack->GetHostPrefix()).remove('/');
+    return !own.isEmpty() && (own == unit.mHostAddress.toString() || own == unit.mUnitName);
+}
+
+bool cEmbeddedPatchRecallForm::IsRemoteConnectedUnit(const sUnit& unit)
+{
+    cTouchScreenApplicationServices* application = cTouchScreenApplicationServices::Instance();
+    if (!application)
+        return false;
+    for (const QString& host : application->GetTouchScreenRemoteConnectedHostAddresses())
+        if (QHostAddress(host) == unit.mHostAddress)
+            return true;
+    return false;
+}
+
 void cEmbeddedPatchRecallForm::PopulateUnitsCombo()
 {
-    QStringList names{"My Vorda"};
-    const QString own = QString::fromLocal8Bit(LocalUnitName());
+    mUnits.clear();
     if (gMultiUnitFinder)
         for (const sUnit& unit : gMultiUnitFinder->GetFoundUnits())
-            if (unit.mFindString != "KRX Surface Find" && unit.mUnitName != own && !names.contains(unit.mUnitName))
-                names << unit.mUnitName;
-    const int selected = std::max(0, int(names.indexOf(mUnitName)));
-    QSignalBlocker block(mUnitList);
-    mUnitList->RemoveAndDeleteAllItems();
+            if (unit.mFindString != "KRX Surface Find")
+                mUnits << unit;
+    QStringList names{"My Vorda"};
+    for (const sUnit& unit : mUnits)
+        if (!IsThisUnit(unit) && !IsRemoteConnectedUnit(unit) && !names.contains(unit.mUnitName))
+            names << unit.mUnitName;
+    mUnitNameSelection->RemoveAndDeleteAllItems();
     for (const QString& name : names)
-        mUnitList->AddItemLater(name);
-    mUnitList->UpdateList();
-    mUnitList->SetSelectedIndex(selected);
+        mUnitNameSelection->AddItemLater(name, false);
+    mUnitNameSelection->UpdateList();
+    // A chosen unit that went away falls back to this rack, and the chooser's change says so.
+    mUnitNameSelection->SetCurrentIndex(std::max(0, int(names.indexOf(mUnitName))));
+}
+
+void cEmbeddedPatchRecallForm::UnitPopupDisplayStateChanged()
+{
+    cListSelectionPopup* popup = mUnitNameSelection->GetPopup();
+    if (!mUnitChangePending || (popup && popup->IsDisplayed()))
+        return;
+    mUnitChangePending = false;
+    UnitChanged(mUnitNameSelection->CurrentIndex());
 }
 
 void cEmbeddedPatchRecallForm::UnitChanged(int Index)
 {
-    const QString name = mUnitList->GetItemDescriptionAtIndex(Index);
+    cListSelectionPopup* popup = mUnitNameSelection->GetPopup();
+    if (popup && popup->IsDisplayed()) {
+        mUnitChangePending = true;
+        return;
+    }
+    if (Index < 0 || Index >= mUnitNameSelection->Count())
+        return;
+    const QString name = mUnitNameSelection->GetUserControl()->GetItemDescriptionAtIndex(Index);
     if (name.isEmpty() || name == mUnitName)
         return;
     mUnitName = name;
@@ -288,14 +343,29 @@ void cEmbeddedPatchRecallForm::UnitChanged(int Index)
         QMutexLocker lock(&mUnitLock);
         mSelectedUnit = name;
     }
+    UpdateSceneNumberRange();
     const QByteArray unit = name.toLocal8Bit().left(cEmbeddedPatchLoopSearcher::kUnitNameLength);
     const eBoxType box = cEmbeddedPatchLoopSearcher::GetBoxType(unit.constData());
-    const UWORD top = (box == ZEMBLA_UNIT || box == ULVANE_STAGEBOX) ? 250 : 500;
-    mSceneNumberDriver->PostContinuousControllerRangeAndValue(1, top, 1);
     cSyscallPollLocker lock;
     delete mPatchNameInt;
     mPatchNameInt = new cEmbeddedPatchRecallPatchNameInt(this, name == "My Vorda" ? "Local Unit" : unit.constData(),
                                                          box == UNKNOWN_UNIT ? LOCAL_UNIT : box);
+}
+
+void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
+{
+    if (mUnitName == "My Vorda") {
+        mSceneNumberDriver->PostContinuousControllerRangeAndValue(1, 500, 1);
+        return;
+    }
+    for (const sUnit& unit : mUnits) {
+        if (unit.mUnitName != mUnitName)
+            continue;
+        if (unit.mFindString == "Ulvane Stagebox Find" || unit.mFindString == "Zembla Find")
+            mSceneNumberDriver->PostContinuousControllerRangeAndValue(1, 250, 1);
+        else if (unit.mFindString == "Wexo Find" || unit.mFindString == "KRX Find")
+            mSceneNumberDriver->PostContinuousControllerRangeAndValue(1, 500, 1);
+    }
 }
 
 void cEmbeddedPatchRecallForm::SceneNumberChanged()

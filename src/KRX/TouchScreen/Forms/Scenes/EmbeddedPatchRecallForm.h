@@ -8,6 +8,7 @@
 // GUI thread.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
+#include "QZNet/QT/UnitFinder.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -16,6 +17,8 @@
 
 class QThread;
 class cKRXListboxWidget;
+class cListboxControlDriverWrapper;
+class cListSelectionWidget;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
@@ -51,7 +54,13 @@ public:
     static QString DelayText(UWORD delay);
 
     cKRXListboxWidget* GetRecallList() const { return mRecallList; }
-    cKRXListboxWidget* GetUnitList() const { return mUnitList; }
+    cListSelectionWidget* GetUnitChooser() const { return mUnitNameSelection; }
+    cListboxControlDriverWrapper* GetUnitListDriver() const { return mUnitNameListDriver; }
+    QString GetChosenUnitName() const { return mUnitName; }
+    // A found unit that is this system's mix rack, by its address or name.
+    bool IsThisUnit(const sUnit& unit) const;
+    // A found unit that the editor is connected to.
+    static bool IsRemoteConnectedUnit(const sUnit& unit);
     cSwitchWidget* GetAddButton() const { return mAddButton; }
     cSwitchWidget* GetRemoveButton() const { return mRemoveButton; }
     cTextDisplay* GetPatchNameDisplay() const { return mPatchName; }
@@ -82,8 +91,11 @@ public slots:
     void EnableAddButtonSlot(bool Enable);
     void SearchFinishedSlot(int Status);
     void SceneNumberChanged();
+    // A choice made while the chooser's popup was open takes effect as it closes.
+    void UnitPopupDisplayStateChanged();
 
 private:
+    void UpdateSceneNumberRange();
     void UpdateForLock();
     bool SceneLocked() const;
     QByteArray LocalUnitName() const;
@@ -93,7 +105,11 @@ private:
     bool mDisplaying = false;
     cStyledPanel* mPanel = nullptr;
     cSwitchWidget* mCloseButton = nullptr;
-    cKRXListboxWidget* mUnitList = nullptr;
+    cListSelectionWidget* mUnitNameSelection = nullptr;
+    cListboxControlDriverWrapper* mUnitNameListDriver = nullptr;
+    bool mUnitChangePending = false;
+    // The units found on the network, control surfaces left out.
+    QList<sUnit> mUnits;
     cValueWidget* mSceneNumberWidget = nullptr;
     cValueWidget* mDelayWidget = nullptr;
     cUserControlDriverWrapper* mSceneNumberDriver = nullptr;
