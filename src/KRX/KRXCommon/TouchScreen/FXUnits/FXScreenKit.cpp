@@ -12,6 +12,8 @@
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QZNet/Core/ContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -56,22 +58,63 @@ QByteArray cFXScreenKit::ParamControlName(const cFXControlUnitBase* screen, UWOR
     return QByteArray(name);
 }
 
+sIFXCCParameter cFXScreenKit::Slot(eIFXDSPProgType program, UWORD slot)
+{
+    const sIFXCCParameter* table = cFXProgramDefine::GetSlotTable(program);
+    if (!table || slot >= cFXProgramDefine::kNumberOfSlots)
+        return sIFXCCParameter{IFX_PARAM_NULL, IFX_SUBTYPE_NONE, IFX_MODE_NORMAL, 0, 0};
+    return table[slot];
+}
+
+sIFXDSPParameterType cFXScreenKit::Type(const sIFXCCParameter& parameter)
+{
+    const sIFXDSPParameterType* type = cFXProgramDefine::FindParameterType(parameter.meType);
+    return *(type ? type : cFXProgramDefine::FindParameterType(IFX_PARAM_NULL));
+}
+
+QString cFXScreenKit::ProgramName(eIFXDSPProgType program)
+{
+    return cFXProgramDefine::GetSlotTable(program) ? cFXGUIIdentity::GetNameAsQString(program) : QString();
+}
+
+namespace FXScreenKitLocal {
+// A driver or a wrapper: the range first, then the value.
+template <typename tLinker> void LinkToSlot(cFXUnit* unit, tLinker* linker, UWORD slot)
+{
+    char target[cFXUnit::kNetObjectNameLength];
+    unit->GetFXCCNameToLinkTo(target, slot);
+    linker->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(slot), 0);
+    linker->Link(target, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
+}
+} // namespace FXScreenKitLocal
+
+void cFXScreenKit::LinkToSlot(cFXUnit* unit, cContinuousControllerDriver* driver, UWORD slot)
+{
+    FXScreenKitLocal::LinkToSlot(unit, driver, slot);
+}
+
+void cFXScreenKit::RefreshSlot(const cFXControlUnitBase* screen, cQZCCValueInterpreterQObject* interpreter,
+                               cUserControl* control, UWORD slot, bool checkMarker)
+{
+    const sIFXCCParameter parameter = Slot(screen->GetFXUnit()->GetIFXDSPProgType(), slot);
+    if (interpreter)
+        interpreter->SetFormat(sFXCCFormat::GetQZCCFormat(Type(parameter).meFormat));
+    if (checkMarker)
+        control->SetExternalControlSuspended(parameter.meMode == IFX_MODE_FIXED);
+}
+
 cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
                                                     bool suspendByMode, cUserControl::eContinuousControllerType type)
 {
     cFXUnit* unit = screen->GetFXUnit();
-    const eIFXDSPProgType program = unit->GetIFXDSPProgType();
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot);
-    const sIFXDSPParameterType range = cFXProgramDefine::GetParameterType(parameter.meType);
+    const sIFXCCParameter parameter = Slot(unit->GetIFXDSPProgType(), slot);
+    const sIFXDSPParameterType range = Type(parameter);
     const QByteArray name = ParamControlName(screen, slot);
     auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetQZCCFormat(range.meFormat), control,
                                                   name.constData(), range.mMin, range.mMax, false,
                                                   cUIManagerHolder::Instance()->GetExternalControllerManager(), type);
-    char target[cFXUnit::kNetObjectNameLength];
-    unit->GetFXCCNameToLinkTo(target, slot);
-    wrapper->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(slot), 0);
-    wrapper->Link(target, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
-    if (suspendByMode && parameter.meMode == 1)
+    FXScreenKitLocal::LinkToSlot(unit, wrapper, slot);
+    if (suspendByMode && parameter.meMode == IFX_MODE_FIXED)
         control->SetExternalControlSuspended(true);
     return wrapper;
 }
@@ -80,8 +123,7 @@ cUserControlDriverWrapper* cFXScreenKit::BindSwitchToSlot(cFXControlUnitBase* sc
                                                           UWORD slot)
 {
     cUserControlDriverWrapper* wrapper = BindToSlot(screen, control, slot, false);
-    control->SetStateMapForLinearOffsetParam(
-        cFXProgramDefine::GetParameterType(screen->GetFXUnit()->GetIFXDSPProgType(), slot));
+    control->SetStateMapForLinearOffsetParam(Type(Slot(screen->GetFXUnit()->GetIFXDSPProgType(), slot)));
     return wrapper;
 }
 
@@ -97,11 +139,17 @@ cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen
 cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
                                                       const char* nameFormat, eMeterType point)
 {
-    const UBYTE unit = screen->GetFXUnit()->GetFXUnitNumber();
     char name[cFXUnit::kNetObjectNameLength];
-    std::snprintf(name, sizeof(name), nameFormat, screen->GetName(), unit + 1);
+    std::snprintf(name, sizeof(name), nameFormat, screen->GetName(), screen->GetFXUnit()->GetFXUnitNumber() + 1);
+    return BindMeter(screen, meter, name, point);
+}
+
+cMeterWidgetDriverWrapper* cFXScreenKit::BindMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
+                                                   const char* name, eMeterType point)
+{
     auto* driver = new cMeterWidgetDriverWrapper(meter, name);
-    driver->Link("Metering Repeater", cMeteringUtility::GetParamPoint(point, unit), 0);
+    driver->Link("Metering Repeater", cMeteringUtility::GetParamPoint(point, screen->GetFXUnit()->GetFXUnitNumber()),
+                 0);
     return driver;
 }
 

@@ -6,10 +6,16 @@
 // meters fed from the metering repeater, and design rectangles of the
 // 790 x 272 panel placed at the current scaling. GUI thread only.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/FX/FXProgramDefine.h"
 #include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
+#include <QString>
+
+class cContinuousControllerDriver;
 class cFXControlUnitBase;
+class cFXUnit;
+class cQZCCValueInterpreterQObject;
 class cFXImages;
 class cFXLibraryScroller;
 class cMeterWidgetBase;
@@ -42,6 +48,20 @@ public:
     static cFXLibraryScroller* CreateLibraryScroller(cFXControlUnitBase* screen, const sFontStyle& style,
                                                      cUserControlDriverWrapper** driver);
 
+    // Slot 0-47 of a program and its type record; a program or type beyond
+    // the tables reads as the empty slot ("Null", 0 to 0), quietly.
+    static sIFXCCParameter Slot(eIFXDSPProgType program, UWORD slot);
+    static sIFXDSPParameterType Type(const sIFXCCParameter& parameter);
+    // The program's name; empty, quietly, for a program beyond the table.
+    static QString ProgramName(eIFXDSPProgType program);
+    // Links a slot's controller to what the unit names for it: the range one
+    // way, then the value both ways, each with the current value at once.
+    static void LinkToSlot(cFXUnit* unit, cContinuousControllerDriver* driver, UWORD slot);
+    // After a program change of the same effect type: the slot's new value
+    // format and, with checkMarker, its external-control suspension.
+    static void RefreshSlot(const cFXControlUnitBase* screen, cQZCCValueInterpreterQObject* interpreter,
+                            cUserControl* control, UWORD slot, bool checkMarker = true);
+
     // Binds the control to parameter slot 0-47 of the unit's program. With
     // suspendByMode the control is kept from the external controller when
     // the slot's control mode is 1 (switches and note widgets skip that).
@@ -62,6 +82,10 @@ public:
     // The same with the driver's own ballistics.
     static cMeterWidgetDriverWrapper* BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
                                                    const char* nameFormat, eMeterType point);
+
+    // A meter driver under a name already made, fed from the unit's meter point.
+    static cMeterWidgetDriverWrapper* BindMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
+                                                const char* name, eMeterType point);
 
     // Places a widget at a design rectangle of the 790 x 272 panel.
     static void Place(QWidget* widget, int x, int y, int width, int height);

@@ -1,0 +1,48 @@
+#pragma once
+// A fixture for effect screens: the holder with its effect image set and the
+// engine's sixteen FX manager stand-ins, one FX unit (unit 3) to load
+// programs into, and an owner form for the screens made.
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "ProcessingTestSupport.h"
+#include "support/ProbeNetObject.h"
+
+#include <memory>
+
+class cFXScreenTest : public cProcessingPageTest
+{
+protected:
+    static constexpr UBYTE kUnit = 2;
+
+    void SetUp() override
+    {
+        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
+        cProcessingPageTest::SetUp();
+        if (IsSkipped())
+            return;
+        mOwner = std::make_unique<cFormBase>(nullptr);
+    }
+    void DestroyPages() override
+    {
+        DestroyScreens();
+        mOwner.reset();
+    }
+    // The screens go before their owner.
+    virtual void DestroyScreens() {}
+    void TearDown() override
+    {
+        cProcessingPageTest::TearDown();
+        cUIManagerHolder::SetFXImagesFactory(nullptr);
+    }
+    cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
+    cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(kUnit); }
+    void Load(eIFXDSPProgType program)
+    {
+        Unit()->UpdateProgramType(program);
+        Pump();
+    }
+
+    std::unique_ptr<cFormBase> mOwner;
+};
