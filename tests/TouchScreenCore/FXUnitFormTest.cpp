@@ -7,7 +7,7 @@
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
-#include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
@@ -119,9 +119,9 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     shown = mPage->GetPanel(1);
     Unit(1)->UpdateProgramType(IFX_PROG_HALL);
     EXPECT_EQ(mPage->GetPanel(1), shown);
-    auto* generic = dynamic_cast<cTestFXControlUnit*>(shown);
-    ASSERT_NE(generic, nullptr);
-    EXPECT_EQ(generic->GetProgramName()->GetText(), cFXGUIIdentity::GetNameAsQString(IFX_PROG_HALL));
+    auto* reverb = dynamic_cast<cZorel1FXControlUnit*>(shown);
+    ASSERT_NE(reverb, nullptr);
+    EXPECT_EQ(reverb->GetTitle()->GetText(), cFXGUIIdentity::GetNameAsQString(IFX_PROG_HALL) + " :");
 
     // Another type replaces it at once, shown and active.
     Unit(1)->UpdateProgramType(IFX_PROG_TWO_TAP_DELAY);

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
@@ -32,7 +33,7 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     // the plain parameter panel.
     switch (type) {
     case eFXUnitEmptyRack: return new cNullFXControlUnit(ownerName, owner, unit);
-    case eFXUnitZorel: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitZorel: return new cZorel1FXControlUnit(ownerName, owner, unit);
     case eFXUnitDigitalDelay: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitFlanger: return new cModulatorFlangerControlUnit(ownerName, owner, unit);
     case eFXUnitChorus: return new cModulatorChorusControlUnit(ownerName, owner, unit);

@@ -22,8 +22,13 @@
 
 cFXImages* cFXScreenKit::Images()
 {
-    return cUIManagerHolder::HasInstance() ? dynamic_cast<cFXImages*>(cUIManagerHolder::Instance()->GetFXImages())
-                                           : nullptr;
+    if (cUIManagerHolder::HasInstance())
+        if (auto* images = dynamic_cast<cFXImages*>(cUIManagerHolder::Instance()->GetFXImages()))
+            return images;
+    // A holder made without the effects' images still gets whole screens;
+    // kept for the life of the process, as the holder's set would be.
+    static cFXImages* const sOwnImages = new cFXImages();
+    return sOwnImages;
 }
 
 const sFontStyle& cFXScreenKit::FontStyle(int n) { return cFXGUIFontManager::Instance()->mStyles[n - 1]; }

@@ -36,7 +36,8 @@ public:
 
     cFXScreenKit() = delete;
 
-    // The holder's effect image store; null without one.
+    // The holder's effect image store, or one of the kit's own when the
+    // holder has none; never null.
     static cFXImages* Images();
     // The n-th FX font style, counting from 1.
     static const sFontStyle& FontStyle(int n);
