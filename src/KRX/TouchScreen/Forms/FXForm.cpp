@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
@@ -54,7 +55,7 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitVocalShift: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitPitchDoubler: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitDeEsser: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitStereoDelay: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitStereoDelay: return new cStereoDelayControlUnit(ownerName, owner, unit);
     case eFXUnitRotator: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitTransient: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitDynamicEQ4: return new cTestFXControlUnit(ownerName, owner, unit);
