@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
@@ -65,7 +66,7 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitChannelModel: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitTapeDelay: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitBucketBrigade: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitStereoTapDelay: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitStereoTapDelay: return new cStereoBeatDelayControlUnit(ownerName, owner, unit);
     case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
     default: return new cTestFXControlUnit(ownerName, owner, unit);
     }

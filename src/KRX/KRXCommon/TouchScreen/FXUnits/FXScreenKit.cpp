@@ -57,9 +57,13 @@ cFXLibraryScroller* cFXScreenKit::CreateLibraryScroller(cFXControlUnitBase* scre
 
 QByteArray cFXScreenKit::ParamControlName(const cFXControlUnitBase* screen, UWORD slot)
 {
+    return NumberedName(screen, "%s %d ParamControl %d", slot + 1);
+}
+
+QByteArray cFXScreenKit::NumberedName(const cFXControlUnitBase* screen, const char* format, int number)
+{
     char name[cFXUnit::kNetObjectNameLength];
-    std::snprintf(name, sizeof(name), "%s %d ParamControl %d", screen->GetName(),
-                  screen->GetFXUnit()->GetFXUnitNumber() + 1, slot + 1);
+    std::snprintf(name, sizeof(name), format, screen->GetName(), screen->GetFXUnit()->GetFXUnitNumber() + 1, number);
     return QByteArray(name);
 }
 
@@ -111,17 +115,34 @@ void cFXScreenKit::RefreshSlot(const cFXControlUnitBase* screen, cQZCCValueInter
 cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
                                                     bool suspendByMode, cUserControl::eContinuousControllerType type)
 {
+    return BindToSlotAs(screen, control, slot, slot + 1, nullptr, suspendByMode, type);
+}
+
+cUserControlDriverWrapper* cFXScreenKit::BindToSlotAs(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
+                                                      int number, const cQZCCFormat* format, bool suspendByMode,
+                                                      cUserControl::eContinuousControllerType type)
+{
     cFXUnit* unit = screen->GetFXUnit();
     const sIFXCCParameter parameter = Slot(unit->GetIFXDSPProgType(), slot);
     const sIFXDSPParameterType range = Type(parameter);
-    const QByteArray name = ParamControlName(screen, slot);
-    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetQZCCFormat(range.meFormat), control,
-                                                  name.constData(), range.mMin, range.mMax, false,
+    const QByteArray name = NumberedName(screen, "%s %d ParamControl %d", number);
+    auto* wrapper = new cUserControlDriverWrapper(format ? format : sFXCCFormat::GetQZCCFormat(range.meFormat),
+                                                  control, name.constData(), range.mMin, range.mMax, false,
                                                   cUIManagerHolder::Instance()->GetExternalControllerManager(), type);
     FXScreenKitLocal::LinkToSlot(unit, wrapper, slot);
     if (suspendByMode && parameter.meMode == IFX_MODE_FIXED)
         control->SetExternalControlSuspended(true);
     return wrapper;
+}
+
+QByteArray cFXScreenKit::GlobalTapTempoName(const cFXControlUnitBase* screen)
+{
+    // The manager's name is the engine's prefix and "FX Manager nn".
+    char manager[cFXUnit::kNetObjectNameLength];
+    screen->GetFXUnit()->SetFXCCName(manager);
+    QByteArray prefix(manager);
+    prefix.chop(int(sizeof("FX Manager 01")) - 1);
+    return prefix + "FX Global Tap Tempo";
 }
 
 cUserControlDriverWrapper* cFXScreenKit::BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,

@@ -15,6 +15,7 @@
 class cContinuousControllerDriver;
 class cFXControlUnitBase;
 class cFXUnit;
+class cQZCCFormat;
 class cQZCCValueInterpreterQObject;
 class cFXImages;
 class cFXLibraryScroller;
@@ -69,12 +70,20 @@ public:
     static cUserControlDriverWrapper* BindToSlot(
         cFXControlUnitBase* screen, cUserControl* control, UWORD slot, bool suspendByMode = true,
         cUserControl::eContinuousControllerType type = cUserControl::LINEAR);
+    // The same under controller number `number` ("... ParamControl <number>")
+    // and, when given, another value format than the slot's.
+    static cUserControlDriverWrapper* BindToSlotAs(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
+                                                   int number, const cQZCCFormat* format, bool suspendByMode,
+                                                   cUserControl::eContinuousControllerType type);
+    // The system's global tap tempo object, beside the unit's FX manager.
+    static QByteArray GlobalTapTempoName(const cFXControlUnitBase* screen);
     // A stepped switch on a slot: never kept from the external controller,
     // its states mapped onto the slot's linear-offset values after the links.
     static cUserControlDriverWrapper* BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
                                                        UWORD slot);
     // The controller name of a slot's control.
     static QByteArray ParamControlName(const cFXControlUnitBase* screen, UWORD slot);
+    static QByteArray NumberedName(const cFXControlUnitBase* screen, const char* format, int number);
 
     // A meter driver named by format ("%s %d Left Tap Meter") from the screen
     // name and unit number, with its ballistics, fed from the unit's meter point.
