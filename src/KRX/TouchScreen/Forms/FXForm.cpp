@@ -7,6 +7,8 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
@@ -53,12 +55,12 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitSDRAMTestV2: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitSDRAMTestV3: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitSDRAMTestV4: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitVocalShift: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitVocalShift: return new cVocalShifterControlUnit(ownerName, owner, unit);
     case eFXUnitPitchDoubler: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitDeEsser: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitStereoDelay: return new cStereoDelayControlUnit(ownerName, owner, unit);
     case eFXUnitRotator: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitTransient: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitTransient: return new cTransientDesignerControlUnit(ownerName, owner, unit);
     case eFXUnitDynamicEQ4: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitMultiBandCompFour: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitMultiBandCompThree: return new cTestFXControlUnit(ownerName, owner, unit);

@@ -115,17 +115,16 @@ void cFXScreenKit::RefreshSlot(const cFXControlUnitBase* screen, cQZCCValueInter
 cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
                                                     bool suspendByMode, cUserControl::eContinuousControllerType type)
 {
-    return BindToSlotAs(screen, control, slot, slot + 1, nullptr, suspendByMode, type);
+    return BindToSlotAs(screen, control, slot, ParamControlName(screen, slot), nullptr, suspendByMode, type);
 }
 
 cUserControlDriverWrapper* cFXScreenKit::BindToSlotAs(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
-                                                      int number, const cQZCCFormat* format, bool suspendByMode,
-                                                      cUserControl::eContinuousControllerType type)
+                                                      const QByteArray& name, const cQZCCFormat* format,
+                                                      bool suspendByMode, cUserControl::eContinuousControllerType type)
 {
     cFXUnit* unit = screen->GetFXUnit();
     const sIFXCCParameter parameter = Slot(unit->GetIFXDSPProgType(), slot);
     const sIFXDSPParameterType range = Type(parameter);
-    const QByteArray name = NumberedName(screen, "%s %d ParamControl %d", number);
     auto* wrapper = new cUserControlDriverWrapper(format ? format : sFXCCFormat::GetQZCCFormat(range.meFormat),
                                                   control, name.constData(), range.mMin, range.mMax, false,
                                                   cUIManagerHolder::Instance()->GetExternalControllerManager(), type);
@@ -146,9 +145,11 @@ QByteArray cFXScreenKit::GlobalTapTempoName(const cFXControlUnitBase* screen)
 }
 
 cUserControlDriverWrapper* cFXScreenKit::BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
-                                                          UWORD slot)
+                                                          UWORD slot, const QByteArray& name)
 {
-    cUserControlDriverWrapper* wrapper = BindToSlot(screen, control, slot, false);
+    cUserControlDriverWrapper* wrapper = BindToSlotAs(screen, control, slot,
+                                                      name.isEmpty() ? ParamControlName(screen, slot) : name, nullptr,
+                                                      false, cUserControl::LINEAR);
     control->SetStateMapForLinearOffsetParam(Type(Slot(screen->GetFXUnit()->GetIFXDSPProgType(), slot)));
     return wrapper;
 }

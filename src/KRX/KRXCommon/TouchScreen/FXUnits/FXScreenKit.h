@@ -70,19 +70,21 @@ public:
     static cUserControlDriverWrapper* BindToSlot(
         cFXControlUnitBase* screen, cUserControl* control, UWORD slot, bool suspendByMode = true,
         cUserControl::eContinuousControllerType type = cUserControl::LINEAR);
-    // The same under controller number `number` ("... ParamControl <number>")
-    // and, when given, another value format than the slot's.
+    // The same under another controller name and, when given, another value
+    // format than the slot's.
     static cUserControlDriverWrapper* BindToSlotAs(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
-                                                   int number, const cQZCCFormat* format, bool suspendByMode,
-                                                   cUserControl::eContinuousControllerType type);
+                                                   const QByteArray& name, const cQZCCFormat* format,
+                                                   bool suspendByMode, cUserControl::eContinuousControllerType type);
     // The system's global tap tempo object, beside the unit's FX manager.
     static QByteArray GlobalTapTempoName(const cFXControlUnitBase* screen);
     // A stepped switch on a slot: never kept from the external controller,
     // its states mapped onto the slot's linear-offset values after the links.
+    // An empty name is the slot's own controller name.
     static cUserControlDriverWrapper* BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
-                                                       UWORD slot);
+                                                       UWORD slot, const QByteArray& name = QByteArray());
     // The controller name of a slot's control.
     static QByteArray ParamControlName(const cFXControlUnitBase* screen, UWORD slot);
+    // A name by format from the screen name, the unit number and `number`.
     static QByteArray NumberedName(const cFXControlUnitBase* screen, const char* format, int number);
 
     // A meter driver named by format ("%s %d Left Tap Meter") from the screen

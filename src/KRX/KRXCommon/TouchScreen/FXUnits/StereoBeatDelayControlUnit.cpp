@@ -70,7 +70,8 @@ void cStereoBeatDelayControlUnit::CreateComponents()
 {
     cFXImages* images = cFXScreenKit::Images();
     const cFontManager* fonts = cFontManager::Instance();
-    mUnitInputName = cFXScreenKit::CreateUnitInputName(this, cFXScreenKit::FontStyle(10));
+    // Arial 12 black.
+    mUnitInputName = cFXScreenKit::CreateUnitInputName(this, cFXScreenKit::FontStyle(11));
     mLibraryScroller = cFXScreenKit::CreateLibraryScroller(this, fonts->mStyleWhite12, &mLibraryDriver);
     // The captions are painted on the face; the widgets keep their places.
     for (cImageWidget*& label : mLabels)
@@ -172,8 +173,10 @@ void cStereoBeatDelayControlUnit::CreateControls()
     for (int k : kRotaryBindOrder)
         mRotaryDrivers[size_t(k)] = cFXScreenKit::BindToSlot(this, mRotaries[size_t(k)], kRotarySlots[k]);
     const auto bindPad = [this](ePad pad, UWORD slot, int number, const cQZCCFormat* format) {
-        mPadDrivers[size_t(pad)] = cFXScreenKit::BindToSlotAs(this, mPads[size_t(pad)], slot, number, format, true,
-                                                              cUserControl::LINEAR_DELTA);
+        mPadDrivers[size_t(pad)] =
+            cFXScreenKit::BindToSlotAs(this, mPads[size_t(pad)], slot,
+                                       cFXScreenKit::NumberedName(this, "%s %d ParamControl %d", number), format, true,
+                                       cUserControl::LINEAR_DELTA);
     };
     bindPad(eLeftPad, 0, 1, nullptr);
     mPads[eLeftPad]->ConnectToValueInterpreter(mPadDrivers[eLeftPad]->GetValueInterpreter());
@@ -192,8 +195,10 @@ void cStereoBeatDelayControlUnit::CreateControls()
     for (int selector : kSelectorBindOrder) {
         const UWORD slot = kSelectorSlots[selector];
         mSelectorDrivers[size_t(selector)] =
-            cFXScreenKit::BindToSlotAs(this, mSelectors[size_t(selector)], slot, kSelectorNumbers[selector], nullptr,
-                                       false, cUserControl::LINEAR);
+            cFXScreenKit::BindToSlotAs(
+                this, mSelectors[size_t(selector)], slot,
+                cFXScreenKit::NumberedName(this, "%s %d ParamControl %d", kSelectorNumbers[selector]), nullptr, false,
+                cUserControl::LINEAR);
         mSelectors[size_t(selector)]->SetStateMapForLinearOffsetParam(
             cFXScreenKit::Type(cFXScreenKit::Slot(program, slot)));
     }
