@@ -4,8 +4,10 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
@@ -45,7 +47,7 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitTremelo: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitTwoTapDigitalDelay: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitSymphonic: return new cModulatorSymphonicControlUnit(ownerName, owner, unit);
-    case eFXUnitSubHarmonicSynth: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitSubHarmonicSynth: return new cSubHarmonicFXControlUnit(ownerName, owner, unit);
     case eFXUnitGatedVerb: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitGatedResonator: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitPhaser: return new cModulatorPhaserControlUnit(ownerName, owner, unit);
@@ -59,7 +61,7 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitPitchDoubler: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitDeEsser: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitStereoDelay: return new cStereoDelayControlUnit(ownerName, owner, unit);
-    case eFXUnitRotator: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitRotator: return new cRotarySpeakerControlUnit(ownerName, owner, unit);
     case eFXUnitTransient: return new cTransientDesignerControlUnit(ownerName, owner, unit);
     case eFXUnitDynamicEQ4: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitMultiBandCompFour: return new cTestFXControlUnit(ownerName, owner, unit);

@@ -8,6 +8,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FXCCFormat.h"
 #include "KRX/KRXQtGUIComponents/FXTapNoteWidget.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"

@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QtGUIComponents/QZNetDrivers/InfiniteDeltaDriver.h"
