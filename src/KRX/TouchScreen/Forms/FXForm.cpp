@@ -5,9 +5,11 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/SDRAMTestFXControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
@@ -53,10 +55,10 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitPhaser: return new cModulatorPhaserControlUnit(ownerName, owner, unit);
     case eFXUnitSpeakerMatrix: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitFXV3Test: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitSDRAMTest: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitSDRAMTestV2: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitSDRAMTestV3: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitSDRAMTestV4: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitSDRAMTest: return new cSDRAMTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitSDRAMTestV2: return new cSDRAMTestV2FXControlUnit(ownerName, owner, unit);
+    case eFXUnitSDRAMTestV3: return new cSDRAMTestV3FXControlUnit(ownerName, owner, unit);
+    case eFXUnitSDRAMTestV4: return new cSDRAMTestV4FXControlUnit(ownerName, owner, unit);
     case eFXUnitVocalShift: return new cVocalShifterControlUnit(ownerName, owner, unit);
     case eFXUnitPitchDoubler: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitDeEsser: return new cTestFXControlUnit(ownerName, owner, unit);
@@ -68,7 +70,7 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitMultiBandCompThree: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitDistortion: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitChannelModel: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitTapeDelay: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitTapeDelay: return new cTapeDelayControlUnit(ownerName, owner, unit);
     case eFXUnitBucketBrigade: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitStereoTapDelay: return new cStereoBeatDelayControlUnit(ownerName, owner, unit);
     case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
