@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "ProcessingTestSupport.h"
 #include "support/ProbeNetObject.h"
 

@@ -201,7 +201,10 @@ void cTestFXControlUnit::CreateControls()
         }
         cFXScreenKit::LinkToSlot(unit, mControllerDrivers[size_t(slot)], UWORD(slot));
         if (parameter.meMode == IFX_MODE_FIXED) {
-            mControllerDrivers[size_t(slot)]->PostContinuousControllerValue(parameter.mFixedValue);
+            // A few presets of the program table lie outside their type's
+            // range; the controller would only clamp them with a complaint.
+            mControllerDrivers[size_t(slot)]->PostContinuousControllerValue(
+                cFXProgramDefine::RangeLimitValue(parameter.mFixedValue, type.mMin, type.mMax));
             control->SetExternalControlSuspended(true);
         }
     }
