@@ -6,7 +6,9 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/TouchScreen/Forms/FXForm.h"
 #include "ProcessingTestSupport.h"
 #include "support/ProbeNetObject.h"
 
@@ -28,6 +30,7 @@ protected:
     void DestroyPages() override
     {
         DestroyScreens();
+        mFactoryScreen.reset();
         mOwner.reset();
     }
     // The screens go before their owner.
@@ -45,5 +48,23 @@ protected:
         Pump();
     }
 
+    // The factory's screen for a unit with `program` loaded, in the owner.
+    cFXControlUnitBase* MakeScreen(eIFXDSPProgType program, UBYTE unit = kUnit)
+    {
+        cFXUnit* fx = mHolder->GetFXRack()->GetFXUnit(unit);
+        fx->UpdateProgramType(program);
+        Pump();
+        mFactoryScreen.reset(cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), fx));
+        return mFactoryScreen.get();
+    }
+    void ShowScreen()
+    {
+        mOwner->resize(800, 300);
+        mOwner->show();
+        mFactoryScreen->show();
+        Pump();
+    }
+
     std::unique_ptr<cFormBase> mOwner;
+    std::unique_ptr<cFXControlUnitBase> mFactoryScreen;
 };

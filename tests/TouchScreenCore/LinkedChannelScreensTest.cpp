@@ -21,23 +21,16 @@ namespace {
 class LinkedChannelScreensTest : public cFXScreenTest
 {
 protected:
-    void DestroyScreens() override { mScreen.reset(); }
     template <typename tScreen> tScreen* Make(eIFXDSPProgType program)
     {
-        Load(program);
-        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), Unit()));
+        MakeScreen(program);
         LinkAll(2000);
         Tick(2);
-        mOwner->resize(800, 300);
-        mOwner->show();
-        mScreen->show();
-        Pump();
+        ShowScreen();
         Manager()->ClearReceived();
-        return dynamic_cast<tScreen*>(mScreen.get());
+        return dynamic_cast<tScreen*>(mFactoryScreen.get());
     }
     std::vector<std::vector<UBYTE>> SentTo(UWORD slot) { return Manager()->DataReceivedWithMethod(UWORD(0x1002 + slot)); }
-
-    std::unique_ptr<cFXControlUnitBase> mScreen;
 };
 
 using cTransient = cTransientDesignerControlUnit;

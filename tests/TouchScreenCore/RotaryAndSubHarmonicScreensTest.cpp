@@ -19,21 +19,12 @@ namespace {
 class RotaryAndSubHarmonicScreensTest : public cFXScreenTest
 {
 protected:
-    void DestroyScreens() override { mScreen.reset(); }
     cFXControlUnitBase* Make(eIFXDSPProgType program, UBYTE unit = kUnit)
     {
-        cFXUnit* fx = mHolder->GetFXRack()->GetFXUnit(unit);
-        fx->UpdateProgramType(program);
-        Pump();
-        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), fx));
-        mOwner->resize(800, 300);
-        mOwner->show();
-        mScreen->show();
-        Pump();
-        return mScreen.get();
+        MakeScreen(program, unit);
+        ShowScreen();
+        return mFactoryScreen.get();
     }
-
-    std::unique_ptr<cFXControlUnitBase> mScreen;
 };
 
 using cRotary = cRotarySpeakerControlUnit;

@@ -19,17 +19,7 @@ namespace {
 class TapeDelayAndMemoryTestScreensTest : public cFXScreenTest
 {
 protected:
-    void DestroyScreens() override { mScreen.reset(); }
-    cFXControlUnitBase* Make(eIFXDSPProgType program, UBYTE unit = kUnit)
-    {
-        cFXUnit* fx = mHolder->GetFXRack()->GetFXUnit(unit);
-        fx->UpdateProgramType(program);
-        Pump();
-        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), fx));
-        return mScreen.get();
-    }
-
-    std::unique_ptr<cFXControlUnitBase> mScreen;
+    cFXControlUnitBase* Make(eIFXDSPProgType program, UBYTE unit = kUnit) { return MakeScreen(program, unit); }
 };
 
 TEST_F(TapeDelayAndMemoryTestScreensTest, TheTapeDelayIsThePlainPanelWithoutTapLEDs)
@@ -88,7 +78,7 @@ TEST_F(TapeDelayAndMemoryTestScreensTest, TheMemoryTestsShowThreeIndicatorsOnThe
         }
     }
     // Off until a level reaches -6 dB.
-    auto* screen = dynamic_cast<cFamily*>(mScreen.get());
+    auto* screen = dynamic_cast<cFamily*>(mFactoryScreen.get());
     cMeterWidget* running = screen->GetIndicator(cFamily::eRunning);
     EXPECT_EQ(running->GetBar()->GetLevelInPixels(), 0);
     running->NewMeterValueLog(-1536, MINUS_INFINITY);
