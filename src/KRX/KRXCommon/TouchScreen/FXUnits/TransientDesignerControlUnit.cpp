@@ -81,7 +81,8 @@ void cTransientDesignerControlUnit::CreateComponents()
         mMeters[size_t(n)] = meter;
         const QByteArray name = cFXScreenKit::NumberedName(this, "%s %d Output Meter %d", n + 1);
         mMeterDrivers[size_t(n)] = cFXScreenKit::BindMeter(this, meter, name.constData(), eMeterType(kMeterPlaces[n].point));
-        mMeterDrivers[size_t(n)]->SetAttackAndDecayStep(32767, -32767);
+        if (!kMeterPlaces[n].level)
+            mMeterDrivers[size_t(n)]->SetAttackAndDecayStep(32767, -32767);
     }
     // A dimming veil stands in for the drawn fade.
     QImage veil(1, 1, QImage::Format_ARGB32);
