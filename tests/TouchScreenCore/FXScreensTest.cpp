@@ -20,7 +20,7 @@
 #include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
-#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "FXPageTestSupport.h"
@@ -231,9 +231,9 @@ TEST_F(FXScreensTest, TheEmptyUnitsPanelPutsNothingOnTheNetwork)
         EXPECT_EQ(screen->GetBackground().size(), QSize(790, 272));
         mScreens.pop_back();
     }
-    // A type without a screen of its own keeps the stand-in panel.
+    // A type without a screen of its own gets the plain parameter panel.
     Unit()->UpdateProgramType(eIFXDSPProgType(33));
-    EXPECT_NE(dynamic_cast<cFXControlUnitForm*>(Make("FXUnitForm")), nullptr);
+    EXPECT_NE(dynamic_cast<cTestFXControlUnit*>(Make("FXUnitForm")), nullptr);
 }
 
 // The modulation screens: switches inset by 5 design units, mapped onto their

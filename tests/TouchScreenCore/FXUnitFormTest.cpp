@@ -7,7 +7,9 @@
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
-#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "ProcessingTestSupport.h"
@@ -80,7 +82,7 @@ TEST_F(FXUnitFormTest, TheSelectedFXSendOrReturnChoosesTheUnitAndOtherKindsLeave
     EXPECT_EQ(mPage->GetPanel(unit), panel);
     EXPECT_EQ(mPage->GetChannel(), ret);
 
-    // The stand-in panel: the effect-panel size, named for its place and
+    // The empty unit's panel: the effect-panel size, named for its place and
     // type, on the empty unit's face.
     EXPECT_EQ(panel->size(), cFXGUIIdentity::GetFXSize());
     EXPECT_TRUE(panel->objectName().startsWith("FXControlUnitBase: FXUnitForm "));
@@ -110,13 +112,16 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     Select(Channel(eMonoFXSendChannelStrip, 1));
     ASSERT_NE(mPage->GetPanel(1), nullptr);
     EXPECT_EQ(mPage->GetPanel(1)->GetFXUnitType(), 1);
-    EXPECT_NE(dynamic_cast<cFXControlUnitForm&>(*mPage->GetPanel(1)).GetPermissionBlock(), nullptr);
+    EXPECT_NE(mPage->GetPanel(1)->findChild<cPermissionBlockingWidget*>(), nullptr);
 
-    // The unit on screen reloading the same type only resets its panel.
+    // The unit on screen loading another program of the same type only
+    // resets its panel, which then names the new program.
     shown = mPage->GetPanel(1);
-    emit Unit(1)->IFXDSPProgTypeChanged(Unit(1));
+    Unit(1)->UpdateProgramType(IFX_PROG_HALL);
     EXPECT_EQ(mPage->GetPanel(1), shown);
-    EXPECT_EQ(dynamic_cast<cFXControlUnitForm&>(*shown).GetResetCount(), 1);
+    auto* reverb = dynamic_cast<cZorel1FXControlUnit*>(shown);
+    ASSERT_NE(reverb, nullptr);
+    EXPECT_EQ(reverb->GetTitle()->GetText(), cFXGUIIdentity::GetNameAsQString(IFX_PROG_HALL) + " :");
 
     // Another type replaces it at once, shown and active.
     Unit(1)->UpdateProgramType(IFX_PROG_TWO_TAP_DELAY);

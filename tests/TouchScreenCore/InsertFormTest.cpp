@@ -2,6 +2,7 @@
 // selector, the pairing rules of its send and return lists, which choices
 // Apply may hand over, what Apply and Unassign patch and switch, how it reads
 // patches it cannot show, and the FX unit controls of an insert through one unit.
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "KRX/TouchScreen/Forms/Processing/InsertForm.h"
 
 #include "FrontEndPageTestSupport.h"
@@ -10,7 +11,6 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
-#include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
 #include "KRX/TouchScreen/Forms/FXInsertControlForm.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/FXPEQObject.h"
@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "UIManagers/FXManagersStandIn.h"
 
 #include <memory>
 
@@ -343,6 +344,8 @@ TEST_F(InsertFormTest, InsertBKeepsItsInputWhileAMixIsSelected)
 
 TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
 {
+    // The engine's FX managers the unit's effect screen links to.
+    cFXManagersStandIn managers;
     cChannel* mono = In(2);
     Select(mono);
     EXPECT_FALSE(Page()->IsLibraryFormShown());

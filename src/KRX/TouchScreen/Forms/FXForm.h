@@ -1,6 +1,7 @@
 #pragma once
 // The effects rack page.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXQtGUIComponents/FXUnitTypes.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
 class cFXControlUnitBase;
@@ -14,8 +15,13 @@ public:
 
     explicit cFXForm(QWidget* parent);
 
-    // The front panel of the effect loaded in `unit`, made for `owner`.
+    // The front panel of the effect loaded in `unit`, made for `owner`, which
+    // takes it; neither shown nor placed.
     static cFXControlUnitBase* CreateFXControlUnit(const char* ownerName, cFormBase* owner, cFXUnit* unit);
+    // The same for a given effect type; any type without a panel of its own
+    // gets the plain parameter panel.
+    static cFXControlUnitBase* CreateFXControlUnitOfType(eFXUnitType type, const char* ownerName, cFormBase* owner,
+                                                         cFXUnit* unit);
 
     // The unit the selected FX send or return feeds straight, and whether
     // the page is the one in the main area.

@@ -212,7 +212,7 @@ void cBucketBrigadeControlUnit::BindTap(eTap tap, UWORD slot, int nameNumber, eT
     char name[cFXUnit::kNetObjectNameLength];
     std::snprintf(name, sizeof(name), "%s %d ParamControl %d", GetName(), GetFXUnit()->GetFXUnitNumber() + 1,
                   nameNumber);
-    mTapDrivers[tap] = cFXScreenKit::BindToSlot(this, mTaps[tap], slot, name, true, cUserControl::LINEAR_DELTA);
+    mTapDrivers[tap] = cFXScreenKit::BindToSlotAs(this, mTaps[tap], slot, QByteArray(name), nullptr, true, cUserControl::LINEAR_DELTA);
     mTaps[tap]->ConnectToValueInterpreter(mTapDrivers[display]->GetValueInterpreter());
 }
 
@@ -251,7 +251,7 @@ void cBucketBrigadeControlUnit::CreateControls()
         std::snprintf(name, sizeof(name), "%s %d ParamControl %d", GetName(), GetFXUnit()->GetFXUnitNumber() + 1,
                       kSwitches[s].nameNumber);
         mSwitchDrivers[s] =
-            cFXScreenKit::BindToSlot(this, mSwitches[s], kSwitches[s].slot, name, false, cUserControl::LINEAR);
+            cFXScreenKit::BindToSlotAs(this, mSwitches[s], kSwitches[s].slot, QByteArray(name), nullptr, false, cUserControl::LINEAR);
         mSwitches[s]->SetStateMapForLinearOffsetParam(cFXProgramDefine::GetParameterType(program, kSwitches[s].slot));
     }
     for (eNote n : {eLeftNote, eRightLinkedNote, eRightNote, eLeftFraction, eRightLinkedFraction, eRightFraction}) {
@@ -259,7 +259,7 @@ void cBucketBrigadeControlUnit::CreateControls()
         std::snprintf(name, sizeof(name), "%s %d ParamControl %d", GetName(), GetFXUnit()->GetFXUnitNumber() + 1,
                       kNotes[n].nameNumber);
         mNoteDrivers[n] =
-            cFXScreenKit::BindToSlot(this, mNotes[n], kNotes[n].slot, name, false, cUserControl::LINEAR);
+            cFXScreenKit::BindToSlotAs(this, mNotes[n], kNotes[n].slot, QByteArray(name), nullptr, false, cUserControl::LINEAR);
         mNotes[n]->SetStateMapForLinearOffsetParam(cFXProgramDefine::GetParameterType(program, kNotes[n].slot));
     }
     BindGlobalTap(eGlobalLeftTap, 1, kGlobalMsFormat, eLeftTap);

@@ -12,6 +12,8 @@
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QZNet/Core/ContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -21,8 +23,13 @@
 
 cFXImages* cFXScreenKit::Images()
 {
-    return cUIManagerHolder::HasInstance() ? dynamic_cast<cFXImages*>(cUIManagerHolder::Instance()->GetFXImages())
-                                           : nullptr;
+    if (cUIManagerHolder::HasInstance())
+        if (auto* images = dynamic_cast<cFXImages*>(cUIManagerHolder::Instance()->GetFXImages()))
+            return images;
+    // A holder made without the effects' images still gets whole screens;
+    // kept for the life of the process, as the holder's set would be.
+    static cFXImages* const sOwnImages = new cFXImages();
+    return sOwnImages;
 }
 
 const sFontStyle& cFXScreenKit::FontStyle(int n) { return cFXGUIFontManager::Instance()->mStyles[n - 1]; }
@@ -51,44 +58,100 @@ cFXLibraryScroller* cFXScreenKit::CreateLibraryScroller(cFXControlUnitBase* scre
 
 QByteArray cFXScreenKit::ParamControlName(const cFXControlUnitBase* screen, UWORD slot)
 {
+    return NumberedName(screen, "%s %d ParamControl %d", slot + 1);
+}
+
+QByteArray cFXScreenKit::NumberedName(const cFXControlUnitBase* screen, const char* format, int number)
+{
     char name[cFXUnit::kNetObjectNameLength];
-    std::snprintf(name, sizeof(name), "%s %d ParamControl %d", screen->GetName(),
-                  screen->GetFXUnit()->GetFXUnitNumber() + 1, slot + 1);
+    std::snprintf(name, sizeof(name), format, screen->GetName(), screen->GetFXUnit()->GetFXUnitNumber() + 1, number);
     return QByteArray(name);
+}
+
+sIFXCCParameter cFXScreenKit::Slot(eIFXDSPProgType program, UWORD slot)
+{
+    const sIFXCCParameter* table = cFXProgramDefine::GetSlotTable(program);
+    if (!table || slot >= cFXProgramDefine::kNumberOfSlots)
+        return sIFXCCParameter{IFX_PARAM_NULL, IFX_SUBTYPE_NONE, IFX_MODE_NORMAL, 0, 0};
+    return table[slot];
+}
+
+sIFXDSPParameterType cFXScreenKit::Type(const sIFXCCParameter& parameter)
+{
+    const sIFXDSPParameterType* type = cFXProgramDefine::FindParameterType(parameter.meType);
+    return *(type ? type : cFXProgramDefine::FindParameterType(IFX_PARAM_NULL));
+}
+
+QString cFXScreenKit::ProgramName(eIFXDSPProgType program)
+{
+    return cFXProgramDefine::GetSlotTable(program) ? cFXGUIIdentity::GetNameAsQString(program) : QString();
+}
+
+namespace FXScreenKitLocal {
+// A driver or a wrapper: the range first, then the value.
+template <typename tLinker> void LinkToSlot(cFXUnit* unit, tLinker* linker, UWORD slot)
+{
+    char target[cFXUnit::kNetObjectNameLength];
+    unit->GetFXCCNameToLinkTo(target, slot);
+    linker->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(slot), 0);
+    linker->Link(target, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
+}
+} // namespace FXScreenKitLocal
+
+void cFXScreenKit::LinkToSlot(cFXUnit* unit, cContinuousControllerDriver* driver, UWORD slot)
+{
+    FXScreenKitLocal::LinkToSlot(unit, driver, slot);
+}
+
+void cFXScreenKit::RefreshSlot(const cFXControlUnitBase* screen, cQZCCValueInterpreterQObject* interpreter,
+                               cUserControl* control, UWORD slot, bool checkMarker)
+{
+    const sIFXCCParameter parameter = Slot(screen->GetFXUnit()->GetIFXDSPProgType(), slot);
+    if (interpreter)
+        interpreter->SetFormat(sFXCCFormat::GetQZCCFormat(Type(parameter).meFormat));
+    if (checkMarker)
+        control->SetExternalControlSuspended(parameter.meMode == IFX_MODE_FIXED);
 }
 
 cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
                                                     bool suspendByMode, cUserControl::eContinuousControllerType type)
 {
-    return BindToSlot(screen, control, slot, ParamControlName(screen, slot).constData(), suspendByMode, type);
+    return BindToSlotAs(screen, control, slot, ParamControlName(screen, slot), nullptr, suspendByMode, type);
 }
 
-cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
-                                                    const char* name, bool suspendByMode,
-                                                    cUserControl::eContinuousControllerType type)
+cUserControlDriverWrapper* cFXScreenKit::BindToSlotAs(cFXControlUnitBase* screen, cUserControl* control, UWORD slot,
+                                                      const QByteArray& name, const cQZCCFormat* format,
+                                                      bool suspendByMode, cUserControl::eContinuousControllerType type)
 {
     cFXUnit* unit = screen->GetFXUnit();
-    const eIFXDSPProgType program = unit->GetIFXDSPProgType();
-    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot);
-    const sIFXDSPParameterType range = cFXProgramDefine::GetParameterType(parameter.meType);
-    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetQZCCFormat(range.meFormat), control,
-                                                  name, range.mMin, range.mMax, false,
+    const sIFXCCParameter parameter = Slot(unit->GetIFXDSPProgType(), slot);
+    const sIFXDSPParameterType range = Type(parameter);
+    auto* wrapper = new cUserControlDriverWrapper(format ? format : sFXCCFormat::GetQZCCFormat(range.meFormat),
+                                                  control, name.constData(), range.mMin, range.mMax, false,
                                                   cUIManagerHolder::Instance()->GetExternalControllerManager(), type);
-    char target[cFXUnit::kNetObjectNameLength];
-    unit->GetFXCCNameToLinkTo(target, slot);
-    wrapper->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(slot), 0);
-    wrapper->Link(target, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
-    if (suspendByMode && parameter.meMode == 1)
+    FXScreenKitLocal::LinkToSlot(unit, wrapper, slot);
+    if (suspendByMode && parameter.meMode == IFX_MODE_FIXED)
         control->SetExternalControlSuspended(true);
     return wrapper;
 }
 
-cUserControlDriverWrapper* cFXScreenKit::BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
-                                                          UWORD slot)
+QByteArray cFXScreenKit::GlobalTapTempoName(const cFXControlUnitBase* screen)
 {
-    cUserControlDriverWrapper* wrapper = BindToSlot(screen, control, slot, false);
-    control->SetStateMapForLinearOffsetParam(
-        cFXProgramDefine::GetParameterType(screen->GetFXUnit()->GetIFXDSPProgType(), slot));
+    // The manager's name is the engine's prefix and "FX Manager nn".
+    char manager[cFXUnit::kNetObjectNameLength];
+    screen->GetFXUnit()->SetFXCCName(manager);
+    QByteArray prefix(manager);
+    prefix.chop(int(sizeof("FX Manager 01")) - 1);
+    return prefix + "FX Global Tap Tempo";
+}
+
+cUserControlDriverWrapper* cFXScreenKit::BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
+                                                          UWORD slot, const QByteArray& name)
+{
+    cUserControlDriverWrapper* wrapper = BindToSlotAs(screen, control, slot,
+                                                      name.isEmpty() ? ParamControlName(screen, slot) : name, nullptr,
+                                                      false, cUserControl::LINEAR);
+    control->SetStateMapForLinearOffsetParam(Type(Slot(screen->GetFXUnit()->GetIFXDSPProgType(), slot)));
     return wrapper;
 }
 
@@ -104,11 +167,17 @@ cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen
 cMeterWidgetDriverWrapper* cFXScreenKit::BindTapMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
                                                       const char* nameFormat, eMeterType point)
 {
-    const UBYTE unit = screen->GetFXUnit()->GetFXUnitNumber();
     char name[cFXUnit::kNetObjectNameLength];
-    std::snprintf(name, sizeof(name), nameFormat, screen->GetName(), unit + 1);
+    std::snprintf(name, sizeof(name), nameFormat, screen->GetName(), screen->GetFXUnit()->GetFXUnitNumber() + 1);
+    return BindMeter(screen, meter, name, point);
+}
+
+cMeterWidgetDriverWrapper* cFXScreenKit::BindMeter(cFXControlUnitBase* screen, cMeterWidgetBase* meter,
+                                                   const char* name, eMeterType point)
+{
     auto* driver = new cMeterWidgetDriverWrapper(meter, name);
-    driver->Link("Metering Repeater", cMeteringUtility::GetParamPoint(point, unit), 0);
+    driver->Link("Metering Repeater", cMeteringUtility::GetParamPoint(point, screen->GetFXUnit()->GetFXUnitNumber()),
+                 0);
     return driver;
 }
 

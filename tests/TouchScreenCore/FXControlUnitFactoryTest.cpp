@@ -1,0 +1,187 @@
+// The effect screen factory: one screen class per effect type, the plain
+// parameter panel for the types without one and for any type it does not
+// know, the parameters permission block over every screen but the empty
+// rack's; and the milestone pictures of unit 1 loaded with Overdrive, then
+// with a reverb, kept beside the test's files (and in $VORDA_SCREENSHOT_DIR).
+#include "FXScreenTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/SDRAMTestFXControlUnits.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/TouchScreen/Forms/FXForm.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include <typeindex>
+
+namespace {
+
+class FXControlUnitFactoryTest : public cFXScreenTest
+{
+protected:
+    void DestroyScreens() override { mScreen.reset(); }
+    // A program of the effect type, or -1 when none has it.
+    static int ProgramOf(int type)
+    {
+        for (int program = 0; program < IFX_NUMBER_OF_PROGRAMS; ++program)
+            if (cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).type == type)
+                return program;
+        return -1;
+    }
+    static bool Overlaid(QWidget* screen)
+    {
+        for (auto* block : screen->findChildren<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (block->GetPermission() == eUP_FXParameters)
+                return true;
+        return false;
+    }
+    QImage Shot(const char* name)
+    {
+        QCoreApplication::processEvents();
+        const QImage shot = mScreen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QString& dir : {TempPath(), qEnvironmentVariable("VORDA_SCREENSHOT_DIR")})
+            if (!dir.isEmpty())
+                EXPECT_TRUE(shot.save(QDir(dir).filePath(QString("%1.png").arg(name))));
+        return shot;
+    }
+    static int Colours(const QImage& image)
+    {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        return colours.size();
+    }
+
+    std::unique_ptr<cFXControlUnitBase> mScreen;
+};
+
+TEST_F(FXControlUnitFactoryTest, EveryEffectTypeGetsItsScreenAndAllButTheEmptyRackTheParametersBlock)
+{
+    using tGeneric = cTestFXControlUnit;
+    const std::pair<int, std::type_index> rows[] = {
+        {0, typeid(cNullFXControlUnit)},
+        {1, typeid(cZorel1FXControlUnit)},
+        {2, typeid(tGeneric)},
+        {3, typeid(cModulatorFlangerControlUnit)},
+        {4, typeid(cModulatorChorusControlUnit)},
+        {5, typeid(cModulatorDoublerControlUnit)},
+        {6, typeid(tGeneric)},
+        // Its own screen lands with the delays; meanwhile the plain panel.
+        {7, typeid(cDigitalDelaySubTsControlUnit)},
+        {8, typeid(cModulatorSymphonicControlUnit)},
+        {9, typeid(cSubHarmonicFXControlUnit)},
+        {10, typeid(cGatedVerbControlUnit)},
+        {11, typeid(tGeneric)},
+        {12, typeid(cModulatorPhaserControlUnit)},
+        {13, typeid(tGeneric)},
+        {14, typeid(tGeneric)},
+        {15, typeid(cSDRAMTestFXControlUnit)},
+        {16, typeid(cSDRAMTestV2FXControlUnit)},
+        {17, typeid(cSDRAMTestV3FXControlUnit)},
+        {18, typeid(cSDRAMTestV4FXControlUnit)},
+        {19, typeid(cVocalShifterControlUnit)},
+        {20, typeid(cPitchDoublerControlUnit)},
+        {21, typeid(tGeneric)},
+        {22, typeid(cStereoDelayControlUnit)},
+        {23, typeid(cRotarySpeakerControlUnit)},
+        {24, typeid(cTransientDesignerControlUnit)},
+        {25, typeid(tGeneric)},
+        {26, typeid(tGeneric)},
+        {27, typeid(tGeneric)},
+        {28, typeid(tGeneric)},
+        {29, typeid(tGeneric)},
+        {30, typeid(tGeneric)},
+        {31, typeid(cTapeDelayControlUnit)},
+        {32, typeid(cBucketBrigadeControlUnit)},
+        {33, typeid(cStereoBeatDelayControlUnit)},
+        {34, typeid(cEchoControlUnit)},
+        {35, typeid(tGeneric)},
+        {99, typeid(tGeneric)},
+    };
+    for (const auto& row : rows) {
+        const int type = row.first;
+        const int program = ProgramOf(type);
+        Load(eIFXDSPProgType(program >= 0 ? program : IFX_PROG_OVERDRIVE));
+        mScreen.reset(program >= 0 ? cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), Unit())
+                                   : cFXForm::CreateFXControlUnitOfType(eFXUnitType(type), "FXForm", mOwner.get(),
+                                                                        Unit()));
+        ASSERT_NE(mScreen, nullptr) << type;
+        EXPECT_EQ(std::type_index(typeid(*mScreen)), row.second) << type;
+        EXPECT_EQ(Overlaid(mScreen.get()), type != 0) << type;
+        EXPECT_EQ(mScreen->size(), cFXGUIIdentity::GetFXSize()) << type;
+        EXPECT_FALSE(mScreen->isVisible()) << type;
+        mScreen.reset();
+    }
+}
+
+TEST_F(FXControlUnitFactoryTest, MilestoneUnitOneShowsOverdriveThenAReverb)
+{
+    cFXUnit* unit = mHolder->GetFXRack()->GetFXUnit(0);
+    unit->UpdateProgramType(IFX_PROG_OVERDRIVE);
+    Pump();
+    mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, unit));
+    mScreen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mScreen.get()));
+    LinkAll(2000);
+    Tick(2);
+    auto* generic = dynamic_cast<cTestFXControlUnit*>(mScreen.get());
+    ASSERT_NE(generic, nullptr);
+    const QImage overdrive = Shot("FXScreen_Overdrive");
+    EXPECT_EQ(overdrive.size(), QSize(790, 272));
+    EXPECT_GT(Colours(overdrive), 8);
+    EXPECT_EQ(generic->GetPageSwitch(0)->GetLabelText(), "Params 1 to 24");
+    EXPECT_EQ(generic->GetPageSwitch(0)->GetCurrentState(), 1);
+    EXPECT_EQ(generic->GetPageSwitch(1)->GetCurrentState(), 0);
+    // The lit page button looks unlike the unlit one.
+    const QImage lit = overdrive.copy(generic->GetPageSwitch(0)->geometry());
+    const QImage unlit = overdrive.copy(generic->GetPageSwitch(1)->geometry());
+    EXPECT_NE(lit, unlit);
+    int numbers = 0;
+    for (cTextDisplay* label : generic->findChildren<cTextDisplay*>())
+        if (label->isVisible() && label->GetText().endsWith(')'))
+            ++numbers;
+    EXPECT_EQ(numbers, 24);
+
+    // A reverb replaces the screen; expert mode shows its first page.
+    unit->UpdateProgramType(IFX_PROG_HALL);
+    Pump();
+    mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, unit));
+    mScreen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mScreen.get()));
+    auto* reverb = dynamic_cast<cZorel1FXControlUnit*>(mScreen.get());
+    ASSERT_NE(reverb, nullptr);
+    const QImage before = Shot("FXScreen_Reverb");
+    EXPECT_GT(Colours(before), 8);
+    EXPECT_EQ(reverb->GetExpertSwitch()->GetLabelText(), "Expert");
+    QTest::mouseClick(reverb->GetExpertSwitch(), Qt::LeftButton);
+    Pump();
+    ASSERT_TRUE(reverb->IsExpert());
+    const QImage expert = Shot("FXScreen_ReverbExpert");
+    EXPECT_TRUE(reverb->GetPageName()->isVisible());
+    EXPECT_EQ(reverb->GetPageName()->GetText(), "Reflections");
+    EXPECT_NE(expert.copy(reverb->GetPageName()->geometry()), before.copy(reverb->GetPageName()->geometry()));
+}
+
+} // namespace
