@@ -1374,7 +1374,7 @@ FX_FAMILY_FACES = {
     "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
     "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
     "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
-    "Echo": (96, 74, 52, 255),
+    "Echo": (96, 74, 52, 255), "DynEQ": (34, 38, 44, 255),
 }
 
 
@@ -1622,6 +1622,29 @@ def fx_pictures():
             (echo + "LEDOn.png", fx_led(15, 17, (250, 60, 40, 255), True)),
             (echo + "VUCompoundBackground.png", fx_vu_bezel(126, 75))]
     out += [(echo + "VUMeter/VUMeter_%d.png" % k, fx_vu_frame(106, 47, k, 63)) for k in range(1, 64)]
+    dyneq = ":/FXIMBCompDynEQ/DynamicEQ/"
+    face = FX_FAMILY_FACES["DynEQ"]
+    out += fx_family(dyneq, "DynEQ", "DYN EQ", "DYNAMIC EQ", logo="DynamicEQ_Logo.png",
+                     rear=("DynamicEQ_Rear.png", "DynamicEQ_Rear_02.png"),
+                     buttons=("DynamicEQFXUnitButton_OFF.png", "DynamicEQFXUnitButton_ON.png"),
+                     background="DynamicEQFXUnitBackground.png")
+    out += [(dyneq + "Fade.png", fx_shade(123, 113)),
+            (dyneq + "Pot/Marks.png", fx_pointer(53, 52, mark=False, grating=True)),
+            (dyneq + "LargeGraphBackground.png", fx_panel("", face)),
+            (dyneq + "DynEQGreyButton.png", fx_switch(73, 28, "", False)),
+            (dyneq + "DynEQGreenButton.png", fx_switch(73, 28, "", True)),
+            (dyneq + "DynEQRedButton.png", fx_switch(73, 28, "", True, colour=(230, 50, 40, 255))),
+            (dyneq + "DynEQInButtonOff.png", fx_switch(40, 29, "", False)),
+            (dyneq + "DynEQInButtonOn.png", fx_switch(40, 29, "", True, colour=(240, 200, 40, 255))),
+            (dyneq + "ReleaseButtonUp.png", fx_switch(45, 30, "", False)),
+            (dyneq + "ReleaseButtonDown.png", fx_switch(45, 30, "", True)),
+            (dyneq + "Above.png", fx_toggle(46, 39, 0)),
+            (dyneq + "Below.png", fx_toggle(46, 39, 1))]
+    out += fx_pot_set(dyneq, ("Pot/Base_Off.png", "Pot/Base_On.png", "Pot/AffinePointer.png"), (34, 34),
+                      (70, 74, 80, 255))
+    for folder, (w, h) in (("", (73, 28)), ("Small/", (60, 33)), ("Square/", (51, 44))):
+        out += [(dyneq + folder + "TFTControl.png", fx_value(w, h, "normal")),
+                (dyneq + folder + "TFTControlActive.png", fx_value(w, h, "active"))]
     return [(resource, resource[2:], data) for resource, data in out]
 
 

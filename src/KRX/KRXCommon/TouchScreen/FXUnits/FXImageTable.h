@@ -235,6 +235,38 @@ FXI_POT(GetEchoLargeAffinePot, FXI_ECHO "LargeRotaryOff.png", FXI_ECHO "LargeRot
 FXI_METER(GetEchoLEDMeterImages, FXI_ECHO "LEDOff.png", FXI_ECHO "LEDOn.png")
 FXI_VU(GetEchoVUImages, FXI_ECHO "VUMeter/VUMeter", 63)
 
+#define FXI_DYNEQ ":/FXIMBCompDynEQ/DynamicEQ/"
+FXI_IMAGE(GetDynamicEQLogo, FXI_DYNEQ "DynamicEQ_Logo.png")
+FXI_IMAGE(GetDynamicEQBackpanelSystemFXBackground, FXI_DYNEQ "DynamicEQ_Rear.png")
+FXI_IMAGE(GetDynamicEQBackpanelInsertFXBackground, FXI_DYNEQ "DynamicEQ_Rear_02.png")
+FXI_IMAGE(GetDynamicEQButtonOFF, FXI_DYNEQ "DynamicEQFXUnitButton_OFF.png")
+FXI_IMAGE(GetDynamicEQButtonON, FXI_DYNEQ "DynamicEQFXUnitButton_ON.png")
+FXI_IMAGE(GetDynamicEQFXUnitBackground, FXI_DYNEQ "DynamicEQFXUnitBackground.png")
+FXI_IMAGE(GetDynamicEQPanelFade, FXI_DYNEQ "Fade.png")
+FXI_IMAGE(GetDynamicEQPotMarks, FXI_DYNEQ "Pot/Marks.png")
+FXI_IMAGE(GetDynamicEQLargeGraphBackground, FXI_DYNEQ "LargeGraphBackground.png")
+FXI_SWITCH(GetDynamicEQGreySwitch, FXI_DYNEQ "DynEQGreyButton.png", FXI_DYNEQ "DynEQGreyButton.png",
+           FXI_DYNEQ "DynEQGreyButton.png", FXI_DYNEQ "DynEQGreyButton.png")
+FXI_SWITCH(GetDynamicEQGreyGreenSwitch, FXI_DYNEQ "DynEQGreyButton.png", FXI_DYNEQ "DynEQGreyButton.png",
+           FXI_DYNEQ "DynEQGreenButton.png", FXI_DYNEQ "DynEQGreenButton.png")
+FXI_SWITCH(GetDynamicEQGreyRedSwitch, FXI_DYNEQ "DynEQGreyButton.png", FXI_DYNEQ "DynEQGreyButton.png",
+           FXI_DYNEQ "DynEQRedButton.png", FXI_DYNEQ "DynEQRedButton.png")
+FXI_SWITCH(GetDynamicEQInSwitch, FXI_DYNEQ "DynEQInButtonOff.png", FXI_DYNEQ "DynEQInButtonOff.png",
+           FXI_DYNEQ "DynEQInButtonOn.png", FXI_DYNEQ "DynEQInButtonOn.png")
+FXI_SWITCH(GetDynamicEQReleaseSwitch, FXI_DYNEQ "ReleaseButtonUp.png", FXI_DYNEQ "ReleaseButtonDown.png",
+           FXI_DYNEQ "ReleaseButtonUp.png", FXI_DYNEQ "ReleaseButtonDown.png")
+FXI_SWITCH(GetDynamicEQAboveBelowSwitch, FXI_DYNEQ "Above.png", FXI_DYNEQ "Above.png", FXI_DYNEQ "Below.png",
+           FXI_DYNEQ "Below.png")
+FXI_POT(GetDynamicEQTFTControlAffinePot, FXI_DYNEQ "Pot/Base_Off.png", FXI_DYNEQ "Pot/Base_On.png",
+        FXI_DYNEQ "Pot/Base_Off.png", FXI_DYNEQ "Pot/AffinePointer.png", 48, 216, 0, 0, 6)
+FXI_VALUE(GetDynamicEQTFTControlImages, FXI_DYNEQ "TFTControl.png", FXI_DYNEQ "TFTControlActive.png",
+          FXI_DYNEQ "TFTControl.png")
+FXI_VALUE(GetDynamicEQSmallTFTControlImages, FXI_DYNEQ "Small/TFTControl.png",
+          FXI_DYNEQ "Small/TFTControlActive.png", FXI_DYNEQ "Small/TFTControl.png")
+FXI_VALUE(GetDynamicEQSquareTFTControlImages, FXI_DYNEQ "Square/TFTControl.png",
+          FXI_DYNEQ "Square/TFTControlActive.png", FXI_DYNEQ "Square/TFTControl.png")
+#undef FXI_DYNEQ
+
 #undef FXI_DOUBLER
 #undef FXI_CHORUS
 #undef FXI_FLANGER
