@@ -39,6 +39,16 @@ const double kMBCompRatios[cMultiBCompWidget::kNumberOfRatios] = {
     4.2, 4.4,   4.6,  4.8,   5,   5.2,   5.5,  6,     6.5, 7,    7.5, 8,    9,   10,   12,  16,   20};
 const QColor kMBCompBypassGrey(140, 140, 140);
 
+// The lowest and highest hertz of crossover k's parameter.
+double MBCompLow(int k)
+{
+    return UWORDToFreq(cFXProgramDefine::GetParameterType(kMBCompCrossOverTypes[k]).mMin);
+}
+double MBCompHigh(int k)
+{
+    return UWORDToFreq(cFXProgramDefine::GetParameterType(kMBCompCrossOverTypes[k]).mMax);
+}
+
 void MBCompRequestUpdate(QWidget* widget)
 {
     // The shared repaint hook does nothing: the views ask Qt themselves,
@@ -271,17 +281,23 @@ double cMultiBCompOverallGainCurveWidget::RowOfSum(std::complex<double> sum) con
     return mOwner->GetOverallGainCurveGraphPosFromGain(m == 0.0 ? -140.0 : 20.0 * std::log10(m));
 }
 
+void cMultiBCompOverallGainCurveWidget::FillSumCurve(std::vector<double>& curve,
+                                                     std::vector<std::complex<double>> cMultiBCompBand::*function)
+{
+    for (size_t i = 0; i < curve.size(); ++i) {
+        std::complex<double> sum;
+        for (UBYTE b = 0; b < mOwner->GetBandCount(); ++b)
+            sum += (mOwner->GetBand(b)->*function)[i];
+        curve[i] = RowOfSum(sum);
+    }
+}
+
 void cMultiBCompOverallGainCurveWidget::UpdateMBCOverallStaticGainCurvePixelY()
 {
     if (!mStaticCurveStale)
         return;
     mStaticCurveStale = false;
-    for (size_t i = 0; i < mStaticCurve.size(); ++i) {
-        std::complex<double> sum;
-        for (UBYTE b = 0; b < mOwner->GetBandCount(); ++b)
-            sum += mOwner->GetBand(b)->mStaticFunction[i];
-        mStaticCurve[i] = RowOfSum(sum);
-    }
+    FillSumCurve(mStaticCurve, &cMultiBCompBand::mStaticFunction);
 }
 
 void cMultiBCompOverallGainCurveWidget::UpdateMBCOverallPotentialGainCurvePixelY()
@@ -289,12 +305,7 @@ void cMultiBCompOverallGainCurveWidget::UpdateMBCOverallPotentialGainCurvePixelY
     if (!mPotentialCurveStale)
         return;
     mPotentialCurveStale = false;
-    for (size_t i = 0; i < mPotentialCurve.size(); ++i) {
-        std::complex<double> sum;
-        for (UBYTE b = 0; b < mOwner->GetBandCount(); ++b)
-            sum += mOwner->GetBand(b)->mPotentialFunction[i];
-        mPotentialCurve[i] = RowOfSum(sum);
-    }
+    FillSumCurve(mPotentialCurve, &cMultiBCompBand::mPotentialFunction);
 }
 
 void cMultiBCompOverallGainCurveWidget::UpdateMBCOverallDynamicGainCurvePixelY()
@@ -551,22 +562,20 @@ void cMultiBCompWidget::SetThreeBandFreqs(eMBCFreqParam changed, UWORD crossover
     const double r = kMBCompSpreadDown;
     const double f1 = UWORDToFreq(crossover0);
     const double f2 = UWORDToFreq(crossover1);
-    auto lo = [](int k) { return UWORDToFreq(cFXProgramDefine::GetParameterType(kMBCompCrossOverTypes[k]).mMin); };
-    auto hi = [](int k) { return UWORDToFreq(cFXProgramDefine::GetParameterType(kMBCompCrossOverTypes[k]).mMax); };
     auto apply = [this](int k, double x, double input, UWORD word) {
         ApplyCrossOver(k, x == input ? word : FreqToUWORD(x));
     };
     if (changed == MBC_CROSSOVER_0) {
         double x = f1;
         if (R * f1 > f2) {
-            const double c2 = std::min(hi(1), R * f1);
+            const double c2 = std::min(MBCompHigh(1), R * f1);
             x = std::min(f1, r * c2);
         }
         apply(0, x, f1, crossover0);
     } else if (changed == MBC_CROSSOVER_1) {
         double x = f2;
         if (f1 > r * f2) {
-            const double c1 = std::max(lo(0), r * f2);
+            const double c1 = std::max(MBCompLow(0), r * f2);
             x = std::max(f2, R * c1);
         }
         apply(1, x, f2, crossover1);
@@ -582,8 +591,6 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD crossover0
     const double f1 = UWORDToFreq(crossover0);
     const double f2 = UWORDToFreq(crossover1);
     const double f3 = UWORDToFreq(crossover2);
-    auto lo = [](int k) { return UWORDToFreq(cFXProgramDefine::GetParameterType(kMBCompCrossOverTypes[k]).mMin); };
-    auto hi = [](int k) { return UWORDToFreq(cFXProgramDefine::GetParameterType(kMBCompCrossOverTypes[k]).mMax); };
     auto apply = [this](int k, double x, double input, UWORD word) {
         ApplyCrossOver(k, x == input ? word : FreqToUWORD(x));
     };
@@ -595,9 +602,9 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD crossover0
     case MBC_CROSSOVER_0: {
         double x = f1;
         if (R * f1 > f2) {
-            double c2 = std::min(hi(1), R * f1);
+            double c2 = std::min(MBCompHigh(1), R * f1);
             if (R * c2 > f3) {
-                const double c3 = std::min(hi(2), R * c2);
+                const double c3 = std::min(MBCompHigh(2), R * c2);
                 c2 = std::min(c2, r * c3);
             }
             x = std::min(f1, r * c2);
@@ -608,10 +615,10 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD crossover0
     case MBC_CROSSOVER_1: {
         double x = f2;
         if (f1 > r * f2) {
-            const double c1 = std::max(lo(0), r * f2);
+            const double c1 = std::max(MBCompLow(0), r * f2);
             x = std::max(f2, R * c1);
         } else if (R * f2 > f3) {
-            const double c3 = std::min(hi(2), R * f2);
+            const double c3 = std::min(MBCompHigh(2), R * f2);
             x = std::min(f2, r * c3);
         }
         apply(1, x, f2, crossover1);
@@ -620,9 +627,9 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD crossover0
     case MBC_CROSSOVER_2: {
         double x = f3;
         if (f2 > r * f3) {
-            double c2 = std::max(lo(1), r * f3);
+            double c2 = std::max(MBCompLow(1), r * f3);
             if (f1 > r * c2) {
-                const double c1 = std::max(lo(0), r * c2);
+                const double c1 = std::max(MBCompLow(0), r * c2);
                 c2 = std::max(c2, R * c1);
             }
             x = std::max(f3, R * c2);

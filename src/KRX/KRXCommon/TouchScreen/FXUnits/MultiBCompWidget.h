@@ -110,6 +110,8 @@ protected:
 
 private:
     void PaintGRPolygon(QPainter& painter);
+    // Each point's row of the sum over the bands of one of their functions.
+    void FillSumCurve(std::vector<double>& curve, std::vector<std::complex<double>> cMultiBCompBand::*function);
     // The overall-view row of |sum| in dB (-140 for a zero sum).
     double RowOfSum(std::complex<double> sum) const;
 
