@@ -14,7 +14,7 @@
 #include "KRX/KRXQtGUIComponents/FXThresholdMeterWidget.h"
 #include "KRX/KRXQtGUIComponents/TransparentMouseWidget.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
-#include "ProcessingTestSupport.h"
+#include "FXProgramScreenTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
@@ -29,62 +29,22 @@
 
 namespace {
 
-class DynamicEQ4ScreenTest : public cProcessingPageTest
+class DynamicEQ4ScreenTest : public cFXProgramScreenTest
 {
 protected:
-    static constexpr UBYTE kUnit = 2;
-    static constexpr UWORD kProgram = 28;
-
+    UWORD Program() const override { return 28; }
+    UWORD NumberOfSlots() const override { return 35; }
     void SetUp() override
     {
-        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
-        cProcessingPageTest::SetUp();
+        cFXProgramScreenTest::SetUp();
         if (IsSkipped())
             return;
-        mOwner = std::make_unique<cFormBase>(nullptr);
-        mOwner->resize(1600, 700);
-        // The engine side of the program: every slot's range from the table,
-        // each at its lowest value.
-        for (UWORD slot = 0; slot < 35; ++slot) {
-            const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(eIFXDSPProgType(kProgram), slot);
-            Manager()->SetParameter(0x1032 + slot,
-                                    {UBYTE(type.mMin >> 8), UBYTE(type.mMin), UBYTE(type.mMax >> 8),
-                                     UBYTE(type.mMax), 0},
-                                    false);
-            Manager()->SetParameter(0x1002 + slot, Word(type.mMin), false);
-        }
-        Manager()->SetParameter(0x1000, Word(kProgram), true);
-        Pump();
         ASSERT_EQ(Unit()->GetEFXUnitType(), eFXUnitDynamicEQ4);
-        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), Unit()));
         mEQ = dynamic_cast<cDynamicEQ4ControlUnit*>(mScreen.get());
         ASSERT_NE(mEQ, nullptr);
-        LinkAll(2000);
-        Tick(2);
-    }
-    void DestroyPages() override
-    {
-        mScreen.reset();
-        mOwner.reset();
-    }
-    void TearDown() override
-    {
-        cProcessingPageTest::TearDown();
-        cUIManagerHolder::SetFXImagesFactory(nullptr);
-    }
-    cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(kUnit); }
-    cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
-    // The engine sets a slot to step v: 32768 + 16 v.
-    void EngineStep(UWORD slot, int v)
-    {
-        Manager()->SetParameter(0x1002 + slot, Word(UWORD(32768 + 16 * v)), true);
-        Pump();
-        Tick(2);
     }
     const cDynEQBand* GraphBand(int n) const { return mEQ->GetGraph()->GetBand(n); }
 
-    std::unique_ptr<cFormBase> mOwner;
-    std::unique_ptr<cFXControlUnitBase> mScreen;
     cDynamicEQ4ControlUnit* mEQ = nullptr;
 };
 

@@ -1374,7 +1374,7 @@ FX_FAMILY_FACES = {
     "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
     "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
     "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
-    "Echo": (96, 74, 52, 255), "DynEQ": (34, 38, 44, 255),
+    "Echo": (96, 74, 52, 255), "DynEQ": (34, 38, 44, 255), "MBC": (40, 36, 46, 255),
 }
 
 
@@ -1645,6 +1645,34 @@ def fx_pictures():
     for folder, (w, h) in (("", (73, 28)), ("Small/", (60, 33)), ("Square/", (51, 44))):
         out += [(dyneq + folder + "TFTControl.png", fx_value(w, h, "normal")),
                 (dyneq + folder + "TFTControlActive.png", fx_value(w, h, "active"))]
+    mbc = ":/FXIMBCompDynEQ/MultiBandCompressor/"
+    for word, short, long_name in (("MultiBCompFour", "MBC 4", "MULTIBAND COMP 4"),
+                                   ("MultiBCompThree", "MBC 3", "MULTIBAND COMP 3")):
+        out += fx_family(mbc, "MBC", short, long_name, logo=word + "_Logo.png",
+                         rear=(word + "_Rear.png", word + "_Rear_02.png"),
+                         buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
+                         background=word + "FXUnitBackground.png")
+    out += [(mbc + "AttackRelPanelFade.png", fx_shade(87, 132)),
+            (mbc + "BandPanelFade.png", fx_shade(134, 90)),
+            (mbc + "LargeGraphBackground.png", fx_panel("", FX_FAMILY_FACES["MBC"]))]
+    out += [(mbc + name + "AttackBox.png", fx_plate(93, 138, name, FX_FAMILY_FACES["MBC"], False))
+            for name in ("HF", "HM", "LF", "LM", "MF")]
+    out += [(mbc + "MultiBCompGreyButton.png", fx_switch(75, 27, "", False)),
+            (mbc + "MultiBCompGreenButton.png", fx_switch(75, 27, "", True)),
+            (mbc + "MultiBCompRedButton.png", fx_switch(75, 27, "", True, colour=(230, 50, 40, 255))),
+            (mbc + "MultiBCompPFLButtonOff.png", fx_switch(30, 17, "", False)),
+            (mbc + "MultiBCompPFLButtonOn.png", fx_switch(30, 17, "", True, colour=(240, 200, 40, 255))),
+            (mbc + "MultiBCompInButtonOff.png", fx_switch(30, 17, "", False)),
+            (mbc + "MultiBCompInButtonOn.png", fx_switch(30, 17, "", True, colour=(240, 200, 40, 255))),
+            (mbc + "LinkButtonOff.png", fx_switch(37, 25, "LINK", False)),
+            (mbc + "LinkButtonOn.png", fx_switch(37, 25, "LINK", True)),
+            (mbc + "RelativeButtonOff.png", fx_switch(37, 25, "REL", False)),
+            (mbc + "RelativeButtonOn.png", fx_switch(37, 25, "REL", True))]
+    for name, (w, h) in (("Frequency", (65, 27)), ("Small", (54, 27)), ("Threshold", (55, 44)),
+                         ("AttackRel", (75, 27)), ("Trim", (57, 27))):
+        out += [(mbc + name + "TFTControl.png", fx_value(w, h, "normal")),
+                (mbc + name + "TFTControlActive.png", fx_value(w, h, "active"))]
+    out += [(mbc + "AttackRelTFTControlDisabled.png", fx_value(75, 27, "disabled"))]
     return [(resource, resource[2:], data) for resource, data in out]
 
 

@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/TouchScreen/Forms/FXControlUnitForm.h"
@@ -32,6 +33,8 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBas
     case eFXUnitPhaser: return new cModulatorPhaserControlUnit(ownerName, owner, unit);
     case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
     case eFXUnitDynamicEQ4: return new cDynamicEQ4ControlUnit(ownerName, owner, unit);
+    case eFXUnitMultiBandCompFour: return new cMultiBCompressorFourControlUnit(ownerName, owner, unit);
+    case eFXUnitMultiBandCompThree: return new cMultiBCompressorThreeControlUnit(ownerName, owner, unit);
     default: return new cFXControlUnitForm(ownerName, owner, unit);
     }
 }

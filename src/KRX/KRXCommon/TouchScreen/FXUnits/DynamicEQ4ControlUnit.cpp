@@ -267,7 +267,6 @@ void cDynamicEQ4ControlUnit::LayoutThresholdMeters()
 
 void cDynamicEQ4ControlUnit::CreateControls()
 {
-    cExternalControllerManagerBase* manager = cUIManagerHolder::Instance()->GetExternalControllerManager();
     cFXUnit* unit = GetFXUnit();
     for (int n = 0; n < kNumberOfBands; ++n)
         mBands[size_t(n)].mReleaseDriver =
@@ -290,17 +289,9 @@ void cDynamicEQ4ControlUnit::CreateControls()
     }
     for (int n = 0; n < kNumberOfBands; ++n) {
         sBand& band = mBands[size_t(n)];
-        const UWORD slot = UWORD(kWidthSlot + n);
-        const QByteArray name = cFXScreenKit::ParamControlName(this, slot);
         sRepresentedData* data = (n == 0 || n == 3) ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
                                                     : cFXGUIIdentity::GetDynEQ4WidthRepresentedData();
-        auto* width = new cUserControlDataRepresenter(band.mWidth, name.constData(), data, manager,
-                                                      cUserControl::LINEAR, true, nullptr);
-        char target[cFXUnit::kNetObjectNameLength];
-        unit->GetFXCCNameToLinkTo(target, slot);
-        width->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(slot), 0);
-        width->Link(target, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
-        band.mWidthDriver = width;
+        band.mWidthDriver = cFXScreenKit::BindRepresenterToSlot(this, band.mWidth, UWORD(kWidthSlot + n), data);
     }
     cUserControlDriverWrapper* trim = cFXScreenKit::BindToSlot(this, mTrim, kTrimSlot, false);
     mTrim->ConnectToValueInterpreter(trim->GetValueInterpreter());

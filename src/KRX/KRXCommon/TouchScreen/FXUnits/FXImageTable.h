@@ -267,6 +267,53 @@ FXI_VALUE(GetDynamicEQSquareTFTControlImages, FXI_DYNEQ "Square/TFTControl.png",
           FXI_DYNEQ "Square/TFTControlActive.png", FXI_DYNEQ "Square/TFTControl.png")
 #undef FXI_DYNEQ
 
+#define FXI_MBC ":/FXIMBCompDynEQ/MultiBandCompressor/"
+FXI_IMAGE(GetMultiBCompFourLogo, FXI_MBC "MultiBCompFour_Logo.png")
+FXI_IMAGE(GetMultiBCompFourBackpanelSystemFXBackground, FXI_MBC "MultiBCompFour_Rear.png")
+FXI_IMAGE(GetMultiBCompFourBackpanelInsertFXBackground, FXI_MBC "MultiBCompFour_Rear_02.png")
+FXI_IMAGE(GetMultiBCompFourButtonOFF, FXI_MBC "MultiBCompFourFXUnitButton_OFF.png")
+FXI_IMAGE(GetMultiBCompFourButtonON, FXI_MBC "MultiBCompFourFXUnitButton_ON.png")
+FXI_IMAGE(GetMultiBCompFourFXUnitBackground, FXI_MBC "MultiBCompFourFXUnitBackground.png")
+FXI_IMAGE(GetMultiBCompThreeLogo, FXI_MBC "MultiBCompThree_Logo.png")
+FXI_IMAGE(GetMultiBCompThreeBackpanelSystemFXBackground, FXI_MBC "MultiBCompThree_Rear.png")
+FXI_IMAGE(GetMultiBCompThreeBackpanelInsertFXBackground, FXI_MBC "MultiBCompThree_Rear_02.png")
+FXI_IMAGE(GetMultiBCompThreeButtonOFF, FXI_MBC "MultiBCompThreeFXUnitButton_OFF.png")
+FXI_IMAGE(GetMultiBCompThreeButtonON, FXI_MBC "MultiBCompThreeFXUnitButton_ON.png")
+FXI_IMAGE(GetMultiBCompThreeFXUnitBackground, FXI_MBC "MultiBCompThreeFXUnitBackground.png")
+FXI_IMAGE(GetMBCAttackRelPanelFade, FXI_MBC "AttackRelPanelFade.png")
+FXI_IMAGE(GetMBCBandPanelFade, FXI_MBC "BandPanelFade.png")
+FXI_IMAGE(GetMultiBCompHFAttackBox, FXI_MBC "HFAttackBox.png")
+FXI_IMAGE(GetMultiBCompHMAttackBox, FXI_MBC "HMAttackBox.png")
+FXI_IMAGE(GetMultiBCompLFAttackBox, FXI_MBC "LFAttackBox.png")
+FXI_IMAGE(GetMultiBCompLMAttackBox, FXI_MBC "LMAttackBox.png")
+FXI_IMAGE(GetMultiBCompMFAttackBox, FXI_MBC "MFAttackBox.png")
+FXI_IMAGE(GetMultiBCompLargeGraphBackground, FXI_MBC "LargeGraphBackground.png")
+FXI_PAGE_SWITCH(GetMBCGreyGreenMomentrySwitch, FXI_MBC "MultiBCompGreyButton.png", FXI_MBC "MultiBCompGreenButton.png",
+                FXI_MBC "MultiBCompGreyButton.png")
+FXI_SWITCH(GetMBCGreyGreenLatchingSwitch, FXI_MBC "MultiBCompGreyButton.png", FXI_MBC "MultiBCompGreenButton.png",
+           FXI_MBC "MultiBCompGreyButton.png", FXI_MBC "MultiBCompGreenButton.png")
+FXI_SWITCH(GetMBCGreyRedLatchingSwitch, FXI_MBC "MultiBCompGreyButton.png", FXI_MBC "MultiBCompGreyButton.png",
+           FXI_MBC "MultiBCompRedButton.png", FXI_MBC "MultiBCompRedButton.png")
+FXI_SWITCH(GetMBCPFLSwitch, FXI_MBC "MultiBCompPFLButtonOff.png", FXI_MBC "MultiBCompPFLButtonOff.png",
+           FXI_MBC "MultiBCompPFLButtonOn.png", FXI_MBC "MultiBCompPFLButtonOn.png")
+FXI_SWITCH(GetMBCInSwitch, FXI_MBC "MultiBCompInButtonOff.png", FXI_MBC "MultiBCompInButtonOff.png",
+           FXI_MBC "MultiBCompInButtonOn.png", FXI_MBC "MultiBCompInButtonOn.png")
+FXI_SWITCH(GetMBCLinkSwitch, FXI_MBC "LinkButtonOff.png", FXI_MBC "LinkButtonOff.png", FXI_MBC "LinkButtonOn.png",
+           FXI_MBC "LinkButtonOn.png")
+FXI_SWITCH(GetMBCRelativeSwitch, FXI_MBC "RelativeButtonOff.png", FXI_MBC "RelativeButtonOff.png",
+           FXI_MBC "RelativeButtonOn.png", FXI_MBC "RelativeButtonOn.png")
+FXI_VALUE(GetMBCFrequencyTFTControlImages, FXI_MBC "FrequencyTFTControl.png", FXI_MBC "FrequencyTFTControlActive.png",
+          FXI_MBC "FrequencyTFTControl.png")
+FXI_VALUE(GetMBCSmallTFTControlImages, FXI_MBC "SmallTFTControl.png", FXI_MBC "SmallTFTControlActive.png",
+          FXI_MBC "SmallTFTControl.png")
+FXI_VALUE(GetMBCSquareTFTControlImages, FXI_MBC "ThresholdTFTControl.png", FXI_MBC "ThresholdTFTControlActive.png",
+          FXI_MBC "ThresholdTFTControl.png")
+FXI_VALUE(GetMBCAttackRelTFTControlImages, FXI_MBC "AttackRelTFTControl.png", FXI_MBC "AttackRelTFTControlActive.png",
+          FXI_MBC "AttackRelTFTControlDisabled.png")
+FXI_VALUE(GetMBCTrimTFTControlImages, FXI_MBC "TrimTFTControl.png", FXI_MBC "TrimTFTControlActive.png",
+          FXI_MBC "TrimTFTControl.png")
+#undef FXI_MBC
+
 #undef FXI_DOUBLER
 #undef FXI_CHORUS
 #undef FXI_FLANGER

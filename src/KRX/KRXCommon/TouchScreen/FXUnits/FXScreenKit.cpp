@@ -12,6 +12,7 @@
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -74,6 +75,22 @@ cUserControlDriverWrapper* cFXScreenKit::BindToSlot(cFXControlUnitBase* screen, 
     if (suspendByMode && parameter.meMode == 1)
         control->SetExternalControlSuspended(true);
     return wrapper;
+}
+
+cUserControlDataRepresenter* cFXScreenKit::BindRepresenterToSlot(cFXControlUnitBase* screen, cUserControl* control,
+                                                                 UWORD slot, sRepresentedData* data)
+{
+    cFXUnit* unit = screen->GetFXUnit();
+    const QByteArray name = ParamControlName(screen, slot);
+    auto* representer =
+        new cUserControlDataRepresenter(control, name.constData(), data,
+                                        cUIManagerHolder::Instance()->GetExternalControllerManager(),
+                                        cUserControl::LINEAR, true, nullptr);
+    char target[cFXUnit::kNetObjectNameLength];
+    unit->GetFXCCNameToLinkTo(target, slot);
+    representer->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(slot), 0);
+    representer->Link(target, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
+    return representer;
 }
 
 cUserControlDriverWrapper* cFXScreenKit::BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,

@@ -15,11 +15,13 @@ class cFXLibraryScroller;
 class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
 class cTextDisplay;
+class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cUserControlSwitch;
 class cSwitchWidget;
 class QWidget;
 struct sFontStyle;
+struct sRepresentedData;
 
 class cFXScreenKit
 {
@@ -52,6 +54,10 @@ public:
     // its states mapped onto the slot's linear-offset values after the links.
     static cUserControlDriverWrapper* BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
                                                        UWORD slot);
+    // A control choosing one entry of a represented list, bound to a slot by
+    // range and value both ways; no parameter record is read.
+    static cUserControlDataRepresenter* BindRepresenterToSlot(cFXControlUnitBase* screen, cUserControl* control,
+                                                              UWORD slot, sRepresentedData* data);
     // The controller name of a slot's control.
     static QByteArray ParamControlName(const cFXControlUnitBase* screen, UWORD slot);
 
