@@ -160,6 +160,104 @@ TEST_F(MultiBCompFourScreenTest, APressOnABandShowsItsAttackBoxAndTheCornerToggl
     EXPECT_FALSE(mMBC->GetGraphBackground()->isVisible());
 }
 
+// The values the engine holds for one control type in every band.
+struct sMBCSent {
+    static UWORD Last(const cProbeNetObject* manager, UWORD slot)
+    {
+        const auto sent = manager->DataReceivedWithMethod(UWORD(0x1002 + slot));
+        return sent.empty() ? 0 : UWORD((sent.back()[0] << 8) | sent.back()[1]);
+    }
+};
+
+TEST_F(MultiBCompFourScreenTest, LinkModeSpreadsAClampedValueToEveryBandButNotTheFirstEcho)
+{
+    using Unit = cMultiBCompressorControlUnit;
+    mOwner->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mOwner.get()));
+    EngineStep(Unit::kGainSlot + 2, 6);
+    Press(mMBC->GetLinkSwitch());
+    EXPECT_EQ(mMBC->GetControlMode(), Unit::MBC_LINK);
+    EXPECT_TRUE(mMBC->GetBand(0).mLinkLabel->isVisible());
+    EXPECT_TRUE(mMBC->GetBand(3).mGain->IsMouseRedirectingEnabled());
+    EXPECT_TRUE(mMBC->GetBand(3).mAttack->IsMouseRedirectingEnabled());
+
+    // A press on band 2's gain selects the band and hands its gain over.
+    Press(mMBC->GetBand(2).mGain);
+    EXPECT_EQ(mMBC->GetActiveBand(), 2);
+    EXPECT_EQ(mMBC->GetActiveControl(), Unit::MBC_GAIN);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_TRUE(mMBC->GetBand(p).mGain->IsDisplayedAsConnected()) << p;
+    EXPECT_FALSE(mMBC->GetBand(0).mThreshold->IsDisplayedAsConnected());
+    const UWORD handed = mMBC->GetLinkDriver()->GetValueInterpreter()->GetCurrentValue();
+    EXPECT_EQ(handed, UWORD(32768 + 16 * 6));
+    Manager()->ClearReceived();
+    // The value handed over comes back first: not spread.
+    mMBC->LinkedControlChange();
+    Tick(2);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_TRUE(Manager()->DataReceivedWithMethod(UWORD(0x1002 + Unit::kGainSlot + p)).empty()) << p;
+    // The next, different value is clamped to the gain range and set in all four.
+    const sIFXDSPParameterType gain = cFXProgramDefine::GetParameterType(eIFXDSPParamType(124));
+    mMBC->GetLinkDriver()->PostContinuousControllerRangeAndValue(0, 65535, 65535);
+    Tick(2);
+    QCoreApplication::processEvents();
+    mMBC->LinkedControlChange();
+    Tick(2);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(sMBCSent::Last(Manager(), UWORD(Unit::kGainSlot + p)), gain.mMax) << p;
+
+    // The relative switch changes straight to relative mode.
+    Press(mMBC->GetRelativeSwitch());
+    EXPECT_EQ(mMBC->GetControlMode(), Unit::MBC_RELATIVE);
+    EXPECT_FALSE(mMBC->GetBand(0).mLinkLabel->isVisible());
+    EXPECT_FALSE(mMBC->GetBand(0).mAttack->IsMouseRedirectingEnabled());
+    EXPECT_TRUE(mMBC->GetBand(0).mGain->IsMouseRedirectingEnabled());
+    EXPECT_EQ(mMBC->GetActiveControl(), Unit::MBC_NONE);
+    Press(mMBC->GetBand(1).mAttack);
+    EXPECT_EQ(mMBC->GetActiveControl(), Unit::MBC_NONE) << "attack is not relative";
+    Press(mMBC->GetRelativeSwitch());
+    EXPECT_EQ(mMBC->GetControlMode(), Unit::MBC_NORMAL);
+    EXPECT_FALSE(mMBC->GetBand(0).mGain->IsMouseRedirectingEnabled());
+}
+
+TEST_F(MultiBCompFourScreenTest, RelativeModeMovesEveryBandByTheSameStepAndEndsStopABand)
+{
+    using Unit = cMultiBCompressorControlUnit;
+    mOwner->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mOwner.get()));
+    const sIFXDSPParameterType threshold = cFXProgramDefine::GetParameterType(eIFXDSPParamType(121));
+    const int dB[4] = {-20, -10, -40, -30};
+    for (int p = 0; p < 4; ++p)
+        EngineStep(UWORD(Unit::kThresholdSlot + p), dB[p]);
+    Press(mMBC->GetRelativeSwitch());
+    Press(mMBC->GetBand(1).mThreshold);
+    EXPECT_EQ(mMBC->GetActiveControl(), Unit::MBC_THRESHOLD);
+    const UWORD start = mMBC->GetRelativeDriver()->GetValueInterpreter()->GetCurrentValue();
+    EXPECT_EQ(start, UWORD(32768 + 16 * -10));
+    Manager()->ClearReceived();
+    mMBC->GetRelativeDriver()->PostContinuousControllerRangeAndValue(threshold.mMin, threshold.mMax,
+                                                                     UWORD(start + 16 * 4));
+    Tick(2);
+    QCoreApplication::processEvents();
+    mMBC->RelativeControlChange();
+    Tick(2);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(sMBCSent::Last(Manager(), UWORD(Unit::kThresholdSlot + p)), UWORD(32768 + 16 * (dB[p] + 4))) << p;
+
+    // Far down: each band stops at the range's end on its own.
+    for (int p = 0; p < 4; ++p)
+        EngineStep(UWORD(Unit::kThresholdSlot + p), dB[p]);
+    Unit::SetToRelativeValue(mMBC->GetBand(2).mThresholdDriver, -16 * 200, threshold.mMin, threshold.mMax);
+    Tick(2);
+    EXPECT_EQ(sMBCSent::Last(Manager(), Unit::kThresholdSlot + 2), threshold.mMin);
+
+    // A lost connection of the hidden control detaches all twenty.
+    mMBC->LinkRelConectionChanged(false);
+    EXPECT_EQ(mMBC->GetActiveControl(), Unit::MBC_NONE);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_FALSE(mMBC->GetBand(p).mThreshold->IsDisplayedAsConnected()) << p;
+}
+
 TEST_F(MultiBCompThreeScreenTest, TheHighBandIsParameterBandThree)
 {
     EXPECT_STREQ(mMBC->GetName(), "FXForm Multi Band Comp Three");

@@ -5,6 +5,8 @@
 // compressor screens pair two of them so that dragging one moves the other.
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QMouseEvent>
+
 class cFXMouseRedirectingValueWidget : public cValueWidgetBase
 {
     Q_OBJECT

@@ -17,7 +17,9 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -32,10 +34,10 @@
 namespace MultiBCompressorLocal {
 const cMultiBCompressorControlUnit::sLayout kMBCFourLayout = {
     eFXUnitMultiBandCompFour, "FXMBCFour", 4, {0, 1, 2, 3}, {138, 285, 431, 578}, {100, 247, 394, 541},
-    {210, 357, 503}};
+    {210, 357, 503}, "%s FX:%d Link TFT Control", "%s FX:%d Rel TFT Control"};
 const cMultiBCompressorControlUnit::sLayout kMBCThreeLayout = {
     eFXUnitMultiBandCompThree, "FXMBCThree", 3, {0, 1, 3, 0}, {177, 359, 542, 0}, {139, 320, 501, 0},
-    {267, 448, 0}};
+    {267, 448, 0}, "%s FX:%d Link Control", "%s FX:%d Rel Control"};
 constexpr int kMBCThresholdMeterType = 36;
 constexpr int kMBCGainMeterType = 40;
 const UWORD kMBCFrequencyLines[] = {10699, 13395, 15307, 16791, 18002, 19028, 19915, 20698, 21398,
@@ -46,6 +48,10 @@ const UWORD kMBCMajorFrequencyLines[] = {21398, 36707, 52014};
 const int32_t kMBCMajorGainLines[] = {0};
 const QColor kMBCLinkColour(255, 200, 0);
 const QColor kMBCLabelColour(255, 255, 255);
+// The parameter types of the active controls 1 to 5.
+const eIFXDSPParamType kMBCActiveControlTypes[6] = {eIFXDSPParamType(0),   eIFXDSPParamType(122),
+                                                     eIFXDSPParamType(123), eIFXDSPParamType(121),
+                                                     eIFXDSPParamType(124), eIFXDSPParamType(125)};
 } // namespace MultiBCompressorLocal
 
 using namespace MultiBCompressorLocal;
@@ -222,6 +228,20 @@ void cMultiBCompressorControlUnit::CreateComponents()
             cMeteringUtility::GetParamPoint(eMeterType(kMBCGainMeterType + mBands[size_t(p)].mParameterBand), unit),
             meterName, UWORD(cMultiBCompMeterNetObject::kFirstMeterMethod + p), false, 0, 0);
     mGraphModeArea = new cTransparentMouseWidget(this);
+
+    cExternalControllerManagerBase* manager = cUIManagerHolder::Instance()->GetExternalControllerManager();
+    const auto hidden = [&](cFXMouseRedirectingValueWidget*& control, cUserControlDriverWrapper*& driver,
+                            const char* format) {
+        control = new cFXMouseRedirectingValueWidget(cFXScreenKit::FontStyle(63),
+                                                     cValueWidgetBase::DISPLAY_STYLE_NORMAL, this);
+        control->hide();
+        char name[cFXUnit::kNetObjectNameLength];
+        std::snprintf(name, sizeof(name), format, GetName(), unit + 1);
+        driver = new cUserControlDriverWrapper(&FORMAT_DONT_INTERPRET, control, name, 0, 65535, false, manager,
+                                               cUserControl::LINEAR);
+    };
+    hidden(mLinkControl, mLinkDriver, mLayout.mLinkControlName);
+    hidden(mRelativeControl, mRelativeDriver, mLayout.mRelativeControlName);
 }
 
 void cMultiBCompressorControlUnit::LayoutComponents()
@@ -306,8 +326,8 @@ void cMultiBCompressorControlUnit::CreateControls()
         band.mGainDriver = shown(band.mGain, UWORD(kGainSlot + b));
         band.mRatioDriver = cFXScreenKit::BindRepresenterToSlot(this, band.mRatio, UWORD(kRatioSlot + b),
                                                                 cFXGUIIdentity::GetMBCRatioRepresentedData());
-        shown(band.mAttack, UWORD(kAttackSlot + b));
-        shown(band.mRelease, UWORD(kReleaseSlot + b));
+        band.mAttackDriver = shown(band.mAttack, UWORD(kAttackSlot + b));
+        band.mReleaseDriver = shown(band.mRelease, UWORD(kReleaseSlot + b));
     }
     for (int k = 0; k < NumberOfCrossOvers(); ++k)
         mCrossOverDrivers[size_t(k)] = shown(mCrossOvers[size_t(k)], UWORD(kCrossOverSlot + k));
@@ -333,12 +353,21 @@ void cMultiBCompressorControlUnit::LinkSignalsAndInit()
         connect(mBypass, &cUserControlSwitch::StateChangedSignal, this, [this, p]() { BlockBand(p); });
         for (cTransparentMouseWidget* area : {band.mListenArea, band.mPanel})
             connect(area, &cTransparentMouseWidget::Pressed, this, [this, p]() { SetActiveBand(UBYTE(p)); });
+        connect(band.mListen, &cSwitchWidget::Pressed, this, [this, p]() { SetActiveBand(UBYTE(p)); });
+        connect(band.mBandIn, &cUserControlSwitch::Pressed, this, [this, p]() { SetActiveBand(UBYTE(p)); });
         for (cFXMouseRedirectingValueWidget* control : {band.mGain, band.mRatio, band.mThreshold})
             connect(control, &cValueWidgetBase::Pressed, this, [this, p]() { SetActiveBand(UBYTE(p)); });
         BlockBand(p);
     }
+    LinkBandEditing();
     SlopeStateChanged();
     TypeStateChanged();
+    // Band 0 selected and normal mode applied in full.
+    mActiveBand = 1;
+    SetActiveBand(0);
+    mControlMode = MBC_LINK;
+    mActiveControl = MBC_NONE;
+    SetControlMode(MBC_NORMAL);
     for (int p = 0; p < mLayout.mBands; ++p) {
         connect(mBands[size_t(p)].mThresholdDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged,
                 this, [this, p]() { ThresholdChanged(p); });
@@ -443,4 +472,192 @@ void cMultiBCompressorControlUnit::FrequencyChanged(int k)
         mGraph->SetFourBandFreqs(cMultiBCompWidget::eMBCFreqParam(k), word(0), word(1), word(2));
     else
         mGraph->SetThreeBandFreqs(cMultiBCompWidget::eMBCFreqParam(k), word(0), word(1));
+}
+
+// ------------------------------------------------------------ band editing
+
+void cMultiBCompressorControlUnit::LinkBandEditing()
+{
+    for (int p = 0; p < mLayout.mBands; ++p) {
+        const sBand& band = mBands[size_t(p)];
+        const std::pair<cFXMouseRedirectingValueWidget*, eMBCActiveControl> controls[] = {
+            {band.mAttack, MBC_ATTACK}, {band.mRelease, MBC_RELEASE}, {band.mThreshold, MBC_THRESHOLD},
+            {band.mGain, MBC_GAIN},     {band.mRatio, MBC_RATIO}};
+        for (const auto& entry : controls) {
+            const eMBCActiveControl type = entry.second;
+            connect(entry.first, &cValueWidgetBase::Pressed, this,
+                    [this, type, p]() { SetActiveControl(type, SBYTE(p)); });
+            std::vector<cFXMouseRedirectingValueWidget*> targets{mLinkControl};
+            if (type >= MBC_THRESHOLD)
+                targets.push_back(mRelativeControl);
+            for (cFXMouseRedirectingValueWidget* target : targets) {
+                connect(entry.first, &cFXMouseRedirectingValueWidget::RedirectingMousePressEvent, target,
+                        &cFXMouseRedirectingValueWidget::RedirectedMousePressEvent);
+                connect(entry.first, &cFXMouseRedirectingValueWidget::RedirectingMouseReleaseEvent, target,
+                        &cFXMouseRedirectingValueWidget::RedirectedMouseReleaseEvent);
+                connect(entry.first, &cFXMouseRedirectingValueWidget::RedirectingMouseMoveEvent, target,
+                        &cFXMouseRedirectingValueWidget::RedirectedMouseMoveEvent);
+            }
+        }
+    }
+    connect(mLinkSwitch, &cSwitchWidget::Pressed, this, &cMultiBCompressorControlUnit::LinkPressed);
+    connect(mLinkSwitch, &cSwitchWidget::Pressed, mLinkControl, &cUserControl::PublicToggleConnection);
+    connect(mRelativeSwitch, &cSwitchWidget::Pressed, this, &cMultiBCompressorControlUnit::RelativePressed);
+    connect(mRelativeSwitch, &cSwitchWidget::Pressed, mRelativeControl, &cUserControl::PublicToggleConnection);
+    for (cFXMouseRedirectingValueWidget* hidden : {mLinkControl, mRelativeControl})
+        connect(hidden, &cUserControl::ConnectionChanged, this, &cMultiBCompressorControlUnit::LinkRelConectionChanged);
+    connect(mLinkDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+            &cMultiBCompressorControlUnit::LinkedControlChange);
+    connect(mRelativeDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+            &cMultiBCompressorControlUnit::RelativeControlChange);
+}
+
+cUserControlDriverWrapper* cMultiBCompressorControlUnit::DriverOf(eMBCActiveControl control, const sBand& band) const
+{
+    switch (control) {
+    case MBC_ATTACK: return band.mAttackDriver;
+    case MBC_RELEASE: return band.mReleaseDriver;
+    case MBC_THRESHOLD: return band.mThresholdDriver;
+    case MBC_GAIN: return band.mGainDriver;
+    case MBC_RATIO: return band.mRatioDriver;
+    default: return nullptr;
+    }
+}
+
+std::vector<cFXMouseRedirectingValueWidget*> cMultiBCompressorControlUnit::ControlsOf(eMBCActiveControl control) const
+{
+    std::vector<cFXMouseRedirectingValueWidget*> controls;
+    for (const sBand& band : mBands) {
+        const std::pair<cFXMouseRedirectingValueWidget*, eMBCActiveControl> all[] = {
+            {band.mAttack, MBC_ATTACK}, {band.mRelease, MBC_RELEASE}, {band.mThreshold, MBC_THRESHOLD},
+            {band.mGain, MBC_GAIN},     {band.mRatio, MBC_RATIO}};
+        for (const auto& entry : all)
+            if (control == MBC_NONE || entry.second == control)
+                controls.push_back(entry.first);
+    }
+    return controls;
+}
+
+void cMultiBCompressorControlUnit::LinkPressed()
+{
+    SetControlMode(mControlMode == MBC_LINK ? MBC_NORMAL : MBC_LINK);
+}
+
+void cMultiBCompressorControlUnit::RelativePressed()
+{
+    SetControlMode(mControlMode == MBC_RELATIVE ? MBC_NORMAL : MBC_RELATIVE);
+}
+
+void cMultiBCompressorControlUnit::SetControlMode(eMBCControlMode mode)
+{
+    if (mode == mControlMode)
+        return;
+    cExternalControllerManagerBase* manager = cUIManagerHolder::Instance()->GetExternalControllerManager();
+    if (manager) {
+        manager->DisconnectThisWidget(mLinkControl);
+        manager->DisconnectThisWidget(mRelativeControl);
+    }
+    LinkRelConectionChanged(false);
+    mActiveControl = MBC_NONE;
+    mControlMode = mode;
+    for (const sBand& band : mBands) {
+        for (cFXMouseRedirectingValueWidget* control : {band.mAttack, band.mRelease})
+            control->SetMouseRedirectingEnabled(mode == MBC_LINK);
+        for (cFXMouseRedirectingValueWidget* control : {band.mGain, band.mThreshold, band.mRatio})
+            control->SetMouseRedirectingEnabled(mode != MBC_NORMAL);
+    }
+    if (mode != MBC_NORMAL && manager) {
+        for (int k = 0; k < NumberOfCrossOvers(); ++k)
+            manager->DisconnectThisWidget(mCrossOvers[size_t(k)]);
+        manager->DisconnectThisWidget(mTrim);
+        if (mode == MBC_RELATIVE)
+            for (const sBand& band : mBands) {
+                manager->DisconnectThisWidget(band.mAttack);
+                manager->DisconnectThisWidget(band.mRelease);
+            }
+    }
+    mLinkSwitch->SetState(mode == MBC_LINK ? 1 : 0);
+    mRelativeSwitch->SetState(mode == MBC_RELATIVE ? 1 : 0);
+    for (const sBand& band : mBands)
+        band.mLinkLabel->setVisible(mode == MBC_LINK);
+}
+
+void cMultiBCompressorControlUnit::LinkRelConectionChanged(bool ConnectedToExternalControl)
+{
+    if (ConnectedToExternalControl)
+        return;
+    mActiveControl = MBC_NONE;
+    for (cFXMouseRedirectingValueWidget* control : ControlsOf(MBC_NONE))
+        control->DisplayAsDisconnectedFromExternalControl();
+}
+
+void cMultiBCompressorControlUnit::SetActiveControl(eMBCActiveControl control, SBYTE position)
+{
+    if (mControlMode == MBC_NORMAL) {
+        LinkRelConectionChanged(false);
+        mActiveControl = MBC_NONE;
+        return;
+    }
+    if (mControlMode == MBC_RELATIVE && (control == MBC_ATTACK || control == MBC_RELEASE))
+        control = MBC_NONE;
+    const bool link = mControlMode == MBC_LINK;
+    cFXMouseRedirectingValueWidget* target = link ? mLinkControl : mRelativeControl;
+    cUserControlDriverWrapper* targetDriver = link ? mLinkDriver : mRelativeDriver;
+    LinkRelConectionChanged(false);
+    if (control == MBC_NONE || control > MBC_RATIO || position < 0 || position >= int(mBands.size())) {
+        mActiveControl = position < 0 || position >= int(mBands.size()) ? MBC_NONE : control;
+        return;
+    }
+    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(kMBCActiveControlTypes[control]);
+    const UWORD v = DriverOf(control, mBands[size_t(position)])->GetValueInterpreter()->GetCurrentValue();
+    if (link) {
+        mLinkEchoValue = v;
+        mLinkEchoPending = true;
+    } else {
+        mLastRelativeValue = v;
+    }
+    targetDriver->PostContinuousControllerRangeAndValue(type.mMin, type.mMax, v);
+    target->PublicRequestConnection();
+    for (cFXMouseRedirectingValueWidget* shown : ControlsOf(control))
+        shown->DisplayAsConnectedToExternalControl();
+    mActiveControl = control;
+}
+
+void cMultiBCompressorControlUnit::LinkedControlChange()
+{
+    if (mControlMode != MBC_LINK)
+        return;
+    const UWORD v = mLinkDriver->GetValueInterpreter()->GetCurrentValue();
+    if (mLinkEchoPending && v == mLinkEchoValue)
+        return;
+    mLinkEchoPending = false;
+    if (mActiveControl == MBC_NONE)
+        return;
+    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(kMBCActiveControlTypes[mActiveControl]);
+    const UWORD clamped = cFXProgramDefine::RangeLimitValue(v, type.mMin, type.mMax);
+    for (const sBand& band : mBands)
+        DriverOf(mActiveControl, band)->PostContinuousControllerValue(clamped);
+}
+
+void cMultiBCompressorControlUnit::RelativeControlChange()
+{
+    if (mControlMode != MBC_RELATIVE)
+        return;
+    const UWORD v = mRelativeDriver->GetValueInterpreter()->GetCurrentValue();
+    const int d = int(v) - int(mLastRelativeValue);
+    if (d == 0)
+        return;
+    mLastRelativeValue = v;
+    if (mActiveControl < MBC_THRESHOLD || mActiveControl > MBC_RATIO)
+        return;
+    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(kMBCActiveControlTypes[mActiveControl]);
+    for (const sBand& band : mBands)
+        SetToRelativeValue(DriverOf(mActiveControl, band), d, type.mMin, type.mMax);
+}
+
+void cMultiBCompressorControlUnit::SetToRelativeValue(cUserControlDriverWrapper* driver, int difference, UWORD lower,
+                                                      UWORD upper)
+{
+    const int value = int(driver->GetValueInterpreter()->GetCurrentValue()) + difference;
+    driver->PostContinuousControllerValue(cFXProgramDefine::RangeLimitValue(value, lower, upper));
 }

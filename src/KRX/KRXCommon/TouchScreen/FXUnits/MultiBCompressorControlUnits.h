@@ -57,6 +57,22 @@ public:
         std::array<int, kMaxBands> mListenAreaX;
         std::array<int, kMaxBands> mBandPanelX;
         std::array<int, 3> mCrossOverX;
+        // The hidden link and relative controls' drivers.
+        const char* mLinkControlName;
+        const char* mRelativeControlName;
+    };
+
+    // Normal: each control edits its band; link: an edit sets every band;
+    // relative: an edit moves every band by the same amount.
+    enum eMBCControlMode { MBC_NORMAL = 0, MBC_LINK = 1, MBC_RELATIVE = 2 };
+    // Which band control the hidden control of the mode stands for.
+    enum eMBCActiveControl {
+        MBC_NONE = 0,
+        MBC_ATTACK = 1,
+        MBC_RELEASE = 2,
+        MBC_THRESHOLD = 3,
+        MBC_GAIN = 4,
+        MBC_RATIO = 5,
     };
 
     struct sBand {
@@ -82,6 +98,8 @@ public:
         cUserControlDriverWrapper* mGainDriver = nullptr;
         cUserControlDriverWrapper* mRatioDriver = nullptr;
         cUserControlDriverWrapper* mBandInDriver = nullptr;
+        cUserControlDriverWrapper* mAttackDriver = nullptr;
+        cUserControlDriverWrapper* mReleaseDriver = nullptr;
         cFXListenSwitchWidgetDriver* mListenDriver = nullptr;
     };
 
@@ -107,12 +125,30 @@ public:
 
     // Shows the attack and release box of the band at a screen position.
     void SetActiveBand(UBYTE position);
+    void SetControlMode(eMBCControlMode mode);
+    void SetActiveControl(eMBCActiveControl control, SBYTE position);
+    // Moves a driver's value by a difference, held within lower and upper.
+    static void SetToRelativeValue(cUserControlDriverWrapper* driver, int difference, UWORD lower, UWORD upper);
+
+    eMBCControlMode GetControlMode() const { return mControlMode; }
+    eMBCActiveControl GetActiveControl() const { return mActiveControl; }
+    cSwitchWidget* GetLinkSwitch() const { return mLinkSwitch; }
+    cSwitchWidget* GetRelativeSwitch() const { return mRelativeSwitch; }
+    cFXMouseRedirectingValueWidget* GetLinkControl() const { return mLinkControl; }
+    cFXMouseRedirectingValueWidget* GetRelativeControl() const { return mRelativeControl; }
+    cUserControlDriverWrapper* GetLinkDriver() const { return mLinkDriver; }
+    cUserControlDriverWrapper* GetRelativeDriver() const { return mRelativeDriver; }
 
 public slots:
     void LayoutComponents();
     void ToggleGraphMode();
     void SlopeStateChanged();
     void TypeStateChanged();
+    void LinkPressed();
+    void RelativePressed();
+    void LinkRelConectionChanged(bool ConnectedToExternalControl);
+    void LinkedControlChange();
+    void RelativeControlChange();
 
 protected:
     cMultiBCompressorControlUnit(const char* name, cFormBase* parent, cFXUnit* unit, const sLayout& layout);
@@ -130,6 +166,11 @@ private:
     void RatioChanged(int position);
     void FrequencyChanged(int crossover);
     int NumberOfCrossOvers() const { return mLayout.mBands - 1; }
+    // The driver of a control type in the band at a screen position.
+    cUserControlDriverWrapper* DriverOf(eMBCActiveControl control, const sBand& band) const;
+    // The band controls of one type, or all five types for MBC_NONE.
+    std::vector<cFXMouseRedirectingValueWidget*> ControlsOf(eMBCActiveControl control) const;
+    void LinkBandEditing();
 
     const sLayout& mLayout;
     std::vector<sBand> mBands;
@@ -154,6 +195,15 @@ private:
     cTransparentMouseWidget* mGraphModeArea = nullptr;
     bool mLargeGraph = false;
     UBYTE mActiveBand = 0;
+    eMBCControlMode mControlMode = MBC_NORMAL;
+    eMBCActiveControl mActiveControl = MBC_NONE;
+    UWORD mLinkEchoValue = 0;
+    bool mLinkEchoPending = false;
+    UWORD mLastRelativeValue = 0;
+    cFXMouseRedirectingValueWidget* mLinkControl = nullptr;
+    cUserControlDriverWrapper* mLinkDriver = nullptr;
+    cFXMouseRedirectingValueWidget* mRelativeControl = nullptr;
+    cUserControlDriverWrapper* mRelativeDriver = nullptr;
 };
 
 class cMultiBCompressorFourControlUnit : public cMultiBCompressorControlUnit
