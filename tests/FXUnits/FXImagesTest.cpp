@@ -56,9 +56,9 @@ TEST_F(FXImagesTest, EachFileIsReadOnceAndSingleImagesShareTheirData)
     // files that are not there, which are tried on each request.
     mImages.RequestAll();
     const int first = mImages.TotalReadCount();
-    // Each accessor read exactly its own files: 445 reads in all.
+    // Each accessor read exactly its own files: 473 reads in all.
     EXPECT_EQ(first, cFXImages::FilePaths().size());
-    EXPECT_EQ(first, 445);
+    EXPECT_EQ(first, 473);
     mImages.RequestAll();
     EXPECT_EQ(mImages.TotalReadCount(), first + int(kNoFile.size()));
     for (const QString& path : cFXImages::FilePaths())

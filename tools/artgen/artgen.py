@@ -1374,7 +1374,7 @@ FX_FAMILY_FACES = {
     "Chorus": (90, 70, 30, 255), "Flanger": (30, 80, 50, 255), "Zorel": (40, 50, 70, 255),
     "SubH": (80, 30, 40, 255), "GV": (50, 60, 40, 255), "Phaser": (80, 50, 80, 255), "V3": (50, 50, 50, 255),
     "SDRAM": (40, 40, 60, 255), "VS": (30, 60, 80, 255), "PD": (60, 70, 30, 255),
-    "Echo": (96, 74, 52, 255), "DynEQ": (34, 38, 44, 255), "MBC": (40, 36, 46, 255),
+    "Echo": (96, 74, 52, 255), "DynEQ": (34, 38, 44, 255), "MBC": (40, 36, 46, 255), "DeEss": (44, 52, 62, 255),
 }
 
 
@@ -1673,6 +1673,22 @@ def fx_pictures():
         out += [(mbc + name + "TFTControl.png", fx_value(w, h, "normal")),
                 (mbc + name + "TFTControlActive.png", fx_value(w, h, "active"))]
     out += [(mbc + "AttackRelTFTControlDisabled.png", fx_value(75, 27, "disabled"))]
+    deess = ":/FXImages/DeEsser/"
+    face = FX_FAMILY_FACES["DeEss"]
+    out += fx_family(deess, "DeEss", "DE-ESS", "DE-ESSER", logo="DeEsser_Logo.png",
+                     rear=("DeEsser_Rear.png", "DeEsser_Rear_02.png"),
+                     buttons=("DeEsserFXUnitButton_OFF.png", "DeEsserFXUnitButton_ON.png"),
+                     background="DeEsserFXUnitBackground.png")
+    out += [(deess + "Button_Off.png", fx_switch(95, 33, "LINK", False)),
+            (deess + "Button_On.png", fx_switch(95, 33, "LINK", True)),
+            (deess + "Listen_Off.png", fx_switch(47, 60, "PFL", False)),
+            (deess + "Listen_On.png", fx_switch(47, 60, "PFL", True, colour=(240, 200, 40, 255)))]
+    for colour, tint in (("Red", (150, 40, 36, 255)), ("Green", (40, 120, 60, 255)), ("Black", (30, 30, 32, 255))):
+        out += [(deess + colour + "_Rotary_Off.png", fx_pot_base(112, 112, tint, False)),
+                (deess + colour + "_Rotary_On.png", fx_pot_base(112, 112, tint, True))]
+    out += [(deess + "Pointer.png", fx_pointer(112, 112)),
+            (deess + "LED_OFF.png", fx_meter(117, 13, False, label="")),
+            (deess + "LED_ON.png", fx_meter(117, 13, True, label=""))]
     return [(resource, resource[2:], data) for resource, data in out]
 
 

@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
@@ -32,6 +33,7 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* ownerName, cFormBas
     case eFXUnitSymphonic: return new cModulatorSymphonicControlUnit(ownerName, owner, unit);
     case eFXUnitPhaser: return new cModulatorPhaserControlUnit(ownerName, owner, unit);
     case eFXUnitEcho: return new cEchoControlUnit(ownerName, owner, unit);
+    case eFXUnitDeEsser: return new cDeEsserControlUnit(ownerName, owner, unit);
     case eFXUnitDynamicEQ4: return new cDynamicEQ4ControlUnit(ownerName, owner, unit);
     case eFXUnitMultiBandCompFour: return new cMultiBCompressorFourControlUnit(ownerName, owner, unit);
     case eFXUnitMultiBandCompThree: return new cMultiBCompressorThreeControlUnit(ownerName, owner, unit);

@@ -314,6 +314,26 @@ FXI_VALUE(GetMBCTrimTFTControlImages, FXI_MBC "TrimTFTControl.png", FXI_MBC "Tri
           FXI_MBC "TrimTFTControl.png")
 #undef FXI_MBC
 
+#define FXI_DEESS ":/FXImages/DeEsser/"
+FXI_IMAGE(GetDeEsserLogo, FXI_DEESS "DeEsser_Logo.png")
+FXI_IMAGE(GetDeEsserBackpanelSystemFXBackground, FXI_DEESS "DeEsser_Rear.png")
+FXI_IMAGE(GetDeEsserBackpanelInsertFXBackground, FXI_DEESS "DeEsser_Rear_02.png")
+FXI_IMAGE(GetDeEsserButtonOFF, FXI_DEESS "DeEsserFXUnitButton_OFF.png")
+FXI_IMAGE(GetDeEsserButtonON, FXI_DEESS "DeEsserFXUnitButton_ON.png")
+FXI_IMAGE(GetDeEsserFXUnitBackground, FXI_DEESS "DeEsserFXUnitBackground.png")
+FXI_SWITCH(GetDeEsserSwitch, FXI_DEESS "Button_Off.png", FXI_DEESS "Button_Off.png", FXI_DEESS "Button_On.png",
+           FXI_DEESS "Button_On.png")
+FXI_SWITCH(GetDeEsserListenSwitch, FXI_DEESS "Listen_Off.png", FXI_DEESS "Listen_Off.png", FXI_DEESS "Listen_On.png",
+           FXI_DEESS "Listen_On.png")
+FXI_POT(GetDeEsserRedAffinePot, FXI_DEESS "Red_Rotary_Off.png", FXI_DEESS "Red_Rotary_On.png",
+        FXI_DEESS "Red_Rotary_Off.png", FXI_DEESS "Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetDeEsserGreenAffinePot, FXI_DEESS "Green_Rotary_Off.png", FXI_DEESS "Green_Rotary_On.png",
+        FXI_DEESS "Green_Rotary_Off.png", FXI_DEESS "Pointer.png", 135, 225, 0, 0, 2)
+FXI_POT(GetDeEsserBlackAffinePot, FXI_DEESS "Black_Rotary_Off.png", FXI_DEESS "Black_Rotary_On.png",
+        FXI_DEESS "Black_Rotary_Off.png", FXI_DEESS "Pointer.png", 135, 225, 0, 0, 2)
+FXI_METER(GetDeEsserMeterImages, FXI_DEESS "LED_OFF.png", FXI_DEESS "LED_ON.png")
+#undef FXI_DEESS
+
 #undef FXI_DOUBLER
 #undef FXI_CHORUS
 #undef FXI_FLANGER

@@ -34,7 +34,7 @@ public:
     // plate with the type's number.
     static constexpr int kLogoWidth = 56;
     static constexpr int kLogoHeight = 45;
-    static constexpr int kNumberOfAccessors = 214;
+    static constexpr int kNumberOfAccessors = 226;
 
     // Reads nothing.
     cFXImages() = default;
