@@ -301,42 +301,46 @@ void cDynEQWidget::UpdateSPlaneCalculation(cDynEQBand* band)
     band->mSPlaneDirty = false;
     const double w0 = UWORDToFreq(band->mFrequency) * kTwoPiCentre;
     const int n = std::min<int>(band->mPixelWidth, int(mOmega.size()));
-    const double bandwidth = w0 / (band->mQ / 256.0);
-    for (int j = 0; j < n; ++j) {
-        const double w = mOmega[size_t(j)];
-        std::complex<double> num;
-        std::complex<double> den;
-        switch (band->mBandType) {
-        case cDynEQBand::DYN_EQ_LOW_SHELF:
-            num = {-w0, w};
-            den = {w0, w};
-            break;
-        case cDynEQBand::DYN_EQ_HIGH_SHELF:
-            num = {w0, -w};
-            den = {w0, w};
-            break;
-        default: {
-            const double re = w0 * w0 - mOmegaSquared[size_t(j)];
-            num = {re, -bandwidth * w};
-            den = {re, bandwidth * w};
-            break;
+    const double* omega = mOmega.data();
+    const double* omega2 = mOmegaSquared.data();
+    std::complex<double>* out = band->mSPlaneResponse.data();
+    // One loop per type: the column loop carries no branch.
+    switch (band->mBandType) {
+    case cDynEQBand::DYN_EQ_LOW_SHELF:
+        for (int j = 0; j < n; ++j)
+            out[j] = std::complex<double>(-w0, omega[j]) / std::complex<double>(w0, omega[j]);
+        break;
+    case cDynEQBand::DYN_EQ_HIGH_SHELF:
+        for (int j = 0; j < n; ++j)
+            out[j] = std::complex<double>(w0, -omega[j]) / std::complex<double>(w0, omega[j]);
+        break;
+    default: {
+        const double bandwidth = w0 / (band->mQ / 256.0);
+        const double w02 = w0 * w0;
+        for (int j = 0; j < n; ++j) {
+            const double re = w02 - omega2[j];
+            const double im = bandwidth * omega[j];
+            out[j] = std::complex<double>(re, -im) / std::complex<double>(re, im);
         }
-        }
-        band->mSPlaneResponse[size_t(j)] = num / den;
+        break;
+    }
     }
 }
 
 void cDynEQWidget::FillCurve(cDynEQBand* band, double gain, std::vector<double>& curve) const
 {
-    const double g = std::pow(10.0, gain / 20.0);
-    const size_t n = std::min(curve.size(), band->mSPlaneResponse.size());
-    for (size_t j = 0; j < n; ++j) {
-        const std::complex<double> a = band->mSPlaneResponse[j];
-        const double re = (1.0 - a.real()) * g / 2 + (a.real() + 1.0) * 0.5;
-        const double im = -a.imag() * g / 2 + a.imag() * 0.5;
+    const double half = std::pow(10.0, gain / 20.0) / 2;
+    const int n = int(std::min(curve.size(), band->mSPlaneResponse.size()));
+    const std::complex<double>* a = band->mSPlaneResponse.data();
+    double* y = curve.data();
+    const double top = mHighestGain;
+    const double scale = mPixelsPerDB;
+    for (int j = 0; j < n; ++j) {
+        const double re = (1.0 - a[j].real()) * half + (a[j].real() + 1.0) * 0.5;
+        const double im = -a[j].imag() * half + a[j].imag() * 0.5;
         const double m = std::hypot(re, im);
         const double level = m == 0.0 ? -80.0 : 20.0 * std::log10(m);
-        curve[j] = GetGraphPosFromGain(level);
+        y[j] = (top - level) * scale;
     }
 }
 
