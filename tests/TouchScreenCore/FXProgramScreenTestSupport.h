@@ -16,10 +16,12 @@
 class cFXProgramScreenTest : public cProcessingPageTest
 {
 protected:
-    static constexpr UBYTE kUnit = 2;
-
     virtual UWORD Program() const = 0;
     virtual UWORD NumberOfSlots() const = 0;
+    // Unit 3 unless a test says otherwise.
+    virtual UBYTE UnitIndex() const { return 2; }
+    // The screen the forms' factory makes for the unit; a page test makes its own.
+    virtual bool MakeScreen() const { return true; }
 
     void SetUp() override
     {
@@ -39,6 +41,8 @@ protected:
         }
         Manager()->SetParameter(0x1000, Word(Program()), true);
         Pump();
+        if (!MakeScreen())
+            return;
         mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", mOwner.get(), Unit()));
         LinkAll(2000);
         Tick(2);
@@ -53,8 +57,8 @@ protected:
         cProcessingPageTest::TearDown();
         cUIManagerHolder::SetFXImagesFactory(nullptr);
     }
-    cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(kUnit); }
-    cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(kUnit); }
+    cProbeNetObject* Manager() const { return mPeers->mFXManagers.Manager(UnitIndex()); }
+    cFXUnit* Unit() const { return mHolder->GetFXRack()->GetFXUnit(UnitIndex()); }
     // The engine sets a slot to a value.
     void EngineValue(UWORD slot, UWORD value)
     {

@@ -106,6 +106,8 @@ void cDynamicEQ4ControlUnit::CreateBandComponents(int n)
     band.mPotMarks = new cImageWidget(this);
     band.mPotMarks->SetImage(images->GetDynamicEQPotMarks(), cImageWidget::STRETCHED);
     band.mPotMarks->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The panel's style sheet would fill the picture's transparent parts.
+    band.mPotMarks->setStyleSheet("background-color: transparent;");
     band.mCutBoost = new cRotaryWidget(this);
     band.mCutBoost->SetAffinePotImages(images->GetDynamicEQTFTControlAffinePot(), false);
     band.mThreshold = new cValueWidget(cFXScreenKit::FontStyle(55), cFXScreenKit::FontStyle(56),
@@ -185,6 +187,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
         band.mFade = new cImageWidget(this);
         band.mFade->SetImage(images->GetDynamicEQPanelFade(), cImageWidget::STRETCHED);
         band.mFade->setAttribute(Qt::WA_TransparentForMouseEvents);
+        band.mFade->setStyleSheet("background-color: transparent;");
     }
     mLargeGraphBackground = new cImageWidget(this);
     mLargeGraphBackground->SetImage(images->GetDynamicEQLargeGraphBackground(), cImageWidget::STRETCHED);

@@ -203,8 +203,11 @@ void cMultiBCompressorControlUnit::CreateComponents()
         band.mFade->SetImage(images->GetMBCBandPanelFade(), cImageWidget::STRETCHED);
         band.mAttackFade = new cImageWidget(band.mAttackBox);
         band.mAttackFade->SetImage(images->GetMBCAttackRelPanelFade(), cImageWidget::STRETCHED);
-        for (cImageWidget* fade : {band.mFade, band.mAttackFade})
+        for (cImageWidget* fade : {band.mFade, band.mAttackFade}) {
             fade->setAttribute(Qt::WA_TransparentForMouseEvents);
+            // The panel's style sheet would fill the shade's transparent parts.
+            fade->setStyleSheet("background-color: transparent;");
+        }
     }
     mLinkSwitch = new cSwitchWidget(this);
     mLinkSwitch->SetSwitchImages(images->GetMBCLinkSwitch());
