@@ -181,6 +181,12 @@ TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
     EXPECT_EQ(mImages.GetFXUnitLogo(34).cacheKey(), mImages.GetEchoLogo().cacheKey());
     EXPECT_FALSE(mImages.GetEchoLogo().isNull());
     EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(34).cacheKey(), mImages.GetEchoButtonOFF().cacheKey());
+    // The dynamics families by their own pictures.
+    EXPECT_EQ(mImages.GetFXUnitLogo(21).cacheKey(), mImages.GetDeEsserLogo().cacheKey());
+    EXPECT_EQ(mImages.GetFXUnitButtonLogoOn(25).cacheKey(), mImages.GetDynamicEQButtonON().cacheKey());
+    EXPECT_EQ(mImages.GetFXUnitButtonLogoOff(26).cacheKey(), mImages.GetMultiBCompFourButtonOFF().cacheKey());
+    EXPECT_EQ(mImages.GetFXUnitLogo(27).cacheKey(), mImages.GetMultiBCompThreeLogo().cacheKey());
+    EXPECT_FALSE(mImages.GetMultiBCompThreeLogo().isNull());
     // A family not drawn yet: a plate of its own, made once.
     EXPECT_EQ(mImages.GetFXUnitLogo(23).cacheKey(), mImages.GetFXUnitLogo(23).cacheKey());
     EXPECT_NE(mImages.GetFXUnitLogo(23), mImages.GetFXUnitLogo(24));

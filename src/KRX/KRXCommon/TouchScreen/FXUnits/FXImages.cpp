@@ -67,9 +67,13 @@ const sFaces kFaces[kNumberOfTypes] = {
     {&cFXImages::GetSDRAMTestV4Logo, &cFXImages::GetSDRAMTestV4ButtonOFF, &cFXImages::GetSDRAMTestV4ButtonON},
     {&cFXImages::GetVocalShiftLogo, &cFXImages::GetVocalShiftButtonOFF, &cFXImages::GetVocalShiftButtonON},
     {&cFXImages::GetPitchDoublerLogo, &cFXImages::GetPitchDoublerButtonOFF, &cFXImages::GetPitchDoublerButtonON},
-    kNoFaces, // de-esser
+    {&cFXImages::GetDeEsserLogo, &cFXImages::GetDeEsserButtonOFF, &cFXImages::GetDeEsserButtonON},
     kDelayFaces,
-    kNoFaces, kNoFaces, kNoFaces, kNoFaces, kNoFaces,
+    kNoFaces, kNoFaces,
+    {&cFXImages::GetDynamicEQLogo, &cFXImages::GetDynamicEQButtonOFF, &cFXImages::GetDynamicEQButtonON},
+    {&cFXImages::GetMultiBCompFourLogo, &cFXImages::GetMultiBCompFourButtonOFF, &cFXImages::GetMultiBCompFourButtonON},
+    {&cFXImages::GetMultiBCompThreeLogo, &cFXImages::GetMultiBCompThreeButtonOFF,
+     &cFXImages::GetMultiBCompThreeButtonON},
     kUnhandled, // overdrive
     kNoFaces,
     kUnhandled, // channel model
