@@ -5,11 +5,14 @@
 // with a reverb, kept beside the test's files (and in $VORDA_SCREENSHOT_DIR).
 #include "FXScreenTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
@@ -103,13 +106,13 @@ TEST_F(FXControlUnitFactoryTest, EveryEffectTypeGetsItsScreenAndAllButTheEmptyRa
         {18, typeid(cSDRAMTestV4FXControlUnit)},
         {19, typeid(cVocalShifterControlUnit)},
         {20, typeid(cPitchDoublerControlUnit)},
-        {21, typeid(tGeneric)},
+        {21, typeid(cDeEsserControlUnit)},
         {22, typeid(cStereoDelayControlUnit)},
         {23, typeid(cRotarySpeakerControlUnit)},
         {24, typeid(cTransientDesignerControlUnit)},
-        {25, typeid(tGeneric)},
-        {26, typeid(tGeneric)},
-        {27, typeid(tGeneric)},
+        {25, typeid(cDynamicEQ4ControlUnit)},
+        {26, typeid(cMultiBCompressorFourControlUnit)},
+        {27, typeid(cMultiBCompressorThreeControlUnit)},
         {28, typeid(tGeneric)},
         {29, typeid(tGeneric)},
         {30, typeid(tGeneric)},

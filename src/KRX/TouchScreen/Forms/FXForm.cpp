@@ -2,10 +2,13 @@
 
 #include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
@@ -65,13 +68,13 @@ cFXControlUnitBase* CreateScreen(eFXUnitType type, const char* ownerName, cFormB
     case eFXUnitSDRAMTestV4: return new cSDRAMTestV4FXControlUnit(ownerName, owner, unit);
     case eFXUnitVocalShift: return new cVocalShifterControlUnit(ownerName, owner, unit);
     case eFXUnitPitchDoubler: return new cPitchDoublerControlUnit(ownerName, owner, unit);
-    case eFXUnitDeEsser: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitDeEsser: return new cDeEsserControlUnit(ownerName, owner, unit);
     case eFXUnitStereoDelay: return new cStereoDelayControlUnit(ownerName, owner, unit);
     case eFXUnitRotator: return new cRotarySpeakerControlUnit(ownerName, owner, unit);
     case eFXUnitTransient: return new cTransientDesignerControlUnit(ownerName, owner, unit);
-    case eFXUnitDynamicEQ4: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitMultiBandCompFour: return new cTestFXControlUnit(ownerName, owner, unit);
-    case eFXUnitMultiBandCompThree: return new cTestFXControlUnit(ownerName, owner, unit);
+    case eFXUnitDynamicEQ4: return new cDynamicEQ4ControlUnit(ownerName, owner, unit);
+    case eFXUnitMultiBandCompFour: return new cMultiBCompressorFourControlUnit(ownerName, owner, unit);
+    case eFXUnitMultiBandCompThree: return new cMultiBCompressorThreeControlUnit(ownerName, owner, unit);
     case eFXUnitDistortion: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitChannelModel: return new cTestFXControlUnit(ownerName, owner, unit);
     case eFXUnitTapeDelay: return new cTapeDelayControlUnit(ownerName, owner, unit);

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QZNet/Core/ContinuousControllerDriver.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -133,6 +134,22 @@ cUserControlDriverWrapper* cFXScreenKit::BindToSlotAs(cFXControlUnitBase* screen
     if (suspendByMode && parameter.meMode == IFX_MODE_FIXED)
         control->SetExternalControlSuspended(true);
     return wrapper;
+}
+
+cUserControlDataRepresenter* cFXScreenKit::BindRepresenterToSlot(cFXControlUnitBase* screen, cUserControl* control,
+                                                                 UWORD slot, sRepresentedData* data)
+{
+    cFXUnit* unit = screen->GetFXUnit();
+    const QByteArray name = ParamControlName(screen, slot);
+    auto* representer =
+        new cUserControlDataRepresenter(control, name.constData(), data,
+                                        cUIManagerHolder::Instance()->GetExternalControllerManager(),
+                                        cUserControl::LINEAR, true, nullptr);
+    char target[cFXUnit::kNetObjectNameLength];
+    unit->GetFXCCNameToLinkTo(target, slot);
+    representer->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(slot), 0);
+    representer->Link(target, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
+    return representer;
 }
 
 QByteArray cFXScreenKit::GlobalTapTempoName(const cFXControlUnitBase* screen)

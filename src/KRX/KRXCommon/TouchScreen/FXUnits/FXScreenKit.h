@@ -23,12 +23,14 @@ class cMeterWidget;
 class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
 class cTextDisplay;
+class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cUserControlSwitch;
 class cSwitchWidget;
 class QWidget;
 struct sFontStyle;
 struct sMeterWidgetImages;
+struct sRepresentedData;
 
 class cFXScreenKit
 {
@@ -84,6 +86,10 @@ public:
     // An empty name is the slot's own controller name.
     static cUserControlDriverWrapper* BindSwitchToSlot(cFXControlUnitBase* screen, cUserControlSwitch* control,
                                                        UWORD slot, const QByteArray& name = QByteArray());
+    // A control choosing one entry of a represented list, bound to a slot by
+    // range and value both ways; no parameter record is read.
+    static cUserControlDataRepresenter* BindRepresenterToSlot(cFXControlUnitBase* screen, cUserControl* control,
+                                                              UWORD slot, sRepresentedData* data);
     // The controller name of a slot's control.
     static QByteArray ParamControlName(const cFXControlUnitBase* screen, UWORD slot);
     // A name by format from the screen name, the unit number and `number`.
