@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "support/ProbeNetObject.h"
 
 #include <memory>
 
@@ -343,6 +344,10 @@ TEST_F(InsertFormTest, InsertBKeepsItsInputWhileAMixIsSelected)
 
 TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
 {
+    // The unit's controls link to its FX manager and its return's EQ in the rack.
+    cProbeNetObject returnEQ("Parametric EQ, FX Return 04 - Intermediate", 40);
+    cProbeNetObject manager("FX Manager 04", 110);
+    AllowError("UpdateNewObject needs overloading");
     cChannel* mono = In(2);
     Select(mono);
     EXPECT_FALSE(Page()->IsLibraryFormShown());
