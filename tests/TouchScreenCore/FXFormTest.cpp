@@ -62,7 +62,8 @@ protected:
         // The mixers and the objects of the patches the tests make.
         for (const auto& object : std::vector<std::pair<const char*, UWORD>>{
                  {"FX Send Mixer", 200}, {"FX Return Mixer", 11000}, {"Mix Mixer", 38200}, {"Input Mixer", 43600},
-                 {"Direct Output, Input Channel 05", 2}, {"Direct Output, Input Channel 01", 2}, {"Direct Output, Input Channel 02", 2}, {"Insert 1, Input Channel 05 - Intermediate", 2}})
+                 {"Direct Output, Input Channel 05", 2}, {"Direct Output, Input Channel 01", 2}, {"Direct Output, Input Channel 02", 2}, {"Insert 1, Input Channel 05 - Intermediate", 2},
+                 {"Insert 2, Input Channel 03 - Intermediate", 2}, {"Insert 2, Input Channel 05 - Intermediate", 2}})
             Probe(object.first, object.second);
         for (int n = 1; n <= 16; ++n) {
             Probe(QString::asprintf("FX Manager %02d", n).toLatin1().constData(), 110);
@@ -429,6 +430,28 @@ TEST_F(FXFormTest, TheStripsLinkToWhatThePatchPutsBehindThem)
         EXPECT_EQ(c.mBidirectional, 1);
         EXPECT_EQ(c.mSync, 1);
     }
+}
+
+TEST_F(FXFormTest, InsertSendsLinkTheInSwitchesToTheirIntermediates)
+{
+    Make();
+    using tTask = cAudioSendReceivePointManager::sASRPMTask;
+    cFXUnit* fx = mFX->GetFXUnit(2);
+    // Insert B of inputs 3 and 5 on the unit's two inputs: a dual-mono insert.
+    mPoints->PerformTasks({tTask::SetTargetToHaveSource(fx->GetAudioReceivePoint(0), mPoints->GetSendPoint(eAudioSourceType(9), 2)),
+                           tTask::SetTargetToHaveSource(fx->GetAudioReceivePoint(1), mPoints->GetSendPoint(eAudioSourceType(9), 4))});
+    mFX->ReCheckIfDualMonoInsert();
+    ASSERT_TRUE(fx->IsFXDualMonoInsert());
+    mForm->ReceivePointUpdated(fx);
+    Settle();
+    EXPECT_EQ(Lines(mForm->GetInsertInLinks(2)),
+              (std::vector<std::string>{
+                  "Insert 2, Input Channel 03 - Intermediate 1001 > FX Insert Control FXInsert 3 Control In",
+                  "Insert 2, Input Channel 05 - Intermediate 1001 > FX Insert Control FXInsert 3 Control Second In"}));
+    // Insert A of the right-hand input of a stereo pair: the pair's left links it.
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetInputConfiguration().IsPairStereo(0));
+    Feed(2, 8, 1);
+    EXPECT_TRUE(Lines(mForm->GetInsertInLinks(2)).empty());
 }
 
 TEST_F(FXFormTest, APAFLChangeRemakesOnlyTheStripLinksAndAListLeftFullIsClearedFirst)
