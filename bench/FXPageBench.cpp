@@ -1,6 +1,9 @@
-// The FX page on the touch screen's holder: selecting another unit whose
-// screen and bottom panels are made already, against hiding and showing the
-// same widgets bare, in the same run.
+// The FX page on the touch screen's holder: one unit's first input repatched
+// (meters, send and insert links remade, bottom panels laid out) until the
+// builder is idle, against the same link commands queued bare and the same
+// widgets hidden and shown; and selecting another unit whose screen and
+// bottom panels are made already, against hiding and showing the same widgets
+// bare. Each against its baseline in the same run.
 #include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
@@ -11,6 +14,10 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <benchmark/benchmark.h>
@@ -131,5 +138,72 @@ void BM_FXPage_SameWidgetsHiddenAndShownBare(benchmark::State& state)
     state.counters["widgets"] = double(units[0].size());
 }
 BENCHMARK(BM_FXPage_SameWidgetsHiddenAndShownBare)->Unit(benchmark::kMicrosecond);
+
+// Unit 1's first input fed by the input direct outputs of inputs 1 and 3 in turn.
+struct sFXRepatchBench : sFXPageBench {
+    sFXRepatchBench()
+    {
+        points = environment.holder->GetAudioSendReceivePointManager();
+        unit = environment.holder->GetFXRack()->GetFXUnit(0);
+        for (int to : {1, 0}) {
+            Patch(to);
+            commands[to] = gSystemBuilder->GetQueuedCommands();
+            // The direct outputs the links name, as the engine has them.
+            for (const sParameterLinkingCommand& c : commands[to])
+                for (const char* name : {c.mSourcePath, c.mDestinationPath})
+                    if (!gRegistryRouter->FindObjectByName(name))
+                        objects.push_back(std::make_unique<cFXPageBenchObject>(name));
+            RunNetworkUntilBuilderIdle();
+        }
+        const cFXForm::sUnitWidgets& w = page->GetUnitWidgets(0);
+        for (QWidget* widget : {static_cast<QWidget*>(w.mSend.mPanel), static_cast<QWidget*>(w.mFXUnitPanel),
+                                static_cast<QWidget*>(w.mReturn.mPanel), static_cast<QWidget*>(w.mMixPanel)})
+            if (widget->isVisible())
+                panels.push_back(widget);
+    }
+    void Patch(int to)
+    {
+        using tTask = cAudioSendReceivePointManager::sASRPMTask;
+        points->PerformTasks({tTask::SetTargetToHaveSource(
+            unit->GetAudioReceivePoint(0), points->GetSendPoint(eAudioSourceType(7), UWORD(2 * to)))});
+    }
+    cAudioSendReceivePointManager* points = nullptr;
+    cFXUnit* unit = nullptr;
+    std::vector<sParameterLinkingCommand> commands[2];
+    std::vector<QWidget*> panels;
+};
+
+void BM_FXPage_UnitRepatchedUntilIdle(benchmark::State& state)
+{
+    sFXRepatchBench bench;
+    int next = 1;
+    for (auto _ : state) {
+        bench.Patch(next);
+        if (!RunNetworkUntilBuilderIdle())
+            state.SkipWithError("the builder never settled");
+        next ^= 1;
+    }
+    state.counters["links"] = double(bench.commands[0].size() + bench.commands[1].size()) / 2;
+    state.counters["panels"] = double(bench.panels.size());
+}
+BENCHMARK(BM_FXPage_UnitRepatchedUntilIdle)->Unit(benchmark::kMicrosecond);
+
+void BM_FXPage_RepatchLinksQueuedAndWidgetsShownBare(benchmark::State& state)
+{
+    sFXRepatchBench bench;
+    int next = 1;
+    for (auto _ : state) {
+        for (const sParameterLinkingCommand& command : bench.commands[next])
+            gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
+        for (QWidget* widget : bench.panels)
+            widget->hide();
+        for (QWidget* widget : bench.panels)
+            widget->show();
+        if (!RunNetworkUntilBuilderIdle())
+            state.SkipWithError("the builder never settled");
+        next ^= 1;
+    }
+}
+BENCHMARK(BM_FXPage_RepatchLinksQueuedAndWidgetsShownBare)->Unit(benchmark::kMicrosecond);
 
 } // namespace FXPageBenchFile
