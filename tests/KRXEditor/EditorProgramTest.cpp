@@ -868,6 +868,47 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     EXPECT_TRUE(homeAgain(screen)) << "home page";
     EXPECT_FALSE(lit(screen)) << "Meters LED";
 
+    // The picture's FX key: the FX page, lit; its Library key opens the
+    // library popup over the page, its Back Panel key the unit's back panel.
+    const QRect fxKey = session.State().mKeys.value("modeFX");
+    ASSERT_FALSE(fxKey.isEmpty());
+    const QPoint fxFace(fxKey.left() + fxKey.width() / 8, fxKey.center().y());
+    const QColor fxUnlit(screen.pixel(fxFace));
+    auto fxLit = [&](const QImage& i) { return QColor(i.pixel(fxFace)).name() != fxUnlit.name(); };
+    session.Press(fxKey.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mState == 2 && s.mMain == "cFXForm"; }))
+        << session.Output().toStdString();
+    const sTouchScreenState fx = session.State();
+    const QImage fxScreen = session.CaptureWhen("FX", [&](const QImage& i) {
+        return fxLit(i) && ShowsGrab(i, fx.mMainArea, fx.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(fxScreen, fx.mMainArea, fx.mGrab), 0.9) << "FX page";
+    EXPECT_GT(ScreenColours(fxScreen, fx.mMainArea), 40) << "FX page is blank";
+    EXPECT_TRUE(fxLit(fxScreen)) << "FX LED";
+    // The page's design places, at the main area's scale.
+    const double fxScale = fx.mMainArea.width() / 790.0;
+    auto fxAt = [&](int x, int y) { return fx.mMainArea.topLeft() + QPoint(int(x * fxScale), int(y * fxScale)); };
+    const QRect fxScreenArea(fxAt(0, 150), QSize(int(790 * fxScale), int(272 * fxScale)));
+    session.Press(fxAt(75, 473));
+    const QImage library = session.CaptureWhen("FXLibrary", [&](const QImage& i) {
+        return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9;
+    });
+    EXPECT_LT(SameShare(library, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
+        << "library popup";
+    session.Press(fxAt(75, 473));
+    session.Press(fxAt(677, 19));
+    const QImage back = session.CaptureWhen("FXBack", [&](const QImage& i) {
+        return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9 &&
+               SameShare(i, fxScreenArea.topLeft(), library, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9;
+    });
+    EXPECT_LT(SameShare(back, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
+        << "back panel";
+    EXPECT_GT(ScreenColours(back, fxScreenArea), 10) << "back panel is blank";
+    session.Press(fxAt(563, 19));
+    session.Press(fxKey.center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mState == 0; }))
+        << session.Output().toStdString();
+
     // A Sel key of the picture's strips: the large touch screen covers them
     // with its blocking layer, whose touch makes it small; then the key is
     // pressed, and the processing page is there when the screen is large again.

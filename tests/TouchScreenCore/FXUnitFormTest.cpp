@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
@@ -178,8 +179,12 @@ TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
 TEST_F(FXUnitFormTest, ChangingTheScreensTabMarksTheLibraryPopupClosed)
 {
     cTabWidget tabs(nullptr);
+    auto* screen = new cFormBase(nullptr);
+    cFormHolder holder(eTouchScreenUnified, screen, QSize(790, 600));
     mPage = std::make_unique<cFXUnitForm>(&tabs);
+    mPage->SetFormHolder(&holder);
     mPage->GetLibraryForm()->SetPopupState(true);
+    ASSERT_TRUE(mPage->GetLibraryForm()->IsPopupOpen());
     emit tabs.TabChanged(1);
     EXPECT_FALSE(mPage->GetLibraryForm()->IsPopupOpen());
 }

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "UIManagers/FXManagersStandIn.h"
+#include "support/ProbeNetObject.h"
 
 #include <memory>
 
@@ -346,6 +347,9 @@ TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)
 {
     // The engine's FX managers the unit's effect screen links to.
     cFXManagersStandIn managers;
+    // And the return's EQ in the rack, which the unit's insert controls link to.
+    cProbeNetObject returnEQ("Parametric EQ, FX Return 04 - Intermediate", 40);
+    AllowError("UpdateNewObject needs overloading");
     cChannel* mono = In(2);
     Select(mono);
     EXPECT_FALSE(Page()->IsLibraryFormShown());

@@ -12,8 +12,9 @@ class cFXManagersStandIn
 {
 public:
     static constexpr int kUnits = 16;
-    // Program type and name, then 48 slot values and 48 slot ranges.
-    static constexpr UWORD kParameters = 0x62;
+    // Program type and name, 48 slot values and 48 slot ranges, then the
+    // insert's wet/dry balance, wet and dry levels.
+    static constexpr UWORD kParameters = 0x65;
     static constexpr UWORD kSlots = 48;
 
     cFXManagersStandIn()

@@ -308,7 +308,7 @@ int main(int argc, char** argv)
                     if (cPreferencesManagerClient* preferences =
                             cUIManagerHolder::Instance()->GetPreferencesManagerClient())
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
-                for (const char* name : {"modeMeters", "modeScenes", "selKey", "nextKey", "newKey", "storeKey",
+                for (const char* name : {"modeMeters", "modeFX", "modeScenes", "selKey", "nextKey", "newKey", "storeKey",
                                          "touchScreenImageFrame"}) {
                     QQuickItem* item = LeftmostItem(root, name);
                     keys << QString("%1 %2").arg(name, item ? RectText(ItemRect(view, item)) : QString("0 0 0 0"));
