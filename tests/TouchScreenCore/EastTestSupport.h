@@ -4,6 +4,7 @@
 // dynamics intermediates that locked blocks link to, made on demand.
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/Surface/SoftPage.h"
+#include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 
 #include <cstdio>
 #include <map>
@@ -26,6 +27,8 @@ protected:
         // The gate's and compressor's side-chain sources: no channel.
         for (UWORD p : {4128, 4177})
             mSelector->SetParameter(p, {0, 0}, false);
+        // The compressor gain's range: lowest, highest and a step.
+        mSelector->SetParameter(4166, {0x6E, 0x00, 0x92, 0x00, 0x01}, false);
     }
     static sSoftControlBlock Block(UBYTE type, UBYTE behaviour, sChannelStripKey locked = {})
     {
@@ -59,7 +62,10 @@ protected:
     cProbeNetObject* Gate(int number) { return Rack(Name("Gate, Input Channel %02d - Intermediate", number), {4101}); }
     cProbeNetObject* Compressor(const char* kind, int number)
     {
-        return Rack(Name(std::string("Compressor, ") + kind + " Channel %02d - Intermediate", number), {4097, 4103, 4104});
+        cProbeNetObject* probe =
+            Rack(Name(std::string("Compressor, ") + kind + " Channel %02d - Intermediate", number), {4097, 4103, 4104});
+        probe->SetParameter(4101, {0x6E, 0x00, 0x92, 0x00, 0x01}, false);
+        return probe;
     }
     static std::string Name(const std::string& format, int number)
     {
@@ -68,5 +74,28 @@ protected:
         return name;
     }
 
+    // The processing screen's soft rotary manager with the surface objects it
+    // links itself to.
+    cTFTSoftRotaryManager* SoftRotaries()
+    {
+        if (!mSoftRotaries) {
+            static const char* const kObjects[] = {
+                "East Page Switch Manager", "Soft Upper 1 Rotary", "Soft Upper 2 Rotary", "Soft Upper 3 Rotary",
+                "Soft Lower 1 Rotary", "Soft Lower 2 Rotary", "Soft Lower 3 Rotary", "Soft Upper 1 Rotary LED",
+                "Soft Upper 2 Rotary LED", "Soft Upper 3 Rotary LED", "Soft Lower 1 Rotary LED",
+                "Soft Lower 2 Rotary LED", "Soft Lower 3 Rotary LED", "Soft Upper In Switch", "Soft Lower In Switch",
+                "Soft Upper In LED", "Soft Lower In LED", "Soft Upper Peak LED", "Soft Lower Peak LED"};
+            for (const char* object : kObjects) {
+                cProbeNetObject* probe = Probe((std::string("Control Surface Processing ") + object).c_str(), 5);
+                for (UWORD p = 4096; p < 4101; ++p)
+                    probe->SetParameter(p, {0}, false);
+            }
+            mSoftRotaries = Own(std::make_unique<cTFTSoftRotaryManager>(eTouchScreenProcessing));
+            Settle();
+        }
+        return mSoftRotaries;
+    }
+
     std::map<std::string, cProbeNetObject*> mRack;
+    cTFTSoftRotaryManager* mSoftRotaries = nullptr;
 };
