@@ -4,11 +4,16 @@
 #include "EastTestSupport.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/SetupSwitchAccess.h"
+#include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
 #include "KRX/TouchScreen/Forms/East/EastComponentPage.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupForm.h"
 #include "KRX/TouchScreen/Forms/EastComponentForm.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QSet>
 
 #include <memory>
 
@@ -128,6 +133,39 @@ TEST_F(EastComponentFormTest, TheOverlayOpensTheSetupAndConfigurationsRebuild)
     mForm->SetupSwitchState(false);
     EXPECT_FALSE(mForm->GetSetupOverlay()->isVisible());
     EXPECT_EQ(cSetupSwitchAccess::Instance(), previous);
+}
+
+TEST_F(EastComponentFormTest, TheFirstPageShowsItsBlocksInAPicture)
+{
+    // The surface's first page: gate over compressor, following the selection.
+    Select(Input(2));
+    sSoftPage page;
+    page.mUpper = Block(1, eSoftRotaryFollowSel);
+    page.mLower = Block(3, eSoftRotaryFollowSel);
+    for (sSoftControlBlock* block : {&page.mUpper, &page.mLower})
+        for (int r = 0; r < 3; ++r)
+            block->mFields[sSoftControlBlock::eLEDColour1 + r] = UBYTE(6 - 2 * r);
+    tBytes bytes(page.mUpper.mFields, page.mUpper.mFields + 14);
+    bytes.insert(bytes.end(), page.mLower.mFields, page.mLower.mFields + 14);
+    mManager->SetParameter(4096, bytes, true);
+    Settle();
+    QCoreApplication::processEvents();
+    cEastComponentPage* first = mForm->GetPage(0);
+    ASSERT_NE(first->GetUpperBlock(), nullptr);
+    EXPECT_TRUE(first->GetUpperBlock()->isVisible());
+    const QImage picture = mHolder->grab().toImage();
+    picture.save(TempPath() + "/east.png");
+    // Kept where asked, to be looked at.
+    if (!qgetenv("VORDA_EAST_CAPTURE").isEmpty())
+        picture.save(QString::fromLocal8Bit(qgetenv("VORDA_EAST_CAPTURE")));
+    // Not blank: the panel, the blocks' texts and knobs differ from the corner.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 3)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    EXPECT_EQ(first->GetUpperBlock()->GetTitle()->GetText(), "Gate");
+    EXPECT_EQ(first->GetLowerBlock()->GetTitle()->GetText(), "Comp");
 }
 
 } // namespace
