@@ -5,6 +5,10 @@
 #include "EastTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/FX/FXSoftRotaryUtility.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
 #include "KRX/TouchScreen/Forms/East/EastSpecialBlock.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -180,6 +184,35 @@ TEST_F(EastComponentBlockTest, CompressorTypeAndChannelDecideWhatShows)
     Select(FirstMix());
     EXPECT_FALSE(mBlock->GetRotary(1)->isVisible());
     EXPECT_EQ(manager->GetRotaryLEDColour(true, 1), eRGBLEDOff);
+}
+
+TEST_F(EastComponentBlockTest, FXBlocksNameTheirUnitsParameters)
+{
+    cFXUnit* unit = mFX->GetFXUnit(2);
+    ASSERT_NE(unit, nullptr);
+    unit->UpdateProgramType(IFX_PROG_CHORUS);
+    sSoftControlBlock fx = Block(6, eSoftRotaryFollowSel);
+    fx.mFields[sSoftControlBlock::eFXUnit] = 2;
+    // The selector carries no effect parameters.
+    AllowError("SoftRotaryControlType: 11 cant use the channel selector");
+    Make(fx);
+    EXPECT_EQ(mBlock->GetTitle()->GetText(), "FX: 3");
+    int named = 0;
+    for (UBYTE p = 0; p < 3; ++p) {
+        const sIFXCCParameter parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(IFX_PROG_CHORUS, UBYTE(p + 3));
+        const bool real = int(parameter.meType) != 0 && int(parameter.meSubType) != 1;
+        EXPECT_EQ(mBlock->GetLabel(p)->GetText(),
+                  real ? cFXGUIIdentity::GetUIParameterNameAsQString(IFX_PROG_CHORUS, parameter) : QString())
+            << int(p);
+        named += real;
+        EXPECT_FALSE(mBlock->IsControlLinked(p));
+    }
+    EXPECT_GT(named, 0);
+    // A new program renames the controls.
+    unit->UpdateProgramType(IFX_PROG_EMPTY_RACK);
+    emit unit->IFXDSPProgTypeChanged(unit);
+    for (UBYTE p = 0; p < 3; ++p)
+        EXPECT_TRUE(mBlock->GetLabel(p)->GetText().isEmpty());
 }
 
 TEST_F(EastComponentBlockTest, SwipesTurnThePageAndTapsDoNot)

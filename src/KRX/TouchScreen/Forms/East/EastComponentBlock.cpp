@@ -12,7 +12,10 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/FX/FXSoftRotaryUtility.h"
 #include "KRX/KRXQtGUIComponents/CompressorTypeWatcher.h"
+#include "KRX/KRXQtGUIComponents/FXCCFormat.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/PanWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
@@ -24,6 +27,7 @@
 #include "KRX/TouchScreen/Forms/East/EastPeakIntermediate.h"
 #include "KRX/TouchScreen/Forms/East/EastSpecialBlock.h"
 #include "KRX/TouchScreen/Forms/East/EastSwitchIntermediate.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -311,6 +315,17 @@ cFXUnit* cEastComponentBlock::FXUnit() const
     return rack ? rack->GetFXUnit(mBlock.Field(sSoftControlBlock::eFXUnit)) : nullptr;
 }
 
+bool cEastComponentBlock::FXParameterOf(int position, sIFXCCParameter& parameter) const
+{
+    const UBYTE type = GetBlockType();
+    cFXUnit* unit = FXUnit();
+    if ((type != eSoftRotaryBlockFXUpper && type != eSoftRotaryBlockFXLower) || !unit)
+        return false;
+    const UBYTE rotary = UBYTE(type == eSoftRotaryBlockFXUpper ? position : position + 3);
+    parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(unit->GetIFXDSPProgType(), rotary);
+    return int(parameter.meType) != 0 && int(parameter.meSubType) != 1;
+}
+
 QString cEastComponentBlock::GetTitleText() const
 {
     switch (GetBlockType()) {
@@ -335,6 +350,12 @@ QString cEastComponentBlock::GetControlLabel(int position) const
         return QString("%1").arg(tr("%1 %2", "%1:Channel type, %2:Channel number")
                                      .arg(cProjectUIUtility::GetChannelTypeShortName(send->GetChannelStripKey().mType, true),
                                           send->GetChannelNumberString()));
+    }
+    if (type == eFXParameter) {
+        sIFXCCParameter parameter;
+        if (!FXParameterOf(position, parameter))
+            return QString();
+        return cFXGUIIdentity::GetUIParameterNameAsQString(FXUnit()->GetIFXDSPProgType(), parameter);
     }
     return QCoreApplication::translate("cEastComponentBlock", EastComponentBlockLocal::kControls[type].label);
 }
@@ -367,7 +388,11 @@ void cEastComponentBlock::ResetControlLabel2s()
 bool cEastComponentBlock::IsValueWidgetVisible(int position) const
 {
     const eSoftRotaryControlType type = GetControlType(GetBlockType(), UBYTE(position));
-    return type != eSendLevel && type != eFXParameter;
+    if (type == eFXParameter) {
+        sIFXCCParameter parameter;
+        return FXParameterOf(position, parameter) && cFXGUIIdentity::IsUIParameterValueVisible(parameter);
+    }
+    return type != eSendLevel;
 }
 
 void cEastComponentBlock::CreateUserControlDriver(int p)
@@ -388,10 +413,21 @@ void cEastComponentBlock::CreateUserControlDriver(int p)
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     const sControl& control = kControls[type];
     switch (type) {
-    case eNone:
-    case eFXParameter:
-        // FX parameters are not driven from the East panel yet: no control.
+    case eNone: break;
+    case eFXParameter: {
+        sIFXCCParameter parameter;
+        if (!FXParameterOf(p, parameter))
+            break;
+        const eIFXDSPProgType program = FXUnit()->GetIFXDSPProgType();
+        position.fxSlot = cFXProgramDefine::GetParameterIndex(program, parameter.meType, parameter.meSubType);
+        const sIFXDSPParameterType record = cFXProgramDefine::GetParameterType(parameter);
+        position.delta = cFXProgramDefine::IsPrecisionControl(parameter);
+        position.control = new cUserControlDriverWrapper(
+            sFXCCFormat::GetQZCCFormat(record.meFormat), position.rotary, name.constData(), record.mMin, record.mMax,
+            false, nullptr, position.delta ? cUserControl::LINEAR_DELTA : cUserControl::LINEAR);
+        position.value->ConnectToValueInterpreter(position.control->GetValueInterpreter());
         break;
+    }
     case eRatio: {
         auto* ratio = new cUserControlDataRepresenter(
             position.rotary, name.constData(), cProjectUIUtility::GetCompressorRatioRepresentedData(mCompressorType),
@@ -444,6 +480,19 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, int pos
     using namespace EastComponentBlockLocal;
     if (type == eSendLevel)
         return CreateSendLevelLink(mBlock.SendChannel(position), LockedChannel(), position, 0);
+    if (type == eFXParameter) {
+        cFXUnit* unit = FXUnit();
+        if (!unit)
+            return false;
+        const UWORD slot = mPositions[position].fxSlot;
+        char object[sParameterLinkingCommand::kPathSize] = {};
+        unit->GetFXCCNameToLinkTo(object, slot);
+        if (!object[0])
+            return false;
+        mPositions[position].control->LinkRange(object, unit->GetFXCCRangeParamToLinkTo(slot), 0);
+        mPositions[position].control->Link(object, unit->GetFXCCValueParamToLinkTo(slot), 0, true);
+        return true;
+    }
     cChannel* channel = LockedChannel();
     if (!channel)
         return false;
@@ -977,6 +1026,8 @@ void cEastComponentBlock::IFXDSPProgTypeChanged(cFXUnit* unit)
     const UBYTE type = GetBlockType();
     if ((type != eSoftRotaryBlockFXUpper && type != eSoftRotaryBlockFXLower) || unit != FXUnit())
         return;
+    // No queued link may name a control that goes.
+    cBuilderIdleWait::WaitUntilIdle();
     mFXProgramName->SetText(unit->GetProgramName());
     for (int p = 0; p < kPositions; ++p) {
         mPositions[p].label->SetText(GetControlLabel(p));

@@ -4,6 +4,7 @@
 // same three controls on screen, and, while its page is the current one, the
 // links that put the surface's rotaries, In key and LEDs on those controls.
 // The on-screen controls stay linked to the engine for the block's lifetime.
+#include "KRX/KRXCommon/FX/FXProgramDefine.h"
 #include "KRX/KRXCommon/Surface/SoftPage.h"
 #include "KRX/KRXQtGUIComponents/CompressorGraphWidget.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
@@ -117,6 +118,7 @@ private:
         bool controlLinked = false;
         bool panLinked = false;
         bool delta = false;
+        UWORD fxSlot = 0;
         QMetaObject::Connection label2Connection;
     };
 
@@ -130,6 +132,8 @@ private:
     QByteArray SelectorName() const;
     QByteArray DynamicsName(cChannel* channel, bool compressor) const;
     cFXUnit* FXUnit() const;
+    // The effect parameter a position of an FX block drives; false when it drives none.
+    bool FXParameterOf(int position, sIFXCCParameter& parameter) const;
 
     QString GetTitleText() const;
     QString GetControlLabel(int position) const;
