@@ -11,6 +11,7 @@
 #include "KRX/TouchScreen/Forms/East/EastSetupForm.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupOptionsWidget.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupQuickForm.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <memory>
@@ -191,6 +192,16 @@ TEST_F(EastSetupFormTest, OptionsViewsDirtinessAndNewPages)
     ExpectError("Unhandled ListIndex: 8");
     options->ChannelLockedListChanged(8);
     EXPECT_EQ(options->GetLockedListIndex(), O::LockedListIndex(eInputChannelStrip));
+
+    // The controls: a touch on the compressor view's list and number sets the locked channel.
+    options->CompSelected();
+    options->SetBehaviour(eSoftRotaryChannelLocked);
+    EXPECT_EQ(options->GetLockedList()->GetItemCount(), O::kLockedListSize);
+    EXPECT_EQ(options->GetSendsLockedList()->GetItemCount(), O::kSendsListSize);
+    options->GetLockedList()->SetSelectedIndex(O::LockedListIndex(eMonoAuxChannelStrip));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(options->GetLockedChannel().mType, eMonoAuxChannelStrip);
+    EXPECT_EQ(options->GetLockedList()->objectName(), "East Setup Channel Locked List Driver 1 Pr");
 }
 
 TEST_F(EastSetupFormTest, DisplayNeedsTheSetupKeyAndLoadsTheStoredPages)

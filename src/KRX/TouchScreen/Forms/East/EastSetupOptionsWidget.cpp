@@ -11,12 +11,20 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupForm.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
+
+#include <cstdio>
 
 namespace EastSetupOptionsWidgetLocal {
 const eChannelStripType kLockedList[] = {eInputChannelStrip,     eMonoGroupChannelStrip,  eStereoGroupChannelStrip,
@@ -141,9 +149,81 @@ cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* form, UBYTE pag
             mFXTexts[block][t] = new cTextDisplay(QString(), fonts->mStyleArial12_D1D3D4, mFXPanel);
             mFXTexts[block][t]->setGeometry(cScreenScaling::GetScaledGeometry(20, 20 + 260 * block + 30 * t, 400, 24));
         }
+    mLockedList = MakeList(mLockedPanel, false, DriverName("East Setup Channel Locked List Driver %d %s"),
+                           QRect(5, 5, 200, 35), &mLockedListDriver);
+    mSendsLockedList = MakeList(mLockedPanel, true, DriverName("East Setup Sends Channel Locked List Driver %d %s"),
+                                QRect(5, 5, 200, 35), &mSendsLockedListDriver);
+    connect(mLockedList, &cListboxWidget::SelectedItemChanged, this,
+            [this](bool) { ChannelLockedListChanged(mLockedList->GetSelectedIndex()); });
+    connect(mSendsLockedList, &cListboxWidget::SelectedItemChanged, this,
+            [this](bool) { SendsChannelLockedListChanged(mSendsLockedList->GetSelectedIndex()); });
+    mNumberValue = MakeValue(mLockedPanel, DriverName("East Setup Channel Locked DataRep Driver %d %s"),
+                             QRect(5, 70, 76, 40), &mNumberData);
+    connect(mNumberData, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cEastSetupOptionsWidget::ChannelLockedChannelNumberChanged);
+    mFXValue = MakeValue(mLockedPanel, DriverName("East Setup Channel Locked FX Unit Driver %d %s"),
+                         QRect(5, 70, 76, 40), &mFXData);
+    mFXData->SetDataSet(cProjectUIUtility::GetFXUnitRepresentedData(), 0);
+    connect(mFXData, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cEastSetupOptionsWidget::ChannelLockedFXChanged);
+    for (int row = 0; row < kSends; ++row) {
+        const int y = 30 + 75 * row + (row >= 3 ? 45 : 0);
+        char format[96];
+        std::snprintf(format, sizeof(format), "East Setup Sends %s %d Channel %%s Driver %%%%d %%%%s",
+                      row < 3 ? "Top" : "Bottom", row % 3 + 1);
+        char listFormat[96], valueFormat[96];
+        std::snprintf(listFormat, sizeof(listFormat), format, "List");
+        std::snprintf(valueFormat, sizeof(valueFormat), format, "DataRep");
+        mSendLists[row] = MakeList(mSendsPanel, true, DriverName(listFormat), QRect(0, y - 6, 170, 35),
+                                   &mSendListDrivers[row]);
+        mSendValues[row] = MakeValue(mSendsPanel, DriverName(valueFormat), QRect(180, y - 9, 76, 40), &mSendData[row]);
+        connect(mSendLists[row], &cListboxWidget::SelectedItemChanged, this,
+                [this, row](bool) { SendsChannelListChanged(row, mSendLists[row]->GetSelectedIndex()); });
+        connect(mSendData[row], &cUserControlDataRepresenter::SelectedDataChanged, this,
+                [this, row](UWORD number) { SendsChannelChannelNumberChanged(row, number); });
+    }
     mSendsPanel->hide();
     mFXPanel->hide();
     hide();
+}
+
+QByteArray cEastSetupOptionsWidget::DriverName(const char* format) const
+{
+    const char* code = mForm && mForm->parentWidget()
+                           ? static_cast<cFormBaseTouchScreenTypeAware*>(mForm->parentWidget())->GetTouchScreenTypeString()
+                           : "";
+    char name[128];
+    std::snprintf(name, sizeof(name), format, mPageIndex + 1, code);
+    return QByteArray(name);
+}
+
+cListboxWidget* cEastSetupOptionsWidget::MakeList(QWidget* parent, bool sends, const QByteArray& name, QRect area,
+                                                  cListboxControlDriverWrapper** driver)
+{
+    auto* list = new cListboxWidget(parent);
+    list->setGeometry(cScreenScaling::GetScaledGeometry(area));
+    const int size = sends ? kSendsListSize : kLockedListSize;
+    for (int i = 0; i < size; ++i)
+        list->AddItem(cProjectUIUtility::GetChannelTypeFullName(sends ? SendsListType(i) : LockedListType(i), true));
+    list->UpdateList();
+    *driver = new cListboxControlDriverWrapper(list, name.constData(),
+                                               cUIManagerHolder::Instance()->GetExternalControllerManager(),
+                                               cListboxControlDriverWrapper::SWITCH_DRIVER);
+    return list;
+}
+
+cValueWidget* cEastSetupOptionsWidget::MakeValue(QWidget* parent, const QByteArray& name, QRect area,
+                                                 cUserControlDataRepresenter** data)
+{
+    cProjectFontManager* fonts = cProjectFontManager::Instance();
+    auto* value = new cValueWidget(fonts->mStyleArial12_D1D3D4, fonts->mStyleArial12_D1D3D4,
+                                   cValueWidgetBase::DISPLAY_STYLE_NORMAL, parent);
+    value->setGeometry(cScreenScaling::GetScaledGeometry(area));
+    *data = new cUserControlDataRepresenter(value, name.constData(),
+                                            cProjectUIUtility::GetRepresentedData(eInputChannelStrip),
+                                            cUIManagerHolder::Instance()->GetExternalControllerManager(),
+                                            cUserControl::LINEAR_DELTA, false, value->GetTextDisplay());
+    return value;
 }
 
 QString cEastSetupOptionsWidget::GetTitle() const
@@ -178,6 +258,11 @@ void cEastSetupOptionsWidget::SetSoftRotaryBlockTypes(UBYTE upper, UBYTE lower)
     mBehaviourButtons[eSoftRotaryFollowMix]->setVisible(sends);
     mSendsPanel->setVisible(sends);
     mFXPanel->setVisible(IsFX(upper, lower));
+    // Gate views take inputs only: their list stays hidden.
+    mLockedList->setVisible(IsComp(upper, lower));
+    mSendsLockedList->setVisible(sends);
+    mNumberValue->setVisible(dynamics || sends);
+    mFXValue->setVisible(IsFX(upper, lower));
     if (IsGate(upper, lower) || IsGateAndComp(upper, lower))
         mCaption->SetText(tr("Input Channel"));
     else if (IsComp(upper, lower) || sends)
@@ -187,6 +272,15 @@ void cEastSetupOptionsWidget::SetSoftRotaryBlockTypes(UBYTE upper, UBYTE lower)
     else
         mCaption->SetText(QString());
 }
+
+namespace EastSetupOptionsWidgetLocal {
+// Shows the index in the list and takes it as a touch would.
+void ShowIndex(cListboxWidget* list, int index)
+{
+    if (list->GetSelectedIndex() != index)
+        list->SetSelectedIndex(index);
+}
+} // namespace EastSetupOptionsWidgetLocal
 
 void cEastSetupOptionsWidget::SelectBehaviour(UBYTE behaviour)
 {
@@ -201,17 +295,24 @@ void cEastSetupOptionsWidget::SelectView(UBYTE upper, UBYTE lower, UBYTE behavio
     mUpdating = true;
     SetSoftRotaryBlockTypes(upper, lower);
     SelectBehaviour(behaviour);
+    using EastSetupOptionsWidgetLocal::ShowIndex;
     if (!IsScene(upper, lower)) {
+        ShowIndex(sends ? mSendsLockedList : mLockedList, 0);
         if (sends)
             SendsChannelLockedListChanged(0);
         else
             ChannelLockedListChanged(0);
+        mNumberData->SetSelectedDataNoEmit(0);
         ChannelLockedChannelNumberChanged(0);
+        mFXData->SetSelectedDataNoEmit(0);
         ChannelLockedFXChanged(0);
     }
     if (sends)
         for (int row = 0; row < kSends; ++row) {
-            SendsChannelListChanged(row, SendsListIndex(row < 3 ? eMonoAuxChannelStrip : eStereoAuxChannelStrip));
+            const int index = SendsListIndex(row < 3 ? eMonoAuxChannelStrip : eStereoAuxChannelStrip);
+            ShowIndex(mSendLists[row], index);
+            SendsChannelListChanged(row, index);
+            mSendData[row]->SetSelectedDataNoEmit(UWORD(row % 3));
             SendsChannelChannelNumberChanged(row, UWORD(row % 3));
         }
     mUpdating = false;
@@ -246,6 +347,8 @@ void cEastSetupOptionsWidget::ChannelLockedListChanged(int ListIndex)
         return;
     }
     mLockedListIndex = ListIndex;
+    if (mNumberData && mUpperType != eSoftRotaryBlockSendLevels)
+        mNumberData->SetDataSet(cProjectUIUtility::GetRepresentedData(LockedListType(ListIndex)), 0);
 }
 
 void cEastSetupOptionsWidget::SendsChannelLockedListChanged(int ListIndex)
@@ -255,6 +358,8 @@ void cEastSetupOptionsWidget::SendsChannelLockedListChanged(int ListIndex)
         return;
     }
     mSendsLockedListIndex = ListIndex;
+    if (mNumberData && mUpperType == eSoftRotaryBlockSendLevels)
+        mNumberData->SetDataSet(cProjectUIUtility::GetRepresentedData(SendsListType(ListIndex)), 0);
 }
 
 void cEastSetupOptionsWidget::ChannelLockedChannelNumberChanged(UWORD ChannelNumber)
@@ -279,6 +384,8 @@ void cEastSetupOptionsWidget::SendsChannelListChanged(int row, int ListIndex)
         return;
     }
     mSendListIndex[row] = ListIndex;
+    if (mSendData[row])
+        mSendData[row]->SetDataSet(cProjectUIUtility::GetRepresentedData(SendsListType(ListIndex)), 0);
 }
 
 void cEastSetupOptionsWidget::SendsChannelChannelNumberChanged(int row, UWORD ChannelNumber)
@@ -333,17 +440,26 @@ void cEastSetupOptionsWidget::Cancel()
     SetSoftRotaryBlockTypes(upper.Field(sSoftControlBlock::eBlockType), lower.Field(sSoftControlBlock::eBlockType));
     if (upper.Field(sSoftControlBlock::eBehaviour) <= eSoftRotaryFollowMix)
         SelectBehaviour(upper.Field(sSoftControlBlock::eBehaviour));
+    using EastSetupOptionsWidgetLocal::ShowIndex;
     const eChannelStripType lockedType = upper.LockedChannel().mType;
-    if (mUpperType == eSoftRotaryBlockSendLevels)
+    if (mUpperType == eSoftRotaryBlockSendLevels) {
+        ShowIndex(mSendsLockedList, SendsListIndex(lockedType));
         SendsChannelLockedListChanged(SendsListIndex(lockedType));
-    else
+    } else {
+        ShowIndex(mLockedList, LockedListIndex(lockedType));
         ChannelLockedListChanged(LockedListIndex(lockedType));
+    }
+    mNumberData->SetSelectedDataNoEmit(upper.LockedChannel().mNumber);
     ChannelLockedChannelNumberChanged(upper.LockedChannel().mNumber);
+    mFXData->SetSelectedDataNoEmit(upper.Field(sSoftControlBlock::eFXUnit));
     ChannelLockedFXChanged(upper.Field(sSoftControlBlock::eFXUnit));
     for (int row = 0; row < kSends; ++row) {
         const sChannelStripKey send = (row < 3 ? upper : lower).SendChannel(row % 3);
         const bool known = send.mType >= 1 && send.mType <= 12 && send.mType != 9;
-        SendsChannelListChanged(row, known ? SendsListIndex(send.mType) : 0);
+        const int index = known ? SendsListIndex(send.mType) : 0;
+        ShowIndex(mSendLists[row], index);
+        SendsChannelListChanged(row, index);
+        mSendData[row]->SetSelectedDataNoEmit(known ? send.mNumber : 0);
         SendsChannelChannelNumberChanged(row, known ? send.mNumber : 0);
     }
     mUpdating = false;
@@ -435,6 +551,8 @@ void cEastSetupOptionsWidget::Back()
 
 void cEastSetupOptionsWidget::DisconnectControls()
 {
-    // The lists and values have no surface control of their own yet: nothing
-    // holds them to release.
+    for (cValueWidget* value : {mNumberValue, mFXValue})
+        value->PublicRequestDisconnection();
+    for (cValueWidget* value : mSendValues)
+        value->PublicRequestDisconnection();
 }

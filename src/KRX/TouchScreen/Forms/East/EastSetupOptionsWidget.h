@@ -9,6 +9,10 @@
 #include <QWidget>
 
 class cEastSetupForm;
+class cListboxControlDriverWrapper;
+class cListboxWidget;
+class cUserControlDataRepresenter;
+class cValueWidget;
 class cRadioButtonContainer;
 class cStyledPanel;
 class cSwitchWidget;
@@ -85,7 +89,18 @@ public slots:
     void SendsChannelChannelNumberChanged(int row, UWORD ChannelNumber);
     QString GetFXParamName(UBYTE SRBT, UBYTE ControlIndex) const;
 
+    cListboxWidget* GetLockedList() const { return mLockedList; }
+    cListboxWidget* GetSendsLockedList() const { return mSendsLockedList; }
+    cValueWidget* GetChannelNumberValue() const { return mNumberValue; }
+    cListboxWidget* GetSendList(int row) const { return mSendLists[row]; }
+    cValueWidget* GetSendValue(int row) const { return mSendValues[row]; }
+
 private:
+    // A channel type list and its surface control; a number value over a data set.
+    cListboxWidget* MakeList(QWidget* parent, bool sends, const QByteArray& name, QRect area,
+                             cListboxControlDriverWrapper** driver);
+    cValueWidget* MakeValue(QWidget* parent, const QByteArray& name, QRect area, cUserControlDataRepresenter** data);
+    QByteArray DriverName(const char* format) const;
     void SetSoftRotaryBlockTypes(UBYTE upper, UBYTE lower);
     void SelectView(UBYTE upper, UBYTE lower, UBYTE behaviour, bool sends);
     void SelectBehaviour(UBYTE behaviour);
@@ -117,4 +132,16 @@ private:
     cTextDisplay* mSendNames[kSends] = {};
     QWidget* mFXPanel = nullptr;
     cTextDisplay* mFXTexts[2][5] = {};
+    cListboxWidget* mLockedList = nullptr;
+    cListboxWidget* mSendsLockedList = nullptr;
+    cListboxControlDriverWrapper* mLockedListDriver = nullptr;
+    cListboxControlDriverWrapper* mSendsLockedListDriver = nullptr;
+    cValueWidget* mNumberValue = nullptr;
+    cUserControlDataRepresenter* mNumberData = nullptr;
+    cValueWidget* mFXValue = nullptr;
+    cUserControlDataRepresenter* mFXData = nullptr;
+    cListboxWidget* mSendLists[kSends] = {};
+    cListboxControlDriverWrapper* mSendListDrivers[kSends] = {};
+    cValueWidget* mSendValues[kSends] = {};
+    cUserControlDataRepresenter* mSendData[kSends] = {};
 };
