@@ -928,7 +928,9 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
         return ShowsGrab(i, processing.mMainArea, processing.mGrab) > 0.9;
     });
     EXPECT_GT(ShowsGrab(screen, processing.mMainArea, processing.mGrab), 0.9) << "processing page";
-    EXPECT_EQ(FillGreenPixels(screen, area), 0) << "the dialog's fill shows";
+    // The East strip's rotary rings may be green: only the rest is looked at.
+    EXPECT_EQ(FillGreenPixels(screen, area) - FillGreenPixels(screen, processing.mKeys.value("eastPanel")), 0)
+        << "the dialog's fill shows";
 
     // The picture's Scenes key: the scenes screen with its three tabs and the
     // scene list, and the key lit.

@@ -5,6 +5,7 @@
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/East/EastSetupQuickForm.h"
 #include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -50,7 +51,11 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     RegisterSouthConfigQmlTypes();
     // The I/O screen's types, as its widget registers them.
     cPatchingMatrixWidget::RegisterQmlTypes();
+    // The soft rotary setup's module, as its page registers it.
+    cEastSetupQuickForm::RegisterQmlTypes();
     const QStringList files = BundledQmlFiles();
+    for (const char* east : {":/East/EastSetupForm.qml", ":/East/EastListItem.qml"})
+        ASSERT_TRUE(files.contains(east)) << east;
     ASSERT_TRUE(files.contains(":/qml/main.qml"));
     ASSERT_TRUE(files.contains(":/qml/PopupMessage.qml"));
     ASSERT_TRUE(files.contains(":/qml/Popup.qml"));

@@ -32,7 +32,7 @@ protected:
         for (UWORD p : {4096, 4103, 4104, 4113, 4117, 4118})
             mSelector->SetParameter(p, {0x80, 0x00}, false);
         mSelector->SetParameter(4116, {0, 0}, false);
-        mMeters = Probe("Metering Repeater", 2304);
+        mMeters = Probe("Metering Repeater", 2400);
         mRackSafes = Probe("Scene safe manager", 3600);
         mSurfaceSafes = Probe("Surface Scene Safe Manager", 200);
         for (cProbeNetObject* safes : {mRackSafes, mSurfaceSafes})

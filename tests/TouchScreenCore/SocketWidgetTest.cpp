@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 
 #include <QSignalSpy>

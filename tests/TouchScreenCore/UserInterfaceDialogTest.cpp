@@ -522,7 +522,7 @@ TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenTyp
         if (auto* scenes = qobject_cast<cEastWestSettingsSceneList*>(holder->GetForm())) {
             EXPECT_EQ(scenes->GetListName(), "West Settings Form Scenes List");
             EXPECT_EQ(scenes->GetPanelStyle(), "WEST_MAIN");
-            EXPECT_FALSE(scenes->IsEast());
+            EXPECT_FALSE(scenes->DetectsSwipes());
         } else {
             EXPECT_TRUE(qobject_cast<cWestProcessingForm*>(holder->GetForm())->IsInitialised());
         }

@@ -314,6 +314,8 @@ int main(int argc, char** argv)
                     keys << QString("%1 %2").arg(name, item ? RectText(ItemRect(view, item)) : QString("0 0 0 0"));
                 }
                 keys << QString("dialog %1").arg(RectText(GlobalRect(dialog)));
+                const QWidget* east = dialog->findChild<QWidget*>("mEastFormHolder");
+                keys << QString("eastPanel %1").arg(east && east->isVisible() ? RectText(GlobalRect(east)) : QString("0 0 0 0"));
                 now.mKeys = keys.join(' ');
                 if (now == shown)
                     return;

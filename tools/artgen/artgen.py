@@ -564,6 +564,7 @@ def pictures():
     out.extend(comp_skin_pictures())
     out.extend(port_pictures())
     out.extend(south_setup_pictures())
+    out.extend(east_setup_pictures())
     out.extend(fx_pictures())
     return out
 
@@ -1219,6 +1220,35 @@ def south_setup_pictures():
     return [(":/Images/" + name, "Images/" + name, draw(92, 52))
             for name, draw in (("Individual.png", south_individual), ("Unified.png", south_unified),
                                ("ValueOnly.png", south_values_only), ("Meters.png", south_meters))]
+
+
+def east_tile(width, height, blocks):
+    """A soft-rotary page as a tall tile: per block a coloured band of three
+    knob faces, the bands split by a dark separator; no blocks, an empty
+    grey plate."""
+    c = Canvas(width, height, (40, 43, 46, 255))
+    c.frame(0, 0, width, height, (90, 94, 100, 255), 1)
+    if not blocks:
+        return c.png()
+    half = height // len(blocks)
+    for i, colour in enumerate(blocks):
+        top = i * half
+        c.rect(3, top + 3, width - 3, top + half - 3, tuple(int(v * 0.35) for v in colour[:3]) + (255,))
+        for k in range(3):
+            cy = top + half * (k + 1) // 4
+            c.disc(width // 2, cy, width // 5, (70, 74, 80, 255))
+            c.disc(width // 2, cy, width // 8, colour)
+    return c.png()
+
+
+def east_setup_pictures():
+    """The tiles of the soft-rotary page views in the East setup."""
+    gate, comp = (140, 197, 64, 255), (249, 237, 50, 255)
+    sends, fx, scenes = (15, 120, 220, 255), (200, 80, 200, 255), (0, 200, 220, 255)
+    tiles = (("None.png", []), ("CompressorAndGate.png", [gate, comp]), ("Compressor.png", [comp, comp]),
+             ("Gate.png", [gate, gate]), ("SendLevels.png", [sends, sends]), ("FX.png", [fx, fx]),
+             ("Scenes.png", [scenes]))
+    return [(":/Images/East/" + name, "Images/East/" + name, east_tile(56, 268, blocks)) for name, blocks in tiles]
 
 
 # ---- the effects rack -------------------------------------------------------

@@ -15,7 +15,8 @@ class cFaderLookup;
 class cNetObject;
 class cNonLinearContCntrDriver;
 class cQZCCFormat;
-class cQZCCValueInterpreterQObject;
+// Forms connect value widgets to the interpreter, which needs its full type.
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 
 class cUserControlDriverWrapper : public QObject
 {

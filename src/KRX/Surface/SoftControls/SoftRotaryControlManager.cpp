@@ -9,8 +9,6 @@
 #include <cstring>
 
 namespace SoftRotaryControlManager {
-// The fields holding a channel strip type: a retired type 9 from a message is stored as 8 (Main).
-constexpr int kStripTypeFields[] = {2, 5, 7, 9};
 // The fields kept in one byte; the others are 32-bit enumerations.
 constexpr bool IsByteField(int field) { return field == 3 || field == 4 || field == 6 || field == 8 || field == 10; }
 
@@ -112,19 +110,12 @@ void cSoftRotaryControlManager::LoadDefaults()
 void cSoftRotaryControlManager::PackSoftControlBlock(cQZNetMessage& message, UWORD& position,
                                                      const sSoftControlBlock& block)
 {
-    for (UBYTE field : block.mFields)
-        message.SetDataBufferUBYTE(field, position++);
+    block.Pack(message, position);
 }
 
 sSoftControlBlock cSoftRotaryControlManager::UnpackSoftControlBlock(const cQZNetMessage& message, UWORD& position)
 {
-    sSoftControlBlock block;
-    for (UBYTE& field : block.mFields)
-        field = message.GetDataBufferUBYTE(position++);
-    for (int f : SoftRotaryControlManager::kStripTypeFields)
-        if (block.mFields[f] == 9)
-            block.mFields[f] = eMainChannelStrip;
-    return block;
+    return sSoftControlBlock::Unpack(message, position);
 }
 
 void cSoftRotaryControlManager::PackPage(cQZNetMessage& message, UWORD& position, int parameterIndex) const

@@ -6,44 +6,10 @@
 // (0x1000 to 0x1002 processing, 0x1003 to 0x1005 settings), takes changed pages
 // from them, and takes part in scenes through its status block.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/Surface/SoftPage.h"
 #include "QZNet/Core/NetObject.h"
 
 class cNonVolatileStorageManager;
-
-enum eSoftRotaryBlockType {
-    eSoftRotaryBlockNone = 0,
-    eSoftRotaryBlockGateUpper = 1,
-    eSoftRotaryBlockGateLower = 2,
-    eSoftRotaryBlockCompressorUpper = 3,
-    eSoftRotaryBlockCompressorLower = 4,
-    eSoftRotaryBlockFXUpper = 5,
-    eSoftRotaryBlockFXLower = 6,
-    eSoftRotaryBlockSendLevels = 7,
-    eSoftRotaryBlockScene = 8,
-};
-
-enum eSoftRotaryBlockBehaviour {
-    eSoftRotaryChannelLocked = 0,
-    eSoftRotaryFollowSel = 1,
-    eSoftRotaryFollowMix = 2,
-};
-
-// One block of three rotaries, its fourteen fields in message order: type,
-// behaviour, locked channel type and number, FX unit, the three rotaries'
-// channel strip keys (type, number) and the three rotaries' colours.
-struct sSoftControlBlock {
-    static constexpr int kNumberOfFields = 14;
-    static constexpr int kStorageSize = 4 * kNumberOfFields;
-    UBYTE mFields[kNumberOfFields] = {};
-};
-
-// An upper block followed by a lower one.
-struct sSoftPage {
-    static constexpr int kMessageSize = 2 * sSoftControlBlock::kNumberOfFields;
-    static constexpr int kStorageSize = 2 * sSoftControlBlock::kStorageSize;
-    sSoftControlBlock mUpper;
-    sSoftControlBlock mLower;
-};
 
 class cSoftRotaryControlManager : public cNetObject
 {

@@ -1,0 +1,245 @@
+// One soft-rotary block of the East panel: its controls and what they link to
+// by block type and behaviour, the surface links made and undone with the
+// page, the In and peak objects, visibility by channel and compressor type,
+// following the selected channel, and swipes and taps.
+#include "EastTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/FX/FXSoftRotaryUtility.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
+#include "KRX/TouchScreen/Forms/East/EastSpecialBlock.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+using B = cEastComponentBlock;
+
+class EastComponentBlockTest : public cEastTest
+{
+protected:
+    void SetUp() override
+    {
+        cEastTest::SetUp();
+        if (IsSkipped())
+            return;
+        mPermissions.mGranted.insert({eUP_InputDynamics, eUP_MixCompressor, eUP_ChannelRouting, eUP_FXParameters});
+    }
+    void DestroyPages() override { mBlock.reset(); }
+    B* Make(sSoftControlBlock block, bool upper = true)
+    {
+        mBlock.reset();
+        Settle();
+        mBlock = std::make_unique<B>(1, upper, block, eTouchScreenProcessing, nullptr);
+        mBlock->resize(112, 268);
+        mBlock->show();
+        Settle();
+        return mBlock.get();
+    }
+    static sSoftControlBlock Coloured(sSoftControlBlock block, UBYTE a, UBYTE b, UBYTE c)
+    {
+        block.mFields[sSoftControlBlock::eLEDColour1] = a;
+        block.mFields[sSoftControlBlock::eLEDColour1 + 1] = b;
+        block.mFields[sSoftControlBlock::eLEDColour1 + 2] = c;
+        return block;
+    }
+    cNetObject* Object(const char* name) const { return gRegistryRouter->FindObjectByName(name); }
+    std::unique_ptr<B> mBlock;
+};
+
+TEST_F(EastComponentBlockTest, ControlTypesAndColoursByTable)
+{
+    struct sCase {
+        UBYTE block;
+        B::eSoftRotaryControlType types[3];
+    };
+    const sCase cases[] = {
+        {1, {B::eNone, B::eGateThreshold, B::eGateDepth}}, {2, {B::eGateHold, B::eGateAttack, B::eGateRelease}},
+        {3, {B::eRatio, B::eCompThreshold, B::eCompGain}}, {4, {B::eNone, B::eCompAttack, B::eCompRelease}},
+        {5, {B::eFXParameter, B::eFXParameter, B::eFXParameter}},
+        {7, {B::eSendLevel, B::eSendLevel, B::eSendLevel}}, {8, {B::eNone, B::eNone, B::eNone}},
+        {0, {B::eNone, B::eNone, B::eNone}},
+    };
+    for (const sCase& c : cases)
+        for (UBYTE p = 0; p < 3; ++p)
+            EXPECT_EQ(B::GetControlType(c.block, p), c.types[p]) << int(c.block) << " " << int(p);
+    EXPECT_EQ(B::GetControlType(1, 3), B::eNone);
+    EXPECT_EQ(B::EnumToColour(1), QColor(237, 28, 36));
+    EXPECT_EQ(B::EnumToColour(6), QColor(0, 255, 255));
+    EXPECT_EQ(B::EnumToColour(8).alpha(), 0);
+}
+
+TEST_F(EastComponentBlockTest, ControlsLinkByBehaviour)
+{
+    // Follow Sel gate: threshold and depth on the selector.
+    Select(Input(2));
+    Make(Block(1, eSoftRotaryFollowSel));
+    EXPECT_EQ(mBlock->GetTitle()->GetText(), "Gate");
+    EXPECT_FALSE(mBlock->IsControlLinked(0));
+    EXPECT_TRUE(mBlock->IsControlLinked(1));
+    EXPECT_TRUE(mBlock->IsControlLinked(2));
+    EXPECT_NE(Object("East Page 2 Top ParamControl 2"), nullptr);
+    EXPECT_EQ(Subscribers(mSelector, 4123), 2); // the control and the gate graph
+    EXPECT_EQ(mBlock->GetLabel(1)->GetText(), "Thres");
+
+    // Channel Locked compressor on a mix: the compressor intermediate, the gain's range first.
+    cChannel* mix = FirstMix();
+    cProbeNetObject* compressor = Compressor("Mix", mix->GetChannelNumber() + 1);
+    Make(Block(3, eSoftRotaryChannelLocked, mix->GetChannelStripKey()));
+    for (UWORD p : {4098, 4101, 4102})
+        EXPECT_GE(Subscribers(compressor, p), 1) << p;
+    EXPECT_TRUE(mBlock->IsControlLinked(0));
+    EXPECT_TRUE(mBlock->IsInLinked());
+    EXPECT_TRUE(mBlock->IsPeakLinked());
+
+    // A locked gate on a mix links nothing.
+    const std::string mixType = std::to_string(int(mix->GetChannelStripKey().mType));
+    ExpectError("SoftRotaryControlType: 4  for ChannelStripType: " + mixType + " cant be linked");
+    ExpectError("SoftRotaryControlType: 5  for ChannelStripType: " + mixType + " cant be linked");
+    ExpectError("SoftRotaryBlockType: 1  for ChannelStripType: " + mixType + " cant be linked");
+    Make(Block(1, eSoftRotaryChannelLocked, mix->GetChannelStripKey()));
+    for (int p = 0; p < 3; ++p)
+        EXPECT_FALSE(mBlock->IsControlLinked(p));
+    EXPECT_FALSE(mBlock->IsInLinked());
+
+    // Follow Mix: gate and compressor controls are not linked; the watcher fails.
+    ExpectError("FollowMixLink is NYI/Invalid");
+    ExpectError("Failed to link Compressrot Type Watcher: \"East Page 2 Top Comp Type Watcher\"");
+    ExpectError("SoftRotaryBlockType: 3  Behaviour: 2  ChannelStripType: 0");
+    Make(Block(3, eSoftRotaryFollowMix));
+    EXPECT_FALSE(mBlock->IsControlLinked(1));
+
+    // An unknown behaviour.
+    ExpectError("AttemptToLink Unknown behaviour: 7");
+    ExpectError("SetChannelNameInfo Unknown behaviour: 7");
+    Make(Block(2, 7));
+    EXPECT_FALSE(mBlock->IsControlLinked(1));
+}
+
+TEST_F(EastComponentBlockTest, LinkingDrivesTheSurfaceAndUnlinkingDarkensIt)
+{
+    cTFTSoftRotaryManager* manager = SoftRotaries();
+    Select(Input(2));
+    const int surfaceLinks = manager->GetNumberOfInformListItems(B::kLowerSurfaceValue + 1);
+    Make(Coloured(Block(1, eSoftRotaryFollowSel), 1, 2, 4), false);
+    // Unlinked, the block's title and picture wait; its controls show.
+    EXPECT_FALSE(mBlock->GetTitle()->isVisible());
+    EXPECT_TRUE(mBlock->GetRotary(1)->isVisible());
+    mBlock->Link();
+    Settle();
+    // Position 0 of a first gate block has no control: its ring stays dark.
+    EXPECT_EQ(manager->GetRotaryLEDColour(false, 0), eRGBLEDOff);
+    EXPECT_EQ(manager->GetRotaryLEDColour(false, 1), eRGBLEDGreen);
+    EXPECT_EQ(manager->GetRotaryLEDColour(false, 2), eRGBLEDBlue);
+    EXPECT_TRUE(mBlock->GetTitle()->isVisible());
+    // The lower block's rotary value and range, and the In key and LED.
+    EXPECT_EQ(manager->GetNumberOfInformListItems(B::kLowerSurfaceValue + 1), surfaceLinks + 1);
+    EXPECT_EQ(manager->GetNumberOfInformListItems(4128), 1);
+    EXPECT_EQ(Object("East Page 2 Bottom In Switch")->GetNumberOfInformListItems(4096), 2);
+
+    mBlock->Unlink();
+    Settle();
+    for (UBYTE p = 0; p < 3; ++p)
+        EXPECT_EQ(manager->GetRotaryLEDColour(false, p), eRGBLEDOff);
+    EXPECT_EQ(manager->GetNumberOfInformListItems(B::kLowerSurfaceValue + 1), surfaceLinks);
+    EXPECT_EQ(manager->GetNumberOfInformListItems(4128), 0);
+    EXPECT_FALSE(mBlock->GetTitle()->isVisible());
+    // Forced, the block shows whole without driving the surface.
+    mBlock->ForceControls(true);
+    EXPECT_TRUE(mBlock->GetTitle()->isVisible());
+    EXPECT_EQ(manager->GetRotaryLEDColour(false, 1), eRGBLEDOff);
+}
+
+TEST_F(EastComponentBlockTest, CompressorTypeAndChannelDecideWhatShows)
+{
+    cTFTSoftRotaryManager* manager = SoftRotaries();
+    Select(Input(2));
+    mSelector->SetParameter(4169, {1}, false);
+    Make(Coloured(Block(4, eSoftRotaryFollowSel), 3, 3, 3));
+    mBlock->Link();
+    Settle();
+    EXPECT_TRUE(mBlock->GetRotary(1)->isVisible());
+    EXPECT_EQ(manager->GetRotaryLEDColour(true, 1), eRGBLEDYellow);
+    // A type of 2 and more has no attack and release; the block stays active.
+    mSelector->SetParameter(4169, {3}, true);
+    Settle();
+    EXPECT_EQ(mBlock->GetCompressorType(), eCompressType(3));
+    EXPECT_FALSE(mBlock->GetRotary(1)->isVisible());
+    EXPECT_EQ(manager->GetRotaryLEDColour(true, 1), eRGBLEDOff);
+    EXPECT_TRUE(mBlock->GetTitle()->isVisible());
+    EXPECT_TRUE(mBlock->GetSpecialBlock()->isVisible());
+    // A mix without a gate hides a Follow Sel gate block's controls.
+    Make(Block(2, eSoftRotaryFollowSel));
+    mBlock->Link();
+    Settle();
+    EXPECT_TRUE(mBlock->GetRotary(1)->isVisible());
+    Select(FirstMix());
+    EXPECT_FALSE(mBlock->GetRotary(1)->isVisible());
+    EXPECT_EQ(manager->GetRotaryLEDColour(true, 1), eRGBLEDOff);
+}
+
+TEST_F(EastComponentBlockTest, FXBlocksNameTheirUnitsParameters)
+{
+    cFXUnit* unit = mFX->GetFXUnit(2);
+    ASSERT_NE(unit, nullptr);
+    unit->UpdateProgramType(IFX_PROG_CHORUS);
+    sSoftControlBlock fx = Block(6, eSoftRotaryFollowSel);
+    fx.mFields[sSoftControlBlock::eFXUnit] = 2;
+    // The selector carries no effect parameters.
+    AllowError("SoftRotaryControlType: 11 cant use the channel selector");
+    Make(fx);
+    EXPECT_EQ(mBlock->GetTitle()->GetText(), "FX: 3");
+    int named = 0;
+    for (UBYTE p = 0; p < 3; ++p) {
+        const sIFXCCParameter parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(IFX_PROG_CHORUS, UBYTE(p + 3));
+        const bool real = int(parameter.meType) != 0 && int(parameter.meSubType) != 1;
+        EXPECT_EQ(mBlock->GetLabel(p)->GetText(),
+                  real ? cFXGUIIdentity::GetUIParameterNameAsQString(IFX_PROG_CHORUS, parameter) : QString())
+            << int(p);
+        named += real;
+        EXPECT_FALSE(mBlock->IsControlLinked(p));
+    }
+    EXPECT_GT(named, 0);
+    // A new program renames the controls.
+    unit->UpdateProgramType(IFX_PROG_EMPTY_RACK);
+    emit unit->IFXDSPProgTypeChanged(unit);
+    for (UBYTE p = 0; p < 3; ++p)
+        EXPECT_TRUE(mBlock->GetLabel(p)->GetText().isEmpty());
+}
+
+TEST_F(EastComponentBlockTest, SwipesTurnThePageAndTapsDoNot)
+{
+    Make(Block(7, eSoftRotaryChannelLocked));
+    QSignalSpy left(mBlock.get(), &B::PageLeft);
+    QSignalSpy right(mBlock.get(), &B::PageRight);
+    const QPoint centre = mBlock->rect().center();
+    const auto drag = [this](QPoint to) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mBlock.get(), &move);
+    };
+    QTest::mousePress(mBlock.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    drag(centre + QPoint(5, 0));
+    EXPECT_EQ(left.count(), 0);
+    drag(centre + QPoint(30, 0));
+    drag(centre + QPoint(60, 0));
+    QTest::mouseRelease(mBlock.get(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(60, 0));
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(right.count(), 0);
+    // Leaving the block a little at the bottom, without moving sideways.
+    QTest::mousePress(mBlock.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, mBlock->height() - 2));
+    drag(QPoint(50, mBlock->height() + 3));
+    QTest::mouseRelease(mBlock.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, mBlock->height() + 3));
+    EXPECT_EQ(right.count(), 1);
+    Tap(mBlock.get());
+    EXPECT_EQ(left.count() + right.count(), 2);
+}
+
+} // namespace

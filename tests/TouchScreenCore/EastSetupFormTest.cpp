@@ -1,0 +1,294 @@
+// The soft rotary setup: the detailed options of a page (views, sends, FX
+// units, locked channels, dirty tests, new pages) and the popup around them
+// (the Setup key, stored pages to quick views, Apply after a swap, closing
+// with and without changes, pages changed elsewhere).
+#include "EastTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/KRXQtGUIComponents/SetupSwitchAccess.h"
+#include "KRX/TouchScreen/Forms/East/EastSetupForm.h"
+#include "KRX/TouchScreen/Forms/East/EastSetupOptionsWidget.h"
+#include "KRX/TouchScreen/Forms/East/EastSetupQuickForm.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <memory>
+
+namespace {
+
+using tBytes = std::vector<UBYTE>;
+using O = cEastSetupOptionsWidget;
+using Q = cEastSetupQuickForm;
+
+// The Setup key as one setup mode at a time may hold it.
+class cSetupKeyStandIn : public cSetupSwitchAccess
+{
+public:
+    bool RequestSetupAccess(eSetupMode mode) override
+    {
+        if (mHolder != SETUP_MODE_NONE && mHolder != mode)
+            return false;
+        mHolder = mode;
+        return true;
+    }
+    void CancelSetupAccess(eSetupMode mode) override
+    {
+        if (mHolder == mode)
+            mHolder = SETUP_MODE_NONE;
+    }
+    eSetupMode mHolder = SETUP_MODE_NONE;
+};
+
+tBytes PageBytes(const sSoftPage& page)
+{
+    tBytes bytes(page.mUpper.mFields, page.mUpper.mFields + 14);
+    bytes.insert(bytes.end(), page.mLower.mFields, page.mLower.mFields + 14);
+    return bytes;
+}
+
+class EastSetupFormTest : public cEastTest
+{
+protected:
+    void SetUp() override
+    {
+        cEastTest::SetUp();
+        if (IsSkipped())
+            return;
+        mManager = Probe("Soft Rotaries Control Manager", 6);
+        for (UWORD p = 4096; p < 4102; ++p)
+            mManager->SetParameter(p, tBytes(28, 0), false);
+        cSetupSwitchAccess::SetInstance(&mKey);
+        // No touch-screen dialog holds the layers here.
+        AllowError("when user interface dialog is NULL");
+        mOwner = new cFormBaseTouchScreenTypeAware(eTouchScreenProcessing, nullptr);
+        mHolder = std::make_unique<cFormHolder>(eTouchScreenProcessing, mOwner, QSize(1024, 768));
+        mForm = new cEastSetupForm(mOwner);
+        Settle();
+    }
+    // The page's QML goes before the pictures' factory does.
+    void TearDown() override
+    {
+        DestroyPages();
+        cEastTest::TearDown();
+    }
+    void DestroyPages() override
+    {
+        mHolder.reset();
+        mOwner = nullptr;
+        mForm = nullptr;
+        cSetupSwitchAccess::SetInstance(nullptr);
+    }
+    // A stored page as the options of its view would make it: the view's ring colours.
+    static sSoftPage ViewPage(UBYTE upper, UBYTE lower, UBYTE behaviour)
+    {
+        sSoftPage page = Page(Block(upper, behaviour), Block(lower, behaviour));
+        const UBYTE colours[] = {6, 3, 1, 6, 2, 1};
+        // Send rows without a channel read as Input 1.
+        for (int r = 0; r < 3; ++r) {
+            page.mUpper.mFields[sSoftControlBlock::eSend1ChannelStripType + 2 * r] = eInputChannelStrip;
+            page.mLower.mFields[sSoftControlBlock::eSend1ChannelStripType + 2 * r] = eInputChannelStrip;
+            page.mUpper.mFields[sSoftControlBlock::eLEDColour1 + r] = colours[r];
+            page.mLower.mFields[sSoftControlBlock::eLEDColour1 + r] = colours[3 + r];
+        }
+        return page;
+    }
+    void Store(UWORD parameter, const sSoftPage& page)
+    {
+        mManager->SetParameter(parameter, PageBytes(page), true);
+        Settle();
+    }
+    static sSoftPage Page(sSoftControlBlock upper, sSoftControlBlock lower)
+    {
+        sSoftPage page;
+        page.mUpper = upper;
+        page.mLower = lower;
+        return page;
+    }
+    cProbeNetObject* mManager = nullptr;
+    cSetupKeyStandIn mKey;
+    cFormBaseTouchScreenTypeAware* mOwner = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+    cEastSetupForm* mForm = nullptr;
+};
+
+TEST_F(EastSetupFormTest, ListsAndQuickTypesByTable)
+{
+    EXPECT_EQ(O::LockedListType(5), eMainChannelStrip);
+    EXPECT_EQ(O::LockedListType(8), eNoChannelStrip);
+    EXPECT_EQ(O::SendsListType(3), eMonoFXSendChannelStrip);
+    EXPECT_EQ(O::SendsListType(10), eFXReturnChannelStrip);
+    EXPECT_EQ(O::LockedListIndex(eStereoMatrixChannelStrip), 7);
+    EXPECT_EQ(O::LockedListIndex(eFXReturnChannelStrip), 0);
+    EXPECT_EQ(O::SendsListIndex(eStereoAuxChannelStrip), 6);
+    struct sCase {
+        UBYTE upper, lower;
+        int quick;
+    };
+    for (const sCase c : {sCase{0, 0, Q::None}, sCase{1, 3, Q::GateAndCompressor}, sCase{3, 4, Q::Compressor},
+                          sCase{1, 2, Q::Gate}, sCase{7, 7, Q::SendLevels}, sCase{5, 6, Q::FX},
+                          sCase{8, 8, Q::Scenes}, sCase{1, 4, -1}, sCase{2, 1, -1}})
+        EXPECT_EQ(cEastSetupForm::QuickTypeOf(Page(Block(c.upper, 0), Block(c.lower, 0))), c.quick)
+            << int(c.upper) << int(c.lower);
+}
+
+TEST_F(EastSetupFormTest, OptionsViewsDirtinessAndNewPages)
+{
+    O* options = mForm->GetOptionsWidget(0);
+    const sSoftPage none;
+    options->SetLocallyCachedCurrentSoftPage(none);
+    options->Cancel();
+    EXPECT_FALSE(options->TestForDirtyStatus(none));
+
+    options->SendsSelected();
+    EXPECT_EQ(options->GetTitle(), "Detailed Send Levels Setup");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(options->GetSend(row), sChannelStripKey(eMonoAuxChannelStrip, UBYTE(row)));
+        EXPECT_EQ(options->GetSend(row + 3), sChannelStripKey(eStereoAuxChannelStrip, UBYTE(row)));
+    }
+    EXPECT_TRUE(options->TestForDirtyStatus(none));
+    // The same view again keeps the choices made in it.
+    options->SendsChannelListChanged(1, O::SendsListIndex(eInputChannelStrip));
+    options->SendsChannelChannelNumberChanged(1, 4);
+    options->SendsSelected();
+    EXPECT_EQ(options->GetSend(1), sChannelStripKey(eInputChannelStrip, 4));
+    const sSoftPage sends = options->CalculateNewSoftPage();
+    EXPECT_EQ(sends.mUpper.SendChannel(1), sChannelStripKey(eInputChannelStrip, 4));
+    EXPECT_EQ(sends.mLower.LEDColour(0), 4);
+    EXPECT_EQ(sends.mUpper.Field(sSoftControlBlock::eBehaviour), eSoftRotaryFollowSel);
+    EXPECT_FALSE(options->TestForDirtyStatus(sends));
+
+    // An FX page is dirty only by its unit; its locked channel comes from the base.
+    options->FXSelected();
+    options->ChannelLockedFXChanged(3);
+    sSoftPage base = Page(Block(5, 0, sChannelStripKey(eInputChannelStrip, 9)), Block(6, 0));
+    base.mUpper.mFields[sSoftControlBlock::eFXUnit] = base.mLower.mFields[sSoftControlBlock::eFXUnit] = 3;
+    EXPECT_FALSE(options->TestForDirtyStatus(base));
+    base.mLower.mFields[sSoftControlBlock::eLEDColour1] = 7;
+    EXPECT_FALSE(options->TestForDirtyStatus(base));
+    base.mLower.mFields[sSoftControlBlock::eFXUnit] = 2;
+    EXPECT_TRUE(options->TestForDirtyStatus(base));
+    const sSoftPage fx = options->CalculateNewSoftPage(base);
+    EXPECT_EQ(fx.mLower.Field(sSoftControlBlock::eFXUnit), 3);
+    EXPECT_EQ(fx.mUpper.LockedChannel(), sChannelStripKey(eInputChannelStrip, 9));
+
+    // Channel Locked compressor: the upper block's channel goes into both blocks.
+    sSoftPage stored = Page(Block(3, 0, Input(2)->GetChannelStripKey()), Block(4, 0, sChannelStripKey(eMonoAuxChannelStrip, 1)));
+    options->SetLocallyCachedCurrentSoftPage(stored);
+    options->Cancel();
+    EXPECT_EQ(options->GetTitle(), "Detailed Compressor Setup");
+    EXPECT_EQ(options->GetBehaviour(), eSoftRotaryChannelLocked);
+    EXPECT_EQ(options->GetChannelName()->GetText(), Input(2)->GetName());
+    // The stored colours are not the view's: the page is dirty and Apply writes the view's.
+    EXPECT_TRUE(options->TestForLocalDirtyStatus());
+    const sSoftPage locked = options->CalculateNewSoftPage();
+    EXPECT_EQ(locked.mLower.LockedChannel(), Input(2)->GetChannelStripKey());
+    EXPECT_EQ(locked.mLower.LEDColour(2), 3);
+    // A scenes or none page never counts.
+    options->SceneSelected();
+    EXPECT_FALSE(options->TestForDirtyStatus(Page(Block(8, 1), Block(8, 1))));
+
+    ExpectError("Unhandled ListIndex: 8");
+    options->ChannelLockedListChanged(8);
+    EXPECT_EQ(options->GetLockedListIndex(), O::LockedListIndex(eInputChannelStrip));
+
+    // The controls: a touch on the compressor view's list and number sets the locked channel.
+    options->CompSelected();
+    options->SetBehaviour(eSoftRotaryChannelLocked);
+    EXPECT_EQ(options->GetLockedList()->GetItemCount(), O::kLockedListSize);
+    EXPECT_EQ(options->GetSendsLockedList()->GetItemCount(), O::kSendsListSize);
+    options->GetLockedList()->SetSelectedIndex(O::LockedListIndex(eMonoAuxChannelStrip));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(options->GetLockedChannel().mType, eMonoAuxChannelStrip);
+    EXPECT_EQ(options->GetLockedList()->objectName(), "East Setup Channel Locked List Driver 1 Pr");
+}
+
+TEST_F(EastSetupFormTest, DisplayNeedsTheSetupKeyAndLoadsTheStoredPages)
+{
+    Store(4096, ViewPage(1, 3, eSoftRotaryFollowSel));
+    sSoftPage odd = ViewPage(1, 4, eSoftRotaryFollowSel);
+    for (int r = 0; r < 3; ++r)
+        odd.mUpper.mFields[sSoftControlBlock::eLEDColour1 + r] = odd.mLower.mFields[sSoftControlBlock::eLEDColour1 + r] = 0;
+    Store(4098, odd);
+    EXPECT_EQ(mForm->GetPageParameterBase(), 4096);
+    EXPECT_STREQ(mForm->GetPageNetObject(0)->GetObjectName(), "East Setup Page 1 Pr");
+    mKey.mHolder = SETUP_MODE_CONTEXT_MENU;
+    mForm->Display();
+    EXPECT_FALSE(mForm->IsShown());
+    mKey.mHolder = SETUP_MODE_NONE;
+    mForm->Display();
+    EXPECT_TRUE(mForm->IsShown());
+    EXPECT_EQ(mKey.mHolder, SETUP_MODE_EAST_SETUP_FORM);
+    Q* quick = mForm->GetQuickForm();
+    EXPECT_EQ(quick->getPageType(0), Q::GateAndCompressor);
+    // Gate over second compressor is none of the views: None, never dirty.
+    EXPECT_EQ(quick->getPageType(2), Q::None);
+    EXPECT_FALSE(mForm->TestForDirtyViews());
+    EXPECT_FALSE(quick->GetApplyEnabled());
+
+    // Closing without a change closes at once and frees the key.
+    mForm->Close();
+    EXPECT_FALSE(mForm->IsShown());
+    EXPECT_EQ(mKey.mHolder, SETUP_MODE_NONE);
+}
+
+TEST_F(EastSetupFormTest, SwappedPagesApplyToTheirNewPlaces)
+{
+    mForm->Display();
+    Q* quick = mForm->GetQuickForm();
+    quick->setPageType(0, Q::Gate);
+    quick->setPageType(2, Q::SendLevels);
+    EXPECT_TRUE(quick->GetApplyEnabled());
+    const sSoftPage sends = mForm->GetOptionsWidget(2)->CalculateNewSoftPage();
+    quick->switchPages(0, 2);
+    EXPECT_EQ(mForm->GetOptionsWidget(0)->GetPageIndex(), 0);
+    mManager->ClearReceived();
+    quick->applyPressed();
+    Tick();
+    Settle();
+    // Page object 1 sends what was set up for page 3.
+    const std::vector<tBytes> first = mManager->DataReceivedWithMethod(4096);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], PageBytes(sends));
+    ASSERT_EQ(mManager->DataReceivedWithMethod(4098).size(), 1u);
+    EXPECT_EQ(mManager->DataReceivedWithMethod(4098)[0][0], 1);
+    EXPECT_FALSE(quick->GetApplyEnabled());
+}
+
+TEST_F(EastSetupFormTest, ClosingWithChangesAsksAndPagesChangedElsewhereAsk)
+{
+    mForm->Display();
+    Q* quick = mForm->GetQuickForm();
+    quick->setPageType(1, Q::Compressor);
+    mForm->Close();
+    EXPECT_TRUE(mForm->IsShown());
+    EXPECT_TRUE(mForm->GetUnsavedChangesPopup()->IsDisplaying());
+    // Cancel leaves the form open with its change.
+    mForm->PopupResult(mForm->GetUnsavedChangesPopup(), MESSAGE_RESULT_NO_ACTION);
+    EXPECT_TRUE(mForm->IsShown());
+    EXPECT_EQ(quick->getPageType(1), Q::Compressor);
+
+    // The surface's page 2 changes while its options differ: asked; OK reloads.
+    Store(4097, Page(Block(7, 2), Block(7, 2)));
+    EXPECT_TRUE(mForm->GetSettingsChangedPopup()->IsDisplaying());
+    mForm->PopupResult(mForm->GetSettingsChangedPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(quick->getPageType(1), Q::SendLevels);
+
+    // Discard from the unsaved popup closes without sending.
+    quick->setPageType(0, Q::FX);
+    mForm->Close();
+    mManager->ClearReceived();
+    mForm->PopupResult(mForm->GetUnsavedChangesPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    Tick();
+    Settle();
+    EXPECT_FALSE(mForm->IsShown());
+    EXPECT_TRUE(mManager->DataReceivedWithMethod(4096).empty());
+
+    ExpectError("Could not swap detailed setup pages 0 and 3");
+    mForm->SwitchOptionsPages(0, 3);
+    ExpectError("Unknown page index 3");
+    mForm->PageTypeChanged(3);
+}
+
+} // namespace

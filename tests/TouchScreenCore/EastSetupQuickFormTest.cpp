@@ -1,0 +1,131 @@
+// The soft rotary setup's QML page: its page model's sequences of signals for
+// the operator's drops, swaps, clears and page choices, and the page's
+// buttons as the model enables them.
+#include "KRX/TouchScreen/Forms/East/EastSetupQuickForm.h"
+#include "KeyboardTestSupport.h"
+#include "support/QZTestFixture.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+using Q = cEastSetupQuickForm;
+
+class EastSetupQuickFormTest : public cKeyboardTestOn<cTraceTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cTraceTest>::SetUp();
+        mForm = std::make_unique<Q>(eTouchScreenProcessing, nullptr);
+        mForm->resize(790, 572);
+        QObject::connect(mForm.get(), &Q::PageTypeChanged, [this](UBYTE page) { mLog << QString("type%1").arg(page); });
+        QObject::connect(mForm.get(), &Q::PageSwitchRequest,
+                         [this](int a, int b) { mLog << QString("switch%1%2").arg(a).arg(b); });
+        QObject::connect(mForm.get(), &Q::page1TypeChanged, [this] { mLog << "notify0"; });
+        QObject::connect(mForm.get(), &Q::page2TypeChanged, [this] { mLog << "notify1"; });
+        QObject::connect(mForm.get(), &Q::page3TypeChanged, [this] { mLog << "notify2"; });
+        QObject::connect(mForm.get(), &Q::currentPageIndexChanged, [this] { mLog << "current"; });
+        QObject::connect(mForm.get(), &Q::ChangePhysicalPageIndex, [this] { mLog << "physical"; });
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        cKeyboardTestOn<cTraceTest>::TearDown();
+    }
+    QStringList Take()
+    {
+        QStringList log = mLog;
+        mLog.clear();
+        return log;
+    }
+    // Repeaters' items are visual children only: searched through the item tree.
+    static QQuickItem* Find(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = Find(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* Item(const char* name) const { return Find(mForm->rootObject(), name); }
+    std::unique_ptr<Q> mForm;
+    QStringList mLog;
+};
+
+TEST_F(EastSetupQuickFormTest, OperatorSequences)
+{
+    EXPECT_EQ(mForm->GetAvailableTypes(), (QList<int>{1, 2, 3, 4, 5, 6}));
+    for (UBYTE page = 0; page < 3; ++page)
+        EXPECT_EQ(mForm->getPageType(page), Q::None);
+
+    struct sStep {
+        const char* what;
+        std::function<void(Q&)> act;
+        QStringList log;
+    };
+    const sStep steps[] = {
+        {"palette Comp onto page 2", [](Q& q) { q.setPageType(1, Q::Compressor); }, {"type1", "notify1"}},
+        {"the same view again", [](Q& q) { q.setPageType(1, Q::Compressor); }, {}},
+        {"own drop area", [](Q& q) { q.switchPages(1, 1); }, {"switch11"}},
+        {"swap pages 2 and 1", [](Q& q) { q.switchPages(1, 0); }, {"notify1", "notify0", "switch10"}},
+        {"dragged off page 1", [](Q& q) { q.setPageType(0, Q::None); }, {"type0", "notify0"}},
+        {"form loads a page quietly", [](Q& q) { q.setPageType(2, Q::Scenes, true); }, {"notify2"}},
+        {"surface reports its page", [](Q& q) { q.NetworkSetCurrentPageIndex(2); }, {"current"}},
+        {"surface reports it again", [](Q& q) { q.NetworkSetCurrentPageIndex(2); }, {}},
+        {"operator picks a page", [](Q& q) { q.setCurrentPageIndex(1); }, {"current", "physical"}},
+    };
+    for (const sStep& step : steps) {
+        step.act(*mForm);
+        EXPECT_EQ(Take(), step.log) << step.what;
+    }
+    EXPECT_EQ(mForm->getPageType(0), Q::None);
+    EXPECT_EQ(mForm->getPageType(2), Q::Scenes);
+
+    ExpectError("Attempt to set page index greater than 2");
+    mForm->setPageType(3, Q::Gate);
+    ExpectError("Attempt to switch pages with index greater than 2");
+    mForm->switchPages(0, 3);
+    ExpectError("PageIndex out of range");
+    mForm->SetOptionsDirty(3, true);
+    EXPECT_TRUE(Take().isEmpty());
+}
+
+TEST_F(EastSetupQuickFormTest, ThePageFollowsTheModel)
+{
+    ASSERT_NE(mForm->rootObject(), nullptr);
+    mForm->show();
+    QCoreApplication::processEvents();
+    // None pages cannot be dragged and have no options; Scenes has no options either.
+    QQuickItem* options1 = Item("optionsButton0");
+    QQuickItem* options3 = Item("optionsButton2");
+    ASSERT_NE(options1, nullptr);
+    EXPECT_FALSE(options1->isEnabled());
+    EXPECT_FALSE(Item("pageTile0")->property("draggable").toBool());
+    mForm->setPageType(0, Q::Gate);
+    mForm->setPageType(2, Q::Scenes);
+    mForm->SetOptionsDirty(0, true);
+    mForm->SetOptionsDirty(2, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(options1->isEnabled());
+    EXPECT_EQ(options1->property("text").toString(), "Options*");
+    EXPECT_FALSE(options3->isEnabled());
+    EXPECT_EQ(options3->property("text").toString(), "Options");
+    EXPECT_TRUE(Item("pageTile0")->property("draggable").toBool());
+    EXPECT_EQ(Item("pageTile0")->property("type").toInt(), int(Q::Gate));
+
+    EXPECT_FALSE(Item("applyButton")->isEnabled());
+    mForm->SetApplyEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Item("applyButton")->isEnabled());
+    QSignalSpy options(mForm.get(), &Q::OptionsPressed);
+    QMetaObject::invokeMethod(options1, "clicked");
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(mForm->GetCurrentPageIndex(), 0);
+}
+
+} // namespace
