@@ -11,10 +11,13 @@
 #include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
 namespace MixrackSetupFormLocal {
+// The remote controllers of this side.
+cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(true, nullptr); }
 constexpr const char* kMuteGroups = "Mute Groups";
 
 // The configuration pages follow the system's busy state through the dialog's client.
@@ -51,7 +54,7 @@ const QList<sSetupHubPage> kPages = {
     {"SigGen", "Assign", "SigGen Assign", nullptr},
     {"SigGen", "Settings", "SigGen Settings",
      &MakeSetupPage<cMixrackSigGenSettingsForm>},
-    {"IP Controller", "Device Manager", nullptr, nullptr},
+    {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
     {"IP Controller", "Quick Setup", nullptr, nullptr},
     {"IP Controller", "Advanced", nullptr, nullptr},
     {"IP Controller", "Simulator", nullptr, nullptr},

@@ -1,0 +1,48 @@
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrPopupPanel.h"
+
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+
+#include <QWidget>
+
+namespace IPCtlrPopupPanel {
+
+QRect CentredRect(const QWidget* panel)
+{
+    const double s = cScreenScaling::GetScalingFactor();
+    const int w = panel->width();
+    const int h = panel->height();
+    return QRect(int(s * 790 / 2 - w / 2), int(s * 600 / 2 - h / 2), w, h);
+}
+
+void DisconnectExternalControl()
+{
+    if (cExternalControllerManagerBase* manager = cFormBase::GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
+}
+
+QRect Show(cLayeredParent* owner, QWidget* panel)
+{
+    const QRect rect = CentredRect(panel);
+    DisconnectExternalControl();
+    if (owner)
+        owner->AddToLocalLayer(panel, rect, kPanelLayer, true);
+    return rect;
+}
+
+void ShowKeyboard(cLayeredParent* owner, QWidget* keyboard, const QRect& rect)
+{
+    DisconnectExternalControl();
+    if (owner)
+        owner->AddToLocalLayer(keyboard, rect, kKeyboardLayer, true);
+}
+
+void Remove(cLayeredParent* owner, QWidget* widget)
+{
+    if (owner)
+        owner->RemoveFromLocalLayer(widget);
+    DisconnectExternalControl();
+}
+
+} // namespace IPCtlrPopupPanel
