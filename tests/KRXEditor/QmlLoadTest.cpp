@@ -6,6 +6,7 @@
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
@@ -50,6 +51,8 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     RegisterSouthConfigQmlTypes();
     // The I/O screen's types, as its widget registers them.
     cPatchingMatrixWidget::RegisterQmlTypes();
+    // The remote-controller picture's type, as its widget registers it.
+    cIPCtlrAdvancedSetupWidget::RegisterQmlTypes();
     const QStringList files = BundledQmlFiles();
     ASSERT_TRUE(files.contains(":/qml/main.qml"));
     ASSERT_TRUE(files.contains(":/qml/PopupMessage.qml"));
@@ -67,6 +70,9 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
     ASSERT_TRUE(files.contains(":/Routing/RoutingScreen.qml"));
     ASSERT_TRUE(files.contains(":/Setup/MuteGroups/MuteGroups.qml"));
+    for (const char* picture : {":/Setup/IPController/Qml/Lumo6AdvancedSetup.qml",
+                                ":/Setup/IPController/Qml/Lumo8AdvancedSetup.qml"})
+        ASSERT_TRUE(files.contains(picture)) << picture;
     for (const char* io : {":/IO/IOScreen.qml", ":/IO/InputPatchingMatrix.qml", ":/IO/OutputPatchingMatrix.qml",
                            ":/IO/TieLinePatchingMatrix.qml", ":/IO/Cell.qml", ":/IO/CellHighlighter.qml",
                            ":/IO/CellRegion.qml", ":/IO/RowHeaderCell.qml", ":/IO/RackFXHeader.qml",
