@@ -10,6 +10,7 @@
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QSignalSpy>
 

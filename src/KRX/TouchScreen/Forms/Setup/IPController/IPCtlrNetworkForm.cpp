@@ -104,18 +104,7 @@ void cIPCtlrNetworkForm::CreateUI()
         Field(field)->SetFonts(fonts->mTextEntryStyle, fonts->mTextEntryStyle, fonts->mTextEntryStyle);
         Field(field)->SetLabelText(stored[field]);
     }
-    const struct {
-        cSwitchWidget* mSwitch;
-        const char* mStyle;
-        const char* mLabel;
-    } buttons[] = {{mUi->mApplyButton, "MOMENTARY_GREEN", "Apply"},
-                   {mUi->mCancelButton, "MOMENTARY_RED", "Cancel"},
-                   {mUi->mCloseButton, "MOMENTARY_RED", "Close"}};
-    for (const auto& button : buttons) {
-        ApplySwitchStyleByName(button.mSwitch, button.mStyle);
-        button.mSwitch->setFixedHeight(30);
-        button.mSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", button.mLabel, "Button label"));
-    }
+    IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplyButton, mUi->mCancelButton, mUi->mCloseButton);
 }
 
 void cIPCtlrNetworkForm::CreatePopups()

@@ -2,7 +2,12 @@
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+#include <QCoreApplication>
 
 #include <QWidget>
 
@@ -43,6 +48,23 @@ void Remove(cLayeredParent* owner, QWidget* widget)
     if (owner)
         owner->RemoveFromLocalLayer(widget);
     DisconnectExternalControl();
+}
+
+void StyleApplyCancelClose(cSwitchWidget* apply, cSwitchWidget* cancel, cSwitchWidget* close)
+{
+    const sFontStyle& font = cTouchScreenFontManager::Instance()->mButtonStyle;
+    const struct {
+        cSwitchWidget* mSwitch;
+        const char* mStyle;
+        const char* mLabel;
+    } buttons[] = {{apply, "MOMENTARY_GREEN", "Apply"}, {cancel, "MOMENTARY_RED", "Cancel"},
+                   {close, "MOMENTARY_RED", "Close"}};
+    for (const auto& button : buttons) {
+        ApplySwitchStyleByName(button.mSwitch, button.mStyle);
+        button.mSwitch->setFixedHeight(button.mSwitch->height());
+        button.mSwitch->SetFonts(font, font, font);
+        button.mSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", button.mLabel, "Button label"));
+    }
 }
 
 } // namespace IPCtlrPopupPanel

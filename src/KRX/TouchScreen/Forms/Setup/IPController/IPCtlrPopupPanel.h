@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QWidget;
+class cSwitchWidget;
 
 namespace IPCtlrPopupPanel {
 
@@ -23,5 +24,7 @@ void ShowKeyboard(cLayeredParent* owner, QWidget* keyboard, const QRect& rect);
 // Removes a panel or keyboard and lets go of the external rotary.
 void Remove(cLayeredParent* owner, QWidget* widget);
 void DisconnectExternalControl();
+// The panels' "Apply", "Cancel" and "Close" switches: green, red, red, 30 high.
+void StyleApplyCancelClose(cSwitchWidget* apply, cSwitchWidget* cancel, cSwitchWidget* close);
 
 } // namespace IPCtlrPopupPanel

@@ -174,18 +174,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
         mFunctionList->GetUserControl(), driverName.constData(),
         cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr,
         cListboxControlDriverWrapper::SWITCH_DRIVER);
-    const struct {
-        cSwitchWidget* mSwitch;
-        const char* mStyle;
-        const char* mLabel;
-    } buttons[] = {{mUi->mApplySwitch, "MOMENTARY_GREEN", "Apply"},
-                   {mUi->mCancelSwitch, "MOMENTARY_RED", "Cancel"},
-                   {mUi->mCloseButton, "MOMENTARY_RED", "Close"}};
-    for (const auto& button : buttons) {
-        ApplySwitchStyleByName(button.mSwitch, button.mStyle);
-        button.mSwitch->SetFonts(fonts->mButtonStyle, fonts->mButtonStyle, fonts->mButtonStyle);
-        button.mSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", button.mLabel, "Button label"));
-    }
+    IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
     const QString prefix = GetNamePrefix();
     mChannelSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Chan", mUi->mChannelSelectFrame);
     AddFrame(mUi->mChannelSelectFrame);

@@ -69,18 +69,7 @@ void cIPCtlrUnitNameForm::CreateUI()
     mUi->mUnitNameEdit->SetNumberOfStates(1);
     mUi->mUnitNameEdit->SetFonts(fonts->mTextEntryStyle, fonts->mTextEntryStyle, fonts->mTextEntryStyle);
     mUi->mUnitNameEdit->SetLabelText(StoredName());
-    const struct {
-        cSwitchWidget* mSwitch;
-        const char* mStyle;
-        const char* mLabel;
-    } buttons[] = {{mUi->mApplySwitch, "MOMENTARY_GREEN", "Apply"},
-                   {mUi->mCancelSwitch, "MOMENTARY_RED", "Cancel"},
-                   {mUi->mCloseButton, "MOMENTARY_RED", "Close"}};
-    for (const auto& button : buttons) {
-        ApplySwitchStyleByName(button.mSwitch, button.mStyle);
-        button.mSwitch->setFixedHeight(30);
-        button.mSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", button.mLabel, "Button label"));
-    }
+    IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
 }
 
 void cIPCtlrUnitNameForm::CreatePopups()
