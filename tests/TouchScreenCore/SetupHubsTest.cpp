@@ -221,7 +221,7 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
                          {"Audio", "USB Audio", "USB Audio Placeholder"},
                          {"Config", "Network", ""},
-                         {"IP Controller", "Advanced", "Advanced Placeholder"}});
+                         {"IP Controller", "Advanced", "cIPCtlrCustomiseForm"}});
     EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);
     EXPECT_NE(qobject_cast<cNetworkFormParent*>(tabs->GetPage("Network")), nullptr);
     EXPECT_EQ(tabs->GetPage("Network")->GetHelpTag(), "SurfaceNetwork");

@@ -11,6 +11,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -18,6 +19,7 @@
 namespace MixrackSetupFormLocal {
 // The remote controllers of this side.
 cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(true, nullptr); }
+cFormBase* MakeIPCtlrCustomisePage(cFormBase*) { return new cIPCtlrCustomiseForm(true, nullptr); }
 constexpr const char* kMuteGroups = "Mute Groups";
 
 // The configuration pages follow the system's busy state through the dialog's client.
@@ -56,7 +58,7 @@ const QList<sSetupHubPage> kPages = {
      &MakeSetupPage<cMixrackSigGenSettingsForm>},
     {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
     {"IP Controller", "Quick Setup", nullptr, nullptr},
-    {"IP Controller", "Advanced", nullptr, nullptr},
+    {"IP Controller", "Advanced", nullptr, &MakeIPCtlrCustomisePage},
     {"IP Controller", "Simulator", nullptr, nullptr},
 };
 
