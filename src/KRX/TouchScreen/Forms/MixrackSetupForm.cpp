@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
@@ -20,6 +21,7 @@ namespace MixrackSetupFormLocal {
 // The remote controllers of this side.
 cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(true, nullptr); }
 cFormBase* MakeIPCtlrCustomisePage(cFormBase*) { return new cIPCtlrCustomiseForm(true, nullptr); }
+cFormBase* MakeIPCtlrStripAssignPage(cFormBase*) { return new cIPCtlrStripAssignForm(true, nullptr); }
 constexpr const char* kMuteGroups = "Mute Groups";
 
 // The configuration pages follow the system's busy state through the dialog's client.
@@ -57,7 +59,7 @@ const QList<sSetupHubPage> kPages = {
     {"SigGen", "Settings", "SigGen Settings",
      &MakeSetupPage<cMixrackSigGenSettingsForm>},
     {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
-    {"IP Controller", "Quick Setup", nullptr, nullptr},
+    {"IP Controller", "Quick Setup", nullptr, &MakeIPCtlrStripAssignPage},
     {"IP Controller", "Advanced", nullptr, &MakeIPCtlrCustomisePage},
     {"IP Controller", "Simulator", nullptr, nullptr},
 };
