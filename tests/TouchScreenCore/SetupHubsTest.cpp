@@ -150,7 +150,7 @@ TEST_F(SetupHubsTest, TheMixRackHubMakesEachPageOnceAndRemembersTheTabOfEachMeta
                          {"Talkback", "Settings", "Settings Placeholder"},
                          {"SigGen", "Assign", "Assign Placeholder"},
                          {"SigGen", "Settings", "cMixrackSigGenSettingsForm"},
-                         {"IP Controller", "Simulator", "Simulator Placeholder"}});
+                         {"IP Controller", "Simulator", "cIPCtlrSimulatorForm"}});
     EXPECT_NE(qobject_cast<cMixrackSigGenSettingsForm*>(tabs->GetPage("SigGen Settings")), nullptr);
     // The two "Settings" tabs are two pages.
     EXPECT_NE(tabs->GetPage("SigGen Settings"), tabs->GetPage("Talkback Settings"));

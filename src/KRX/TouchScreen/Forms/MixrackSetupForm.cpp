@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -22,6 +23,7 @@ namespace MixrackSetupFormLocal {
 cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(true, nullptr); }
 cFormBase* MakeIPCtlrCustomisePage(cFormBase*) { return new cIPCtlrCustomiseForm(true, nullptr); }
 cFormBase* MakeIPCtlrStripAssignPage(cFormBase*) { return new cIPCtlrStripAssignForm(true, nullptr); }
+cFormBase* MakeIPCtlrSimulatorPage(cFormBase*) { return new cIPCtlrSimulatorForm(true, nullptr); }
 constexpr const char* kMuteGroups = "Mute Groups";
 
 // The configuration pages follow the system's busy state through the dialog's client.
@@ -61,7 +63,7 @@ const QList<sSetupHubPage> kPages = {
     {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
     {"IP Controller", "Quick Setup", nullptr, &MakeIPCtlrStripAssignPage},
     {"IP Controller", "Advanced", nullptr, &MakeIPCtlrCustomisePage},
-    {"IP Controller", "Simulator", nullptr, nullptr},
+    {"IP Controller", "Simulator", nullptr, &MakeIPCtlrSimulatorPage},
 };
 
 // "Mute Groups" keeps the sub-tag of the meta-tab before it.

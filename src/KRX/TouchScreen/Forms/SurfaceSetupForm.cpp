@@ -8,6 +8,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -17,6 +18,7 @@ namespace SurfaceSetupFormLocal {
 cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(false, nullptr); }
 cFormBase* MakeIPCtlrCustomisePage(cFormBase*) { return new cIPCtlrCustomiseForm(false, nullptr); }
 cFormBase* MakeIPCtlrStripAssignPage(cFormBase*) { return new cIPCtlrStripAssignForm(false, nullptr); }
+cFormBase* MakeIPCtlrSimulatorPage(cFormBase*) { return new cIPCtlrSimulatorForm(false, nullptr); }
 // The surface's network page carries a help tag of its own.
 // The surface's network objects are not kept by the interface yet: the page
 // shows its offline notice.
@@ -49,7 +51,7 @@ const QList<sSetupHubPage> kPages = {
     {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
     {"IP Controller", "Quick Setup", nullptr, &MakeIPCtlrStripAssignPage},
     {"IP Controller", "Advanced", nullptr, &MakeIPCtlrCustomisePage},
-    {"IP Controller", "Simulator", nullptr, nullptr},
+    {"IP Controller", "Simulator", nullptr, &MakeIPCtlrSimulatorPage},
 };
 
 const QList<sSetupHubMetaTab> kMetaTabs = {
