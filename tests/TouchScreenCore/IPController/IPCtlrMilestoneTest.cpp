@@ -40,31 +40,10 @@ protected:
         cIPCtlrPagesTest::SetUp();
         AllLumoManagers(true);
         // What the simulated Lumo6 of slot 1 links to.
-        for (int screen = 1; screen <= 6; ++screen) {
-            mScreens.push_back(std::make_unique<cProbeNetObject>(
-                QString("Stagebox Lumo6 - 1 LCD Screen Manager %1").arg(screen, 2, 10, QChar('0')).toLatin1().constData(),
-                13));
-            for (UWORD p = 0; p < 13; ++p)
-                mScreens.back()->SetParameter(UWORD(0x1000 + p), {0, 0}, false);
-        }
-        cProbeNetObject& manager = mPeers->mManagerPeers.mStageBoxLumo6;
-        const cIPCtlrSimulatorForm::sLinkTable t = cIPCtlrSimulatorForm::LinkTable(eIPControllerLumo6);
-        for (UWORD n = 0; n < t.mKeys; ++n) {
-            manager.SetParameter(UWORD(t.mFirstKey + n), {0}, false);
-            manager.SetParameter(UWORD(t.mFirstLED + n), {0}, false);
-        }
-        for (UWORD n = 0; n < t.mEncoders; ++n) {
-            manager.SetParameter(UWORD(t.mFirstEncoderValue + n), {0, 0}, false);
-            manager.SetParameter(UWORD(t.mFirstEncoderRange + n), {0, 0, 0, 0, 0}, false);
-        }
+        ScreenManagers("Stagebox Lumo6 - 1", 6);
+        FillSimulatorLinks(mPeers->mManagerPeers.mStageBoxLumo6, eIPControllerLumo6);
         Adopt();
     }
-    void DestroyObjects() override
-    {
-        cIPCtlrPagesTest::DestroyObjects();
-        mScreens.clear();
-    }
-    std::vector<std::unique_ptr<cProbeNetObject>> mScreens;
     QImage Shot(QWidget* widget, const char* name)
     {
         QCoreApplication::processEvents();

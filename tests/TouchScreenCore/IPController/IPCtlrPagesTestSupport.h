@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "../ChannelModelTestSupport.h"
 #include "support/ProbeNetObject.h"
 
@@ -28,6 +29,7 @@ protected:
         mHolderWidget.reset();
         cChannelModelTest::DestroyObjects();
         mLumoManagers.clear();
+        mScreens.clear();
     }
     // The controller manager of a slot, with every key, LED and controller
     // setting blank, for the UI manager to link to when the slot is selected.
@@ -60,6 +62,30 @@ protected:
         for (UWORD i = 0; i < (lumo6 ? 12 : 8) * 6; ++i)
             manager.SetParameter(UWORD((lumo6 ? 4403 : 4445) + i), cProbeNetObject::Bytes(controller), false);
         return manager;
+    }
+    // The parameters a simulated controller links to on its controller manager.
+    static void FillSimulatorLinks(cProbeNetObject& manager, eIPControllerManagerType type)
+    {
+        const cIPCtlrSimulatorForm::sLinkTable t = cIPCtlrSimulatorForm::LinkTable(type);
+        for (UWORD n = 0; n < t.mKeys; ++n) {
+            manager.SetParameter(UWORD(t.mFirstKey + n), {0}, false);
+            manager.SetParameter(UWORD(t.mFirstLED + n), {0}, false);
+        }
+        for (UWORD n = 0; n < t.mEncoders; ++n) {
+            manager.SetParameter(UWORD(t.mFirstEncoderValue + n), {0, 0}, false);
+            manager.SetParameter(UWORD(t.mFirstEncoderRange + n), {0, 0, 0, 0, 0}, false);
+        }
+    }
+    // The LCD screen managers of one slot, "<manager> LCD Screen Manager NN".
+    void ScreenManagers(const QString& manager, int screens)
+    {
+        for (int screen = 1; screen <= screens; ++screen) {
+            const QByteArray name =
+                QString("%1 LCD Screen Manager %2").arg(manager).arg(screen, 2, 10, QChar('0')).toLatin1();
+            mScreens.push_back(std::make_unique<cProbeNetObject>(name.constData(), 13));
+            for (UWORD p = 0; p < 13; ++p)
+                mScreens.back()->SetParameter(UWORD(0x1000 + p), {0, 0}, false);
+        }
     }
     // Every slot of both models of a side has its manager (the peers hold the first Lumo6's).
     void AllLumoManagers(bool mixRack)
@@ -126,4 +152,5 @@ protected:
 
     std::unique_ptr<cFormHolder> mHolderWidget;
     std::vector<std::unique_ptr<cProbeNetObject>> mLumoManagers;
+    std::vector<std::unique_ptr<cProbeNetObject>> mScreens;
 };

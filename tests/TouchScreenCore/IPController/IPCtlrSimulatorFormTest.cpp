@@ -21,39 +21,12 @@ protected:
         cIPCtlrPagesTest::SetUp();
         AllLumoManagers(false);
         // The screen managers of the two slots the tests select.
-        for (int screen = 1; screen <= 6; ++screen)
-            Screen(QString("Surface Lumo6 - 1 LCD Screen Manager %1").arg(screen, 2, 10, QChar('0')));
-        for (int screen = 1; screen <= 8; ++screen)
-            Screen(QString("Surface Lumo8 - 3 LCD Screen Manager %1").arg(screen, 2, 10, QChar('0')));
+        ScreenManagers("Surface Lumo6 - 1", 6);
+        ScreenManagers("Surface Lumo8 - 3", 8);
         FillSimulatorLinks(mPeers->mManagerPeers.mSurfaceLumo6, eIPControllerLumo6);
         FillSimulatorLinks(LumoManager(false, eIPControllerLumo8, 2), eIPControllerLumo8);
         Adopt();
     }
-    void DestroyObjects() override
-    {
-        cIPCtlrPagesTest::DestroyObjects();
-        mScreens.clear();
-    }
-    void Screen(const QString& name)
-    {
-        mScreens.push_back(std::make_unique<cProbeNetObject>(name.toLatin1().constData(), 13));
-        for (UWORD p = 0; p < 13; ++p)
-            mScreens.back()->SetParameter(UWORD(0x1000 + p), {0, 0}, false);
-    }
-    // The parameters a simulator links to on a controller manager.
-    static void FillSimulatorLinks(cProbeNetObject& manager, eIPControllerManagerType type)
-    {
-        const cIPCtlrSimulatorForm::sLinkTable t = cIPCtlrSimulatorForm::LinkTable(type);
-        for (UWORD n = 0; n < t.mKeys; ++n) {
-            manager.SetParameter(UWORD(t.mFirstKey + n), {0}, false);
-            manager.SetParameter(UWORD(t.mFirstLED + n), {0}, false);
-        }
-        for (UWORD n = 0; n < t.mEncoders; ++n) {
-            manager.SetParameter(UWORD(t.mFirstEncoderValue + n), {0, 0}, false);
-            manager.SetParameter(UWORD(t.mFirstEncoderRange + n), {0, 0, 0, 0, 0}, false);
-        }
-    }
-    std::vector<std::unique_ptr<cProbeNetObject>> mScreens;
     struct sLink {
         std::string mSource;
         UWORD mSourceParameter;
