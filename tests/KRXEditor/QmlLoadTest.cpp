@@ -7,6 +7,7 @@
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupQuickForm.h"
 #include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
@@ -53,6 +54,8 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     cPatchingMatrixWidget::RegisterQmlTypes();
     // The soft rotary setup's module, as its page registers it.
     cEastSetupQuickForm::RegisterQmlTypes();
+    // The remote-controller picture's type, as its widget registers it.
+    cIPCtlrAdvancedSetupWidget::RegisterQmlTypes();
     const QStringList files = BundledQmlFiles();
     for (const char* east : {":/East/EastSetupForm.qml", ":/East/EastListItem.qml"})
         ASSERT_TRUE(files.contains(east)) << east;
@@ -72,6 +75,9 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     ASSERT_TRUE(files.contains(":/Processing/Overview/MultiChannelWidget.qml"));
     ASSERT_TRUE(files.contains(":/Routing/RoutingScreen.qml"));
     ASSERT_TRUE(files.contains(":/Setup/MuteGroups/MuteGroups.qml"));
+    for (const char* picture : {":/Setup/IPController/Qml/Lumo6AdvancedSetup.qml",
+                                ":/Setup/IPController/Qml/Lumo8AdvancedSetup.qml"})
+        ASSERT_TRUE(files.contains(picture)) << picture;
     for (const char* io : {":/IO/IOScreen.qml", ":/IO/InputPatchingMatrix.qml", ":/IO/OutputPatchingMatrix.qml",
                            ":/IO/TieLinePatchingMatrix.qml", ":/IO/Cell.qml", ":/IO/CellHighlighter.qml",
                            ":/IO/CellRegion.qml", ":/IO/RowHeaderCell.qml", ":/IO/RackFXHeader.qml",

@@ -150,7 +150,7 @@ TEST_F(SetupHubsTest, TheMixRackHubMakesEachPageOnceAndRemembersTheTabOfEachMeta
                          {"Talkback", "Settings", "Settings Placeholder"},
                          {"SigGen", "Assign", "Assign Placeholder"},
                          {"SigGen", "Settings", "cMixrackSigGenSettingsForm"},
-                         {"IP Controller", "Simulator", "Simulator Placeholder"}});
+                         {"IP Controller", "Simulator", "cIPCtlrSimulatorForm"}});
     EXPECT_NE(qobject_cast<cMixrackSigGenSettingsForm*>(tabs->GetPage("SigGen Settings")), nullptr);
     // The two "Settings" tabs are two pages.
     EXPECT_NE(tabs->GetPage("SigGen Settings"), tabs->GetPage("Talkback Settings"));
@@ -221,7 +221,7 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
                          {"Audio", "USB Audio", "USB Audio Placeholder"},
                          {"Config", "Network", ""},
-                         {"IP Controller", "Advanced", "Advanced Placeholder"}});
+                         {"IP Controller", "Advanced", "cIPCtlrCustomiseForm"}});
     EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);
     EXPECT_NE(qobject_cast<cNetworkFormParent*>(tabs->GetPage("Network")), nullptr);
     EXPECT_EQ(tabs->GetPage("Network")->GetHelpTag(), "SurfaceNetwork");

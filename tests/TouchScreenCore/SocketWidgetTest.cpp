@@ -11,6 +11,7 @@
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QSignalSpy>
 

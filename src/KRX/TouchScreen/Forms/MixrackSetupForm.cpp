@@ -11,10 +11,19 @@
 #include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
 namespace MixrackSetupFormLocal {
+// The remote controllers of this side.
+cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(true, nullptr); }
+cFormBase* MakeIPCtlrCustomisePage(cFormBase*) { return new cIPCtlrCustomiseForm(true, nullptr); }
+cFormBase* MakeIPCtlrStripAssignPage(cFormBase*) { return new cIPCtlrStripAssignForm(true, nullptr); }
+cFormBase* MakeIPCtlrSimulatorPage(cFormBase*) { return new cIPCtlrSimulatorForm(true, nullptr); }
 constexpr const char* kMuteGroups = "Mute Groups";
 
 // The configuration pages follow the system's busy state through the dialog's client.
@@ -51,10 +60,10 @@ const QList<sSetupHubPage> kPages = {
     {"SigGen", "Assign", "SigGen Assign", nullptr},
     {"SigGen", "Settings", "SigGen Settings",
      &MakeSetupPage<cMixrackSigGenSettingsForm>},
-    {"IP Controller", "Device Manager", nullptr, nullptr},
-    {"IP Controller", "Quick Setup", nullptr, nullptr},
-    {"IP Controller", "Advanced", nullptr, nullptr},
-    {"IP Controller", "Simulator", nullptr, nullptr},
+    {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
+    {"IP Controller", "Quick Setup", nullptr, &MakeIPCtlrStripAssignPage},
+    {"IP Controller", "Advanced", nullptr, &MakeIPCtlrCustomisePage},
+    {"IP Controller", "Simulator", nullptr, &MakeIPCtlrSimulatorPage},
 };
 
 // "Mute Groups" keeps the sub-tag of the meta-tab before it.

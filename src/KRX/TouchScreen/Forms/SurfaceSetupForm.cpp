@@ -6,10 +6,19 @@
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 
 namespace SurfaceSetupFormLocal {
+// The remote controllers of this side.
+cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(false, nullptr); }
+cFormBase* MakeIPCtlrCustomisePage(cFormBase*) { return new cIPCtlrCustomiseForm(false, nullptr); }
+cFormBase* MakeIPCtlrStripAssignPage(cFormBase*) { return new cIPCtlrStripAssignForm(false, nullptr); }
+cFormBase* MakeIPCtlrSimulatorPage(cFormBase*) { return new cIPCtlrSimulatorForm(false, nullptr); }
 // The surface's network page carries a help tag of its own.
 // The surface's network objects are not kept by the interface yet: the page
 // shows its offline notice.
@@ -39,10 +48,10 @@ const QList<sSetupHubPage> kPages = {
     // the editor's surface does not make yet: a placeholder until it does.
     {"Config", "VGA", nullptr, nullptr},
     {"Config", "I/O Ports", nullptr, nullptr},
-    {"IP Controller", "Device Manager", nullptr, nullptr},
-    {"IP Controller", "Quick Setup", nullptr, nullptr},
-    {"IP Controller", "Advanced", nullptr, nullptr},
-    {"IP Controller", "Simulator", nullptr, nullptr},
+    {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
+    {"IP Controller", "Quick Setup", nullptr, &MakeIPCtlrStripAssignPage},
+    {"IP Controller", "Advanced", nullptr, &MakeIPCtlrCustomisePage},
+    {"IP Controller", "Simulator", nullptr, &MakeIPCtlrSimulatorPage},
 };
 
 const QList<sSetupHubMetaTab> kMetaTabs = {

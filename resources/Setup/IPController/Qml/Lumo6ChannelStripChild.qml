@@ -1,0 +1,98 @@
+import QtQuick 2.0
+import QZDrivers 1.0
+import "qrc:/qml/controls"
+
+// The standard picture of one Lumo6 channel strip: its header, the upper
+// key, the screen, the lower key and its rotaries.
+Rectangle {
+    id: root
+    property var strip: null
+    property int stripIndex: 0
+    signal expand()
+    signal minimise()
+    readonly property real s: _screenScalingFactor
+    function obj(i) {
+        return root.strip && root.strip.colourAndTextObjects.length > i ? root.strip.colourAndTextObjects[i] : null
+    }
+
+    color: Qt.rgba(21 / 255, 24 / 255, 22 / 255, 1)
+    border.color: "black"
+    border.width: 1 * s
+    radius: 3 * s
+
+    Rectangle {
+        id: header
+        objectName: "header"
+        width: parent.width
+        height: 30 * root.s
+        color: Qt.rgba(0.45, 0.48, 0.52, 1)
+        radius: 3 * root.s
+        Text {
+            anchors.centerIn: parent
+            text: root.stripIndex + 1
+            color: "white"
+            opacity: 0.8
+            font.family: "Arial"
+            font.pointSize: Math.max(1, 9 * root.s)
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.expand()
+        }
+    }
+    IPCtlrSwitchUIWidget {
+        id: upperKey
+        objectName: "upperKey"
+        switchIndex: root.stripIndex
+        expanded: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        anchors.topMargin: root.height * 0.05
+        fillColour: root.obj(0) ? root.obj(0).colour : "transparent"
+        
+    }
+    Rectangle {
+        id: screen
+        width: root.width * 0.85
+        height: width
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: upperKey.bottom
+        anchors.topMargin: root.height * 0.05
+        color: Qt.rgba(30 / 255, 30 / 255, 30 / 255, 1)
+    }
+    IPCtlrSwitchUIWidget {
+        id: lowerKey
+        objectName: "lowerKey"
+        switchIndex: root.stripIndex + 6
+        expanded: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: screen.bottom
+        anchors.topMargin: root.height * 0.05
+        fillColour: root.obj(1) ? root.obj(1).colour : "transparent"
+        
+    }
+    IPCtlrRotaryUIWidget {
+        objectName: "shiftRotary"
+        ccIndex: root.stripIndex + 6
+        width: root.width * 0.6
+        height: width
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: lowerKey.bottom
+        anchors.topMargin: root.height * 0.10
+        fill: false
+        fillColour: root.obj(3) ? root.obj(3).colour : "transparent"
+        
+    }
+    IPCtlrRotaryUIWidget {
+        objectName: "mainRotary"
+        ccIndex: root.stripIndex
+        width: root.width * 0.6
+        height: width
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: lowerKey.bottom
+        anchors.topMargin: root.height * 0.10 + width + root.height * 0.05
+        fill: false
+        fillColour: root.obj(2) ? root.obj(2).colour : "transparent"
+        
+    }
+}

@@ -1,0 +1,683 @@
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSoftKeyAdvancedSetupForm.h"
+
+#include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/CustomMIDISoftSetting.h"
+#include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/PAFLSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/SceneSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/TapTempoSoftSetting.h"
+#include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
+#include "KRX/KRXCommon/TouchScreen/IPCtlrUIUtility.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
+#include "KRX/TouchScreen/Forms/ChannelSelectWithMuteGroupsForm.h"
+#include "KRX/TouchScreen/Forms/MuteGroupSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/CustomMIDISoftkeyForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/FXUnitSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/InvertLEDForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/PAFLChannelSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/PatchSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SceneNextPreviousGoForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrPopupPanel.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/LayerSelectSubForm.h"
+#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace IPCtlrSoftKeyAdvancedSetupFormLocal {
+const QList<eSoftFunction> kSurfaceFunctions = {
+    eSoftFunctionUnused,        eSoftFunctionMute,        eSoftFunctionSel,           eSoftFunctionMix,
+    eSoftFunctionPAFL,          eSoftFunctionPAFLClear,   eSoftFunctionSceneRecall,   eSoftFunctionSceneGo,
+    eSoftFunctionTapTempo,      eSoftFunctionCustomMIDI,  eSoftFunctionTalkbackAssign, eSoftFunctionMuteGroup,
+    eSoftFunctionLevelUp,       eSoftFunctionLevelDown,   eSoftFunctionSendLevelUp,   eSoftFunctionSendLevelDown,
+    eSoftFunctionLayerChange,   eSoftFunctionLCDView};
+const QList<eSoftFunction> kMixRackFunctions = {
+    eSoftFunctionUnused,      eSoftFunctionMute,         eSoftFunctionPAFL,          eSoftFunctionPAFLClear,
+    eSoftFunctionSceneRecall, eSoftFunctionTapTempo,     eSoftFunctionCustomMIDI,    eSoftFunctionTalkbackAssign,
+    eSoftFunctionMuteGroup,   eSoftFunctionLevelUp,      eSoftFunctionLevelDown,     eSoftFunctionSendLevelUp,
+    eSoftFunctionSendLevelDown, eSoftFunctionLayerChange, eSoftFunctionLCDView};
+
+const eChannelStripType kChannelTypes[] = {
+    eDCAChannelStrip,          eInputChannelStrip,      eMonoGroupChannelStrip,    eStereoGroupChannelStrip,
+    eMonoAuxChannelStrip,      eStereoAuxChannelStrip,  eMainChannelStrip,         eMonoMatrixChannelStrip,
+    eStereoMatrixChannelStrip, eMonoFXSendChannelStrip, eStereoFXSendChannelStrip, eFXReturnChannelStrip,
+    eMonoWedgeChannelStrip,    eStereoIEMChannelStrip};
+// The PAFL list is the channel list without the wedge and the IEM.
+const sChannelTypes kChannel{kChannelTypes, 14};
+const sChannelTypes kPAFL{kChannelTypes, 12};
+const eChannelStripType kTalkbackTypes[] = {eMonoGroupChannelStrip, eStereoGroupChannelStrip, eMonoAuxChannelStrip,
+                                            eStereoAuxChannelStrip, eMainChannelStrip,        eMonoMatrixChannelStrip,
+                                            eStereoMatrixChannelStrip};
+const eChannelStripType kReceiveTypes[] = {eMonoAuxChannelStrip,    eStereoAuxChannelStrip,  eMonoFXSendChannelStrip,
+                                           eStereoFXSendChannelStrip, eMonoMatrixChannelStrip, eStereoMatrixChannelStrip};
+const eChannelStripType kSendToAuxTypes[] = {eInputChannelStrip, eMonoGroupChannelStrip, eStereoGroupChannelStrip,
+                                             eFXReturnChannelStrip};
+const eChannelStripType kSendToMatrixTypes[] = {eMonoGroupChannelStrip, eStereoGroupChannelStrip,
+                                                eMonoAuxChannelStrip, eStereoAuxChannelStrip, eMainChannelStrip};
+template <size_t N> sChannelTypes Types(const eChannelStripType (&types)[N]) { return sChannelTypes{types, UWORD(N)}; }
+
+constexpr UWORD kMaximumGain = 0x8A00;
+constexpr UBYTE kMIDILength = 15;
+
+std::vector<UBYTE> Bytes(const QList<UBYTE>& bytes) { return std::vector<UBYTE>(bytes.begin(), bytes.end()); }
+QList<UBYTE> List(const std::vector<UBYTE>& bytes)
+{
+    QList<UBYTE> list;
+    for (UBYTE byte : bytes)
+        list.append(byte);
+    return list;
+}
+} // namespace IPCtlrSoftKeyAdvancedSetupFormLocal
+
+void Ui_cIPCtlrSoftKeyAdvancedSetupForm::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cIPCtlrSoftKeyAdvancedSetupForm"));
+    form->resize(518, 500);
+    form->setWindowTitle(QCoreApplication::translate("cIPCtlrSoftKeyAdvancedSetupForm", "Form"));
+    mMainPanel = new cStyledPanel(form);
+    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
+    mMainPanel->setGeometry(0, 0, 518, 500);
+    mFunctionComponent = new cLabeledComponent(mMainPanel);
+    mFunctionComponent->setObjectName(QStringLiteral("mFunctionComponent"));
+    mFunctionComponent->setGeometry(159, 50, 200, 57);
+    auto frame = [this](const char* name, int x, int y, int w, int h) {
+        auto* widget = new QWidget(mMainPanel);
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(x, y, w, h);
+        return widget;
+    };
+    mChannelSelectFrame = frame("mChannelSelectFrame", 34, 125, 478, 65);
+    mChannelSelectWithMutesFrame = frame("mChannelSelectWithMutesFrame", 34, 125, 478, 65);
+    mSendChannelSelectFrame = frame("mSendChannelSelectFrame", 34, 122, 478, 65);
+    mReceiveChannelSelectFrame = frame("mReceiveChannelSelectFrame", 34, 205, 478, 65);
+    mInvertLEDFrame = frame("mInvertLEDFrame", 209, 235, 101, 40);
+    mPAFLChannelSelectFrame = frame("mPAFLChannelSelectFrame", 69, 210, 250, 70);
+    mFXUnitSelectFrame = frame("mFXUnitSelectFrame", 83, 140, 350, 165);
+    mSceneSelectFrame = frame("mSceneSelectFrame", 133, 137, 251, 58);
+    mCustomMIDIFrame = frame("mCustomMIDIFrame", 83, 136, 351, 147);
+    mSceneNextPrevGoFrame = frame("mSceneNextPrevGoFrame", 83, 137, 351, 58);
+    mMuteGroupSelectFrame = frame("mMuteGroupSelectFrame", 199, 137, 121, 85);
+    mLayerSelectFrame = frame("mLayerSelectFrame", 189, 172, 140, 120);
+    mSelMixPAFLComboFrame = frame("mSelMixPAFLComboFrame", 134, 295, 250, 135);
+    mMinMaxGainFrame = frame("mMinMaxGainFrame", 219, 288, 80, 291);
+    auto button = [this](const char* name, int x, int y, int w) {
+        auto* widget = new cSwitchWidget(mMainPanel);
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(x, y, w, 30);
+        return widget;
+    };
+    mApplySwitch = button("mApplySwitch", 140, 452, 100);
+    mCancelSwitch = button("mCancelSwitch", 280, 452, 100);
+    mCloseButton = button("mCloseButton", 457, 1, 60);
+}
+
+cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(cFormBase* owner, bool mixRackSide, QWidget* parent)
+    : QWidget(parent), mUi(new Ui_cIPCtlrSoftKeyAdvancedSetupForm), mOwner(owner), mMixRackSide(mixRackSide)
+{
+    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
+    if (cUIManagerHolder::HasInstance())
+        mManager = cUIManagerHolder::Instance()->GetIPCtlrUIManager(mixRackSide);
+    mFunctions = mixRackSide ? kMixRackFunctions : kSurfaceFunctions;
+    CreateUI();
+    cScreenScaling::ScaleWidget(this);
+    cScreenScaling::ScaleWidgetUIChildren(this);
+    CreatePopups();
+    ConnectSignals();
+    if (mManager) {
+        std::unique_ptr<cSoftSetting> stored(mManager->GetSoftSwitchSettingCopy(0, 0));
+        if (stored)
+            SetUIFromSoftkeySetting(stored.get());
+    }
+}
+
+cIPCtlrSoftKeyAdvancedSetupForm::~cIPCtlrSoftKeyAdvancedSetupForm() { delete mUi; }
+
+QString cIPCtlrSoftKeyAdvancedSetupForm::GetNamePrefix() const
+{
+    return mMixRackSide ? QStringLiteral("IP Ctlr StageBox ") : QStringLiteral("IP Ctlr Surface ");
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
+{
+    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
+    mUi->setupUi(this);
+    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    mUi->mMainPanel->SetStyle("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    mUi->mMainPanel->SetFont(fonts->mPanelTitleStyle);
+    mFunctionList = new cListSelectionWidget(mUi->mFunctionComponent);
+    mFunctionList->Init(mOwner, mOwner, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+                        fonts->mListPopupStyle);
+    for (eSoftFunction function : mFunctions)
+        mFunctionList->AddItemLater(cProjectUIUtility::GetSoftkeyFunctionName(function), true);
+    mFunctionList->UpdateList();
+    mFunctionList->SetCurrentIndex(0);
+    mUi->mFunctionComponent->Init(tr("Function"), fonts->mLabelStyle, mFunctionList, 2, LABEL_ABOVE);
+    const QByteArray driverName = QByteArray(mMixRackSide ? "IPCtlr StageBox UI Switch Function Select Adv Form"
+                                                          : "IPCtlr Surface UI Switch Function Select Adv Form")
+                                      .left(63);
+    mFunctionListDriver = new cListboxControlDriverWrapper(
+        mFunctionList->GetUserControl(), driverName.constData(),
+        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr,
+        cListboxControlDriverWrapper::SWITCH_DRIVER);
+    IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
+    const QString prefix = GetNamePrefix();
+    mChannelSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Chan", mUi->mChannelSelectFrame);
+    AddFrame(mUi->mChannelSelectFrame);
+    mChannelWithMuteGroups =
+        new cChannelSelectWithMuteGroupsForm(mOwner, prefix + "AdvForm Chan w MGrp ", mUi->mChannelSelectWithMutesFrame);
+    AddFrame(mUi->mChannelSelectWithMutesFrame);
+    mInvertLED = new cInvertLEDForm(mUi->mInvertLEDFrame);
+    AddFrame(mUi->mInvertLEDFrame);
+    mPAFL = new cPAFLChannelSelectForm(prefix + "AdvForm PAFL Chan", mUi->mPAFLChannelSelectFrame);
+    AddFrame(mUi->mPAFLChannelSelectFrame);
+    mSendSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Send", mUi->mSendChannelSelectFrame);
+    AddFrame(mUi->mSendChannelSelectFrame);
+    mReceiveSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Receive", mUi->mReceiveChannelSelectFrame);
+    mReceiveSelect->SetChannelTypes(Types(kReceiveTypes), tr("Receive Channel Type"));
+    AddFrame(mUi->mReceiveChannelSelectFrame);
+    mFXUnit = new cFXUnitSelectForm(prefix + "AdvForm FX Unit", mUi->mFXUnitSelectFrame);
+    AddFrame(mUi->mFXUnitSelectFrame);
+    mScene = new cPatchSelectForm(prefix + "AdvForm Scene", mOwner, mUi->mSceneSelectFrame);
+    AddFrame(mUi->mSceneSelectFrame);
+    mCustomMIDI = new cCustomMIDISoftkeyForm(mOwner, mUi->mCustomMIDIFrame);
+    AddFrame(mUi->mCustomMIDIFrame);
+    mSceneNextPrevGo = new cSceneNextPreviousGoForm(mOwner, mUi->mSceneNextPrevGoFrame);
+    AddFrame(mUi->mSceneNextPrevGoFrame);
+    mMuteGroupSelect = new cMuteGroupSelectForm(prefix + "AdvForm MuteGroup", mUi->mMuteGroupSelectFrame);
+    AddFrame(mUi->mMuteGroupSelectFrame);
+    mLayerSelect = new cLayerSelectSubForm(mOwner, mMixRackSide, mUi->mLayerSelectFrame);
+    AddFrame(mUi->mLayerSelectFrame);
+    ShowHideFrames({});
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::CreatePopups()
+{
+    mUnsavedPopup = new cPopupMessage(mOwner, tr("Unsaved Changes"),
+                                      tr("Apply/Discard alterations or press Cancel to return."),
+                                      POPUP_BUTTONS_APPLY_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
+    mInvalidPopup = new cPopupMessage(mOwner, tr("Invalid Unsaved Changes"),
+                                      tr("Discard alterations or press Cancel to return."),
+                                      POPUP_BUTTONS_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ConnectSignals()
+{
+    connect(mFunctionList, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged);
+    connect(mUi->mApplySwitch, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::ApplySwitchPressed);
+    connect(mUi->mCancelSwitch, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::CancelSwitchPressed);
+    connect(mUi->mCloseButton, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed);
+    for (cChannelSelectForm* picker : {mChannelSelect, static_cast<cChannelSelectForm*>(mChannelWithMuteGroups),
+                                       mSendSelect, mReceiveSelect})
+        connect(picker, &cChannelSelectForm::SelectionValidityChanged, this,
+                &cIPCtlrSoftKeyAdvancedSetupForm::ChannelSelectionValidityChanged);
+    connect(mReceiveSelect, &cChannelSelectForm::SelectedTypeChanged, this,
+            &cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged);
+    ConnectAllFormStateChanges();
+}
+
+QList<QWidget*> cIPCtlrSoftKeyAdvancedSetupForm::SubForms() const
+{
+    return {mChannelSelect, mChannelWithMuteGroups, mInvertLED, mPAFL,           mSendSelect,      mReceiveSelect,
+            mFXUnit,        mScene,                 mCustomMIDI, mSceneNextPrevGo, mMuteGroupSelect, mLayerSelect};
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ConnectAllFormStateChanges()
+{
+    DisconnectAllFormStateChanges();
+    for (QWidget* form : SubForms())
+        mFormConnections << connect(form, SIGNAL(FormControlsChanged()), this, SLOT(FormControlsChanged()));
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::DisconnectAllFormStateChanges()
+{
+    for (const QMetaObject::Connection& connection : mFormConnections)
+        disconnect(connection);
+    mFormConnections.clear();
+}
+
+QString cIPCtlrSoftKeyAdvancedSetupForm::GetSelectedSwitchLabelString() const
+{
+    QString title = tr("Layer ") + QString::number(int(mLayer) + 1) + " - ";
+    const int strips = !mManager ? -1 : mManager->GetModel() == eIPControllerLumo6 ? 6
+                                    : mManager->GetModel() == eIPControllerLumo8  ? 8
+                                                                                  : -1;
+    if (strips < 0) {
+        QZ_ERROR("Invalid manager type");
+        return title;
+    }
+    const int key = mKey;
+    if (key < strips)
+        return title + tr("Upper Strip Key ") + QString::number(key + 1);
+    if (key < 2 * strips)
+        return title + tr("Lower Strip Key ") + QString::number(key - strips + 1);
+    if (key < 2 * strips + 6)
+        return title + tr("Layer Key ") + QString::number(key - 2 * strips + 1);
+    return title + tr("View Key");
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::SwitchWidgetPressed(UBYTE layerIndex, UWORD keyIndex)
+{
+    mLayer = layerIndex;
+    mKey = keyIndex;
+    mUi->mMainPanel->SetTitle(GetSelectedSwitchLabelString(), UBYTE(32 * cScreenScaling::GetScalingFactor()),
+                              Qt::Horizontal, Qt::AlignHCenter);
+    ResetAllForms();
+    if (!mManager)
+        return;
+    std::unique_ptr<cSoftSetting> stored(mManager->GetSoftSwitchSettingCopy(mLayer, mKey));
+    if (stored)
+        SetUIFromSoftkeySetting(stored.get());
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ResetAllForms()
+{
+    DisconnectAllFormStateChanges();
+    mChannelSelect->Reset();
+    mChannelWithMuteGroups->Reset();
+    mInvertLED->Reset();
+    mPAFL->Reset();
+    mSendSelect->Reset();
+    mReceiveSelect->Reset();
+    mFXUnit->Reset();
+    mScene->Reset();
+    mCustomMIDI->Reset();
+    mSceneNextPrevGo->Reset();
+    mMuteGroupSelect->Reset();
+    mLayerSelect->Reset();
+    ConnectAllFormStateChanges();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::SelectFunctionInList(eSoftFunction function)
+{
+    if (function == eSoftFunctionMuteGroupOn)
+        function = eSoftFunctionMuteGroup;
+    else if (function == eSoftFunctionSceneSelect)
+        function = eSoftFunctionSceneGo;
+    else if (function == eSoftFunctionOn)
+        function = eSoftFunctionMute;
+    const int index = mFunctions.indexOf(function);
+    if (index >= 0) {
+        mFunctionList->SetCurrentIndex(index);
+        // A list reports only a change of index: the frames follow the entry every time.
+        FunctionComboSelectionChanged(index);
+    }
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting* setting)
+{
+    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
+    DisconnectAllFormStateChanges();
+    const eSoftFunction function = setting->GetFunction();
+    SelectFunctionInList(function);
+    if (!cIPCtlrUIUtility::ChannelsAreVisibleInSoftSetting(setting)) {
+        SelectFunctionInList(eSoftFunctionUnused);
+    } else {
+        auto* channel = dynamic_cast<const cChannelBasedSoftSetting*>(setting);
+        switch (function) {
+        case eSoftFunctionOn:
+        case eSoftFunctionMute:
+        case eSoftFunctionSel:
+        case eSoftFunctionMix:
+        case eSoftFunctionTalkbackAssign:
+            if (channel)
+                mChannelSelect->SetSelectedChannelStripKey(channel->GetChannel());
+            mInvertLED->SetLEDInvertState(function == eSoftFunctionOn);
+            break;
+        case eSoftFunctionPAFL:
+            if (auto* pafl = dynamic_cast<const cPAFLSoftSetting*>(setting)) {
+                mChannelWithMuteGroups->SetSelectedChannelStripKey(pafl->GetChannel());
+                mPAFL->SetSelectedPAFLNumber(pafl->GetPAFLNumber());
+                mPAFL->SetFollowSurfacePAFL(pafl->GetFollowSurface());
+            }
+            mInvertLED->SetLEDInvertState(false);
+            break;
+        case eSoftFunctionLevelUp:
+        case eSoftFunctionLevelDown:
+            if (channel)
+                mChannelSelect->SetSelectedChannelStripKey(channel->GetChannel());
+            break;
+        case eSoftFunctionSendLevelUp:
+        case eSoftFunctionSendLevelDown:
+            if (auto* send = dynamic_cast<const cSendLevelSoftSetting*>(setting)) {
+                mReceiveSelect->SetSelectedChannelStripKey(send->GetDestination());
+                mSendSelect->SetSelectedChannelStripKey(send->GetChannel());
+            }
+            break;
+        case eSoftFunctionTapTempo:
+            if (auto* tap = dynamic_cast<const cTapTempoSoftSetting*>(setting)) {
+                mFXUnit->SetGlobalMode(tap->GetGlobal());
+                mFXUnit->SetSelectedFXUnit(tap->GetFXUnit());
+                mFXUnit->SetLeftSide(tap->GetLeftSide());
+            }
+            break;
+        case eSoftFunctionSceneRecall:
+            if (auto* scene = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
+                mScene->SetSelectedPatch(UWORD(scene->GetSceneNumber() + 1));
+            break;
+        case eSoftFunctionCustomMIDI:
+            if (auto* midi = dynamic_cast<const cCustomMIDISoftSetting*>(setting)) {
+                mCustomMIDI->SetPressMIDIString(List(midi->GetPressString()));
+                mCustomMIDI->SetReleaseMIDIString(List(midi->GetReleaseString()));
+            }
+            break;
+        case eSoftFunctionPAFLClear:
+            if (auto* clear = dynamic_cast<const cPAFLClearSoftSetting*>(setting)) {
+                mPAFL->SetSelectedPAFLNumber(clear->GetPAFLNumber());
+                mPAFL->SetFollowSurfacePAFL(clear->GetFollowSurface());
+            }
+            break;
+        case eSoftFunctionSceneGo:
+            mSceneNextPrevGo->SetMode(eSceneGo);
+            if (auto* go = dynamic_cast<const cSceneGoSoftSetting*>(setting))
+                mSceneNextPrevGo->SetAndNext(go->GetGo());
+            break;
+        case eSoftFunctionSceneSelect:
+            if (auto* select = dynamic_cast<const cSceneSelectSoftSetting*>(setting)) {
+                if (select->GetSelectMode() == eSceneSelectPrevious)
+                    mSceneNextPrevGo->SetMode(eScenePrevious);
+                else if (select->GetSelectMode() == eSceneSelectNext)
+                    mSceneNextPrevGo->SetMode(eSceneNext);
+            }
+            break;
+        case eSoftFunctionLayerChange:
+            if (auto* layer = dynamic_cast<const cIPCtlrLayerSoftSetting*>(setting))
+                mLayerSelect->SetSelectedLayerIndex(layer->GetLayer());
+            break;
+        case eSoftFunctionMuteGroup:
+        case eSoftFunctionMuteGroupOn:
+            if (channel)
+                mMuteGroupSelect->SetSetSelectedChannelStripKey(channel->GetChannel());
+            mInvertLED->SetLEDInvertState(function == eSoftFunctionMuteGroupOn);
+            break;
+        case eSoftFunctionUnused:
+        case eSoftFunctionSelMixPAFL:
+        case eSoftFunctionSelMixPAFLScene:
+        case eSoftFunctionLCDView:
+            break;
+        default:
+            QZ_ERROR("Unknown Softkey function: %d", int(function));
+            break;
+        }
+    }
+    UpdateIsDirtyState();
+    ConnectAllFormStateChanges();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged(int Index)
+{
+    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
+    mValidating.clear();
+    const eSoftFunction function = Index >= 0 && Index < mFunctions.size() ? mFunctions[Index] : eSoftFunctionUnused;
+    const QString title = tr("Channel Type");
+    QList<QWidget*> frames;
+    const Ui_cIPCtlrSoftKeyAdvancedSetupForm& ui = *mUi;
+    switch (function) {
+    case eSoftFunctionMute:
+        mChannelSelect->SetChannelTypes(kChannel, title);
+        frames = {ui.mChannelSelectFrame, ui.mInvertLEDFrame};
+        mValidating = {mChannelSelect};
+        break;
+    case eSoftFunctionSel:
+    case eSoftFunctionMix:
+    case eSoftFunctionLevelUp:
+    case eSoftFunctionLevelDown:
+        mChannelSelect->SetChannelTypes(kChannel, title);
+        frames = {ui.mChannelSelectFrame};
+        mValidating = {mChannelSelect};
+        break;
+    case eSoftFunctionTalkbackAssign:
+        mChannelSelect->SetChannelTypes(Types(kTalkbackTypes), title);
+        frames = {ui.mChannelSelectFrame};
+        mValidating = {mChannelSelect};
+        break;
+    case eSoftFunctionPAFL:
+        mChannelWithMuteGroups->SetChannelTypes(kPAFL, title);
+        frames = {ui.mChannelSelectWithMutesFrame, ui.mPAFLChannelSelectFrame};
+        mValidating = {mChannelWithMuteGroups};
+        break;
+    case eSoftFunctionSendLevelUp:
+    case eSoftFunctionSendLevelDown:
+        frames = {ui.mSendChannelSelectFrame, ui.mReceiveChannelSelectFrame};
+        mValidating = {mSendSelect, mReceiveSelect};
+        break;
+    case eSoftFunctionTapTempo:
+        frames = {ui.mFXUnitSelectFrame};
+        break;
+    case eSoftFunctionSceneRecall:
+        frames = {ui.mSceneSelectFrame};
+        break;
+    case eSoftFunctionCustomMIDI:
+        frames = {ui.mCustomMIDIFrame};
+        break;
+    case eSoftFunctionPAFLClear:
+        frames = {ui.mPAFLChannelSelectFrame};
+        break;
+    case eSoftFunctionSceneGo:
+        frames = {ui.mSceneNextPrevGoFrame};
+        break;
+    case eSoftFunctionLayerChange:
+        frames = {ui.mLayerSelectFrame};
+        break;
+    case eSoftFunctionMuteGroup:
+        frames = {ui.mMuteGroupSelectFrame, ui.mInvertLEDFrame};
+        break;
+    case eSoftFunctionUnused:
+    case eSoftFunctionLCDView:
+    case eSoftFunctionSelMixPAFL:
+    case eSoftFunctionSceneSelect:
+    case eSoftFunctionSelMixPAFLScene:
+    case eSoftFunctionMuteGroupOn:
+        break;
+    default:
+        QZ_ERROR("Unknown function type");
+        break;
+    }
+    ShowHideFrames(frames);
+    ChannelSelectionValidityChanged();
+    UpdateIsDirtyState();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ShowHideFrames(const QList<QWidget*>& frames)
+{
+    for (QWidget* frame : mAllFrames)
+        frame->setVisible(frames.contains(frame));
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripType Type)
+{
+    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
+    const sChannelStripKey remembered = mSendSelect->GetSelectedChannelStripKey();
+    if (Type >= eMonoAuxChannelStrip && Type <= eStereoFXSendChannelStrip)
+        mSendSelect->SetChannelTypes(Types(kSendToAuxTypes), tr("Send Channel Type"));
+    else if (Type == eMonoMatrixChannelStrip || Type == eStereoMatrixChannelStrip)
+        mSendSelect->SetChannelTypes(Types(kSendToMatrixTypes), tr("Send Channel Type"));
+    else
+        QZ_ERROR("Invalid receive channel type %d", int(Type));
+    if (mSendSelect->HasChannelStripType(remembered.mType))
+        mSendSelect->SetSelectedChannelStripKey(remembered);
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ChannelSelectionValidityChanged()
+{
+    mValid = true;
+    for (cChannelSelectForm* picker : mValidating)
+        mValid = mValid && picker->IsSelectionValid();
+    UpdateApplyCancelEnabled();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::UpdateApplyCancelEnabled()
+{
+    mUi->mApplySwitch->setEnabled(mDirty && mValid);
+    mUi->mCancelSwitch->setEnabled(mDirty);
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::UpdateIsDirtyState()
+{
+    if (!mDisplayed || !mManager || !mManager->IsLinked())
+        return;
+    std::unique_ptr<cSoftSetting> built(BuildNewSoftkeySettingFromUI());
+    std::unique_ptr<cSoftSetting> stored(mManager->GetSoftSwitchSettingCopy(mLayer, mKey));
+    if (built && stored)
+        mDirty = !(*built == *stored);
+    UpdateApplyCancelEnabled();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::FormControlsChanged() { UpdateIsDirtyState(); }
+
+cSoftSetting* cIPCtlrSoftKeyAdvancedSetupForm::BuildNewSoftkeySettingFromUI() const
+{
+    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
+    const int index = mFunctionList->CurrentIndex();
+    const eSoftFunction function = index >= 0 && index < mFunctions.size() ? mFunctions[index] : eSoftFunctionUnused;
+    const bool inverted = mInvertLED->GetLEDInvertState();
+    switch (function) {
+    case eSoftFunctionUnused:
+        return new cUnusedSoftSetting(eRGBLEDOff);
+    case eSoftFunctionMute:
+        return new cChannelBasedSoftSetting(inverted ? eSoftFunctionOn : eSoftFunctionMute,
+                                            mChannelSelect->GetSelectedChannelStripKey(),
+                                            inverted ? eRGBLEDGreen : eRGBLEDRed);
+    case eSoftFunctionSel:
+        return new cChannelBasedSoftSetting(function, mChannelSelect->GetSelectedChannelStripKey(), eRGBLEDGreen);
+    case eSoftFunctionMix:
+    case eSoftFunctionTalkbackAssign:
+        return new cChannelBasedSoftSetting(function, mChannelSelect->GetSelectedChannelStripKey(), eRGBLEDBlue);
+    case eSoftFunctionPAFL:
+        return new cPAFLSoftSetting(mChannelWithMuteGroups->GetSelectedChannelStripKey(), eRGBLEDYellow,
+                                    mPAFL->GetSelectedPAFLNumber(), mPAFL->GetFollowSurfacePAFL());
+    case eSoftFunctionLevelUp:
+    case eSoftFunctionLevelDown:
+        return new cLevelSoftSetting(function, mChannelSelect->GetSelectedChannelStripKey(), 0, kMaximumGain,
+                                     eRGBLEDGreen);
+    case eSoftFunctionSendLevelUp:
+    case eSoftFunctionSendLevelDown:
+        return new cSendLevelSoftSetting(function, mSendSelect->GetSelectedChannelStripKey(),
+                                         mReceiveSelect->GetSelectedChannelStripKey(), 0, kMaximumGain, eRGBLEDGreen);
+    case eSoftFunctionTapTempo:
+        return new cTapTempoSoftSetting(mFXUnit->GetGlobalMode(), UBYTE(mFXUnit->GetSelectedFXUnit()),
+                                        mFXUnit->GetLeftSide(), eRGBLEDYellow);
+    case eSoftFunctionSceneRecall:
+        return new cSceneRecallSoftSetting(UWORD(mScene->GetSelectedPatch() - 1), eRGBLEDGreen);
+    case eSoftFunctionCustomMIDI: {
+        QList<UBYTE> press;
+        QList<UBYTE> release;
+        mCustomMIDI->GetPressMIDIString(press, kMIDILength);
+        mCustomMIDI->GetReleaseMIDIString(release, kMIDILength);
+        return new cCustomMIDISoftSetting(Bytes(press), Bytes(release), eRGBLEDWhite);
+    }
+    case eSoftFunctionPAFLClear:
+        return new cPAFLClearSoftSetting(mPAFL->GetSelectedPAFLNumber(), mPAFL->GetFollowSurfacePAFL(), eRGBLEDYellow);
+    case eSoftFunctionSceneGo:
+        switch (mSceneNextPrevGo->GetMode()) {
+        case eSceneGo:
+            return new cSceneGoSoftSetting(mSceneNextPrevGo->GetAndNext(), eRGBLEDGreen);
+        case eSceneNext:
+            return new cSceneSelectSoftSetting(eSceneSelectNext, eRGBLEDGreen);
+        case eScenePrevious:
+            return new cSceneSelectSoftSetting(eSceneSelectPrevious, eRGBLEDGreen);
+        }
+        QZ_ERROR("Unknown Scene function: %d", int(function));
+        return new cUnusedSoftSetting(eRGBLEDOff);
+    case eSoftFunctionLayerChange:
+        return new cIPCtlrLayerSoftSetting(eSoftFunctionLayerChange, mLayerSelect->GetSelectedLayerIndex(),
+                                           eRGBLEDGreen);
+    case eSoftFunctionLCDView:
+        return new cIPCtlrLCDViewSoftSetting(eSoftFunctionLCDView, eRGBLEDWhite);
+    case eSoftFunctionMuteGroup:
+        return new cChannelBasedSoftSetting(inverted ? eSoftFunctionMuteGroupOn : eSoftFunctionMuteGroup,
+                                            mMuteGroupSelect->GetSelectedChannelStripKey(),
+                                            inverted ? eRGBLEDGreen : eRGBLEDRed);
+    case eSoftFunctionSelMixPAFL:
+    case eSoftFunctionSelMixPAFLScene:
+        return nullptr;
+    default:
+        QZ_ERROR("Unknown Softkey function: %d", int(function));
+        return new cUnusedSoftSetting(eRGBLEDOff);
+    }
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::StoreSetting(const cSoftSetting* setting)
+{
+    if (mManager && setting) {
+        mManager->SetSoftSwitchSetting(mLayer, mKey, setting);
+        mManager->SetSoftLEDSetting(mLayer, mKey, setting);
+    }
+    mDirty = false;
+    UpdateApplyCancelEnabled();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::Apply()
+{
+    std::unique_ptr<cSoftSetting> built(BuildNewSoftkeySettingFromUI());
+    StoreSetting(built.get());
+    Close();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ApplySwitchPressed() { Apply(); }
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ReloadStored()
+{
+    if (!mManager)
+        return;
+    std::unique_ptr<cSoftSetting> stored(mManager->GetSoftSwitchSettingCopy(mLayer, mKey));
+    if (stored)
+        SetUIFromSoftkeySetting(stored.get());
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::Cancel() { ReloadStored(); }
+
+void cIPCtlrSoftKeyAdvancedSetupForm::CancelSwitchPressed() { Cancel(); }
+
+void cIPCtlrSoftKeyAdvancedSetupForm::Close()
+{
+    IPCtlrPopupPanel::Remove(mOwner, this);
+    mDisplayed = false;
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed()
+{
+    if (mDirty)
+        (mValid ? mUnsavedPopup : mInvalidPopup)->Display();
+    else
+        Close();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ExternalCloseRequest(QPoint Pos)
+{
+    if (!mDisplayRect.contains(Pos))
+        CloseButtonPressed();
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
+{
+    if (popup == mUnsavedPopup && result == MESSAGE_RESULT_POSITIVE_ACTION) {
+        std::unique_ptr<cSoftSetting> built(BuildNewSoftkeySettingFromUI());
+        StoreSetting(built.get());
+        Close();
+    } else if ((popup == mUnsavedPopup || popup == mInvalidPopup) && result == MESSAGE_RESULT_NEGATIVE_ACTION) {
+        ReloadStored();
+        Close();
+    }
+}
+
+void cIPCtlrSoftKeyAdvancedSetupForm::Display()
+{
+    mDisplayRect = IPCtlrPopupPanel::Show(mOwner, this);
+    mDisplayed = true;
+}

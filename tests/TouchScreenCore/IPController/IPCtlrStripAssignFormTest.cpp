@@ -1,0 +1,124 @@
+// The remote controllers' strip assignment page: the source tabs and their
+// range labels, the strips of the selected model redrawn from the manager's
+// settings, a block that runs on into the next layer, the layer controls and
+// the mix line.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/LayerWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "IPCtlrPagesTestSupport.h"
+
+#include <memory>
+
+namespace {
+
+class IPCtlrStripAssignFormTest : public cIPCtlrPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        cIPCtlrPagesTest::SetUp();
+        AllLumoManagers(true);
+        Adopt();
+    }
+    static cIPCtlrChannelStripDropReceiver* Strip(cIPCtlrStripAssignForm* form, int layer, int strip)
+    {
+        cLayerWidget* widget = form->GetReceiverWidget()->GetLayerWidget(UBYTE(layer));
+        return widget ? qobject_cast<cIPCtlrChannelStripDropReceiver*>(widget->GetReceiver(UBYTE(strip))) : nullptr;
+    }
+};
+
+TEST_F(IPCtlrStripAssignFormTest, SourcesAreTiledInRangesAndTheMixPageHoldsNoFXSends)
+{
+    auto* form = Hold(new cIPCtlrStripAssignForm(true, nullptr));
+    EXPECT_EQ(form->GetHelpTag(), "IPCtlrQuickSetup");
+    ASSERT_FALSE(form->GetInputFrames().isEmpty());
+    cChannelManager* channels = mHolder->GetChannelManager();
+    const QList<cChannel*> inputs = channels->GetVisibleInputChannels();
+    EXPECT_EQ(form->GetInputFrames().size(), (inputs.size() + 31) / 32);
+    EXPECT_EQ(form->GetInputFrames().first()->GetStrips().size(), qMin(32, inputs.size()));
+    ASSERT_FALSE(form->GetMixFrames().isEmpty());
+    EXPECT_EQ(form->GetMixFrames().first()->objectName(), "Mixes Frame: 0");
+    for (cChannelStripDragSource* tile : form->GetMixFrames().first()->GetStrips())
+        EXPECT_TRUE(tile->GetKey().mType != eMonoFXSendChannelStrip && tile->GetKey().mType != eStereoFXSendChannelStrip);
+    const QList<cChannelStripDragSource*>& fx = form->GetFxFrame()->GetStrips();
+    ASSERT_FALSE(fx.isEmpty());
+    EXPECT_TRUE(fx.first()->GetKey().mType == eMonoFXSendChannelStrip || fx.first()->GetKey().mType == eStereoFXSendChannelStrip);
+    // The main mix names the mix line.
+    EXPECT_TRUE(form->GetMixLine()->GetText().startsWith("Mix:  ")) << form->GetMixLine()->GetText().toStdString();
+    cChannel* main = channels->GetChannel(eMainChannelStrip, 0);
+    ASSERT_NE(main, nullptr);
+    emit main->ChannelNameChanged("Front PA", main);
+    EXPECT_EQ(form->GetMixLine()->GetText(), "Mix:  Front PA");
+    emit main->ChannelNameChanged("7", main);
+    EXPECT_EQ(form->GetMixLine()->GetText(),
+              "Mix:  " + cProjectUIUtility::GetChannelTypeFullName(eMainChannelStrip, true) + " 1");
+}
+
+TEST_F(IPCtlrStripAssignFormTest, StripsFollowTheManagerAndABlockRunsOnIntoTheNextLayer)
+{
+    auto* form = Hold(new cIPCtlrStripAssignForm(true, nullptr));
+    ASSERT_EQ(form->GetStripsPerLayer(), 6);
+    for (int layer = 0; layer < 6; ++layer)
+        EXPECT_EQ(form->GetReceiverWidget()->GetLayerWidget(UBYTE(layer))->GetStripCount(), 6) << layer;
+    // An index of a second rotary is no strip.
+    form->StripSettingChangedSlot(2, 9);
+    EXPECT_EQ(form->GetReceiverWidget()->GetLayerWidget(2)->GetStripCount(), 6);
+    UIManager(true)->SetNumberOfLayers(2);
+    Settle();
+    // Five tiles on strip 5 of layer 1: strips 5, 6 of layer 1 and 1 to 3 of layer 2.
+    QList<cChannelStripDragSource*> tiles = form->GetInputFrames().first()->GetStrips().mid(0, 5);
+    ASSERT_EQ(tiles.size(), 5);
+    cLayerWidget* first = form->GetReceiverWidget()->GetLayerWidget(0);
+    first->AssignMultiple(Strip(form, 0, 4), tiles);
+    Settle();
+    const sChannelStripKey expected[] = {tiles[0]->GetKey(), tiles[1]->GetKey(), tiles[2]->GetKey(),
+                                         tiles[3]->GetKey(), tiles[4]->GetKey()};
+    const std::pair<int, int> targets[] = {{0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        std::unique_ptr<cIPCtlrContinuousControllerSetting> setting(
+            UIManager(true)->GetSoftContinuousControllerSettingCopy(UBYTE(targets[i].first), UWORD(targets[i].second)));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->GetChannelStripKey(), expected[i]);
+        EXPECT_EQ(Strip(form, targets[i].first, targets[i].second)->GetKey(), expected[i]);
+    }
+    // A Lumo8 brings back 8 strips per layer as the manager reports them.
+    UIManager(true)->SelectedSlotChanged(eIPControllerLumo8, 0);
+    Adopt();
+    EXPECT_EQ(form->GetStripsPerLayer(), 8);
+    EXPECT_EQ(form->GetReceiverWidget()->GetLayerWidget(0)->GetStripCount(), 8);
+}
+
+TEST_F(IPCtlrStripAssignFormTest, TheLayerControlsFollowTheManager)
+{
+    auto* form = Hold(new cIPCtlrStripAssignForm(true, nullptr));
+    UIManager(true)->SetNumberOfLayers(6);
+    Settle();
+    form->LayerButtonPressed(4);
+    Settle();
+    EXPECT_EQ(UIManager(true)->GetUILayer(), 4);
+    EXPECT_TRUE(form->GetReceiverWidget()->GetLayerWidget(4)->isVisibleTo(form->GetReceiverWidget()));
+    EXPECT_FALSE(form->GetReceiverWidget()->GetLayerWidget(0)->isVisibleTo(form->GetReceiverWidget()));
+    form->NumberOfLayersUpdatedSlot(3);
+    Settle();
+    EXPECT_FALSE(form->GetUi().mLayerButtons[3]->isEnabled());
+    EXPECT_TRUE(form->GetUi().mLayerButtons[2]->isEnabled());
+    EXPECT_EQ(UIManager(true)->GetUILayer(), 0);
+    EXPECT_EQ(form->GetLayerButtons()->GetSelectedButtonIndex(), 0);
+    ExpectError("NumLayers 7 out of range");
+    form->NumberOfLayersUpdatedSlot(7);
+    ExpectError("Selected Number of Layers 7 is out of range");
+    form->NumberOfLayersComboSelectionChanged(6);
+}
+
+} // namespace
