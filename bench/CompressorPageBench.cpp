@@ -1,8 +1,10 @@
 // The compressor page: building it with its three skinned panels (widgets,
 // drivers and their net objects, pictures already decoded) and draining the
-// system builder until every link it queued is made, against registering as
-// many bare net objects and making as many links between them, in the same
-// run. The counts are measured from the page itself. Deletion is not timed.
+// system builder until every link it queued is made, against building the
+// same page's widget tree without drivers or links, and against registering
+// as many bare net objects and making as many links between them, in the
+// same run. The counts are measured from the page itself. Deletion is not
+// timed.
 #include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -135,6 +137,39 @@ void BM_CompressorPageBuildUntilIdle(benchmark::State& state)
     state.counters["links"] = counts.links;
 }
 BENCHMARK(BM_CompressorPageBuildUntilIdle)->Unit(benchmark::kMicrosecond);
+
+// The same page's widget tree without its drivers, model watcher, side-chain
+// popup or links, drained the same way: what the page's widgets cost alone.
+void BM_CompressorPageBuild_WidgetTreeBaseline(benchmark::State& state)
+{
+    sCompressorPageBench bench;
+    delete new cCompressorForm(nullptr, cCompressorForm::eWidgetsOnly);
+    DrainBuilder();
+    const UINT objectsBefore = gRegistryRouter->NameMap().GetCount();
+    const ULONG linksBefore = gSystemBuilder->GetRequestedCount();
+    int objects = 0;
+    int links = 0;
+    for (auto _ : state) {
+        auto* page = new cCompressorForm(nullptr, cCompressorForm::eWidgetsOnly);
+        const bool settled = DrainBuilder();
+        state.PauseTiming();
+        objects = int(gRegistryRouter->NameMap().GetCount() - objectsBefore);
+        links = int(gSystemBuilder->GetRequestedCount() - linksBefore);
+        if (!settled)
+            state.SkipWithError("the builder did not settle");
+        else if (page->GetAttackDriver() || page->GetSideChainPopup() || !page->GetAttackField())
+            state.SkipWithError("the tree was not built alone");
+        delete page;
+        DrainBuilder();
+        if (!settled)
+            break;
+        state.ResumeTiming();
+    }
+    // What the tree still registers: the two graphs' own objects.
+    state.counters["objects"] = objects;
+    state.counters["links"] = links;
+}
+BENCHMARK(BM_CompressorPageBuild_WidgetTreeBaseline)->Unit(benchmark::kMicrosecond);
 
 // As many bare net objects registered and links made between them and the
 // same two peers, drained the same way.

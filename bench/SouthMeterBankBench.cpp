@@ -1,11 +1,12 @@
 // The south area's meter bank view of the Inputs bank on the largest mixer
 // configuration. First its build: the view made (strips, drivers, their net
 // objects, the page loaded) and the system builder drained until every link
-// it queued is made, against registering as many bare net objects and making
-// as many links to them from the same repeater, in the same run; the counts
-// are measured from the view itself. Then one frame of the shown view with
-// every strip's meters given a new reading before it, against the same frame
-// with the meters still. Deletion is not timed.
+// it queued is made, against the same view and page with strips that hold no
+// drivers and queue no links, and against registering as many bare net
+// objects and making as many links to them from the same repeater, in the
+// same run; the counts are measured from the view itself. Then one frame of
+// the shown view with every strip's meters given a new reading before it,
+// against the same frame with the meters still. Deletion is not timed.
 #include "BenchNullEventLogger.h"
 #include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
@@ -112,10 +113,11 @@ struct sMeterBankBench {
         RunUntilIdle();
         standIns.clear();
     }
-    static std::unique_ptr<cSouthMeterDisplay> MakeView()
+    static std::unique_ptr<cSouthMeterDisplay>
+    MakeView(cSouthMeterDisplay::eBuild build = cSouthMeterDisplay::eWholeView)
     {
         const cSouthMeterConfigData record(cSouthMeterConfigData::eInputs);
-        return std::make_unique<cSouthMeterDisplay>(kViewIndex, &record);
+        return std::make_unique<cSouthMeterDisplay>(kViewIndex, &record, build);
     }
 
     sHolderBenchEnvironment env;
@@ -149,6 +151,35 @@ void BM_SouthMeterBankInputsBuildUntilIdle(benchmark::State& state)
     SetCounters(state, bench);
 }
 BENCHMARK(BM_SouthMeterBankInputsBuildUntilIdle)->Unit(benchmark::kMillisecond);
+
+// The same view and page with every strip, but strips without drivers or
+// links, drained the same way: what the view and its QML cost alone.
+void BM_SouthMeterBankInputsBuild_ViewWithoutDriversBaseline(benchmark::State& state)
+{
+    sMeterBankBench bench;
+    const UINT objectsBefore = gRegistryRouter->NameMap().GetCount();
+    const ULONG linksBefore = gSystemBuilder->GetRequestedCount();
+    int objects = 0;
+    int links = 0;
+    for (auto _ : state) {
+        auto view = sMeterBankBench::MakeView(cSouthMeterDisplay::eViewOnly);
+        const bool settled = RunUntilIdle();
+        state.PauseTiming();
+        objects = int(gRegistryRouter->NameMap().GetCount() - objectsBefore);
+        links = int(gSystemBuilder->GetRequestedCount() - linksBefore);
+        auto* strips = view->GetStripModel();
+        const bool alone = view->rootObject() && strips && strips->count() == bench.inputs && strips->count() > 0 &&
+                           !strips->at(0)->leftMeterBackend();
+        state.ResumeTiming();
+        if (!EndRound(state, settled && alone, "the view was not built, or not without drivers",
+                      [&view] { view.reset(); }))
+            break;
+    }
+    state.counters["strips"] = bench.inputs;
+    state.counters["objects"] = objects;
+    state.counters["links"] = links;
+}
+BENCHMARK(BM_SouthMeterBankInputsBuild_ViewWithoutDriversBaseline)->Unit(benchmark::kMillisecond);
 
 // The same view shown at the screen's size as soon as it is made, built
 // until the builder is idle and its first frame drawn: showing makes the

@@ -15,7 +15,9 @@
 #include "KRX/TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
+#include "QZNet/Core/NetObjectHashMap.h"
 #include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
@@ -714,6 +716,50 @@ TEST_F(CompressorFormTest, ThePageDeletesItsSideChainPopup)
     Pump();
     EXPECT_TRUE(popup.isNull());
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Comp Side Chain Select"), nullptr);
+}
+
+// The widgets alone: the page's tree with its styles and places, but no
+// driver, model watcher, side-chain popup or link, following no channel.
+TEST_F(CompressorFormTest, TheWidgetsAloneBuildThePagesTreeWithoutDriversOrLinks)
+{
+    Select(Channel(eInputChannelStrip, 3));
+    Pump();
+    const auto widgetsOutsidePopup = [](const QWidget* page) {
+        int count = 0;
+        for (const QWidget* widget : page->findChildren<QWidget*>()) {
+            bool inPopup = false;
+            for (const QWidget* up = widget; up && up != page && !inPopup; up = up->parentWidget())
+                inPopup = qobject_cast<const cSideChainSelectPopup*>(up) != nullptr;
+            count += inPopup ? 0 : 1;
+        }
+        return count;
+    };
+    // The graphs' objects have fixed names: one page at a time.
+    const int wholePageWidgets = widgetsOutsidePopup(mPage.get());
+    mPage.reset();
+    Pump();
+    const UINT objects = gRegistryRouter->NameMap().GetCount();
+    const ULONG links = gSystemBuilder->GetRequestedCount();
+    auto bare = std::make_unique<cCompressorForm>(nullptr, cCompressorForm::eWidgetsOnly);
+    // Only the two graphs' own objects.
+    EXPECT_EQ(gRegistryRouter->NameMap().GetCount(), objects + 2);
+    EXPECT_EQ(gSystemBuilder->GetRequestedCount(), links);
+    EXPECT_EQ(widgetsOutsidePopup(bare.get()), wholePageWidgets);
+    EXPECT_EQ(bare->GetAttackDriver(), nullptr);
+    EXPECT_EQ(bare->GetRatioDriver(), nullptr);
+    EXPECT_EQ(bare->GetSideChainPopup(), nullptr);
+    ASSERT_NE(bare->GetAttackField(), nullptr);
+    EXPECT_EQ(bare->GetAttackField()->objectName(), "mCompAttackTextField");
+    EXPECT_TRUE(bare->findChild<QWidget*>("mOptoAttackSwitch"));
+    // Another channel and a new model leave it as it was.
+    Select(Channel(eMonoAuxChannelStrip, 1));
+    SetModel(3);
+    EXPECT_EQ(bare->GetHistoryChannel(), nullptr);
+    EXPECT_TRUE(bare->findChild<QWidget*>("mCompPanel")->isVisibleTo(bare.get()));
+    EXPECT_FALSE(bare->findChild<QWidget*>("m16TPanel")->isVisibleTo(bare.get()));
+    bare.reset();
+    Pump();
+    EXPECT_EQ(gRegistryRouter->NameMap().GetCount(), objects);
 }
 
 // The side-chain filter panel shown over a skin stays under the overlay: a

@@ -11,6 +11,8 @@
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
+#include "QZNet/Core/NetObjectHashMap.h"
+#include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
@@ -318,6 +320,39 @@ TEST_F(SouthMeterDisplayTest, ConfigurationChangesRebuildOnlyTheBanksTheyTouch)
         mViews.clear();
         Pump();
     }
+}
+
+// The view without drivers: the same strips on the same page, no net object
+// registered and no link queued, after a rebuild too.
+TEST_F(SouthMeterDisplayTest, AViewWithoutDriversShowsTheSameStripsAndLinksNothing)
+{
+    cSouthMeterDisplay* whole = Make(cSouthMeterConfigData::eFX);
+    LinkStrips();
+    const std::vector<cChannel*> strips = Strips(whole);
+    ASSERT_FALSE(strips.empty());
+    const UINT objects = gRegistryRouter->NameMap().GetCount();
+    const ULONG links = gSystemBuilder->GetRequestedCount();
+    const cSouthMeterConfigData config(cSouthMeterConfigData::eFX);
+    auto bare = std::make_unique<cSouthMeterDisplay>(mNextIndex += 4, &config, cSouthMeterDisplay::eViewOnly);
+    EXPECT_EQ(gRegistryRouter->NameMap().GetCount(), objects);
+    EXPECT_EQ(gSystemBuilder->GetRequestedCount(), links);
+    ASSERT_NE(bare->rootObject(), nullptr);
+    EXPECT_EQ(Strips(bare.get()), strips);
+    EXPECT_EQ(Shown(bare.get()), Shown(whole));
+    for (int row = 0; row < bare->GetStripModel()->count(); ++row) {
+        const cSouthMeterBackend* strip = bare->GetStripModel()->at(row);
+        EXPECT_EQ(strip->leftMeterBackend(), nullptr);
+        EXPECT_EQ(strip->rightMeterBackend(), nullptr);
+        EXPECT_EQ(strip->compGRMeterBackend(), nullptr);
+        EXPECT_EQ(strip->gateInBackend(), nullptr);
+    }
+    emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+    LinkStrips();
+    EXPECT_EQ(Strips(bare.get()), strips);
+    EXPECT_EQ(bare->GetStripModel()->at(0)->leftMeterBackend(), nullptr);
+    EXPECT_TRUE(QueuedLinks("meter_view_" + std::to_string(bare->GetViewIndex()) + "_").empty());
+    bare.reset();
+    Pump();
 }
 
 TEST_F(SouthMeterDisplayTest, StripKeysKeepGapsAndARebuildTakesNewNames)

@@ -192,8 +192,11 @@ QString cCompressorForm::CompressorTypeName(UBYTE type)
     return QString();
 }
 
-cCompressorForm::cCompressorForm(QWidget* parent)
+cCompressorForm::cCompressorForm(QWidget* parent) : cCompressorForm(parent, eWholePage) {}
+
+cCompressorForm::cCompressorForm(QWidget* parent, eBuild build)
     : cChannelPageBase("cCompressorForm", [](const cChannel* c) { return c->HasComp(); }, parent),
+      mBuild(build),
       mTimeFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::TIME_SEC, cQZCCFormat::NO_DECIMAL_PLACES, false)),
       mFrequencyFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::FREQ_HZ, cQZCCFormat::NO_DECIMAL_PLACES, false)),
       mGainFormat(std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false)),
@@ -204,6 +207,12 @@ cCompressorForm::cCompressorForm(QWidget* parent)
     CreateSideChainGraphPanel();
     CreateCompGraphPanelAndMeters();
     CreatePermissionsBlocks();
+    if (!Drives()) {
+        // The layout the page shows before the model is known.
+        CompressorTypeChanged();
+        CompressorIn();
+        return;
+    }
     CreateStaticAssignments();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cCompressorForm::InputConfigurationChanged);
@@ -306,7 +315,8 @@ void cCompressorForm::CreateUI()
     connect(mSCFInState, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE bypassed) {
         mSCFButtonPanel->SetColour(bypassed ? QColor(180, 180, 180) : QColor(255, 255, 0));
     });
-    mSCFInDriver = new cSwitchControlDriverWrapper(mSCFInState, "Comp SCF In Panel");
+    if (Drives())
+        mSCFInDriver = new cSwitchControlDriverWrapper(mSCFInState, "Comp SCF In Panel");
 
     mInOutLEDSwitch = new cSwitchWidget();
     ApplySwitchStyleByName(mInOutLEDSwitch, "LATCHING_GREY_GREEN");
@@ -315,11 +325,14 @@ void cCompressorForm::CreateUI()
     mInOutLEDSwitch->setFixedSize(cScreenScaling::Scaled(55), cScreenScaling::Scaled(30));
     Labelled(mInOutComponentPanel, "mInOutLabeledComponent", Common("Comp"), mInOutLEDSwitch, 433, 30, 70, 60);
     connect(mInOutLEDSwitch, &cSwitchWidget::StateChangedSignal, this, [this](UBYTE) { CompressorIn(); });
-    mInOutDriver = new cSwitchControlDriverWrapper(mInOutLEDSwitch, "Comp In Out Switch");
+    if (Drives())
+        mInOutDriver = new cSwitchControlDriverWrapper(mInOutLEDSwitch, "Comp In Out Switch");
     mInOutLEDSwitch->setObjectName("mInOutLEDSwitch");
     CreateInOutPanel();
     CreateHighlights();
 
+    if (!Drives())
+        return;
     cSyscallPollLocker lock;
     mTypeWatcher = new cCompressorTypeWatcher("Processing Comp Type Watcher", nullptr);
 }
@@ -344,6 +357,8 @@ cValueWidget* cCompressorForm::MakeField(QWidget* parent, const char* objectName
     field->Init(cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial14_FFFFFF,
                 cValueWidget::DISPLAY_STYLE_SLIDER);
     field->setFixedSize(cScreenScaling::Scaled(80), cScreenScaling::Scaled(40));
+    if (!Drives())
+        return field;
     *wrapper = new cUserControlDriverWrapper(format, field, driver, lower, upper, false,
                                              CompressorFormLocal::Controllers(), cUserControl::LINEAR);
     field->ConnectToValueInterpreter((*wrapper)->GetValueInterpreter());
@@ -361,15 +376,18 @@ void cCompressorForm::CreateSideChainPanel()
     ApplySwitchStyleByName(mSideChainSourceSwitch, "MOMENTARY_DEFAULT");
     mSideChainSourceCombo = Labelled(mSideChainFilterPanel, "mSideChainSourceCombo", tr("Side Chain Source"),
                                      mSideChainSourceSwitch, 30, 5, 220, 55);
-    mSideChainPopup = new cSideChainSelectPopup(this, true);
-    mSideChainPopup->setParent(this);
-    mSideChainPopup->setObjectName("Compressor Sidechain Select Popup");
-    mSideChainPopup->hide();
-    mSideChainPopup->SetChannel(GetChannel());
-    connect(mSideChainPopup, &cSideChainSelectPopup::SelectedSourceText, mSideChainSourceSwitch,
-            qOverload<QString>(&cSwitchWidget::SetLabelText));
-    mSideChainPopup->NotifySourceText();
-    connect(mSideChainSourceSwitch, &cSwitchWidget::Released, mSideChainPopup, &cSideChainSelectPopup::Display);
+    // The popup holds its own drivers and links.
+    if (Drives()) {
+        mSideChainPopup = new cSideChainSelectPopup(this, true);
+        mSideChainPopup->setParent(this);
+        mSideChainPopup->setObjectName("Compressor Sidechain Select Popup");
+        mSideChainPopup->hide();
+        mSideChainPopup->SetChannel(GetChannel());
+        connect(mSideChainPopup, &cSideChainSelectPopup::SelectedSourceText, mSideChainSourceSwitch,
+                qOverload<QString>(&cSwitchWidget::SetLabelText));
+        mSideChainPopup->NotifySourceText();
+        connect(mSideChainSourceSwitch, &cSwitchWidget::Released, mSideChainPopup, &cSideChainSelectPopup::Display);
+    }
 
     // The filter's switch reads "In" while its bypass is 0.
     mSCInOutLEDSwitch = new cSwitchWidget();
@@ -379,7 +397,8 @@ void cCompressorForm::CreateSideChainPanel()
     ApplySwitchStyleByName(mSCInOutLEDSwitch, "LATCHING_GREY_GREEN");
     mSCInOutLEDSwitch->SetLabelText(Common("Out"), Common("In"));
     Labelled(mSideChainFilterPanel, "mSCInOutLabeledComponent", Common("Filter"), mSCInOutLEDSwitch, 105, 70, 70, 60);
-    mSCInOutDriver = new cSwitchControlDriverWrapper(mSCInOutLEDSwitch, "Comp Side Chain In Out Switch");
+    if (Drives())
+        mSCInOutDriver = new cSwitchControlDriverWrapper(mSCInOutLEDSwitch, "Comp Side Chain In Out Switch");
 
     mSCFDisplayWin = new cParametricWidget(mSideChainFilterPanel);
     mSCFDisplayWin->setObjectName("mSCFDisplayWin");
@@ -415,7 +434,8 @@ void cCompressorForm::CreateCompPanel()
     ApplySwitchStyleByName(mCompKneeLEDSwitch, "LATCHING_GREY_GREEN");
     mCompKneeLEDSwitch->SetLabelText(Common("Off"), Common("On"));
     Labelled(mCompPanel, "mCompKneeLabeledComponent", tr("Soft Knee"), mCompKneeLEDSwitch, 380, 20, 82, 60);
-    mKneeDriver = new cSwitchControlDriverWrapper(mCompKneeLEDSwitch, "Comp Knee Latching Switch");
+    if (Drives())
+        mKneeDriver = new cSwitchControlDriverWrapper(mCompKneeLEDSwitch, "Comp Knee Latching Switch");
 
     mCompRatioTextField = new cValueWidget();
     mCompRatioTextField->setObjectName("mCompRatioTextField");
@@ -423,9 +443,10 @@ void cCompressorForm::CreateCompPanel()
                               cValueWidget::DISPLAY_STYLE_SLIDER);
     mCompRatioTextField->setFixedSize(cScreenScaling::Scaled(80), cScreenScaling::Scaled(40));
     // The selector carries the ratio as its list index, 0 to 40.
-    mRatioDriver = new cUserControlDataRepresenter(mCompRatioTextField, "Comp Ratio Edit Box",
-                                                   cProjectUIUtility::GetCompressorStandardRatioRepresentedData(),
-                                                   Controllers(), cUserControl::LINEAR_DELTA, false, nullptr);
+    if (Drives())
+        mRatioDriver = new cUserControlDataRepresenter(mCompRatioTextField, "Comp Ratio Edit Box",
+                                                       cProjectUIUtility::GetCompressorStandardRatioRepresentedData(),
+                                                       Controllers(), cUserControl::LINEAR_DELTA, false, nullptr);
     Labelled(mCompPanel, "mCompRatioLabeledComponent", Common("Ratio"), mCompRatioTextField, 380, 113, 82, 62);
     mCompThresholdTextField = MakeField(nullptr, "mCompThresholdTextField", mGainFormat.get(),
                                         "Comp Threshold Gain Edit Box", 20992, 37376, &mThresholdDriver);
@@ -530,15 +551,17 @@ void cCompressorForm::CreateCompGraphPanelAndMeters()
             &cCompressorGraphWidget::ExternalSetCurrentDragpoint);
 
     mSideChainOutputMeter->Init(-23040, 512, cMeterWidget::eMeterStyleDefaultNoBallistics, nullptr, 4608);
-    mSideChainOutputDriver = new cMeterWidgetDriverWrapper(mSideChainOutputMeter, "Comp Side Chain Output Meter");
     mGainReductionMeter->Init(-6400, 0, cMeterWidget::eMeterStyleGainReduction, nullptr, 4608);
     mGainReductionMeter->ShowScaleNumbers(true);
-    mGainReductionDriver = new cMeterWidgetDriverWrapper(mGainReductionMeter, kGainReductionMeterName);
-    // The gain reduction shows at once, both ways.
-    mGainReductionDriver->SetAttackAndDecayStep(0x7FFF, -32767);
     mCompressorOutputMeter->Init(-23040, 512);
     mCompressorOutputMeter->ShowScaleNumbers(true);
-    mOutputDriver = new cStereoReadyMeterDriverWrapper(mCompressorOutputMeter, kOutputMeterName);
+    if (Drives()) {
+        mSideChainOutputDriver = new cMeterWidgetDriverWrapper(mSideChainOutputMeter, "Comp Side Chain Output Meter");
+        mGainReductionDriver = new cMeterWidgetDriverWrapper(mGainReductionMeter, kGainReductionMeterName);
+        // The gain reduction shows at once, both ways.
+        mGainReductionDriver->SetAttackAndDecayStep(0x7FFF, -32767);
+        mOutputDriver = new cStereoReadyMeterDriverWrapper(mCompressorOutputMeter, kOutputMeterName);
+    }
 
     // The 16T knee switch and the standard one show the same parameter.
     connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, mCompKneeLEDSwitch, &cSwitchWidget::SetState);
@@ -562,7 +585,8 @@ void cCompressorForm::CreateParallelPath()
     mParallelSwitch->setFixedSize(cScreenScaling::Scaled(111), cScreenScaling::Scaled(30));
     Labelled(mCompParallelPathComponentPanel, "mParallelLabeledComponent", tr("Parallel Path"), mParallelSwitch, 60,
              10, 111, 55);
-    mParallelDriver = new cSwitchControlDriverWrapper(mParallelSwitch, "Comp Parallel Switch");
+    if (Drives())
+        mParallelDriver = new cSwitchControlDriverWrapper(mParallelSwitch, "Comp Parallel Switch");
     mParallelSwitch->setObjectName("mParallelSwitch");
     connect(mParallelSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::ParallelPathMode);
 
@@ -590,9 +614,11 @@ void cCompressorForm::CreateParallelPath()
         slot->setFixedSize(cScreenScaling::Scaled(68), cScreenScaling::Scaled(40));
         auto* field = new cValueWidget(font, QSize(cScreenScaling::Scaled(68), cScreenScaling::Scaled(40)),
                                        cValueWidgetBase::DISPLAY_STYLE_NORMAL, slot);
-        *f.wrapper = new cUserControlDriverWrapper(mGainFormat.get(), field, f.driver, &gFaderLookupToZeroDb,
-                                                   controllers);
-        field->ConnectToValueInterpreter((*f.wrapper)->GetValueInterpreter());
+        if (Drives()) {
+            *f.wrapper = new cUserControlDriverWrapper(mGainFormat.get(), field, f.driver, &gFaderLookupToZeroDb,
+                                                       controllers);
+            field->ConnectToValueInterpreter((*f.wrapper)->GetValueInterpreter());
+        }
         field->setObjectName(f.name);
         *f.field = field;
         // Without the parallel path the engine mixes all wet: the fields show
@@ -644,11 +670,13 @@ void cCompressorForm::Create16TPanel()
     m16TLevelStrip->hide();
     m16TReductionStrip = new cCompStripLEDWidgetDriver(m16TReductionLEDs, kReductionLEDs, kReductionStripTable, panel);
     m16TReductionStrip->hide();
-    m16TLevelStripDriver = new cMeterWidgetDriverWrapper(m16TLevelStrip, "Comp 16T Input Output Strip Meter");
-    m16TLevelStripDriver->SetAttackAndDecayStep(2048, -294);
-    m16TReductionStripDriver =
-        new cMeterWidgetDriverWrapper(m16TReductionStrip, "Comp 16T Gain Reduction Strip Meter");
-    m16TReductionStripDriver->SetAttackAndDecayStep(115, -1318);
+    if (Drives()) {
+        m16TLevelStripDriver = new cMeterWidgetDriverWrapper(m16TLevelStrip, "Comp 16T Input Output Strip Meter");
+        m16TLevelStripDriver->SetAttackAndDecayStep(2048, -294);
+        m16TReductionStripDriver =
+            new cMeterWidgetDriverWrapper(m16TReductionStrip, "Comp 16T Gain Reduction Strip Meter");
+        m16TReductionStripDriver->SetAttackAndDecayStep(115, -1318);
+    }
 
     m16TThresholdLEDs[0] = SkinLED(panel, images->Get16TGreenLED(), 233, 187);
     m16TThresholdLEDs[1] = SkinLED(panel, images->Get16TOrangeLED(), 259, 187);
@@ -660,7 +688,9 @@ void cCompressorForm::Create16TPanel()
     m16TOutLED = SkinLED(panel, images->Get16TRedLED(), 316, 54);
     m16TSourceSwitch = SkinSwitch(panel, images->Get16TSmallSwitch(), 334, 95, 48, 45);
     m16TSourceSwitch->setObjectName("m16TSourceSwitch");
-    connect(m16TSourceSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::Comp16TInputStateChanged);
+    // The source relinks the level strip's driver.
+    if (Drives())
+        connect(m16TSourceSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::Comp16TInputStateChanged);
 
     CreateKnobs(skin, "16T", {images->Get16TRedRotary(), images->Get16TBlueRotary(), images->Get16TGreenRotary()},
                 {QPoint(88, 192), QPoint(413, 192), QPoint(634, 192)});
@@ -668,7 +698,8 @@ void cCompressorForm::Create16TPanel()
     m16TKneeSwitch = SkinSwitch(panel, images->Get16TKneeSwitch(), 230, 246, 89, 64);
     connect(m16TKneeSwitch, &cSwitchWidget::StateChangedSignal, skin.mThresholdMeter,
             &cCompThresholdMeterWidget::SetKnee);
-    m16TKneeDriver = new cSwitchControlDriverWrapper(m16TKneeSwitch, "Comp 16T Knee Latching Switch");
+    if (Drives())
+        m16TKneeDriver = new cSwitchControlDriverWrapper(m16TKneeSwitch, "Comp 16T Knee Latching Switch");
     m16TKneeSwitch->setObjectName("m16TKneeSwitch");
 }
 
@@ -715,7 +746,8 @@ void cCompressorForm::CreateOptoPanel()
     // Input and output share the left window, the gain reduction has the right.
     QWidget* const windows[eNeedles] = {mOptoLeftWindow, mOptoLeftWindow, mOptoRightWindow};
     CreateNeedles(skin, "Opto", images->GetOptoVUImages(), windows, QPoint(10, 21), -38);
-    skin.mNeedleDrivers[eReductionNeedle]->ResetMeterBallistics();
+    if (Drives())
+        skin.mNeedleDrivers[eReductionNeedle]->ResetMeterBallistics();
 
     // Each legend, then its switch; the upright switches and the small buttons differ in their offsets.
     const struct {
@@ -749,7 +781,7 @@ void cCompressorForm::CreateOptoPanel()
                                              cScreenScaling::Scaled(10), cScreenScaling::Scaled(5),
                                              cScreenScaling::Scaled(10));
     for (int i = 0; i < eOptoSwitches; ++i)
-        if (switches[i].driver)
+        if (switches[i].driver && Drives())
             mOptoSwitches[i].mDriver = new cSwitchControlDriverWrapper(mOptoSwitches[i].mSwitch, switches[i].driver);
     // After the drivers, which name their widgets after themselves.
     for (int i = 0; i < eOptoSwitches; ++i)
@@ -801,8 +833,10 @@ void cCompressorForm::CreateKnobs(sSkinPanel& skin, const char* model,
         const QSize size = rotary->size();
         Place(rotary, places[i].x(), places[i].y(), size.width(), size.height());
         const QByteArray name = QByteArray("Comp ") + model + " " + knobs[i].role + " Rotary";
-        skin.mKnobDrivers[i] = new cUserControlDriverWrapper(knobs[i].format, rotary, name.constData(), knobs[i].lower,
-                                                             knobs[i].upper, false, controllers, knobs[i].type);
+        if (Drives())
+            skin.mKnobDrivers[i] = new cUserControlDriverWrapper(knobs[i].format, rotary, name.constData(),
+                                                                 knobs[i].lower, knobs[i].upper, false, controllers,
+                                                                 knobs[i].type);
         rotary->setObjectName(QString("m%1%2Rotary").arg(QString(model).remove(' ')).arg(knobs[i].role));
         skin.mKnobs[i] = rotary;
     }
@@ -819,7 +853,8 @@ void cCompressorForm::CreateThresholdLamps(sSkinPanel& skin, cLEDWidget* green, 
         connect(skin.mThresholdMeter, &cCompThresholdMeterWidget::OrangeLEDState, orange,
                 qOverload<bool>(&cLEDWidget::SetLED));
     connect(skin.mThresholdMeter, &cCompThresholdMeterWidget::RedLEDState, red, qOverload<bool>(&cLEDWidget::SetLED));
-    skin.mThresholdMeterDriver = new cMeterWidgetDriverWrapper(skin.mThresholdMeter, driver);
+    if (Drives())
+        skin.mThresholdMeterDriver = new cMeterWidgetDriverWrapper(skin.mThresholdMeter, driver);
 }
 
 void cCompressorForm::CreateNeedles(sSkinPanel& skin, const char* model, sVUMeterImages* frames,
@@ -832,6 +867,8 @@ void cCompressorForm::CreateNeedles(sSkinPanel& skin, const char* model, sVUMete
         skin.mNeedles[i] = Needle(windows[i], frames,
                                   reduction ? cVUMeterWidget::eVURawLevel : cVUMeterWidget::eVUOffsetLevel,
                                   place.x(), place.y());
+        if (!Drives())
+            continue;
         const QByteArray driver = QByteArray("Comp ") + model + " " + kRoles[i] + " Meter";
         skin.mNeedleDrivers[i] = new cMeterWidgetDriverWrapper(skin.mNeedles[i], driver.constData());
         if (reduction)
@@ -924,6 +961,8 @@ void cCompressorForm::CreateStaticAssignments()
 void cCompressorForm::ChannelShown(cChannel* channel)
 {
     using namespace CompressorFormLocal;
+    if (!Drives())
+        return;
     if (cHistogramManager* histories = cHistogramManager::Instance())
         histories->ConnectCompWidget(mHistogramMeter, mHistoryChannel, channel);
     mHistoryChannel = channel;
@@ -1027,7 +1066,7 @@ void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool ConnectedT
 
 void cCompressorForm::CompressorTypeChanged()
 {
-    const int type = mTypeWatcher->GetCompressorType();
+    const int type = mTypeWatcher ? mTypeWatcher->GetCompressorType() : 0;
     for (const sSkinPanel& skin : mSkins)
         skin.mFace->hide();
     for (QWidget* layer : {static_cast<QWidget*>(mSkinBackground), static_cast<QWidget*>(mCompPanel),

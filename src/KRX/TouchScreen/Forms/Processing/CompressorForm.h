@@ -57,6 +57,14 @@ public:
     explicit cCompressorForm(QWidget* parent);
     ~cCompressorForm() override;
 
+    // The page's widgets alone, styled, captioned and scaled as the page has
+    // them, without the value and meter drivers, the model watcher, the
+    // side-chain source popup or any link, following no channel: what the
+    // drivers and links cost is measured against it. The two graphs keep the
+    // objects their own set-up registers.
+    enum eBuild { eWholePage, eWidgetsOnly };
+    cCompressorForm(QWidget* parent, eBuild build);
+
     // The name of the model as the page's table gives it; empty when unknown.
     static QString CompressorTypeName(UBYTE type);
 
@@ -124,6 +132,8 @@ protected:
     void ChannelShown(cChannel* channel) override;
 
 private:
+    // False while only the widgets are built.
+    bool Drives() const { return mBuild == eWholePage; }
     void CreateUI();
     void CreateSideChainPanel();
     void CreateCompPanel();
@@ -154,6 +164,7 @@ private:
     // Releases the screen rotary from every knob of the page.
     void ReleaseRotaries();
 
+    const eBuild mBuild;
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
     // The channel whose gain-reduction history the page shows; forgotten
     // when a configuration change rebuilds the histories.

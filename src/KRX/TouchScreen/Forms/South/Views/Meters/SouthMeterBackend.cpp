@@ -32,6 +32,10 @@ cSouthMeterBackend::cSouthMeterBackend(cChannel* channel, int row, cSouthMeterDi
     mMeteredChannel = channel;
     if (channel && channel->IsStereo() && !channel->IsLeftHandSide() && channel->GetPairedChannel())
         mMeteredChannel = channel->GetPairedChannel();
+    if (mMeteredChannel)
+        connect(mMeteredChannel, &cChannel::isHiddenFXChanged, this, &cSouthMeterBackend::hiddenChanged);
+    if (view && !view->StripsHaveDrivers())
+        return;
     const int viewIndex = view ? view->GetViewIndex() : 0;
 
     // Level meters have no Qt parent: the back end deletes them itself.
@@ -55,7 +59,6 @@ cSouthMeterBackend::cSouthMeterBackend(cChannel* channel, int row, cSouthMeterDi
             mGateIn = new cQtSignalSlotSwitchDriver(DriverName("gateIn_view_%d_meter_%d", viewIndex, row).constData(),
                                                     cQtSignalSlotSwitchDriver::kDefaultReadSignalDivider, this);
         }
-        connect(mMeteredChannel, &cChannel::isHiddenFXChanged, this, &cSouthMeterBackend::hiddenChanged);
     }
     Link(0);
 }

@@ -36,7 +36,8 @@ public:
     static constexpr UWORD kCompInParameter = 4103;
     static constexpr UWORD kGateInParameter = 4101;
 
-    // A channel strip at the given row of the view's strip model.
+    // A channel strip at the given row of the view's strip model; without
+    // drivers or links when the view is built without them.
     cSouthMeterBackend(cChannel* channel, int row, cSouthMeterDisplay* view);
     // A gap; the back end owns the spacer.
     cSouthMeterBackend(cChannelSpacerObject* spacer, QObject* parent);

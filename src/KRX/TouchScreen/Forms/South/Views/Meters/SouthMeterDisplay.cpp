@@ -62,8 +62,15 @@ void DisposeWhenBuilderIdle(QList<cSouthMeterBackend*> strips)
 } // namespace SouthMeterDisplayLocal
 
 cSouthMeterDisplay::cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigData* Config, QWidget* parent)
+    : cSouthMeterDisplay(ViewIndex, Config, eWholeView, parent)
+{
+}
+
+cSouthMeterDisplay::cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigData* Config, eBuild build,
+                                       QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent),
-      cSouthConfigurable(Config ? Config : SouthMeterDisplayLocal::DefaultRecord()), mViewIndex(ViewIndex)
+      cSouthConfigurable(Config ? Config : SouthMeterDisplayLocal::DefaultRecord()), mViewIndex(ViewIndex),
+      mBuild(build)
 {
     mBuilding = true;
     RegisterSouthConfigQmlTypes();

@@ -33,6 +33,11 @@ public:
     static constexpr const char* kPage = "qrc:/South/Views/Meters/SouthMeterBank.qml";
 
     cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigData* Config, QWidget* parent = nullptr);
+    // The view and its page with every strip of its bank, but strips without
+    // meter and switch drivers and queuing no link: what the drivers and
+    // links cost is measured against it.
+    enum eBuild { eWholeView, eViewOnly };
+    cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigData* Config, eBuild build, QWidget* parent = nullptr);
     ~cSouthMeterDisplay() override;
 
     // A meter bank shows no channel processing.
@@ -54,6 +59,8 @@ public:
     void setInputMeterPoint(int point);
     void setMixMeterPoint(int point);
     bool IsBuilding() const { return mBuilding; }
+    // False for a view built without drivers: its strips make none.
+    bool StripsHaveDrivers() const { return mBuild == eWholeView; }
     // How wide the widest number of the page's meter scales is drawn: the
     // picture factory writes them in a point-sized font, so on a denser
     // screen they need more than the place the page gives the scale.
@@ -93,6 +100,7 @@ private:
     const cSouthMeterConfigData* MeterConfig() const;
 
     int mViewIndex;
+    const eBuild mBuild;
     cBuilderIdleWait* mRebuildWait = nullptr;
     std::function<void()> mScheduledBuild;
     int mInputMeterPoint = 0;
