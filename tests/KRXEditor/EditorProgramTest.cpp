@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <signal.h>
 
@@ -1306,8 +1307,9 @@ TEST_F(EditorProgramTest, InputOnesRoutingShowsItsBusesWithBarsAndADCAAndAGroupS
 
 // The setup hubs' milestone: the utility screen with its show panels, a show
 // stored and copied onto the USB folder, the copy renamed and the stored show
-// deleted with their files, and the mix rack's first mute group.
-TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndTheMixRackShowsAMuteGroup)
+// deleted with their files, the mix rack's first mute group, and every audio
+// and control setup page opened through its hub.
+TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheMixRackShowsAMuteGroupAndEverySetupPageOpens)
 {
     const QString drive = mSandbox->Path("tmp") + "/stick";
     QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
@@ -1392,6 +1394,31 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndT
     WaitFor([&] { return colours(screen = capture("MuteGroups"), grid) > 40; }, 10000);
     EXPECT_GT(colours(screen, grid), 40) << "the tiles";
     taken("hubs-picture-taken");
+
+    // Every audio and control setup page opens through its hub, the builder
+    // idle after each; the PAFL and mix-rack audio sync pages show their own.
+    const char* const tour[][2] = {
+        {"Audio/Audio_Sync", "cAudioSyncForm"},          {"Talkback/Assign", "cTalkbackAssignmentForm"},
+        {"Talkback/Settings", "cTalkbackSourceSelectForm"}, {"SigGen/Assign", "cSigGenAssignmentForm"},
+        {"Control/Strip_Assign", "cStripAssignmentsForm"}, {"Control/SoftKeys", "cSoftkeySetupForm"},
+        {"Control/Surface_Prefs", "cSurfacePreferencesForm"}, {"Control/Dimmer", "cBrightnessSetupForm"},
+        {"Audio/Audio_Sync", "cSurfaceAudioSyncForm"},   {"Audio/PAFL", "cPAFLForm"},
+        {"Utility/Calibration", "cCalibrateForm"},       {"Control/MIDI", "cMIDIForm"},
+    };
+    // Each stop may take the driver's whole step limit on a loaded machine.
+    const QRegularExpressionMatch last = WaitForLine(
+        driver, output, QRegularExpression("driver: toured Control/MIDI (\\S+)"), int(std::size(tour)) * 90000);
+    ASSERT_TRUE(last.hasMatch()) << output.toStdString();
+    QStringList toured;
+    for (QRegularExpressionMatchIterator it = QRegularExpression("driver: toured (\\S+ \\S+)").globalMatch(output);
+         it.hasNext();)
+        toured << it.next().captured(1);
+    QStringList expected;
+    for (const auto& stop : tour)
+        expected << QString("%1 %2").arg(stop[0], stop[1]);
+    EXPECT_EQ(toured, expected);
+    EXPECT_TRUE(output.contains("driver: sync Internal_(96kHz)")) << output.toStdString();
+    EXPECT_TRUE(output.contains("driver: pafl PAFL_Settings Mains_To_PAFL bus 1")) << output.toStdString();
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }

@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,12 +44,18 @@ protected:
         mLevelsAndMutes = std::make_unique<cProbeNetObject>("DCA Levels and Mutes", 0x200);
         for (UWORD method = 0x1000; method < 0x1200; ++method)
             mLevelsAndMutes->SetParameter(method, {0}, false);
+        // The clock objects the mix rack's audio sync page links to.
+        for (const char* name : {"Audio Clock Source", "Word Clock Out", "PLL Locked Source"}) {
+            mClockObjects.push_back(std::make_unique<cProbeNetObject>(name, 1));
+            mClockObjects.back()->SetParameter(0x1000, {0}, false);
+        }
     }
     void DestroyObjects() override
     {
         mHolderWidget.reset();
         mEventLogServer.reset();
         mLevelsAndMutes.reset();
+        mClockObjects.clear();
         cChannelModelTest::DestroyObjects();
     }
     template <class tHub> tHub* Hold(tHub* hub)
@@ -87,6 +94,7 @@ protected:
     std::unique_ptr<cFormHolder> mHolderWidget;
     std::unique_ptr<cProbeNetObject> mEventLogServer;
     std::unique_ptr<cProbeNetObject> mLevelsAndMutes;
+    std::vector<std::unique_ptr<cProbeNetObject>> mClockObjects;
 };
 
 struct sHubTab {
@@ -146,9 +154,9 @@ TEST_F(SetupHubsTest, TheMixRackHubMakesEachPageOnceAndRemembersTheTabOfEachMeta
     cSetupHubTabs* tabs = hub->GetTabs();
     CheckEveryTab(tabs, {{"Config", "Input Stereos", "cStereoConfigForm"},
                          {"Config", "User Profiles", "cUserProfilesForm - NULL"},
-                         {"Audio", "Audio Sync", "Audio Sync Placeholder"},
-                         {"Talkback", "Settings", "Settings Placeholder"},
-                         {"SigGen", "Assign", "Assign Placeholder"},
+                         {"Audio", "Audio Sync", "cAudioSyncForm"},
+                         {"Talkback", "Settings", "cTalkbackSourceSelectForm"},
+                         {"SigGen", "Assign", "cSigGenAssignmentForm"},
                          {"SigGen", "Settings", "cMixrackSigGenSettingsForm"},
                          {"IP Controller", "Simulator", "Simulator Placeholder"}});
     EXPECT_NE(qobject_cast<cMixrackSigGenSettingsForm*>(tabs->GetPage("SigGen Settings")), nullptr);
@@ -217,7 +225,9 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
 {
     auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr));
     cSetupHubTabs* tabs = hub->GetTabs();
-    CheckEveryTab(tabs, {{"Control", "Surface Prefs", "Surface Prefs Placeholder"},
+    // The test's surface has not reported its model, so the preferences page has no bank layout.
+    AllowError("Unhandled unit type");
+    CheckEveryTab(tabs, {{"Control", "Surface Prefs", "cSurfacePreferencesForm"},
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
                          {"Audio", "USB Audio", "USB Audio Placeholder"},
                          {"Config", "Network", ""},
@@ -333,7 +343,7 @@ TEST_F(SetupHubsTest, TheUtilityHubMakesAnEventLogPageOfItsOwnWhenGivenNone)
     CheckEveryTab(hub->GetTabs(), {{"Memory", "Library Manager", "cLibraryManagerForm"},
                                    {"Utility", "Diagnostics", "cEventLogForm"},
                                    {"Utility", "Firmware", "cFirmwareUpdateForm"},
-                                   {"Control", "MIDI", "MIDI Placeholder"}});
+                                   {"Control", "MIDI", "cMIDIForm"}});
 }
 
 } // namespace

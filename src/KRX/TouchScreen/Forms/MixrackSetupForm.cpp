@@ -6,6 +6,10 @@
 #include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/SigGenAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackSourceSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
@@ -28,6 +32,8 @@ cFormBase* MakeStereoConfigPage(cFormBase*) { return new cStereoConfigForm(nullp
 // The mix rack's network objects are not kept by the interface yet: the page
 // shows its offline notice.
 cFormBase* MakeMixRackNetworkPage(cFormBase*) { return new cNetworkFormParent(nullptr, nullptr, true, nullptr); }
+// The hub's talkback assignment page keeps its popups on its own layer.
+cFormBase* MakeTalkbackAssignPage(cFormBase*) { return new cTalkbackAssignmentForm(true, nullptr); }
 
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
@@ -37,9 +43,9 @@ const QList<sSetupHubPage> kPages = {
     {"Config", "Network", nullptr, &MakeMixRackNetworkPage},
     {"Config", "User Profiles", nullptr, &MakeSetupPage<cUserProfilesForm>},
     {"Config", "I/O Ports", nullptr, nullptr},
-    {"Audio", "Audio Sync", nullptr, nullptr},
-    {"Talkback", "Assign", "Talkback Assign", nullptr},
-    {"Talkback", "Settings", "Talkback Settings", nullptr},
+    {"Audio", "Audio Sync", nullptr, &MakeSetupPage<cAudioSyncForm>},
+    {"Talkback", "Assign", "Talkback Assign", &MakeTalkbackAssignPage},
+    {"Talkback", "Settings", "Talkback Settings", &MakeSetupPage<cTalkbackSourceSelectForm>},
     {kMuteGroups, "1", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "2", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "3", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
@@ -48,7 +54,7 @@ const QList<sSetupHubPage> kPages = {
     {kMuteGroups, "6", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "7", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "8", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
-    {"SigGen", "Assign", "SigGen Assign", nullptr},
+    {"SigGen", "Assign", "SigGen Assign", &MakeSetupPage<cSigGenAssignmentForm>},
     {"SigGen", "Settings", "SigGen Settings",
      &MakeSetupPage<cMixrackSigGenSettingsForm>},
     {"IP Controller", "Device Manager", nullptr, nullptr},

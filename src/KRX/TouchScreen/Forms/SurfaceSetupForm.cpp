@@ -4,7 +4,12 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -24,13 +29,13 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
-    {"Control", "Strip Assign", nullptr, nullptr},
+    {"Control", "Strip Assign", nullptr, &MakeSetupPage<cStripAssignmentsForm>},
     {"Control", "Name & Colour", nullptr, nullptr},
-    {"Control", "SoftKeys", nullptr, nullptr},
-    {"Control", "Surface Prefs", nullptr, nullptr},
-    {"Control", "Dimmer", nullptr, nullptr},
-    {"Audio", "PAFL", nullptr, nullptr},
-    {"Audio", "Audio Sync", nullptr, nullptr},
+    {"Control", "SoftKeys", nullptr, &MakeSetupPage<cSoftkeySetupForm>},
+    {"Control", "Surface Prefs", nullptr, &MakeSetupPage<cSurfacePreferencesForm>},
+    {"Control", "Dimmer", nullptr, &MakeSetupPage<cBrightnessSetupForm>},
+    {"Audio", "PAFL", nullptr, &MakeSetupPage<cPAFLForm>},
+    {"Audio", "Audio Sync", nullptr, &MakeSetupPage<cSurfaceAudioSyncForm>},
     {"Audio", "Metering Ballistics", nullptr,
      &MakeSetupPage<cMeteringBallisticsForm>},
     {"Audio", "USB Audio", nullptr, nullptr},
