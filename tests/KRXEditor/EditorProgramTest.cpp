@@ -1400,7 +1400,8 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     const char* const tour[][2] = {
         {"Audio/Audio_Sync", "cAudioSyncForm"},          {"Talkback/Assign", "cTalkbackAssignmentForm"},
         {"Talkback/Settings", "cTalkbackSourceSelectForm"}, {"SigGen/Assign", "cSigGenAssignmentForm"},
-        {"Control/Strip_Assign", "cStripAssignmentsForm"}, {"Control/SoftKeys", "cSoftkeySetupForm"},
+        {"Control/Strip_Assign", "cStripAssignmentsForm"}, {"Control/Name_&_Colour", "cNameAndColourForm"},
+        {"Control/SoftKeys", "cSoftkeySetupForm"},
         {"Control/Surface_Prefs", "cSurfacePreferencesForm"}, {"Control/Dimmer", "cBrightnessSetupForm"},
         {"Audio/Audio_Sync", "cSurfaceAudioSyncForm"},   {"Audio/PAFL", "cPAFLForm"},
         {"Utility/Calibration", "cCalibrateForm"},       {"Control/MIDI", "cMIDIForm"},

@@ -228,6 +228,7 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
     // The test's surface has not reported its model, so the preferences page has no bank layout.
     AllowError("Unhandled unit type");
     CheckEveryTab(tabs, {{"Control", "Surface Prefs", "cSurfacePreferencesForm"},
+                         {"Control", "Name & Colour", "cNameAndColourForm"},
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
                          {"Audio", "USB Audio", "USB Audio Placeholder"},
                          {"Config", "Network", ""},

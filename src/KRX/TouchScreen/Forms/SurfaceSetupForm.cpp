@@ -7,6 +7,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/NameAndColourForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
@@ -30,7 +31,7 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
     {"Control", "Strip Assign", nullptr, &MakeSetupPage<cStripAssignmentsForm>},
-    {"Control", "Name & Colour", nullptr, nullptr},
+    {"Control", "Name & Colour", nullptr, &MakeSetupPage<cNameAndColourForm>},
     {"Control", "SoftKeys", nullptr, &MakeSetupPage<cSoftkeySetupForm>},
     {"Control", "Surface Prefs", nullptr, &MakeSetupPage<cSurfacePreferencesForm>},
     {"Control", "Dimmer", nullptr, &MakeSetupPage<cBrightnessSetupForm>},
