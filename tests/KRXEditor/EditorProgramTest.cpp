@@ -1404,6 +1404,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
         {"Control/SoftKeys", "cSoftkeySetupForm"},
         {"Control/Surface_Prefs", "cSurfacePreferencesForm"}, {"Control/Dimmer", "cBrightnessSetupForm"},
         {"Audio/Audio_Sync", "cSurfaceAudioSyncForm"},   {"Audio/PAFL", "cPAFLForm"},
+        {"Audio/USB_Audio", "cUSBAudioManagerForm"},
         {"Utility/Calibration", "cCalibrateForm"},       {"Control/MIDI", "cMIDIForm"},
     };
     // Each stop may take the driver's whole step limit on a loaded machine.
@@ -1419,6 +1420,8 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
         expected << QString("%1 %2").arg(stop[0], stop[1]);
     EXPECT_EQ(toured, expected);
     EXPECT_TRUE(output.contains("driver: sync Internal_(96kHz)")) << output.toStdString();
+    // The editor's surface has no USB drive driver that reports: the page stays unplugged.
+    EXPECT_TRUE(output.contains("driver: usb USB_-_Unplugged")) << output.toStdString();
     EXPECT_TRUE(output.contains("driver: pafl PAFL_Settings Mains_To_PAFL bus 1")) << output.toStdString();
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();

@@ -230,7 +230,7 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
     CheckEveryTab(tabs, {{"Control", "Surface Prefs", "cSurfacePreferencesForm"},
                          {"Control", "Name & Colour", "cNameAndColourForm"},
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
-                         {"Audio", "USB Audio", "USB Audio Placeholder"},
+                         {"Audio", "USB Audio", "cUSBAudioManagerForm"},
                          {"Config", "Network", ""},
                          {"IP Controller", "Advanced", "Advanced Placeholder"}});
     EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);

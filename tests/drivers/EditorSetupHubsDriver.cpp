@@ -26,6 +26,7 @@
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
@@ -93,6 +94,7 @@ const sHubsTourStop kHubsTour[] = {
     {TFT_SWITCH_SETUP_SURFACE, "Control", "SoftKeys"},
     {TFT_SWITCH_SETUP_SURFACE, "Control", "Surface Prefs"}, {TFT_SWITCH_SETUP_SURFACE, "Control", "Dimmer"},
     {TFT_SWITCH_SETUP_SURFACE, "Audio", "Audio Sync"},      {TFT_SWITCH_SETUP_SURFACE, "Audio", "PAFL"},
+    {TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio"},
     {TFT_SWITCH_SETUP_UTILITY, "Utility", "Calibration"},   {TFT_SWITCH_SETUP_UTILITY, "Control", "MIDI"},
 };
 
@@ -324,6 +326,8 @@ int main(int argc, char** argv)
                             .arg(pafl->GetUi().mSettingsPanel->GetTitle().replace(' ', '_'),
                                  pafl->GetUi().mMainsToPAFLPanel->GetTitle().replace(' ', '_'))
                             .arg(pafl->GetPAFLNumber() + 1));
+                if (auto* usb = qobject_cast<cUSBAudioManagerForm*>(page))
+                    Say(QString("usb %1").arg(usb->GetUSBStatusText().replace(' ', '_')));
                 if (auto* sync = qobject_cast<cAudioSyncForm*>(page))
                     Say(QString("sync %1").arg(sync->GetClockSourceList()->GetSelectedItemText().replace(' ', '_')));
                 if (++stop < std::size(kHubsTour)) {

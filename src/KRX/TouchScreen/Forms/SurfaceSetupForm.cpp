@@ -6,6 +6,7 @@
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/NameAndColourForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
@@ -39,7 +40,7 @@ const QList<sSetupHubPage> kPages = {
     {"Audio", "Audio Sync", nullptr, &MakeSetupPage<cSurfaceAudioSyncForm>},
     {"Audio", "Metering Ballistics", nullptr,
      &MakeSetupPage<cMeteringBallisticsForm>},
-    {"Audio", "USB Audio", nullptr, nullptr},
+    {"Audio", "USB Audio", nullptr, &MakeSetupPage<cUSBAudioManagerForm>},
     {"Config", "Network", nullptr, &MakeSurfaceNetworkPage},
     // The VGA page links to the surface's "External Screen Settings", which
     // the editor's surface does not make yet: a placeholder until it does.

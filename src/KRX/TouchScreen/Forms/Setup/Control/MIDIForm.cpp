@@ -12,6 +12,7 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
