@@ -1398,13 +1398,14 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     // Every audio and control setup page opens through its hub, the builder
     // idle after each; the PAFL and mix-rack audio sync pages show their own.
     const char* const tour[][2] = {
+        {"Config/I/O_Ports", "cOptionCardParentForm"},
         {"Audio/Audio_Sync", "cAudioSyncForm"},          {"Talkback/Assign", "cTalkbackAssignmentForm"},
         {"Talkback/Settings", "cTalkbackSourceSelectForm"}, {"SigGen/Assign", "cSigGenAssignmentForm"},
         {"Control/Strip_Assign", "cStripAssignmentsForm"}, {"Control/Name_&_Colour", "cNameAndColourForm"},
         {"Control/SoftKeys", "cSoftkeySetupForm"},
         {"Control/Surface_Prefs", "cSurfacePreferencesForm"}, {"Control/Dimmer", "cBrightnessSetupForm"},
         {"Audio/Audio_Sync", "cSurfaceAudioSyncForm"},   {"Audio/PAFL", "cPAFLForm"},
-        {"Audio/USB_Audio", "cUSBAudioManagerForm"},
+        {"Audio/USB_Audio", "cUSBAudioManagerForm"},     {"Config/I/O_Ports", "cOptionCardParentForm"},
         {"Utility/Calibration", "cCalibrateForm"},       {"Control/MIDI", "cMIDIForm"},
     };
     // Each stop may take the driver's whole step limit on a loaded machine.

@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -158,8 +159,11 @@ TEST_F(SetupHubsTest, TheMixRackHubMakesEachPageOnceAndRemembersTheTabOfEachMeta
                          {"Talkback", "Settings", "cTalkbackSourceSelectForm"},
                          {"SigGen", "Assign", "cSigGenAssignmentForm"},
                          {"SigGen", "Settings", "cMixrackSigGenSettingsForm"},
+                         {"Config", "I/O Ports", "cOptionCardParentForm"},
                          {"IP Controller", "Simulator", "Simulator Placeholder"}});
     EXPECT_NE(qobject_cast<cMixrackSigGenSettingsForm*>(tabs->GetPage("SigGen Settings")), nullptr);
+    // The mix rack's three ports.
+    EXPECT_EQ(qobject_cast<cOptionCardParentForm*>(tabs->GetPage("I/O Ports"))->GetPortPages().size(), 3);
     // The two "Settings" tabs are two pages.
     EXPECT_NE(tabs->GetPage("SigGen Settings"), tabs->GetPage("Talkback Settings"));
     // The last tab used under "Config" comes back with it.
@@ -232,10 +236,13 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
                          {"Audio", "USB Audio", "cUSBAudioManagerForm"},
                          {"Config", "Network", ""},
+                         {"Config", "I/O Ports", "cOptionCardParentForm"},
                          {"IP Controller", "Advanced", "Advanced Placeholder"}});
     EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);
     EXPECT_NE(qobject_cast<cNetworkFormParent*>(tabs->GetPage("Network")), nullptr);
     EXPECT_EQ(tabs->GetPage("Network")->GetHelpTag(), "SurfaceNetwork");
+    // The surface's two ports.
+    EXPECT_EQ(qobject_cast<cOptionCardParentForm*>(tabs->GetPage("I/O Ports"))->GetPortPages().size(), 2);
     EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
 }
 

@@ -88,13 +88,14 @@ struct sHubsTourStop {
     const char* mTab;
 };
 const sHubsTourStop kHubsTour[] = {
+    {TFT_SWITCH_SETUP_MIXRACK, "Config", "I/O Ports"},
     {TFT_SWITCH_SETUP_MIXRACK, "Audio", "Audio Sync"},      {TFT_SWITCH_SETUP_MIXRACK, "Talkback", "Assign"},
     {TFT_SWITCH_SETUP_MIXRACK, "Talkback", "Settings"},     {TFT_SWITCH_SETUP_MIXRACK, "SigGen", "Assign"},
     {TFT_SWITCH_SETUP_SURFACE, "Control", "Strip Assign"},  {TFT_SWITCH_SETUP_SURFACE, "Control", "Name & Colour"},
     {TFT_SWITCH_SETUP_SURFACE, "Control", "SoftKeys"},
     {TFT_SWITCH_SETUP_SURFACE, "Control", "Surface Prefs"}, {TFT_SWITCH_SETUP_SURFACE, "Control", "Dimmer"},
     {TFT_SWITCH_SETUP_SURFACE, "Audio", "Audio Sync"},      {TFT_SWITCH_SETUP_SURFACE, "Audio", "PAFL"},
-    {TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio"},
+    {TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio"},       {TFT_SWITCH_SETUP_SURFACE, "Config", "I/O Ports"},
     {TFT_SWITCH_SETUP_UTILITY, "Utility", "Calibration"},   {TFT_SWITCH_SETUP_UTILITY, "Control", "MIDI"},
 };
 

@@ -7,6 +7,7 @@
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SigGenAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackSourceSelectForm.h"
@@ -34,6 +35,8 @@ cFormBase* MakeStereoConfigPage(cFormBase*) { return new cStereoConfigForm(nullp
 cFormBase* MakeMixRackNetworkPage(cFormBase*) { return new cNetworkFormParent(nullptr, nullptr, true, nullptr); }
 // The hub's talkback assignment page keeps its popups on its own layer.
 cFormBase* MakeTalkbackAssignPage(cFormBase*) { return new cTalkbackAssignmentForm(true, nullptr); }
+// The option cards of the mix rack's three I/O ports.
+cFormBase* MakeRackIOPortsPage(cFormBase*) { return new cOptionCardParentForm(false, nullptr); }
 
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
@@ -42,7 +45,7 @@ const QList<sSetupHubPage> kPages = {
     {"Config", "Input Stereos", nullptr, &MakeStereoConfigPage},
     {"Config", "Network", nullptr, &MakeMixRackNetworkPage},
     {"Config", "User Profiles", nullptr, &MakeSetupPage<cUserProfilesForm>},
-    {"Config", "I/O Ports", nullptr, nullptr},
+    {"Config", "I/O Ports", nullptr, &MakeRackIOPortsPage},
     {"Audio", "Audio Sync", nullptr, &MakeSetupPage<cAudioSyncForm>},
     {"Talkback", "Assign", "Talkback Assign", &MakeTalkbackAssignPage},
     {"Talkback", "Settings", "Talkback Settings", &MakeSetupPage<cTalkbackSourceSelectForm>},

@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
@@ -26,6 +27,8 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
     page->SetHelpTag("SurfaceNetwork");
     return page;
 }
+// The option cards of the surface's two I/O ports.
+cFormBase* MakeSurfaceIOPortsPage(cFormBase*) { return new cOptionCardParentForm(true, nullptr); }
 
 
 // Labels are translated in the hub's context as tab labels. Tabs without a
@@ -45,7 +48,7 @@ const QList<sSetupHubPage> kPages = {
     // The VGA page links to the surface's "External Screen Settings", which
     // the editor's surface does not make yet: a placeholder until it does.
     {"Config", "VGA", nullptr, nullptr},
-    {"Config", "I/O Ports", nullptr, nullptr},
+    {"Config", "I/O Ports", nullptr, &MakeSurfaceIOPortsPage},
     {"IP Controller", "Device Manager", nullptr, nullptr},
     {"IP Controller", "Quick Setup", nullptr, nullptr},
     {"IP Controller", "Advanced", nullptr, nullptr},

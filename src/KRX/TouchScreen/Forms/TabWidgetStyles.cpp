@@ -17,6 +17,7 @@ struct sTabStyleStore
     std::unique_ptr<sTabWidgetStyle> mMainFixedWidth;
     std::unique_ptr<sTabWidgetStyle> mTopEdge;
     std::unique_ptr<sTabWidgetStyle> mTopEdgeShort;
+    std::unique_ptr<sTabWidgetStyle> mMain;
     std::unique_ptr<sTabWidgetStyle> mGangingTitle;
     std::unique_ptr<sTabWidgetStyle> mGangingLeftEdge;
 };
@@ -81,6 +82,14 @@ const sTabWidgetStyle* cTabWidgetStyles::top_edge_tab_widget_style()
     if (!style)
         style = MakeTabStyle("TOP_EDGE", 0, 6, 0, 0, sTabWidgetStyle::HORIZONTAL,
                              "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
+    return style.get();
+}
+
+const sTabWidgetStyle* cTabWidgetStyles::main_tab_widget_style()
+{
+    auto& style = TabStyleStore().mMain;
+    if (!style)
+        style = MakeTabStyle("MAIN", 0, 6, 0, 1, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_TRANSPARENT_BLUE_BORDER", 0);
     return style.get();
 }
 
