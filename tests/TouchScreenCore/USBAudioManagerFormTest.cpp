@@ -3,6 +3,7 @@
 // selection reports (a touch at once, other changes after 500 ms of quiet,
 // the back end's own never echoed), the skip rule and the Format question.
 #include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -265,6 +266,10 @@ TEST_F(USBAudioManagerFormTest, FormatAsksFirstAndCancelDoesNothing)
     mPage->ActionPopupResult(question, MESSAGE_RESULT_POSITIVE_ACTION);
     Pump();
     EXPECT_EQ(mManager->DataReceivedWithMethod(cObject::kFormatParameter).size(), 1u);
+    // Without the Utility permission the button is blocked.
+    EXPECT_FALSE(mPage->GetFormatBlock()->IsBlocking());
+    mPermissions.Refuse(eUP_Utility);
+    EXPECT_TRUE(mPage->GetFormatBlock()->IsBlocking());
 }
 
 } // namespace

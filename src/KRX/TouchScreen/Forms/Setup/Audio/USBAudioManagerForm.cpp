@@ -11,6 +11,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/GUIMeteringUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/KRXSlider.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -192,6 +193,8 @@ void cUSBAudioManagerForm::CreateUI()
     ui.mFormatButton->SetFonts(USBTextStyle(), USBTextStyle());
     ui.mFormatButton->SetLabelText(tr("Format"));
     ui.mFormatButton->setEnabled(false);
+    // Formatting wipes the key: only a user with the Utility permission may.
+    mFormatBlock = new cPermissionBlockingWidget(ui.mFormatButton, this, eUP_Utility);
     for (cTextDisplay* label : {ui.mFormattingLabel, ui.mFormatPercentLabel}) {
         label->SetFontStyle(USBTextStyle());
         label->SetAlignment(Qt::AlignCenter);

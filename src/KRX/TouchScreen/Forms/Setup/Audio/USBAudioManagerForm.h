@@ -23,6 +23,7 @@ class cListboxControlDriverWrapper;
 class cListSelectionWidget;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
+class cPermissionBlockingWidget;
 class cProgressBar;
 class cSocketWidget;
 class cStyledPanel;
@@ -106,6 +107,7 @@ public:
     cKRXListboxWidget* GetRecListBox() const { return mRecListBox; }
     cTabGroup* GetFolderTabGroup() const { return mFolderTabGroup; }
     cPopupMessage* GetFormatPopup() const { return mFormatPopup; }
+    cPermissionBlockingWidget* GetFormatBlock() const { return mFormatBlock; }
     QTimer* GetSelectionTimer() { return &mSelectionTimer; }
     QTimer* GetPausedLabelTimer() { return &mPausedLabelTimer; }
     QTimer* GetArmedLabelTimer() { return &mArmedLabelTimer; }
@@ -227,6 +229,7 @@ private:
     cListboxControlDriverWrapper* mRecListDriver = nullptr;
     cListboxControlDriverWrapper* mPlayModeDriver = nullptr;
     cPopupMessage* mFormatPopup = nullptr;
+    cPermissionBlockingWidget* mFormatBlock = nullptr;
     cMeterWidgetDriverWrapper* mRecordLeftMeterDriver = nullptr;
     cMeterWidgetDriverWrapper* mRecordRightMeterDriver = nullptr;
     QString mRecordingFile;
