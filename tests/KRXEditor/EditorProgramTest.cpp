@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <signal.h>
 
@@ -1349,8 +1350,9 @@ TEST_F(EditorProgramTest, InputOnesRoutingShowsItsBusesWithBarsAndADCAAndAGroupS
 
 // The setup hubs' milestone: the utility screen with its show panels, a show
 // stored and copied onto the USB folder, the copy renamed and the stored show
-// deleted with their files, and the mix rack's first mute group.
-TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndTheMixRackShowsAMuteGroup)
+// deleted with their files, the mix rack's first mute group, and every audio
+// and control setup page opened through its hub.
+TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheMixRackShowsAMuteGroupAndEverySetupPageOpens)
 {
     const QString drive = mSandbox->Path("tmp") + "/stick";
     QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
@@ -1435,6 +1437,36 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowAndT
     WaitFor([&] { return colours(screen = capture("MuteGroups"), grid) > 40; }, 10000);
     EXPECT_GT(colours(screen, grid), 40) << "the tiles";
     taken("hubs-picture-taken");
+
+    // Every audio and control setup page opens through its hub, the builder
+    // idle after each; the PAFL and mix-rack audio sync pages show their own.
+    const char* const tour[][2] = {
+        {"Config/I/O_Ports", "cOptionCardParentForm"},
+        {"Audio/Audio_Sync", "cAudioSyncForm"},          {"Talkback/Assign", "cTalkbackAssignmentForm"},
+        {"Talkback/Settings", "cTalkbackSourceSelectForm"}, {"SigGen/Assign", "cSigGenAssignmentForm"},
+        {"Control/Strip_Assign", "cStripAssignmentsForm"}, {"Control/Name_&_Colour", "cNameAndColourForm"},
+        {"Control/SoftKeys", "cSoftkeySetupForm"},
+        {"Control/Surface_Prefs", "cSurfacePreferencesForm"}, {"Control/Dimmer", "cBrightnessSetupForm"},
+        {"Audio/Audio_Sync", "cSurfaceAudioSyncForm"},   {"Audio/PAFL", "cPAFLForm"},
+        {"Audio/USB_Audio", "cUSBAudioManagerForm"},     {"Config/I/O_Ports", "cOptionCardParentForm"},
+        {"Utility/Calibration", "cCalibrateForm"},       {"Control/MIDI", "cMIDIForm"},
+    };
+    // Each stop may take the driver's whole step limit on a loaded machine.
+    const QRegularExpressionMatch last = WaitForLine(
+        driver, output, QRegularExpression("driver: toured Control/MIDI (\\S+)"), int(std::size(tour)) * 90000);
+    ASSERT_TRUE(last.hasMatch()) << output.toStdString();
+    QStringList toured;
+    for (QRegularExpressionMatchIterator it = QRegularExpression("driver: toured (\\S+ \\S+)").globalMatch(output);
+         it.hasNext();)
+        toured << it.next().captured(1);
+    QStringList expected;
+    for (const auto& stop : tour)
+        expected << QString("%1 %2").arg(stop[0], stop[1]);
+    EXPECT_EQ(toured, expected);
+    EXPECT_TRUE(output.contains("driver: sync Internal_(96kHz)")) << output.toStdString();
+    // The editor's surface has no USB drive driver that reports: the page stays unplugged.
+    EXPECT_TRUE(output.contains("driver: usb USB_-_Unplugged")) << output.toStdString();
+    EXPECT_TRUE(output.contains("driver: pafl PAFL_Settings Mains_To_PAFL bus 1")) << output.toStdString();
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }
@@ -1601,6 +1633,12 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     ASSERT_TRUE(first.hasMatch()) << output.toStdString();
     ASSERT_EQ(first.captured(1), "1");
     QRegularExpressionMatch last = first;
+    // The setup hubs make each page the first time its tab is shown, and a
+    // tour presses the tabs in the order it finds them, so the first tours
+    // may still meet a page for the first time; from the third on each tour
+    // is the same (the driver starts every hub on its first tab), and it is
+    // the one the last is held to.
+    QRegularExpressionMatch settled = first;
     while (last.captured(1) != "10") {
         const QRegularExpressionMatch next = WaitForLine(
             driver, output, QRegularExpression(QString("driver: tour %1 rss \\d+ widgets [^\\n]*")
@@ -1608,6 +1646,8 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
             3 * kStartLimitMs);
         ASSERT_TRUE(next.hasMatch()) << output.toStdString();
         last = tourLine.match(next.captured(0));
+        if (last.captured(1) == "3")
+            settled = last;
     }
     const double firstRss = first.captured(2).toDouble();
     const double lastRss = last.captured(2).toDouble();
@@ -1621,11 +1661,11 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     // loaded, so a tour may find a few more or fewer than another.
     EXPECT_GE(last.captured(4).toInt(), first.captured(4).toInt() * 9 / 10) << "tabs pressed in the first and last tour";
     EXPECT_GE(first.captured(4).toInt(), 100) << "tabs pressed in the first tour";
-    EXPECT_EQ(last.captured(5), first.captured(5)) << "forms shown in the first and last tour";
+    EXPECT_EQ(last.captured(5), settled.captured(5)) << "forms shown in the third and last tour";
     EXPECT_GE(first.captured(6).toInt(), 10) << "pages whose help was shown";
     EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
-    EXPECT_LE(last.captured(3).toInt(), first.captured(3).toInt() + 20) << "widgets after the first and last tour";
+    EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the third and last tour";
     EXPECT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }

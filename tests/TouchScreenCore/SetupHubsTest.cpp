@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,12 +45,18 @@ protected:
         mLevelsAndMutes = std::make_unique<cProbeNetObject>("DCA Levels and Mutes", 0x200);
         for (UWORD method = 0x1000; method < 0x1200; ++method)
             mLevelsAndMutes->SetParameter(method, {0}, false);
+        // The clock objects the mix rack's audio sync page links to.
+        for (const char* name : {"Audio Clock Source", "Word Clock Out", "PLL Locked Source"}) {
+            mClockObjects.push_back(std::make_unique<cProbeNetObject>(name, 1));
+            mClockObjects.back()->SetParameter(0x1000, {0}, false);
+        }
     }
     void DestroyObjects() override
     {
         mHolderWidget.reset();
         mEventLogServer.reset();
         mLevelsAndMutes.reset();
+        mClockObjects.clear();
         cChannelModelTest::DestroyObjects();
     }
     template <class tHub> tHub* Hold(tHub* hub)
@@ -87,6 +95,7 @@ protected:
     std::unique_ptr<cFormHolder> mHolderWidget;
     std::unique_ptr<cProbeNetObject> mEventLogServer;
     std::unique_ptr<cProbeNetObject> mLevelsAndMutes;
+    std::vector<std::unique_ptr<cProbeNetObject>> mClockObjects;
 };
 
 struct sHubTab {
@@ -146,12 +155,15 @@ TEST_F(SetupHubsTest, TheMixRackHubMakesEachPageOnceAndRemembersTheTabOfEachMeta
     cSetupHubTabs* tabs = hub->GetTabs();
     CheckEveryTab(tabs, {{"Config", "Input Stereos", "cStereoConfigForm"},
                          {"Config", "User Profiles", "cUserProfilesForm - NULL"},
-                         {"Audio", "Audio Sync", "Audio Sync Placeholder"},
-                         {"Talkback", "Settings", "Settings Placeholder"},
-                         {"SigGen", "Assign", "Assign Placeholder"},
+                         {"Audio", "Audio Sync", "cAudioSyncForm"},
+                         {"Talkback", "Settings", "cTalkbackSourceSelectForm"},
+                         {"SigGen", "Assign", "cSigGenAssignmentForm"},
                          {"SigGen", "Settings", "cMixrackSigGenSettingsForm"},
+                         {"Config", "I/O Ports", "cOptionCardParentForm"},
                          {"IP Controller", "Simulator", "cIPCtlrSimulatorForm"}});
     EXPECT_NE(qobject_cast<cMixrackSigGenSettingsForm*>(tabs->GetPage("SigGen Settings")), nullptr);
+    // The mix rack's three ports.
+    EXPECT_EQ(qobject_cast<cOptionCardParentForm*>(tabs->GetPage("I/O Ports"))->GetPortPages().size(), 3);
     // The two "Settings" tabs are two pages.
     EXPECT_NE(tabs->GetPage("SigGen Settings"), tabs->GetPage("Talkback Settings"));
     // The last tab used under "Config" comes back with it.
@@ -217,14 +229,20 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
 {
     auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr));
     cSetupHubTabs* tabs = hub->GetTabs();
-    CheckEveryTab(tabs, {{"Control", "Surface Prefs", "Surface Prefs Placeholder"},
+    // The test's surface has not reported its model, so the preferences page has no bank layout.
+    AllowError("Unhandled unit type");
+    CheckEveryTab(tabs, {{"Control", "Surface Prefs", "cSurfacePreferencesForm"},
+                         {"Control", "Name & Colour", "cNameAndColourForm"},
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
-                         {"Audio", "USB Audio", "USB Audio Placeholder"},
+                         {"Audio", "USB Audio", "cUSBAudioManagerForm"},
                          {"Config", "Network", ""},
+                         {"Config", "I/O Ports", "cOptionCardParentForm"},
                          {"IP Controller", "Advanced", "cIPCtlrCustomiseForm"}});
     EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);
     EXPECT_NE(qobject_cast<cNetworkFormParent*>(tabs->GetPage("Network")), nullptr);
     EXPECT_EQ(tabs->GetPage("Network")->GetHelpTag(), "SurfaceNetwork");
+    // The surface's two ports.
+    EXPECT_EQ(qobject_cast<cOptionCardParentForm*>(tabs->GetPage("I/O Ports"))->GetPortPages().size(), 2);
     EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
 }
 
@@ -333,7 +351,7 @@ TEST_F(SetupHubsTest, TheUtilityHubMakesAnEventLogPageOfItsOwnWhenGivenNone)
     CheckEveryTab(hub->GetTabs(), {{"Memory", "Library Manager", "cLibraryManagerForm"},
                                    {"Utility", "Diagnostics", "cEventLogForm"},
                                    {"Utility", "Firmware", "cFirmwareUpdateForm"},
-                                   {"Control", "MIDI", "MIDI Placeholder"}});
+                                   {"Control", "MIDI", "cMIDIForm"}});
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 // resumed playback on a newly selected track.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/TouchScreen/Core/USBAudioTouchScreenNetObject.h"
-#include "KRX/TouchScreen/Forms/USBAudioManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
+#include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
+#include "KeyboardTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -39,12 +43,15 @@ tBytes Armed(ULONG samples, ULONG rate, const std::string& title)
     return out;
 }
 
-class USBAudioTest : public cQZNetTest
+// The page draws with the touch screen's fonts and pictures.
+class USBAudioTest : public cKeyboardTestOn<cQZNetTest>
 {
 protected:
     void SetUp() override
     {
-        cQZNetTest::SetUp();
+        cKeyboardTestOn<cQZNetTest>::SetUp();
+        if (IsSkipped())
+            return;
         cSurfaceDiscovery::Instance()->Connect("", nullptr);
         mManager = std::make_unique<cProbeNetObject>("Surface USB Audio Manager", cObject::kNumberOfParameters);
         // What the manager gives a new subscriber; its lists are its own business.
@@ -89,6 +96,8 @@ protected:
     }
 
     std::unique_ptr<cProbeNetObject> mManager;
+    const Ui_cUSBAudioManagerForm& Ui() const { return mForm->GetUi(); }
+
     std::unique_ptr<cUSBAudioManagerForm> mForm;
     cObject* mObject = nullptr;
     std::vector<UWORD> mElapsed, mRemaining;
@@ -143,8 +152,8 @@ TEST_F(USBAudioTest, SeekingScalesTheTrackLengthAndClamps)
 TEST_F(USBAudioTest, ReportsBecomeThePagesValues)
 {
     Report(cObject::kTrackSetParameter, TrackSet(96000 * 75, 96000, 44100, 16, eRecordFolder, 0x0102));
-    EXPECT_EQ(mForm->Text("TotalTime"), "1:15");
-    EXPECT_EQ(mForm->Text("SampleRate"), "44100 Hz / 16 bit");
+    EXPECT_EQ(Ui().mTimeRemainingText->GetText(), "00:01:15");
+    EXPECT_EQ(Ui().mSampleRateAndBitDepthText->GetText(), "16bit / 44.1 kHz");
     EXPECT_EQ(mObject->GetSelectedTrack(), 0x0102);
 
     // Within one second only the position moves.
@@ -155,8 +164,8 @@ TEST_F(USBAudioTest, ReportsBecomeThePagesValues)
     EXPECT_FLOAT_EQ(mPositions[2], 4.0f / 75.0f);
 
     Report(cObject::kArmedParameter, Armed(48000 * 600, 48000, "Take 1"));
-    EXPECT_EQ(mForm->Text("TrackTitle"), "Take 1");
-    EXPECT_EQ(mForm->Text("SampleRate"), "48000 Hz / 24 bit");
+    EXPECT_EQ(Ui().mFileNameText->GetText(), "Take 1");
+    EXPECT_EQ(Ui().mSampleRateAndBitDepthText->GetText(), "24bit / 48 kHz");
     mElapsed.clear();
     Report(cObject::kRecordPositionParameter, Long(48000 * 10));
     Report(cObject::kRecordPositionParameter, Long(48000 * 10 + 5));
@@ -169,8 +178,8 @@ TEST_F(USBAudioTest, ReportsBecomeThePagesValues)
     Report(cObject::kDiskFullParameter, {});
     EXPECT_EQ(mForm->PlayList(), QStringList{"A.wav"});
     EXPECT_EQ(mForm->RecordList(), QStringList{"B"});
-    EXPECT_EQ(mForm->Text("FormatPercent"), "40%");
-    EXPECT_EQ(mForm->Text("DiskFull"), "Disk Full");
+    EXPECT_EQ(Ui().mFormatPercentLabel->GetText(), "40 %");
+    EXPECT_EQ(mForm->GetUSBStatusText(), "Disk is full! Cannot record.");
 }
 
 TEST_F(USBAudioTest, DamagedReportsAreRefusedAndARateOfZeroKeepsTheLast)
@@ -184,7 +193,7 @@ TEST_F(USBAudioTest, DamagedReportsAreRefusedAndARateOfZeroKeepsTheLast)
 
     ExpectError("sample rate 0");
     Report(cObject::kTrackSetParameter, TrackSet(96000 * 20, 0, 0, 24, ePlayFolder, 3));
-    EXPECT_EQ(mForm->Text("TotalTime"), "0:20");
+    EXPECT_EQ(Ui().mTimeRemainingText->GetText(), "00:00:20");
     Report(cObject::kPlaybackPositionParameter, Long(96000 * 5));
     EXPECT_EQ(mElapsed, std::vector<UWORD>{5});
 
@@ -216,10 +225,10 @@ TEST_F(USBAudioTest, ANewSelectionWhilePlayingResumesOnTheNewTrack)
     EXPECT_TRUE(mObject->IsResumePlayback());
     State(eUSBAudioStopped);
     EXPECT_EQ(Sent(cObject::kSetupTrackParameter), (std::vector<tBytes>{{eRecordFolder, 0, 6}}));
-    EXPECT_EQ(mForm->CurrentView(), "Stopped");
-    EXPECT_FALSE(mForm->ViewFlag());
+    EXPECT_EQ(mForm->GetUSBStatusText(), "Stopped");
+    EXPECT_FALSE(mForm->GetPlayListBox()->isEnabled()) << "the lists held while the new track is set up";
     State(eUSBAudioNoPlaybackFile);
-    EXPECT_FALSE(mForm->ViewFlag()) << "the selection stays while resuming";
+    EXPECT_FALSE(mForm->GetPlayListBox()->isEnabled()) << "the selection stays while resuming";
     Report(cObject::kTrackSetParameter, TrackSet(96000, 96000, 96000, 24, eRecordFolder, 6));
     State(eUSBAudioStopped);
     EXPECT_EQ(Sent(cObject::kTransportParameter), std::vector<tBytes>{{cObject::ePlay}});
@@ -232,13 +241,13 @@ TEST_F(USBAudioTest, StopAndFormattingAndTheSameSelection)
     State(eUSBAudioStopped);
     mObject->StopButtonPressed();
     EXPECT_TRUE(Sent(cObject::kTransportParameter).empty()) << "already stopped";
-    EXPECT_EQ(mForm->CurrentView(), "Stopped");
-    EXPECT_TRUE(mForm->ViewFlag());
+    EXPECT_EQ(mForm->GetUSBStatusText(), "Stopped");
+    EXPECT_TRUE(mForm->GetPlayListBox()->isEnabled());
     State(eUSBAudioPaused);
-    EXPECT_TRUE(mForm->IsLabelVisible("Paused"));
+    EXPECT_FALSE(Ui().mPausedLabel->isHidden());
     mObject->StopButtonPressed();
     EXPECT_EQ(Sent(cObject::kTransportParameter), std::vector<tBytes>{{cObject::eStop}});
-    EXPECT_FALSE(mForm->TransportControlsEnabled());
+    EXPECT_FALSE(Ui().mPlayPauseButton->isEnabled());
 
     Report(cObject::kPlayListParameter, {'A', 0});
     Report(cObject::kTrackSetParameter, TrackSet(96000, 96000, 96000, 24, ePlayFolder, 0));
@@ -249,7 +258,7 @@ TEST_F(USBAudioTest, StopAndFormattingAndTheSameSelection)
     EXPECT_TRUE(Sent(cObject::kSetupTrackParameter).empty()) << "the same track only refreshes the view";
 
     State(eUSBAudioFormatting);
-    EXPECT_FALSE(mForm->IsLabelVisible("Paused"));
+    EXPECT_TRUE(Ui().mPausedLabel->isHidden());
     EXPECT_EQ(mObject->GetPlayListCount(), 0);
     EXPECT_EQ(mObject->GetSelectedTrack(), cObject::kNoTrack);
     State(eUSBAudioStopped);

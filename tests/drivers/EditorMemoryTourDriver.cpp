@@ -21,6 +21,7 @@
 #include "KRX/KRXQtGUIComponents/TFTSwitchStates.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     bool entered = false;
     bool selectAsked = false;
     bool helpAsked = false;
+    bool hubsReset = false;
     int helpsInTour = 0;
     QList<sTourStop> stops;
     int tabsInState = 0;
@@ -159,6 +161,24 @@ int main(int argc, char** argv)
                 }
                 if (gSystemBuilder && gSystemBuilder->IsBusy())
                     return;
+                // A setup hub keeps the tab last pressed; each tour starts it
+                // on its first, so that every tour after the first presses
+                // the same tabs in the same order.
+                if (!hubsReset) {
+                    hubsReset = true;
+                    for (cSetupHubTabs* hub : dialog->findChildren<cSetupHubTabs*>()) {
+                        auto* form = qobject_cast<QWidget*>(hub->parent());
+                        const QStringList metas = hub->GetMetaTabLabels();
+                        if (!form || !form->isVisible() || metas.isEmpty())
+                            continue;
+                        const QByteArray meta = metas.first().toLatin1();
+                        const QStringList tabs = hub->GetTabLabels(meta.constData());
+                        if (!tabs.isEmpty())
+                            hub->RequestTab(meta.constData(), tabs.first().toLatin1().constData());
+                    }
+                    ticksToWait = 2;
+                    return;
+                }
                 for (cFormBase* form : dialog->findChildren<cFormBase*>())
                     if (form->isVisible())
                         formsInTour.insert(QString::fromLatin1(form->metaObject()->className()));
@@ -191,6 +211,7 @@ int main(int argc, char** argv)
                 }
                 pressed.clear();
                 tabsInState = 0;
+                hubsReset = false;
                 stepStart = now;
                 entered = false;
                 if (++state < stops.size())

@@ -5,8 +5,11 @@
 // "Store Show" and the name keyboard, copies it with "Copy To USB >>" and
 // reports both lists; renames the copy "Finale" and deletes the stored show,
 // reporting the lists again; then it opens the mix-rack screen's "Mute Groups" tab
-// "1" and reports its tiles and switches, waits for the test's picture and
-// ends.
+// "1" and reports its tiles and switches, waits for the test's picture;
+// then it opens every audio and control setup page through its hub, each
+// shown with the builder idle after it (so no page's links hold the
+// builder), reports the surface's PAFL page and the mix rack's audio sync
+// page and ends.
 #include "Common/Qt/SanitizerKeepLibraries.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXEditor/Application.h"
@@ -21,13 +24,18 @@
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
+#include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 #include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -42,6 +50,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+
+#include <iterator>
 
 namespace {
 
@@ -71,15 +81,54 @@ QStringList HubsShows(const cKRXListboxWidget* list)
     return names;
 }
 
+// The setup pages toured through their hubs, in order.
+struct sHubsTourStop {
+    eTFTSwitchStates mScreen;
+    const char* mMetaTab;
+    const char* mTab;
+};
+const sHubsTourStop kHubsTour[] = {
+    {TFT_SWITCH_SETUP_MIXRACK, "Config", "I/O Ports"},
+    {TFT_SWITCH_SETUP_MIXRACK, "Audio", "Audio Sync"},      {TFT_SWITCH_SETUP_MIXRACK, "Talkback", "Assign"},
+    {TFT_SWITCH_SETUP_MIXRACK, "Talkback", "Settings"},     {TFT_SWITCH_SETUP_MIXRACK, "SigGen", "Assign"},
+    {TFT_SWITCH_SETUP_SURFACE, "Control", "Strip Assign"},  {TFT_SWITCH_SETUP_SURFACE, "Control", "Name & Colour"},
+    {TFT_SWITCH_SETUP_SURFACE, "Control", "SoftKeys"},
+    {TFT_SWITCH_SETUP_SURFACE, "Control", "Surface Prefs"}, {TFT_SWITCH_SETUP_SURFACE, "Control", "Dimmer"},
+    {TFT_SWITCH_SETUP_SURFACE, "Audio", "Audio Sync"},      {TFT_SWITCH_SETUP_SURFACE, "Audio", "PAFL"},
+    {TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio"},       {TFT_SWITCH_SETUP_SURFACE, "Config", "I/O Ports"},
+    {TFT_SWITCH_SETUP_UTILITY, "Utility", "Calibration"},   {TFT_SWITCH_SETUP_UTILITY, "Control", "MIDI"},
+};
+
+// The tabs of the hub shown in the main area, if it is the one asked for.
+cSetupHubTabs* HubsTabsOf(cFormBase* shown, eTFTSwitchStates screen)
+{
+    switch (screen) {
+    case TFT_SWITCH_SETUP_MIXRACK:
+        if (auto* hub = qobject_cast<cMixrackSetupForm*>(shown))
+            return hub->GetTabs();
+        return nullptr;
+    case TFT_SWITCH_SETUP_SURFACE:
+        if (auto* hub = qobject_cast<cSurfaceSetupForm*>(shown))
+            return hub->GetTabs();
+        return nullptr;
+    case TFT_SWITCH_SETUP_UTILITY:
+        if (auto* hub = qobject_cast<cUtilitySetupForm*>(shown))
+            return hub->GetTabs();
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitUtility, eWaitUtilityPicture, eWaitUSB, eWaitKeyboard, eWaitStored, eWaitCopied,
                  eWaitCopyPicture, eWaitRenameKeyboard, eWaitRenamed, eWaitDeleteConfirmation, eWaitDeleted,
-                 eWaitMuteGroups, eWaitPicture, eDone };
+                 eWaitMuteGroups, eWaitPicture, eTour, eDone };
     const qint64 limitMs = 90000;
     eStep step = eWaitWindow;
+    size_t stop = 0;
     qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
     qint64 idleSince = 0;
     const QString utilityTaken = QDir::tempPath() + "/hubs-utility-taken";
@@ -96,6 +145,11 @@ int main(int argc, char** argv)
                 idleSince = 0;
             };
             if (step != eDone && now - stepStart > limitMs) {
+                if (step == eTour && stop < std::size(kHubsTour))
+                    Say(QString("tour stop %1/%2 not shown with the builder idle; builder at: %3")
+                            .arg(kHubsTour[stop].mMetaTab, kHubsTour[stop].mTab,
+                                 gSystemBuilder ? QString::fromStdString(gSystemBuilder->DescribeCurrentLink())
+                                                : QString("none")));
                 Say(QString("step %1 did not complete in time").arg(int(step)));
                 QCoreApplication::exit(3);
                 return;
@@ -246,9 +300,45 @@ int main(int argc, char** argv)
             case eWaitPicture:
                 if (!QFile::exists(pictureTaken))
                     return;
+                next(eTour);
+                return;
+            case eTour: {
+                const sHubsTourStop& at = kHubsTour[stop];
+                cSetupHubTabs* tabs = HubsTabsOf(shown, at.mScreen);
+                if (!tabs) {
+                    if (dialog->GetCurrentTFTState() != at.mScreen)
+                        dialog->SetTFTState(at.mScreen);
+                    return;
+                }
+                cTab* tab = tabs->GetTab(at.mMetaTab, at.mTab);
+                if (tabs->GetActiveTab() != tab) {
+                    tabs->RequestTab(at.mMetaTab, at.mTab);
+                    return;
+                }
+                auto* page = static_cast<cFormBase*>(tab->GetUserData());
+                if (!page || !page->isVisible() || !BuilderIdleFor(idleSince, now, 500))
+                    return;
+                Say(QString("toured %1/%2 %3")
+                        .arg(QString(at.mMetaTab).replace(' ', '_'), QString(at.mTab).replace(' ', '_'),
+                             page->metaObject()->className()));
+                // The two pages of the milestone.
+                if (auto* pafl = qobject_cast<cPAFLForm*>(page))
+                    Say(QString("pafl %1 %2 bus %3")
+                            .arg(pafl->GetUi().mSettingsPanel->GetTitle().replace(' ', '_'),
+                                 pafl->GetUi().mMainsToPAFLPanel->GetTitle().replace(' ', '_'))
+                            .arg(pafl->GetPAFLNumber() + 1));
+                if (auto* usb = qobject_cast<cUSBAudioManagerForm*>(page))
+                    Say(QString("usb %1").arg(usb->GetUSBStatusText().replace(' ', '_')));
+                if (auto* sync = qobject_cast<cAudioSyncForm*>(page))
+                    Say(QString("sync %1").arg(sync->GetClockSourceList()->GetSelectedItemText().replace(' ', '_')));
+                if (++stop < std::size(kHubsTour)) {
+                    next(eTour);
+                    return;
+                }
                 next(eDone);
                 app->CloseApplication();
                 return;
+            }
             case eDone: return;
             }
         });

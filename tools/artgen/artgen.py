@@ -521,6 +521,8 @@ def pictures():
                 logo_bars(89, 14, (209, 211, 212), 8)))
     out.append((":/Logos/GEQDigiQLogo.png", "Logos/GEQDigiQLogo.png", logo_bars(57, 10, (209, 211, 212), 9)))
     out.append((":/Logos/GEQHybridLogo.png", "Logos/GEQHybridLogo.png", logo_bars(65, 7, (209, 211, 212), 10)))
+    # The option card page's logo, at the size of its image widget.
+    out.append((":/Logos/WavesLogo.png", "Logos/WavesLogo.png", io_card_tile(120, 80)))
     out.append((":/RTALED_Off_5x5.png", "RTALED_Off_5x5.png", led(5, False)))
     out.append((":/RTALED_On_5x5.png", "RTALED_On_5x5.png", led(5, True)))
     out.append((":/Buttons/PanGlow.png", "Buttons/PanGlow.png", glow(60, 60)))
@@ -792,6 +794,10 @@ GLYPHS = {
     "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
     "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
     ".": ["00000", "00000", "00000", "00000", "00000", "01100", "01100"],
+    "/": ["00001", "00010", "00010", "00100", "01000", "01000", "10000"],
+    "a": ["00000", "00000", "01110", "00001", "01111", "10001", "01111"],
+    "d": ["00001", "00001", "01101", "10011", "10001", "10011", "01101"],
+    "r": ["00000", "00000", "10110", "11001", "10000", "10000", "10000"],
 }
 
 
@@ -875,6 +881,14 @@ class Canvas:
 
     def png(self):
         return png_bytes(self.width, self.height, self.rows)
+
+
+def io_card_tile(width, height):
+    """The stand-in of an option card's logo: its words on a plain plate."""
+    c = Canvas(width, height, (52, 58, 68, 255))
+    c.frame(0, 0, width, height, (150, 152, 155, 255), 2)
+    c.centred_text(height / 2.0, "I/O Card", (209, 211, 212, 255), 2)
+    return c.png()
 
 
 def comp_watermark(label):

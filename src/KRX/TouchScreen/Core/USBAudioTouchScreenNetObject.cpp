@@ -3,7 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
-#include "KRX/TouchScreen/Forms/USBAudioManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"

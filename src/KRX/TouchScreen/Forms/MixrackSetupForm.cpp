@@ -6,6 +6,11 @@
 #include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/SigGenAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackSourceSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
@@ -37,6 +42,10 @@ cFormBase* MakeStereoConfigPage(cFormBase*) { return new cStereoConfigForm(nullp
 // The mix rack's network objects are not kept by the interface yet: the page
 // shows its offline notice.
 cFormBase* MakeMixRackNetworkPage(cFormBase*) { return new cNetworkFormParent(nullptr, nullptr, true, nullptr); }
+// The hub's talkback assignment page keeps its popups on its own layer.
+cFormBase* MakeTalkbackAssignPage(cFormBase*) { return new cTalkbackAssignmentForm(true, nullptr); }
+// The option cards of the mix rack's three I/O ports.
+cFormBase* MakeRackIOPortsPage(cFormBase*) { return new cOptionCardParentForm(false, nullptr); }
 
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
@@ -45,10 +54,10 @@ const QList<sSetupHubPage> kPages = {
     {"Config", "Input Stereos", nullptr, &MakeStereoConfigPage},
     {"Config", "Network", nullptr, &MakeMixRackNetworkPage},
     {"Config", "User Profiles", nullptr, &MakeSetupPage<cUserProfilesForm>},
-    {"Config", "I/O Ports", nullptr, nullptr},
-    {"Audio", "Audio Sync", nullptr, nullptr},
-    {"Talkback", "Assign", "Talkback Assign", nullptr},
-    {"Talkback", "Settings", "Talkback Settings", nullptr},
+    {"Config", "I/O Ports", nullptr, &MakeRackIOPortsPage},
+    {"Audio", "Audio Sync", nullptr, &MakeSetupPage<cAudioSyncForm>},
+    {"Talkback", "Assign", "Talkback Assign", &MakeTalkbackAssignPage},
+    {"Talkback", "Settings", "Talkback Settings", &MakeSetupPage<cTalkbackSourceSelectForm>},
     {kMuteGroups, "1", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "2", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "3", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
@@ -57,7 +66,7 @@ const QList<sSetupHubPage> kPages = {
     {kMuteGroups, "6", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "7", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
     {kMuteGroups, "8", kMuteGroups, &MakeSetupPage<cMuteGroupsForm>},
-    {"SigGen", "Assign", "SigGen Assign", nullptr},
+    {"SigGen", "Assign", "SigGen Assign", &MakeSetupPage<cSigGenAssignmentForm>},
     {"SigGen", "Settings", "SigGen Settings",
      &MakeSetupPage<cMixrackSigGenSettingsForm>},
     {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},

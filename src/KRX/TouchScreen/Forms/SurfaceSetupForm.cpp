@@ -4,7 +4,15 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/NameAndColourForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
@@ -28,26 +36,28 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
     page->SetHelpTag("SurfaceNetwork");
     return page;
 }
+// The option cards of the surface's two I/O ports.
+cFormBase* MakeSurfaceIOPortsPage(cFormBase*) { return new cOptionCardParentForm(true, nullptr); }
 
 
 // Labels are translated in the hub's context as tab labels. Tabs without a
 // maker show a placeholder until their page is built.
 const QList<sSetupHubPage> kPages = {
-    {"Control", "Strip Assign", nullptr, nullptr},
-    {"Control", "Name & Colour", nullptr, nullptr},
-    {"Control", "SoftKeys", nullptr, nullptr},
-    {"Control", "Surface Prefs", nullptr, nullptr},
-    {"Control", "Dimmer", nullptr, nullptr},
-    {"Audio", "PAFL", nullptr, nullptr},
-    {"Audio", "Audio Sync", nullptr, nullptr},
+    {"Control", "Strip Assign", nullptr, &MakeSetupPage<cStripAssignmentsForm>},
+    {"Control", "Name & Colour", nullptr, &MakeSetupPage<cNameAndColourForm>},
+    {"Control", "SoftKeys", nullptr, &MakeSetupPage<cSoftkeySetupForm>},
+    {"Control", "Surface Prefs", nullptr, &MakeSetupPage<cSurfacePreferencesForm>},
+    {"Control", "Dimmer", nullptr, &MakeSetupPage<cBrightnessSetupForm>},
+    {"Audio", "PAFL", nullptr, &MakeSetupPage<cPAFLForm>},
+    {"Audio", "Audio Sync", nullptr, &MakeSetupPage<cSurfaceAudioSyncForm>},
     {"Audio", "Metering Ballistics", nullptr,
      &MakeSetupPage<cMeteringBallisticsForm>},
-    {"Audio", "USB Audio", nullptr, nullptr},
+    {"Audio", "USB Audio", nullptr, &MakeSetupPage<cUSBAudioManagerForm>},
     {"Config", "Network", nullptr, &MakeSurfaceNetworkPage},
     // The VGA page links to the surface's "External Screen Settings", which
     // the editor's surface does not make yet: a placeholder until it does.
     {"Config", "VGA", nullptr, nullptr},
-    {"Config", "I/O Ports", nullptr, nullptr},
+    {"Config", "I/O Ports", nullptr, &MakeSurfaceIOPortsPage},
     {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
     {"IP Controller", "Quick Setup", nullptr, &MakeIPCtlrStripAssignPage},
     {"IP Controller", "Advanced", nullptr, &MakeIPCtlrCustomisePage},

@@ -16,6 +16,8 @@ struct sTabStyleStore
     std::unique_ptr<sTabWidgetStyle> mFreeFixedWidth;
     std::unique_ptr<sTabWidgetStyle> mMainFixedWidth;
     std::unique_ptr<sTabWidgetStyle> mTopEdge;
+    std::unique_ptr<sTabWidgetStyle> mTopEdgeShort;
+    std::unique_ptr<sTabWidgetStyle> mMain;
     std::unique_ptr<sTabWidgetStyle> mGangingTitle;
     std::unique_ptr<sTabWidgetStyle> mGangingLeftEdge;
 };
@@ -79,6 +81,23 @@ const sTabWidgetStyle* cTabWidgetStyles::top_edge_tab_widget_style()
     auto& style = TabStyleStore().mTopEdge;
     if (!style)
         style = MakeTabStyle("TOP_EDGE", 0, 6, 0, 0, sTabWidgetStyle::HORIZONTAL,
+                             "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
+    return style.get();
+}
+
+const sTabWidgetStyle* cTabWidgetStyles::main_tab_widget_style()
+{
+    auto& style = TabStyleStore().mMain;
+    if (!style)
+        style = MakeTabStyle("MAIN", 0, 6, 0, 1, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_TRANSPARENT_BLUE_BORDER", 0);
+    return style.get();
+}
+
+const sTabWidgetStyle* cTabWidgetStyles::top_edge_short_tab_widget_style()
+{
+    auto& style = TabStyleStore().mTopEdgeShort;
+    if (!style)
+        style = MakeTabStyle("TOP_EDGE", 100, 6, 0, 0, sTabWidgetStyle::HORIZONTAL,
                              "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
     return style.get();
 }

@@ -23,6 +23,11 @@ public:
     // their own fixed tab sizes; the general styles stay as they are.
     // Tabs along the top edge of a grey-blue pane, each as long as its label.
     static const sTabWidgetStyle* top_edge_tab_widget_style();
+    // Tabs as long as their labels over a transparent pane with a blue border
+    // (the option card pages' ports).
+    static const sTabWidgetStyle* main_tab_widget_style();
+    // The same with short tabs of a fixed 100 (the USB audio page's folders).
+    static const sTabWidgetStyle* top_edge_short_tab_widget_style();
     static const sTabWidgetStyle* ganging_title_tab_widget_style();
     static const sTabWidgetStyle* ganging_left_edge_tab_widget_style();
 

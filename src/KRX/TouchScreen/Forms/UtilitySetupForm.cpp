@@ -4,6 +4,8 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/Setup/CalibrateForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
@@ -22,9 +24,9 @@ const QList<sSetupHubPage> kPages = {
     {"Memory", "Library Manager", nullptr, &MakeSetupPage<cLibraryManagerForm>},
     {"Utility", "Diagnostics", nullptr, nullptr},
     {"Utility", "Date & Time", nullptr, &MakeSetupPage<cDateTimeForm>},
-    {"Utility", "Calibration", nullptr, nullptr},
+    {"Utility", "Calibration", nullptr, &MakeSetupPage<cCalibrateForm>},
     {"Utility", "Firmware", nullptr, &MakeFirmwarePage},
-    {"Control", "MIDI", nullptr, nullptr},
+    {"Control", "MIDI", nullptr, &MakeSetupPage<cMIDIForm>},
 };
 
 const QList<sSetupHubMetaTab> kMetaTabs = {

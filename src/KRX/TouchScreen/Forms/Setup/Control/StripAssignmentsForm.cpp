@@ -238,7 +238,9 @@ void cStripAssignmentsForm::CreateUI()
     // their own exists.
     mUI->mDestinationTabWidget->Init(32, 0, cTabWidgetStyles::title_tab_widget_style());
     mUI->mDestinationTabWidget->AddTabGroup(destinations);
-    mUI->mDestinationTabWidget->ShowTabGroup(destinations);
+    // A surface whose layout has not been reported has no banks to show yet.
+    if (!banks.isEmpty())
+        mUI->mDestinationTabWidget->ShowTabGroup(destinations);
     mUI->mDestinationTabWidget->SetMousePressRedirect(false);
     connect(mUI->mDestinationTabWidget, &cTabWidget::TabChanged, this, &cStripAssignmentsForm::TabChanged);
 
@@ -293,7 +295,9 @@ cTabWidget* cStripAssignmentsForm::CreatePageFrames(const QList<cChannel*>& chan
         group->SetActiveTab(group->GetTab(0));
     pages->AddTabGroup(group);
     pages->SetPaneMargins(0, 0, 0, 0);
-    if (inputs || !channels.isEmpty()) {
+    // Before the channel manager has its configuration there is nothing to
+    // page through; the next configuration change builds the pages again.
+    if (!channels.isEmpty()) {
         pages->ShowTabGroup(group);
         pages->SetMousePressRedirect(false);
     }

@@ -1,0 +1,61 @@
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardForm.h"
+
+#include "KRX/KRXCommon/TouchScreen/OptionCards/OptionCard.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/VekOptionCardForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/WavesOptionCardForm.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+void Ui_cOptionCardForm::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName("cOptionCardForm");
+    form->resize(796, 521);
+    form->setWindowTitle(QString());
+    verticalLayout = new QVBoxLayout(form);
+    verticalLayout->setObjectName("verticalLayout");
+    mOptionCardTypeLabel = new cTextDisplay(form);
+    mOptionCardTypeLabel->setObjectName("mOptionCardTypeLabel");
+    verticalLayout->addWidget(mOptionCardTypeLabel);
+    mOptionCardPanel = new QWidget(form);
+    mOptionCardPanel->setObjectName("mOptionCardPanel");
+    mOptionCardPanel->setStyleSheet(QString());
+    verticalLayout->addWidget(mOptionCardPanel, 1);
+}
+
+cOptionCardForm::cOptionCardForm(int port, cFormBase* parentForm)
+    : cFormBase(parentForm), mUi(new Ui_cOptionCardForm), mPort(port)
+{
+    SetHelpTag("IOPort");
+    mUi->setupUi(this);
+    mUi->mOptionCardTypeLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mUi->mOptionCardTypeLabel->SetFontStyle(cTouchScreenFontManager::Instance()->mLabelStyle);
+    cUIOptionCardManager* cards =
+        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetUIOptionCardManager() : nullptr;
+    cOptionCard* card = cards ? cards->GetOptionCard(UBYTE(mPort)) : nullptr;
+    if (!card) {
+        mUi->mOptionCardTypeLabel->SetText(QCoreApplication::translate("cOptionCardForm", "Not Detected"));
+        return;
+    }
+    mUi->mOptionCardTypeLabel->SetText(card->GetOptionCardName());
+    switch (card->GetType()) {
+    case eVekOptionCard: new cVekOptionCardForm(mPort, parentForm, mUi->mOptionCardPanel); break;
+    case eMADIOptionCard: new cMADIOptionCardForm(UBYTE(mPort), parentForm, mUi->mOptionCardPanel); break;
+    case eWaves3OptionCard: new cWavesOptionCardForm(mUi->mOptionCardPanel); break;
+    default: break;
+    }
+}
+
+cOptionCardForm::~cOptionCardForm() { delete mUi; }
+
+QWidget* cOptionCardForm::GetCardPage() const
+{
+    const QList<QWidget*> pages = mUi->mOptionCardPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return pages.isEmpty() ? nullptr : pages.first();
+}

@@ -1,0 +1,119 @@
+// The option card host: a tab per I/O port of the unit, each port's page
+// naming the card the option card manager reports and holding the card's
+// own page (Vek, MADI, the Waves Mk 3 logo) or none.
+#include "KRX/TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/VekOptionCardForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/WavesOptionCardForm.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "support/ProbeNetObject.h"
+#include "ChannelModelTestSupport.h"
+
+#include <memory>
+
+namespace {
+
+class OptionCardPagesTest : public cChannelModelTest
+{
+protected:
+    void DestroyObjects() override
+    {
+        DestroyPages();
+        mMADICard.reset();
+        mVekStatus.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    void DestroyPages() { mHolderWidget.reset(); }
+    cOptionCardParentForm* Host(bool surface)
+    {
+        auto* host = new cOptionCardParentForm(surface, nullptr);
+        mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, host, QSize(790, 600));
+        mHolderWidget->show();
+        LinkAll();
+        Pump();
+        return host;
+    }
+    static QStringList Tabs(const cOptionCardParentForm* host)
+    {
+        QStringList labels;
+        for (cTab* tab : host->GetTabGroup()->GetTabs())
+            labels << tab->GetLabel();
+        return labels;
+    }
+    cUIOptionCardManager* Cards() const { return cUIManagerHolder::Instance()->GetUIOptionCardManager(); }
+
+    std::unique_ptr<cFormHolder> mHolderWidget;
+    std::unique_ptr<cProbeNetObject> mMADICard;
+    std::unique_ptr<cProbeNetObject> mVekStatus;
+};
+
+TEST_F(OptionCardPagesTest, TheRackHasThreePortsTheSurfaceTwoAndAnUnreportedPortIsNotDetected)
+{
+    cOptionCardParentForm* rack = Host(false);
+    EXPECT_EQ(Tabs(rack), QStringList({"I/O Port 1", "I/O Port 2", "I/O Port 3"}));
+    EXPECT_EQ(rack->GetUi().mTabWidget->GetActiveTab(), rack->GetTabGroup()->GetTab(0));
+    ASSERT_EQ(rack->GetPortPages().size(), 3);
+    EXPECT_TRUE(rack->GetPortPages()[0]->isVisible());
+    EXPECT_EQ(rack->GetPortPages()[2]->GetPort(), 2);
+    EXPECT_EQ(rack->GetHelpTag(), "IOPort");
+    EXPECT_EQ(rack->GetPortPages()[1]->GetUi().mOptionCardTypeLabel->GetText().toStdString(), "Not Detected");
+    EXPECT_EQ(rack->GetPortPages()[1]->GetCardPage(), nullptr);
+
+    cOptionCardParentForm* surface = Host(true);
+    EXPECT_EQ(Tabs(surface), QStringList({"I/O Port 4", "I/O Port 5"}));
+    EXPECT_EQ(surface->GetPortPages()[1]->GetPort(), 4);
+}
+
+TEST_F(OptionCardPagesTest, EachCardTypeGetsItsNameAndPage)
+{
+    // The engine's set-up object of a MADI card in port 2.
+    mMADICard = std::make_unique<cProbeNetObject>("MADI Set-up Option Card, 02", 8);
+    // The engine's status of a Vek card in port 1, which the card's record follows.
+    mVekStatus = std::make_unique<cProbeNetObject>("Vek Option Card Status. Option Card, 01", 8);
+    for (UWORD p = 0; p < 8; ++p) {
+        mMADICard->SetParameter(UWORD(4096 + p), {0}, false);
+        mVekStatus->SetParameter(UWORD(4096 + p), {0}, false);
+    }
+    ASSERT_NE(Cards(), nullptr);
+    // Card IDs as the rack's discovery reports them, for ports 1 to 3 in turn.
+    struct sCase {
+        UBYTE mCardID;
+        const char* mName;
+        const char* mPage; // class of the card page; null for none
+    };
+    const sCase cases[] = {
+        {3, "Vek", "cVekOptionCardForm"}, {4, "MADI", "cMADIOptionCardForm"}, {11, "Dante", nullptr},
+        {14, "Waves", nullptr},           {18, "Waves Mk 3", "cWavesOptionCardForm"}, {0, "No I/O Port Card Fitted", nullptr},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        // The MADI card sits in port 2, the others in port 1.
+        const UBYTE port = c.mCardID == 4 ? 1 : 0;
+        Cards()->OptionCardIDReceived(port, c.mCardID);
+        LinkAll();
+        cOptionCardParentForm* rack = Host(false);
+        cOptionCardForm* page = rack->GetPortPages()[port];
+        EXPECT_EQ(page->GetUi().mOptionCardTypeLabel->GetText().toStdString(), c.mName);
+        QWidget* card = page->GetCardPage();
+        if (c.mPage) {
+            ASSERT_NE(card, nullptr);
+            EXPECT_STREQ(card->metaObject()->className(), c.mPage);
+        } else {
+            EXPECT_EQ(card, nullptr);
+        }
+        if (auto* waves = qobject_cast<cWavesOptionCardForm*>(card)) {
+            // The logo tile drawn for the card, at its widget's size.
+            EXPECT_EQ(waves->GetUi().mImageWidget->geometry(), QRect(50, 50, 120, 80));
+            EXPECT_FALSE(waves->GetUi().mImageWidget->GetPixmap().isNull());
+        }
+        DestroyPages();
+    }
+}
+
+} // namespace
