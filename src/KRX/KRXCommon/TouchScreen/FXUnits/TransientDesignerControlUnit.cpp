@@ -90,6 +90,8 @@ void cTransientDesignerControlUnit::CreateComponents()
         fade = new cImageWidget(this);
         fade->SetImage(fadeImage, cImageWidget::STRETCHED);
         fade->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Only the translucent shadow: a background under it would hide the row.
+        fade->setAttribute(Qt::WA_NoSystemBackground);
         fade->hide();
     }
     connect(mLinkSwitch, &cUserControlSwitch::StateChangedSignal, this, &cTransientDesignerControlUnit::LinkSwitch);
