@@ -55,6 +55,8 @@ void cRotarySpeakerControlUnit::CreateComponents()
     mSeparationOverlay = new cImageWidget(this);
     mSeparationOverlay->SetImage(images->GetRotarySpeakerSeperationActiveImage(), cImageWidget::STRETCHED);
     mSeparationOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only the picture: the panel's own captions lie under its clear parts.
+    mSeparationOverlay->setAttribute(Qt::WA_NoSystemBackground);
     mSeparationOverlay->hide();
     sAffinePotImages* pot = images->GetRotarySpeakerAffinePot();
     cSwitchImages* threeState = images->GetRotarySpeakerThreeStateSwitch();

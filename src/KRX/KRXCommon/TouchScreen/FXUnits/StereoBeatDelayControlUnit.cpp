@@ -81,6 +81,8 @@ void cStereoBeatDelayControlUnit::CreateComponents()
     for (int label = 0; label < kLabels; ++label) {
         mLabels[size_t(label)] = new cImageWidget(this);
         mLabels[size_t(label)]->SetImage(labels[label], cImageWidget::STRETCHED);
+        // The face shows through the caption's clear parts.
+        mLabels[size_t(label)]->setAttribute(Qt::WA_NoSystemBackground);
     }
     for (cRotaryWidget*& rotary : mRotaries) {
         rotary = new cRotaryWidget(this);
