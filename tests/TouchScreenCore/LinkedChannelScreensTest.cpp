@@ -2,7 +2,9 @@
 // the transient designer (a second set of channel 1 over channel 2, rows
 // dimmed while their in switch is off) and the vocal shifter (mirrors of the
 // left voice, flatten buttons that centre a voice at press and release).
+#include "FXScreenLookSupport.h"
 #include "FXScreenTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
@@ -84,6 +86,91 @@ TEST_F(LinkedChannelScreensTest, TheTransientDesignersLinkPutsChannelOnesSecondS
     EXPECT_TRUE(two.mRotaries[1]->isVisible());
     EXPECT_FALSE(copy.mRotaries[1]->isVisible());
     EXPECT_FALSE(screen->GetFade(cTransient::eLinked)->isVisible());
+}
+
+TEST_F(LinkedChannelScreensTest, TheTransientDesignerWearsItsOwnPicturesAndItsFadeDimsARow)
+{
+    using namespace FXScreenLook;
+    auto* screen = Make<cTransient>(IFX_PROG_TRANSIENT);
+    ASSERT_NE(screen, nullptr);
+    cFXImages* images = cFXScreenKit::Images();
+    EXPECT_TRUE(SameImage(screen->GetBackground().toImage(), images->GetTransientFXUnitBackground()));
+    EXPECT_FALSE(SameImage(screen->GetBackground().toImage(), images->GetNullFXUnitBackground()));
+    EXPECT_EQ(images->GetTransientSmallAffinePot()->mInactiveImage.size(), QSize(40, 40));
+    EXPECT_EQ(images->GetTransientLargeAffinePot()->mInactiveImage.size(), QSize(64, 64));
+
+    // Pre-gain and post-gain small, attack and sustain large, in every set.
+    for (int set : {cTransient::eChannel1, cTransient::eLinked, cTransient::eChannel2}) {
+        const cTransient::sSet& controls = screen->GetSet(set);
+        for (int k = 0; k < cTransient::kRotaries; ++k) {
+            const bool large = k == 1 || k == 2;
+            sAffinePotImages* own = large ? images->GetTransientLargeAffinePot() : images->GetTransientSmallAffinePot();
+            sAffinePotImages* other = large ? images->GetTransientSmallAffinePot() : images->GetTransientLargeAffinePot();
+            EXPECT_TRUE(RotaryWears(controls.mRotaries[size_t(k)], own)) << set << " " << k;
+            EXPECT_FALSE(RotaryWears(controls.mRotaries[size_t(k)], other)) << set << " " << k;
+        }
+        for (UBYTE state : {UBYTE(1), UBYTE(0)}) {
+            controls.mMode->SetState(state);
+            controls.mIn->SetState(state);
+            EXPECT_TRUE(SwitchWears(controls.mMode, images->GetTransientToggleSwitch())) << set << int(state);
+            EXPECT_FALSE(SwitchWears(controls.mMode, images->GetModulatorFlangerSwitch())) << set << int(state);
+            EXPECT_TRUE(SwitchWears(controls.mIn, images->GetTransientGreenSwitch())) << set << int(state);
+            EXPECT_FALSE(SwitchWears(controls.mIn, images->GetModulatorFlangerSwitch())) << set << int(state);
+        }
+        // The green and yellow switches differ only when lit.
+        controls.mIn->SetState(1);
+        EXPECT_FALSE(SwitchWears(controls.mIn, images->GetTransientYellowSwitch())) << set;
+        controls.mIn->SetState(0);
+    }
+    for (UBYTE state : {UBYTE(1), UBYTE(0)}) {
+        screen->GetLinkSwitch()->SetState(state);
+        EXPECT_TRUE(SwitchWears(screen->GetLinkSwitch(), images->GetTransientYellowSwitch())) << int(state);
+        EXPECT_EQ(SwitchWears(screen->GetLinkSwitch(), images->GetTransientGreenSwitch()), state == 0) << int(state);
+    }
+
+    // Peak lamps on meters 1, 2, 5, 6; four-colour level LEDs on the others.
+    for (int n = 0; n < cTransient::kMeters; ++n) {
+        if (auto* led = dynamic_cast<cMultiLEDWidget*>(screen->GetMeter(n))) {
+            EXPECT_TRUE(MultiLEDWears(led, images->GetTransientMultiLED())) << n;
+            EXPECT_FALSE(MultiLEDWears(led, nullptr)) << n;
+            continue;
+        }
+        auto* peak = dynamic_cast<cMeterWidget*>(screen->GetMeter(n));
+        ASSERT_NE(peak, nullptr) << n;
+        EXPECT_TRUE(n == 0 || n == 1 || n == 4 || n == 5) << n;
+        EXPECT_TRUE(LampWears(peak, images->GetTransientMeterImages(), -12288, 0, 4608, -768)) << n;
+        EXPECT_FALSE(LampWears(peak, images->GetDigitalDelayMeterImages(), -12288, 0, 4608, -768)) << n;
+    }
+
+    // The fade is the drawn shadow, stretched over its row, and it darkens
+    // the row it lies on while the row's in switch is off.
+    const QImage fade = images->GetTransientPanelFade();
+    EXPECT_EQ(fade.size(), QSize(200, 120));
+    for (int set : {cTransient::eChannel1, cTransient::eChannel2, cTransient::eLinked}) {
+        EXPECT_TRUE(SameImage(screen->GetFade(set)->GetPixmap().toImage(), fade)) << set;
+        EXPECT_EQ(screen->GetFade(set)->GetScaleMode(), cImageWidget::STRETCHED) << set;
+        EXPECT_TRUE(screen->GetFade(set)->testAttribute(Qt::WA_TransparentForMouseEvents)) << set;
+    }
+    EXPECT_EQ(screen->GetFade(cTransient::eChannel1)->geometry(), QRect(185, 31, 573, 91));
+    const cTransient::sSet& one = screen->GetSet(cTransient::eChannel1);
+    const QRect row = screen->GetFade(cTransient::eChannel1)->geometry();
+    auto brightness = [&]() {
+        const QImage shot = screen->grab(row).toImage();
+        long sum = 0;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3)
+                sum += qGray(shot.pixel(x, y));
+        return sum;
+    };
+    one.mIn->SetState(0);
+    ASSERT_TRUE(screen->GetFade(cTransient::eChannel1)->isVisible());
+    const long dimmed = brightness();
+    one.mIn->SetState(1);
+    ASSERT_FALSE(screen->GetFade(cTransient::eChannel1)->isVisible());
+    // The shadow lets 105 of 255 through: the row stays seen, at under half.
+    const long lit = brightness();
+    EXPECT_LT(dimmed * 2, lit);
+    EXPECT_GT(dimmed * 4, lit);
 }
 
 TEST_F(LinkedChannelScreensTest, TheVocalShiftersFlattenCentresAVoiceAtPressAndRelease)

@@ -3,11 +3,14 @@
 // selectors each switch setting shows, link driving the left slots from the
 // right side, the global pads on the system's tap tempo, and the tempo shown
 // to the note selectors.
+#include "FXScreenLookSupport.h"
 #include "FXScreenTestSupport.h"
 #include "KRX/KRXCommon/FX/FXTapUtility.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "KRX/KRXQtGUIComponents/FXTapNoteWidget.h"
+#include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
@@ -215,6 +218,88 @@ TEST_F(StereoBeatDelayScreenTest, TheTempoPadsTimeGivesTheNoteSelectorsTheirTemp
         Tick(2);
         for (int s = 0; s < cUnit::kSelectors; ++s)
             EXPECT_EQ(mScreen->GetSelector(s)->GetBPM(), c.bpm) << c.ms;
+    }
+}
+
+TEST_F(StereoBeatDelayScreenTest, EveryControlWearsTheTapDelaysOwnPictures)
+{
+    using namespace FXScreenLook;
+    cFXImages* images = cFXScreenKit::Images();
+    EXPECT_TRUE(SameImage(mScreen->GetBackground().toImage(), images->GetBeatDelayFXUnitBackground()));
+    EXPECT_FALSE(SameImage(mScreen->GetBackground().toImage(), images->GetStereoDelayFXUnitBackground()));
+    EXPECT_EQ(mScreen->GetBackground().size(), QSize(790, 272));
+
+    // The seven captions are pictures of their own, stretched over their places.
+    const QImage labels[cUnit::kLabels] = {images->GetBeatDelayLabel_L(),        images->GetBeatDelayLabel_R(),
+                                           images->GetBeatDelayLabel_L_TAP(),    images->GetBeatDelayLabel_R_TAP(),
+                                           images->GetBeatDelayLabel_TAP(),      images->GetBeatDelayLabel_Fraction(),
+                                           images->GetBeatDelayLabel_Note()};
+    for (int label = 0; label < cUnit::kLabels; ++label) {
+        EXPECT_EQ(labels[label].size(), QSize(60, 16)) << label;
+        EXPECT_TRUE(SameImage(mScreen->GetLabel(label)->GetPixmap().toImage(), labels[label])) << label;
+        EXPECT_EQ(mScreen->GetLabel(label)->GetScaleMode(), cImageWidget::STRETCHED) << label;
+        for (int other = 0; other < cUnit::kLabels; ++other)
+            if (other != label)
+                EXPECT_FALSE(labels[label] == labels[other]) << label << " " << other;
+    }
+
+    for (int k = 0; k < cUnit::kRotaries; ++k) {
+        EXPECT_TRUE(RotaryWears(mScreen->GetRotary(k), images->GetBeatDelayTFTControlAffinePot())) << k;
+        EXPECT_FALSE(RotaryWears(mScreen->GetRotary(k), images->GetDigitalDelayTFTControlAffinePot())) << k;
+    }
+    EXPECT_EQ(images->GetBeatDelayTFTControlAffinePot()->mInactiveImage.size(), QSize(50, 50));
+
+    // The vertical levers in both states, the local/global and note switches inverted.
+    struct sSwitch {
+        int which;
+        cSwitchImages* own;
+        cSwitchImages* other;
+    };
+    for (const sSwitch& s : {sSwitch{cUnit::eLinkSwitch, images->GetBeatDelayLinkSwitch(), images->GetDigitalDelayLinkSwitch()},
+                             sSwitch{cUnit::eScatterSwitch, images->GetBeatDelayScatterSwitch(), images->GetDigitalDelayScatterSwitch()},
+                             sSwitch{cUnit::eGlobalSwitch, images->GetBeatDelayVerticalSwitch(), images->GetChorusVerticalSwitch()},
+                             sSwitch{cUnit::eTimeModeSwitch, images->GetBeatDelayVerticalSwitch(), images->GetChorusVerticalSwitch()},
+                             sSwitch{cUnit::eNoteSwitch, images->GetBeatDelayVerticalSwitch(), images->GetChorusVerticalSwitch()}}) {
+        for (UBYTE state : {UBYTE(1), UBYTE(0)}) {
+            SetSwitch(s.which, state);
+            EXPECT_TRUE(SwitchWears(mScreen->GetSwitch(s.which), s.own)) << s.which << " " << int(state);
+            EXPECT_FALSE(SwitchWears(mScreen->GetSwitch(s.which), s.other)) << s.which << " " << int(state);
+        }
+    }
+    // Unscaled the 24 x 44 lever lies 15 in from the sides and 5 from top and bottom.
+    EXPECT_EQ(mScreen->GetSwitch(cUnit::eTimeModeSwitch)->GetOffsetLeft(), 15);
+    EXPECT_EQ(mScreen->GetSwitch(cUnit::eTimeModeSwitch)->GetOffsetTop(), 5);
+    EXPECT_TRUE(mScreen->GetSwitch(cUnit::eGlobalSwitch)->IsInverted());
+    EXPECT_FALSE(mScreen->GetSwitch(cUnit::eTimeModeSwitch)->IsInverted());
+
+    EXPECT_EQ(images->GetBeatDelayTapImages()->mInactive.size(), QSize(90, 50));
+    for (int pad = 0; pad < cUnit::kPads; ++pad) {
+        EXPECT_TRUE(PadWears(mScreen->GetPad(pad), images->GetBeatDelayTapImages())) << pad;
+        EXPECT_FALSE(PadWears(mScreen->GetPad(pad), images->GetDigitalDelayTapImages())) << pad;
+    }
+
+    // Fractions on the first three selectors, notes on the last three. The
+    // two sets are drawn alike, so the bucket brigade's stand for another look.
+    for (int s = 0; s < cUnit::kSelectors; ++s) {
+        const bool fraction = s < cUnit::eLeftNote;
+        cFXTapNoteWidgetImages* own = fraction ? images->GetBeatDelayFractionImages() : images->GetBeatDelayNoteImages();
+        cFXTapNoteWidgetImages* other =
+            fraction ? images->GetBucketBrigadeFractionImages() : images->GetBucketBrigadeNoteImages();
+        const sIFXDSPParameterType type =
+            cFXScreenKit::Type(cFXScreenKit::Slot(IFX_PROG_STEREO_BEAT_DELAY, s % 3 == 2 ? 12 : 11));
+        EXPECT_TRUE(NoteWears(mScreen->GetSelector(s), own, type)) << s;
+        EXPECT_FALSE(NoteWears(mScreen->GetSelector(s), other, type)) << s;
+    }
+    for (cFXTapNoteWidgetImages* set : {images->GetBeatDelayNoteImages(), images->GetBeatDelayFractionImages()}) {
+        EXPECT_FALSE(set->GetOverlay().isNull());
+        for (int note = 0; note < 15; ++note)
+            for (bool disabled : {false, true})
+                EXPECT_EQ(set->GetPicture(note, disabled).size(), QSize(60, 40)) << note << disabled;
+    }
+
+    for (cMeterWidget* lamp : {mScreen->GetLamp(false), mScreen->GetLamp(true)}) {
+        EXPECT_TRUE(LampWears(lamp, images->GetBeatDelayMeterImages(), -12288, 0, 4608, -1536));
+        EXPECT_FALSE(LampWears(lamp, images->GetDigitalDelayMeterImages(), -12288, 0, 4608, -1536));
     }
 }
 

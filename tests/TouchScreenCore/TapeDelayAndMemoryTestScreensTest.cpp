@@ -3,6 +3,8 @@
 // indicators on the unit's meters, lit from -6 dB).
 #include "FXScreenTestSupport.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/SDRAMTestFXControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
@@ -28,6 +30,12 @@ TEST_F(TapeDelayAndMemoryTestScreensTest, TheTapeDelayIsThePlainPanelWithoutTapL
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetFXUnitType(), eFXUnitTapeDelay);
     EXPECT_EQ(screen->GetHelpTag(), "");
+    // The tape delay's own face, as drawn.
+    cFXImages* images = cFXScreenKit::Images();
+    const QImage face = screen->GetBackground().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(face.size(), QSize(790, 272));
+    EXPECT_EQ(face, images->GetTapeDelayFXUnitBackground().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(face, images->GetNullFXUnitBackground().convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(screen->GetMeter(2), nullptr);
     EXPECT_EQ(screen->GetMeter(3), nullptr);
     EXPECT_STREQ(screen->GetMeterDriver(1)->GetObjectName(), "FXForm Tape Delay 3 Right Tap Meter");

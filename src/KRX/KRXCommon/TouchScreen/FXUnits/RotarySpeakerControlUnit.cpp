@@ -34,8 +34,7 @@ cRotarySpeakerControlUnit::cRotarySpeakerControlUnit(const char* name, cFormBase
     : cFXControlUnitBase(name, parent, unit, eFXUnitRotator)
 {
     SetHelpTag(QStringLiteral("FXRotarySpeaker"));
-    // The empty unit's face stands in until the cabinet is drawn.
-    CreateBackgroundPixmap(cFXScreenKit::Images()->GetNullFXUnitBackground());
+    CreateBackgroundPixmap(cFXScreenKit::Images()->GetRotarySpeakerFXUnitBackground());
     CreateComponents();
     LayoutComponents();
     CreateControls();
@@ -54,24 +53,31 @@ void cRotarySpeakerControlUnit::CreateComponents()
     mUnitInputName = cFXScreenKit::CreateUnitInputName(this, fonts->mStyleWhite10);
     mLibraryScroller = cFXScreenKit::CreateLibraryScroller(this, fonts->mStyleWhite11, &mLibraryDriver);
     mSeparationOverlay = new cImageWidget(this);
+    mSeparationOverlay->SetImage(images->GetRotarySpeakerSeperationActiveImage(), cImageWidget::STRETCHED);
     mSeparationOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only the picture: the panel's own captions lie under its clear parts.
+    mSeparationOverlay->setAttribute(Qt::WA_NoSystemBackground);
     mSeparationOverlay->hide();
-    // Stand-ins from the flanger's and phaser's sets until the cabinet's are drawn.
+    sAffinePotImages* pot = images->GetRotarySpeakerAffinePot();
+    cSwitchImages* threeState = images->GetRotarySpeakerThreeStateSwitch();
+    cSwitchImages* onOff = images->GetRotarySpeakerOnOffSwitch();
+    cSwitchImages* current = images->GetRotarySpeakerCurrentSwitch();
     mLamp = new cPulsingLEDWidget(this);
     for (int control = 0; control < kControls; ++control) {
         const sControl& c = RotarySpeakerControlUnitLocal::kControls[control];
         if (c.kind == kRotary) {
             auto* rotary = new cRotaryWidget(this);
-            rotary->SetAffinePotImages(images->GetModulatorFlangerAffinePot(), false);
+            rotary->SetAffinePotImages(pot, false);
             mControls[size_t(control)] = rotary;
         } else if (c.kind == kTwoState) {
-            mControls[size_t(control)] = new cUserControlSwitch(images->GetModulatorFlangerSwitch(), this);
+            // The mains frequency switch shows 50 or 60; the others off or on.
+            mControls[size_t(control)] = new cUserControlSwitch(control == eMainsFrequency ? current : onOff, this);
         } else {
-            mControls[size_t(control)] = new cUserControlSwitch(UBYTE(3), this);
+            mControls[size_t(control)] = new cUserControlSwitch(threeState, this);
         }
     }
     mControls[eSeparation]->hide();
-    mLamp->Init(-12000, 0, images->GetModulatorPhaserLED(), false);
+    mLamp->Init(-12000, 0, images->GetRotarySpeakerLED(), false);
     mLampDriver = cFXScreenKit::BindTapMeter(this, mLamp, "%s %d Left Tap Meter", cFXScreenKit::kLeftTapMeter);
     connect(GetMicrophoneSelector(), &cUserControlSwitch::StateChangedSignal, this,
             &cRotarySpeakerControlUnit::SeperationActive);

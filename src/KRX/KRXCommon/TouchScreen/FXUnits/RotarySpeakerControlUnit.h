@@ -48,6 +48,7 @@ public:
     cUserControlDriverWrapper* GetDriver(int control) const { return mDrivers[size_t(control)]; }
     cUserControlSwitch* GetMicrophoneSelector() const;
     cImageWidget* GetSeparationOverlay() const { return mSeparationOverlay; }
+    cPulsingLEDWidget* GetLamp() const { return mLamp; }
     cMeterWidgetDriverWrapper* GetLampDriver() const { return mLampDriver; }
     cTextDisplay* GetUnitInputName() const { return mUnitInputName; }
 

@@ -60,8 +60,7 @@ constexpr eIFXDSPParamFormat kBPMFormat = eIFXDSPParamFormat(27);
 cStereoBeatDelayControlUnit::cStereoBeatDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* unit)
     : cFXControlUnitBase(name, parent, unit, eFXUnitStereoTapDelay)
 {
-    // The stereo delay's face stands in until the tap delay's own is drawn.
-    CreateBackgroundPixmap(cFXScreenKit::Images()->GetStereoDelayFXUnitBackground());
+    CreateBackgroundPixmap(cFXScreenKit::Images()->GetBeatDelayFXUnitBackground());
     CreateComponents();
     LayoutComponents();
     CreateControls();
@@ -74,17 +73,25 @@ void cStereoBeatDelayControlUnit::CreateComponents()
     // Arial 12 black.
     mUnitInputName = cFXScreenKit::CreateUnitInputName(this, cFXScreenKit::FontStyle(11));
     mLibraryScroller = cFXScreenKit::CreateLibraryScroller(this, fonts->mStyleWhite12, &mLibraryDriver);
-    // The captions are painted on the face; the widgets keep their places.
-    for (cImageWidget*& label : mLabels)
-        label = new cImageWidget(this);
+    // In eLabel order.
+    const QImage labels[kLabels] = {images->GetBeatDelayLabel_L(),        images->GetBeatDelayLabel_R(),
+                                    images->GetBeatDelayLabel_L_TAP(),    images->GetBeatDelayLabel_R_TAP(),
+                                    images->GetBeatDelayLabel_TAP(),      images->GetBeatDelayLabel_Fraction(),
+                                    images->GetBeatDelayLabel_Note()};
+    for (int label = 0; label < kLabels; ++label) {
+        mLabels[size_t(label)] = new cImageWidget(this);
+        mLabels[size_t(label)]->SetImage(labels[label], cImageWidget::STRETCHED);
+        // The face shows through the caption's clear parts.
+        mLabels[size_t(label)]->setAttribute(Qt::WA_NoSystemBackground);
+    }
     for (cRotaryWidget*& rotary : mRotaries) {
         rotary = new cRotaryWidget(this);
-        rotary->SetAffinePotImages(images->GetDigitalDelayTFTControlAffinePot(), false);
+        rotary->SetAffinePotImages(images->GetBeatDelayTFTControlAffinePot(), false);
     }
-    mSwitches[eLinkSwitch] = new cUserControlSwitch(images->GetDigitalDelayLinkSwitch(), this);
-    mSwitches[eScatterSwitch] = new cUserControlSwitch(images->GetDigitalDelayScatterSwitch(), this);
+    mSwitches[eLinkSwitch] = new cUserControlSwitch(images->GetBeatDelayLinkSwitch(), this);
+    mSwitches[eScatterSwitch] = new cUserControlSwitch(images->GetBeatDelayScatterSwitch(), this);
     for (int which : {eGlobalSwitch, eTimeModeSwitch, eNoteSwitch})
-        mSwitches[size_t(which)] = new cUserControlSwitch(images->GetChorusVerticalSwitch(), this);
+        mSwitches[size_t(which)] = new cUserControlSwitch(images->GetBeatDelayVerticalSwitch(), this);
     mSwitches[eGlobalSwitch]->SetInverted(true);
     mSwitches[eNoteSwitch]->SetInverted(true);
 
@@ -105,7 +112,7 @@ void cStereoBeatDelayControlUnit::CreateComponents()
                                             &cStereoBeatDelayControlUnit::GlobalRightTapConnectionChanged,
                                             &cStereoBeatDelayControlUnit::GlobalBPMTapConnectionChanged};
     for (int pad = 0; pad < kPads; ++pad) {
-        auto* widget = new cValueWidget(fonts->mStyleWhite12, fonts->mStyleWhite12, images->GetDigitalDelayTapImages(),
+        auto* widget = new cValueWidget(fonts->mStyleWhite12, fonts->mStyleWhite12, images->GetBeatDelayTapImages(),
                                         this);
         widget->SetDontToggleConnection(true);
         widget->SetReportMousePressTimes(true);
@@ -116,15 +123,17 @@ void cStereoBeatDelayControlUnit::CreateComponents()
         connect(widget, &cValueWidget::MousePressTime, this, presses[pad]);
         connect(widget, &cUserControl::ConnectionChanged, this, connections[pad]);
     }
-    for (cFXTapNoteWidget*& selector : mSelectors) {
-        selector = new cFXTapNoteWidget(this);
-        selector->Init(nullptr, false);
+    // The three fraction selectors come first in eSelector order.
+    for (int selector = 0; selector < kSelectors; ++selector) {
+        mSelectors[size_t(selector)] = new cFXTapNoteWidget(this);
+        mSelectors[size_t(selector)]->Init(
+            selector < eLeftNote ? images->GetBeatDelayFractionImages() : images->GetBeatDelayNoteImages(), false);
     }
     mLampThreshold[0] = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_PROG_STEREO_BEAT_DELAY);
     for (int side = 0; side < 2; ++side) {
         auto* lamp = new cMeterWidget(this);
         lamp->SetStepped(1, mLampThreshold, cBasicMeterWidget::eAlignment(0));
-        lamp->Init(-12288, 0, cMeterWidget::eMeterStyleDefault, images->GetDigitalDelayMeterImages(), 4608);
+        lamp->Init(-12288, 0, cMeterWidget::eMeterStyleDefault, images->GetBeatDelayMeterImages(), 4608);
         mLamps[size_t(side)] = lamp;
         mLampDrivers[size_t(side)] =
             cFXScreenKit::BindTapMeter(this, lamp, side ? "%s %d Right Tap Meter" : "%s %d Left Tap Meter",

@@ -51,6 +51,7 @@ public:
     cUserControlSwitch* GetSwitch(int which) const { return mSwitches[size_t(which)]; }
     cImageWidget* GetLabel(int label) const { return mLabels[size_t(label)]; }
     cRotaryWidget* GetRotary(int k) const { return mRotaries[size_t(k)]; }
+    cMeterWidget* GetLamp(bool right) const { return mLamps[right ? 1 : 0]; }
     cMeterWidgetDriverWrapper* GetLampDriver(bool right) const { return mLampDrivers[right ? 1 : 0]; }
     bool IsTapKnown(int pad) const { return mTapKnown[size_t(pad)]; }
 

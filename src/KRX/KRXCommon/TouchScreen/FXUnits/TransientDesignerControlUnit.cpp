@@ -37,8 +37,7 @@ cTransientDesignerControlUnit::cTransientDesignerControlUnit(const char* name, c
     : cFXControlUnitBase(name, parent, unit, eFXUnitTransient)
 {
     SetHelpTag(QStringLiteral("FXTransientDesigner"));
-    // The empty unit's face stands in until the transient designer's is drawn.
-    CreateBackgroundPixmap(cFXScreenKit::Images()->GetNullFXUnitBackground());
+    CreateBackgroundPixmap(cFXScreenKit::Images()->GetTransientFXUnitBackground());
     CreateComponents();
     LayoutComponents();
     CreateControls();
@@ -46,14 +45,16 @@ cTransientDesignerControlUnit::cTransientDesignerControlUnit(const char* name, c
 
 void cTransientDesignerControlUnit::MakeSet(sSet& set)
 {
-    // Stand-ins from the flanger's set until the transient designer's are drawn.
+    // Pre-gain and post-gain small, attack and sustain large.
     cFXImages* images = cFXScreenKit::Images();
-    for (cRotaryWidget*& rotary : set.mRotaries) {
-        rotary = new cRotaryWidget(this);
-        rotary->SetAffinePotImages(images->GetModulatorFlangerAffinePot(), false);
+    for (size_t k = 0; k < set.mRotaries.size(); ++k) {
+        set.mRotaries[k] = new cRotaryWidget(this);
+        const bool large = k == 1 || k == 2;
+        set.mRotaries[k]->SetAffinePotImages(
+            large ? images->GetTransientLargeAffinePot() : images->GetTransientSmallAffinePot(), false);
     }
-    set.mMode = new cUserControlSwitch(images->GetModulatorFlangerSwitch(), this);
-    set.mIn = new cUserControlSwitch(images->GetModulatorFlangerSwitch(), this);
+    set.mMode = new cUserControlSwitch(images->GetTransientToggleSwitch(), this);
+    set.mIn = new cUserControlSwitch(images->GetTransientGreenSwitch(), this);
 }
 
 void cTransientDesignerControlUnit::CreateComponents()
@@ -65,17 +66,17 @@ void cTransientDesignerControlUnit::CreateComponents()
     mLibraryScroller = cFXScreenKit::CreateLibraryScroller(this, cFXScreenKit::FontStyle(12), &mLibraryDriver);
     for (sSet& set : mSets)
         MakeSet(set);
-    mLinkSwitch = new cUserControlSwitch(images->GetModulatorFlangerSwitch(), this);
+    mLinkSwitch = new cUserControlSwitch(images->GetTransientYellowSwitch(), this);
     for (int n = 0; n < kMeters; ++n) {
         cMeterWidgetBase* meter = nullptr;
         if (kMeterPlaces[n].level) {
             auto* led = new cMultiLEDWidget(this);
-            led->Init(nullptr, false);
+            led->Init(images->GetTransientMultiLED(), false);
             meter = led;
         } else {
             auto* peak = new cMeterWidget(this);
             peak->SetStepped(1, mPeakThreshold, cBasicMeterWidget::eAlignment(0));
-            peak->Init(-12288, 0, cMeterWidget::eMeterStyleDefault, images->GetDigitalDelayMeterImages(), 4608);
+            peak->Init(-12288, 0, cMeterWidget::eMeterStyleDefault, images->GetTransientMeterImages(), 4608);
             meter = peak;
         }
         mMeters[size_t(n)] = meter;
@@ -84,13 +85,13 @@ void cTransientDesignerControlUnit::CreateComponents()
         if (!kMeterPlaces[n].level)
             mMeterDrivers[size_t(n)]->SetAttackAndDecayStep(32767, -32767);
     }
-    // A dimming veil stands in for the drawn fade.
-    QImage veil(1, 1, QImage::Format_ARGB32);
-    veil.fill(QColor(0, 0, 0, 140));
+    const QImage fadeImage = images->GetTransientPanelFade();
     for (cImageWidget*& fade : mFades) {
         fade = new cImageWidget(this);
-        fade->SetImage(veil, cImageWidget::STRETCHED);
+        fade->SetImage(fadeImage, cImageWidget::STRETCHED);
         fade->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Only the translucent shadow: a background under it would hide the row.
+        fade->setAttribute(Qt::WA_NoSystemBackground);
         fade->hide();
     }
     connect(mLinkSwitch, &cUserControlSwitch::StateChangedSignal, this, &cTransientDesignerControlUnit::LinkSwitch);

@@ -44,6 +44,7 @@ public:
     const sSet& GetSet(int set) const { return mSets[size_t(set)]; }
     cUserControlSwitch* GetLinkSwitch() const { return mLinkSwitch; }
     cImageWidget* GetFade(int set) const { return mFades[size_t(set)]; }
+    cMeterWidgetBase* GetMeter(int n) const { return mMeters[size_t(n)]; }
     cMeterWidgetDriverWrapper* GetMeterDriver(int n) const { return mMeterDrivers[size_t(n)]; }
 
 public slots:
