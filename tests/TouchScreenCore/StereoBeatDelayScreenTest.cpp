@@ -278,8 +278,8 @@ TEST_F(StereoBeatDelayScreenTest, EveryControlWearsTheTapDelaysOwnPictures)
         EXPECT_FALSE(PadWears(mScreen->GetPad(pad), images->GetDigitalDelayTapImages())) << pad;
     }
 
-    // Fractions on the first three selectors, notes on the last three. The
-    // two sets are drawn alike, so the bucket brigade's stand for another look.
+    // Fractions on the first three selectors, notes on the last three, each
+    // unlike the bucket brigade's sets of the same kind.
     for (int s = 0; s < cUnit::kSelectors; ++s) {
         const bool fraction = s < cUnit::eLeftNote;
         cFXTapNoteWidgetImages* own = fraction ? images->GetBeatDelayFractionImages() : images->GetBeatDelayNoteImages();
@@ -294,8 +294,11 @@ TEST_F(StereoBeatDelayScreenTest, EveryControlWearsTheTapDelaysOwnPictures)
         EXPECT_FALSE(set->GetOverlay().isNull());
         for (int note = 0; note < 15; ++note)
             for (bool disabled : {false, true})
-                EXPECT_EQ(set->GetPicture(note, disabled).size(), QSize(60, 40)) << note << disabled;
+                EXPECT_EQ(set->GetPicture(note, disabled).size(), QSize(48, 76)) << note << disabled;
     }
+    // A fraction reads apart from its note.
+    EXPECT_NE(images->GetBeatDelayNoteImages()->GetPicture(7, false).toImage(),
+              images->GetBeatDelayFractionImages()->GetPicture(7, false).toImage());
 
     for (cMeterWidget* lamp : {mScreen->GetLamp(false), mScreen->GetLamp(true)}) {
         EXPECT_TRUE(LampWears(lamp, images->GetBeatDelayMeterImages(), -12288, 0, 4608, -1536));

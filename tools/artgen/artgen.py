@@ -1700,9 +1700,9 @@ def fx_label(width, height, text, lit=False):
     return c.png()
 
 
-def fx_note(width, height, note, disabled):
+def fx_note(width, height, note, disabled, background=(24, 26, 30, 255)):
     """One note of a tap note control: its value written, greyed when too long for the tempo."""
-    c = Canvas(width, height, (24, 26, 30, 255))
+    c = Canvas(width, height, background)
     c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
     c.centred_text(height / 2.0, note[: max(1, (width - 4) // 6)],
                    (110, 110, 110, 255) if disabled else (240, 240, 240, 255))
@@ -1814,14 +1814,18 @@ def fx_later_family_sets():
             out.append((folder + "Label_" + label + ".png", fx_label(60, 16, label.replace("_", " "))))
         out += [(folder + "TapLEDOff.png", fx_led(14, 14, (250, 60, 40, 255), False)),
                 (folder + "TapLEDOn.png", fx_led(14, 14, (250, 60, 40, 255), True))]
-        # The bucket brigade's note widgets stand 48 x 76 on its screen.
-        nw, nh = (48, 76) if word == "BucketBrigade" else (60, 40)
+        # Both delays' note selectors stand 48 x 76 on their screens; the
+        # fraction set writes the same values as fractions of a whole note.
+        nw, nh = 48, 76
+        # Each delay's selectors on its own dark tint.
+        tint = (24, 26, 30, 255) if word == "BeatDelay" else (34, 26, 20, 255)
         for sub in ("NoteControl/", "FractionControl/"):
             out.append((folder + sub + "overlay.png", fx_shade(nw, nh)))
             for n in range(15):
-                out.append((folder + sub + normal[n] + ".png", fx_note(nw, nh, notes[n], False)))
+                text = notes[n] if sub == "NoteControl/" else "1/" + notes[n]
+                out.append((folder + sub + normal[n] + ".png", fx_note(nw, nh, text, False, tint)))
                 if greyed[n] != normal[n]:
-                    out.append((folder + sub + greyed[n] + ".png", fx_note(nw, nh, notes[n], True)))
+                    out.append((folder + sub + greyed[n] + ".png", fx_note(nw, nh, text, True, tint)))
     bd = ":/FXIEchoAndDelay/BeatDelay/"
     face = FX_FAMILY_FACES["BeatDelay"]
     out += [(bd + "LinkButtonOff.png", fx_switch(60, 30, "LINK", False)),
