@@ -42,11 +42,15 @@ bool cQtSignalSlotSwitchDriver::GetValue() const { return UBYTEToBool(GetInteger
 
 UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
 {
-    const int held = mHeld.exchange(-1, std::memory_order_acq_rel);
-    if (held >= 0)
-        return UBYTE(held);
+    // Every switch is read on every tick: plain loads while nothing is held.
+    if (mHeld.load(std::memory_order_acquire) >= 0) {
+        const int held = mHeld.exchange(-1, std::memory_order_acq_rel);
+        if (held >= 0)
+            return UBYTE(held);
+    }
     const UBYTE value = mValue.load(std::memory_order_acquire);
-    mUnread.store(false, std::memory_order_release);
+    if (mUnread.load(std::memory_order_acquire))
+        mUnread.store(false, std::memory_order_release);
     if (QtSignalSlotDriverSupport::CountRead(mReadCounter, mReadSignalDivider))
         emit SwitchRead(value);
     return value;
