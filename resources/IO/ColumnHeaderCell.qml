@@ -27,24 +27,22 @@ Rectangle {
     border.color: patched ? "#101010" : "black"
     color: !exists ? "black" : (patched ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
 
+    // Three fixed overlays: an index model keeps the repeater from turning a
+    // list of maps into new script objects at every lookup, which made a
+    // matrix of a few hundred sockets spend half its build in the collector.
     Repeater {
-        model: [
-            { on: !!cell.backend && cell.backend.IsXqOutputSocket && cell.backend.XqStereoLink,
-              fill: "#100000ff", frame: "#600000ff" },
-            { on: !!cell.backend && cell.backend.HasPolarity && cell.backend.Polarity,
-              fill: "#10ffff00", frame: "#60ffff00" },
-            { on: !!cell.backend && cell.backend.HasPreamp && cell.backend.PhantomPower,
-              fill: "#10ff0000", frame: "#60ff0000" }
-        ]
+        model: 3
         Rectangle {
             objectName: "ioSocketOverlay" + index
-            visible: modelData.on
+            visible: !!cell.backend && (index === 0 ? cell.backend.IsXqOutputSocket && cell.backend.XqStereoLink
+                                      : index === 1 ? cell.backend.HasPolarity && cell.backend.Polarity
+                                                    : cell.backend.HasPreamp && cell.backend.PhantomPower)
             anchors.fill: parent
             anchors.margins: 2 * cell.s
             radius: 6 * cell.s
             border.width: 4 * cell.s
-            color: modelData.fill
-            border.color: modelData.frame
+            color: index === 0 ? "#100000ff" : index === 1 ? "#10ffff00" : "#10ff0000"
+            border.color: index === 0 ? "#600000ff" : index === 1 ? "#60ffff00" : "#60ff0000"
         }
     }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using F = cMixerConfigForm::eField;
+using Field = cMixerConfigForm::eField;
 
 class MixerConfigFormTest : public cConfigPageTest
 {
@@ -33,7 +33,7 @@ protected:
     }
     void DestroyConfigPages() override { mForm = nullptr; }
 
-    void Post(F field, UWORD value)
+    void Post(Field field, UWORD value)
     {
         mForm->GetFieldDriver(field)->PostContinuousControllerValue(value);
         Pump();
@@ -42,7 +42,7 @@ protected:
     void Enter(const std::array<UWORD, cMixerConfigForm::NUMBER_OF_FIELDS>& values, int mode)
     {
         for (int f = 0; f < cMixerConfigForm::NUMBER_OF_FIELDS; ++f)
-            Post(F(f), values[std::size_t(f)]);
+            Post(Field(f), values[std::size_t(f)]);
         mForm->GetUi()->mMainsSelect->SetCurrentIndex(mode);
         Pump();
     }
@@ -78,12 +78,12 @@ TEST_F(MixerConfigFormTest, LoadsTheRacksConfigurationIntoNineNamedFields)
     const char* const names[] = {"Group Mono", "Group Stereo", "Fx Mono",      "Fx Stereo", "Aux Mono",
                                  "Aux Stereo", "Matrix Mono",  "Matrix Stereo", "PAFL"};
     for (int f = 0; f < cMixerConfigForm::NUMBER_OF_FIELDS; ++f)
-        EXPECT_EQ(QString(mForm->GetFieldDriver(F(f))->GetAudioObject()->GetObjectName()),
+        EXPECT_EQ(QString(mForm->GetFieldDriver(Field(f))->GetAudioObject()->GetObjectName()),
                   QString("Mixer Config Form %1 Field").arg(names[f]));
     // The worked example: 2 mono groups show as 2 from a field value of 1.
-    EXPECT_EQ(mForm->GetFieldDriver(F::GROUP_MONO)->GetValueInterpreter()->GetCurrentValue(), 1);
-    EXPECT_EQ(mForm->GetFieldWidget(F::GROUP_MONO)->GetText().trimmed(), "2");
-    EXPECT_EQ(mForm->GetFieldWidget(F::GROUP_STEREO)->GetText().trimmed(), "1");
+    EXPECT_EQ(mForm->GetFieldDriver(Field::GROUP_MONO)->GetValueInterpreter()->GetCurrentValue(), 1);
+    EXPECT_EQ(mForm->GetFieldWidget(Field::GROUP_MONO)->GetText().trimmed(), "2");
+    EXPECT_EQ(mForm->GetFieldWidget(Field::GROUP_STEREO)->GetText().trimmed(), "1");
     EXPECT_EQ(mForm->GetUi()->mMainsSelect->GetSelectedItemText(), "LR");
     EXPECT_EQ(Mixes(), "44");
     EXPECT_EQ(FX(), "13");
@@ -176,7 +176,7 @@ TEST_F(MixerConfigFormTest, TheEditedBytesFollowTheFieldsAndAnOddMonoCountLoadsL
 TEST_F(MixerConfigFormTest, ApplyStoresSendsWaitsForTheConfigurationAndRecalls)
 {
     Make();
-    Post(F::AUX_STEREO, 2);
+    Post(Field::AUX_STEREO, 2);
     ASSERT_TRUE(ApplyOn());
     const sMixerConfigurationSettings edited = mForm->GetEditedConfiguration();
     ConfirmApply();
@@ -224,7 +224,7 @@ TEST_F(MixerConfigFormTest, ApplyStoresSendsWaitsForTheConfigurationAndRecalls)
 TEST_F(MixerConfigFormTest, AConfirmationWhileBusyRunsWhenTheBusyStateEnds)
 {
     Make();
-    Post(F::GROUP_STEREO, 3);
+    Post(Field::GROUP_STEREO, 3);
     mServices.SetSystemBusy();
     mServices.mCalls.clear();
     Pump();
@@ -245,7 +245,7 @@ TEST_F(MixerConfigFormTest, AConfirmationWhileBusyRunsWhenTheBusyStateEnds)
 TEST_F(MixerConfigFormTest, AnAnswerThatNeverComesIsGivenUpAfterThirtySeconds)
 {
     Make();
-    Post(F::GROUP_STEREO, 3);
+    Post(Field::GROUP_STEREO, 3);
     ConfirmApply();
     emit mServices.CurrentSettingsStored();
     Pump();
@@ -270,11 +270,11 @@ TEST_F(MixerConfigFormTest, AnAnswerThatNeverComesIsGivenUpAfterThirtySeconds)
 TEST_F(MixerConfigFormTest, AConfigurationArrivingWhileIdleReplacesTheEdits)
 {
     Make();
-    Post(F::AUX_MONO, 5);
+    Post(Field::AUX_MONO, 5);
     EXPECT_TRUE(mForm->AreChangesPending());
     RackReports(MakeMixerConfiguration(0, 4, 0, 2, 0, 0, eMainMixNone, 2, 0, 0));
-    EXPECT_EQ(mForm->GetFieldWidget(F::AUX_MONO)->GetText().trimmed(), "0");
-    EXPECT_EQ(mForm->GetFieldWidget(F::GROUP_STEREO)->GetText().trimmed(), "4");
+    EXPECT_EQ(mForm->GetFieldWidget(Field::AUX_MONO)->GetText().trimmed(), "0");
+    EXPECT_EQ(mForm->GetFieldWidget(Field::GROUP_STEREO)->GetText().trimmed(), "4");
     EXPECT_FALSE(mForm->AreChangesPending());
     EXPECT_TRUE(mForm->GetUi()->mLRChannelsGanged->isHidden());
     EXPECT_EQ(Mixes(), "48");

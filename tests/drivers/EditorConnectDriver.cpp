@@ -20,7 +20,7 @@
 // connected the values of a channel trim and of "PLL Locked Source" on both
 // sides and whether a 0x3000 trim gain crossed each way. Every wait is
 // bounded: 150 s without a new event ends it with 3.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -158,7 +158,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorConnectDriverMain(int argc, char** argv)
 {
     const quint16 port = quint16(std::atoi(qgetenv("VORDA_PEER_PORT").constData()));
     if (port == 0) {

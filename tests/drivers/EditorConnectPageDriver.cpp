@@ -9,7 +9,7 @@
 // It reports on stdout, one "driver: ..." line per event: "clicked connect",
 // every status text the page shows, and "clicked disconnect". Every wait is
 // bounded: 150 s without a new status ends it with 3.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -71,7 +71,7 @@ void Type(QQuickItem* item, const QString& text)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorConnectPageDriverMain(int argc, char** argv)
 {
     const QByteArray portText = qgetenv("VORDA_PEER_PORT");
     const quint16 port = quint16(std::atoi(portText.constData()));

@@ -8,7 +8,7 @@
 // is; the "Reassignment" question; full screen; and the first socket's
 // popup with its preamp controls. Each tap is the test's; the driver ends
 // once the test has its last picture.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
@@ -76,7 +76,7 @@ QString IOVisibleTexts(QQuickItem* item)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorIODriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitOutputs, eWaitInputs, eWaitPatch, eWaitQuestion, eWaitQuestionPicture, eWaitFull,
                  eWaitSocketPopup, eWaitPicture, eDone };

@@ -7,7 +7,7 @@
 // shows the seconds and so changes every second, which the touch screen's
 // miniature then shows: its timers are stopped before the count, which is of
 // everything else.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -68,7 +68,7 @@ QString Classes(const QMap<QString, int>& byClass)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorIdleDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eSettle, eCount, eDone };
     // Every wait is bounded: a step that does not complete in its time ends

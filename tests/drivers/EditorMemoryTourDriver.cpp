@@ -8,7 +8,7 @@
 // program's resident memory, read from /proc/self/statm, and the number of
 // live widgets, so that a test can tell a bounded program from one that grows
 // with use. The program is then closed.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -70,7 +70,7 @@ struct sTourStop {
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorMemoryTourDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eTour, eDone };
     const int tours = qEnvironmentVariableIntValue("VORDA_DRIVER_TOURS") > 0

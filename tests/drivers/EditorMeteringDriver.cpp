@@ -7,7 +7,7 @@
 // test has its picture, chooses "White Noise" in the panel's signal type list
 // and reports the panel without its frequency, waits for the test's picture
 // and ends.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -63,7 +63,7 @@ QString MeteringItemCentre(const cQQuickWidgetWithOwnContext* view, QQuickItem* 
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorMeteringDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitMeters, eWaitRTA, eWaitRTAPicture, eWaitNoise, eWaitPicture, eDone };
     // Every wait is bounded: a step that does not complete in its time ends

@@ -5,7 +5,7 @@
 // selected channel and the tabs the touch screen shows, with the place of the
 // "Preamp" tab; the test taps it; the driver reports the page and its source
 // panel, waits for the test's picture and ends the program.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXEditor/Application.h"
@@ -44,7 +44,7 @@ QString Centre(const QWidget* widget)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorProcessingDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitSelection, eWaitLarge, eWaitPreamp, eWaitPicture, eDone };
     // Every wait is bounded: a step that does not complete in its time ends

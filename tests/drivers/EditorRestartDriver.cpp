@@ -2,7 +2,7 @@
 // program's own entry and, each time a pass has loaded its main window, reports
 // what that pass built, then either chooses a new offline rack model (which
 // restarts the system), or closes the program. The end-to-end tests read its report.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -29,7 +29,7 @@ bool Registered(const char* name)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorRestartDriverMain(int argc, char** argv)
 {
     const int passesWanted = std::max(1, std::atoi(qgetenv("VORDA_DRIVER_PASSES").constData()));
     // Every wait is bounded: a pass that does not load its window in a

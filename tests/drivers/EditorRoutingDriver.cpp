@@ -10,7 +10,7 @@
 // DCA 1 and reports where its "Input" tab stands, reports the DCA's member
 // grid once the test has tapped it, selects group 1 and reports its members,
 // waits for the last picture and ends.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -78,7 +78,7 @@ int RoutingScreenCount(QQuickItem* item, const QString& name)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorRoutingDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitSelected, eWaitLarge, eWaitRouting, eWaitBars, eWaitBarsPicture, eWaitDCA, eWaitDCAMembers, eWaitGroup,
                  eWaitPicture, eDone };

@@ -7,7 +7,7 @@
 // picker does. For each channel it shows the processing screen's PEQ page and
 // reads the PEQ page's low-mid gain and the West panel's trim beside the
 // channel's own values, turns each and reports which channels took it.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -80,7 +80,7 @@ void Link(const char* source, UWORD parameter, const char* destination)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorSelectionDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitGains, eWaitSelected, eWaitPage, eWaitEdit, eDone };
     // Every wait is bounded: a step that does not complete in its time ends

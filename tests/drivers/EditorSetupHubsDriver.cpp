@@ -10,7 +10,7 @@
 // shown with the builder idle after it (so no page's links hold the
 // builder), reports the surface's PAFL page and the mix rack's audio sync
 // page and ends.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
@@ -121,7 +121,7 @@ cSetupHubTabs* HubsTabsOf(cFormBase* shown, eTFTSwitchStates screen)
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorSetupHubsDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitUtility, eWaitUtilityPicture, eWaitUSB, eWaitKeyboard, eWaitStored, eWaitCopied,
                  eWaitCopyPicture, eWaitRenameKeyboard, eWaitRenamed, eWaitDeleteConfirmation, eWaitDeleted,

@@ -4,7 +4,7 @@
 // first level, which that fader moves. The test drags the fader from outside
 // (as a user would); the driver reports what reached the mixer, then changes
 // the level itself, as the engine would, and reports whether the fader moved.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -37,7 +37,7 @@ constexpr UWORD kInputLevel = 0x3000;
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorSurfacePictureDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitLinks, eWaitDrag, eSettle, eWaitFader, eDone };
     // Every wait is bounded: a step that does not complete in its time ends

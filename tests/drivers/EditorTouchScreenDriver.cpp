@@ -12,7 +12,7 @@
 // is given a password and a second user without one is made, as on the user
 // profiles page; then the program is closed. The next start finds the saved
 // user (the Admin) needing a password, so nobody is logged in.
-#include "Common/Qt/SanitizerKeepLibraries.h"
+#include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -173,7 +173,7 @@ void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, Q
 
 } // namespace
 
-int main(int argc, char** argv)
+int EditorTouchScreenDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitLogin, eWaitInterface, eWatch, ePrepared };
     const bool prepare = qEnvironmentVariableIsSet("VORDA_DRIVER_PREPARE_USERS");
