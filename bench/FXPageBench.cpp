@@ -4,10 +4,8 @@
 // widgets hidden and shown; and selecting another unit whose screen and
 // bottom panels are made already, against hiding and showing the same widgets
 // bare. Each against its baseline in the same run.
-#include "BuilderBenchSupport.h"
+#include "FXScreenBenchSupport.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
-#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
-#include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/FXInsertControlForm.h"
@@ -44,7 +42,7 @@ public:
 };
 
 struct sFXPageBench {
-    sFXPageBench() : environment(MakeFirst())
+    sFXPageBench() : environment(FXScreenBenchMixer())
     {
         // The page's names noted from its first links, then made to exist.
         std::set<std::string> names;
@@ -75,15 +73,7 @@ struct sFXPageBench {
         holder.reset();
         RunNetworkUntilBuilderIdle();
         objects.clear();
-        cFXGUIFontManager::Cleanup();
-        cUIManagerHolder::SetFXImagesFactory(nullptr);
-    }
-    static const sMixerConfigurationSettings& MakeFirst()
-    {
-        static const sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
-        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
-        cFXGUIFontManager::Init(1.0f);
-        return mixer;
+        FXScreenBenchCleanup();
     }
     // What a selection of the unit shows: its screen and those of its bottom
     // panels its patch asks for.

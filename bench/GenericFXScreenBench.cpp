@@ -4,18 +4,12 @@
 // objects; and its refresh for a new program over 48 slots, against the same
 // slot reads, format changes and name texts on a bare widget tree. Each
 // against its baseline in the same run.
-#include "BuilderBenchSupport.h"
+#include "FXScreenBenchSupport.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
-#include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/FXCCFormat.h"
-#include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
-#include "KRX/KRXQtGUIComponents/FormBase.h"
-#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
@@ -23,57 +17,15 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace GenericFXScreenBenchFile {
 
 constexpr int kSlots = cTestFXControlUnit::kSlots;
 constexpr int kMeters = cTestFXControlUnit::kMeters;
 
-// The holder with unit 1 on Overdrive, the fonts and images of the screens.
-struct sGenericBenchEnvironment {
-    sGenericBenchEnvironment() : environment(MakeFirst())
-    {
-        unit = environment.holder->GetFXRack()->GetFXUnit(0);
-        unit->UpdateProgramType(IFX_PROG_OVERDRIVE);
-        RunNetworkUntilBuilderIdle();
-        owner = std::make_unique<cFormBase>(nullptr);
-    }
-    ~sGenericBenchEnvironment()
-    {
-        owner.reset();
-        cFXGUIFontManager::Cleanup();
-        cUIManagerHolder::SetFXImagesFactory(nullptr);
-    }
-    static const sMixerConfigurationSettings& MakeFirst()
-    {
-        static const sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
-        cUIManagerHolder::SetFXImagesFactory([]() -> cFXImagesInterface* { return new cFXImages(); });
-        cFXGUIFontManager::Init(1.0f);
-        return mixer;
-    }
-
-    sHolderBenchEnvironment environment;
-    cFXUnit* unit = nullptr;
-    std::unique_ptr<cFormBase> owner;
-};
-
 void BM_GenericScreen_BuiltUntilIdle(benchmark::State& state)
 {
-    sGenericBenchEnvironment bench;
-    for (auto _ : state) {
-        auto* screen = new cTestFXControlUnit("FXForm", bench.owner.get(), bench.unit);
-        if (!RunNetworkUntilBuilderIdle())
-            state.SkipWithError("the builder never settled");
-        state.PauseTiming();
-        delete screen;
-        RunNetworkUntilBuilderIdle();
-        state.ResumeTiming();
-    }
+    sFXScreenBenchEnvironment bench(IFX_PROG_OVERDRIVE);
+    RunFXScreenBuiltUntilIdle<cTestFXControlUnit>(state, bench);
 }
 BENCHMARK(BM_GenericScreen_BuiltUntilIdle)->Unit(benchmark::kMicrosecond);
 
@@ -108,42 +60,20 @@ public:
     }
 };
 
-// The bare panel, and the screen's link commands queued bare between
-// objects made once: two per slot to the FX manager, one per meter.
+// The bare panel, and the screen's link commands queued bare: two per slot
+// to the FX manager, one per meter.
 void BM_GenericScreen_BareWidgetsAndLinks(benchmark::State& state)
 {
-    sGenericBenchEnvironment bench;
-    cFXImages* images = dynamic_cast<cFXImages*>(bench.environment.holder->GetFXImages());
-    std::vector<std::unique_ptr<cSilentBenchObject>> targets;
-    for (int i = 0; i < kSlots + kMeters; ++i)
-        targets.push_back(std::make_unique<cSilentBenchObject>(("Bench Generic Control " + std::to_string(i)).c_str(), 4));
-    const auto queue = [&](UBYTE remove) {
-        for (int slot = 0; slot < kSlots; ++slot) {
-            const char* name = targets[size_t(slot)]->GetObjectName();
-            CreateAssignmentsUtility("FX Manager 01", UWORD(0x1032 + slot), name, 0x1002, false, remove, 1);
-            CreateAssignmentsUtility("FX Manager 01", UWORD(0x1002 + slot), name, 0x1000, true, remove, 1);
-        }
-        for (int meter = kSlots; meter < kSlots + kMeters; ++meter)
-            CreateAssignmentsUtility("Metering Repeater", 0x1000, targets[size_t(meter)]->GetObjectName(), 0x1000,
-                                     false, remove, 0);
-    };
-    for (auto _ : state) {
-        auto* panel = new cBareGenericPanel(bench.owner.get(), bench.unit, images);
-        queue(0);
-        RunNetworkUntilBuilderIdle();
-        state.PauseTiming();
-        delete panel;
-        queue(1);
-        RunNetworkUntilBuilderIdle();
-        state.ResumeTiming();
-    }
+    sFXScreenBenchEnvironment bench(IFX_PROG_OVERDRIVE);
+    const cFXBareScreenLinks links("Bench Generic Control ", kSlots, 0, kMeters);
+    RunFXBareScreen<cBareGenericPanel>(state, bench, links);
 }
 BENCHMARK(BM_GenericScreen_BareWidgetsAndLinks)->Unit(benchmark::kMicrosecond);
 
 // The refresh with the poll lock held, as its holder calls it.
 void BM_GenericScreen_Reset(benchmark::State& state)
 {
-    sGenericBenchEnvironment bench;
+    sFXScreenBenchEnvironment bench(IFX_PROG_OVERDRIVE);
     auto screen = std::make_unique<cTestFXControlUnit>("FXForm", bench.owner.get(), bench.unit);
     RunNetworkUntilBuilderIdle();
     for (auto _ : state) {
@@ -158,7 +88,7 @@ BENCHMARK(BM_GenericScreen_Reset);
 // The same reads, formats and texts on bare interpreters and displays.
 void BM_GenericScreen_BareReset(benchmark::State& state)
 {
-    sGenericBenchEnvironment bench;
+    sFXScreenBenchEnvironment bench(IFX_PROG_OVERDRIVE);
     const cFontManager* fonts = cFontManager::Instance();
     QWidget tree;
     auto* program = new cTextDisplay(QString(), fonts->mStyleWhite9, &tree);

@@ -153,17 +153,31 @@ TEST_F(QZCCFormatTest, InterpreterQueuesOnlyChangesAndBuildsTextsOnTheGuiThread)
     EXPECT_EQ(std::get<0>(texts.mUnits->back()), " dB");
     EXPECT_EQ(texts.mChanges->size(), 1u);
 
+    // A burst before the GUI thread serves the queue: one request, the last
+    // value's texts; after it is served the next change queues again.
+    interpreter.EmitInterpretedValue(0x8000);
+    interpreter.EmitInterpretedValue(0x8100);
+    EXPECT_EQ(texts.mRequests->size(), 2u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(interpreter.GetCurrentValue(), 0x8100);
+    EXPECT_EQ(texts.mChanges->size(), 2u);
+    interpreter.EmitInterpretedValue(5);
+    EXPECT_EQ(texts.mRequests->size(), 3u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(interpreter.GetCurrentValue(), 5);
+    EXPECT_EQ(texts.mChanges->size(), 3u);
+
     // A format change and an exponent change each rebuild once; equal ones nothing.
     interpreter.SetFormat(&FORMAT_NO_UNITS);
     interpreter.SetFormat(&FORMAT_NO_UNITS);
     interpreter.SetExponent(1.0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(texts.mChanges->size(), 2u);
+    EXPECT_EQ(texts.mChanges->size(), 4u);
     EXPECT_EQ(std::get<0>(texts.mValues->back()), "5");
 
     // Broadcast repeats the texts for a display connected late.
     interpreter.Broadcast();
-    EXPECT_EQ(texts.mValues->size(), 3u);
+    EXPECT_EQ(texts.mValues->size(), 5u);
 }
 
 TEST_F(QZCCFormatTest, DontInterpretEmitsOnlyValueChanged)

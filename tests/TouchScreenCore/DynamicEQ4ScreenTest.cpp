@@ -1,8 +1,9 @@
 // The four-band dynamic EQ's screen, made by the FX forms' factory for a unit
 // running "Dynamic EQ 4": what each band's values give the graph (band type
 // and Q from the width, ratio from cut/boost, threshold in dBFS) and the
-// threshold meters, the two pages, the large graph, and a dragged handle
-// reaching the band's frequency slot on the FX manager.
+// threshold meters, the two pages, the large graph and the band controls it
+// takes from the screen rotary, and a dragged handle reaching the band's
+// frequency slot on the FX manager.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
@@ -13,6 +14,7 @@
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/FXThresholdMeterWidget.h"
 #include "KRX/KRXQtGUIComponents/TransparentMouseWidget.h"
+#include "KRX/TouchScreen/Core/ExternalControllerManager.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "FXProgramScreenTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
@@ -148,6 +150,70 @@ TEST_F(DynamicEQ4ScreenTest, TheCornerTogglesTheLargeGraph)
     QTest::mouseClick(mEQ->GetGraphModeArea(), Qt::LeftButton);
     EXPECT_EQ(mEQ->GetGraph()->geometry(), QRect(137, 5, 515, 140));
     EXPECT_FALSE(mEQ->GetLargeGraphBackground()->isVisibleTo(mEQ));
+}
+
+// The same with the screen rotary: the editor's external controller manager,
+// and a probe for the surface's rotary object it links the attached control to.
+class DynamicEQ4RotaryTest : public DynamicEQ4ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        cUIManagerHolder::SetExternalControllerManagerFactory(
+            []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(); });
+        DynamicEQ4ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        mRotary = std::make_unique<cProbeNetObject>("Control Surface Settings TFT Rotary", 8);
+        for (UWORD p = 0; p < 8; ++p)
+            mRotary->SetParameter(UWORD(4096 + p), {0x80, 0x00}, false);
+        LinkAll();
+    }
+    void DestroyPages() override
+    {
+        DynamicEQ4ScreenTest::DestroyPages();
+        mRotary.reset();
+    }
+    void TearDown() override
+    {
+        DynamicEQ4ScreenTest::TearDown();
+        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+    }
+    cExternalControllerManagerBase* Rotary() const
+    {
+        return cUIManagerHolder::Instance()->GetExternalControllerManager();
+    }
+
+    std::unique_ptr<cProbeNetObject> mRotary;
+};
+
+// The large graph covers the band panels: a band control of either page
+// attached to the screen rotary gives it up, each kind on another band.
+TEST_F(DynamicEQ4RotaryTest, TheLargeGraphDetachesAnAttachedBandControl)
+{
+    struct sCase {
+        UBYTE page;
+        cUserControl* control;
+    } const cases[] = {
+        {0, mEQ->GetBand(0).mCutBoost},
+        {0, mEQ->GetBand(1).mThreshold},
+        {1, mEQ->GetBand(2).mFrequency},
+        {1, mEQ->GetBand(3).mWidth},
+    };
+    for (const sCase& c : cases) {
+        mEQ->GetPages()->SetSelectedButtonIndex(c.page);
+        c.control->PublicRequestConnection();
+        LinkAll();
+        ASSERT_EQ(Rotary()->GetConnectedWidget(), c.control) << c.control->objectName().toStdString();
+        ASSERT_TRUE(c.control->IsControlConnected());
+        QTest::mouseClick(mEQ->GetGraphModeArea(), Qt::LeftButton);
+        ASSERT_TRUE(mEQ->IsGraphLarge());
+        LinkAll();
+        EXPECT_FALSE(c.control->IsControlConnected()) << c.control->objectName().toStdString();
+        EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
+        QTest::mouseClick(mEQ->GetGraphModeArea(), Qt::LeftButton);
+        ASSERT_FALSE(mEQ->IsGraphLarge());
+    }
 }
 
 TEST_F(DynamicEQ4ScreenTest, DraggingBandTwosHandleSendsItsFrequencySlot)

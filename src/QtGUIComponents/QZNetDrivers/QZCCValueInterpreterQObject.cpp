@@ -12,7 +12,7 @@ cQZCCValueInterpreterQObject::cQZCCValueInterpreterQObject(UWORD initialValue, c
       mValueParameter(0), mRangeParameter(0), mControlType(cExternalControllerManagerBase::CONTINUOUS_CONTROL)
 {
     connect(this, &cQZCCValueInterpreterQObject::RequestInterpretedValue, this,
-            &cQZCCValueInterpreterQObject::InterpretedValueRequested, Qt::QueuedConnection);
+            &cQZCCValueInterpreterQObject::ServeValueRequest, Qt::QueuedConnection);
     connect(this, &cQZCCValueInterpreterQObject::RequestExponentChange, this,
             &cQZCCValueInterpreterQObject::ExponentChangeRequested, Qt::QueuedConnection);
     connect(this, &cQZCCValueInterpreterQObject::RequestFormatChange, this,
@@ -29,8 +29,18 @@ void cQZCCValueInterpreterQObject::EmitInterpretedValue(UWORD value)
 {
     if (mLastRequestedValue.load(std::memory_order_relaxed) == value)
         return;
-    mLastRequestedValue.store(value, std::memory_order_relaxed);
-    emit RequestInterpretedValue(value);
+    mLastRequestedValue.store(value);
+    // One request waits for the GUI thread at a time and takes the latest
+    // value when served: a burst of values costs one post, not one each.
+    if (!mValueRequestPending.exchange(true))
+        emit RequestInterpretedValue(value);
+}
+
+void cQZCCValueInterpreterQObject::ServeValueRequest()
+{
+    // Cleared before the read: a value handed in after it posts again.
+    mValueRequestPending.store(false);
+    InterpretedValueRequested(mLastRequestedValue.load());
 }
 
 void cQZCCValueInterpreterQObject::SetExponent(double exponent)

@@ -2,7 +2,8 @@
 // The value interpreter of one control: holds the last value, turns it into
 // texts on the GUI thread whenever it changes, and carries the control's
 // requests to be attached to the external controller. Drivers hand it every
-// value they read or write, on the syscall thread; only a change is queued.
+// value they read or write, on the syscall thread; only a change is queued,
+// and at most one request waits at a time.
 #include "Common/Qt/QZTypes.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
@@ -22,7 +23,7 @@ public:
     void Broadcast() override;
     virtual UWORD GetCurrentValue() const { return mCurrentValue; }
     // Any thread: queues the value to the GUI thread when it differs from the
-    // last one handed in.
+    // last one handed in and no request is waiting already.
     virtual void EmitInterpretedValue(UWORD value);
 
     // Any thread.
@@ -50,12 +51,14 @@ public slots:
     void FormatChangeRequested(const cQZCCFormat* Format);
 
 private:
+    void ServeValueRequest();
     bool IsAttached() const;
     void Connect();
 
     UWORD mCurrentValue;
     // Written by the thread that hands in values (the syscall thread).
     std::atomic<UWORD> mLastRequestedValue;
+    std::atomic<bool> mValueRequestPending{false};
     const cQZCCFormat* mFormat;
     double mExponent;
     cUserControl* mControl;

@@ -23,7 +23,7 @@ GAIN kLEDThreshold[1] = {-3840};
 } // namespace EchoControlUnitLocal
 
 cEchoControlUnit::cEchoControlUnit(const char* name, cFormBase* parent, cFXUnit* unit)
-    : cFXControlUnitBase(name, parent, unit, eFXUnitEcho)
+    : cFXSingleProgramControlUnit(name, parent, unit, eFXUnitEcho)
 {
     if (cFXImages* images = cFXScreenKit::Images())
         CreateBackgroundPixmap(images->GetEchoFXUnitBackground());
@@ -36,8 +36,7 @@ void cEchoControlUnit::CreateComponents()
 {
     using namespace EchoControlUnitLocal;
     cFXImages* images = cFXScreenKit::Images();
-    mUnitInputName = cFXScreenKit::CreateUnitInputName(this, cFXScreenKit::FontStyle(1));
-    mLibraryScroller = cFXScreenKit::CreateLibraryScroller(this, cFXScreenKit::FontStyle(2), &mLibraryDriver);
+    CreateUnitInputNameAndScroller(cFXScreenKit::FontStyle(1), cFXScreenKit::FontStyle(2));
     for (int slot = 0; slot < kNumberOfKnobs; ++slot) {
         mKnobs[size_t(slot)] = new cRotaryWidget(this);
         mKnobs[size_t(slot)]->SetAffinePotImages(

@@ -2,20 +2,18 @@
 // The front panel of the tape echo: seven knobs on a picture of the effect,
 // the unit-input name, the library scroller, and a VU meter and a single LED
 // that both show the unit's left tap meter.
-#include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXSingleProgramControlUnit.h"
 
 #include <array>
 
-class cFXLibraryScroller;
 class cImageWidget;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cRotaryWidget;
-class cTextDisplay;
 class cUserControlDriverWrapper;
 class cVUMeterWidget;
 
-class cEchoControlUnit : public cFXControlUnitBase
+class cEchoControlUnit : public cFXSingleProgramControlUnit
 {
     Q_OBJECT
 public:
@@ -25,11 +23,6 @@ public:
 
     cEchoControlUnit(const char* name, cFormBase* parent, cFXUnit* unit);
 
-    // A single program: nothing depends on it but the links.
-    void ResetControlUnit() override {}
-
-    cTextDisplay* GetUnitInputName() const { return mUnitInputName; }
-    cFXLibraryScroller* GetLibraryScroller() const { return mLibraryScroller; }
     cRotaryWidget* GetKnob(int slot) const { return mKnobs[size_t(slot)]; }
     cUserControlDriverWrapper* GetKnobDriver(int slot) const { return mKnobDrivers[size_t(slot)]; }
     cMeterWidget* GetLEDMeter() const { return mLEDMeter; }
@@ -44,9 +37,6 @@ private:
     void CreateComponents();
     void CreateControls();
 
-    cTextDisplay* mUnitInputName = nullptr;
-    cFXLibraryScroller* mLibraryScroller = nullptr;
-    cUserControlDriverWrapper* mLibraryDriver = nullptr;
     std::array<cRotaryWidget*, kNumberOfKnobs> mKnobs{};
     std::array<cUserControlDriverWrapper*, kNumberOfKnobs> mKnobDrivers{};
     cImageWidget* mVUBackground = nullptr;

@@ -21,7 +21,7 @@ constexpr int kScrollerStyle = 9;
 constexpr std::array<UWORD, cGatedVerbControlUnit::kNumberOfRotaries> cGatedVerbControlUnit::kRotarySlots;
 
 cGatedVerbControlUnit::cGatedVerbControlUnit(const char* name, cFormBase* parent, cFXUnit* unit)
-    : cFXControlUnitBase(name, parent, unit, eFXUnitGatedVerb)
+    : cFXSingleProgramControlUnit(name, parent, unit, eFXUnitGatedVerb)
 {
     SetHelpTag(QStringLiteral("FXGatedVerb"));
     if (cFXImages* images = cFXScreenKit::Images())
@@ -35,9 +35,7 @@ void cGatedVerbControlUnit::CreateComponents()
 {
     using namespace GatedVerbControlUnitLocal;
     cFXImages* images = cFXScreenKit::Images();
-    mUnitInputName = cFXScreenKit::CreateUnitInputName(this, cFXScreenKit::FontStyle(kNameStyle));
-    mLibraryScroller =
-        cFXScreenKit::CreateLibraryScroller(this, cFXScreenKit::FontStyle(kScrollerStyle), &mLibraryDriver);
+    CreateUnitInputNameAndScroller(cFXScreenKit::FontStyle(kNameStyle), cFXScreenKit::FontStyle(kScrollerStyle));
     sAffinePotImages* pot = images->GetGatedVerbAffinePot();
     sAffinePotImages* pot360 = images->GetGatedVerb360AffinePot();
     for (size_t i = 0; i < mRotaries.size(); ++i) {

@@ -2,18 +2,16 @@
 // The front panel of the gated reverb: seven rotaries (low cut, high cut,
 // pre-delay, attack, hold, release, diffusion), the reflection pattern and
 // stereo width switches, and the graph of the gate's time envelope.
-#include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXSingleProgramControlUnit.h"
 
 #include <array>
 
-class cFXLibraryScroller;
 class cGatedVerbGraphWidget;
 class cRotaryWidget;
-class cTextDisplay;
 class cUserControlDriverWrapper;
 class cUserControlSwitch;
 
-class cGatedVerbControlUnit : public cFXControlUnitBase
+class cGatedVerbControlUnit : public cFXSingleProgramControlUnit
 {
     Q_OBJECT
 public:
@@ -26,11 +24,6 @@ public:
 
     cGatedVerbControlUnit(const char* name, cFormBase* parent, cFXUnit* unit);
 
-    // A single program: nothing depends on it but the links.
-    void ResetControlUnit() override {}
-
-    cTextDisplay* GetUnitInputName() const { return mUnitInputName; }
-    cFXLibraryScroller* GetLibraryScroller() const { return mLibraryScroller; }
     cRotaryWidget* GetRotary(int i) const { return mRotaries[size_t(i)]; }
     cUserControlDriverWrapper* GetRotaryDriver(int i) const { return mRotaryDrivers[size_t(i)]; }
     cUserControlSwitch* GetPatternSwitch() const { return mPatternSwitch; }
@@ -46,9 +39,6 @@ private:
     void CreateComponents();
     void CreateControls();
 
-    cTextDisplay* mUnitInputName = nullptr;
-    cFXLibraryScroller* mLibraryScroller = nullptr;
-    cUserControlDriverWrapper* mLibraryDriver = nullptr;
     std::array<cRotaryWidget*, kNumberOfRotaries> mRotaries{};
     std::array<cUserControlDriverWrapper*, kNumberOfRotaries> mRotaryDrivers{};
     cUserControlSwitch* mPatternSwitch = nullptr;
