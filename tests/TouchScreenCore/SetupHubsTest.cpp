@@ -76,6 +76,18 @@ protected:
         QCoreApplication::processEvents();
         Pump();
     }
+    // A surface hub on screen, as the dialog puts it there, showing its VGA tab.
+    cExternalScreenForm* ShowVGAPage(eTouchScreenType type, cSurfaceSetupForm** hubOut = nullptr)
+    {
+        auto* hub = Hold(new cSurfaceSetupForm(type, nullptr));
+        mHolderWidget->AboutToShowForm();
+        if (hubOut)
+            *hubOut = hub;
+        if (!hub->GetTabs()->RequestTab("Config", "VGA"))
+            return nullptr;
+        Settle();
+        return qobject_cast<cExternalScreenForm*>(Shown(hub->GetTabs()));
+    }
     static QString Active(const cSetupHubTabs* tabs)
     {
         return tabs->GetActiveMetaTab()->GetLabel() + "/" + tabs->GetActiveTab()->GetLabel();
@@ -255,14 +267,10 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
 TEST_F(SetupHubsTest, TheSurfaceHubsVGATabShowsOneExternalScreenPageThatApplies)
 {
     cProbeNetObject surface("External Screen Settings", 3);
-    auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenSettings, nullptr));
-    // On screen, as the dialog puts it there.
-    mHolderWidget->AboutToShowForm();
-    cSetupHubTabs* tabs = hub->GetTabs();
-    ASSERT_TRUE(tabs->RequestTab("Config", "VGA"));
-    Settle();
-    auto* page = qobject_cast<cExternalScreenForm*>(Shown(tabs));
+    cSurfaceSetupForm* hub = nullptr;
+    cExternalScreenForm* page = ShowVGAPage(eTouchScreenSettings, &hub);
     ASSERT_NE(page, nullptr);
+    cSetupHubTabs* tabs = hub->GetTabs();
     EXPECT_EQ(page, tabs->GetPage("VGA"));
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(hub->GetActiveChildForm(), page);
@@ -293,6 +301,33 @@ TEST_F(SetupHubsTest, TheSurfaceHubsVGATabShowsOneExternalScreenPageThatApplies)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), QByteArray("0"));
     EXPECT_FALSE(page->GetUi()->mApplyButton->isEnabled());
+    mHolderWidget.reset();
+    Settle();
+}
+
+// The editor's surface keeps no external screen settings: the page's links
+// are dropped, the builder goes idle and links after them are still made; a
+// surface that comes later is linked on the next showing.
+TEST_F(SetupHubsTest, WithoutTheSurfacesKeeperTheVGAPageHoldsNoLinksBack)
+{
+    cSurfaceSetupForm* hub = nullptr;
+    cExternalScreenForm* page = ShowVGAPage(eTouchScreenUnified, &hub);
+    ASSERT_NE(page, nullptr);
+    cSetupHubTabs* tabs = hub->GetTabs();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    cProbeNetObject later("VGA Test Later Object", 1);
+    CreateAssignmentsUtility("VGA Test Later Object", 0x1000, "VGA Test Later Object", 0x1000, false, 0, 0);
+    Settle();
+    EXPECT_EQ(later.GetNumberOfInformListItems(0x1000), 1);
+
+    cProbeNetObject surface("External Screen Settings", 3);
+    tabs->RequestTab("Config", "Network");
+    tabs->RequestTab("Config", "VGA");
+    Settle();
+    page->GetViewList()->SetCurrentIndex(0);
+    page->ApplyButtonPressed();
+    Settle();
+    EXPECT_EQ(surface.DataReceivedWithMethod(4096), std::vector<std::vector<UBYTE>>({{0, 0}}));
     mHolderWidget.reset();
     Settle();
 }
