@@ -63,7 +63,7 @@ void cUIExternalScreenNetObject::RelinkIfUnlinked()
 
 void cUIExternalScreenNetObject::SendRequestForViewportOffsetValue()
 {
-    const UBYTE request = 1;
+    const UBYTE request = 0;
     // The page calls from the GUI thread: the subscriber lists stay still
     // while the network is held.
     cSyscallPollLocker lock;
