@@ -20,6 +20,8 @@
 #include "UIManagers/HolderPeersStandIn.h"
 #include "support/MixerConfigurations.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 
 #include <climits>
@@ -54,6 +56,23 @@ inline bool RunNetworkUntilBuilderIdle()
             return true;
     }
     return !gSystemBuilder->IsBusy();
+}
+
+// The baseline of a page's relinking, for every iteration: as many link
+// commands, from consecutive parameters of one object to one parameter of a
+// silent target, queued bare and made or taken down in turn until the builder
+// is idle.
+inline void RunBareLinkBaseline(benchmark::State& state, const char* source, int count, const char* targetName)
+{
+    cSilentBenchObject target(targetName, 0x10);
+    UBYTE remove = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i)
+            CreateAssignmentsUtility(source, UWORD(0x1000 + i), target.GetObjectName(), 0x1000, true, remove, 1);
+        RunNetworkUntilBuilderIdle();
+        remove = remove ? 0 : 1;
+    }
+    state.counters["links"] = double(count);
 }
 
 // The network, the pictures and fonts, the mix rack's configuration and the

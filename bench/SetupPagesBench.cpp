@@ -120,15 +120,7 @@ void BM_MuteGroupChange_BareLinkCommands(benchmark::State& state)
         page.reset();
         RunNetworkUntilBuilderIdle();
     }
-    cSilentBenchObject target("Mute Group Bench Target", 0x10);
-    UBYTE remove = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < commands; ++i)
-            CreateAssignmentsUtility("Input Mixer", UWORD(0x1000 + i), target.GetObjectName(), 0x1000, true, remove, 1);
-        RunNetworkUntilBuilderIdle();
-        remove = remove ? 0 : 1;
-    }
-    state.counters["links"] = double(commands);
+    RunBareLinkBaseline(state, "Input Mixer", commands, "Mute Group Bench Target");
 }
 BENCHMARK(BM_MuteGroupChange_BareLinkCommands)->Unit(benchmark::kMillisecond);
 

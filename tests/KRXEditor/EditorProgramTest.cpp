@@ -1448,7 +1448,8 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
         {"Control/SoftKeys", "cSoftkeySetupForm"},
         {"Control/Surface_Prefs", "cSurfacePreferencesForm"}, {"Control/Dimmer", "cBrightnessSetupForm"},
         {"Audio/Audio_Sync", "cSurfaceAudioSyncForm"},   {"Audio/PAFL", "cPAFLForm"},
-        {"Audio/USB_Audio", "cUSBAudioManagerForm"},     {"Config/I/O_Ports", "cOptionCardParentForm"},
+        {"Audio/USB_Audio", "cUSBAudioManagerForm"},     {"Config/VGA", "cExternalScreenForm"},
+        {"Config/I/O_Ports", "cOptionCardParentForm"},
         {"Utility/Calibration", "cCalibrateForm"},       {"Control/MIDI", "cMIDIForm"},
     };
     // Each stop may take the driver's whole step limit on a loaded machine.

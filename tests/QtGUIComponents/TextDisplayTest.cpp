@@ -117,6 +117,40 @@ TEST_F(TextDisplayTest, NewDisplayTakesTheDefaults)
     EXPECT_EQ(styled.property("Text").toString(), "Other");
 }
 
+// A text shown again takes the size measured for it, which must be the size
+// a fresh display measures: after the font, the margin or the minimum width
+// changed, every text is measured anew.
+TEST_F(TextDisplayTest, ATextShownAgainHasTheSizeAFreshDisplayMeasures)
+{
+    const sFontStyle black10 = mFonts->mStyleBlack10;
+    const sFontStyle black12 = mFonts->mStyleBlack12;
+    auto fresh = [](const QString& text, const sFontStyle& style, int margin, int minimumWidth) {
+        cTextDisplay display(text, style);
+        display.SetMargin(margin);
+        display.setMinimumWidth(minimumWidth);
+        return display.sizeHint();
+    };
+    cTextDisplay display("-12.5", black10);
+    const QStringList texts = {"-12.5", "3", "Wide text here", "3", "-12.5"};
+    for (const QString& text : texts) {
+        display.SetText(text);
+        EXPECT_EQ(display.sizeHint(), fresh(text, black10, 0, 0)) << text.toStdString();
+    }
+    display.SetFontStyle(black12);
+    ASSERT_NE(fresh("3", black12, 0, 0), fresh("3", black10, 0, 0));
+    for (const QString& text : texts) {
+        display.SetText(text);
+        EXPECT_EQ(display.sizeHint(), fresh(text, black12, 0, 0)) << "font " << text.toStdString();
+    }
+    display.SetMargin(5);
+    display.SetText("3");
+    EXPECT_EQ(display.sizeHint(), fresh("3", black12, 5, 0));
+    display.setMinimumWidth(200);
+    display.SetText("Wide text here");
+    display.SetText("3");
+    EXPECT_EQ(display.sizeHint(), fresh("3", black12, 5, 200));
+}
+
 TEST_F(TextDisplayTest, EachSetterInvalidatesWhatItsRuleSays)
 {
     struct Rule

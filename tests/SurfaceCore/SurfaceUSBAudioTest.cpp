@@ -1,4 +1,6 @@
 #include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/SettingsKeys.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioDriver.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioTransport.h"
 #include "KRX/Surface/Core/AudioIO/USBAudioSurfaceNetObject.h"
@@ -7,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <QUrl>
 
 #include <cstring>
 #include <deque>
@@ -437,6 +443,63 @@ TEST_F(SurfaceUSBAudioTest, FormattingReportsProgressAndAKeyRemovalClearsEveryth
     EXPECT_EQ(mDriver->GetState(), eUSBAudioNoKey);
     EXPECT_EQ(mDriver->GetCommandCode(), cSurfaceUSBAudioDriver::kNoCommand);
     EXPECT_EQ(mDriver->GetStatusWord(), 0);
+}
+
+// The editor's USB drive is a host folder the user chose; its driver has no
+// board. A format request, refused in the no-key state the editor stays in or
+// taken in a state that allows it, never touches that folder or its files.
+TEST_F(SurfaceUSBAudioTest, AFormatRequestLeavesTheChosenDriveFolderAndItsFilesInPlace)
+{
+    const QString drive = TempPath() + "/stick";
+    const QStringList files = {"TavroVesko-Vorda/Shows/Encore.tar.gz", "TavroVesko-Vorda/USBPlayback/TRACK1.WAV",
+                               "TavroVesko-Vorda/USBRecord/VORDA001.WAV", "notes.txt"};
+    for (const QString& name : files) {
+        const QString path = drive + "/" + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    QSettings().setValue(SETTING_USB_DRIVE, QUrl::fromLocalFile(drive));
+    auto* hotPlug = Own(std::make_unique<cUSBHotPlugFileManager>());
+    ASSERT_EQ(hotPlug->GetUSBDriveDirectory(), drive + "/");
+    auto listing = [&] {
+        QStringList found;
+        for (QDirIterator it(drive, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            found << QDir(drive).relativeFilePath(it.next());
+        found.sort();
+        return found;
+    };
+    QStringList expected = files;
+    expected.sort();
+    ASSERT_EQ(listing(), expected);
+
+    MakeDriver(nullptr);
+    ListenToScreen();
+    cProbeNetObject* screen = mScreen;
+    ExpectError("Cannot format during state 0");
+    Send(screen, mNet, tNet::P_FORMAT, {});
+    VerifyAndClearErrors();
+    EXPECT_EQ(mDriver->GetState(), eUSBAudioNoKey);
+    EXPECT_FALSE(mDriver->GetCommandPending());
+
+    // A key the board would call incompatible: formatting is allowed, the
+    // request is taken and reported, and with no board nothing goes out.
+    const std::vector<UBYTE> incompatible = sStatus{1}.Bytes();
+    mDriver->StatusReplyReceived(incompatible.data(), UWORD(incompatible.size()));
+    Pump();
+    ASSERT_EQ(mDriver->GetState(), eUSBAudioKeyIncompatible);
+    Send(screen, mNet, tNet::P_FORMAT, {});
+    EXPECT_EQ(mDriver->GetState(), eUSBAudioFormatting);
+    EXPECT_FALSE(mDriver->USBSetup());
+    mDriver->USBReturn();
+    Tick(3);
+
+    EXPECT_TRUE(QFileInfo(drive).isDir());
+    EXPECT_EQ(listing(), expected);
+    QFile kept(drive + "/TavroVesko-Vorda/Shows/Encore.tar.gz");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept"));
 }
 
 TEST_F(SurfaceUSBAudioTest, ShortRepliesAreRefusedAndLongNamesAreCutBeforeTheyEnterAList)

@@ -236,3 +236,43 @@ TEST_F(InputSourcePickerTest, TalkbackKindHidesTheTrimWithThePreamp)
 }
 
 } // namespace
+
+namespace {
+
+// The talkback page numbers most locations plainly, so a number can stand
+// past the chosen type's sockets; such a choice, or no source type at all, is
+// refused on Apply: no patch task, the source kept.
+TEST_F(InputSourcePickerTest, AnApplyOutsideTheListIsRefusedAndPatchesNothing)
+{
+    mKindTalkback = true;
+    Picker(cInputSourcePicker::eTalkbackPage);
+    cSocket* kept = Socket(cSocket::LOC_MIXRACK_LOCAL, 4);
+    Patch(kept->GetSendPoint());
+    cProbeNetObject* listener = Listen(UWORD(4096 + cAudioSendReceivePointManager::kNumberOfParameters - 1));
+    struct sCase {
+        int mType;
+        int mNumber;
+        const char* mError;
+    };
+    const sCase cases[] = {
+        {6, 40, "No socket 40 of source type 6 to patch"},
+        {3, 40, "No socket 40 of source type 3 to patch"},
+        {-1, 0, "Unhandled selection, -1"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mError);
+        Choose(c.mType, c.mNumber);
+        ASSERT_EQ(W().mSourceList->CurrentIndex(), c.mType);
+        ASSERT_EQ(Picker()->GetSocketRepresenter()->GetSelectedData(), c.mNumber) << "the choice stands";
+        if (c.mType >= 0)
+            ASSERT_LE(Picker()->GetSocketList().size(), c.mNumber);
+        ExpectError(c.mError);
+        Picker()->Apply();
+        Settle();
+        VerifyAndClearErrors();
+        EXPECT_TRUE(listener->DataReceivedWithMethod(4096).empty());
+        EXPECT_EQ(Target()->GetSendPoint(), kept->GetSendPoint());
+    }
+}
+
+} // namespace

@@ -14,6 +14,8 @@
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
@@ -22,6 +24,7 @@
 #include "ChannelModelTestSupport.h"
 #include "support/ProbeNetObject.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
@@ -72,6 +75,18 @@ protected:
         Pump();
         QCoreApplication::processEvents();
         Pump();
+    }
+    // A surface hub on screen, as the dialog puts it there, showing its VGA tab.
+    cExternalScreenForm* ShowVGAPage(eTouchScreenType type, cSurfaceSetupForm** hubOut = nullptr)
+    {
+        auto* hub = Hold(new cSurfaceSetupForm(type, nullptr));
+        mHolderWidget->AboutToShowForm();
+        if (hubOut)
+            *hubOut = hub;
+        if (!hub->GetTabs()->RequestTab("Config", "VGA"))
+            return nullptr;
+        Settle();
+        return qobject_cast<cExternalScreenForm*>(Shown(hub->GetTabs()));
     }
     static QString Active(const cSetupHubTabs* tabs)
     {
@@ -236,6 +251,7 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
                          {"Audio", "Metering Ballistics", "cMeteringBallisticsForm"},
                          {"Audio", "USB Audio", "cUSBAudioManagerForm"},
                          {"Config", "Network", ""},
+                         {"Config", "VGA", "cExternalScreenForm"},
                          {"Config", "I/O Ports", "cOptionCardParentForm"},
                          {"IP Controller", "Advanced", "cIPCtlrCustomiseForm"}});
     EXPECT_NE(qobject_cast<cMeteringBallisticsForm*>(tabs->GetPage("Metering Ballistics")), nullptr);
@@ -244,6 +260,76 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
     // The surface's two ports.
     EXPECT_EQ(qobject_cast<cOptionCardParentForm*>(tabs->GetPage("I/O Ports"))->GetPortPages().size(), 2);
     EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
+}
+
+// With a surface to talk to: the page follows the hub's screen type, is kept
+// for later showings, and Apply reaches the surface and the data folder.
+TEST_F(SetupHubsTest, TheSurfaceHubsVGATabShowsOneExternalScreenPageThatApplies)
+{
+    cProbeNetObject surface("External Screen Settings", 3);
+    cSurfaceSetupForm* hub = nullptr;
+    cExternalScreenForm* page = ShowVGAPage(eTouchScreenSettings, &hub);
+    ASSERT_NE(page, nullptr);
+    cSetupHubTabs* tabs = hub->GetTabs();
+    EXPECT_EQ(page, tabs->GetPage("VGA"));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(hub->GetActiveChildForm(), page);
+    EXPECT_EQ(page->GetTouchScreenType(), eTouchScreenSettings);
+    EXPECT_EQ(page->GetViewEntries().size(), 2);
+    const int pages = tabs->GetNumberOfPages();
+
+    // Shown again: the same page, which asks the linked surface for its offset.
+    tabs->RequestTab("Config", "Network");
+    surface.ClearReceived();
+    tabs->RequestTab("Config", "VGA");
+    Settle();
+    EXPECT_EQ(Shown(tabs), page);
+    EXPECT_EQ(tabs->GetNumberOfPages(), pages);
+    EXPECT_EQ(surface.DataReceivedWithMethod(4097).size(), 1u);
+
+    const QString file = cFileLocations::ExternalAppTypePath();
+    ASSERT_TRUE(file.startsWith(TempPath()));
+    QFile::remove(file);
+    page->GetViewList()->SetCurrentIndex(1);
+    ASSERT_TRUE(page->GetUi()->mApplyButton->isEnabled());
+    page->ApplyButtonPressed();
+    Settle();
+    const auto offsets = surface.DataReceivedWithMethod(4096);
+    ASSERT_EQ(offsets.size(), 1u);
+    EXPECT_EQ(offsets[0], std::vector<UBYTE>({0x04, 0x00}));
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray("0"));
+    EXPECT_FALSE(page->GetUi()->mApplyButton->isEnabled());
+    mHolderWidget.reset();
+    Settle();
+}
+
+// The editor's surface keeps no external screen settings: the page's links
+// are dropped, the builder goes idle and links after them are still made; a
+// surface that comes later is linked on the next showing.
+TEST_F(SetupHubsTest, WithoutTheSurfacesKeeperTheVGAPageHoldsNoLinksBack)
+{
+    cSurfaceSetupForm* hub = nullptr;
+    cExternalScreenForm* page = ShowVGAPage(eTouchScreenUnified, &hub);
+    ASSERT_NE(page, nullptr);
+    cSetupHubTabs* tabs = hub->GetTabs();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    cProbeNetObject later("VGA Test Later Object", 1);
+    CreateAssignmentsUtility("VGA Test Later Object", 0x1000, "VGA Test Later Object", 0x1000, false, 0, 0);
+    Settle();
+    EXPECT_EQ(later.GetNumberOfInformListItems(0x1000), 1);
+
+    cProbeNetObject surface("External Screen Settings", 3);
+    tabs->RequestTab("Config", "Network");
+    tabs->RequestTab("Config", "VGA");
+    Settle();
+    page->GetViewList()->SetCurrentIndex(0);
+    page->ApplyButtonPressed();
+    Settle();
+    EXPECT_EQ(surface.DataReceivedWithMethod(4096), std::vector<std::vector<UBYTE>>({{0, 0}}));
+    mHolderWidget.reset();
+    Settle();
 }
 
 TEST_F(SetupHubsTest, TheSurfaceHubMapsScreenStatesToTabs)

@@ -150,7 +150,7 @@ TEST_F(ExternalScreenNetObjectTest, OffsetsTravelBothWays)
     mScreen->SendRequestForViewportOffsetValue();
     mScreen->SendViewportOffsetValue(0x0123);
     Pump();
-    EXPECT_EQ(mSettings->DataReceivedWithMethod(0x1001), std::vector<tBytes>{{1}});
+    EXPECT_EQ(mSettings->DataReceivedWithMethod(0x1001), std::vector<tBytes>{{0}});
     EXPECT_EQ(mSettings->DataReceivedWithMethod(0x1000), std::vector<tBytes>{Word(0x0123)});
 
     for (const char* text : {"120", "abc", "", "-8"})

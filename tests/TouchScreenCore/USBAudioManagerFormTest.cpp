@@ -266,10 +266,18 @@ TEST_F(USBAudioManagerFormTest, FormatAsksFirstAndCancelDoesNothing)
     mPage->ActionPopupResult(question, MESSAGE_RESULT_POSITIVE_ACTION);
     Pump();
     EXPECT_EQ(mManager->DataReceivedWithMethod(cObject::kFormatParameter).size(), 1u);
-    // Without the Utility permission the button is blocked.
+    // Without the Utility permission a touch on Format asks nothing and sends nothing.
     EXPECT_FALSE(mPage->GetFormatBlock()->IsBlocking());
     mPermissions.Refuse(eUP_Utility);
     EXPECT_TRUE(mPage->GetFormatBlock()->IsBlocking());
+    question->Close();
+    ASSERT_FALSE(question->IsDisplaying());
+    mManager->ClearReceived();
+    Tap(Ui().mFormatButton);
+    Pump();
+    EXPECT_FALSE(question->IsDisplaying());
+    EXPECT_TRUE(mManager->DataReceivedWithMethod(cObject::kFormatParameter).empty());
+    ASSERT_NE(mPage->GetFormatBlock()->GetPopup(), nullptr) << "the refusal says why";
 }
 
 } // namespace

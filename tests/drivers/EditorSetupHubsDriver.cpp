@@ -95,7 +95,8 @@ const sHubsTourStop kHubsTour[] = {
     {TFT_SWITCH_SETUP_SURFACE, "Control", "SoftKeys"},
     {TFT_SWITCH_SETUP_SURFACE, "Control", "Surface Prefs"}, {TFT_SWITCH_SETUP_SURFACE, "Control", "Dimmer"},
     {TFT_SWITCH_SETUP_SURFACE, "Audio", "Audio Sync"},      {TFT_SWITCH_SETUP_SURFACE, "Audio", "PAFL"},
-    {TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio"},       {TFT_SWITCH_SETUP_SURFACE, "Config", "I/O Ports"},
+    {TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio"},       {TFT_SWITCH_SETUP_SURFACE, "Config", "VGA"},
+    {TFT_SWITCH_SETUP_SURFACE, "Config", "I/O Ports"},
     {TFT_SWITCH_SETUP_UTILITY, "Utility", "Calibration"},   {TFT_SWITCH_SETUP_UTILITY, "Control", "MIDI"},
 };
 

@@ -62,8 +62,10 @@ void cTextDisplay::Construct(QString text, const sFontStyle& style)
     connect(this, &cTextDisplay::CallSetVisible, this, &QWidget::setVisible, Qt::QueuedConnection);
 }
 
-void cTextDisplay::InvalidateSizeCache()
+void cTextDisplay::InvalidateSizeCache(bool textOnly)
 {
+    if (!textOnly)
+        mRememberedCount = mRememberedNext = 0;
     mSizeCacheValid = false;
     // Measured sizes are never negative: an invalid size is one not measured.
     mCachedMinimumSize = QSize(-1, -1);
@@ -73,7 +75,8 @@ void cTextDisplay::InvalidateSizeCache()
 void cTextDisplay::SetText(QString Text)
 {
     mText = std::move(Text);
-    InvalidateSizeCache();
+    // Only the text changed: sizes measured for recent texts still hold.
+    InvalidateSizeCache(true);
     emit UpdateVisuals();
 }
 
@@ -259,11 +262,34 @@ QSize cTextDisplay::sizeHint() const
     if (!mSizeCacheValid) {
         ensurePolished();
         mSizeCacheValid = true;
-        mCachedSizeHint = SizeForWidth(-1);
+        mCachedSizeHint = RememberedSizeHint();
         mCachedMinimumSize = QSize(-1, -1);
         mCachedSizePolicy = sizePolicy();
     }
     return mCachedSizeHint;
+}
+
+QSize cTextDisplay::RememberedSizeHint() const
+{
+    sSizeContext context;
+    context.mFont = mFont;
+    context.mQFont = mFont->mQFont;
+    context.mMinimumSize = minimumSize();
+    context.mContents = contentsMargins();
+    context.mDpi = logicalDpiY();
+    context.mDirection = layoutDirection();
+    if (!(context == mRememberedContext)) {
+        mRememberedContext = context;
+        mRememberedCount = mRememberedNext = 0;
+    }
+    for (int i = 0; i < mRememberedCount; ++i)
+        if (mRemembered[i].mText == mText)
+            return mRemembered[i].mSize;
+    const QSize size = SizeForWidth(-1);
+    mRemembered[mRememberedNext] = {mText, size};
+    mRememberedNext = (mRememberedNext + 1) % kRememberedSizes;
+    mRememberedCount = qMin(mRememberedCount + 1, kRememberedSizes);
+    return size;
 }
 
 int cTextDisplay::heightForWidth(int width) const

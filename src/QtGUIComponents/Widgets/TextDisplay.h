@@ -9,6 +9,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 
 #include <QColor>
+#include <QFont>
+#include <QMargins>
 #include <QPixmap>
 #include <QSizePolicy>
 #include <QString>
@@ -89,7 +91,9 @@ protected:
     QRect DocumentRect() const;
     // The stored alignment and flags resolved for the layout direction.
     int VisualAlignment() const;
-    void InvalidateSizeCache();
+    // Forgets the measured sizes; with `textOnly` the sizes measured for
+    // recent texts are kept, as nothing else that sizes a text changed.
+    void InvalidateSizeCache(bool textOnly = false);
     // For vertical text: turns the painter clockwise about the widget's top
     // right and gives the rectangle in the turned coordinates.
     QRect TurnForVerticalText(QPainter& painter, const QRect& rect, QFont& font) const;
@@ -118,6 +122,34 @@ protected:
 
 private:
     void Construct(QString text, const sFontStyle& style);
+    // The size hint of the current text: measured, or remembered from when
+    // the display last showed it.
+    QSize RememberedSizeHint() const;
+
+    // What the size of a text depends on beyond the display's own settings.
+    struct sSizeContext {
+        const sFont* mFont = nullptr;
+        QFont mQFont;
+        QSize mMinimumSize{-1, -1};
+        QMargins mContents;
+        int mDpi = 0;
+        Qt::LayoutDirection mDirection = Qt::LeftToRight;
+        bool operator==(const sSizeContext& other) const
+        {
+            return mFont == other.mFont && mMinimumSize == other.mMinimumSize && mContents == other.mContents &&
+                   mDpi == other.mDpi && mDirection == other.mDirection && mQFont == other.mQFont;
+        }
+    };
+    struct sRememberedSize {
+        QString mText;
+        QSize mSize;
+    };
+    // Value displays switch among a few texts as a control moves to and fro.
+    static constexpr int kRememberedSizes = 4;
+    mutable sSizeContext mRememberedContext;
+    mutable sRememberedSize mRemembered[kRememberedSizes];
+    mutable int mRememberedCount = 0;
+    mutable int mRememberedNext = 0;
 };
 
 // A text filled in its colour inside a black rim, for labels over busy

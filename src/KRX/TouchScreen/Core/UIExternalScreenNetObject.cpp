@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
+#include "QZNet/Core/SystemBuilder.h"
 
 #include <QByteArray>
 
@@ -21,19 +22,48 @@ cUIExternalScreenNetObject::~cUIExternalScreenNetObject()
     Unregister();
 }
 
+namespace {
+// A surface without its external screen keeper (the editor's has none): the
+// link is dropped rather than searched for, which would hold every later link.
+void UIExternalScreenNetObjectKeeperNotFound(sParameterLinkingCommand*) {}
+} // namespace
+
 void cUIExternalScreenNetObject::CreateStaticAssignments()
 {
+    if (!gSystemBuilder)
+        return;
     cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     char path[sParameterLinkingCommand::kPathSize];
     snprintf(path, sizeof(path), "%s%s", surface ? surface->GetHostPrefix() : "", kSettingsName);
-    CreateAssignmentsUtility(GetObjectName(), kOffsetParameter, path, kOffsetParameter, false, 0, 0);
-    CreateAssignmentsUtility(GetObjectName(), kRequestParameter, path, kRequestParameter, false, 0, 0);
-    CreateAssignmentsUtility(path, kReplyParameter, GetObjectName(), kReplyParameter, false, 0, 0);
+    const struct {
+        const char* mSource;
+        UWORD mSourceParameter;
+        const char* mDestination;
+        UWORD mDestinationParameter;
+    } links[] = {{GetObjectName(), kOffsetParameter, path, kOffsetParameter},
+                 {GetObjectName(), kRequestParameter, path, kRequestParameter},
+                 {path, kReplyParameter, GetObjectName(), kReplyParameter}};
+    for (const auto& link : links) {
+        sParameterLinkingCommand command = CreateLinkingCommand(link.mSource, link.mSourceParameter,
+                                                                link.mDestination, link.mDestinationParameter,
+                                                                false, 0, 0);
+        command.mNotFoundCallback = &UIExternalScreenNetObjectKeeperNotFound;
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    }
+}
+
+void cUIExternalScreenNetObject::RelinkIfUnlinked()
+{
+    cSyscallPollLocker lock;
+    // Links still queued, or made: the keeper already subscribed to the offset.
+    if (!gSystemBuilder || gSystemBuilder->IsBusy() || GetNumberOfInformListItems(kOffsetParameter) > 0)
+        return;
+    CreateStaticAssignments();
 }
 
 void cUIExternalScreenNetObject::SendRequestForViewportOffsetValue()
 {
-    const UBYTE request = 1;
+    const UBYTE request = 0;
     // The page calls from the GUI thread: the subscriber lists stay still
     // while the network is held.
     cSyscallPollLocker lock;

@@ -17,7 +17,12 @@ public:
     ~cUIExternalScreenNetObject() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
+    // Links to the surface's keeper; where it cannot be found the links are
+    // dropped, not searched for.
     void CreateStaticAssignments();
+    // Links again when earlier links were dropped (no keeper then) and the
+    // builder has nothing queued; from the GUI thread.
+    void RelinkIfUnlinked();
     void SendRequestForViewportOffsetValue();
 
 public slots:

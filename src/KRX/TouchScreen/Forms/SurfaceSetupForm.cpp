@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
@@ -36,6 +37,11 @@ cFormBase* MakeSurfaceNetworkPage(cFormBase*)
     page->SetHelpTag("SurfaceNetwork");
     return page;
 }
+// The VGA page offers the mirrors of the hub's own touch screens.
+cFormBase* MakeSurfaceVGAPage(cFormBase* hub)
+{
+    return new cExternalScreenForm(static_cast<cSurfaceSetupForm*>(hub)->GetTouchScreenType(), nullptr);
+}
 // The option cards of the surface's two I/O ports.
 cFormBase* MakeSurfaceIOPortsPage(cFormBase*) { return new cOptionCardParentForm(true, nullptr); }
 
@@ -55,8 +61,8 @@ const QList<sSetupHubPage> kPages = {
     {"Audio", "USB Audio", nullptr, &MakeSetupPage<cUSBAudioManagerForm>},
     {"Config", "Network", nullptr, &MakeSurfaceNetworkPage},
     // The VGA page links to the surface's "External Screen Settings", which
-    // the editor's surface does not make yet: a placeholder until it does.
-    {"Config", "VGA", nullptr, nullptr},
+    // the editor's surface does not make: there its links stay unmade.
+    {"Config", "VGA", nullptr, &MakeSurfaceVGAPage},
     {"Config", "I/O Ports", nullptr, &MakeSurfaceIOPortsPage},
     {"IP Controller", "Device Manager", nullptr, &MakeIPCtlrDevicePage},
     {"IP Controller", "Quick Setup", nullptr, &MakeIPCtlrStripAssignPage},

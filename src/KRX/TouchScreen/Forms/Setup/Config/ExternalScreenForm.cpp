@@ -80,8 +80,11 @@ cExternalScreenForm::~cExternalScreenForm()
 
 void cExternalScreenForm::AboutToShowForm()
 {
-    if (mNetObject)
+    if (mNetObject) {
+        // A surface that has come since the page was built is linked now.
+        mNetObject->RelinkIfUnlinked();
         mNetObject->SendRequestForViewportOffsetValue();
+    }
     cFormBaseTouchScreenTypeAware::AboutToShowForm();
 }
 
