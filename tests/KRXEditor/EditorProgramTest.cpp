@@ -580,6 +580,8 @@ struct sTouchScreenState {
     QString mCues;
     QString mCue1;
     QString mSafes;
+    // Unit 1's program and the FX Unit page's effect screen ("fx..." fields).
+    QMap<QString, QString> mFX;
     QMap<QString, QRect> mKeys;
 
     static bool Parse(const QString& line, sTouchScreenState& state)
@@ -590,6 +592,10 @@ struct sTouchScreenState {
         };
         if (t.size() < 2 || t[0] != "state")
             return false;
+        // Every line tells all of the FX screen's fields and places it has.
+        state.mFX.clear();
+        for (auto it = state.mKeys.begin(); it != state.mKeys.end();)
+            it = it.key().startsWith("fx") ? state.mKeys.erase(it) : std::next(it);
         for (int i = 1; i < t.size(); ++i) {
             const QString key = t[i].section('=', 0, 0), value = t[i].section('=', 1);
             if (key == "tft")
@@ -622,6 +628,8 @@ struct sTouchScreenState {
                 state.mCue1 = value;
             else if (key == "safes")
                 state.mSafes = value;
+            else if (key.startsWith("fx"))
+                state.mFX[key] = value;
             else if (key == "at" && i + 4 < t.size()) {
                 state.mMainArea = rect(i + 1);
                 i += 4;
@@ -699,6 +707,24 @@ public:
         QImage screen;
         WaitFor([&] { return shows(screen = Capture(name)); }, limitMs);
         return screen;
+    }
+    // Asks the driver to load a program into unit 1 through "FX Manager 01", as a
+    // library recall does: "<program> <name> [<slot>=<value> ...]".
+    bool LoadProgram(const QString& request)
+    {
+        QFile file(mSandbox.Path("tmp") + "/fx-program");
+        return file.open(QIODevice::WriteOnly) && file.write(request.toLatin1()) > 0;
+    }
+    // A press, a move right in steps and a release, as a finger turns a knob.
+    void DragRight(QPoint from, int pixels)
+    {
+        QStringList drag{"mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.2",
+                         "mousedown", "1", "sleep", "0.2"};
+        for (int step = 1; step <= 6; ++step)
+            drag << "mousemove" << QString::number(from.x() + pixels * step / 6) << QString::number(from.y()) << "sleep"
+                 << "0.1";
+        drag << "sleep" << "0.2" << "mouseup" << "1";
+        mSandbox.X("xdotool", drag);
     }
     const sTouchScreenState& State() const { return mState; }
     const QString& Output() const { return mOutput; }
@@ -837,6 +863,11 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
             << qPrintable(gap) << " shows " << qPrintable(QColor(screen.pixel(at)).name());
     }
     const QImage homeScreen = screen;
+    // Unit 1 gets the echo, program 36, through "FX Manager 01": the FX page
+    // below shows its screen, the FX Unit page at the end another.
+    ASSERT_TRUE(session.LoadProgram("36 Slapback"));
+    // Aux 1 feeds it, as its back panel's "Mix->Return" sets it.
+    ASSERT_TRUE(MarkTaken(*mSandbox, "fx-patch"));
     const QRect metersKey = home.mKeys.value("modeMeters");
     ASSERT_FALSE(metersKey.isEmpty());
     const QPoint face(metersKey.left() + metersKey.width() / 8, metersKey.center().y());
@@ -871,6 +902,10 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
 
     // The picture's FX key: the FX page, lit; its Library key opens the
     // library popup over the page, its Back Panel key the unit's back panel.
+    auto echoLoaded = [](const sTouchScreenState& s) {
+        return s.mFX.value("fxunit") == "36";
+    };
+    ASSERT_TRUE(echoLoaded(session.State()) || session.WaitForState(echoLoaded)) << session.Output().toStdString();
     const QRect fxKey = session.State().mKeys.value("modeFX");
     ASSERT_FALSE(fxKey.isEmpty());
     const QPoint fxFace(fxKey.left() + fxKey.width() / 8, fxKey.center().y());
@@ -1051,6 +1086,87 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     screen = session.CaptureWhen("Scene", [&](const QImage& i) { return yellow(i) > 5; }, 2000);
     EXPECT_GT(black(screen), corner.width() * corner.height() / 3) << "black panel";
     EXPECT_GT(yellow(screen), 5) << "\"Selected\" in yellow";
+
+    // FX return 1 selected on the picture (the mixer configuration has no FX
+    // sends): its bank's layer key, then its Sel key (a first touch makes a
+    // large touch screen small), then the picture made large shows the FX Unit
+    // page with the echo of unit 1, which feeds the return.
+    if (session.State().mLarge) {
+        session.Press(session.State().mKeys.value("selKey").center());
+        ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return !s.mLarge; }))
+            << session.Output().toStdString();
+    }
+    auto hasLayerKey = [](const sTouchScreenState& s) { return s.mKeys.contains("fxLayer"); };
+    ASSERT_TRUE(hasLayerKey(session.State()) || session.WaitForState(hasLayerKey)) << session.Output().toStdString();
+    // The layer key only when the bank shows another layer.
+    if (!session.State().mKeys.contains("fxSel")) {
+        session.Press(session.State().mKeys.value("fxLayer").center());
+        ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mKeys.contains("fxSel"); }))
+            << session.Output().toStdString();
+    }
+    // A tap in the row of banks selects the strip and enlarges its bank; the
+    // Sel key of the enlarged bank selects it too.
+    auto sendSelected = [](const sTouchScreenState& s) { return s.mFX.value("fxchannel") == "FX_Return,1"; };
+    const QRect rowSel = session.State().mKeys.value("fxSel");
+    session.Press(rowSel.center());
+    if (!session.WaitForState(sendSelected, 10000)) {
+        session.Capture("FXSendTapped");
+        auto enlarged = [&](const sTouchScreenState& s) {
+            return s.mKeys.contains("fxSel") && s.mKeys.value("fxSel") != rowSel;
+        };
+        ASSERT_TRUE(enlarged(session.State()) || session.WaitForState(enlarged)) << session.Output().toStdString();
+        session.Press(session.State().mKeys.value("fxSel").center());
+        ASSERT_TRUE(sendSelected(session.State()) || session.WaitForState(sendSelected))
+            << session.Output().toStdString();
+    }
+    const QString smallGrab = session.State().mGrab;
+    session.Press(session.State().mKeys.value("touchScreenImageFrame").center());
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        return s.mLarge && s.mFX.value("fxpage") == "cEchoControlUnit,0" && s.mGrab != smallGrab;
+    })) << session.Output().toStdString();
+    const sTouchScreenState echo = session.State();
+    screen = session.CaptureWhen("FXUnitEcho", [&](const QImage& i) { return ShowsGrab(i, echo.mMainArea, echo.mGrab) > 0.9; });
+    EXPECT_GT(ShowsGrab(screen, echo.mMainArea, echo.mGrab), 0.9) << "FX Unit page";
+    const QRect echoPanel = echo.mKeys.value("fxPanel");
+    EXPECT_GT(ScreenColours(screen, echoPanel), 100) << "the echo's screen is blank";
+    // The echo's picture between the controls.
+    const QStringList echoFace = echo.mFX.value("fxface").split(';');
+    ASSERT_EQ(echoFace.size(), 4) << echo.mFX.value("fxface").toStdString();
+    for (const QString& point : echoFace) {
+        const QStringList p = point.split(',');
+        EXPECT_EQ(PixelsNear(screen, QRect(p[0].toInt() - 1, p[1].toInt() - 1, 3, 3), QColor(p[2]), 24), 9)
+            << "echo picture at " << point.toStdString();
+    }
+    // Seven knobs, each drawn over the picture, the VU meter and its LED.
+    EXPECT_EQ(echo.mFX.value("fxknobs"), "7");
+    for (int k = 0; k < 7; ++k) {
+        const QRect knob = echo.mKeys.value(QString("fxKnob%1").arg(k));
+        ASSERT_TRUE(echoPanel.contains(knob)) << k;
+        EXPECT_GT(ScreenColours(screen, knob), 10) << "knob " << k;
+    }
+    EXPECT_EQ(echo.mFX.value("fxvu"), "1");
+    EXPECT_EQ(echo.mFX.value("fxled"), "1");
+    EXPECT_GT(ScreenColours(screen, echo.mKeys.value("fxVU")), 10) << "VU meter";
+    EXPECT_TRUE(echoPanel.contains(echo.mKeys.value("fxLED")));
+    // The unit-input name is the unit's input, the scroller shows the program's name.
+    EXPECT_NE(echo.mFX.value("fxinput"), "-");
+    EXPECT_EQ(echo.mFX.value("fxinput"), echo.mFX.value("fxreceive"));
+    EXPECT_EQ(echo.mFX.value("fxscroller"), "Slapback");
+
+    // A drag on the intensity knob moves the same slot on the unit's screen of the FX page.
+    ASSERT_EQ(echo.mFX.value("fxother"), "cEchoControlUnit");
+    const float otherBefore = echo.mFX.value("fxotherpos").split(',').value(3).toFloat();
+    session.DragRight(echo.mKeys.value("fxKnob3").center(), 90);
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        const QStringList page = s.mFX.value("fxpos").split(','), other = s.mFX.value("fxotherpos").split(',');
+        return other.size() == 7 && other[3].toFloat() > otherBefore + 0.05f &&
+               qAbs(other[3].toFloat() - page[3].toFloat()) < 0.005f;
+    })) << session.Output().toStdString();
+    const QStringList page = session.State().mFX.value("fxpos").split(',');
+    const QStringList other = session.State().mFX.value("fxotherpos").split(',');
+    for (int k = 0; k < 7; ++k)
+        EXPECT_NEAR(other[k].toFloat(), page[k].toFloat(), 0.005) << "knob " << k;
+    session.CaptureWhen("FXUnitEchoTurned", [](const QImage&) { return true; });
 
     Terminate(driver);
     ASSERT_TRUE(Finished(driver, 30000));

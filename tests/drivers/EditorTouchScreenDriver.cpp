@@ -46,6 +46,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorTouchScreenFX.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -101,12 +102,15 @@ struct sShown {
     // The scenes screen, when shown: its tabs, whether scene 1 holds data,
     // the question open on it ("-" none) and the Scenes LED.
     QString mScenes;
+    // Unit 1's program and the effect screens of the FX Unit page.
+    QString mFX;
     // Where the keys the test presses stand now: the picture moves them.
     QString mKeys;
     bool operator==(const sShown& o) const
     {
         return mState == o.mState && mMain == o.mMain && mLed == o.mLed && mChannel == o.mChannel &&
-               mNorthWest == o.mNorthWest && mLarge == o.mLarge && mScenes == o.mScenes && mKeys == o.mKeys;
+               mNorthWest == o.mNorthWest && mLarge == o.mLarge && mScenes == o.mScenes && mFX == o.mFX &&
+               mKeys == o.mKeys;
     }
 };
 
@@ -192,6 +196,9 @@ int main(int argc, char** argv)
     QImage pending;
     qint64 pendingStart = 0;
     qint64 pendingAt = 0;
+    EditorTouchScreenFX::cProgramRequest programRequest(out + "/fx-program");
+    EditorTouchScreenFX::cSettledPlaces sendPlaces;
+    bool patched = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -308,6 +315,17 @@ int main(int argc, char** argv)
                     if (cPreferencesManagerClient* preferences =
                             cUIManagerHolder::Instance()->GetPreferencesManagerClient())
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
+                programRequest.Poll();
+                EditorTouchScreenFX::PatchAuxOneToUnitOne(out + "/fx-patch", patched);
+                now.mFX = EditorTouchScreenFX::Describe(dialog, mainShown ? main->GetForm() : nullptr, keys);
+                {
+                    // Only while the banks are in front: under a large touch screen's
+                    // blocking layer no key of theirs takes a press.
+                    QStringList sendKeys;
+                    if (!now.mLarge)
+                        EditorTouchScreenFX::DescribeSendKeys(app, sendKeys);
+                    keys << sendPlaces.Settled(sendKeys, QDateTime::currentMSecsSinceEpoch());
+                }
                 for (const char* name : {"modeMeters", "modeFX", "modeScenes", "selKey", "nextKey", "newKey", "storeKey",
                                          "touchScreenImageFrame"}) {
                     QQuickItem* item = LeftmostItem(root, name);
@@ -321,7 +339,8 @@ int main(int argc, char** argv)
                     return;
                 QString grab = "-";
                 if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel ||
-                                  now.mScenes != shown.mScenes)) {
+                                  now.mScenes != shown.mScenes || EditorTouchScreenFX::PageOf(now.mFX) != EditorTouchScreenFX::PageOf(shown.mFX) ||
+                                  (now.mLarge != shown.mLarge && now.mFX.contains("fxpage=c")))) {
                     // As the screen shows it: the main widget's background through the holder.
                     // A page fills in after it is shown (pictures decoded on Qt's image thread,
                     // values arriving over its links), so the state is told once two grabs
@@ -348,7 +367,7 @@ int main(int argc, char** argv)
                     pending = QImage();
                 }
                 shown = now;
-                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 at %7 grab %8 keys %9")
+                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 %11 at %7 grab %8 keys %9")
                         .arg(now.mState)
                         .arg(now.mMain)
                         .arg(now.mLed)
@@ -356,7 +375,7 @@ int main(int argc, char** argv)
                         .arg(now.mNorthWest)
                         .arg(int(now.mLarge))
                         .arg(mainShown ? RectText(GlobalRect(main)) : QString("0 0 0 0"), grab, now.mKeys,
-                             "scenes " + now.mScenes));
+                             "scenes " + now.mScenes, now.mFX));
                 return;
             }
             }
