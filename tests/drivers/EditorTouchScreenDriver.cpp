@@ -199,6 +199,7 @@ int main(int argc, char** argv)
     EditorTouchScreenFX::cProgramRequest programRequest(out + "/fx-program");
     EditorTouchScreenFX::cSettledPlaces sendPlaces;
     bool patched = false;
+    bool metered = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -317,6 +318,8 @@ int main(int argc, char** argv)
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
                 programRequest.Poll();
                 EditorTouchScreenFX::PatchAuxOneToUnitOne(out + "/fx-patch", patched);
+                EditorTouchScreenFX::PostDynamicEQMeters(mainShown ? main->GetForm() : nullptr, out + "/fx-meters",
+                                                         metered);
                 now.mFX = EditorTouchScreenFX::Describe(dialog, mainShown ? main->GetForm() : nullptr, keys);
                 {
                     // Only while the banks are in front: under a large touch screen's

@@ -7,7 +7,15 @@
 // the controls' places and values, the texts, and colours of the effect's
 // picture at points of the screen that no control covers.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DynEQBand.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DynEQWidget.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
@@ -25,6 +33,9 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "KTS-Standards/ValueEncodings.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -51,7 +62,7 @@ inline QRect Global(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)
 inline QString Word(const QString& text) { return text.isEmpty() ? QString("-") : QString(text).replace(' ', '_'); }
 
 // A recall's status block (version 3: the wet/dry gains follow the mix
-// index): the program, its name, and every slot at the middle of its range
+// index): the program, its name, and every slot at the bottom of its range
 // unless the request gives it a value.
 inline cQZNetMessage StatusBlock(UWORD program, const QByteArray& name, const QMap<int, UWORD>& values)
 {
@@ -65,9 +76,8 @@ inline cQZNetMessage StatusBlock(UWORD program, const QByteArray& name, const QM
         block.SetDataBufferUBYTE(UBYTE(name.at(i)), kNameOffset + i);
     for (int slot = 0; slot < cFXProgramDefine::kNumberOfSlots; ++slot) {
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(eIFXDSPProgType(program), UWORD(slot));
-        const UWORD middle = UWORD((int(type.mMin) + int(type.mMax)) / 2);
         const int offset = slot < 24 ? kFirstSlots + 2 * slot : kMixIndex + 2 + 2 * (slot - 24);
-        block.SetDataBufferUWORD(values.value(slot, middle), offset);
+        block.SetDataBufferUWORD(values.value(slot, type.mMin), offset);
     }
     block.SetDataBufferUWORD(22, kMixIndex);
     return block;
@@ -241,6 +251,126 @@ inline QString EchoFace(const cEchoControlUnit* echo)
     return points.join(';');
 }
 
+inline QString Point(const QWidget* w, QPointF p)
+{
+    const QPoint at = w->mapToGlobal(QPoint(int(p.x()), int(p.y())));
+    return QString("%1,%2").arg(at.x()).arg(at.y());
+}
+// The face picture of a screen, as the screen stretches it, at a point of a
+// widget on it.
+inline QString FaceAt(const QImage& face, const QWidget* screen, const QWidget* w, QPoint p)
+{
+    const QPoint at = w->mapTo(screen, p);
+    return QColor(face.pixel(at.x() * face.width() / screen->width(), at.y() * face.height() / screen->height())).name();
+}
+
+// The dynamic EQ's graph: per band its ring, a point of its line and of its
+// fill (+3 dB at its centre), whether it is in, its live gain meter and the
+// place of its frequency control.
+inline QString DescribeDynamicEQ(const cDynamicEQ4ControlUnit* eq, QStringList& keys)
+{
+    const cDynEQWidget* graph = eq->GetGraph();
+    QStringList rings, lines, fills, in, live, frequencies;
+    for (int n = 0; n < 4; ++n) {
+        const cDynEQBand* band = graph->GetBand(n);
+        rings << Point(graph, QPointF(band->mDragX + 8, band->mDragY));
+        const size_t x = size_t(std::max(0.0, band->mDragX));
+        if (x + 20 < band->mStaticCurve.size()) {
+            lines << Point(graph, QPointF(double(x + 20), band->mStaticCurve[x + 20]));
+            fills << Point(graph, QPointF(double(x + 2), graph->GetGraphPosFromGain(3.0)));
+        }
+        in << QString::number(int(band->mBandIn));
+        live << QString::number(graph->GetMeterObject()->GetMeterValue(UBYTE(n)));
+        frequencies << QString::number(eq->GetBand(n).mFrequency->GetPosition(), 'f', 3);
+        keys << QString("fxRing%1 %2 %3 1 1").arg(n).arg(int(graph->mapToGlobal(QPoint(int(band->mDragX), 0)).x()))
+                    .arg(graph->mapToGlobal(QPoint(0, int(band->mDragY))).y());
+    }
+    return QString(" fxrings=%1 fxlines=%2 fxfills=%3 fxin=%4 fxlive=%5 fxfreq=%6")
+        .arg(rings.join(';'), lines.join(';'), fills.join(';'), in.join(','), live.join(','), frequencies.join(','));
+}
+
+// Band gain meters of +6 dB on every band, as the engine's meters post them
+// past the graph's start-up count; once, when the test asks through the file.
+inline void PostDynamicEQMeters(cFormBase* mainForm, const QString& request, bool& done)
+{
+    auto* processing = qobject_cast<cProcessingForm*>(mainForm);
+    auto* page = processing ? qobject_cast<cFXUnitForm*>(processing->GetActiveChildForm()) : nullptr;
+    auto* eq = page ? qobject_cast<cDynamicEQ4ControlUnit*>(page->GetPanel(page->GetFXUnitNumber())) : nullptr;
+    if (done || !eq || !QFile::exists(request))
+        return;
+    const UWORD handle = eq->GetGraph()->GetMeterObject()->GetHandle();
+    for (int i = 0; i < 2 * (cDynEQMeterNetObject::kStartUpCountdown + 1); ++i)
+        for (UWORD band = 0; band < cDynEQMeterNetObject::kNumberOfBands; ++band) {
+            cQZNetMessage meter(2);
+            meter.mConnectionId = LOCAL_CONNECTION;
+            meter.mDestination = handle;
+            meter.mSource = INVALID_HANDLE;
+            meter.mMethod = UWORD(cDynEQMeterNetObject::kFirstMeterMethod + band);
+            meter.SetDataBufferSWORD(SWORD(6 * 256 - cDynEQMeterNetObject::kMeterOffset), 0);
+            SyscallSendMessage(meter);
+        }
+    done = true;
+}
+
+// The multiband compressor's two views: the crossover view's colour places at
+// 40 Hz, 400 Hz, 2.5 kHz and 15 kHz, a point of the overall static curve at
+// 3 kHz, and which bands' panels are dimmed.
+inline QString DescribeMultiBand(const cMultiBCompressorControlUnit* mbc, QStringList& keys)
+{
+    cMultiBCompWidget* graph = mbc->GetGraph();
+    const QWidget* crossOver = graph->GetCrossOverView();
+    const cMultiBCompOverallGainCurveWidget* overall = graph->GetOverallView();
+    const int n = graph->GetGridSize();
+    QStringList at, fades;
+    for (double hertz : {40.0, 400.0, 2500.0, 15000.0})
+        at << Point(crossOver, QPointF(cMultiBCompWidget::GetGraphPosFromFreq(FreqToUWORD(hertz), n),
+                                       crossOver->height() - 3));
+    const size_t x = size_t(cMultiBCompWidget::GetGraphPosFromFreq(FreqToUWORD(3000), n));
+    const QString curve = x < overall->GetStaticCurve().size()
+                              ? Point(overall, QPointF(double(x), overall->GetStaticCurve()[x]))
+                              : QString("-");
+    for (int b = 0; b < 4; ++b)
+        fades << QString::number(int(mbc->GetBand(b).mFade->isVisible()));
+    keys << QString("fxCrossOver %1").arg(Rect(Global(crossOver)));
+    keys << QString("fxOverall %1").arg(Rect(Global(overall)));
+    return QString(" fxbands=%1 fxcurve=%2 fxfade=%3 fxviews=%4").arg(at.join(';'), curve, fades.join(','))
+        .arg(int(crossOver->isVisible() && overall->isVisible()));
+}
+
+// The gated reverb's graph: the gate-time mark's place (-1 none), a point of
+// the envelope's fill under the hold and the face picture there, and the
+// mark's triangle.
+inline QString DescribeGatedVerb(const cGatedVerbControlUnit* verb, QStringList& keys)
+{
+    const cGatedVerbGraphWidget* graph = verb->GetGraph();
+    const QImage face = cFXScreenKit::Images()->GetGatedVerbFXUnitBackground();
+    const double h = graph->height() / 95.0;
+    const int q = graph->LimitMarkX();
+    const QPoint hold(graph->GetLeft() + 1 + int(90 * h), int(30 * h));
+    keys << QString("fxGraph %1").arg(Rect(Global(graph)));
+    keys << QString("fxMark %1").arg(q < 0 ? QString("0 0 0 0")
+                                             : Rect(QRect(graph->mapToGlobal(QPoint(q + 4, int(56 * h))),
+                                                          QSize(int(5 * h), int(11 * h)))));
+    return QString(" fxmark=%1 fxhold=%2,%3 fxtriangle=%4")
+        .arg(q < 0 ? -1 : q - graph->GetLeft())
+        .arg(Point(graph, hold), FaceAt(face, verb, graph, hold), Point(graph, QPointF(q + 3, 64 * h)));
+}
+
+// The pitch doubler: each voice's shade shown or not, and a point inside each
+// shade's area with the face picture there.
+inline QString DescribePitchDoubler(const cPitchDoublerControlUnit* pitch)
+{
+    const QImage face = cFXScreenKit::Images()->GetPitchDoublerFXUnitBackground();
+    QStringList shades, points;
+    for (int side = 0; side < 2; ++side) {
+        const cImageWidget* shade = pitch->GetVoice(side).shade;
+        const QPoint in(4, shade->height() * 150 / 165);
+        shades << QString::number(int(shade->isVisible()));
+        points << QString("%1,%2").arg(Point(shade, in), FaceAt(face, pitch, shade, in));
+    }
+    return QString(" fxshades=%1 fxshadeat=%2").arg(shades.join(','), points.join(';'));
+}
+
 // The effect screen the FX Unit page shows, from a description: "fxpage=...".
 inline QString PageOf(const QString& description)
 {
@@ -290,6 +420,14 @@ inline QString Describe(cUserInterfaceDialog* dialog, cFormBase* mainForm, QStri
                          EchoFace(echo), Positions(echo));
         if (auto* otherEcho = qobject_cast<cEchoControlUnit*>(other))
             text += " fxotherpos=" + Positions(otherEcho);
+    } else if (auto* eq = qobject_cast<cDynamicEQ4ControlUnit*>(panel)) {
+        text += DescribeDynamicEQ(eq, keys);
+    } else if (auto* mbc = qobject_cast<cMultiBCompressorControlUnit*>(panel)) {
+        text += DescribeMultiBand(mbc, keys);
+    } else if (auto* verb = qobject_cast<cGatedVerbControlUnit*>(panel)) {
+        text += DescribeGatedVerb(verb, keys);
+    } else if (auto* pitch = qobject_cast<cPitchDoublerControlUnit*>(panel)) {
+        text += DescribePitchDoubler(pitch);
     }
     return text;
 }
