@@ -1122,21 +1122,11 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
         ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mKeys.contains("fxSel"); }))
             << session.Output().toStdString();
     }
-    // A tap in the row of banks selects the strip and enlarges its bank; the
-    // Sel key of the enlarged bank selects it too.
-    auto sendSelected = [](const sTouchScreenState& s) { return s.mFX.value("fxchannel") == "FX_Return,1"; };
-    const QRect rowSel = session.State().mKeys.value("fxSel");
-    session.Press(rowSel.center());
-    if (!session.WaitForState(sendSelected, 10000)) {
-        session.Capture("FXSendTapped");
-        auto enlarged = [&](const sTouchScreenState& s) {
-            return s.mKeys.contains("fxSel") && s.mKeys.value("fxSel") != rowSel;
-        };
-        ASSERT_TRUE(enlarged(session.State()) || session.WaitForState(enlarged)) << session.Output().toStdString();
-        session.Press(session.State().mKeys.value("fxSel").center());
-        ASSERT_TRUE(sendSelected(session.State()) || session.WaitForState(sendSelected))
-            << session.Output().toStdString();
-    }
+    // A tap in the row of banks selects the strip (and enlarges its bank).
+    session.Press(session.State().mKeys.value("fxSel").center());
+    auto returnSelected = [](const sTouchScreenState& s) { return s.mFX.value("fxchannel") == "FX_Return,1"; };
+    ASSERT_TRUE(returnSelected(session.State()) || session.WaitForState(returnSelected))
+        << session.Output().toStdString();
     const QString smallGrab = session.State().mGrab;
     session.Press(session.State().mKeys.value("touchScreenImageFrame").center());
     ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {

@@ -6,7 +6,9 @@
 // channel, the north-west corner's scene panel). With each report of the main
 // area it saves a picture of that form as the dialog itself draws it, so that
 // the test can compare the screen with it. The test presses the keys from
-// outside, as a user would, and ends the program with SIGTERM.
+// outside, as a user would, and ends the program with SIGTERM. For the FX
+// units (EditorTouchScreenFX.h) it loads the programs the test asks for into
+// unit 1 and reports what the FX Unit page and the FX page show of them.
 //
 // With VORDA_DRIVER_PREPARE_USERS set it plays the session before: the Admin
 // is given a password and a second user without one is made, as on the user
