@@ -4,6 +4,8 @@
 // event-log file, the settings, the exit codes. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include "KTS-Standards/ValueEncodings.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -580,6 +582,8 @@ struct sTouchScreenState {
     QString mCues;
     QString mCue1;
     QString mSafes;
+    // Unit 1's program and the FX Unit page's effect screen ("fx..." fields).
+    QMap<QString, QString> mFX;
     QMap<QString, QRect> mKeys;
 
     static bool Parse(const QString& line, sTouchScreenState& state)
@@ -590,6 +594,10 @@ struct sTouchScreenState {
         };
         if (t.size() < 2 || t[0] != "state")
             return false;
+        // Every line tells all of the FX screen's fields and places it has.
+        state.mFX.clear();
+        for (auto it = state.mKeys.begin(); it != state.mKeys.end();)
+            it = it.key().startsWith("fx") ? state.mKeys.erase(it) : std::next(it);
         for (int i = 1; i < t.size(); ++i) {
             const QString key = t[i].section('=', 0, 0), value = t[i].section('=', 1);
             if (key == "tft")
@@ -622,6 +630,8 @@ struct sTouchScreenState {
                 state.mCue1 = value;
             else if (key == "safes")
                 state.mSafes = value;
+            else if (key.startsWith("fx"))
+                state.mFX[key] = value;
             else if (key == "at" && i + 4 < t.size()) {
                 state.mMainArea = rect(i + 1);
                 i += 4;
@@ -700,6 +710,24 @@ public:
         WaitFor([&] { return shows(screen = Capture(name)); }, limitMs);
         return screen;
     }
+    // Asks the driver to load a program into unit 1 through "FX Manager 01", as a
+    // library recall does: "<program> <name> [<slot>=<value> ...]".
+    bool LoadProgram(const QString& request)
+    {
+        QFile file(mSandbox.Path("tmp") + "/fx-program");
+        return file.open(QIODevice::WriteOnly) && file.write(request.toLatin1()) > 0;
+    }
+    // A press, a move right in steps and a release, as a finger turns a knob.
+    void DragRight(QPoint from, int pixels)
+    {
+        QStringList drag{"mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.2",
+                         "mousedown", "1", "sleep", "0.2"};
+        for (int step = 1; step <= 6; ++step)
+            drag << "mousemove" << QString::number(from.x() + pixels * step / 6) << QString::number(from.y()) << "sleep"
+                 << "0.1";
+        drag << "sleep" << "0.2" << "mouseup" << "1";
+        mSandbox.X("xdotool", drag);
+    }
     const sTouchScreenState& State() const { return mState; }
     const QString& Output() const { return mOutput; }
 
@@ -763,6 +791,22 @@ int PixelsNear(const QImage& screen, const QRect& area, const QColor& colour, in
                      qAbs(c.blue() - colour.blue()) <= tolerance;
         }
     return count;
+}
+
+// Whether a colour near the wanted one lies within r pixels of a point.
+bool NearColour(const QImage& screen, QPoint at, const QColor& wanted, int r, int tolerance)
+{
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (!screen.rect().contains(p))
+                continue;
+            const QColor c(screen.pixel(p));
+            if (qAbs(c.red() - wanted.red()) + qAbs(c.green() - wanted.green()) + qAbs(c.blue() - wanted.blue()) <=
+                tolerance)
+                return true;
+        }
+    return false;
 }
 
 QRect RectOf(const QRegularExpressionMatch& match, int first)
@@ -837,6 +881,11 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
             << qPrintable(gap) << " shows " << qPrintable(QColor(screen.pixel(at)).name());
     }
     const QImage homeScreen = screen;
+    // Unit 1 gets the echo, program 36, through "FX Manager 01": the FX page
+    // below shows its screen, the FX Unit page at the end another.
+    ASSERT_TRUE(session.LoadProgram("36 Slapback"));
+    // Aux 1 feeds it, as its back panel's "Mix->Return" sets it.
+    ASSERT_TRUE(MarkTaken(*mSandbox, "fx-patch"));
     const QRect metersKey = home.mKeys.value("modeMeters");
     ASSERT_FALSE(metersKey.isEmpty());
     const QPoint face(metersKey.left() + metersKey.width() / 8, metersKey.center().y());
@@ -871,6 +920,10 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
 
     // The picture's FX key: the FX page, lit; its Library key opens the
     // library popup over the page, its Back Panel key the unit's back panel.
+    auto echoLoaded = [](const sTouchScreenState& s) {
+        return s.mFX.value("fxunit") == "36";
+    };
+    ASSERT_TRUE(echoLoaded(session.State()) || session.WaitForState(echoLoaded)) << session.Output().toStdString();
     const QRect fxKey = session.State().mKeys.value("modeFX");
     ASSERT_FALSE(fxKey.isEmpty());
     const QPoint fxFace(fxKey.left() + fxKey.width() / 8, fxKey.center().y());
@@ -1051,6 +1104,192 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     screen = session.CaptureWhen("Scene", [&](const QImage& i) { return yellow(i) > 5; }, 2000);
     EXPECT_GT(black(screen), corner.width() * corner.height() / 3) << "black panel";
     EXPECT_GT(yellow(screen), 5) << "\"Selected\" in yellow";
+
+    // FX return 1 selected on the picture (the mixer configuration has no FX
+    // sends): its bank's layer key, then its Sel key (a first touch makes a
+    // large touch screen small), then the picture made large shows the FX Unit
+    // page with the echo of unit 1, which feeds the return.
+    if (session.State().mLarge) {
+        session.Press(session.State().mKeys.value("selKey").center());
+        ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return !s.mLarge; }))
+            << session.Output().toStdString();
+    }
+    auto hasLayerKey = [](const sTouchScreenState& s) { return s.mKeys.contains("fxLayer"); };
+    ASSERT_TRUE(hasLayerKey(session.State()) || session.WaitForState(hasLayerKey)) << session.Output().toStdString();
+    // The layer key only when the bank shows another layer.
+    if (!session.State().mKeys.contains("fxSel")) {
+        session.Press(session.State().mKeys.value("fxLayer").center());
+        ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mKeys.contains("fxSel"); }))
+            << session.Output().toStdString();
+    }
+    // A tap in the row of banks selects the strip (and enlarges its bank).
+    session.Press(session.State().mKeys.value("fxSel").center());
+    auto returnSelected = [](const sTouchScreenState& s) { return s.mFX.value("fxchannel") == "FX_Return,1"; };
+    ASSERT_TRUE(returnSelected(session.State()) || session.WaitForState(returnSelected))
+        << session.Output().toStdString();
+    const QString smallGrab = session.State().mGrab;
+    session.Press(session.State().mKeys.value("touchScreenImageFrame").center());
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        return s.mLarge && s.mFX.value("fxpage") == "cEchoControlUnit,0" && s.mGrab != smallGrab;
+    })) << session.Output().toStdString();
+    const sTouchScreenState echo = session.State();
+    screen = session.CaptureWhen("FXUnitEcho", [&](const QImage& i) { return ShowsGrab(i, echo.mMainArea, echo.mGrab) > 0.9; });
+    EXPECT_GT(ShowsGrab(screen, echo.mMainArea, echo.mGrab), 0.9) << "FX Unit page";
+    const QRect echoPanel = echo.mKeys.value("fxPanel");
+    EXPECT_GT(ScreenColours(screen, echoPanel), 100) << "the echo's screen is blank";
+    // The echo's picture between the controls.
+    const QStringList echoFace = echo.mFX.value("fxface").split(';');
+    ASSERT_EQ(echoFace.size(), 4) << echo.mFX.value("fxface").toStdString();
+    for (const QString& point : echoFace) {
+        const QStringList p = point.split(',');
+        EXPECT_EQ(PixelsNear(screen, QRect(p[0].toInt() - 1, p[1].toInt() - 1, 3, 3), QColor(p[2]), 24), 9)
+            << "echo picture at " << point.toStdString();
+    }
+    // Seven knobs, each drawn over the picture, the VU meter and its LED.
+    EXPECT_EQ(echo.mFX.value("fxknobs"), "7");
+    for (int k = 0; k < 7; ++k) {
+        const QRect knob = echo.mKeys.value(QString("fxKnob%1").arg(k));
+        ASSERT_TRUE(echoPanel.contains(knob)) << k;
+        EXPECT_GT(ScreenColours(screen, knob), 10) << "knob " << k;
+    }
+    EXPECT_EQ(echo.mFX.value("fxvu"), "1");
+    EXPECT_EQ(echo.mFX.value("fxled"), "1");
+    EXPECT_GT(ScreenColours(screen, echo.mKeys.value("fxVU")), 10) << "VU meter";
+    EXPECT_TRUE(echoPanel.contains(echo.mKeys.value("fxLED")));
+    // The unit-input name is the unit's input, the scroller shows the program's name.
+    EXPECT_NE(echo.mFX.value("fxinput"), "-");
+    EXPECT_EQ(echo.mFX.value("fxinput"), echo.mFX.value("fxreceive"));
+    EXPECT_EQ(echo.mFX.value("fxscroller"), "Slapback");
+
+    // A drag on the intensity knob moves the same slot on the unit's screen of the FX page.
+    ASSERT_EQ(echo.mFX.value("fxother"), "cEchoControlUnit");
+    const float otherBefore = echo.mFX.value("fxotherpos").split(',').value(3).toFloat();
+    session.DragRight(echo.mKeys.value("fxKnob3").center(), 90);
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        const QStringList page = s.mFX.value("fxpos").split(','), other = s.mFX.value("fxotherpos").split(',');
+        return other.size() == 7 && other[3].toFloat() > otherBefore + 0.05f &&
+               qAbs(other[3].toFloat() - page[3].toFloat()) < 0.005f;
+    })) << session.Output().toStdString();
+    const QStringList page = session.State().mFX.value("fxpos").split(',');
+    const QStringList other = session.State().mFX.value("fxotherpos").split(',');
+    for (int k = 0; k < 7; ++k)
+        EXPECT_NEAR(other[k].toFloat(), page[k].toFloat(), 0.005) << "knob " << k;
+    session.CaptureWhen("FXUnitEchoTurned", [](const QImage&) { return true; });
+
+    // The dynamics, reverb and pitch screens on the same page, each program
+    // loaded into unit 1 through "FX Manager 01"; the screen captured once it
+    // shows the page as the dialog draws it anew.
+    auto showProgram = [&](const QString& request, const QString& panel, const QString& name, QImage& shot) {
+        const QString before = session.State().mGrab;
+        EXPECT_TRUE(session.LoadProgram(request));
+        auto shown = [&](const sTouchScreenState& s) {
+            return s.mFX.value("fxpage") == panel + ",0" && s.mGrab != before;
+        };
+        const bool ok = shown(session.State()) || session.WaitForState(shown);
+        EXPECT_TRUE(ok) << name.toStdString() << "\n" << session.Output().toStdString();
+        const sTouchScreenState state = session.State();
+        shot = session.CaptureWhen(name, [&](const QImage& i) { return ShowsGrab(i, state.mMainArea, state.mGrab) > 0.9; });
+        EXPECT_GT(ShowsGrab(shot, state.mMainArea, state.mGrab), 0.9) << name.toStdString();
+        EXPECT_GT(ScreenColours(shot, state.mKeys.value("fxPanel")), 40) << name.toStdString() << " is blank";
+        return ok;
+    };
+    auto pointAt = [](const QString& text) { return QPoint(text.section(',', 0, 0).toInt(), text.section(',', 1, 1).toInt()); };
+
+    // The dynamic EQ (28): four bands, each with its ring, line and fill; a
+    // drag on band 3's ring moves band 3's frequency control only.
+    QString request = "28 Dynamic_EQ";
+    const UWORD eqFrequencies[4] = {21398, 32098, 41314, 50530};
+    for (int n = 0; n < 4; ++n)
+        request += QString(" %1=32928 %2=%3 %4=33344 %5=32576 %6=32784")
+                       .arg(n).arg(4 + n).arg(eqFrequencies[n]).arg(8 + n).arg(12 + n).arg(24 + n);
+    ASSERT_TRUE(showProgram(request, "cDynamicEQ4ControlUnit", "FXUnitDynamicEQ", screen));
+    {
+        // Live gain of +6 dB on every band, as the engine's band meters post it:
+        // the fills between the curves and 0 dB.
+        ASSERT_TRUE(MarkTaken(*mSandbox, "fx-meters"));
+        auto live = [](const sTouchScreenState& s) { return s.mFX.value("fxlive") == "1536,1536,1536,1536"; };
+        ASSERT_TRUE(live(session.State()) || session.WaitForState(live)) << session.Output().toStdString();
+        const sTouchScreenState eq = session.State();
+        screen = session.CaptureWhen("FXUnitDynamicEQ", [&](const QImage& i) {
+            for (const QString& fill : eq.mFX.value("fxfills").split(';'))
+                if (QColor(i.pixel(pointAt(fill))) == QColor(Qt::black))
+                    return false;
+            return true;
+        });
+        EXPECT_EQ(eq.mFX.value("fxin"), "1,1,1,1");
+        const QStringList rings = eq.mFX.value("fxrings").split(';'), lines = eq.mFX.value("fxlines").split(';');
+        const QStringList fills = eq.mFX.value("fxfills").split(';');
+        ASSERT_EQ(rings.size(), 4);
+        ASSERT_EQ(lines.size(), 4);
+        ASSERT_EQ(fills.size(), 4);
+        const QColor handles[4] = {{255, 0, 255}, {16, 176, 177}, {0, 0, 255}, {255, 0, 0}};
+        const QColor curves[4] = {{130, 0, 130}, {13, 100, 100}, {0, 0, 130}, {130, 0, 0}};
+        for (int n = 0; n < 4; ++n) {
+            EXPECT_TRUE(NearColour(screen, pointAt(rings[n]), handles[n], 3, 40)) << "ring of band " << n;
+            EXPECT_TRUE(NearColour(screen, pointAt(lines[n]), curves[n], 2, 90)) << "line of band " << n;
+            EXPECT_NE(QColor(screen.pixel(pointAt(fills[n]))), QColor(Qt::black)) << "fill of band " << n;
+        }
+        const QStringList before = eq.mFX.value("fxfreq").split(',');
+        const QRect ring = eq.mKeys.value("fxRing2");
+        session.DragRight(ring.topLeft(), 40);
+        auto moved = [&](const sTouchScreenState& s) {
+            return s.mFX.value("fxfreq").split(',').value(2).toFloat() > before.value(2).toFloat() + 0.01f;
+        };
+        ASSERT_TRUE(moved(session.State()) || session.WaitForState(moved)) << session.Output().toStdString();
+        const QStringList after = session.State().mFX.value("fxfreq").split(',');
+        for (int n : {0, 1, 3})
+            EXPECT_EQ(after.value(n), before.value(n)) << "band " << n;
+        session.CaptureWhen("FXUnitDynamicEQDragged", [](const QImage&) { return true; });
+    }
+
+    // The four-band multiband compressor (29): both views, the bands in their
+    // colours, band 2 switched out grey and its panel dimmed.
+    request = QString("29 Multiband 20=%1 21=%2 22=%3")
+                  .arg(FreqToUWORD(150)).arg(FreqToUWORD(1200)).arg(FreqToUWORD(6000));
+    for (int n = 0; n < 4; ++n)
+        request += QString(" %1=32448 %2=%3 %4=33248").arg(n).arg(4 + n).arg(n == 1 ? 32768 : 32784).arg(12 + n);
+    ASSERT_TRUE(showProgram(request, "cMultiBCompressorFourControlUnit", "FXUnitMultiBand", screen));
+    {
+        const sTouchScreenState mbc = session.State();
+        EXPECT_EQ(mbc.mFX.value("fxviews"), "1");
+        EXPECT_EQ(mbc.mFX.value("fxfade"), "0,1,0,0");
+        const QStringList bands = mbc.mFX.value("fxbands").split(';');
+        ASSERT_EQ(bands.size(), 4);
+        const QColor low(screen.pixel(pointAt(bands[0]))), out(screen.pixel(pointAt(bands[1])));
+        const QColor high(screen.pixel(pointAt(bands[2]))), top(screen.pixel(pointAt(bands[3])));
+        EXPECT_GT(low.red(), low.green() + 30) << "band 1 magenta";
+        EXPECT_GT(low.blue(), low.green() + 30) << "band 1 magenta";
+        EXPECT_LT(qAbs(out.red() - out.green()) + qAbs(out.green() - out.blue()), 20) << "band 2 grey";
+        EXPECT_GT(high.blue(), high.red() + 30) << "band 3 blue";
+        EXPECT_GT(top.red(), top.blue() + 30) << "band 4 red";
+        EXPECT_TRUE(NearColour(screen, pointAt(mbc.mFX.value("fxcurve")), QColor(200, 200, 0), 2, 90)) << "overall curve";
+    }
+
+    // The gated reverb (14): the envelope, and the "!" mark of 500 ms of gate.
+    ASSERT_TRUE(showProgram("14 Gated_Reverb 2=34368 3=35968 4=35968", "cGatedVerbControlUnit", "FXUnitGatedVerb", screen));
+    {
+        const sTouchScreenState verb = session.State();
+        EXPECT_GT(verb.mFX.value("fxmark").toInt(), 0);
+        const QString hold = verb.mFX.value("fxhold");
+        const QColor envelope(screen.pixel(pointAt(hold)));
+        EXPECT_NE(envelope, QColor(hold.section(',', 2, 2))) << "envelope over the face";
+        EXPECT_GT(envelope.blue(), 200) << "envelope";
+        EXPECT_GT(QColor(screen.pixel(pointAt(verb.mFX.value("fxtriangle")))).blue(), 200) << "mark";
+        EXPECT_GT(ScreenColours(screen, verb.mKeys.value("fxMark")), 1) << "the mark's \"!\"";
+    }
+
+    // The pitch doubler (26): the right voice's modulation off, a shade over it.
+    ASSERT_TRUE(showProgram("26 Pitch_Doubler 10=32784 11=32768", "cPitchDoublerControlUnit", "FXUnitPitchDoubler", screen));
+    {
+        const sTouchScreenState pitch = session.State();
+        EXPECT_EQ(pitch.mFX.value("fxshades"), "0,1");
+        const QStringList at = pitch.mFX.value("fxshadeat").split(';');
+        ASSERT_EQ(at.size(), 2);
+        EXPECT_EQ(PixelsNear(screen, QRect(pointAt(at[0]), QSize(1, 1)), QColor(at[0].section(',', 2, 2)), 8), 1)
+            << "no shade over the left voice";
+        EXPECT_LT(QColor(screen.pixel(pointAt(at[1]))).lightness(), QColor(at[1].section(',', 2, 2)).lightness())
+            << "shade over the right voice";
+    }
 
     Terminate(driver);
     ASSERT_TRUE(Finished(driver, 30000));

@@ -6,7 +6,9 @@
 // channel, the north-west corner's scene panel). With each report of the main
 // area it saves a picture of that form as the dialog itself draws it, so that
 // the test can compare the screen with it. The test presses the keys from
-// outside, as a user would, and ends the program with SIGTERM.
+// outside, as a user would, and ends the program with SIGTERM. For the FX
+// units (EditorTouchScreenFX.h) it loads the programs the test asks for into
+// unit 1 and reports what the FX Unit page and the FX page show of them.
 //
 // With VORDA_DRIVER_PREPARE_USERS set it plays the session before: the Admin
 // is given a password and a second user without one is made, as on the user
@@ -46,6 +48,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorTouchScreenFX.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -101,12 +104,15 @@ struct sShown {
     // The scenes screen, when shown: its tabs, whether scene 1 holds data,
     // the question open on it ("-" none) and the Scenes LED.
     QString mScenes;
+    // Unit 1's program and the effect screens of the FX Unit page.
+    QString mFX;
     // Where the keys the test presses stand now: the picture moves them.
     QString mKeys;
     bool operator==(const sShown& o) const
     {
         return mState == o.mState && mMain == o.mMain && mLed == o.mLed && mChannel == o.mChannel &&
-               mNorthWest == o.mNorthWest && mLarge == o.mLarge && mScenes == o.mScenes && mKeys == o.mKeys;
+               mNorthWest == o.mNorthWest && mLarge == o.mLarge && mScenes == o.mScenes && mFX == o.mFX &&
+               mKeys == o.mKeys;
     }
 };
 
@@ -192,6 +198,10 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
     QImage pending;
     qint64 pendingStart = 0;
     qint64 pendingAt = 0;
+    EditorTouchScreenFX::cProgramRequest programRequest(out + "/fx-program");
+    EditorTouchScreenFX::cSettledPlaces sendPlaces;
+    bool patched = false;
+    bool metered = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -308,6 +318,19 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                     if (cPreferencesManagerClient* preferences =
                             cUIManagerHolder::Instance()->GetPreferencesManagerClient())
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
+                programRequest.Poll();
+                EditorTouchScreenFX::PatchAuxOneToUnitOne(out + "/fx-patch", patched);
+                EditorTouchScreenFX::PostDynamicEQMeters(mainShown ? main->GetForm() : nullptr, out + "/fx-meters",
+                                                         metered);
+                now.mFX = EditorTouchScreenFX::Describe(dialog, mainShown ? main->GetForm() : nullptr, keys);
+                {
+                    // Only while the banks are in front: under a large touch screen's
+                    // blocking layer no key of theirs takes a press.
+                    QStringList sendKeys;
+                    if (!now.mLarge)
+                        EditorTouchScreenFX::DescribeSendKeys(app, sendKeys);
+                    keys << sendPlaces.Settled(sendKeys, QDateTime::currentMSecsSinceEpoch());
+                }
                 for (const char* name : {"modeMeters", "modeFX", "modeScenes", "selKey", "nextKey", "newKey", "storeKey",
                                          "touchScreenImageFrame"}) {
                     QQuickItem* item = LeftmostItem(root, name);
@@ -321,7 +344,8 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                     return;
                 QString grab = "-";
                 if (mainShown && (now.mMain != shown.mMain || now.mState != shown.mState || now.mChannel != shown.mChannel ||
-                                  now.mScenes != shown.mScenes)) {
+                                  now.mScenes != shown.mScenes || EditorTouchScreenFX::PageOf(now.mFX) != EditorTouchScreenFX::PageOf(shown.mFX) ||
+                                  (now.mLarge != shown.mLarge && now.mFX.contains("fxpage=c")))) {
                     // As the screen shows it: the main widget's background through the holder.
                     // A page fills in after it is shown (pictures decoded on Qt's image thread,
                     // values arriving over its links), so the state is told once two grabs
@@ -348,7 +372,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                     pending = QImage();
                 }
                 shown = now;
-                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 at %7 grab %8 keys %9")
+                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 %11 at %7 grab %8 keys %9")
                         .arg(now.mState)
                         .arg(now.mMain)
                         .arg(now.mLed)
@@ -356,7 +380,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                         .arg(now.mNorthWest)
                         .arg(int(now.mLarge))
                         .arg(mainShown ? RectText(GlobalRect(main)) : QString("0 0 0 0"), grab, now.mKeys,
-                             "scenes " + now.mScenes));
+                             "scenes " + now.mScenes, now.mFX));
                 return;
             }
             }
