@@ -741,8 +741,8 @@ TEST_F(CompressorFormTest, TheWidgetsAloneBuildThePagesTreeWithoutDriversOrLinks
     const UINT objects = gRegistryRouter->NameMap().GetCount();
     const ULONG links = gSystemBuilder->GetRequestedCount();
     auto bare = std::make_unique<cCompressorForm>(nullptr, cCompressorForm::eWidgetsOnly);
-    // Only the two graphs' own objects and the library's list box driver.
-    EXPECT_EQ(gRegistryRouter->NameMap().GetCount(), objects + 3);
+    // Only the two graphs' own objects.
+    EXPECT_EQ(gRegistryRouter->NameMap().GetCount(), objects + 2);
     EXPECT_EQ(gSystemBuilder->GetRequestedCount(), links);
     EXPECT_EQ(widgetsOutsidePopup(bare.get()), wholePageWidgets);
     EXPECT_EQ(bare->GetAttackDriver(), nullptr);

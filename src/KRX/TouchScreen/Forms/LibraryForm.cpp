@@ -100,7 +100,7 @@ cSwitchWidget* MakeKey(QWidget* parent, const char* name, const char* style, con
 }
 } // namespace LibraryFormLocal
 
-cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
+cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type, bool withListDriver)
     : cPopupMenuBase(owner, South), mOwner(owner), mLibraryType(type)
 {
     setObjectName(QStringLiteral("cLibraryForm - ") + sLibraryKey::GetTypeAlias(type));
@@ -108,7 +108,7 @@ cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
     mFadeParent = true;
     resize(kWidth, kHeight);
     cScreenScaling::ScaleWidget(this);
-    CreateUI();
+    CreateUI(withListDriver);
     CreateMessagePopups();
     ConnectSignals();
     mLibrariesBlock = new cPermissionBlockingWidget(this, owner, eUP_Libraries);
@@ -135,7 +135,7 @@ cLibraryForm::~cLibraryForm()
     qDeleteAll(mPainters);
 }
 
-void cLibraryForm::CreateUI()
+void cLibraryForm::CreateUI(bool withListDriver)
 {
     using namespace LibraryFormLocal;
     mPanel = new cStyledPanel(this);
@@ -189,9 +189,11 @@ void cLibraryForm::CreateUI()
     mRecallBlock->SetEnabled(false);
     mPreampButton->setVisible(HasPreampKey());
 
-    const QByteArray driverName = QString("%1 Library List Box").arg(alias).toLatin1();
-    mListDriver = new cListboxControlDriverWrapper(mList, driverName.constData(), cLibraryFormKit::Controllers(),
-                                                   cListboxControlDriverWrapper::CC_DELTA_DRIVER);
+    if (withListDriver) {
+        const QByteArray driverName = QString("%1 Library List Box").arg(alias).toLatin1();
+        mListDriver = new cListboxControlDriverWrapper(mList, driverName.constData(), cLibraryFormKit::Controllers(),
+                                                       cListboxControlDriverWrapper::CC_DELTA_DRIVER);
+    }
     SetMenuContainer(mPanel, false);
 }
 

@@ -41,7 +41,9 @@ public:
     static constexpr int kHeight = 300;
     static constexpr int kLayer = 3;
 
-    cLibraryForm(cFormBase* owner, eLibraryType type);
+    // A page built as widgets alone makes its browser without the list's
+    // driver: that net object belongs to the page that drives.
+    cLibraryForm(cFormBase* owner, eLibraryType type, bool withListDriver = true);
     ~cLibraryForm() override;
 
     eLibraryType GetLibraryType() const { return mLibraryType; }
@@ -118,7 +120,7 @@ private slots:
     void OwnerDestroyed(QObject* owner);
 
 private:
-    void CreateUI();
+    void CreateUI(bool withListDriver);
     void CreateMessagePopups();
     void ConnectSignals();
     bool HasPreampKey() const { return mLibraryType == eLibraryTypeInput || mLibraryType == eLibraryTypeMix; }
