@@ -267,7 +267,9 @@ TEST_F(LibraryFormTest, ARecallSendsOneRequestPerTargetAndThePreampsOnlyWhileLat
     GivePreamp(mono);
     GivePreamp(left);
     Hold("Vocal", eLibraryLocationUser, eLibraryTypeInput, true);
+    // The channels' engine objects are not here: the recalls end unanswered.
     AllowError("Can't find");
+    AllowError("Object Could not be Found by Library Manager");
     Select(mono);
     Make(eLibraryTypeInput);
     EXPECT_TRUE(mLibrary->GetPreampButton()->isEnabled());
@@ -297,6 +299,17 @@ TEST_F(LibraryFormTest, ARecallSendsOneRequestPerTargetAndThePreampsOnlyWhileLat
     EXPECT_EQ(mLibrary->GetLibraryObjectTargetNames(eLibraryObjectPreamp, true),
               QList<QString>({left->GetPreampName()}));
     EXPECT_FALSE(mLibrary->GetRecallErrorPopup()->IsDisplaying());
+
+    // An input without a preamp: the key is off, and its latch no longer counts.
+    Select(Input(12));
+    ASSERT_FALSE(Input(12)->HasPreamp());
+    EXPECT_FALSE(mLibrary->GetPreampButton()->isEnabled());
+    EXPECT_EQ(mLibrary->GetLibraryObjectTargetNames(eLibraryObjectTrim, false), QList<QString>({QString()}));
+    EXPECT_EQ(mLibrary->GetLibraryObjectTargetNames(eLibraryObjectTrim, true),
+              QList<QString>({Input(12)->GetDigitalAttenuatorName()}));
+    // The key follows the channel's preamp as it comes.
+    GivePreamp(Input(12));
+    EXPECT_TRUE(mLibrary->GetPreampButton()->isEnabled());
 }
 
 TEST_F(LibraryFormTest, StoreNewCreatesAUserLibraryOrAsksBeforeOverwritingTheExactName)
