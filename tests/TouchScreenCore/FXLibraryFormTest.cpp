@@ -11,6 +11,7 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
+#include "LibraryFormTestSupport.h"
 #include "MemoryPageTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
@@ -74,17 +75,7 @@ protected:
             names << key.mName;
         return names;
     }
-    void StoreNew(const QString& name)
-    {
-        Press(mLibrary->GetStoreNewButton());
-        cKeyboardForm* keyboard = mLibrary->GetKeyboard();
-        ASSERT_NE(keyboard, nullptr);
-        ASSERT_TRUE(keyboard->IsOpen());
-        EXPECT_TRUE(keyboard->GetText().isEmpty());
-        keyboard->SetText(name);
-        emit keyboard->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
-        EXPECT_FALSE(keyboard->IsOpen());
-    }
+    void StoreNew(const QString& name) { StoreNewFromKeyboard(mLibrary, name); }
     void DestroyObjects() override
     {
         mHolderWidget.reset();

@@ -64,7 +64,8 @@ TEST_F(OverviewPagesTest, EachBlockOfTheInputPageOpensItsTab)
     auto* page = qobject_cast<cInputOverviewForm*>(Overview(F::TAB_INPUT_OVERVIEW));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), "cInputOverviewForm");
-    EXPECT_EQ(page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).count(), 9); // 8 blocks, library
+    // 8 blocks, the library and its 5 popups.
+    EXPECT_EQ(page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).count(), 14);
     struct sCase {
         QWidget* block;
         F::eTab tab;
@@ -115,7 +116,8 @@ TEST_F(OverviewPagesTest, EachBlockOfTheMixPageOpensItsTab)
     auto* page = qobject_cast<cMixOverviewForm*>(Overview(F::TAB_MIX_OVERVIEW));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), "cMixOverviewForm");
-    EXPECT_EQ(page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).count(), 7); // 6 blocks, library
+    // 6 blocks, the library and its 5 popups.
+    EXPECT_EQ(page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).count(), 12);
     struct sCase {
         QWidget* block;
         F::eTab tab;

@@ -18,6 +18,7 @@
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/FXClassTypeListWidgetPainter.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
+#include "KRX/TouchScreen/Forms/LibraryFormKit.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
@@ -38,19 +39,9 @@ constexpr int kListWidth = 200;
 constexpr int kClassListX = 137;
 constexpr int kFactoryListX = 341;
 
-QString CommonButton(const char* text) { return QCoreApplication::translate("cUICommonTr", text, "Button label"); }
-QString LibraryText(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-cExternalControllerManagerBase* Controllers()
-{
-    return cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr;
-}
-cLibraryManagerClient* Client()
-{
-    return cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetLibraryManagerClient() : nullptr;
-}
+QString CommonButton(const char* text) { return cLibraryFormKit::ButtonLabel(text); }
+cExternalControllerManagerBase* Controllers() { return cLibraryFormKit::Controllers(); }
+cLibraryManagerClient* Client() { return cLibraryFormKit::Client(); }
 cSwitchWidget* MakeKey(QWidget* parent, const char* objectName, QRect rect, const char* style, const QString& text)
 {
     auto* key = new cSwitchWidget(parent);
@@ -164,7 +155,7 @@ void cFXLibraryForm::Init(const char* name, int width, int height)
         }
     }
     for (int i = 0; i < kClassCount; ++i) {
-        FillList(mFactoryLists[i], mFactoryKeys[i], mFactoryPainters[i]);
+        cLibraryFormKit::FillList(mFactoryLists[i], mFactoryKeys[i], mFactoryPainters[i]);
         mFactoryLists[i]->SetSelectedIndex(0);
     }
     mFactoryLists[0]->show();
@@ -187,24 +178,19 @@ void cFXLibraryForm::Init(const char* name, int width, int height)
         controllers, cListboxControlDriverWrapper::CC_DELTA_DRIVER);
 }
 
-cPopupMessage* cFXLibraryForm::MakeErrorPopup(const QString& title, const QString& text)
-{
-    return new cPopupMessage(this, title, text, POPUP_BUTTONS_OK, MESSAGE_ICON_WARNING, true, true, nullptr, false);
-}
-
 void cFXLibraryForm::CreatePopups()
 {
-    using namespace FXLibraryFormLocal;
     const QString alias = sLibraryKey::GetTypeAlias(mLibraryType);
-    const QString select = LibraryText("Select a library", "Library popups");
+    const QString select = cLibraryFormKit::Text("Select a library", "Library popups");
+    auto error = [this](const QString& title, const QString& text) {
+        return cLibraryFormKit::MakeErrorPopup(this, nullptr, title, text);
+    };
     mRecallErrorPopup =
-        MakeErrorPopup(LibraryText("Recall %1 Error", "Library popups - %1:Library type").arg(alias), select);
+        error(cLibraryFormKit::Text("Recall %1 Error", "Library popups - %1:Library type").arg(alias), select);
     mOverwriteErrorPopup =
-        MakeErrorPopup(LibraryText("Overwrite %1 Error", "Library popups - %1:Library type").arg(alias), select);
-    mEmptyNamePopup = MakeErrorPopup(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-                                     QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
-    mMemoryErrorPopup = MakeErrorPopup(LibraryText("Memory Error", "Library popups"),
-                                       LibraryText("Out of library memory", "Library popups"));
+        error(cLibraryFormKit::Text("Overwrite %1 Error", "Library popups - %1:Library type").arg(alias), select);
+    mEmptyNamePopup = cLibraryFormKit::MakeEmptyNamePopup(this, nullptr);
+    mMemoryErrorPopup = cLibraryFormKit::MakeMemoryErrorPopup(this, nullptr);
 }
 
 void cFXLibraryForm::ConnectSignals()
@@ -233,17 +219,6 @@ void cFXLibraryForm::ConnectSignals()
         }
 }
 
-void cFXLibraryForm::FillList(cKRXListboxWidget* list, const QList<sLibraryKey>& keys,
-                              QList<cLibraryListWidgetPainter*>& painters)
-{
-    for (const sLibraryKey& key : keys)
-        painters << new cLibraryListWidgetPainter(key, false);
-    std::sort(painters.begin(), painters.end(), &cLibraryListWidgetPainter::CaseInsensitiveLibraryCompare);
-    for (cLibraryListWidgetPainter* painter : painters)
-        list->AddItemLater(painter);
-    list->UpdateList();
-}
-
 void cFXLibraryForm::SetFXUnit(UBYTE unit)
 {
     mFXUnit = unit;
@@ -259,7 +234,7 @@ void cFXLibraryForm::SetPopupState(bool open) { mLibrarySwitch->SetState(open ? 
 void cFXLibraryForm::RefreshLibraryLists()
 {
     disconnect(mUserUSBList, &cListboxWidget::SelectedItemChanged, this, &cFXLibraryForm::SelectedLibraryChanged);
-    const sLibraryKey remembered = SelectedKey(mUserUSBList);
+    const sLibraryKey remembered = cLibraryFormKit::SelectedKey(mUserUSBList);
     mUserUSBKeys.clear();
     if (cLibraryManagerClient* client = FXLibraryFormLocal::Client()) {
         client->GetLibraries(mUserUSBKeys, eLibraryLocationUSB, mLibraryType);
@@ -268,7 +243,7 @@ void cFXLibraryForm::RefreshLibraryLists()
     mUserUSBList->RemoveAllItems();
     qDeleteAll(mUserUSBPainters);
     mUserUSBPainters.clear();
-    FillList(mUserUSBList, mUserUSBKeys, mUserUSBPainters);
+    cLibraryFormKit::FillList(mUserUSBList, mUserUSBKeys, mUserUSBPainters);
     if (remembered.IsValid())
         SelectLibraryByNameAndLocation(remembered.mName, remembered.mLocation);
     else
@@ -279,23 +254,7 @@ void cFXLibraryForm::RefreshLibraryLists()
 
 void cFXLibraryForm::SelectLibraryByNameAndLocation(QString name, eLibraryLocation location)
 {
-    for (cLibraryListWidgetPainter* painter : mUserUSBPainters) {
-        const sLibraryKey& key = painter->GetLibraryKey();
-        if (key.mLocation == location && key.mName == name) {
-            mUserUSBList->SetSelectedItem(painter);
-            return;
-        }
-    }
-    mUserUSBList->SetSelectedIndex(0);
-}
-
-sLibraryKey cFXLibraryForm::SelectedKey(cKRXListboxWidget* list)
-{
-    const int index = list->GetSelectedIndex();
-    if (!list->IndexIsInBounds(index))
-        return sLibraryKey();
-    auto* painter = qobject_cast<cLibraryListWidgetPainter*>(list->GetItems().value(index));
-    return painter ? painter->GetLibraryKey() : sLibraryKey();
+    cLibraryFormKit::SelectByNameAndLocation(mUserUSBList, mUserUSBPainters, name, location);
 }
 
 cKRXListboxWidget* cFXLibraryForm::CurrentList() const
@@ -314,7 +273,7 @@ void cFXLibraryForm::ResetEnabledStatus()
         mOverwriteButton->setEnabled(false);
         return;
     }
-    const sLibraryKey key = SelectedKey(CurrentList());
+    const sLibraryKey key = cLibraryFormKit::SelectedKey(CurrentList());
     mRecallButton->setEnabled(key.IsValid());
     mOverwriteButton->setEnabled(key.IsValid() && key.mLocation != eLibraryLocationFactory);
     mStoreNewButton->setEnabled(true);
@@ -411,16 +370,8 @@ void cFXLibraryForm::SetPopupPolygon()
 
 void cFXLibraryForm::StoreNewButtonClicked()
 {
-    if (!mKeyboard) {
-        mKeyboard = new cKeyboardForm(QString(), KEYBOARD_BUTTONS_APPLY_CANCEL.data(), eCS_AlphaNumeric, kNameLength,
-                                      this);
+    if (cLibraryFormKit::OpenNameKeyboard(mKeyboard, this, this))
         connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cFXLibraryForm::KeyboardResult);
-        cScreenScaling::ScaleWidget(mKeyboard);
-        cScreenScaling::ScaleWidgetUIChildren(mKeyboard);
-    } else {
-        mKeyboard->SetText(QString());
-    }
-    mKeyboard->Open(cScreenScaling::GetScaledGeometry(28, 155, 734, 327), this, false);
 }
 
 void cFXLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
@@ -496,7 +447,7 @@ void cFXLibraryForm::OverwriteButtonClicked()
 {
     if (mShowingFactory)
         return;
-    const sLibraryKey key = SelectedKey(mUserUSBList);
+    const sLibraryKey key = cLibraryFormKit::SelectedKey(mUserUSBList);
     if (!key.IsValid()) {
         mOverwriteErrorPopup->Display();
         return;
@@ -508,16 +459,7 @@ void cFXLibraryForm::OverwriteButtonClicked()
 
 void cFXLibraryForm::CreateConfirmOverwriteMessage(sLibraryKey key)
 {
-    using namespace FXLibraryFormLocal;
-    if (mConfirmOverwritePopup) {
-        if (mConfirmOverwritePopup->IsDisplaying())
-            mConfirmOverwritePopup->Close();
-        delete mConfirmOverwritePopup;
-    }
-    mConfirmOverwritePopup = new cPopupMessage(
-        this, LibraryText("Overwrite Library?", "Library popups"),
-        LibraryText("%1 will lose old settings.\nContinue?", "Library popups - %1:Library name").arg(key.mName),
-        POPUP_BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
+    cLibraryFormKit::ReplaceConfirmOverwrite(mConfirmOverwritePopup, this, nullptr, key.mName);
 }
 
 void cFXLibraryForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
@@ -530,7 +472,7 @@ void cFXLibraryForm::PerformOverwrite()
 {
     if (mFXManagerName.isEmpty() || !mRecallButton->isEnabled())
         return;
-    const sLibraryKey key = SelectedKey(mUserUSBList);
+    const sLibraryKey key = cLibraryFormKit::SelectedKey(mUserUSBList);
     if (!key.IsValid()) {
         mOverwriteErrorPopup->Display();
         return;
@@ -548,7 +490,7 @@ void cFXLibraryForm::PerformRecall()
 {
     if (mFXManagerName.isEmpty() || !mRecallButton->isEnabled())
         return;
-    const sLibraryKey key = SelectedKey(CurrentList());
+    const sLibraryKey key = cLibraryFormKit::SelectedKey(CurrentList());
     if (!key.IsValid()) {
         mRecallErrorPopup->Display();
         return;

@@ -105,13 +105,9 @@ private:
     void CreatePopups();
     void ConnectSignals();
     cKRXListboxWidget* MakeList(int x);
-    void FillList(cKRXListboxWidget* list, const QList<sLibraryKey>& keys, QList<cLibraryListWidgetPainter*>& painters);
     // The list of the shown view: the selected class's factory list or the user/USB list.
     cKRXListboxWidget* CurrentList() const;
-    // The key of a list's selected entry, or the invalid key.
-    static sLibraryKey SelectedKey(cKRXListboxWidget* list);
     void DetachFromExternalControl(QWidget* widget);
-    cPopupMessage* MakeErrorPopup(const QString& title, const QString& text);
     // The stored program takes the library's name.
     void NameUnitsProgram(const QString& name);
 

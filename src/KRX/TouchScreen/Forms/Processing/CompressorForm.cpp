@@ -487,7 +487,7 @@ void cCompressorForm::CreateInOutPanel()
     mLibraryButton->SetLabelText(Common("Library"));
     Place(mLibraryButton, history.x() + history.width() / 2 - 55,
           history.y() + history.height() + (119 - history.height() - history.y()) / 2, 110, 30);
-    mLibraryForm = new cLibraryForm(this, eLibraryTypeComp);
+    mLibraryForm = new cLibraryForm(this, eLibraryTypeComp, Drives());
     connect(mLibraryButton, &cSwitchWidget::Released, mLibraryForm, [this] { mLibraryForm->SetPopupState(true); });
 }
 

@@ -160,7 +160,7 @@ cPreampForm::cPreampForm(QWidget* parent, eBuild build) : cFormBase(parent), mUi
     for (cPermissionBlockingWidget* block : {mSourceBlock, mPreampBlock, mStereoBlock, mPreampOnSurfaceBlock})
         if (block && block->parentWidget())
             block->UpdateShowing();
-    mLibraryForm = new cLibraryForm(this, eLibraryTypePreampModel);
+    mLibraryForm = new cLibraryForm(this, eLibraryTypePreampModel, build != eWidgetsOnly);
     if (build == eWidgetsOnly)
         return;
 
