@@ -320,6 +320,67 @@ TEST_F(EastSetupFormTest, TheDetailedOptionsLayTheirAreasPanelsAndSendRowsApart)
     }
 }
 
+TEST_F(EastSetupFormTest, TheFormStacksItsOptionsAndPopupsOnItsOwnLayers)
+{
+    mForm->Display();
+    cLayeredWidgetLayout* layout = mForm->GetLayeredLayout();
+    EXPECT_EQ(layout->GetArea(), mForm->rect());
+    EXPECT_EQ(layout->LayerWidgets(0), QList<QWidget*>{mForm->GetBasePanel()});
+    EXPECT_TRUE(mForm->GetLocalLayer().isEmpty());
+
+    // Options go over the base panel, at their own place; asked twice, one record.
+    O* options = mForm->GetOptionsWidget(1);
+    mForm->OptionsPressed(1);
+    mForm->OptionsPressed(1);
+    ASSERT_EQ(mForm->GetLocalLayer().size(), 1);
+    const sLayeredWidgetDetail record = mForm->GetLocalLayer().first();
+    EXPECT_EQ(record.mWidget, options);
+    EXPECT_EQ(record.mRect, QRect(0, 0, 800, 610));
+    EXPECT_EQ(record.mLayer, 0);
+    EXPECT_FALSE(record.mBlocking);
+    EXPECT_EQ(layout->LayerWidgets(0), (QList<QWidget*>{mForm->GetBasePanel(), options}));
+    EXPECT_TRUE(options->isVisibleTo(mForm));
+    // The options, not the quick page under them, take a touch on the panel.
+    const QPoint inside(400, 300);
+    QWidget* touched = mForm->childAt(inside);
+    EXPECT_TRUE(touched == options || options->isAncestorOf(touched));
+    ExpectError("Unhandled Page: 3");
+    mForm->OptionsPressed(3);
+    EXPECT_EQ(mForm->GetLocalLayer().size(), 1);
+    // Back hides them; they keep their record until shown again.
+    options->Back();
+    EXPECT_FALSE(options->isVisibleTo(mForm));
+    mForm->OptionsPressed(1);
+    EXPECT_EQ(mForm->GetLocalLayer().size(), 1);
+    EXPECT_TRUE(options->isVisibleTo(mForm));
+
+    // A touch outside the form takes the options off the layer, then closes;
+    // with a change the unsaved popup goes on the top layer, blocking the form.
+    mForm->GetQuickForm()->setPageType(1, Q::Compressor);
+    mForm->ExternalCloseRequest(mForm->GetFormRectangle().bottomRight() + QPoint(5, 5));
+    EXPECT_FALSE(options->isVisibleTo(mForm));
+    EXPECT_EQ(layout->LayerWidgets(0), QList<QWidget*>{mForm->GetBasePanel()});
+    cPopupMessage* popup = mForm->GetUnsavedChangesPopup();
+    ASSERT_EQ(mForm->GetLocalLayer().size(), 1);
+    EXPECT_EQ(mForm->GetLocalLayer().first().mWidget, popup);
+    EXPECT_TRUE(mForm->GetLocalLayer().first().mBlocking);
+    EXPECT_EQ(layout->LayerWidgets(cPopupMessage::kPopupLayer), QList<QWidget*>{popup});
+    ASSERT_NE(popup->parentWidget(), mForm);
+    EXPECT_EQ(popup->parentWidget()->geometry(), mForm->rect());
+    EXPECT_TRUE(popup->isVisibleTo(mForm));
+    EXPECT_TRUE(mForm->GetFormRectangle().contains(mForm->GetFormRectangle().center()));
+
+    // Its Cancel takes it off again and leaves the form open with the change.
+    popup->ReportNoAction();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mForm->IsShown());
+    EXPECT_TRUE(mForm->GetLocalLayer().isEmpty());
+    EXPECT_TRUE(layout->LayerWidgets(cPopupMessage::kPopupLayer).isEmpty());
+    EXPECT_EQ(popup->parentWidget(), mForm);
+    EXPECT_FALSE(popup->isVisibleTo(mForm));
+    EXPECT_EQ(mForm->GetQuickForm()->getPageType(1), Q::Compressor);
+}
+
 TEST_F(EastSetupFormTest, DisplayNeedsTheSetupKeyAndLoadsTheStoredPages)
 {
     Store(4096, ViewPage(1, 3, eSoftRotaryFollowSel));
