@@ -409,12 +409,8 @@ void cEastSetupForm::AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer
 {
     if (!widget)
         return;
-    for (int i = 0; i < mLocalLayer.size(); ++i)
-        if (mLocalLayer[i].mWidget == widget) {
-            emit RemoveFromLayer(widget);
-            mLocalLayer.removeAt(i);
-            break;
-        }
+    if (TakeLayerRecord(mLocalLayer, widget))
+        emit RemoveFromLayer(widget);
     sLayeredWidgetDetail detail;
     detail.mWidget = widget;
     detail.mRect = rect;
@@ -428,11 +424,7 @@ void cEastSetupForm::RemoveFromLocalLayer(QWidget* widget)
 {
     if (!widget)
         return;
-    for (int i = 0; i < mLocalLayer.size(); ++i)
-        if (mLocalLayer[i].mWidget == widget) {
-            mLocalLayer.removeAt(i);
-            break;
-        }
+    TakeLayerRecord(mLocalLayer, widget);
     emit RemoveFromLayer(widget);
     widget->hide();
     widget->setParent(this);
