@@ -28,7 +28,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -159,19 +158,22 @@ struct sEastBench {
         RunNetworkUntilBuilderIdle();
     }
     cEastComponentPage* Shown() const { return form->GetPage(0); }
-    // A page built straight from its soft page, its link commands kept and
-    // every object they name made to exist.
+    // A page built straight from its soft page, its link commands kept.
     std::vector<sParameterLinkingCommand> Build(const sSoftPage& page)
     {
         Shown()->CreatePage(page);
+        std::vector<sParameterLinkingCommand> commands = Queued();
+        RunNetworkUntilBuilderIdle();
+        return commands;
+    }
+    // The builder's queued commands, every object they name made to exist.
+    std::vector<sParameterLinkingCommand> Queued()
+    {
         std::vector<sParameterLinkingCommand> commands = gSystemBuilder->GetQueuedCommands();
         for (const sParameterLinkingCommand& c : commands)
             for (const char* name : {c.mSourcePath, c.mDestinationPath})
-                if (!gRegistryRouter->FindObjectByName(name) && !names.count(name)) {
-                    names.insert(name);
+                if (!gRegistryRouter->FindObjectByName(name))
                     objects.push_back(std::make_unique<cSilentBenchObject>(name));
-                }
-        RunNetworkUntilBuilderIdle();
         return commands;
     }
     // The mixers' stand-ins answer a link with a membership byte; the send
@@ -198,7 +200,6 @@ struct sEastBench {
     std::unique_ptr<cProbeNetObject> manager;
     std::vector<std::unique_ptr<cProbeNetObject>> surface;
     std::unique_ptr<cTFTSoftRotaryManager> rotaries;
-    std::set<std::string> names;
     std::vector<std::unique_ptr<cSilentBenchObject>> objects;
     cEastComponentForm* form = nullptr;
     std::unique_ptr<cFormHolder> formHolder;
@@ -290,13 +291,7 @@ struct sSendsBench : sEastBench {
         RunNetworkUntilBuilderIdle();
         for (cChannel* channel : {second, first}) {
             holder->SetCurrentlySelectedChannel(channel);
-            commands[channel == first] = gSystemBuilder->GetQueuedCommands();
-            for (const sParameterLinkingCommand& c : commands[channel == first])
-                for (const char* name : {c.mSourcePath, c.mDestinationPath})
-                    if (!gRegistryRouter->FindObjectByName(name) && !names.count(name)) {
-                        names.insert(name);
-                        objects.push_back(std::make_unique<cSilentBenchObject>(name));
-                    }
+            commands[channel == first] = Queued();
             RunNetworkUntilBuilderIdle();
         }
         for (const std::vector<sParameterLinkingCommand>& selection : commands)
