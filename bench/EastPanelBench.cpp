@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "support/ProbeNetObject.h"
+#include "support/SoftRotaryTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,22 +38,7 @@ using tBytes = std::vector<UBYTE>;
 
 sSoftPage Page(UBYTE upper, UBYTE lower, const UBYTE colours[6])
 {
-    sSoftPage page;
-    sSoftControlBlock* blocks[] = {&page.mUpper, &page.mLower};
-    for (int b = 0; b < 2; ++b) {
-        blocks[b]->mFields[sSoftControlBlock::eBlockType] = b == 0 ? upper : lower;
-        blocks[b]->mFields[sSoftControlBlock::eBehaviour] = eSoftRotaryFollowSel;
-        for (int r = 0; r < 3; ++r)
-            blocks[b]->mFields[sSoftControlBlock::eLEDColour1 + r] = colours[3 * b + r];
-    }
-    return page;
-}
-
-tBytes Bytes(const sSoftPage& page)
-{
-    tBytes bytes(page.mUpper.mFields, page.mUpper.mFields + 14);
-    bytes.insert(bytes.end(), page.mLower.mFields, page.mLower.mFields + 14);
-    return bytes;
+    return SoftPageOf(upper, lower, eSoftRotaryFollowSel, colours);
 }
 
 // A widget of a built block as the baseline makes it again: its class, its
@@ -121,12 +107,7 @@ struct sEastBench {
         for (UWORD p = kFirstPage; p < kFirstPage + 6; ++p)
             manager->SetParameter(p, tBytes(28, 0), false);
         // The surface's rotaries, keys and LEDs the screen's manager links to.
-        for (const char* object :
-             {"East Page Switch Manager", "Soft Upper 1 Rotary", "Soft Upper 2 Rotary", "Soft Upper 3 Rotary",
-              "Soft Lower 1 Rotary", "Soft Lower 2 Rotary", "Soft Lower 3 Rotary", "Soft Upper 1 Rotary LED",
-              "Soft Upper 2 Rotary LED", "Soft Upper 3 Rotary LED", "Soft Lower 1 Rotary LED", "Soft Lower 2 Rotary LED",
-              "Soft Lower 3 Rotary LED", "Soft Upper In Switch", "Soft Lower In Switch", "Soft Upper In LED",
-              "Soft Lower In LED", "Soft Upper Peak LED", "Soft Lower Peak LED"}) {
+        for (const char* object : kSoftRotarySurfaceObjects) {
             surface.push_back(std::make_unique<cProbeNetObject>(
                 (std::string("Control Surface Processing ") + object).c_str(), 5));
             // The rotaries' positions are words; keys and LEDs single bytes.
@@ -191,7 +172,7 @@ struct sEastBench {
                 }
     }
     // The surface tells the shown page its new soft page.
-    void Arrive(const sSoftPage& page) { manager->SetParameter(kFirstPage, Bytes(page), true); }
+    void Arrive(const sSoftPage& page) { manager->SetParameter(kFirstPage, SoftPageBytes(page), true); }
 
     sHolderBenchEnvironment environment;
     cUIManagerHolder* holder = nullptr;

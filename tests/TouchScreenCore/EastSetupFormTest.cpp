@@ -3,6 +3,7 @@
 // (the Setup key, stored pages to quick views, Apply after a swap, closing
 // with and without changes, pages changed elsewhere).
 #include "EastTestSupport.h"
+#include "support/SoftRotaryTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -45,13 +46,6 @@ public:
     }
     eSetupMode mHolder = SETUP_MODE_NONE;
 };
-
-tBytes PageBytes(const sSoftPage& page)
-{
-    tBytes bytes(page.mUpper.mFields, page.mUpper.mFields + 14);
-    bytes.insert(bytes.end(), page.mLower.mFields, page.mLower.mFields + 14);
-    return bytes;
-}
 
 class EastSetupFormTest : public cEastTest
 {
@@ -101,7 +95,7 @@ protected:
     }
     void Store(UWORD parameter, const sSoftPage& page)
     {
-        mManager->SetParameter(parameter, PageBytes(page), true);
+        mManager->SetParameter(parameter, SoftPageBytes(page), true);
         Settle();
     }
     static sSoftPage Page(sSoftControlBlock upper, sSoftControlBlock lower)
@@ -427,7 +421,7 @@ TEST_F(EastSetupFormTest, SwappedPagesApplyToTheirNewPlaces)
     // Page object 1 sends what was set up for page 3.
     const std::vector<tBytes> first = mManager->DataReceivedWithMethod(4096);
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0], PageBytes(sends));
+    EXPECT_EQ(first[0], SoftPageBytes(sends));
     ASSERT_EQ(mManager->DataReceivedWithMethod(4098).size(), 1u);
     EXPECT_EQ(mManager->DataReceivedWithMethod(4098)[0][0], 1);
     EXPECT_FALSE(quick->GetApplyEnabled());

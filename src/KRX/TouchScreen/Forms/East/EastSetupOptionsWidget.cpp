@@ -10,6 +10,7 @@
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupForm.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
@@ -139,6 +140,9 @@ cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* form, UBYTE pag
     mPanel = new cStyledPanel(this);
     mPanel->setGeometry(rect());
     mPanel->SetStyle("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    // Titled in the popup's own title font, as the setup form around it.
+    if (cTouchScreenFontManager* titles = cTouchScreenFontManager::Instance())
+        mPanel->SetFont(titles->mPanelTitleStyle);
     mPanel->SetTitle(QString(), UBYTE(36 * cScreenScaling::GetScalingFactor()));
     mBack = new cSwitchWidget(mPanel);
     mBack->setObjectName("mBackButton");
