@@ -43,7 +43,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,10 +181,17 @@ protected:
     void LinkUntilIdle()
     {
         for (int tick = 0; tick < 50 && gSystemBuilder->IsBusy(); ++tick) {
+            // Each as large as the highest parameter any queued link names of it.
+            std::map<std::string, UWORD> absent;
             for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
-                for (const char* name : {c.mSourcePath, c.mDestinationPath})
+                for (int end = 0; end < 2; ++end) {
+                    const char* name = end ? c.mDestinationPath : c.mSourcePath;
+                    const UWORD method = end ? c.mDestinationParameter : c.mSourceParameter;
                     if (!gRegistryRouter->FindObjectByName(name))
-                        mAbsent.push_back(std::make_unique<cProbeNetObject>(name, 0xC000));
+                        absent[name] = std::max<UWORD>(absent[name], method >= 4096 ? UWORD(method - 4096 + 1) : 1);
+                }
+            for (const auto& object : absent)
+                mAbsent.push_back(std::make_unique<cProbeNetObject>(object.first.c_str(), object.second));
             Tick();
             Settle();
         }
