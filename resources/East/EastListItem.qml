@@ -38,10 +38,10 @@ Image {
     height: 268 * s
     fillMode: Image.Stretch
 
-    Drag.active: mouse.drag.active
+    Drag.active: dragArea.drag.active
     Drag.keys: [dragKey]
-    Drag.hotSpot.x: mouse.mouseX
-    Drag.hotSpot.y: mouse.mouseY
+    Drag.hotSpot.x: dragArea.mouseX
+    Drag.hotSpot.y: dragArea.mouseY
 
     property Item startParent: null
     property real startX: 0
@@ -74,6 +74,8 @@ Image {
     Image {
         width: 37 * tile.s
         height: 37 * tile.s
+        // The factory paints at the size asked for: none asked, no picture.
+        sourceSize: Qt.size(width, height)
         x: -width / 2
         y: -height / 2
         visible: tile.dragIndicatorIconType !== "None"
@@ -86,8 +88,9 @@ Image {
             }
         }
     }
+    // Not "mouse": that is the handlers' own event parameter.
     MouseArea {
-        id: mouse
+        id: dragArea
         anchors.fill: parent
         drag.target: tile.draggable ? tile : null
         onPressed: {
@@ -111,7 +114,7 @@ Image {
             tile.mousePressed = false
             if (!tile.draggable)
                 return
-            tile.wasDragged = mouse.drag.active
+            tile.wasDragged = dragArea.drag.active
             tile.droppedOnTarget = tile.Drag.target !== null
             tile.Drag.drop()
             tile.released()

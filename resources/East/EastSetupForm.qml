@@ -133,8 +133,9 @@ Item {
                                         eastSetupRoot.model.setPageType(slot.pageIndex, EastSetupQuickForm.None)
                                 }
                             }
+                            // Not "drop": that is onDropped's own event parameter.
                             DropArea {
-                                id: drop
+                                id: dropArea
                                 objectName: "pageDrop" + slot.pageIndex
                                 anchors.fill: parent
                                 z: 1
@@ -143,10 +144,10 @@ Item {
                                 Rectangle {
                                     anchors.fill: parent
                                     color: Qt.rgba(0, 1, 0, 0.5)
-                                    visible: drop.containsDrag
+                                    visible: dropArea.containsDrag
                                 }
                                 onDropped: {
-                                    var source = drop.drag.source
+                                    var source = dropArea.drag.source
                                     if (!eastSetupRoot.model || !source)
                                         return
                                     if (source.hasAssociatedPage)

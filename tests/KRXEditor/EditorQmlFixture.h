@@ -53,6 +53,15 @@ private:
 
 inline ::testing::Environment* const gEditorQmlResources = ::testing::AddGlobalTestEnvironment(new cEditorQmlResources);
 
+// The window's model on the largest surface, as the program has it on one.
+class cLargestSurfaceQmlModel : public cSurfaceQmlModel
+{
+public:
+    cLargestSurfaceQmlModel() { mHardware.SetUnitType(eUnitTypeMavrelSurface); }
+    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardware() const override { return &mHardware; }
+    cSurfaceHardwareDiscoveryBase mHardware;
+};
+
 // What the window reads of the application object.
 class cViewApplication : public QObject
 {

@@ -20,14 +20,6 @@
 
 namespace {
 
-class cIdleSurfaceModel : public cSurfaceQmlModel
-{
-public:
-    cIdleSurfaceModel() { mHardware.SetUnitType(eUnitTypeMavrelSurface); }
-    const cSurfaceHardwareDiscoveryBase* GetSurfaceHardware() const override { return &mHardware; }
-    cSurfaceHardwareDiscoveryBase mHardware;
-};
-
 class EditorWindowIdleTest : public cEditorQmlTest
 {
 protected:
@@ -114,7 +106,7 @@ protected:
             CollectShowing(child, driver, found);
     }
 
-    cIdleSurfaceModel mModel;
+    cLargestSurfaceQmlModel mModel;
     cViewApplication mApplication;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     std::unique_ptr<cQQuickWidgetWithOwnContext> mView;

@@ -3,6 +3,7 @@
 // (the Setup key, stored pages to quick views, Apply after a swap, closing
 // with and without changes, pages changed elsewhere).
 #include "EastTestSupport.h"
+#include "support/SoftRotaryTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -11,9 +12,14 @@
 #include "KRX/TouchScreen/Forms/East/EastSetupForm.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupOptionsWidget.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupQuickForm.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -40,13 +46,6 @@ public:
     }
     eSetupMode mHolder = SETUP_MODE_NONE;
 };
-
-tBytes PageBytes(const sSoftPage& page)
-{
-    tBytes bytes(page.mUpper.mFields, page.mUpper.mFields + 14);
-    bytes.insert(bytes.end(), page.mLower.mFields, page.mLower.mFields + 14);
-    return bytes;
-}
 
 class EastSetupFormTest : public cEastTest
 {
@@ -96,7 +95,7 @@ protected:
     }
     void Store(UWORD parameter, const sSoftPage& page)
     {
-        mManager->SetParameter(parameter, PageBytes(page), true);
+        mManager->SetParameter(parameter, SoftPageBytes(page), true);
         Settle();
     }
     static sSoftPage Page(sSoftControlBlock upper, sSoftControlBlock lower)
@@ -204,6 +203,178 @@ TEST_F(EastSetupFormTest, OptionsViewsDirtinessAndNewPages)
     EXPECT_EQ(options->GetLockedList()->objectName(), "East Setup Channel Locked List Driver 1 Pr");
 }
 
+TEST_F(EastSetupFormTest, TheDetailedOptionsLayTheirAreasPanelsAndSendRowsApart)
+{
+    O* options = mForm->GetOptionsWidget(1);
+    EXPECT_EQ(options->size(), QSize(800, 610));
+    EXPECT_EQ(options->GetPanel()->geometry(), options->rect());
+    EXPECT_EQ(options->GetBackButton()->geometry(), QRect(690, 3, 100, 30));
+
+    // A rule under the 36-pixel title across the panel, another between the areas.
+    const QRect title = options->GetTitleRule()->geometry();
+    EXPECT_EQ(title, QRect(0, 36, 800, 1));
+    const QRect left = options->GetLeftArea()->geometry();
+    const QRect between = options->GetAreaRule()->geometry();
+    const QRect right = options->GetRightPanel(O::eDynamicsPanel)->geometry();
+    for (const cColouredWidget* rule : {options->GetTitleRule(), options->GetAreaRule()})
+        EXPECT_EQ(rule->GetColour(), QColor(35, 31, 32));
+    EXPECT_EQ(left.size(), QSize(240, 540));
+    EXPECT_EQ(right.size(), QSize(510, 540));
+    EXPECT_EQ(between.width(), 1);
+    EXPECT_LT(left.right(), between.left());
+    EXPECT_LT(between.right(), right.left());
+    EXPECT_LE(between.top(), std::min(left.top(), right.top()));
+    EXPECT_GE(between.bottom(), std::max(left.bottom(), right.bottom()));
+    for (const QRect& area : {left, right}) {
+        EXPECT_GT(area.top(), title.bottom());
+        EXPECT_TRUE(options->rect().contains(area)) << area.x() << "," << area.y();
+    }
+    // The four right-hand panels share the one place, inset all.
+    for (int panel = 0; panel < O::kRightPanels; ++panel) {
+        EXPECT_EQ(options->GetRightPanel(panel)->geometry(), right);
+        EXPECT_EQ(options->GetRightPanel(panel)->GetBaseStyle(), "INSET");
+    }
+    EXPECT_EQ(options->GetLeftArea()->GetBaseStyle(), "INSET");
+
+    // Follow Sel, Follow Mix, Channel Locked from the top of the left area,
+    // the channel-locked panel under them.
+    int above = -1;
+    for (UBYTE behaviour : {eSoftRotaryFollowSel, eSoftRotaryFollowMix, eSoftRotaryChannelLocked}) {
+        const cSwitchWidget* button = options->GetBehaviourButton(behaviour);
+        EXPECT_EQ(button->parentWidget(), options->GetLeftArea());
+        EXPECT_EQ(button->size(), QSize(150, 30));
+        EXPECT_GT(button->y(), above);
+        EXPECT_TRUE(QRect(QPoint(), left.size()).contains(button->geometry()));
+        above = button->geometry().bottom();
+    }
+    const QRect locked = options->GetLockedPanel()->geometry();
+    EXPECT_EQ(options->GetLockedPanel()->parentWidget(), options->GetLeftArea());
+    EXPECT_EQ(locked.size(), QSize(210, 150));
+    EXPECT_GT(locked.top(), above);
+    EXPECT_TRUE(QRect(QPoint(), left.size()).contains(locked));
+    // Both lists lie on one spot; the number and the channel's name under them.
+    EXPECT_EQ(options->GetLockedList()->geometry(), options->GetSendsLockedList()->geometry());
+    EXPECT_LT(options->GetLockedList()->geometry().bottom(), options->GetChannelNumberValue()->y());
+    EXPECT_LT(options->GetChannelNumberValue()->geometry().bottom(), options->GetChannelName()->y());
+    EXPECT_TRUE(QRect(QPoint(), locked.size()).contains(options->GetChannelName()->geometry()));
+
+    // Send rows: list, number and name side by side, 75 apart, a further 45
+    // between the upper and lower groups, each group under its captions.
+    const QRect inside(QPoint(), right.size());
+    for (int row = 0; row < O::kSends; ++row) {
+        SCOPED_TRACE(row);
+        const QRect list = options->GetSendList(row)->geometry();
+        const QRect value = options->GetSendValue(row)->geometry();
+        const QRect name = options->GetSendName(row)->geometry();
+        EXPECT_EQ(options->GetSendList(row)->parentWidget(), options->GetRightPanel(O::eSendsPanel));
+        EXPECT_EQ(list.size(), QSize(170, 35));
+        EXPECT_EQ(value.size(), QSize(76, 40));
+        EXPECT_EQ(name.size(), QSize(120, 22));
+        EXPECT_TRUE(options->GetSendName(row)->Alignment() & Qt::AlignLeft);
+        EXPECT_LT(list.right(), value.left());
+        EXPECT_LT(value.right(), name.left());
+        for (const QRect& part : {list, name})
+            EXPECT_NEAR(part.center().y(), value.center().y(), 1);
+        for (const QRect& part : {list, value, name})
+            EXPECT_TRUE(inside.contains(part));
+        if (row > 0)
+            EXPECT_EQ(value.y() - options->GetSendValue(row - 1)->y(), row == 3 ? 120 : 75);
+    }
+    for (int group = 0; group < 2; ++group) {
+        const cTextDisplay* type = options->GetSendCaption(group, 0);
+        const cTextDisplay* number = options->GetSendCaption(group, 1);
+        EXPECT_EQ(type->GetText(), "Channel Type");
+        EXPECT_EQ(number->GetText(), "Channel Number");
+        EXPECT_EQ(type->x(), options->GetSendList(0)->x());
+        EXPECT_EQ(number->x(), options->GetSendValue(0)->x());
+        EXPECT_LE(type->geometry().bottom(), options->GetSendList(3 * group)->y());
+        if (group == 1)
+            EXPECT_GT(type->y(), options->GetSendValue(2)->geometry().bottom());
+    }
+
+    // Each view shows its own right-hand panel and its list; None leaves the last one.
+    struct sView {
+        void (O::*mChoose)();
+        int mPanel;
+        bool mLockedList, mSendsLockedList;
+    };
+    const sView views[] = {{&O::SendsSelected, O::eSendsPanel, false, true},
+                           {&O::GateSelected, O::eDynamicsPanel, false, false},
+                           {&O::FXSelected, O::eFXPanel, false, false},
+                           {&O::CompSelected, O::eDynamicsPanel, true, false},
+                           {&O::SceneSelected, O::eScenesPanel, false, false},
+                           {&O::NoneSelected, O::eScenesPanel, false, false}};
+    for (const sView& view : views) {
+        (options->*view.mChoose)();
+        SCOPED_TRACE(options->GetTitle().toStdString());
+        for (int panel = 0; panel < O::kRightPanels; ++panel)
+            EXPECT_EQ(options->GetRightPanel(panel)->isVisibleTo(options), panel == view.mPanel) << panel;
+        EXPECT_EQ(options->GetLockedList()->isVisibleTo(options->GetLockedPanel()), view.mLockedList);
+        EXPECT_EQ(options->GetSendsLockedList()->isVisibleTo(options->GetLockedPanel()), view.mSendsLockedList);
+    }
+}
+
+TEST_F(EastSetupFormTest, TheFormStacksItsOptionsAndPopupsOnItsOwnLayers)
+{
+    mForm->Display();
+    cLayeredWidgetLayout* layout = mForm->GetLayeredLayout();
+    EXPECT_EQ(layout->GetArea(), mForm->rect());
+    EXPECT_EQ(layout->LayerWidgets(0), QList<QWidget*>{mForm->GetBasePanel()});
+    EXPECT_TRUE(mForm->GetLocalLayer().isEmpty());
+
+    // Options go over the base panel, at their own place; asked twice, one record.
+    O* options = mForm->GetOptionsWidget(1);
+    mForm->OptionsPressed(1);
+    mForm->OptionsPressed(1);
+    ASSERT_EQ(mForm->GetLocalLayer().size(), 1);
+    const sLayeredWidgetDetail record = mForm->GetLocalLayer().first();
+    EXPECT_EQ(record.mWidget, options);
+    EXPECT_EQ(record.mRect, QRect(0, 0, 800, 610));
+    EXPECT_EQ(record.mLayer, 0);
+    EXPECT_FALSE(record.mBlocking);
+    EXPECT_EQ(layout->LayerWidgets(0), (QList<QWidget*>{mForm->GetBasePanel(), options}));
+    EXPECT_TRUE(options->isVisibleTo(mForm));
+    // The options, not the quick page under them, take a touch on the panel.
+    const QPoint inside(400, 300);
+    QWidget* touched = mForm->childAt(inside);
+    EXPECT_TRUE(touched == options || options->isAncestorOf(touched));
+    ExpectError("Unhandled Page: 3");
+    mForm->OptionsPressed(3);
+    EXPECT_EQ(mForm->GetLocalLayer().size(), 1);
+    // Back hides them; they keep their record until shown again.
+    options->Back();
+    EXPECT_FALSE(options->isVisibleTo(mForm));
+    mForm->OptionsPressed(1);
+    EXPECT_EQ(mForm->GetLocalLayer().size(), 1);
+    EXPECT_TRUE(options->isVisibleTo(mForm));
+
+    // A touch outside the form takes the options off the layer, then closes;
+    // with a change the unsaved popup goes on the top layer, blocking the form.
+    mForm->GetQuickForm()->setPageType(1, Q::Compressor);
+    mForm->ExternalCloseRequest(mForm->GetFormRectangle().bottomRight() + QPoint(5, 5));
+    EXPECT_FALSE(options->isVisibleTo(mForm));
+    EXPECT_EQ(layout->LayerWidgets(0), QList<QWidget*>{mForm->GetBasePanel()});
+    cPopupMessage* popup = mForm->GetUnsavedChangesPopup();
+    ASSERT_EQ(mForm->GetLocalLayer().size(), 1);
+    EXPECT_EQ(mForm->GetLocalLayer().first().mWidget, popup);
+    EXPECT_TRUE(mForm->GetLocalLayer().first().mBlocking);
+    EXPECT_EQ(layout->LayerWidgets(cPopupMessage::kPopupLayer), QList<QWidget*>{popup});
+    ASSERT_NE(popup->parentWidget(), mForm);
+    EXPECT_EQ(popup->parentWidget()->geometry(), mForm->rect());
+    EXPECT_TRUE(popup->isVisibleTo(mForm));
+    EXPECT_TRUE(mForm->GetFormRectangle().contains(mForm->GetFormRectangle().center()));
+
+    // Its Cancel takes it off again and leaves the form open with the change.
+    popup->ReportNoAction();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mForm->IsShown());
+    EXPECT_TRUE(mForm->GetLocalLayer().isEmpty());
+    EXPECT_TRUE(layout->LayerWidgets(cPopupMessage::kPopupLayer).isEmpty());
+    EXPECT_EQ(popup->parentWidget(), mForm);
+    EXPECT_FALSE(popup->isVisibleTo(mForm));
+    EXPECT_EQ(mForm->GetQuickForm()->getPageType(1), Q::Compressor);
+}
+
 TEST_F(EastSetupFormTest, DisplayNeedsTheSetupKeyAndLoadsTheStoredPages)
 {
     Store(4096, ViewPage(1, 3, eSoftRotaryFollowSel));
@@ -250,7 +421,7 @@ TEST_F(EastSetupFormTest, SwappedPagesApplyToTheirNewPlaces)
     // Page object 1 sends what was set up for page 3.
     const std::vector<tBytes> first = mManager->DataReceivedWithMethod(4096);
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0], PageBytes(sends));
+    EXPECT_EQ(first[0], SoftPageBytes(sends));
     ASSERT_EQ(mManager->DataReceivedWithMethod(4098).size(), 1u);
     EXPECT_EQ(mManager->DataReceivedWithMethod(4098)[0][0], 1);
     EXPECT_FALSE(quick->GetApplyEnabled());

@@ -100,6 +100,14 @@ TEST_F(EastSetupQuickFormTest, ThePageFollowsTheModel)
     ASSERT_NE(mForm->rootObject(), nullptr);
     mForm->show();
     QCoreApplication::processEvents();
+    // The palette holds a draggable tile of every view but None.
+    for (int type = Q::GateAndCompressor; type <= Q::Scenes; ++type) {
+        QQuickItem* tile = Item(QString("availableView%1").arg(type).toUtf8().constData());
+        ASSERT_NE(tile, nullptr) << type;
+        EXPECT_TRUE(tile->property("draggable").toBool());
+        EXPECT_EQ(tile->property("type").toInt(), type);
+    }
+    EXPECT_EQ(Item("availableView0"), nullptr);
     // None pages cannot be dragged and have no options; Scenes has no options either.
     QQuickItem* options1 = Item("optionsButton0");
     QQuickItem* options3 = Item("optionsButton2");

@@ -5,6 +5,7 @@
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/Surface/SoftPage.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
+#include "support/SoftRotaryTestSupport.h"
 
 #include <cstdio>
 #include <map>
@@ -79,13 +80,7 @@ protected:
     cTFTSoftRotaryManager* SoftRotaries()
     {
         if (!mSoftRotaries) {
-            static const char* const kObjects[] = {
-                "East Page Switch Manager", "Soft Upper 1 Rotary", "Soft Upper 2 Rotary", "Soft Upper 3 Rotary",
-                "Soft Lower 1 Rotary", "Soft Lower 2 Rotary", "Soft Lower 3 Rotary", "Soft Upper 1 Rotary LED",
-                "Soft Upper 2 Rotary LED", "Soft Upper 3 Rotary LED", "Soft Lower 1 Rotary LED",
-                "Soft Lower 2 Rotary LED", "Soft Lower 3 Rotary LED", "Soft Upper In Switch", "Soft Lower In Switch",
-                "Soft Upper In LED", "Soft Lower In LED", "Soft Upper Peak LED", "Soft Lower Peak LED"};
-            for (const char* object : kObjects) {
+            for (const char* object : kSoftRotarySurfaceObjects) {
                 cProbeNetObject* probe = Probe((std::string("Control Surface Processing ") + object).c_str(), 5);
                 for (UWORD p = 4096; p < 4101; ++p)
                     probe->SetParameter(p, {0}, false);

@@ -11,6 +11,16 @@ const QColor kBackdropColour(25, 25, 25);
 constexpr int kBackdropAlpha = 170;
 } // namespace
 
+bool TakeLayerRecord(QList<sLayeredWidgetDetail>& records, const QWidget* widget)
+{
+    for (int i = 0; i < records.size(); ++i)
+        if (records[i].mWidget == widget) {
+            records.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
 cLayeredWidgetLayout::cLayeredWidgetLayout(QRect area, QWidget* parent)
     : QLayout(parent), mArea(area), mLayerItems(kNumberOfLayers), mLayerWidgets(kNumberOfLayers)
 {

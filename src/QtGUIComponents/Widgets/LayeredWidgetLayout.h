@@ -20,6 +20,10 @@ struct sLayeredWidgetDetail
     bool mBlocking = false;
 };
 
+// A form that is its own layer stack keeps one record per widget on it: takes
+// the widget's record out of the list; false when it had none.
+bool TakeLayerRecord(QList<sLayeredWidgetDetail>& records, const QWidget* widget);
+
 class cLayeredWidgetLayout : public QLayout
 {
 public:

@@ -61,6 +61,12 @@ cEastSetupForm::cEastSetupForm(cFormBaseTouchScreenTypeAware* owner) : QWidget(o
     if (cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance())
         mPanel->SetFont(fonts->mPanelTitleStyle);
     mPanel->SetTitle(tr("Soft Rotary Setup"), UBYTE(36 * s));
+    // The form is its own layer stack over the base panel: the options
+    // widgets and the popups go on it.
+    mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size()), this);
+    mLayout->SetBaseWidget(mPanel);
+    connect(this, &cEastSetupForm::AddToLayer, this, &cEastSetupForm::AddingToLayer);
+    connect(this, &cEastSetupForm::RemoveFromLayer, this, &cEastSetupForm::RemoveingFromLayer);
 
     mCloseButton = new cSwitchWidget(mPanel);
     mCloseButton->setObjectName("mCloseButton");
@@ -338,7 +344,7 @@ void cEastSetupForm::ExternalCloseRequest(QPoint Point)
     if (mFormRect.contains(Point))
         return;
     if (!mLocalLayer.isEmpty()) {
-        QWidget* last = mLocalLayer.last();
+        QWidget* last = mLocalLayer.last().mWidget;
         if (auto* popup = qobject_cast<cListSelectionPopup*>(last)) {
             popup->ExternalCloseRequest(Point);
             return;
@@ -399,24 +405,27 @@ void cEastSetupForm::SwitchOptionsPages(int SourcePageIndex, int DestPageIndex)
     UpdateOptionsDirty(UBYTE(DestPageIndex));
 }
 
-void cEastSetupForm::AddToLocalLayer(QWidget* widget, QRect rect, eUILayer, bool)
+void cEastSetupForm::AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking)
 {
     if (!widget)
         return;
-    mLocalLayer.removeAll(widget);
-    mLocalLayer.append(widget);
-    // The form is its own layer stack: later records lie above earlier ones.
-    widget->setParent(this);
-    widget->setGeometry(rect);
-    widget->show();
-    widget->raise();
+    if (TakeLayerRecord(mLocalLayer, widget))
+        emit RemoveFromLayer(widget);
+    sLayeredWidgetDetail detail;
+    detail.mWidget = widget;
+    detail.mRect = rect;
+    detail.mLayer = layer;
+    detail.mBlocking = blocking;
+    mLocalLayer.append(detail);
+    emit AddToLayer(detail);
 }
 
 void cEastSetupForm::RemoveFromLocalLayer(QWidget* widget)
 {
     if (!widget)
         return;
-    mLocalLayer.removeAll(widget);
+    TakeLayerRecord(mLocalLayer, widget);
+    emit RemoveFromLayer(widget);
     widget->hide();
     widget->setParent(this);
 }
@@ -429,4 +438,14 @@ void cEastSetupForm::AddToGlobalLayer(QWidget* widget, QRect rect, eUILayer laye
 void cEastSetupForm::RemoveFromGlobalLayer(QWidget* widget)
 {
     RemoveFromLocalLayer(widget);
+}
+
+void cEastSetupForm::AddingToLayer(sLayeredWidgetDetail Detail)
+{
+    mLayout->AddToLayer(Detail);
+}
+
+void cEastSetupForm::RemoveingFromLayer(QWidget* Widget)
+{
+    mLayout->RemoveFromLayer(Widget);
 }

@@ -6,6 +6,7 @@
 // control manager. It holds the surface's Setup key (setup mode 1) while shown.
 #include "KRX/KRXQtGUIComponents/ButtonDetail.h"
 #include "KRX/TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
 
 #include <QList>
@@ -51,6 +52,10 @@ public:
     cPopupMessage* GetUnsavedChangesPopup() const { return mUnsavedPopup; }
     cPopupMessage* GetSettingsChangedPopup() const { return mChangedPopup; }
     cSwitchWidget* GetCloseButton() const { return mCloseButton; }
+    cStyledPanel* GetBasePanel() const { return mPanel; }
+    cLayeredWidgetLayout* GetLayeredLayout() const { return mLayout; }
+    // The widgets on the form's own layers, in the order they were added.
+    QList<sLayeredWidgetDetail> GetLocalLayer() const { return mLocalLayer; }
 
     void AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking) override;
     void RemoveFromLocalLayer(QWidget* widget) override;
@@ -60,6 +65,8 @@ public:
     int ListSelectionWidgetParentHeight() const override { return height(); }
 
 signals:
+    void AddToLayer(sLayeredWidgetDetail Detail);
+    void RemoveFromLayer(QWidget* Widget);
     void NewPage(UBYTE PageIndex);
 
 public slots:
@@ -74,6 +81,8 @@ public slots:
     void OptionsPressed(UBYTE PageIndex);
     void SwitchOptionsPages(int SourcePageIndex, int DestPageIndex);
     void UpdateOptionsWidgetCurrentSoftPage(UBYTE PageIndex);
+    void AddingToLayer(sLayeredWidgetDetail Detail);
+    void RemoveingFromLayer(QWidget* Widget);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -83,13 +92,14 @@ private:
     void ComputeFormRectangle();
 
     cFormBaseTouchScreenTypeAware* mOwner;
-    QList<QWidget*> mLocalLayer;
+    QList<sLayeredWidgetDetail> mLocalLayer;
     QRect mFormRect;
     UWORD mParameterBase = 4096;
     bool mShown = false;
     cPopupMessage* mUnsavedPopup = nullptr;
     cPopupMessage* mChangedPopup = nullptr;
     cStyledPanel* mPanel = nullptr;
+    cLayeredWidgetLayout* mLayout = nullptr;
     cSwitchWidget* mCloseButton = nullptr;
     cEastSetupQuickForm* mQuickForm = nullptr;
     cSoftRotaryControlPageNetObject* mPageObjects[kPages] = {};

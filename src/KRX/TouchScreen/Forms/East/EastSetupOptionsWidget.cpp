@@ -10,11 +10,13 @@
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/East/EastSetupForm.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -49,6 +51,50 @@ const sView kViews[] = {
     {7, 7, QT_TRANSLATE_NOOP("cEastSetupOptionsWidget", "Detailed Send Levels Setup"), {6, 3, 1, 4, 5, 2}},
     {8, 8, QT_TRANSLATE_NOOP("cEastSetupOptionsWidget", "Detailed Scene Setup"), {6, 3, 1, 6, 3, 1}},
 };
+
+// The layout at a scaling factor of 1, within the 800 x 610 widget and its
+// 36-pixel title bar: the behaviour choice and locked channel on the left, the
+// view's own panel on the right.
+const QColor kRuleColour(35, 31, 32);
+const QRect kTitleRule(0, 36, 800, 1);
+const QRect kLeftArea(15, 53, 240, 540);
+const QRect kAreaRule(265, 37, 1, 573);
+const QRect kRightArea(275, 53, 510, 540);
+// Within the left area.
+const QRect kBehaviourButton(45, 20, 150, 30);
+constexpr int kButtonPitch = 40;
+const QRect kLockedPanel(15, 150, 210, 150);
+// Within the channel-locked panel: a list, its caption, the number and the channel's name.
+const QRect kLockedListArea(5, 5, 200, 35);
+const QRect kLockedCaption(5, 45, 200, 22);
+const QRect kLockedValue(5, 70, 76, 40);
+const QRect kLockedName(5, 115, 200, 22);
+// Within the sends panel, relative to a row's top.
+const QRect kSendList(30, 2, 170, 35);
+const QRect kSendValue(215, 0, 76, 40);
+const QRect kSendName(305, 9, 120, 22);
+const int kSendCaptionY[2] = {15, 285};
+constexpr int kCaptionHeight = 22;
+constexpr int kSendCaptionWidth = 180;
+// Within the FX panel: caption, program and three parameter names per block.
+const QRect kFXText(20, 20, 400, 24);
+constexpr int kFXBlockPitch = 260;
+constexpr int kFXTextPitch = 30;
+
+// Rows of a group 75 apart, the lower group a further 45 below.
+int SendRowY(int row)
+{
+    return 45 + 75 * row + (row >= 3 ? 45 : 0);
+}
+
+cStyledPanel* MakeInset(QWidget* parent, const char* name, QRect area)
+{
+    auto* panel = new cStyledPanel(parent);
+    panel->setObjectName(name);
+    panel->SetStyle("INSET");
+    panel->setGeometry(cScreenScaling::GetScaledGeometry(area));
+    return panel;
+}
 
 const sView* ViewOf(UBYTE upper, UBYTE lower)
 {
@@ -94,6 +140,9 @@ cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* form, UBYTE pag
     mPanel = new cStyledPanel(this);
     mPanel->setGeometry(rect());
     mPanel->SetStyle("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    // Titled in the popup's own title font, as the setup form around it.
+    if (cTouchScreenFontManager* titles = cTouchScreenFontManager::Instance())
+        mPanel->SetFont(titles->mPanelTitleStyle);
     mPanel->SetTitle(QString(), UBYTE(36 * cScreenScaling::GetScalingFactor()));
     mBack = new cSwitchWidget(mPanel);
     mBack->setObjectName("mBackButton");
@@ -104,6 +153,16 @@ cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* form, UBYTE pag
     mBack->SetLabelText(back, back);
     connect(mBack, &cSwitchWidget::Released, this, &cEastSetupOptionsWidget::Back);
 
+    using namespace EastSetupOptionsWidgetLocal;
+    // Rules under the title and between the two areas.
+    mTitleRule = new cColouredWidget(mPanel, kRuleColour);
+    mTitleRule->setObjectName("mTitleRule");
+    mTitleRule->setGeometry(cScreenScaling::GetScaledGeometry(kTitleRule));
+    mAreaRule = new cColouredWidget(mPanel, kRuleColour);
+    mAreaRule->setObjectName("mAreaRule");
+    mAreaRule->setGeometry(cScreenScaling::GetScaledGeometry(kAreaRule));
+    mLeftArea = MakeInset(mPanel, "mLeftArea", kLeftArea);
+
     // The radio group's order is the behaviour's value; the buttons stand
     // Follow Sel, Follow Mix, Channel Locked from the top.
     mBehaviourGroup = new cRadioButtonContainer(this);
@@ -112,9 +171,9 @@ cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* form, UBYTE pag
                                   QT_TRANSLATE_NOOP("cEastSetupOptionsWidget", "Follow Mix")};
     const int rows[] = {2, 0, 1};
     for (int b = 0; b < 3; ++b) {
-        auto* button = new cSwitchWidget(mPanel);
+        auto* button = new cSwitchWidget(mLeftArea);
         button->setObjectName(QString("mBehaviour%1").arg(b));
-        button->setGeometry(cScreenScaling::GetScaledGeometry(45, 60 + 40 * rows[b], 150, 30));
+        button->setGeometry(cScreenScaling::GetScaledGeometry(kBehaviourButton.translated(0, kButtonPitch * rows[b])));
         ApplySwitchStyleByName(button, "LATCHING_GREY_GREEN");
         const QString label = QCoreApplication::translate("cEastSetupOptionsWidget", labels[b]);
         button->SetLabelText(label, label);
@@ -124,66 +183,79 @@ cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* form, UBYTE pag
     connect(mBehaviourGroup, QOverload<UBYTE>::of(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cEastSetupOptionsWidget::SetBehaviour);
 
-    mLockedPanel = new QWidget(mPanel);
-    mLockedPanel->setObjectName("mChannelLockedPanel");
-    mLockedPanel->setGeometry(cScreenScaling::GetScaledGeometry(15, 200, 210, 150));
+    mLockedPanel = MakeInset(mLeftArea, "mChannelLockedPanel", kLockedPanel);
     mCaption = new cTextDisplay(QString(), fonts->mStyleArial12_D1D3D4, mLockedPanel);
-    mCaption->setGeometry(cScreenScaling::GetScaledGeometry(5, 45, 200, 22));
+    mCaption->setObjectName("mCaption");
+    mCaption->setGeometry(cScreenScaling::GetScaledGeometry(kLockedCaption));
     mChannelName = new cTextDisplay(QString(), fonts->mStyleArial12_D1D3D4, mLockedPanel);
     mChannelName->setObjectName("mChannelName");
-    mChannelName->setGeometry(cScreenScaling::GetScaledGeometry(5, 115, 200, 22));
+    mChannelName->setGeometry(cScreenScaling::GetScaledGeometry(kLockedName));
 
-    mSendsPanel = new QWidget(mPanel);
-    mSendsPanel->setObjectName("mSendsPanel");
-    mSendsPanel->setGeometry(cScreenScaling::GetScaledGeometry(270, 50, 510, 540));
+    // The right-hand panels share one place; the view shows one of them.
+    const char* const panelNames[] = {"mDynamicsPanel", "mSendsPanel", "mFXPanel", "mScenesPanel"};
+    for (int panel = 0; panel < kRightPanels; ++panel)
+        mRightPanels[panel] = MakeInset(mPanel, panelNames[panel], kRightArea);
+    mSendsPanel = mRightPanels[eSendsPanel];
+    mFXPanel = mRightPanels[eFXPanel];
+    for (int group = 0; group < 2; ++group) {
+        const int y = kSendCaptionY[group];
+        auto* type = new cTextDisplay(tr("Channel Type"), fonts->mStyleArial12_D1D3D4, mSendsPanel);
+        type->setGeometry(cScreenScaling::GetScaledGeometry(kSendList.x(), y, kSendList.width(), kCaptionHeight));
+        auto* number = new cTextDisplay(tr("Channel Number"), fonts->mStyleArial12_D1D3D4, mSendsPanel);
+        number->setGeometry(cScreenScaling::GetScaledGeometry(kSendValue.x(), y, kSendCaptionWidth, kCaptionHeight));
+        for (cTextDisplay* caption : {type, number})
+            caption->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        mSendCaptions[group][0] = type;
+        mSendCaptions[group][1] = number;
+    }
     for (int row = 0; row < kSends; ++row) {
         mSendNames[row] = new cTextDisplay(QString(), fonts->mStyleArial12_D1D3D4, mSendsPanel);
-        mSendNames[row]->setGeometry(
-            cScreenScaling::GetScaledGeometry(270, 30 + 75 * row + (row >= 3 ? 45 : 0), 120, 22));
+        mSendNames[row]->setObjectName(QString("mSendName%1").arg(row + 1));
+        mSendNames[row]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        mSendNames[row]->setGeometry(cScreenScaling::GetScaledGeometry(kSendName.translated(0, SendRowY(row))));
     }
-    mFXPanel = new QWidget(mPanel);
-    mFXPanel->setObjectName("mFXPanel");
-    mFXPanel->setGeometry(mSendsPanel->geometry());
     for (int block = 0; block < 2; ++block)
         for (int t = 0; t < 5; ++t) {
             mFXTexts[block][t] = new cTextDisplay(QString(), fonts->mStyleArial12_D1D3D4, mFXPanel);
-            mFXTexts[block][t]->setGeometry(cScreenScaling::GetScaledGeometry(20, 20 + 260 * block + 30 * t, 400, 24));
+            mFXTexts[block][t]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            mFXTexts[block][t]->setGeometry(
+                cScreenScaling::GetScaledGeometry(kFXText.translated(0, kFXBlockPitch * block + kFXTextPitch * t)));
         }
     mLockedList = MakeList(mLockedPanel, false, DriverName("East Setup Channel Locked List Driver %d %s"),
-                           QRect(5, 5, 200, 35), &mLockedListDriver);
+                           kLockedListArea, &mLockedListDriver);
     mSendsLockedList = MakeList(mLockedPanel, true, DriverName("East Setup Sends Channel Locked List Driver %d %s"),
-                                QRect(5, 5, 200, 35), &mSendsLockedListDriver);
+                                kLockedListArea, &mSendsLockedListDriver);
     connect(mLockedList, &cListboxWidget::SelectedItemChanged, this,
             [this](bool) { ChannelLockedListChanged(mLockedList->GetSelectedIndex()); });
     connect(mSendsLockedList, &cListboxWidget::SelectedItemChanged, this,
             [this](bool) { SendsChannelLockedListChanged(mSendsLockedList->GetSelectedIndex()); });
     mNumberValue = MakeValue(mLockedPanel, DriverName("East Setup Channel Locked DataRep Driver %d %s"),
-                             QRect(5, 70, 76, 40), &mNumberData);
+                             kLockedValue, &mNumberData);
     connect(mNumberData, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cEastSetupOptionsWidget::ChannelLockedChannelNumberChanged);
     mFXValue = MakeValue(mLockedPanel, DriverName("East Setup Channel Locked FX Unit Driver %d %s"),
-                         QRect(5, 70, 76, 40), &mFXData);
+                         kLockedValue, &mFXData);
     mFXData->SetDataSet(cProjectUIUtility::GetFXUnitRepresentedData(), 0);
     connect(mFXData, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cEastSetupOptionsWidget::ChannelLockedFXChanged);
     for (int row = 0; row < kSends; ++row) {
-        const int y = 30 + 75 * row + (row >= 3 ? 45 : 0);
+        const int y = SendRowY(row);
         char format[96];
         std::snprintf(format, sizeof(format), "East Setup Sends %s %d Channel %%s Driver %%%%d %%%%s",
                       row < 3 ? "Top" : "Bottom", row % 3 + 1);
         char listFormat[96], valueFormat[96];
         std::snprintf(listFormat, sizeof(listFormat), format, "List");
         std::snprintf(valueFormat, sizeof(valueFormat), format, "DataRep");
-        mSendLists[row] = MakeList(mSendsPanel, true, DriverName(listFormat), QRect(0, y - 6, 170, 35),
+        mSendLists[row] = MakeList(mSendsPanel, true, DriverName(listFormat), kSendList.translated(0, y),
                                    &mSendListDrivers[row]);
-        mSendValues[row] = MakeValue(mSendsPanel, DriverName(valueFormat), QRect(180, y - 9, 76, 40), &mSendData[row]);
+        mSendValues[row] = MakeValue(mSendsPanel, DriverName(valueFormat), kSendValue.translated(0, y),
+                                     &mSendData[row]);
         connect(mSendLists[row], &cListboxWidget::SelectedItemChanged, this,
                 [this, row](bool) { SendsChannelListChanged(row, mSendLists[row]->GetSelectedIndex()); });
         connect(mSendData[row], &cUserControlDataRepresenter::SelectedDataChanged, this,
                 [this, row](UWORD number) { SendsChannelChannelNumberChanged(row, number); });
     }
-    mSendsPanel->hide();
-    mFXPanel->hide();
+    ShowRightPanel(eDynamicsPanel);
     hide();
 }
 
@@ -237,6 +309,12 @@ QString cEastSetupOptionsWidget::ChannelName(sChannelStripKey key) const
     return channel ? channel->GetName() : QString("Invalid");
 }
 
+void cEastSetupOptionsWidget::ShowRightPanel(int panel)
+{
+    for (int i = 0; i < kRightPanels; ++i)
+        mRightPanels[i]->setVisible(i == panel);
+}
+
 void cEastSetupOptionsWidget::SetSoftRotaryBlockTypes(UBYTE upper, UBYTE lower)
 {
     mUpperType = upper;
@@ -256,8 +334,10 @@ void cEastSetupOptionsWidget::SetSoftRotaryBlockTypes(UBYTE upper, UBYTE lower)
     mBehaviourButtons[eSoftRotaryChannelLocked]->setVisible(dynamics || sends);
     mBehaviourButtons[eSoftRotaryFollowSel]->setVisible(dynamics || sends);
     mBehaviourButtons[eSoftRotaryFollowMix]->setVisible(sends);
-    mSendsPanel->setVisible(sends);
-    mFXPanel->setVisible(IsFX(upper, lower));
+    ShowRightPanel(sends                    ? eSendsPanel
+                   : IsFX(upper, lower)    ? eFXPanel
+                   : IsScene(upper, lower) ? eScenesPanel
+                                           : eDynamicsPanel);
     // Gate views take inputs only: their list stays hidden.
     mLockedList->setVisible(IsComp(upper, lower));
     mSendsLockedList->setVisible(sends);

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class cColouredWidget;
 class cEastSetupForm;
 class cListboxControlDriverWrapper;
 class cListboxWidget;
@@ -25,6 +26,8 @@ public:
     static constexpr int kSends = 6;
     static constexpr int kLockedListSize = 8;
     static constexpr int kSendsListSize = 11;
+    // The right-hand panels, one shown at a time.
+    enum eRightPanel { eDynamicsPanel, eSendsPanel, eFXPanel, eScenesPanel, kRightPanels };
 
     cEastSetupOptionsWidget(cEastSetupForm* form, UBYTE pageIndex);
 
@@ -72,6 +75,15 @@ public:
     cTextDisplay* GetChannelName() const { return mChannelName; }
     cTextDisplay* GetSendName(int row) const { return mSendNames[row]; }
     cSwitchWidget* GetBehaviourButton(UBYTE behaviour) const { return mBehaviourButtons[behaviour]; }
+    cStyledPanel* GetPanel() const { return mPanel; }
+    cSwitchWidget* GetBackButton() const { return mBack; }
+    cStyledPanel* GetLeftArea() const { return mLeftArea; }
+    cStyledPanel* GetLockedPanel() const { return mLockedPanel; }
+    cStyledPanel* GetRightPanel(int panel) const { return mRightPanels[panel]; }
+    cColouredWidget* GetTitleRule() const { return mTitleRule; }
+    cColouredWidget* GetAreaRule() const { return mAreaRule; }
+    cTextDisplay* GetSendCaption(int group, int column) const { return mSendCaptions[group][column]; }
+    cTextDisplay* GetFXText(int block, int line) const { return mFXTexts[block][line]; }
 
 signals:
     void AddToLayer(QWidget*);
@@ -102,6 +114,7 @@ private:
     cValueWidget* MakeValue(QWidget* parent, const QByteArray& name, QRect area, cUserControlDataRepresenter** data);
     QByteArray DriverName(const char* format) const;
     void SetSoftRotaryBlockTypes(UBYTE upper, UBYTE lower);
+    void ShowRightPanel(int panel);
     void SelectView(UBYTE upper, UBYTE lower, UBYTE behaviour, bool sends);
     void SelectBehaviour(UBYTE behaviour);
     QString ChannelName(sChannelStripKey key) const;
@@ -125,12 +138,17 @@ private:
     cSwitchWidget* mBack = nullptr;
     cSwitchWidget* mBehaviourButtons[3] = {};
     cRadioButtonContainer* mBehaviourGroup = nullptr;
-    QWidget* mLockedPanel = nullptr;
+    cColouredWidget* mTitleRule = nullptr;
+    cColouredWidget* mAreaRule = nullptr;
+    cStyledPanel* mLeftArea = nullptr;
+    cStyledPanel* mLockedPanel = nullptr;
     cTextDisplay* mCaption = nullptr;
     cTextDisplay* mChannelName = nullptr;
-    QWidget* mSendsPanel = nullptr;
+    cStyledPanel* mRightPanels[kRightPanels] = {};
+    cStyledPanel* mSendsPanel = nullptr;
+    cTextDisplay* mSendCaptions[2][2] = {};
     cTextDisplay* mSendNames[kSends] = {};
-    QWidget* mFXPanel = nullptr;
+    cStyledPanel* mFXPanel = nullptr;
     cTextDisplay* mFXTexts[2][5] = {};
     cListboxWidget* mLockedList = nullptr;
     cListboxWidget* mSendsLockedList = nullptr;

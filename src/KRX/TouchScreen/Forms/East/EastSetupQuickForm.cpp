@@ -40,6 +40,14 @@ void cEastSetupQuickForm::SetDefaultConfig()
         QZ_ERROR("Number of default page type != 3");
 }
 
+QVariantList cEastSetupQuickForm::GetAvailableTypesList() const
+{
+    QVariantList types;
+    for (int type : mAvailableTypes)
+        types.append(type);
+    return types;
+}
+
 cEastSetupQuickForm::eEastSetupAvailableTypes cEastSetupQuickForm::getPageType(UBYTE PageIndex) const
 {
     return mPageTypes.value(PageIndex, None);

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include <QList>
+#include <QVariant>
 
 class cEastSetupQuickForm : public cQQuickWidgetWithOwnContext
 {
@@ -26,7 +27,8 @@ private:
     Q_PROPERTY(bool page3OptionsDirty READ GetPage3OptionsDirty NOTIFY page3OptionsDirtyChanged)
     Q_PROPERTY(bool applyEnabled READ GetApplyEnabled NOTIFY applyEnabledChanged)
     Q_PROPERTY(bool discardEnabled READ GetDiscardEnabled NOTIFY discardEnabledChanged)
-    Q_PROPERTY(QList<int> availableTypes READ GetAvailableTypes CONSTANT)
+    // A plain list for the page's Repeater, which makes no items of a QList<int>.
+    Q_PROPERTY(QVariantList availableTypes READ GetAvailableTypesList CONSTANT)
 
 public:
     static constexpr int kPages = 3;
@@ -43,6 +45,7 @@ public:
     bool GetApplyEnabled() const { return mApplyEnabled; }
     bool GetDiscardEnabled() const { return mDiscardEnabled; }
     QList<int> GetAvailableTypes() const { return mAvailableTypes; }
+    QVariantList GetAvailableTypesList() const;
 
     Q_INVOKABLE void optionsPressed(UBYTE PageIndex);
     Q_INVOKABLE eEastSetupAvailableTypes getPageType(UBYTE PageIndex) const;

@@ -179,13 +179,8 @@ void cSouthSetupFormHolder::AddToLocalLayer(QWidget* widget, QRect rect, eUILaye
 {
     if (!widget)
         return;
-    for (int i = 0; i < mLayerRecords.size(); ++i) {
-        if (mLayerRecords[i].mWidget == widget) {
-            emit RemoveFromLayer(widget);
-            mLayerRecords.removeAt(i);
-            break;
-        }
-    }
+    if (TakeLayerRecord(mLayerRecords, widget))
+        emit RemoveFromLayer(widget);
     sLayeredWidgetDetail detail;
     detail.mWidget = widget;
     detail.mRect = rect;
@@ -199,12 +194,7 @@ void cSouthSetupFormHolder::RemoveFromLocalLayer(QWidget* widget)
 {
     if (!widget)
         return;
-    for (int i = 0; i < mLayerRecords.size(); ++i) {
-        if (mLayerRecords[i].mWidget == widget) {
-            mLayerRecords.removeAt(i);
-            break;
-        }
-    }
+    TakeLayerRecord(mLayerRecords, widget);
     emit RemoveFromLayer(widget);
     widget->hide();
     widget->setParent(this);
