@@ -80,32 +80,40 @@ protected:
     // A matrix of the QML type given, built with its regions and cells.
     cQuickMatrix* MakeMatrix(const char* type, bool build = true)
     {
-        QFile file(TempPath() + "/matrix.qml");
+        QQuickItem* root = LoadDocument(
+            QString("import QtQuick 2.0\nimport QZItems 1.0\n"
+                    "Item { width: 4000; height: 4000\n"
+                    "  Item { id: columnHeaders; objectName: \"columnHeaders\" }\n"
+                    "  Item { id: rowHeaders; objectName: \"rowHeaders\" }\n"
+                    "  QtObject { id: confirmPopup; objectName: \"confirmPopup\"\n"
+                    "    property var asked: []\n"
+                    "    function showConfirmationMessage(c, s) { asked = asked.concat(['single ' + c.ShortName + ' ' + s.Name]); }\n"
+                    "    function showMultipleConfirmationMessage(m) { asked = asked.concat(['multiple ' + m]); } }\n"
+                    "  %1 { id: matrix; objectName: \"matrix\"; cellSize: 50;\n"
+                    "       columnHeaderSurface: columnHeaders; rowHeaderSurface: rowHeaders }\n"
+                    "}\n")
+                .arg(type));
+        auto* matrix = root ? root->findChild<cQuickMatrix*>("matrix") : nullptr;
+        EXPECT_NE(matrix, nullptr);
+        if (matrix && build)
+            matrix->updateChildren();
+        return matrix;
+    }
+    // A document of the test's own, in a view with the widget's options
+    // ("_config") and cell size; its root item, null when it does not load.
+    QQuickItem* LoadDocument(const QString& text)
+    {
+        // One file a text: the engine keeps what it compiled by address.
+        QFile file(TempPath() + QString("/document-%1.qml").arg(qHash(text)));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QString("import QtQuick 2.0\nimport QZItems 1.0\n"
-                           "Item { width: 4000; height: 4000\n"
-                           "  Item { id: columnHeaders; objectName: \"columnHeaders\" }\n"
-                           "  Item { id: rowHeaders; objectName: \"rowHeaders\" }\n"
-                           "  QtObject { id: confirmPopup; objectName: \"confirmPopup\"\n"
-                           "    property var asked: []\n"
-                           "    function showConfirmationMessage(c, s) { asked = asked.concat(['single ' + c.ShortName + ' ' + s.Name]); }\n"
-                           "    function showMultipleConfirmationMessage(m) { asked = asked.concat(['multiple ' + m]); } }\n"
-                           "  %1 { id: matrix; objectName: \"matrix\"; cellSize: 50;\n"
-                           "       columnHeaderSurface: columnHeaders; rowHeaderSurface: rowHeaders }\n"
-                           "}\n")
-                       .arg(type)
-                       .toUtf8());
+        file.write(text.toUtf8());
         file.close();
         ReleaseView();
         mView = std::make_unique<cQQuickWidgetWithOwnContext>();
         mView->GetOwnContext()->setContextProperty("_config", mConfig.get());
         mView->GetOwnContext()->setContextProperty("_ioCellSize", 50);
         EXPECT_TRUE(mView->setSource(QUrl::fromLocalFile(file.fileName())));
-        auto* matrix = mView->rootObject()->findChild<cQuickMatrix*>("matrix");
-        EXPECT_NE(matrix, nullptr);
-        if (matrix && build)
-            matrix->updateChildren();
-        return matrix;
+        return mView->rootObject();
     }
     QStringList Asked() const
     {

@@ -28,6 +28,7 @@
 #include <QVariantAnimation>
 #include <QSignalSpy>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -371,7 +372,7 @@ TEST_F(IOScreenTest, SocketPopupsTellWhyASocketIsMissing)
     }
 }
 
-TEST_F(IOScreenTest, TheInputPopupHoldsThePreampControlsAndLinksThemWhileOpen)
+TEST_F(IOScreenTest, TheInputPopupLinksItsControlsWhileOpenAndNamesTheAESPair)
 {
     cPatchingMatrixWidget* widget = MakeWidget();
     cSocket* socket = Input(cSocket::LOC_MIXRACK_LOCAL, 0);
@@ -403,6 +404,181 @@ TEST_F(IOScreenTest, TheInputPopupHoldsThePreampControlsAndLinksThemWhileOpen)
     popup.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(widget->micPreController()->IsLinked());
+
+    // An AES input's popup names its converter by the pair of sockets it serves.
+    const QList<cSocket*> sockets = Sockets()->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_A);
+    ASSERT_GE(sockets.size(), 6);
+    // Counted from 0, an even socket pairs with the next, an odd one with the one before.
+    const struct {
+        int mIndex;
+        const char* mTitle;
+    } cases[] = {{0, "AES In 1/2 SRC"}, {1, "AES In 1/2 SRC"}, {4, "AES In 5/6 SRC"}, {5, "AES In 5/6 SRC"}};
+    for (const auto& c : cases) {
+        socket = sockets[c.mIndex];
+        socket->setExists(true);
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        ASSERT_TRUE(socket->HasSRCBypass());
+        made = component.beginCreate(widget->GetOwnContext());
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> aes(qobject_cast<QQuickItem*>(made));
+        aes->setProperty("backend", QVariant::fromValue<QObject*>(socket));
+        component.completeCreate();
+        aes->setParentItem(widget->rootObject());
+        QCoreApplication::processEvents();
+        auto* title = aes->findChild<QQuickItem*>("ioAesInTitle");
+        ASSERT_NE(title, nullptr) << c.mIndex;
+        EXPECT_EQ(title->property("text").toString(), c.mTitle) << c.mIndex;
+        aes.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(IOScreenTest, BlockTitlesStayInTheVisiblePartOfTheirBlock)
+{
+    // Blocks of 40 cells (2000 pixels) seen through header strips 600 long.
+    QQuickItem* root = LoadDocument(
+        "import QtQuick 2.0\nimport \"qrc:/IO\"\n"
+        "Item { width: 3000; height: 3000\n"
+        "  QtObject { id: zoomArea; objectName: \"zoomArea\"; property real zoom: 1\n"
+        "    property point offset: Qt.point(0, 0); property point origin: Qt.point(0, 0) }\n"
+        "  Item { id: columnHeaderClip; width: 600; height: 50 }\n"
+        "  Item { id: rowHeaderClip; width: 50; height: 600 }\n"
+        "  Item { objectName: \"columns\"\n"
+        "    GroupHeader { widthInCells: 40; titleText: \"MixRack Inputs\" } }\n"
+        "  Item { objectName: \"rows\"\n"
+        "    ChannelGroupHeader { heightInCells: 40; titleText: \"Input Channels\" } }\n"
+        "}\n");
+    ASSERT_NE(root, nullptr);
+    QObject* zoom = root->findChild<QObject*>("zoomArea");
+    enum eIOPin { eIOCentred, eIOAtStart, eIOAtEnd };
+    // The block's place in its strip, the zoom, and the visible part of the
+    // block (in the block's own pixels) the title centres in, unless that
+    // would bring it nearer than 4 s to an end of the block.
+    const struct {
+        double mBlockAt;
+        double mZoom;
+        double mOffset;
+        double mOrigin;
+        eIOPin mPin;
+        double mFrom;
+        double mTo;
+    } cases[] = {
+        {0, 1, 0, 0, eIOCentred, 0, 600},          {-700, 1, 0, 0, eIOCentred, 700, 1300},
+        {-1900, 1, 0, 0, eIOAtEnd, 1900, 2000},    {500, 1, 0, 0, eIOAtStart, 0, 100},
+        {0, 0.5, -400, 400, eIOCentred, 400, 1600},
+    };
+    for (const char* strip : {"columns", "rows"}) {
+        const bool horizontal = QString(strip) == "columns";
+        auto* block = root->findChild<QQuickItem*>(strip);
+        ASSERT_NE(block, nullptr);
+        QQuickItem* header = block->childItems().value(0);
+        ASSERT_NE(header, nullptr);
+        auto* title = header->findChild<QQuickItem*>(horizontal ? "ioGroupTitle" : "ioChannelGroupTitle");
+        ASSERT_NE(title, nullptr);
+        const double s = header->property("s").toDouble();
+        const double length = horizontal ? header->width() : header->height();
+        ASSERT_DOUBLE_EQ(length, 2000);
+        for (const auto& c : cases) {
+            zoom->setProperty("zoom", c.mZoom);
+            zoom->setProperty("offset", horizontal ? QPointF(c.mOffset, 0) : QPointF(0, c.mOffset));
+            zoom->setProperty("origin", horizontal ? QPointF(c.mOrigin, 0) : QPointF(0, c.mOrigin));
+            horizontal ? block->setX(c.mBlockAt) : block->setY(c.mBlockAt);
+            // The rows' title reads upwards: its width lies along the block.
+            const double centre =
+                horizontal ? title->x() + title->width() / 2 : title->y() + title->height() / 2;
+            const double half = title->width() / 2;
+            ASSERT_LT(2 * half + 8 * s, c.mTo - c.mFrom + (c.mPin == eIOCentred ? 0 : 1e6)) << strip;
+            switch (c.mPin) {
+            case eIOCentred:
+                EXPECT_NEAR(centre, (c.mFrom + c.mTo) / 2, 0.5) << strip << " at " << c.mBlockAt;
+                break;
+            case eIOAtStart:
+                EXPECT_NEAR(centre - half, 4 * s, 0.5) << strip << " at " << c.mBlockAt;
+                break;
+            case eIOAtEnd:
+                EXPECT_NEAR(centre + half, length - 4 * s, 0.5) << strip << " at " << c.mBlockAt;
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(IOScreenTest, SwitchingLocationGroupsClosesOneAndReopensTheOther)
+{
+    // Six mix-rack locations then five surface ones, as on the Inputs page;
+    // ids unlike positions. The stand-in matrix grants every request.
+    const QString document =
+        "import QtQuick 2.0\nimport \"qrc:/IO\"\n"
+        "Item {\n"
+        "  QtObject { id: matrix; objectName: \"matrix\"; property int relayouts: 0\n"
+        "    function relayoutSubRegionsHorizontally() { relayouts++; } }\n"
+        "  SubTabBar { objectName: \"bar\"; tabCount1: 6; property var requests: []\n"
+        "    tabNameList: [\"L0\", \"L1\", \"L2\", \"L3\", \"L4\", \"L5\", \"S0\", \"S1\", \"S2\", \"S3\", \"S4\"]\n"
+        "    tabDataList: [10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20]\n"
+        "    onTabPressed: { requests = requests.concat([tabId + (active ? '+' : '-') + (noRelayout ? 'q' : '')]);\n"
+        "                    tabChange(tabId, active); } }\n"
+        "}\n";
+    QQuickItem* bar = nullptr;
+    QObject* matrix = nullptr;
+    // The tabs are made by repeaters: they hang in the item tree only.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* in, const QString& name) {
+        for (QQuickItem* child : in->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    auto load = [&](bool radio) {
+        mConfig->insert("RadioMode", radio);
+        QQuickItem* root = LoadDocument(document);
+        bar = root ? root->findChild<QQuickItem*>("bar") : nullptr;
+        matrix = root ? root->findChild<QObject*>("matrix") : nullptr;
+    };
+    // Taps a tab (it tells its id, as a press does) and returns the requests it made.
+    auto tap = [&](const QString& tab) {
+        bar->setProperty("requests", QVariantList());
+        QQuickItem* item = find(bar, tab);
+        EXPECT_NE(item, nullptr) << tab.toStdString();
+        if (item)
+            QMetaObject::invokeMethod(item, "clicked", Q_ARG(int, item->property("tabId").toInt()));
+        return bar->property("requests").toStringList();
+    };
+    auto active = [&](int id) {
+        QQuickItem* tab = find(bar, QString("ioSocketTab_%1").arg(id));
+        EXPECT_NE(tab, nullptr) << id;
+        return tab && tab->property("active").toBool();
+    };
+
+    // Free mode: the open set of each group comes back as it was.
+    load(false);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(tap("ioSocketTab_12"), QStringList({"12+"}));
+    EXPECT_EQ(tap("ioSurfaceTab"), QStringList({"10-q", "11-q", "12-q", "13-q", "14-q", "15-q", "16+q", "17-q", "18-q",
+                                                "19-q", "20-q"}));
+    EXPECT_EQ(matrix->property("relayouts").toInt(), 1);
+    EXPECT_FALSE(active(10));
+    EXPECT_TRUE(active(16));
+    EXPECT_EQ(tap("ioSocketTab_18"), QStringList({"18+"}));
+    EXPECT_EQ(tap("ioMixRackTab"), QStringList({"16-q", "17-q", "18-q", "19-q", "20-q", "10+q", "11-q", "12+q", "13-q",
+                                                "14-q", "15-q"}));
+    EXPECT_EQ(tap("ioSurfaceTab"), QStringList({"10-q", "11-q", "12-q", "13-q", "14-q", "15-q", "16+q", "17-q", "18+q",
+                                                "19-q", "20-q"}));
+    EXPECT_EQ(matrix->property("relayouts").toInt(), 3);
+
+    // Radio mode: one location a group, the one open last, laid out at once.
+    load(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(tap("ioSocketTab_13"), QStringList({"13+"}));
+    QMetaObject::invokeMethod(bar, "tabChange", Q_ARG(int, 10), Q_ARG(bool, false)); // the matrix closes the old one
+    EXPECT_EQ(tap("ioSurfaceTab"), QStringList({"10-q", "11-q", "12-q", "13-q", "14-q", "15-q", "16+", "17-", "18-",
+                                                "19-", "20-"}));
+    EXPECT_EQ(tap("ioMixRackTab"), QStringList({"16-q", "17-q", "18-q", "19-q", "20-q", "10-", "11-", "12-", "13+",
+                                                "14-", "15-"}));
+    EXPECT_TRUE(active(13));
+    EXPECT_FALSE(active(10));
+    EXPECT_EQ(matrix->property("relayouts").toInt(), 2);
 }
 
 TEST_F(IOScreenTest, EveryPictureTheScreenAsksForIsPainted)

@@ -176,7 +176,10 @@ void cQuickInputMatrix::CreateCells()
             cIOQmlItems::Complete(mCellComponent, cell, this);
             PlaceCell(row, cell, row->lookupAssignment());
             mCells.insert(row, cell);
-            connect(row, &cIORow::AssignedChanged, this, &cQuickInputMatrix::InputAssignedChanged);
+            // The row rides in the connection: looking up the sender scans
+            // every connection made to the matrix.
+            connect(row, &cIORow::AssignedChanged, this,
+                    [this, row](bool assigned) { RowAssignedChanged(row, assigned); });
             ++n;
         }
     }
@@ -193,7 +196,11 @@ void cQuickInputMatrix::CleanupCells()
 
 void cQuickInputMatrix::InputAssignedChanged(bool assigned)
 {
-    auto* row = qobject_cast<cIORow*>(sender());
+    RowAssignedChanged(qobject_cast<cIORow*>(sender()), assigned);
+}
+
+void cQuickInputMatrix::RowAssignedChanged(cIORow* row, bool assigned)
+{
     QQuickItem* cell = mCells.value(row);
     if (!cell)
         return;

@@ -35,6 +35,7 @@ private:
     // Steps shared by the tap and the by-address patch: snap, pair, patch.
     void Patch(cChannel* channel, cSocket* socket);
     void PlaceCell(cIORow* row, QQuickItem* cell, cSocket* socket);
+    void RowAssignedChanged(cIORow* row, bool assigned);
 
     QMap<cIORow*, QQuickItem*> mCells;
 };

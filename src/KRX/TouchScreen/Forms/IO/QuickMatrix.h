@@ -98,6 +98,9 @@ public:
     QList<tIOCrosspoint> ConstructDiagonal(int startRow, int startColumn, int endRow, int endColumn) const;
     bool IsEventWanted(QTouchEvent* event);
     bool Reassigning(cIORow* row, cSocket* socket) const;
+    // The patch would take the row's or socket's place from another, whatever
+    // the option says.
+    bool PatchReplacesAnother(cIORow* row, cSocket* socket) const;
     void CancelDragAssignment();
 
     // Reads for the screen and the tests.

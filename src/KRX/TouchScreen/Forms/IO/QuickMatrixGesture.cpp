@@ -280,20 +280,19 @@ void cQuickMatrix::UpdateDragAssignment(QTouchEvent::TouchPoint* point)
         const tIOCrosspoint& crosspoint = mRun[i];
         cIORow* channel = RowToChannel(crosspoint.first);
         const bool stereo = mType != eOutputPatchingMatrix && channel && channel->Stereo();
-        if (i < mHighlighters.size()) {
-            QQuickItem* highlighter = mHighlighters[i];
+        auto place = [&](QQuickItem* highlighter) {
             highlighter->setProperty("column", crosspoint.second);
             highlighter->setProperty("row", crosspoint.first);
             highlighter->setProperty("stereo", stereo);
             highlighter->setProperty("assign", !mAllAssigned);
+        };
+        if (i < mHighlighters.size()) {
+            place(mHighlighters[i]);
             continue;
         }
         if (!mSpareHighlighters.isEmpty()) {
             QQuickItem* highlighter = mSpareHighlighters.takeLast();
-            highlighter->setProperty("column", crosspoint.second);
-            highlighter->setProperty("row", crosspoint.first);
-            highlighter->setProperty("stereo", stereo);
-            highlighter->setProperty("assign", !mAllAssigned);
+            place(highlighter);
             highlighter->setVisible(true);
             mHighlighters.append(highlighter);
             continue;
@@ -302,10 +301,7 @@ void cQuickMatrix::UpdateDragAssignment(QTouchEvent::TouchPoint* point)
         if (!highlighter)
             break;
         highlighter->setProperty("cellSize", mCellSize);
-        highlighter->setProperty("column", crosspoint.second);
-        highlighter->setProperty("row", crosspoint.first);
-        highlighter->setProperty("stereo", stereo);
-        highlighter->setProperty("assign", !mAllAssigned);
+        place(highlighter);
         cIOQmlItems::Complete(mHighlighterComponent, highlighter, this);
         mHighlighters.append(highlighter);
     }
@@ -367,7 +363,12 @@ void cQuickMatrix::CancelDragAssignment()
 
 bool cQuickMatrix::Reassigning(cIORow* row, cSocket* socket) const
 {
-    if (!ConfigFlag("WarnReassign") || !row || !socket)
+    return ConfigFlag("WarnReassign") && PatchReplacesAnother(row, socket);
+}
+
+bool cQuickMatrix::PatchReplacesAnother(cIORow* row, cSocket* socket) const
+{
+    if (!row || !socket)
         return false;
     switch (mType) {
     case eInputPatchingMatrix:
@@ -397,11 +398,12 @@ void cQuickMatrix::requestAssign(cIORow* row, cSocket* socket, bool assign)
 void cQuickMatrix::requestAssignMultiple(tIOAssignmentPairs pairs, bool assign)
 {
     QStringList lines;
-    if (assign) {
+    // The option is read once for the whole run, not once a crosspoint.
+    if (assign && ConfigFlag("WarnReassign")) {
         for (const tIOAssignmentPair& pair : pairs) {
             cIORow* row = pair.first;
             cSocket* socket = pair.second;
-            if (!row || !socket || !Reassigning(row, socket))
+            if (!row || !socket || !PatchReplacesAnother(row, socket))
                 continue;
             if (mType == eInputPatchingMatrix) {
                 if (lookupRowAssignment(row) != socket)
