@@ -1589,8 +1589,13 @@ TEST_F(EditorProgramTest, InputOnesRoutingShowsItsBusesWithBarsAndADCAAndAGroupS
 
 // The setup hubs' milestone: the utility screen with its show panels, a show
 // stored and copied onto the USB folder, the copy renamed and the stored show
-// deleted with their files, the mix rack's first mute group, and every audio
-// and control setup page opened through its hub.
+// deleted with their files, the mix rack's first mute group, every audio
+// and control setup page opened through its hub; then the milestones of the
+// audio pages (PAFL, audio sync, talkback assign, USB audio), the surface
+// controls (a soft key made Mute, Input 5 dragged onto a strip, a range of
+// inputs coloured, both followed by the surface picture) and the
+// configuration pages (one more stereo aux applied, the offline network
+// notice, the ten user profiles), each checked on the screen.
 TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheMixRackShowsAMuteGroupAndEverySetupPageOpens)
 {
     const QString drive = mSandbox->Path("tmp") + "/stick";
@@ -1707,6 +1712,198 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     // The editor's surface has no USB drive driver that reports: the page stays unplugged.
     EXPECT_TRUE(output.contains("driver: usb USB_-_Unplugged")) << output.toStdString();
     EXPECT_TRUE(output.contains("driver: pafl PAFL_Settings Mains_To_PAFL bus 1")) << output.toStdString();
+
+    // The milestones of the audio, surface-control and configuration pages.
+    // Each line brings the driver's grab of the touch screen and where its
+    // landmarks stand in it; where the page stands still the screen must show
+    // the grab before the driver goes on.
+    const QString grabAt = " grab (\\S+) at (-?\\d+) (-?\\d+) (\\d+) (\\d+)";
+    const QString rect = " (-?\\d+) (-?\\d+) (\\d+) (\\d+)";
+    auto milestone = [&](const QString& pattern) {
+        const QRegularExpressionMatch line =
+            WaitForLine(driver, output, QRegularExpression("driver: milestone " + pattern), 90000);
+        EXPECT_TRUE(line.hasMatch()) << pattern.toStdString() << "\n" << output.toStdString();
+        return line;
+    };
+    // A driver's grab, kept beside the screen's captures for a look by eye.
+    auto titled = [](const char* name) {
+        QString title = name;
+        title[0] = title[0].toUpper();
+        return title;
+    };
+    auto grabbed = [&](const char* name, const QRegularExpressionMatch& line, int grabIndex) {
+        const QImage image(line.captured(grabIndex));
+        image.save(QString("%1/EditorSetupHubs%2Grab.png").arg(QCoreApplication::applicationDirPath(), titled(name)));
+        return image;
+    };
+    // The grab, with the screen showing it whole and at the landmark given
+    // (in the grab's coordinates); the driver is then told to go on.
+    auto shown = [&](const char* name, const QRegularExpressionMatch& line, int grabIndex,
+                     std::initializer_list<int> landmarks) {
+        const QImage image = grabbed(name, line, grabIndex);
+        const QRect area = RectOf(line, grabIndex + 1);
+        const QString title = titled(name);
+        QImage shot;
+        auto shows = [&] {
+            for (int at : landmarks) {
+                const QRect landmark = RectOf(line, at);
+                // Strict: a stale text is a few dozen pixels of its box.
+                const double same =
+                    SameShare(shot, area.topLeft() + landmark.topLeft(), image, landmark.topLeft(), landmark.size());
+                if ((1.0 - same) * landmark.width() * landmark.height() > 40)
+                    return false;
+            }
+            return ShowsGrab(shot, area, line.captured(grabIndex)) > 0.9;
+        };
+        WaitFor([&] { return shot = capture(title), shows(); }, 10000);
+        EXPECT_TRUE(shows()) << name << ": the screen does not show the page's grab";
+        taken(qPrintable(QString("hubs-%1-taken").arg(name)));
+        return image;
+    };
+    QImage grab;
+
+    QRegularExpressionMatch line = milestone("pafl title (\\S+) number (\\S+) mains (\\S+) bus (\\d+)" + grabAt +
+                                             " settings" + rect + " mainsPanel" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "PAFL_Settings");
+    EXPECT_EQ(line.captured(2), "PAFL_Number:");
+    EXPECT_EQ(line.captured(3), "Mains_To_PAFL");
+    grab = shown("pafl", line, 5, {10});
+    EXPECT_GT(colours(grab, RectOf(line, 10)), 8) << "PAFL settings panel";
+    EXPECT_GT(colours(grab, RectOf(line, 14)), 8) << "mains to PAFL panel";
+
+    line = milestone("sync source (\\S+) lock (\\d) state (\\d)" + grabAt + " list" + rect + " lockAt" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "Internal_(96kHz)");
+    EXPECT_EQ(line.captured(2), "1") << "the lock icon shown";
+    grab = shown("sync", line, 4, {13});
+    EXPECT_GT(colours(grab, RectOf(line, 9)), 8) << "clock source list";
+    // The tick or the cross, drawn on the panel.
+    EXPECT_GT(colours(grab, RectOf(line, 13)), 3) << "lock icon";
+
+    line = milestone("talkback tiles (\\d+)" + grabAt + " grid" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_GE(line.captured(1).toInt(), 8);
+    grab = shown("talkback", line, 2, {7});
+    EXPECT_GT(colours(grab, RectOf(line, 7)), 20) << "talkback assign grid";
+
+    line = milestone("usb status (\\S+)" + grabAt + " page" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "USB_-_Unplugged");
+    grab = shown("usb", line, 2, {7});
+    EXPECT_GT(colours(grab, RectOf(line, 7)), 8) << "USB audio page";
+
+    line = milestone("softkeys keys (\\d+) function (\\S+) functions (\\d+) apply (\\d)" + grabAt + " list" + rect +
+                     " dropdown" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_GE(line.captured(1).toInt(), 2);
+    EXPECT_EQ(line.captured(3), "17");
+    EXPECT_EQ(line.captured(4), "0") << "nothing to apply on a stored key";
+    grab = shown("softkeys", line, 5, {10, 14});
+    EXPECT_GT(colours(grab, RectOf(line, 10)), 8) << "soft key list";
+    EXPECT_GT(colours(grab, RectOf(line, 14)), 3) << "function drop-down";
+    line = milestone("mute key (\\d+) function (\\S+) picker (\\d) dirty (\\d) valid (\\d) apply (\\d)" + grabAt +
+                     " pickerAt" + rect + " applyAt" + rect + " dropdownAt" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "1");
+    EXPECT_EQ(line.captured(2), "Mute");
+    EXPECT_EQ(line.captured(3), "1");
+    EXPECT_EQ(line.captured(6), QString::number(line.captured(4) == "1" && line.captured(5) == "1"));
+    EXPECT_EQ(line.captured(6), "1") << "a new function on the key, on an existing channel";
+    grab = shown("mute", line, 7, {12, 16, 20});
+    EXPECT_GT(colours(grab, RectOf(line, 12)), 8) << "channel picker";
+    line = milestone("cancelled function (\\S+) dirty (\\d) apply (\\d)");
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_NE(line.captured(1), "Mute");
+    EXPECT_EQ(line.captured(2) + line.captured(3), "00");
+
+    line = milestone("assigned key (\\d+) (\\d+) tile (\\d+) picture (\\S+) was (\\S+)" + grabAt + " tileAt" + rect +
+                     " view (\\S+) at" + rect + " strip" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(2), "5") << "Input 5 on the strip";
+    EXPECT_EQ(line.captured(3), "5") << "and its tile";
+    EXPECT_NE(line.captured(4), line.captured(5)) << "the surface picture's strip";
+    grab = shown("assigned", line, 6, {11});
+    EXPECT_GT(colours(grab, RectOf(line, 11)), 3) << "the strip's tile";
+    const QImage assignedView = grabbed("assignedView", line, 15);
+    const QRect firstStrip = RectOf(line, 20);
+    ASSERT_FALSE(assignedView.isNull());
+    EXPECT_GT(colours(assignedView, firstStrip), 2) << "the picture's first strip";
+    const QPoint viewAt = RectOf(line, 16).topLeft();
+
+    line = milestone("coloured range (\\d+) (\\d+) selected (\\d+) strips (\\S+) was (\\S+)" + grabAt + " colours" +
+                     rect + " view (\\S+) at" + rect + " strip" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1) + "-" + line.captured(2), "1-8");
+    EXPECT_EQ(line.captured(3), "5");
+    EXPECT_EQ(line.captured(4), "5,5,5,5,5,5,5,5");
+    EXPECT_NE(line.captured(5), line.captured(4));
+    grab = shown("coloured", line, 6, {11});
+    EXPECT_GT(colours(grab, RectOf(line, 11)), 8) << "colour keys";
+    const QImage colouredView = grabbed("colouredView", line, 15);
+    const QRect strips = RectOf(line, 20);
+    ASSERT_FALSE(colouredView.isNull());
+    EXPECT_LT(SameShare(assignedView, strips.topLeft(), colouredView, strips.topLeft(), strips.size()), 0.7)
+        << "the picture's strips keep their colour";
+    // The screen shows the picture's new colours.
+    auto stripsShown = [&](const QImage& shot) {
+        return SameShare(shot, viewAt + strips.topLeft(), colouredView, strips.topLeft(), strips.size());
+    };
+    QImage stripsShot;
+    WaitFor([&] { return stripsShown(stripsShot = capture("ColouredStrips")) > 0.9; }, 10000);
+    EXPECT_GT(stripsShown(stripsShot), 0.9) << "the screen's surface picture";
+
+    line = milestone("mixer fields (\\d+) mixes (\\S+) (-?\\d+) fx (\\S+) (-?\\d+) auxes (\\d+) apply (\\d)" + grabAt +
+                     " remaining" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "9");
+    EXPECT_EQ(line.captured(2), "Mixes_Remaining");
+    EXPECT_EQ(line.captured(4), "FX_Remaining");
+    EXPECT_EQ(line.captured(7), "0");
+    const int mixesBefore = line.captured(3).toInt(), auxesBefore = line.captured(6).toInt();
+    grab = shown("mixer", line, 8, {13});
+    EXPECT_GT(colours(grab, RectOf(line, 13)), 8) << "remaining panel";
+    line = milestone("edited auxes (\\d+) mixes (-?\\d+) apply (\\d) cancel (\\d)");
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1).toInt(), auxesBefore + 1);
+    EXPECT_EQ(line.captured(2).toInt(), mixesBefore - 2) << "a stereo aux takes two mixes";
+    EXPECT_EQ(line.captured(3) + line.captured(4), "11");
+    line = milestone("confirm title (\\S+)");
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "Mixer_Reconfiguration");
+    line = milestone("applying title (\\S+) text (\\S+) state (\\d)" + grabAt + " popup" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "Applying_Config");
+    EXPECT_EQ(line.captured(2), "Please_wait...");
+    EXPECT_NE(line.captured(3), "0");
+    // The wait stands only while the configuration is taken over: its grab alone.
+    grab = grabbed("applying", line, 4);
+    ASSERT_FALSE(grab.isNull());
+    EXPECT_GT(colours(grab, RectOf(line, 9)), 3) << "the wait popup";
+    line = milestone("applied auxes (\\d+) mixes (-?\\d+) apply (\\d) cancel (\\d)" + grabAt + " remaining" + rect +
+                     " applyAt" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1).toInt(), auxesBefore + 1) << "the rack's configuration reloaded";
+    EXPECT_EQ(line.captured(3) + line.captured(4), "00") << "Apply and Cancel off";
+    grab = shown("applied", line, 5, {10, 14});
+    EXPECT_GT(colours(grab, RectOf(line, 10)), 8) << "remaining panel";
+
+    line = milestone("network notice (\\S+)" + grabAt + " text" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "Network_settings_unavailable_when_offline");
+    grab = shown("network", line, 2, {7});
+    EXPECT_GT(colours(grab, RectOf(line, 7)), 2) << "the notice";
+
+    line = milestone("profiles rows (\\d+) rowHeight (\\d+)" + grabAt + " list" + rect);
+    ASSERT_TRUE(line.hasMatch());
+    EXPECT_EQ(line.captured(1), "10");
+    grab = shown("profiles", line, 3, {8});
+    const QRect users = RectOf(line, 8);
+    EXPECT_GE(users.height(), 10 * line.captured(2).toInt());
+    // Every row painted: the list's top and bottom rows both show more than the background.
+    const int row = line.captured(2).toInt();
+    EXPECT_GT(colours(grab, QRect(users.x(), users.y(), users.width(), row)), 3) << "first row";
+    EXPECT_GT(colours(grab, QRect(users.x(), users.y() + 9 * row, users.width(), row)), 3) << "tenth row";
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }

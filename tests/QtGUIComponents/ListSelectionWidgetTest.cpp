@@ -9,6 +9,12 @@
 #include "ListboxTestSupport.h"
 #include "SignalLog.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <functional>
+
 namespace {
 
 // A form's stand-in: a layered area of its own size.
@@ -227,6 +233,52 @@ TEST_F(ListSelectionWidgetTest, CurrentIndexAndEntries)
     bar->setProperty("MouseReleaseRedirect", true);
     EXPECT_FALSE(bar->property("MousePressRedirect").toBool());
     EXPECT_FALSE(bar->CanMouseReleaseRedirect());
+}
+
+// Counts the paints a widget gets.
+class cListSelectionPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mPaints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int mPaints = 0;
+};
+
+// Lets the window system and the toolkit run until the condition holds, within a bound.
+bool ListSelectionRunUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST_F(ListSelectionWidgetTest, AChoiceTheProgramMakesIsRepaintedOnceOnlyWhenTheTextChanges)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "paints are counted on a real display";
+    cListSelectionWidget* bar = MakeBar(3);
+    // A real window this time: the paints are what is counted.
+    mParent->hide();
+    mParent->setAttribute(Qt::WA_DontShowOnScreen, false);
+    mParent->show();
+    ASSERT_TRUE(ListSelectionRunUntil([&] { return mParent->windowHandle() && mParent->windowHandle()->isExposed(); }));
+    QCoreApplication::processEvents();
+    cListSelectionPaintCounter counter;
+    bar->GetTextDisplay()->installEventFilter(&counter);
+
+    bar->SetCurrentIndex(1);
+    EXPECT_TRUE(ListSelectionRunUntil([&] { return counter.mPaints > 0; })) << "the new choice is not repainted";
+    EXPECT_EQ(bar->GetTextDisplay()->GetText(), "Choice 1");
+    counter.mPaints = 0;
+    bar->SetCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(counter.mPaints, 0) << "the same text asks for no repaint";
 }
 
 TEST_F(ListSelectionWidgetTest, BarIsDrawnFromBaseAndHandleForEachEnabledState)

@@ -9,9 +9,34 @@
 // then it opens every audio and control setup page through its hub, each
 // shown with the builder idle after it (so no page's links hold the
 // builder), reports the surface's PAFL page and the mix rack's audio sync
-// page and ends.
+// page; then walks the milestones of the audio, surface-control and
+// configuration pages (cHubsMilestones below), each reported with a grab,
+// and ends.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
+#include "KRX/KRXEditor/SurfaceQmlBank.h"
+#include "KRX/KRXEditor/SurfaceQmlStrip.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripDropReceiverBase.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/LayerWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "KRX/TouchScreen/AssignGrid/ChannelStripAssignContainerWidget.h"
+#include "KRX/TouchScreen/Core/ChannelColourSelectWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/BankWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/NameAndColourForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -39,6 +64,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "EditorDriverSupport.h"
 
@@ -51,7 +77,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <QQuickItem>
+
+#include <algorithm>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -120,13 +151,491 @@ cSetupHubTabs* HubsTabsOf(cFormBase* shown, eTFTSwitchStates screen)
     }
 }
 
+
+// The page of that hub tab once it is shown with the builder idle; on the way
+// it asks for the hub and then the tab.
+cFormBase* HubsOpenPage(cUserInterfaceDialog* dialog, cFormBase* shown, eTFTSwitchStates screen, const char* metaTab,
+                        const char* tabName, qint64& idleSince, qint64 now, qint64 quietMs)
+{
+    cSetupHubTabs* tabs = HubsTabsOf(shown, screen);
+    if (!tabs) {
+        if (dialog->GetCurrentTFTState() != screen)
+            dialog->SetTFTState(screen);
+        return nullptr;
+    }
+    cTab* tab = tabs->GetTab(metaTab, tabName);
+    if (tabs->GetActiveTab() != tab) {
+        tabs->RequestTab(metaTab, tabName);
+        return nullptr;
+    }
+    auto* page = static_cast<cFormBase*>(tab->GetUserData());
+    if (!page || !page->isVisible() || !BuilderIdleFor(idleSince, now, quietMs))
+        return nullptr;
+    return page;
+}
+
+QString HubsText(QString text) { return text.isEmpty() ? QString("-") : text.replace(' ', '_').replace('\n', '_'); }
+
+// A widget's place inside another (a grab's coordinates).
+QString HubsRectIn(const QWidget* outer, const QWidget* widget)
+{
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0)) - outer->mapToGlobal(QPoint(0, 0));
+    return QString("%1 %2 %3 %4").arg(origin.x()).arg(origin.y()).arg(widget->width()).arg(widget->height());
+}
+
+QString HubsRectText(const QRect& rect)
+{
+    return QString("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The name displays of the surface picture's strips, left to right.
+QList<QQuickItem*> HubsNameDisplays(const QQuickWidget* view)
+{
+    QList<QQuickItem*> found;
+    if (view && view->rootObject())
+        CollectItems(view->rootObject(), "nameDisplay", found);
+    std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF(0, 0)).x() < b->mapToScene(QPointF(0, 0)).x();
+    });
+    return found;
+}
+
+// The milestone walk through the configuration, audio and surface-control
+// pages after the tour: each stage runs on every tick until it is done; a
+// report comes with a grab of the touch screen (and, where the surface
+// picture follows, of the window's picture) and, where the test compares the
+// screen with the grab, the stage after it waits for the test's capture.
+class cHubsMilestones
+{
+public:
+    struct sTick {
+        cApplication* mApp;
+        cUserInterfaceDialog* mDialog;
+        cFormBase* mShown;
+        qint64 mNow;
+        qint64& mIdleSince;
+    };
+
+    cHubsMilestones() : mOut(qEnvironmentVariable("VORDA_DRIVER_OUT", QDir::tempPath())) { Build(); }
+
+    // Whether every stage is done; a stage done starts the step's clock again.
+    bool Run(cApplication* app, cUserInterfaceDialog* dialog, cFormBase* shown, qint64 now, qint64& stepStart,
+             qint64& idleSince)
+    {
+        if (mAt >= mStages.size())
+            return true;
+        const sTick tick{app, dialog, shown, now, idleSince};
+        if (mStages[mAt].mRun(tick)) {
+            ++mAt;
+            stepStart = now;
+            idleSince = 0;
+        }
+        return mAt >= mStages.size();
+    }
+    int Stage() const { return int(mAt); }
+    QString WaitingFor() const { return mAt < mStages.size() ? mStages[mAt].mWaitingFor : QString("nothing"); }
+
+private:
+    using tRun = std::function<bool(const sTick&)>;
+    struct sStage {
+        QString mWaitingFor;
+        tRun mRun;
+    };
+    void Add(const QString& waitingFor, tRun run) { mStages.push_back({waitingFor, std::move(run)}); }
+    // Opens a page; the page is kept for the stages after it.
+    template <class tPage>
+    void Open(tPage*& page, eTFTSwitchStates screen, const char* metaTab, const char* tabName)
+    {
+        Add(QString("%1/%2 shown with the builder idle").arg(metaTab, tabName), [=, &page](const sTick& t) {
+            page = qobject_cast<tPage*>(
+                HubsOpenPage(t.mDialog, t.mShown, screen, metaTab, tabName, t.mIdleSince, t.mNow, 500));
+            return page != nullptr;
+        });
+    }
+    // Waits for the test's picture of the milestone.
+    void Taken(const char* name)
+    {
+        const QString file = QString("%1/hubs-%2-taken").arg(mOut, name);
+        Add(QString("the test's picture %1").arg(name), [file](const sTick&) { return QFile::exists(file); });
+    }
+    // The touch screen as the dialog draws it, and where it stands.
+    QString GrabDialog(cUserInterfaceDialog* dialog, const char* name) const
+    {
+        const QString file = QString("%1/hubs-%2.png").arg(mOut, name);
+        dialog->grab().toImage().save(file);
+        return QString("%1 at %2").arg(file, HubsRect(dialog));
+    }
+    // The window's picture, and where it stands.
+    QString GrabView(cApplication* app, const char* name) const
+    {
+        const QString file = QString("%1/hubs-%2-view.png").arg(mOut, name);
+        app->GetQmlView()->grab().toImage().save(file);
+        return QString("%1 at %2").arg(file, HubsRect(app->GetQmlView()));
+    }
+    // The surface picture's strip of the bank shown on the strip page.
+    cSurfaceQmlStrip* PictureStrip(cApplication* app, int strip) const
+    {
+        QQmlObjectListModel<cSurfaceQmlBank>* banks = app->GetSurfaceQmlBackEnd()->GetBankList();
+        for (int b = 0; b < banks->count(); ++b)
+            if (banks->at(b)->GetBank() == mBank && strip < banks->at(b)->GetChannelStripList()->count())
+                return banks->at(b)->GetChannelStripList()->at(strip);
+        return nullptr;
+    }
+    QString PictureName(cApplication* app, int strip) const
+    {
+        cSurfaceQmlStrip* s = PictureStrip(app, strip);
+        return s && s->GetChannelNameDriver() ? HubsText(s->GetChannelNameDriver()->GetValue()) : QString("none");
+    }
+    int PictureColour(cApplication* app, int strip) const
+    {
+        cSurfaceQmlStrip* s = PictureStrip(app, strip);
+        return s && s->GetChannelColorDriver() ? s->GetChannelColorDriver()->GetIntegerValue() : -1;
+    }
+    QString PictureColours(cApplication* app) const
+    {
+        QStringList colours;
+        for (int n = 0; n < kColouredStrips; ++n)
+            colours << QString::number(PictureColour(app, n));
+        return colours.join(',');
+    }
+    // Where the picture's first strips stand in the window's picture: the
+    // bank's strips are the first on the left.
+    QString PictureStripsRect(cApplication* app, int count) const
+    {
+        const QList<QQuickItem*> names = HubsNameDisplays(app->GetQmlView());
+        QRectF all;
+        for (int n = 0; n < count && n < names.size(); ++n)
+            all |= names[n]->mapRectToScene(QRectF(0, 0, names[n]->width(), names[n]->height()));
+        return HubsRectText(all.toAlignedRect());
+    }
+
+    void Build();
+    void BuildAudio();
+    void BuildControl();
+    void BuildConfig();
+
+    static constexpr int kColouredStrips = 8;
+    const QString mOut;
+    std::vector<sStage> mStages;
+    size_t mAt = 0;
+    cPAFLForm* mPAFL = nullptr;
+    cAudioSyncForm* mSync = nullptr;
+    cTalkbackAssignmentForm* mTalkback = nullptr;
+    cUSBAudioManagerForm* mUSB = nullptr;
+    cSoftkeySetupForm* mSoftkeys = nullptr;
+    cStripAssignmentsForm* mStrips = nullptr;
+    cNameAndColourForm* mNames = nullptr;
+    cMixerConfigForm* mMixer = nullptr;
+    cNetworkFormParent* mNetwork = nullptr;
+    cUserProfilesForm* mUsers = nullptr;
+    eBank mBank = eBankLeft;
+    QString mNameBefore;
+    QString mColoursBefore;
+    int mAuxesBefore = 0;
+};
+
+void cHubsMilestones::Build()
+{
+    BuildAudio();
+    BuildControl();
+    BuildConfig();
+}
+
+void cHubsMilestones::BuildAudio()
+{
+    Open(mPAFL, TFT_SWITCH_SETUP_SURFACE, "Audio", "PAFL");
+    Add("the PAFL report", [this](const sTick& t) {
+        const Ui_cPAFLForm& ui = mPAFL->GetUi();
+        Say(QString("milestone pafl title %1 number %2 mains %3 bus %4 grab %5 settings %6 mainsPanel %7")
+                .arg(HubsText(ui.mSettingsPanel->GetTitle()), HubsText(ui.mPaflNumberLabel->GetText()),
+                     HubsText(ui.mMainsToPAFLPanel->GetTitle()))
+                .arg(mPAFL->GetPAFLNumber() + 1)
+                .arg(GrabDialog(t.mDialog, "pafl"), HubsRectIn(t.mDialog, ui.mSettingsPanel),
+                     HubsRectIn(t.mDialog, ui.mMainsToPAFLPanel)));
+        return true;
+    });
+    Taken("pafl");
+
+    Open(mSync, TFT_SWITCH_SETUP_MIXRACK, "Audio", "Audio Sync");
+    Add("the audio sync lock icon shown", [this](const sTick& t) {
+        cLEDWidget* lock = mSync->GetLockLED();
+        if (!lock->isVisible())
+            return false;
+        Say(QString("milestone sync source %1 lock %2 state %3 grab %4 list %5 lockAt %6")
+                .arg(HubsText(mSync->GetClockSourceList()->GetSelectedItemText()))
+                .arg(int(lock->isVisible()))
+                .arg(int(lock->GetState()))
+                .arg(GrabDialog(t.mDialog, "sync"), HubsRectIn(t.mDialog, mSync->GetClockSourceList()),
+                     HubsRectIn(t.mDialog, lock)));
+        return true;
+    });
+    Taken("sync");
+
+    Open(mTalkback, TFT_SWITCH_SETUP_MIXRACK, "Talkback", "Assign");
+    Add("the talkback grid's tiles", [this](const sTick& t) {
+        cChannelStripAssignContainerWidget* grid = mTalkback->GetContainer();
+        if (!grid || grid->GetTiles().isEmpty())
+            return false;
+        Say(QString("milestone talkback tiles %1 grab %2 grid %3")
+                .arg(grid->GetTiles().size())
+                .arg(GrabDialog(t.mDialog, "talkback"), HubsRectIn(t.mDialog, grid->GetPanel())));
+        return true;
+    });
+    Taken("talkback");
+
+    Open(mUSB, TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio");
+    Add("the USB audio report", [this](const sTick& t) {
+        Say(QString("milestone usb status %1 grab %2 page %3")
+                .arg(HubsText(mUSB->GetUSBStatusText()), GrabDialog(t.mDialog, "usb"), HubsRectIn(t.mDialog, mUSB)));
+        return true;
+    });
+    Taken("usb");
+}
+
+void cHubsMilestones::BuildControl()
+{
+    Open(mSoftkeys, TFT_SWITCH_SETUP_SURFACE, "Control", "SoftKeys");
+    Add("the soft key report", [this](const sTick& t) {
+        const Ui_cSoftkeySetupForm* ui = mSoftkeys->GetUI();
+        Say(QString("milestone softkeys keys %1 function %2 functions %3 apply %4 grab %5 list %6 dropdown %7")
+                .arg(ui->mSoftkeyListbox->GetItems().size())
+                .arg(HubsText(mSoftkeys->GetFunctionSelect()->GetSelectedItemText()))
+                .arg(mSoftkeys->GetFunctionSelect()->Count())
+                .arg(int(ui->mApplyButton->isEnabled()))
+                .arg(GrabDialog(t.mDialog, "softkeys"), HubsRectIn(t.mDialog, ui->mSoftkeyListbox),
+                     HubsRectIn(t.mDialog, mSoftkeys->GetFunctionSelect())));
+        return true;
+    });
+    Taken("softkeys");
+    Add("the second key", [this](const sTick&) {
+        // The second key gets "Mute", as the drop-down's choice.
+        mSoftkeys->GetUI()->mSoftkeyListbox->SetSelectedIndex(1);
+        for (int i = 0; i < mSoftkeys->GetFunctionSelect()->Count(); ++i)
+            if (cSoftkeySetupForm::FunctionAt(i) == eSoftFunctionMute)
+                mSoftkeys->GetFunctionSelect()->SetCurrentIndex(i);
+        return true;
+    });
+    Add("the channel picker of Mute", [this](const sTick& t) {
+        const Ui_cSoftkeySetupForm* ui = mSoftkeys->GetUI();
+        if (ui->mChannelSelectFrame->isHidden() || !BuilderIdleFor(t.mIdleSince, t.mNow, 300))
+            return false;
+        Say(QString("milestone mute key %1 function %2 picker %3 dirty %4 valid %5 apply %6 grab %7 pickerAt %8 "
+                    "applyAt %9 dropdownAt %10")
+                .arg(mSoftkeys->GetCurrentSoftkey())
+                .arg(HubsText(mSoftkeys->GetFunctionSelect()->GetSelectedItemText()))
+                .arg(int(ui->mChannelSelectFrame->isVisible()))
+                .arg(int(mSoftkeys->IsDirty()))
+                .arg(int(mSoftkeys->IsValid()))
+                .arg(int(ui->mApplyButton->isEnabled()))
+                .arg(GrabDialog(t.mDialog, "mute"), HubsRectIn(t.mDialog, ui->mChannelSelectFrame),
+                     HubsRectIn(t.mDialog, ui->mApplyButton), HubsRectIn(t.mDialog, mSoftkeys->GetFunctionSelect())));
+        return true;
+    });
+    Taken("mute");
+    // Cancel puts the stored key back: nothing to apply, nothing to ask on leaving.
+    Add("the Cancel key", [this](const sTick&) {
+        HubsTouch(mSoftkeys->GetUI()->mResetButton);
+        return true;
+    });
+    Add("the soft key back unchanged", [this](const sTick& t) {
+        if (mSoftkeys->IsDirty() || !BuilderIdleFor(t.mIdleSince, t.mNow, 300))
+            return false;
+        Say(QString("milestone cancelled function %1 dirty %2 apply %3")
+                .arg(HubsText(mSoftkeys->GetFunctionSelect()->GetSelectedItemText()))
+                .arg(int(mSoftkeys->IsDirty()))
+                .arg(int(mSoftkeys->GetUI()->mApplyButton->isEnabled())));
+        return true;
+    });
+
+    Open(mStrips, TFT_SWITCH_SETUP_SURFACE, "Control", "Strip Assign");
+    Add("layer A of the shown bank", [this](const sTick& t) {
+        mBank = mStrips->GetCurrentBank();
+        cBankWidget* bank = mStrips->GetBankWidget(mBank);
+        if (!bank)
+            return false;
+        if (bank->GetSelectedLayer() != 0) {
+            HubsTouch(mStrips->GetUI()->mLayerAButton);
+            return false;
+        }
+        if (!BuilderIdleFor(t.mIdleSince, t.mNow, 500) || !PictureStrip(t.mApp, 0))
+            return false;
+        mNameBefore = PictureName(t.mApp, 0);
+        // Input 5 is dragged from the first store onto the layer's first strip.
+        cChannelStripDragSource* from = mStrips->GetInputFrames().value(0)->GetStrips().value(4);
+        cChannelStripDropReceiverBase* onto = bank->GetLayer(0)->GetReceiver(0);
+        const QPoint start = from->mapToGlobal(from->rect().center());
+        const QPoint end = onto->mapToGlobal(onto->rect().center());
+        auto send = [from](QEvent::Type type, QPoint global) {
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(from->mapFromGlobal(global)), QPointF(global), QPointF(global), button,
+                              held, Qt::NoModifier);
+            QCoreApplication::sendEvent(from, &event);
+        };
+        send(QEvent::MouseButtonPress, start);
+        send(QEvent::MouseMove, start + QPoint(20, 0));
+        send(QEvent::MouseMove, end);
+        send(QEvent::MouseButtonRelease, end);
+        return true;
+    });
+    Add("Input 5 on strip 1 and in the surface picture", [this](const sTick& t) {
+        cChannelStripDropReceiverBase* onto = mStrips->GetBankWidget(mBank)->GetLayer(0)->GetReceiver(0);
+        const sChannelStripKey input5(eInputChannelStrip, 4);
+        if (!(onto->GetKey() == input5) || !onto->GetTile() || !(onto->GetTile()->GetGivenKey() == input5) ||
+            PictureName(t.mApp, 0) == mNameBefore || !BuilderIdleFor(t.mIdleSince, t.mNow, 500))
+            return false;
+        Say(QString("milestone assigned key %1 %2 tile %3 picture %4 was %5 grab %6 tileAt %7 view %8 strip %9")
+                .arg(int(onto->GetKey().mType))
+                .arg(onto->GetKey().mNumber + 1)
+                .arg(onto->GetTile()->GetGivenKey().mNumber + 1)
+                .arg(PictureName(t.mApp, 0), mNameBefore, GrabDialog(t.mDialog, "assigned"),
+                     HubsRectIn(t.mDialog, onto), GrabView(t.mApp, "assigned"), PictureStripsRect(t.mApp, 1)));
+        return true;
+    });
+    Taken("assigned");
+
+    Open(mNames, TFT_SWITCH_SETUP_SURFACE, "Control", "Name & Colour");
+    Add("the input range 1 to 8", [this](const sTick& t) {
+        if (mNames->GetChannelType() != eInputChannelStrip) {
+            mNames->GetTypeList()->SetCurrentIndex(0);
+            return false;
+        }
+        if (mNames->GetStartChannel() != 0 || mNames->GetEndChannel() != kColouredStrips - 1) {
+            mNames->GetEndRepresenter()->SetSelectedData(kColouredStrips - 1);
+            mNames->GetStartRepresenter()->SetSelectedData(0);
+            return false;
+        }
+        if (!BuilderIdleFor(t.mIdleSince, t.mNow, 300))
+            return false;
+        mColoursBefore = PictureColours(t.mApp);
+        HubsTouch(mNames->GetUi().mColourSelect->GetButton(eLCDBacklightMagenta));
+        return true;
+    });
+    Add("the picture's strips in the range's new colour", [this](const sTick& t) {
+        // The picture's first strips show inputs 5, 2, 3 … 8 now: all in the range.
+        for (int n = 0; n < kColouredStrips; ++n)
+            if (PictureColour(t.mApp, n) != eLCDBacklightMagenta)
+                return false;
+        if (!BuilderIdleFor(t.mIdleSince, t.mNow, 500))
+            return false;
+        Say(QString("milestone coloured range %1 %2 selected %3 strips %4 was %5 grab %6 colours %7 view %8 "
+                    "strip %9")
+                .arg(mNames->GetStartChannel() + 1)
+                .arg(mNames->GetEndChannel() + 1)
+                .arg(int(mNames->GetUi().mColourSelect->GetSelectedColour()))
+                .arg(PictureColours(t.mApp), mColoursBefore, GrabDialog(t.mDialog, "coloured"),
+                     HubsRectIn(t.mDialog, mNames->GetUi().mColourSelect), GrabView(t.mApp, "coloured"),
+                     PictureStripsRect(t.mApp, kColouredStrips)));
+        return true;
+    });
+    Taken("coloured");
+}
+
+void cHubsMilestones::BuildConfig()
+{
+    Open(mMixer, TFT_SWITCH_SETUP_MIXRACK, "Config", "Mixer Config");
+    Add("the mixer configuration report", [this](const sTick& t) {
+        const Ui_cMixerConfigForm& ui = *mMixer->GetUi();
+        int fields = 0;
+        for (int f = 0; f < cMixerConfigForm::NUMBER_OF_FIELDS; ++f)
+            fields += mMixer->GetFieldWidget(cMixerConfigForm::eField(f))->isVisible();
+        mAuxesBefore = mMixer->GetEditedConfiguration().mNumberOfStereoAuxes;
+        Say(QString("milestone mixer fields %1 mixes %2 %3 fx %4 %5 auxes %6 apply %7 grab %8 remaining %9")
+                .arg(fields)
+                .arg(HubsText(ui.mMixesRemainingLabel->GetText()), ui.mMixesRemainingField->GetText(),
+                     HubsText(ui.mFXRemainingLabel->GetText()), ui.mFXRemainingField->GetText())
+                .arg(mAuxesBefore)
+                .arg(int(ui.mApplyButton->isEnabled()))
+                .arg(GrabDialog(t.mDialog, "mixer"), HubsRectIn(t.mDialog, ui.mDisplayConfigPanel)));
+        return true;
+    });
+    Taken("mixer");
+    Add("one more stereo aux", [this](const sTick&) {
+        mMixer->GetFieldDriver(cMixerConfigForm::AUX_STEREO)->PostContinuousControllerValue(UWORD(mAuxesBefore + 1));
+        return true;
+    });
+    Add("Apply on for the edit", [this](const sTick&) {
+        const Ui_cMixerConfigForm& ui = *mMixer->GetUi();
+        if (mMixer->GetEditedConfiguration().mNumberOfStereoAuxes != mAuxesBefore + 1 || !ui.mApplyButton->isEnabled())
+            return false;
+        Say(QString("milestone edited auxes %1 mixes %2 apply %3 cancel %4")
+                .arg(mMixer->GetEditedConfiguration().mNumberOfStereoAuxes)
+                .arg(ui.mMixesRemainingField->GetText())
+                .arg(int(ui.mApplyButton->isEnabled()))
+                .arg(int(ui.mResetButton->isEnabled())));
+        HubsTouch(ui.mApplyButton);
+        return true;
+    });
+    Add("the question before applying", [this](const sTick&) {
+        cPopupMessage* question = mMixer->GetConfirmationPopup();
+        if (!question->IsDisplaying())
+            return false;
+        for (cSwitchWidget* button : question->GetButtons())
+            if (button->GetLabelText() == "Yes") {
+                Say(QString("milestone confirm title %1").arg(HubsText(question->GetTitleLabel()->GetText())));
+                HubsTouch(button);
+                return true;
+            }
+        return false;
+    });
+    // The wait stands only while the rack takes the configuration: grabbed at once.
+    Add("the Applying Config wait", [this](const sTick& t) {
+        cPopupMessage* wait = mMixer->GetWaitPopup();
+        if (!wait->IsDisplaying())
+            return false;
+        Say(QString("milestone applying title %1 text %2 state %3 grab %4 popup %5")
+                .arg(HubsText(wait->GetTitleLabel()->GetText()), HubsText(wait->GetMessageLines().isEmpty() ? QString() : wait->GetMessageLines().first()->GetText()))
+                .arg(mMixer->GetTaskState())
+                .arg(GrabDialog(t.mDialog, "applying"), HubsRectIn(t.mDialog, wait)));
+        return true;
+    });
+    Add("the wait closed and the apply done", [this](const sTick& t) {
+        const Ui_cMixerConfigForm& ui = *mMixer->GetUi();
+        if (mMixer->GetWaitPopup()->IsDisplaying() || mMixer->GetTaskState() != cMixerConfigForm::TASK_IDLE ||
+            !BuilderIdleFor(t.mIdleSince, t.mNow, 1000))
+            return false;
+        Say(QString("milestone applied auxes %1 mixes %2 apply %3 cancel %4 grab %5 remaining %6 applyAt %7")
+                .arg(mMixer->GetEditedConfiguration().mNumberOfStereoAuxes)
+                .arg(ui.mMixesRemainingField->GetText())
+                .arg(int(ui.mApplyButton->isEnabled()))
+                .arg(int(ui.mResetButton->isEnabled()))
+                .arg(GrabDialog(t.mDialog, "applied"), HubsRectIn(t.mDialog, ui.mDisplayConfigPanel),
+                     HubsRectIn(t.mDialog, ui.mApplyButton)));
+        return true;
+    });
+    Taken("applied");
+
+    Open(mNetwork, TFT_SWITCH_SETUP_MIXRACK, "Config", "Network");
+    Add("the offline notice", [this](const sTick& t) {
+        cUnavailableNetworkForm* notice = mNetwork->GetUnavailableNetworkForm();
+        if (!notice || !notice->isVisible())
+            return false;
+        Say(QString("milestone network notice %1 grab %2 text %3")
+                .arg(HubsText(notice->GetUi()->mUnavailableLabel->GetText()), GrabDialog(t.mDialog, "network"),
+                     HubsRectIn(t.mDialog, notice->GetUi()->mUnavailableLabel)));
+        return true;
+    });
+    Taken("network");
+
+    Open(mUsers, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles");
+    Add("the user profiles report", [this](const sTick& t) {
+        const cKRXListboxWidget* list = mUsers->GetUi()->mUserProfileSelect;
+        Say(QString("milestone profiles rows %1 rowHeight %2 grab %3 list %4")
+                .arg(list->GetItems().size())
+                .arg(list->GetItemHeight())
+                .arg(GrabDialog(t.mDialog, "profiles"), HubsRectIn(t.mDialog, list)));
+        return true;
+    });
+    Taken("profiles");
+}
+
 } // namespace
 
 int EditorSetupHubsDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitWindow, eWaitUtility, eWaitUtilityPicture, eWaitUSB, eWaitKeyboard, eWaitStored, eWaitCopied,
                  eWaitCopyPicture, eWaitRenameKeyboard, eWaitRenamed, eWaitDeleteConfirmation, eWaitDeleted,
-                 eWaitMuteGroups, eWaitPicture, eTour, eDone };
+                 eWaitMuteGroups, eWaitPicture, eTour, eMilestones, eDone };
     const qint64 limitMs = 90000;
     eStep step = eWaitWindow;
     size_t stop = 0;
@@ -135,6 +644,7 @@ int EditorSetupHubsDriverMain(int argc, char** argv)
     const QString utilityTaken = QDir::tempPath() + "/hubs-utility-taken";
     const QString copyTaken = QDir::tempPath() + "/hubs-copy-taken";
     const QString pictureTaken = QDir::tempPath() + "/hubs-picture-taken";
+    cHubsMilestones milestones;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -151,6 +661,10 @@ int EditorSetupHubsDriverMain(int argc, char** argv)
                             .arg(kHubsTour[stop].mMetaTab, kHubsTour[stop].mTab,
                                  gSystemBuilder ? QString::fromStdString(gSystemBuilder->DescribeCurrentLink())
                                                 : QString("none")));
+                if (step == eMilestones)
+                    Say(QString("milestone stage %1 timed out waiting for %2")
+                            .arg(milestones.Stage())
+                            .arg(milestones.WaitingFor()));
                 Say(QString("step %1 did not complete in time").arg(int(step)));
                 QCoreApplication::exit(3);
                 return;
@@ -305,19 +819,8 @@ int EditorSetupHubsDriverMain(int argc, char** argv)
                 return;
             case eTour: {
                 const sHubsTourStop& at = kHubsTour[stop];
-                cSetupHubTabs* tabs = HubsTabsOf(shown, at.mScreen);
-                if (!tabs) {
-                    if (dialog->GetCurrentTFTState() != at.mScreen)
-                        dialog->SetTFTState(at.mScreen);
-                    return;
-                }
-                cTab* tab = tabs->GetTab(at.mMetaTab, at.mTab);
-                if (tabs->GetActiveTab() != tab) {
-                    tabs->RequestTab(at.mMetaTab, at.mTab);
-                    return;
-                }
-                auto* page = static_cast<cFormBase*>(tab->GetUserData());
-                if (!page || !page->isVisible() || !BuilderIdleFor(idleSince, now, 500))
+                cFormBase* page = HubsOpenPage(dialog, shown, at.mScreen, at.mMetaTab, at.mTab, idleSince, now, 500);
+                if (!page)
                     return;
                 Say(QString("toured %1/%2 %3")
                         .arg(QString(at.mMetaTab).replace(' ', '_'), QString(at.mTab).replace(' ', '_'),
@@ -336,10 +839,15 @@ int EditorSetupHubsDriverMain(int argc, char** argv)
                     next(eTour);
                     return;
                 }
+                next(eMilestones);
+                return;
+            }
+            case eMilestones:
+                if (!milestones.Run(app, dialog, shown, now, stepStart, idleSince))
+                    return;
                 next(eDone);
                 app->CloseApplication();
                 return;
-            }
             case eDone: return;
             }
         });

@@ -10,6 +10,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 
@@ -272,7 +273,14 @@ void cListSelectionWidget::SetListItemWidth(int width)
 
 void cListSelectionWidget::Update()
 {
-    mTextDisplay->SetText(mListbox->GetSelectedItemDescription());
+    const QString text = mListbox->GetSelectedItemDescription();
+    const bool changed = text != mTextDisplay->GetText();
+    mTextDisplay->SetText(text);
+    // The text display asks for no repaint itself; a choice the program makes
+    // (another key's function loaded, a value from the network) must show on
+    // the screen too, not only once something else repaints the bar.
+    if (changed && QThread::currentThread() == thread())
+        mTextDisplay->update();
 }
 
 void cListSelectionWidget::OpenListBox()
