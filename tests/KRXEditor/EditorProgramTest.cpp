@@ -2098,7 +2098,20 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     // loaded, so a tour may find a few more or fewer than another.
     EXPECT_GE(last.captured(4).toInt(), first.captured(4).toInt() * 9 / 10) << "tabs pressed in the first and last tour";
     EXPECT_GE(first.captured(4).toInt(), 100) << "tabs pressed in the first tour";
-    EXPECT_EQ(last.captured(5), settled.captured(5)) << "forms shown in the third and last tour";
+    // Which forms one tour showed and the other did not.
+    const auto formsShown = [&output](const QString& tourNumber) {
+        const QRegularExpressionMatch line =
+            QRegularExpression("driver: forms shown in tour " + tourNumber + ": ([^\\n]*)").match(output);
+        const QStringList names = line.captured(1).split(',', Qt::SkipEmptyParts);
+        return QSet<QString>(names.begin(), names.end());
+    };
+    const QSet<QString> thirdForms = formsShown("3");
+    const QSet<QString> lastForms = formsShown(last.captured(1));
+    const QStringList onlyThird = QSet<QString>(thirdForms).subtract(lastForms).values();
+    const QStringList onlyLast = QSet<QString>(lastForms).subtract(thirdForms).values();
+    EXPECT_EQ(last.captured(5), settled.captured(5))
+        << "forms shown in the third and last tour; only in the third: " << onlyThird.join(',').toStdString()
+        << "; only in the last: " << onlyLast.join(',').toStdString();
     EXPECT_GE(first.captured(6).toInt(), 10) << "pages whose help was shown";
     EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();

@@ -40,10 +40,12 @@ inline bool AnySouthSetupPictureLoading(QQuickItem* item)
 // Qt's events delivered until no picture or page of the view is loading:
 // pictures are painted on the engine's own thread, and none may still be
 // painting when the painters go. Bounded: a picture still loading after it
-// fails the test.
+// fails the test. The I/O screen's hundreds of pictures took over 10 s under
+// the sanitizers on two loaded cores: the bound is a minute, which a settled
+// view never waits for.
 inline void SettleSouthSetupPictures(QQuickWidget* view)
 {
-    QDeadlineTimer bound(10000);
+    QDeadlineTimer bound(60000);
     bool loading = true;
     while (loading && !bound.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -218,6 +218,12 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                     return;
                 state = 0;
                 ++tour;
+                // The names first: the test reads them once it has the tour's line.
+                {
+                    QStringList names(formsInTour.begin(), formsInTour.end());
+                    names.sort();
+                    Say(QString("forms shown in tour %1: %2").arg(tour).arg(names.join(',')));
+                }
                 Say(QString("tour %1 rss %2 widgets %3 tabs %4 forms %5 helps %6")
                         .arg(tour)
                         .arg(TourResidentBytes())
@@ -225,11 +231,6 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                         .arg(tabsInTour)
                         .arg(formsInTour.size())
                         .arg(helpsInTour));
-                if (tour == 1) {
-                    QStringList names(formsInTour.begin(), formsInTour.end());
-                    names.sort();
-                    Say(QString("forms shown %1").arg(names.join(',')));
-                }
                 tabsInTour = 0;
                 helpsInTour = 0;
                 formsInTour.clear();
