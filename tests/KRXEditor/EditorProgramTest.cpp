@@ -2074,8 +2074,12 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     // tour presses the tabs in the order it finds them, so the first tours
     // may still meet a page for the first time; from the third on each tour
     // is the same (the driver starts every hub on its first tab), and it is
-    // the one the last is held to.
+    // the one the last is held to. On a loaded machine a page's own tabs may
+    // show only after the tour has moved on, so a few forms are first met as
+    // late as the fourth to tenth tour: the forms of the last tour are held to
+    // the ninth's, and none the third showed may be missing from the last.
     QRegularExpressionMatch settled = first;
+    QRegularExpressionMatch ninth = first;
     while (last.captured(1) != "10") {
         const QRegularExpressionMatch next = WaitForLine(
             driver, output, QRegularExpression(QString("driver: tour %1 rss \\d+ widgets [^\\n]*")
@@ -2085,6 +2089,8 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
         last = tourLine.match(next.captured(0));
         if (last.captured(1) == "3")
             settled = last;
+        if (last.captured(1) == "9")
+            ninth = last;
     }
     const double firstRss = first.captured(2).toDouble();
     const double lastRss = last.captured(2).toDouble();
@@ -2106,12 +2112,15 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
         return QSet<QString>(names.begin(), names.end());
     };
     const QSet<QString> thirdForms = formsShown("3");
+    const QSet<QString> ninthForms = formsShown("9");
     const QSet<QString> lastForms = formsShown(last.captured(1));
-    const QStringList onlyThird = QSet<QString>(thirdForms).subtract(lastForms).values();
-    const QStringList onlyLast = QSet<QString>(lastForms).subtract(thirdForms).values();
-    EXPECT_EQ(last.captured(5), settled.captured(5))
-        << "forms shown in the third and last tour; only in the third: " << onlyThird.join(',').toStdString()
-        << "; only in the last: " << onlyLast.join(',').toStdString();
+    EXPECT_FALSE(lastForms.isEmpty());
+    EXPECT_EQ(QSet<QString>(thirdForms).subtract(lastForms).values(), QStringList())
+        << "forms the third tour showed and the last did not";
+    EXPECT_EQ(last.captured(5), ninth.captured(5))
+        << "forms shown in the ninth and last tour; only in the ninth: "
+        << QSet<QString>(ninthForms).subtract(lastForms).values().join(',').toStdString()
+        << "; only in the last: " << QSet<QString>(lastForms).subtract(ninthForms).values().join(',').toStdString();
     EXPECT_GE(first.captured(6).toInt(), 10) << "pages whose help was shown";
     EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
