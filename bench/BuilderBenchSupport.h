@@ -6,6 +6,9 @@
 #include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
@@ -60,7 +63,10 @@ inline bool RunNetworkUntilBuilderIdle()
 // holder with every peer it links to standing in; the benches keep their own
 // objects as members after this one, so those go first.
 struct sHolderBenchEnvironment {
-    explicit sHolderBenchEnvironment(const sMixerConfigurationSettings& mixerConfiguration)
+    // With a surface model, the surface's layout is known before the holder
+    // (and its bank switcher manager) is made.
+    explicit sHolderBenchEnvironment(const sMixerConfigurationSettings& mixerConfiguration,
+                                     eUnitType surface = eUnitTypeNone)
     {
         cEventLogger::SetInstance(&logger);
         InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
@@ -70,6 +76,11 @@ struct sHolderBenchEnvironment {
         cDiscovery::Instance()->Connect("", nullptr, false);
         cQZNetMessage mixer = MixerConfigurationMessage(mixerConfiguration);
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
+        if (surface != eUnitTypeNone) {
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()
+                ->SetSurfaceUnitType(surface);
+        }
         quickNames = std::make_unique<cQuickNameManager>();
         peers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
@@ -82,6 +93,7 @@ struct sHolderBenchEnvironment {
         cUIManagerHolder::DeleteInstance();
         peers.reset();
         quickNames.reset();
+        cSurfaceDiscovery::DeleteInstance();
         cDiscovery::DeleteInstance();
         RunNetworkUntilBuilderIdle();
         UnInitGraphicsGlobals();

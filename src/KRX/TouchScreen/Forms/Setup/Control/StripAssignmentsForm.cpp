@@ -320,7 +320,9 @@ void cStripAssignmentsForm::RePopulateFrameWithStrips(QList<cChannel*> channels,
     frame->Clear();
     const UBYTE count = UBYTE(channels.size());
     for (int i = 0; i < count; ++i) {
-        auto* tile = new cChannelStripDragSource(channels[i]->GetChannelStripKey(), StripAssignTileSize(), this);
+        // Made in the frame that holds it: a tile made on the page and moved
+        // there has Qt walk the page's whole focus chain, once per tile.
+        auto* tile = new cChannelStripDragSource(channels[i]->GetChannelStripKey(), StripAssignTileSize(), frame);
         tile->setObjectName(QString("Channel Strip Drag Source %1").arg(i));
         mFramework->RegisterSource(tile);
         frame->AddStrip(i, tile, i / kTilesPerRow, i % kTilesPerRow);
