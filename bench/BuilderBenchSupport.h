@@ -14,6 +14,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -58,6 +59,26 @@ inline bool RunNetworkUntilBuilderIdle()
     }
     return !gSystemBuilder->IsBusy();
 }
+
+// Until the builder is idle and a page's builder wait has run its work. The
+// wait's timer looks every few milliseconds, which is its own pace and not
+// the page's work: the bench looks itself as soon as the network is quiet.
+template <class tWait> void RunNetworkUntilWaitDone(tWait* wait)
+{
+    RunNetworkUntilBuilderIdle();
+    for (int round = 0; round < 100000 && wait->IsWaiting(); ++round) {
+        wait->Look();
+        RunNetworkUntilBuilderIdle();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The tab styles copy the fonts of the font manager they were built with:
+// built again from this run's manager, and dropped before it goes.
+struct sTabStylesOfThisRun {
+    sTabStylesOfThisRun() { cTabWidgetStyles::ResetForTests(); }
+    ~sTabStylesOfThisRun() { cTabWidgetStyles::ResetForTests(); }
+};
 
 // The network, the pictures and fonts, the mix rack's configuration and the
 // holder with every peer it links to standing in; the benches keep their own

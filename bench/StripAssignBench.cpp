@@ -2,9 +2,10 @@
 // synchronisation on (the old bank's layer link taken down, the builder's
 // idle report awaited, the new bank's link made) until the builder is idle,
 // against the same two link commands queued bare. Then its stores of tiles
-// rebuilt, for 128 inputs and 64 mixes, as a mixer and an input
-// configuration change do, against the same tiles made in plain grids with
-// no drag sources, frames or tabs. Each against its baseline in the same run.
+// rebuilt, for 128 inputs and the largest mixer configuration (its 64 buses
+// give 62 mix tiles), as a mixer and an input configuration change do,
+// against the same tiles made in plain grids with no drag sources, frames or
+// tabs. Each against its baseline in the same run.
 #include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
@@ -13,7 +14,6 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
-#include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
@@ -27,25 +27,10 @@
 
 namespace StripAssignBenchFile {
 
-// The page's own deferred deletions and the builder's work, until both are done.
 void Settle(cStripAssignmentsForm* page)
 {
-    RunNetworkUntilBuilderIdle();
-    // The timer's 5 ms looks are the wait's own pace, not the page's work:
-    // the bench looks itself as soon as the network is quiet.
-    while (page && page->GetBankChangeWait()->IsWaiting()) {
-        page->GetBankChangeWait()->Look();
-        RunNetworkUntilBuilderIdle();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RunNetworkUntilWaitDone(page->GetBankChangeWait());
 }
-
-// The tab styles copy the fonts of the font manager they were built with:
-// built again from this run's manager, and dropped before it goes.
-struct sTabStylesOfThisRun {
-    sTabStylesOfThisRun() { cTabWidgetStyles::ResetForTests(); }
-    ~sTabStylesOfThisRun() { cTabWidgetStyles::ResetForTests(); }
-};
 
 // A Mavrel surface's three banks, the synchronisation switched on.
 struct sBankChangeBench : sHolderBenchEnvironment {
@@ -111,7 +96,7 @@ void BM_StripAssignBankChange_BareLinkCommands(benchmark::State& state)
 BENCHMARK(BM_StripAssignBankChange_BareLinkCommands)->Unit(benchmark::kMicrosecond);
 
 // 64 pairs of mono inputs and the largest mixer configuration: 128 input
-// tiles and 64 mix tiles. No surface: no bank strips to rebuild.
+// tiles and 62 mix tiles. No surface: no bank strips to rebuild.
 struct sStoresBench : sHolderBenchEnvironment {
     sStoresBench() : sHolderBenchEnvironment(LargestMixerConfiguration()) {}
     sTabStylesOfThisRun styles;
@@ -124,7 +109,7 @@ struct sStoresBench : sHolderBenchEnvironment {
     }
 };
 
-void BM_StripAssignStoresRebuild_128InputsAnd64Mixes(benchmark::State& state)
+void BM_StripAssignStoresRebuild_128InputsAnd62Mixes(benchmark::State& state)
 {
     sStoresBench bench;
     auto page = std::make_unique<cStripAssignmentsForm>(nullptr);
@@ -138,11 +123,11 @@ void BM_StripAssignStoresRebuild_128InputsAnd64Mixes(benchmark::State& state)
     state.counters["mixes"] = sStoresBench::Tiles(page->GetMixFrames());
     state.counters["fx"] = page->GetFxFrame()->GetStrips().size();
 }
-BENCHMARK(BM_StripAssignStoresRebuild_128InputsAnd64Mixes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StripAssignStoresRebuild_128InputsAnd62Mixes)->Unit(benchmark::kMillisecond);
 
 // The same tiles, one per channel at the page's size, in plain grids of 16
 // a row, made and deleted.
-void BM_StripAssignStoresPlainTiles_128InputsAnd64Mixes(benchmark::State& state)
+void BM_StripAssignStoresPlainTiles_128InputsAnd62Mixes(benchmark::State& state)
 {
     sStoresBench bench;
     cChannelManager* channels = bench.holder->GetChannelManager();
@@ -174,6 +159,6 @@ void BM_StripAssignStoresPlainTiles_128InputsAnd64Mixes(benchmark::State& state)
     state.counters["mixes"] = stores[2].size();
     state.counters["fx"] = stores[1].size();
 }
-BENCHMARK(BM_StripAssignStoresPlainTiles_128InputsAnd64Mixes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StripAssignStoresPlainTiles_128InputsAnd62Mixes)->Unit(benchmark::kMillisecond);
 
 } // namespace StripAssignBenchFile
