@@ -149,7 +149,7 @@ cIPCtlrSoftKeyAdvancedSetupForm::~cIPCtlrSoftKeyAdvancedSetupForm() { delete mUi
 
 QString cIPCtlrSoftKeyAdvancedSetupForm::GetNamePrefix() const
 {
-    return mMixRackSide ? QStringLiteral("IP Ctlr StageBox ") : QStringLiteral("IP Ctlr Surface ");
+    return IPCtlrPopupPanel::NamePrefix(mMixRackSide);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
@@ -159,21 +159,15 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     mUi->mMainPanel->SetStyle("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     mUi->mMainPanel->SetFont(fonts->mPanelTitleStyle);
-    mFunctionList = new cListSelectionWidget(mUi->mFunctionComponent);
-    mFunctionList->Init(mOwner, mOwner, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
-                        fonts->mListPopupStyle);
+    mFunctionList = IPCtlrPopupPanel::CreateFunctionList(mOwner, mUi->mFunctionComponent);
     for (eSoftFunction function : mFunctions)
         mFunctionList->AddItemLater(cProjectUIUtility::GetSoftkeyFunctionName(function), true);
     mFunctionList->UpdateList();
     mFunctionList->SetCurrentIndex(0);
     mUi->mFunctionComponent->Init(tr("Function"), fonts->mLabelStyle, mFunctionList, 2, LABEL_ABOVE);
-    const QByteArray driverName = QByteArray(mMixRackSide ? "IPCtlr StageBox UI Switch Function Select Adv Form"
-                                                          : "IPCtlr Surface UI Switch Function Select Adv Form")
-                                      .left(63);
-    mFunctionListDriver = new cListboxControlDriverWrapper(
-        mFunctionList->GetUserControl(), driverName.constData(),
-        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr,
-        cListboxControlDriverWrapper::SWITCH_DRIVER);
+    mFunctionListDriver = IPCtlrPopupPanel::CreateFunctionListDriver(
+        mFunctionList, mMixRackSide ? "IPCtlr StageBox UI Switch Function Select Adv Form"
+                                    : "IPCtlr Surface UI Switch Function Select Adv Form");
     IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
     const QString prefix = GetNamePrefix();
     mChannelSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Chan", mUi->mChannelSelectFrame);
@@ -207,12 +201,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
 
 void cIPCtlrSoftKeyAdvancedSetupForm::CreatePopups()
 {
-    mUnsavedPopup = new cPopupMessage(mOwner, tr("Unsaved Changes"),
-                                      tr("Apply/Discard alterations or press Cancel to return."),
-                                      POPUP_BUTTONS_APPLY_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
-    mInvalidPopup = new cPopupMessage(mOwner, tr("Invalid Unsaved Changes"),
-                                      tr("Discard alterations or press Cancel to return."),
-                                      POPUP_BUTTONS_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
+    IPCtlrPopupPanel::CreateUnsavedChangesPopups(mOwner, this, mUnsavedPopup, mInvalidPopup);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ConnectSignals()
@@ -246,9 +235,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ConnectAllFormStateChanges()
 
 void cIPCtlrSoftKeyAdvancedSetupForm::DisconnectAllFormStateChanges()
 {
-    for (const QMetaObject::Connection& connection : mFormConnections)
-        disconnect(connection);
-    mFormConnections.clear();
+    IPCtlrPopupPanel::DisconnectAll(mFormConnections);
 }
 
 QString cIPCtlrSoftKeyAdvancedSetupForm::GetSelectedSwitchLabelString() const
@@ -495,8 +482,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged(int Index)
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ShowHideFrames(const QList<QWidget*>& frames)
 {
-    for (QWidget* frame : mAllFrames)
-        frame->setVisible(frames.contains(frame));
+    IPCtlrPopupPanel::ShowOnly(mAllFrames, frames);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripType Type)
@@ -515,9 +501,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripTyp
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ChannelSelectionValidityChanged()
 {
-    mValid = true;
-    for (cChannelSelectForm* picker : mValidating)
-        mValid = mValid && picker->IsSelectionValid();
+    mValid = IPCtlrPopupPanel::AllSelectionsValid(mValidating);
     UpdateApplyCancelEnabled();
 }
 
