@@ -26,6 +26,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/PAFLChannelSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/PatchSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SceneNextPreviousGoForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubForms.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrPopupPanel.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/LayerSelectSubForm.h"
 #include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
@@ -73,14 +74,6 @@ template <size_t N> sChannelTypes Types(const eChannelStripType (&types)[N]) { r
 constexpr UWORD kMaximumGain = 0x8A00;
 constexpr UBYTE kMIDILength = 15;
 
-std::vector<UBYTE> Bytes(const QList<UBYTE>& bytes) { return std::vector<UBYTE>(bytes.begin(), bytes.end()); }
-QList<UBYTE> List(const std::vector<UBYTE>& bytes)
-{
-    QList<UBYTE> list;
-    for (UBYTE byte : bytes)
-        list.append(byte);
-    return list;
-}
 } // namespace IPCtlrSoftKeyAdvancedSetupFormLocal
 
 void Ui_cIPCtlrSoftKeyAdvancedSetupForm::setupUi(QWidget* form)
@@ -308,32 +301,14 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SelectFunctionInList(eSoftFunction functio
 
 void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting* setting)
 {
-    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
     DisconnectAllFormStateChanges();
     const eSoftFunction function = setting->GetFunction();
     SelectFunctionInList(function);
     if (!cIPCtlrUIUtility::ChannelsAreVisibleInSoftSetting(setting)) {
         SelectFunctionInList(eSoftFunctionUnused);
-    } else {
+    } else if (!SettingForms().ShowSetting(setting)) {
         auto* channel = dynamic_cast<const cChannelBasedSoftSetting*>(setting);
         switch (function) {
-        case eSoftFunctionOn:
-        case eSoftFunctionMute:
-        case eSoftFunctionSel:
-        case eSoftFunctionMix:
-        case eSoftFunctionTalkbackAssign:
-            if (channel)
-                mChannelSelect->SetSelectedChannelStripKey(channel->GetChannel());
-            mInvertLED->SetLEDInvertState(function == eSoftFunctionOn);
-            break;
-        case eSoftFunctionPAFL:
-            if (auto* pafl = dynamic_cast<const cPAFLSoftSetting*>(setting)) {
-                mChannelWithMuteGroups->SetSelectedChannelStripKey(pafl->GetChannel());
-                mPAFL->SetSelectedPAFLNumber(pafl->GetPAFLNumber());
-                mPAFL->SetFollowSurfacePAFL(pafl->GetFollowSurface());
-            }
-            mInvertLED->SetLEDInvertState(false);
-            break;
         case eSoftFunctionLevelUp:
         case eSoftFunctionLevelDown:
             if (channel)
@@ -346,51 +321,9 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting
                 mSendSelect->SetSelectedChannelStripKey(send->GetChannel());
             }
             break;
-        case eSoftFunctionTapTempo:
-            if (auto* tap = dynamic_cast<const cTapTempoSoftSetting*>(setting)) {
-                mFXUnit->SetGlobalMode(tap->GetGlobal());
-                mFXUnit->SetSelectedFXUnit(tap->GetFXUnit());
-                mFXUnit->SetLeftSide(tap->GetLeftSide());
-            }
-            break;
-        case eSoftFunctionSceneRecall:
-            if (auto* scene = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
-                mScene->SetSelectedPatch(UWORD(scene->GetSceneNumber() + 1));
-            break;
-        case eSoftFunctionCustomMIDI:
-            if (auto* midi = dynamic_cast<const cCustomMIDISoftSetting*>(setting)) {
-                mCustomMIDI->SetPressMIDIString(List(midi->GetPressString()));
-                mCustomMIDI->SetReleaseMIDIString(List(midi->GetReleaseString()));
-            }
-            break;
-        case eSoftFunctionPAFLClear:
-            if (auto* clear = dynamic_cast<const cPAFLClearSoftSetting*>(setting)) {
-                mPAFL->SetSelectedPAFLNumber(clear->GetPAFLNumber());
-                mPAFL->SetFollowSurfacePAFL(clear->GetFollowSurface());
-            }
-            break;
-        case eSoftFunctionSceneGo:
-            mSceneNextPrevGo->SetMode(eSceneGo);
-            if (auto* go = dynamic_cast<const cSceneGoSoftSetting*>(setting))
-                mSceneNextPrevGo->SetAndNext(go->GetGo());
-            break;
-        case eSoftFunctionSceneSelect:
-            if (auto* select = dynamic_cast<const cSceneSelectSoftSetting*>(setting)) {
-                if (select->GetSelectMode() == eSceneSelectPrevious)
-                    mSceneNextPrevGo->SetMode(eScenePrevious);
-                else if (select->GetSelectMode() == eSceneSelectNext)
-                    mSceneNextPrevGo->SetMode(eSceneNext);
-            }
-            break;
         case eSoftFunctionLayerChange:
             if (auto* layer = dynamic_cast<const cIPCtlrLayerSoftSetting*>(setting))
                 mLayerSelect->SetSelectedLayerIndex(layer->GetLayer());
-            break;
-        case eSoftFunctionMuteGroup:
-        case eSoftFunctionMuteGroupOn:
-            if (channel)
-                mMuteGroupSelect->SetSetSelectedChannelStripKey(channel->GetChannel());
-            mInvertLED->SetLEDInvertState(function == eSoftFunctionMuteGroupOn);
             break;
         case eSoftFunctionUnused:
         case eSoftFunctionSelMixPAFL:
@@ -404,6 +337,13 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting
     }
     UpdateIsDirtyState();
     ConnectAllFormStateChanges();
+}
+
+cSoftkeySubForms cIPCtlrSoftKeyAdvancedSetupForm::SettingForms() const
+{
+    // In the order of the fields.
+    return {mChannelSelect, mChannelWithMuteGroups, mInvertLED,      mPAFL,           mFXUnit,
+            mScene,         mCustomMIDI,            mSceneNextPrevGo, mMuteGroupSelect};
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged(int Index)
@@ -563,7 +503,7 @@ cSoftSetting* cIPCtlrSoftKeyAdvancedSetupForm::BuildNewSoftkeySettingFromUI() co
         QList<UBYTE> release;
         mCustomMIDI->GetPressMIDIString(press, kMIDILength);
         mCustomMIDI->GetReleaseMIDIString(release, kMIDILength);
-        return new cCustomMIDISoftSetting(Bytes(press), Bytes(release), eRGBLEDWhite);
+        return new cCustomMIDISoftSetting(cSoftkeySubForms::Bytes(press), cSoftkeySubForms::Bytes(release), eRGBLEDWhite);
     }
     case eSoftFunctionPAFLClear:
         return new cPAFLClearSoftSetting(mPAFL->GetSelectedPAFLNumber(), mPAFL->GetFollowSurfacePAFL(), eRGBLEDYellow);
