@@ -1635,9 +1635,11 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     QRegularExpressionMatch last = first;
     // The setup hubs make each page the first time its tab is shown, and a
     // tour presses the tabs in the order it finds them, so the first tours
-    // may still meet a page for the first time; from the third on each tour
-    // is the same (the driver starts every hub on its first tab), and it is
-    // the one the last is held to.
+    // may still meet a page for the first time (the Utility hub's
+    // calibration page first comes in the fourth, since the strip
+    // assignment page has its bank tabs); from the fourth on each tour is
+    // the same (the driver starts every hub on its first tab), and it is the
+    // one the last is held to.
     QRegularExpressionMatch settled = first;
     while (last.captured(1) != "10") {
         const QRegularExpressionMatch next = WaitForLine(
@@ -1646,7 +1648,7 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
             3 * kStartLimitMs);
         ASSERT_TRUE(next.hasMatch()) << output.toStdString();
         last = tourLine.match(next.captured(0));
-        if (last.captured(1) == "3")
+        if (last.captured(1) == "4")
             settled = last;
     }
     const double firstRss = first.captured(2).toDouble();
@@ -1661,11 +1663,11 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     // loaded, so a tour may find a few more or fewer than another.
     EXPECT_GE(last.captured(4).toInt(), first.captured(4).toInt() * 9 / 10) << "tabs pressed in the first and last tour";
     EXPECT_GE(first.captured(4).toInt(), 100) << "tabs pressed in the first tour";
-    EXPECT_EQ(last.captured(5), settled.captured(5)) << "forms shown in the third and last tour";
+    EXPECT_EQ(last.captured(5), settled.captured(5)) << "forms shown in the fourth and last tour";
     EXPECT_GE(first.captured(6).toInt(), 10) << "pages whose help was shown";
     EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
-    EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the third and last tour";
+    EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the fourth and last tour";
     EXPECT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }
