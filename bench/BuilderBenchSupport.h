@@ -6,11 +6,15 @@
 #include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -75,11 +79,34 @@ inline void RunBareLinkBaseline(benchmark::State& state, const char* source, int
     state.counters["links"] = double(count);
 }
 
+// Until the builder is idle and a page's builder wait has run its work. The
+// wait's timer looks every few milliseconds, which is its own pace and not
+// the page's work: the bench looks itself as soon as the network is quiet.
+template <class tWait> void RunNetworkUntilWaitDone(tWait* wait)
+{
+    RunNetworkUntilBuilderIdle();
+    for (int round = 0; round < 100000 && wait->IsWaiting(); ++round) {
+        wait->Look();
+        RunNetworkUntilBuilderIdle();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The tab styles copy the fonts of the font manager they were built with:
+// built again from this run's manager, and dropped before it goes.
+struct sTabStylesOfThisRun {
+    sTabStylesOfThisRun() { cTabWidgetStyles::ResetForTests(); }
+    ~sTabStylesOfThisRun() { cTabWidgetStyles::ResetForTests(); }
+};
+
 // The network, the pictures and fonts, the mix rack's configuration and the
 // holder with every peer it links to standing in; the benches keep their own
 // objects as members after this one, so those go first.
 struct sHolderBenchEnvironment {
-    explicit sHolderBenchEnvironment(const sMixerConfigurationSettings& mixerConfiguration)
+    // With a surface model, the surface's layout is known before the holder
+    // (and its bank switcher manager) is made.
+    explicit sHolderBenchEnvironment(const sMixerConfigurationSettings& mixerConfiguration,
+                                     eUnitType surface = eUnitTypeNone)
     {
         cEventLogger::SetInstance(&logger);
         InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
@@ -89,6 +116,11 @@ struct sHolderBenchEnvironment {
         cDiscovery::Instance()->Connect("", nullptr, false);
         cQZNetMessage mixer = MixerConfigurationMessage(mixerConfiguration);
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
+        if (surface != eUnitTypeNone) {
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()
+                ->SetSurfaceUnitType(surface);
+        }
         quickNames = std::make_unique<cQuickNameManager>();
         peers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
@@ -101,6 +133,7 @@ struct sHolderBenchEnvironment {
         cUIManagerHolder::DeleteInstance();
         peers.reset();
         quickNames.reset();
+        cSurfaceDiscovery::DeleteInstance();
         cDiscovery::DeleteInstance();
         RunNetworkUntilBuilderIdle();
         UnInitGraphicsGlobals();

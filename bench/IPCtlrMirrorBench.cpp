@@ -3,8 +3,7 @@
 // with their current values, every setting decoded and stored) until the
 // builder is idle, against the same link commands queued straight on the
 // builder for an object that swallows the same messages, in the same run.
-#include "KRX/KRXCommon/IPController/IPCtlrContinuousControllerSetting.h"
-#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "IPCtlrBenchSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMessage.h"
@@ -22,58 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr UWORD kLumo6Controllers = 4403;
-constexpr UWORD kLumo8Controllers = 4445;
-
-// A controller manager stand-in: answers each new link with the current
-// value of that parameter (a mute key, a blank controller, one layer, no mix)
-// and swallows the values it is sent.
-class cControllerBenchManager : public cNetObject
-{
-public:
-    cControllerBenchManager(const char* name, UWORD controllers)
-        : cNetObject(name, 700, false, false), mControllers(controllers)
-    {
-        const cChannelBasedSoftSetting mute(eSoftFunctionMute, {eInputChannelStrip, 4}, eRGBLEDRed);
-        mKey.resize(mute.GetSizeofData());
-        cQZNetMessage key(mute.GetSizeofData());
-        mute.SetLengthAndPackMessage(key);
-        mKey.assign(key.GetDataBuffer(), key.GetDataBuffer() + key.GetLength());
-        const cIPCtlrContinuousControllerSetting blank;
-        cQZNetMessage controller(blank.GetSizeofData());
-        blank.SetLengthAndPackMessage(controller);
-        mController.assign(controller.GetDataBuffer(), controller.GetDataBuffer() + controller.GetLength());
-    }
-    ~cControllerBenchManager() override { Unregister(); }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
-    {
-        static const UBYTE layers[1] = {1};
-        static const UBYTE mix[2] = {0, 0};
-        mSystemMessage.mConnectionId = connectionId;
-        mSystemMessage.mDestination = handle;
-        mSystemMessage.mMethod = destinationMethod;
-        if (sourceMethod == cIPCtlrUIManager::kRemoteNumberOfLayers)
-            mSystemMessage.SetData(layers, 1);
-        else if (sourceMethod == cIPCtlrUIManager::kRemoteMixChannel)
-            mSystemMessage.SetData(mix, 2);
-        else if (sourceMethod >= mControllers)
-            mSystemMessage.SetData(mController.data(), UWORD(mController.size()));
-        else
-            mSystemMessage.SetData(mKey.data(), UWORD(mKey.size()));
-        SendSystemMessage();
-    }
-    void EntrypointMessage(cQZNetMessage& message) override
-    {
-        if (message.mMethod < PARAMETER_BASE)
-            cNetObject::EntrypointMessage(message);
-    }
-
-private:
-    UWORD mControllers;
-    std::vector<UBYTE> mKey;
-    std::vector<UBYTE> mController;
-};
 
 // The bare destination of the baseline: swallows every value.
 class cBareMirror : public cNetObject

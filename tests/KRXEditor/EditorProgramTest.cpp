@@ -2072,12 +2072,14 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     QRegularExpressionMatch last = first;
     // The setup hubs make each page the first time its tab is shown, and a
     // tour presses the tabs in the order it finds them, so the first tours
-    // may still meet a page for the first time; from the third on each tour
-    // is the same (the driver starts every hub on its first tab), and it is
-    // the one the last is held to. On a loaded machine a page's own tabs may
-    // show only after the tour has moved on, so a few forms are first met as
-    // late as the fourth to tenth tour: the forms of the last tour are held to
-    // the ninth's, and none the third showed may be missing from the last.
+    // may still meet a page for the first time (the Utility hub's
+    // calibration page first comes in the fourth, since the strip
+    // assignment page has its bank tabs); from the fourth on each tour is
+    // the same (the driver starts every hub on its first tab), and its
+    // widgets are the ones the last is held to. On a loaded machine a page's
+    // own tabs may show only after the tour has moved on, so a few forms are
+    // first met later still: the forms of the last tour are held to the
+    // ninth's, and none the third showed may be missing from the last.
     QRegularExpressionMatch settled = first;
     QRegularExpressionMatch ninth = first;
     while (last.captured(1) != "10") {
@@ -2087,7 +2089,7 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
             3 * kStartLimitMs);
         ASSERT_TRUE(next.hasMatch()) << output.toStdString();
         last = tourLine.match(next.captured(0));
-        if (last.captured(1) == "3")
+        if (last.captured(1) == "4")
             settled = last;
         if (last.captured(1) == "9")
             ninth = last;
@@ -2124,7 +2126,7 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     EXPECT_GE(first.captured(6).toInt(), 10) << "pages whose help was shown";
     EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
-    EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the third and last tour";
+    EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the fourth and last tour";
     EXPECT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
 }

@@ -2,6 +2,9 @@
 // which page each tab makes (once, on first show), the screen states they
 // answer, the help sub-tag that follows the meta-tab, and the tab each
 // meta-tab remembers.
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/MetaTabWidget.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
@@ -438,6 +441,52 @@ TEST_F(SetupHubsTest, TheUtilityHubMakesAnEventLogPageOfItsOwnWhenGivenNone)
                                    {"Utility", "Diagnostics", "cEventLogForm"},
                                    {"Utility", "Firmware", "cFirmwareUpdateForm"},
                                    {"Control", "MIDI", "cMIDIForm"}});
+}
+
+// Each hub's network page takes its unit's objects from the holder, on its
+// first show and again whenever the holder's objects of that unit change.
+TEST_F(SetupHubsTest, NetworkObjectsPublishedAfterTheNetworkPageExistsRebuildIt)
+{
+    cDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    // The counter follows the unit's count of connections.
+    cProbeNetObject identity("Nolba Box Identification", 2);
+    identity.SetParameter(cNetworkConnectionCounter::kIdentityConnections, {1}, false);
+    for (bool mixRack : {true, false}) {
+        SCOPED_TRACE(mixRack ? "MixRack" : "Surface");
+        cSetupHubTabs* tabs = mixRack ? Hold(new cMixrackSetupForm(nullptr))->GetTabs()
+                                      : Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr))->GetTabs();
+        auto counter = [&](bool own, cNetworkConnectionCounter* object) {
+            own == mixRack ? mHolder->SetMixRackNetworkConnectionCounter(object)
+                           : mHolder->SetSurfaceNetworkConnectionCounter(object);
+        };
+        auto manager = [&](bool own, cUINetworkSettingsManager* object) {
+            own == mixRack ? mHolder->SetMixRackNetworkSettingsManager(object)
+                           : mHolder->SetSurfaceNetworkSettingsManager(object);
+        };
+        counter(true, new cNetworkConnectionCounter(rack, "Hub Test Counter"));
+        EXPECT_EQ(tabs->GetPage("Network"), nullptr) << "a change before the page makes nothing";
+        ASSERT_TRUE(tabs->RequestTab("Config", "Network"));
+        Settle();
+        auto* page = qobject_cast<cNetworkFormParent*>(tabs->GetPage("Network"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetNetworkForm(), nullptr) << "no settings manager yet: the notice";
+        EXPECT_NE(page->GetUnavailableNetworkForm(), nullptr);
+
+        // The other unit's manager is not this page's.
+        manager(false, new cUINetworkSettingsManager(rack, !mixRack));
+        EXPECT_EQ(page->GetNetworkForm(), nullptr);
+        manager(true, new cUINetworkSettingsManager(rack, mixRack));
+        EXPECT_NE(page->GetNetworkForm(), nullptr);
+        EXPECT_EQ(page->GetUnavailableNetworkForm(), nullptr);
+        Settle();
+
+        counter(true, nullptr);
+        EXPECT_EQ(page->GetNetworkForm(), nullptr) << "the counter gone: the notice again";
+        EXPECT_NE(page->GetUnavailableNetworkForm(), nullptr);
+        manager(true, nullptr);
+        manager(false, nullptr);
+        mHolderWidget.reset();
+    }
 }
 
 } // namespace

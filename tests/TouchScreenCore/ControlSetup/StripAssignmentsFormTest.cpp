@@ -153,4 +153,55 @@ TEST_F(StripAssignmentsFormTest, WithSyncOnABankChangeMovesTheLayerLink)
     LinkAll();
 }
 
+// The page is made before the surface has said which model it is; its bank
+// tabs come once the model is known and the holder has made its managers.
+class StripAssignmentsFormBeforeTheSurfaceTest : public StripAssignmentsFormTest
+{
+protected:
+    void BeforeHolder() override
+    {
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        mPage = std::make_unique<cStripAssignmentsForm>(nullptr);
+        mTabsBeforeReport = mPage->GetUI()->mDestinationTabWidget->GetActiveTabGroup() != nullptr;
+        mBanksBeforeReport = mPage->GetBankWidget(eBankLeft) != nullptr;
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()
+            ->SetSurfaceUnitType(eUnitTypeLindaroSurface);
+    }
+    bool mTabsBeforeReport = true;
+    bool mBanksBeforeReport = true;
+};
+
+TEST_F(StripAssignmentsFormBeforeTheSurfaceTest, TheBankTabsComeWithTheSurfacesReport)
+{
+    EXPECT_FALSE(mTabsBeforeReport);
+    EXPECT_FALSE(mBanksBeforeReport);
+    mPage->resize(785, 543);
+    mPage->show();
+    LinkAll();
+    Pump();
+    cTabGroup* tabs = mPage->GetUI()->mDestinationTabWidget->GetActiveTabGroup();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetTabs().size(), 3);
+    EXPECT_EQ(tabs->GetTab(2)->GetLabel(), "Bank 3");
+    for (eBank bank : {eBankLeft, eBankMiddle, eBankRight})
+        ASSERT_NE(mPage->GetBankWidget(bank), nullptr) << int(bank);
+    EXPECT_EQ(mPage->GetBankWidget(eBankMiddle)->GetLayer(0)->GetStripCount(), 8);
+    EXPECT_EQ(mPage->GetCurrentBank(), eBankLeft);
+    EXPECT_TRUE(mPage->GetBankWidget(eBankLeft)->GetLayer(0)->isVisibleTo(mPage->GetBankWidget(eBankLeft)));
+    EXPECT_FALSE(mPage->GetBankWidget(eBankLeft)->GetLayer(1)->isVisibleTo(mPage->GetBankWidget(eBankLeft)));
+
+    // The page now follows the bank switcher manager made after it.
+    const sChannelStripKey key{eInputChannelStrip, 4};
+    mHolder->GetUIBankSwitcherManager()->PerformStripAssignTasks({{eBankMiddle, 2, 7, key}}, nullptr);
+    Pump();
+    EXPECT_EQ(mPage->GetBankWidget(eBankMiddle)->GetLayer(2)->GetReceiver(7)->GetKey(), key);
+
+    // A later configuration change builds nothing twice.
+    cBankWidget* left = mPage->GetBankWidget(eBankLeft);
+    mHolder->NewMixerConfiguration(false);
+    Pump();
+    EXPECT_EQ(mPage->GetBankWidget(eBankLeft), left);
+    EXPECT_EQ(mPage->GetUI()->mDestinationTabWidget->GetActiveTabGroup()->GetTabs().size(), 3);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
@@ -39,9 +40,13 @@ cSystemBusyStatusClient* BusyClient()
 }
 cFormBase* MakeMixerConfigPage(cFormBase*) { return new cMixerConfigForm(nullptr, BusyClient()); }
 cFormBase* MakeStereoConfigPage(cFormBase*) { return new cStereoConfigForm(nullptr, BusyClient()); }
-// The mix rack's network objects are not kept by the interface yet: the page
-// shows its offline notice.
-cFormBase* MakeMixRackNetworkPage(cFormBase*) { return new cNetworkFormParent(nullptr, nullptr, true, nullptr); }
+// With the mix rack's current network objects; the notice while either is missing.
+cFormBase* MakeMixRackNetworkPage(cFormBase*)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return new cNetworkFormParent(holder->GetMixRackNetworkConnectionCounter(),
+                                  holder->GetMixRackNetworkSettingsManager(), true, nullptr);
+}
 // The hub's talkback assignment page keeps its popups on its own layer.
 cFormBase* MakeTalkbackAssignPage(cFormBase*) { return new cTalkbackAssignmentForm(true, nullptr); }
 // The option cards of the mix rack's three I/O ports.
@@ -106,9 +111,24 @@ cMixrackSetupForm::cMixrackSetupForm(QWidget* parent) : cFormBase(parent), mUi(n
     // Eight mute group tabs must fit the row.
     mTabs->Build(kMetaTabs, kPages, {"Config", "Audio", "Talkback", kMuteGroups, "SigGen", "IP Controller"}, true);
     SetHelpSubTag("AudioSetup");
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::MixRackNetworkConnectionCounterChanged, this,
+            &cMixrackSetupForm::AssignNetworkTabContents);
+    connect(holder, &cUIManagerHolder::MixRackNetworkSettingsManagerChanged, this,
+            &cMixrackSetupForm::AssignNetworkTabContents);
 }
 
 cMixrackSetupForm::~cMixrackSetupForm() { delete mUi; }
+
+// A page not made yet takes the current objects when it is.
+void cMixrackSetupForm::AssignNetworkTabContents()
+{
+    if (auto* page = qobject_cast<cNetworkFormParent*>(mTabs->GetPage("Network"))) {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        page->SetNetworkObjects(holder->GetMixRackNetworkConnectionCounter(),
+                                holder->GetMixRackNetworkSettingsManager(), true);
+    }
+}
 
 void cMixrackSetupForm::SetScreenState(eScreenState state)
 {

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/ToolbarWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
@@ -28,12 +29,13 @@ cFormBase* MakeIPCtlrDevicePage(cFormBase*) { return new cIPCtlrSelectForm(false
 cFormBase* MakeIPCtlrCustomisePage(cFormBase*) { return new cIPCtlrCustomiseForm(false, nullptr); }
 cFormBase* MakeIPCtlrStripAssignPage(cFormBase*) { return new cIPCtlrStripAssignForm(false, nullptr); }
 cFormBase* MakeIPCtlrSimulatorPage(cFormBase*) { return new cIPCtlrSimulatorForm(false, nullptr); }
-// The surface's network page carries a help tag of its own.
-// The surface's network objects are not kept by the interface yet: the page
-// shows its offline notice.
+// The surface's network page carries a help tag of its own; it starts with
+// the surface's current network objects, the notice while either is missing.
 cFormBase* MakeSurfaceNetworkPage(cFormBase*)
 {
-    cFormBase* page = new cNetworkFormParent(nullptr, nullptr, true, nullptr);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cFormBase* page = new cNetworkFormParent(holder->GetSurfaceNetworkConnectionCounter(),
+                                             holder->GetSurfaceNetworkSettingsManager(), true, nullptr);
     page->SetHelpTag("SurfaceNetwork");
     return page;
 }
@@ -93,9 +95,24 @@ cSurfaceSetupForm::cSurfaceSetupForm(eTouchScreenType type, QWidget* parent)
     mTabs = new cSetupHubTabs(this, mUi, "cSurfaceSetupForm");
     mTabs->Build(kMetaTabs, kPages, {"Audio", "Control", "Config", "IP Controller"});
     SetHelpSubTag("AudioSetup");
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::SurfaceNetworkConnectionCounterChanged, this,
+            &cSurfaceSetupForm::AssignNetworkTabContents);
+    connect(holder, &cUIManagerHolder::SurfaceNetworkSettingsManagerChanged, this,
+            &cSurfaceSetupForm::AssignNetworkTabContents);
 }
 
 cSurfaceSetupForm::~cSurfaceSetupForm() { delete mUi; }
+
+// A page not made yet takes the current objects when it is.
+void cSurfaceSetupForm::AssignNetworkTabContents()
+{
+    if (auto* page = qobject_cast<cNetworkFormParent*>(mTabs->GetPage("Network"))) {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        page->SetNetworkObjects(holder->GetSurfaceNetworkConnectionCounter(),
+                                holder->GetSurfaceNetworkSettingsManager(), true);
+    }
+}
 
 void cSurfaceSetupForm::SetScreenState(eScreenState state)
 {

@@ -28,6 +28,10 @@ public:
     cSetupHubTabs* GetTabs() const { return mTabs; }
     const Ui_cTabbedForm& Ui() const { return *mUi; }
 
+public slots:
+    // The network page, once made, rebuilt for the holder's current objects.
+    void AssignNetworkTabContents();
+
 private:
     Ui_cTabbedForm* mUi;
     cSetupHubTabs* mTabs = nullptr;

@@ -49,6 +49,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
@@ -367,6 +369,10 @@ cUIManagerHolder::~cUIManagerHolder()
         DeleteAndClear(mSurfaceCorvexStatusManager);
         DeleteAndClear(mStageBoxCorvexStatusManager);
         DeleteAndClear(mMultiChannelDCADriverHolder);
+        DeleteAndClear(mMixRackNetworkConnectionCounter);
+        DeleteAndClear(mSurfaceNetworkConnectionCounter);
+        DeleteAndClear(mMixRackNetworkSettingsManager);
+        DeleteAndClear(mSurfaceNetworkSettingsManager);
     }
     cQMLImageSource::Unregister(mQMLImageSource);
     DeleteAndClear(mQMLImageSource);
@@ -388,6 +394,41 @@ cUIManagerHolder::~cUIManagerHolder()
     }
     // The overlay's net object must not outlive the system it measures.
     DeleteAndClear(mFPSWidget);
+}
+
+// The pages showing the old object hear of the change only once it is gone:
+// they rebuild for the new one at once.
+template <class tObject> void UIManagerHolderReplaceNetworkObject(tObject*& held, tObject* replacement)
+{
+    if (held == replacement)
+        return;
+    cSyscallPollLocker lock;
+    delete held;
+    held = replacement;
+}
+
+void cUIManagerHolder::SetMixRackNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+{
+    UIManagerHolderReplaceNetworkObject(mMixRackNetworkConnectionCounter, counter);
+    emit MixRackNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+{
+    UIManagerHolderReplaceNetworkObject(mSurfaceNetworkConnectionCounter, counter);
+    emit SurfaceNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetMixRackNetworkSettingsManager(cUINetworkSettingsManager* manager)
+{
+    UIManagerHolderReplaceNetworkObject(mMixRackNetworkSettingsManager, manager);
+    emit MixRackNetworkSettingsManagerChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkSettingsManager(cUINetworkSettingsManager* manager)
+{
+    UIManagerHolderReplaceNetworkObject(mSurfaceNetworkSettingsManager, manager);
+    emit SurfaceNetworkSettingsManagerChanged();
 }
 
 void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)

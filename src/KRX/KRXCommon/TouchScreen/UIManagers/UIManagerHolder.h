@@ -32,6 +32,7 @@ class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cLibraryManagerClient;
 class cMultiChannelDCADriverHolder;
+class cNetworkConnectionCounter;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cPAFLManager;
@@ -55,6 +56,7 @@ class cUICustomRotaryManager;
 class cUIHighlightChannelSource;
 class cUIListenManager;
 class cUINameColourManager;
+class cUINetworkSettingsManager;
 class cUIOptionCardManager;
 class cUISetupSwitchManager;
 class cUISoftControlManager;
@@ -174,6 +176,19 @@ public:
     cUIOptionCardManager* GetUIOptionCardManager() const { return mUIOptionCardManager; }
     cMultiChannelDCADriverHolder* GetMultiChannelDCADriverHolder() const { return mMultiChannelDCADriverHolder; }
 
+    // Each unit's current network objects, kept for the network pages; null
+    // when there is none. A setter deletes the object it replaces (under the
+    // poll lock), takes ownership of the new one and then signals the change.
+    // GUI thread.
+    cNetworkConnectionCounter* GetMixRackNetworkConnectionCounter() const { return mMixRackNetworkConnectionCounter; }
+    cNetworkConnectionCounter* GetSurfaceNetworkConnectionCounter() const { return mSurfaceNetworkConnectionCounter; }
+    cUINetworkSettingsManager* GetMixRackNetworkSettingsManager() const { return mMixRackNetworkSettingsManager; }
+    cUINetworkSettingsManager* GetSurfaceNetworkSettingsManager() const { return mSurfaceNetworkSettingsManager; }
+    void SetMixRackNetworkConnectionCounter(cNetworkConnectionCounter* counter);
+    void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter);
+    void SetMixRackNetworkSettingsManager(cUINetworkSettingsManager* manager);
+    void SetSurfaceNetworkSettingsManager(cUINetworkSettingsManager* manager);
+
     // The type of the application's touch-screen dialog. The editor's one
     // dialog serves every screen (unified); a settings screen builds no DCA members.
     eTouchScreenType GetTouchScreenType() const { return mTouchScreenType.load(std::memory_order_relaxed); }
@@ -206,6 +221,10 @@ signals:
     void TFTSwitchChanged(int State, bool Pressed);
     // The second stage has made every manager, model and client.
     void ModelsCreated();
+    void MixRackNetworkConnectionCounterChanged();
+    void SurfaceNetworkConnectionCounterChanged();
+    void MixRackNetworkSettingsManagerChanged();
+    void SurfaceNetworkSettingsManagerChanged();
 
 private:
     cUIManagerHolder();
@@ -267,6 +286,10 @@ private:
     cUIListenManager* mUIListenManager = nullptr;
     cUIOptionCardManager* mUIOptionCardManager = nullptr;
     cMultiChannelDCADriverHolder* mMultiChannelDCADriverHolder = nullptr;
+    cNetworkConnectionCounter* mMixRackNetworkConnectionCounter = nullptr;
+    cNetworkConnectionCounter* mSurfaceNetworkConnectionCounter = nullptr;
+    cUINetworkSettingsManager* mMixRackNetworkSettingsManager = nullptr;
+    cUINetworkSettingsManager* mSurfaceNetworkSettingsManager = nullptr;
     // What the highlight overlays know of channels: the channel model's answers.
     cUIHighlightChannelSource* mHighlightChannelSource = nullptr;
     std::atomic<eTouchScreenType> mTouchScreenType{eTouchScreenUnified};

@@ -33,6 +33,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -128,14 +129,9 @@ cStripAssignmentsForm::cStripAssignmentsForm(QWidget* parent) : cFormBase(parent
     setFocusPolicy(Qt::ClickFocus);
     mBankChangeWait = new cBuilderIdleWait([this] { FinishBankChange(); }, this);
     CreateUI();
-    mCurrentBank = kNoBankShown;
-    for (const auto& entry : mBankTabIndex)
-        LayerSelectionChanged(entry.first, 0);
     mSyncLayers = false;
     CreateSetupMenuPopup();
-    if (mHardware && !mHardware->GetBankList().isEmpty())
-        BankChanged(mHardware->GetBankList().first());
-    LayerSelectionChanged(mCurrentBank, mLayerRadio->GetSelectedButtonIndex());
+    ShowFirstBank();
     connect(this, &cStripAssignmentsForm::BankConfigurationChangedSignal, this,
             &cStripAssignmentsForm::BankConfigurationChangedSlot, Qt::QueuedConnection);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -143,8 +139,11 @@ cStripAssignmentsForm::cStripAssignmentsForm(QWidget* parent) : cFormBase(parent
             &cStripAssignmentsForm::MixerConfigurationChanged);
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
             &cStripAssignmentsForm::InputConfigurationChanged);
-    if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
-        banks->ListenToBankConfigurationChanges(this);
+    // A page made before the units have answered has neither the surface's
+    // banks nor a bank switcher manager to follow: both come once the holder
+    // has made its managers, which follows the surface's report.
+    connect(holder, &cUIManagerHolder::ModelsCreated, this, &cStripAssignmentsForm::SurfaceLayoutReported);
+    ListenToBankSwitcher();
     new cPermissionBlockingWidget(this, eUP_ControlSetup);
     cScreenScaling::ScaleWidget(this);
     cScreenScaling::ScaleWidgetUIChildren(this);
@@ -154,9 +153,11 @@ cStripAssignmentsForm::cStripAssignmentsForm(QWidget* parent) : cFormBase(parent
 
 cStripAssignmentsForm::~cStripAssignmentsForm()
 {
-    if (cUIManagerHolder::HasInstance())
-        if (cUIBankSwitcherManager* banks = cUIManagerHolder::Instance()->GetUIBankSwitcherManager())
-            banks->StopListeningToBankConfigurationChanges(this);
+    // Only the manager this page registered with, and only while the holder
+    // still has it.
+    if (mListenedBanks && cUIManagerHolder::HasInstance() &&
+        cUIManagerHolder::Instance()->GetUIBankSwitcherManager() == mListenedBanks)
+        mListenedBanks->StopListeningToBankConfigurationChanges(this);
     delete mUI;
 }
 
@@ -223,24 +224,12 @@ void cStripAssignmentsForm::CreateUI()
     mBlockSelectSwitch->setFixedSize(100, 30);
     mBlockSelectSwitch->move(624, 20);
 
-    const QVector<eBank> banks = mHardware ? mHardware->GetBankList() : QVector<eBank>();
-    for (int i = 0; i < banks.size(); ++i) {
-        CreateBankFrame(banks[i]);
-        mBankTabIndex[banks[i]] = i;
-    }
-    auto* destinations = new cTabGroup;
-    for (int i = 0; i < banks.size(); ++i)
-        destinations->AddTab(new cTab(QCoreApplication::translate("cUICommonTr", "Bank %1", "%1:Bank number").arg(i + 1),
-                                      mBankWidgets[banks[i]]));
-    if (!banks.isEmpty())
-        destinations->SetActiveTab(destinations->GetTab(0));
     // The short top-edge bank tabs use the title tabs' look until a style of
     // their own exists.
     mUI->mDestinationTabWidget->Init(32, 0, cTabWidgetStyles::title_tab_widget_style());
-    mUI->mDestinationTabWidget->AddTabGroup(destinations);
-    // A surface whose layout has not been reported has no banks to show yet.
-    if (!banks.isEmpty())
-        mUI->mDestinationTabWidget->ShowTabGroup(destinations);
+    mBankTabs = new cTabGroup;
+    mUI->mDestinationTabWidget->AddTabGroup(mBankTabs);
+    CreateBankTabs();
     mUI->mDestinationTabWidget->SetMousePressRedirect(false);
     connect(mUI->mDestinationTabWidget, &cTabWidget::TabChanged, this, &cStripAssignmentsForm::TabChanged);
 
@@ -331,7 +320,9 @@ void cStripAssignmentsForm::RePopulateFrameWithStrips(QList<cChannel*> channels,
     frame->Clear();
     const UBYTE count = UBYTE(channels.size());
     for (int i = 0; i < count; ++i) {
-        auto* tile = new cChannelStripDragSource(channels[i]->GetChannelStripKey(), StripAssignTileSize(), this);
+        // Made in the frame that holds it: a tile made on the page and moved
+        // there has Qt walk the page's whole focus chain, once per tile.
+        auto* tile = new cChannelStripDragSource(channels[i]->GetChannelStripKey(), StripAssignTileSize(), frame);
         tile->setObjectName(QString("Channel Strip Drag Source %1").arg(i));
         mFramework->RegisterSource(tile);
         frame->AddStrip(i, tile, i / kTilesPerRow, i % kTilesPerRow);
@@ -363,6 +354,68 @@ void cStripAssignmentsForm::UpdateMIDIFrame()
 {
     if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
         RePopulateFrameWithStrips(channels->GetMIDIStripChannels(), mMIDIFrame);
+}
+
+// A surface whose layout has not been reported has no banks: the group stays
+// empty and unshown until it has.
+void cStripAssignmentsForm::CreateBankTabs()
+{
+    const QVector<eBank> banks = mHardware ? mHardware->GetBankList() : QVector<eBank>();
+    for (int i = 0; i < banks.size(); ++i) {
+        CreateBankFrame(banks[i]);
+        mBankTabIndex[banks[i]] = i;
+    }
+    for (int i = 0; i < banks.size(); ++i)
+        mBankTabs->AddTab(new cTab(QCoreApplication::translate("cUICommonTr", "Bank %1", "%1:Bank number").arg(i + 1),
+                                   mBankWidgets[banks[i]]));
+    if (banks.isEmpty())
+        return;
+    mBankTabs->SetActiveTab(mBankTabs->GetTab(0));
+    mUI->mDestinationTabWidget->ShowTabGroup(mBankTabs);
+}
+
+void cStripAssignmentsForm::ShowFirstBank()
+{
+    mCurrentBank = kNoBankShown;
+    for (const auto& entry : mBankTabIndex)
+        LayerSelectionChanged(entry.first, 0);
+    if (mHardware && !mHardware->GetBankList().isEmpty())
+        BankChanged(mHardware->GetBankList().first());
+    LayerSelectionChanged(mCurrentBank, mLayerRadio->GetSelectedButtonIndex());
+}
+
+void cStripAssignmentsForm::ListenToBankSwitcher()
+{
+    cUIBankSwitcherManager* banks = cUIManagerHolder::Instance()->GetUIBankSwitcherManager();
+    if (!banks || banks == mListenedBanks)
+        return;
+    banks->ListenToBankConfigurationChanges(this);
+    mListenedBanks = banks;
+}
+
+void cStripAssignmentsForm::SurfaceLayoutReported()
+{
+    ListenToBankSwitcher();
+    if (!mBankWidgets.empty())
+        return;
+    // The discovery object may have been replaced since: take its description again.
+    mHardware = nullptr;
+    if (cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+        mHardware = surface->GetRemoteSurfaceHardwareDiscovery();
+    if (!mHardware || mHardware->GetBankList().isEmpty())
+        return;
+    {
+        // The first display of the bank tabs is not a user's tab change.
+        const QSignalBlocker quiet(mUI->mDestinationTabWidget);
+        CreateBankTabs();
+    }
+    for (const auto& entry : mBankWidgets) {
+        cScreenScaling::ScaleWidget(entry.second);
+        cScreenScaling::ScaleWidgetUIChildren(entry.second);
+    }
+    if (cTabBar* bar = mUI->mDestinationTabWidget->GetTabBar())
+        bar->UpdateFixedDimension();
+    ShowFirstBank();
 }
 
 void cStripAssignmentsForm::CreateBankFrame(eBank bank)
@@ -509,6 +562,7 @@ void cStripAssignmentsForm::BankConfigurationChangedSlot(
 
 void cStripAssignmentsForm::MixerConfigurationChanged()
 {
+    SurfaceLayoutReported();
     mBlockSelectSwitch->SetState(0);
     UpdateFxFrame();
     CreateMixFrames();
@@ -518,6 +572,7 @@ void cStripAssignmentsForm::MixerConfigurationChanged()
 
 void cStripAssignmentsForm::InputConfigurationChanged()
 {
+    SurfaceLayoutReported();
     mBlockSelectSwitch->SetState(0);
     CreateInputsFrames();
     for (auto& entry : mBankWidgets)

@@ -23,6 +23,7 @@ class cStyledPanel;
 class cSurfaceHardwareDiscoveryBase;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTabGroup;
 class cTabWidget;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -97,6 +98,9 @@ public slots:
     void BankConfigurationChangedSlot(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
     void SetSyncLayersWithSurfacePref(bool SyncLayers);
     void SyncLayersSwitchChanged(UBYTE State);
+    // Builds the bank tabs of a page made before the surface's layout was
+    // known, once it is, and follows a bank switcher manager made since.
+    void SurfaceLayoutReported();
 
 private:
     void CreateUI();
@@ -105,7 +109,11 @@ private:
     void CreateInputsFrames();
     void CreateMixFrames();
     cStripDragSourcesFrame* CreateSingleFrame(const char* name);
+    void CreateBankTabs();
     void CreateBankFrame(eBank bank);
+    // The first bank shown, every bank on layer A.
+    void ShowFirstBank();
+    void ListenToBankSwitcher();
     void CreateSetupMenuPopup();
     void RePopulateFrameWithStrips(QList<cChannel*> channels, cStripDragSourcesFrame* frame);
     void UpdateFxFrame();
@@ -128,6 +136,8 @@ private:
     eBank mCurrentBank = kNoBankShown;
     std::map<eBank, cBankWidget*> mBankWidgets;
     std::map<eBank, int> mBankTabIndex;
+    cTabGroup* mBankTabs = nullptr;
+    cUIBankSwitcherManager* mListenedBanks = nullptr;
     QWidget* mInputsWidget = nullptr;
     cTabWidget* mInputPageTabs = nullptr;
     QList<cStripDragSourcesFrame*> mInputFrames;

@@ -102,7 +102,7 @@ cIPCtlrContinuousControllerAdvancedSetupForm::~cIPCtlrContinuousControllerAdvanc
 
 QString cIPCtlrContinuousControllerAdvancedSetupForm::GetNamePrefix() const
 {
-    return mMixRackSide ? QStringLiteral("IP Ctlr StageBox ") : QStringLiteral("IP Ctlr Surface ");
+    return IPCtlrPopupPanel::NamePrefix(mMixRackSide);
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::CreateUI()
@@ -112,17 +112,11 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CreateUI()
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     mUi->mMainPanel->SetStyle("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     mUi->mMainPanel->SetFont(fonts->mPanelTitleStyle);
-    mFunctionList = new cListSelectionWidget(mUi->mFunctionComponent);
-    mFunctionList->Init(mOwner, mOwner, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
-                        fonts->mListPopupStyle);
+    mFunctionList = IPCtlrPopupPanel::CreateFunctionList(mOwner, mUi->mFunctionComponent);
     mUi->mFunctionComponent->Init(tr("Function"), fonts->mLabelStyle, mFunctionList, 2, LABEL_ABOVE);
-    const QByteArray driverName = QByteArray(mMixRackSide ? "IPCtlr StageBox UI CC Function Select Adv Form"
-                                                          : "IPCtlr Surface UI CC Function Select Adv Form")
-                                      .left(63);
-    mFunctionListDriver = new cListboxControlDriverWrapper(
-        mFunctionList->GetUserControl(), driverName.constData(),
-        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr,
-        cListboxControlDriverWrapper::SWITCH_DRIVER);
+    mFunctionListDriver = IPCtlrPopupPanel::CreateFunctionListDriver(
+        mFunctionList, mMixRackSide ? "IPCtlr StageBox UI CC Function Select Adv Form"
+                                    : "IPCtlr Surface UI CC Function Select Adv Form");
     IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
     const QString prefix = GetNamePrefix();
     mChannelSelect = new cChannelSelectForm(mOwner, prefix + "CCAdvForm Chan", mUi->mChannelSelectFrame);
@@ -135,12 +129,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CreateUI()
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::CreatePopups()
 {
-    mUnsavedPopup = new cPopupMessage(mOwner, tr("Unsaved Changes"),
-                                      tr("Apply/Discard alterations or press Cancel to return."),
-                                      POPUP_BUTTONS_APPLY_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
-    mInvalidPopup = new cPopupMessage(mOwner, tr("Invalid Unsaved Changes"),
-                                      tr("Discard alterations or press Cancel to return."),
-                                      POPUP_BUTTONS_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
+    IPCtlrPopupPanel::CreateUnsavedChangesPopups(mOwner, this, mUnsavedPopup, mInvalidPopup);
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ConnectSignals()
@@ -167,9 +156,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ConnectAllFormStateChanges()
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::DisconnectAllFormStateChanges()
 {
-    for (const QMetaObject::Connection& connection : mFormConnections)
-        disconnect(connection);
-    mFormConnections.clear();
+    IPCtlrPopupPanel::DisconnectAll(mFormConnections);
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::SelectedUnitChangedSlot()
@@ -353,8 +340,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::FunctionComboSelectionChanged
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ShowHideFrames(const QList<QWidget*>& frames)
 {
-    for (QWidget* frame : mAllFrames)
-        frame->setVisible(frames.contains(frame));
+    IPCtlrPopupPanel::ShowOnly(mAllFrames, frames);
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ResetAllForms()
@@ -367,9 +353,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ResetAllForms()
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ChannelSelectionValidityChanged()
 {
-    mValid = true;
-    for (cChannelSelectForm* picker : mValidating)
-        mValid = mValid && picker->IsSelectionValid();
+    mValid = IPCtlrPopupPanel::AllSelectionsValid(mValidating);
     UpdateApplyCancelEnabled();
 }
 

@@ -1,10 +1,15 @@
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrPopupPanel.h"
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QCoreApplication>
@@ -65,6 +70,61 @@ void StyleApplyCancelClose(cSwitchWidget* apply, cSwitchWidget* cancel, cSwitchW
         button.mSwitch->SetFonts(font, font, font);
         button.mSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", button.mLabel, "Button label"));
     }
+}
+
+QString NamePrefix(bool mixRackSide)
+{
+    return mixRackSide ? QStringLiteral("IP Ctlr StageBox ") : QStringLiteral("IP Ctlr Surface ");
+}
+
+cListSelectionWidget* CreateFunctionList(cFormBase* owner, QWidget* parent)
+{
+    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    auto* list = new cListSelectionWidget(parent);
+    list->Init(owner, owner, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+               fonts->mListPopupStyle);
+    return list;
+}
+
+cListboxControlDriverWrapper* CreateFunctionListDriver(cListSelectionWidget* list, const char* name)
+{
+    const QByteArray driverName = QByteArray(name).left(63);
+    return new cListboxControlDriverWrapper(
+        list->GetUserControl(), driverName.constData(),
+        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr,
+        cListboxControlDriverWrapper::SWITCH_DRIVER);
+}
+
+void CreateUnsavedChangesPopups(cFormBase* owner, QWidget* panel, cPopupMessage*& unsaved, cPopupMessage*& invalid)
+{
+    const char* context = panel->metaObject()->className();
+    unsaved = new cPopupMessage(owner, QCoreApplication::translate(context, "Unsaved Changes"),
+                                QCoreApplication::translate(context, "Apply/Discard alterations or press Cancel to return."),
+                                POPUP_BUTTONS_APPLY_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, panel);
+    invalid = new cPopupMessage(owner, QCoreApplication::translate(context, "Invalid Unsaved Changes"),
+                                QCoreApplication::translate(context, "Discard alterations or press Cancel to return."),
+                                POPUP_BUTTONS_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, panel);
+}
+
+void ShowOnly(const QList<QWidget*>& all, const QList<QWidget*>& shown)
+{
+    for (QWidget* frame : all)
+        frame->setVisible(shown.contains(frame));
+}
+
+bool AllSelectionsValid(const QList<cChannelSelectForm*>& pickers)
+{
+    for (cChannelSelectForm* picker : pickers)
+        if (!picker->IsSelectionValid())
+            return false;
+    return true;
+}
+
+void DisconnectAll(QList<QMetaObject::Connection>& connections)
+{
+    for (const QMetaObject::Connection& connection : connections)
+        QObject::disconnect(connection);
+    connections.clear();
 }
 
 } // namespace IPCtlrPopupPanel

@@ -5,9 +5,18 @@
 // close, and ignore a touch on the blocking layer that falls inside them.
 #include "QtGUIComponents/Widgets/LayeredParent.h"
 
+#include <QList>
+#include <QMetaObject>
 #include <QRect>
+#include <QString>
 
+class QObject;
 class QWidget;
+class cChannelSelectForm;
+class cFormBase;
+class cListSelectionWidget;
+class cListboxControlDriverWrapper;
+class cPopupMessage;
 class cSwitchWidget;
 
 namespace IPCtlrPopupPanel {
@@ -26,5 +35,20 @@ void Remove(cLayeredParent* owner, QWidget* widget);
 void DisconnectExternalControl();
 // The panels' "Apply", "Cancel" and "Close" switches: green, red, red, 30 high.
 void StyleApplyCancelClose(cSwitchWidget* apply, cSwitchWidget* cancel, cSwitchWidget* close);
+
+// What the key and encoder setup panels share.
+// The start of their pickers' driver names.
+QString NamePrefix(bool mixRackSide);
+// The function list in its labelled place, in the touch screen's list fonts.
+cListSelectionWidget* CreateFunctionList(cFormBase* owner, QWidget* parent);
+// The list's switch driver, named at most 63 characters of `name`.
+cListboxControlDriverWrapper* CreateFunctionListDriver(cListSelectionWidget* list, const char* name);
+// "Unsaved Changes" (Apply, Discard, Cancel) and "Invalid Unsaved Changes"
+// (Discard, Cancel), translated in the panel's context.
+void CreateUnsavedChangesPopups(cFormBase* owner, QWidget* panel, cPopupMessage*& unsaved, cPopupMessage*& invalid);
+// Every frame hidden but those shown.
+void ShowOnly(const QList<QWidget*>& all, const QList<QWidget*>& shown);
+bool AllSelectionsValid(const QList<cChannelSelectForm*>& pickers);
+void DisconnectAll(QList<QMetaObject::Connection>& connections);
 
 } // namespace IPCtlrPopupPanel

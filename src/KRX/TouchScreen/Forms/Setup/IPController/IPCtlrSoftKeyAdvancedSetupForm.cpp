@@ -26,6 +26,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/PAFLChannelSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/PatchSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SceneNextPreviousGoForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubForms.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrPopupPanel.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/LayerSelectSubForm.h"
 #include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
@@ -73,14 +74,6 @@ template <size_t N> sChannelTypes Types(const eChannelStripType (&types)[N]) { r
 constexpr UWORD kMaximumGain = 0x8A00;
 constexpr UBYTE kMIDILength = 15;
 
-std::vector<UBYTE> Bytes(const QList<UBYTE>& bytes) { return std::vector<UBYTE>(bytes.begin(), bytes.end()); }
-QList<UBYTE> List(const std::vector<UBYTE>& bytes)
-{
-    QList<UBYTE> list;
-    for (UBYTE byte : bytes)
-        list.append(byte);
-    return list;
-}
 } // namespace IPCtlrSoftKeyAdvancedSetupFormLocal
 
 void Ui_cIPCtlrSoftKeyAdvancedSetupForm::setupUi(QWidget* form)
@@ -149,7 +142,7 @@ cIPCtlrSoftKeyAdvancedSetupForm::~cIPCtlrSoftKeyAdvancedSetupForm() { delete mUi
 
 QString cIPCtlrSoftKeyAdvancedSetupForm::GetNamePrefix() const
 {
-    return mMixRackSide ? QStringLiteral("IP Ctlr StageBox ") : QStringLiteral("IP Ctlr Surface ");
+    return IPCtlrPopupPanel::NamePrefix(mMixRackSide);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
@@ -159,21 +152,15 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     mUi->mMainPanel->SetStyle("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     mUi->mMainPanel->SetFont(fonts->mPanelTitleStyle);
-    mFunctionList = new cListSelectionWidget(mUi->mFunctionComponent);
-    mFunctionList->Init(mOwner, mOwner, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
-                        fonts->mListPopupStyle);
+    mFunctionList = IPCtlrPopupPanel::CreateFunctionList(mOwner, mUi->mFunctionComponent);
     for (eSoftFunction function : mFunctions)
         mFunctionList->AddItemLater(cProjectUIUtility::GetSoftkeyFunctionName(function), true);
     mFunctionList->UpdateList();
     mFunctionList->SetCurrentIndex(0);
     mUi->mFunctionComponent->Init(tr("Function"), fonts->mLabelStyle, mFunctionList, 2, LABEL_ABOVE);
-    const QByteArray driverName = QByteArray(mMixRackSide ? "IPCtlr StageBox UI Switch Function Select Adv Form"
-                                                          : "IPCtlr Surface UI Switch Function Select Adv Form")
-                                      .left(63);
-    mFunctionListDriver = new cListboxControlDriverWrapper(
-        mFunctionList->GetUserControl(), driverName.constData(),
-        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr,
-        cListboxControlDriverWrapper::SWITCH_DRIVER);
+    mFunctionListDriver = IPCtlrPopupPanel::CreateFunctionListDriver(
+        mFunctionList, mMixRackSide ? "IPCtlr StageBox UI Switch Function Select Adv Form"
+                                    : "IPCtlr Surface UI Switch Function Select Adv Form");
     IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
     const QString prefix = GetNamePrefix();
     mChannelSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Chan", mUi->mChannelSelectFrame);
@@ -207,12 +194,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
 
 void cIPCtlrSoftKeyAdvancedSetupForm::CreatePopups()
 {
-    mUnsavedPopup = new cPopupMessage(mOwner, tr("Unsaved Changes"),
-                                      tr("Apply/Discard alterations or press Cancel to return."),
-                                      POPUP_BUTTONS_APPLY_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
-    mInvalidPopup = new cPopupMessage(mOwner, tr("Invalid Unsaved Changes"),
-                                      tr("Discard alterations or press Cancel to return."),
-                                      POPUP_BUTTONS_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, this);
+    IPCtlrPopupPanel::CreateUnsavedChangesPopups(mOwner, this, mUnsavedPopup, mInvalidPopup);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ConnectSignals()
@@ -246,9 +228,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ConnectAllFormStateChanges()
 
 void cIPCtlrSoftKeyAdvancedSetupForm::DisconnectAllFormStateChanges()
 {
-    for (const QMetaObject::Connection& connection : mFormConnections)
-        disconnect(connection);
-    mFormConnections.clear();
+    IPCtlrPopupPanel::DisconnectAll(mFormConnections);
 }
 
 QString cIPCtlrSoftKeyAdvancedSetupForm::GetSelectedSwitchLabelString() const
@@ -321,32 +301,14 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SelectFunctionInList(eSoftFunction functio
 
 void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting* setting)
 {
-    using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
     DisconnectAllFormStateChanges();
     const eSoftFunction function = setting->GetFunction();
     SelectFunctionInList(function);
     if (!cIPCtlrUIUtility::ChannelsAreVisibleInSoftSetting(setting)) {
         SelectFunctionInList(eSoftFunctionUnused);
-    } else {
+    } else if (!SettingForms().ShowSetting(setting)) {
         auto* channel = dynamic_cast<const cChannelBasedSoftSetting*>(setting);
         switch (function) {
-        case eSoftFunctionOn:
-        case eSoftFunctionMute:
-        case eSoftFunctionSel:
-        case eSoftFunctionMix:
-        case eSoftFunctionTalkbackAssign:
-            if (channel)
-                mChannelSelect->SetSelectedChannelStripKey(channel->GetChannel());
-            mInvertLED->SetLEDInvertState(function == eSoftFunctionOn);
-            break;
-        case eSoftFunctionPAFL:
-            if (auto* pafl = dynamic_cast<const cPAFLSoftSetting*>(setting)) {
-                mChannelWithMuteGroups->SetSelectedChannelStripKey(pafl->GetChannel());
-                mPAFL->SetSelectedPAFLNumber(pafl->GetPAFLNumber());
-                mPAFL->SetFollowSurfacePAFL(pafl->GetFollowSurface());
-            }
-            mInvertLED->SetLEDInvertState(false);
-            break;
         case eSoftFunctionLevelUp:
         case eSoftFunctionLevelDown:
             if (channel)
@@ -359,51 +321,9 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting
                 mSendSelect->SetSelectedChannelStripKey(send->GetChannel());
             }
             break;
-        case eSoftFunctionTapTempo:
-            if (auto* tap = dynamic_cast<const cTapTempoSoftSetting*>(setting)) {
-                mFXUnit->SetGlobalMode(tap->GetGlobal());
-                mFXUnit->SetSelectedFXUnit(tap->GetFXUnit());
-                mFXUnit->SetLeftSide(tap->GetLeftSide());
-            }
-            break;
-        case eSoftFunctionSceneRecall:
-            if (auto* scene = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
-                mScene->SetSelectedPatch(UWORD(scene->GetSceneNumber() + 1));
-            break;
-        case eSoftFunctionCustomMIDI:
-            if (auto* midi = dynamic_cast<const cCustomMIDISoftSetting*>(setting)) {
-                mCustomMIDI->SetPressMIDIString(List(midi->GetPressString()));
-                mCustomMIDI->SetReleaseMIDIString(List(midi->GetReleaseString()));
-            }
-            break;
-        case eSoftFunctionPAFLClear:
-            if (auto* clear = dynamic_cast<const cPAFLClearSoftSetting*>(setting)) {
-                mPAFL->SetSelectedPAFLNumber(clear->GetPAFLNumber());
-                mPAFL->SetFollowSurfacePAFL(clear->GetFollowSurface());
-            }
-            break;
-        case eSoftFunctionSceneGo:
-            mSceneNextPrevGo->SetMode(eSceneGo);
-            if (auto* go = dynamic_cast<const cSceneGoSoftSetting*>(setting))
-                mSceneNextPrevGo->SetAndNext(go->GetGo());
-            break;
-        case eSoftFunctionSceneSelect:
-            if (auto* select = dynamic_cast<const cSceneSelectSoftSetting*>(setting)) {
-                if (select->GetSelectMode() == eSceneSelectPrevious)
-                    mSceneNextPrevGo->SetMode(eScenePrevious);
-                else if (select->GetSelectMode() == eSceneSelectNext)
-                    mSceneNextPrevGo->SetMode(eSceneNext);
-            }
-            break;
         case eSoftFunctionLayerChange:
             if (auto* layer = dynamic_cast<const cIPCtlrLayerSoftSetting*>(setting))
                 mLayerSelect->SetSelectedLayerIndex(layer->GetLayer());
-            break;
-        case eSoftFunctionMuteGroup:
-        case eSoftFunctionMuteGroupOn:
-            if (channel)
-                mMuteGroupSelect->SetSetSelectedChannelStripKey(channel->GetChannel());
-            mInvertLED->SetLEDInvertState(function == eSoftFunctionMuteGroupOn);
             break;
         case eSoftFunctionUnused:
         case eSoftFunctionSelMixPAFL:
@@ -417,6 +337,13 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting
     }
     UpdateIsDirtyState();
     ConnectAllFormStateChanges();
+}
+
+cSoftkeySubForms cIPCtlrSoftKeyAdvancedSetupForm::SettingForms() const
+{
+    // In the order of the fields.
+    return {mChannelSelect, mChannelWithMuteGroups, mInvertLED,      mPAFL,           mFXUnit,
+            mScene,         mCustomMIDI,            mSceneNextPrevGo, mMuteGroupSelect};
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged(int Index)
@@ -495,8 +422,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged(int Index)
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ShowHideFrames(const QList<QWidget*>& frames)
 {
-    for (QWidget* frame : mAllFrames)
-        frame->setVisible(frames.contains(frame));
+    IPCtlrPopupPanel::ShowOnly(mAllFrames, frames);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripType Type)
@@ -515,9 +441,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripTyp
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ChannelSelectionValidityChanged()
 {
-    mValid = true;
-    for (cChannelSelectForm* picker : mValidating)
-        mValid = mValid && picker->IsSelectionValid();
+    mValid = IPCtlrPopupPanel::AllSelectionsValid(mValidating);
     UpdateApplyCancelEnabled();
 }
 
@@ -579,7 +503,7 @@ cSoftSetting* cIPCtlrSoftKeyAdvancedSetupForm::BuildNewSoftkeySettingFromUI() co
         QList<UBYTE> release;
         mCustomMIDI->GetPressMIDIString(press, kMIDILength);
         mCustomMIDI->GetReleaseMIDIString(release, kMIDILength);
-        return new cCustomMIDISoftSetting(Bytes(press), Bytes(release), eRGBLEDWhite);
+        return new cCustomMIDISoftSetting(cSoftkeySubForms::Bytes(press), cSoftkeySubForms::Bytes(release), eRGBLEDWhite);
     }
     case eSoftFunctionPAFLClear:
         return new cPAFLClearSoftSetting(mPAFL->GetSelectedPAFLNumber(), mPAFL->GetFollowSurfacePAFL(), eRGBLEDYellow);

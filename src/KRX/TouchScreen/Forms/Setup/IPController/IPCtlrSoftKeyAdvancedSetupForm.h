@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class cChannelSelectForm;
+class cSoftkeySubForms;
 class cChannelSelectWithMuteGroupsForm;
 class cCustomMIDISoftkeyForm;
 class cFXUnitSelectForm;
@@ -121,6 +122,8 @@ private:
     void StoreSetting(const cSoftSetting* setting);
     void ReloadStored();
     QList<QWidget*> SubForms() const;
+    // The option forms a stored key is shown in.
+    cSoftkeySubForms SettingForms() const;
     void AddFrame(QWidget* frame) { mAllFrames.append(frame); }
 
     Ui_cIPCtlrSoftKeyAdvancedSetupForm* mUi;

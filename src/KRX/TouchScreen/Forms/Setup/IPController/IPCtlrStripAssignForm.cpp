@@ -314,7 +314,9 @@ void cIPCtlrStripAssignForm::RePopulateFrameWithStrips(QList<cChannel*> channels
     frame->Clear();
     const UBYTE count = UBYTE(channels.size());
     for (int i = 0; i < count; ++i) {
-        auto* tile = new cChannelStripDragSource(channels[i]->GetChannelStripKey(), TileSize(), this);
+        // Made in its frame: moved there from the page, each tile would have Qt
+        // walk the page's whole focus chain.
+        auto* tile = new cChannelStripDragSource(channels[i]->GetChannelStripKey(), TileSize(), frame);
         mFramework->RegisterSource(tile);
         frame->AddStrip(i, tile, i / kTilesPerRow, i % kTilesPerRow);
     }

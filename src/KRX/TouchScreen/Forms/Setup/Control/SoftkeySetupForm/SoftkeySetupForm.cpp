@@ -31,6 +31,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SceneNextPreviousGoForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SelMixPAFLComboForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeyOptionFormUtility.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubForms.h"
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -129,19 +130,6 @@ template <size_t N>
 sChannelTypes SoftkeyTypes(const eChannelStripType (&types)[N])
 {
     return sChannelTypes{types, UWORD(N)};
-}
-
-std::vector<UBYTE> SoftkeyBytes(const QList<UBYTE>& bytes)
-{
-    return std::vector<UBYTE>(bytes.begin(), bytes.end());
-}
-
-QList<UBYTE> SoftkeyBytes(const std::vector<UBYTE>& bytes)
-{
-    QList<UBYTE> list;
-    for (UBYTE byte : bytes)
-        list << byte;
-    return list;
 }
 
 cUserInterfaceDialog* SoftkeyDialogOf(const QObject* object)
@@ -570,101 +558,50 @@ void cSoftkeySetupForm::SetUIFromSoftkeySetting(const cSoftSetting* setting)
     DisconnectAllFormStateChanges();
     const eSoftFunction function = setting->GetFunction();
     SelectFunctionInList(function);
-    const auto* channel = dynamic_cast<const cChannelBasedSoftSetting*>(setting);
     const auto* level = dynamic_cast<const cLevelSoftSetting*>(setting);
-    switch (function) {
-    case eSoftFunctionOn:
-    case eSoftFunctionMute:
-    case eSoftFunctionSel:
-    case eSoftFunctionMix:
-    case eSoftFunctionTalkbackAssign:
-        if (channel)
-            mChannelSelect->SetSelectedChannelStripKey(channel->GetChannel());
-        mInvertLED->SetLEDInvertState(function == eSoftFunctionOn);
-        break;
-    case eSoftFunctionPAFL:
-        if (const auto* pafl = dynamic_cast<const cPAFLSoftSetting*>(setting)) {
-            mChannelWithMuteGroups->SetSelectedChannelStripKey(pafl->GetChannel());
-            mPAFL->SetSelectedPAFLNumber(pafl->GetPAFLNumber());
-            mPAFL->SetFollowSurfacePAFL(pafl->GetFollowSurface());
+    if (!SettingForms().ShowSetting(setting)) {
+        switch (function) {
+        case eSoftFunctionSelMixPAFL:
+        case eSoftFunctionSelMixPAFLScene:
+            if (const auto* combo = dynamic_cast<const cPAFLComboSoftSetting*>(setting)) {
+                mChannelSelect->SetSelectedChannelStripKey(combo->GetChannel());
+                mPAFL->SetSelectedPAFLNumber(combo->GetPAFLNumber());
+                mPAFL->SetFollowSurfacePAFL(combo->GetFollowSurface());
+                mCombo->SetSelectedComboType(combo->GetComboType());
+                const UWORD scene = combo->GetSceneNumber();
+                mCombo->SetSelectedScene(scene <= 499 ? UWORD(scene + 1) : 0);
+            }
+            break;
+        case eSoftFunctionLevelUp:
+        case eSoftFunctionLevelDown:
+            if (level) {
+                mChannelSelect->SetSelectedChannelStripKey(level->GetChannel());
+                mGain->SetMinGain(level->GetMinimumLevel());
+                mGain->SetMaxGain(level->GetMaximumLevel());
+            }
+            break;
+        case eSoftFunctionSendLevelUp:
+        case eSoftFunctionSendLevelDown:
+            if (const auto* send = dynamic_cast<const cSendLevelSoftSetting*>(setting)) {
+                mReceiveSelect->SetSelectedChannelStripKey(send->GetDestination());
+                mSendSelect->SetSelectedChannelStripKey(send->GetChannel());
+                mGain->SetMinGain(send->GetMinimumLevel());
+                mGain->SetMaxGain(send->GetMaximumLevel());
+            }
+            break;
+        case eSoftFunctionUnused: break;
+        default: QZ_ERROR("Unknown Softkey function: %d", int(function)); break;
         }
-        mInvertLED->SetLEDInvertState(false);
-        break;
-    case eSoftFunctionSelMixPAFL:
-    case eSoftFunctionSelMixPAFLScene:
-        if (const auto* combo = dynamic_cast<const cPAFLComboSoftSetting*>(setting)) {
-            mChannelSelect->SetSelectedChannelStripKey(combo->GetChannel());
-            mPAFL->SetSelectedPAFLNumber(combo->GetPAFLNumber());
-            mPAFL->SetFollowSurfacePAFL(combo->GetFollowSurface());
-            mCombo->SetSelectedComboType(combo->GetComboType());
-            const UWORD scene = combo->GetSceneNumber();
-            mCombo->SetSelectedScene(scene <= 499 ? UWORD(scene + 1) : 0);
-        }
-        break;
-    case eSoftFunctionLevelUp:
-    case eSoftFunctionLevelDown:
-        if (level) {
-            mChannelSelect->SetSelectedChannelStripKey(level->GetChannel());
-            mGain->SetMinGain(level->GetMinimumLevel());
-            mGain->SetMaxGain(level->GetMaximumLevel());
-        }
-        break;
-    case eSoftFunctionSendLevelUp:
-    case eSoftFunctionSendLevelDown:
-        if (const auto* send = dynamic_cast<const cSendLevelSoftSetting*>(setting)) {
-            mReceiveSelect->SetSelectedChannelStripKey(send->GetDestination());
-            mSendSelect->SetSelectedChannelStripKey(send->GetChannel());
-            mGain->SetMinGain(send->GetMinimumLevel());
-            mGain->SetMaxGain(send->GetMaximumLevel());
-        }
-        break;
-    case eSoftFunctionTapTempo:
-        if (const auto* tap = dynamic_cast<const cTapTempoSoftSetting*>(setting)) {
-            mFXUnit->SetGlobalMode(tap->GetGlobal());
-            mFXUnit->SetSelectedFXUnit(tap->GetFXUnit());
-            mFXUnit->SetLeftSide(tap->GetLeftSide());
-        }
-        break;
-    case eSoftFunctionSceneRecall:
-        if (const auto* recall = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
-            mPatch->SetSelectedPatch(UWORD(recall->GetSceneNumber() + 1));
-        break;
-    case eSoftFunctionCustomMIDI:
-        if (const auto* midi = dynamic_cast<const cCustomMIDISoftSetting*>(setting)) {
-            mCustomMIDI->SetPressMIDIString(SoftkeyBytes(midi->GetPressString()));
-            mCustomMIDI->SetReleaseMIDIString(SoftkeyBytes(midi->GetReleaseString()));
-        }
-        break;
-    case eSoftFunctionPAFLClear:
-        if (const auto* clear = dynamic_cast<const cPAFLClearSoftSetting*>(setting)) {
-            mPAFL->SetSelectedPAFLNumber(clear->GetPAFLNumber());
-            mPAFL->SetFollowSurfacePAFL(clear->GetFollowSurface());
-        }
-        break;
-    case eSoftFunctionSceneGo:
-        mSceneMode->SetMode(eSceneGo);
-        if (const auto* go = dynamic_cast<const cSceneGoSoftSetting*>(setting))
-            mSceneMode->SetAndNext(go->GetGo());
-        break;
-    case eSoftFunctionSceneSelect:
-        if (const auto* select = dynamic_cast<const cSceneSelectSoftSetting*>(setting)) {
-            if (select->GetSelectMode() == eSceneSelectPrevious)
-                mSceneMode->SetMode(eScenePrevious);
-            else if (select->GetSelectMode() == eSceneSelectNext)
-                mSceneMode->SetMode(eSceneNext);
-        }
-        break;
-    case eSoftFunctionMuteGroup:
-    case eSoftFunctionMuteGroupOn:
-        if (channel)
-            mMuteGroup->SetSetSelectedChannelStripKey(channel->GetChannel());
-        mInvertLED->SetLEDInvertState(function == eSoftFunctionMuteGroupOn);
-        break;
-    case eSoftFunctionUnused: break;
-    default: QZ_ERROR("Unknown Softkey function: %d", int(function)); break;
     }
     UpdateIsDirtyState();
     ConnectAllFormStateChanges();
+}
+
+cSoftkeySubForms cSoftkeySetupForm::SettingForms() const
+{
+    // In the order of the fields.
+    return {mChannelSelect, mChannelWithMuteGroups, mInvertLED, mPAFL,     mFXUnit,
+            mPatch,         mCustomMIDI,            mSceneMode, mMuteGroup};
 }
 
 cSoftSetting* cSoftkeySetupForm::BuildNewSoftkeySettingFromUI()
@@ -712,7 +649,7 @@ cSoftSetting* cSoftkeySetupForm::BuildNewSoftkeySettingFromUI()
         QList<UBYTE> press, release;
         mCustomMIDI->GetPressMIDIString(press, kMIDIStringLimit);
         mCustomMIDI->GetReleaseMIDIString(release, kMIDIStringLimit);
-        return new cCustomMIDISoftSetting(SoftkeyBytes(press), SoftkeyBytes(release), colour);
+        return new cCustomMIDISoftSetting(cSoftkeySubForms::Bytes(press), cSoftkeySubForms::Bytes(release), colour);
     }
     case eSoftFunctionMuteGroup:
         return new cChannelBasedSoftSetting(inverted ? eSoftFunctionMuteGroupOn : eSoftFunctionMuteGroup,

@@ -14,6 +14,7 @@
 #include <QList>
 
 class cChannelSelectForm;
+class cSoftkeySubForms;
 class cChannelSelectWithMuteGroupsForm;
 class cCustomMIDISoftkeyForm;
 class cFXUnitSelectForm;
@@ -126,6 +127,8 @@ public slots:
     void LEDSettingChanged(UWORD LEDIndex);
 
 private:
+    // The option forms a stored key is shown in.
+    cSoftkeySubForms SettingForms() const;
     void CreateUI();
     void ConnectSignalSlots();
     void CreateChannelSelectFrame();
