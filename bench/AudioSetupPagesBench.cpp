@@ -1,7 +1,7 @@
 // The audio setup pages. A mixer configuration change on the PAFL page (5.1
-// mains: the mains columns rebuilt and every link of the page taken down and
-// made again until the builder is idle) against as many link commands queued
-// bare and made. And the talkback assign page built on 64 mix strips, with
+// mains: the kept mains columns relabelled and every PAFL link of the page,
+// the twelve mains fields' among them, taken down and made again until the
+// builder is idle) against as many link commands queued bare and made. And the talkback assign page built on 64 mix strips, with
 // its switch objects and their links made until the builder is idle, against
 // the same grid of strips without switch objects or links. Each against its
 // baseline in the same run; deletion is not timed.

@@ -93,13 +93,23 @@ protected:
         mMade = Recorded();
         Settle();
     }
+    // The channel names the mains panel shows, left to right; columns kept
+    // from an earlier configuration stay hidden and are not counted.
     QList<cTextDisplay*> MainsNames()
     {
         QList<cTextDisplay*> names;
         for (int i = 1; i <= 6; ++i)
             if (auto* name = Page()->GetMainsContainer()->findChild<cTextDisplay*>(QString("mMainsName%1").arg(i)))
-                names.append(name);
+                if (name->isVisibleTo(Page()))
+                    names.append(name);
         return names;
+    }
+    // The field of main channel `channel` (0-based) on one side, shown or
+    // not; its driver names it.
+    cValueWidget* MainsField(int channel, bool right)
+    {
+        return Page()->GetMainsContainer()->findChild<cValueWidget*>(
+            QString("Mains Ch%1 To %2 PAFL Textfield").arg(channel + 1).arg(right ? "Right" : "Left"));
     }
 
     cPAFLForm* mPage = nullptr;
@@ -217,6 +227,81 @@ TEST_F(PAFLFormTest, MainsFollowTheMainsMode)
     EXPECT_FALSE(Ui().mMainsToPAFLRightLabel->isVisibleTo(Page()));
     EXPECT_TRUE(Linked("DCA Levels and Mutes", 0x1180));
     EXPECT_TRUE(Linked("Monitor Mixer", 0x1004));
+}
+
+// The mains columns are kept across configuration changes: each change must
+// leave every column shown with its own channel's name and link, and every
+// column beyond the configuration hidden and deaf, whatever came before.
+TEST_F(PAFLFormTest, KeptMainsColumnsFollowEveryConfigurationChange)
+{
+    struct sStep {
+        eMainMixMode mode;
+        UWORD number; // the PAFL number field's value applied before the change, or 0
+        QStringList names;
+    };
+    const std::vector<sStep> steps = {
+        {eMainMix51Surround, 0, {"Left", "Right", "Centre", "LFE", "Left Surround", "Right Surround"}},
+        {eMainMixLR, 0, {"Left", "Right"}},
+        {eMainMixLRMsum, 0, {"Left", "Right", "Mono Sum"}},
+        {eMainMixLCR, 0, {"Left", "Right", "Centre"}},
+        {eMainMixLR, 2, {"Left", "Right"}},
+        {eMainMixNone, 0, {}},
+        {eMainMixLRM, 0, {"Left", "Right", "Mono"}},
+        {eMainMix51Surround, 0, {"Left", "Right", "Centre", "LFE", "Left Surround", "Right Surround"}},
+        {eMainMixLR, 1, {"Left", "Right"}},
+    };
+    cProbeNetObject* gains = dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName("Main PAFL Gains"));
+    ASSERT_NE(gains, nullptr);
+    const double scale = cScreenScaling::GetScalingFactor();
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const sStep& step = steps[s];
+        if (step.number)
+            ApplyNumber(step.number);
+        Reconfigure(MakeMixerConfiguration(2, 1, 2, 1, 2, 1, step.mode, 4, 2, 1));
+        const int n = Page()->GetPAFLNumber();
+        const int count = step.names.size();
+        QStringList shown;
+        for (cTextDisplay* name : MainsNames()) {
+            shown.append(name->GetText());
+            EXPECT_EQ(name->width(), qRound((step.mode == eMainMix51Surround ? 60 : 80) * scale)) << s;
+        }
+        EXPECT_EQ(shown, step.names) << s;
+        EXPECT_EQ(Ui().mMainsToPAFLLeftLabel->isVisibleTo(Page()), count > 0) << s;
+
+        // Every parameter of every channel gets a value of this step's own;
+        // only the shown columns' fields may take them, each its own.
+        for (int i = 0; i < cPAFLForm::kMainsSlots; ++i)
+            for (int side = 0; side < 2; ++side)
+                gains->SetParameter(UWORD((side ? 0x103C : 0x1000) + 10 * i + n),
+                                    Word(UWORD(0x6000 + 0x100 * s + 0x10 * side + i)), true);
+        Settle();
+        for (int i = 0; i < cPAFLForm::kMainsSlots; ++i) {
+            for (int side = 0; side < 2; ++side) {
+                const int slot = side * cPAFLForm::kMainsSlots + i;
+                const UWORD parameter = UWORD((side ? 0x103C : 0x1000) + 10 * i + n);
+                const UWORD value = UWORD(0x6000 + 0x100 * s + 0x10 * side + i);
+                cValueWidget* field = MainsField(i, side);
+                if (i < count) {
+                    ASSERT_NE(field, nullptr) << s << " " << slot;
+                    EXPECT_TRUE(field->isVisibleTo(Page())) << s << " " << slot;
+                    ASSERT_NE(Page()->GetMainsDriver(slot), nullptr) << s << " " << slot;
+                    EXPECT_EQ(Page()->GetMainsDriver(slot)->parent(), field) << s << " " << slot;
+                    EXPECT_TRUE(Linked("Main PAFL Gains", parameter)) << s << " " << std::hex << parameter;
+                    EXPECT_EQ(Page()->GetMainsDriver(slot)->GetValueInterpreter()->GetCurrentValue(), value)
+                        << s << " " << slot;
+                    continue;
+                }
+                EXPECT_EQ(Page()->GetMainsDriver(slot), nullptr) << s << " " << slot;
+                EXPECT_FALSE(Linked("Main PAFL Gains", parameter)) << s << " " << std::hex << parameter;
+                if (!field)
+                    continue;
+                EXPECT_FALSE(field->isVisibleTo(Page())) << s << " " << slot;
+                auto* driver = field->findChild<cUserControlDriverWrapper*>();
+                ASSERT_NE(driver, nullptr) << s << " " << slot;
+                EXPECT_NE(driver->GetValueInterpreter()->GetCurrentValue(), value) << s << " " << slot;
+            }
+        }
+    }
 }
 
 TEST_F(PAFLFormTest, DelayUnitsAndTemperatureSetTheDelayFormat)

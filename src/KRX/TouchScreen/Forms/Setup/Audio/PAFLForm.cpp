@@ -386,8 +386,11 @@ void cPAFLForm::CreateDynamicPAFLAssignments(UBYTE remove)
                                         cMeteringUtility::GetParamPoint(eMeterType(kPAFLMeterType), UBYTE(n)),
                                         remove);
     }
+    // Only the active channels' slots hold a driver. A removal runs over every
+    // slot: a configuration change takes the old channels' links away after
+    // the new configuration, with fewer channels perhaps, has arrived.
     const QByteArray gains = RackName(kMainPAFLGains);
-    for (int i = 0; i < mains && i < kMainsSlots; ++i) {
+    for (int i = 0; i < (remove ? int(kMainsSlots) : std::min<int>(mains, kMainsSlots)); ++i) {
         if (cUserControlDriverWrapper* left = mMainsDrivers[i])
             left->Link(gains.constData(), UWORD(0x1000 + 10 * i + n), remove, true);
         if (cUserControlDriverWrapper* right = mMainsDrivers[kMainsSlots + i])
@@ -432,30 +435,70 @@ void cPAFLForm::ShowExtIpTrim(bool show)
 
 // ---- the mains -------------------------------------------------------------------
 
-void cPAFLForm::MixerConfigurationChanged()
+void cPAFLForm::RebuildMainsContainer(bool surround)
 {
-    using namespace PAFLFormLocal;
     Ui_cPAFLForm& ui = *mUi;
     delete mMainsContainer;
-    mMainsContainer = nullptr;
-    std::fill(std::begin(mMainsDrivers), std::end(mMainsDrivers), nullptr);
-    CreateDynamicPAFLAssignments(255);
-
+    mMainsColumns.clear();
+    mMainsSurround = surround;
     mMainsContainer = new QWidget(ui.layoutWidget);
     mMainsContainer->setObjectName(QStringLiteral("mMainsContainer"));
     ui.mMainsToPAFLHolder->addWidget(mMainsContainer);
     auto* column = new QVBoxLayout(mMainsContainer);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, -1, 0);
-    auto* names = new QHBoxLayout();
-    auto* lefts = new QHBoxLayout();
-    auto* rights = new QHBoxLayout();
-    for (QHBoxLayout* row : {names, lefts, rights})
+    for (QHBoxLayout*& row : mMainsRows) {
+        row = new QHBoxLayout();
         row->setSpacing(9);
-    column->addLayout(names);
-    column->addLayout(lefts);
+    }
+    column->addLayout(mMainsRows[0]);
+    column->addLayout(mMainsRows[1]);
     column->addSpacerItem(new QSpacerItem(0, 0));
-    column->addLayout(rights);
+    column->addLayout(mMainsRows[2]);
+}
+
+void cPAFLForm::AddMainsColumn(const QString& name)
+{
+    using namespace PAFLFormLocal;
+    const int i = mMainsColumns.size();
+    const double scale = cScreenScaling::GetScalingFactor();
+    const int width = qRound((mMainsSurround ? 60 : 80) * scale);
+    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const sFontStyle& valueFont = mMainsSurround ? fonts->mProjectFontManager->mStyleArial12_FFFFFF
+                                                 : fonts->mProjectFontManager->mStyleArial14_FFFFFF;
+    if (!mMainsFormat)
+        mMainsFormat = std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false);
+    sMainsColumn column;
+    column.mName = new cTextDisplay(name, fonts->mLabelStyle, mMainsContainer);
+    column.mName->setObjectName(QStringLiteral("mMainsName%1").arg(i + 1));
+    column.mName->setFixedSize(width, qRound(35 * scale));
+    column.mName->SetAlignment(Qt::AlignCenter);
+    column.mName->SetMargin(1);
+    mMainsRows[0]->addWidget(column.mName);
+    for (int side = 0; side < 2; ++side) {
+        auto* field = new cValueWidget(mMainsContainer);
+        field->setObjectName(QStringLiteral("mMains%1Field%2").arg(side ? "Right" : "Left").arg(i + 1));
+        field->Init(valueFont, cValueWidget::DISPLAY_STYLE_SLIDER);
+        field->setFixedSize(width, qRound(40 * scale));
+        const char* pattern = side ? "Mains Ch%d To Right PAFL Textfield" : "Mains Ch%d To Left PAFL Textfield";
+        const QByteArray driverName = QString::asprintf(pattern, i + 1).toLatin1();
+        auto* driver = new cUserControlDriverWrapper(mMainsFormat.get(), field, driverName.constData(), 0x5800, 0x8000,
+                                                     true, Controllers(), cUserControl::LINEAR);
+        field->ConnectToValueInterpreter(driver->GetValueInterpreter());
+        column.mFields[side] = field;
+        column.mDrivers[side] = driver;
+        mMainsRows[1 + side]->addWidget(field, 1, Qt::AlignCenter);
+    }
+    mMainsColumns.append(column);
+}
+
+void cPAFLForm::MixerConfigurationChanged()
+{
+    using namespace PAFLFormLocal;
+    Ui_cPAFLForm& ui = *mUi;
+    // The old channels' links go while their drivers are still in the slots.
+    CreateDynamicPAFLAssignments(255);
+    std::fill(std::begin(mMainsDrivers), std::end(mMainsDrivers), nullptr);
 
     const sMixerConfigurationSettings mixer = Mixer();
     // The main channels' names of each mains mode.
@@ -483,37 +526,31 @@ void cPAFLForm::MixerConfigurationChanged()
     ui.mMainsToPAFLLeftLabel->setVisible(!noMains);
     ui.mMainsToPAFLRightLabel->setVisible(!noMains);
 
-    if (!noMains) {
-        const bool surround = mixer.mMainMixMode == eMainMix51Surround;
-        const double scale = cScreenScaling::GetScalingFactor();
-        const int width = qRound((surround ? 60 : 80) * scale);
-        cProjectFontManager* project = cTouchScreenFontManager::Instance()->mProjectFontManager;
-        const sFontStyle& valueFont = surround ? project->mStyleArial12_FFFFFF : project->mStyleArial14_FFFFFF;
-        if (!mMainsFormat)
-            mMainsFormat =
-                std::make_unique<cQZCCFormat>(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false);
-        const int count = std::min<int>({mixer.GetNumberOfActiveMainMixChannels(), channelNames.size(), kMainsSlots});
-        for (int i = 0; i < count; ++i) {
-            auto* name = new cTextDisplay(channelNames[i], cTouchScreenFontManager::Instance()->mLabelStyle,
-                                          mMainsContainer);
-            name->setObjectName(QStringLiteral("mMainsName%1").arg(i + 1));
-            name->setFixedSize(width, qRound(35 * scale));
-            name->SetAlignment(Qt::AlignCenter);
-            name->SetMargin(1);
-            names->addWidget(name);
-            for (int side = 0; side < 2; ++side) {
-                auto* field = new cValueWidget(mMainsContainer);
-                field->setObjectName(QStringLiteral("mMains%1Field%2").arg(side ? "Right" : "Left").arg(i + 1));
-                field->Init(valueFont, cValueWidget::DISPLAY_STYLE_SLIDER);
-                field->setFixedSize(width, qRound(40 * scale));
-                const char* pattern = side ? "Mains Ch%d To Right PAFL Textfield" : "Mains Ch%d To Left PAFL Textfield";
-                const QByteArray driverName = QString::asprintf(pattern, i + 1).toLatin1();
-                auto* driver = new cUserControlDriverWrapper(mMainsFormat.get(), field, driverName.constData(), 0x5800,
-                                                             0x8000, true, Controllers(), cUserControl::LINEAR);
-                field->ConnectToValueInterpreter(driver->GetValueInterpreter());
-                mMainsDrivers[side * kMainsSlots + i] = driver;
-                (side ? rights : lefts)->addWidget(field, 1, Qt::AlignCenter);
-            }
+    const bool surround = mixer.mMainMixMode == eMainMix51Surround;
+    // The 5.1 columns differ in width and value font, which a built value
+    // field cannot change: that look coming or going builds the columns anew.
+    if (!mMainsContainer || surround != mMainsSurround)
+        RebuildMainsContainer(surround);
+    const int count =
+        noMains ? 0 : std::min<int>({mixer.GetNumberOfActiveMainMixChannels(), channelNames.size(), kMainsSlots});
+    while (mMainsColumns.size() < count)
+        AddMainsColumn(channelNames[mMainsColumns.size()]);
+    for (int i = 0; i < mMainsColumns.size(); ++i) {
+        const sMainsColumn& column = mMainsColumns[i];
+        const bool used = i < count;
+        if (used && column.mName->GetText() != channelNames[i])
+            column.mName->SetText(channelNames[i]);
+        // Columns made just now are shown by the layout with their parent;
+        // only those hidden by an earlier change are shown again here.
+        for (QWidget* widget : {static_cast<QWidget*>(column.mName), static_cast<QWidget*>(column.mFields[0]),
+                                static_cast<QWidget*>(column.mFields[1])}) {
+            const bool hiddenByChange = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            if (used == hiddenByChange)
+                widget->setVisible(used);
+        }
+        if (used) {
+            mMainsDrivers[i] = column.mDrivers[0];
+            mMainsDrivers[kMainsSlots + i] = column.mDrivers[1];
         }
     }
     UpdatePAFLNumberCross();

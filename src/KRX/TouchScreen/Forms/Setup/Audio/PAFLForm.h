@@ -8,6 +8,11 @@
 //
 // A new PAFL number takes effect two seconds after the last change of its
 // field, so stepping through numbers does not relink at every step.
+//
+// The mains columns are kept across mixer configuration changes: a change
+// relabels, shows or hides the columns and relinks their fields, and builds
+// widgets only for columns never needed before (or all of them again when the
+// 5.1 look, with its narrower columns and smaller value font, comes or goes).
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
 #include <QList>
@@ -132,6 +137,16 @@ private:
     void CreateSetupMenuPopup();
     void CreateStaticAssignments();
     int FieldNumber() const;
+    void RebuildMainsContainer(bool surround);
+    void AddMainsColumn(const QString& name);
+
+    // One main mix channel's widgets: its name and its left and right fields
+    // with their drivers.
+    struct sMainsColumn {
+        cTextDisplay* mName = nullptr;
+        cValueWidget* mFields[2] = {};
+        cUserControlDriverWrapper* mDrivers[2] = {};
+    };
 
     std::unique_ptr<Ui_cPAFLForm> mUi;
     UBYTE mPAFLNumber = 0;
@@ -152,6 +167,9 @@ private:
     cUserControlDriverWrapper* mTrimDriver = nullptr;
     cUserControlDriverWrapper* mDelayDriver = nullptr;
     QWidget* mMainsContainer = nullptr;
+    QHBoxLayout* mMainsRows[3] = {}; // names, left fields, right fields
+    bool mMainsSurround = false;     // the look the container's columns were built with
+    QList<sMainsColumn> mMainsColumns;
     cUserControlDriverWrapper* mMainsDrivers[2 * kMainsSlots] = {};
     cPermissionBlockingWidget* mBlock = nullptr;
     cDelayUnitsForm* mDelayUnitsForm = nullptr;
