@@ -21,6 +21,19 @@ bool TakeLayerRecord(QList<sLayeredWidgetDetail>& records, const QWidget* widget
     return false;
 }
 
+sLayeredWidgetDetail PutLayerRecord(QList<sLayeredWidgetDetail>& records, QWidget* widget, QRect rect, int layer,
+                                    bool blocking, bool& replaced)
+{
+    replaced = TakeLayerRecord(records, widget);
+    sLayeredWidgetDetail detail;
+    detail.mWidget = widget;
+    detail.mRect = rect;
+    detail.mLayer = layer;
+    detail.mBlocking = blocking;
+    records.append(detail);
+    return detail;
+}
+
 cLayeredWidgetLayout::cLayeredWidgetLayout(QRect area, QWidget* parent)
     : QLayout(parent), mArea(area), mLayerItems(kNumberOfLayers), mLayerWidgets(kNumberOfLayers)
 {

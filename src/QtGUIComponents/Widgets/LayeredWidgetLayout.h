@@ -23,6 +23,10 @@ struct sLayeredWidgetDetail
 // A form that is its own layer stack keeps one record per widget on it: takes
 // the widget's record out of the list; false when it had none.
 bool TakeLayerRecord(QList<sLayeredWidgetDetail>& records, const QWidget* widget);
+// The widget's new record, last in the list (on top of its layer); replaced
+// tells whether it had one, which the caller's layer must drop first.
+sLayeredWidgetDetail PutLayerRecord(QList<sLayeredWidgetDetail>& records, QWidget* widget, QRect rect, int layer,
+                                    bool blocking, bool& replaced);
 
 class cLayeredWidgetLayout : public QLayout
 {

@@ -409,14 +409,10 @@ void cEastSetupForm::AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer
 {
     if (!widget)
         return;
-    if (TakeLayerRecord(mLocalLayer, widget))
+    bool replaced = false;
+    const sLayeredWidgetDetail detail = PutLayerRecord(mLocalLayer, widget, rect, layer, blocking, replaced);
+    if (replaced)
         emit RemoveFromLayer(widget);
-    sLayeredWidgetDetail detail;
-    detail.mWidget = widget;
-    detail.mRect = rect;
-    detail.mLayer = layer;
-    detail.mBlocking = blocking;
-    mLocalLayer.append(detail);
     emit AddToLayer(detail);
 }
 

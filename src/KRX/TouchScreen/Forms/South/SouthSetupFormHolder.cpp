@@ -179,14 +179,10 @@ void cSouthSetupFormHolder::AddToLocalLayer(QWidget* widget, QRect rect, eUILaye
 {
     if (!widget)
         return;
-    if (TakeLayerRecord(mLayerRecords, widget))
+    bool replaced = false;
+    const sLayeredWidgetDetail detail = PutLayerRecord(mLayerRecords, widget, rect, layer, blocking, replaced);
+    if (replaced)
         emit RemoveFromLayer(widget);
-    sLayeredWidgetDetail detail;
-    detail.mWidget = widget;
-    detail.mRect = rect;
-    detail.mLayer = layer;
-    detail.mBlocking = blocking;
-    mLayerRecords.append(detail);
     emit AddToLayer(detail);
 }
 
