@@ -83,6 +83,29 @@ struct sIOBench {
     std::unique_ptr<cQQuickWidgetWithOwnContext> view;
 };
 
+// One iteration of each side, kept out of line so that an instruction count
+// (valgrind --tool=callgrind --toggle-collect='IOScreenBenchFile::Release*'
+// or '...::PatchTasks*') divided by its calls gives the cost of one.
+void DragDiagonal(cQuickMatrix* matrix)
+{
+    // Rows 2 to 17 from socket 2: the 16 crosspoints of the diagonal.
+    const double cell = matrix->cellSize();
+    sIOBench::Mouse(matrix, QEvent::MouseButtonPress, QPointF(2.5 * cell, 2.5 * cell));
+    sIOBench::Mouse(matrix, QEvent::MouseMove, QPointF((2.5 + kRun) * cell, (2.5 + kRun) * cell));
+    sIOBench::Mouse(matrix, QEvent::MouseButtonRelease, QPointF((2.5 + kRun) * cell, (2.5 + kRun) * cell));
+    QCoreApplication::processEvents();
+}
+
+__attribute__((noinline)) void ReleaseDiagonal(cQuickMatrix* matrix) { DragDiagonal(matrix); }
+
+__attribute__((noinline)) void PatchTasks(const QList<cChannel*>& rows, const QList<cSocket*>& local,
+                                          cAudioSendPoint* none, bool patch)
+{
+    for (int i = 0; i < kRun; ++i)
+        rows[2 + i]->SetInputSource(patch ? local[2 + i]->GetSendPoint() : none, none);
+    QCoreApplication::processEvents();
+}
+
 void BM_IODiagonalReleaseToCells(benchmark::State& state)
 {
     sIOBench bench;
@@ -93,14 +116,11 @@ void BM_IODiagonalReleaseToCells(benchmark::State& state)
         return;
     }
     matrix->setDragAssignActive(true);
-    // Rows 2 to 17 from socket 2: the 16 crosspoints of the diagonal.
-    const double cell = matrix->cellSize();
-    for (auto _ : state) {
-        sIOBench::Mouse(matrix, QEvent::MouseButtonPress, QPointF(2.5 * cell, 2.5 * cell));
-        sIOBench::Mouse(matrix, QEvent::MouseMove, QPointF((2.5 + kRun) * cell, (2.5 + kRun) * cell));
-        sIOBench::Mouse(matrix, QEvent::MouseButtonRelease, QPointF((2.5 + kRun) * cell, (2.5 + kRun) * cell));
-        QCoreApplication::processEvents();
-    }
+    // A patch and an unpatch first: the highlighters' component compiles once.
+    DragDiagonal(matrix);
+    DragDiagonal(matrix);
+    for (auto _ : state)
+        ReleaseDiagonal(matrix);
     state.counters["crosspoints"] = kRun;
 }
 BENCHMARK(BM_IODiagonalReleaseToCells)->Unit(benchmark::kMicrosecond);
@@ -115,9 +135,7 @@ void BM_IODiagonalPatchTasksBare(benchmark::State& state)
     const QList<cSocket*> local = sockets->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
     bool patch = rows[2]->GetInputSource() != local[2]->GetSendPoint();
     for (auto _ : state) {
-        for (int i = 0; i < kRun; ++i)
-            rows[2 + i]->SetInputSource(patch ? local[2 + i]->GetSendPoint() : none, none);
-        QCoreApplication::processEvents();
+        PatchTasks(rows, local, none, patch);
         patch = !patch;
     }
     state.counters["crosspoints"] = kRun;

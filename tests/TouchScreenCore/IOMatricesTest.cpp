@@ -10,8 +10,13 @@
 #include "KRX/TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "KRX/TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "KRX/TouchScreen/Forms/IO/QuickTieLineMatrix.h"
+#include "support/ProbeNetObject.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -290,6 +295,88 @@ TEST_F(IOMatricesTest, TheInputMatrixMovesARowsSingleSource)
     EXPECT_FALSE(matrix->AssignForSquish(1, 0, 4, 0, false));
     matrix->assign(mono, Local(5), false);
     EXPECT_EQ(SourceOf(InputChannel(1)), Local(5));
+}
+
+// A 16-crosspoint diagonal over mono rows, released, sends the mix rack
+// exactly what the same patches made one at a time send, in the same order;
+// and the sockets and rows hear of it once each, after the last patch.
+TEST_F(IOMatricesTest, ADiagonalRunSendsWhatItsPatchesOneByOneSendAndTellsEachOnce)
+{
+    constexpr int kRun = 16;
+    constexpr int kFirst = 4; // rows 4 on are mono, as are their sockets' columns
+    cQuickInputMatrix* matrix = InputMatrix();
+    ASSERT_NE(matrix, nullptr);
+    cProbeNetObject rack("IO Patch Listener", 40);
+    for (UWORD m = 0; m < cAudioSendReceivePointManager::kNumberOfParameters; ++m)
+        CreateAssignmentsUtility(cAudioSendReceivePointManager::kObjectName, UWORD(0x1000 + m), "IO Patch Listener",
+                                 UWORD(0x1000 + m), false, 0, 0);
+    LinkAll();
+    std::vector<cIORow*> rows;
+    std::vector<cSocket*> sockets;
+    for (int i = 0; i < kRun; ++i) {
+        rows.push_back(matrix->RowToChannel(kFirst + i));
+        sockets.push_back(matrix->ColumnToSocket(kFirst + i));
+        ASSERT_NE(rows.back(), nullptr) << i;
+        ASSERT_NE(sockets.back(), nullptr) << i;
+        ASSERT_FALSE(rows.back()->Stereo()) << i;
+        Unpatch(qobject_cast<cChannel*>(rows.back()->raw()));
+    }
+    Tick();
+    auto sent = [&] {
+        Tick();
+        std::vector<std::pair<UWORD, std::vector<UBYTE>>> out;
+        for (const cQZNetMessage& message : Params(&rack))
+            out.emplace_back(message.mMethod, cProbeNetObject::Bytes(message));
+        rack.ClearReceived();
+        return out;
+    };
+    sent();
+    // The patches one at a time, then the unpatches.
+    for (int i = 0; i < kRun; ++i)
+        matrix->assign(rows[size_t(i)], sockets[size_t(i)], true);
+    const auto patchedOneByOne = sent();
+    for (int i = 0; i < kRun; ++i)
+        matrix->assign(rows[size_t(i)], sockets[size_t(i)], false);
+    const auto unpatchedOneByOne = sent();
+    ASSERT_FALSE(patchedOneByOne.empty());
+    ASSERT_FALSE(unpatchedOneByOne.empty());
+    ASSERT_NE(patchedOneByOne, unpatchedOneByOne);
+
+    // Every signal counted, and whether the run was whole when it came.
+    std::vector<int> socketSignals(kRun, 0), rowSignals(kRun, 0);
+    bool toldMidRun = false;
+    auto runWhole = [&](bool patched) {
+        for (int i = 0; i < kRun; ++i)
+            if (matrix->CrosspointAssigned(rows[size_t(i)], sockets[size_t(i)]) != patched)
+                return false;
+        return true;
+    };
+    bool expectPatched = true;
+    for (int i = 0; i < kRun; ++i) {
+        QObject::connect(sockets[size_t(i)], &cSocket::AssignedChanged, matrix, [&, i] {
+            ++socketSignals[size_t(i)];
+            toldMidRun |= !runWhole(expectPatched);
+        });
+        QObject::connect(rows[size_t(i)], &cIORow::AssignedChanged, matrix, [&, i] {
+            ++rowSignals[size_t(i)];
+            toldMidRun |= !runWhole(expectPatched);
+        });
+    }
+    matrix->setDragAssignActive(true);
+    for (bool patch : {true, false}) {
+        SCOPED_TRACE(patch ? "patch" : "unpatch");
+        expectPatched = patch;
+        std::fill(socketSignals.begin(), socketSignals.end(), 0);
+        std::fill(rowSignals.begin(), rowSignals.end(), 0);
+        toldMidRun = false;
+        Drag(matrix, kFirst, kFirst, kFirst + kRun, kFirst + kRun);
+        EXPECT_TRUE(runWhole(patch));
+        EXPECT_EQ(socketSignals, std::vector<int>(kRun, 1));
+        EXPECT_EQ(rowSignals, std::vector<int>(kRun, 1));
+        EXPECT_FALSE(toldMidRun);
+        EXPECT_EQ(sent(), patch ? patchedOneByOne : unpatchedOneByOne);
+    }
+    EXPECT_TRUE(Asked().isEmpty());
 }
 
 TEST_F(IOMatricesTest, DirectionsFollowTheAngleTables)

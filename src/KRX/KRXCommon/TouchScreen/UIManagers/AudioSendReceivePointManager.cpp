@@ -275,6 +275,14 @@ void cAudioSendReceivePointManager::PerformTasks(QList<sASRPMTask> tasks)
     });
 }
 
+void cAudioSendReceivePointManager::PerformAsOneBatch(const std::function<void()>& body)
+{
+    RunBatch([&] {
+        if (body)
+            body();
+    });
+}
+
 void cAudioSendReceivePointManager::PerformInitialSendPointValidation(cAudioSendPointParent* parent)
 {
     RunBatch([&] {

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 class cAudioSendPoint;
@@ -105,6 +106,9 @@ public:
     void PerformTaskUnassignSendPoint(eAudioSourceType type, UWORD number);
     void PerformTask(sASRPMTask task);
     void PerformTasks(QList<sASRPMTask> tasks);
+    // Runs body as one batch: the tasks it performs nest in it, so the
+    // network and the interface hear of them once, when it ends.
+    void PerformAsOneBatch(const std::function<void()>& body);
     void PerformInitialSendPointValidation(cAudioSendPointParent* parent);
     void PerformInitialReceivePointValidation(cAudioReceivePointParent* parent);
 

@@ -185,6 +185,8 @@ protected:
     void UpdateTouchPoints(QTouchEvent* event);
     void UpdateDragAssignment(QTouchEvent::TouchPoint* point);
     void CompleteDragAssignment();
+    // Patches the pairs in order as one batch of the patch model.
+    void AssignPairs(const tIOAssignmentPairs& pairs, bool assign);
 
     // The widget's options, read from the document's "_config".
     bool ConfigFlag(const char* name) const;

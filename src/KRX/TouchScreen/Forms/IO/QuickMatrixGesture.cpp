@@ -3,6 +3,7 @@
 // them, or unpatches them when every one is patched already.
 #include "KRX/TouchScreen/Forms/IO/QuickMatrix.h"
 
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/TouchScreen/Forms/IO/IOQmlItems.h"
 
 #include <QQmlComponent>
@@ -422,18 +423,32 @@ void cQuickMatrix::requestAssignMultiple(tIOAssignmentPairs pairs, bool assign)
                                       Q_ARG(QVariant, QString(kMultipleConfirmationText) + lines.join("\n")));
         return;
     }
-    for (const tIOAssignmentPair& pair : pairs)
-        if (pair.first && pair.second)
-            this->assign(pair.first, pair.second, assign);
+    AssignPairs(pairs, assign);
 }
 
 void cQuickMatrix::assignMultiple()
 {
     const tIOAssignmentPairs pending = mPendingAssignments;
     mPendingAssignments.clear();
-    for (const tIOAssignmentPair& pair : pending)
-        if (pair.first && pair.second)
-            assign(pair.first, pair.second, mPendingAssign);
+    AssignPairs(pending, mPendingAssign);
+}
+
+// The patches of a run nest in one batch: the mix rack gets the same
+// complete patch on the next tick, but every socket and row the run touches
+// (and the screen's bindings on them) hears of it once, at the end, rather
+// than the model handing over and flushing once a crosspoint. Each patch
+// still reads the model as the ones before it left it.
+void cQuickMatrix::AssignPairs(const tIOAssignmentPairs& pairs, bool assign)
+{
+    auto patchAll = [&] {
+        for (const tIOAssignmentPair& pair : pairs)
+            if (pair.first && pair.second)
+                this->assign(pair.first, pair.second, assign);
+    };
+    if (cAudioSendReceivePointManager* points = cIORow::Points())
+        points->PerformAsOneBatch(patchAll);
+    else
+        patchAll();
 }
 
 void cQuickMatrix::cancelPending() { mPendingAssignments.clear(); }
