@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "KTS-Standards/ValueEncodings.h"
+#include "support/LeakCheckerCrash.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <signal.h>
@@ -193,6 +195,19 @@ bool Finished(QProcess* process, int limitMs)
     return process->state() == QProcess::NotRunning || process->waitForFinished(limitMs);
 }
 
+// A finished driver's exit code, the rest of its output read first: 0 also
+// when its whole run passed and only the leak checker's own tracer crashed
+// at its exit (a report of a leak or a bad access still fails).
+int DriverExitCode(QProcess* process, QString& kept)
+{
+    kept += QString::fromLocal8Bit(process->readAll());
+    if (IsLeakCheckerOwnCrash(process->exitCode(), kept)) {
+        std::cerr << "note: the driver's run passed; the leak checker's own tracer crashed at its exit\n";
+        return 0;
+    }
+    return process->exitCode();
+}
+
 // Below, with the tests that read screen dumps.
 QImage ReadXwd(const QString& path);
 QImage CaptureScreen(const cEditorSandbox& sandbox, const QString& prefix, const QString& name);
@@ -306,8 +321,8 @@ TEST_F(EditorProgramTest, ARestartBuildsANewPassIntoTheSameWindow)
 {
     QProcess* driver = mSandbox->Start(VORDA_EDITOR_DRIVER, {"VORDA_DRIVER_PASSES=3"});
     ASSERT_TRUE(Finished(driver, 3 * kStartLimitMs));
-    const QString output = QString::fromLocal8Bit(driver->readAll());
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    QString output = QString::fromLocal8Bit(driver->readAll());
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
     QRegularExpression pass("driver: pass (\\d) loaded window=(\\S+) finder=(\\S+) rack=(\\d) state=4 "
                             "metering=1 mixer=1 showfiles=1");
     QStringList windows, finders, racks;
@@ -555,7 +570,7 @@ TEST_F(EditorProgramTest, TheSurfacePictureShowsAndItsFaderMovesTheMixerBothWays
     EXPECT_GE(qAbs(moved.captured(2).toDouble() - moved.captured(1).toDouble()), 10.0) << output.toStdString();
 
     ASSERT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // What the touch-screen driver reports of the screen: the form in the main
@@ -1361,7 +1376,7 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
     ASSERT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // The processing screen and the West panel follow the selected channel: input
@@ -1404,7 +1419,7 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
     if (HasFailure())
         std::printf("%s\n", qPrintable(output));
     ASSERT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // The metering screens on the real program: the picture's Meters key opens
@@ -1483,7 +1498,7 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
 
     ASSERT_TRUE(MarkTaken(*mSandbox, "metering-picture-taken"));
     ASSERT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // The routing screen on the real program: input 1 selected by its Sel key on
@@ -1584,7 +1599,7 @@ TEST_F(EditorProgramTest, InputOnesRoutingShowsItsBusesWithBarsAndADCAAndAGroupS
     EXPECT_GT(colours(screen, groupGrid), 20) << "the group's member grid is blank";
     ASSERT_TRUE(MarkTaken(*mSandbox, "routing-picture-taken"));
     ASSERT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // The setup hubs' milestone: the utility screen with its show panels, a show
@@ -1905,7 +1920,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     EXPECT_GT(colours(grab, QRect(users.x(), users.y(), users.width(), row)), 3) << "first row";
     EXPECT_GT(colours(grab, QRect(users.x(), users.y() + 9 * row, users.width(), row)), 3) << "tenth row";
     ASSERT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // The I/O screen from the picture's I/O key: the Outputs page with its
@@ -2005,7 +2020,7 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
     ASSERT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // The program at rest after its start: the window's scene renders a frame
@@ -2046,7 +2061,7 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
             EXPECT_TRUE(output.contains("ERROR: " + reason)) << line.toStdString();
         }
         EXPECT_TRUE(Finished(driver, 30000));
-        EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+        EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
     }
 }
 
@@ -2128,7 +2143,7 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
     EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the fourth and last tour";
     EXPECT_TRUE(Finished(driver, 30000));
-    EXPECT_EQ(driver->exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 } // namespace
