@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace SocketLocal {
 
@@ -77,6 +78,7 @@ void cSocket::Construct(eSocketType type)
     PrimaryInit(type);
     CreateDescriptions();
     ClaimAudioParentage();
+    mAnnouncedAssigned = Assigned();
     UpdateAssignmentsDescription();
     // Rebuilt on the socket's own thread: at once after a batch on the GUI
     // thread, queued after a patch that arrived on the syscall thread, so the
@@ -746,7 +748,7 @@ void cSocket::UpdateAssignmentsDescription()
             unavailableText = tr(" (Unavailable)");
         return unavailableText;
     };
-    mAssignmentsDescription.clear();
+    const QString previous = std::exchange(mAssignmentsDescription, QString());
     bool invalid = false;
     if (mIsInput) {
         // One pass over the points fed gives the text and its validity.
@@ -770,7 +772,8 @@ void cSocket::UpdateAssignmentsDescription()
         invalid = ownerless && Assigned();
     }
     setAssignedInvalid(invalid);
-    emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+    if (mAssignmentsDescription != previous)
+        emit AssignmentsDescriptionChanged(mAssignmentsDescription);
 }
 
 void cSocket::UpdateAssignedInvalid()
@@ -787,16 +790,18 @@ void cSocket::UpdateAssignedInvalid()
     setAssignedInvalid(invalid);
 }
 
-void cSocket::ReceivePointUpdated()
+// Every screen cell of a socket binds to these: a patch that leaves the
+// socket as patched (or unpatched) as it was tells them nothing. Whether the
+// patch is still valid is announced by UpdateAssignmentsDescription, on the
+// socket's own thread, when it changes.
+void cSocket::AnnounceAssigned()
 {
     emit SocketAudioChanged();
-    emit AssignedChanged(Assigned());
-    emit AssignedInvalidChanged(mAssignedInvalid.load());
+    const bool assigned = Assigned();
+    if (mAnnouncedAssigned.exchange(assigned) != assigned)
+        emit AssignedChanged(assigned);
 }
 
-void cSocket::SendPointUpdated()
-{
-    emit SocketAudioChanged();
-    emit AssignedChanged(Assigned());
-    emit AssignedInvalidChanged(mAssignedInvalid.load());
-}
+void cSocket::ReceivePointUpdated() { AnnounceAssigned(); }
+
+void cSocket::SendPointUpdated() { AnnounceAssigned(); }

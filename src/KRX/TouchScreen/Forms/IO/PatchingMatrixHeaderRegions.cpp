@@ -3,6 +3,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Forms/IO/IOQmlItems.h"
+#include "KRX/TouchScreen/Forms/IO/IOSocketCellPainter.h"
 #include "KRX/TouchScreen/Forms/IO/IORow.h"
 #include "KRX/TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 
@@ -87,8 +88,10 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     for (cSocket* socket : mSockets) {
         QQuickItem* item = cIOQmlItems::Create(
             cell, context, {{"backend", AsObject(socket)}, {"cellSize", mCellSize}, {"column", column}}, this);
-        if (item)
+        if (item) {
             mHeaderCells.insert(socket, item);
+            cIOSocketCellPainter::Follow(item, socket);
+        }
         ++column;
     }
     QQmlComponent* title = cIOQmlItems::LoadComponent(context, kGroupHeader, this);
@@ -194,8 +197,13 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
                                                 {"row", shown},
                                                 {"x", mCellSize}},
                                                this);
-        if (item)
+        if (item) {
             mRowHeaderItems.append(item);
+            if (QQuickItem* tick = output ? nullptr : item->findChild<QQuickItem*>("ioRowTick")) {
+                tick->setVisible(row->Assigned());
+                connect(row, &cIORow::AssignedChanged, tick, &QQuickItem::setVisible);
+            }
+        }
         if (row->Visible() || output)
             ++shown;
     }
@@ -285,8 +293,10 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
         QQuickItem* item = cIOQmlItems::Create(
             cell, context,
             {{"backend", AsObject(row->raw())}, {"cellSize", mCellSize}, {"row", shown}, {"column", 1}}, this);
-        if (item)
+        if (item) {
             mRowHeaderItems.append(item);
+            cIOSocketCellPainter::Follow(item, qobject_cast<cSocket*>(row->raw()));
+        }
         ++shown;
     }
     mRowCount = mRows.size();
