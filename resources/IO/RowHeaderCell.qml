@@ -84,7 +84,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 30 * cell.s
         horizontalAlignment: Text.AlignRight
-        text: cell.backend ? cell.backend.part : ""
+        // Laid out only where it shows.
+        text: cell.output && cell.backend ? cell.backend.part : ""
         font.family: "Arial"
         font.pixelSize: Math.max(1, 0.8 * cell.cellSize)
         color: "#d7d7d7"

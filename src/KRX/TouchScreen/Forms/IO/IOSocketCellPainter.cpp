@@ -23,12 +23,9 @@ struct sTarget {
     int mState = -1;
 };
 
-// The rectangle's frame: the pen it makes on first use, its own child.
+// The rectangle's frame: the pen its "border" makes, its own child.
 QObject* FrameOf(QQuickItem* cell)
 {
-    const QVariant border = cell->property("border");
-    if (QObject* pen = border.value<QObject*>())
-        return pen;
     for (QObject* child : cell->children())
         if (qstrcmp(child->metaObject()->className(), "QQuickPen") == 0)
             return child;
@@ -77,6 +74,16 @@ cIOSocketCellPainter::sColours cIOSocketCellPainter::ColoursFor(bool exists, boo
     return colours;
 }
 
+QMetaProperty cIOSocketCellPainter::Cached(sFound& found, const QObject* object, const char* name)
+{
+    const QMetaObject* meta = object ? object->metaObject() : nullptr;
+    if (meta != found.mMeta) {
+        found.mMeta = meta;
+        found.mProperty = PropertyOf(object, name);
+    }
+    return found.mProperty;
+}
+
 void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
 {
     if (!cell || !socket)
@@ -86,10 +93,10 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mSocket = socket;
     target->mFrame = FrameOf(cell);
     target->mNumber = cell->findChild<QQuickItem*>("ioSocketNumber");
-    target->mFill = PropertyOf(cell, "color");
-    target->mPatched = PropertyOf(cell, "patched");
-    target->mFrameColour = PropertyOf(target->mFrame, "color");
-    target->mNumberColour = PropertyOf(target->mNumber, "color");
+    target->mFill = Cached(mFill, cell, "color");
+    target->mPatched = Cached(mPatched, cell, "patched");
+    target->mFrameColour = Cached(mFrameColour, target->mFrame, "color");
+    target->mNumberColour = Cached(mNumberColour, target->mNumber, "color");
     Paint(*target);
     auto paint = [target] { Paint(*target); };
     QObject::connect(socket, &cSocket::AssignedChanged, cell, paint);

@@ -7,6 +7,7 @@
 // them ran again in every cell a run of patches touched, which made the
 // colours the dearest part of a drag.
 #include <QColor>
+#include <QMetaProperty>
 
 class cSocket;
 class QQuickItem;
@@ -20,10 +21,22 @@ public:
         QColor mNumber;
     };
 
-    cIOSocketCellPainter() = delete;
-
     static sColours ColoursFor(bool exists, bool patched);
     // Paints the cell for the socket now and whenever its existence or patch
-    // changes, for as long as the cell lives; sets its "patched" too.
-    static void Follow(QQuickItem* cell, cSocket* socket);
+    // changes, for as long as the cell lives; sets its "patched" too. One
+    // painter serves a batch of cells made together: the properties it
+    // writes are found once for the batch.
+    void Follow(QQuickItem* cell, cSocket* socket);
+
+private:
+    struct sFound {
+        const QMetaObject* mMeta = nullptr;
+        QMetaProperty mProperty;
+    };
+    static QMetaProperty Cached(sFound& found, const QObject* object, const char* name);
+
+    sFound mFill;
+    sFound mPatched;
+    sFound mFrameColour;
+    sFound mNumberColour;
 };

@@ -84,13 +84,14 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     mSocketCount = mSockets.size();
     QQmlContext* context = Context();
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
+    cIOSocketCellPainter painter;
     int column = 0;
     for (cSocket* socket : mSockets) {
         QQuickItem* item = cIOQmlItems::Create(
             cell, context, {{"backend", AsObject(socket)}, {"cellSize", mCellSize}, {"column", column}}, this);
         if (item) {
             mHeaderCells.insert(socket, item);
-            cIOSocketCellPainter::Follow(item, socket);
+            painter.Follow(item, socket);
         }
         ++column;
     }
@@ -285,6 +286,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
     QQmlComponent* title = cIOQmlItems::LoadComponent(context, kChannelGroupHeader, this);
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
     mRows = cPatchingMatrixRegion::GetChannelsForTab(eGroupingSocketSource, mType, mRowLocation);
+    cIOSocketCellPainter painter;
     int shown = 0;
     for (int i = 0; i < mRows.size(); ++i) {
         cIORow* row = mRows[i];
@@ -295,7 +297,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
             {{"backend", AsObject(row->raw())}, {"cellSize", mCellSize}, {"row", shown}, {"column", 1}}, this);
         if (item) {
             mRowHeaderItems.append(item);
-            cIOSocketCellPainter::Follow(item, qobject_cast<cSocket*>(row->raw()));
+            painter.Follow(item, qobject_cast<cSocket*>(row->raw()));
         }
         ++shown;
     }
