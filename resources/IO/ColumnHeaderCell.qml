@@ -14,8 +14,8 @@ Rectangle {
     readonly property real s: _screenScalingFactor
     readonly property bool exists: !!backend && backend.Exists
     // Patched, with a valid patch. This, the fill, the frame's and the
-    // number's colours are written by the header region as the socket
-    // changes (cIOSocketCellPainter); below, as without a socket.
+    // number's colours and the stripes are written by the header region as
+    // the socket changes (cIOSocketCellPainter); below, as without a socket.
     property bool patched: false
     // The socket's information popup while it is open.
     property var popup: null
@@ -46,9 +46,11 @@ Rectangle {
         border.color: kind === 0 ? "#600000ff" : kind === 1 ? "#60ffff00" : "#60ff0000"
     }
 
+    // Shown while the socket is missing or its patch is invalid: written
+    // with the colours.
     Image {
         objectName: "ioSocketStripes"
-        visible: !!cell.backend && (cell.backend.AssignedInvalid || !cell.exists)
+        visible: false
         anchors.fill: parent
         anchors.margins: 6 * cell.s
         opacity: 0.2
@@ -70,10 +72,9 @@ Rectangle {
     function openPopup() {
         if (!cell.backend || typeof ioRoot === "undefined" || !ioRoot)
             return;
-        if (cell.popup) {
-            console.log("wtf?");
+        // A second tap while it is open leaves the one open.
+        if (cell.popup)
             return;
-        }
         var component = Qt.createComponent(cell.backend.IsInput ? "qrc:/IO/InputSocketInfoPopup.qml"
                                                                 : "qrc:/IO/OutputSocketInfoPopup.qml");
         var b = cell.backend;

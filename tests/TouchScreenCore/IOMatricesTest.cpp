@@ -451,6 +451,7 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
             EXPECT_EQ(cell->findChild<QObject*>("ioSocketNumber")->property("color").value<QColor>().rgba(),
                       (patch ? patchedNumber : QColor(0xd7, 0xd7, 0xd7)).rgba())
                 << i;
+            EXPECT_FALSE(cell->findChild<QQuickItem*>("ioSocketStripes")->isVisible()) << i;
             QQuickItem* tick = tickOf(rows[size_t(i)]);
             ASSERT_NE(tick, nullptr);
             EXPECT_EQ(tick->isVisible(), patch) << i;
@@ -458,16 +459,27 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
         EXPECT_EQ(repainted, expected);
     }
 
-    // A socket the hardware lacks is black, patched or not, until it is back.
+    // A socket the hardware lacks is black and striped, patched or not,
+    // until it is back; a patch gone invalid is striped and shown unpatched.
     cSocket* socket = Local(kFirst);
     QQuickItem* cell = headers->headerItem(socket);
+    QQuickItem* stripes = cell->findChild<QQuickItem*>("ioSocketStripes");
     matrix->assign(rows[0], socket, true);
     QCoreApplication::processEvents();
     socket->setExists(false);
     EXPECT_EQ(cell->property("color").value<QColor>(), QColor(Qt::black));
     EXPECT_FALSE(cell->property("exists").toBool());
+    EXPECT_TRUE(stripes->isVisible());
     socket->setExists(true);
     EXPECT_EQ(cell->property("color").value<QColor>(), patchedFill);
+    EXPECT_FALSE(stripes->isVisible());
+    socket->setAssignedInvalid(true);
+    EXPECT_TRUE(stripes->isVisible());
+    EXPECT_FALSE(cell->property("patched").toBool());
+    EXPECT_EQ(cell->property("color").value<QColor>(), QColor(Qt::transparent));
+    socket->setAssignedInvalid(false);
+    EXPECT_FALSE(stripes->isVisible());
+    EXPECT_TRUE(cell->property("patched").toBool());
 }
 
 TEST_F(IOMatricesTest, DirectionsFollowTheAngleTables)

@@ -328,44 +328,6 @@ TEST_F(SocketTest, AssignmentsShowWhatTheSocketIsPatchedTo)
     EXPECT_EQ(output->GetAudioPointParentType(), PARENT_CHANNEL);
 }
 
-// Every cell of the I/O screen binds to these signals: a patch that leaves
-// one of them as it was must not announce it.
-TEST_F(SocketTest, ASocketAnnouncesOnlyWhatAPatchChanged)
-{
-    cSocket* socket = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_B)[9];
-    ASSERT_FALSE(socket->Assigned());
-    QStringList heard;
-    QObject::connect(socket, &cSocket::AssignedChanged, [&](bool on) { heard << QString("assigned %1").arg(on); });
-    QObject::connect(socket, &cSocket::AssignedInvalidChanged,
-                     [&](bool on) { heard << QString("invalid %1").arg(on); });
-    QObject::connect(socket, &cSocket::AssignmentsDescriptionChanged, [&](QString) { heard << "text"; });
-    auto feed = [&](eAudioTargetType target, UWORD number) {
-        heard.clear();
-        mPoints->PerformTaskSetTargetToHaveSource(target, number, SOURCE_MIXRACK_IO_PORT_2_INPUT, 9);
-        return heard.join(", ").toStdString();
-    };
-    // Patched, to an ownerless point: invalid, and nothing a second time.
-    EXPECT_EQ(feed(TARGET_PAFL_EXTERNAL_INPUT, 6), "invalid 1, text, assigned 1");
-    EXPECT_EQ(feed(TARGET_PAFL_EXTERNAL_INPUT, 7), "text");
-    // A channel makes it valid; a second channel changes its text alone.
-    EXPECT_EQ(feed(TARGET_INPUT_CHANNEL_SOURCE, 20), "invalid 0, text");
-    EXPECT_EQ(feed(TARGET_INPUT_CHANNEL_SOURCE, 21), "text");
-    EXPECT_TRUE(socket->Assigned());
-    EXPECT_FALSE(socket->IsAssignedInvalid());
-
-    // An output whose source is replaced stays patched.
-    cSocket* output = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL)[2];
-    mPoints->PerformTasks(output->CreateSetOutputSourceTask(mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 4)));
-    ASSERT_TRUE(output->Assigned());
-    int outputAssigned = 0;
-    QObject::connect(output, &cSocket::AssignedChanged, [&] { ++outputAssigned; });
-    mPoints->PerformTasks(output->CreateSetOutputSourceTask(mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 5)));
-    EXPECT_EQ(outputAssigned, 0);
-    mPoints->PerformTasks(output->CreateSetOutputSourceTask(mPoints->GetMutedChannelSendPoint()));
-    EXPECT_EQ(outputAssigned, 1);
-    EXPECT_FALSE(output->Assigned());
-}
-
 TEST_F(SocketTest, UnpatchingAnInputKeepsInsertReturnsWithoutTheRight)
 {
     cSocket* socket = RackInput(12);

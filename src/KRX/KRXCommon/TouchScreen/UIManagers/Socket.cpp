@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <utility>
 
 namespace SocketLocal {
 
@@ -78,7 +77,6 @@ void cSocket::Construct(eSocketType type)
     PrimaryInit(type);
     CreateDescriptions();
     ClaimAudioParentage();
-    mAnnouncedAssigned = Assigned();
     UpdateAssignmentsDescription();
     // Rebuilt on the socket's own thread: at once after a batch on the GUI
     // thread, queued after a patch that arrived on the syscall thread, so the
@@ -748,7 +746,7 @@ void cSocket::UpdateAssignmentsDescription()
             unavailableText = tr(" (Unavailable)");
         return unavailableText;
     };
-    const QString previous = std::exchange(mAssignmentsDescription, QString());
+    mAssignmentsDescription.clear();
     bool invalid = false;
     if (mIsInput) {
         // One pass over the points fed gives the text and its validity.
@@ -772,8 +770,7 @@ void cSocket::UpdateAssignmentsDescription()
         invalid = ownerless && Assigned();
     }
     setAssignedInvalid(invalid);
-    if (mAssignmentsDescription != previous)
-        emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+    emit AssignmentsDescriptionChanged(mAssignmentsDescription);
 }
 
 void cSocket::UpdateAssignedInvalid()
@@ -790,18 +787,16 @@ void cSocket::UpdateAssignedInvalid()
     setAssignedInvalid(invalid);
 }
 
-// Every screen cell of a socket binds to these: a patch that leaves the
-// socket as patched (or unpatched) as it was tells them nothing. Whether the
-// patch is still valid is announced by UpdateAssignmentsDescription, on the
-// socket's own thread, when it changes.
-void cSocket::AnnounceAssigned()
+void cSocket::ReceivePointUpdated()
 {
     emit SocketAudioChanged();
-    const bool assigned = Assigned();
-    if (mAnnouncedAssigned.exchange(assigned) != assigned)
-        emit AssignedChanged(assigned);
+    emit AssignedChanged(Assigned());
+    emit AssignedInvalidChanged(mAssignedInvalid.load());
 }
 
-void cSocket::ReceivePointUpdated() { AnnounceAssigned(); }
-
-void cSocket::SendPointUpdated() { AnnounceAssigned(); }
+void cSocket::SendPointUpdated()
+{
+    emit SocketAudioChanged();
+    emit AssignedChanged(Assigned());
+    emit AssignedInvalidChanged(mAssignedInvalid.load());
+}

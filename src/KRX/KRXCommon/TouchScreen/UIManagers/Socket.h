@@ -199,7 +199,6 @@ private:
     void LinkCorvexDriver();
     void CreateDynamicAssignments(UBYTE remove);
     void EmitCapabilities();
-    void AnnounceAssigned();
     // The owner of the point at the other end, when it is of that kind.
     template <typename tOwner> tOwner* OtherEndOwner(eAudioPointParent kind) const;
     // The links that hang on existence and type are undone, the change made,
@@ -241,5 +240,4 @@ private:
     bool mSocketOutOfRange = false;
     // Announced on whichever thread ends a patch batch.
     std::atomic<bool> mAssignedInvalid{false};
-    std::atomic<bool> mAnnouncedAssigned{false};
 };

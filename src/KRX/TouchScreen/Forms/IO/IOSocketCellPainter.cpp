@@ -15,11 +15,12 @@ struct sTarget {
     cSocket* mSocket = nullptr;
     QObject* mFrame = nullptr;
     QObject* mNumber = nullptr;
+    QQuickItem* mStripes = nullptr;
     QMetaProperty mFill;
     QMetaProperty mFrameColour;
     QMetaProperty mNumberColour;
     QMetaProperty mPatched;
-    // -1 before the first paint, else exists + 2 x patched.
+    // -1 before the first paint, else exists + 2 x patched + 4 x invalid.
     int mState = -1;
 };
 
@@ -43,11 +44,16 @@ QMetaProperty PropertyOf(const QObject* object, const char* name)
 void Paint(sTarget& target)
 {
     const bool exists = target.mSocket->Exists();
-    const bool patched = target.mSocket->Assigned() && !target.mSocket->IsAssignedInvalid();
-    const int state = int(exists) + 2 * int(patched);
+    const bool invalid = target.mSocket->IsAssignedInvalid();
+    const bool patched = target.mSocket->Assigned() && !invalid;
+    // A socket announces every patch that reaches it, changed or not: the
+    // cell is written only when what it shows changes.
+    const int state = int(exists) + 2 * int(patched) + 4 * int(invalid);
     if (state == target.mState)
         return;
     target.mState = state;
+    if (target.mStripes)
+        target.mStripes->setVisible(invalid || !exists);
     const cIOSocketCellPainter::sColours colours = cIOSocketCellPainter::ColoursFor(exists, patched);
     target.mPatched.write(target.mCell, patched);
     target.mFill.write(target.mCell, colours.mFill);
@@ -93,6 +99,7 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mSocket = socket;
     target->mFrame = FrameOf(cell);
     target->mNumber = cell->findChild<QQuickItem*>("ioSocketNumber");
+    target->mStripes = cell->findChild<QQuickItem*>("ioSocketStripes");
     target->mFill = Cached(mFill, cell, "color");
     target->mPatched = Cached(mPatched, cell, "patched");
     target->mFrameColour = Cached(mFrameColour, target->mFrame, "color");

@@ -2,7 +2,8 @@
 // The patch colours of a socket's header cell ("qrc:/IO/ColumnHeaderCell.qml"):
 // black while the socket does not exist, a dark fill, a dark grey frame and a
 // grey number while it is patched (and the patch is valid), a transparent
-// fill, black frame and light number otherwise. They are written from here
+// fill, black frame and light number otherwise; stripes while it is missing
+// or its patch is invalid. They are written from here
 // when the socket's state changes, and only then: as bindings, the four of
 // them ran again in every cell a run of patches touched, which made the
 // colours the dearest part of a drag.
