@@ -149,19 +149,46 @@ const char* const kIOPieces[][2] = {
     {"ioCellRegion", "qrc:/IO/CellRegion.qml"},           {"ioCell", "qrc:/IO/Cell.qml"},
 };
 
+// One round of each side, out of line for an instruction count as above
+// ('...::BuildInputsPage*' or '...::CreatePiecesBare*').
+__attribute__((noinline)) int BuildInputsPage(sIOBench& bench)
+{
+    std::unique_ptr<QQuickItem> page(bench.MakeInputsPage());
+    const int items = page ? page->findChildren<QQuickItem*>().size() : 0;
+    page.reset();
+    QCoreApplication::processEvents();
+    return items;
+}
+
 void BM_IOInputsPageBuild(benchmark::State& state)
 {
     sIOBench bench;
     int items = 0;
-    for (auto _ : state) {
-        std::unique_ptr<QQuickItem> page(bench.MakeInputsPage());
-        items = page ? page->findChildren<QQuickItem*>().size() : 0;
-        page.reset();
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        items = BuildInputsPage(bench);
     state.counters["items"] = items;
 }
 BENCHMARK(BM_IOInputsPageBuild)->Unit(benchmark::kMillisecond);
+
+__attribute__((noinline)) int CreatePiecesBare(sIOBench& bench, const QMap<int, int>& counts,
+                                               const std::vector<std::unique_ptr<QQmlComponent>>& components)
+{
+    QQuickItem holderItem;
+    int made = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        for (int i = 0; i < it.value(); ++i) {
+            QObject* object = components[size_t(it.key())]->beginCreate(bench.view->GetOwnContext());
+            auto* item = qobject_cast<QQuickItem*>(object);
+            if (item) {
+                item->setParentItem(&holderItem);
+                item->setParent(&holderItem);
+            }
+            components[size_t(it.key())]->completeCreate();
+            ++made;
+        }
+    QCoreApplication::processEvents();
+    return made;
+}
 
 void BM_IOInputsPageItemsBare(benchmark::State& state)
 {
@@ -180,22 +207,8 @@ void BM_IOInputsPageItemsBare(benchmark::State& state)
     for (const auto& piece : kIOPieces)
         components.push_back(std::make_unique<QQmlComponent>(engine, QUrl(piece[1])));
     int made = 0;
-    for (auto _ : state) {
-        QQuickItem holderItem;
-        made = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            for (int i = 0; i < it.value(); ++i) {
-                QObject* object = components[size_t(it.key())]->beginCreate(bench.view->GetOwnContext());
-                auto* item = qobject_cast<QQuickItem*>(object);
-                if (item) {
-                    item->setParentItem(&holderItem);
-                    item->setParent(&holderItem);
-                }
-                components[size_t(it.key())]->completeCreate();
-                ++made;
-            }
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        made = CreatePiecesBare(bench, counts, components);
     state.counters["items"] = made;
 }
 BENCHMARK(BM_IOInputsPageItemsBare)->Unit(benchmark::kMillisecond);

@@ -11,8 +11,6 @@ Rectangle {
     property bool output: false
     property int row: 0
     readonly property real s: _screenScalingFactor
-    readonly property var zoomItem: typeof zoomArea !== "undefined" ? zoomArea : null
-    readonly property real zoom: zoomItem ? zoomItem.zoom : 1.0
 
     y: row * cellSize
     width: 4 * cellSize
@@ -23,9 +21,27 @@ Rectangle {
     border.width: 4 * s
     radius: 6 * s
 
+    // The zoom is read when tapped: a binding to it in every row would run
+    // them all at each step of a pinch.
+    function zoomItem() { return typeof zoomArea !== "undefined" ? zoomArea : null; }
+    function zoom() {
+        var item = zoomItem();
+        return item ? item.zoom : 1.0;
+    }
     function zoomIn() {
-        if (zoomItem)
-            zoomItem.zoomToAt(0.8, Qt.point(0, ((parent ? parent.y : 0) + y) * zoom));
+        var item = zoomItem();
+        if (item)
+            item.zoomToAt(0.8, Qt.point(0, ((parent ? parent.y : 0) + y) * item.zoom));
+    }
+
+    function showAssignment() {
+        if (typeof confirmPopup === "undefined" || typeof matrix === "undefined" || !cell.backend)
+            return;
+        var b = cell.backend;
+        confirmPopup.showMessage("Channel " + b.ChannelNumber + " Information",
+                                 "Channel \"" + b.name + "\" (" + b.ShortName + ") is assigned to "
+                                 + matrix.lookupAssignmentString(b.raw),
+                                 "INFORMATION", false, null, null, "", "", true);
     }
 
     Text {
@@ -68,27 +84,20 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 30 * cell.s
         horizontalAlignment: Text.AlignRight
-        text: cell.backend ? cell.backend.part : ""
+        // Laid out only where it shows.
+        text: cell.output && cell.backend ? cell.backend.part : ""
         font.family: "Arial"
         font.pixelSize: Math.max(1, 0.8 * cell.cellSize)
         color: "#d7d7d7"
         textFormat: Text.PlainText
     }
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            if (cell.zoom < 0.4)
-                cell.zoomIn();
-            else if (typeof _config !== "undefined" && _config && cell.backend)
-                _config.requestNameAndColourPopup(cell.backend.raw);
-        }
-    }
-
     Image {
         id: tick
         objectName: "ioRowTick"
-        visible: !cell.output && !!cell.backend && cell.backend.Assigned
+        // Shown while the row is patched, by the row header region (one
+        // binding a row ran at every patch of a run).
+        visible: false
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -97,21 +106,20 @@ Rectangle {
         sourceSize.width: Math.max(1, width)
         sourceSize.height: Math.max(1, height)
         source: "image://graphicsfactory/ICON_TICK"
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                if (cell.zoom < 0.4) {
-                    cell.zoomIn();
-                    return;
-                }
-                if (typeof confirmPopup === "undefined" || typeof matrix === "undefined" || !cell.backend)
-                    return;
-                var b = cell.backend;
-                confirmPopup.showMessage("Channel " + b.ChannelNumber + " Information",
-                                         "Channel \"" + b.name + "\" (" + b.ShortName + ") is assigned to "
-                                         + matrix.lookupAssignmentString(b.raw),
-                                         "INFORMATION", false, null, null, "", "", true);
-            }
+    }
+
+    // One area for the row and its tick: a tap on the tick while it shows
+    // tells what the row is patched to.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            if (cell.zoom() < 0.4)
+                cell.zoomIn();
+            else if (tick.visible && mouse.x >= tick.x && mouse.x < tick.x + tick.width
+                     && mouse.y >= tick.y && mouse.y < tick.y + tick.height)
+                cell.showAssignment();
+            else if (typeof _config !== "undefined" && _config && cell.backend)
+                _config.requestNameAndColourPopup(cell.backend.raw);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "support/ProbeNetObject.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
+#include <QQmlProperty>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -377,6 +378,108 @@ TEST_F(IOMatricesTest, ADiagonalRunSendsWhatItsPatchesOneByOneSendAndTellsEachOn
         EXPECT_EQ(sent(), patch ? patchedOneByOne : unpatchedOneByOne);
     }
     EXPECT_TRUE(Asked().isEmpty());
+}
+
+// What a run repaints: the number cells of the sockets it patches, the
+// ticks of its rows and its own preview, and nothing else; a second drag
+// over the same crosspoints finds its preview where the first left it.
+TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
+{
+    constexpr int kRun = 6;
+    constexpr int kFirst = 4; // mono rows and columns
+    cQuickInputMatrix* matrix = InputMatrix();
+    ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixColumnHeaderRegion* headers = matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL);
+    cPatchingMatrixRowHeaderRegion* rowHeaders = matrix->GetRowHeaderRegion(eGroupingInputChannels);
+    ASSERT_TRUE(headers && rowHeaders);
+    std::vector<cIORow*> rows;
+    for (int i = 0; i < kRun; ++i) {
+        rows.push_back(matrix->RowToChannel(kFirst + i));
+        ASSERT_NE(rows.back(), nullptr);
+        Unpatch(qobject_cast<cChannel*>(rows.back()->raw()));
+    }
+    // Every number cell's fill changes counted.
+    QMap<cSocket*, int> repainted;
+    std::vector<std::pair<cSocket*, std::unique_ptr<QSignalSpy>>> spies;
+    for (cSocket* socket : headers->GetSockets()) {
+        QQuickItem* cell = headers->headerItem(socket);
+        ASSERT_NE(cell, nullptr);
+        spies.emplace_back(socket, std::make_unique<QSignalSpy>(cell, SIGNAL(colorChanged())));
+    }
+    auto countRepaints = [&] {
+        repainted.clear();
+        for (auto& spy : spies) {
+            if (!spy.second->isEmpty())
+                repainted[spy.first] += spy.second->size();
+            spy.second->clear();
+        }
+    };
+    auto tickOf = [&](cIORow* row) {
+        QQuickItem* item = rowHeaders->GetRowHeaderItems().value(rowHeaders->GetRows().indexOf(row));
+        return item ? item->findChild<QQuickItem*>("ioRowTick") : nullptr;
+    };
+    const QColor patchedFill = QColor::fromHslF(0, 0, 0.1, 0.5);
+    const QColor patchedFrame(0x10, 0x10, 0x10);
+    const QColor patchedNumber = QColor::fromHslF(0, 0, 0.35, 1);
+    matrix->setDragAssignActive(true);
+    countRepaints();
+    for (bool patch : {true, false}) {
+        SCOPED_TRACE(patch ? "patch" : "unpatch");
+        Mouse(matrix, QEvent::MouseButtonPress, CellCentre(kFirst, kFirst));
+        Mouse(matrix, QEvent::MouseMove, CellCentre(kFirst + kRun, kFirst + kRun));
+        ASSERT_EQ(matrix->GetHighlighters().size(), kRun);
+        for (int i = 0; i < kRun; ++i) {
+            QQuickItem* highlighter = matrix->GetHighlighters()[i];
+            EXPECT_EQ(highlighter->property("row").toInt(), kFirst + i);
+            EXPECT_EQ(highlighter->property("column").toInt(), kFirst + i);
+            EXPECT_EQ(highlighter->property("assign").toBool(), patch);
+            EXPECT_DOUBLE_EQ(highlighter->x(), (kFirst + i) * 50.0);
+        }
+        Mouse(matrix, QEvent::MouseButtonRelease, CellCentre(kFirst + kRun, kFirst + kRun));
+        QCoreApplication::processEvents();
+        countRepaints();
+        QMap<cSocket*, int> expected;
+        for (int i = 0; i < kRun; ++i) {
+            cSocket* socket = Local(kFirst + i);
+            expected[socket] = 1;
+            QQuickItem* cell = headers->headerItem(socket);
+            EXPECT_EQ(cell->property("patched").toBool(), patch) << i;
+            EXPECT_EQ(cell->property("color").value<QColor>(), patch ? patchedFill : QColor(Qt::transparent)) << i;
+            EXPECT_EQ(QQmlProperty(cell, "border.color").read().value<QColor>(),
+                      patch ? patchedFrame : QColor(Qt::black))
+                << i;
+            EXPECT_EQ(cell->findChild<QObject*>("ioSocketNumber")->property("color").value<QColor>().rgba(),
+                      (patch ? patchedNumber : QColor(0xd7, 0xd7, 0xd7)).rgba())
+                << i;
+            EXPECT_FALSE(cell->findChild<QQuickItem*>("ioSocketStripes")->isVisible()) << i;
+            QQuickItem* tick = tickOf(rows[size_t(i)]);
+            ASSERT_NE(tick, nullptr);
+            EXPECT_EQ(tick->isVisible(), patch) << i;
+        }
+        EXPECT_EQ(repainted, expected);
+    }
+
+    // A socket the hardware lacks is black and striped, patched or not,
+    // until it is back; a patch gone invalid is striped and shown unpatched.
+    cSocket* socket = Local(kFirst);
+    QQuickItem* cell = headers->headerItem(socket);
+    QQuickItem* stripes = cell->findChild<QQuickItem*>("ioSocketStripes");
+    matrix->assign(rows[0], socket, true);
+    QCoreApplication::processEvents();
+    socket->setExists(false);
+    EXPECT_EQ(cell->property("color").value<QColor>(), QColor(Qt::black));
+    EXPECT_FALSE(cell->property("exists").toBool());
+    EXPECT_TRUE(stripes->isVisible());
+    socket->setExists(true);
+    EXPECT_EQ(cell->property("color").value<QColor>(), patchedFill);
+    EXPECT_FALSE(stripes->isVisible());
+    socket->setAssignedInvalid(true);
+    EXPECT_TRUE(stripes->isVisible());
+    EXPECT_FALSE(cell->property("patched").toBool());
+    EXPECT_EQ(cell->property("color").value<QColor>(), QColor(Qt::transparent));
+    socket->setAssignedInvalid(false);
+    EXPECT_FALSE(stripes->isVisible());
+    EXPECT_TRUE(cell->property("patched").toBool());
 }
 
 TEST_F(IOMatricesTest, DirectionsFollowTheAngleTables)

@@ -24,6 +24,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QJSValue>
+#include <QPointer>
 #include <QTest>
 #include <QVariantAnimation>
 #include <QSignalSpy>
@@ -94,6 +95,17 @@ protected:
         while (page && !page->property("item").value<QObject*>() && !bound.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return page ? qobject_cast<QQuickItem*>(page->property("item").value<QObject*>()) : nullptr;
+    }
+    // The widget shown on its Inputs page; that page, null when it is not built.
+    QQuickItem* ShowInputsPage()
+    {
+        cPatchingMatrixWidget* widget = MakeWidget();
+        mFrame->show();
+        QQuickItem* root = widget->rootObject();
+        QQuickItem* inputs = root ? WaitForPage(root, "ioInputPage") : nullptr;
+        if (inputs)
+            root->findChild<QObject*>("ioMainTabs")->setProperty("currentTabId", 1);
+        return inputs;
     }
     static bool Shown(QQuickItem* root, const char* name)
     {
@@ -235,12 +247,10 @@ TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
     keepRunning.setDuration(1000);
     keepRunning.setLoopCount(-1);
     keepRunning.start();
-    cPatchingMatrixWidget* widget = MakeWidget();
-    mFrame->show();
-    QQuickItem* root = widget->rootObject();
-    QQuickItem* inputs = WaitForPage(root, "ioInputPage");
+    QQuickItem* inputs = ShowInputsPage();
     ASSERT_NE(inputs, nullptr);
-    root->findChild<QObject*>("ioMainTabs")->setProperty("currentTabId", 1);
+    cPatchingMatrixWidget* widget = mWidget.get();
+    QQuickItem* root = widget->rootObject();
     auto* matrix = inputs->property("matrix").value<cQuickMatrix*>();
     ASSERT_NE(matrix, nullptr);
     inputs->setProperty("zoomFactor", 0.3);
@@ -253,13 +263,77 @@ TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
     for (int step = 0; step < 10; ++step)
         driver.Advance(100);
     EXPECT_NEAR(inputs->property("zoomFactor").toDouble(), 0.8, 0.01);
-    auto* loader = header->findChild<QObject*>("ioSocketPopupLoader");
-    ASSERT_NE(loader, nullptr);
-    EXPECT_FALSE(loader->property("active").toBool());
+    EXPECT_EQ(header->property("popup").value<QObject*>(), nullptr);
+    EXPECT_EQ(root->findChild<QObject*>("ioInputSocketInfoPopup"), nullptr);
     keepRunning.stop();
     SettleSouthSetupPictures(widget);
     mWidget.reset();
     driver.uninstall();
+}
+
+// The headers' taps, at the zoom a user works at: a socket's popup is made
+// on the first tap and goes when it closes; a row's tick tells its patch,
+// the rest of the row opens its name and colour.
+TEST_F(IOScreenTest, TapsOnHeadersOpenTheirPopups)
+{
+    QQuickItem* inputs = ShowInputsPage();
+    ASSERT_NE(inputs, nullptr);
+    cPatchingMatrixWidget* widget = mWidget.get();
+    QQuickItem* root = widget->rootObject();
+    auto* matrix = inputs->property("matrix").value<cQuickInputMatrix*>();
+    ASSERT_NE(matrix, nullptr);
+    auto centre = [](QQuickItem* item, QPointF at) { return item->mapToScene(at).toPoint(); };
+
+    QQuickItem* header =
+        matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL)->headerItem(Input(cSocket::LOC_MIXRACK_LOCAL, 2));
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      centre(header, QPointF(header->width() / 2, header->height() / 2)));
+    QPointer<QQuickItem> popup = header->property("popup").value<QQuickItem*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), "ioInputSocketInfoPopup");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->property("title").toString(), "MixRack Input 3 Information");
+    EXPECT_EQ(root->findChild<QQuickItem*>("ioInputSocketInfoPopup"), popup.data());
+    // Open, a second request makes no second popup.
+    QMetaObject::invokeMethod(header, "openPopup");
+    EXPECT_EQ(header->property("popup").value<QQuickItem*>(), popup.data());
+    EXPECT_EQ(root->findChildren<QQuickItem*>("ioInputSocketInfoPopup").size(), 1);
+    QMetaObject::invokeMethod(popup.data(), "hideMessage");
+    EXPECT_EQ(header->property("popup").value<QObject*>(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull());
+    QMetaObject::invokeMethod(header, "openPopup");
+    QObject* again = header->property("popup").value<QObject*>();
+    ASSERT_NE(again, nullptr);
+    QMetaObject::invokeMethod(again, "hideMessage");
+
+    // A patched row: its tick tells where from, its name opens the popup.
+    cIORow* row = matrix->RowToChannel(1);
+    ASSERT_NE(row, nullptr);
+    matrix->assign(row, Input(cSocket::LOC_MIXRACK_LOCAL, 5), true);
+    QCoreApplication::processEvents();
+    auto* rows = matrix->GetRowHeaderRegion(eGroupingInputChannels);
+    ASSERT_NE(rows, nullptr);
+    QQuickItem* rowHeader = rows->GetRowHeaderItems().value(1);
+    ASSERT_NE(rowHeader, nullptr);
+    auto* tick = rowHeader->findChild<QQuickItem*>("ioRowTick");
+    ASSERT_TRUE(tick && tick->isVisible());
+    QSignalSpy named(widget, &cPatchingMatrixWidget::showNameAndColourPopup);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      centre(tick, QPointF(tick->width() / 2, tick->height() / 2)));
+    auto* confirm = inputs->findChild<QQuickItem*>("ioConfirmPopup");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->isVisible());
+    EXPECT_EQ(confirm->property("title").toString(), "Channel " + row->ChannelNumber() + " Information");
+    EXPECT_TRUE(confirm->property("message").toString().contains(") is assigned to "));
+    EXPECT_EQ(named.size(), 0);
+    QMetaObject::invokeMethod(confirm, "hideMessage");
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      centre(rowHeader, QPointF(rowHeader->width() / 3, rowHeader->height() / 2)));
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(named[0][0].value<cChannel*>(), qobject_cast<cChannel*>(row->raw()));
+    EXPECT_FALSE(confirm->isVisible());
 }
 
 TEST_F(IOScreenTest, TheReassignmentPopupAsksAndPatchesOnlyOnReassign)

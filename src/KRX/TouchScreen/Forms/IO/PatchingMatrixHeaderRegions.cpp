@@ -3,6 +3,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Forms/IO/IOQmlItems.h"
+#include "KRX/TouchScreen/Forms/IO/IOSocketCellPainter.h"
 #include "KRX/TouchScreen/Forms/IO/IORow.h"
 #include "KRX/TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 
@@ -83,12 +84,15 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     mSocketCount = mSockets.size();
     QQmlContext* context = Context();
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
+    cIOSocketCellPainter painter;
     int column = 0;
     for (cSocket* socket : mSockets) {
         QQuickItem* item = cIOQmlItems::Create(
             cell, context, {{"backend", AsObject(socket)}, {"cellSize", mCellSize}, {"column", column}}, this);
-        if (item)
+        if (item) {
             mHeaderCells.insert(socket, item);
+            painter.Follow(item, socket);
+        }
         ++column;
     }
     QQmlComponent* title = cIOQmlItems::LoadComponent(context, kGroupHeader, this);
@@ -194,8 +198,13 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
                                                 {"row", shown},
                                                 {"x", mCellSize}},
                                                this);
-        if (item)
+        if (item) {
             mRowHeaderItems.append(item);
+            if (QQuickItem* tick = output ? nullptr : item->findChild<QQuickItem*>("ioRowTick")) {
+                tick->setVisible(row->Assigned());
+                connect(row, &cIORow::AssignedChanged, tick, &QQuickItem::setVisible);
+            }
+        }
         if (row->Visible() || output)
             ++shown;
     }
@@ -277,6 +286,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
     QQmlComponent* title = cIOQmlItems::LoadComponent(context, kChannelGroupHeader, this);
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
     mRows = cPatchingMatrixRegion::GetChannelsForTab(eGroupingSocketSource, mType, mRowLocation);
+    cIOSocketCellPainter painter;
     int shown = 0;
     for (int i = 0; i < mRows.size(); ++i) {
         cIORow* row = mRows[i];
@@ -285,8 +295,10 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
         QQuickItem* item = cIOQmlItems::Create(
             cell, context,
             {{"backend", AsObject(row->raw())}, {"cellSize", mCellSize}, {"row", shown}, {"column", 1}}, this);
-        if (item)
+        if (item) {
             mRowHeaderItems.append(item);
+            painter.Follow(item, qobject_cast<cSocket*>(row->raw()));
+        }
         ++shown;
     }
     mRowCount = mRows.size();

@@ -12,13 +12,16 @@
 
 cPatchingMatrixRegion::cPatchingMatrixRegion(double cellSize, cSocket::eSocketLocation socketLocation,
                                              ePatchScreenGroupings grouping, ePatchingMatrixType type,
-                                             cSocket::eSocketLocation rowSocketLocation)
+                                             cSocket::eSocketLocation rowSocketLocation, int rowCount)
     : cSubSurface(cellSize, type, nullptr),
       mSocketLocation(socketLocation),
       mGrouping(grouping),
       mRowSocketLocation(rowSocketLocation)
 {
-    UpdateSize();
+    if (rowCount < 0)
+        UpdateSize();
+    else
+        setSize(QSizeF(GetSocketCount() * mCellSize, rowCount * mCellSize));
 }
 
 QList<cSocket*> cPatchingMatrixRegion::ColumnSockets(ePatchingMatrixType type, cSocket::eSocketLocation location)

@@ -18,8 +18,10 @@ class cPatchingMatrixRegion : public cSubSurface
 public:
     static constexpr const char* kGridSource = "qrc:/IO/CellRegion.qml";
 
+    // `rowCount`, when known (the header of the same rows has counted them),
+    // spares making every row of the block once more just to count them.
     cPatchingMatrixRegion(double cellSize, cSocket::eSocketLocation socketLocation, ePatchScreenGroupings grouping,
-                          ePatchingMatrixType type, cSocket::eSocketLocation rowSocketLocation);
+                          ePatchingMatrixType type, cSocket::eSocketLocation rowSocketLocation, int rowCount = -1);
 
     // The rows of a block, newly made and owned by the caller.
     static QList<cIORow*> GetChannelsForTab(ePatchScreenGroupings grouping, ePatchingMatrixType type,

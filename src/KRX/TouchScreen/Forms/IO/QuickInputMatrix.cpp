@@ -35,6 +35,7 @@ cQuickInputMatrix::~cQuickInputMatrix()
         delete it.key();
     }
     mCells.clear();
+    mPlacedAt.clear();
 }
 
 cSocket* cQuickInputMatrix::Lookup(cChannel* channel, const char* caller) const
@@ -142,14 +143,22 @@ void cQuickInputMatrix::PlaceCell(cIORow* row, QQuickItem* cell, cSocket* socket
 {
     cPatchingMatrixRegion* region = socket ? GetCellRegion(socket->GetLocation(), row->Grouping()) : nullptr;
     if (!region) {
-        cell->setParentItem(this);
+        // Hidden where it stands: a run unpatched and patched again puts
+        // its marks back where they were, with nothing to set.
+        if (!cell->parentItem())
+            cell->setParentItem(this);
         cell->setVisible(false);
         return;
     }
-    cell->setProperty("column", socket->GetSocketIndex());
-    cell->setProperty("stereo", row->Stereo());
-    cell->setProperty("socket", QVariant::fromValue<QObject*>(socket));
-    cell->setParentItem(region);
+    const QPair<cSocket*, bool> place(socket, row->Stereo());
+    auto placed = mPlacedAt.find(cell);
+    if (placed == mPlacedAt.end() || placed.value() != place || cell->parentItem() != region) {
+        cell->setProperty("column", socket->GetSocketIndex());
+        cell->setProperty("stereo", place.second);
+        cell->setProperty("socket", QVariant::fromValue<QObject*>(socket));
+        cell->setParentItem(region);
+        mPlacedAt.insert(cell, place);
+    }
     cell->setVisible(true);
 }
 
@@ -192,6 +201,7 @@ void cQuickInputMatrix::CleanupCells()
         it.key()->deleteLater();
     }
     mCells.clear();
+    mPlacedAt.clear();
 }
 
 void cQuickInputMatrix::InputAssignedChanged(bool assigned)

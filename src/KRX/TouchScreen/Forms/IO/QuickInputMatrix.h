@@ -5,6 +5,8 @@
 // and are patched through their left channel.
 #include "KRX/TouchScreen/Forms/IO/QuickMatrix.h"
 
+#include <QHash>
+
 class cQuickInputMatrix : public cQuickMatrix
 {
     Q_OBJECT
@@ -38,4 +40,7 @@ private:
     void RowAssignedChanged(cIORow* row, bool assigned);
 
     QMap<cIORow*, QQuickItem*> mCells;
+    // The socket (and stereo shape) each shown or hidden mark was last
+    // placed with.
+    QHash<QQuickItem*, QPair<cSocket*, bool>> mPlacedAt;
 };

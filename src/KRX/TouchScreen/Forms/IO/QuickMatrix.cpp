@@ -163,9 +163,12 @@ void cQuickMatrix::CreateSubSurfaces()
 {
     for (int location : mSocketTabs)
         for (int grouping : mChannelTabs) {
+            // The grouping's header holds the same rows.
+            cPatchingMatrixRowHeaderRegion* header = mRowHeaderRegions.value(grouping);
             auto* region = new cPatchingMatrixRegion(mCellSize, cSocket::eSocketLocation(location),
                                                      ePatchScreenGroupings(grouping), mType,
-                                                     cSocket::NUMBER_OF_SOCKET_LOCATIONS);
+                                                     cSocket::NUMBER_OF_SOCKET_LOCATIONS,
+                                                     header ? header->GetRowCount() : -1);
             region->setParentItem(this);
             region->CreateCells();
             mCellRegionsByLocation[location].insert(grouping, region);

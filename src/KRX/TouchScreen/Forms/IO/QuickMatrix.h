@@ -13,6 +13,7 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/TouchScreen/Forms/IO/IORow.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -345,6 +346,15 @@ protected:
     // Highlighters a finished drag let go, hidden, for the next drag: making
     // QML items is what a drag costs most.
     QList<QQuickItem*> mSpareHighlighters;
+    // Where each highlighter was last put: a drag over the same crosspoints
+    // as the last rewrites only what differs.
+    struct sHighlighterPlace {
+        int mRow = -1;
+        int mColumn = -1;
+        bool mStereo = false;
+        bool mAssign = false;
+    };
+    QHash<QQuickItem*, sHighlighterPlace> mHighlighterPlaces;
     bool mLeftStartCell = false;
     bool mDragAssignActive = false;
     QQmlComponent* mHighlighterComponent = nullptr;

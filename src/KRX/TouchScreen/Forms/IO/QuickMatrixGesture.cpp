@@ -282,10 +282,18 @@ void cQuickMatrix::UpdateDragAssignment(QTouchEvent::TouchPoint* point)
         cIORow* channel = RowToChannel(crosspoint.first);
         const bool stereo = mType != eOutputPatchingMatrix && channel && channel->Stereo();
         auto place = [&](QQuickItem* highlighter) {
-            highlighter->setProperty("column", crosspoint.second);
-            highlighter->setProperty("row", crosspoint.first);
-            highlighter->setProperty("stereo", stereo);
-            highlighter->setProperty("assign", !mAllAssigned);
+            auto known = mHighlighterPlaces.find(highlighter);
+            const bool fresh = known == mHighlighterPlaces.end();
+            sHighlighterPlace& last = fresh ? mHighlighterPlaces[highlighter] : known.value();
+            if (fresh || last.mColumn != crosspoint.second)
+                highlighter->setProperty("column", crosspoint.second);
+            if (fresh || last.mRow != crosspoint.first)
+                highlighter->setProperty("row", crosspoint.first);
+            if (fresh || last.mStereo != stereo)
+                highlighter->setProperty("stereo", stereo);
+            if (fresh || last.mAssign != !mAllAssigned)
+                highlighter->setProperty("assign", !mAllAssigned);
+            last = {crosspoint.first, crosspoint.second, stereo, !mAllAssigned};
         };
         if (i < mHighlighters.size()) {
             place(mHighlighters[i]);

@@ -1,0 +1,112 @@
+#include "KRX/TouchScreen/Forms/IO/IOSocketCellPainter.h"
+
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
+
+#include <QMetaProperty>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace IOSocketCellPainterLocal {
+
+// The properties written, found once per cell.
+struct sTarget {
+    QQuickItem* mCell = nullptr;
+    cSocket* mSocket = nullptr;
+    QObject* mFrame = nullptr;
+    QObject* mNumber = nullptr;
+    QQuickItem* mStripes = nullptr;
+    QMetaProperty mFill;
+    QMetaProperty mFrameColour;
+    QMetaProperty mNumberColour;
+    QMetaProperty mPatched;
+    // -1 before the first paint, else exists + 2 x patched + 4 x invalid.
+    int mState = -1;
+};
+
+// The rectangle's frame: the pen its "border" makes, its own child.
+QObject* FrameOf(QQuickItem* cell)
+{
+    for (QObject* child : cell->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickPen") == 0)
+            return child;
+    return nullptr;
+}
+
+QMetaProperty PropertyOf(const QObject* object, const char* name)
+{
+    if (!object)
+        return QMetaProperty();
+    const QMetaObject* meta = object->metaObject();
+    return meta->property(meta->indexOfProperty(name));
+}
+
+void Paint(sTarget& target)
+{
+    const bool exists = target.mSocket->Exists();
+    const bool invalid = target.mSocket->IsAssignedInvalid();
+    const bool patched = target.mSocket->Assigned() && !invalid;
+    // A socket announces every patch that reaches it, changed or not: the
+    // cell is written only when what it shows changes.
+    const int state = int(exists) + 2 * int(patched) + 4 * int(invalid);
+    if (state == target.mState)
+        return;
+    target.mState = state;
+    if (target.mStripes)
+        target.mStripes->setVisible(invalid || !exists);
+    const cIOSocketCellPainter::sColours colours = cIOSocketCellPainter::ColoursFor(exists, patched);
+    target.mPatched.write(target.mCell, patched);
+    target.mFill.write(target.mCell, colours.mFill);
+    if (target.mFrame)
+        target.mFrameColour.write(target.mFrame, colours.mFrame);
+    if (target.mNumber)
+        target.mNumberColour.write(target.mNumber, colours.mNumber);
+}
+
+} // namespace IOSocketCellPainterLocal
+
+using namespace IOSocketCellPainterLocal;
+
+cIOSocketCellPainter::sColours cIOSocketCellPainter::ColoursFor(bool exists, bool patched)
+{
+    static const QColor kPatchedFill = QColor::fromHslF(0, 0, 0.1, 0.5);
+    static const QColor kPatchedFrame(0x10, 0x10, 0x10);
+    static const QColor kPatchedNumber = QColor::fromHslF(0, 0, 0.35, 1);
+    static const QColor kNumber(0xd7, 0xd7, 0xd7);
+    sColours colours;
+    colours.mFill = !exists ? QColor(Qt::black) : (patched ? kPatchedFill : QColor(Qt::transparent));
+    colours.mFrame = patched ? kPatchedFrame : QColor(Qt::black);
+    colours.mNumber = patched ? kPatchedNumber : kNumber;
+    return colours;
+}
+
+QMetaProperty cIOSocketCellPainter::Cached(sFound& found, const QObject* object, const char* name)
+{
+    const QMetaObject* meta = object ? object->metaObject() : nullptr;
+    if (meta != found.mMeta) {
+        found.mMeta = meta;
+        found.mProperty = PropertyOf(object, name);
+    }
+    return found.mProperty;
+}
+
+void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
+{
+    if (!cell || !socket)
+        return;
+    auto target = std::make_shared<sTarget>();
+    target->mCell = cell;
+    target->mSocket = socket;
+    target->mFrame = FrameOf(cell);
+    target->mNumber = cell->findChild<QQuickItem*>("ioSocketNumber");
+    target->mStripes = cell->findChild<QQuickItem*>("ioSocketStripes");
+    target->mFill = Cached(mFill, cell, "color");
+    target->mPatched = Cached(mPatched, cell, "patched");
+    target->mFrameColour = Cached(mFrameColour, target->mFrame, "color");
+    target->mNumberColour = Cached(mNumberColour, target->mNumber, "color");
+    Paint(*target);
+    auto paint = [target] { Paint(*target); };
+    QObject::connect(socket, &cSocket::AssignedChanged, cell, paint);
+    QObject::connect(socket, &cSocket::AssignedInvalidChanged, cell, paint);
+    QObject::connect(socket, &cSocket::ExistsChanged, cell, paint);
+}

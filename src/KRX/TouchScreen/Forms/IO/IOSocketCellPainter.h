@@ -1,0 +1,43 @@
+#pragma once
+// The patch colours of a socket's header cell ("qrc:/IO/ColumnHeaderCell.qml"):
+// black while the socket does not exist, a dark fill, a dark grey frame and a
+// grey number while it is patched (and the patch is valid), a transparent
+// fill, black frame and light number otherwise; stripes while it is missing
+// or its patch is invalid. They are written from here
+// when the socket's state changes, and only then: as bindings, the four of
+// them ran again in every cell a run of patches touched, which made the
+// colours the dearest part of a drag.
+#include <QColor>
+#include <QMetaProperty>
+
+class cSocket;
+class QQuickItem;
+
+class cIOSocketCellPainter
+{
+public:
+    struct sColours {
+        QColor mFill;
+        QColor mFrame;
+        QColor mNumber;
+    };
+
+    static sColours ColoursFor(bool exists, bool patched);
+    // Paints the cell for the socket now and whenever its existence or patch
+    // changes, for as long as the cell lives; sets its "patched" too. One
+    // painter serves a batch of cells made together: the properties it
+    // writes are found once for the batch.
+    void Follow(QQuickItem* cell, cSocket* socket);
+
+private:
+    struct sFound {
+        const QMetaObject* mMeta = nullptr;
+        QMetaProperty mProperty;
+    };
+    static QMetaProperty Cached(sFound& found, const QObject* object, const char* name);
+
+    sFound mFill;
+    sFound mPatched;
+    sFound mFrameColour;
+    sFound mNumberColour;
+};
