@@ -12,8 +12,10 @@
 //
 // With VORDA_DRIVER_PREPARE_USERS set it plays the session before: the Admin
 // is given a password and a second user without one is made, as on the user
-// profiles page; then the program is closed. The next start finds the saved
-// user (the Admin) needing a password, so nobody is logged in.
+// profiles page, and the rack is given two mono FX sends, as the Mixer Config
+// page applies them; then the program is closed. The next start finds the
+// saved user (the Admin) needing a password, so nobody is logged in, and the
+// rack with its FX sends.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
@@ -202,13 +204,16 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
     EditorTouchScreenFX::cSettledPlaces sendPlaces;
     bool patched = false;
     bool metered = false;
+    bool fxSendsSent = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [&] {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            if (step < eWatch && now - stepStart > limitMs) {
-                Say(QString("step %1 did not complete in time").arg(int(step)));
+            if (step != eWatch && now - stepStart > limitMs) {
+                Say(step == ePrepared ? QString("the rack did not report the mixer configuration with two mono FX sends "
+                                                "and an idle builder in time")
+                                      : QString("step %1 did not complete in time").arg(int(step)));
                 QCoreApplication::exit(3);
                 return;
             }
@@ -288,11 +293,13 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                 return;
             }
             case ePrepared:
-                // The profiles go to the rack on its next ticks; it keeps them.
-                if (now - stepStart > 3000) {
-                    step = eWatch;
-                    app->CloseApplication();
-                }
+                // The profiles go to the rack on its next ticks; it keeps them, and
+                // the mixer configuration once it has rebuilt its mixes.
+                if (!EditorTouchScreenFX::GiveRackFXSends(fxSendsSent) || !settled || now - stepStart < 3000)
+                    return;
+                Say("mixer configuration with two mono FX sends");
+                step = eWatch;
+                app->CloseApplication();
                 return;
             case eWatch: {
                 sShown now;
@@ -319,7 +326,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                             cUIManagerHolder::Instance()->GetPreferencesManagerClient())
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
                 programRequest.Poll();
-                EditorTouchScreenFX::PatchAuxOneToUnitOne(out + "/fx-patch", patched);
+                EditorTouchScreenFX::PatchFXSendOneToUnitOne(out + "/fx-patch", patched);
                 EditorTouchScreenFX::PostDynamicEQMeters(mainShown ? main->GetForm() : nullptr, out + "/fx-meters",
                                                          metered);
                 now.mFX = EditorTouchScreenFX::Describe(dialog, mainShown ? main->GetForm() : nullptr, keys);
