@@ -34,6 +34,11 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ScenesListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/StageBox/Core/MIDI/TCPMidiServerThread.h"
+#include "KRX/StageBox/Core/NolbaBox.h"
+#include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
+#include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
@@ -179,6 +184,17 @@ void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, Q
     scenes += QString(" cues=%1 cue1=%2 safes=%3").arg(cues, cue1, safes);
 }
 
+// The rack listens on its MIDI port, or the home page shows that it cannot.
+bool MIDIPortDecided(cApplication* app, cUserInterfaceDialog* dialog)
+{
+    cTCPMidiServerThread* midi = app->GetStageBox() ? app->GetStageBox()->GetTCPMIDIServerThread() : nullptr;
+    if (!midi || midi->WaitForListening(0) != 0)
+        return true;
+    const cHomeScreen* home = dialog->findChild<cHomeScreen*>();
+    const cSystemInfoPanel* panel = home ? home->GetSystemInfoPanel() : nullptr;
+    return panel && panel->GetSurfaceStatus()->GetGenericErrorWrapper();
+}
+
 } // namespace
 
 int EditorTouchScreenDriverMain(int argc, char** argv)
@@ -205,6 +221,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
     bool patched = false;
     bool metered = false;
     bool fxSendsSent = false;
+    qint64 interfaceSince = 0;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -264,6 +281,14 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
             case eWaitInterface: {
                 if (dialog->GetLoginMenuHandler() || !dialog->GetFormAt(FORM_POSITION_MAIN) ||
                     !LeftmostItem(root, "modeMeters") || !settled)
+                    return;
+                // Another program on the machine (an editor of a test beside
+                // this one) may hold the rack's MIDI port: the error then comes
+                // to the home page's Surface panel, which it changes. The home
+                // page is told once that is decided, or after a while.
+                if (interfaceSince == 0)
+                    interfaceSince = now;
+                if (!MIDIPortDecided(app, dialog) && now - interfaceSince < 10000)
                     return;
                 const double s = cScreenScaling::GetScalingFactor();
                 // Points in the gaps between the corner, the West panel and
