@@ -959,10 +959,13 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     const double fxScale = fx.mMainArea.width() / 790.0;
     auto fxAt = [&](int x, int y) { return fx.mMainArea.topLeft() + QPoint(int(x * fxScale), int(y * fxScale)); };
     const QRect fxScreenArea(fxAt(0, 150), QSize(int(790 * fxScale), int(272 * fxScale)));
+    // The popups come with no state line: on a loaded machine under the
+    // sanitizers a press can take many seconds to show.
+    const int fxPopupLimitMs = 30000;
     session.Press(fxAt(75, 473));
     const QImage library = session.CaptureWhen("FXLibrary", [&](const QImage& i) {
         return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9;
-    });
+    }, fxPopupLimitMs);
     EXPECT_LT(SameShare(library, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
         << "library popup";
     session.Press(fxAt(75, 473));
@@ -970,7 +973,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     const QImage back = session.CaptureWhen("FXBack", [&](const QImage& i) {
         return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9 &&
                SameShare(i, fxScreenArea.topLeft(), library, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9;
-    });
+    }, fxPopupLimitMs);
     EXPECT_LT(SameShare(back, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
         << "back panel";
     EXPECT_GT(ScreenColours(back, fxScreenArea), 10) << "back panel is blank";
