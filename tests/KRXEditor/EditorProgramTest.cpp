@@ -874,7 +874,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     session.Press(QPoint(list.center().x(), list.top() + rowHeight * 3 / 2));
     session.Press(loginKey.center());
     const QRegularExpressionMatch shown = session.WaitForLine(
-        QRegularExpression("driver: interface dialog (\\d+) (\\d+) (\\d+) (\\d+) scale (\\S+) gaps ([^\\n]*)"), 30000);
+        QRegularExpression("driver: interface dialog (\\d+) (\\d+) (\\d+) (\\d+) scale (\\S+) gaps ([^\\n]*)"), 90000);
     ASSERT_TRUE(shown.hasMatch()) << session.Output().toStdString();
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mMain == "cHomeScreen"; }))
         << session.Output().toStdString();

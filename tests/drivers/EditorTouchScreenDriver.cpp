@@ -19,6 +19,7 @@
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXEditor/Application.h"
@@ -184,15 +185,29 @@ void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, Q
     scenes += QString(" cues=%1 cue1=%2 safes=%3").arg(cues, cue1, safes);
 }
 
-// The rack listens on its MIDI port, or the home page shows that it cannot.
+// The rack listens on its MIDI port, or the home page has been told that it
+// cannot. Then the error, which belongs to the program beside this one that
+// holds the port, is cleared and its panel closed, as a user would: the home
+// page is the one a free port gives, whenever the error came.
 bool MIDIPortDecided(cApplication* app, cUserInterfaceDialog* dialog)
 {
     cTCPMidiServerThread* midi = app->GetStageBox() ? app->GetStageBox()->GetTCPMIDIServerThread() : nullptr;
     if (!midi || midi->WaitForListening(0) != 0)
         return true;
     const cHomeScreen* home = dialog->findChild<cHomeScreen*>();
-    const cSystemInfoPanel* panel = home ? home->GetSystemInfoPanel() : nullptr;
-    return panel && panel->GetSurfaceStatus()->GetGenericErrorWrapper();
+    cSystemInfoPanel* panel = home ? home->GetSystemInfoPanel() : nullptr;
+    if (!panel || !panel->GetSurfaceStatus()->GetGenericErrorWrapper())
+        return false;
+    panel->ClearErrorNotifications();
+    if (cNotificationWidgetState* state = cUIManagerHolder::Instance()->GetNotificationWidgetState())
+        state->NotificationsChecked();
+    if (cSwitchWidget* pressed = panel->GetPressedButton()) {
+        pressed->SetState(0);
+        panel->HandleDeviceButtonPress(pressed);
+        panel->DisplaySelectedDevice();
+    }
+    Say("the rack's MIDI port is held by another program: its error cleared");
+    return true;
 }
 
 } // namespace
@@ -222,6 +237,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
     bool metered = false;
     bool fxSendsSent = false;
     qint64 interfaceSince = 0;
+    bool midiDecided = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -288,7 +304,9 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                 // page is told once that is decided, or after a while.
                 if (interfaceSince == 0)
                     interfaceSince = now;
-                if (!MIDIPortDecided(app, dialog) && now - interfaceSince < 10000)
+                if (!midiDecided)
+                    midiDecided = MIDIPortDecided(app, dialog) || now - interfaceSince >= 60000;
+                if (!midiDecided || !settled)
                     return;
                 const double s = cScreenScaling::GetScalingFactor();
                 // Points in the gaps between the corner, the West panel and
