@@ -2,8 +2,9 @@
 // until the system builder is idle, against the same widget tree without
 // drivers and as many link commands queued bare between silent objects; and
 // a slot change from "FX Manager 01" to the bound knob's position, against
-// the same message delivered to a silent object. Each against its baseline in
-// the same run.
+// the same message delivered to a silent object, with the values in a burst
+// and with each served by the GUI thread. Each against its baseline in the
+// same run.
 #include "FXScreenBenchSupport.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
@@ -12,6 +13,8 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -61,8 +64,10 @@ void BM_EchoScreen_BareWidgetsAndLinks(benchmark::State& state)
 BENCHMARK(BM_EchoScreen_BareWidgetsAndLinks)->Unit(benchmark::kMicrosecond);
 
 // Repatch of the repeat rate's slot (0x1003) on "FX Manager 01", two values
-// in turn, each delivered to whatever is linked to it.
-void SendSlotValues(benchmark::State& state, sFXScreenBenchEnvironment& bench)
+// in turn, each delivered to whatever is linked to it; with `serveGui` the
+// GUI thread's queue is served after each, as when values come slower than
+// its loop turns.
+void SendSlotValues(benchmark::State& state, sFXScreenBenchEnvironment& bench, bool serveGui)
 {
     cProbeNetObject* manager = bench.environment.peers->mFXManagers.Manager(0);
     UWORD value = 0x8000;
@@ -70,35 +75,55 @@ void SendSlotValues(benchmark::State& state, sFXScreenBenchEnvironment& bench)
         value = value == 0x8000 ? 0x8100 : 0x8000;
         manager->SetParameter(0x1003, {UBYTE(value >> 8), UBYTE(value)}, true);
         gRegistryRouter->SyscallPollSome(INT_MAX);
+        if (serveGui)
+            QCoreApplication::sendPostedEvents();
     }
 }
 
 // One slot value from the FX manager, alternating, to the knob bound to it.
-// The GUI thread's queue is not served in the run: the values come as one
-// burst between two passes of its loop, as a drag on another screen of the
-// unit sends them, and the knob's texts wait there as one request.
-void BM_SlotChange_ToBoundKnob(benchmark::State& state)
+void RunSlotChangeToBoundKnob(benchmark::State& state, bool serveGui)
 {
     sFXScreenBenchEnvironment bench(kEchoProgram);
     auto screen = std::make_unique<cEchoControlUnit>("FXForm", bench.owner.get(), bench.unit);
     RunNetworkUntilBuilderIdle();
-    SendSlotValues(state, bench);
+    QCoreApplication::sendPostedEvents();
+    SendSlotValues(state, bench, serveGui);
     // The knob went to the last value sent.
     if (std::abs(screen->GetKnob(1)->GetPosition() - (state.iterations() % 2 ? 0.5f : 0.0f)) > 0.01f)
         state.SkipWithError("the knob did not follow its slot");
     cSyscallPollLocker lock;
     screen.reset();
 }
-BENCHMARK(BM_SlotChange_ToBoundKnob);
 
-void BM_SlotChange_BareToSilentObject(benchmark::State& state)
+// The same message to an object that does nothing with it.
+void RunSlotChangeBareToSilentObject(benchmark::State& state, bool serveGui)
 {
     sFXScreenBenchEnvironment bench(kEchoProgram);
     cSilentBenchObject probe("Bench Slot Probe", 4);
     CreateAssignmentsUtility("FX Manager 01", 0x1003, probe.GetObjectName(), 0x1000, false, 0, 0);
     RunNetworkUntilBuilderIdle();
-    SendSlotValues(state, bench);
+    QCoreApplication::sendPostedEvents();
+    SendSlotValues(state, bench, serveGui);
 }
+
+// The GUI thread's queue is not served in the run: the values come as one
+// burst between two passes of its loop, as a drag on another screen of the
+// unit sends them, and the knob's texts wait there as one request.
+void BM_SlotChange_ToBoundKnob(benchmark::State& state) { RunSlotChangeToBoundKnob(state, false); }
+BENCHMARK(BM_SlotChange_ToBoundKnob);
+
+void BM_SlotChange_BareToSilentObject(benchmark::State& state) { RunSlotChangeBareToSilentObject(state, false); }
 BENCHMARK(BM_SlotChange_BareToSilentObject);
+
+// The same pair with the GUI thread serving every value: a request posted
+// and served for each.
+void BM_SlotChange_ToBoundKnobEachServed(benchmark::State& state) { RunSlotChangeToBoundKnob(state, true); }
+BENCHMARK(BM_SlotChange_ToBoundKnobEachServed);
+
+void BM_SlotChange_BareToSilentObjectEachServed(benchmark::State& state)
+{
+    RunSlotChangeBareToSilentObject(state, true);
+}
+BENCHMARK(BM_SlotChange_BareToSilentObjectEachServed);
 
 } // namespace FXScreensBenchFile

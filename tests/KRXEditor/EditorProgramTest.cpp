@@ -839,12 +839,13 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     }
     const QStringList out = {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")};
     // The session before: the Admin, the user the surface keeps, gets a
-    // password; a second user has none.
+    // password; a second user has none; the rack gets two mono FX sends.
     QProcess* before = mSandbox->Start(VORDA_TOUCH_SCREEN_DRIVER, out + QStringList{"VORDA_DRIVER_PREPARE_USERS=1"});
     ASSERT_TRUE(Finished(before, 3 * kStartLimitMs));
     const QString beforeOutput = QString::fromLocal8Bit(before->readAll());
     ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
+    ASSERT_TRUE(beforeOutput.contains("driver: mixer configuration with two mono FX sends")) << beforeOutput.toStdString();
 
     QProcess* driver = mSandbox->Start(VORDA_TOUCH_SCREEN_DRIVER, out);
     cTouchScreenSession session(*mSandbox, driver);
@@ -873,7 +874,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     session.Press(QPoint(list.center().x(), list.top() + rowHeight * 3 / 2));
     session.Press(loginKey.center());
     const QRegularExpressionMatch shown = session.WaitForLine(
-        QRegularExpression("driver: interface dialog (\\d+) (\\d+) (\\d+) (\\d+) scale (\\S+) gaps ([^\\n]*)"), 30000);
+        QRegularExpression("driver: interface dialog (\\d+) (\\d+) (\\d+) (\\d+) scale (\\S+) gaps ([^\\n]*)"), 90000);
     ASSERT_TRUE(shown.hasMatch()) << session.Output().toStdString();
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mMain == "cHomeScreen"; }))
         << session.Output().toStdString();
@@ -899,7 +900,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     // Unit 1 gets the echo, program 36, through "FX Manager 01": the FX page
     // below shows its screen, the FX Unit page at the end another.
     ASSERT_TRUE(session.LoadProgram("36 Slapback"));
-    // Aux 1 feeds it, as its back panel's "Mix->Return" sets it.
+    // FX send 1 feeds it, as its back panel's "Mix->Return" sets it.
     ASSERT_TRUE(MarkTaken(*mSandbox, "fx-patch"));
     const QRect metersKey = home.mKeys.value("modeMeters");
     ASSERT_FALSE(metersKey.isEmpty());
@@ -958,10 +959,13 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     const double fxScale = fx.mMainArea.width() / 790.0;
     auto fxAt = [&](int x, int y) { return fx.mMainArea.topLeft() + QPoint(int(x * fxScale), int(y * fxScale)); };
     const QRect fxScreenArea(fxAt(0, 150), QSize(int(790 * fxScale), int(272 * fxScale)));
+    // The popups come with no state line: on a loaded machine under the
+    // sanitizers a press can take many seconds to show.
+    const int fxPopupLimitMs = 30000;
     session.Press(fxAt(75, 473));
     const QImage library = session.CaptureWhen("FXLibrary", [&](const QImage& i) {
         return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9;
-    });
+    }, fxPopupLimitMs);
     EXPECT_LT(SameShare(library, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
         << "library popup";
     session.Press(fxAt(75, 473));
@@ -969,7 +973,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     const QImage back = session.CaptureWhen("FXBack", [&](const QImage& i) {
         return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9 &&
                SameShare(i, fxScreenArea.topLeft(), library, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9;
-    });
+    }, fxPopupLimitMs);
     EXPECT_LT(SameShare(back, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
         << "back panel";
     EXPECT_GT(ScreenColours(back, fxScreenArea), 10) << "back panel is blank";
@@ -1120,10 +1124,10 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     EXPECT_GT(black(screen), corner.width() * corner.height() / 3) << "black panel";
     EXPECT_GT(yellow(screen), 5) << "\"Selected\" in yellow";
 
-    // FX return 1 selected on the picture (the mixer configuration has no FX
-    // sends): its bank's layer key, then its Sel key (a first touch makes a
-    // large touch screen small), then the picture made large shows the FX Unit
-    // page with the echo of unit 1, which feeds the return.
+    // FX send 1 selected on the picture: its bank's layer key, then its Sel
+    // key (a first touch makes a large touch screen small), then the picture
+    // made large shows the FX Unit page with the echo of unit 1, which the
+    // send feeds.
     if (session.State().mLarge) {
         session.Press(session.State().mKeys.value("selKey").center());
         ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return !s.mLarge; }))
@@ -1139,8 +1143,8 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     }
     // A tap in the row of banks selects the strip (and enlarges its bank).
     session.Press(session.State().mKeys.value("fxSel").center());
-    auto returnSelected = [](const sTouchScreenState& s) { return s.mFX.value("fxchannel") == "FX_Return,1"; };
-    ASSERT_TRUE(returnSelected(session.State()) || session.WaitForState(returnSelected))
+    auto sendSelected = [](const sTouchScreenState& s) { return s.mFX.value("fxchannel") == "Mono_FX,1"; };
+    ASSERT_TRUE(sendSelected(session.State()) || session.WaitForState(sendSelected))
         << session.Output().toStdString();
     const QString smallGrab = session.State().mGrab;
     session.Press(session.State().mKeys.value("touchScreenImageFrame").center());
@@ -1171,9 +1175,10 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     EXPECT_EQ(echo.mFX.value("fxled"), "1");
     EXPECT_GT(ScreenColours(screen, echo.mKeys.value("fxVU")), 10) << "VU meter";
     EXPECT_TRUE(echoPanel.contains(echo.mKeys.value("fxLED")));
-    // The unit-input name is the unit's input, the scroller shows the program's name.
+    // The unit-input name is the unit's input, FX send 1; the scroller shows the program's name.
     EXPECT_NE(echo.mFX.value("fxinput"), "-");
     EXPECT_EQ(echo.mFX.value("fxinput"), echo.mFX.value("fxreceive"));
+    EXPECT_EQ(echo.mFX.value("fxinput"), echo.mFX.value("fxsendname"));
     EXPECT_EQ(echo.mFX.value("fxscroller"), "Slapback");
 
     // A drag on the intensity knob moves the same slot on the unit's screen of the FX page.

@@ -180,6 +180,49 @@ TEST_F(QZCCFormatTest, InterpreterQueuesOnlyChangesAndBuildsTextsOnTheGuiThread)
     EXPECT_EQ(texts.mValues->size(), 5u);
 }
 
+// Counts the texts it makes.
+class cCountingFormat : public cQZCCFormat
+{
+public:
+    cCountingFormat() : cQZCCFormat(GAIN_OFFSET_DB, ONE_DECIMAL_PLACE, false) {}
+    cValueUnitStrings InterpretValue(UWORD value, double exponent) const override
+    {
+        ++mMade;
+        return cQZCCFormat::InterpretValue(value, exponent);
+    }
+    mutable int mMade = 0;
+};
+
+TEST_F(QZCCFormatTest, InterpreterMakesTextsOnlyWhileADisplayIsConnected)
+{
+    cCountingFormat format;
+    cQZCCValueInterpreterQObject interpreter(0x8000, &format, nullptr);
+    tSignalLog<> changes = RecordSignal(&interpreter, &cValueInterpreterQObject::ValueChanged);
+    // Each value served on its own, as when they come slower than the GUI loop.
+    for (UWORD value : {UWORD(0x8100), UWORD(0x8000), UWORD(0x8200)}) {
+        interpreter.EmitInterpretedValue(value);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(changes->size(), 3u);
+    EXPECT_EQ(interpreter.GetCurrentValue(), 0x8200);
+    EXPECT_EQ(format.mMade, 0) << "no display shows the texts";
+
+    // A units display alone is enough; a display connected late gets the
+    // current texts from Broadcast, then each change.
+    QString units;
+    QObject::connect(&interpreter, &cValueInterpreterQObject::UnitsTextChanged,
+                     [&](const QString& text) { units = text; });
+    interpreter.Broadcast();
+    EXPECT_EQ(format.mMade, 1);
+    EXPECT_EQ(units, " dB");
+    tSignalLog<QString> values = RecordSignal(&interpreter, &cValueInterpreterQObject::ValueTextChanged);
+    interpreter.EmitInterpretedValue(0x8000 + 384);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(format.mMade, 2);
+    ASSERT_EQ(values->size(), 1u);
+    EXPECT_EQ(std::get<0>(values->back()), "1.5");
+}
+
 TEST_F(QZCCFormatTest, DontInterpretEmitsOnlyValueChanged)
 {
     cQZCCValueInterpreterQObject interpreter(0, &FORMAT_DONT_INTERPRET, nullptr);

@@ -43,7 +43,15 @@ TEST_F(ChannelPatchTest, ClaimsThePointsOfItsStrip)
     ExpectError("no channel start found");
     EXPECT_EQ(mChannels->GetDCAChannels()[0]->GetChannelStart(), mPoints->GetInvalidTargetReceivePoint());
     ExpectError("no input source found -- 13:0 -- 3:0");
+    EXPECT_EQ(mChannels->GetDCAChannels()[0]->GetInputSource(), mPoints->GetMutedChannelSendPoint());
+    // Whether a channel without a start has an input is asked of any selected
+    // channel: plainly no, without an error.
     EXPECT_FALSE(mChannels->GetDCAChannels()[0]->HasInputAssigned());
+    EXPECT_FALSE(mChannels->GetChannel(eMonoFXSendChannelStrip, 0)->HasInputAssigned());
+    Input(5)->SetInputSource(Send(SOURCE_MIXRACK_LOCAL_INPUT, 2), mPoints->GetMutedChannelSendPoint());
+    EXPECT_TRUE(Input(5)->HasInputAssigned());
+    Input(5)->SetInputSource(mPoints->GetMutedChannelSendPoint(), mPoints->GetMutedChannelSendPoint());
+    EXPECT_FALSE(Input(5)->HasInputAssigned());
 }
 
 TEST_F(ChannelPatchTest, StereoInputRightSideFollowsTheLeft)

@@ -12,11 +12,14 @@
 //
 // With VORDA_DRIVER_PREPARE_USERS set it plays the session before: the Admin
 // is given a password and a second user without one is made, as on the user
-// profiles page; then the program is closed. The next start finds the saved
-// user (the Admin) needing a password, so nobody is logged in.
+// profiles page, and the rack is given two mono FX sends, as the Mixer Config
+// page applies them; then the program is closed. The next start finds the
+// saved user (the Admin) needing a password, so nobody is logged in, and the
+// rack with its FX sends.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXEditor/Application.h"
@@ -32,6 +35,11 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ScenesListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/StageBox/Core/MIDI/TCPMidiServerThread.h"
+#include "KRX/StageBox/Core/NolbaBox.h"
+#include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
+#include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
@@ -177,6 +185,31 @@ void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, Q
     scenes += QString(" cues=%1 cue1=%2 safes=%3").arg(cues, cue1, safes);
 }
 
+// The rack listens on its MIDI port, or the home page has been told that it
+// cannot. Then the error, which belongs to the program beside this one that
+// holds the port, is cleared and its panel closed, as a user would: the home
+// page is the one a free port gives, whenever the error came.
+bool MIDIPortDecided(cApplication* app, cUserInterfaceDialog* dialog)
+{
+    cTCPMidiServerThread* midi = app->GetStageBox() ? app->GetStageBox()->GetTCPMIDIServerThread() : nullptr;
+    if (!midi || midi->WaitForListening(0) != 0)
+        return true;
+    const cHomeScreen* home = dialog->findChild<cHomeScreen*>();
+    cSystemInfoPanel* panel = home ? home->GetSystemInfoPanel() : nullptr;
+    if (!panel || !panel->GetSurfaceStatus()->GetGenericErrorWrapper())
+        return false;
+    panel->ClearErrorNotifications();
+    if (cNotificationWidgetState* state = cUIManagerHolder::Instance()->GetNotificationWidgetState())
+        state->NotificationsChecked();
+    if (cSwitchWidget* pressed = panel->GetPressedButton()) {
+        pressed->SetState(0);
+        panel->HandleDeviceButtonPress(pressed);
+        panel->DisplaySelectedDevice();
+    }
+    Say("the rack's MIDI port is held by another program: its error cleared");
+    return true;
+}
+
 } // namespace
 
 int EditorTouchScreenDriverMain(int argc, char** argv)
@@ -202,13 +235,18 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
     EditorTouchScreenFX::cSettledPlaces sendPlaces;
     bool patched = false;
     bool metered = false;
+    bool fxSendsSent = false;
+    qint64 interfaceSince = 0;
+    bool midiDecided = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [&] {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            if (step < eWatch && now - stepStart > limitMs) {
-                Say(QString("step %1 did not complete in time").arg(int(step)));
+            if (step != eWatch && now - stepStart > limitMs) {
+                Say(step == ePrepared ? QString("the rack did not report the mixer configuration with two mono FX sends "
+                                                "and an idle builder in time")
+                                      : QString("step %1 did not complete in time").arg(int(step)));
                 QCoreApplication::exit(3);
                 return;
             }
@@ -260,6 +298,16 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                 if (dialog->GetLoginMenuHandler() || !dialog->GetFormAt(FORM_POSITION_MAIN) ||
                     !LeftmostItem(root, "modeMeters") || !settled)
                     return;
+                // Another program on the machine (an editor of a test beside
+                // this one) may hold the rack's MIDI port: the error then comes
+                // to the home page's Surface panel, which it changes. The home
+                // page is told once that is decided, or after a while.
+                if (interfaceSince == 0)
+                    interfaceSince = now;
+                if (!midiDecided)
+                    midiDecided = MIDIPortDecided(app, dialog) || now - interfaceSince >= 60000;
+                if (!midiDecided || !settled)
+                    return;
                 const double s = cScreenScaling::GetScalingFactor();
                 // Points in the gaps between the corner, the West panel and
                 // the main area, in the dialog's own coordinates.
@@ -288,11 +336,13 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                 return;
             }
             case ePrepared:
-                // The profiles go to the rack on its next ticks; it keeps them.
-                if (now - stepStart > 3000) {
-                    step = eWatch;
-                    app->CloseApplication();
-                }
+                // The profiles go to the rack on its next ticks; it keeps them, and
+                // the mixer configuration once it has rebuilt its mixes.
+                if (!EditorTouchScreenFX::GiveRackFXSends(fxSendsSent) || !settled || now - stepStart < 3000)
+                    return;
+                Say("mixer configuration with two mono FX sends");
+                step = eWatch;
+                app->CloseApplication();
                 return;
             case eWatch: {
                 sShown now;
@@ -319,7 +369,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                             cUIManagerHolder::Instance()->GetPreferencesManagerClient())
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
                 programRequest.Poll();
-                EditorTouchScreenFX::PatchAuxOneToUnitOne(out + "/fx-patch", patched);
+                EditorTouchScreenFX::PatchFXSendOneToUnitOne(out + "/fx-patch", patched);
                 EditorTouchScreenFX::PostDynamicEQMeters(mainShown ? main->GetForm() : nullptr, out + "/fx-meters",
                                                          metered);
                 now.mFX = EditorTouchScreenFX::Describe(dialog, mainShown ? main->GetForm() : nullptr, keys);

@@ -2,11 +2,14 @@
 // The touch-screen driver's part for the FX units: it loads a program into
 // unit 1 through "FX Manager 01" as the library's recall does (a status block
 // sent to the manager) when the test asks for one, tells where the surface
-// picture's layer and Sel keys of FX return 1 stand, and describes the effect
+// picture's layer and Sel keys of FX send 1 stand, and describes the effect
 // screen the FX Unit page shows and the same unit's screen on the FX page:
 // the controls' places and values, the texts, and colours of the effect's
 // picture at points of the screen that no control covers.
+#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DynEQBand.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DynEQWidget.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
@@ -19,6 +22,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
@@ -124,19 +128,45 @@ private:
     QByteArray mSent;
 };
 
-// Unit 1 fed from aux 1 on both inputs, as its back panel's "Mix->Return"
-// with that mix applies it; once, when the test asks through the file.
-inline void PatchAuxOneToUnitOne(const QString& request, bool& done)
+// The rack's mixer configuration with two mono FX sends beside what it has,
+// as the Mixer Config page's Apply sends it: FX send 1 then may feed unit 1.
+// Sent once; true once the rack reports it. The rack keeps it for the next
+// start.
+inline bool GiveRackFXSends(bool& sent)
+{
+    cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (!rack)
+        return false;
+    sMixerConfigurationSettings current;
+    {
+        cSyscallPollLocker lock;
+        current = rack->GetMixerConfiguration();
+    }
+    if (current.mNumberOfMonoFXSends == 2)
+        return true;
+    if (!sent) {
+        sMixerConfigurationSettings wanted = current;
+        wanted.mNumberOfMonoFXSends = 2;
+        rack->SendMixerConfigurationSetMessage(&wanted, false);
+        sent = true;
+    }
+    return false;
+}
+
+// Unit 1 fed from FX send 1 on both inputs, as its back panel's "Mix->Return"
+// with its own FX bus applies it; once, when the test asks through the file.
+inline void PatchFXSendOneToUnitOne(const QString& request, bool& done)
 {
     if (done || !QFile::exists(request) || !cUIManagerHolder::HasInstance())
         return;
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
     cFXUnit* unit = holder->GetFXRack() ? holder->GetFXRack()->GetFXUnit(kUnit) : nullptr;
-    cAudioSendPoint* send = points ? points->GetSendPoint(SOURCE_MONO_AUX_OUTPUT, 0) : nullptr;
+    cAudioSendPoint* send = points ? points->GetSendPoint(SOURCE_FX_SEND, kUnit) : nullptr;
     if (!unit || !send)
         return;
     QList<cAudioSendReceivePointManager::sASRPMTask> tasks = unit->CreateUnassignReceivePointTasks();
+    tasks += unit->CreateUnassignInsertReturnTasks();
     for (UBYTE input = 0; input < 2; ++input)
         if (cAudioReceivePoint* target = unit->GetAudioReceivePoint(input))
             tasks << cAudioSendReceivePointManager::sASRPMTask::SetTargetToHaveSource(target, send);
@@ -188,7 +218,7 @@ inline QRect ItemGlobal(const cQQuickWidgetWithOwnContext* view, const QQuickIte
     return QRect(view->mapToGlobal(QPoint(int(at.x()), int(at.y()))), QSize(int(item->width()), int(item->height())));
 }
 
-// The layer key of the bank whose layer holds FX return 1, and that strip's
+// The layer key of the bank whose layer holds FX send 1, and that strip's
 // Sel key while the layer is the bank's current one.
 inline void DescribeSendKeys(cApplication* app, QStringList& keys)
 {
@@ -196,7 +226,7 @@ inline void DescribeSendKeys(cApplication* app, QStringList& keys)
     cSurfaceQmlBackEnd* backEnd = app->GetSurfaceQmlBackEnd();
     if (!backEnd || !view->rootObject())
         return;
-    const sChannelStripKey wanted(eFXReturnChannelStrip, 0);
+    const sChannelStripKey wanted(eMonoFXSendChannelStrip, 0);
     for (int b = 0; b < backEnd->GetBankList()->count(); ++b) {
         cSurfaceQmlBank* bank = backEnd->GetBankList()->at(b);
         static const char* const kSwitchers[] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
@@ -389,7 +419,7 @@ inline QString Describe(cUserInterfaceDialog* dialog, cFormBase* mainForm, QStri
     const cChannel* selected = cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetCurrentlySelectedChannel()
                                                                : nullptr;
     text += QString(" fxchannel=%1")
-                .arg(selected ? Word(QString("%1,%2").arg(selected->GetChannelTypeName()).arg(selected->GetChannelNumber() + 1))
+                .arg(selected ? Word(QString("%1,%2").arg(selected->GetChannelTypeName()).arg(selected->GetChannelStripKey().mNumber + 1))
                               : QString("-"));
     auto* processing = qobject_cast<cProcessingForm*>(mainForm);
     auto* page = processing ? qobject_cast<cFXUnitForm*>(processing->GetActiveChildForm()) : nullptr;
@@ -410,6 +440,9 @@ inline QString Describe(cUserInterfaceDialog* dialog, cFormBase* mainForm, QStri
         }
         keys << QString("fxVU %1").arg(Rect(Global(echo->GetVUMeter())));
         keys << QString("fxLED %1").arg(Rect(Global(echo->GetLEDMeter())));
+        cAudioSendReceivePointManager* points = cUIManagerHolder::Instance()->GetAudioSendReceivePointManager();
+        cAudioSendPoint* send = points ? points->GetSendPoint(SOURCE_FX_SEND, kUnit) : nullptr;
+        text += QString(" fxsendname=%1").arg(Word(send ? send->CreateParentBasedName() : QString()));
         text += QString(" fxknobs=%1 fxvu=%2 fxled=%3 fxscroller=%4 fxinput=%5 fxreceive=%6 fxface=%7 fxpos=%8")
                     .arg(knobs)
                     .arg(int(echo->GetVUMeter()->isVisible()))

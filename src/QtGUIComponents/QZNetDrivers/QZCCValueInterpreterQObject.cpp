@@ -3,6 +3,10 @@
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaMethod>
+
 #include <cmath>
 
 cQZCCValueInterpreterQObject::cQZCCValueInterpreterQObject(UWORD initialValue, const cQZCCFormat* format,
@@ -11,8 +15,6 @@ cQZCCValueInterpreterQObject::cQZCCValueInterpreterQObject(UWORD initialValue, c
       mFormat(format), mExponent(1.0), mControl(nullptr), mNetObjectName(nullptr), mManager(nullptr),
       mValueParameter(0), mRangeParameter(0), mControlType(cExternalControllerManagerBase::CONTINUOUS_CONTROL)
 {
-    connect(this, &cQZCCValueInterpreterQObject::RequestInterpretedValue, this,
-            &cQZCCValueInterpreterQObject::ServeValueRequest, Qt::QueuedConnection);
     connect(this, &cQZCCValueInterpreterQObject::RequestExponentChange, this,
             &cQZCCValueInterpreterQObject::ExponentChangeRequested, Qt::QueuedConnection);
     connect(this, &cQZCCValueInterpreterQObject::RequestFormatChange, this,
@@ -31,9 +33,27 @@ void cQZCCValueInterpreterQObject::EmitInterpretedValue(UWORD value)
         return;
     mLastRequestedValue.store(value);
     // One request waits for the GUI thread at a time and takes the latest
-    // value when served: a burst of values costs one post, not one each.
-    if (!mValueRequestPending.exchange(true))
+    // value when served: a burst of values costs one post, not one each. The
+    // request is a bare event, not a queued signal: it carries nothing, so
+    // there is no argument to copy and no connection to look up.
+    if (!mValueRequestPending.exchange(true)) {
         emit RequestInterpretedValue(value);
+        QCoreApplication::postEvent(this, new QEvent(ValueRequestEventType()));
+    }
+}
+
+QEvent::Type cQZCCValueInterpreterQObject::ValueRequestEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool cQZCCValueInterpreterQObject::event(QEvent* event)
+{
+    if (event->type() != ValueRequestEventType())
+        return cValueInterpreterQObject::event(event);
+    ServeValueRequest();
+    return true;
 }
 
 void cQZCCValueInterpreterQObject::ServeValueRequest()
@@ -79,7 +99,12 @@ void cQZCCValueInterpreterQObject::FormatChangeRequested(const cQZCCFormat* form
 
 void cQZCCValueInterpreterQObject::Broadcast()
 {
-    if (mFormat && mFormat->GetType() != cQZCCFormat::DONT_INTERPRET) {
+    // Values come at the network's rate, and many controls show no text of
+    // theirs: the texts are made only while a display is connected to them.
+    static const QMetaMethod valueText = QMetaMethod::fromSignal(&cValueInterpreterQObject::ValueTextChanged);
+    static const QMetaMethod unitsText = QMetaMethod::fromSignal(&cValueInterpreterQObject::UnitsTextChanged);
+    const bool shown = isSignalConnected(valueText) || isSignalConnected(unitsText);
+    if (shown && mFormat && mFormat->GetType() != cQZCCFormat::DONT_INTERPRET) {
         const cValueUnitStrings texts = mFormat->InterpretValue(mCurrentValue, mExponent);
         emit ValueTextChanged(texts.mValue);
         emit UnitsTextChanged(texts.mUnits);

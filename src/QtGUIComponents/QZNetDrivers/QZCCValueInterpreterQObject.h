@@ -8,6 +8,8 @@
 #include "QtGUIComponents/QZNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
+#include <QEvent>
+
 #include <atomic>
 
 class cQZCCFormat;
@@ -38,6 +40,7 @@ public:
                                      UWORD rangeParameter, cExternalControllerManagerBase::eControlType type);
 
 signals:
+    // Told as a request is posted to the GUI thread.
     void RequestInterpretedValue(UWORD NewValue);
     void RequestExponentChange(double NewExponent);
     void RequestFormatChange(const cQZCCFormat* Format);
@@ -50,7 +53,11 @@ public slots:
     void ExponentChangeRequested(double NewExponent);
     void FormatChangeRequested(const cQZCCFormat* Format);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    static QEvent::Type ValueRequestEventType();
     void ServeValueRequest();
     bool IsAttached() const;
     void Connect();

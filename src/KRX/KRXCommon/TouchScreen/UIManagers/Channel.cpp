@@ -289,7 +289,6 @@ bool cChannel::HasChannelTypeGotPreamp() const
     return mCST != eNoChannelStrip && (mChannelType == eInput || IsMixStripOtherThanFXSend());
 }
 
-bool cChannel::HasInputAssigned() const { return GetInputSource() != mPointManager->GetMutedChannelSendPoint(); }
 bool cChannel::HasPreamp() const
 {
     cSocket* socket = mPreampSocket.load();

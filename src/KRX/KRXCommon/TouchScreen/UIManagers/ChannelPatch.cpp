@@ -173,6 +173,16 @@ cAudioSendPoint* cChannel::GetInputSource() const
     return mPointManager->GetMutedChannelSendPoint();
 }
 
+// Asked of every selected channel (the West panel does): a channel without a
+// start, such as an FX send that takes its mix, simply has no input, which is
+// no fault to report.
+bool cChannel::HasInputAssigned() const
+{
+    const cAudioReceivePoint* start =
+        FirstOf(cAudioReceivePointParent::mReceivePoints, ChannelPatchLocal::StartTest, eInsertA);
+    return start && start->GetSendPoint() != mPointManager->GetMutedChannelSendPoint();
+}
+
 cAudioSendPoint* cChannel::GetInsertSendPoint(eInsertPoint insert) const
 {
     if (cAudioSendPoint* point = FirstOf(cAudioSendPointParent::mSendPoints, &cChannel::IsInsertSendType, insert))
