@@ -2080,7 +2080,8 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     QProcess* driver = mSandbox->Start(VORDA_MEMORY_TOUR_DRIVER);
     QString output;
     const QRegularExpression tourLine(
-        "driver: tour (\\d+) rss (\\d+) widgets (\\d+) tabs (\\d+) forms (\\d+) helps (\\d+)");
+        "driver: tour (\\d+) rss (\\d+) widgets (\\d+) tabs (\\d+) forms (\\d+) helps (\\d+) ms (\\d+) settled (\\d+) "
+        "drawing (\\d+)");
     const QRegularExpressionMatch first = WaitForLine(driver, output, tourLine, 3 * kStartLimitMs);
     ASSERT_TRUE(first.hasMatch()) << output.toStdString();
     ASSERT_EQ(first.captured(1), "1");
@@ -2111,8 +2112,11 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     }
     const double firstRss = first.captured(2).toDouble();
     const double lastRss = last.captured(2).toDouble();
-    std::printf("Memory tour: %.0f MB after the first tour, %.0f MB after the tenth; widgets %s and %s\n",
-                firstRss / 1e6, lastRss / 1e6, qPrintable(first.captured(3)), qPrintable(last.captured(3)));
+    std::printf("Memory tour: %.0f MB after the first tour, %.0f MB after the tenth; widgets %s and %s; "
+                "the first and the last tour %s and %s ms, their steps stepped on while still drawing %s and %s\n",
+                firstRss / 1e6, lastRss / 1e6, qPrintable(first.captured(3)), qPrintable(last.captured(3)),
+                qPrintable(first.captured(7)), qPrintable(last.captured(7)), qPrintable(first.captured(9)),
+                qPrintable(last.captured(9)));
     // Every tour really shows the pages: the processing pages of the three
     // kinds of channel and those of every other state, the same each time.
     EXPECT_GE(first.captured(5).toInt(), 25) << output.toStdString();
