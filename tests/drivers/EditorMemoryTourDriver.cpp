@@ -129,9 +129,9 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
     cEditorSettleWatch* settle = nullptr;
     qint64 tourStart = 0;
     QSet<cStyledTab*> pressed;
-    cTourFound<cFormBase> forms;
-    cTourFound<cStyledTab> tabs;
-    cTourFound<cSetupHubTabs> hubs;
+    cTourFound<cFormBase> formsFound;
+    cTourFound<cStyledTab> tabsFound;
+    cTourFound<cSetupHubTabs> hubsFound;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         settle = new cEditorSettleWatch(&launcher);
         const auto acted = [&] {
@@ -205,7 +205,7 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                 // the same tabs in the same order.
                 if (!hubsReset) {
                     hubsReset = true;
-                    for (cSetupHubTabs* hub : hubs.In(dialog, settle->TreeChanges())) {
+                    for (cSetupHubTabs* hub : hubsFound.In(dialog, settle->TreeChanges())) {
                         auto* form = qobject_cast<QWidget*>(hub->parent());
                         const QStringList metas = hub->GetMetaTabLabels();
                         if (!form || !form->isVisible() || metas.isEmpty())
@@ -218,11 +218,11 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                     acted();
                     return;
                 }
-                for (cFormBase* form : forms.In(dialog, settle->TreeChanges()))
+                for (cFormBase* form : formsFound.In(dialog, settle->TreeChanges()))
                     if (form->isVisible())
                         formsInTour.insert(QString::fromLatin1(form->metaObject()->className()));
                 if (tabsInState < kMaxTabsPerState) {
-                    if (cStyledTab* tab = TourNextTab(tabs.In(dialog, settle->TreeChanges()), pressed)) {
+                    if (cStyledTab* tab = TourNextTab(tabsFound.In(dialog, settle->TreeChanges()), pressed)) {
                         ++tabsInState;
                         ++tabsInTour;
                         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
