@@ -34,6 +34,10 @@
 namespace {
 
 constexpr int kStartLimitMs = 60000;
+// How long a driver may take to end once its work is done: under the
+// sanitizers the leak check at its exit reads the whole heap, which took more
+// than 30 s with three runs side by side on two cores.
+constexpr int kDriverExitLimitMs = 90000;
 const char* const kWindowName = "Vorda Pellanor 1.30";
 
 bool WaitFor(const std::function<bool()>& condition, int limitMs)
@@ -1418,7 +1422,7 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
         << output.toStdString();
     if (HasFailure())
         std::printf("%s\n", qPrintable(output));
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -1919,7 +1923,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     const int row = line.captured(2).toInt();
     EXPECT_GT(colours(grab, QRect(users.x(), users.y(), users.width(), row)), 3) << "first row";
     EXPECT_GT(colours(grab, QRect(users.x(), users.y() + 9 * row, users.width(), row)), 3) << "tenth row";
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -2060,7 +2064,7 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
             EXPECT_FALSE(reason.isEmpty()) << "an error line without its reason";
             EXPECT_TRUE(output.contains("ERROR: " + reason)) << line.toStdString();
         }
-        EXPECT_TRUE(Finished(driver, 30000));
+        EXPECT_TRUE(Finished(driver, kDriverExitLimitMs));
         EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
     }
 }
@@ -2146,7 +2150,11 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
     EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the fourth and last tour";
-    EXPECT_TRUE(Finished(driver, 30000));
+    // The heap the leak check at the exit reads is some 2 GB here.
+    QElapsedTimer closing;
+    closing.start();
+    EXPECT_TRUE(Finished(driver, kDriverExitLimitMs));
+    std::printf("Memory tour: the program ended %lld ms after its last tour\n", closing.elapsed());
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 

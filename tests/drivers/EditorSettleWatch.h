@@ -5,9 +5,9 @@
 // and no new ones are asked for for a short while, and the system builder is
 // idle. A driver steps as soon as that holds instead of after a fixed number
 // of ticks, so that it runs as fast as the program does; a page that keeps
-// drawing (its events handled, the builder idle, but never quiet) is stepped
+// drawing or taking messages (the builder idle, but never quiet) is stepped
 // on after a bounded time all the same, and the driver can report how often
-// that happened. The driver's own step limit bounds the rest.
+// that happened. The driver's own step limit bounds a busy builder.
 //
 // Work the program does after an action shows as events on the GUI thread:
 // the repaints asked for (update requests and paint events of widgets), the
@@ -60,9 +60,9 @@ public:
     bool Settled()
     {
         const qint64 now = mClock.elapsed();
-        if (!mMarkerBack || !gSystemBuilder || gSystemBuilder->IsBusy())
+        if (!gSystemBuilder || gSystemBuilder->IsBusy())
             return false;
-        if (now - mLastWorkAt >= mQuietMs) {
+        if (mMarkerBack && now - mLastWorkAt >= mQuietMs) {
             ++mSettled;
             return true;
         }
