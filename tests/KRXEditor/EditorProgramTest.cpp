@@ -34,6 +34,10 @@
 namespace {
 
 constexpr int kStartLimitMs = 60000;
+// How long a driver may take to end once its work is done: under the
+// sanitizers the leak check at its exit reads the whole heap, which took more
+// than 30 s with three runs side by side on two cores.
+constexpr int kDriverExitLimitMs = 90000;
 const char* const kWindowName = "Vorda Pellanor 1.30";
 
 bool WaitFor(const std::function<bool()>& condition, int limitMs)
@@ -1423,7 +1427,7 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
         << output.toStdString();
     if (HasFailure())
         std::printf("%s\n", qPrintable(output));
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -1924,7 +1928,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     const int row = line.captured(2).toInt();
     EXPECT_GT(colours(grab, QRect(users.x(), users.y(), users.width(), row)), 3) << "first row";
     EXPECT_GT(colours(grab, QRect(users.x(), users.y() + 9 * row, users.width(), row)), 3) << "tenth row";
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -2065,7 +2069,7 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
             EXPECT_FALSE(reason.isEmpty()) << "an error line without its reason";
             EXPECT_TRUE(output.contains("ERROR: " + reason)) << line.toStdString();
         }
-        EXPECT_TRUE(Finished(driver, 30000));
+        EXPECT_TRUE(Finished(driver, kDriverExitLimitMs));
         EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
     }
 }
@@ -2085,7 +2089,8 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     QProcess* driver = mSandbox->Start(VORDA_MEMORY_TOUR_DRIVER);
     QString output;
     const QRegularExpression tourLine(
-        "driver: tour (\\d+) rss (\\d+) widgets (\\d+) tabs (\\d+) forms (\\d+) helps (\\d+)");
+        "driver: tour (\\d+) rss (\\d+) widgets (\\d+) tabs (\\d+) forms (\\d+) helps (\\d+) ms (\\d+) settled (\\d+) "
+        "drawing (\\d+)");
     const QRegularExpressionMatch first = WaitForLine(driver, output, tourLine, 3 * kStartLimitMs);
     ASSERT_TRUE(first.hasMatch()) << output.toStdString();
     ASSERT_EQ(first.captured(1), "1");
@@ -2116,8 +2121,11 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     }
     const double firstRss = first.captured(2).toDouble();
     const double lastRss = last.captured(2).toDouble();
-    std::printf("Memory tour: %.0f MB after the first tour, %.0f MB after the tenth; widgets %s and %s\n",
-                firstRss / 1e6, lastRss / 1e6, qPrintable(first.captured(3)), qPrintable(last.captured(3)));
+    std::printf("Memory tour: %.0f MB after the first tour, %.0f MB after the tenth; widgets %s and %s; "
+                "the first and the last tour %s and %s ms, their steps stepped on while still drawing %s and %s\n",
+                firstRss / 1e6, lastRss / 1e6, qPrintable(first.captured(3)), qPrintable(last.captured(3)),
+                qPrintable(first.captured(7)), qPrintable(last.captured(7)), qPrintable(first.captured(9)),
+                qPrintable(last.captured(9)));
     // Every tour really shows the pages: the processing pages of the three
     // kinds of channel and those of every other state, the same each time.
     EXPECT_GE(first.captured(5).toInt(), 25) << output.toStdString();
@@ -2147,7 +2155,11 @@ TEST_F(EditorProgramTest, TouringEveryPageTenTimesKeepsMemoryBounded)
     EXPECT_EQ(last.captured(6), first.captured(6)) << "helps shown in the first and last tour";
     EXPECT_LE(lastRss, firstRss * 1.10) << output.toStdString();
     EXPECT_LE(last.captured(3).toInt(), settled.captured(3).toInt() + 20) << "widgets after the fourth and last tour";
-    EXPECT_TRUE(Finished(driver, 30000));
+    // The heap the leak check at the exit reads is some 2 GB here.
+    QElapsedTimer closing;
+    closing.start();
+    EXPECT_TRUE(Finished(driver, kDriverExitLimitMs));
+    std::printf("Memory tour: the program ended %lld ms after its last tour\n", closing.elapsed());
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 

@@ -218,7 +218,10 @@ TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKil
 TEST_F(RemoteLoopbackTest, PushingGivesThePeerTheEditorsValuesAndAStoppedPeerIsLostAfterALowKeepAlive)
 {
     StartPeer();
-    cConnectRun run(mPeer.Port(), {"VORDA_CONNECT_MASTER=push", "VORDA_CONNECT_HOLD=1"});
+    // The editor's keep-alive time to live runs down twice a second, not
+    // once: the stopped peer is lost after the same thirty steps in 15 s.
+    cConnectRun run(mPeer.Port(),
+                    {"VORDA_CONNECT_MASTER=push", "VORDA_CONNECT_HOLD=1", "VORDA_CONNECT_KEEPALIVE_AGE_MS=500"});
     ASSERT_TRUE(run.WaitFor("crossed to editor 2800")) << run.Report().toStdString();
     ExpectInOrder(run, kRackOnlySteps);
     // The clock status stays the peer's even so.
@@ -261,7 +264,9 @@ TEST_F(RemoteLoopbackTest, AnotherModelAcceptedReconfiguresRestartsAndConnects)
 TEST_F(RemoteLoopbackTest, AMissingObjectOnThePeerIsReportedAsAHangWhileTheWindowStaysLive)
 {
     StartPeer({"--omit", "Digital Attenuator Input Channel 01"});
-    cConnectRun run(mPeer.Port(), {});
+    // Linking's progress is checked every 50 ms, not 200: the same 175
+    // checks without a new link are a hang after 8.75 s, not 35 s.
+    cConnectRun run(mPeer.Port(), {"VORDA_CONNECT_LINK_CHECK_MS=50"});
     ASSERT_TRUE(run.WaitFor("unconnected", 180000)) << run.Report().toStdString();
     EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
     ExpectInOrder(run, {"state CreatingVirtualToRemoteParameterLinks", "gui alive", "gui alive",

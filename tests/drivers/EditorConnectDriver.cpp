@@ -15,6 +15,17 @@
 //   VORDA_CONNECT_ROUNDTRIPS "1": once connected, reports how long the
 //                           linking took ("linking ms=<t> links=<n>") and as
 //                           many trim round trips to the peer ("roundtrips ms=<t> count=<n>")
+//   VORDA_CONNECT_LINK_CHECK_MS  the period of the linking's progress check
+//                           (the program's 200 ms otherwise): linking hangs
+//                           after the same number of checks without a new
+//                           link, so sooner
+//   VORDA_CONNECT_KEEPALIVE_AGE_MS  the period in which the editor's keep-alive
+//                           time to live runs down by one (the program's
+//                           1000 ms otherwise): a silent peer is then warned
+//                           of and lost after the same number of steps, so
+//                           sooner; the peer still sends its keep-alives each
+//                           second, so a period of 500 ms or more never warns
+//                           of a live one
 // It reports on stdout, one "driver: ..." line per event: every state
 // entered, failure reasons, scene and link progress, low keep-alive, and once
 // connected the values of a channel trim and of "PLL Locked Source" on both
@@ -170,6 +181,8 @@ int EditorConnectDriverMain(int argc, char** argv)
     const bool hold = qgetenv("VORDA_CONNECT_HOLD") == "1";
     const bool roundTrips = qgetenv("VORDA_CONNECT_ROUNDTRIPS") == "1";
     const bool surface = qgetenv("VORDA_CONNECT_SURFACE") == "1";
+    const int linkCheckMs = qEnvironmentVariableIntValue("VORDA_CONNECT_LINK_CHECK_MS");
+    const int keepAliveAgeMs = qEnvironmentVariableIntValue("VORDA_CONNECT_KEEPALIVE_AGE_MS");
     QElapsedTimer linking;
     qint64 linkingNs = 0;
     int linksRequested = 0;
@@ -324,6 +337,14 @@ int EditorConnectDriverMain(int argc, char** argv)
                 if (guiTicks < presetTicks + 20)
                     return;
                 preset.reset();
+                if (linkCheckMs > 0)
+                    manager->SetProgressPeriods(linkCheckMs, cRemoteConnectionManager::kSceneProgressPeriodMs);
+                if (cNetworkConnection* network = keepAliveAgeMs > 0 ? cNetworkConnection::Existing() : nullptr) {
+                    // No connection is made yet: the supervision starts again
+                    // with the period asked for, and sends as often.
+                    network->UninitialiseLostComms();
+                    network->InitialiseLostComms(keepAliveAgeMs, keepAliveAgeMs);
+                }
                 started = true;
                 event(QString("connecting %1 gui=%2").arg(push ? "push" : "pull").arg(guiTicks));
                 manager->ConnectToUnit("Peer", "127.0.0.1", push, cRemoteConnectionManager::Unknown);

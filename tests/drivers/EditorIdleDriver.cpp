@@ -101,7 +101,10 @@ int EditorIdleDriverMain(int argc, char** argv)
                 return;
             switch (step) {
             case eWaitWindow:
-                if (!BuilderIdleFor(idleSince, now, 2000))
+                // The frames are watched from the builder's first quiet
+                // moment on, so that the quiet of the frames and that of
+                // the builder are waited for together.
+                if (!BuilderIdleFor(idleSince, now, 500))
                     return;
                 QObject::connect(app->GetQmlView()->quickWindow(), &QQuickWindow::afterRendering,
                                  app->GetQmlView(), [&] {
@@ -116,8 +119,9 @@ int EditorIdleDriverMain(int argc, char** argv)
                 return;
             case eSettle:
                 // The start's last pictures arrive one by one: at rest once a
-                // second passes without a frame.
-                if (now - lastFrameAt < 1000)
+                // second passes without a frame and the builder, its links
+                // made, has been idle for two.
+                if (now - lastFrameAt < 1000 || !BuilderIdleFor(idleSince, now, 2000))
                     return;
                 framesAtCount = frames;
                 paints.mMiniature =

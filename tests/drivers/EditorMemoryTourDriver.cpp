@@ -4,10 +4,13 @@
 // Processing state once for an input, a mix and an FX return, each selected
 // first as the picture's Sel key does, and on each presses every tab the page
 // shows, the tabs a tab reveals among them, letting each page draw, then
-// opens and closes the page's help. After each tour it reports the
-// program's resident memory, read from /proc/self/statm, and the number of
-// live widgets, so that a test can tell a bounded program from one that grows
-// with use. The program is then closed.
+// opens and closes the page's help. Each step waits until the program has
+// settled after the last (its posted events handled, its pictures drawn, the
+// builder idle), not for a fixed time, so that the tour runs as fast as the
+// program can. After each tour it reports the program's resident memory,
+// read from /proc/self/statm, and the number of live widgets, so that a test
+// can tell a bounded program from one that grows with use, and how long the
+// tour took. The program is then closed.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -26,6 +29,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorSettleWatch.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -50,10 +54,33 @@ qint64 TourResidentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-// The first tab shown on the touch screen not pressed yet in this state.
-cStyledTab* TourNextTab(QWidget* dialog, QSet<cStyledTab*>& pressed)
+// The widgets of one class under the dialog, searched for again only once
+// the widget tree has changed: searching all of the dialog's widgets at every
+// step took a third of the GUI thread's time.
+template <typename T>
+class cTourFound
 {
-    for (cStyledTab* tab : dialog->findChildren<cStyledTab*>()) {
+public:
+    const QList<T*>& In(QWidget* dialog, quint64 treeChanges)
+    {
+        if (dialog != mDialog || treeChanges != mTreeChanges) {
+            mFound = dialog->findChildren<T*>();
+            mDialog = dialog;
+            mTreeChanges = treeChanges;
+        }
+        return mFound;
+    }
+
+private:
+    QList<T*> mFound;
+    QWidget* mDialog = nullptr;
+    quint64 mTreeChanges = 0;
+};
+
+// The first tab shown on the touch screen not pressed yet in this state.
+cStyledTab* TourNextTab(const QList<cStyledTab*>& tabs, QSet<cStyledTab*>& pressed)
+{
+    for (cStyledTab* tab : tabs) {
         if (pressed.contains(tab) || !tab->isVisible() || tab->IsActive())
             continue;
         pressed.insert(tab);
@@ -97,12 +124,25 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
     int tabsInState = 0;
     int tabsInTour = 0;
     QSet<QString> formsInTour;
-    int ticksToWait = 0;
+    // Set after each action: the next waits until the program has settled.
+    bool settling = false;
+    cEditorSettleWatch* settle = nullptr;
+    qint64 tourStart = 0;
     QSet<cStyledTab*> pressed;
+    cTourFound<cFormBase> formsFound;
+    cTourFound<cStyledTab> tabsFound;
+    cTourFound<cSetupHubTabs> hubsFound;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        settle = new cEditorSettleWatch(&launcher);
+        const auto acted = [&] {
+            settle->Start();
+            settling = true;
+        };
         auto* timer = new QTimer(&launcher);
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, [&] {
+        // Often, so that a step follows its settled program closely.
+        timer->setInterval(5);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, [&, acted] {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             if (step != eDone && now - stepStart > limitMs) {
                 Say(QString("step %1 tour %2 state %3 did not complete in time").arg(int(step)).arg(tour).arg(state));
@@ -134,6 +174,8 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                 Say(QString("started rss %1 stops %2").arg(TourResidentBytes()).arg(stops.size()));
                 step = eTour;
                 stepStart = now;
+                tourStart = now;
+                settle->ResetCounts();
                 return;
             }
             case eTour: {
@@ -151,22 +193,19 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                     dialog->TFTSwitchStateChanged(stop.mState);
                     entered = true;
                     selectAsked = false;
-                    ticksToWait = 3;
+                    acted();
                     return;
                 }
                 // Each page draws and its links settle before the next press.
-                if (ticksToWait > 0) {
-                    --ticksToWait;
+                if (settling && !settle->Settled())
                     return;
-                }
-                if (gSystemBuilder && gSystemBuilder->IsBusy())
-                    return;
+                settling = false;
                 // A setup hub keeps the tab last pressed; each tour starts it
                 // on its first, so that every tour after the first presses
                 // the same tabs in the same order.
                 if (!hubsReset) {
                     hubsReset = true;
-                    for (cSetupHubTabs* hub : dialog->findChildren<cSetupHubTabs*>()) {
+                    for (cSetupHubTabs* hub : hubsFound.In(dialog, settle->TreeChanges())) {
                         auto* form = qobject_cast<QWidget*>(hub->parent());
                         const QStringList metas = hub->GetMetaTabLabels();
                         if (!form || !form->isVisible() || metas.isEmpty())
@@ -176,14 +215,14 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                         if (!tabs.isEmpty())
                             hub->RequestTab(meta.constData(), tabs.first().toLatin1().constData());
                     }
-                    ticksToWait = 2;
+                    acted();
                     return;
                 }
-                for (cFormBase* form : dialog->findChildren<cFormBase*>())
+                for (cFormBase* form : formsFound.In(dialog, settle->TreeChanges()))
                     if (form->isVisible())
                         formsInTour.insert(QString::fromLatin1(form->metaObject()->className()));
                 if (tabsInState < kMaxTabsPerState) {
-                    if (cStyledTab* tab = TourNextTab(dialog, pressed)) {
+                    if (cStyledTab* tab = TourNextTab(tabsFound.In(dialog, settle->TreeChanges()), pressed)) {
                         ++tabsInState;
                         ++tabsInTour;
                         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
@@ -192,7 +231,7 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                                             Qt::NoModifier);
                         QApplication::sendEvent(tab, &release);
-                        ticksToWait = 2;
+                        acted();
                         return;
                     }
                 }
@@ -201,7 +240,7 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                 if (!helpAsked && dialog->GetHelpViewer()) {
                     dialog->HardwareHelpSwitchPressed(true);
                     helpAsked = true;
-                    ticksToWait = 3;
+                    acted();
                     return;
                 }
                 if (helpAsked) {
@@ -224,13 +263,20 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                     names.sort();
                     Say(QString("forms shown in tour %1: %2").arg(tour).arg(names.join(',')));
                 }
-                Say(QString("tour %1 rss %2 widgets %3 tabs %4 forms %5 helps %6")
+                // Then how long it took, and after how many of its steps the
+                // program settled or was still drawing at the bound.
+                Say(QString("tour %1 rss %2 widgets %3 tabs %4 forms %5 helps %6 ms %7 settled %8 drawing %9")
                         .arg(tour)
                         .arg(TourResidentBytes())
                         .arg(QApplication::allWidgets().size())
                         .arg(tabsInTour)
                         .arg(formsInTour.size())
-                        .arg(helpsInTour));
+                        .arg(helpsInTour)
+                        .arg(now - tourStart)
+                        .arg(settle->SettledCount())
+                        .arg(settle->Unsettled()));
+                tourStart = now;
+                settle->ResetCounts();
                 tabsInTour = 0;
                 helpsInTour = 0;
                 formsInTour.clear();

@@ -93,6 +93,8 @@ int EditorSelectionDriverMain(int argc, char** argv)
     size_t current = 0;
     int field = 0;
     UWORD turned = 0;
+    // When the turned value reached the selected channel's engine object.
+    qint64 arrivedAt = 0;
     std::vector<int> before;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
@@ -103,6 +105,7 @@ int EditorSelectionDriverMain(int argc, char** argv)
                 step = s;
                 stepStart = now;
                 idleSince = 0;
+                arrivedAt = 0;
             };
             // True once the builder has been idle for `ms`.
             auto idleFor = [&](qint64 ms) {
@@ -234,7 +237,11 @@ int EditorSelectionDriverMain(int argc, char** argv)
                     cSyscallPollLocker lock;
                     controller = dynamic_cast<cContinuousController*>(gRegistryRouter->FindObjectByName(name.constData()));
                 }
-                if (!controller || !idleFor(800))
+                // Once it shows the engine's value it waits less for links
+                // still being made; a page that never shows it is reported
+                // as it is after the full wait.
+                if (!controller ||
+                    !idleFor(controller->GetValue() == c.mWatch[field]->mValue.load() ? 300 : 800))
                     return;
                 Say(QString("case %1 %2 shows %3 engine %4")
                         .arg(c.mWhat, kFieldNames[field])
@@ -250,7 +257,14 @@ int EditorSelectionDriverMain(int argc, char** argv)
                 return;
             }
             case eWaitEdit: {
-                if (now - stepStart < 1000 || !idleFor(500))
+                // Another channel's engine object, which must not take the
+                // value, would take it in the same round of messages as the
+                // selected one's: once that has it, 400 ms with the builder
+                // idle are enough; a value that does not arrive is reported
+                // after a second.
+                if (arrivedAt == 0 && cases[current].mWatch[field]->mValue.load() == turned)
+                    arrivedAt = now;
+                if (arrivedAt != 0 ? now - arrivedAt < 400 || !idleFor(300) : now - stepStart < 1000 || !idleFor(500))
                     return;
                 QStringList reached;
                 for (size_t i = 0; i < cases.size(); ++i)

@@ -8,10 +8,10 @@
 // "1" and reports its tiles and switches, waits for the test's picture;
 // then it opens every audio and control setup page through its hub, each
 // shown with the builder idle after it (so no page's links hold the
-// builder), reports the surface's PAFL page and the mix rack's audio sync
-// page; then walks the milestones of the audio, surface-control and
-// configuration pages (cHubsMilestones below), each reported with a grab,
-// and ends.
+// builder) and the program settled (cEditorSettleWatch), reports the
+// surface's PAFL page and the mix rack's audio sync page; then walks the
+// milestones of the audio, surface-control and configuration pages
+// (cHubsMilestones below), each reported with a grab, and ends.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
@@ -67,6 +67,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorSettleWatch.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -174,6 +175,25 @@ cFormBase* HubsOpenPage(cUserInterfaceDialog* dialog, cFormBase* shown, eTFTSwit
     return page;
 }
 
+// The page once the program has settled after it was shown (what the page
+// asked for handled and drawn), or null while it has not; `settling` holds
+// whether the watch was started for this page.
+cFormBase* HubsSettledPage(cFormBase* page, cEditorSettleWatch& settle, bool& settling)
+{
+    if (!page) {
+        settling = false;
+        return nullptr;
+    }
+    if (!settling) {
+        settle.Start();
+        settling = true;
+    }
+    if (!settle.Settled())
+        return nullptr;
+    settling = false;
+    return page;
+}
+
 QString HubsText(QString text) { return text.isEmpty() ? QString("-") : text.replace(' ', '_').replace('\n', '_'); }
 
 // A widget's place inside another (a grab's coordinates).
@@ -233,6 +253,8 @@ public:
         return mAt >= mStages.size();
     }
     int Stage() const { return int(mAt); }
+    // What tells when the program has settled after a page is shown.
+    void SetSettleWatch(cEditorSettleWatch* settle) { mSettle = settle; }
     QString WaitingFor() const { return mAt < mStages.size() ? mStages[mAt].mWaitingFor : QString("nothing"); }
 
 private:
@@ -247,8 +269,9 @@ private:
     void Open(tPage*& page, eTFTSwitchStates screen, const char* metaTab, const char* tabName)
     {
         Add(QString("%1/%2 shown with the builder idle").arg(metaTab, tabName), [=, &page](const sTick& t) {
-            page = qobject_cast<tPage*>(
-                HubsOpenPage(t.mDialog, t.mShown, screen, metaTab, tabName, t.mIdleSince, t.mNow, 500));
+            page = qobject_cast<tPage*>(HubsSettledPage(
+                HubsOpenPage(t.mDialog, t.mShown, screen, metaTab, tabName, t.mIdleSince, t.mNow, 150), *mSettle,
+                mSettling));
             return page != nullptr;
         });
     }
@@ -318,6 +341,8 @@ private:
     const QString mOut;
     std::vector<sStage> mStages;
     size_t mAt = 0;
+    cEditorSettleWatch* mSettle = nullptr;
+    bool mSettling = false;
     cPAFLForm* mPAFL = nullptr;
     cAudioSyncForm* mSync = nullptr;
     cTalkbackAssignmentForm* mTalkback = nullptr;
@@ -645,7 +670,11 @@ int EditorSetupHubsDriverMain(int argc, char** argv)
     const QString copyTaken = QDir::tempPath() + "/hubs-copy-taken";
     const QString pictureTaken = QDir::tempPath() + "/hubs-picture-taken";
     cHubsMilestones milestones;
+    cEditorSettleWatch* settle = nullptr;
+    bool tourSettling = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        settle = new cEditorSettleWatch(&launcher);
+        milestones.SetSettleWatch(settle);
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [&] {
@@ -818,8 +847,12 @@ int EditorSetupHubsDriverMain(int argc, char** argv)
                 next(eTour);
                 return;
             case eTour: {
+                // Each page is shown with the builder idle, then the program
+                // has settled: what the page asked for is handled and drawn.
                 const sHubsTourStop& at = kHubsTour[stop];
-                cFormBase* page = HubsOpenPage(dialog, shown, at.mScreen, at.mMetaTab, at.mTab, idleSince, now, 500);
+                cFormBase* page = HubsSettledPage(
+                    HubsOpenPage(dialog, shown, at.mScreen, at.mMetaTab, at.mTab, idleSince, now, 150), *settle,
+                    tourSettling);
                 if (!page)
                     return;
                 Say(QString("toured %1/%2 %3")
