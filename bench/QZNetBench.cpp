@@ -278,6 +278,40 @@ void BM_20000LocalPosts(benchmark::State& state)
 }
 BENCHMARK(BM_20000LocalPosts)->Unit(benchmark::kMillisecond);
 
+// A screen's worth of controls made and taken down one by one, as closing a
+// screen does, with every object in the tick and tock scans against the same
+// objects in no scan: a leaving object finds its place in the scans at once.
+class cScannedSink : public cNetObject
+{
+public:
+    cScannedSink(const char* name, bool scanned) : cNetObject(name, 1, scanned, scanned) {}
+    ~cScannedSink() override { Unregister(); }
+};
+
+void MakeAndTakeDown(benchmark::State& state, bool scanned)
+{
+    sNetwork network;
+    const int count = int(state.range(0));
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back("Scanned Control " + std::to_string(i));
+    const int before = cNetObject::LiveObjectCount();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<cScannedSink>> objects;
+        objects.reserve(count);
+        for (const std::string& name : names)
+            objects.push_back(std::make_unique<cScannedSink>(name.c_str(), scanned));
+        for (auto& object : objects)
+            object.reset();
+    }
+    if (!gRegistryRouter || cNetObject::LiveObjectCount() != before)
+        state.SkipWithError("objects outlived their take-down");
+}
+void BM_ScannedObjectsTakenDown(benchmark::State& state) { MakeAndTakeDown(state, true); }
+void BM_UnscannedObjectsTakenDown(benchmark::State& state) { MakeAndTakeDown(state, false); }
+BENCHMARK(BM_UnscannedObjectsTakenDown)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScannedObjectsTakenDown)->Arg(6000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 #include "QZNetBench.moc"

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QDirIterator>
+#include <QPointer>
 #include <QQuickItem>
 
 
@@ -112,21 +113,33 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     AllowError("Could not get Listen Manager");
     // Made alone, the DCA strip has no member switches to follow.
     AllowError("Couldn't get driver holder");
+    // One window for every file: its scene graph and shaders are made once
+    // rather than once per file, which was most of this test's time. Each
+    // file still loads alone: its tree is gone, through an empty item, before
+    // the next file loads, and what its going says is counted as its own.
+    QFile blankFile(TempPath() + "/blank.qml");
+    ASSERT_TRUE(blankFile.open(QIODevice::WriteOnly));
+    blankFile.write("import QtQuick 2.3\nItem {}\n");
+    blankFile.close();
+    const QUrl blank = QUrl::fromLocalFile(blankFile.fileName());
+    cQQuickWidgetWithOwnContext view;
+    view.resize(400, 300);
+    ASSERT_TRUE(view.setSource(blank));
+    view.show();
     for (const QString& path : files) {
         cQmlMessageCatcher::Take();
-        {
-            cQQuickWidgetWithOwnContext view;
-            view.resize(400, 300);
-            const bool loaded = view.setSource(QUrl("qrc" + path));
-            EXPECT_TRUE(loaded) << path.toStdString();
-            if (loaded) {
-                EXPECT_NE(view.rootObject(), nullptr) << path.toStdString();
-            }
-            view.show();
-            // Images and bindings settle within a bounded number of passes.
-            for (int pass = 0; pass < 20; ++pass)
-                QCoreApplication::processEvents();
+        const bool loaded = view.setSource(QUrl("qrc" + path));
+        EXPECT_TRUE(loaded) << path.toStdString();
+        QPointer<QQuickItem> root = loaded ? view.rootObject() : nullptr;
+        if (loaded) {
+            EXPECT_NE(root, nullptr) << path.toStdString();
         }
+        // Images and bindings settle within a bounded number of passes.
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(view.setSource(blank)) << path.toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(root.isNull()) << path.toStdString() << " outlived its load";
         const QStringList messages = cQmlMessageCatcher::Take();
         EXPECT_TRUE(messages.isEmpty()) << path.toStdString() << ": " << messages.join("\n").toStdString();
     }

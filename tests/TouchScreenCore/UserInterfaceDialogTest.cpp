@@ -581,9 +581,11 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
 {
     // The holder's rebuild finds no mix rack here.
     AllowError("No mix rack to read the mixer configuration from");
+    // One dialog for both recalls: the second, with the same configuration,
+    // finds the interface the first one rebuilt.
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
     for (bool changed : {true, false}) {
         SCOPED_TRACE(changed);
-        cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
         cHomeMenuHandler* home = dialog->GetHomeMenuHandler();
         cEventLogForm* eventLog = dialog->GetEventLogForm();
         QSignalSpy rebuilds(Holder(), &cUIManagerHolder::MixerConfigurationChanged);
@@ -627,8 +629,6 @@ TEST_F(UserInterfaceDialogTest, ARecallWithANewConfigurationRebuildsItOnceOnTheN
         Pump();
         DropLinks();
         EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
-        mDialog.reset();
-        cUIManagerHolder::DeleteInstance();
     }
 }
 

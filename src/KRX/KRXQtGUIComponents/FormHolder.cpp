@@ -6,18 +6,28 @@
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
-cFormHolder::cFormHolder(eTouchScreenType type, cFormBase* form, QSize size)
-    : QWidget(nullptr), mForm(form), mLayout(nullptr), mTouchScreenType(type)
+cFormHolder::cFormHolder(eTouchScreenType type, cFormBase* form, QSize size) : cFormHolder(type, size)
+{
+    SetForm(form);
+}
+
+cFormHolder::cFormHolder(eTouchScreenType type, QSize size)
+    : QWidget(nullptr), mForm(nullptr), mLayout(nullptr), mTouchScreenType(type)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(size);
     mLayout = new cLayeredWidgetLayout(QRect(0, 0, size.width(), size.height()), this);
-    mLayout->SetBaseWidget(form);
     connect(this, &cFormHolder::AddToLayer, this, &cFormHolder::AddingToLayer);
     connect(this, &cFormHolder::RemoveFromLayer, this, &cFormHolder::RemoveingFromLayer);
+    cUIUtility::SetTransparent(this);
+}
+
+void cFormHolder::SetForm(cFormBase* form)
+{
+    mForm = form;
+    mLayout->SetBaseWidget(form);
     if (form)
         form->SetFormHolder(this);
-    cUIUtility::SetTransparent(this);
 }
 
 void cFormHolder::CanClose(cMenuHandlerBase* handler, int formIndex)

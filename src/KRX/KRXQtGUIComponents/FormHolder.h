@@ -15,6 +15,11 @@ class cFormHolder : public QWidget
     Q_OBJECT
 public:
     cFormHolder(eTouchScreenType type, cFormBase* form, QSize size);
+    // A holder whose form is built inside it and handed over with SetForm: a
+    // form with its own style sheet moved into its holder afterwards would
+    // have its whole widget tree polished again.
+    cFormHolder(eTouchScreenType type, QSize size);
+    void SetForm(cFormBase* form);
 
     void CanClose(cMenuHandlerBase* handler, int formIndex);
     void AboutToHideForm();

@@ -39,8 +39,8 @@ void cRegistryRouter::SetMonotonicClock(std::function<long long()> clock)
 
 cRegistryRouter::~cRegistryRouter()
 {
-    mTickScan.clear();
-    mTockScan.clear();
+    mTickScan.Clear();
+    mTockScan.Clear();
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
         for (cQZNetMessage* message : mQueue)
@@ -93,27 +93,11 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
     mHandleTable[handle] = object;
 }
 
-void cRegistryRouter::RemoveFromScan(std::vector<cNetObject*>& list, cNetObject* object, int walking)
-{
-    auto it = std::find(list.begin(), list.end(), object);
-    if (it == list.end())
-        return;
-    if (walking)
-        *it = nullptr;
-    else
-        list.erase(it);
-}
-
-void cRegistryRouter::Compact(std::vector<cNetObject*>& list)
-{
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-}
-
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);
-    RemoveFromScan(mTickScan, object, mTickWalking);
-    RemoveFromScan(mTockScan, object, mTockWalking);
+    mTickScan.Remove(object);
+    mTockScan.Remove(object);
     if (object->GetObjectName()[0] != '\0')
         mNameMap->Remove(object, object->GetObjectName());
     const UWORD handle = object->GetHandle();
@@ -126,13 +110,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);
-    mTickScan.push_back(object);
+    mTickScan.Add(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);
-    mTockScan.push_back(object);
+    mTockScan.Add(object);
 }
 
 cNetObject* cRegistryRouter::FindObjectByName(const char* name)
@@ -422,14 +406,8 @@ void cRegistryRouter::RegistryTick()
 {
     {
         std::lock_guard<std::recursive_mutex> guard(mObjectLock);
-        ++mTickWalking;
-        // Index walk: objects added by a tick are ticked in the same pass, removed ones are skipped.
-        for (size_t i = 0; i < mTickScan.size(); ++i) {
-            if (cNetObject* object = mTickScan[i])
-                object->ActionTick();
-        }
-        if (--mTickWalking == 0)
-            Compact(mTickScan);
+        // Objects added by a tick are ticked in the same pass, removed ones are skipped.
+        mTickScan.Walk([](cNetObject* object) { object->ActionTick(); });
     }
     cQZNetMessage tock;
     tock.mConnectionId = LOCAL_CONNECTION;
@@ -442,13 +420,7 @@ void cRegistryRouter::RegistryTick()
 void cRegistryRouter::RegistryTock()
 {
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);
-    ++mTockWalking;
-    for (size_t i = 0; i < mTockScan.size(); ++i) {
-        if (cNetObject* object = mTockScan[i])
-            object->ActionTock();
-    }
-    if (--mTockWalking == 0)
-        Compact(mTockScan);
+    mTockScan.Walk([](cNetObject* object) { object->ActionTock(); });
 }
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId)

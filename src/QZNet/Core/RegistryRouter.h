@@ -4,6 +4,7 @@
 // and runs the tick and tock scans.
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/NetObjectScanList.h"
 #include "QZNet/Core/QZNetMethods.h"
 
 #include <atomic>
@@ -103,8 +104,6 @@ private:
     void DeliverLocked(cQZNetMessage& message);
     void SendRegistryReply(UWORD method, UWORD handle, bool withHandle);
     void WakeSyscallThread();
-    static void RemoveFromScan(std::vector<cNetObject*>& list, cNetObject* object, int walking);
-    static void Compact(std::vector<cNetObject*>& list);
     // Text naming a handle in the queue dump.
     std::string DescribeHandle(UWORD handle) const;
     enum class eQueued { Queued, OverCap, PoolFull };
@@ -130,12 +129,9 @@ private:
     UINT mTakePosition = 0;
     UINT mReleasePosition = 0;
 
-    // Scan lists keep their order of addition; a removal during a walk leaves a
-    // hole that is closed once the walk is over, so ticks may add or remove objects.
-    std::vector<cNetObject*> mTickScan;
-    std::vector<cNetObject*> mTockScan;
-    int mTickWalking = 0;
-    int mTockWalking = 0;
+    // Scan lists keep their order of addition; ticks may add or remove objects.
+    cNetObjectScanList mTickScan;
+    cNetObjectScanList mTockScan;
 
     cQZNetMessage mRegistryMessage;
     std::deque<cQZNetMessage*> mQueue;

@@ -78,7 +78,10 @@ void cLayeredWidgetLayout::AddToLayer(sLayeredWidgetDetail detail)
         backdrop->SetAlpha(kBackdropAlpha);
         backdrop->show();
     } else {
-        widget->setParent(owner);
+        // A widget built inside the owner stays as it is: Qt would otherwise
+        // polish the whole tree below a widget with a style sheet again.
+        if (widget->parentWidget() != owner || widget->isWindow())
+            widget->setParent(owner);
         mLayerItems[detail.mLayer].append(new QWidgetItem(widget));
         ValidateStack();
     }

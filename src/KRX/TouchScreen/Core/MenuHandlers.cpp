@@ -52,6 +52,15 @@ void cBuildingMenuHandler::Hold(cFormBase* form, QSize size, const char* name, e
     mCurrentFormHolder->setObjectName(name);
 }
 
+void cBuildingMenuHandler::HoldBuilt(QSize size, const char* name,
+                                     const std::function<cFormBase*(QWidget* holder)>& build)
+{
+    auto* holder = new cFormHolder(mTouchScreenType, size);
+    holder->setObjectName(name);
+    holder->SetForm(build(holder));
+    mCurrentFormHolder = holder;
+}
+
 // East and south panels: built when the dialog first places them.
 
 void cEastMenuHandler::CreateForm()
@@ -258,8 +267,8 @@ cMixrackSetupMenuHandler::cMixrackSetupMenuHandler(cMenuHandlerParent* parent, e
 
 void cMixrackSetupMenuHandler::CreateSetupForm()
 {
-    mSetupForm = new cMixrackSetupForm(nullptr);
-    Hold(mSetupForm, ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mMixrackSetupFormHolder");
+    HoldBuilt(ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mMixrackSetupFormHolder",
+              [this](QWidget* holder) { return mSetupForm = new cMixrackSetupForm(holder); });
 }
 
 void cMixrackSetupMenuHandler::SetScreenState(eScreenState state)
@@ -277,8 +286,8 @@ cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent* parent, e
 
 void cSurfaceSetupMenuHandler::CreateSetupForm()
 {
-    mSetupForm = new cSurfaceSetupForm(mTouchScreenType, nullptr);
-    Hold(mSetupForm, ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mSurfaceSetupFormHolder");
+    HoldBuilt(ScaledMenuFormSize(kMenuPageWidth, kMenuPageHeight), "mSurfaceSetupFormHolder",
+              [this](QWidget* holder) { return mSetupForm = new cSurfaceSetupForm(mTouchScreenType, holder); });
 }
 
 void cSurfaceSetupMenuHandler::SetScreenState(eScreenState state)

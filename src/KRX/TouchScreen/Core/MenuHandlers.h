@@ -12,6 +12,8 @@
 #include <QList>
 #include <QSize>
 
+#include <functional>
+
 class cEventLogAggregator;
 class cFXForm;
 class cFormBase;
@@ -43,6 +45,8 @@ protected:
     virtual void BuildForm() = 0;
     void Hold(cFormBase* form, QSize size, const char* name, eTouchScreenType holderType);
     void Hold(cFormBase* form, QSize size, const char* name) { Hold(form, size, name, mTouchScreenType); }
+    // Builds the form inside its holder, for a form with its own style sheet.
+    void HoldBuilt(QSize size, const char* name, const std::function<cFormBase*(QWidget* holder)>& build);
 };
 
 class cEastMenuHandler : public cBuildingMenuHandler

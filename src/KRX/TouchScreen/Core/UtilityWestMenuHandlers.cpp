@@ -20,8 +20,8 @@ cUtilitySetupMenuHandler::cUtilitySetupMenuHandler(cMenuHandlerParent* parent, e
 
 void cUtilitySetupMenuHandler::CreateSetupForm()
 {
-    mUtilitySetupForm = new cUtilitySetupForm(mEventLogForm, nullptr);
-    Hold(mUtilitySetupForm, ScaledMenuFormSize(790, 600), "mUtilitySetupFormHolder");
+    HoldBuilt(ScaledMenuFormSize(790, 600), "mUtilitySetupFormHolder",
+              [this](QWidget* holder) { return mUtilitySetupForm = new cUtilitySetupForm(mEventLogForm, holder); });
 }
 
 void cUtilitySetupMenuHandler::SetScreenState(eScreenState state)
