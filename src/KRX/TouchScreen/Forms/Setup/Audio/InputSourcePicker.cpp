@@ -237,7 +237,11 @@ sRepresentedData* cInputSourcePicker::GetInputSocketsDataRepresenterBySourceSele
         // The talkback page numbers every location but its own two plainly.
         if (mKind == eTalkbackPage && index != eMixRackSockets && index != eSurfaceSockets)
             return cProjectUIUtility::GetDefaultRepresentedData();
-        return (sockets->*kGetters[index - eMixRackSockets])(false);
+        // The getter is taken out of the table before the call: unoptimised
+        // GCC with the bounds check evaluates an index inside a call through
+        // a member pointer on one branch only and checks garbage on the other.
+        const tGetter getter = kGetters[index - eMixRackSockets];
+        return (sockets->*getter)(false);
     }
     if (mKind == ePAFLPage)
         QZ_ERROR("Unhandeled Source Select Index: %d", int(index));
