@@ -1318,7 +1318,8 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     Terminate(driver);
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(driver->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(driver->exitCode(), 0);
+    QString output = session.Output();
+    EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
 // The processing screen's milestone: the touch screen starts on Home; a click
