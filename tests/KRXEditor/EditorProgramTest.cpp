@@ -4,6 +4,7 @@
 // event-log file, the settings, the exit codes. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include "KRX/KRXEditor/EditorMain.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "support/LeakCheckerCrash.h"
 
@@ -21,9 +22,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
+
+#include <cstring>
 
 #include <functional>
 #include <iostream>
@@ -319,6 +323,44 @@ TEST_F(EditorProgramTest, AStartAfterACrashIsNotBlockedByTheLeftMarker)
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitCode(), 0);
     EXPECT_FALSE(QString::fromLocal8Bit(editor->readAll()).contains("already running"));
+}
+
+// The kernel keys the marker's segment by the low bits of its key file's
+// inode: an editor of another temporary folder can hold a segment on the very
+// key this sandbox's key file gives. The test makes that segment itself, on
+// the sandbox's key file, holding the other folder's path.
+TEST_F(EditorProgramTest, AnotherFoldersSegmentOnTheMarkersKeyDoesNotStopTheStart)
+{
+    const QByteArray testTemporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", mSandbox->Path("tmp").toLocal8Bit());
+    const QString keyFile = QSharedMemory(EditorMain::kSharedMemoryKey).nativeKey();
+    if (testTemporaryFolder.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", testTemporaryFolder);
+    ASSERT_TRUE(keyFile.startsWith(mSandbox->Path("tmp") + "/")) << keyFile.toStdString();
+
+    const QByteArray otherKeyFile = "/run/other/tmp/" + QFileInfo(keyFile).fileName().toLocal8Bit();
+    QSharedMemory other;
+    other.setNativeKey(keyFile);
+    ASSERT_TRUE(other.create(otherKeyFile.size() + 1)) << other.errorString().toStdString();
+    std::memcpy(other.data(), otherKeyFile.constData(), size_t(otherKeyFile.size()) + 1);
+
+    QProcess* editor = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+    ExpectRunningWindow();
+    Terminate(editor);
+    ASSERT_TRUE(Finished(editor, 30000));
+    EXPECT_EQ(editor->exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(editor->readAll());
+    EXPECT_FALSE(output.contains("already running")) << output.toStdString();
+    EXPECT_TRUE(output.contains("is held by an editor of another temporary folder: starting without the marker."))
+        << output.toStdString();
+
+    // The other editor's segment is left as it was, still on the key.
+    EXPECT_EQ(QByteArray(static_cast<const char*>(other.constData())), otherKeyFile);
+    QSharedMemory stillThere;
+    stillThere.setNativeKey(keyFile);
+    EXPECT_TRUE(stillThere.attach(QSharedMemory::ReadOnly)) << stillThere.errorString().toStdString();
 }
 
 TEST_F(EditorProgramTest, ARestartBuildsANewPassIntoTheSameWindow)

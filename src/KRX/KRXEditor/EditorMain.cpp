@@ -35,11 +35,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QMessageBox>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSharedMemory>
 
+#include <cstring>
 #include <memory>
 
 
@@ -130,6 +132,41 @@ void Clearup()
     cQMLEngineManager::DeleteInstance();
 }
 
+namespace {
+
+// The single-instance marker is a System V segment, and the kernel keys it
+// by only the low bits of its key file's inode and device: an editor whose
+// temporary folder is another can hold a segment of the same key. So the
+// segment carries the path of the key file it was made for, and only one
+// that names this editor's key file means this editor runs already.
+QByteArray MarkerKeyFile(const QSharedMemory& marker) { return QFile::encodeName(marker.nativeKey()); }
+
+// Whether the attached segment belongs to this key file. A segment whose
+// maker has not yet written its path (or has written only its first bytes)
+// belongs to it too: that editor has only just started.
+bool SegmentIsThisKeyFiles(const QSharedMemory& marker)
+{
+    const auto* bytes = static_cast<const char*>(marker.constData());
+    if (bytes == nullptr)
+        return false;
+    const QByteArray held(bytes, int(qstrnlen(bytes, uint(marker.size()))));
+    return MarkerKeyFile(marker).startsWith(held);
+}
+
+// After a failed creation: whether the segment on the key is another running
+// instance of this editor. One this user cannot read is not: the marker is
+// made readable by its own user only.
+bool AnotherInstanceHoldsTheMarker(QSharedMemory& marker)
+{
+    if (!marker.attach(QSharedMemory::ReadOnly))
+        return false;
+    const bool ours = SegmentIsThisKeyFiles(marker);
+    marker.detach();
+    return ours;
+}
+
+} // namespace
+
 int RunEditor(int argc, char** argv, const std::function<void(cApplicationLauncher&)>& beforeRun)
 {
     auto marker = std::make_unique<QSharedMemory>(EditorMain::kSharedMemoryKey);
@@ -138,14 +175,23 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
     // another running instance holds survives to make the creation fail.
     if (marker->attach(QSharedMemory::ReadOnly))
         marker->detach();
-    if (!marker->create(1, QSharedMemory::ReadWrite) && marker->error() == QSharedMemory::AlreadyExists) {
-        qDebug() << "An instance of Vorda Pellanor is already running.";
-        QApplication application(argc, argv);
-        auto* box = new QMessageBox();
-        box->setText(QObject::tr(EditorMain::kAlreadyRunningText));
-        box->exec();
-        delete box;
-        return 0;
+    const QByteArray keyFile = MarkerKeyFile(*marker);
+    if (marker->create(keyFile.size() + 1, QSharedMemory::ReadWrite)) {
+        std::memcpy(marker->data(), keyFile.constData(), size_t(keyFile.size()) + 1);
+    } else if (marker->error() == QSharedMemory::AlreadyExists) {
+        if (AnotherInstanceHoldsTheMarker(*marker)) {
+            qDebug() << "An instance of Vorda Pellanor is already running.";
+            QApplication application(argc, argv);
+            auto* box = new QMessageBox();
+            box->setText(QObject::tr(EditorMain::kAlreadyRunningText));
+            box->exec();
+            delete box;
+            return 0;
+        }
+        // Refusing here would keep this editor from starting for as long as
+        // the other folder's editor runs.
+        qWarning().noquote() << "The single-instance marker's key" << marker->nativeKey()
+                             << "is held by an editor of another temporary folder: starting without the marker.";
     }
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
 
