@@ -28,7 +28,6 @@
 #include <QUrl>
 
 #include <cstring>
-
 #include <functional>
 #include <iostream>
 #include <iterator>

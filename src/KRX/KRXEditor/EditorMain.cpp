@@ -134,33 +134,17 @@ void Clearup()
 
 namespace {
 
-// The single-instance marker is a System V segment, and the kernel keys it
-// by only the low bits of its key file's inode and device: an editor whose
-// temporary folder is another can hold a segment of the same key. So the
-// segment carries the path of the key file it was made for, and only one
-// that names this editor's key file means this editor runs already.
-QByteArray MarkerKeyFile(const QSharedMemory& marker) { return QFile::encodeName(marker.nativeKey()); }
-
-// Whether the attached segment belongs to this key file. A segment whose
-// maker has not yet written its path (or has written only its first bytes)
-// belongs to it too: that editor has only just started.
-bool SegmentIsThisKeyFiles(const QSharedMemory& marker)
-{
-    const auto* bytes = static_cast<const char*>(marker.constData());
-    if (bytes == nullptr)
-        return false;
-    const QByteArray held(bytes, int(qstrnlen(bytes, uint(marker.size()))));
-    return MarkerKeyFile(marker).startsWith(held);
-}
-
 // After a failed creation: whether the segment on the key is another running
-// instance of this editor. One this user cannot read is not: the marker is
-// made readable by its own user only.
-bool AnotherInstanceHoldsTheMarker(QSharedMemory& marker)
+// instance of this editor, its segment naming this key file. A segment whose
+// maker has not yet written its path (or has written only its first bytes)
+// counts too: that editor has only just started. One this user cannot read
+// does not: the marker is made readable by its own user only.
+bool AnotherInstanceHoldsTheMarker(QSharedMemory& marker, const QByteArray& keyFile)
 {
     if (!marker.attach(QSharedMemory::ReadOnly))
         return false;
-    const bool ours = SegmentIsThisKeyFiles(marker);
+    const auto* bytes = static_cast<const char*>(marker.constData());
+    const bool ours = keyFile.startsWith(QByteArray(bytes, int(qstrnlen(bytes, uint(marker.size())))));
     marker.detach();
     return ours;
 }
@@ -175,11 +159,16 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
     // another running instance holds survives to make the creation fail.
     if (marker->attach(QSharedMemory::ReadOnly))
         marker->detach();
-    const QByteArray keyFile = MarkerKeyFile(*marker);
+    // The marker is a System V segment, and the kernel keys it by only the
+    // low bits of its key file's inode and device: an editor whose temporary
+    // folder is another can hold a segment of the same key. So the segment
+    // carries the path of the key file it was made for, and only one that
+    // names this editor's key file means this editor runs already.
+    const QByteArray keyFile = QFile::encodeName(marker->nativeKey());
     if (marker->create(keyFile.size() + 1, QSharedMemory::ReadWrite)) {
         std::memcpy(marker->data(), keyFile.constData(), size_t(keyFile.size()) + 1);
     } else if (marker->error() == QSharedMemory::AlreadyExists) {
-        if (AnotherInstanceHoldsTheMarker(*marker)) {
+        if (AnotherInstanceHoldsTheMarker(*marker, keyFile)) {
             qDebug() << "An instance of Vorda Pellanor is already running.";
             QApplication application(argc, argv);
             auto* box = new QMessageBox();
