@@ -18,6 +18,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class UserControlDriverWrapperTest : public cNetObjectFixture
@@ -286,6 +289,57 @@ TEST_F(DataRepresenterTest, RangesByData)
     EXPECT_TRUE(selected->empty()) << "the no-emit forms only announce the text";
     Settle();
     EXPECT_EQ(representer->GetSelectedData(), 3);
+}
+
+// Lists of every length keep every entry reachable: the first, one past 256
+// and the last entry are selected, shown and read back, and the largest value
+// of the range is the last entry. Up to 256 entries (2,048 centred) the values
+// are the fixed steps stored files and peers know.
+TEST_F(DataRepresenterTest, EveryEntryOfALongListIsReachable)
+{
+    AllowError("GetTextDisplay was not overloaded");
+    struct sCase {
+        UWORD count;
+        bool centred;
+        UWORD lastValue;
+        UWORD maximum;
+    };
+    const sCase cases[] = {
+        {255, false, 254 * 256, 255 * 256 - 128},
+        {256, false, 255 * 256, 256 * 256 - 128},
+        {500, false, 499 * 131, 500 * 131 - 65},  // the scene numbers
+        {2401, false, 2400 * 27, 2401 * 27 - 13}, // the embedded recall's delays
+        {2048, true, 0x8000 + 2047 * 16, 0xFFF0},
+        {3000, true, 0x8000 + 2999 * 10, 0x8000 + 2999 * 10},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << (c.centred ? " centred" : ""));
+        std::vector<UWORD> values(c.count);
+        std::vector<QString> texts(c.count);
+        for (UWORD i = 0; i < c.count; ++i) {
+            values[i] = UWORD(i + 1);
+            texts[i] = QString::number(i + 1);
+        }
+        sRepresentedData data{values.data(), texts.data(), c.count};
+        cTextDisplay display;
+        const QByteArray name = QString("Selector of %1%2").arg(c.count).arg(c.centred ? " centred" : "").toLatin1();
+        auto* representer = new cUserControlDataRepresenter(Control(), name.constData(), &data, nullptr,
+                                                            cUserControl::LINEAR, c.centred, &display);
+        EXPECT_EQ(representer->GetRangeMaximum(), c.maximum);
+        EXPECT_EQ(representer->GetValue(c.count), c.lastValue);
+        for (UWORD entry : {UWORD(1), std::min<UWORD>(257, c.count), UWORD(c.count - 1), c.count}) {
+            representer->SetSelectedData(entry);
+            Settle();
+            EXPECT_EQ(representer->GetSelectedData(), entry);
+            EXPECT_EQ(display.GetText(), QString::number(entry));
+        }
+        representer->SetSelectedDataToMin();
+        Settle();
+        EXPECT_EQ(representer->GetSelectedData(), 1);
+        representer->SetSelectedDataToMax();
+        Settle();
+        EXPECT_EQ(representer->GetSelectedData(), c.count) << "the range's end is the last entry";
+    }
 }
 
 TEST_F(UserControlDriverWrapperTest, VisibilityDriverShowsAndHides)

@@ -9,6 +9,7 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "KeyboardTestSupport.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
@@ -100,6 +101,25 @@ TEST_F(EmbeddedPatchRecallFormTest, RecallTextsAndTheirDelays)
     for (const auto& delay : delays)
         EXPECT_EQ(cEmbeddedPatchRecallForm::DelayText(delay.first), delay.second) << delay.first;
     EXPECT_EQ(cEmbeddedPatchRecallForm::RecallText("Local Unit", 11, 640), "Local Unit - Scene 12 - Delay 2.5s");
+}
+
+// The delay field reaches every delay of its 2,401: one past the 256th and
+// the last, 4 minutes, each shown and taken for the recall that is added.
+TEST_F(EmbeddedPatchRecallFormTest, EveryDelayUpToTheLastCanBeChosen)
+{
+    const sRepresentedData* delays = cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData();
+    ASSERT_NE(delays, nullptr);
+    ASSERT_EQ(delays->mCount, 2401);
+    auto* field = mForm->findChild<cUserControlDataRepresenter*>();
+    ASSERT_NE(field, nullptr);
+    field->SetSelectedData(delays->mValues[300]);
+    Settle();
+    EXPECT_EQ(field->GetText(), delays->mTexts[300]);
+    EXPECT_DOUBLE_EQ(mForm->GetDelayTime(), 30.0);
+    field->SetSelectedDataToMax();
+    Settle();
+    EXPECT_EQ(field->GetText(), delays->mTexts[2400]);
+    EXPECT_DOUBLE_EQ(mForm->GetDelayTime(), 240.0);
 }
 
 TEST_F(EmbeddedPatchRecallFormTest, TheSceneIsFetchedAndItsRecallsListed)

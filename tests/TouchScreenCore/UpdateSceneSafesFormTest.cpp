@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -147,6 +148,41 @@ TEST_F(UpdateSceneSafesFormTest, TheConfirmationNamesTheRangeAndNoSendsNothing)
     EXPECT_EQ(Text(mForm->GetConfirmation()), "Update scenes 5 to 12\nContinue?");
     mForm->GetConfirmation()->ReportPositiveAction();
     EXPECT_EQ(mForm->mSent, QStringList{"4-11"});
+}
+
+// Every scene of the 500 can start and end a range: the fields show it, the
+// question names it and the update reaches it; below 256 nothing moved.
+TEST_F(UpdateSceneSafesFormTest, RangesUpToTheLastSceneAreShownAskedAndSent)
+{
+    SetConfirmation(true);
+    cValueWidget* start = mForm->GetStartField();
+    cValueWidget* end = mForm->GetEndField();
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    struct sCase {
+        UWORD first, last;
+        const char* question;
+    };
+    const sCase cases[] = {
+        {0, 254, "Update scenes 1 to 255\nContinue?"},
+        {255, 256, "Update scenes 256 to 257\nContinue?"},
+        {300, 499, "Update scenes 301 to 500\nContinue?"},
+        {499, 499, "Update scene 500\nContinue?"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        mForm->mSent.clear();
+        SetRange(mForm.get(), c.first, c.last);
+        EXPECT_EQ(mForm->GetStartScene(), c.first);
+        EXPECT_EQ(mForm->GetEndScene(), c.last);
+        EXPECT_EQ(start->GetText().trimmed(), QString::number(c.first + 1));
+        EXPECT_EQ(end->GetText().trimmed(), QString::number(c.last + 1));
+        emit mForm->GetApplyButton()->Released();
+        ASSERT_NE(mForm->GetConfirmation(), nullptr);
+        EXPECT_EQ(Text(mForm->GetConfirmation()), c.question);
+        mForm->GetConfirmation()->ReportPositiveAction();
+        EXPECT_EQ(mForm->mSent, QStringList{QString("%1-%2").arg(c.first).arg(c.last)});
+    }
 }
 
 TEST_F(UpdateSceneSafesFormTest, LockedScenesSplitTheRangeIntoRunsAndAreToldOnce)

@@ -11,6 +11,22 @@ namespace {
 constexpr UWORD kRepresenterCentre = 0x8000;
 constexpr UWORD kRepresenterCentredStep = 16;
 constexpr UWORD kRepresenterLinearStep = 256;
+
+// The distance between two entries' values. Up to 256 entries (2048 centred)
+// it is the fixed step that stored files and peers know; a longer list gets
+// the largest step with which its last entry still fits the 16-bit range, so
+// every entry stays reachable instead of the range wrapping round.
+UWORD RepresenterStep(bool centred, UWORD count)
+{
+    if (centred) {
+        if (count <= 0x8000 / kRepresenterCentredStep)
+            return kRepresenterCentredStep;
+        return UWORD(std::max(1, 0x7FFF / (count - 1)));
+    }
+    if (count <= 0x10000 / kRepresenterLinearStep)
+        return kRepresenterLinearStep;
+    return UWORD(std::max(1, 0x10000 / count));
+}
 } // namespace
 
 cUserControlDataRepresenter::cUserControlDataRepresenter(cUserControl* control, const char* name,
@@ -62,11 +78,20 @@ UWORD cUserControlDataRepresenter::GetMax() const
     switch (mType) {
     case cUserControl::LINEAR_DELTA:
         return UWORD(count - 1);
-    case cUserControl::LINEAR:
-        return mCentred ? UWORD(count * kRepresenterCentredStep + 0x7FF0) : UWORD(count * kRepresenterLinearStep - 128);
+    case cUserControl::LINEAR: {
+        const UWORD step = RepresenterStep(mCentred, count);
+        // Half a step above the last entry, so that a value dragged to the end
+        // still reads as the last entry.
+        return mCentred ? UWORD(kRepresenterCentre + (count - 1) * step) : UWORD(count * step - step / 2);
+    }
     default:
         return 0;
     }
+}
+
+UWORD cUserControlDataRepresenter::Step() const
+{
+    return RepresenterStep(mCentred, mData ? mData->mCount : 0);
 }
 
 void cUserControlDataRepresenter::StoreTableRange()
@@ -96,7 +121,7 @@ UWORD cUserControlDataRepresenter::EntryValue(UWORD index) const
     case cUserControl::LINEAR_DELTA:
         return index;
     case cUserControl::LINEAR:
-        return mCentred ? UWORD(kRepresenterCentre + index * kRepresenterCentredStep) : UWORD(index * kRepresenterLinearStep);
+        return mCentred ? UWORD(kRepresenterCentre + index * Step()) : UWORD(index * Step());
     default:
         return 0;
     }
@@ -116,7 +141,7 @@ UWORD cUserControlDataRepresenter::IndexOfValue(UWORD value) const
         index = value;
         break;
     case cUserControl::LINEAR:
-        index = mCentred ? UWORD(UWORD(value - kRepresenterCentre) / kRepresenterCentredStep) : UWORD(value / kRepresenterLinearStep);
+        index = mCentred ? UWORD(UWORD(value - kRepresenterCentre) / Step()) : UWORD(value / Step());
         break;
     default:
         QZ_ERROR("GetIndex incorectly called for a NON_LINEAR");

@@ -57,6 +57,8 @@ private:
     // The list position of `data`; -1 when it is not in the list.
     int Find(UWORD data) const;
     UWORD EntryValue(UWORD index) const;
+    // The distance between two entries' values of a LINEAR list.
+    UWORD Step() const;
     UWORD IndexOfValue(UWORD value) const;
     UWORD Limit(UWORD value) const;
     void StoreTableRange();

@@ -50,6 +50,8 @@ public:
     UWORD GetStartScene() const;
     void SetEndScene(UWORD scene);
     UWORD GetEndScene() const;
+    cValueWidget* GetStartField() const { return mStartField; }
+    cValueWidget* GetEndField() const { return mEndField; }
 
     void LoadFilters();
     void SaveFilters();
