@@ -1970,6 +1970,23 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     const int row = line.captured(2).toInt();
     EXPECT_GT(colours(grab, QRect(users.x(), users.y(), users.width(), row)), 3) << "first row";
     EXPECT_GT(colours(grab, QRect(users.x(), users.y() + 9 * row, users.width(), row)), 3) << "tenth row";
+
+    // The show on the drive recalled over another mixer configuration, then,
+    // Input 2 renamed, over its own: both end with the splash gone, the home
+    // page back and the show's name on Input 2.
+    for (const char* label : {"differs", "same"}) {
+        const QRegularExpressionMatch recall =
+            milestone(QString("recall %1 renamed (\\S+)").arg(label));
+        ASSERT_TRUE(recall.hasMatch());
+        const QRegularExpressionMatch recalled = milestone(
+            QString("recalled %1 ms (\\d+) form (\\S+) name (\\S+) was (\\S+)").arg(label) + grabAt);
+        ASSERT_TRUE(recalled.hasMatch());
+        EXPECT_LT(recalled.captured(1).toInt(), 15000) << label;
+        EXPECT_EQ(recalled.captured(2), "cHomeScreen") << label;
+        EXPECT_EQ(recalled.captured(3), recalled.captured(4)) << label << ": the show's name on Input 2";
+        shown(label, recalled, 5, {});
+    }
+    EXPECT_EQ(output.count("milestone recall same renamed Renamed"), 1) << output.toStdString();
     ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }

@@ -676,6 +676,41 @@ TEST_F(UserInterfaceDialogTest, ARecallGoesOnAsSoonAsTheBuilderIsIdle)
     EXPECT_TRUE(library->IsDisabled());
 }
 
+// The end of a recall that changes nothing can come while its start still
+// waits for the builder: it is kept, and the screens come back once the
+// start is through; with a new configuration only after the holder's rebuild.
+TEST_F(UserInterfaceDialogTest, ARecallEndedBeforeItsStartIsThroughStillEnds)
+{
+    AllowError("No mix rack to read the mixer configuration from");
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    qint64 now = 0;
+    dialog->SetClock([&] { return now; });
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        QSignalSpy rebuilds(Holder(), &cUIManagerHolder::MixerConfigurationChanged);
+        gSystemBuilder->EnterBusy();
+        dialog->NewMixerConfiguration(true, changed);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_NE(dialog->GetMainWidget(), nullptr) << "the start waits for the builder";
+        dialog->RecallShowComplete();
+        gSystemBuilder->ExitBusy();
+        Pump();
+        if (changed) {
+            EXPECT_TRUE(dialog->IsShowRecallInProgress()) << "the rebuild comes first";
+            EXPECT_EQ(dialog->GetMainWidget(), nullptr);
+            Tick();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(rebuilds.count(), changed ? 1 : 0);
+        EXPECT_FALSE(dialog->IsShowRecallInProgress());
+        EXPECT_FALSE(dialog->GetShowRecallSplash()->isVisibleTo(dialog));
+        ASSERT_NE(dialog->GetMainWidget(), nullptr);
+        EXPECT_NE(dialog->GetNorthWestCornerForm(), nullptr);
+    }
+}
+
 TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
 {
     cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);

@@ -14,6 +14,9 @@
 // (cHubsMilestones below), each reported with a grab, and ends.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXEditor/SurfaceQmlBank.h"
 #include "KRX/KRXEditor/SurfaceQmlStrip.h"
@@ -57,6 +60,7 @@
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
+#include "KRX/TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 #include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
 #include "QZNet/Core/SystemBuilder.h"
@@ -72,6 +76,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSettings>
@@ -112,6 +117,21 @@ QStringList HubsShows(const cKRXListboxWidget* list)
         names << static_cast<cShowListWidgetPainter*>(item)->GetShowKey().mName;
     return names;
 }
+
+// Whether a widget it watches has been shown since it was last reset.
+class cHubsShownWatch : public QObject
+{
+public:
+    bool mShown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            mShown = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The setup pages toured through their hubs, in order.
 struct sHubsTourStop {
@@ -336,6 +356,9 @@ private:
     void BuildAudio();
     void BuildControl();
     void BuildConfig();
+    void BuildRecalls();
+    void AddRecall(const char* label, bool renameFirst);
+    static cChannel* HubsInput2();
 
     static constexpr int kColouredStrips = 8;
     const QString mOut;
@@ -353,6 +376,10 @@ private:
     cMixerConfigForm* mMixer = nullptr;
     cNetworkFormParent* mNetwork = nullptr;
     cUserProfilesForm* mUsers = nullptr;
+    cShowManagerForm* mShows = nullptr;
+    cHubsShownWatch mSplashWatch;
+    QString mRecallName;
+    qint64 mRecallStart = 0;
     eBank mBank = eBankLeft;
     QString mNameBefore;
     QString mColoursBefore;
@@ -652,6 +679,78 @@ void cHubsMilestones::BuildConfig()
         return true;
     });
     Taken("profiles");
+    BuildRecalls();
+}
+
+// The show on the drive, stored before the mixer configuration above was
+// changed, is recalled twice: first with a configuration that differs from
+// the current one, then, Input 2 renamed meanwhile, with the same one. Each
+// recall must end: the splash goes, the home page is back and Input 2 has
+// the show's name again.
+void cHubsMilestones::BuildRecalls()
+{
+    AddRecall("differs", false);
+    AddRecall("same", true);
+}
+
+void cHubsMilestones::AddRecall(const char* label, bool renameFirst)
+{
+    Open(mShows, TFT_SWITCH_SETUP_UTILITY, "Memory", "Show Manager");
+    Add(QString("the %1 recall's question").arg(label), [this, renameFirst](const sTick&) {
+        cChannel* input = HubsInput2();
+        if (!input)
+            return false;
+        if (mRecallName.isEmpty())
+            mRecallName = input->GetName();
+        if (renameFirst && input->GetName() == mRecallName) {
+            input->SetName("Renamed");
+            return false;
+        }
+        const QStringList usb = HubsShows(mShows->Ui().mUSB.mList);
+        if (!usb.contains("Finale"))
+            return false;
+        mShows->Ui().mUSB.mList->SetSelectedIndex(usb.indexOf("Finale"));
+        HubsTouch(mShows->Ui().mUSB.mRecallButton);
+        return true;
+    });
+    Add(QString("the %1 recall's Yes").arg(label), [this, label](const sTick& t) {
+        cPopupMessage* question = mShows->GetPopup(cShowManagerForm::ePopupRecallConfirm);
+        if (!question || !question->IsDisplaying())
+            return false;
+        for (cSwitchWidget* button : question->GetButtons())
+            if (button->GetLabelText() == "Yes") {
+                Say(QString("milestone recall %1 renamed %2").arg(label, HubsText(HubsInput2()->GetName())));
+                mRecallStart = t.mNow;
+                // The splash may come and go between two of these ticks: it is watched.
+                mSplashWatch.mShown = false;
+                t.mDialog->GetShowRecallSplash()->installEventFilter(&mSplashWatch);
+                HubsTouch(button);
+                return true;
+            }
+        return false;
+    });
+    Add(QString("the %1 recall's end").arg(label), [this, label](const sTick& t) {
+        if (!mSplashWatch.mShown || t.mDialog->IsShowRecallInProgress() || !t.mDialog->GetMainWidget() ||
+            (t.mDialog->GetShowRecallSplash() && t.mDialog->GetShowRecallSplash()->isVisible()))
+            return false;
+        cChannel* input = HubsInput2();
+        if (!input || !t.mShown)
+            return false;
+        Say(QString("milestone recalled %1 ms %2 form %3 name %4 was %5 grab %6")
+                .arg(label)
+                .arg(t.mNow - mRecallStart)
+                .arg(t.mShown->metaObject()->className(), HubsText(input->GetName()), HubsText(mRecallName),
+                     GrabDialog(t.mDialog, label)));
+        return true;
+    });
+    Taken(label);
+}
+
+cChannel* cHubsMilestones::HubsInput2()
+{
+    if (!cUIManagerHolder::HasInstance() || !cUIManagerHolder::Instance()->GetChannelManager())
+        return nullptr;
+    return cUIManagerHolder::Instance()->GetChannelManager()->GetAllInputChannels().value(1);
 }
 
 } // namespace

@@ -776,10 +776,23 @@ void cUserInterfaceDialog::ActionTickCall()
 {
     if (cUIManagerHolder::HasInstance())
         cUIManagerHolder::Instance()->NewMixerConfiguration(true);
+    mShowRecallRebuildDone.store(true);
+    QMetaObject::invokeMethod(this, &cUserInterfaceDialog::EndRecallWhenReady, Qt::QueuedConnection);
 }
 
 void cUserInterfaceDialog::RecallShowStarted(bool ConfigChanged)
 {
+    // A recall that changes nothing can end before its start is through:
+    // its end is kept from here on, and the splash has a bound all the same.
+    mShowRecallStarting = true;
+    mShowRecallCompleteSeen = false;
+    mShowRecallRebuildAsked = false;
+    if (!mShowRecallBound) {
+        mShowRecallBound = new QTimer(this);
+        mShowRecallBound->setSingleShot(true);
+        connect(mShowRecallBound, &QTimer::timeout, this, &cUserInterfaceDialog::RecallCompleteTimedOut);
+    }
+    mShowRecallBound->start(kRecallCompleteWaitMs);
     DetachExternalControllerWidget();
     // The links of the old forms must be made or dropped before the forms
     // go; the wait has a bound so that a link to an object that never comes
@@ -827,15 +840,46 @@ void cUserInterfaceDialog::ContinueRecallShowStarted(bool ConfigChanged)
     mFullscreenFlags.clear();
     mCurrentChannel = nullptr;
     mFormPositions.fill(nullptr);
-    if (ConfigChanged && mActionTickSignaller)
+    mShowRecallStarting = false;
+    if (ConfigChanged && mActionTickSignaller) {
+        mShowRecallRebuildAsked = true;
+        mShowRecallRebuildDone.store(false);
         mActionTickSignaller->RequestCall();
+    }
+    EndRecallWhenReady();
 }
 
 void cUserInterfaceDialog::RecallShowComplete()
 {
-    if (!mShowRecallInProgress)
+    if (!mShowRecallInProgress && !mShowRecallStarting)
         return;
     disconnect(mShowRecallCompleteConnection);
+    mShowRecallCompleteSeen = true;
+    EndRecallWhenReady();
+}
+
+void cUserInterfaceDialog::RecallCompleteTimedOut()
+{
+    if (!mShowRecallInProgress && !mShowRecallStarting)
+        return;
+    QZ_ERROR("Show recall: no end of the recall within %d ms; the screens are rebuilt", kRecallCompleteWaitMs);
+    disconnect(mShowRecallCompleteConnection);
+    mShowRecallCompleteSeen = true;
+    mShowRecallRebuildAsked = false;
+    EndRecallWhenReady();
+}
+
+void cUserInterfaceDialog::EndRecallWhenReady()
+{
+    if (!mShowRecallInProgress || !mShowRecallCompleteSeen)
+        return;
+    // The screens are built on the holder's new configuration, never beside its rebuild.
+    if (mShowRecallRebuildAsked && !mShowRecallRebuildDone.load())
+        return;
+    mShowRecallCompleteSeen = false;
+    mShowRecallRebuildAsked = false;
+    if (mShowRecallBound)
+        mShowRecallBound->stop();
     mShowRecallInProgress = false;
     if (mShowRecallSplash)
         mShowRecallSplash->hide();
@@ -858,6 +902,10 @@ void cUserInterfaceDialog::TransitionToUnconnected()
 
 void cUserInterfaceDialog::ClearUI()
 {
+    // A recall cut short by a lost connection has no end to wait for.
+    if (mShowRecallBound)
+        mShowRecallBound->stop();
+    mShowRecallStarting = false;
     if (gSystemBuilder)
         gSystemBuilder->AbortAllLinksAndExitbusy();
     cSyscallPollLocker lock;

@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 
@@ -53,6 +54,7 @@ class cRoutingMenuHandler;
 class cSceneConfirmationPopupsForm;
 class cScenesMenuHandler;
 class cShowRecallSplashScreen;
+class QTimer;
 class cSouthMenuHandler;
 class cSurfaceLockMenuHandler;
 class cSurfaceSetupMenuHandler;
@@ -80,6 +82,8 @@ public:
     static constexpr const char* kHomeSwitchName = "TouchScreen Home Switch";
     // The longest a show recall waits for the system builder to finish its links.
     static constexpr qint64 kRecallBuilderWaitMs = 2000;
+    // The longest the splash waits for the show file manager's end of a recall.
+    static constexpr int kRecallCompleteWaitMs = 60000;
 
     cUserInterfaceDialog(eTouchScreenType type, QWidget* parent);
     ~cUserInterfaceDialog() override;
@@ -242,6 +246,9 @@ private:
     // An FX send or return fed straight by its unit brings that unit up on the FX page.
     void FollowShortFXUnit(cChannel* channel);
     void ContinueRecallShowStarted(bool ConfigChanged);
+    // Ends the recall once its end has come and the rebuild it asked for is done.
+    void EndRecallWhenReady();
+    void RecallCompleteTimedOut();
     void TransitionToUnconnected();
     void ClearUI();
     template <class tHandler, class... tArgs>
@@ -260,6 +267,15 @@ private:
     cImageWidget* mMainWidget = nullptr;
     cShowRecallSplashScreen* mShowRecallSplash = nullptr;
     bool mShowRecallInProgress = false;
+    // From the recall's start on the GUI thread to its end: the end may come
+    // before the start has torn the screens down, and is kept until then.
+    bool mShowRecallStarting = false;
+    bool mShowRecallCompleteSeen = false;
+    // The holder's rebuild for a new configuration, asked for on the next
+    // tick and done on the syscall thread.
+    bool mShowRecallRebuildAsked = false;
+    std::atomic<bool> mShowRecallRebuildDone{false};
+    QTimer* mShowRecallBound = nullptr;
     cActionTickSignalObject* mActionTickSignaller = nullptr;
     std::array<cFormHolder*, kNumberOfFormPositions> mFormPositions{};
     // Made once and kept across rebuilds.
