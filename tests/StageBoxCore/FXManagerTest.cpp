@@ -616,6 +616,48 @@ TEST_F(FXManagerTest, WetDryFollowsInsertionAndClampsTheMixIndex)
     EXPECT_EQ(Last(Words(0), 1551 | Y), U);
 }
 
+// A gain set on its own on a fresh unit is what a scene stored then brings
+// back: the block it answers is of the version that carries the gains.
+TEST_F(FXManagerTest, AWetOrDryGainSetOnItsOwnIsStoredAndRecalledByAScene)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* panel = Probe("Panel", 0);
+    cProbeNetObject* scene = Probe("Scene", 0);
+    RunLoad(unit);
+    struct sCase {
+        UWORD method;
+        GAIN gain;
+    };
+    for (const sCase& c : {sCase{4195, -384}, sCase{4196, -2560}, sCase{4194, 0}}) {
+        SCOPED_TRACE(c.method);
+        cFXManagerNetObject* fresh = MakeUnit(UBYTE(1 + (c.method - 4194)));
+        RunLoad(fresh);
+        ASSERT_EQ(fresh->GetStoredVersion(), 2);
+        if (c.method == 4194) {
+            // The index alone: the gains stay as the unit had them.
+            Send(panel, fresh, 4195, Word(GainToUWORD(-768)));
+            Send(panel, fresh, 4194, Word(30));
+        } else {
+            Send(panel, fresh, c.method, Word(GainToUWORD(c.gain)));
+        }
+        const GAIN wet = fresh->GetWetGain();
+        const GAIN dry = fresh->GetDryGain();
+        const UWORD index = fresh->GetMixIndex();
+        scene->ClearReceived();
+        Send(scene, fresh, M_ALL_GET_CURRENT_STORE, {});
+        const tBytes stored = cProbeNetObject::Bytes(scene->ReceivedWithMethod(M_REPLY_OK).at(0));
+        // Changed after the store, then the scene is recalled.
+        Send(panel, fresh, 4195, Word(GainToUWORD(-4096)));
+        Send(panel, fresh, 4196, Word(GainToUWORD(-4096)));
+        Send(panel, fresh, 4194, Word(3));
+        Send(scene, fresh, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, stored);
+        EXPECT_EQ(fresh->GetWetGain(), wet);
+        EXPECT_EQ(fresh->GetDryGain(), dry);
+        EXPECT_EQ(fresh->GetMixIndex(), index);
+    }
+    EXPECT_EQ(unit->GetStoredVersion(), 2) << "a unit left alone still reports the fresh version";
+}
+
 TEST_F(FXManagerTest, NotSettableMethodsAreLoggedAndPassedOnUnchanged)
 {
     cFXManagerNetObject* unit = MakeUnit(0);

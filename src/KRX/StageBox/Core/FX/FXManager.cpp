@@ -432,21 +432,27 @@ void cFXManagerNetObject::MixLawGains(UWORD mixIndex, GAIN& dry, GAIN& wet)
     wet = kWetDryLaw[kMaxMixIndex - mixIndex];
 }
 
+// A block of an older version brings its gains from the mix index by the
+// law; once the gains are set on their own only the current version keeps
+// them, so a scene stored from here recalls the gains the unit had.
 void cFXManagerNetObject::SetWetDry(cQZNetMessage& message)
 {
     *mMixIndex = message.GetDataBufferUWORD(0);
+    *mVersion = kStatusVersion;
     RestoreWetDry();
 }
 
 void cFXManagerNetObject::SetWetGain(cQZNetMessage& message)
 {
     *mWetGain = UWORDToGain(message.GetDataBufferUWORD(0));
+    *mVersion = kStatusVersion;
     RestoreWetDry();
 }
 
 void cFXManagerNetObject::SetDryGain(cQZNetMessage& message)
 {
     *mDryGain = UWORDToGain(message.GetDataBufferUWORD(0));
+    *mVersion = kStatusVersion;
     RestoreWetDry();
 }
 
