@@ -411,7 +411,7 @@ TEST_F(SceneManagerIntermediateDataTest, SceneFetchStagesAndRefusals)
     ExpectError("exceeds 300000: fetch refused");
     Reply(M_REPLY_OK, {0, 0x04, 0x93, 0xE1}); // 300,001
     EXPECT_EQ(mParent.mEvents, std::vector<std::string>{"getfailed"});
-    ExpectError("Unexpected answer 2 from 0/");
+    // The pieces still coming are dropped without a word.
     Reply(M_REPLY_OK, std::vector<UBYTE>(100, 7));
     EXPECT_EQ(mProxy->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
     EXPECT_EQ(mParent.mEvents.size(), 1u);

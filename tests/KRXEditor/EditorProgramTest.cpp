@@ -1951,6 +1951,8 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
     ASSERT_TRUE(line.hasMatch());
     EXPECT_EQ(line.captured(1).toInt(), auxesBefore + 1) << "the rack's configuration reloaded";
     EXPECT_EQ(line.captured(3) + line.captured(4), "00") << "Apply and Cancel off";
+    // The scene managers' answers to what the change asked of them are no error.
+    EXPECT_FALSE(output.contains("Unexpected answer")) << output.toStdString();
     grab = shown("applied", line, 5, {10, 14});
     EXPECT_GT(colours(grab, RectOf(line, 10)), 8) << "remaining panel";
 
@@ -1984,7 +1986,9 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
         EXPECT_LT(recalled.captured(1).toInt(), 15000) << label;
         EXPECT_EQ(recalled.captured(2), "cHomeScreen") << label;
         EXPECT_EQ(recalled.captured(3), recalled.captured(4)) << label << ": the show's name on Input 2";
-        shown(label, recalled, 5, {});
+        // Kept for a look: the status panel may show a note of the recall meanwhile.
+        grabbed(label, recalled, 5);
+        taken(qPrintable(QString("hubs-%1-taken").arg(label)));
     }
     EXPECT_EQ(output.count("milestone recall same renamed Renamed"), 1) << output.toStdString();
     ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));

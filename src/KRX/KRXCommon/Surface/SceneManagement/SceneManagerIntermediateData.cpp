@@ -157,9 +157,10 @@ void cSceneManagerIntermediateData::EntrypointMessage(cQZNetMessage& message)
             return;
         }
         if (mState == STATE_IDLE) {
-            // Nothing is awaited: a late or stray answer is never taken for a later request's.
-            QZ_ERROR("Unexpected answer %d from %d/%d while idle - %s", message.mMethod, message.mConnectionId,
-                     message.mSource, mSceneManagerName.c_str());
+            // Nothing is awaited: the answer of a request sent without waiting
+            // (a recall, a lock, a copy, the undo and its reset, the pieces of
+            // a refused fetch) is no error, and is never taken for a later
+            // request's.
             return;
         }
         // Answers come from the manager only.
