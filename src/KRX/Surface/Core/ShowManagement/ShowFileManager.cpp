@@ -243,15 +243,20 @@ void cShowFileManager::InformByte(UWORD method, UBYTE value)
     InformOtherObjects(mInformMessage);
 }
 
-void cShowFileManager::SendShowCompleteMessage(bool inform, UWORD connectionId, UWORD handle, const QString& name,
-                                               UBYTE result)
+void cShowFileManager::FillShowComplete(cQZNetMessage& message, const QString& name, UBYTE result)
 {
-    cQZNetMessage message(kShowCompleteLength);
     memset(message.GetDataBuffer(), 0, kShowCompleteLength);
     message.GetDataBuffer()[0] = result;
     const QByteArray bytes = StoredNameRules::WireBytesCut(name, sShowKey::kNameBytes);
     memcpy(message.GetDataBuffer() + 1, bytes.constData(), static_cast<size_t>(bytes.size()));
     message.mMethod = M_SHOW_COMPLETE;
+}
+
+void cShowFileManager::SendShowCompleteMessage(bool inform, UWORD connectionId, UWORD handle, const QString& name,
+                                               UBYTE result)
+{
+    cQZNetMessage message(kShowCompleteLength);
+    FillShowComplete(message, name, result);
     message.mSource = mHandle;
     if (inform) {
         message.mConnectionId = INVALID_CONNECTION;
@@ -326,7 +331,18 @@ void cShowFileManager::LastShowNameReceived(const cQZNetMessage& message)
         QZ_ERROR("%s: last show name without a terminator: ignored", mObjectName);
         return;
     }
-    mCurrentShowName = QString::fromUtf8(message.GetDataBufferString(0));
+    const QString name = QString::fromUtf8(message.GetDataBufferString(0));
+    if (name == mCurrentShowName)
+        return;
+    mCurrentShowName = name;
+    // The rack's name can come after a client has synchronised and taken the
+    // empty one: the clients are told, as the rack's own message, so that the
+    // rack does not hear it back.
+    cQZNetMessage complete(kShowCompleteLength);
+    FillShowComplete(complete, name, 0);
+    complete.mConnectionId = message.mConnectionId;
+    complete.mSource = message.mSource;
+    InformOtherObjects(complete);
 }
 
 void cShowFileManager::USBHotplugChanged()

@@ -171,6 +171,8 @@ private:
     void ReSyncUSB();
     void ShowCompleteReceived(cQZNetMessage& message);
     void LastShowNameReceived(const cQZNetMessage& message);
+    // The show-complete message of `name` with `result`, in `message`.
+    static void FillShowComplete(cQZNetMessage& message, const QString& name, UBYTE result);
 
     // The request's key, when the request holds its whole layout and a
     // well-formed name; otherwise logged, answered with the refusal and false.
