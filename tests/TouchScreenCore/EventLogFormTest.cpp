@@ -3,6 +3,7 @@
 // of a unit, clearing, and the export of every log to the USB drive with the
 // system information file.
 #include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -203,17 +204,20 @@ TEST_F(EventLogFormTest, SystemInfoMatchesTheGoldenFileByteForByte)
     flags[63] = 1;
     stereo.SetData(flags.data(), 64);
     rack->StoreInputStereoConfiguration(&stereo);
-    // The factory folder beside the test binaries is shared by every test
-    // binary of the build: the golden file has no factory show or library
-    // versions, whatever another test left there.
-    QFile::remove(cFileLocations::FactoryShowsVersionFile());
-    QFile::remove(cFileLocations::FactoryLibrariesVersionFile());
     ASSERT_TRUE(mForm->DumpSystemInfo());
     QFile written(QDir(cFileLocations::EventExportParentDirectory()).filePath("SystemInfo"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     QFile golden(GoldenPath("Golden/SystemInfo"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QByteArray expected = golden.readAll();
+    // The golden file leaves the versions of the factory data beside the
+    // binaries open: they are the build's (the firmware versions' own test
+    // reads them), and the folder is shared by every test binary.
+    QByteArray expected = golden.readAll();
+    const cUIFirmwareVersions versions;
+    for (const auto& line : {std::make_pair("Help: ", versions.mHelp),
+                             std::make_pair("Factory Shows: ", versions.mFactoryShows),
+                             std::make_pair("Factory Libraries: ", versions.mFactoryLibraries)})
+        expected.replace(QByteArray(line.first) + "\r\n", QByteArray(line.first) + line.second.toLatin1() + "\r\n");
     const QByteArray actual = written.readAll();
     EXPECT_EQ(actual.count("\r\n"), 105);
     EXPECT_EQ(actual.toStdString(), expected.toStdString());

@@ -2,6 +2,7 @@
 // client: factory libraries grouped by effect class, the user and USB view,
 // the popup's notched outline, recall, Store New with its checks and the
 // overwrite confirmation, and the surface's library key.
+#include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
@@ -11,6 +12,7 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
+#include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
 #include "LibraryFormTestSupport.h"
 #include "MemoryPageTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -122,6 +124,55 @@ TEST_F(FXLibraryFormTest, FactoryLibrariesAreGroupedByEffectClassAndSortedByName
     EXPECT_FALSE(mLibrary->GetRecallButton()->isEnabled());
     EXPECT_FALSE(mLibrary->GetOverwriteButton()->isEnabled());
     EXPECT_TRUE(mLibrary->GetStoreNewButton()->isEnabled());
+}
+
+// The factory library the program ships, through the surface's manager: every
+// class the browser lists has its presets, each under its effect's class.
+TEST_F(FXLibraryFormTest, TheShippedFactoryLibraryFillsEveryClass)
+{
+    // The program's own reader; the holder's client has found the stand-in
+    // that plays the surface's manager, which sends it each library as the
+    // manager answers a client's request.
+    AllowError("Net object name is not unique, Library File Manager");
+    cLibraryFileManager reader(mUSB.get(), cFileLocations::FactoryLibraryFilePath(), TempPath() + "/User/Library.dat");
+    Make();
+    ASSERT_TRUE(Client()->IsManagerFound());
+    cProbeNetObject* manager = mPeers->mEngineClientPeers.mLibraries;
+    for (const auto& library : *reader.GetLibrariesList(eLibraryLocationFactory)) {
+        cQZNetMessage message;
+        ASSERT_TRUE(library->PutLibraryInMessage(message, cLibraryFileManager::M_FACTORY_LIBRARY));
+        manager->Send(LOCAL_CONNECTION, Client()->GetHandle(), message.mMethod, cProbeNetObject::Bytes(message));
+    }
+    Settle();
+    const QMap<int, QStringList> expected = {
+        {0, {"Classic", "EMT", "Hall", "Room"}},
+        {1, {"Delay"}},
+        {2, {"Bucket Brigade"}},
+        {3, {"Echo"}},
+        {4, {"Doubler"}},
+        {5, {"Chorus"}},
+        {6, {"Flanger"}},
+        {7, {"Phaser"}},
+        {8, {"Symphonic"}},
+        {9, {"Sub Harmonic Synth"}},
+        {10, {"GatedRes", "GatedVerb"}},
+        {11, {"PitchDoubler", "VocalShift"}},
+        {12, {"Rotator"}},
+        {13, {"Deesser"}},
+        {14, {"Dynamic EQ 4"}},
+        {15, {"MultiBCThree"}},
+        {16, {"MultiBC Four"}},
+        {17, {"Transient"}},
+        // The empty rack, and the effects of classes the browser does not list.
+        {18, {"Empty Rack", "SpkrMatrix", "StereoDelay", "Tape Delay", "TwoTapDelay", "TwoTapDelaySubTs"}},
+    };
+    for (int i = 0; i < 19; ++i)
+        EXPECT_EQ(Names(mLibrary->GetFactoryList(i)).join(','), expected.value(i).join(',')) << "class " << i;
+    // A class with presets has the first selected and can be recalled.
+    mLibrary->GetClassTypeList()->SetSelectedIndex(0);
+    EXPECT_EQ(Selected(mLibrary->GetFactoryList(0)), "Classic");
+    EXPECT_TRUE(mLibrary->GetRecallButton()->isEnabled());
+    EXPECT_FALSE(mLibrary->GetOverwriteButton()->isEnabled());
 }
 
 TEST_F(FXLibraryFormTest, WithoutAUnitNothingActs)

@@ -27,6 +27,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -401,16 +402,31 @@ TEST_F(LibraryFormTest, OverwriteAndDeleteAskFirstAndLeaveFactoryLibrariesAlone)
     QCoreApplication::processEvents();
     EXPECT_EQ(Names(), QStringList({"Warm"}));
 
-    // With nothing to select, Overwrite and Delete say so.
+    // An empty list offers neither Overwrite nor Delete; asked all the same
+    // (an external control), each says what is missing.
     Client()->RemoveLibrariesByLocation(eLibraryLocationFactory);
     mLibrary->LibrariesChanged();
     EXPECT_TRUE(Names().isEmpty());
-    EXPECT_FALSE(mLibrary->GetRecallButton()->isEnabled());
-    Press(mLibrary->GetOverwriteButton());
+    for (cSwitchWidget* key : {mLibrary->GetRecallButton(), mLibrary->GetOverwriteButton(), mLibrary->GetDeleteButton()})
+        EXPECT_FALSE(key->isEnabled()) << key->objectName().toStdString();
+    EXPECT_TRUE(mLibrary->GetStoreNewButton()->isEnabled());
+    QTest::mouseClick(mLibrary->GetOverwriteButton(), Qt::LeftButton);
+    QTest::mouseClick(mLibrary->GetDeleteButton(), Qt::LeftButton);
+    EXPECT_FALSE(mLibrary->GetOverwriteErrorPopup()->IsDisplaying());
+    EXPECT_FALSE(mLibrary->GetDeleteErrorPopup()->IsDisplaying());
+    mLibrary->OverwriteButtonClicked();
     EXPECT_TRUE(mLibrary->GetOverwriteErrorPopup()->IsDisplaying());
     mLibrary->GetOverwriteErrorPopup()->Close();
-    Press(mLibrary->GetDeleteButton());
+    mLibrary->DeleteButtonClicked();
     EXPECT_TRUE(mLibrary->GetDeleteErrorPopup()->IsDisplaying());
+    mLibrary->GetDeleteErrorPopup()->Close();
+
+    // A user library stored again: selected, it can be replaced or deleted.
+    Hold("again", eLibraryLocationUser, eLibraryTypePEQ);
+    mLibrary->LibrariesChanged();
+    SelectRow("again");
+    EXPECT_TRUE(mLibrary->GetOverwriteButton()->isEnabled());
+    EXPECT_TRUE(mLibrary->GetDeleteButton()->isEnabled());
 }
 
 TEST_F(LibraryFormTest, TheListSortsAllLocationsAndKeepsItsSelectionAcrossARefresh)

@@ -94,7 +94,9 @@ TEST_F(UIFirmwareVersionsTest, FirmwareFromTheUnitTypeVersionAndModels)
     EXPECT_EQ(versions.mSurfaceModel, "Vorda Kestrow");
     EXPECT_EQ(versions.mMixRackModel, "Vorda Restavo");
     EXPECT_EQ(versions.mFactoryShows, "Shows 2.1 build 7");
-    EXPECT_TRUE(versions.mFactoryLibraries.isEmpty()); // no such file
+    // The help set's and the factory library's version files the build ships.
+    EXPECT_EQ(versions.mHelp, "Vorda Help 1.0");
+    EXPECT_EQ(versions.mFactoryLibraries, "1.0");
     const QStringList lines = Lines(versions.GetAllVersionInfo());
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines.at(0), "TouchScreen Firmware: V1.30 - Rev. 27648");
@@ -104,8 +106,9 @@ TEST_F(UIFirmwareVersionsTest, FirmwareFromTheUnitTypeVersionAndModels)
     EXPECT_EQ(lines.at(5), "Surface Motor Fader Left: MFL 3.3");
     EXPECT_EQ(lines.at(6), "Surface Motor Fader Mid: MFM 3.4");
     EXPECT_EQ(lines.at(7), "Surface Motor Fader Right: MFR 3.5");
+    EXPECT_EQ(lines.at(8), "Help: Vorda Help 1.0");
     EXPECT_EQ(lines.at(9), "Factory Shows: Shows 2.1 build 7");
-    EXPECT_EQ(lines.at(10), "Factory Libraries: ");
+    EXPECT_EQ(lines.at(10), "Factory Libraries: 1.0");
     EXPECT_EQ(lines.at(11), "Operating System: ");
     EXPECT_EQ(lines.at(12), "Bootloader: Bootloader version unavailable");
     EXPECT_EQ(lines.at(13), "MixRack: Vorda Restavo");

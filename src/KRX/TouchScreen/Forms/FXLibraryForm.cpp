@@ -145,19 +145,7 @@ void cFXLibraryForm::Init(const char* name, int width, int height)
     }
     mClassTypeList->UpdateList();
 
-    if (cLibraryManagerClient* client = Client()) {
-        QList<sLibraryKey> keys;
-        client->GetLibraries(keys, eLibraryLocationFactory, mLibraryType);
-        for (const sLibraryKey& key : keys) {
-            const int index = cFXUnit::GetFXClassTypeIndex(key, client->GetCopyOfLibraryDataList(key));
-            if (index < kClassCount)
-                mFactoryKeys[index] << key;
-        }
-    }
-    for (int i = 0; i < kClassCount; ++i) {
-        cLibraryFormKit::FillList(mFactoryLists[i], mFactoryKeys[i], mFactoryPainters[i]);
-        mFactoryLists[i]->SetSelectedIndex(0);
-    }
+    FillFactoryLists();
     mFactoryLists[0]->show();
     mClassTypeList->SetSelectedIndex(0);
     RefreshLibraryLists();
@@ -323,7 +311,42 @@ void cFXLibraryForm::SelectedLibraryTypeChanged()
     ResetEnabledStatus();
 }
 
-void cFXLibraryForm::LibrariesChanged() { RefreshLibraryLists(); }
+void cFXLibraryForm::FillFactoryLists()
+{
+    QList<sLibraryKey> keys;
+    cLibraryManagerClient* client = FXLibraryFormLocal::Client();
+    if (client)
+        client->GetLibraries(keys, eLibraryLocationFactory, mLibraryType);
+    mFactoryLibraryCount = keys.size();
+    for (int i = 0; i < kClassCount; ++i) {
+        mFactoryLists[i]->RemoveAllItems();
+        qDeleteAll(mFactoryPainters[i]);
+        mFactoryPainters[i].clear();
+        mFactoryKeys[i].clear();
+    }
+    for (const sLibraryKey& key : keys) {
+        const int index = cFXUnit::GetFXClassTypeIndex(key, client->GetCopyOfLibraryDataList(key));
+        if (index < kClassCount)
+            mFactoryKeys[index] << key;
+    }
+    for (int i = 0; i < kClassCount; ++i) {
+        cLibraryFormKit::FillList(mFactoryLists[i], mFactoryKeys[i], mFactoryPainters[i]);
+        mFactoryLists[i]->SetSelectedIndex(0);
+    }
+}
+
+void cFXLibraryForm::LibrariesChanged()
+{
+    // The factory libraries never change once read, but they reach the touch
+    // screen only when its client has found the surface's manager, which may
+    // be after this form was built: the lists are filled again once they come.
+    QList<sLibraryKey> factory;
+    if (cLibraryManagerClient* client = FXLibraryFormLocal::Client())
+        client->GetLibraries(factory, eLibraryLocationFactory, mLibraryType);
+    if (factory.size() != mFactoryLibraryCount)
+        FillFactoryLists();
+    RefreshLibraryLists();
+}
 
 void cFXLibraryForm::SelectedLibraryChanged() { ResetEnabledStatus(); }
 

@@ -42,6 +42,8 @@ public:
     QByteArray GetFXManagerName() const { return mFXManagerName; }
     void SetPopupState(bool open);
     void RefreshLibraryLists();
+    // The 19 class lists from the client's factory libraries, each with its first selected.
+    void FillFactoryLists();
     void ResetEnabledStatus();
     void SelectLibraryByNameAndLocation(QString name, eLibraryLocation location);
     void SetPopupPolygon();
@@ -118,6 +120,7 @@ private:
     QList<cFXClassTypeListWidgetPainter*> mClassTypePainters;
     cKRXListboxWidget* mClassTypeList = nullptr;
     QList<sLibraryKey> mFactoryKeys[kClassCount];
+    int mFactoryLibraryCount = 0;
     QList<cLibraryListWidgetPainter*> mFactoryPainters[kClassCount];
     cKRXListboxWidget* mFactoryLists[kClassCount] = {};
     QList<sLibraryKey> mUserUSBKeys;

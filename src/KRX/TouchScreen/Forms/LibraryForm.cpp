@@ -319,9 +319,11 @@ void cLibraryForm::ResetEnabledStatus()
     const sLibraryKey key = cLibraryFormKit::SelectedKey(mList);
     mStoreNewButton->setEnabled(true);
     mRecallButton->setEnabled(key.IsValid());
-    // With nothing selected they stay usable and say what is missing.
-    mOverwriteButton->setEnabled(key.mLocation != eLibraryLocationFactory);
-    mDeleteButton->setEnabled(key.mLocation != eLibraryLocationFactory);
+    // Only a selected library of the user's or on the drive can be replaced
+    // or deleted: an empty list offers neither.
+    const bool changeable = key.IsValid() && key.mLocation != eLibraryLocationFactory;
+    mOverwriteButton->setEnabled(changeable);
+    mDeleteButton->setEnabled(changeable);
     if (HasPreampKey())
         mPreampButton->setEnabled(mChannel && mChannel->HasPreamp());
 }

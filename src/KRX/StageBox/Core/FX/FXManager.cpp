@@ -295,18 +295,28 @@ void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
 
 void cFXManagerNetObject::CreateStatusMessage(cQZNetMessage& message)
 {
+    WriteStatusBlock(message, *mVersion, eIFXDSPProgType(*mProgramType), mName, mSlots, *mMixIndex, *mWetGain,
+                     *mDryGain);
+}
+
+void cFXManagerNetObject::WriteStatusBlock(cQZNetMessage& message, UBYTE version, eIFXDSPProgType program,
+                                           const char* name, const UWORD* slotValues, UWORD mixIndex, GAIN wetGain,
+                                           GAIN dryGain)
+{
     using namespace FXManagerNetObject;
     message.SetLength(kStatusLength);
-    message.SetDataBufferUBYTE(*mVersion, kVersionOffset);
-    message.SetDataBufferUWORD(UWORD(*mProgramType), kProgramOffset);
-    std::memcpy(message.GetDataBuffer() + kNameOffset, mName, kNameSize);
+    message.SetDataBufferUBYTE(version, kVersionOffset);
+    message.SetDataBufferUWORD(UWORD(program), kProgramOffset);
+    char field[kNameSize] = {};
+    std::strncpy(field, name, kNameSize - 1);
+    std::memcpy(message.GetDataBuffer() + kNameOffset, field, kNameSize);
     for (int i = 0; i < kHalfSlots; ++i) {
-        message.SetDataBufferUWORD(mSlots[i], kFirstSlotsOffset + 2 * i);
-        message.SetDataBufferUWORD(mSlots[kHalfSlots + i], kMixIndexOffset + 2 + 2 * i);
+        message.SetDataBufferUWORD(slotValues[i], kFirstSlotsOffset + 2 * i);
+        message.SetDataBufferUWORD(slotValues[kHalfSlots + i], kMixIndexOffset + 2 + 2 * i);
     }
-    message.SetDataBufferUWORD(*mMixIndex, kMixIndexOffset);
-    message.SetDataBufferUWORD(GainToUWORD(*mWetGain), kWetGainOffset);
-    message.SetDataBufferUWORD(GainToUWORD(*mDryGain), kDryGainOffset);
+    message.SetDataBufferUWORD(mixIndex, kMixIndexOffset);
+    message.SetDataBufferUWORD(GainToUWORD(wetGain), kWetGainOffset);
+    message.SetDataBufferUWORD(GainToUWORD(dryGain), kDryGainOffset);
 }
 
 void cFXManagerNetObject::GetStatus(cQZNetMessage* request)

@@ -119,6 +119,10 @@ public:
     // Store methods.
     void GetStatus(cQZNetMessage* request);
     void CreateStatusMessage(cQZNetMessage& message);
+    // The status block of a unit in that state: what a scene or an FX library
+    // entry holds. `slotValues` holds kSlots values, `name` at most 18 characters.
+    static void WriteStatusBlock(cQZNetMessage& message, UBYTE version, eIFXDSPProgType program, const char* name,
+                                 const UWORD* slotValues, UWORD mixIndex, GAIN wetGain, GAIN dryGain);
     void SetStatus(cQZNetMessage* message, UWORD connectionId, UWORD sourceHandle);
 
     // Slots.
