@@ -891,6 +891,10 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: mixer configuration with two mono FX sends")) << beforeOutput.toStdString();
+    // The offline rack's MIDI over TCP answers on loopback only, and answers
+    // there; unless another program on the machine holds its port.
+    for (const QString& line : beforeOutput.split('\n').filter("driver: midi over tcp bound"))
+        EXPECT_TRUE(line.endsWith("bound 127.0.0.1 port 51325 connect ok")) << line.toStdString();
 
     QProcess* driver = mSandbox->Start(VORDA_TOUCH_SCREEN_DRIVER, out);
     cTouchScreenSession session(*mSandbox, driver);
