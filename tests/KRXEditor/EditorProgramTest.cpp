@@ -891,6 +891,10 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: mixer configuration with two mono FX sends")) << beforeOutput.toStdString();
+    // The offline rack's MIDI over TCP answers on loopback only, and answers
+    // there; unless another program on the machine holds its port.
+    for (const QString& line : beforeOutput.split('\n').filter("driver: midi over tcp bound"))
+        EXPECT_TRUE(line.endsWith("bound 127.0.0.1 port 51325 connect ok")) << line.toStdString();
 
     QProcess* driver = mSandbox->Start(VORDA_TOUCH_SCREEN_DRIVER, out);
     cTouchScreenSession session(*mSandbox, driver);
@@ -1366,6 +1370,104 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
 // The processing screen's milestone: the touch screen starts on Home; a click
 // on the picture's left bank's second Sel key selects input 2 and brings the
 // input tabs; a tap on "Preamp" shows that page with its source panel.
+// A guest engineer's console: "Guest" (password 1234, no right of the Setup
+// and Memories tabs) logs in through the login list with the X pointer and
+// the computer's keyboard; each guarded page refuses a touch while the right
+// is off and takes it once the right is given back, Guest still logged in;
+// the show store writes its file only then.
+TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightIsGivenBack)
+{
+    QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
+    {
+        QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+        settings.setValue("TouchScreenState", "large");
+    }
+    const QStringList out = {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")};
+    QProcess* before = mSandbox->Start(VORDA_RIGHTS_DRIVER, out + QStringList{"VORDA_DRIVER_PREPARE_USERS=1"});
+    ASSERT_TRUE(Finished(before, 3 * kStartLimitMs));
+    const QString beforeOutput = QString::fromLocal8Bit(before->readAll());
+    ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
+    ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
+
+    QProcess* driver = mSandbox->Start(VORDA_RIGHTS_DRIVER, out);
+    cTouchScreenSession session(*mSandbox, driver);
+    const QRegularExpressionMatch login = session.WaitForLine(
+        QRegularExpression("driver: login list (\\d+) (\\d+) (\\d+) (\\d+) rowheight (\\d+) rows (\\d+) "
+                           "key (\\d+) (\\d+) (\\d+) (\\d+) grab"),
+        2 * kStartLimitMs);
+    ASSERT_TRUE(login.hasMatch()) << session.Output().toStdString();
+    EXPECT_EQ(login.captured(6).toInt(), 2);
+    const QRect list = RectOf(login, 1), key = RectOf(login, 7);
+    const int rowHeight = login.captured(5).toInt();
+    session.Capture("RightsLogin");
+    session.Press(QPoint(list.center().x(), list.top() + rowHeight * 3 / 2));
+    session.Press(key.center());
+    const QRegularExpressionMatch keyboard = session.WaitForLine(
+        QRegularExpression("driver: password keyboard (\\d+) (\\d+) (\\d+) (\\d+) focus (\\S+) grab"), 30000);
+    ASSERT_TRUE(keyboard.hasMatch()) << session.Output().toStdString();
+    EXPECT_EQ(keyboard.captured(5), "edit");
+    // The password on the computer's keyboard, as a user types it.
+    mSandbox->X("xdotool", {"type", "--delay", "120", "1234"});
+    session.Capture("RightsPassword");
+    mSandbox->X("xdotool", {"key", "Return"});
+    ASSERT_TRUE(session.WaitForLine(QRegularExpression("driver: logged in Guest"), 30000).hasMatch())
+        << session.Output().toStdString();
+
+    auto showFiles = [&] {
+        QStringList found;
+        for (QDirIterator it(mSandbox->DataRoot(), {"GuestShow*"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            found << it.next();
+        return found;
+    };
+    for (const char* right : {"show_store", "library_store", "mixer_config", "date_time", "surface_prefs"}) {
+        SCOPED_TRACE(right);
+        const QRegularExpressionMatch refused = session.WaitForLine(
+            QRegularExpression(QString("driver: right %1 without: covered (\\d) told (\\d) keyboard (\\d) file (\\d) "
+                                       "grab (\\S+)").arg(right)),
+            90000);
+        ASSERT_TRUE(refused.hasMatch()) << session.Output().toStdString();
+        EXPECT_EQ(refused.captured(1), "1") << "the page is covered";
+        EXPECT_EQ(refused.captured(2), "1") << "the cover tells the user";
+        EXPECT_EQ(refused.captured(3), "0") << "no keyboard opened behind the cover";
+        if (QString(right) == "show_store") {
+            EXPECT_EQ(refused.captured(4), "0");
+            EXPECT_TRUE(showFiles().isEmpty()) << showFiles().join(' ').toStdString();
+        }
+        session.Capture(QString("Rights-%1-refused").arg(right));
+        const QRegularExpressionMatch given = session.WaitForLine(
+            QRegularExpression(QString("driver: right %1 with: covered (\\d) reaches (\\S+)").arg(right)), 30000);
+        ASSERT_TRUE(given.hasMatch()) << session.Output().toStdString();
+        EXPECT_EQ(given.captured(1), "0") << "the cover lifts at once";
+        EXPECT_EQ(given.captured(2), "page");
+        const QRegularExpressionMatch allowed = session.WaitForLine(
+            QRegularExpression(QString("driver: right %1 allowed: told (\\d)").arg(right)), 30000);
+        ASSERT_TRUE(allowed.hasMatch()) << session.Output().toStdString();
+        EXPECT_EQ(allowed.captured(1), "0");
+        if (QString(right) == "show_store") {
+            const QRegularExpressionMatch stored =
+                session.WaitForLine(QRegularExpression("driver: show stored (\\S+)"), 60000);
+            ASSERT_TRUE(stored.hasMatch()) << session.Output().toStdString();
+            EXPECT_EQ(showFiles().size(), 1) << showFiles().join(' ').toStdString();
+            EXPECT_TRUE(showFiles().value(0).endsWith("/GuestShow.tar.gz"));
+            session.Capture("Rights-show-stored");
+        }
+    }
+    ASSERT_TRUE(session.WaitForLine(QRegularExpression("driver: rights done"), 60000).hasMatch())
+        << session.Output().toStdString();
+    Terminate(driver);
+    ASSERT_TRUE(Finished(driver, 90000));
+    // No password in the clear: not in the event log, the settings or what the program printed.
+    const QString printed = beforeOutput + session.Output();
+    QFile settings(mSandbox->SettingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString stored = QString::fromLocal8Bit(settings.readAll());
+    for (const QString& where : {mSandbox->ReadLog(), stored, printed}) {
+        EXPECT_FALSE(where.contains("adminpass"));
+        EXPECT_FALSE(where.contains("1234"));
+    }
+}
+
 TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreampPage)
 {
     QProcess* driver = mSandbox->Start(VORDA_PROCESSING_DRIVER);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTcpSocket>
 
 namespace {
 
@@ -31,6 +32,10 @@ class cTestMixRackHost : public cMixRackHost
 public:
     void ReadBoardPins(ciMX6GPIO& pins) const override { pins.mCleanStart = mCleanStart ? 1 : 0; }
     UWORD GetMIDIServerPort() const override { return 0; }
+    QHostAddress GetMIDIServerAddress() const override
+    {
+        return mLoopbackMIDI ? QHostAddress(QHostAddress::LocalHost) : cMixRackHost::GetMIDIServerAddress();
+    }
     bool USBManagerFailed(const cUSBManager& usb) const override
     {
         return mUSBFails || cMixRackHost::USBManagerFailed(usb);
@@ -42,6 +47,7 @@ public:
     bool mCleanStart = false;
     bool mUSBFails = false;
     ULONG mDSPBootError = 0;
+    bool mLoopbackMIDI = false;
 };
 
 class NolbaBoxTest : public cQZNetTest
@@ -312,3 +318,26 @@ TEST_F(NolbaBoxTest, EmbeddedRecallReachesADiscoveredUnitAndNeverThisRackByName)
 }
 
 } // namespace
+
+TEST_F(NolbaBoxTest, MIDIOverTCPListensWhereTheHostSaysAndAnswersThere)
+{
+    // A unit serves every interface; a host that narrows it to loopback is
+    // reached there, and the socket itself says where it is bound.
+    for (const bool loopback : {false, true}) {
+        SCOPED_TRACE(loopback ? "loopback" : "every interface");
+        mHost.mLoopbackMIDI = loopback;
+        Build();
+        cTCPMidiServerThread* midi = mBox->GetTCPMIDIServerThread();
+        ASSERT_NE(midi, nullptr);
+        const quint16 port = midi->WaitForListening(5000);
+        ASSERT_NE(port, 0);
+        EXPECT_EQ(midi->ListeningAddress(),
+                  loopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4));
+        QTcpSocket client;
+        client.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+        EXPECT_TRUE(client.waitForConnected(5000)) << client.errorString().toStdString();
+        client.abort();
+        mBox->DestroyTCPMIDIServerThread();
+        mBox.reset();
+    }
+}

@@ -7,6 +7,7 @@
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/StageBox/Core/Users/UserProfileManager.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
@@ -248,6 +249,34 @@ TEST_F(UserProfilesFormTest, PermissionsAreCopiedOnApplyAndKeptOnCancel)
     // A change of the logged-in user reaches the open page.
     LogIn(1);
     EXPECT_FALSE(page->AreModificationsEnabled());
+}
+
+TEST_F(UserProfilesFormTest, EachPermissionTabDescribesItsOwnRightAsTouched)
+{
+    // As a user sets up a restricted profile: the page on the screen, Disable
+    // All on the Setup tab, then the Memories tab touched.
+    Make();
+    LogIn(0);
+    mHolderForm->show();
+    QApplication::setActiveWindow(mHolderForm.get());
+    SelectUser(4);
+    Tap(Ui().mSetPermissionsButton);
+    Pump();
+    cSetPermissionsForm* page = mForm->GetSetPermissionsForm();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetUi()->mDetailsTextDisplay->GetText(), "Date and Time setup\nFirmware update");
+    Tap(page->GetUi()->mDisableAllButton);
+    Pump();
+    Tap(page->GetUi()->mTabBar->GetStyledTabs()[1]);
+    Pump();
+    ASSERT_EQ(page->GetCurrentGroup(), 1);
+    EXPECT_EQ(page->GetSelectedPermission(), eUP_ShowManager);
+    EXPECT_EQ(page->GetUi()->mDetailsTextDisplay->GetText(), "Show Store, Recall and management");
+    Tap(page->GetUi()->mDisableAllButton);
+    Pump();
+    Tap(page->GetUi()->mTabBar->GetStyledTabs()[0]);
+    Pump();
+    EXPECT_EQ(page->GetUi()->mDetailsTextDisplay->GetText(), "Date and Time setup\nFirmware update");
 }
 
 // One step of a password change and what the page shows after it.

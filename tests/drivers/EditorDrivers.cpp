@@ -24,6 +24,7 @@ const sEditorDriver kEditorDrivers[] = {
     {"VordaEditorMeteringDriver", EditorMeteringDriverMain},
     {"VordaEditorProcessingDriver", EditorProcessingDriverMain},
     {"VordaEditorRestartDriver", EditorRestartDriverMain},
+    {"VordaEditorRightsDriver", EditorRightsDriverMain},
     {"VordaEditorRoutingDriver", EditorRoutingDriverMain},
     {"VordaEditorSelectionDriver", EditorSelectionDriverMain},
     {"VordaEditorSetupHubsDriver", EditorSetupHubsDriverMain},

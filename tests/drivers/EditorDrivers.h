@@ -11,6 +11,7 @@ int EditorMemoryTourDriverMain(int argc, char** argv);
 int EditorMeteringDriverMain(int argc, char** argv);
 int EditorProcessingDriverMain(int argc, char** argv);
 int EditorRestartDriverMain(int argc, char** argv);
+int EditorRightsDriverMain(int argc, char** argv);
 int EditorRoutingDriverMain(int argc, char** argv);
 int EditorSelectionDriverMain(int argc, char** argv);
 int EditorSetupHubsDriverMain(int argc, char** argv);

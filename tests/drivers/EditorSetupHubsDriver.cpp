@@ -71,6 +71,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorHubPages.h"
 #include "EditorSettleWatch.h"
 
 #include <QCoreApplication>
@@ -151,49 +152,6 @@ const sHubsTourStop kHubsTour[] = {
     {TFT_SWITCH_SETUP_SURFACE, "Config", "I/O Ports"},
     {TFT_SWITCH_SETUP_UTILITY, "Utility", "Calibration"},   {TFT_SWITCH_SETUP_UTILITY, "Control", "MIDI"},
 };
-
-// The tabs of the hub shown in the main area, if it is the one asked for.
-cSetupHubTabs* HubsTabsOf(cFormBase* shown, eTFTSwitchStates screen)
-{
-    switch (screen) {
-    case TFT_SWITCH_SETUP_MIXRACK:
-        if (auto* hub = qobject_cast<cMixrackSetupForm*>(shown))
-            return hub->GetTabs();
-        return nullptr;
-    case TFT_SWITCH_SETUP_SURFACE:
-        if (auto* hub = qobject_cast<cSurfaceSetupForm*>(shown))
-            return hub->GetTabs();
-        return nullptr;
-    case TFT_SWITCH_SETUP_UTILITY:
-        if (auto* hub = qobject_cast<cUtilitySetupForm*>(shown))
-            return hub->GetTabs();
-        return nullptr;
-    default: return nullptr;
-    }
-}
-
-
-// The page of that hub tab once it is shown with the builder idle; on the way
-// it asks for the hub and then the tab.
-cFormBase* HubsOpenPage(cUserInterfaceDialog* dialog, cFormBase* shown, eTFTSwitchStates screen, const char* metaTab,
-                        const char* tabName, qint64& idleSince, qint64 now, qint64 quietMs)
-{
-    cSetupHubTabs* tabs = HubsTabsOf(shown, screen);
-    if (!tabs) {
-        if (dialog->GetCurrentTFTState() != screen)
-            dialog->SetTFTState(screen);
-        return nullptr;
-    }
-    cTab* tab = tabs->GetTab(metaTab, tabName);
-    if (tabs->GetActiveTab() != tab) {
-        tabs->RequestTab(metaTab, tabName);
-        return nullptr;
-    }
-    auto* page = static_cast<cFormBase*>(tab->GetUserData());
-    if (!page || !page->isVisible() || !BuilderIdleFor(idleSince, now, quietMs))
-        return nullptr;
-    return page;
-}
 
 // The page once the program has settled after it was shown (what the page
 // asked for handled and drawn), or null while it has not; `settling` holds

@@ -62,9 +62,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QImage>
 #include <QPixmap>
 #include <QQuickItem>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <cmath>
@@ -192,8 +194,20 @@ void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, Q
 bool MIDIPortDecided(cApplication* app, cUserInterfaceDialog* dialog)
 {
     cTCPMidiServerThread* midi = app->GetStageBox() ? app->GetStageBox()->GetTCPMIDIServerThread() : nullptr;
-    if (!midi || midi->WaitForListening(0) != 0)
+    if (!midi)
         return true;
+    if (const quint16 port = midi->WaitForListening(0); port != 0) {
+        // The offline rack answers this machine only: bound to loopback, and
+        // a program here reaches it there.
+        QTcpSocket client;
+        client.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+        const bool connected = client.waitForConnected(5000);
+        Say(QString("midi over tcp bound %1 port %2 connect %3")
+                .arg(midi->ListeningAddress().toString())
+                .arg(port)
+                .arg(connected ? "ok" : client.errorString()));
+        return true;
+    }
     const cHomeScreen* home = dialog->findChild<cHomeScreen*>();
     cSystemInfoPanel* panel = home ? home->GetSystemInfoPanel() : nullptr;
     if (!panel || !panel->GetSurfaceStatus()->GetGenericErrorWrapper())

@@ -22,7 +22,7 @@
 #include "KRX/KRXEditor/UIManagerSurfaceQmlModel.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreRackIO.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
-#include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
+#include "KRX/KRXEditor/EditorMixRackHost.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
 #include "KRX/Surface/Core/Identity/SurfaceIdentification.h"
 #include "KRX/Surface/Core/Identity/SurfaceUserIdentification.h"
@@ -111,7 +111,7 @@ void cApplication::CreateInstance()
 
 void cApplication::DeleteInstance() { ApplicationLocal::DeletePublished(); }
 
-cApplication::cApplication(eAppType type) : mAppType(type), mRackHost(new cMixRackHost())
+cApplication::cApplication(eAppType type) : mAppType(type), mRackHost(new cEditorMixRackHost())
 {
     ApplicationLocal::RegisterStateTypes();
     connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,

@@ -130,7 +130,8 @@ void cNolbaBox::Build()
 
     if (!mHost || mHost->StartsMIDIServer()) {
         mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>(
-            QHostAddress::AnyIPv4, mHost ? mHost->GetMIDIServerPort() : cTCPMidiServerThread::kDefaultPort);
+            mHost ? mHost->GetMIDIServerAddress() : QHostAddress(QHostAddress::AnyIPv4),
+            mHost ? mHost->GetMIDIServerPort() : cTCPMidiServerThread::kDefaultPort);
         mTCPMidiServerThread->start(QThread::InheritPriority);
     }
 

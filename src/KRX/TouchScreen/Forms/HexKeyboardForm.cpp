@@ -343,6 +343,15 @@ bool cHexKeyboardForm::eventFilter(QObject* watched, QEvent* event)
 
 void cHexKeyboardForm::showEvent(QShowEvent* event)
 {
-    activateWindow();
     QWidget::showEvent(event);
+    TakeKeyboardFocus(this, mUI->mTextEdit);
+}
+
+void cHexKeyboardForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ReportPositiveAction();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -265,6 +265,18 @@ bool cIPKeyboardForm::eventFilter(QObject* watched, QEvent* event)
 
 void cIPKeyboardForm::showEvent(QShowEvent* event)
 {
-    activateWindow();
     QWidget::showEvent(event);
+    // An octet the owner chose keeps the focus; otherwise the first is typed into.
+    if (!GetFocussedLineEdit())
+        PrepareForEditing();
+    TakeKeyboardFocus(this, GetFocussedLineEdit());
+}
+
+void cIPKeyboardForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ReportPositiveAction();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

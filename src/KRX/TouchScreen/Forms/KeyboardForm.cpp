@@ -571,6 +571,12 @@ bool cKeyboardForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void cKeyboardForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    TakeKeyboardFocus(this, ActiveEdit());
+}
+
 void cKeyboardForm::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -42,6 +42,17 @@ QList<QPair<cSwitchWidget*, eMessageResult>> CreateKeyboardActionButtons(const s
     return made;
 }
 
+void TakeKeyboardFocus(QWidget* form, QWidget* edit)
+{
+    if (!form || !edit)
+        return;
+    form->activateWindow();
+    QWidget* focus = form->focusWidget();
+    if (focus && focus != form && form->isAncestorOf(focus) && qobject_cast<QLineEdit*>(focus))
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
 void StyleKeyboardLineEdit(QLineEdit* edit)
 {
     edit->setStyleSheet(QString::fromLatin1(kKeyboardEditStyleSheet));

@@ -47,6 +47,12 @@ protected:
 QList<QPair<cSwitchWidget*, eMessageResult>> CreateKeyboardActionButtons(const sButtonDetail* buttons,
                                                                          QWidget* parent, QBoxLayout* layout);
 
+// The computer's keyboard types where the on-screen keys type: a keyboard
+// shown (by Open or straight onto a layer, as the login prompt is) takes the
+// focus into its edit, unless one of its own edits holds it already, and
+// makes its window the active one so the keys reach it.
+void TakeKeyboardFocus(QWidget* form, QWidget* edit);
+
 // The rounded light edit of the keyboards, in the text-entry font.
 void StyleKeyboardLineEdit(QLineEdit* edit);
 // The Backspace key, 96 x 44 at least, with its icon that lets presses through.

@@ -48,6 +48,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserPermissionSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
@@ -213,6 +214,11 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mUICopyPasteResetManager =
             new cUICopyPasteResetManager(cUICopyPasteResetManager::kObjectName, mNotificationPopupProxy);
         mUIUserProfileManager = new cUIUserProfileManager(rackPrefix, mNotificationPopupProxy);
+        // Every cover, greyed control and refused key asks the logged-in
+        // user's rights through it; a source given before (a test's) stays.
+        mUIUserPermissionSource = new cUIUserPermissionSource(mUIUserProfileManager);
+        if (!cUserPermissionSource::Get())
+            cUserPermissionSource::Register(mUIUserPermissionSource);
         // The remote connection's counters and network settings managers join here.
         CreateAudioSendReceivePointManager();
         mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
@@ -304,6 +310,8 @@ void cUIManagerHolder::CreatePointOwners()
         mPAFLManager = new cPAFLManager(mAudioSendReceivePointManager);
 }
 
+cUserPermissionSource* cUIManagerHolder::GetUIUserPermissionSource() const { return mUIUserPermissionSource; }
+
 bool cUIManagerHolder::GetCurrentUserPermission(eUserPermissions permission) const
 {
     if (mUserPermissionSource)
@@ -364,6 +372,7 @@ cUIManagerHolder::~cUIManagerHolder()
         }
         DeleteAndClear(mUICopyPasteResetManager);
         DeleteAndClear(mUIListenManager);
+        DeleteAndClear(mUIUserPermissionSource);
         DeleteAndClear(mUIUserProfileManager);
         DeleteAndClear(mUIOptionCardManager);
         DeleteAndClear(mSurfaceCorvexStatusManager);

@@ -60,6 +60,7 @@ class cUINetworkSettingsManager;
 class cUIOptionCardManager;
 class cUISetupSwitchManager;
 class cUISoftControlManager;
+class cUIUserPermissionSource;
 class cUIUserProfileManager;
 class cUserPermissionSource;
 class QWidget;
@@ -145,6 +146,7 @@ public:
     // Null until the mix rack has answered its first enquiry.
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameManagerClient; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUIUserProfileManager; }
+    cUserPermissionSource* GetUIUserPermissionSource() const;
     cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesManagerClient; }
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
     // The engine clients of scenes, shows and libraries; null until then too.
@@ -266,6 +268,8 @@ private:
     cNotificationWidgetState* mNotificationWidgetState = nullptr;
     cQuickNameManagerClient* mQuickNameManagerClient = nullptr;
     cUIUserProfileManager* mUIUserProfileManager = nullptr;
+    // The widgets' permission source over it, registered unless another was.
+    cUIUserPermissionSource* mUIUserPermissionSource = nullptr;
     cPreferencesManagerClient* mPreferencesManagerClient = nullptr;
     cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
     cSceneManagerIntermediateClient* mSceneClient = nullptr;

@@ -144,13 +144,17 @@ void cUIUserProfileManager::ChangedCurrentUserID(UWORD PreviousUserID)
             previous = mProfiles[PreviousUserID];
     }
     emit CurrentUserChanged(currentID);
+    // From nobody every permission is announced with its state.
+    AnnouncePermissionChanges(IsValidUser(PreviousUserID) ? &previous : nullptr, current);
+}
+
+void cUIUserProfileManager::AnnouncePermissionChanges(const cUserProfile* before, const cUserProfile& now)
+{
     for (int p = 0; p < eUP_NumberOfPermissions; ++p) {
         const eUserPermissions permission = eUserPermissions(p);
-        const bool now = current.HasPermission(permission);
-        // From nobody every permission is announced with its state.
-        const bool before = IsValidUser(PreviousUserID) ? previous.HasPermission(permission) : !now;
-        if (now != before)
-            emit PermissionChanged(now, permission);
+        const bool has = now.HasPermission(permission);
+        if (!before || before->HasPermission(permission) != has)
+            emit PermissionChanged(has, permission);
     }
 }
 
@@ -163,6 +167,8 @@ void cUIUserProfileManager::SetUserProfile(UWORD UserID, cUserProfile& asked)
     // The caller's copy stays as it was given.
     cUserProfile profile = asked;
     bool wasActive;
+    bool current;
+    cUserProfile before;
     {
         QMutexLocker lock(&mProfileLock);
         if (UserID == 0 && cUserProfile::KeepAdminFixedFields(mProfiles[0], profile))
@@ -170,12 +176,17 @@ void cUIUserProfileManager::SetUserProfile(UWORD UserID, cUserProfile& asked)
         if (mProfiles[UserID] == profile)
             return;
         wasActive = mProfiles[UserID].IsActive();
+        current = UserID == mCurrentUserID;
+        before = mProfiles[UserID];
         mProfiles[UserID] = profile;
         QMutexLocker send(&mSendLock);
         mSendProfile[UserID] = true;
         mAnySendMark.store(true);
     }
     emit UserProfileChanged(UserID);
+    // The logged-in user's rights hold from this moment, not from the next login.
+    if (current)
+        AnnouncePermissionChanges(&before, profile);
     if (wasActive != profile.IsActive())
         emit NumberOfActiveUsersChanged();
 }
@@ -326,15 +337,20 @@ void cUIUserProfileManager::NewProfile(cQZNetMessage& message, int user)
     const bool otherVersion = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != cUserProfile::kMessageVersion;
     if (!cUserProfile::UnpackQZNetMessage(message, profile) && !otherVersion)
         return;
-    bool changed, activeChanged;
+    bool changed, activeChanged, current;
+    cUserProfile before;
     {
         QMutexLocker lock(&mProfileLock);
         changed = mProfiles[user] != profile;
         activeChanged = mProfiles[user].IsActive() != profile.IsActive();
+        current = user == mCurrentUserID;
+        before = mProfiles[user];
         mProfiles[user] = profile;
     }
     if (changed)
         emit UserProfileChanged(UWORD(user));
+    if (changed && current)
+        AnnouncePermissionChanges(&before, profile);
     if (activeChanged)
         emit NumberOfActiveUsersChanged();
     InformOtherObjects(message);

@@ -94,6 +94,9 @@ private:
     void SendProfile(UWORD id, const cUserProfile& profile);
     void NewCurrentUser(cQZNetMessage& message);
     void NewProfile(cQZNetMessage& message, int user);
+    // PermissionChanged for each right that differs from before (each right
+    // with its state when there was no one before).
+    void AnnouncePermissionChanges(const cUserProfile* before, const cUserProfile& now);
 
     cNotificationPopupProxy* mNotices;
     cUserProfile mNoUserProfile;

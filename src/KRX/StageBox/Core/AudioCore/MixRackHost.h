@@ -6,6 +6,8 @@
 // builds its own expander status manager, expander side and holder.
 #include "KRX/StageBox/Core/AudioCore/MixRackExpanderStatus.h"
 
+#include <QHostAddress>
+
 #include <memory>
 
 class cAudioCoreRackIO;
@@ -47,6 +49,10 @@ public:
     virtual ULONG DSPBootErrorCode(const cDSPManager& dsp) const;
     // The port of the MIDI-over-TCP server (0: any free port).
     virtual UWORD GetMIDIServerPort() const { return 51325; }
+    // The address it listens on: every interface, as a unit on its network
+    // serves the computers beside it. A host that must not be reached from
+    // other machines narrows it.
+    virtual QHostAddress GetMIDIServerAddress() const { return QHostAddress::AnyIPv4; }
     // Whether the rack serves MIDI over TCP at all.
     virtual bool StartsMIDIServer() const { return true; }
 };

@@ -17,6 +17,12 @@ quint16 cTCPMidiServerThread::WaitForListening(int timeoutMs)
     return mListeningPort;
 }
 
+QHostAddress cTCPMidiServerThread::ListeningAddress()
+{
+    QMutexLocker locker(&mStateLock);
+    return mListeningAddress;
+}
+
 void cTCPMidiServerThread::run()
 {
     setPriority(QThread::NormalPriority);
@@ -25,6 +31,8 @@ void cTCPMidiServerThread::run()
         QMutexLocker locker(&mStateLock);
         mSetUp = true;
         mListeningPort = server->isListening() ? server->serverPort() : 0;
+        if (server->isListening())
+            mListeningAddress = server->serverAddress();
         mStateChanged.wakeAll();
     }
     exec();

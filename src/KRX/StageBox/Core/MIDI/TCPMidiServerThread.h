@@ -20,6 +20,9 @@ public:
     // Waits at most timeoutMs for the server to be set up; the port it listens
     // on, or 0 when it could not listen (or is not set up yet).
     quint16 WaitForListening(int timeoutMs);
+    // The address the listening socket is bound to, read back from it once set
+    // up (null when it could not listen or is not set up yet).
+    QHostAddress ListeningAddress();
 
 protected:
     void run() override;
@@ -31,4 +34,5 @@ private:
     QWaitCondition mStateChanged;
     bool mSetUp = false;
     quint16 mListeningPort = 0;
+    QHostAddress mListeningAddress;
 };

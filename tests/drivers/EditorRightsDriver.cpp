@@ -1,0 +1,328 @@
+// Drives the editor for the rights test. With VORDA_DRIVER_PREPARE_USERS set
+// it is the session before: the Admin gets a password and "Guest" (password
+// 1234) every right but those of the Setup and Memories tabs; then it ends.
+// Otherwise it reports the login list and the password keyboard, which the
+// test works with the X pointer and the X keyboard, and once Guest is logged
+// in it walks the table of guarded pages: each right taken, the page touched
+// (the touch lands on the cover, which tells the user so), the right given
+// back while Guest stays logged in, the page touched again (the touch reaches
+// the page). The show page stores a show by its Store Show key and a typed
+// name once the right is back, and none before.
+#include "EditorDrivers.h"
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UserPermissionGroups.h"
+#include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ApplicationLauncher.h"
+#include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/TouchScreen/Forms/KeyboardForm.h"
+#include "KRX/TouchScreen/Forms/LoginForm.h"
+#include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+
+#include "EditorDriverSupport.h"
+#include "EditorHubPages.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <iterator>
+
+namespace {
+
+using namespace EditorDriverSupport;
+
+constexpr UWORD kRightsGuest = 1;
+
+struct sRightsRow
+{
+    const char* mName;
+    eUserPermissions mRight;
+    eTFTSwitchStates mScreen;
+    const char* mMetaTab;
+    const char* mTab;
+};
+
+const sRightsRow kRightsRows[] = {
+    {"show_store", eUP_ShowManager, TFT_SWITCH_SETUP_UTILITY, "Memory", "Show Manager"},
+    {"library_store", eUP_LibraryManager, TFT_SWITCH_SETUP_UTILITY, "Memory", "Library Manager"},
+    {"mixer_config", eUP_Configuration, TFT_SWITCH_SETUP_MIXRACK, "Config", "Mixer Config"},
+    {"date_time", eUP_Utility, TFT_SWITCH_SETUP_UTILITY, "Utility", "Date & Time"},
+    {"surface_prefs", eUP_ControlSetup, TFT_SWITCH_SETUP_SURFACE, "Control", "Surface Prefs"},
+};
+
+QString RightsGlobalRect(const QWidget* w)
+{
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return QString("%1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+}
+
+void RightsSetGuest(eUserPermissions right, bool given)
+{
+    cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager();
+    cUserProfile guest = profiles->GetUserProfile(kRightsGuest);
+    guest.SetPermission(given, right);
+    profiles->SetUserProfile(kRightsGuest, guest);
+}
+
+// A touch at the widget's point as the window system delivers it: to the
+// topmost widget there.
+void RightsTouch(QWidget* widget, QPoint at)
+{
+    QWidget* top = widget->window();
+    const QPoint inWindow = widget->mapTo(top, at);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+}
+
+cPermissionBlockingWidget* RightsCover(QWidget* page, eUserPermissions right)
+{
+    for (cPermissionBlockingWidget* cover : page->findChildren<cPermissionBlockingWidget*>())
+        if (cover->GetPermission() == right)
+            return cover;
+    return nullptr;
+}
+
+// Whether a cover of that right on the page blocks it, or holds the widget.
+bool RightsCovered(QWidget* page, eUserPermissions right, const QWidget* holding = nullptr)
+{
+    for (cPermissionBlockingWidget* cover : page->findChildren<cPermissionBlockingWidget*>())
+        if (cover->GetPermission() == right &&
+            (holding ? holding == cover || cover->isAncestorOf(holding) : cover->IsBlocking()))
+            return true;
+    return false;
+}
+
+// The cover's notice on the screen, of any cover of that right on the page.
+cPopupMessage* RightsNotice(QWidget* page, eUserPermissions right)
+{
+    for (cPermissionBlockingWidget* cover : page->findChildren<cPermissionBlockingWidget*>())
+        if (cover->GetPermission() == right && cover->GetPopup() && cover->GetPopup()->IsDisplaying())
+            return cover->GetPopup();
+    return nullptr;
+}
+
+cKeyboardForm* RightsShownKeyboard(QWidget* under)
+{
+    for (cKeyboardForm* keyboard : under->findChildren<cKeyboardForm*>())
+        if (keyboard->isVisible())
+            return keyboard;
+    return nullptr;
+}
+
+QString RightsShowFile() { return cFileLocations::UserShowDirectory() + "/GuestShow.tar.gz"; }
+
+} // namespace
+
+int EditorRightsDriverMain(int argc, char** argv)
+{
+    enum eStep { eWaitStart, eWaitLogin, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
+                 eStoreTyped, eDone };
+    const bool prepare = qEnvironmentVariableIsSet("VORDA_DRIVER_PREPARE_USERS");
+    const QString out = qEnvironmentVariable("VORDA_DRIVER_OUT", QDir::tempPath());
+    const qint64 limitMs = 90000;
+    eStep step = prepare ? eWaitStart : eWaitLogin;
+    qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
+    qint64 idleSince = 0;
+    qint64 touchedAt = 0;
+    size_t row = 0;
+    int grabs = 0;
+    return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
+        auto* timer = new QTimer(&launcher);
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (step != eDone && now - stepStart > limitMs) {
+                Say(QString("step %1 of row %2 did not complete in time").arg(int(step)).arg(row));
+                QCoreApplication::exit(3);
+                return;
+            }
+            cApplication* app = cApplication::Instance();
+            cUserInterfaceDialog* dialog = app ? app->GetUserInterfaceDialog() : nullptr;
+            if (!dialog || !cUIManagerHolder::HasInstance() || !BuilderIdleFor(idleSince, now, 1000))
+                return;
+            cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUIUserProfileManager();
+            if (!profiles)
+                return;
+            auto next = [&](eStep to) {
+                step = to;
+                stepStart = now;
+                idleSince = 0;
+            };
+            auto grab = [&](const QString& what) {
+                const QString file = QString("%1/rights-%2-%3.png").arg(out).arg(++grabs).arg(what);
+                dialog->grab().save(file);
+                return file;
+            };
+            cFormHolder* main = dialog->GetFormAt(FORM_POSITION_MAIN);
+            cFormBase* shown = main && main->isVisible() ? main->GetForm() : nullptr;
+            switch (step) {
+            case eWaitStart: {
+                // The first start logs the Admin in by itself: no password yet.
+                if (dialog->GetLoginMenuHandler() || !shown)
+                    return;
+                cUserProfile admin = profiles->GetUserProfile(0);
+                admin.SetPasswordHash(cProjectUIUtility::EncryptPassword("adminpass"));
+                profiles->SetUserProfile(0, admin);
+                cUserProfile guest;
+                guest.SetName("Guest");
+                guest.SetActive(true);
+                guest.SetPasswordHash(cProjectUIUtility::EncryptPassword("1234"));
+                for (eUserPermissionGroups group : {eUPG_Setup, eUPG_Memories})
+                    for (eUserPermissions right : cUserPermissionGroups::GetPermissionListForGroup(group))
+                        guest.SetPermission(false, right);
+                profiles->SetUserProfile(kRightsGuest, guest);
+                Say("users prepared");
+                next(eDone);
+                // The profiles reach the rack on its next ticks, which keeps them.
+                QTimer::singleShot(3000, [] { cApplication::Instance()->CloseApplication(); });
+                return;
+            }
+            case eWaitLogin: {
+                cFormHolder* full = dialog->GetFormAt(FORM_POSITION_FULL_SCREEN);
+                auto* login = full && full->isVisible() ? qobject_cast<cLoginForm*>(full->GetForm()) : nullptr;
+                if (!login)
+                    return;
+                cListboxWidget* list = login->GetUi().mUserProfileSelect;
+                if (list->GetItemCount() < 2)
+                    return;
+                Say(QString("login list %1 rowheight %2 rows %3 key %4 grab %5")
+                        .arg(RightsGlobalRect(list))
+                        .arg(list->GetItemHeight())
+                        .arg(list->GetItemCount())
+                        .arg(RightsGlobalRect(login->GetUi().mLoginButton), grab("login")));
+                next(eWaitKeyboard);
+                return;
+            }
+            case eWaitKeyboard: {
+                cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                if (!keyboard)
+                    return;
+                Say(QString("password keyboard %1 focus %2 grab %3")
+                        .arg(RightsGlobalRect(keyboard))
+                        .arg(QApplication::focusWidget() == keyboard->GetUI()->mTextEdit ? "edit" : "elsewhere")
+                        .arg(grab("password")));
+                next(eWaitGuest);
+                return;
+            }
+            case eWaitGuest:
+                if (profiles->GetCurrentUserID() != kRightsGuest || dialog->GetLoginMenuHandler() || !shown)
+                    return;
+                Say(QString("logged in %1").arg(profiles->GetCurrentUserProfile().GetName()));
+                next(eRowOpen);
+                return;
+            case eRowOpen: {
+                const sRightsRow& r = kRightsRows[row];
+                qint64 pageIdle = idleSince;
+                cFormBase* page = HubsOpenPage(dialog, shown, r.mScreen, r.mMetaTab, r.mTab, pageIdle, now, 0);
+                if (!page)
+                    return;
+                // Taken, whatever Guest held: refused from this moment.
+                RightsSetGuest(r.mRight, false);
+                cPermissionBlockingWidget* cover = RightsCover(page, r.mRight);
+                QWidget* target = page;
+                if (r.mRight == eUP_ShowManager)
+                    target = page->findChild<cSwitchWidget*>("mArchiveNewShowButton");
+                if (!cover || !target) {
+                    Say(QString("right %1 has no cover").arg(r.mName));
+                    QCoreApplication::exit(3);
+                    return;
+                }
+                RightsTouch(target, target->rect().center());
+                touchedAt = now;
+                next(eRowRefused);
+                return;
+            }
+            case eRowRefused: {
+                const sRightsRow& r = kRightsRows[row];
+                if (now - touchedAt < 500 || !shown)
+                    return;
+                cPopupMessage* popup = RightsNotice(shown, r.mRight);
+                const bool told = popup != nullptr;
+                const QString picture = grab(QString("%1-refused").arg(r.mName));
+                Say(QString("right %1 without: covered %2 told %3 keyboard %4 file %5 grab %6")
+                        .arg(r.mName)
+                        .arg(RightsCovered(shown, r.mRight) ? 1 : 0)
+                        .arg(told ? 1 : 0)
+                        .arg(RightsShownKeyboard(dialog) ? 1 : 0)
+                        .arg(QFile::exists(RightsShowFile()) ? 1 : 0)
+                        .arg(picture));
+                if (told)
+                    popup->Close();
+                // Given back while Guest stays logged in.
+                RightsSetGuest(r.mRight, true);
+                next(eRowGiven);
+                return;
+            }
+            case eRowGiven: {
+                const sRightsRow& r = kRightsRows[row];
+                if (!shown)
+                    return;
+                QWidget* target = r.mRight == eUP_ShowManager ? shown->findChild<cSwitchWidget*>("mArchiveNewShowButton")
+                                                              : static_cast<QWidget*>(shown);
+                const QPoint centre = target->rect().center();
+                QWidget* reached = QApplication::widgetAt(target->mapToGlobal(centre));
+                const bool onCover = reached && RightsCovered(shown, r.mRight, reached);
+                Say(QString("right %1 with: covered %2 reaches %3")
+                        .arg(r.mName)
+                        .arg(RightsCovered(shown, r.mRight) ? 1 : 0)
+                        .arg(onCover ? "cover" : "page"));
+                RightsTouch(target, centre);
+                touchedAt = now;
+                next(eRowAllowed);
+                return;
+            }
+            case eRowAllowed: {
+                const sRightsRow& r = kRightsRows[row];
+                if (now - touchedAt < 500 || !shown)
+                    return;
+                const bool told = RightsNotice(shown, r.mRight) != nullptr;
+                if (r.mRight == eUP_ShowManager) {
+                    // Store Show asks for the name on its keyboard: typed on the
+                    // computer's keyboard, then Return.
+                    cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                    if (!keyboard)
+                        return;
+                    QWindow* window = dialog->window()->windowHandle();
+                    for (char c : QByteArray("GuestShow"))
+                        QTest::keyClick(window, c);
+                    QTest::keyClick(window, Qt::Key_Return);
+                    Say(QString("right %1 allowed: told %2 keyboard 1 typed %3").arg(r.mName).arg(told ? 1 : 0)
+                            .arg(keyboard->GetText()));
+                    next(eStoreTyped);
+                    return;
+                }
+                Say(QString("right %1 allowed: told %2 grab %3").arg(r.mName).arg(told ? 1 : 0)
+                        .arg(grab(QString("%1-allowed").arg(r.mName))));
+                if (++row < std::size(kRightsRows)) {
+                    next(eRowOpen);
+                } else {
+                    Say("rights done");
+                    next(eDone);
+                }
+                return;
+            }
+            case eStoreTyped:
+                if (!QFile::exists(RightsShowFile()))
+                    return;
+                Say(QString("show stored %1 grab %2").arg(RightsShowFile(), grab("show-stored")));
+                ++row;
+                next(eRowOpen);
+                return;
+            case eDone:
+                return;
+            }
+        });
+        timer->start();
+    });
+}
