@@ -1,16 +1,18 @@
 // What the screen shows after a value changes while a widget is on it: every
 // kind of widget that shows its value through a text display (value fields,
 // rotaries with their value below, switches, labels fed by the network, LED
-// captions, drop-down rows) is read back from the X server, not re-rendered,
+// captions, a name over its channel's colour; the drop-down bar has its own) is read back from the X server, not re-rendered,
 // and must equal the same widget built afresh with the new value. A display
 // that asked for no repaint kept its old text on the screen.
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -193,6 +195,33 @@ TEST_F(TextDisplayRepaintTest, AChangeOnTheScreenShowsAsAFreshWidgetWithTheNewVa
          },
          [&](QWidget* widget, const char*, int value) {
              static_cast<cTextLEDWidget*>(widget)->SetText(value ? "48V On" : "48V Off");
+         },
+         0, 1},
+        // The West box: the same number for a group and an FX return, on
+        // a panel in the colour of the channel's kind.
+        {"name on its channel's panel",
+         [&](QWidget* window, const char*) -> QWidget* {
+             auto* panel = new cStyledPanel(window);
+             panel->setGeometry(10, 10, 100, 50);
+             panel->SetBackground(QColor(30, 60, 160));
+             new cTextDisplay("2", mFonts->mStyleWhite14, panel);
+             panel->findChild<cTextDisplay*>()->setGeometry(10, 10, 80, 24);
+             return panel;
+         },
+         [&](QWidget* widget, const char*, int value) {
+             static_cast<cStyledPanel*>(widget)->SetBackground(value ? QColor(30, 140, 60) : QColor(30, 60, 160));
+         },
+         0, 1},
+        {"name over its channel's colour",
+         [&](QWidget* window, const char*) -> QWidget* {
+             auto* underlay = new cColouredWidget(window, QColor(30, 60, 160));
+             underlay->setGeometry(10, 10, 100, 24);
+             new cTextDisplay("2", mFonts->mStyleWhite14, underlay);
+             underlay->findChild<cTextDisplay*>()->setGeometry(0, 0, 100, 24);
+             return underlay;
+         },
+         [&](QWidget* widget, const char*, int value) {
+             static_cast<cColouredWidget*>(widget)->SetColour(value ? QColor(30, 140, 60) : QColor(30, 60, 160));
          },
          0, 1},
     };
