@@ -3,10 +3,14 @@
 // EQ and the trim of input 1, input 2, input 25, a mix and an FX return (no
 // trim) values of their own, as the engine would, and reports where the left
 // bank's second Sel key (input 2) stands. The test clicks it from outside;
-// the driver then selects the other channels as the touch screen's channel
-// picker does. For each channel it shows the processing screen's PEQ page and
-// reads the PEQ page's low-mid gain and the West panel's trim beside the
-// channel's own values, turns each and reports which channels took it.
+// the driver then reports where the touch screen's picture stands, which the
+// test touches to make it large, and selects the other channels as the touch
+// screen's channel picker does, and the last by its strip on the Bank page.
+// For each channel it reports what the West box and the East blocks name and
+// whether the screen shows them as drawn afresh, shows the processing
+// screen's PEQ page and reads the PEQ page's low-mid gain and the West
+// panel's trim beside the channel's own values, turns each and reports which
+// channels took it.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -15,9 +19,13 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/TouchScreen/Core/ChannelIndicationToolbarWidget.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QZNet/Core/ContinuousController.h"
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
@@ -31,6 +39,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -51,6 +63,9 @@ const char* const kFieldNames[kFields] = {"peq", "west-trim"};
 
 struct sSelectionCase {
     QString mWhat;
+    // How the channel is selected after the first: the channel picker, or a
+    // tap on its strip of the processing screen's Bank page.
+    QString mWay = "picker";
     cChannel* mChannel = nullptr;
     // Per field: the engine object (empty where the channel has none) and its watch.
     QByteArray mEngine[kFields];
@@ -78,6 +93,46 @@ void Link(const char* source, UWORD parameter, const char* destination)
     gSystemBuilder->AddLinkCommandToList(link, true);
 }
 
+
+// What the panels around the pages name: the West box's number and name and
+// each East block's, as their text displays hold them, and how many of those
+// displays the screen shows as a fresh drawing of the dialog shows them (the
+// X server's pixels against the window drawn again). A display that asked
+// for no repaint after the selection keeps the old channel on the screen.
+QString PanelsReport(QWidget* dialog)
+{
+    QList<cTextDisplay*> shown;
+    QStringList west, east;
+    for (cChannelIndicationToolbarWidget* box : dialog->findChildren<cChannelIndicationToolbarWidget*>())
+        if (box->isVisible()) {
+            west << box->GetTypeLabel()->GetText() + "/" + box->GetNameLabel()->GetText();
+            shown << box->GetTypeLabel() << box->GetNameLabel();
+        }
+    for (cEastComponentBlock* block : dialog->findChildren<cEastComponentBlock*>())
+        if (block->isVisible() && block->GetChannelName() && block->GetChannelName()->isVisible()) {
+            east << block->GetChannelName()->GetText();
+            shown << block->GetChannelName();
+        }
+    int onScreen = 0;
+    QWidget* window = dialog->window();
+    const bool exposed = window->windowHandle() && window->windowHandle()->isExposed();
+    for (cTextDisplay* display : shown) {
+        if (!exposed)
+            break;
+        const QRect area(display->mapTo(window, QPoint(0, 0)), display->size());
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        onScreen += !screen.isNull() && screen.size() == area.size() && screen == fresh;
+    }
+    return QString("west=%1|east=%2|screen=%3/%4")
+        .arg(west.isEmpty() ? "-" : west.join(','), east.isEmpty() ? "-" : east.join(','))
+        .arg(exposed ? onScreen : -1)
+        .arg(shown.size());
+}
+
 } // namespace
 
 int EditorSelectionDriverMain(int argc, char** argv)
@@ -96,6 +151,7 @@ int EditorSelectionDriverMain(int argc, char** argv)
     // When the turned value reached the selected channel's engine object.
     qint64 arrivedAt = 0;
     std::vector<int> before;
+    bool pictureReported = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -150,6 +206,11 @@ int EditorSelectionDriverMain(int argc, char** argv)
                         c.mEngine[eWestTrim] = channel->GetDigitalAttenuatorName().toLatin1();
                     cases.push_back(std::move(c));
                 };
+                auto addWay = [&](const QString& what, cChannel* channel, const char* way) {
+                    add(what, channel);
+                    if (!cases.empty() && cases.back().mChannel == channel)
+                        cases.back().mWay = way;
+                };
                 add("input-1", channels->GetChannel(eInputChannelStrip, 0));
                 add("input-2", channels->GetChannel(eInputChannelStrip, 1));
                 add("input-25", channels->GetChannel(eInputChannelStrip, 24));
@@ -165,6 +226,7 @@ int EditorSelectionDriverMain(int argc, char** argv)
                     if (!fxReturn && channel->IsLeftHandSide() && channel->GetChannelNumber() >= 2)
                         fxReturn = channel;
                 add("fx-return", fxReturn);
+                addWay("input-3", channels->GetChannel(eInputChannelStrip, 2), "bank");
                 {
                     cSyscallPollLocker lock;
                     for (sSelectionCase& c : cases)
@@ -221,6 +283,25 @@ int EditorSelectionDriverMain(int argc, char** argv)
                 const sSelectionCase& c = cases[current];
                 if (holder->GetCurrentlySelectedChannel() != c.mChannel || !form || !idleFor(600))
                     return;
+                // The panels are checked on the screen: the touch screen's
+                // picture, touched by the test, grows to the dialog itself.
+                QList<QQuickItem*> large;
+                CollectItems(app->GetQmlView()->rootObject(), "touchScreen", large);
+                if (large.isEmpty()) {
+                    QList<QQuickItem*> frames;
+                    CollectItems(app->GetQmlView()->rootObject(), "touchScreenImageFrame", frames);
+                    if (frames.isEmpty() || pictureReported)
+                        return;
+                    const QPointF frame = frames.first()->mapToScene(
+                                              QPointF(frames.first()->width() / 2, frames.first()->height() / 2)) +
+                                          app->GetQmlView()->mapToGlobal(QPoint(0, 0));
+                    Say(QString("picture %1 %2").arg(int(frame.x())).arg(int(frame.y())));
+                    pictureReported = true;
+                    idleSince = 0;
+                    return;
+                }
+                Say(QString("panels %1 name=%2|%3")
+                        .arg(c.mWhat, c.mChannel->GetName(), PanelsReport(app->GetUserInterfaceDialog())));
                 form->ShowPEQTab();
                 Say(QString("selected %1 as %2 %3")
                         .arg(c.mWhat, c.mChannel->GetChannelTypeName())
@@ -293,7 +374,22 @@ int EditorSelectionDriverMain(int argc, char** argv)
                     app->CloseApplication();
                     return;
                 }
-                holder->GetUIChannelSelectListener()->SelectChannel(cases[current].mChannel->GetChannelStripKey());
+                if (cases[current].mWay == "bank") {
+                    // The strip header's tap on the Bank page, as its QML makes it.
+                    auto* bank = form->findChild<cMultiChannelWidget*>();
+                    int strip = -1;
+                    for (int i = 0; bank && i < bank->GetChannelContainers()->count(); ++i)
+                        if (bank->GetChannelContainers()->at(i)->GetChannel() == cases[current].mChannel)
+                            strip = i;
+                    if (strip < 0) {
+                        Say(QString("no Bank strip for %1").arg(cases[current].mWhat));
+                        QCoreApplication::exit(3);
+                        return;
+                    }
+                    bank->selectStrip(strip);
+                } else {
+                    holder->GetUIChannelSelectListener()->SelectChannel(cases[current].mChannel->GetChannelStripKey());
+                }
                 next(eWaitSelected);
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,10 +20,15 @@ bool cColouredWidget::HasAlpha() const
 void cColouredWidget::SetColour(QColor colour)
 {
     const bool before = HasAlpha();
+    const bool changed = colour != mColour;
     mColour = colour;
     if (HasAlpha() != before)
         SetOpacity();
     cDrawingUtility::Update(this);
+    // A colour the program sets (the selected channel's behind its name, a
+    // highlight) shows at once, not when something else repaints the area.
+    if (changed)
+        RequestWidgetRepaint(this);
 }
 
 void cColouredWidget::SetAlpha(int alpha)

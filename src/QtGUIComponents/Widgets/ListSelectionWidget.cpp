@@ -10,7 +10,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QThread>
 
 #include <algorithm>
 
@@ -273,14 +272,9 @@ void cListSelectionWidget::SetListItemWidth(int width)
 
 void cListSelectionWidget::Update()
 {
-    const QString text = mListbox->GetSelectedItemDescription();
-    const bool changed = text != mTextDisplay->GetText();
-    mTextDisplay->SetText(text);
-    // The text display asks for no repaint itself; a choice the program makes
-    // (another key's function loaded, a value from the network) must show on
-    // the screen too, not only once something else repaints the bar.
-    if (changed && QThread::currentThread() == thread())
-        mTextDisplay->update();
+    // A choice the program makes (another key's function loaded, a value
+    // from the network) shows at once: the display repaints a new text.
+    mTextDisplay->SetText(mListbox->GetSelectedItemDescription());
 }
 
 void cListSelectionWidget::OpenListBox()

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QPainter>
 
@@ -90,8 +91,13 @@ void cStyledPanel::SetForeground(QColor colour)
 
 void cStyledPanel::RebuildCustomKey()
 {
+    const QString before = mStyleKey;
     mStyleKey = ConstructCustomPanelStyle(mBaseStyle, mBackgroundColour, mForegroundColour, mBackgroundPattern);
     Changed(true);
+    // A colour the program gives the panel (the selected channel's, behind
+    // its name) shows at once, not when something else repaints the area.
+    if (mStyleKey != before)
+        RequestWidgetRepaint(this);
 }
 
 QString cStyledPanel::ConstructCustomPanelStyle(QString base, QColor background, QColor foreground, QString pattern)

@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontUtility.h"
+#include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -74,10 +75,14 @@ void cTextDisplay::InvalidateSizeCache(bool textOnly)
 
 void cTextDisplay::SetText(QString Text)
 {
+    // Drivers set the same text again on every value they receive: what the
+    // display shows stays as it is, and no repaint is asked for.
+    mTextUnchanged = Text == mText;
     mText = std::move(Text);
     // Only the text changed: sizes measured for recent texts still hold.
     InvalidateSizeCache(true);
     emit UpdateVisuals();
+    mTextUnchanged = false;
 }
 
 void cTextDisplay::TextChanged(QString Text)
@@ -207,8 +212,17 @@ void cTextDisplay::ThreadSafeSetVisible(bool Visible)
 void cTextDisplay::UpdatePixmap()
 {
     mPixmapDirty = true;
-    if (!IsBlankTextDisplay(*this))
-        cDrawingUtility::Update(this);
+    if (IsBlankTextDisplay(*this))
+        return;
+    cDrawingUtility::Update(this);
+    if (mTextUnchanged)
+        return;
+    // The owners of a display (value fields, switches, LEDs, list rows,
+    // labels of every form) change its text when the program or the network
+    // changes a value, not only when the user touches it: the display asks
+    // for its own repaint, or the screen keeps the old text until something
+    // else happens to repaint that area.
+    RequestWidgetRepaint(this);
 }
 
 int cTextDisplay::VisualAlignment() const

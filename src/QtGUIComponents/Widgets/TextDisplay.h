@@ -1,8 +1,9 @@
 #pragma once
 // The program's label: a text in a shared font style over a rounded background
 // and border, optionally turned for vertical captions. The rendering is kept in
-// a pixmap rebuilt lazily at the next paint after a visible change, so repaints
-// of a busy screen only copy it; size hints are cached until something that
+// a pixmap rebuilt lazily at the next paint after a visible change, which asks
+// for a repaint of the display itself, so repaints of a busy screen only copy
+// it; size hints are cached until something that
 // changes the layout changes. GUI thread; texts and states from other threads
 // arrive through the slots by queued connections.
 
@@ -109,6 +110,8 @@ protected:
     int mBorderWidth = 1;
     QPixmap mPixmap;
     bool mPixmapDirty = false;
+    // Set while SetText stores the text the display already shows.
+    bool mTextUnchanged = false;
     int mAlignment = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextExpandTabs;
     short mIndent = -1;
     Qt::Orientation mTextOrientation = Qt::Horizontal;

@@ -1,0 +1,112 @@
+// The processing screen's pages and the West panel as the X server shows them
+// after one value changes from the surface's channel selector (a probe here):
+// each must show what the same page built afresh with that value shows. A
+// text that asked for no repaint kept the old value on the screen.
+#include "KRX/TouchScreen/Forms/Processing/FiltersForm.h"
+#include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
+#include "KRX/TouchScreen/Forms/WestProcessingForm.h"
+
+#include "FrontEndPageTestSupport.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct sPageOnScreenCase
+{
+    const char* mPage;
+    std::function<cFormBase*()> mMake;
+    QSize mSize;
+    UWORD mParameter;
+    std::vector<UBYTE> mFirst;
+    std::vector<UBYTE> mSecond;
+};
+
+class PagesOnScreenTest : public cFrontEndPageTest
+{
+protected:
+    void SetUp() override
+    {
+        cFrontEndPageTest::SetUp();
+        if (IsSkipped())
+            return;
+        // The filters' frequencies are words: 100 Hz and 10 kHz.
+        mSelector->SetParameter(4098, {0x3A, 0x00}, false);
+        mSelector->SetParameter(4101, {0xC0, 0x00}, false);
+    }
+    void DestroyPages() override { mHolder.reset(); }
+    // The page in a holder on the screen, its links made and values shown.
+    void ShowPage(const sPageOnScreenCase& page)
+    {
+        mHolder.reset();
+        Settle();
+        mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, page.mMake(), page.mSize);
+        mHolder->move(0, 0);
+        mHolder->AboutToShowForm();
+        mHolder->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mHolder.get(), 5000));
+        Settle();
+        Settle();
+        QCoreApplication::processEvents();
+    }
+    QImage OnScreen() const
+    {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(mHolder->winId(), 0, 0, mHolder->width(), mHolder->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<cFormHolder> mHolder;
+};
+
+TEST_F(PagesOnScreenTest, AValueFromTheSelectorShowsAsOnAFreshPage)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "the screen is read back from the X server";
+    // The fifth input, from a socket with a preamp, as a user picks it.
+    Select(Input(4));
+    const sPageOnScreenCase pages[] = {
+        {"West panel gain",
+         [] {
+             auto* west = new cWestProcessingForm(nullptr);
+             west->Init();
+             return west;
+         },
+         QSize(112, 541), 4103, {0x9B, 0x00}, {0xA7, 0x00}},
+        {"West panel trim",
+         [] {
+             auto* west = new cWestProcessingForm(nullptr);
+             west->Init();
+             return west;
+         },
+         QSize(112, 541), 4104, {0x80, 0x00}, {0x85, 0x50}},
+        {"preamp page trim", [] { return new cPreampForm(nullptr); }, QSize(790, 600), 4104, {0x80, 0x00},
+         {0x85, 0x50}},
+        {"filters page HPF frequency", [] { return new cFiltersForm(nullptr); }, QSize(790, 600), 4098,
+         {0x3A, 0x00}, {0x50, 0x00}},
+    };
+    for (const sPageOnScreenCase& page : pages) {
+        SCOPED_TRACE(page.mPage);
+        mSelector->SetParameter(page.mParameter, page.mFirst, false);
+        ShowPage(page);
+        const QImage before = OnScreen();
+        mSelector->SetParameter(page.mParameter, page.mSecond, true);
+        Settle();
+        QCoreApplication::processEvents();
+        const QImage after = OnScreen();
+
+        ShowPage(page);
+        const QImage fresh = OnScreen();
+        EXPECT_NE(before, fresh) << "the value shows nothing on the page";
+        EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
+    }
+}
+
+} // namespace
