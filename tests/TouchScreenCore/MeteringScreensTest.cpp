@@ -304,6 +304,22 @@ TEST_F(MeteringScreensTest, TheSourcePointMenuSendsAndEveryPageFollowsTheGlobalO
     EXPECT_EQ(inputMenu->GetInputList()->GetSelectedItemText(), "Post Compressor");
 }
 
+// The points the rack kept from before a restart: each page names them from
+// its start, as its menu's lists select them.
+TEST_F(MeteringScreensTest, PagesNameThePointsTheGlobalObjectKept)
+{
+    mGlobalSources->SetParameter(4096, {2}, false);
+    mGlobalSources->SetParameter(4097, {12}, false);
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    mMixPage = std::make_unique<cMixMeteringForm>(nullptr);
+    LinkAll();
+    Pump();
+    EXPECT_EQ(mInputPage->GetValueText()->GetText(), "Post Preamp");
+    EXPECT_EQ(mInputPage->GetSourceSelectMenu()->GetInputList()->GetSelectedItemText(), "Post Preamp");
+    EXPECT_EQ(mMixPage->GetValueText()->GetText(), "Post PEQ");
+    EXPECT_EQ(mMixPage->GetSourceSelectMenu()->GetMixList()->GetSelectedItemText(), "Post PEQ");
+}
+
 TEST_F(MeteringScreensTest, TheFirstRowIsSelectedUntilTheGlobalObjectAnswers)
 {
     mGlobalSources.reset();
