@@ -113,8 +113,10 @@ TEST_F(MeteredTilesTest, WhichMetersAChannelGets)
     // An FX send has no dynamics: a level meter and no reduction column. (It
     // follows the global mix source here: the touch screen's repeater holds
     // no FX send points of its own.)
+    // The stand-in holds the points the mirror is given: the links ask for them.
     Peer(cMeteringSourcesSlaveQObject::kEngineObjectName, 4096);
-    mPeerObjects.back()->SetParameter(4097, {0}, false);
+    mPeerObjects.back()->SetParameter(4096, {UBYTE(eMeterInputPostDelay)}, false);
+    mPeerObjects.back()->SetParameter(4097, {UBYTE(eMeterMixPostFader)}, false);
     cMeteringSourcesSlaveQObject sources("Strip Test FX Metering Sources", nullptr);
     sources.SetMeteringSourceType(eMeterMixPostFader, cMeteringSourcesSlaveQObject::METER_LOCATION_MIX);
     cChannelStripWithMeters send(Key(6, 0), "FX", true, &sources, 27, 10);
@@ -156,7 +158,8 @@ TEST_F(MeteredTilesTest, NamesAndLinksOfAnInputsMeters)
 TEST_F(MeteredTilesTest, AChangeOfTheMixSourceRelinksMixTilesOnly)
 {
     Peer(cMeteringSourcesSlaveQObject::kEngineObjectName, 4096);
-    mPeerObjects.back()->SetParameter(4097, {0}, false);
+    mPeerObjects.back()->SetParameter(4096, {UBYTE(eMeterInputPostPEQ)}, false);
+    mPeerObjects.back()->SetParameter(4097, {UBYTE(eMeterMixPostComp)}, false);
     cMeteringSourcesSlaveQObject sources("Strip Test Metering Sources", nullptr);
     sources.SetMeteringSourceType(eMeterInputPostPEQ, cMeteringSourcesSlaveQObject::METER_LOCATION_INPUT);
     sources.SetMeteringSourceType(eMeterMixPostComp, cMeteringSourcesSlaveQObject::METER_LOCATION_MIX);

@@ -15,12 +15,17 @@ protected:
         cNetObjectFixture::SetUp();
         // Stands in for the engine object; the mirror links to it by name.
         mEngine = Probe("Global Metering Sources", 2);
+        mEngine->SetParameter(4096, {5}, false);
+        mEngine->SetParameter(4097, {15}, false);
         mMirror = Own(std::make_unique<cMeteringSourcesSlaveQObject>("Metering Sources Mirror", nullptr));
         QObject::connect(mMirror, &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged,
                          [this](eMeterType type, cMeteringSourcesSlaveQObject::eMeterLocation location) {
                              mSignals.append({int(type), int(location)});
                          });
         Pump();
+        // The links' answers: the engine's current values.
+        EXPECT_EQ(mSignals, (QList<QPair<int, int>>{{5, 0}, {15, 1}}));
+        mSignals.clear();
     }
 
     cProbeNetObject* mEngine = nullptr;
@@ -35,7 +40,18 @@ TEST_F(MeteringSourcesMirrorTest, StartsAtItsDefaultsAndIsLinkedToBothParameters
     EXPECT_EQ(mMirror->GetMeteringSourceType(cMeteringSourcesSlaveQObject::METER_LOCATION_MIX), 15u);
     EXPECT_EQ(mEngine->GetNumberOfInformListItems(4096), 1);
     EXPECT_EQ(mEngine->GetNumberOfInformListItems(4097), 1);
-    EXPECT_TRUE(mSignals.isEmpty());
+
+    // A mirror made while the engine holds other points (kept over a
+    // restart) starts at its defaults and takes the engine's once linked.
+    mEngine->SetParameter(4096, {2}, false);
+    mEngine->SetParameter(4097, {12}, false);
+    auto* later = Own(std::make_unique<cMeteringSourcesSlaveQObject>("Later Metering Sources Mirror", nullptr));
+    EXPECT_EQ(later->GetMeteringSourceType(cMeteringSourcesSlaveQObject::METER_LOCATION_INPUT), 5u);
+    EXPECT_EQ(later->GetMeteringSourceType(cMeteringSourcesSlaveQObject::METER_LOCATION_MIX), 15u);
+    Pump();
+    EXPECT_EQ(later->GetMeteringSourceType(cMeteringSourcesSlaveQObject::METER_LOCATION_INPUT), 2u);
+    EXPECT_EQ(later->GetMeteringSourceType(cMeteringSourcesSlaveQObject::METER_LOCATION_MIX), 12u);
+    EXPECT_TRUE(mSignals.isEmpty()) << "the first mirror hears nothing of it";
 }
 
 TEST_F(MeteringSourcesMirrorTest, EachMessageSetsItsLocationAndSignals)

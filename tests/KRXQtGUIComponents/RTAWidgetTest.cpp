@@ -230,6 +230,35 @@ TEST_F(RTAWidgetTest, ThePanelHoldsANamedMeterAndLabelPerBandAndChannel)
     mWidget->Init("HomeScreen", 31);
 }
 
+// The side title bar as the panel shows it: the word's letters in one block
+// at the bar's middle, and nothing lit along the rest of it beside the rule on
+// its inner edge (a column of glyph-like bars ran its whole length).
+TEST_F(RTAWidgetTest, TheSideTitleReadsAsOneWordAtItsMiddle)
+{
+    Build();
+    mWidget->show();
+    QCoreApplication::processEvents();
+    const QImage bar = mWidget->grab(QRect(mWidget->GetLogo()->pos(), mWidget->GetLogo()->size())).toImage();
+    const QImage bare = [&] {
+        mWidget->GetLogo()->hide();
+        return mWidget->grab(QRect(mWidget->GetLogo()->pos(), mWidget->GetLogo()->size())).toImage();
+    }();
+    ASSERT_EQ(bar.size(), QSize(32, 235));
+    // Rows where the logo changes the bar, left of its rule.
+    QList<int> marked;
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width() - 3; ++x)
+            if (bar.pixel(x, y) != bare.pixel(x, y)) {
+                marked << y;
+                break;
+            }
+    ASSERT_FALSE(marked.isEmpty());
+    const int span = marked.last() - marked.first() + 1;
+    EXPECT_GE(span, 40);
+    EXPECT_LE(span, 60);
+    EXPECT_NEAR((marked.first() + marked.last()) / 2.0, bar.height() / 2.0, 3);
+}
+
 TEST_F(RTAWidgetTest, SizesFollowTheScreenScale)
 {
     UseScale(1.25);

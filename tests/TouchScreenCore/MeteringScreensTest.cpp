@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <cmath>
 
@@ -164,6 +165,67 @@ TEST_F(MeteringScreensTest, MixStripsLeaveOutFXSendsAndGapEveryChangeOfStripType
     EXPECT_EQ(mMixPage->GetBuildCount(), builds + 1);
 }
 
+// The mix page as it is shown: every strip drawn at its full width inside the
+// page, each one a meter and not the bare background, for the editor's first
+// configuration (two auxes and the main pair) and for one of two rows.
+TEST_F(MeteringScreensTest, MixStripsAreDrawnWholeInEveryConfiguration)
+{
+    struct sCase {
+        const char* mName;
+        sMixerConfigurationSettings mMixer;
+        int mRows;
+    };
+    const sCase cases[] = {
+        {"two auxes and the main", MakeMixerConfiguration(0, 0, 0, 0, 2, 0, eMainMixLR, 1, 0, 0), 1},
+        {"44 groups, 10 auxes, 5.1", MakeMixerConfiguration(44, 0, 0, 0, 10, 0, eMainMix51Surround, 1, 2, 0), 3},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        SetMixer(c.mMixer);
+        mMixPage = std::make_unique<cMixMeteringForm>(nullptr);
+        mMixPage->show();
+        LinkAll();
+        Pump();
+        cStripLayoutManager* manager = mMixPage->GetStripLayoutManager();
+        const QList<QList<cChannelStripWidget*>> rows = Rows(manager);
+        ASSERT_EQ(rows.size(), c.mRows);
+        EXPECT_EQ(manager->width(), 747);
+        const QImage page = mMixPage->grab().toImage();
+        const QRect visible(mMixPage->GetScrollArea()->viewport()->mapTo(mMixPage.get(), QPoint(0, 0)),
+                            mMixPage->GetScrollArea()->viewport()->size());
+        int strips = 0;
+        for (const QList<cChannelStripWidget*>& row : rows) {
+            int previousRight = -1;
+            for (cChannelStripWidget* tile : row) {
+                const QRect place(tile->mapTo(mMixPage.get(), QPoint(0, 0)), tile->size());
+                EXPECT_EQ(place.width(), 27) << Describe({tile}).join("").toStdString();
+                EXPECT_GT(place.left(), previousRight);
+                previousRight = place.right();
+                if (tile->IsFixedWidthSpacer())
+                    continue;
+                ++strips;
+                auto* strip = qobject_cast<cChannelStripWithMeters*>(tile);
+                ASSERT_NE(strip, nullptr);
+                QWidget* meter = strip->GetMainMeter();
+                EXPECT_TRUE(meter->isVisible());
+                EXPECT_GE(meter->width(), 11);
+                if (&row != &rows.first())
+                    continue;
+                // The first row is on the screen: its strips' meters show.
+                ASSERT_TRUE(visible.contains(place)) << Describe({tile}).join("").toStdString();
+                const QRect meterPlace(meter->mapTo(mMixPage.get(), QPoint(0, 0)), meter->size());
+                QSet<QRgb> colours;
+                for (int y = meterPlace.top(); y <= meterPlace.bottom(); y += 2)
+                    for (int x = meterPlace.left(); x <= meterPlace.right(); ++x)
+                        colours.insert(page.pixel(x, y));
+                EXPECT_GT(colours.size(), 8) << Describe({tile}).join("").toStdString();
+            }
+        }
+        EXPECT_EQ(strips, cMixMeteringForm::MeteredMixChannels().size());
+        mMixPage.reset();
+    }
+}
+
 TEST_F(MeteringScreensTest, TheSourcePointMenuSendsAndEveryPageFollowsTheGlobalObject)
 {
     mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
@@ -240,6 +302,22 @@ TEST_F(MeteringScreensTest, TheSourcePointMenuSendsAndEveryPageFollowsTheGlobalO
     Pump();
     VerifyAndClearErrors();
     EXPECT_EQ(inputMenu->GetInputList()->GetSelectedItemText(), "Post Compressor");
+}
+
+// The points the rack kept from before a restart: each page names them from
+// its start, as its menu's lists select them.
+TEST_F(MeteringScreensTest, PagesNameThePointsTheGlobalObjectKept)
+{
+    mGlobalSources->SetParameter(4096, {2}, false);
+    mGlobalSources->SetParameter(4097, {12}, false);
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    mMixPage = std::make_unique<cMixMeteringForm>(nullptr);
+    LinkAll();
+    Pump();
+    EXPECT_EQ(mInputPage->GetValueText()->GetText(), "Post Preamp");
+    EXPECT_EQ(mInputPage->GetSourceSelectMenu()->GetInputList()->GetSelectedItemText(), "Post Preamp");
+    EXPECT_EQ(mMixPage->GetValueText()->GetText(), "Post PEQ");
+    EXPECT_EQ(mMixPage->GetSourceSelectMenu()->GetMixList()->GetSelectedItemText(), "Post PEQ");
 }
 
 TEST_F(MeteringScreensTest, TheFirstRowIsSelectedUntilTheGlobalObjectAnswers)

@@ -515,7 +515,7 @@ def pictures():
     out.append((":/Sockets/XLR Male.png", "Sockets/XLR Male.png", socket_xlr(40, True)))
     out.append((":/Sockets/USB_Play.png", "Sockets/USB_Play.png", socket_usb(58, 36, False)))
     out.append((":/Sockets/USB_Rec.png", "Sockets/USB_Rec.png", socket_usb(58, 36, True)))
-    out.append((":/Logos/RTALogo_32x235.png", "Logos/RTALogo_32x235.png", logo_bars(32, 235, (0, 174, 239), 6)))
+    out.append((":/Logos/RTALogo_32x235.png", "Logos/RTALogo_32x235.png", side_title_logo(32, 235, "RTA", (0, 174, 239, 255))))
     out.append((":/Logos/GEQConstQLogo.png", "Logos/GEQConstQLogo.png", logo_bars(67, 10, (209, 211, 212), 7)))
     out.append((":/Logos/GEQNonConstQLogo.png", "Logos/GEQNonConstQLogo.png",
                 logo_bars(89, 14, (209, 211, 212), 8)))
@@ -881,6 +881,27 @@ class Canvas:
 
     def png(self):
         return png_bytes(self.width, self.height, self.rows)
+
+
+def side_title_logo(width, height, word, colour):
+    """A panel's side title: the word in capitals three pixels a dot, read
+    from the bottom up, centred on the bar, with a rule along the bar's
+    inner edge. Anything else there reads as stray glyphs beside the panel's
+    contents."""
+    c = Canvas(width, height)
+    c.rect(width - 2, 0, width, height, colour)
+    scale = 3
+    length = (len(word) * 6 - 1) * scale
+    x0 = int((width - 2 - 7 * scale) / 2)
+    bottom = int((height + length) / 2)
+    for n, ch in enumerate(word):
+        rows = GLYPHS[ch]
+        for gy in range(7):
+            for gx in range(5):
+                if rows[gy][gx] == "1":
+                    px, py = x0 + gy * scale, bottom - (n * 6 + gx + 1) * scale
+                    c.rect(px, py, px + scale, py + scale, colour)
+    return c.png()
 
 
 def io_card_tile(width, height):

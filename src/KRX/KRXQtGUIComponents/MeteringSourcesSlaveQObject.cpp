@@ -12,8 +12,11 @@ cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QOb
     setObjectName(name);
     mSourceTypes[METER_LOCATION_INPUT].store(eMeterInputPostDelay, std::memory_order_relaxed);
     mSourceTypes[METER_LOCATION_MIX].store(eMeterType(15), std::memory_order_relaxed);
-    LinkToMeteringSourcesGlobal(kInputSourceParameter, kInputSourceParameter, 0);
-    LinkToMeteringSourcesGlobal(kMixSourceParameter, kMixSourceParameter, 0);
+    // The links ask for the current values: the rack keeps its points over a
+    // restart, and a mirror that only heard of changes would name its
+    // defaults until the next one.
+    LinkToMeteringSourcesGlobal(kInputSourceParameter, kInputSourceParameter, 0, 1);
+    LinkToMeteringSourcesGlobal(kMixSourceParameter, kMixSourceParameter, 0, 1);
 }
 
 cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject() { Unregister(); }
@@ -26,10 +29,10 @@ QByteArray cMeteringSourcesSlaveQObject::EngineObjectName() const
 }
 
 void cMeteringSourcesSlaveQObject::LinkToMeteringSourcesGlobal(UWORD sourceParameter, UWORD ownParameter,
-                                                               UBYTE flags)
+                                                               UBYTE flags, UBYTE sync)
 {
     const QByteArray source = EngineObjectName();
-    CreateAssignmentsUtility(source.constData(), sourceParameter, GetObjectName(), ownParameter, false, flags, 0);
+    CreateAssignmentsUtility(source.constData(), sourceParameter, GetObjectName(), ownParameter, false, flags, sync);
 }
 
 void cMeteringSourcesSlaveQObject::EntrypointMessage(cQZNetMessage& message)

@@ -24,7 +24,8 @@ public:
     void EntrypointMessage(cQZNetMessage& message) override;
     void SetMeteringSourceType(eMeterType type, eMeterLocation location);
     eMeterType GetMeteringSourceType(eMeterLocation location) const;
-    void LinkToMeteringSourcesGlobal(UWORD sourceParameter, UWORD ownParameter, UBYTE flags);
+    // sync 1 asks the engine for the parameter's current value once linked.
+    void LinkToMeteringSourcesGlobal(UWORD sourceParameter, UWORD ownParameter, UBYTE flags, UBYTE sync = 0);
 
 signals:
     void MeteringSourceTypeChanged(eMeterType NewSourceType,

@@ -51,6 +51,9 @@ void cMixMeteringForm::FillStrips(double scale)
     const QList<cChannel*> channels = MeteredMixChannels();
     if (channels.isEmpty())
         return;
+    // The scroll area does not resize its widget: without a width of its own
+    // the strips were squeezed into the manager's bare size hint.
+    mStripLayoutManager->setFixedWidth(int(747 * scale));
     const int width = int(27 * scale);
     int places = 0;
     int previousType = -1;

@@ -47,9 +47,11 @@ cSourcePointMeterPage::cSourcePointMeterPage(const sPageDescription& description
         cSyscallPollLocker lock;
         mSlave = new cMeteringSourcesSlaveQObject(slaveName.constData(), this);
     }
-    MeteringSourceTypeChanged(mSlave->GetMeteringSourceType(description.mLocation), description.mLocation);
+    // Connected before the first read: the rack's answer to the slave's links
+    // may come on the network's thread at any moment after the lock.
     connect(mSlave, &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged, this,
             &cSourcePointMeterPage::MeteringSourceTypeChanged);
+    MeteringSourceTypeChanged(mSlave->GetMeteringSourceType(description.mLocation), description.mLocation);
     cScreenScaling::ScaleWidget(this);
     cScreenScaling::ScaleWidgetUIChildren(this);
 }
