@@ -286,6 +286,8 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     const QString output = QString::fromLocal8Bit(editor->readAll());
     EXPECT_EQ(output.count(QRegularExpression("Booted in: \\d+ms")), 2) << output.toStdString();
     EXPECT_EQ(output.count(QRegularExpression("^Booted$", QRegularExpression::MultilineOption)), 2);
+    // Every type a queued signal carries is known to Qt.
+    EXPECT_FALSE(output.contains("Cannot queue arguments")) << output.toStdString();
 
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 1);

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
 #include "KRX/KRXCommon/EventLog/EventLoggerController.h"
 #include "KRX/KRXCommon/EventLog/TraceEvent.h"
+#include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
@@ -89,6 +90,8 @@ void RegisterMetaTypes()
     qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<float>>("QList<float>");
+    // A channel's colour travels in queued signals to the touch screen.
+    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
     qRegisterMetaType<eUnitType>("eUnitType");
     qRegisterMetaType<sSonogramData>("sSonogramData");
     RegisterQtGUIComponentsQmlTypes();
