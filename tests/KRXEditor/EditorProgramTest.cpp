@@ -310,6 +310,29 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     EXPECT_FALSE(settings.value("MainWindowGeometry").toByteArray().isEmpty());
 }
 
+// A first start shows the first-run dialog before any system is built: a
+// termination signal while it is open still ends the program cleanly, at once.
+TEST_F(EditorProgramTest, SigtermWhileTheFirstRunDialogIsOpenEndsTheProgramCleanly)
+{
+    QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("Setup/ShowInitialSetup");
+    QProcess* editor = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+    QStringList dialogs;
+    ASSERT_TRUE(WaitFor([&] { return !(dialogs = mSandbox->WindowsOf(editor->processId())).isEmpty(); },
+                        kStartLimitMs));
+    ASSERT_EQ(editor->state(), QProcess::Running);
+    Terminate(editor);
+    ASSERT_TRUE(Finished(editor, 20000)) << "still running 20 s after SIGTERM";
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor->exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(editor->readAll());
+    EXPECT_TRUE(output.contains("Ended by a termination signal during the first-run dialog.")) << output.toStdString();
+    // No system was built, and the choice is still to be made.
+    EXPECT_FALSE(output.contains("Booted")) << output.toStdString();
+    EXPECT_TRUE(mSandbox->WindowsNamed(kWindowName).isEmpty());
+    QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(settings.value("Setup/ShowInitialSetup", true).toBool());
+}
+
 TEST_F(EditorProgramTest, AStartAfterACrashIsNotBlockedByTheLeftMarker)
 {
     QProcess* crashed = mSandbox->Start(VORDA_EDITOR_PROGRAM);

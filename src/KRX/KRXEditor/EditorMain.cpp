@@ -174,6 +174,9 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
         if (AnotherInstanceHoldsTheMarker(*marker, keyFile)) {
             qDebug() << "An instance of Vorda Pellanor is already running.";
             QApplication application(argc, argv);
+            // A termination signal closes the message as it ends any loop.
+            cUnixSignalManager::SetUpUnixHandler();
+            cUnixSignalManager boxSignals;
             auto* box = new QMessageBox();
             box->setText(QObject::tr(EditorMain::kAlreadyRunningText));
             box->exec();
@@ -208,9 +211,19 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
     InitGraphicsGlobals();
 
     auto settings = std::make_unique<QSettings>();
-    cInitialSystemSetupDialog::ShowIfRequested();
-    int exitCode = 0;
+    // The first-run dialog comes before the application object that reads
+    // termination signals: one that comes while it is open ends its loop
+    // here, and the program ends without building a system.
+    bool terminated = false;
     {
+        cUnixSignalManager dialogSignals;
+        QObject::connect(&dialogSignals, &cUnixSignalManager::TerminationRequested, [&terminated] { terminated = true; });
+        cInitialSystemSetupDialog::ShowIfRequested();
+    }
+    int exitCode = 0;
+    if (terminated) {
+        qDebug() << "Ended by a termination signal during the first-run dialog.";
+    } else {
         cApplicationLauncher launcher(nullptr);
         if (beforeRun)
             beforeRun(launcher);
