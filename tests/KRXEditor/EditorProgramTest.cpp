@@ -333,6 +333,74 @@ TEST_F(EditorProgramTest, SigtermWhileTheFirstRunDialogIsOpenEndsTheProgramClean
     EXPECT_TRUE(settings.value("Setup/ShowInitialSetup", true).toBool());
 }
 
+// The window's place on the display, as X has it: its client's absolute
+// corner and size, or empty.
+QRect WindowPlace(const cEditorSandbox& sandbox, const QString& window)
+{
+    const QString info = sandbox.X("xwininfo", {"-id", window});
+    auto number = [&info](const char* field) {
+        const QRegularExpressionMatch match = QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(field)).match(info);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+}
+
+// A start, a move, a clean close and a start: the window comes back where it
+// was left, on a bare display and under a window manager that frames it.
+TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowManager)
+{
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "under twm" : "without a window manager");
+        QProcess manager;
+        if (managed) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", mSandbox->Environment().value("DISPLAY"));
+            env.insert("HOME", mSandbox->Path("home"));
+            manager.setProcessEnvironment(env);
+            manager.start("twm", QStringList());
+            ASSERT_TRUE(manager.waitForStarted(10000)) << "twm is not installed";
+        }
+        QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("MainWindowGeometry");
+        // Placed on the first start; moved and made smaller by the user.
+        QProcess* first = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+        ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs));
+        QString window = mSandbox->WindowsNamed(kWindowName).first();
+        mSandbox->X("xdotool", {"windowsize", "--sync", window, "1200", "800"});
+        mSandbox->X("xdotool", {"windowmove", "--sync", window, "0", "0"});
+        QRect left;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                left = WindowPlace(*mSandbox, window);
+                return left.size() == QSize(1200, 800);
+            },
+            20000))
+            << left.x() << "," << left.y() << " " << left.width() << "x" << left.height();
+        Terminate(first);
+        ASSERT_TRUE(Finished(first, 30000));
+        EXPECT_EQ(first->exitCode(), 0);
+
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            QProcess* again = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+            ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs));
+            window = mSandbox->WindowsNamed(kWindowName).first();
+            QRect back;
+            // The window system may place it first and the program move it after.
+            WaitFor([&] { return (back = WindowPlace(*mSandbox, window)) == left; }, 10000);
+            EXPECT_EQ(back, left) << back.x() << "," << back.y() << " " << back.width() << "x" << back.height()
+                                  << " against " << left.x() << "," << left.y();
+            Terminate(again);
+            ASSERT_TRUE(Finished(again, 30000));
+            ASSERT_TRUE(WaitFor([&] { return mSandbox->WindowsNamed(kWindowName).isEmpty(); }, 20000));
+        }
+        if (managed) {
+            manager.terminate();
+            if (!manager.waitForFinished(5000))
+                manager.kill();
+        }
+    }
+}
+
 TEST_F(EditorProgramTest, AStartAfterACrashIsNotBlockedByTheLeftMarker)
 {
     QProcess* crashed = mSandbox->Start(VORDA_EDITOR_PROGRAM);
