@@ -3,6 +3,7 @@
 #include "Common/Qt/UnixSignalManager.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <csignal>
@@ -45,6 +46,26 @@ TEST_F(UnixSignalManagerTest, SigtermAfterSetUpMakesTheEventLoopReturn)
     // loop does not return without one.
     EXPECT_EQ(RunEventLoop([] { std::raise(SIGINT); }), 0);
     EXPECT_EQ(RunEventLoop([] { QTimer::singleShot(50, [] { QCoreApplication::exit(3); }); }), 3);
+}
+
+// A modal dialog runs an event loop of its own inside the main one: the
+// signal ends both, and tells its listeners before.
+TEST_F(UnixSignalManagerTest, SigtermEndsANestedLoopAndIsAnnounced)
+{
+    cUnixSignalManager manager;
+    ASSERT_EQ(cUnixSignalManager::SetUpUnixHandler(), 0);
+    int announced = 0;
+    QObject::connect(&manager, &cUnixSignalManager::TerminationRequested, [&announced] { ++announced; });
+    bool nestedReturned = false;
+    EXPECT_EQ(RunEventLoop([&nestedReturned] {
+                  QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+                  QEventLoop nested;
+                  nested.exec();
+                  nestedReturned = true;
+              }),
+              0);
+    EXPECT_TRUE(nestedReturned);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST_F(UnixSignalManagerTest, EveryHandledSignalWritesOneByte)

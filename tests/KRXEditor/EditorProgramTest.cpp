@@ -286,6 +286,8 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     const QString output = QString::fromLocal8Bit(editor->readAll());
     EXPECT_EQ(output.count(QRegularExpression("Booted in: \\d+ms")), 2) << output.toStdString();
     EXPECT_EQ(output.count(QRegularExpression("^Booted$", QRegularExpression::MultilineOption)), 2);
+    // Every type a queued signal carries is known to Qt.
+    EXPECT_FALSE(output.contains("Cannot queue arguments")) << output.toStdString();
 
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 1);
@@ -306,6 +308,97 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     EXPECT_EQ(history.readAll(), QByteArray("V1.30 - Rev. 27648"));
     QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
     EXPECT_FALSE(settings.value("MainWindowGeometry").toByteArray().isEmpty());
+}
+
+// A first start shows the first-run dialog before any system is built: a
+// termination signal while it is open still ends the program cleanly, at once.
+TEST_F(EditorProgramTest, SigtermWhileTheFirstRunDialogIsOpenEndsTheProgramCleanly)
+{
+    QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("Setup/ShowInitialSetup");
+    QProcess* editor = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+    QStringList dialogs;
+    ASSERT_TRUE(WaitFor([&] { return !(dialogs = mSandbox->WindowsOf(editor->processId())).isEmpty(); },
+                        kStartLimitMs));
+    ASSERT_EQ(editor->state(), QProcess::Running);
+    Terminate(editor);
+    ASSERT_TRUE(Finished(editor, 20000)) << "still running 20 s after SIGTERM";
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor->exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(editor->readAll());
+    EXPECT_TRUE(output.contains("Ended by a termination signal during the first-run dialog.")) << output.toStdString();
+    // No system was built, and the choice is still to be made.
+    EXPECT_FALSE(output.contains("Booted")) << output.toStdString();
+    EXPECT_TRUE(mSandbox->WindowsNamed(kWindowName).isEmpty());
+    QSettings settings(mSandbox->SettingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(settings.value("Setup/ShowInitialSetup", true).toBool());
+}
+
+// The window's place on the display, as X has it: its client's absolute
+// corner and size, or empty.
+QRect WindowPlace(const cEditorSandbox& sandbox, const QString& window)
+{
+    const QString info = sandbox.X("xwininfo", {"-id", window});
+    auto number = [&info](const char* field) {
+        const QRegularExpressionMatch match = QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(field)).match(info);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+}
+
+// A start, a move, a clean close and a start: the window comes back where it
+// was left, on a bare display and under a window manager that frames it.
+TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowManager)
+{
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "under twm" : "without a window manager");
+        QProcess manager;
+        if (managed) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", mSandbox->Environment().value("DISPLAY"));
+            env.insert("HOME", mSandbox->Path("home"));
+            manager.setProcessEnvironment(env);
+            manager.start("twm", QStringList());
+            ASSERT_TRUE(manager.waitForStarted(10000)) << "twm is not installed";
+        }
+        QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("MainWindowGeometry");
+        // Placed on the first start; moved and made smaller by the user.
+        QProcess* first = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+        ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs));
+        QString window = mSandbox->WindowsNamed(kWindowName).first();
+        mSandbox->X("xdotool", {"windowsize", "--sync", window, "1200", "800"});
+        mSandbox->X("xdotool", {"windowmove", "--sync", window, "0", "0"});
+        QRect left;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                left = WindowPlace(*mSandbox, window);
+                return left.size() == QSize(1200, 800);
+            },
+            20000))
+            << left.x() << "," << left.y() << " " << left.width() << "x" << left.height();
+        Terminate(first);
+        ASSERT_TRUE(Finished(first, 30000));
+        EXPECT_EQ(first->exitCode(), 0);
+
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            QProcess* again = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+            ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs));
+            window = mSandbox->WindowsNamed(kWindowName).first();
+            QRect back;
+            // The window system may place it first and the program move it after.
+            WaitFor([&] { return (back = WindowPlace(*mSandbox, window)) == left; }, 10000);
+            EXPECT_EQ(back, left) << back.x() << "," << back.y() << " " << back.width() << "x" << back.height()
+                                  << " against " << left.x() << "," << left.y();
+            Terminate(again);
+            ASSERT_TRUE(Finished(again, 30000));
+            ASSERT_TRUE(WaitFor([&] { return mSandbox->WindowsNamed(kWindowName).isEmpty(); }, 20000));
+        }
+        if (managed) {
+            manager.terminate();
+            if (!manager.waitForFinished(5000))
+                manager.kill();
+        }
+    }
 }
 
 TEST_F(EditorProgramTest, AStartAfterACrashIsNotBlockedByTheLeftMarker)

@@ -1,9 +1,12 @@
 // The colours of the editor's strip displays: the backlight colour of each
 // colour code and the text colour readable on it.
+#include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXEditor/QmlGeneralUtility.h"
 #include "support/QZTestFixture.h"
 
+#include <QMetaType>
+#include <QVariant>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -67,6 +70,19 @@ TEST_F(QmlGeneralUtilityTest, QmlCreatesItsOwnAndReadsTheColours)
     ASSERT_TRUE(object) << component.errorString().toStdString();
     EXPECT_EQ(object->property("display").value<QColor>(), QColor(242, 231, 95));
     EXPECT_EQ(object->property("text").value<QColor>(), kBlackText);
+}
+
+// The name and colour manager reports a channel's colour on the message
+// thread; the touch screen's widgets hear of it on theirs, through a queued
+// signal, which Qt refuses for a type it does not know by that name.
+TEST_F(QmlGeneralUtilityTest, TheColourTypeOfTheChannelsQueuedSignalIsKnownByName)
+{
+    RegisterMetaTypes();
+    const int type = QMetaType::type("eLCDBacklightColours");
+    ASSERT_NE(type, int(QMetaType::UnknownType));
+    const eLCDBacklightColours cyan = eLCDBacklightCyan;
+    QVariant carried(type, &cyan);
+    EXPECT_EQ(*static_cast<const eLCDBacklightColours*>(carried.constData()), eLCDBacklightCyan);
 }
 
 } // namespace

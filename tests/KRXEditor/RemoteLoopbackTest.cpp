@@ -328,9 +328,19 @@ TEST_F(RemoteLoopbackTest, TheConnectionPageConnectsToThePeerAndDisconnects)
     if (name != "Custom") {
         EXPECT_GE(run.IndexOf("status Connecting to " + name + " 127.0.0.1"), 0) << run.Report().toStdString();
     }
-    ASSERT_TRUE(run.WaitFor("status Disconnected", 60000)) << run.Report().toStdString();
+    ASSERT_TRUE(run.WaitFor("network notice", 60000)) << run.Report().toStdString();
     ExpectInOrder(run, {"status Connected to " + name + " 127.0.0.1", "clicked disconnect", "status Disconnecting...",
                         "status Disconnected"});
+    // Connected, the network page shows the rack's own settings and name, as
+    // its identity reports them, and an address applied there is sent on;
+    // disconnected, it shows the offline notice again.
+    ExpectInOrder(run, {"status Connected to ", "network ip=192.168.1.70 mask=255.255.255.0 gateway=192.168.1.254 name=",
+                        "applied ip=192.168.1.80 sent=192.168.1.80", "clicked disconnect", "network notice 1"});
+    const QString shownName = run.Lines()[run.IndexOf("network ip=")].section("name=", 1);
+    EXPECT_FALSE(shownName.isEmpty());
+    if (name != "Custom") {
+        EXPECT_EQ(shownName, name) << run.Report().toStdString();
+    }
     EXPECT_EQ(run.Finish(), 0) << run.Report().toStdString();
     EXPECT_TRUE(mPeer.IsRunning());
 }

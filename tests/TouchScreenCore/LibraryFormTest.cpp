@@ -221,6 +221,31 @@ TEST_F(LibraryFormTest, EachTypeHasItsTitleItsKeysAndTheChannelsItSuits)
     EXPECT_EQ(PopupText(library->GetRecallErrorPopup()), "Recall GEQ Error|Select a library");
 }
 
+// The external controls drive one list per library type, by the type's name:
+// while a page of a type has it, another page of that type gets none, and
+// the next page after the first has gone takes it.
+TEST_F(LibraryFormTest, OnePageOfATypeAtATimeHasTheListDriver)
+{
+    std::unique_ptr<cLibraryTestPage> firstPage(new cLibraryTestPage(nullptr));
+    std::unique_ptr<cLibraryTestPage> secondPage(new cLibraryTestPage(nullptr));
+    const QByteArray name = (sLibraryKey::GetTypeAlias(eLibraryTypeGate) + " Library List Box").toLatin1();
+    auto* first = new cLibraryForm(firstPage.get(), eLibraryTypeGate);
+    auto* second = new cLibraryForm(secondPage.get(), eLibraryTypeGate);
+    auto* otherType = new cLibraryForm(secondPage.get(), eLibraryTypeComp);
+    ASSERT_NE(first->GetListDriver(), nullptr);
+    EXPECT_EQ(second->GetListDriver(), nullptr);
+    EXPECT_NE(otherType->GetListDriver(), nullptr);
+    EXPECT_NE(gRegistryRouter->FindObjectByName(name.constData()), nullptr);
+
+    delete first;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(name.constData()), nullptr);
+    auto* third = new cLibraryForm(firstPage.get(), eLibraryTypeGate);
+    EXPECT_NE(third->GetListDriver(), nullptr);
+    EXPECT_NE(gRegistryRouter->FindObjectByName(name.constData()), nullptr);
+    delete second;
+    EXPECT_NE(gRegistryRouter->FindObjectByName(name.constData()), nullptr);
+}
+
 TEST_F(LibraryFormTest, RecallIsGuardedByThePermissionOfTheChannelsKind)
 {
     for (eUserPermissions refused : {eUP_InputPreamp, eUP_InputEQ, eUP_InputDynamics, eUP_MixPEQ, eUP_MixGEQ,

@@ -2,7 +2,12 @@
 // `vorda_rack_peer` as a user does: opens the "System" tab, touches the
 // "Custom" row, types the peer's address, touches "Connect" and, once the
 // page says it is connected (and the window has gone back to "Main"), opens
-// "System" again and touches "Disconnect". Environment:
+// "System" again and touches "Disconnect". Before the disconnect it opens the
+// touch screen's MixRack / Config / Network page and reports what it shows of
+// the connected unit ("network ip=<a> mask=<m> gateway=<g> name=<n>"), then
+// gives it another address and applies it ("applied ip=<a> sent=<b>"); once
+// disconnected it reports the page again ("network notice <0|1>").
+// Environment:
 //   VORDA_PEER_ADDRESS  the address typed ("127.0.0.1" when not set)
 //   VORDA_PEER_PORT     the peer's object-network port; when not set the
 //                       program keeps its own, the port of a real unit
@@ -13,6 +18,18 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/TouchScreen/Forms/IPKeyboardForm.h"
+#include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -20,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHostAddress>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -69,6 +87,30 @@ void Type(QQuickItem* item, const QString& text)
     }
 }
 
+// The touch screen's MixRack / Config / Network page once shown, asking on
+// the way for the hub and the tab.
+cNetworkFormParent* ConnectPageNetworkPage()
+{
+    cApplication* app = cApplication::Instance();
+    cUserInterfaceDialog* dialog = app ? app->GetUserInterfaceDialog() : nullptr;
+    if (!dialog)
+        return nullptr;
+    cFormHolder* main = dialog->GetFormAt(FORM_POSITION_MAIN);
+    auto* hub = qobject_cast<cMixrackSetupForm*>(main ? main->GetForm() : nullptr);
+    if (!hub) {
+        if (dialog->GetCurrentTFTState() != TFT_SWITCH_SETUP_MIXRACK)
+            dialog->SetTFTState(TFT_SWITCH_SETUP_MIXRACK);
+        return nullptr;
+    }
+    cSetupHubTabs* tabs = hub->GetTabs();
+    cTab* tab = tabs->GetTab("Config", "Network");
+    if (tabs->GetActiveTab() != tab) {
+        tabs->RequestTab("Config", "Network");
+        return nullptr;
+    }
+    return qobject_cast<cNetworkFormParent*>(static_cast<cFormBase*>(tab->GetUserData()));
+}
+
 } // namespace
 
 int EditorConnectPageDriverMain(int argc, char** argv)
@@ -85,6 +127,7 @@ int EditorConnectPageDriverMain(int argc, char** argv)
                                 ? QStringLiteral("127.0.0.1")
                                 : QString::fromLocal8Bit(qgetenv("VORDA_PEER_ADDRESS"));
     int step = 0;
+    int network = 0;
     QString lastStatus;
     qint64 lastEvent = QDateTime::currentMSecsSinceEpoch();
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
@@ -136,8 +179,33 @@ int EditorConnectPageDriverMain(int argc, char** argv)
                 return;
             }
             case 2:
-                // Connected, the window shows "Main" again: the user goes back
-                // to "System" to disconnect.
+                // Connected: the touch screen's network page shows the unit.
+                if (text.startsWith("Connected to ") && network < 2) {
+                    cNetworkFormParent* hostPage = ConnectPageNetworkPage();
+                    cNetworkForm* form = hostPage ? hostPage->GetNetworkForm() : nullptr;
+                    if (!form || !form->isVisible())
+                        return;
+                    const Ui_cNetworkForm* ui = form->GetUi();
+                    if (network == 0) {
+                        Say(QString("network ip=%1 mask=%2 gateway=%3 name=%4")
+                                .arg(ui->mIPAddressEdit->GetLabelText(), ui->mSubnetMaskEdit->GetLabelText(),
+                                     ui->mGatewayEdit->GetLabelText(), ui->mUnitNameEdit->GetLabelText()));
+                        // Another address, typed on its keyboard and applied.
+                        form->IPAdressPressed();
+                        form->GetHostAddressKeyboard()->SetAddress(QHostAddress(QStringLiteral("192.168.1.80")));
+                        form->HostAddressKeyboardResult(form->GetHostAddressKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+                        form->ApplyPressed();
+                        hostPage->ActionPopupResult(form->GetApplyChangesPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+                        cUINetworkSettingsManager* manager =
+                            cUIManagerHolder::Instance()->GetMixRackNetworkSettingsManager();
+                        Say(QString("applied ip=%1 sent=%2")
+                                .arg(ui->mIPAddressEdit->GetLabelText(), manager ? manager->GetIPAddress() : "-"));
+                        network = 2;
+                    }
+                    return;
+                }
+                // The window shows "Main" again: the user goes back to
+                // "System" to disconnect.
                 if (text.startsWith("Connected to ") && !page->isVisible()) {
                     if (QQuickItem* tabs = Find(window, "tabView"))
                         tabs->setProperty("currentIndex", 1);
@@ -155,6 +223,12 @@ int EditorConnectPageDriverMain(int argc, char** argv)
                 return;
             case 3:
                 if (text == "Disconnected") {
+                    // The page has lost the unit's objects: the notice again.
+                    cNetworkFormParent* hostPage = ConnectPageNetworkPage();
+                    if (!hostPage || hostPage->GetNetworkForm())
+                        return;
+                    cUnavailableNetworkForm* notice = hostPage->GetUnavailableNetworkForm();
+                    Say(QString("network notice %1").arg(notice && notice->isVisible() ? 1 : 0));
                     step = 4;
                     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
                 }

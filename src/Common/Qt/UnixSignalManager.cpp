@@ -85,6 +85,8 @@ void cUnixSignalManager::HandleSigInt()
     char byte = 0;
     ssize_t got = ::read(SignalFileDescriptor[1], &byte, sizeof(byte));
     (void)got;
+    emit TerminationRequested();
+    // Ends every event loop running, a modal dialog's included.
     QCoreApplication::quit();
     mNotifier->setEnabled(true);
 }

@@ -25,6 +25,10 @@ public:
 public slots:
     void HandleSigInt();
 
+signals:
+    // A termination signal has come; the event loops are asked to end next.
+    void TerminationRequested();
+
 private:
     QSocketNotifier* mNotifier;
 };

@@ -15,6 +15,7 @@
 #include "QZNet/QT/UnitFinder.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
 #include <QGuiApplication>
@@ -62,12 +63,50 @@ void cApplicationLauncher::RequestApplicationRestart()
     QCoreApplication::quit();
 }
 
+namespace ApplicationLauncherLocal {
+// What a saved window record holds of the window's place: Qt's own record,
+// read as Qt writes it. False for a record of another kind.
+struct sSavedWindowPlace {
+    QRect mFrame;
+    QRect mClient;
+    bool mFullScreenOrMaximised = false;
+};
+bool ReadSavedWindowPlace(const QByteArray& geometry, sSavedWindowPlace& place)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    stream >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major < 1 || major > 3)
+        return false;
+    qint32 screen = 0;
+    quint8 maximised = 0, fullScreen = 0;
+    stream >> place.mFrame >> place.mClient >> screen >> maximised >> fullScreen;
+    if (stream.status() != QDataStream::Ok || !place.mClient.isValid())
+        return false;
+    place.mFullScreenOrMaximised = maximised != 0 || fullScreen != 0;
+    return true;
+}
+} // namespace ApplicationLauncherLocal
+
 void cApplicationLauncher::SetMainWindowGeometry()
 {
     QSettings settings;
     const QByteArray geometry = settings.value(kMainWindowGeometryKey).toByteArray();
-    if (!geometry.isEmpty()) {
+    ApplicationLauncherLocal::sSavedWindowPlace place;
+    const bool readable = !geometry.isEmpty() && ApplicationLauncherLocal::ReadSavedWindowPlace(geometry, place);
+    // A window saved full screen (or maximised) is placed as on a first
+    // start, which is what it was.
+    if (!geometry.isEmpty() && !readable) {
         mMainWindow->restoreGeometry(geometry);
+    } else if (readable && !place.mFullScreenOrMaximised) {
+        mMainWindow->restoreGeometry(geometry);
+        // Qt keeps a restored window's client 20 pixels below the screen's
+        // top, a title bar's room, whether or not there is a title bar: the
+        // frame goes back where it was, and the client keeps its size.
+        mMainWindow->move(place.mFrame.topLeft());
+        mMainWindow->resize(place.mClient.size());
     } else {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const int screenHeight = cApplication::GetPrimaryScreenAvailableHeight();

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
 #include "KRX/KRXCommon/EventLog/EventLoggerController.h"
 #include "KRX/KRXCommon/EventLog/TraceEvent.h"
+#include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
@@ -89,6 +90,8 @@ void RegisterMetaTypes()
     qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<float>>("QList<float>");
+    // A channel's colour travels in queued signals to the touch screen.
+    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
     qRegisterMetaType<eUnitType>("eUnitType");
     qRegisterMetaType<sSonogramData>("sSonogramData");
     RegisterQtGUIComponentsQmlTypes();
@@ -171,6 +174,9 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
         if (AnotherInstanceHoldsTheMarker(*marker, keyFile)) {
             qDebug() << "An instance of Vorda Pellanor is already running.";
             QApplication application(argc, argv);
+            // A termination signal closes the message as it ends any loop.
+            cUnixSignalManager::SetUpUnixHandler();
+            cUnixSignalManager boxSignals;
             auto* box = new QMessageBox();
             box->setText(QObject::tr(EditorMain::kAlreadyRunningText));
             box->exec();
@@ -205,9 +211,19 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
     InitGraphicsGlobals();
 
     auto settings = std::make_unique<QSettings>();
-    cInitialSystemSetupDialog::ShowIfRequested();
-    int exitCode = 0;
+    // The first-run dialog comes before the application object that reads
+    // termination signals: one that comes while it is open ends its loop
+    // here, and the program ends without building a system.
+    bool terminated = false;
     {
+        cUnixSignalManager dialogSignals;
+        QObject::connect(&dialogSignals, &cUnixSignalManager::TerminationRequested, [&terminated] { terminated = true; });
+        cInitialSystemSetupDialog::ShowIfRequested();
+    }
+    int exitCode = 0;
+    if (terminated) {
+        qDebug() << "Ended by a termination signal during the first-run dialog.";
+    } else {
         cApplicationLauncher launcher(nullptr);
         if (beforeRun)
             beforeRun(launcher);

@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/SystemBusy/SystemBuilderVorda.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXEditor/RemoteConnection/InputConfigurationRemoteConnection.h"
 #include "KRX/KRXEditor/RemoteConnection/MixerConfigurationRemoteConnection.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
@@ -68,12 +69,50 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     connect(this, &cRemoteConnectionManager::AllDisconnected, this,
             &cRemoteConnectionManager::ReEnableSurpressedLocalLinks, Qt::QueuedConnection);
     SetupStateMachine();
+    // The network pages find the connected units' discovery objects here.
+    cRemoteUnitDiscoverySource::SetInstance(this);
+    cRemoteSurfaceTargeting::SetInstance(this);
 }
 
 cRemoteConnectionManager::~cRemoteConnectionManager()
 {
+    if (cRemoteUnitDiscoverySource::Instance() == this)
+        cRemoteUnitDiscoverySource::SetInstance(nullptr);
+    if (cRemoteSurfaceTargeting::Instance() == this)
+        cRemoteSurfaceTargeting::SetInstance(nullptr);
     delete mTcpPing;
     mTcpPing = nullptr;
+}
+
+cDiscoveryObjectBase* cRemoteConnectionManager::GetRemoteMixRackDiscoveryObject() const
+{
+    return mStageBoxDiscoveryObject;
+}
+
+// A rack reached alone keeps the discovery object that first tried its
+// address as a surface's: that is no surface.
+cDiscoveryObjectBase* cRemoteConnectionManager::GetRemoteSurfaceDiscoveryObject() const
+{
+    return mConnectionType.load() == SurfaceAndStageBox ? mSurfaceDiscoveryObject : nullptr;
+}
+
+bool cRemoteConnectionManager::SetTargetStageBoxHostName(const char* HostName, bool Connect)
+{
+    if (!GetRemoteSurfaceDiscoveryObject())
+        return false;
+    mSurfaceDiscoveryObject->SetTargetStageBoxHostName(HostName, Connect);
+    return true;
+}
+
+void cRemoteConnectionManager::ReleaseNetworkPageObjects(bool mixRack, bool surface)
+{
+    if (!cUIManagerHolder::HasInstance())
+        return;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (mixRack && mStageBoxDiscoveryObject)
+        holder->EditorRemoteMixRackDisconnected();
+    if (surface && mSurfaceDiscoveryObject)
+        holder->EditorRemoteSurfaceDisconnected();
 }
 
 void cRemoteConnectionManager::SetupStateMachine()
@@ -399,6 +438,7 @@ void cRemoteConnectionManager::AbortTcpPing()
 
 void cRemoteConnectionManager::ConnectToSurface()
 {
+    ReleaseNetworkPageObjects(false, true);
     cSyscallPollLocker lock;
     delete mSurfaceDiscoveryObject;
     mSurfaceDiscoveryObject =
@@ -407,6 +447,7 @@ void cRemoteConnectionManager::ConnectToSurface()
 
 void cRemoteConnectionManager::ConnectToStageBox()
 {
+    ReleaseNetworkPageObjects(true, false);
     cSyscallPollLocker lock;
     delete mStageBoxDiscoveryObject;
     mStageBoxDiscoveryObject = new cStageBoxDiscoveryObjectBase(kStageBoxDiscoveryName, mStageBoxHostName.c_str(),
@@ -591,6 +632,7 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
         disconnect(busy, &cSystemBusyStatusClient::ManualEnterBusy, this,
                    &cRemoteConnectionManager::SystemBusyStatusClientSyncd);
     mSystem->ClearRemoteSceneManagers();
+    ReleaseNetworkPageObjects(true, true);
     cSyscallPollLocker lock;
     delete mOptionCardManager;
     mOptionCardManager = nullptr;

@@ -13,6 +13,8 @@
 #include "KRX/KRXCommon/Surface/ApplicationStageboxInterface.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/RemoteUnitDiscoverySource.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QZNet/Core/ConnectionTerminatedBehaviourDelegate.h"
 
 #include <QList>
@@ -43,7 +45,9 @@ class cSurfaceDiscoveryObjectBase;
 class cRemoteConnectionManager : public QObject,
                                  public cApplicationSurfaceInterface,
                                  public cApplicationStageboxInterface,
-                                 public cConnectionTerminatedBehaviourDelegate
+                                 public cConnectionTerminatedBehaviourDelegate,
+                                 public cRemoteUnitDiscoverySource,
+                                 public cRemoteSurfaceTargeting
 {
     Q_OBJECT
 public:
@@ -119,6 +123,13 @@ public:
     QStateMachine* GetStateMachine() const { return mStateMachine; }
     cSurfaceDiscoveryObjectBase* GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
     cStageBoxDiscoveryObjectBase* GetStageBoxDiscoveryObject() const { return mStageBoxDiscoveryObject; }
+    // For the network pages: the discovery objects of the connected units,
+    // and the mix rack's new address or name given to the remote surface.
+    cDiscoveryObjectBase* GetRemoteMixRackDiscoveryObject() const override;
+    cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override;
+    bool IsRemoteConnectionComplete() const override { return IsConnected(); }
+    QObject* GetConnectionSignalSource() override { return this; }
+    bool SetTargetStageBoxHostName(const char* HostName, bool Connect) override;
     cRemoteOptionCardManager* GetOptionCardManager() const { return mOptionCardManager; }
     cRemoteUserLoginManager* GetUserLoginManager() const { return mUserLoginManager; }
     cMixerConfigurationRemoteConnection* GetMixerConfigurationRemoteConnection() const
@@ -291,6 +302,8 @@ private:
                                         void (cRemoteConnectionManager::*requestSlot)(UBYTE));
     void ShowStepResult(const char* what, UBYTE Result, void (cRemoteConnectionManager::*done)());
     void ReleaseOfflineSystemManager();
+    // The network pages' objects of a unit go before its discovery object does.
+    void ReleaseNetworkPageObjects(bool mixRack, bool surface);
 
     QStateMachine* mStateMachine = nullptr;
     cSurfaceDiscoveryObjectBase* mSurfaceDiscoveryObject = nullptr;

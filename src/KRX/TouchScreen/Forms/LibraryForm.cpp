@@ -25,6 +25,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
+#include <map>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -98,6 +99,13 @@ cSwitchWidget* MakeKey(QWidget* parent, const char* name, const char* style, con
     key->SetLabelText(cLibraryFormKit::ButtonLabel(label));
     return key;
 }
+// The one page of each library type whose list the external controls drive:
+// the driver's name is the type's, so a second page of that type gets none.
+std::map<int, const cLibraryForm*>& ListDriverOwners()
+{
+    static std::map<int, const cLibraryForm*> owners;
+    return owners;
+}
 } // namespace LibraryFormLocal
 
 cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type, bool withListDriver)
@@ -130,6 +138,10 @@ cLibraryForm::~cLibraryForm()
         if (mOnLayer)
             mOwner->RemoveFromLocalLayer(this);
     }
+    auto& owners = LibraryFormLocal::ListDriverOwners();
+    const auto owned = owners.find(int(mLibraryType));
+    if (owned != owners.end() && owned->second == this)
+        owners.erase(owned);
     // The list goes as a child after this: empty it before its rows go.
     mList->RemoveAllItems();
     qDeleteAll(mPainters);
@@ -191,8 +203,15 @@ void cLibraryForm::CreateUI(bool withListDriver)
 
     if (withListDriver) {
         const QByteArray driverName = QString("%1 Library List Box").arg(alias).toLatin1();
-        mListDriver = new cListboxControlDriverWrapper(mList, driverName.constData(), cLibraryFormKit::Controllers(),
-                                                       cListboxControlDriverWrapper::CC_DELTA_DRIVER);
+        auto& owners = ListDriverOwners();
+        if (owners.count(int(mLibraryType))) {
+            QZ_EVENT("%s is driven on another page already: this page's list is not driven", driverName.constData());
+        } else {
+            owners[int(mLibraryType)] = this;
+            mListDriver = new cListboxControlDriverWrapper(mList, driverName.constData(),
+                                                           cLibraryFormKit::Controllers(),
+                                                           cListboxControlDriverWrapper::CC_DELTA_DRIVER);
+        }
     }
     SetMenuContainer(mPanel, false);
 }

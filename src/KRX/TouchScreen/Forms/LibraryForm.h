@@ -43,7 +43,10 @@ public:
 
     // A page built as widgets alone makes its browser without the list's
     // driver: that net object belongs to the page that drives.
+    // Only one page of each type at a time has the list driver, named after
+    // the type: a later page of that type, while the first lives, has none.
     cLibraryForm(cFormBase* owner, eLibraryType type, bool withListDriver = true);
+    cListboxControlDriverWrapper* GetListDriver() const { return mListDriver; }
     ~cLibraryForm() override;
 
     eLibraryType GetLibraryType() const { return mLibraryType; }

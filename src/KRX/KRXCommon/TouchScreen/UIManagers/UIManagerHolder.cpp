@@ -1,4 +1,5 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/RemoteUnitDiscoverySource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneClientListSource.h"
 
 #include "Common/Qt/DebugTrace.h"
@@ -219,7 +220,6 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mUIUserPermissionSource = new cUIUserPermissionSource(mUIUserProfileManager);
         if (!cUserPermissionSource::Get())
             cUserPermissionSource::Register(mUIUserPermissionSource);
-        // The remote connection's counters and network settings managers join here.
         CreateAudioSendReceivePointManager();
         mPreferencesManagerClient = new cPreferencesManagerClient(mNotificationPopupProxy);
         mLibraryManagerClient = new cLibraryManagerClient();
@@ -272,7 +272,79 @@ void cUIManagerHolder::InitialEnquiryComplete()
     // The overlays describe channels from the model from now on.
     mHighlightChannelSource = new cUIHighlightChannelSource(this);
     cHighlightChannelSource::SetInstance(mHighlightChannelSource);
+    FollowRemoteConnection();
     emit ModelsCreated();
+}
+
+void cUIManagerHolder::FollowRemoteConnection()
+{
+    cRemoteUnitDiscoverySource* remote = cRemoteUnitDiscoverySource::Instance();
+    if (!remote)
+        return;
+    // The units' objects are made once the connection is whole: on the way a
+    // connection may restart the application, and a counter of the earlier
+    // pass would leave its subscription on the unit behind it, to a handle
+    // that the next pass gives another object. A connection made before this
+    // pass gets them at once.
+    if (remote->IsRemoteConnectionComplete()) {
+        EditorRemoteMixRackConnected();
+        EditorRemoteSurfaceConnected();
+    }
+    QObject* source = remote->GetConnectionSignalSource();
+    if (!source)
+        return;
+    connect(source, SIGNAL(ConnectedStateEnteredSignal()), this, SLOT(EditorRemoteMixRackConnected()));
+    connect(source, SIGNAL(ConnectedStateEnteredSignal()), this, SLOT(EditorRemoteSurfaceConnected()));
+    connect(source, SIGNAL(StageBoxDisconnected()), this, SLOT(EditorRemoteMixRackDisconnected()));
+    connect(source, SIGNAL(SurfaceDisconnected()), this, SLOT(EditorRemoteSurfaceDisconnected()));
+}
+
+namespace UIManagerHolderLocal {
+cDiscoveryObjectBase* RemoteDiscoveryObject(bool mixRack)
+{
+    cRemoteUnitDiscoverySource* remote = cRemoteUnitDiscoverySource::Instance();
+    if (!remote)
+        return nullptr;
+    return mixRack ? remote->GetRemoteMixRackDiscoveryObject() : remote->GetRemoteSurfaceDiscoveryObject();
+}
+} // namespace UIManagerHolderLocal
+
+// The discovery object is read now: a signal that came queued may find it
+// gone already.
+void cUIManagerHolder::RemoteUnitConnected(bool mixRack)
+{
+    cDiscoveryObjectBase* discovery = UIManagerHolderLocal::RemoteDiscoveryObject(mixRack);
+    auto setCounter = mixRack ? &cUIManagerHolder::SetMixRackNetworkConnectionCounter
+                              : &cUIManagerHolder::SetSurfaceNetworkConnectionCounter;
+    auto setManager = mixRack ? &cUIManagerHolder::SetMixRackNetworkSettingsManager
+                              : &cUIManagerHolder::SetSurfaceNetworkSettingsManager;
+    {
+        cSyscallPollLocker lock;
+        (this->*setCounter)(nullptr);
+        if (discovery)
+            (this->*setCounter)(new cNetworkConnectionCounter(
+                discovery, mixRack ? cNetworkConnectionCounter::kMixRackName : cNetworkConnectionCounter::kSurfaceName,
+                nullptr));
+    }
+    (this->*setManager)(discovery ? new cUINetworkSettingsManager(discovery, mixRack, nullptr) : nullptr);
+}
+
+void cUIManagerHolder::EditorRemoteMixRackConnected() { RemoteUnitConnected(true); }
+
+void cUIManagerHolder::EditorRemoteSurfaceConnected() { RemoteUnitConnected(false); }
+
+void cUIManagerHolder::EditorRemoteMixRackDisconnected()
+{
+    cSyscallPollLocker lock;
+    SetMixRackNetworkConnectionCounter(nullptr);
+    SetMixRackNetworkSettingsManager(nullptr);
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceDisconnected()
+{
+    cSyscallPollLocker lock;
+    SetSurfaceNetworkConnectionCounter(nullptr);
+    SetSurfaceNetworkSettingsManager(nullptr);
 }
 
 void cUIManagerHolder::CreatePatchModel()

@@ -208,6 +208,13 @@ public slots:
     // The second stage; runs once.
     void InitialEnquiryComplete();
     void NotifyRecallingShow();
+    // The editor's remote connection: a unit that has connected gets a new
+    // counter and network settings manager for its discovery object; one that
+    // has gone (or is about to lose its discovery object) leaves both null.
+    void EditorRemoteMixRackConnected();
+    void EditorRemoteMixRackDisconnected();
+    void EditorRemoteSurfaceConnected();
+    void EditorRemoteSurfaceDisconnected();
 
 signals:
     void ChannelChanged(cChannel* Channel);
@@ -233,6 +240,12 @@ private:
     ~cUIManagerHolder() override;
     // The first stage: only what needs no unit.
     void Init();
+    // Takes the network objects of the units the editor is connected to, and
+    // follows the remote connection from then on.
+    void FollowRemoteConnection();
+    // A new counter and settings manager for that unit's discovery object,
+    // or none when it has none.
+    void RemoteUnitConnected(bool mixRack);
     void CreateAudioSendReceivePointManager();
     void CreatePointOwners();
     // The left member of a stereo pair stands for the pair.
