@@ -243,9 +243,26 @@ BENCHMARK(BM_AudioCoreNewMixerConfiguration)->Unit(benchmark::kMillisecond)->Use
 void BM_AudioCoreNewMixerConfiguration_Baseline(benchmark::State& state)
 {
     sAudioCoreBenchRack rack(AudioCoreBenchLargest());
+    // Counted here when the change has not run before it: with interleaved
+    // repetitions every repetition keeps the iteration count of the first, so
+    // a first repetition with nothing to post would set a count that the
+    // later ones, posting a whole change each, take hours over.
+    if (gAudioCoreBenchChangeMessages == 0) {
+        rack.Build();
+        AudioCoreBenchStore(*rack.identity, AudioCoreBenchOther());
+        long messages = AudioCoreBenchRunUntilIdle();
+        AudioCoreBenchStore(*rack.identity, AudioCoreBenchLargest());
+        messages += AudioCoreBenchRunUntilIdle();
+        gAudioCoreBenchChangeMessages = messages / 2;
+        rack.Teardown();
+    }
     cEngineBenchObject sink("Bench Sink");
     gRegistryRouter->SyscallPoll();
     const long posts = gAudioCoreBenchChangeMessages;
+    if (posts <= 0) {
+        state.SkipWithError("the change delivered nothing to count");
+        return;
+    }
     cQZNetMessage message(2);
     message.mConnectionId = LOCAL_CONNECTION;
     message.mDestination = sink.GetHandle();

@@ -9,7 +9,9 @@
 
 #include <QFile>
 
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,114 @@ TEST_F(RouterTest, ATickMayCreateAndRemoveScannedObjects)
     Tick(2);
     EXPECT_EQ(created->Ticks(), ticksAfterFirst + 2);
     created.reset();
+}
+
+// Logs its ticks; ticked on every tick or, with marked set, only when marked.
+class cLoggingTicker : public cNetObject
+{
+public:
+    cLoggingTicker(const char* name, bool marked, std::vector<std::string>& log)
+        : cNetObject(name, 0, true, false), mLog(log)
+    {
+        if (marked)
+            TickOnlyWhenMarked();
+    }
+    ~cLoggingTicker() override { Unregister(); }
+    void ActionTick() override
+    {
+        mLog.push_back(mObjectName);
+        if (mOnTick)
+            mOnTick();
+    }
+    std::function<void()> mOnTick;
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+// Polled and marked objects in one scan: a marked object is ticked once for
+// its first tick, then only after a mark, always in its place in the order of
+// addition among the polled ones; marks made between ticks (from any thread)
+// are each seen by the next tick, once.
+TEST_F(RouterTest, MarkedObjectsAreTickedOnlyWhenMarkedAndInTheirPlaceInTheScan)
+{
+    std::vector<std::string> log;
+    cLoggingTicker a("A", true, log), b("B", false, log), c("C", true, log), d("D", true, log), e("E", false, log);
+    EXPECT_EQ(gRegistryRouter->GetTickScanCount(), 5u);
+    EXPECT_EQ(gRegistryRouter->GetTickPolledCount(), 2u);
+    EXPECT_TRUE(a.IsTickedOnlyWhenMarked());
+    EXPECT_FALSE(b.IsTickedOnlyWhenMarked());
+
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C", "D", "E"})) << "first ticks";
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "E"})) << "nothing marked";
+
+    struct sCase {
+        std::vector<cLoggingTicker*> marks;
+        std::vector<std::string> ticked;
+    };
+    const std::vector<sCase> cases = {
+        {{&d, &a}, {"A", "B", "D", "E"}},       // marked in another order
+        {{&c, &c, &c}, {"B", "C", "E"}},        // marked again before the tick
+        {{&a, &c, &d}, {"A", "B", "C", "D", "E"}},
+        {{&b}, {"B", "E"}},                     // a polled object's mark changes nothing
+    };
+    for (const sCase& c : cases) {
+        log.clear();
+        for (cLoggingTicker* object : c.marks)
+            object->MarkForTick();
+        Tick();
+        EXPECT_EQ(log, c.ticked);
+    }
+    log.clear();
+    // A mark from another thread between ticks, as a widget's driver makes it.
+    std::thread([&] { d.MarkForTick(); }).join();
+    Tick(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "D", "E", "B", "E"}));
+}
+
+// A marked object removed before the tick, or by an earlier object's tick, is
+// skipped; one that marks itself from its tick (a key held) is ticked again on
+// the next tick, not twice in the same one; a marked object made by a tick is
+// ticked in the same pass.
+TEST_F(RouterTest, MarkedObjectsMayBeRemovedMadeOrMarkedAgainByATick)
+{
+    std::vector<std::string> log;
+    auto first = std::make_unique<cLoggingTicker>("First", true, log);
+    auto gone = std::make_unique<cLoggingTicker>("Gone", true, log);
+    auto victim = std::make_unique<cLoggingTicker>("Victim", true, log);
+    std::unique_ptr<cLoggingTicker> made;
+    Tick();
+    log.clear();
+
+    gone->MarkForTick();
+    gone.reset();
+    victim->MarkForTick();
+    first->MarkForTick();
+    first->mOnTick = [&] {
+        victim.reset();
+        if (!made)
+            made = std::make_unique<cLoggingTicker>("Made", true, log);
+    };
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"First", "Made"}));
+    EXPECT_EQ(victim, nullptr);
+    EXPECT_EQ(gRegistryRouter->GetTickScanCount(), 2u);
+
+    log.clear();
+    int held = 2;
+    first->mOnTick = [&] {
+        if (--held > 0)
+            first->MarkForTick();
+    };
+    first->MarkForTick();
+    Tick(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"First", "First"}));
+    made.reset();
+    first.reset();
+    EXPECT_EQ(gRegistryRouter->GetTickScanCount(), 0u);
 }
 
 TEST_F(RouterTest, UnknownRegistryMethodIsLogged)

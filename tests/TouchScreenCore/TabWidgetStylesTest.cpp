@@ -6,6 +6,8 @@
 #include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 #include "support/QZTestFixture.h"
 
+#include <memory>
+
 namespace {
 
 class TabWidgetStylesTest : public cTraceTest
@@ -116,6 +118,25 @@ TEST_F(TabWidgetStylesTest, DesignSizesAreScaledAndTruncatedButGangingSizesAreNo
         EXPECT_EQ(style->mPaneStyle, c.pane);
         EXPECT_EQ(style->mPaneMargin, c.paneMargin);
     }
+}
+
+// The styles point at the font manager's records: fonts set up again (as each
+// screen test and benchmark does) must give styles on the new records, not on
+// the freed ones.
+TEST_F(TabWidgetStylesTest, FontsSetUpAgainGiveStylesOnTheNewFontRecords)
+{
+    const sTabWidgetStyle* before = cTabWidgetStyles::left_edge_tab_widget_style();
+    ASSERT_EQ(before->mNormalFont, cTouchScreenFontManager::Instance()->mTabStyle);
+    cTouchScreenFontManager::Cleanup();
+    // Another allocation first, so that the new records are not simply put
+    // where the old ones were.
+    auto spacer = std::make_unique<char[]>(4096);
+    cTouchScreenFontManager::Init(1.0f);
+    const sTabWidgetStyle* after = cTabWidgetStyles::left_edge_tab_widget_style();
+    EXPECT_EQ(after->mNormalFont, cTouchScreenFontManager::Instance()->mTabStyle);
+    EXPECT_EQ(after->mActiveFont, cTouchScreenFontManager::Instance()->mTabActiveStyle);
+    EXPECT_EQ(cTabWidgetStyles::title_tab_widget_style()->mHighlightFont,
+              cTouchScreenFontManager::Instance()->mTabHighlightStyle);
 }
 
 } // namespace

@@ -129,6 +129,18 @@ void cNetObject::SendObjectDeleted(UWORD connectionId, UWORD handle)
     SendSystemMessage();
 }
 
+void cNetObject::TickOnlyWhenMarked()
+{
+    if (gRegistryRouter && mRegistered)
+        gRegistryRouter->SetTickOnlyWhenMarked(this);
+}
+
+void cNetObject::MarkForTick()
+{
+    if (gRegistryRouter)
+        gRegistryRouter->MarkForTick(this);
+}
+
 void cNetObject::Unregister()
 {
     if (mRegistered) {

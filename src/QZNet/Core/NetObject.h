@@ -5,6 +5,9 @@
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/QZNetMessage.h"
 
+#include <atomic>
+#include <cstddef>
+
 class cNetObject
 {
 public:
@@ -28,6 +31,16 @@ public:
 
     void YourHandleIs(UWORD handle);
     void Unregister();
+
+    // A scanned object whose driver tells when it changed is ticked only when
+    // marked: the tick then visits it, in its place in the scan's order, and
+    // leaves it alone otherwise. Marked once here, for its first tick.
+    void TickOnlyWhenMarked();
+    // Asks for this object's next tick; safe from any thread. A driver marks
+    // after storing the new state, so that the tick reads it. Nothing for an
+    // object ticked on every tick anyway.
+    void MarkForTick();
+    bool IsTickedOnlyWhenMarked() const { return mTickOnMark.load(std::memory_order_acquire); }
 
     UWORD GetNumberOfInformListItems(UWORD method);
 
@@ -87,7 +100,19 @@ protected:
     cQZNetMessage mSystemMessage;
 
 private:
+    friend class cRegistryRouter;
     struct sSubscriberIndex;
+    static constexpr size_t kNoTickSlot = ~size_t(0);
+
+    // The router's scan state of this object. The sequence is its place in the
+    // order of addition; the slots are its entries in the router's marked and
+    // ticking lists, kept for a removal (under the router's locks).
+    std::atomic<bool> mTickOnMark{false};
+    std::atomic<bool> mTickMarked{false};
+    unsigned long long mScanSequence = 0;
+    unsigned long long mTickPass = 0;
+    size_t mPendingSlot = kNoTickSlot;
+    size_t mTickingSlot = kNoTickSlot;
 
     void SendObjectDeleted(UWORD connectionId, UWORD handle);
     // Keeps the subscriber index in step with the inform lists.

@@ -16,6 +16,7 @@ public:
     void Add(cNetObject* object);
     void Remove(const cNetObject* object);
     void Clear();
+    bool Contains(const cNetObject* object) const { return mPlaces.count(object) != 0; }
 
     // Walks by index: objects added during the walk are visited in the same
     // pass, removed ones are skipped.

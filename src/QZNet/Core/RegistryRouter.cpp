@@ -42,6 +42,11 @@ cRegistryRouter::~cRegistryRouter()
     mTickScan.Clear();
     mTockScan.Clear();
     {
+        std::lock_guard<cSpinLock> guard(mMarkLock);
+        mMarked.clear();
+        mTicking.clear();
+    }
+    {
         std::lock_guard<cSpinLock> guard(mQueueLock);
         for (cQZNetMessage* message : mQueue)
             mPool->ReturnQZNetMessage(message);
@@ -98,6 +103,16 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);
     mTickScan.Remove(object);
     mTockScan.Remove(object);
+    if (object->mTickOnMark.load(std::memory_order_acquire)) {
+        std::lock_guard<cSpinLock> markGuard(mMarkLock);
+        object->mTickOnMark.store(false, std::memory_order_release);
+        if (object->mPendingSlot != cNetObject::kNoTickSlot)
+            mMarked[object->mPendingSlot] = nullptr;
+        if (object->mTickingSlot != cNetObject::kNoTickSlot)
+            mTicking[object->mTickingSlot] = nullptr;
+        object->mPendingSlot = object->mTickingSlot = cNetObject::kNoTickSlot;
+        --mTickedWhenMarked;
+    }
     if (object->GetObjectName()[0] != '\0')
         mNameMap->Remove(object, object->GetObjectName());
     const UWORD handle = object->GetHandle();
@@ -110,7 +125,99 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    if (!object || object->mTickOnMark.load() || mTickScan.Contains(object))
+        return;
+    object->mScanSequence = ++mNextScanSequence;
     mTickScan.Add(object);
+}
+
+void cRegistryRouter::SetTickOnlyWhenMarked(cNetObject* object)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    // Only a scanned object: one never ticked stays so.
+    if (!object || !mTickScan.Contains(object))
+        return;
+    mTickScan.Remove(object);
+    {
+        std::lock_guard<cSpinLock> markGuard(mMarkLock);
+        object->mTickOnMark.store(true, std::memory_order_release);
+        object->mTickMarked.store(false);
+        ++mTickedWhenMarked;
+    }
+    MarkForTick(object);
+}
+
+void cRegistryRouter::MarkForTick(cNetObject* object)
+{
+    if (!object->mTickOnMark.load(std::memory_order_acquire) || object->mTickMarked.exchange(true))
+        return;
+    std::lock_guard<cSpinLock> markGuard(mMarkLock);
+    // Checked again under the lock: a removal that came between would
+    // otherwise leave the object in the list.
+    if (!object->mTickOnMark.load(std::memory_order_relaxed) || object->mPendingSlot != cNetObject::kNoTickSlot)
+        return;
+    object->mPendingSlot = mMarked.size();
+    mMarked.push_back(object);
+}
+
+size_t cRegistryRouter::GetTickScanCount()
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    return mTickScan.Count() + mTickedWhenMarked;
+}
+
+size_t cRegistryRouter::GetTickPolledCount()
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    return mTickScan.Count();
+}
+
+bool cRegistryRouter::TakeMarkedForTick(bool newcomersOnly, unsigned long long newcomersAfter)
+{
+    mTicking.clear();
+    {
+        std::lock_guard<cSpinLock> markGuard(mMarkLock);
+        size_t kept = 0;
+        for (cNetObject* object : mMarked) {
+            if (!object)
+                continue;
+            const bool later = newcomersOnly &&
+                               (object->mScanSequence <= newcomersAfter || object->mTickPass == mTickPass);
+            if (later) {
+                object->mPendingSlot = kept;
+                mMarked[kept++] = object;
+                continue;
+            }
+            object->mPendingSlot = cNetObject::kNoTickSlot;
+            // Cleared before the tick reads the driver: a change after the
+            // read marks the object again for the next tick.
+            object->mTickMarked.store(false);
+            mTicking.push_back(object);
+        }
+        mMarked.resize(kept);
+    }
+    if (mTicking.empty())
+        return false;
+    std::sort(mTicking.begin(), mTicking.end(),
+              [](const cNetObject* a, const cNetObject* b) { return a->mScanSequence < b->mScanSequence; });
+    for (size_t i = 0; i < mTicking.size(); ++i)
+        mTicking[i]->mTickingSlot = i;
+    return true;
+}
+
+void cRegistryRouter::TickMarkedBefore(size_t& next, unsigned long long before)
+{
+    while (next < mTicking.size()) {
+        cNetObject* object = mTicking[next];
+        if (object && object->mScanSequence >= before)
+            return;
+        ++next;
+        if (!object)
+            continue; // removed by an earlier object's tick
+        object->mTickingSlot = cNetObject::kNoTickSlot;
+        object->mTickPass = mTickPass;
+        object->ActionTick();
+    }
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
@@ -406,8 +513,23 @@ void cRegistryRouter::RegistryTick()
 {
     {
         std::lock_guard<std::recursive_mutex> guard(mObjectLock);
-        // Objects added by a tick are ticked in the same pass, removed ones are skipped.
-        mTickScan.Walk([](cNetObject* object) { object->ActionTick(); });
+        // Objects added by a tick are ticked in the same pass, removed ones are
+        // skipped. The marked ones are ticked in their places among the polled.
+        ++mTickPass;
+        const unsigned long long lastBefore = mNextScanSequence;
+        size_t next = 0;
+        TakeMarkedForTick(false, 0);
+        mTickScan.Walk([&](cNetObject* object) {
+            TickMarkedBefore(next, object->mScanSequence);
+            object->ActionTick();
+        });
+        TickMarkedBefore(next, ~0ull);
+        // Objects made during this tick and marked for their first one.
+        while (TakeMarkedForTick(true, lastBefore)) {
+            next = 0;
+            TickMarkedBefore(next, ~0ull);
+        }
+        mTicking.clear();
     }
     cQZNetMessage tock;
     tock.mConnectionId = LOCAL_CONNECTION;

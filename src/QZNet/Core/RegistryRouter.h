@@ -80,8 +80,19 @@ public:
 
     void EntrypointMessage(cQZNetMessage& message);
     void FindObject(cQZNetMessage& request);
+    // Visits the polled objects and the marked ones in the scan's order of
+    // addition; objects added by a tick are ticked in the same pass.
     void RegistryTick();
     void RegistryTock();
+
+    // A scanned object from now on ticked only when marked (see cNetObject).
+    void SetTickOnlyWhenMarked(cNetObject* object);
+    // Safe from any thread; nothing for an object ticked on every tick.
+    void MarkForTick(cNetObject* object);
+    // The objects the tick scan holds, polled or ticked when marked.
+    size_t GetTickScanCount();
+    // Those of them visited on every tick.
+    size_t GetTickPolledCount();
     void ConnectionTerminated(UWORD connectionId);
 
     void PrintRegistry();
@@ -129,8 +140,27 @@ private:
     UINT mTakePosition = 0;
     UINT mReleasePosition = 0;
 
+    // Moves the marked objects to the ticking list, sorted by their place in
+    // the scan; with newcomersOnly only those added after newcomersAfter (and
+    // not yet ticked in this pass). True when it moved any.
+    bool TakeMarkedForTick(bool newcomersOnly, unsigned long long newcomersAfter);
+    // Ticks the ticking list's objects from `next` on that come before
+    // `before` in the scan's order.
+    void TickMarkedBefore(size_t& next, unsigned long long before);
+
     // Scan lists keep their order of addition; ticks may add or remove objects.
+    // The tick scan holds the objects polled on every tick; those ticked only
+    // when marked are kept apart, in the marked list until the tick takes them.
     cNetObjectScanList mTickScan;
+    unsigned long long mNextScanSequence = 0;
+    unsigned long long mTickPass = 0;
+    size_t mTickedWhenMarked = 0;
+    // Marked objects not yet taken by a tick; holes where one was removed.
+    // Entered from any thread: its own lock, a few instructions long.
+    cSpinLock mMarkLock;
+    std::vector<cNetObject*> mMarked;
+    // What the running tick took, in scan order; under the object lock.
+    std::vector<cNetObject*> mTicking;
     cNetObjectScanList mTockScan;
 
     cQZNetMessage mRegistryMessage;

@@ -1,5 +1,7 @@
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 
+#include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
+
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 
@@ -50,6 +52,8 @@ void cTouchScreenFontManager::Cleanup()
     cTouchScreenFontManager* current = instance.exchange(nullptr, std::memory_order_acq_rel);
     if (!current)
         return;
+    // The cached tab styles hold the project font records deleted below.
+    cTabWidgetStyles::Forget();
     delete current;
     cProjectFontManager::Cleanup();
 }

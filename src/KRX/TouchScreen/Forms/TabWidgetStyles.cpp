@@ -124,7 +124,12 @@ const sTabWidgetStyle* cTabWidgetStyles::ganging_left_edge_tab_widget_style()
     return style.get();
 }
 
-void cTabWidgetStyles::ResetForTests()
+void cTabWidgetStyles::Forget()
 {
     TabStyleStore() = sTabStyleStore();
+}
+
+void cTabWidgetStyles::ResetForTests()
+{
+    Forget();
 }

@@ -31,7 +31,12 @@ public:
     static const sTabWidgetStyle* ganging_title_tab_widget_style();
     static const sTabWidgetStyle* ganging_left_edge_tab_widget_style();
 
-    // Test seam: forgets every style, so that the next call builds it again
-    // at the scaling factor then in force. Pointers handed out before dangle.
+    // Forgets every style, so that the next call builds it again at the
+    // scaling factor and on the font records then in force. The styles point
+    // into the touch screen's font manager, whose Cleanup calls this: a style
+    // kept past it would measure with freed fonts. Pointers handed out before
+    // dangle.
+    static void Forget();
+    // Test seam: the same as Forget.
     static void ResetForTests();
 };
