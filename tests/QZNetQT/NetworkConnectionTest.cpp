@@ -9,11 +9,15 @@
 #include "QZNet/QT/NetworkConnection.h"
 #include "QZNet/QT/QZNetTCPServer.h"
 #include "QZNet/QT/TCPConnection.h"
+#include "QZNet/QT/UDPConnection.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
 
@@ -476,4 +480,64 @@ TEST_F(NetworkConnectionTest, StartingTheFrameworkCreatesTheTableOnceRegistered)
     EXPECT_EQ(GetNetworkLayer(), cNetworkConnection::Existing());
     mTable = cNetworkConnection::Existing();
     SetNetworkInitialiser(nullptr);
+}
+
+namespace {
+std::atomic<bool> gNetworkTestSendsFail{false};
+std::atomic<int> gNetworkTestFailedSends{0};
+int NetworkTestSendFault(UWORD)
+{
+    if (!gNetworkTestSendsFail.load())
+        return 0;
+    ++gNetworkTestFailedSends;
+    return EPERM;
+}
+} // namespace
+
+// Both sides' datagram sends fail for longer than the warning takes (an
+// interface down, a firewall dropping everything) and then work again: the
+// keep-alives resume both ways on the next period, the warnings are withdrawn
+// and the connection stays up; each side logs the failure once.
+TEST_F(NetworkConnectionTest, KeepAlivesResumeBothWaysAfterSendsFailedForSomePeriods)
+{
+    StartServer();
+    constexpr int kPeriodMs = 50;
+    mTable->InitialiseLostComms(kPeriodMs, kPeriodMs);
+    std::vector<std::pair<UWORD, bool>> low;
+    int lost = 0;
+    QObject::connect(mTable, &cNetworkConnection::UnitLowTTLWarning, mTable,
+                     [&](UWORD id, bool l) { low.push_back({id, l}); });
+    QObject::connect(mTable, &cNetworkConnection::LostComms, mTable, [&](UWORD, std::string) { ++lost; });
+    ASSERT_EQ(NetworkFindConnection("127.0.0.1"), 1);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetLocalUDPPort() != 0; }));
+    const auto raised = [&](UWORD id, bool l) {
+        return std::count(low.begin(), low.end(), std::make_pair(id, l)) > 0;
+    };
+
+    AllowError("Datagram send to 127.0.0.1 failed");
+    cUDPConnection::SetSendFault(&NetworkTestSendFault);
+    gNetworkTestSendsFail.store(true);
+    // Both sides miss the other's keep-alives past the warning.
+    ASSERT_TRUE(WaitUntil([&] { return raised(1, true) && raised(2, true); }, 10000));
+    EXPECT_GE(gNetworkTestFailedSends.load(), 10) << "five periods on each side at least";
+    gNetworkTestSendsFail.store(false);
+    ASSERT_TRUE(WaitUntil([&] { return raised(1, false) && raised(2, false); }, 10000))
+        << "keep-alives resumed both ways";
+    cUDPConnection::SetSendFault(nullptr);
+
+    // Past the time to live counted from the first failed send: still
+    // connected, and datagrams flow.
+    WaitUntil([] { return false; }, 31 * kPeriodMs);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(NetworkGetNumberOfConnections(), 2);
+    EXPECT_EQ(low.size(), 4u) << "one warning and one withdrawal per side";
+    EXPECT_EQ(ErrorCount("Datagram send to 127.0.0.1 failed on connection 1 "), 1);
+    EXPECT_EQ(ErrorCount("Datagram send to 127.0.0.1 failed on connection 2 "), 1);
+    mProbe->ClearReceived();
+    ASSERT_TRUE(WaitUntil([&] {
+        SendNetworkDatagramMessage(TestMessage(2, mProbe->GetHandle(), PARAMETER_BASE, {7}));
+        Pump();
+        return !mProbe->Received().empty();
+    }, 5000));
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
 }
