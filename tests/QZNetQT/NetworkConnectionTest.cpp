@@ -11,6 +11,7 @@
 #include "QZNet/QT/TCPConnection.h"
 #include "QZNet/QT/UDPConnection.h"
 
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -20,6 +21,10 @@
 #include <cerrno>
 #include <memory>
 #include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 TEST_F(NetworkConnectionTest, IdsAreHandedOutLowestFirstAndTheSeventyFirstIsRefused)
 {
@@ -540,4 +545,69 @@ TEST_F(NetworkConnectionTest, KeepAlivesResumeBothWaysAfterSendsFailedForSomePer
         return !mProbe->Received().empty();
     }, 5000));
     EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
+}
+
+namespace {
+// Sockets of this process accepted on `port` that are still open: a
+// connection the peer closed and this side never did stays half-closed.
+int AcceptedSocketsOnPort(quint16 port)
+{
+    int open = 0;
+    const QStringList entries = QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    for (const QString& entry : entries) {
+        const int fd = entry.toInt();
+        int type = 0;
+        socklen_t typeLength = sizeof(type);
+        sockaddr_in local{};
+        sockaddr_in remote{};
+        socklen_t localLength = sizeof(local);
+        socklen_t remoteLength = sizeof(remote);
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_STREAM)
+            continue;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 && local.sin_family == AF_INET &&
+            ntohs(local.sin_port) == port &&
+            getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) == 0)
+            ++open;
+    }
+    return open;
+}
+} // namespace
+
+// Clients that go away without a goodbye (a closed socket, before or after
+// HELLO, or one that only shuts its sending side): the serving side removes
+// each connection, frees its id and closes its socket, every one of them.
+TEST_F(NetworkConnectionTest, AClientThatClosesWithoutAGoodbyeIsRemovedAndItsSocketClosed)
+{
+    StartServer();
+    mTable->InitialiseLostComms(1000, 1000);
+    std::vector<UWORD> disconnected;
+    QObject::connect(mTable, &cNetworkConnection::ConnectionDisconnected,
+                     [&](UWORD id, std::string, bool, QAbstractSocket::SocketError) { disconnected.push_back(id); });
+    const quint16 port = mServer->serverPort();
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    enum class eEnd { eCloseAtOnce, eCloseAfterHello, eShutdownAfterHello };
+    for (eEnd end : {eEnd::eCloseAtOnce, eEnd::eCloseAfterHello, eEnd::eShutdownAfterHello, eEnd::eCloseAtOnce}) {
+        SCOPED_TRACE(int(end));
+        disconnected.clear();
+        const int fd = ConnectLoopbackSocket(port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
+        if (end != eEnd::eCloseAtOnce) {
+            const quint16 udpPort = udp.localPort();
+            ASSERT_TRUE(SendAllBytes(fd, UtilFrame(QByteArray("\x01\x03", 2) + char(udpPort >> 8) + char(udpPort & 0xFF))));
+            ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetLocalUDPPort() != 0; }));
+        }
+        if (end == eEnd::eShutdownAfterHello)
+            ::shutdown(fd, SHUT_WR);
+        else
+            ::close(fd);
+        ASSERT_TRUE(WaitUntil([] { return NetworkGetNumberOfConnections() == 0; }, 10000)) << "the connection stays";
+        EXPECT_EQ(disconnected, std::vector<UWORD>{1});
+        ASSERT_TRUE(WaitUntil([&] { return AcceptedSocketsOnPort(port) == 0; }, 10000)) << "its socket stays open";
+        if (end == eEnd::eShutdownAfterHello)
+            ::close(fd);
+    }
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 1) << "the ids are free again";
+    mTable->ReleaseConnectionID(1);
 }
