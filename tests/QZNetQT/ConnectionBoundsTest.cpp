@@ -112,20 +112,8 @@ private:
 // The descriptor of this process's UDP socket bound to port, -1 when none.
 int UdpDescriptorOfPort(quint16 port)
 {
-    const QStringList entries = QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
-    for (const QString& entry : entries) {
-        const int fd = entry.toInt();
-        int type = 0;
-        socklen_t typeLength = sizeof(type);
-        sockaddr_in address{};
-        socklen_t length = sizeof(address);
-        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_DGRAM)
-            continue;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
-            ntohs(address.sin_port) == port)
-            return fd;
-    }
-    return -1;
+    const std::vector<int> found = SocketsOnLocalPort(SOCK_DGRAM, port);
+    return found.empty() ? -1 : found.front();
 }
 
 // A client beside the closed ones asks the bulk replier once; what came back

@@ -553,20 +553,10 @@ namespace {
 int AcceptedSocketsOnPort(quint16 port)
 {
     int open = 0;
-    const QStringList entries = QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
-    for (const QString& entry : entries) {
-        const int fd = entry.toInt();
-        int type = 0;
-        socklen_t typeLength = sizeof(type);
-        sockaddr_in local{};
+    for (int fd : SocketsOnLocalPort(SOCK_STREAM, port)) {
         sockaddr_in remote{};
-        socklen_t localLength = sizeof(local);
         socklen_t remoteLength = sizeof(remote);
-        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_STREAM)
-            continue;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 && local.sin_family == AF_INET &&
-            ntohs(local.sin_port) == port &&
-            getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) == 0)
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) == 0)
             ++open;
     }
     return open;
