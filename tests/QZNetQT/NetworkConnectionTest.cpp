@@ -489,12 +489,14 @@ TEST_F(NetworkConnectionTest, StartingTheFrameworkCreatesTheTableOnceRegistered)
 
 namespace {
 std::atomic<bool> gNetworkTestSendsFail{false};
-std::atomic<int> gNetworkTestFailedSends{0};
-int NetworkTestSendFault(UWORD)
+// Failed sends on connections 1 and 2.
+std::atomic<int> gNetworkTestFailedSends[2] = {{0}, {0}};
+int NetworkTestSendFault(UWORD id)
 {
     if (!gNetworkTestSendsFail.load())
         return 0;
-    ++gNetworkTestFailedSends;
+    if (id == 1 || id == 2)
+        ++gNetworkTestFailedSends[id - 1];
     return EPERM;
 }
 } // namespace
@@ -524,7 +526,10 @@ TEST_F(NetworkConnectionTest, KeepAlivesResumeBothWaysAfterSendsFailedForSomePer
     gNetworkTestSendsFail.store(true);
     // Both sides miss the other's keep-alives past the warning.
     ASSERT_TRUE(WaitUntil([&] { return raised(1, true) && raised(2, true); }, 10000));
-    EXPECT_GE(gNetworkTestFailedSends.load(), 10) << "five periods on each side at least";
+    // The warning comes five periods after the last keep-alive taken in,
+    // which may have been up to a period before the sends began to fail.
+    EXPECT_GE(gNetworkTestFailedSends[0].load(), 3);
+    EXPECT_GE(gNetworkTestFailedSends[1].load(), 3);
     gNetworkTestSendsFail.store(false);
     ASSERT_TRUE(WaitUntil([&] { return raised(1, false) && raised(2, false); }, 10000))
         << "keep-alives resumed both ways";
