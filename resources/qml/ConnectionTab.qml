@@ -16,7 +16,10 @@ Rectangle {
     color: pageColour
 
     property var backEnd: null
-    readonly property bool connectedStateFlag: connectedState.active
+    // A connection problem is still a connection: the link is up, only its
+    // keep-alives are late.
+    readonly property bool connectedStateFlag: connectedState.active || connectionProblemState.active
+    readonly property bool connectionProblemShown: connectionProblemState.active
     // The typed address while it is a valid one, else empty.
     property string ipAddressText: ""
 
@@ -35,8 +38,11 @@ Rectangle {
     property bool progressShown: false
     property bool disconnectShown: false
     property string statusText: ""
-    // When the unit was lost, or a connection problem began; null when none.
+    // When the unit was lost; null when none.
     property var lostTime: null
+    // Set while a connection problem is shown: its end returns to the
+    // connected state without moving the user anywhere.
+    property bool backFromProblem: false
     // Name and address as they were when the failure was shown.
     property string failedName: ""
     property string failedAddress: ""
@@ -195,8 +201,14 @@ Rectangle {
             id: connectedState
             objectName: "connected"
             onEntered: {
-                connectionTab.requestConnectionTabOnly(false, false);
-                connectionTab.connected();
+                // A problem that cleared leaves the window and its tabs as
+                // the user has them.
+                if (connectionTab.backFromProblem) {
+                    connectionTab.backFromProblem = false;
+                } else {
+                    connectionTab.requestConnectionTabOnly(false, false);
+                    connectionTab.connected();
+                }
                 connectionTab.statusText = qsTr("Connected to ") + connectionTab.unitName() + " " + connectionTab.unitAddress();
                 connectionTab.disconnectShown = true;
             }
@@ -233,8 +245,9 @@ Rectangle {
             id: connectionFailureState
             objectName: "connectionFailure"
             onEntered: {
-                if (!connectionTab.lostTime)
-                    connectionTab.lostTime = new Date();
+                // The moment of the loss, not that of an earlier warning.
+                connectionTab.lostTime = new Date();
+                connectionTab.backFromProblem = false;
                 connectionTab.captureFailedUnit();
                 connectionTab.requestConnectionTabOnly(true, true);
                 connectionTab.statusText = qsTr("Connection to ") + connectionTab.failedName + " " + connectionTab.failedAddress
@@ -247,8 +260,8 @@ Rectangle {
             id: surfaceFailureState
             objectName: "surfaceFailure"
             onEntered: {
-                if (!connectionTab.lostTime)
-                    connectionTab.lostTime = new Date();
+                connectionTab.lostTime = new Date();
+                connectionTab.backFromProblem = false;
                 connectionTab.captureFailedUnit();
                 connectionTab.statusText = qsTr("Connection to ") + connectionTab.failedName + " " + connectionTab.failedAddress
                                            + qsTr(" failed at ") + connectionTab.timeText(connectionTab.lostTime);
@@ -266,10 +279,10 @@ Rectangle {
         DSM.State {
             id: connectionProblemState
             objectName: "connectionProblem"
-            onEntered: {
-                connectionTab.requestConnectionTabOnly(true, true);
-                connectionTab.lostTime = new Date();
-            }
+            // Shown where the user is (the window shows the notice over its
+            // tab bar): a problem may clear on its own, and must not take
+            // the user off the page they work on.
+            onEntered: connectionTab.backFromProblem = true
             DSM.SignalTransition {
                 signal: connectionTab.backEndLowTTLWarning
                 guard: connectionTab.backEnd && !connectionTab.backEnd.surfaceTTLLow && !connectionTab.backEnd.stageBoxTTLLow

@@ -24,6 +24,9 @@ Rectangle {
     property real windowWidthRatio: wRatio
     property real windowHeightRatio: hRatio
     readonly property bool connectedStateFlag: onlineTab.item ? onlineTab.item.connectedStateFlag : false
+    // The connection's keep-alives are late: the window says so where the
+    // user is, without changing tabs.
+    readonly property bool connectionProblemShown: onlineTab.item ? onlineTab.item.connectionProblemShown : false
     // The window is asked to show one of its tabs, or to block its tab bar.
     signal windowTabRequested(int index)
     signal windowTabBarBlocked(bool blocked)

@@ -18,6 +18,7 @@ Item {
     implicitHeight: 2048
     focus: true
     property bool connectedStateFlag: false
+    property bool connectionProblemShown: false
     readonly property real mainApplicationWindowWidthRatio: width > 0 ? width / implicitWidth : 1
     readonly property real mainApplicationWindowHeightRatio: height > 0 ? height / implicitHeight : 1
     readonly property real wRatio: mainApplicationWindowWidthRatio
@@ -117,6 +118,7 @@ Item {
                 windowWidthRatio: mainApplicationWindow.wRatio
                 windowHeightRatio: mainApplicationWindow.hRatio
                 onConnectedStateFlagChanged: mainApplicationWindow.connectedStateFlag = connectedStateFlag
+                onConnectionProblemShownChanged: mainApplicationWindow.connectionProblemShown = connectionProblemShown
                 onWindowTabRequested: tabView.currentIndex = index
                 onWindowTabBarBlocked: tabBarBlockingLayer.enabled = blocked
             }
@@ -208,6 +210,28 @@ Item {
         height: mainApplicationWindow.tabBarHeight
         enabled: false
         mouseEnabled: true
+    }
+
+    // A connection problem, on every tab: over the logo in the tab bar, where
+    // neither the picture nor the touch screen covers it.
+    Rectangle {
+        objectName: "connectionProblemNotice"
+        visible: mainApplicationWindow.connectionProblemShown
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10 * mainApplicationWindow.hRatio
+        width: 900 * mainApplicationWindow.wRatio
+        height: mainApplicationWindow.tabBarHeight - 20 * mainApplicationWindow.hRatio
+        radius: 8 * mainApplicationWindow.wRatio
+        color: "#c0392b"
+        Text {
+            objectName: "connectionProblemNoticeText"
+            anchors.centerIn: parent
+            text: qsTr("Connection problem - Please wait")
+            color: "white"
+            font.family: "Arial"
+            font.bold: true
+            font.pixelSize: Math.max(1, 32 * mainApplicationWindow.wRatio)
+        }
     }
 
     Component.onCompleted: {

@@ -6,6 +6,7 @@
 #include "SystemPagesFixture.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -301,12 +302,16 @@ TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
     TakeTabOnly();
     const QRegularExpression time("^\\d\\d:\\d\\d:\\d\\d$");
 
-    // A low keep-alive on either side: the notice stays until both clear.
+    // A low keep-alive on either side: the notice stays until both clear,
+    // shown where the user is (no tab is asked for), and the connection
+    // counts as up meanwhile. Its end is no new connection.
     emit mManager->SurfaceLowTTLWarning(true);
     Settle();
     EXPECT_EQ(State(), "connectionProblem");
     EXPECT_EQ(Message("connectionProblemOverlay"), "Connection problem\nPlease wait");
-    EXPECT_EQ(TakeTabOnly(), (QList<QVariantList>{{true, true}}));
+    EXPECT_TRUE(Root()->property("connectionProblemShown").toBool());
+    EXPECT_TRUE(Root()->property("connectedStateFlag").toBool());
+    EXPECT_TRUE(TakeTabOnly().isEmpty());
     emit mManager->StageBoxLowTTLWarning(true);
     emit mManager->SurfaceLowTTLWarning(false);
     Settle();
@@ -314,7 +319,11 @@ TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
     emit mManager->StageBoxLowTTLWarning(false);
     Settle();
     EXPECT_EQ(State(), "connected");
-    EXPECT_EQ(mConnected->count(), 2);
+    EXPECT_FALSE(Root()->property("connectionProblemShown").toBool());
+    EXPECT_TRUE(TakeTabOnly().isEmpty());
+    EXPECT_EQ(mConnected->count(), 1);
+    EXPECT_TRUE(Status().startsWith("Connected to Custom 10.1.1.1")) << Status().toStdString();
+    EXPECT_TRUE(Shown(Item("disconnectButton")));
 
     // The surface lost: the user may stay with the mix rack.
     Emit(&tRCM::SurfaceLostCommsSignal);
@@ -330,14 +339,19 @@ TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
     ASSERT_TRUE(Click("remainButton", Overlay("surfaceFailureOverlay")));
     EXPECT_EQ(State(), "connected");
 
-    // A problem, then the mix rack lost: the problem's time is the loss's.
+    // A problem, then the mix rack lost: the time shown is the loss's, not
+    // the problem's (marked here as if it had begun long before).
     emit mManager->SurfaceLowTTLWarning(true);
     Settle();
-    const QString problemStart = Root()->property("lostTime").toDateTime().toString("hh:mm:ss");
+    Root()->setProperty("lostTime", QDateTime::currentDateTime().addSecs(-3600));
+    const QString before = QDateTime::currentDateTime().toString("hh:mm:ss");
     Emit(&tRCM::StageBoxDisconnected);
+    const QString after = QDateTime::currentDateTime().toString("hh:mm:ss");
     EXPECT_EQ(State(), "connectionFailure");
-    EXPECT_EQ(Message("connectionFailureOverlay"), "Connection to\nCustom 10.1.1.1\nfailed at " + problemStart);
-    EXPECT_EQ(Status(), "Connection to Custom 10.1.1.1 failed at " + problemStart);
+    const QString shown = Root()->property("lostTime").toDateTime().toString("hh:mm:ss");
+    EXPECT_TRUE(shown == before || shown == after) << shown.toStdString();
+    EXPECT_EQ(Message("connectionFailureOverlay"), "Connection to\nCustom 10.1.1.1\nfailed at " + shown);
+    EXPECT_EQ(Status(), "Connection to Custom 10.1.1.1 failed at " + shown);
     EXPECT_EQ(TakeTabOnly().last(), (QVariantList{true, true}));
     ASSERT_TRUE(Click("okButton", Overlay("connectionFailureOverlay")));
     EXPECT_EQ(State(), "disconnected");

@@ -151,29 +151,28 @@ TEST_F(SystemSetupPageTest, AConnectionKeepsTheWindowOnOnlineUntilConnected)
     EXPECT_EQ(Ints(*mTabRequests), QList<int>{0});
     EXPECT_TRUE(PageBlocked());
 
-    // A problem while the window shows "Main" and the page "Offline": both
-    // are brought to "Online", and "Main" is given back once it clears.
-    Root()->setProperty("windowCurrentTab", 0);
-    Item("pageTabView")->setProperty("currentIndex", 1);
-    Settle();
-    emit mManager->StageBoxLowTTLWarning(true);
-    Settle();
-    EXPECT_EQ(Ints(*mTabRequests), QList<int>{1});
-    EXPECT_EQ(Bools(*mBlocks), QList<bool>{true});
-    EXPECT_EQ(PageTab(), 0);
+    // A problem while the window shows "Main" or "System": it is shown
+    // there, nothing asks for another tab or blocks the tab bar, "Online"
+    // stays held (the unit is still connected), and once it clears the user
+    // is where they were.
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        Root()->setProperty("windowCurrentTab", tab);
+        Settle();
+        emit mManager->StageBoxLowTTLWarning(true);
+        Settle();
+        EXPECT_TRUE(Root()->property("connectionProblemShown").toBool());
+        EXPECT_TRUE(Ints(*mTabRequests).isEmpty());
+        EXPECT_TRUE(Bools(*mBlocks).isEmpty());
+        EXPECT_TRUE(PageBlocked());
+        emit mManager->StageBoxLowTTLWarning(false);
+        Settle();
+        EXPECT_FALSE(Root()->property("connectionProblemShown").toBool());
+        EXPECT_TRUE(Ints(*mTabRequests).isEmpty());
+        EXPECT_TRUE(Bools(*mBlocks).isEmpty());
+        EXPECT_EQ(PageTab(), 0);
+    }
     Root()->setProperty("windowCurrentTab", 1);
-    emit mManager->StageBoxLowTTLWarning(false);
-    Settle();
-    EXPECT_EQ(Ints(*mTabRequests), QList<int>{0});
-    EXPECT_EQ(Bools(*mBlocks), QList<bool>{false});
-
-    // The same from "System": given back to "System".
-    Root()->setProperty("windowCurrentTab", 1);
-    emit mManager->StageBoxLowTTLWarning(true);
-    Settle();
-    emit mManager->StageBoxLowTTLWarning(false);
-    Settle();
-    EXPECT_EQ(Ints(*mTabRequests), (QList<int>{1, 1}));
 
     // Disconnected: nothing holds the page any more.
     ASSERT_TRUE(Click("disconnectButton"));

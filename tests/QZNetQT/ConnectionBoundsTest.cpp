@@ -112,20 +112,8 @@ private:
 // The descriptor of this process's UDP socket bound to port, -1 when none.
 int UdpDescriptorOfPort(quint16 port)
 {
-    const QStringList entries = QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
-    for (const QString& entry : entries) {
-        const int fd = entry.toInt();
-        int type = 0;
-        socklen_t typeLength = sizeof(type);
-        sockaddr_in address{};
-        socklen_t length = sizeof(address);
-        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_DGRAM)
-            continue;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
-            ntohs(address.sin_port) == port)
-            return fd;
-    }
-    return -1;
+    const std::vector<int> found = SocketsOnLocalPort(SOCK_DGRAM, port);
+    return found.empty() ? -1 : found.front();
 }
 
 // A client beside the closed ones asks the bulk replier once; what came back
@@ -667,9 +655,11 @@ TEST_F(NetworkConnectionTest, HostNameLookupsAreExactAndAnUnknownHostIsReported)
 
 class UDPConnectionTest : public cQZNetTest {};
 
-// A send that fails for another reason than a full buffer closes the channel:
-// nothing more is sent or read, and nobody else is told.
-TEST_F(UDPConnectionTest, ASendErrorClosesTheChannel)
+// A send that fails for another reason than a full buffer loses that datagram
+// only: the channel stays open and reads on, the failure is logged once for a
+// run of failed sends, and once sends go out again the next failure is logged
+// again. A shut socket stands for a link that went down and came back.
+TEST_F(UDPConnectionTest, ASendErrorLosesOnlyThatDatagramAndTheChannelGoesOn)
 {
     using namespace nConnectionBoundsTest;
     cProbeNetObject probe("UDP Probe");
@@ -679,30 +669,69 @@ TEST_F(UDPConnectionTest, ASendErrorClosesTheChannel)
     channel.SetRemotePortNumber(peer.localPort(), false);
     const UWORD local = channel.GetLocalPortNumber();
     ASSERT_NE(local, 0);
+    const auto readOne = [&] {
+        if (!WaitUntil([&] { return peer.hasPendingDatagrams(); }, 5000))
+            return QByteArray();
+        QByteArray datagram(int(peer.pendingDatagramSize()), 0);
+        peer.readDatagram(datagram.data(), datagram.size());
+        return datagram;
+    };
 
     channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {1, 2}));
-    ASSERT_TRUE(WaitUntil([&] { return peer.hasPendingDatagrams(); }));
-    QByteArray datagram(int(peer.pendingDatagramSize()), 0);
-    peer.readDatagram(datagram.data(), datagram.size());
-    EXPECT_EQ(datagram.size(), 14);
+    EXPECT_EQ(readOne().size(), 14);
 
-    // Shut for writing underneath the channel: the next send fails with EPIPE.
+    // Shut for writing underneath the channel: every send fails with EPIPE.
     const int fd = UdpDescriptorOfPort(local);
     ASSERT_GE(fd, 0);
     ::shutdown(fd, SHUT_WR);
-    EXPECT_FALSE(channel.IsClosed());
-    channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {3}));
-    EXPECT_TRUE(channel.IsClosed());
-
+    ExpectError("Datagram send to 127.0.0.1 failed on connection 5 (Broken pipe)");
     const UBYTE keepAlive = 3;
-    channel.SendMessage(&keepAlive, 1);
-    channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {4}));
+    for (int i = 0; i < 3; ++i) {
+        channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {3}));
+        channel.SendMessage(&keepAlive, 1);
+    }
+    EXPECT_FALSE(channel.IsClosed());
+    EXPECT_EQ(channel.GetFailedSendsInARow(), 6);
+    EXPECT_EQ(ErrorCount("Datagram send to 127.0.0.1 failed"), 1) << "a run of failures is logged once";
+
+    // Reading goes on meanwhile.
     peer.writeDatagram(cTCPConnection::PackageMessage(TestMessage(0, probe.GetHandle(), PARAMETER_BASE, {5})),
                        QHostAddress::LocalHost, local);
-    WaitUntil([] { return false; }, 100);
-    Pump();
-    EXPECT_FALSE(peer.hasPendingDatagrams());
-    EXPECT_TRUE(probe.Received().empty());
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        return !probe.Received().empty();
+    }, 5000));
+    EXPECT_EQ(probe.Received()[0].mConnectionId, 5);
+
+    EXPECT_FALSE(peer.hasPendingDatagrams()) << "a failed send reaches nothing";
+}
+
+// A link that fails and comes back, through the seam: sends go out again at
+// once, and the next run of failures is logged again.
+TEST_F(UDPConnectionTest, SendsGoOutAgainOnceTheLinkIsBack)
+{
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    cUDPConnection channel(6, QHostAddress(QHostAddress::LocalHost));
+    channel.SetRemotePortNumber(peer.localPort(), false);
+    const UBYTE keepAlive = 3;
+    ExpectError("Datagram send to 127.0.0.1 failed on connection 6 (Network is unreachable)");
+    for (int run = 0; run < 2; ++run) {
+        cUDPConnection::SetSendFault([](UWORD) { return ENETUNREACH; });
+        for (int i = 0; i < 4; ++i)
+            channel.SendMessage(&keepAlive, 1);
+        cUDPConnection::SetSendFault(nullptr);
+        EXPECT_EQ(channel.GetFailedSendsInARow(), 4);
+        EXPECT_FALSE(channel.IsClosed());
+        channel.SendMessage(&keepAlive, 1);
+        EXPECT_EQ(channel.GetFailedSendsInARow(), 0);
+        ASSERT_TRUE(WaitUntil([&] { return peer.hasPendingDatagrams(); }, 5000));
+        QByteArray datagram(int(peer.pendingDatagramSize()), 0);
+        peer.readDatagram(datagram.data(), datagram.size());
+        EXPECT_EQ(datagram, QByteArray("\xE0\x00\x01\x03\xE7", 5));
+        EXPECT_FALSE(peer.hasPendingDatagrams()) << "only the send after the failures reached the peer";
+        EXPECT_EQ(ErrorCount("Datagram send to 127.0.0.1 failed"), run + 1);
+    }
 }
 
 // A sender that was called just before the connection began to close must

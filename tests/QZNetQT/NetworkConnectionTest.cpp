@@ -9,13 +9,22 @@
 #include "QZNet/QT/NetworkConnection.h"
 #include "QZNet/QT/QZNetTCPServer.h"
 #include "QZNet/QT/TCPConnection.h"
+#include "QZNet/QT/UDPConnection.h"
 
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 TEST_F(NetworkConnectionTest, IdsAreHandedOutLowestFirstAndTheSeventyFirstIsRefused)
 {
@@ -476,4 +485,124 @@ TEST_F(NetworkConnectionTest, StartingTheFrameworkCreatesTheTableOnceRegistered)
     EXPECT_EQ(GetNetworkLayer(), cNetworkConnection::Existing());
     mTable = cNetworkConnection::Existing();
     SetNetworkInitialiser(nullptr);
+}
+
+namespace {
+std::atomic<bool> gNetworkTestSendsFail{false};
+// Failed sends on connections 1 and 2.
+std::atomic<int> gNetworkTestFailedSends[2] = {{0}, {0}};
+int NetworkTestSendFault(UWORD id)
+{
+    if (!gNetworkTestSendsFail.load())
+        return 0;
+    if (id == 1 || id == 2)
+        ++gNetworkTestFailedSends[id - 1];
+    return EPERM;
+}
+} // namespace
+
+// Both sides' datagram sends fail for longer than the warning takes (an
+// interface down, a firewall dropping everything) and then work again: the
+// keep-alives resume both ways on the next period, the warnings are withdrawn
+// and the connection stays up; each side logs the failure once.
+TEST_F(NetworkConnectionTest, KeepAlivesResumeBothWaysAfterSendsFailedForSomePeriods)
+{
+    StartServer();
+    constexpr int kPeriodMs = 50;
+    mTable->InitialiseLostComms(kPeriodMs, kPeriodMs);
+    std::vector<std::pair<UWORD, bool>> low;
+    int lost = 0;
+    QObject::connect(mTable, &cNetworkConnection::UnitLowTTLWarning, mTable,
+                     [&](UWORD id, bool l) { low.push_back({id, l}); });
+    QObject::connect(mTable, &cNetworkConnection::LostComms, mTable, [&](UWORD, std::string) { ++lost; });
+    ASSERT_EQ(NetworkFindConnection("127.0.0.1"), 1);
+    ASSERT_TRUE(WaitUntil([&] { return Thread(2) && Thread(2)->GetLocalUDPPort() != 0; }));
+    const auto raised = [&](UWORD id, bool l) {
+        return std::count(low.begin(), low.end(), std::make_pair(id, l)) > 0;
+    };
+
+    AllowError("Datagram send to 127.0.0.1 failed");
+    cUDPConnection::SetSendFault(&NetworkTestSendFault);
+    gNetworkTestSendsFail.store(true);
+    // Both sides miss the other's keep-alives past the warning.
+    ASSERT_TRUE(WaitUntil([&] { return raised(1, true) && raised(2, true); }, 10000));
+    // The warning comes five periods after the last keep-alive taken in,
+    // which may have been up to a period before the sends began to fail.
+    EXPECT_GE(gNetworkTestFailedSends[0].load(), 3);
+    EXPECT_GE(gNetworkTestFailedSends[1].load(), 3);
+    gNetworkTestSendsFail.store(false);
+    ASSERT_TRUE(WaitUntil([&] { return raised(1, false) && raised(2, false); }, 10000))
+        << "keep-alives resumed both ways";
+    cUDPConnection::SetSendFault(nullptr);
+
+    // Past the time to live counted from the first failed send: still
+    // connected, and datagrams flow.
+    WaitUntil([] { return false; }, 31 * kPeriodMs);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(NetworkGetNumberOfConnections(), 2);
+    EXPECT_EQ(low.size(), 4u) << "one warning and one withdrawal per side";
+    EXPECT_EQ(ErrorCount("Datagram send to 127.0.0.1 failed on connection 1 "), 1);
+    EXPECT_EQ(ErrorCount("Datagram send to 127.0.0.1 failed on connection 2 "), 1);
+    mProbe->ClearReceived();
+    ASSERT_TRUE(WaitUntil([&] {
+        SendNetworkDatagramMessage(TestMessage(2, mProbe->GetHandle(), PARAMETER_BASE, {7}));
+        Pump();
+        return !mProbe->Received().empty();
+    }, 5000));
+    EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
+}
+
+namespace {
+// Sockets of this process accepted on `port` that are still open: a
+// connection the peer closed and this side never did stays half-closed.
+int AcceptedSocketsOnPort(quint16 port)
+{
+    int open = 0;
+    for (int fd : SocketsOnLocalPort(SOCK_STREAM, port)) {
+        sockaddr_in remote{};
+        socklen_t remoteLength = sizeof(remote);
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) == 0)
+            ++open;
+    }
+    return open;
+}
+} // namespace
+
+// Clients that go away without a goodbye (a closed socket, before or after
+// HELLO, or one that only shuts its sending side): the serving side removes
+// each connection, frees its id and closes its socket, every one of them.
+TEST_F(NetworkConnectionTest, AClientThatClosesWithoutAGoodbyeIsRemovedAndItsSocketClosed)
+{
+    StartServer();
+    mTable->InitialiseLostComms(1000, 1000);
+    std::vector<UWORD> disconnected;
+    QObject::connect(mTable, &cNetworkConnection::ConnectionDisconnected,
+                     [&](UWORD id, std::string, bool, QAbstractSocket::SocketError) { disconnected.push_back(id); });
+    const quint16 port = mServer->serverPort();
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    enum class eEnd { eCloseAtOnce, eCloseAfterHello, eShutdownAfterHello };
+    for (eEnd end : {eEnd::eCloseAtOnce, eEnd::eCloseAfterHello, eEnd::eShutdownAfterHello, eEnd::eCloseAtOnce}) {
+        SCOPED_TRACE(int(end));
+        disconnected.clear();
+        const int fd = ConnectLoopbackSocket(port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetHostName() == "127.0.0.1"; }));
+        if (end != eEnd::eCloseAtOnce) {
+            const quint16 udpPort = udp.localPort();
+            ASSERT_TRUE(SendAllBytes(fd, UtilFrame(QByteArray("\x01\x03", 2) + char(udpPort >> 8) + char(udpPort & 0xFF))));
+            ASSERT_TRUE(WaitUntil([&] { return Thread(1) && Thread(1)->GetLocalUDPPort() != 0; }));
+        }
+        if (end == eEnd::eShutdownAfterHello)
+            ::shutdown(fd, SHUT_WR);
+        else
+            ::close(fd);
+        ASSERT_TRUE(WaitUntil([] { return NetworkGetNumberOfConnections() == 0; }, 10000)) << "the connection stays";
+        EXPECT_EQ(disconnected, std::vector<UWORD>{1});
+        ASSERT_TRUE(WaitUntil([&] { return AcceptedSocketsOnPort(port) == 0; }, 10000)) << "its socket stays open";
+        if (end == eEnd::eShutdownAfterHello)
+            ::close(fd);
+    }
+    EXPECT_EQ(mTable->AcquireNextAvaiableConnectionID(), 1) << "the ids are free again";
+    mTable->ReleaseConnectionID(1);
 }

@@ -1,11 +1,32 @@
 #include "NetworkTestSupport.h"
 
+#include <QDir>
+
 #include <cerrno>
 #include <cstdio>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+std::vector<int> SocketsOnLocalPort(int type, quint16 port)
+{
+    std::vector<int> found;
+    const QStringList entries = QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    for (const QString& entry : entries) {
+        const int fd = entry.toInt();
+        int socketType = 0;
+        socklen_t typeLength = sizeof(socketType);
+        sockaddr_in address{};
+        socklen_t length = sizeof(address);
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &socketType, &typeLength) != 0 || socketType != type)
+            continue;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+            ntohs(address.sin_port) == port)
+            found.push_back(fd);
+    }
+    return found;
+}
 
 long ResidentBytes()
 {

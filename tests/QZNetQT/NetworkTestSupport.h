@@ -57,6 +57,10 @@ inline QByteArray UtilFrame(const QByteArray& payload)
     return f;
 }
 
+// This process's IPv4 sockets of `type` (SOCK_STREAM, SOCK_DGRAM) bound to
+// local `port`: their descriptors.
+std::vector<int> SocketsOnLocalPort(int type, quint16 port);
+
 // Resident memory of this process in bytes, 0 when it cannot be read.
 long ResidentBytes();
 

@@ -410,6 +410,11 @@ void cServerConnectionThread::run()
         mPeerAddress = peer;
     }
     SetSocket(&socket);
+    // A client that closes, or only stops sending, without a goodbye ends the
+    // connection here too: Qt closes its own descriptor, but the connection's
+    // duplicate stays open (half-closed) until the connection is removed.
+    connect(&socket, &QAbstractSocket::errorOccurred, this, &cServerConnectionThread::TCPSocketError,
+            Qt::DirectConnection);
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QZ_EVENT("Connection made from %s (QZNet)", GetHostDescription().c_str());
     cTCPConnection* tcp = new cTCPConnection(&socket, mConnectionId, true);
@@ -420,8 +425,19 @@ void cServerConnectionThread::run()
 
     DestroyTCPConnection(GetHasLostComms());
     DestroyUDPConnection(GetHasLostComms());
+    disconnect(&socket, nullptr, this, nullptr);
     SetSocket(nullptr);
     QZ_EVENT("%s Disconnected (QZNet)", GetHostDescription().c_str());
+}
+
+void cServerConnectionThread::TCPSocketError(QAbstractSocket::SocketError error)
+{
+    // Reported once; the table removes the connection, which ends this
+    // thread and closes the socket.
+    if (WasSocketErrorReported())
+        return;
+    RecordSocketError(int(error));
+    emit CallDisconnectedSignal();
 }
 
 void cServerConnectionThread::RemoteUDPPortReceived(quint16 UDPPort)

@@ -180,6 +180,7 @@ public:
 
 public slots:
     void RemoteUDPPortReceived(quint16 UDPPort);
+    void TCPSocketError(QAbstractSocket::SocketError error);
 
 protected:
     void run() override;

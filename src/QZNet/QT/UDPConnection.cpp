@@ -13,6 +13,12 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+namespace {
+std::atomic<cUDPConnection::tSendFault> gUdpSendFault{nullptr};
+}
+
+void cUDPConnection::SetSendFault(tSendFault fault) { gUdpSendFault.store(fault); }
+
 cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer, const QHostAddress& local) : mPeer(peer)
 {
     mConnectionId = id;
@@ -22,6 +28,7 @@ cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer, const QHostAd
     mSocket->bind(ok ? QHostAddress(v4) : QHostAddress(QHostAddress::AnyIPv4), 0);
     mLocalPort = mSocket->localPort();
     connect(mSocket, &QUdpSocket::readyRead, this, &cUDPConnection::ReadPendingDatagrams);
+    connect(mSocket, &QUdpSocket::errorOccurred, this, &cUDPConnection::SocketErrorOccurred);
 }
 
 cUDPConnection::~cUDPConnection()
@@ -83,19 +90,48 @@ void cUDPConnection::SendDatagram(const UBYTE* bytes, UWORD length)
     to.sin_family = AF_INET;
     to.sin_port = htons(mRemotePort.load());
     to.sin_addr.s_addr = htonl(mPeer.toIPv4Address());
-    ssize_t n;
-    do {
-        n = ::sendto(int(descriptor), bytes, length, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), sizeof(to));
-    } while (n < 0 && errno == EINTR);
-    if (n >= 0)
+    ssize_t n = -1;
+    const tSendFault fault = gUdpSendFault.load();
+    const int injected = fault ? fault(mConnectionId) : 0;
+    if (injected != 0) {
+        errno = injected;
+    } else {
+        do {
+            n = ::sendto(int(descriptor), bytes, length, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+        } while (n < 0 && errno == EINTR);
+    }
+    if (n >= 0) {
+        const int failed = mFailedSends.exchange(0);
+        if (failed > 0)
+            QZ_TRACE("Datagrams to %s go out again on connection %d after %d failed sends",
+                     mPeer.toString().toLocal8Bit().constData(), int(mConnectionId), failed);
         return;
-    // A full send buffer loses this datagram like the network might; any
-    // other failure ends the channel, and the keep-alive supervision on both
-    // sides then ends the connection.
+    }
+    // A full send buffer loses this datagram like the network might.
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)
         return;
-    mChannelClosed.store(true);
-    CloseSocket();
+    SendFailed(errno);
+}
+
+void cUDPConnection::SendFailed(int error)
+{
+    // Any other failure loses this datagram too, and only it: a link that
+    // went down (ENETUNREACH, EPERM from a firewall, ENETDOWN) comes back, and
+    // the channel must be there when it does. The keep-alive supervision on
+    // both sides ends the connection if it never comes back.
+    if (mFailedSends.fetch_add(1) == 0)
+        QZ_ERROR("Datagram send to %s failed on connection %d (%s): the datagram is lost, the channel stays open",
+                 mPeer.toString().toLocal8Bit().constData(), int(mConnectionId), strerror(error));
+}
+
+void cUDPConnection::SocketErrorOccurred()
+{
+    // Qt reports an error on a read (an ICMP error queued on the socket, a
+    // failed receive): the socket itself stays usable, and reading goes on.
+    // Logged once until a datagram is read again.
+    if (mSocketErrors++ == 0)
+        QZ_ERROR("Datagram channel of connection %d: %s; reading goes on", int(mConnectionId),
+                 mSocket->errorString().toLocal8Bit().constData());
 }
 
 void cUDPConnection::CloseSocket()
@@ -127,6 +163,7 @@ void cUDPConnection::ReadPendingDatagrams()
         const UWORD remotePort = mRemotePort.load();
         if (remotePort == 0 || senderPort != remotePort || sender.toIPv4Address() != mPeer.toIPv4Address())
             continue;
+        mSocketErrors = 0;
         MessageReceived(reinterpret_cast<const UBYTE*>(datagram.constData()), ULONG(n));
     }
 }

@@ -2,7 +2,10 @@
 // The datagram channel beside a connection's TCP connection: each datagram
 // carries one frame. It carries the messages marked as datagrams and the
 // keep-alives. Nothing is sent before the peer's port is known, and only
-// datagrams from the peer's address and port are taken in.
+// datagrams from the peer's address and port are taken in. A send that fails
+// (a pulled cable, an interface going down, a firewall rule) loses that
+// datagram only: the channel stays open, the failure is logged once and the
+// next send tries again, so keep-alives resume as soon as the link heals.
 #include "QZNet/Core/ConnectionBase.h"
 
 #include <QHostAddress>
@@ -40,11 +43,22 @@ public:
 
     void UDPDisconnect(bool abort);
 
+    // Test seam: while set, every datagram send asks it first, and a non-zero
+    // errno it returns fails that send as the system call would have, without
+    // anything reaching the socket. Null in the program.
+    using tSendFault = int (*)(UWORD connectionId);
+    static void SetSendFault(tSendFault fault);
+
+    // Sends that failed since the last one that went out.
+    int GetFailedSendsInARow() const { return mFailedSends.load(); }
+
 public slots:
     void ReadPendingDatagrams();
 
 private:
     void SendDatagram(const UBYTE* bytes, UWORD length);
+    void SendFailed(int error);
+    void SocketErrorOccurred();
     void CloseSocket();
 
     QUdpSocket* mSocket;
@@ -55,4 +69,8 @@ private:
     std::recursive_mutex mSendLock;
     std::atomic<bool> mChannelClosed{false};
     bool mSocketClosed = false;
+    // Under the send lock; atomic for the getter.
+    std::atomic<int> mFailedSends{0};
+    // Socket errors reported by Qt in a row, on the connection thread.
+    int mSocketErrors = 0;
 };
