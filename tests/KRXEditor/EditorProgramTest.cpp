@@ -2205,6 +2205,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
         const QRegularExpressionMatch recalled = milestone(
             QString("recalled %1 ms (\\d+) form (\\S+) name (\\S+) was (\\S+)").arg(label) + grabAt);
         ASSERT_TRUE(recalled.hasMatch());
+        std::printf("Show recall, configuration %s: ended after %s ms\n", label, qPrintable(recalled.captured(1)));
         EXPECT_LT(recalled.captured(1).toInt(), 15000) << label;
         EXPECT_EQ(recalled.captured(2), "cHomeScreen") << label;
         EXPECT_EQ(recalled.captured(3), recalled.captured(4)) << label << ": the show's name on Input 2";

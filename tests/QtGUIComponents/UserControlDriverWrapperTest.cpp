@@ -303,6 +303,7 @@ TEST_F(DataRepresenterTest, EveryEntryOfALongListIsReachable)
         bool centred;
         UWORD lastValue;
         UWORD maximum;
+        cUserControl::eContinuousControllerType type = cUserControl::LINEAR;
     };
     const sCase cases[] = {
         {255, false, 254 * 256, 255 * 256 - 128},
@@ -311,6 +312,8 @@ TEST_F(DataRepresenterTest, EveryEntryOfALongListIsReachable)
         {2401, false, 2400 * 27, 2401 * 27 - 13}, // the embedded recall's delays
         {2048, true, 0x8000 + 2047 * 16, 0xFFF0},
         {3000, true, 0x8000 + 2999 * 10, 0x8000 + 2999 * 10},
+        // Sockets, channels and groups step by one: nothing to wrap.
+        {500, false, 499, 499, cUserControl::LINEAR_DELTA},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << (c.centred ? " centred" : ""));
@@ -322,9 +325,10 @@ TEST_F(DataRepresenterTest, EveryEntryOfALongListIsReachable)
         }
         sRepresentedData data{values.data(), texts.data(), c.count};
         cTextDisplay display;
-        const QByteArray name = QString("Selector of %1%2").arg(c.count).arg(c.centred ? " centred" : "").toLatin1();
-        auto* representer = new cUserControlDataRepresenter(Control(), name.constData(), &data, nullptr,
-                                                            cUserControl::LINEAR, c.centred, &display);
+        const QByteArray name =
+            QString("Selector of %1%2 %3").arg(c.count).arg(c.centred ? " centred" : "").arg(int(c.type)).toLatin1();
+        auto* representer =
+            new cUserControlDataRepresenter(Control(), name.constData(), &data, nullptr, c.type, c.centred, &display);
         EXPECT_EQ(representer->GetRangeMaximum(), c.maximum);
         EXPECT_EQ(representer->GetValue(c.count), c.lastValue);
         for (UWORD entry : {UWORD(1), std::min<UWORD>(257, c.count), UWORD(c.count - 1), c.count}) {

@@ -181,6 +181,28 @@ TEST_F(ShowRoundTripTest, TheRackTakesBackTheStoredConfigurationsAndTheShowName)
     ASSERT_EQ(Ask(258, Key("Round Trip", 1, 0), 265), 0);
     Pump();
     EXPECT_FALSE(mManager->IsRecallInProgress());
+
+    // A damaged copy is refused as one that cannot be extracted, and nothing
+    // of it reaches the rack: configurations, MIDI channel and name stay.
+    AllowError("Error reading");
+    AllowError("Error extracting");
+    AllowError("Fatal error");
+    AllowError("Could not open tar file");
+    AllowError("refused");
+    const QByteArray whole = ReadFile(archive);
+    WriteFile(cFileLocations::UserShowDirectory() + "Damaged.tar.gz", whole.left(whole.size() / 2));
+    mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
+    SetRack(other, -1);
+    Discovery()->SetMIDIChannelNumber(1);
+    Pump();
+    EXPECT_EQ(Ask(258, Key("Damaged", 1, 0), 265), 1);
+    Pump();
+    EXPECT_FALSE(mManager->IsRecallInProgress());
+    EXPECT_EQ(mIdentity->GetMixerConfiguration(), other);
+    EXPECT_FALSE(mIdentity->GetInputConfiguration().IsPairStereo(3));
+    EXPECT_EQ(Discovery()->GetMIDIChannel(), 1);
+    EXPECT_EQ(mLastShow->GetLastShowName(), "Round Trip");
+    EXPECT_EQ(mManager->GetCurrentShowName(), "Round Trip");
 }
 
 // The name of the show last recalled outlives a restart of the rack's

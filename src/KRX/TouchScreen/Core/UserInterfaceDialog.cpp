@@ -806,8 +806,8 @@ void cUserInterfaceDialog::RecallShowStarted(bool ConfigChanged)
         if (busy && mClock() < deadline)
             return;
         if (busy)
-            QZ_ERROR("RecallShowStarted: system builder still busy after %lld ms, continuing",
-                     static_cast<long long>(kRecallBuilderWaitMs));
+            QZ_ERROR("RecallShowStarted: system builder still busy after %lld ms, continuing (at %s)",
+                     static_cast<long long>(kRecallBuilderWaitMs), gSystemBuilder->DescribeCurrentLink().c_str());
         poll->stop();
         poll->deleteLater();
         ContinueRecallShowStarted(ConfigChanged);
