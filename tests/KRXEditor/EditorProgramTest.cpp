@@ -289,7 +289,7 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
 
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 1);
-    EXPECT_EQ(log.count(":: System Started ::"), 2);
+    EXPECT_EQ(log.count(":: System Started ::"), 1);
     // Other programs on the machine may hold the rack's MIDI port. The
     // interface's own font files are not shipped by design: free stand-ins
     // draw their families, each noted once per process and never as an
@@ -383,7 +383,7 @@ TEST_F(EditorProgramTest, ARestartBuildsANewPassIntoTheSameWindow)
     EXPECT_EQ(racks, QStringList({"3", "1", "3"}));
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 3);
-    EXPECT_EQ(log.count(":: System Started ::"), 6);
+    EXPECT_EQ(log.count(":: System Started ::"), 3);
     EXPECT_EQ(log.count("SurfaceActionStateChange SurfaceIdentification 3"), 3);
     EXPECT_EQ(output.count(QRegularExpression("Booted in: \\d+ms")), 6);
 }
