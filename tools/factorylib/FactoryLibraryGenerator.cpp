@@ -120,6 +120,21 @@ public:
         Pump();
     }
 
+    void SetByte(const QString& name, UWORD method, UBYTE value)
+    {
+        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
+        if (!object)
+            return;
+        cQZNetMessage message(1);
+        message.SetDataBufferUBYTE(value, 0);
+        message.mConnectionId = LOCAL_CONNECTION;
+        message.mDestination = object->GetHandle();
+        message.mSource = mHandle;
+        message.mMethod = method;
+        SyscallSendMessage(message);
+        Pump();
+    }
+
     void SetSlot(const QString& name, UWORD slot, UWORD value)
     {
         cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
@@ -210,19 +225,48 @@ QString FactoryPresetName(int program)
     return QString::fromLatin1(cFXProgramDefine::GetProgramName(eIFXDSPProgType(program)));
 }
 
+// One byte written to an engine object's parameter before its block is read.
+struct sFactorySetting {
+    int mObject; // index into the preset's objects
+    UWORD mMethod;
+    UBYTE mValue;
+};
+
 struct sFactoryPreset {
     const char* mName;
     eLibraryType mType;
-    // One engine object per library object of the type, in its order; "" for
-    // an object the preset leaves empty (a mix has no preamp).
+    // One engine object per library object of the type, in its order, named
+    // for channel 01; "" for an object the preset leaves empty (a mix has no
+    // preamp).
     std::vector<const char*> mObjects;
+    // A preset that changes a block is read from a channel of its own.
+    int mChannel = 1;
+    std::vector<sFactorySetting> mSettings = {};
 };
+
+// The engine's parameters the presets set: the gate's and the compressor's
+// switches and the compressor's type (eCompressType).
+constexpr UWORD kFactoryGateEnable = 0x1005;
+constexpr UWORD kFactoryCompressorEnable = 0x1007;
+constexpr UWORD kFactoryCompressorType = 0x1008;
 
 const std::vector<sFactoryPreset>& FactoryProcessingPresets()
 {
     static const std::vector<sFactoryPreset> presets = {
         {"Default", eLibraryTypeGate, {"Gate, Input Channel 01", "SCF Gate, Input Channel 01"}},
+        {"Gate On", eLibraryTypeGate, {"Gate, Input Channel 01", "SCF Gate, Input Channel 01"}, 2,
+         {{0, kFactoryGateEnable, 1}}},
         {"Default", eLibraryTypeComp, {"Compressor, Input Channel 01"}},
+        {"Peak", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 2,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 0}}},
+        {"RMS", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 3,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 1}}},
+        {"Opto", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 4,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 2}}},
+        {"16T", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 5,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 3}}},
+        {"16VU", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 6,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 4}}},
         {"Default", eLibraryTypePEQ, {"Parametric EQ, Input Channel 01"}},
         {"Default", eLibraryTypeGEQ, {"Graphic EQ, Mono Aux Channel 01 "}},
         {"Default", eLibraryTypeFXPEQ, {"Parametric EQ, FX Return Left 01"}},
@@ -233,13 +277,38 @@ const std::vector<sFactoryPreset>& FactoryProcessingPresets()
           "Gate, Input Channel 01", "SCF Gate, Input Channel 01", "Parametric EQ, Input Channel 01",
           "Compressor, Input Channel 01", "Delay, Input Channel 01", "StageBox Analogue Input, Number 01",
           "Stereo Image Input Channel 01", "Preamp Model Input Channel 01"}},
+        {"Gate and Comp",
+         eLibraryTypeInput,
+         {"Digital Attenuator Input Channel 01", "Highpass Filter Input Channel 01", "Lowpass Filter Input Channel 01",
+          "Gate, Input Channel 01", "SCF Gate, Input Channel 01", "Parametric EQ, Input Channel 01",
+          "Compressor, Input Channel 01", "Delay, Input Channel 01", "StageBox Analogue Input, Number 01",
+          "Stereo Image Input Channel 01", "Preamp Model Input Channel 01"},
+         7,
+         {{3, kFactoryGateEnable, 1}, {6, kFactoryCompressorEnable, 1}}},
         {"Default",
          eLibraryTypeMix,
          {"Digital Attenuator, Mono Aux Channel 01 ", "Parametric EQ, Mono Aux Channel 01 ",
           "Compressor, Mono Aux Channel 01 ", "Graphic EQ, Mono Aux Channel 01 ", "Mix Delay, Mono Aux Channel 01 ",
           ""}},
+        {"Comp On",
+         eLibraryTypeMix,
+         {"Digital Attenuator, Mono Aux Channel 01 ", "Parametric EQ, Mono Aux Channel 01 ",
+          "Compressor, Mono Aux Channel 01 ", "Graphic EQ, Mono Aux Channel 01 ", "Mix Delay, Mono Aux Channel 01 ",
+          ""},
+         2,
+         {{2, kFactoryCompressorEnable, 1}}},
     };
     return presets;
+}
+
+// An object's name for the preset's channel.
+QString FactoryObjectName(const char* name, int channel)
+{
+    QString text = QString::fromLatin1(name);
+    const int at = text.lastIndexOf(QLatin1String("01"));
+    if (at >= 0)
+        text.replace(at, 2, QString::asprintf("%02d", channel));
+    return text;
 }
 
 bool AddFactoryLibrary(cLibraryFileManager& manager, std::unique_ptr<cLibraryData> library)
@@ -334,15 +403,26 @@ bool Generate(const QString& folder)
                              int(preset.mObjects.size()), int(objects.size()));
                 return false;
             }
+            for (const sFactorySetting& setting : preset.mSettings)
+                collector.SetByte(FactoryObjectName(preset.mObjects[size_t(setting.mObject)], preset.mChannel),
+                                  setting.mMethod, setting.mValue);
             for (int i = 0; i < objects.size(); ++i) {
                 if (!*preset.mObjects[size_t(i)])
                     continue;
+                const QString name = FactoryObjectName(preset.mObjects[size_t(i)], preset.mChannel);
                 QList<UBYTE> bytes;
-                if (!collector.Fetch(QString::fromLatin1(preset.mObjects[size_t(i)]), bytes)) {
-                    std::fprintf(stderr, "factory library: \"%s\" gave no status\n", preset.mObjects[size_t(i)]);
+                if (!collector.Fetch(name, bytes)) {
+                    std::fprintf(stderr, "factory library: \"%s\" gave no status\n", qPrintable(name));
                     return false;
                 }
                 library->AddLibraryData(bytes, objects[i]);
+            }
+            // A preset that sets something must hold something else than the default.
+            const cLibraryData* flat =
+                manager.GetLibraryData(sLibraryKey("Default", eLibraryLocationFactory, preset.mType));
+            if (!preset.mSettings.empty() && flat && flat->GetAllLibraryData() == library->GetAllLibraryData()) {
+                std::fprintf(stderr, "factory library: preset \"%s\" holds the default\n", preset.mName);
+                return false;
             }
             ok = AddFactoryLibrary(manager, std::move(library)) && ok;
         }
