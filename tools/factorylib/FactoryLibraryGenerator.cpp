@@ -11,7 +11,8 @@
 // depends on the time or the machine, so every run gives the same bytes.
 //
 // An FX preset's slot values: a fixed slot its fixed value, a level the top of
-// its range (0 dB), a crossover spread over its range, any other slot the bottom of its parameter type's range,
+// its range (0 dB), a decay time or a frequency the middle, a crossover spread
+// over its range, any other slot the bottom of its parameter type's range,
 // which the selectors among them all take; the unit then ranges each value as
 // it ranges a user's change.
 #include "Common/Qt/DebugTrace.h"
@@ -50,6 +51,9 @@ constexpr const char* kLibraryVersion = "1.0";
 constexpr const char* kFXUnit = "FX Manager 01";
 // The display format of the effects' level parameters.
 constexpr eIFXDSPParamFormat kFactoryLevelFormat = eIFXDSPParamFormat(20);
+// The display formats of decay times (seconds) and of frequencies.
+constexpr eIFXDSPParamFormat kFactoryDecayFormat = eIFXDSPParamFormat(11);
+constexpr eIFXDSPParamFormat kFactoryFrequencyFormat = eIFXDSPParamFormat(14);
 // The first of the multiband crossover types ("Freq 0" to "Freq 2").
 constexpr eIFXDSPParamType kFactoryFirstCrossover = eIFXDSPParamType(126);
 
@@ -189,8 +193,13 @@ UWORD FactoryDefaultSlotValue(const sIFXCCParameter& slot)
     const int crossover = int(slot.meType) - int(kFactoryFirstCrossover);
     if (crossover >= 0 && crossover < 3)
         return UWORD(type.mMin + (int(type.mMax) - int(type.mMin)) * (crossover + 1) / 4);
-    // Levels start at their top, 0 dB, so that the effect is heard.
-    return type.meFormat == kFactoryLevelFormat ? type.mMax : type.mMin;
+    // Levels start at their top, 0 dB, so that the effect is heard; decay
+    // times and frequencies in the middle of their ranges.
+    if (type.meFormat == kFactoryLevelFormat)
+        return type.mMax;
+    if (type.meFormat == kFactoryDecayFormat || type.meFormat == kFactoryFrequencyFormat)
+        return UWORD(type.mMin + (int(type.mMax) - int(type.mMin)) / 2);
+    return type.mMin;
 }
 
 // The effect programs a user can load: not the bypass, the mute or the test
