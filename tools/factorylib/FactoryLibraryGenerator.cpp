@@ -93,65 +93,24 @@ public:
     // False, with nothing in `bytes`, when no such object answers.
     bool Fetch(const QString& name, QList<UBYTE>& bytes)
     {
-        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
-        if (!object)
-            return false;
         mReply.clear();
         mAnswered = false;
-        cQZNetMessage request(0);
-        request.mConnectionId = LOCAL_CONNECTION;
-        request.mDestination = object->GetHandle();
-        request.mSource = mHandle;
-        request.mMethod = M_ALL_GET_CURRENT_STORE;
-        SyscallSendMessage(request);
-        Pump();
+        const bool sent = Send(name, M_ALL_GET_CURRENT_STORE, nullptr, 0);
         bytes = mReply;
-        return mAnswered && !bytes.isEmpty();
+        return sent && mAnswered && !bytes.isEmpty();
     }
 
     void Set(const QString& name, const cQZNetMessage& block)
     {
-        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
-        if (!object)
-            return;
-        cQZNetMessage message(block.GetLength());
-        message.SetData(block.GetDataBuffer(), block.GetLength());
-        message.mConnectionId = LOCAL_CONNECTION;
-        message.mDestination = object->GetHandle();
-        message.mSource = mHandle;
-        message.mMethod = M_ALL_SET_CURRENT_STORE;
-        SyscallSendMessage(message);
-        Pump();
+        Send(name, M_ALL_SET_CURRENT_STORE, block.GetDataBuffer(), block.GetLength());
     }
 
-    void SetByte(const QString& name, UWORD method, UBYTE value)
-    {
-        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
-        if (!object)
-            return;
-        cQZNetMessage message(1);
-        message.SetDataBufferUBYTE(value, 0);
-        message.mConnectionId = LOCAL_CONNECTION;
-        message.mDestination = object->GetHandle();
-        message.mSource = mHandle;
-        message.mMethod = method;
-        SyscallSendMessage(message);
-        Pump();
-    }
+    void SetByte(const QString& name, UWORD method, UBYTE value) { Send(name, method, &value, 1); }
 
     void SetSlot(const QString& name, UWORD slot, UWORD value)
     {
-        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
-        if (!object)
-            return;
-        cQZNetMessage message(2);
-        message.SetDataBufferUWORD(value, 0);
-        message.mConnectionId = LOCAL_CONNECTION;
-        message.mDestination = object->GetHandle();
-        message.mSource = mHandle;
-        message.mMethod = UWORD(cFXManagerNetObject::M_FX_FIRST_SLOT + slot);
-        SyscallSendMessage(message);
-        Pump();
+        const UBYTE bytes[2] = {UBYTE(value >> 8), UBYTE(value)};
+        Send(name, UWORD(cFXManagerNetObject::M_FX_FIRST_SLOT + slot), bytes, 2);
     }
 
     void EntrypointMessage(cQZNetMessage& message) override
@@ -165,6 +124,25 @@ public:
     }
 
 private:
+    // One message to the named object, delivered with all it causes; false
+    // when no such object is there.
+    bool Send(const QString& name, UWORD method, const UBYTE* data, UWORD length)
+    {
+        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
+        if (!object)
+            return false;
+        cQZNetMessage message(length);
+        if (length)
+            message.SetData(data, length);
+        message.mConnectionId = LOCAL_CONNECTION;
+        message.mDestination = object->GetHandle();
+        message.mSource = mHandle;
+        message.mMethod = method;
+        SyscallSendMessage(message);
+        Pump();
+        return true;
+    }
+
     QList<UBYTE> mReply;
     bool mAnswered = false;
 };
