@@ -4,6 +4,8 @@
 // event-log file, the settings, the exit codes. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Surface/LibraryData.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "support/LeakCheckerCrash.h"
@@ -24,6 +26,7 @@
 #include <QSettings>
 #include <QSharedMemory>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QThread>
 #include <QUrl>
 
@@ -291,7 +294,7 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
 
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 1);
-    EXPECT_EQ(log.count(":: System Started ::"), 2);
+    EXPECT_EQ(log.count(":: System Started ::"), 1);
     // Other programs on the machine may hold the rack's MIDI port. The
     // interface's own font files are not shipped by design: free stand-ins
     // draw their families, each noted once per process and never as an
@@ -476,7 +479,7 @@ TEST_F(EditorProgramTest, ARestartBuildsANewPassIntoTheSameWindow)
     EXPECT_EQ(racks, QStringList({"3", "1", "3"}));
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 3);
-    EXPECT_EQ(log.count(":: System Started ::"), 6);
+    EXPECT_EQ(log.count(":: System Started ::"), 3);
     EXPECT_EQ(log.count("SurfaceActionStateChange SurfaceIdentification 3"), 3);
     EXPECT_EQ(output.count(QRegularExpression("Booted in: \\d+ms")), 6);
 }
@@ -968,6 +971,25 @@ QRect RectOf(const QRegularExpressionMatch& match, int first)
                  match.captured(first + 3).toInt());
 }
 
+// The status block of an FX preset of the factory library the build ships,
+// read with the program's own record reader.
+QList<UBYTE> FactoryFXPreset(const QString& name)
+{
+    QFile file(cFileLocations::FactoryLibraryFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream stream(&file);
+    while (!stream.atEnd()) {
+        if (stream.readLine() != QLatin1String("[Library]"))
+            continue;
+        cLibraryData library(QString(), eLibraryLocationFactory, eLibraryTypeInvalid);
+        stream >> library;
+        if (library.GetKey().mType == eLibraryTypeFX && library.GetKey().mName == name)
+            return library.GetAllLibraryData().value(0);
+    }
+    return {};
+}
+
 TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectionAndTheScenes)
 {
     QDir().mkpath(mSandbox->Path("config") + "/Tavro & Vesko");
@@ -1110,7 +1132,33 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     }, fxPopupLimitMs);
     EXPECT_LT(SameShare(library, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
         << "library popup";
-    session.Press(fxAt(75, 473));
+    // The shipped factory library: the reverbs list offers Classic first, and
+    // its Recall loads the program, the reverb's screen and the preset's
+    // values into the unit, and closes the popup.
+    const QList<UBYTE> classic = FactoryFXPreset("Classic");
+    ASSERT_EQ(classic.size(), 124);
+    QStringList classicSlots;
+    for (int slot = 0; slot < 8; ++slot)
+        classicSlots << QString::number(classic.at(22 + 2 * slot) << 8 | classic.at(23 + 2 * slot));
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) {
+        return s.mFX.value("fxlib") == "Classic" && s.mKeys.contains("fxLibRecall");
+    })) << session.Output().toStdString();
+    session.Press(session.State().mKeys.value("fxLibRecall").center());
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        return s.mFX.value("fxunit") == "2" && s.mFX.value("fxname") == "Classic" &&
+               s.mFX.value("fxfront") == "cZorel1FXControlUnit" && !s.mFX.contains("fxlib");
+    }, fxPopupLimitMs)) << session.Output().toStdString();
+    EXPECT_EQ(session.State().mFX.value("fxslots"), classicSlots.join(','));
+    const QImage reverb = session.CaptureWhen("FXReverb", [&](const QImage& i) {
+        return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9 &&
+               SameShare(i, fxScreenArea.topLeft(), library, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9;
+    }, fxPopupLimitMs);
+    EXPECT_LT(SameShare(reverb, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()), 0.9)
+        << "the reverb's screen";
+    EXPECT_GT(ScreenColours(reverb, fxScreenArea), 40) << "the reverb's screen is blank";
+    // The echo again for the pages below (a request that differs from the first).
+    ASSERT_TRUE(session.LoadProgram("36 Slapback 47=0"));
+    ASSERT_TRUE(session.WaitForState(echoLoaded)) << session.Output().toStdString();
     session.Press(fxAt(677, 19));
     const QImage back = session.CaptureWhen("FXBack", [&](const QImage& i) {
         return SameShare(i, fxScreenArea.topLeft(), fxScreen, fxScreenArea.topLeft(), fxScreenArea.size()) < 0.9 &&

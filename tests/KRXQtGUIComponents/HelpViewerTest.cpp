@@ -139,6 +139,23 @@ TEST_F(HelpViewerTest, MissingFilesAreLoggedAndLeaveNothing)
     EXPECT_EQ(cHelpViewer::GetHelpVersion(mHelpDirectory), "V2.1");
 }
 
+// The help set the build ships beside the binaries, where the program reads
+// it: every line a bubble, a version for the firmware page, and the screen's
+// own tag shows its bubble.
+TEST_F(HelpViewerTest, TheShippedHelpSetReadsWhole)
+{
+    mHelpDirectory = cFileLocations::HelpDirectory();
+    QFile file(mHelpDirectory + "HelpBubbles.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const int lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts).size();
+    MakeViewer();
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(mViewer->GetBubbles().size(), lines);
+    EXPECT_FALSE(cHelpViewer::GetHelpVersion().isEmpty());
+    mViewer->SetHelpPath({"UnifiedScreen"});
+    EXPECT_EQ(ShownTexts().size(), 1);
+}
+
 TEST_F(HelpViewerTest, PathAndOverrideTagsChooseTheBubbles)
 {
     WriteHelp("Mixer|10|10|5|5|one\nMixer|60|10|5|5|two\nScenes|10|60|5|5|three\n");

@@ -34,7 +34,10 @@
 #include "KRX/KRXEditor/SurfaceQmlStrip.h"
 #include "KRX/Surface/Core/Strips/BankSwitcher.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
+#include "KRX/StageBox/Core/FX/FXManager.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
+#include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -410,6 +413,35 @@ inline QString PageOf(const QString& description)
     return QString();
 }
 
+// The FX page's library popup while it is open (its Recall key and the
+// preset its reverb list has selected), the FX page's screen of unit 1, the
+// unit's program name and the first eight slot values its FX manager holds.
+inline QString DescribeLibraryAndValues(cUserInterfaceDialog* dialog, cFXUnit* unit, QStringList& keys)
+{
+    auto* fxForm = dialog->findChild<cFXForm*>();
+    cFXLibraryForm* library = fxForm ? fxForm->GetLibraryForm() : nullptr;
+    QString text;
+    if (library && library->IsPopupOpen() && library->GetRecallButton()->isVisible()) {
+        keys << QString("fxLibRecall %1").arg(Rect(Global(library->GetRecallButton())));
+        const cKRXListboxWidget* reverbs = library->GetFactoryList(0);
+        const int index = reverbs->GetSelectedIndex();
+        text += QString(" fxlib=%1").arg(Word(reverbs->IndexIsInBounds(index) ? reverbs->GetItemDescriptionAtIndex(index)
+                                                                              : QString()));
+    }
+    const cFXControlUnitBase* front = fxForm ? fxForm->GetFrontPanel(kUnit) : nullptr;
+    text += QString(" fxfront=%1").arg(front && front->isVisible() ? front->metaObject()->className() : "-");
+    text += QString(" fxname=%1").arg(Word(unit ? unit->GetProgramName() : QString()));
+    QStringList values;
+    {
+        cSyscallPollLocker lock;
+        auto* manager = dynamic_cast<cFXManagerNetObject*>(gRegistryRouter ? gRegistryRouter->FindObjectByName(kManager)
+                                                                            : nullptr);
+        for (UBYTE slot = 0; manager && slot < 8; ++slot)
+            values << QString::number(manager->GetSlotValue(slot));
+    }
+    return text + QString(" fxslots=%1").arg(values.isEmpty() ? QString("-") : values.join(','));
+}
+
 // Unit 1's program, and what the FX Unit page and the FX page show of it.
 inline QString Describe(cUserInterfaceDialog* dialog, cFormBase* mainForm, QStringList& keys)
 {
@@ -421,6 +453,8 @@ inline QString Describe(cUserInterfaceDialog* dialog, cFormBase* mainForm, QStri
     text += QString(" fxchannel=%1")
                 .arg(selected ? Word(QString("%1,%2").arg(selected->GetChannelTypeName()).arg(selected->GetChannelStripKey().mNumber + 1))
                               : QString("-"));
+    text += DescribeLibraryAndValues(dialog, unit, keys);
+    text += DescribeLibraryAndValues(dialog, unit, keys);
     auto* processing = qobject_cast<cProcessingForm*>(mainForm);
     auto* page = processing ? qobject_cast<cFXUnitForm*>(processing->GetActiveChildForm()) : nullptr;
     cFXControlUnitBase* panel = page && page->isVisible() ? page->GetPanel(page->GetFXUnitNumber()) : nullptr;

@@ -11,7 +11,8 @@
 // depends on the time or the machine, so every run gives the same bytes.
 //
 // An FX preset's slot values: a fixed slot its fixed value, a level the top of
-// its range (0 dB), a crossover spread over its range, any other slot the bottom of its parameter type's range,
+// its range (0 dB), a decay time or a frequency the middle, a crossover spread
+// over its range, any other slot the bottom of its parameter type's range,
 // which the selectors among them all take; the unit then ranges each value as
 // it ranges a user's change.
 #include "Common/Qt/DebugTrace.h"
@@ -50,6 +51,9 @@ constexpr const char* kLibraryVersion = "1.0";
 constexpr const char* kFXUnit = "FX Manager 01";
 // The display format of the effects' level parameters.
 constexpr eIFXDSPParamFormat kFactoryLevelFormat = eIFXDSPParamFormat(20);
+// The display formats of decay times (seconds) and of frequencies.
+constexpr eIFXDSPParamFormat kFactoryDecayFormat = eIFXDSPParamFormat(11);
+constexpr eIFXDSPParamFormat kFactoryFrequencyFormat = eIFXDSPParamFormat(14);
 // The first of the multiband crossover types ("Freq 0" to "Freq 2").
 constexpr eIFXDSPParamType kFactoryFirstCrossover = eIFXDSPParamType(126);
 
@@ -89,50 +93,24 @@ public:
     // False, with nothing in `bytes`, when no such object answers.
     bool Fetch(const QString& name, QList<UBYTE>& bytes)
     {
-        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
-        if (!object)
-            return false;
         mReply.clear();
         mAnswered = false;
-        cQZNetMessage request(0);
-        request.mConnectionId = LOCAL_CONNECTION;
-        request.mDestination = object->GetHandle();
-        request.mSource = mHandle;
-        request.mMethod = M_ALL_GET_CURRENT_STORE;
-        SyscallSendMessage(request);
-        Pump();
+        const bool sent = Send(name, M_ALL_GET_CURRENT_STORE, nullptr, 0);
         bytes = mReply;
-        return mAnswered && !bytes.isEmpty();
+        return sent && mAnswered && !bytes.isEmpty();
     }
 
     void Set(const QString& name, const cQZNetMessage& block)
     {
-        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
-        if (!object)
-            return;
-        cQZNetMessage message(block.GetLength());
-        message.SetData(block.GetDataBuffer(), block.GetLength());
-        message.mConnectionId = LOCAL_CONNECTION;
-        message.mDestination = object->GetHandle();
-        message.mSource = mHandle;
-        message.mMethod = M_ALL_SET_CURRENT_STORE;
-        SyscallSendMessage(message);
-        Pump();
+        Send(name, M_ALL_SET_CURRENT_STORE, block.GetDataBuffer(), block.GetLength());
     }
+
+    void SetByte(const QString& name, UWORD method, UBYTE value) { Send(name, method, &value, 1); }
 
     void SetSlot(const QString& name, UWORD slot, UWORD value)
     {
-        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
-        if (!object)
-            return;
-        cQZNetMessage message(2);
-        message.SetDataBufferUWORD(value, 0);
-        message.mConnectionId = LOCAL_CONNECTION;
-        message.mDestination = object->GetHandle();
-        message.mSource = mHandle;
-        message.mMethod = UWORD(cFXManagerNetObject::M_FX_FIRST_SLOT + slot);
-        SyscallSendMessage(message);
-        Pump();
+        const UBYTE bytes[2] = {UBYTE(value >> 8), UBYTE(value)};
+        Send(name, UWORD(cFXManagerNetObject::M_FX_FIRST_SLOT + slot), bytes, 2);
     }
 
     void EntrypointMessage(cQZNetMessage& message) override
@@ -146,6 +124,25 @@ public:
     }
 
 private:
+    // One message to the named object, delivered with all it causes; false
+    // when no such object is there.
+    bool Send(const QString& name, UWORD method, const UBYTE* data, UWORD length)
+    {
+        cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
+        if (!object)
+            return false;
+        cQZNetMessage message(length);
+        if (length)
+            message.SetData(data, length);
+        message.mConnectionId = LOCAL_CONNECTION;
+        message.mDestination = object->GetHandle();
+        message.mSource = mHandle;
+        message.mMethod = method;
+        SyscallSendMessage(message);
+        Pump();
+        return true;
+    }
+
     QList<UBYTE> mReply;
     bool mAnswered = false;
 };
@@ -174,8 +171,13 @@ UWORD FactoryDefaultSlotValue(const sIFXCCParameter& slot)
     const int crossover = int(slot.meType) - int(kFactoryFirstCrossover);
     if (crossover >= 0 && crossover < 3)
         return UWORD(type.mMin + (int(type.mMax) - int(type.mMin)) * (crossover + 1) / 4);
-    // Levels start at their top, 0 dB, so that the effect is heard.
-    return type.meFormat == kFactoryLevelFormat ? type.mMax : type.mMin;
+    // Levels start at their top, 0 dB, so that the effect is heard; decay
+    // times and frequencies in the middle of their ranges.
+    if (type.meFormat == kFactoryLevelFormat)
+        return type.mMax;
+    if (type.meFormat == kFactoryDecayFormat || type.meFormat == kFactoryFrequencyFormat)
+        return UWORD(type.mMin + (int(type.mMax) - int(type.mMin)) / 2);
+    return type.mMin;
 }
 
 // The effect programs a user can load: not the bypass, the mute or the test
@@ -210,19 +212,48 @@ QString FactoryPresetName(int program)
     return QString::fromLatin1(cFXProgramDefine::GetProgramName(eIFXDSPProgType(program)));
 }
 
+// One byte written to an engine object's parameter before its block is read.
+struct sFactorySetting {
+    int mObject; // index into the preset's objects
+    UWORD mMethod;
+    UBYTE mValue;
+};
+
 struct sFactoryPreset {
     const char* mName;
     eLibraryType mType;
-    // One engine object per library object of the type, in its order; "" for
-    // an object the preset leaves empty (a mix has no preamp).
+    // One engine object per library object of the type, in its order, named
+    // for channel 01; "" for an object the preset leaves empty (a mix has no
+    // preamp).
     std::vector<const char*> mObjects;
+    // A preset that changes a block is read from a channel of its own.
+    int mChannel = 1;
+    std::vector<sFactorySetting> mSettings = {};
 };
+
+// The engine's parameters the presets set: the gate's and the compressor's
+// switches and the compressor's type (eCompressType).
+constexpr UWORD kFactoryGateEnable = 0x1005;
+constexpr UWORD kFactoryCompressorEnable = 0x1007;
+constexpr UWORD kFactoryCompressorType = 0x1008;
 
 const std::vector<sFactoryPreset>& FactoryProcessingPresets()
 {
     static const std::vector<sFactoryPreset> presets = {
         {"Default", eLibraryTypeGate, {"Gate, Input Channel 01", "SCF Gate, Input Channel 01"}},
+        {"Gate On", eLibraryTypeGate, {"Gate, Input Channel 01", "SCF Gate, Input Channel 01"}, 2,
+         {{0, kFactoryGateEnable, 1}}},
         {"Default", eLibraryTypeComp, {"Compressor, Input Channel 01"}},
+        {"Peak", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 2,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 0}}},
+        {"RMS", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 3,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 1}}},
+        {"Opto", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 4,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 2}}},
+        {"16T", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 5,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 3}}},
+        {"16VU", eLibraryTypeComp, {"Compressor, Input Channel 01"}, 6,
+         {{0, kFactoryCompressorEnable, 1}, {0, kFactoryCompressorType, 4}}},
         {"Default", eLibraryTypePEQ, {"Parametric EQ, Input Channel 01"}},
         {"Default", eLibraryTypeGEQ, {"Graphic EQ, Mono Aux Channel 01 "}},
         {"Default", eLibraryTypeFXPEQ, {"Parametric EQ, FX Return Left 01"}},
@@ -233,13 +264,38 @@ const std::vector<sFactoryPreset>& FactoryProcessingPresets()
           "Gate, Input Channel 01", "SCF Gate, Input Channel 01", "Parametric EQ, Input Channel 01",
           "Compressor, Input Channel 01", "Delay, Input Channel 01", "StageBox Analogue Input, Number 01",
           "Stereo Image Input Channel 01", "Preamp Model Input Channel 01"}},
+        {"Gate and Comp",
+         eLibraryTypeInput,
+         {"Digital Attenuator Input Channel 01", "Highpass Filter Input Channel 01", "Lowpass Filter Input Channel 01",
+          "Gate, Input Channel 01", "SCF Gate, Input Channel 01", "Parametric EQ, Input Channel 01",
+          "Compressor, Input Channel 01", "Delay, Input Channel 01", "StageBox Analogue Input, Number 01",
+          "Stereo Image Input Channel 01", "Preamp Model Input Channel 01"},
+         7,
+         {{3, kFactoryGateEnable, 1}, {6, kFactoryCompressorEnable, 1}}},
         {"Default",
          eLibraryTypeMix,
          {"Digital Attenuator, Mono Aux Channel 01 ", "Parametric EQ, Mono Aux Channel 01 ",
           "Compressor, Mono Aux Channel 01 ", "Graphic EQ, Mono Aux Channel 01 ", "Mix Delay, Mono Aux Channel 01 ",
           ""}},
+        {"Comp On",
+         eLibraryTypeMix,
+         {"Digital Attenuator, Mono Aux Channel 01 ", "Parametric EQ, Mono Aux Channel 01 ",
+          "Compressor, Mono Aux Channel 01 ", "Graphic EQ, Mono Aux Channel 01 ", "Mix Delay, Mono Aux Channel 01 ",
+          ""},
+         2,
+         {{2, kFactoryCompressorEnable, 1}}},
     };
     return presets;
+}
+
+// An object's name for the preset's channel.
+QString FactoryObjectName(const char* name, int channel)
+{
+    QString text = QString::fromLatin1(name);
+    const int at = text.lastIndexOf(QLatin1String("01"));
+    if (at >= 0)
+        text.replace(at, 2, QString::asprintf("%02d", channel));
+    return text;
 }
 
 bool AddFactoryLibrary(cLibraryFileManager& manager, std::unique_ptr<cLibraryData> library)
@@ -334,15 +390,26 @@ bool Generate(const QString& folder)
                              int(preset.mObjects.size()), int(objects.size()));
                 return false;
             }
+            for (const sFactorySetting& setting : preset.mSettings)
+                collector.SetByte(FactoryObjectName(preset.mObjects[size_t(setting.mObject)], preset.mChannel),
+                                  setting.mMethod, setting.mValue);
             for (int i = 0; i < objects.size(); ++i) {
                 if (!*preset.mObjects[size_t(i)])
                     continue;
+                const QString name = FactoryObjectName(preset.mObjects[size_t(i)], preset.mChannel);
                 QList<UBYTE> bytes;
-                if (!collector.Fetch(QString::fromLatin1(preset.mObjects[size_t(i)]), bytes)) {
-                    std::fprintf(stderr, "factory library: \"%s\" gave no status\n", preset.mObjects[size_t(i)]);
+                if (!collector.Fetch(name, bytes)) {
+                    std::fprintf(stderr, "factory library: \"%s\" gave no status\n", qPrintable(name));
                     return false;
                 }
                 library->AddLibraryData(bytes, objects[i]);
+            }
+            // A preset that sets something must hold something else than the default.
+            const cLibraryData* flat =
+                manager.GetLibraryData(sLibraryKey("Default", eLibraryLocationFactory, preset.mType));
+            if (!preset.mSettings.empty() && flat && flat->GetAllLibraryData() == library->GetAllLibraryData()) {
+                std::fprintf(stderr, "factory library: preset \"%s\" holds the default\n", preset.mName);
+                return false;
             }
             ok = AddFactoryLibrary(manager, std::move(library)) && ok;
         }

@@ -3,7 +3,6 @@
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "Common/Qt/EventLogger.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/SystemBusy/SystemBuilderVorda.h"
 #include "KRX/KRXCommon/SystemBusy/SystemBusyStatusManager.h"
@@ -30,12 +29,6 @@ std::atomic<bool> cApplicationLauncher::mRestartApplication{false};
 
 namespace ApplicationLauncherLocal {
 constexpr const char* kBootMarkerName = ".booted_successfully";
-
-void ReportEvent(const char* text)
-{
-    if (cEventLogger* logger = cEventLogger::Instance())
-        logger->EventLoggerReportEvent(text);
-}
 } // namespace ApplicationLauncherLocal
 
 cApplicationLauncher::cApplicationLauncher(QObject* parent) : QObject(parent), mMainWindow(new QWidget(nullptr))
@@ -195,7 +188,8 @@ void cApplicationLauncher::StartPass()
     mRemoteConnectionManager->ConnectNetworkConnectionSignals();
     qDebug().nospace() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - passStart) << "ms";
     qDebug() << "Booted";
-    ApplicationLauncherLocal::ReportEvent("System Started");
+    // ApplicationStarted has logged "System Started" for this pass: once is
+    // enough for the event log.
     SyscallSetStartTicks(true);
 }
 
