@@ -1455,6 +1455,22 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
     }
     ASSERT_TRUE(session.WaitForLine(QRegularExpression("driver: rights done"), 60000).hasMatch())
         << session.Output().toStdString();
+    // The home page's lock: asked, the user's own password, the lock screen;
+    // unlocked by the same user's login; then Switch User to the Admin.
+    const char* lockSteps[] = {"driver: lock asked",
+                               "driver: lock password Enter Password for Guest",
+                               "driver: locked unlock",
+                               "driver: unlock login selected Guest",
+                               "driver: unlocked user Guest",
+                               "driver: switch login selected Admin",
+                               "driver: switched to Admin",
+                               "driver: lock done"};
+    for (const char* stepLine : lockSteps) {
+        ASSERT_TRUE(session.WaitForLine(QRegularExpression(QRegularExpression::escape(stepLine)), 60000).hasMatch())
+            << stepLine << "\n" << session.Output().toStdString();
+        if (QString(stepLine) == "driver: locked unlock")
+            session.Capture("RightsLocked");
+    }
     Terminate(driver);
     ASSERT_TRUE(Finished(driver, 90000));
     // No password in the clear: not in the event log, the settings or what the program printed.

@@ -21,9 +21,13 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
+#include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
+#include "KRX/TouchScreen/Forms/SurfaceLockForm.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include "EditorDriverSupport.h"
 #include "EditorHubPages.h"
@@ -120,6 +124,32 @@ cKeyboardForm* RightsShownKeyboard(QWidget* under)
     return nullptr;
 }
 
+// Types the text on the computer's keyboard into the window, then Return.
+void RightsType(QWidget* inWindow, const QByteArray& text)
+{
+    QWindow* window = inWindow->window()->windowHandle();
+    for (char c : text)
+        QTest::keyClick(window, c);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+// The button of that label on a popup now shown under the widget.
+cSwitchWidget* RightsPopupButton(QWidget* under, const QString& label)
+{
+    for (cPopupMessage* popup : under->findChildren<cPopupMessage*>())
+        if (popup->IsDisplaying())
+            for (cSwitchWidget* button : popup->GetButtons())
+                if (button->objectName() == label + " Button")
+                    return button;
+    return nullptr;
+}
+
+cSurfaceLockForm* RightsLockForm(cUserInterfaceDialog* dialog)
+{
+    cFormHolder* full = dialog->GetFormAt(FORM_POSITION_FULL_SCREEN);
+    return full && full->isVisible() ? qobject_cast<cSurfaceLockForm*>(full->GetForm()) : nullptr;
+}
+
 QString RightsShowFile() { return cFileLocations::UserShowDirectory() + "/GuestShow.tar.gz"; }
 
 } // namespace
@@ -127,7 +157,8 @@ QString RightsShowFile() { return cFileLocations::UserShowDirectory() + "/GuestS
 int EditorRightsDriverMain(int argc, char** argv)
 {
     enum eStep { eWaitStart, eWaitLogin, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
-                 eStoreTyped, eDone };
+                 eStoreTyped, eHome, eLockAsked, eLockPassword, eLocked, eUnlockLogin, eUnlockPassword, eUnlocked,
+                 eSwitchLogin, eSwitchPassword, eSwitched, eDone };
     const bool prepare = qEnvironmentVariableIsSet("VORDA_DRIVER_PREPARE_USERS");
     const QString out = qEnvironmentVariable("VORDA_DRIVER_OUT", QDir::tempPath());
     const qint64 limitMs = 90000;
@@ -308,7 +339,7 @@ int EditorRightsDriverMain(int argc, char** argv)
                     next(eRowOpen);
                 } else {
                     Say("rights done");
-                    next(eDone);
+                    next(eHome);
                 }
                 return;
             }
@@ -319,6 +350,104 @@ int EditorRightsDriverMain(int argc, char** argv)
                 ++row;
                 next(eRowOpen);
                 return;
+            // The home page's lock: its question, then the user's own password.
+            case eHome: {
+                auto* home = qobject_cast<cHomeScreen*>(shown);
+                if (!home) {
+                    dialog->SetTFTState(TFT_SWITCH_HOME);
+                    return;
+                }
+                QMetaObject::invokeMethod(home->GetSystemInfoPanel(), "LockSurfaceButtonPressed");
+                next(eLockAsked);
+                return;
+            }
+            case eLockAsked: {
+                cSwitchWidget* yes = RightsPopupButton(dialog, "Yes");
+                if (!yes)
+                    return;
+                Say(QString("lock asked grab %1").arg(grab("lock-asked")));
+                RightsTouch(yes, yes->rect().center());
+                next(eLockPassword);
+                return;
+            }
+            case eLockPassword: {
+                cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                if (!keyboard)
+                    return;
+                Say(QString("lock password %1").arg(keyboard->GetUI()->mTitleTextDisplay->GetText()));
+                RightsType(keyboard, "1234");
+                next(eLocked);
+                return;
+            }
+            case eLocked: {
+                cSurfaceLockForm* lock = RightsLockForm(dialog);
+                if (!lock)
+                    return;
+                Say(QString("locked unlock %1 grab %2")
+                        .arg(RightsGlobalRect(lock->GetUi()->mUnlockButton), grab("locked")));
+                RightsTouch(lock->GetUi()->mUnlockButton, lock->GetUi()->mUnlockButton->rect().center());
+                next(eUnlockLogin);
+                return;
+            }
+            case eUnlockLogin: {
+                cSurfaceLockForm* lock = RightsLockForm(dialog);
+                cLoginForm* login = lock ? lock->GetLoginForm() : nullptr;
+                if (!login || !login->isVisible())
+                    return;
+                // The user who locked it is the one selected.
+                Say(QString("unlock login selected %1 grab %2")
+                        .arg(login->GetUi().mUserNameDisplay->GetText(), grab("unlock-login")));
+                RightsTouch(login->GetUi().mLoginButton, login->GetUi().mLoginButton->rect().center());
+                next(eUnlockPassword);
+                return;
+            }
+            case eUnlockPassword: {
+                cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                if (!keyboard)
+                    return;
+                RightsType(keyboard, "1234");
+                next(eUnlocked);
+                return;
+            }
+            case eUnlocked: {
+                if (RightsLockForm(dialog) || !qobject_cast<cHomeScreen*>(shown))
+                    return;
+                Say(QString("unlocked user %1 grab %2").arg(profiles->GetCurrentUserProfile().GetName(), grab("unlocked")));
+                // Switch user from the same page: the login form, the Admin's row, the Admin's password.
+                auto* home = qobject_cast<cHomeScreen*>(shown);
+                QMetaObject::invokeMethod(home->GetSystemInfoPanel(), "UsersButtonPressed");
+                next(eSwitchLogin);
+                return;
+            }
+            case eSwitchLogin: {
+                auto* home = qobject_cast<cHomeScreen*>(shown);
+                cLoginForm* login = home ? home->GetSystemInfoPanel()->GetLoginForm() : nullptr;
+                if (!login || !login->isVisible())
+                    return;
+                cListboxWidget* list = login->GetUi().mUserProfileSelect;
+                RightsTouch(list, QPoint(list->width() / 2, list->GetItemHeight() / 2));
+                RightsTouch(login->GetUi().mLoginButton, login->GetUi().mLoginButton->rect().center());
+                Say(QString("switch login selected %1 grab %2")
+                        .arg(login->GetUi().mUserNameDisplay->GetText(), grab("switch-login")));
+                next(eSwitchPassword);
+                return;
+            }
+            case eSwitchPassword: {
+                cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                if (!keyboard)
+                    return;
+                RightsType(keyboard, "adminpass");
+                next(eSwitched);
+                return;
+            }
+            case eSwitched: {
+                if (profiles->GetCurrentUserID() != 0)
+                    return;
+                Say(QString("switched to %1 grab %2").arg(profiles->GetCurrentUserProfile().GetName(), grab("switched")));
+                Say("lock done");
+                next(eDone);
+                return;
+            }
             case eDone:
                 return;
             }
