@@ -1388,6 +1388,11 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
     const QString beforeOutput = QString::fromLocal8Bit(before->readAll());
     ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
+    // Guest's rights as the Admin sees them: each tab describes its own first right.
+    EXPECT_TRUE(beforeOutput.contains("driver: permissions of 1 tab 0 says Date and Time setup|Firmware update grab"))
+        << beforeOutput.toStdString();
+    EXPECT_TRUE(beforeOutput.contains("driver: permissions of 1 tab 1 says Show Store, Recall and management grab"))
+        << beforeOutput.toStdString();
 
     QProcess* driver = mSandbox->Start(VORDA_RIGHTS_DRIVER, out);
     cTouchScreenSession session(*mSandbox, driver);

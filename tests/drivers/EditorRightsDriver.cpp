@@ -25,6 +25,9 @@
 #include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceLockForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -156,7 +159,7 @@ QString RightsShowFile() { return cFileLocations::UserShowDirectory() + "/GuestS
 
 int EditorRightsDriverMain(int argc, char** argv)
 {
-    enum eStep { eWaitStart, eWaitLogin, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
+    enum eStep { eWaitStart, ePrepProfiles, ePrepPermissions, ePrepMemories, ePrepRead, eWaitLogin, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
                  eStoreTyped, eHome, eLockAsked, eLockPassword, eLocked, eUnlockLogin, eUnlockPassword, eUnlocked,
                  eSwitchLogin, eSwitchPassword, eSwitched, eDone };
     const bool prepare = qEnvironmentVariableIsSet("VORDA_DRIVER_PREPARE_USERS");
@@ -214,11 +217,56 @@ int EditorRightsDriverMain(int argc, char** argv)
                         guest.SetPermission(false, right);
                 profiles->SetUserProfile(kRightsGuest, guest);
                 Say("users prepared");
-                next(eDone);
+                next(ePrepProfiles);
+                return;
+            }
+            // The Admin looks at Guest's rights as a user would: User Profiles,
+            // Guest's row, Set Permissions, the Memories tab.
+            case ePrepProfiles: {
+                qint64 pageIdle = idleSince;
+                auto* page = qobject_cast<cUserProfilesForm*>(
+                    HubsOpenPage(dialog, shown, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles", pageIdle, now, 0));
+                if (!page)
+                    return;
+                cListboxWidget* list = page->GetUi()->mUserProfileSelect;
+                RightsTouch(list, QPoint(list->width() / 2, list->GetItemHeight() * 3 / 2));
+                RightsTouch(page->GetUi()->mSetPermissionsButton, page->GetUi()->mSetPermissionsButton->rect().center());
+                next(ePrepPermissions);
+                return;
+            }
+            case ePrepPermissions: {
+                auto* page = qobject_cast<cUserProfilesForm*>(
+                    HubsOpenPage(dialog, shown, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles", idleSince, now, 0));
+                cSetPermissionsForm* rights = page ? page->GetSetPermissionsForm() : nullptr;
+                if (!rights || !rights->isVisible())
+                    return;
+                Say(QString("permissions of %1 tab %2 says %3 grab %4")
+                        .arg(page->GetSelectedUserID())
+                        .arg(rights->GetCurrentGroup())
+                        .arg(rights->GetUi()->mDetailsTextDisplay->GetText().replace('\n', '|'), grab("permissions-setup")));
+                QWidget* memories = rights->GetUi()->mTabBar->GetStyledTabs().value(1);
+                RightsTouch(memories, memories->rect().center());
+                next(ePrepMemories);
+                return;
+            }
+            case ePrepMemories: {
+                auto* page = qobject_cast<cUserProfilesForm*>(
+                    HubsOpenPage(dialog, shown, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles", idleSince, now, 0));
+                cSetPermissionsForm* rights = page ? page->GetSetPermissionsForm() : nullptr;
+                if (!rights || rights->GetCurrentGroup() != 1)
+                    return;
+                Say(QString("permissions of %1 tab %2 says %3 grab %4")
+                        .arg(page->GetSelectedUserID())
+                        .arg(rights->GetCurrentGroup())
+                        .arg(rights->GetUi()->mDetailsTextDisplay->GetText().replace('\n', '|'), grab("permissions-memories")));
+                rights->CancelButtonPressed();
+                next(ePrepRead);
                 // The profiles reach the rack on its next ticks, which keeps them.
                 QTimer::singleShot(3000, [] { cApplication::Instance()->CloseApplication(); });
                 return;
             }
+            case ePrepRead:
+                return;
             case eWaitLogin: {
                 cFormHolder* full = dialog->GetFormAt(FORM_POSITION_FULL_SCREEN);
                 auto* login = full && full->isVisible() ? qobject_cast<cLoginForm*>(full->GetForm()) : nullptr;
