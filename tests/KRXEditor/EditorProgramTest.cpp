@@ -1394,6 +1394,8 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
     EXPECT_TRUE(beforeOutput.contains("driver: permissions of 1 tab 1 says Show Store, Recall and management grab"))
         << beforeOutput.toStdString();
 
+    EXPECT_TRUE(beforeOutput.contains("driver: after the password: user Admin login list 0")) << beforeOutput.toStdString();
+
     QProcess* driver = mSandbox->Start(VORDA_RIGHTS_DRIVER, out);
     cTouchScreenSession session(*mSandbox, driver);
     const QRegularExpressionMatch login = session.WaitForLine(

@@ -260,6 +260,11 @@ int EditorRightsDriverMain(int argc, char** argv)
                         .arg(rights->GetCurrentGroup())
                         .arg(rights->GetUi()->mDetailsTextDisplay->GetText().replace('\n', '|'), grab("permissions-memories")));
                 rights->CancelButtonPressed();
+                // A password given while logged in changes nothing for the
+                // user logged in: the login list comes with the next start.
+                Say(QString("after the password: user %1 login list %2")
+                        .arg(profiles->GetCurrentUserProfile().GetName())
+                        .arg(dialog->GetLoginMenuHandler() ? 1 : 0));
                 next(ePrepRead);
                 // The profiles reach the rack on its next ticks, which keeps them.
                 QTimer::singleShot(3000, [] { cApplication::Instance()->CloseApplication(); });
