@@ -1427,7 +1427,7 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
             found << it.next();
         return found;
     };
-    for (const char* right : {"show_store", "library_store", "mixer_config", "date_time", "surface_prefs"}) {
+    for (const char* right : {"show_store", "library_store", "mixer_config", "date_time", "surface_prefs", "input_preamp"}) {
         SCOPED_TRACE(right);
         const QRegularExpressionMatch refused = session.WaitForLine(
             QRegularExpression(QString("driver: right %1 without: covered (\\d) told (\\d) keyboard (\\d) file (\\d) "

@@ -24,6 +24,10 @@
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
 #include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
+#include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/TouchScreen/Forms/SurfaceLockForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
@@ -67,7 +71,50 @@ const sRightsRow kRightsRows[] = {
     {"mixer_config", eUP_Configuration, TFT_SWITCH_SETUP_MIXRACK, "Config", "Mixer Config"},
     {"date_time", eUP_Utility, TFT_SWITCH_SETUP_UTILITY, "Utility", "Date & Time"},
     {"surface_prefs", eUP_ControlSetup, TFT_SWITCH_SETUP_SURFACE, "Control", "Surface Prefs"},
+    // Input 1's preamp on the processing screen: its panel is covered.
+    {"input_preamp", eUP_InputPreamp, TFT_SWITCH_PROCESSING, nullptr, "Preamp"},
 };
+
+// Input 1 selected and the processing screen's Preamp tab touched: the page
+// once it shows.
+cPreampForm* RightsOpenPreamp(cUserInterfaceDialog* dialog, cFormBase* shown)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannel* input = holder->GetChannelManager() ? holder->GetChannelManager()->GetChannel(eInputChannelStrip, 0)
+                                                 : nullptr;
+    if (!input)
+        return nullptr;
+    if (holder->GetCurrentlySelectedChannel() != input) {
+        holder->SetCurrentlySelectedChannel(input);
+        return nullptr;
+    }
+    auto* processing = qobject_cast<cProcessingForm*>(shown);
+    if (!processing) {
+        dialog->SetTFTState(TFT_SWITCH_PROCESSING);
+        return nullptr;
+    }
+    if (auto* page = qobject_cast<cPreampForm*>(processing->GetActiveChildForm()); page && page->isVisible())
+        return page;
+    if (auto* tab = processing->findChild<QWidget*>("Preamp Tab Styled"); tab && tab->isVisible())
+        QTest::mouseClick(tab->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          tab->mapTo(tab->window(), tab->rect().center()));
+    return nullptr;
+}
+
+// Where a user touches to act: Store Show on the show page, the preamp
+// panel on the preamp page, the page itself elsewhere.
+QWidget* RightsTarget(QWidget* page, eUserPermissions right)
+{
+    if (right == eUP_ShowManager)
+        return page->findChild<cSwitchWidget*>("mArchiveNewShowButton");
+    if (right == eUP_InputPreamp) {
+        auto* preamp = qobject_cast<cPreampForm*>(page);
+        if (!preamp)
+            preamp = page->findChild<cPreampForm*>();
+        return preamp && preamp->GetPreampBlock() ? preamp->GetPreampBlock()->parentWidget() : nullptr;
+    }
+    return page;
+}
 
 QString RightsGlobalRect(const QWidget* w)
 {
@@ -308,15 +355,15 @@ int EditorRightsDriverMain(int argc, char** argv)
             case eRowOpen: {
                 const sRightsRow& r = kRightsRows[row];
                 qint64 pageIdle = idleSince;
-                cFormBase* page = HubsOpenPage(dialog, shown, r.mScreen, r.mMetaTab, r.mTab, pageIdle, now, 0);
+                cFormBase* page = r.mScreen == TFT_SWITCH_PROCESSING
+                                      ? RightsOpenPreamp(dialog, shown)
+                                      : HubsOpenPage(dialog, shown, r.mScreen, r.mMetaTab, r.mTab, pageIdle, now, 0);
                 if (!page)
                     return;
                 // Taken, whatever Guest held: refused from this moment.
                 RightsSetGuest(r.mRight, false);
                 cPermissionBlockingWidget* cover = RightsCover(page, r.mRight);
-                QWidget* target = page;
-                if (r.mRight == eUP_ShowManager)
-                    target = page->findChild<cSwitchWidget*>("mArchiveNewShowButton");
+                QWidget* target = RightsTarget(page, r.mRight);
                 if (!cover || !target) {
                     Say(QString("right %1 has no cover").arg(r.mName));
                     QCoreApplication::exit(3);
@@ -352,8 +399,9 @@ int EditorRightsDriverMain(int argc, char** argv)
                 const sRightsRow& r = kRightsRows[row];
                 if (!shown)
                     return;
-                QWidget* target = r.mRight == eUP_ShowManager ? shown->findChild<cSwitchWidget*>("mArchiveNewShowButton")
-                                                              : static_cast<QWidget*>(shown);
+                QWidget* target = RightsTarget(shown, r.mRight);
+                if (!target)
+                    return;
                 const QPoint centre = target->rect().center();
                 QWidget* reached = QApplication::widgetAt(target->mapToGlobal(centre));
                 const bool onCover = reached && RightsCovered(shown, r.mRight, reached);
