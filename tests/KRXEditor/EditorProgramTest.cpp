@@ -1529,6 +1529,13 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
     const QString beforeOutput = QString::fromLocal8Bit(before->readAll());
     ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
+    // Guest's rights as the Admin sees them: each tab describes its own first right.
+    EXPECT_TRUE(beforeOutput.contains("driver: permissions of 1 tab 0 says Date and Time setup|Firmware update grab"))
+        << beforeOutput.toStdString();
+    EXPECT_TRUE(beforeOutput.contains("driver: permissions of 1 tab 1 says Show Store, Recall and management grab"))
+        << beforeOutput.toStdString();
+
+    EXPECT_TRUE(beforeOutput.contains("driver: after the password: user Admin login list 0")) << beforeOutput.toStdString();
 
     QProcess* driver = mSandbox->Start(VORDA_RIGHTS_DRIVER, out);
     cTouchScreenSession session(*mSandbox, driver);
@@ -1561,7 +1568,7 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
             found << it.next();
         return found;
     };
-    for (const char* right : {"show_store", "library_store", "mixer_config", "date_time", "surface_prefs"}) {
+    for (const char* right : {"show_store", "library_store", "mixer_config", "date_time", "surface_prefs", "input_preamp"}) {
         SCOPED_TRACE(right);
         const QRegularExpressionMatch refused = session.WaitForLine(
             QRegularExpression(QString("driver: right %1 without: covered (\\d) told (\\d) keyboard (\\d) file (\\d) "
@@ -1596,6 +1603,22 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
     }
     ASSERT_TRUE(session.WaitForLine(QRegularExpression("driver: rights done"), 60000).hasMatch())
         << session.Output().toStdString();
+    // The home page's lock: asked, the user's own password, the lock screen;
+    // unlocked by the same user's login; then Switch User to the Admin.
+    const char* lockSteps[] = {"driver: lock asked",
+                               "driver: lock password Enter Password for Guest",
+                               "driver: locked unlock",
+                               "driver: unlock login selected Guest",
+                               "driver: unlocked user Guest",
+                               "driver: switch login selected Admin",
+                               "driver: switched to Admin",
+                               "driver: lock done"};
+    for (const char* stepLine : lockSteps) {
+        ASSERT_TRUE(session.WaitForLine(QRegularExpression(QRegularExpression::escape(stepLine)), 60000).hasMatch())
+            << stepLine << "\n" << session.Output().toStdString();
+        if (QString(stepLine) == "driver: locked unlock")
+            session.Capture("RightsLocked");
+    }
     Terminate(driver);
     ASSERT_TRUE(Finished(driver, 90000));
     // No password in the clear: not in the event log, the settings or what the program printed.

@@ -21,9 +21,20 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
+#include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "KRX/TouchScreen/Forms/LoginForm.h"
+#include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
+#include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/TouchScreen/Forms/SurfaceLockForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include "EditorDriverSupport.h"
 #include "EditorHubPages.h"
@@ -60,7 +71,50 @@ const sRightsRow kRightsRows[] = {
     {"mixer_config", eUP_Configuration, TFT_SWITCH_SETUP_MIXRACK, "Config", "Mixer Config"},
     {"date_time", eUP_Utility, TFT_SWITCH_SETUP_UTILITY, "Utility", "Date & Time"},
     {"surface_prefs", eUP_ControlSetup, TFT_SWITCH_SETUP_SURFACE, "Control", "Surface Prefs"},
+    // Input 1's preamp on the processing screen: its panel is covered.
+    {"input_preamp", eUP_InputPreamp, TFT_SWITCH_PROCESSING, nullptr, "Preamp"},
 };
+
+// Input 1 selected and the processing screen's Preamp tab touched: the page
+// once it shows.
+cPreampForm* RightsOpenPreamp(cUserInterfaceDialog* dialog, cFormBase* shown)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannel* input = holder->GetChannelManager() ? holder->GetChannelManager()->GetChannel(eInputChannelStrip, 0)
+                                                 : nullptr;
+    if (!input)
+        return nullptr;
+    if (holder->GetCurrentlySelectedChannel() != input) {
+        holder->SetCurrentlySelectedChannel(input);
+        return nullptr;
+    }
+    auto* processing = qobject_cast<cProcessingForm*>(shown);
+    if (!processing) {
+        dialog->SetTFTState(TFT_SWITCH_PROCESSING);
+        return nullptr;
+    }
+    if (auto* page = qobject_cast<cPreampForm*>(processing->GetActiveChildForm()); page && page->isVisible())
+        return page;
+    if (auto* tab = processing->findChild<QWidget*>("Preamp Tab Styled"); tab && tab->isVisible())
+        QTest::mouseClick(tab->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          tab->mapTo(tab->window(), tab->rect().center()));
+    return nullptr;
+}
+
+// Where a user touches to act: Store Show on the show page, the preamp
+// panel on the preamp page, the page itself elsewhere.
+QWidget* RightsTarget(QWidget* page, eUserPermissions right)
+{
+    if (right == eUP_ShowManager)
+        return page->findChild<cSwitchWidget*>("mArchiveNewShowButton");
+    if (right == eUP_InputPreamp) {
+        auto* preamp = qobject_cast<cPreampForm*>(page);
+        if (!preamp)
+            preamp = page->findChild<cPreampForm*>();
+        return preamp && preamp->GetPreampBlock() ? preamp->GetPreampBlock()->parentWidget() : nullptr;
+    }
+    return page;
+}
 
 QString RightsGlobalRect(const QWidget* w)
 {
@@ -120,14 +174,41 @@ cKeyboardForm* RightsShownKeyboard(QWidget* under)
     return nullptr;
 }
 
+// Types the text on the computer's keyboard into the window, then Return.
+void RightsType(QWidget* inWindow, const QByteArray& text)
+{
+    QWindow* window = inWindow->window()->windowHandle();
+    for (char c : text)
+        QTest::keyClick(window, c);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+// The button of that label on a popup now shown under the widget.
+cSwitchWidget* RightsPopupButton(QWidget* under, const QString& label)
+{
+    for (cPopupMessage* popup : under->findChildren<cPopupMessage*>())
+        if (popup->IsDisplaying())
+            for (cSwitchWidget* button : popup->GetButtons())
+                if (button->objectName() == label + " Button")
+                    return button;
+    return nullptr;
+}
+
+cSurfaceLockForm* RightsLockForm(cUserInterfaceDialog* dialog)
+{
+    cFormHolder* full = dialog->GetFormAt(FORM_POSITION_FULL_SCREEN);
+    return full && full->isVisible() ? qobject_cast<cSurfaceLockForm*>(full->GetForm()) : nullptr;
+}
+
 QString RightsShowFile() { return cFileLocations::UserShowDirectory() + "/GuestShow.tar.gz"; }
 
 } // namespace
 
 int EditorRightsDriverMain(int argc, char** argv)
 {
-    enum eStep { eWaitStart, eWaitLogin, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
-                 eStoreTyped, eDone };
+    enum eStep { eWaitStart, ePrepProfiles, ePrepPermissions, ePrepMemories, ePrepRead, eWaitLogin, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
+                 eStoreTyped, eHome, eLockAsked, eLockPassword, eLocked, eUnlockLogin, eUnlockPassword, eUnlocked,
+                 eSwitchLogin, eSwitchPassword, eSwitched, eDone };
     const bool prepare = qEnvironmentVariableIsSet("VORDA_DRIVER_PREPARE_USERS");
     const QString out = qEnvironmentVariable("VORDA_DRIVER_OUT", QDir::tempPath());
     const qint64 limitMs = 90000;
@@ -183,11 +264,61 @@ int EditorRightsDriverMain(int argc, char** argv)
                         guest.SetPermission(false, right);
                 profiles->SetUserProfile(kRightsGuest, guest);
                 Say("users prepared");
-                next(eDone);
+                next(ePrepProfiles);
+                return;
+            }
+            // The Admin looks at Guest's rights as a user would: User Profiles,
+            // Guest's row, Set Permissions, the Memories tab.
+            case ePrepProfiles: {
+                qint64 pageIdle = idleSince;
+                auto* page = qobject_cast<cUserProfilesForm*>(
+                    HubsOpenPage(dialog, shown, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles", pageIdle, now, 0));
+                if (!page)
+                    return;
+                cListboxWidget* list = page->GetUi()->mUserProfileSelect;
+                RightsTouch(list, QPoint(list->width() / 2, list->GetItemHeight() * 3 / 2));
+                RightsTouch(page->GetUi()->mSetPermissionsButton, page->GetUi()->mSetPermissionsButton->rect().center());
+                next(ePrepPermissions);
+                return;
+            }
+            case ePrepPermissions: {
+                auto* page = qobject_cast<cUserProfilesForm*>(
+                    HubsOpenPage(dialog, shown, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles", idleSince, now, 0));
+                cSetPermissionsForm* rights = page ? page->GetSetPermissionsForm() : nullptr;
+                if (!rights || !rights->isVisible())
+                    return;
+                Say(QString("permissions of %1 tab %2 says %3 grab %4")
+                        .arg(page->GetSelectedUserID())
+                        .arg(rights->GetCurrentGroup())
+                        .arg(rights->GetUi()->mDetailsTextDisplay->GetText().replace('\n', '|'), grab("permissions-setup")));
+                QWidget* memories = rights->GetUi()->mTabBar->GetStyledTabs().value(1);
+                RightsTouch(memories, memories->rect().center());
+                next(ePrepMemories);
+                return;
+            }
+            case ePrepMemories: {
+                auto* page = qobject_cast<cUserProfilesForm*>(
+                    HubsOpenPage(dialog, shown, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles", idleSince, now, 0));
+                cSetPermissionsForm* rights = page ? page->GetSetPermissionsForm() : nullptr;
+                if (!rights || rights->GetCurrentGroup() != 1)
+                    return;
+                Say(QString("permissions of %1 tab %2 says %3 grab %4")
+                        .arg(page->GetSelectedUserID())
+                        .arg(rights->GetCurrentGroup())
+                        .arg(rights->GetUi()->mDetailsTextDisplay->GetText().replace('\n', '|'), grab("permissions-memories")));
+                rights->CancelButtonPressed();
+                // A password given while logged in changes nothing for the
+                // user logged in: the login list comes with the next start.
+                Say(QString("after the password: user %1 login list %2")
+                        .arg(profiles->GetCurrentUserProfile().GetName())
+                        .arg(dialog->GetLoginMenuHandler() ? 1 : 0));
+                next(ePrepRead);
                 // The profiles reach the rack on its next ticks, which keeps them.
                 QTimer::singleShot(3000, [] { cApplication::Instance()->CloseApplication(); });
                 return;
             }
+            case ePrepRead:
+                return;
             case eWaitLogin: {
                 cFormHolder* full = dialog->GetFormAt(FORM_POSITION_FULL_SCREEN);
                 auto* login = full && full->isVisible() ? qobject_cast<cLoginForm*>(full->GetForm()) : nullptr;
@@ -224,15 +355,15 @@ int EditorRightsDriverMain(int argc, char** argv)
             case eRowOpen: {
                 const sRightsRow& r = kRightsRows[row];
                 qint64 pageIdle = idleSince;
-                cFormBase* page = HubsOpenPage(dialog, shown, r.mScreen, r.mMetaTab, r.mTab, pageIdle, now, 0);
+                cFormBase* page = r.mScreen == TFT_SWITCH_PROCESSING
+                                      ? RightsOpenPreamp(dialog, shown)
+                                      : HubsOpenPage(dialog, shown, r.mScreen, r.mMetaTab, r.mTab, pageIdle, now, 0);
                 if (!page)
                     return;
                 // Taken, whatever Guest held: refused from this moment.
                 RightsSetGuest(r.mRight, false);
                 cPermissionBlockingWidget* cover = RightsCover(page, r.mRight);
-                QWidget* target = page;
-                if (r.mRight == eUP_ShowManager)
-                    target = page->findChild<cSwitchWidget*>("mArchiveNewShowButton");
+                QWidget* target = RightsTarget(page, r.mRight);
                 if (!cover || !target) {
                     Say(QString("right %1 has no cover").arg(r.mName));
                     QCoreApplication::exit(3);
@@ -268,8 +399,9 @@ int EditorRightsDriverMain(int argc, char** argv)
                 const sRightsRow& r = kRightsRows[row];
                 if (!shown)
                     return;
-                QWidget* target = r.mRight == eUP_ShowManager ? shown->findChild<cSwitchWidget*>("mArchiveNewShowButton")
-                                                              : static_cast<QWidget*>(shown);
+                QWidget* target = RightsTarget(shown, r.mRight);
+                if (!target)
+                    return;
                 const QPoint centre = target->rect().center();
                 QWidget* reached = QApplication::widgetAt(target->mapToGlobal(centre));
                 const bool onCover = reached && RightsCovered(shown, r.mRight, reached);
@@ -308,7 +440,7 @@ int EditorRightsDriverMain(int argc, char** argv)
                     next(eRowOpen);
                 } else {
                     Say("rights done");
-                    next(eDone);
+                    next(eHome);
                 }
                 return;
             }
@@ -319,6 +451,104 @@ int EditorRightsDriverMain(int argc, char** argv)
                 ++row;
                 next(eRowOpen);
                 return;
+            // The home page's lock: its question, then the user's own password.
+            case eHome: {
+                auto* home = qobject_cast<cHomeScreen*>(shown);
+                if (!home) {
+                    dialog->SetTFTState(TFT_SWITCH_HOME);
+                    return;
+                }
+                QMetaObject::invokeMethod(home->GetSystemInfoPanel(), "LockSurfaceButtonPressed");
+                next(eLockAsked);
+                return;
+            }
+            case eLockAsked: {
+                cSwitchWidget* yes = RightsPopupButton(dialog, "Yes");
+                if (!yes)
+                    return;
+                Say(QString("lock asked grab %1").arg(grab("lock-asked")));
+                RightsTouch(yes, yes->rect().center());
+                next(eLockPassword);
+                return;
+            }
+            case eLockPassword: {
+                cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                if (!keyboard)
+                    return;
+                Say(QString("lock password %1").arg(keyboard->GetUI()->mTitleTextDisplay->GetText()));
+                RightsType(keyboard, "1234");
+                next(eLocked);
+                return;
+            }
+            case eLocked: {
+                cSurfaceLockForm* lock = RightsLockForm(dialog);
+                if (!lock)
+                    return;
+                Say(QString("locked unlock %1 grab %2")
+                        .arg(RightsGlobalRect(lock->GetUi()->mUnlockButton), grab("locked")));
+                RightsTouch(lock->GetUi()->mUnlockButton, lock->GetUi()->mUnlockButton->rect().center());
+                next(eUnlockLogin);
+                return;
+            }
+            case eUnlockLogin: {
+                cSurfaceLockForm* lock = RightsLockForm(dialog);
+                cLoginForm* login = lock ? lock->GetLoginForm() : nullptr;
+                if (!login || !login->isVisible())
+                    return;
+                // The user who locked it is the one selected.
+                Say(QString("unlock login selected %1 grab %2")
+                        .arg(login->GetUi().mUserNameDisplay->GetText(), grab("unlock-login")));
+                RightsTouch(login->GetUi().mLoginButton, login->GetUi().mLoginButton->rect().center());
+                next(eUnlockPassword);
+                return;
+            }
+            case eUnlockPassword: {
+                cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                if (!keyboard)
+                    return;
+                RightsType(keyboard, "1234");
+                next(eUnlocked);
+                return;
+            }
+            case eUnlocked: {
+                if (RightsLockForm(dialog) || !qobject_cast<cHomeScreen*>(shown))
+                    return;
+                Say(QString("unlocked user %1 grab %2").arg(profiles->GetCurrentUserProfile().GetName(), grab("unlocked")));
+                // Switch user from the same page: the login form, the Admin's row, the Admin's password.
+                auto* home = qobject_cast<cHomeScreen*>(shown);
+                QMetaObject::invokeMethod(home->GetSystemInfoPanel(), "UsersButtonPressed");
+                next(eSwitchLogin);
+                return;
+            }
+            case eSwitchLogin: {
+                auto* home = qobject_cast<cHomeScreen*>(shown);
+                cLoginForm* login = home ? home->GetSystemInfoPanel()->GetLoginForm() : nullptr;
+                if (!login || !login->isVisible())
+                    return;
+                cListboxWidget* list = login->GetUi().mUserProfileSelect;
+                RightsTouch(list, QPoint(list->width() / 2, list->GetItemHeight() / 2));
+                RightsTouch(login->GetUi().mLoginButton, login->GetUi().mLoginButton->rect().center());
+                Say(QString("switch login selected %1 grab %2")
+                        .arg(login->GetUi().mUserNameDisplay->GetText(), grab("switch-login")));
+                next(eSwitchPassword);
+                return;
+            }
+            case eSwitchPassword: {
+                cKeyboardForm* keyboard = RightsShownKeyboard(dialog);
+                if (!keyboard)
+                    return;
+                RightsType(keyboard, "adminpass");
+                next(eSwitched);
+                return;
+            }
+            case eSwitched: {
+                if (profiles->GetCurrentUserID() != 0)
+                    return;
+                Say(QString("switched to %1 grab %2").arg(profiles->GetCurrentUserProfile().GetName(), grab("switched")));
+                Say("lock done");
+                next(eDone);
+                return;
+            }
             case eDone:
                 return;
             }
