@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QTimer>
@@ -48,6 +51,38 @@ TEST_F(SmallWidgetsTest, ClockWritesOnlyChangedFields)
     EXPECT_EQ(clock.GetWrites(1), writes[1] + 1);
     EXPECT_EQ(clock.GetMinutesField()->GetText(), "06");
     EXPECT_EQ(clock.GetSecondsField()->GetText(), "00");
+}
+
+// The home page's clock on the screen, as the X server holds it: each second
+// its timer writes shows at once, as the clock drawn afresh shows it.
+TEST_F(SmallWidgetsTest, TheClockTicksOnTheScreen)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "the screen is read back from the X server";
+    QTime now(19, 40, 52);
+    cClockWidget clock;
+    clock.GetTimer()->stop();
+    clock.SetTimeSource([&now] { return now; });
+    clock.UpdateTime();
+    clock.move(0, 0);
+    clock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&clock, 5000));
+    QCoreApplication::processEvents();
+    auto onScreen = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(clock.winId(), 0, 0, clock.width(), clock.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = onScreen();
+    for (int second = 53; second <= 58; ++second) {
+        now = QTime(19, 40, second);
+        clock.UpdateTime();
+        QCoreApplication::processEvents();
+        const QImage shown = onScreen();
+        EXPECT_EQ(shown, clock.grab().toImage().convertToFormat(QImage::Format_RGB32)) << second;
+        EXPECT_NE(shown, before) << second;
+    }
 }
 
 TEST_F(SmallWidgetsTest, ColouredPanelFollowsItsState)

@@ -15,6 +15,9 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -142,6 +145,41 @@ TEST_F(MixerConfigFormTest, RemainingCountsCrossesAndButtonsFollowTheEdit)
     EXPECT_EQ(Mixes(), "44");
     EXPECT_FALSE(ApplyOn());
     EXPECT_FALSE(CancelOn());
+}
+
+// On the screen, as the X server holds it: the remaining counts follow each
+// edit at once, as the same window drawn afresh shows them, not only once
+// the confirmation or something else repaints them.
+TEST_F(MixerConfigFormTest, TheRemainingCountsOnTheScreenFollowTheEdit)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "the screen is read back from the X server";
+    Make();
+    QWidget* window = mForm->window();
+    window->move(0, 0);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
+    Pump();
+    QCoreApplication::processEvents();
+    auto onScreenAsDrawn = [&](QWidget* field) {
+        const QRect area(field->mapTo(window, QPoint(0, 0)), field->size());
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        return screen == window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    Enter({0, 2, 0, 0, 0, 0, 0, 0, 1}, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Mixes(), "58");
+    EXPECT_EQ(FX(), "16");
+    EXPECT_TRUE(onScreenAsDrawn(mForm->GetUi()->mMixesRemainingField));
+    Enter({0, 2, 4, 0, 0, 0, 0, 0, 1}, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Mixes(), "50");
+    EXPECT_EQ(FX(), "8");
+    EXPECT_TRUE(onScreenAsDrawn(mForm->GetUi()->mMixesRemainingField)) << "Mixes Remaining";
+    EXPECT_TRUE(onScreenAsDrawn(mForm->GetUi()->mFXRemainingField)) << "FX Remaining";
 }
 
 TEST_F(MixerConfigFormTest, TheEditedBytesFollowTheFieldsAndAnOddMonoCountLoadsLower)

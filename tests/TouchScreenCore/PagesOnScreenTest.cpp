@@ -1,8 +1,10 @@
-// The processing screen's pages and the West panel as the X server shows them
+// The processing screen's pages (preamp, filters, gate) and the West panel as
+// the X server shows them
 // after one value changes from the surface's channel selector (a probe here):
 // each must show what the same page built afresh with that value shows. A
 // text that asked for no repaint kept the old value on the screen.
 #include "KRX/TouchScreen/Forms/Processing/FiltersForm.h"
+#include "KRX/TouchScreen/Forms/Processing/GateForm.h"
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 #include "KRX/TouchScreen/Forms/WestProcessingForm.h"
 
@@ -39,6 +41,12 @@ protected:
         // The filters' frequencies are words: 100 Hz and 10 kHz.
         mSelector->SetParameter(4098, {0x3A, 0x00}, false);
         mSelector->SetParameter(4101, {0xC0, 0x00}, false);
+        // The gate's words (frequencies, times, threshold, depth) and its keys.
+        for (UWORD p = 4119; p <= 4125; ++p)
+            mSelector->SetParameter(p, {0x80, 0x00}, false);
+        mSelector->SetParameter(4127, {1}, false);
+        mSelector->SetParameter(4128, {1, 4}, false);
+        mPermissions.mGranted.insert(eUP_InputDynamics);
     }
     void DestroyPages() override { mHolder.reset(); }
     // The page in a holder on the screen, its links made and values shown.
@@ -91,6 +99,9 @@ TEST_F(PagesOnScreenTest, AValueFromTheSelectorShowsAsOnAFreshPage)
          {0x85, 0x50}},
         {"filters page HPF frequency", [] { return new cFiltersForm(nullptr); }, QSize(790, 600), 4098,
          {0x3A, 0x00}, {0x50, 0x00}},
+        {"gate page side-chain key", [] { return new cGateForm(nullptr); }, QSize(790, 600), 4126, {0}, {1}},
+        {"gate page threshold", [] { return new cGateForm(nullptr); }, QSize(790, 600), 4123, {0x80, 0x00},
+         {0x76, 0x00}},
     };
     for (const sPageOnScreenCase& page : pages) {
         SCOPED_TRACE(page.mPage);
