@@ -38,10 +38,12 @@ protected:
     }
     void TearDown() override
     {
+        // The test's widgets go first: a text display changed at the end of
+        // a test still has its repaint to run, in the styles of these fonts.
+        tBase::TearDown();
         UnInitGraphicsGlobals();
         cFXGUIFontManager::Cleanup();
         cTouchScreenFontManager::Cleanup();
-        tBase::TearDown();
     }
 
     // Shows the window and makes it the active one, so focus lands in it.
