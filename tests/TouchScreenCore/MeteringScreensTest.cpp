@@ -16,6 +16,7 @@
 #include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
 #include "KRX/TouchScreen/Forms/SigGenSettingsForm.h"
 #include "MeteringScreensTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -435,6 +436,30 @@ TEST_F(MeteringScreensTest, TheSourceAndSignalListsRowsReadOnTheirBackground)
         }
         EXPECT_GE(ordinary, 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each metering page as it first shows: every text reads whole, the strip
+// rows' scales and the mix page's caption among them (again at
+// QT_SCALE_FACTOR=2).
+TEST_F(MeteringScreensTest, TextFitEveryMeteringPageReadsWhole)
+{
+    mScreen = std::make_unique<cParentMeteringForm>(nullptr);
+    mScreen->show();
+    LinkAll();
+    Pump();
+    for (UBYTE tab = 0; tab < 8; ++tab) {
+        mScreen->GetTabWidget()->RequestTabChange(tab);
+        LinkAll();
+        Pump();
+        QCoreApplication::processEvents();
+        SettleLayouts();
+        EXPECT_EQ(TextCutsUnder(mScreen.get(), QString("tab %1").arg(tab)), "");
+    }
+    LinkAll();
 }
 
 } // namespace
