@@ -1692,6 +1692,29 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
     QFile taken(mSandbox->Path("tmp") + "/processing-picture-taken");
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
+
+    // Help beside the touch screen opens the help viewer on the page's path:
+    // the screen, the processing form, the page shown and the South panel.
+    const QRegularExpressionMatch keys = WaitForLine(
+        driver, output, QRegularExpression("driver: keys help (\\d+) (\\d+) view (\\d+) (\\d+)"), 30000);
+    ASSERT_TRUE(keys.hasMatch()) << output.toStdString();
+    mSandbox->X("xdotool", {"mousemove", keys.captured(1), keys.captured(2), "sleep", "0.2", "click", "1"});
+    const QRegularExpressionMatch help =
+        WaitForLine(driver, output, QRegularExpression("driver: help path (\\S+)\n"), 30000);
+    ASSERT_TRUE(help.hasMatch()) << output.toStdString();
+    const QStringList path = help.captured(1).split(',');
+    std::printf("Help path: %s\n", qPrintable(help.captured(1)));
+    EXPECT_EQ(path.value(0), "UnifiedScreen") << help.captured(1).toStdString();
+    EXPECT_TRUE(path.contains("Processing")) << help.captured(1).toStdString();
+    EXPECT_TRUE(path.contains("South")) << help.captured(1).toStdString();
+    EXPECT_TRUE(path.contains("Preamp")) << "the page's own tag: " << help.captured(1).toStdString();
+    // View steps the South panel to its next view.
+    mSandbox->X("xdotool", {"mousemove", keys.captured(3), keys.captured(4), "sleep", "0.2", "click", "1"});
+    const QRegularExpressionMatch view =
+        WaitForLine(driver, output, QRegularExpression("driver: south view (\\d+) of (\\d+)"), 30000);
+    ASSERT_TRUE(view.hasMatch()) << output.toStdString();
+    EXPECT_EQ(view.captured(1), "1");
+    EXPECT_GE(view.captured(2).toInt(), 2);
     ASSERT_TRUE(Finished(driver, 30000));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }

@@ -14,7 +14,9 @@
 #include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/ParentMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
+#include "KRX/TouchScreen/Forms/SigGenSettingsForm.h"
 #include "MeteringScreensTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -380,6 +382,84 @@ TEST_F(MeteringScreensTest, AShownPageSettles)
     LinkAll();
     Pump();
     EXPECT_TRUE(mInputPage->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The darkest and the lightest pixel of one row of a list box, inside the
+// row's margins: a row whose text reads has both far apart.
+int MeteringRowContrast(const QImage& list, int top, int height)
+{
+    int darkest = 255, lightest = 0;
+    for (int y = top + 4; y < top + height - 4; ++y)
+        for (int x = 8; x < list.width() - 16; ++x) {
+            const int l = QColor(list.pixel(x, y)).lightness();
+            darkest = std::min(darkest, l);
+            lightest = std::max(lightest, l);
+        }
+    return lightest - darkest;
+}
+
+// The drop-down lists of the meter pages' source menu and of the RTA's
+// signal generator, as they open: the ordinary rows' text stands out of the
+// rows' dark background (it was dark grey on black).
+TEST_F(MeteringScreensTest, TheSourceAndSignalListsRowsReadOnTheirBackground)
+{
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    auto rta = std::make_unique<cRTAForm>(nullptr);
+    LinkAll();
+    Pump();
+    const struct {
+        const char* mName;
+        cListSelectionWidget* mList;
+    } lists[] = {
+        {"input source points", mInputPage->GetSourceSelectMenu()->GetInputList()},
+        {"signal types", rta->GetSigGenSettingsForm()->GetSignalTypeList()},
+    };
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.mName);
+        cListboxWidget* box = c.mList->GetUserControl();
+        const int rows = box->GetItemCount();
+        ASSERT_GE(rows, 2);
+        const int rowHeight = box->GetItemHeight();
+        box->resize(220, rowHeight * rows + 8);
+        const QImage shown = box->grab().toImage();
+        int ordinary = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (row == box->GetSelectedIndex())
+                continue;
+            ++ordinary;
+            EXPECT_GT(MeteringRowContrast(shown, 2 + row * rowHeight, rowHeight), 100)
+                << "row " << row << " (" << box->GetItemDescriptionAtIndex(row).toStdString() << ")";
+        }
+        EXPECT_GE(ordinary, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each metering page as it first shows: every text reads whole, the strip
+// rows' scales and the mix page's caption among them (again at
+// QT_SCALE_FACTOR=2).
+TEST_F(MeteringScreensTest, TextFitEveryMeteringPageReadsWhole)
+{
+    mScreen = std::make_unique<cParentMeteringForm>(nullptr);
+    mScreen->show();
+    LinkAll();
+    Pump();
+    for (UBYTE tab = 0; tab < 8; ++tab) {
+        mScreen->GetTabWidget()->RequestTabChange(tab);
+        LinkAll();
+        Pump();
+        QCoreApplication::processEvents();
+        SettleLayouts();
+        EXPECT_EQ(TextCutsUnder(mScreen.get(), QString("tab %1").arg(tab)), "");
+    }
+    LinkAll();
 }
 
 } // namespace

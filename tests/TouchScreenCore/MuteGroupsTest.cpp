@@ -24,6 +24,8 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <QScreen>
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -146,6 +148,49 @@ TEST_F(MuteGroupsTest, TheSwitchesActOnTheShownGroupOnlyAndThePAFLSwitchFollowsT
     EXPECT_EQ(ui.mTitleLabel->GetText(), "Mute Group 1");
     page->SetMuteGroupNumber(7);
     EXPECT_EQ(ui.mTitleLabel->GetText(), "Mute Group 8");
+}
+
+// The group muted from elsewhere (its members' DCA LEDs lit) and unmuted
+// again: the page's Mute switch on the screen, read back from the display,
+// looks as a freshly drawn switch in that state each time.
+TEST_F(MuteGroupsTest, TheMuteSwitchOnTheScreenFollowsTheGroupsMute)
+{
+    auto* page = Show(new cMuteGroupsForm(nullptr));
+    cSwitchWidget* mute = page->Ui().mMuteSwitch;
+    page->SetMuteGroupNumber(2);
+    Settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mHolderWidget.get()));
+    QTest::qWait(50);
+    for (UBYTE muted : {1, 0, 1}) {
+        SCOPED_TRACE(int(muted));
+        mLevelsAndMutes->SetParameter(0x1038 + 2, {muted}, true);
+        Settle();
+        Tick();
+        Pump();
+        ASSERT_EQ(mute->GetIsOn(), muted == 1);
+        // The display's pixels after the window has painted what it was asked to.
+        QTest::qWait(50);
+        const QPoint at = mute->mapTo(mHolderWidget.get(), QPoint(0, 0));
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(mHolderWidget->winId(), at.x(), at.y(), mute->width(), mute->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = mute->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), fresh.size());
+        // The lit face is red, the unlit one grey: count the red pixels.
+        const auto red = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c(image.pixel(x, y));
+                    count += c.red() > c.green() + 40;
+                }
+            return count;
+        };
+        const int area = fresh.width() * fresh.height();
+        EXPECT_EQ(red(fresh) > area / 3, muted == 1);
+        EXPECT_NEAR(red(shown), red(fresh), area / 10);
+    }
 }
 
 TEST_F(MuteGroupsTest, APAFLBusChangeBeforeAnyGroupLinksThePAFLSwitchForGroupZero)

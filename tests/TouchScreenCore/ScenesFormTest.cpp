@@ -264,6 +264,31 @@ TEST_F(ScenesFormTest, ThePageListsEveryScene_AndANewSelectionMovesTheSurfaceOnc
     EXPECT_FALSE(Ui().mNameEdit->isEnabled());
 }
 
+// The list as drawn: the current scene's row (yellow) and an ordinary one
+// (black) each show their text well apart from their field.
+TEST_F(ScenesFormTest, TheCurrentAndOrdinaryScenesReadOnTheirRows)
+{
+    Make();
+    Report(0, 3);
+    Pump();
+    cScenesListboxWidget* list = Ui().mSceneList;
+    const QImage shown = list->grab().toImage();
+    const int rowHeight = list->GetItemHeight();
+    const auto contrast = [&](int row) {
+        int darkest = 255, lightest = 0;
+        for (int y = 2 + row * rowHeight + 5; y < 2 + (row + 1) * rowHeight - 5; ++y)
+            for (int x = 10; x < shown.width() / 2; ++x) {
+                const int l = QColor(shown.pixel(x, y)).lightness();
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        return lightest - darkest;
+    };
+    ASSERT_EQ(list->GetSelectedIndex(), 0);
+    EXPECT_GT(contrast(0), 120) << "the current scene, " << list->GetItemDescriptionAtIndex(0).toStdString();
+    EXPECT_GT(contrast(1), 120) << "an ordinary scene, " << list->GetItemDescriptionAtIndex(1).toStdString();
+}
+
 // Which answer a press gets, for each operation, preference, lock and permission.
 TEST_F(ScenesFormTest, EveryOperationUnderConfirmationLockAndPermission)
 {

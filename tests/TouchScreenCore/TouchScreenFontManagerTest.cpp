@@ -60,7 +60,7 @@ TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
     };
     const sCase cases[] = {
         {"panel title", fonts->mPanelTitleStyle, "Arial", grey},
-        {"list", fonts->mListStyle, "Arial", dark},
+        {"list", fonts->mListStyle, "Arial", grey},
         {"list selected", fonts->mListSelectedStyle, "Arial", grey},
         {"list popup", fonts->mListPopupStyle, "Arial", dark},
         {"label", fonts->mLabelStyle, "Arial", grey},

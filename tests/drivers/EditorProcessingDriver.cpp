@@ -4,7 +4,10 @@
 // clicks that key from outside, as a user would; the driver reports the
 // selected channel and the tabs the touch screen shows, with the place of the
 // "Preamp" tab; the test taps it; the driver reports the page and its source
-// panel, waits for the test's picture and ends the program.
+// panel and waits for the test's picture; then it reports where the Help and
+// View keys beside the touch screen stand, the help path once the test has
+// pressed Help, the South view shown once it has pressed View, and ends the
+// program.
 #include "EditorDrivers.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -17,6 +20,9 @@
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
+#include "KRX/TouchScreen/Forms/SouthForm.h"
+#include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -27,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,7 +53,7 @@ QString Centre(const QWidget* widget)
 
 int EditorProcessingDriverMain(int argc, char** argv)
 {
-    enum eStep { eWaitWindow, eWaitSelection, eWaitLarge, eWaitPreamp, eWaitPicture, eDone };
+    enum eStep { eWaitWindow, eWaitSelection, eWaitLarge, eWaitPreamp, eWaitPicture, eWaitHelp, eWaitView, eDone };
     // Every wait is bounded: a step that does not complete in its time ends
     // the program with 3.
     const qint64 limitMs = 90000;
@@ -164,12 +171,41 @@ int EditorProcessingDriverMain(int argc, char** argv)
                 next(eWaitPicture);
                 return;
             }
-            case eWaitPicture:
+            case eWaitPicture: {
                 if (!QFile::exists(pictureTaken))
                     return;
+                QQuickItem* help = LeftmostItem(app->GetQmlView()->rootObject(), "keyHelp");
+                QQuickItem* view = LeftmostItem(app->GetQmlView()->rootObject(), "keyView");
+                if (!help || !view)
+                    return;
+                const QPoint origin = app->GetQmlView()->mapToGlobal(QPoint(0, 0));
+                auto centre = [&](QQuickItem* item) {
+                    const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) + origin;
+                    return QString("%1 %2").arg(int(c.x())).arg(int(c.y()));
+                };
+                Say(QString("keys help %1 view %2").arg(centre(help), centre(view)));
+                next(eWaitHelp);
+                return;
+            }
+            case eWaitHelp: {
+                // The viewer takes the path of what is shown when Help goes on.
+                const QStringList path = dialog->GetHelpViewer()->GetHelpPath();
+                if (path.isEmpty())
+                    return;
+                Say(QString("help path %1").arg(path.join(',')));
+                next(eWaitView);
+                return;
+            }
+            case eWaitView: {
+                cFormHolder* southHolder = dialog->GetFormAt(FORM_POSITION_SOUTH);
+                auto* south = southHolder ? qobject_cast<cSouthForm*>(southHolder->GetForm()) : nullptr;
+                if (!south || south->GetCurrentView() == 0)
+                    return;
+                Say(QString("south view %1 of %2").arg(south->GetCurrentView()).arg(south->GetViewStack()->count()));
                 next(eDone);
                 app->CloseApplication();
                 return;
+            }
             case eDone: return;
             }
         });

@@ -165,6 +165,10 @@ void cSwitchWidget::StateChanged()
 void cSwitchWidget::StateChangeReceived()
 {
     UpdateLabel();
+    // Every change of state ends here on the GUI thread, a driver's from the
+    // network as well as a press: the face must be drawn again, or a state
+    // set from elsewhere shows only once something else repaints the switch.
+    update();
     cDrawingUtility::Update(this);
 }
 

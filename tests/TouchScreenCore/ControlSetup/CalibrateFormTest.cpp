@@ -1,6 +1,7 @@
 // The fader calibration page against a fake "Fader Calibration Manager"
 // that answers every point it is asked to take: the order of the requests,
 // the texts, "Finish" at the last point, and hiding the page part-way.
+#include "KRX/Surface/Core/Panel/FaderCalibrationManager.h"
 #include "KRX/TouchScreen/Forms/Setup/CalibrateForm.h"
 #include "KRX/TouchScreen/Forms/Setup/FaderCalibrationClient.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -153,6 +154,67 @@ TEST_F(CalibrateFormTest, TheClientSignalsOnlyTheManagersAnswer)
     client->Calibrate(eFaderCalibrationGEQLine);
     Pump();
     EXPECT_EQ(mManager->Requests(), (tRequests{{4099, {2}}}));
+}
+
+// The surface's own calibration manager (a surface without motor-fader
+// boards) answering the real page: each step shows its own prompt in order,
+// "Finish" at the last, and the end brings "Calibrate" back.
+class cCalibrateNoBoards : public cFaderCalibrationHost
+{
+public:
+    std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() override { return {}; }
+};
+
+class CalibrateWithSurfaceManagerTest : public cChannelModelTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelModelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mManager = std::make_unique<cFaderCalibrationManager>(&mHost);
+        mPage = std::make_unique<cCalibrateForm>(nullptr);
+        mPage->show();
+        LinkAll();
+        Pump();
+    }
+    void DestroyObjects() override
+    {
+        mPage.reset();
+        mManager.reset();
+        cChannelModelTest::DestroyObjects();
+    }
+    cCalibrateNoBoards mHost;
+    std::unique_ptr<cFaderCalibrationManager> mManager;
+    std::unique_ptr<cCalibrateForm> mPage;
+};
+
+TEST_F(CalibrateWithSurfaceManagerTest, EveryStepShowsItsOwnPromptAndTheEndShowsCalibrate)
+{
+    Ui_cCalibrateForm* ui = mPage->GetUI();
+    Tap(ui->mFaderStartButton);
+    Pump();
+    const QStringList prompts = {"Move all faders to +10dB and press Next", "Move all faders to 0dB and press Next",
+                                 "Move all faders to GEQ line and press Next",
+                                 "Move all faders to -30dB and press Next",
+                                 "Move all faders to -Inf and press Finish to exit"};
+    QStringList shown;
+    for (int point = 0; point < 5; ++point) {
+        ASSERT_TRUE(ui->mFaderLabel->isVisibleTo(mPage.get()));
+        shown << ui->mFaderLabel->GetText();
+        EXPECT_EQ(ui->mFaderNextButton->GetLabelText(), point == 4 ? "Finish" : "Next");
+        Tap(ui->mFaderNextButton);
+        Pump();
+        // The manager's answer arrives queued on this thread.
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(shown, prompts);
+    EXPECT_EQ(mPage->GetStep(), 0);
+    EXPECT_FALSE(ui->mFaderLabel->isVisibleTo(mPage.get()));
+    EXPECT_FALSE(ui->mFaderNextButton->isVisibleTo(mPage.get()));
+    EXPECT_TRUE(ui->mFaderStartButton->isVisibleTo(mPage.get()));
+    EXPECT_EQ(ui->mFaderStartButton->GetLabelText(), "Calibrate");
 }
 
 } // namespace

@@ -29,7 +29,6 @@ namespace {
 constexpr int kHighestStripType = 16;
 // Texts of the tile; the rotated "Spacer" of blank slots and spacers.
 const sFontStyle& TileLabelStyle() { return cFontManager::Instance()->mStyleWhite10Bold; }
-const sFontStyle& TileCompactLabelStyle() { return cFontManager::Instance()->mStyleWhite7Bold; }
 const sFontStyle& TileNameStyle() { return cFontManager::Instance()->mStyleBlack7Bold; }
 const sFontStyle& TileSpacerStyle() { return cFontManager::Instance()->mStyleGrey10; }
 
@@ -53,6 +52,11 @@ cChannelManager* TileChannelManager()
     return cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetChannelManager() : nullptr;
 }
 } // namespace
+
+// Arial 7 bold ran a quarter pixel past its 15-pixel scale labels and 27-pixel
+// tiles in the stand-in fonts, which wrapped "+10" to "+1" and "StAux" to
+// "StAu": the compact texts take the 6-point face.
+const sFontStyle& cChannelStripWidget::CompactLabelStyle() { return cFontManager::Instance()->mStyleWhite6; }
 
 double cChannelStripWidget::Scale()
 {
@@ -230,7 +234,7 @@ void cChannelStripWidget::BuildLabelArea()
     labelLayout->setSpacing(0);
     const int spare = std::max(0, (ScaledPixels(kLabelHeight) - int(lines.size()) * font->mHeight) / 2);
     labelLayout->setContentsMargins(0, spare, 0, spare);
-    mLabelDisplay = new cTextDisplay(lines.first(), TileCompactLabelStyle(), mLabelArea);
+    mLabelDisplay = new cTextDisplay(lines.first(), CompactLabelStyle(), mLabelArea);
     mLabelDisplay->SetAlignment(Qt::AlignCenter);
     labelLayout->addWidget(mLabelDisplay, 0, Qt::AlignHCenter);
     mPanelLayout->addWidget(mLabelArea);

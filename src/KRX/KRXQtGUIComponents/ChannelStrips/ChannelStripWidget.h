@@ -51,6 +51,9 @@ public:
     static int ScaledPixels(double value);
     // The screen's scaling factor.
     static double Scale();
+    // The font of a label's first line when it is too wide for the tile, and
+    // of the strip rows' meter scale.
+    static const sFontStyle& CompactLabelStyle();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

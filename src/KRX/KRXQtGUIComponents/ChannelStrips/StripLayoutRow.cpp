@@ -22,7 +22,7 @@ constexpr int kRowTileWidth = 27;
 cStripLayoutRowLabels::cStripLayoutRowLabels(QWidget* Parent) : QWidget(Parent)
 {
     for (const char* text : {"+10", "0", "-10", "-20"}) {
-        auto* label = new cTextDisplay(text, cFontManager::Instance()->mStyleWhite7Bold, this);
+        auto* label = new cTextDisplay(text, cChannelStripWidget::CompactLabelStyle(), this);
         label->setFixedSize(cChannelStripWidget::ScaledPixels(15), cChannelStripWidget::ScaledPixels(20));
         label->SetAlignment(Qt::AlignCenter);
         mLabels.append(label);

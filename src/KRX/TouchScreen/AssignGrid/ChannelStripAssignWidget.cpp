@@ -88,7 +88,7 @@ void cChannelStripAssignWidget::ApplyFonts()
     if (mTypeText)
         mTypeText->SetFontStyle(mSelected ? fonts->mListSelectedStyle : fonts->mLabelStyle);
     if (mNameText)
-        mNameText->SetFontStyle(mSelected ? fonts->mListSelectedStyle : fonts->mListStyle);
+        mNameText->SetFontStyle(mSelected ? fonts->mListSelectedStyle : fonts->mListPopupStyle);
 }
 
 void cChannelStripAssignWidget::UpdateChannelText()

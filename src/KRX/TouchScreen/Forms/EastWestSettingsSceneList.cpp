@@ -44,7 +44,8 @@ cEastWestSettingsSceneList::cEastWestSettingsSceneList(bool showTitle, bool dete
         mList->setGeometry(int(5 * s), int(5 * s), int(w - 10 * s), int(h - 10 * s));
     }
     if (cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance())
-        mList->SetFontStyles(fonts->mListSelectedStyle, fonts->mListStyle, fonts->mListPopupStyle);
+        // Dark on the current scene's yellow row, light on the teal touched one.
+        mList->SetFontStyles(fonts->mListPopupStyle, fonts->mListStyle, fonts->mListStyle);
     mList->SetScrollBarOff(true);
     mListDriver = new cListboxControlDriverWrapper(mList, mListName.toLatin1().constData(),
                                                    holder->GetExternalControllerManager(),

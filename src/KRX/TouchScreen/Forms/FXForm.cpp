@@ -420,7 +420,7 @@ void cFXForm::CreateUnitWidgets(int unit)
     nameHolder->setGeometry(Scaled(5, 3, 208, 18));
     w.mReturn.mName = new cTextDisplay(fx ? fx->GetFirstSendPointName() : QString(), fonts->mLabelStyle, nameHolder);
     w.mReturn.mName->setObjectName("mTargetName");
-    w.mReturn.mSuffix = new cTextDisplay(QString(), fonts->mListStyle, nameHolder);
+    w.mReturn.mSuffix = new cTextDisplay(QString(), fonts->mListPopupStyle, nameHolder);
     w.mReturn.mSuffix->setObjectName("mTargetSuffix");
     auto* twin = new cTwinTextLayout(nameHolder);
     twin->SetTextDisplays(w.mReturn.mName, w.mReturn.mSuffix, cUIUtility::ALIGN_LEFT);

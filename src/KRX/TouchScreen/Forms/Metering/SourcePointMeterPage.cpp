@@ -13,6 +13,9 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
 #include <QHBoxLayout>
 
 cSourcePointMeterPage::cSourcePointMeterPage(const sPageDescription& description, QWidget* parent)
@@ -30,15 +33,19 @@ cSourcePointMeterPage::cSourcePointMeterPage(const sPageDescription& description
     mCaption = new cTextDisplay(QCoreApplication::translate("cUICommonTr", "Current Meter Source Point:"),
                                 fonts->mLabelStyle, mPanel);
     mCaption->setObjectName("mCaption");
-    mCaption->setGeometry(14, 5, description.mCaptionSize.width(), description.mCaptionSize.height());
+    // The mix page's 170 left "Point:" out in the stand-in fonts: the caption
+    // takes at least its text's width. The font is already at the screen's
+    // size; the layout is scaled below.
+    const int captionWidth = std::max(description.mCaptionSize.width(),
+                                      int(std::ceil(mCaption->sizeHint().width() / cScreenScaling::GetScalingFactor())) + 2);
+    mCaption->setGeometry(14, 5, captionWidth, description.mCaptionSize.height());
     mValueText = new cTextDisplay(QString(), fonts->mLabelStyle, mPanel);
     mValueText->setObjectName("mValueText");
     mValueText->setGeometry(190, 5, description.mValueSize.width(), description.mValueSize.height());
     mValueText->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The value starts at 190 unless the caption, in the font it has here,
-    // reaches further: then just after it, so neither hides the other. The
-    // font is already at the screen's size; the layout is scaled below.
-    const int captionEnd = 14 + int(mCaption->sizeHint().width() / cScreenScaling::GetScalingFactor()) + 6;
+    // The value starts at 190 unless the caption reaches further: then just
+    // after it, so neither hides the other.
+    const int captionEnd = 14 + captionWidth + 4;
     if (captionEnd > 190)
         mValueText->move(captionEnd, 5);
 

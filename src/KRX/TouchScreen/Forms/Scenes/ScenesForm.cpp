@@ -370,7 +370,9 @@ void cScenesForm::CreateUI()
     mViewSelector = new cRadioButtonContainer(this);
     mViewSelector->AddButton(mUi->mAllScenesButton);
     mViewSelector->AddButton(mUi->mCurrentPlaylistButton);
-    mUi->mSceneList->SetFontStyles(fonts->mListSelectedStyle, fonts->mListStyle, fonts->mListStyle);
+    // The current scene's row is yellow (green or orange for the go scene):
+    // its text is the dark list style.
+    mUi->mSceneList->SetFontStyles(fonts->mListPopupStyle, fonts->mListStyle, fonts->mListStyle);
     cSyscallPollLocker lock;
     mListDriver = new cListboxControlDriverWrapper(
         mUi->mSceneList, kListDriverName,

@@ -99,7 +99,7 @@ void cDateTimeForm::CreateUI()
 {
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     cProjectFontManager* project = fonts->mProjectFontManager;
-    mDateEdit->Init(fonts->mPanelTitleStyle, fonts->mLabelStyle, fonts->mListStyle, "MOMENTARY_DEFAULT",
+    mDateEdit->Init(fonts->mPanelTitleStyle, fonts->mLabelStyle, fonts->mListPopupStyle, "MOMENTARY_DEFAULT",
                     project->mStyleArial12_D1D3D4, project->mStyleArial12_FFFFFF, eCellStyle(1));
     mDateEditPanel->SetStyle("GREY_BLUE_BACKGROUND_SILVER_BORDER", true);
     const char* labels[3] = {QT_TR_NOOP("Hour"), QT_TR_NOOP("Minute"), QT_TR_NOOP("Second")};
