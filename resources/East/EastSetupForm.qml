@@ -38,7 +38,9 @@ Item {
     Row {
         y: 20 * eastSetupRoot.s
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 150 * eastSetupRoot.s
+        // The palette in one row and the three 80-pixel options columns
+        // leave 790 - 386 - 260 between and beside them.
+        spacing: 120 * eastSetupRoot.s
 
         Column {
             spacing: 10 * eastSetupRoot.s
@@ -48,9 +50,11 @@ Item {
                 font.pointSize: 16 * eastSetupRoot.fs
                 color: "white"
             }
+            // One row: two rows of the 268-pixel tiles would run past the
+            // bottom of the 572-pixel page.
             Grid {
-                rows: 2
-                columns: 3
+                rows: 1
+                columns: Math.max(1, eastSetupRoot.available.length)
                 spacing: 10 * eastSetupRoot.s
                 Repeater {
                     model: eastSetupRoot.available

@@ -356,12 +356,21 @@ TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowM
         SCOPED_TRACE(managed ? "under twm" : "without a window manager");
         QProcess manager;
         if (managed) {
+            // Left to itself twm has the user place each new window with the
+            // pointer, holding the display meanwhile: here it takes the place
+            // the program asks for. Its icon manager shows when it is ready.
+            QFile rc(mSandbox->Path("home") + "/.twmrc");
+            ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+            rc.write("RandomPlacement\nUsePPosition \"on\"\nShowIconManager\n");
+            rc.close();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("DISPLAY", mSandbox->Environment().value("DISPLAY"));
             env.insert("HOME", mSandbox->Path("home"));
             manager.setProcessEnvironment(env);
             manager.start("twm", QStringList());
             ASSERT_TRUE(manager.waitForStarted(10000)) << "twm is not installed";
+            ASSERT_TRUE(WaitFor([&] { return mSandbox->X("xwininfo", {"-root", "-tree"}).contains("Icon Manager"); },
+                                20000));
         }
         QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("MainWindowGeometry");
         // Placed on the first start; moved and made smaller by the user.

@@ -208,6 +208,9 @@ TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKil
     EXPECT_GE(run.IndexOf("values peer=8000 editor=8000 pllpeer=1 plleditor=1"), 0) << run.Report().toStdString();
     EXPECT_GE(run.IndexOf("crossed to peer 3000"), 0);
     EXPECT_LT(run.IndexOf("reason Failed"), 0);
+    // The rack's network page reads the rack; the address tried first as a
+    // surface's is no surface.
+    EXPECT_GE(run.IndexOf("network rack=192.168.1.70 surface=-"), 0) << run.Report().toStdString();
 
     mPeer.Kill();
     ASSERT_TRUE(run.WaitFor("unconnected", 60000)) << run.Report().toStdString();
@@ -293,6 +296,8 @@ TEST_F(RemoteLoopbackTest, ASurfaceWithItsRackIsLinkedAreaByAreaAndItsValuesCros
                         "state CreatingVirtualToRemoteParameterLinks", "hosts surface=127.0.0.1 rack=127.0.0.2",
                         "surface areas ", "connected rack=3", "state Connected", "crossed to peer 3000",
                         "crossed to editor 2800", "surface levels ", "surface crossed to peer 0155"});
+    // Both units' network pages read their own unit.
+    EXPECT_GE(run.IndexOf("network rack=192.168.1.70 surface=192.168.1.71"), 0) << run.Report().toStdString();
     // Never tried as a rack alone, never asked to reconfigure.
     EXPECT_LT(run.IndexOf("state UnknownSurfConnectionTimeout"), 0) << run.Report().toStdString();
     EXPECT_LT(run.IndexOf("state RequestingPermissionToReconfigure"), 0);

@@ -227,6 +227,8 @@ TEST_F(cSurfaceRootFactoriesTest, ObjectsAreMadeAndDeletedInTheirPlaces)
     EXPECT_TRUE(mLog.WasRegistered("user keys made", "Surface Word Clock BNC controller"));
     EXPECT_FALSE(mLog.WasRegistered("user keys made", "Copy Paste Reset Manager"));
     EXPECT_TRUE(mLog.WasRegistered("holder made", "South Settings Config Manager"));
+    // The touch screen's external screen page finds the surface's settings.
+    EXPECT_NE(gRegistryRouter->FindObjectByName("External Screen Settings"), nullptr);
     EXPECT_TRUE(mLog.WasRegistered("holder made", "Library File Manager"));
     EXPECT_TRUE(mLog.WasRegistered("holder made", "Scene Manager Intermediate"));
     EXPECT_FALSE(mLog.WasRegistered("user keys made", "Library File Manager"));

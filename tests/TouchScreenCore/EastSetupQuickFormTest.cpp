@@ -95,6 +95,31 @@ TEST_F(EastSetupQuickFormTest, OperatorSequences)
     EXPECT_TRUE(Take().isEmpty());
 }
 
+// Every tile and button lies inside the 790 x 572 page: the page is cut off
+// at its bottom edge.
+TEST_F(EastSetupQuickFormTest, EveryTileAndButtonFitsThePage)
+{
+    ASSERT_NE(mForm->rootObject(), nullptr);
+    mForm->show();
+    QCoreApplication::processEvents();
+    QQuickItem* root = mForm->rootObject();
+    const QRectF page(0, 0, 790, 572);
+    EXPECT_EQ(QSizeF(root->width(), root->height()), page.size());
+    QStringList names;
+    for (int type = Q::GateAndCompressor; type <= Q::Scenes; ++type)
+        names << QString("availableView%1").arg(type);
+    for (int slot = 0; slot < 3; ++slot)
+        names << QString("pageSlot%1").arg(slot) << QString("optionsButton%1").arg(slot);
+    names << "applyButton" << "discardButton";
+    for (const QString& name : names) {
+        QQuickItem* item = Item(name.toUtf8().constData());
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        const QRectF place = item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(page.contains(place)) << name.toStdString() << " at " << place.x() << "," << place.y() << " "
+                                          << place.width() << "x" << place.height();
+    }
+}
+
 TEST_F(EastSetupQuickFormTest, ThePageFollowsTheModel)
 {
     ASSERT_NE(mForm->rootObject(), nullptr);

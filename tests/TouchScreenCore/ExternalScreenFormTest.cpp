@@ -2,6 +2,7 @@
 // surface's offset replies, Apply and Cancel, and the application type file.
 #include "ConfigPagesTestSupport.h"
 #include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/Surface/Core/Settings/ExternalScreenNetObject.h"
 #include "KRX/TouchScreen/Core/UIExternalScreenNetObject.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -114,6 +115,45 @@ TEST_F(ExternalScreenFormTest, OffersTheMirrorsOfTheTouchScreensAndAsksTheSurfac
     EXPECT_EQ(mForm->GetAppliedView(), 0);
     EXPECT_FALSE(ApplyOn());
     EXPECT_FALSE(QGuiApplication::overrideCursor());
+}
+
+// Against the surface's own settings object: an Apply stores the view's
+// offset in the surface's file, and a page built afterwards is told it and
+// shows that view, clean.
+TEST_F(ExternalScreenFormTest, AnApplyIsKeptByTheSurfaceAndShownByTheNextPage)
+{
+    mSurface.reset();
+    cExternalScreenNetObject surface(cExternalScreenNetObject::kClientObjectName, nullptr);
+    QFile::remove(cFileLocations::VGAViewportPositionPath());
+    Make();
+    mForm->AboutToShowForm();
+    Pump();
+    // No file yet: the surface makes one holding 0 and says so.
+    EXPECT_EQ(mForm->GetAppliedView(), 0);
+    QFile stored(cFileLocations::VGAViewportPositionPath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray("0"));
+    stored.close();
+
+    mForm->GetViewList()->SetCurrentIndex(1);
+    ASSERT_TRUE(ApplyOn());
+    mForm->ApplyButtonPressed();
+    Pump();
+    EXPECT_EQ(mForm->GetAppliedView(), 1);
+    EXPECT_FALSE(ApplyOn());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray("1024"));
+    stored.close();
+
+    mHolderForm.reset();
+    mForm = nullptr;
+    Make();
+    mForm->AboutToShowForm();
+    Pump();
+    EXPECT_EQ(mForm->GetAppliedView(), 1);
+    EXPECT_EQ(mForm->GetViewList()->GetSelectedItemText(), "Mirror Right");
+    EXPECT_FALSE(ApplyOn());
+    EXPECT_FALSE(CancelOn());
 }
 
 TEST_F(ExternalScreenFormTest, AUnifiedScreenMirrorsOnlyItselfAndOtherOffsetsAreReset)

@@ -107,6 +107,7 @@ TEST_F(RotaryAndSubHarmonicScreensTest, TheRotarySpeakerWearsTheCabinetsOwnPictu
     EXPECT_TRUE(SameImage(overlay->GetPixmap().toImage(), images->GetRotarySpeakerSeperationActiveImage()));
     EXPECT_EQ(overlay->GetScaleMode(), cImageWidget::STRETCHED);
     EXPECT_EQ(overlay->geometry(), QRect(506, 152, 94, 84));
+    EXPECT_EQ(images->GetRotarySpeakerSeperationActiveImage().size(), QSize(94, 84));
     EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
     // Shown, it lies over the face and lets it through where it is clear.
     screen->GetMicrophoneSelector()->SetState(2);

@@ -234,8 +234,11 @@ TEST_F(StereoBeatDelayScreenTest, EveryControlWearsTheTapDelaysOwnPictures)
                                            images->GetBeatDelayLabel_L_TAP(),    images->GetBeatDelayLabel_R_TAP(),
                                            images->GetBeatDelayLabel_TAP(),      images->GetBeatDelayLabel_Fraction(),
                                            images->GetBeatDelayLabel_Note()};
+    // Each drawn at the size of its place, so none is squeezed or stretched.
+    const QSize sizes[cUnit::kLabels] = {{6, 9}, {9, 9}, {37, 9}, {40, 9}, {35, 15}, {12, 13}, {5, 14}};
     for (int label = 0; label < cUnit::kLabels; ++label) {
-        EXPECT_EQ(labels[label].size(), QSize(60, 16)) << label;
+        EXPECT_EQ(labels[label].size(), sizes[label]) << label;
+        EXPECT_EQ(mScreen->GetLabel(label)->size(), sizes[label]) << label;
         EXPECT_TRUE(SameImage(mScreen->GetLabel(label)->GetPixmap().toImage(), labels[label])) << label;
         EXPECT_EQ(mScreen->GetLabel(label)->GetScaleMode(), cImageWidget::STRETCHED) << label;
         for (int other = 0; other < cUnit::kLabels; ++other)
@@ -266,7 +269,9 @@ TEST_F(StereoBeatDelayScreenTest, EveryControlWearsTheTapDelaysOwnPictures)
             EXPECT_FALSE(SwitchWears(mScreen->GetSwitch(s.which), s.other)) << s.which << " " << int(state);
         }
     }
-    // Unscaled the 24 x 44 lever lies 15 in from the sides and 5 from top and bottom.
+    // Unscaled the 21 x 37 lever lies 15 in from the sides and 5 from top and bottom.
+    for (UBYTE state : {UBYTE(0), UBYTE(1)})
+        EXPECT_EQ(images->GetBeatDelayVerticalSwitch()->GetUpPixmap(state).size(), QSize(21, 37)) << int(state);
     EXPECT_EQ(mScreen->GetSwitch(cUnit::eTimeModeSwitch)->GetOffsetLeft(), 15);
     EXPECT_EQ(mScreen->GetSwitch(cUnit::eTimeModeSwitch)->GetOffsetTop(), 5);
     EXPECT_TRUE(mScreen->GetSwitch(cUnit::eGlobalSwitch)->IsInverted());

@@ -29,12 +29,16 @@
 // It reports on stdout, one "driver: ..." line per event: every state
 // entered, failure reasons, scene and link progress, low keep-alive, and once
 // connected the values of a channel trim and of "PLL Locked Source" on both
-// sides and whether a 0x3000 trim gain crossed each way. Every wait is
+// sides, the address each connected unit's network page object reads ("network
+// rack=<a> surface=<b>", "-" for none), and whether a 0x3000 trim gain
+// crossed each way. Every wait is
 // bounded: 150 s without a new event ends it with 3.
 #include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
@@ -358,6 +362,16 @@ int EditorConnectDriverMain(int argc, char** argv)
             case 1:
                 if (probe->Value(0) < 0 || probe->Value(1) < 0 || probe->Value(2) < 0 || probe->Value(3) < 0)
                     return;
+                {
+                    // The network pages' objects of the units connected.
+                    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+                    auto address = [](cUINetworkSettingsManager* manager) {
+                        return manager ? manager->GetIPAddress() : QString("-");
+                    };
+                    event(QString("network rack=%1 surface=%2")
+                              .arg(address(holder->GetMixRackNetworkSettingsManager()),
+                                   address(holder->GetSurfaceNetworkSettingsManager())));
+                }
                 event(QString("values peer=%1 editor=%2 pllpeer=%3 plleditor=%4")
                           .arg(probe->Value(0), 4, 16, QChar('0'))
                           .arg(probe->Value(1), 4, 16, QChar('0'))

@@ -1730,13 +1730,75 @@ def fx_note(width, height, note, disabled, background=(24, 26, 30, 255)):
     return c.png()
 
 
+def fx_caption(width, height, text, scale=1, colour=(225, 225, 228, 255)):
+    """A caption printed on a panel: light text on nothing, centred in its place."""
+    c = Canvas(width, height)
+    text = "".join(ch for ch in text.upper() if ch in GLYPHS)
+    c.centred_text(height / 2.0, text, colour, scale)
+    return c.png()
+
+
+# The captions lie over their panels as pictures of their own: drawn in whole
+# pixels, clear or opaque, so that they show the same after any conversion.
+def fx_note_glyph(width, height, colour=(225, 225, 228, 255)):
+    """A note's sign in a narrow place: its stem, and its head at the foot."""
+    c = Canvas(width, height)
+    c.rect(width - 2, 1, width, height - 3, colour)
+    c.rect(0, height - 4, width - 1, height - 1, colour)
+    c.rect(1, height - 5, width - 2, height, colour)
+    return c.png()
+
+
+def fx_fraction_glyph(width, height, colour=(225, 225, 228, 255)):
+    """A fraction's sign: a slant between a dot above and a dot below."""
+    c = Canvas(width, height)
+    steps = max(width, height) - 4
+    for k in range(steps):
+        x = 1 + (width - 4) * k // max(1, steps - 1)
+        y = height - 3 - (height - 4) * k // max(1, steps - 1)
+        c.rect(x, y, x + 2, y + 2, colour)
+    c.rect(1, 1, 4, 4, colour)
+    c.rect(width - 4, height - 4, width - 1, height - 1, colour)
+    return c.png()
+
+
+def fx_lever(width, height, up):
+    """A bat-handle toggle seen from the front: its nut, and the lever up or down."""
+    c = Canvas(width, height)
+    cx, cy = width / 2.0 - 0.5, height / 2.0 - 0.5
+    c.disc(cx, cy, width / 2.0 - 1, (70, 72, 76, 255))
+    c.disc(cx, cy, width / 2.0 - 3, (150, 152, 156, 255))
+    tip = 4.0 if up else height - 5.0
+    c.line(cx, cy, cx, tip, (215, 217, 220, 255), 4.0)
+    c.disc(cx, tip, 3.2, (240, 241, 243, 255))
+    return c.png()
+
+
+def fx_separation_caption(width, height, colour=(235, 235, 238, 255)):
+    """The rotary speaker's Separation caption and scale at full brightness on
+    a shade that covers the dimmed ones of the face: the word on top, ticks on
+    an arc round the control, 0 and 40MS at its ends."""
+    c = Canvas(width, height, (0, 0, 0, 150))
+    c.centred_text(5, "SEPARATION", colour)
+    cx, cy, r = width / 2.0, height / 2.0 + 6, min(width, height) / 2.0 - 10
+    for k in range(9):
+        a = math.radians(225 - k * 270 / 8.0)
+        size = 3 if k in (0, 8) else 2
+        x, y = int(cx + r * math.cos(a)), int(cy - r * math.sin(a))
+        c.rect(x - 1, y - 1, x - 1 + size, y - 1 + size, colour)
+    c.text(int(cx - r - 8), height - 9, "0", colour)
+    c.text(int(cx + r - 14), height - 9, "40MS", colour)
+    return c.png()
+
+
 def fx_later_family_sets():
     """The own pictures of the rotary speaker, de-esser, multiband compressors, dynamic EQ,
     distortion, transient designer and the beat and bucket-brigade delays."""
     out = []
     rs = ":/FXImages/RotarySpeaker/"
     face = FX_FAMILY_FACES["RotarySpeaker"]
-    out += [(rs + "SpereationActive.png", fx_shade(120, 60)),
+    # Stretched over the dimmed caption of the background, 94 x 84.
+    out += [(rs + "SpereationActive.png", fx_separation_caption(94, 84)),
             (rs + "SwitchOff.png", fx_toggle(30, 50, 0)), (rs + "SwitchOn.png", fx_toggle(30, 50, 1)),
             (rs + "Switch50.png", fx_switch(46, 30, "50", False)), (rs + "Switch60.png", fx_switch(46, 30, "60", True)),
             (rs + "TriSwitchOne.png", fx_switch(46, 30, "SLOW", True)),
@@ -1830,9 +1892,17 @@ def fx_later_family_sets():
     for folder, word in ((":/FXIEchoAndDelay/BeatDelay/", "BeatDelay"), (":/FXIEchoAndDelay/BucketBrigade/",
                                                                           "BucketBrigade")):
         face = FX_FAMILY_FACES[word]
-        for label in ("L", "R", "L_TAP", "R_TAP", "TAP", "Fraction", "Note") + (("ms", "BPM") if word == "BucketBrigade"
-                                                                                 else ()):
-            out.append((folder + "Label_" + label + ".png", fx_label(60, 16, label.replace("_", " "))))
+        if word == "BeatDelay":
+            # Each caption the size of its place on the beat delay's screen.
+            out += [(folder + "Label_L.png", fx_caption(6, 9, "L")), (folder + "Label_R.png", fx_caption(9, 9, "R")),
+                    (folder + "Label_L_TAP.png", fx_caption(37, 9, "L TAP")),
+                    (folder + "Label_R_TAP.png", fx_caption(40, 9, "R TAP")),
+                    (folder + "Label_TAP.png", fx_caption(35, 15, "TAP", 2)),
+                    (folder + "Label_Fraction.png", fx_fraction_glyph(12, 13)),
+                    (folder + "Label_Note.png", fx_note_glyph(5, 14))]
+        else:
+            for label in ("L", "R", "L_TAP", "R_TAP", "TAP", "Fraction", "Note", "ms", "BPM"):
+                out.append((folder + "Label_" + label + ".png", fx_label(60, 16, label.replace("_", " "))))
         out += [(folder + "TapLEDOff.png", fx_led(14, 14, (250, 60, 40, 255), False)),
                 (folder + "TapLEDOn.png", fx_led(14, 14, (250, 60, 40, 255), True))]
         # Both delays' note selectors stand 48 x 76 on their screens; the
@@ -1853,7 +1923,8 @@ def fx_later_family_sets():
             (bd + "LinkButtonOn.png", fx_switch(60, 30, "LINK", True)),
             (bd + "ScatterButtonOff.png", fx_switch(60, 30, "SCATTER", False)),
             (bd + "ScatterButtonOn.png", fx_switch(60, 30, "SCATTER", True)),
-            (bd + "SwitchVerticalDown.png", fx_toggle(24, 44, 1)), (bd + "SwitchVerticalUp.png", fx_toggle(24, 44, 0)),
+            # The 21 x 37 lever centred in its 51 x 47 touch area.
+            (bd + "SwitchVerticalDown.png", fx_lever(21, 37, False)), (bd + "SwitchVerticalUp.png", fx_lever(21, 37, True)),
             (bd + "TapScreenOff.png", fx_value(90, 50, "normal")), (bd + "TapScreenOn.png", fx_value(90, 50, "active"))]
     out += fx_pot_set(bd, ("RotaryOff.png", "RotaryOn.png", "RotaryPointer.png"), (50, 50), face)
     bb = ":/FXIEchoAndDelay/BucketBrigade/"

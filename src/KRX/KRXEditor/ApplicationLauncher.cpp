@@ -96,10 +96,11 @@ void cApplicationLauncher::SetMainWindowGeometry()
     } else if (readable && !place.mFullScreenOrMaximised) {
         mMainWindow->restoreGeometry(geometry);
         // Qt keeps a restored window's client 20 pixels below the screen's
-        // top, a title bar's room, whether or not there is a title bar: the
-        // frame goes back where it was, and the client keeps its size.
-        mMainWindow->move(place.mFrame.topLeft());
-        mMainWindow->resize(place.mClient.size());
+        // top, a title bar's room, whether or not there is a title bar, and
+        // moves the frame to where the client was when the window manager
+        // has not framed the window yet: the client goes back where it was,
+        // as the client (so the frame round it stands where it stood).
+        mMainWindow->setGeometry(place.mClient);
     } else {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const int screenHeight = cApplication::GetPrimaryScreenAvailableHeight();

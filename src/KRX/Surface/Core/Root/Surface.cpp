@@ -59,6 +59,7 @@
 #include "KRX/Surface/Core/Scenes/SceneSelectNetObject.h"
 #include "KRX/Surface/Core/Scenes/SurfaceSceneSafeManager.h"
 #include "KRX/Surface/Core/Settings/CustomMeteringManager.h"
+#include "KRX/Surface/Core/Settings/ExternalScreenNetObject.h"
 #include "KRX/Surface/Core/Settings/LEDBrightnessUSBDriver.h"
 #include "KRX/Surface/Core/Settings/PreferencesManager.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
@@ -248,6 +249,7 @@ cSurface::~cSurface()
     mCustomMetering.reset();
     mLibraryFileManager.reset();
     mPreferences.reset();
+    mExternalScreenSettings.reset();
     mSouthSettingsConfig.reset();
     mSouthProcessingConfig.reset();
     mQuickNames.reset();
@@ -538,6 +540,9 @@ void cSurface::InitialEnquiryComplete(cStripRackContext& rack)
     mQuickNames = std::make_unique<cQuickNameManager>();
     mSouthProcessingConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kProcessingName, cSouthConfigManager::eProcessingScreen);
     mSouthSettingsConfig = std::make_unique<cSouthConfigManager>(cSouthConfigManager::kSettingsName, cSouthConfigManager::eSettingsScreen);
+    // The editor starts no external touch-screen program: the offset is only kept.
+    mExternalScreenSettings =
+        std::make_unique<cExternalScreenNetObject>(cExternalScreenNetObject::kClientObjectName, nullptr);
     // Its cue-list block lies before the remote controllers' in the image.
     mSceneIntermediateHost =
         std::make_unique<cSurfaceSceneIntermediateHost>(mUserIdentification.get(), mPreferences.get());

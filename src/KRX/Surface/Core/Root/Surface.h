@@ -79,6 +79,7 @@ class cShowApplicationInterface;
 class cShowFileManager;
 class cSouthConfigManager;
 class cStageBoxDiscoveryObjectBase;
+class cExternalScreenNetObject;
 class cStageBoxStripRackContext;
 class cStripDisplayDriver;
 class cSurfaceApplicationServices;
@@ -330,6 +331,8 @@ private:
     std::unique_ptr<cQuickNameManager> mQuickNames;
     std::unique_ptr<cSouthConfigManager> mSouthProcessingConfig;
     std::unique_ptr<cSouthConfigManager> mSouthSettingsConfig;
+    // The external (VGA) screen's viewport offset, for the touch screen's page.
+    std::unique_ptr<cExternalScreenNetObject> mExternalScreenSettings;
     // The scene intermediary's view of the user identification and the
     // preferences; outlives the intermediary.
     std::unique_ptr<cSurfaceSceneIntermediateHost> mSceneIntermediateHost;
