@@ -4,6 +4,7 @@
 // bare registrations and local posts in the same run. The resident memory of
 // the built engine is reported with the build.
 #include "MixRackBenchSupport.h"
+#include "LargestMixerConfiguration.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Scene/StageBoxSceneSafesOrRecallFilter.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
@@ -33,18 +34,7 @@
 
 namespace {
 
-// 44 mono groups, 10 mono auxes, six mono mains, one PAFL, two mono matrices:
-// every bus configured, 63 of them with their own intermediates.
-sMixerConfigurationSettings AudioCoreBenchLargest()
-{
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = 44;
-    c.mNumberOfMonoAuxes = 10;
-    c.mMainMixMode = eMainMix51Surround;
-    c.mNumberOfPAFLs = 1;
-    c.mNumberOfMonoMatrices = 2;
-    return c;
-}
+sMixerConfigurationSettings AudioCoreBenchLargest() { return BenchLargestMixerConfiguration(); }
 
 // A common desk layout to change to and back from.
 sMixerConfigurationSettings AudioCoreBenchOther()

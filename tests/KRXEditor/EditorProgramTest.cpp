@@ -2425,7 +2425,8 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
 // now and then at most and no widget repaints on the screen (the touch
 // screen's miniature grabs the dialog once a second, off the screen); the
 // touch screen's surface status shows no error line without its reason, and
-// the reason is one the program reported.
+// the reason is one the program reported; its ticks poll only the few objects
+// that cannot say when they changed.
 TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError)
 {
     // With the touch screen small (its miniature) and large (the live dialog).
@@ -2448,6 +2449,14 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
         EXPECT_LE(idle.captured(3).toInt(), 3) << "paint events: " << idle.captured(4).toStdString();
         // The miniature shows only while the touch screen is small.
         EXPECT_EQ(idle.captured(6).toInt(), QString(touchScreen) == "small" ? 1 : 0);
+        // The controls of the picture, the touch screen and the rack are
+        // ticked only when they changed: a tick at rest polls the few
+        // objects that cannot say so, not every scanned one.
+        const QRegularExpressionMatch tick =
+            WaitForLine(driver, output, QRegularExpression("driver: tick scanned (\\d+) polled (\\d+)"), 10000);
+        ASSERT_TRUE(tick.hasMatch()) << output.toStdString();
+        EXPECT_GT(tick.captured(1).toInt(), 1000) << "the whole system's scanned objects";
+        EXPECT_LT(tick.captured(2).toInt() * 5, tick.captured(1).toInt()) << "objects polled on every tick";
         const QRegularExpressionMatch status =
             WaitForLine(driver, output, QRegularExpression("driver: surface status (\\d+) lines ([^\\n]*)"), 10000);
         ASSERT_TRUE(status.hasMatch()) << output.toStdString();

@@ -15,6 +15,7 @@
 #include "QZNet/Core/ContinuousController.h"
 #include "QZNet/Core/MeterNet.h"
 #include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/SwitchObject.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -205,6 +206,52 @@ TEST_F(QtSignalSlotDriversTest, ATapWithinOneTickGoesOutAsAPressAndARelease)
     driver.WriteSwitch(0);
     Tick(2);
     EXPECT_TRUE(peer->DataReceivedWithMethod(M_SWITCH_VALUE).empty());
+}
+
+// The Qt drivers' objects are not read by a tick in which nothing changed;
+// changes made between two ticks, in any order, go out on the next one in the
+// order the objects were made (the scan's), once each.
+TEST_F(QtSignalSlotDriversTest, ChangesBetweenTicksGoOutInTheScanOrderAndUnchangedOnesAreNotRead)
+{
+    cQtSignalSlotSwitchDriver first(nullptr, 0);
+    first.setNetObjectName("QML First");
+    cQtSignalSlotContinuousControllerDriver fader(nullptr, 0, 0xFFFF, false, 0);
+    fader.setNetObjectName("QML Fader");
+    cQtSignalSlotSwitchDriver last(nullptr, 0);
+    last.setNetObjectName("QML Last");
+    // The three values arrive on the peer's one parameter, told apart by source.
+    cProbeNetObject* peer = Probe("Peer", 1);
+    Listen("QML First", peer, M_SWITCH_VALUE, 1);
+    Listen("QML Fader", peer, M_CONTINUOUS_CONTROLLER_VALUE, 1);
+    Listen("QML Last", peer, M_SWITCH_VALUE, 1);
+    Tick();
+    peer->ClearReceived();
+    const size_t polled = gRegistryRouter->GetTickPolledCount();
+    EXPECT_TRUE(first.GetSwitchObject()->IsTickedOnlyWhenMarked());
+    EXPECT_TRUE(fader.GetController()->IsTickedOnlyWhenMarked());
+
+    auto sources = [&] {
+        std::vector<UWORD> from;
+        for (const cQZNetMessage& message : peer->Received())
+            from.push_back(message.mSource);
+        return from;
+    };
+    const UWORD firstHandle = first.GetSwitchObject()->GetHandle();
+    const UWORD faderHandle = fader.GetController()->GetHandle();
+    const UWORD lastHandle = last.GetSwitchObject()->GetHandle();
+    last.setValue(true);
+    fader.SetValue(0.5f);
+    first.setValue(true);
+    Tick();
+    EXPECT_EQ(sources(), (std::vector<UWORD>{firstHandle, faderHandle, lastHandle}));
+    EXPECT_EQ(peer->DataReceivedWithMethod(0x1000), (tSent{{1}, Word(32768), {1}}));
+
+    peer->ClearReceived();
+    fader.SetNetworkValue(1000); // from QML, as the slot is used
+    last.setValue(false);
+    Tick(3);
+    EXPECT_EQ(sources(), (std::vector<UWORD>{faderHandle, lastHandle}));
+    EXPECT_EQ(gRegistryRouter->GetTickPolledCount(), polled) << "the drivers' objects are not polled";
 }
 
 TEST_F(QtSignalSlotDriversTest, ListChoiceByValueIndexAndNetwork)

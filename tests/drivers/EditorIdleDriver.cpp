@@ -3,7 +3,8 @@
 // stopped drawing, it counts for two seconds the frames the window's scene
 // renders and the paint events every widget (the touch screen's among them)
 // receives, and reports them with the surface's status on the touch screen's
-// home page and its lines. The program is then closed. The home page's clock
+// home page and its lines, and what its ticks visit. The program is then
+// closed. The home page's clock
 // shows the seconds and so changes every second, which the touch screen's
 // miniature then shows: its timers are stopped before the count, which is of
 // everything else.
@@ -16,6 +17,8 @@
 #include "KRX/TouchScreen/Core/DeviceStatusNotification.h"
 #include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -140,6 +143,11 @@ int EditorIdleDriverMain(int argc, char** argv)
                         .arg(Classes(paints.mByClass))
                         .arg(paints.mGrabbed)
                         .arg(paints.mMiniature ? 1 : 0));
+                // What a tick at rest visits: the objects polled on every
+                // tick, against all those the tick scan holds.
+                Say(QString("tick scanned %1 polled %2")
+                        .arg(gRegistryRouter->GetTickScanCount())
+                        .arg(gRegistryRouter->GetTickPolledCount()));
                 QWidget* dialog = app->GetProcessingUserInterfaceDialog();
                 auto* panel = dialog ? dialog->findChild<cSystemInfoPanel*>() : nullptr;
                 if (!panel) {

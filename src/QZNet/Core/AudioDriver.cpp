@@ -21,3 +21,9 @@ void cAudioDriver::DestroyAudioObject()
     mAudioObject = nullptr;
     delete object;
 }
+
+void cAudioDriver::MarkChanged()
+{
+    if (mAudioObject)
+        mAudioObject->MarkForTick();
+}

@@ -18,6 +18,10 @@ public:
     cNetObject* GetAudioObject() const { return mAudioObject; }
 
 protected:
+    // Tells the audio object, when it is ticked only when marked, that the
+    // device's state changed: called after the new state is stored.
+    void MarkChanged();
+
     cNetObject* mAudioObject;
 
 private:

@@ -34,6 +34,7 @@ public:
 
     UWORD GetValue() const { return mValue; }
     UBYTE GetTouched() const { return mTouched; }
+    cContinuousControllerDriver* GetDriver() const { return mDriver; }
 
 protected:
     void ContinuousControllerRange(cQZNetMessage& message);

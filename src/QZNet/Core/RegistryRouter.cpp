@@ -520,7 +520,10 @@ void cRegistryRouter::RegistryTick()
         size_t next = 0;
         TakeMarkedForTick(false, 0);
         mTickScan.Walk([&](cNetObject* object) {
-            TickMarkedBefore(next, object->mScanSequence);
+            // The sequence is read only while marked objects wait: at rest
+            // the walk touches no more of an object than its tick does.
+            if (next < mTicking.size())
+                TickMarkedBefore(next, object->mScanSequence);
             object->ActionTick();
         });
         TickMarkedBefore(next, ~0ull);

@@ -41,6 +41,7 @@ public:
     // Writes the driver and stores the value, telling nobody.
     void SetValue(UBYTE value);
     UBYTE GetValue() const { return mValue; }
+    cSwitchBaseDriver* GetDriver() const { return mDriver; }
 
 protected:
     // Tells every subscriber of the value what it now is.

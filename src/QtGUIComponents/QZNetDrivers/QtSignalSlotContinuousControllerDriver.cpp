@@ -4,6 +4,8 @@
 #include "QZNet/Core/ContinuousController.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <QMetaMethod>
+
 #include <cmath>
 
 cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver(QObject* parent)
@@ -36,7 +38,12 @@ const char* cQtSignalSlotContinuousControllerDriver::GetObjectName() const
 void cQtSignalSlotContinuousControllerDriver::setNetObjectName(const QString& name)
 {
     if (QtSignalSlotDriverSupport::CreateNetObjectOnce(mAudioObject, name, [this](const char* objectName) {
-            return new cContinuousController(objectName, this, 4);
+            // Every value from the Qt side comes through SetValue or
+            // SetNetworkValue, which mark the object: no tick need read an
+            // unchanged control.
+            auto* object = new cContinuousController(objectName, this, 4);
+            object->TickOnlyWhenMarked();
+            return object;
         }))
         emit NetObjectNameChanged();
 }
@@ -62,6 +69,9 @@ UWORD cQtSignalSlotContinuousControllerDriver::ReadControllerValue()
     const UWORD value = mValue.load(std::memory_order_relaxed);
     if (QtSignalSlotDriverSupport::CountRead(mReadCounter, mReadSignalDivider))
         emit ControllerValueRead(value);
+    // Whoever listens to the reads hears them on every tick, as before.
+    if (isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead)))
+        MarkChanged();
     return mLevelType && value == mLowerLimit ? 0 : value;
 }
 
@@ -73,12 +83,23 @@ void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
     emit ValuePropertyChanged();
 }
 
-void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int value) { WriteControllerValue(UWORD(value)); }
+void cQtSignalSlotContinuousControllerDriver::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead))
+        MarkChanged();
+}
+
+void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int value)
+{
+    WriteControllerValue(UWORD(value));
+    MarkChanged();
+}
 
 void cQtSignalSlotContinuousControllerDriver::SetValue(float value)
 {
     const UWORD code = GetUWORDForFloat(value);
     mValue.store(code, std::memory_order_relaxed);
+    MarkChanged();
     emit ValueChanged(value);
     emit ValueChanged(GetFloatForUWORD(code));
     emit ValuePropertyChanged();
@@ -87,4 +108,6 @@ void cQtSignalSlotContinuousControllerDriver::SetValue(float value)
 void cQtSignalSlotContinuousControllerDriver::setRange(UWORD minimum, UWORD maximum, bool levelType)
 {
     WriteControllerRange(minimum, maximum, levelType);
+    // A level-type bottom reads as 0: the reading may have changed.
+    MarkChanged();
 }

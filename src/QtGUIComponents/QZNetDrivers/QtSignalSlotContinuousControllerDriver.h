@@ -1,13 +1,14 @@
 #pragma once
 // A continuous controller for QML and other Qt code: the owned controller net
-// object polls the code held here on every tick and sends it when it changed;
+// object reads the code held here on the tick after it was set and sends it
+// when it changed;
 // codes from the network are stored here and announced by signals. QML sees
 // the code as a position 0..1 in the range ("value") and as itself
 // ("network_value").
 //
 // The code is written on the GUI thread and read on the dispatch thread (and
-// the other way round), so it is one relaxed atomic: a change is seen at the
-// next tick at the latest.
+// the other way round), so it is one relaxed atomic, and the mark that follows
+// its store has the next tick read it.
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/ContinuousControllerDriver.h"
 
@@ -58,6 +59,10 @@ signals:
     void ValueChanged(float Value);
     void ValuePropertyChanged();
     void NetObjectNameChanged();
+
+protected:
+    // A listener to the reads keeps the control read on every tick.
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     std::atomic<UWORD> mValue;

@@ -4,6 +4,8 @@
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <QMetaMethod>
+
 cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(QObject* parent)
     : cQtSignalSlotSwitchDriver(nullptr, kDefaultReadSignalDivider, parent)
 {
@@ -34,7 +36,13 @@ QString cQtSignalSlotSwitchDriver::GetNetObjectName() const
 void cQtSignalSlotSwitchDriver::setNetObjectName(const QString& name)
 {
     if (QtSignalSlotDriverSupport::CreateNetObjectOnce(
-            mAudioObject, name, [this](const char* objectName) { return new cSwitchObject(objectName, this); }))
+            mAudioObject, name, [this](const char* objectName) {
+                // Every value comes through SetValue, which marks the
+                // object: no tick need read an unchanged switch.
+                auto* object = new cSwitchObject(objectName, this);
+                object->TickOnlyWhenMarked();
+                return object;
+            }))
         emit netObjectNameChanged();
 }
 
@@ -42,18 +50,30 @@ bool cQtSignalSlotSwitchDriver::GetValue() const { return UBYTEToBool(GetInteger
 
 UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
 {
-    // Every switch is read on every tick: plain loads while nothing is held.
+    // Read when marked: plain loads while nothing is held.
     if (mHeld.load(std::memory_order_acquire) >= 0) {
         const int held = mHeld.exchange(-1, std::memory_order_acq_rel);
-        if (held >= 0)
+        if (held >= 0) {
+            // The value set after the held one goes out on the next tick.
+            MarkChanged();
             return UBYTE(held);
+        }
     }
     const UBYTE value = mValue.load(std::memory_order_acquire);
     if (mUnread.load(std::memory_order_acquire))
         mUnread.store(false, std::memory_order_release);
     if (QtSignalSlotDriverSupport::CountRead(mReadCounter, mReadSignalDivider))
         emit SwitchRead(value);
+    // Whoever listens to the reads hears them on every tick, as before.
+    if (isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead)))
+        MarkChanged();
     return value;
+}
+
+void cQtSignalSlotSwitchDriver::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead))
+        MarkChanged();
 }
 
 void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
@@ -84,6 +104,7 @@ void cQtSignalSlotSwitchDriver::SetValue(int value)
     }
     mValue.store(UBYTE(value & 0xFF), std::memory_order_release);
     mUnread.store(true, std::memory_order_release);
+    MarkChanged();
     emit ValuePropertyChanged();
 }
 

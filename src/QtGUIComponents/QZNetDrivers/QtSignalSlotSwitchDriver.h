@@ -1,6 +1,6 @@
 #pragma once
-// A switch for QML and other Qt code: the owned switch object polls the value
-// held here on every tick and sends it when it changed; values from the
+// A switch for QML and other Qt code: the owned switch object reads the value
+// held here on the tick after it was set and sends it when it changed; values from the
 // network are stored here and announced. The value crosses between the GUI
 // and dispatch threads as atomics; a value set here that no tick has read
 // before the next one is held for one read, so a quick tap is never lost.
@@ -46,6 +46,10 @@ signals:
     void ValuePropertyChanged();
     void IntegerValuePropertyChanged();
     void netObjectNameChanged();
+
+protected:
+    // A listener to the reads keeps the switch read on every tick.
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     std::atomic<UBYTE> mValue;

@@ -8,14 +8,19 @@ cQtSignalSlotSwitchNonPollingNetObject::cQtSignalSlotSwitchNonPollingNetObject(
     const char* name, cQtSignalSlotSwitchNonPollingDriver& driver)
     : cNetObject(name, 2, true, false), mDriver(driver)
 {
+    // Ticked only when values wait in the queue.
+    TickOnlyWhenMarked();
 }
 
 cQtSignalSlotSwitchNonPollingNetObject::~cQtSignalSlotSwitchNonPollingNetObject() { Unregister(); }
 
 void cQtSignalSlotSwitchNonPollingNetObject::AddValueToOutgoingQueue(UBYTE value)
 {
-    QMutexLocker lock(&mQueueMutex);
-    mOutgoing.push_back(value);
+    {
+        QMutexLocker lock(&mQueueMutex);
+        mOutgoing.push_back(value);
+    }
+    MarkForTick();
 }
 
 void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()

@@ -30,6 +30,8 @@ cAnalogueInput::cAnalogueInput(cNonVolatileStorageManager& storage, cAnalogueInp
         mDriver->SetPad(mNumber, *mPad != 0);
         mDriver->SetPhPwr(mNumber, *mPhantom != 0);
     }
+    // Ticked only while a pad or phantom power switch is under way.
+    TickOnlyWhenMarked();
 }
 
 cAnalogueInput::~cAnalogueInput()
@@ -41,6 +43,7 @@ void cAnalogueInput::StartSwitching()
 {
     mSwitchState = eMuting;
     mCountdown = kMuteTicks;
+    MarkForTick();
 }
 
 void cAnalogueInput::InformGain()
@@ -103,6 +106,13 @@ void cAnalogueInput::EntrypointMessage(cQZNetMessage& message)
 }
 
 void cAnalogueInput::ActionTick()
+{
+    AdvanceSwitching();
+    if (mSwitchState != eIdle)
+        MarkForTick();
+}
+
+void cAnalogueInput::AdvanceSwitching()
 {
     switch (mSwitchState) {
     case eMuting:

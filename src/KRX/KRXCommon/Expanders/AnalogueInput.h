@@ -51,6 +51,8 @@ public:
     eSwitchState GetSwitchState() const { return eSwitchState(mSwitchState); }
 
 private:
+    // One tick's step of a pad or phantom power switch.
+    void AdvanceSwitching();
     void StartSwitching();
     void InformGain();
     void InformFlag(UWORD method, bool value);

@@ -61,6 +61,8 @@ cIPCtlrLCDScreenManager::cIPCtlrLCDScreenManager(const char* name, cIPCtlrManage
       mShownSouthWidgetType(eLCDSouthText), mMainEncoderFunction(eIPCtlrCCUnused),
       mShiftEncoderFunction(eIPCtlrCCUnused)
 {
+    // Ticked only while a value text or south widget is counting down.
+    TickOnlyWhenMarked();
 }
 
 cIPCtlrLCDScreenManager::~cIPCtlrLCDScreenManager()
@@ -469,6 +471,7 @@ void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool
         if (fromController) {
             Send(kMidAreaText2Parameter, IPCtlrLCDScreenManagerTexts::TextPayload(LevelText(value).constData()));
             mValueTextCountdown = kValueDisplayTicks;
+            MarkForTick();
         }
         mEastFaderValue = LevelToFaderValue(value);
         SendUBYTE(kEastFaderValueParameter, mEastFaderValue);
@@ -487,6 +490,7 @@ void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool
         SendUBYTE(kSouthPanValueParameter, static_cast<UBYTE>(mSouthPanValue));
     }
     mValueTextCountdown = kValueDisplayTicks;
+    MarkForTick();
     if (mPendingSouthWidgetType != mShownSouthWidgetType) {
         SendUBYTE(kSouthWidgetParameter, static_cast<UBYTE>(mPendingSouthWidgetType));
         mShownSouthWidgetType = mPendingSouthWidgetType;
@@ -500,6 +504,8 @@ void cIPCtlrLCDScreenManager::ActionTick()
         SendTextMessage(mViews[mCurrentView].GetMidAreaText2(), kMidAreaText2Parameter);
     if (mSouthWidgetCountdown != 0 && --mSouthWidgetCountdown == 0)
         SendSouthWidgetDataForCurrentView();
+    if (mValueTextCountdown != 0 || mSouthWidgetCountdown != 0)
+        MarkForTick();
 }
 
 // ---- Inputs

@@ -238,6 +238,9 @@ public:
     void UpdateSoftLEDToSetting(UWORD led);
     void UpdateContinuousControllerToSetting(UWORD encoder);
     void UpdateDirtyControls();
+    // Raised wherever a control is made dirty; UpdateDirtyControls walks the
+    // controls only then.
+    bool mControlsMayBeDirty = true;
     void CheckControlsValidity();
     void SetAllControlsDirty();
 

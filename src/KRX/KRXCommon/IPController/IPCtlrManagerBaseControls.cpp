@@ -217,22 +217,39 @@ void cIPCtlrManagerBase::UpdateContinuousControllerToSetting(UWORD encoder)
 
 void cIPCtlrManagerBase::UpdateDirtyControls()
 {
+    // Every control is made dirty here, which raises the flag: with none
+    // dirty since the last look the controls are not walked. A control an
+    // update leaves dirty keeps the flag up for the next tick.
+    if (!mControlsMayBeDirty)
+        return;
+    mControlsMayBeDirty = false;
     for (UWORD key = 0; key < mNumberOfKeys; ++key)
-        if (cSoftControl* control = GetSoftSwitchControl(key); control && control->GetDirty())
+        if (cSoftControl* control = GetSoftSwitchControl(key); control && control->GetDirty()) {
             UpdateSoftSwitchToSetting(key);
+            if (control->GetDirty())
+                mControlsMayBeDirty = true;
+        }
     for (UWORD led = 0; led < mNumberOfLEDs; ++led)
-        if (cSoftControl* control = GetSoftLEDControl(led); control && control->GetDirty())
+        if (cSoftControl* control = GetSoftLEDControl(led); control && control->GetDirty()) {
             UpdateSoftLEDToSetting(led);
+            if (control->GetDirty())
+                mControlsMayBeDirty = true;
+        }
     for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder)
         if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder);
-            controller && controller->GetDirty())
+            controller && controller->GetDirty()) {
             UpdateContinuousControllerToSetting(encoder);
+            if (controller->GetDirty())
+                mControlsMayBeDirty = true;
+        }
 }
 
 void cIPCtlrManagerBase::SetControlDirty(cSoftControl* control)
 {
-    if (control)
+    if (control) {
         control->SetDirty(1);
+        mControlsMayBeDirty = true;
+    }
 }
 
 void cIPCtlrManagerBase::SetAllControlsDirty()
@@ -242,8 +259,10 @@ void cIPCtlrManagerBase::SetAllControlsDirty()
     for (UWORD led = 0; led < mNumberOfLEDs; ++led)
         SetControlDirty(GetSoftLEDControl(led));
     for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder)
-        if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder))
+        if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder)) {
             controller->SetDirty(1);
+            mControlsMayBeDirty = true;
+        }
 }
 
 void cIPCtlrManagerBase::CheckControlsValidity()
@@ -253,19 +272,25 @@ void cIPCtlrManagerBase::CheckControlsValidity()
         return;
     for (UWORD key = 0; key < mNumberOfKeys; ++key) {
         cSoftControl* control = GetSoftSwitchControl(key);
-        if (control && !control->GetDirty() && mSoftSwitchValid[key] != (layer->IsSoftSwitchSettingValid(key) ? 1 : 0))
+        if (control && !control->GetDirty() && mSoftSwitchValid[key] != (layer->IsSoftSwitchSettingValid(key) ? 1 : 0)) {
             control->SetDirty(1);
+            mControlsMayBeDirty = true;
+        }
     }
     for (UWORD led = 0; led < mNumberOfLEDs; ++led) {
         cSoftControl* control = GetSoftLEDControl(led);
-        if (control && !control->GetDirty() && mSoftLEDValid[led] != (layer->IsSoftLEDSettingValid(led) ? 1 : 0))
+        if (control && !control->GetDirty() && mSoftLEDValid[led] != (layer->IsSoftLEDSettingValid(led) ? 1 : 0)) {
             control->SetDirty(1);
+            mControlsMayBeDirty = true;
+        }
     }
     for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder) {
         cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder);
         const UBYTE valid = layer->IsContinuousControllerSettingValid(static_cast<UBYTE>(encoder)) ? 1 : 0;
-        if (controller && !controller->GetDirty() && mContinuousControllerValid[encoder] != valid)
+        if (controller && !controller->GetDirty() && mContinuousControllerValid[encoder] != valid) {
             controller->SetDirty(1);
+            mControlsMayBeDirty = true;
+        }
     }
 }
 
@@ -281,21 +306,27 @@ void cIPCtlrManagerBase::ControlStep()
             for (UWORD key = 0; key < mNumberOfKeys; ++key) {
                 cSoftControl* control = GetSoftSwitchControl(key);
                 if (control && !control->GetDirty() &&
-                    *current->GetSoftSwitchSetting(key) != *pending->GetSoftSwitchSetting(key))
+                    *current->GetSoftSwitchSetting(key) != *pending->GetSoftSwitchSetting(key)) {
                     control->SetDirty(1);
+                    mControlsMayBeDirty = true;
+                }
             }
             for (UWORD led = 0; led < mNumberOfLEDs; ++led) {
                 cSoftControl* control = GetSoftLEDControl(led);
                 if (control && !control->GetDirty() &&
-                    *current->GetSoftLEDSetting(led) != *pending->GetSoftLEDSetting(led))
+                    *current->GetSoftLEDSetting(led) != *pending->GetSoftLEDSetting(led)) {
                     control->SetDirty(1);
+                    mControlsMayBeDirty = true;
+                }
             }
             for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder) {
                 cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder);
                 const auto e = static_cast<UBYTE>(encoder);
                 if (controller && !controller->GetDirty() &&
-                    *current->GetContinuousControllerSetting(e) != *pending->GetContinuousControllerSetting(e))
+                    *current->GetContinuousControllerSetting(e) != *pending->GetContinuousControllerSetting(e)) {
                     controller->SetDirty(1);
+                    mControlsMayBeDirty = true;
+                }
             }
         }
         mCurrentLayer = mPendingLayer;
@@ -512,8 +543,10 @@ void cIPCtlrManagerBase::NewContinuousControllerSetting(cIPCtlrContinuousControl
         return;
     data->NewSoftContinuousControllerSetting(setting, encoder);
     if (layer == mCurrentLayer)
-        if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder))
+        if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder)) {
             controller->SetDirty(1);
+            mControlsMayBeDirty = true;
+        }
 }
 
 // ---------------------------------------------------------------- status blocks
@@ -672,8 +705,10 @@ void cIPCtlrManagerBase::ResetSoftSettings()
             cIPCtlrContinuousControllerSetting unused;
             layer->NewSoftContinuousControllerSetting(&unused, encoder);
             InformOtherObjectsOfNewCCSetting(l, encoder);
-            if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder))
+            if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder)) {
                 controller->SetDirty(1);
+                mControlsMayBeDirty = true;
+            }
         }
     }
 }
@@ -705,13 +740,15 @@ void cIPCtlrManagerBase::UpdateToMixerConfig(const sMixerConfigurationSettings& 
     }
     if (mAssignmentHelpers)
         mAssignmentHelpers->MixerConfigurationChanged(mixerConfiguration);
-    auto refresh = [](cSoftControl* control) {
+    auto refresh = [this](cSoftControl* control) {
         if (!control)
             return;
-        if (control->MixerConfigurationDependent())
+        if (control->MixerConfigurationDependent()) {
             control->SetDirty(1);
-        else
+            mControlsMayBeDirty = true;
+        } else {
             control->MixerConfigurationChanged();
+        }
     };
     for (UWORD key = 0; key < mNumberOfKeys; ++key)
         refresh(GetSoftSwitchControl(key));
@@ -746,11 +783,12 @@ void cIPCtlrManagerBase::UpdateToInputConfigAndOptionalyMixerConfig(
         if (mixerDeferred)
             mAssignmentHelpers->MixerConfigurationChanged(mixerConfiguration);
     }
-    auto refresh = [mixerDeferred](cSoftControl* control) {
+    auto refresh = [this, mixerDeferred](cSoftControl* control) {
         if (!control)
             return;
         if (control->InputConfigurationDependent() || (mixerDeferred && control->MixerConfigurationDependent())) {
             control->SetDirty(1);
+            mControlsMayBeDirty = true;
             return;
         }
         if (mixerDeferred)

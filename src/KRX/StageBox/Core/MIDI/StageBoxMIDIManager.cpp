@@ -241,6 +241,9 @@ cStageBoxMIDIManager::sPendingStrip* cStageBoxMIDIManager::ResolveStrip(UBYTE st
         if (table) {
             if (found)
                 *found = order[i];
+            // The strip is about to hold a pending value: the next tick
+            // looks through the tables.
+            mAnyPending = true;
             return table;
         }
     }
@@ -437,6 +440,19 @@ void cStageBoxMIDIManager::CurrentSceneNumber(UWORD scene)
 
 void cStageBoxMIDIManager::UpdateSettingsFromMIDI()
 {
+    ApplyPendingStrips();
+    if (mSelectionChanged) {
+        mSelectionChanged = false;
+        SendMixSelectMessage(mSelection);
+    }
+}
+
+void cStageBoxMIDIManager::ApplyPendingStrips()
+{
+    // Nothing came in since the last tick: the tables are not walked.
+    if (!mAnyPending)
+        return;
+    mAnyPending = false;
     for (int i = 0; i < kInputs; ++i) {
         sPendingStrip& s = mInputs[i];
         const UBYTE input = static_cast<UBYTE>(i);
@@ -501,10 +517,6 @@ void cStageBoxMIDIManager::UpdateSettingsFromMIDI()
         for (int d = 0; d < kDCAs; ++d)
             if (s.mDCA[d].Take() && mFXSendMixer)
                 mFXSendMixer->MIDISetDCAGroupAssign(static_cast<UBYTE>(d), send, s.mDCA[d].mValue != 0);
-    }
-    if (mSelectionChanged) {
-        mSelectionChanged = false;
-        SendMixSelectMessage(mSelection);
     }
 }
 

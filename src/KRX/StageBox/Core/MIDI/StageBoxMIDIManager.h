@@ -68,6 +68,8 @@ public:
     void SetAsMainMIDIManager();
     void CreateAssignments(const char* sourcePath);
     void UpdateSettingsFromMIDI();
+    // The strips' pending values, applied in table order.
+    void ApplyPendingStrips();
     void SetMIDIChannelNumber(UBYTE channel);
 
     bool UBYTEToChannelStripKey(UBYTE strip, sChannelStripKey& key) const;
@@ -164,6 +166,9 @@ private:
     sPendingStrip mDCAsPending[kDCAs];
     sPendingStrip mFXSendsPending[kFXUnits];
     sPendingStrip mFXReturnsPending[kFXUnits];
+    // Set when a strip of the tables was given a value to apply; the tick
+    // walks the tables only then.
+    bool mAnyPending = false;
     sChannelStripKey mSelection;
     bool mSelectionChanged = false;
     qint64 mClockStamps[kClockRing] = {};

@@ -22,6 +22,8 @@ cDelay::cDelay(const char* name, cDelayDriver* driver, cNonVolatileStorageManage
         LoadDefaults();
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, guards);
     }
+    // Ticked only while a change is being applied (the first one now).
+    TickOnlyWhenMarked();
 }
 
 cDelay::~cDelay()
@@ -33,6 +35,7 @@ void cDelay::MarkChanged()
 {
     mApplyState = eChangePending;
     mMuteCountdown = kMuteTicks;
+    MarkForTick();
 }
 
 void cDelay::SetDelay(UWORD samples)
@@ -94,6 +97,13 @@ void cDelay::EntrypointMessage(cQZNetMessage& message)
 }
 
 void cDelay::ActionTick()
+{
+    AdvanceChange();
+    if ((mDelayChanged || mBypassChanged) && (mApplyState == eChangePending || mApplyState == eApplyNextTick))
+        MarkForTick();
+}
+
+void cDelay::AdvanceChange()
 {
     if (!mDelayChanged && !mBypassChanged)
         return;

@@ -48,6 +48,8 @@ public:
     int GetApplyState() const { return mApplyState; }
 
 private:
+    // One tick's step of applying a change.
+    void AdvanceChange();
     void MarkChanged();
 
     cDelayDriver* mDriver;

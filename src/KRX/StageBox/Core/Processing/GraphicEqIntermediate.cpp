@@ -312,6 +312,10 @@ void cGraphicEqIntermediate::SendAlteredFaderGains()
 
 void cGraphicEqIntermediate::ActionTick()
 {
+    // At rest nothing is to be recomputed, sent or invalidated: one look
+    // over the band flags instead of the rotating walk.
+    if (!mRecompute && !mGraphInvalid && std::all_of(mDirty.begin(), mDirty.end(), [](UBYTE d) { return d == 0; }))
+        return;
     if (mRecompute) {
         mRecompute = false;
         ModifyGainsForCombinationalGainReduction();

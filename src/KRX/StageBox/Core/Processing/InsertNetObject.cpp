@@ -25,8 +25,10 @@ cInsertNetObject::cInsertNetObject(const char* name, cInsertDriver* driver, cNon
         *mProfessional = 1;
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, guards);
     }
-    // The first ticks put the stored path on the hardware.
+    // The first ticks put the stored path on the hardware; after them the
+    // object is ticked only while a switch is under way.
     ArmSwitch();
+    TickOnlyWhenMarked();
 }
 
 cInsertNetObject::~cInsertNetObject()
@@ -38,6 +40,7 @@ void cInsertNetObject::ArmSwitch()
 {
     mSwitchState = InsertSwitch::eMuting;
     mCountdown = kMuteTicks;
+    MarkForTick();
 }
 
 void cInsertNetObject::Inform(UWORD method, bool value)
@@ -62,6 +65,8 @@ void cInsertNetObject::ActionTick()
     default:
         break;
     }
+    if (mSwitchState != InsertSwitch::eIdle)
+        MarkForTick();
 }
 
 void cInsertNetObject::SetAssigned(bool assigned)
