@@ -4,6 +4,7 @@
 // line of its own; every wait here is bounded and ends at the line awaited
 // or at the driver's exit.
 #include "KRXEditor/RackPeerProcess.h"
+#include "support/FaultProxy.h"
 #include "support/LeakCheckerCrash.h"
 
 #include <QDir>
@@ -99,6 +100,32 @@ public:
             }
             mProcess.waitForReadyRead(int(std::min<qint64>(1000, limitMs - elapsed.elapsed())));
         }
+    }
+    // A line on the driver's stdin, and the end of it.
+    void Command(const QByteArray& line)
+    {
+        mProcess.write(line + "\n");
+        mProcess.waitForBytesWritten(5000);
+    }
+    void CloseInput() { mProcess.closeWriteChannel(); }
+    // The driver's processor time so far in seconds and its resident memory
+    // in bytes, from /proc; -1 when they cannot be read.
+    double ProcessorSeconds() const
+    {
+        QFile file(QString("/proc/%1/stat").arg(mProcess.processId()));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QList<QByteArray> fields = file.readAll().split(')').value(1).trimmed().split(' ');
+        if (fields.size() < 13)
+            return -1;
+        return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    }
+    long ResidentBytes() const
+    {
+        QFile file(QString("/proc/%1/statm").arg(mProcess.processId()));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return file.readAll().split(' ').value(1).toLong() * sysconf(_SC_PAGESIZE);
     }
     // The driver's exit code, or -1 when it has not ended within `limitMs`.
     int Finish(int limitMs = 120000)
@@ -198,11 +225,35 @@ const QStringList kRackOnlySteps = {
     "state Connected",
 };
 
+// Through the fault proxy, as over a real network: the connection is made
+// (on a clean link: the scenes are synchronised one round trip each, 500 of
+// them, which the sync figures measure), a gain crosses both ways over
+// 50 +/- 20 ms, 250 ms and 20 ms with
+// 2 % of the datagrams lost; a 5 s partition is warned of and ridden out; a
+// partition past the time to live is reported once it has passed, with the
+// program's memory and processor time flat meanwhile, and a new connection
+// follows without a restart; last, a killed peer ends it. The editor's time
+// to live runs down twice a second: thirty steps are 15 s.
 TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKilledPeerEndsIt)
 {
     StartPeer();
-    cConnectRun run(mPeer.Port(), {"VORDA_CONNECT_HOLD=1"});
+    cFaultProxy proxy(mPeer.Port(), 11);
+    ASSERT_NE(proxy.Port(), 0);
+    auto settings = [&proxy](int delayMs, int jitterMs, double loss) {
+        cFaultProxy::sSettings settings;
+        settings.delayMs = delayMs;
+        settings.jitterMs = jitterMs;
+        settings.datagramLoss = loss;
+        proxy.SetSettings(settings);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    // Each step's time, for whoever reads the test's output.
+    auto mark = [&clock](const char* step) { std::cout << "step " << step << " at " << clock.elapsed() << " ms\n"; };
+    cConnectRun run(proxy.Port(),
+                    {"VORDA_CONNECT_HOLD=1", "VORDA_CONNECT_COMMANDS=1", "VORDA_CONNECT_KEEPALIVE_AGE_MS=500"});
     ASSERT_TRUE(run.WaitFor("crossed to editor 2800")) << run.Report().toStdString();
+    mark("connected and crossed");
     ExpectInOrder(run, kRackOnlySteps);
     // The editor had set its trim to 1234 and its clock status to 0 first.
     EXPECT_GE(run.IndexOf("values peer=8000 editor=8000 pllpeer=1 plleditor=1"), 0) << run.Report().toStdString();
@@ -211,10 +262,68 @@ TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKil
     // The rack's network page reads the rack; the address tried first as a
     // surface's is no surface.
     EXPECT_GE(run.IndexOf("network rack=192.168.1.70 surface=-"), 0) << run.Report().toStdString();
+    const int connections = proxy.Connections();
+    EXPECT_GE(connections, 1);
+
+    struct sLink {
+        int mDelayMs;
+        int mJitterMs;
+        double mLoss;
+    };
+    for (const sLink& link : {sLink{50, 20, 0.0}, sLink{250, 0, 0.0}, sLink{20, 0, 0.02}}) {
+        SCOPED_TRACE(link.mDelayMs);
+        settings(link.mDelayMs, link.mJitterMs, link.mLoss);
+        run.Command("cross");
+        ASSERT_TRUE(run.WaitFor("crossing again")) << run.Report().toStdString();
+        ASSERT_TRUE(run.WaitFor("crossed to editor 28")) << run.Report().toStdString();
+        mark("crossed again");
+    }
+    EXPECT_LT(run.IndexOf("lowttl 1"), 0) << run.Report().toStdString();
+
+    // Five seconds with nothing passing: warned of, then cleared.
+    settings(0, 0, 0);
+    const int beforeProblem = run.Lines().size();
+    proxy.Partition(5000);
+    ASSERT_TRUE(run.WaitFor("lowttl 1", 30000)) << run.Report().toStdString();
+    ASSERT_TRUE(run.WaitFor("lowttl 0", 30000)) << run.Report().toStdString();
+    for (int i = beforeProblem; i < run.Lines().size(); ++i)
+        EXPECT_FALSE(run.Lines()[i].startsWith("unconnected")) << run.Report().toStdString();
+    mark("short partition ridden out");
+    run.Command("cross");
+    ASSERT_TRUE(run.WaitFor("crossed to editor 2804")) << run.Report().toStdString();
+
+    // Past the time to live: lost after its thirty steps, not before.
+    const double processorBefore = run.ProcessorSeconds();
+    const long residentBefore = run.ResidentBytes();
+    QElapsedTimer partition;
+    partition.start();
+    proxy.Partition(60000);
+    ASSERT_TRUE(run.WaitFor("unconnected", 60000)) << run.Report().toStdString();
+    const qint64 lostAfterMs = partition.elapsed();
+    const double processor = run.ProcessorSeconds() - processorBefore;
+    const long grown = run.ResidentBytes() - residentBefore;
+    std::cout << "partition: lost after " << lostAfterMs << " ms; processor " << processor << " s, resident "
+              << (grown >> 10) << " KiB more\n";
+    // The unit's keep-alives come each second: the last may have come up to
+    // a second before the partition.
+    EXPECT_GE(lostAfterMs, 13500) << run.Report().toStdString();
+    EXPECT_LT(lostAfterMs, 30000) << run.Report().toStdString();
+    ExpectInOrder(run, {"lowttl 1", "state Cleanup", "unconnected"});
+    EXPECT_LT(grown, 64L << 20);
+    EXPECT_LT(processor, 0.5 * double(lostAfterMs) / 1000) << "half a core while nothing passes";
+
+    // Healed: connected again, without a restart.
+    proxy.Partition(0);
+    run.Command("reconnect");
+    ASSERT_TRUE(run.WaitFor("connecting again")) << run.Report().toStdString();
+    ASSERT_TRUE(run.WaitFor("crossed to editor 2805")) << run.Report().toStdString();
+    EXPECT_GT(proxy.Connections(), connections);
+    mark("connected again and crossed");
 
     mPeer.Kill();
     ASSERT_TRUE(run.WaitFor("unconnected", 60000)) << run.Report().toStdString();
-    ExpectInOrder(run, {"state Connected", "state Cleanup", "unconnected"});
+    ExpectInOrder(run, {"connecting again", "state Connected", "state Cleanup", "unconnected"});
+    run.CloseInput();
     EXPECT_EQ(run.Finish(), 0) << run.OutputTail();
 }
 

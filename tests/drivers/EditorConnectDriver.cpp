@@ -1,7 +1,17 @@
 // Drives the editor program's remote connection against the loopback mix
-// rack `vorda_rack_peer`, as a user who types "127.0.0.1" on the connection
-// page. Environment:
+// rack `vorda_rack_peer`, as a user who types the peer's address on the
+// connection page. Environment:
 //   VORDA_PEER_PORT         the peer's object-network port (required)
+//   VORDA_PEER_ADDRESS      the peer's address ("127.0.0.1" when not set): a
+//                           fault proxy's, say
+//   VORDA_CONNECT_COMMANDS  "1": reads commands from stdin, one a line:
+//                           "cross" sends a trim gain across both ways again,
+//                           one more than the last ("crossed to peer 3001",
+//                           "crossed to editor 2801"), "reconnect" connects
+//                           again once the connection has ended (and crosses
+//                           one more again);
+//                           the end of stdin ends the driver, a lost
+//                           connection does not
 //   VORDA_CONNECT_MASTER    "push" sends the editor's settings; else they are pulled
 //   VORDA_CONNECT_RECONFIGURE  "yes" or "no": the local rack model is made to
 //                           differ from the peer's first, and the question is
@@ -54,6 +64,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QState>
 #include <QStateMachine>
 #include <QTimer>
@@ -62,6 +73,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace {
 
@@ -187,6 +200,14 @@ int EditorConnectDriverMain(int argc, char** argv)
     const bool surface = qgetenv("VORDA_CONNECT_SURFACE") == "1";
     const int linkCheckMs = qEnvironmentVariableIntValue("VORDA_CONNECT_LINK_CHECK_MS");
     const int keepAliveAgeMs = qEnvironmentVariableIntValue("VORDA_CONNECT_KEEPALIVE_AGE_MS");
+    const bool commands = qgetenv("VORDA_CONNECT_COMMANDS") == "1";
+    const QString peerAddress = qEnvironmentVariableIsEmpty("VORDA_PEER_ADDRESS")
+                                    ? QStringLiteral("127.0.0.1")
+                                    : QString::fromLocal8Bit(qgetenv("VORDA_PEER_ADDRESS"));
+    bool unconnected = false;
+    QByteArray input;
+    // Gains crossed again on command, each one more than the last.
+    int crossings = 0;
     QElapsedTimer linking;
     qint64 linkingNs = 0;
     int linksRequested = 0;
@@ -271,11 +292,20 @@ int EditorConnectDriverMain(int argc, char** argv)
             if (!started)
                 return;
             event(QString("unconnected rack=%1").arg(QSettings().value("Setup/MixRackID", 3).toInt()));
+            unconnected = true;
+            if (commands) {
+                // The probe is replaced on the next connection.
+                phase = 0;
+                return;
+            }
             if (!hold || phase > 0)
                 QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         });
         QObject::connect(manager, &cRemoteConnectionManager::ConnectedStateEnteredSignal, [&, manager] {
+            unconnected = false;
             event(QString("connected rack=%1").arg(QSettings().value("Setup/MixRackID", 3).toInt()));
+            // A connection made again replaces the last one's probe: its name must be free first.
+            probe.reset();
             probe = std::make_unique<cConnectDriverProbe>();
             probe->Link(manager->GetStageBoxHostName(), surface ? manager->GetSurfaceHostName() : std::string());
             phase = 1;
@@ -289,13 +319,45 @@ int EditorConnectDriverMain(int argc, char** argv)
                 QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         };
         // Once the probe's `index` holds `value`, reports `text` and sends the next value on.
-        auto Cross = [&](int index, UWORD value, const char* text, UWORD method, UWORD next, int nextPhase) {
+        auto Cross = [&](int index, UWORD value, const QString& text, UWORD method, UWORD next, int nextPhase) {
             if (probe->Value(index) != value)
                 return;
             event(text);
             probe->Send(method, next);
             phase = nextPhase;
         };
+        if (commands) {
+            auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &launcher);
+            QObject::connect(notifier, &QSocketNotifier::activated, [&, notifier] {
+                char buffer[256];
+                const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof(buffer));
+                if (n <= 0) {
+                    notifier->setEnabled(false);
+                    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                    return;
+                }
+                input.append(buffer, int(n));
+                while (input.contains('\n')) {
+                    const QByteArray command = input.left(input.indexOf('\n')).trimmed();
+                    input.remove(0, input.indexOf('\n') + 1);
+                    cRemoteConnectionManager* manager = launcher.GetRemoteConnectionManager();
+                    if (command == "cross" && probe && phase == 4) {
+                        // Other values each time: the last ones are already on both sides.
+                        ++crossings;
+                        event("crossing again");
+                        phase = 1;
+                    } else if (command == "reconnect" && unconnected && manager) {
+                        unconnected = false;
+                        ++crossings;
+                        event("connecting again");
+                        manager->ConnectToUnit("Peer", peerAddress.toStdString(), push,
+                                               cRemoteConnectionManager::Unknown);
+                    } else {
+                        event("command ignored " + QString::fromLatin1(command));
+                    }
+                }
+            });
+        }
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [&, follow, Done, Cross] {
@@ -351,7 +413,7 @@ int EditorConnectDriverMain(int argc, char** argv)
                 }
                 started = true;
                 event(QString("connecting %1 gui=%2").arg(push ? "push" : "pull").arg(guiTicks));
-                manager->ConnectToUnit("Peer", "127.0.0.1", push, cRemoteConnectionManager::Unknown);
+                manager->ConnectToUnit("Peer", peerAddress.toStdString(), push, cRemoteConnectionManager::Unknown);
                 return;
             }
             if (manager->GetConnectionPhase() == 1 && guiTicks % 50 == 0)
@@ -377,16 +439,17 @@ int EditorConnectDriverMain(int argc, char** argv)
                           .arg(probe->Value(1), 4, 16, QChar('0'))
                           .arg(probe->Value(2))
                           .arg(probe->Value(3)));
-                probe->Send(0x1001, kCrossingGain);
+                probe->Send(0x1001, UWORD(kCrossingGain + crossings));
                 phase = 2;
                 return;
             case 2:
-                Cross(0, kCrossingGain, "crossed to peer 3000", 0x1000, kBackGain, 3);
+                Cross(0, UWORD(kCrossingGain + crossings), QString("crossed to peer %1").arg(kCrossingGain + crossings, 0, 16),
+                      0x1000, UWORD(kBackGain + crossings), 3);
                 return;
             case 3:
-                if (probe->Value(1) != kBackGain)
+                if (probe->Value(1) != kBackGain + crossings)
                     return;
-                event("crossed to editor 2800");
+                event(QString("crossed to editor %1").arg(kBackGain + crossings, 0, 16));
                 if (surface) {
                     phase = 8;
                     return;
