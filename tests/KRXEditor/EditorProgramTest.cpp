@@ -2309,7 +2309,10 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
             QString("recalled %1 ms (\\d+) form (\\S+) name (\\S+) was (\\S+)").arg(label) + grabAt);
         ASSERT_TRUE(recalled.hasMatch());
         std::printf("Show recall, configuration %s: ended after %s ms\n", label, qPrintable(recalled.captured(1)));
-        EXPECT_LT(recalled.captured(1).toInt(), 15000) << label;
+        // It ends on its own answer, well before the splash's own bound
+        // (a minute) would end it; a loaded machine takes some seconds more
+        // than a quiet one's four to nine.
+        EXPECT_LT(recalled.captured(1).toInt(), 40000) << label;
         EXPECT_EQ(recalled.captured(2), "cHomeScreen") << label;
         EXPECT_EQ(recalled.captured(3), recalled.captured(4)) << label << ": the show's name on Input 2";
         // Kept for a look: the status panel may show a note of the recall meanwhile.
@@ -2317,6 +2320,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
         taken(qPrintable(QString("hubs-%1-taken").arg(label)));
     }
     EXPECT_EQ(output.count("milestone recall same renamed Renamed"), 1) << output.toStdString();
+    EXPECT_FALSE(output.contains("no end of the recall within")) << output.toStdString();
     ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
