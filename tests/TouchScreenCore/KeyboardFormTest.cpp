@@ -204,6 +204,29 @@ TEST_F(KeyboardFormTest, TextFitEveryLegendReadsWholeInEveryState)
     EXPECT_NE(small, capital);
 }
 
+// The Backspace key as drawn: its icon is a mark in the key's ink, well
+// apart from the key's face, and no coloured disc (a green dot stood there).
+TEST_F(KeyboardFormTest, TheBackspaceKeyShowsAMarkNotADot)
+{
+    Make(CHARSET_FULL, 20);
+    SettleLayouts();
+    QWidget* key = Special("btnBackSpace");
+    QWidget* icon = key->findChild<QWidget*>("mBackspaceIcon");
+    ASSERT_NE(icon, nullptr);
+    const QImage shown = key->grab().toImage();
+    const QRect place(icon->mapTo(key, QPoint(0, 0)), icon->size());
+    int coloured = 0, darkest = 255, lightest = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor c(shown.pixel(x, y));
+            coloured += c.hsvSaturation() > 120 && c.value() > 80;
+            darkest = std::min(darkest, c.lightness());
+            lightest = std::max(lightest, c.lightness());
+        }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(lightest - darkest, 80);
+}
+
 TEST_F(KeyboardFormTest, ValidatorAndLengthDecideWhatIsTyped)
 {
     Make(CHARSET_CHANNEL_NAME, 8);

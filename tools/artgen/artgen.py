@@ -252,9 +252,27 @@ def svg(width, height, body):
             'viewBox="0 0 %d %d">\n%s</svg>\n' % (width, height, width, height, body))
 
 
+# Icons whose meaning a keyboard key or a button carries: drawn as what they
+# say, in the keys' dark grey, where a coloured disc read as a stray dot.
+KEY_ICON_BODIES = {
+    "Backspace": ('  <path d="M14,8 L38,8 L38,32 L14,32 L2,20 Z" fill="none" stroke="#1D1D1D" '
+                  'stroke-width="3" stroke-linejoin="round"/>\n'
+                  '  <path d="M20,14 L32,26 M32,14 L20,26" stroke="#1D1D1D" stroke-width="3" '
+                  'stroke-linecap="round"/>\n'),
+    "KeyB_Return": ('  <path d="M34,6 L34,24 L10,24" fill="none" stroke="#1D1D1D" stroke-width="3" '
+                    'stroke-linejoin="round"/>\n'
+                    '  <path d="M4,24 L14,16 L14,32 Z" fill="#1D1D1D"/>\n'),
+    "Plus": '  <path d="M20,6 L20,34 M6,20 L34,20" stroke="#1D1D1D" stroke-width="4" stroke-linecap="round"/>\n',
+    "Minus": '  <path d="M6,20 L34,20" stroke="#1D1D1D" stroke-width="4" stroke-linecap="round"/>\n',
+}
+
+
 def icon_svg(index, name):
     """A disc in a colour of its own with a mark: a polygon whose corner count
-    and turn come from the icon's place in the list, so no two look alike."""
+    and turn come from the icon's place in the list, so no two look alike;
+    the keys' icons are drawn as what they say."""
+    if name in KEY_ICON_BODIES:
+        return svg(40, 40, '  <title>%s</title>\n' % name + KEY_ICON_BODIES[name])
     hue = (index * 47) % 360
     colour = hsv_hex(hue, 0.65, 0.9)
     corners = 3 + index % 6
