@@ -54,6 +54,7 @@ TEST_F(UnixSignalManagerTest, SigtermEndsANestedLoopAndIsAnnounced)
 {
     cUnixSignalManager manager;
     ASSERT_EQ(cUnixSignalManager::SetUpUnixHandler(), 0);
+    cUnixSignalManager::ClearTerminationRequest();
     int announced = 0;
     QObject::connect(&manager, &cUnixSignalManager::TerminationRequested, [&announced] { ++announced; });
     bool nestedReturned = false;
@@ -66,6 +67,10 @@ TEST_F(UnixSignalManagerTest, SigtermEndsANestedLoopAndIsAnnounced)
               0);
     EXPECT_TRUE(nestedReturned);
     EXPECT_EQ(announced, 1);
+    // Kept for the program's loop of passes, which ends on it.
+    EXPECT_TRUE(cUnixSignalManager::TerminationWasRequested());
+    cUnixSignalManager::ClearTerminationRequest();
+    EXPECT_FALSE(cUnixSignalManager::TerminationWasRequested());
 }
 
 TEST_F(UnixSignalManagerTest, EveryHandledSignalWritesOneByte)

@@ -85,6 +85,7 @@ void cUnixSignalManager::HandleSigInt()
     char byte = 0;
     ssize_t got = ::read(SignalFileDescriptor[1], &byte, sizeof(byte));
     (void)got;
+    sTerminationRequested.store(true);
     emit TerminationRequested();
     // Ends every event loop running, a modal dialog's included.
     QCoreApplication::quit();

@@ -4,6 +4,8 @@
 // the other end reads it on the manager's thread and asks the application to quit.
 #include <QObject>
 
+#include <atomic>
+
 class QSocketNotifier;
 
 class cUnixSignalManager : public QObject
@@ -22,6 +24,11 @@ public:
     // The process-wide connected pair: the handler writes to [0], the manager reads [1].
     static int SignalFileDescriptor[2];
 
+    // Whether a termination signal has been read since the start (or the
+    // last clear): a restart that was pending when it came is not made.
+    static bool TerminationWasRequested() { return sTerminationRequested.load(); }
+    static void ClearTerminationRequest() { sTerminationRequested.store(false); }
+
 public slots:
     void HandleSigInt();
 
@@ -31,4 +38,5 @@ signals:
 
 private:
     QSocketNotifier* mNotifier;
+    static inline std::atomic<bool> sTerminationRequested{false};
 };

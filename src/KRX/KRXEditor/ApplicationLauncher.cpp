@@ -3,6 +3,8 @@
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/EventLogger.h"
+#include "Common/Qt/UnixSignalManager.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/SystemBusy/SystemBuilderVorda.h"
 #include "KRX/KRXCommon/SystemBusy/SystemBusyStatusManager.h"
@@ -221,7 +223,8 @@ int cApplicationLauncher::exec(QApplication& application)
         StartPass();
         exitCode = application.exec();
         EndPass();
-    } while (mRestartApplication.load());
+        // A termination signal ends the program even with a restart pending.
+    } while (mRestartApplication.load() && !cUnixSignalManager::TerminationWasRequested());
     delete mRemoteConnectionManager;
     mRemoteConnectionManager = nullptr;
     return exitCode;
