@@ -226,20 +226,21 @@ void cIPCtlrManagerBase::UpdateDirtyControls()
     for (UWORD key = 0; key < mNumberOfKeys; ++key)
         if (cSoftControl* control = GetSoftSwitchControl(key); control && control->GetDirty()) {
             UpdateSoftSwitchToSetting(key);
-            if (control->GetDirty())
+            // Looked up again: the update may have rebuilt the control.
+            if (cSoftControl* after = GetSoftSwitchControl(key); after && after->GetDirty())
                 mControlsMayBeDirty = true;
         }
     for (UWORD led = 0; led < mNumberOfLEDs; ++led)
         if (cSoftControl* control = GetSoftLEDControl(led); control && control->GetDirty()) {
             UpdateSoftLEDToSetting(led);
-            if (control->GetDirty())
+            if (cSoftControl* after = GetSoftLEDControl(led); after && after->GetDirty())
                 mControlsMayBeDirty = true;
         }
     for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder)
         if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder);
             controller && controller->GetDirty()) {
             UpdateContinuousControllerToSetting(encoder);
-            if (controller->GetDirty())
+            if (cIPCtlrSoftContinuousController* after = GetContinuousController(encoder); after && after->GetDirty())
                 mControlsMayBeDirty = true;
         }
 }
