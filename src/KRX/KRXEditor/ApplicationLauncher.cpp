@@ -3,7 +3,6 @@
 #include "KRX/TouchScreen/Core/ApplicationUtility.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "Common/Qt/EventLogger.h"
 #include "Common/Qt/UnixSignalManager.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/SystemBusy/SystemBuilderVorda.h"
