@@ -33,7 +33,9 @@ public:
     bool mAnswering = true;
 };
 
-class CalibrateFormTest : public cChannelModelTest
+// The page shown and linked to the manager the fixture makes, which goes
+// after the page.
+template <class tManager> class cCalibratePageTest : public cChannelModelTest
 {
 protected:
     void SetUp() override
@@ -41,7 +43,7 @@ protected:
         cChannelModelTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        mManager = std::make_unique<cFakeCalibrationManager>();
+        mManager = MakeManager();
         mPage = std::make_unique<cCalibrateForm>(nullptr);
         mPage->show();
         LinkAll();
@@ -53,15 +55,25 @@ protected:
         mManager.reset();
         cChannelModelTest::DestroyObjects();
     }
+    virtual std::unique_ptr<tManager> MakeManager() = 0;
+
+    std::unique_ptr<tManager> mManager;
+    std::unique_ptr<cCalibrateForm> mPage;
+};
+
+class CalibrateFormTest : public cCalibratePageTest<cFakeCalibrationManager>
+{
+protected:
+    std::unique_ptr<cFakeCalibrationManager> MakeManager() override
+    {
+        return std::make_unique<cFakeCalibrationManager>();
+    }
     void Press(cSwitchWidget* button)
     {
         Tap(button);
         Pump();
     }
     bool Visible(QWidget* w) const { return w->isVisibleTo(mPage.get()); }
-
-    std::unique_ptr<cFakeCalibrationManager> mManager;
-    std::unique_ptr<cCalibrateForm> mPage;
 };
 
 using tRequests = std::vector<std::pair<UWORD, std::vector<UBYTE>>>;
@@ -165,29 +177,14 @@ public:
     std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() override { return {}; }
 };
 
-class CalibrateWithSurfaceManagerTest : public cChannelModelTest
+class CalibrateWithSurfaceManagerTest : public cCalibratePageTest<cFaderCalibrationManager>
 {
 protected:
-    void SetUp() override
+    std::unique_ptr<cFaderCalibrationManager> MakeManager() override
     {
-        cChannelModelTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        mManager = std::make_unique<cFaderCalibrationManager>(&mHost);
-        mPage = std::make_unique<cCalibrateForm>(nullptr);
-        mPage->show();
-        LinkAll();
-        Pump();
-    }
-    void DestroyObjects() override
-    {
-        mPage.reset();
-        mManager.reset();
-        cChannelModelTest::DestroyObjects();
+        return std::make_unique<cFaderCalibrationManager>(&mHost);
     }
     cCalibrateNoBoards mHost;
-    std::unique_ptr<cFaderCalibrationManager> mManager;
-    std::unique_ptr<cCalibrateForm> mPage;
 };
 
 TEST_F(CalibrateWithSurfaceManagerTest, EveryStepShowsItsOwnPromptAndTheEndShowsCalibrate)
