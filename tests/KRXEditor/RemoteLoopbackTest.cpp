@@ -309,7 +309,15 @@ TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKil
     EXPECT_GE(lostAfterMs, 13500) << run.Report().toStdString();
     EXPECT_LT(lostAfterMs, 30000) << run.Report().toStdString();
     ExpectInOrder(run, {"lowttl 1", "state Cleanup", "unconnected"});
-    EXPECT_LT(grown, 64L << 20);
+    // Under the address sanitizer freed memory waits in its quarantine (up
+    // to 256 MiB) before it is used again: resident memory grows by what the
+    // program frees meanwhile, 50 MiB in a run; without it, by kilobytes.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr long kPartitionGrowthBound = 320L << 20;
+#else
+    constexpr long kPartitionGrowthBound = 64L << 20;
+#endif
+    EXPECT_LT(grown, kPartitionGrowthBound);
     EXPECT_LT(processor, 0.5 * double(lostAfterMs) / 1000) << "half a core while nothing passes";
 
     // Healed: connected again, without a restart.
