@@ -21,18 +21,40 @@ SocketInfoPopup {
     height: (56 + 70 + 20) * s + Math.max(micPreControls.height, aesInControls.height)
             + (existenceWarningAlias.item ? existenceWarningAlias.item.height + 9 : 0)
 
+    // In the content area, as tall as the column beside it, so the popup,
+    // which grows to hold its content, holds the column too.
+    Item {
+        objectName: "ioMicPreStrut"
+        width: 0
+        height: micPreControls.height
+    }
+
     Loader {
         id: micPreControls
         objectName: "ioMicPreControls"
         active: !!inputPopup.backend && inputPopup.backend.HasPreamp && !!inputPopup.micPre
-        // Below the message, inside the popup, which grows to hold it.
+        // On the popup itself, left of the content area, which moves right of
+        // the column once it stands: inside the content area the column lay
+        // over the socket's assignments.
+        property bool noReparent: true
         x: 24 * inputPopup.s
-        y: 70 * inputPopup.s
+        anchors.verticalCenter: inputPopup.contentItem.verticalCenter
         // Unsized, the loader takes its item's size.
         sourceComponent: Column {
             spacing: 12 * inputPopup.s
-            Component.onCompleted: inputPopup.micPre.link(inputPopup.backend)
-            Component.onDestruction: inputPopup.micPre.unlink()
+            Component.onCompleted: {
+                // After the popup has anchored its content area itself.
+                Qt.callLater(function() {
+                    if (inputPopup.contentItem && micPreControls.item)
+                        inputPopup.contentItem.anchors.left = micPreControls.right;
+                });
+                inputPopup.micPre.link(inputPopup.backend);
+            }
+            Component.onDestruction: {
+                if (inputPopup.contentItem)
+                    inputPopup.contentItem.anchors.left = inputPopup.left;
+                inputPopup.micPre.unlink();
+            }
             Text {
                 objectName: "ioPhantomLabel"
                 text: "48V (Hold)"

@@ -475,6 +475,20 @@ TEST_F(IOScreenTest, TheInputPopupLinksItsControlsWhileOpenAndNamesTheAESPair)
             texts << item->property("text").toString();
     EXPECT_TRUE(texts.contains("48V (Hold)")) << texts.join("|").toStdString();
     EXPECT_TRUE(texts.contains("Pad"));
+    // The assignments stand beside the controls, not under "48V (Hold)".
+    auto* message = popup->findChild<QQuickItem*>("popupMessage");
+    ASSERT_NE(message, nullptr);
+    const QRectF controlsRect = controls->mapRectToItem(popup.get(), QRectF(0, 0, controls->width(), controls->height()));
+    const QRectF messageRect = message->mapRectToItem(popup.get(), QRectF(0, 0, message->width(), message->height()));
+    EXPECT_GE(messageRect.left(), controlsRect.right());
+    EXPECT_GT(messageRect.width(), 100.0);
+    EXPECT_GE(controlsRect.top(), message->parentItem()->parentItem()->mapToItem(popup.get(), QPointF()).y() - 1);
+    if (const char* dir = getenv("VORDA_TEST_CAPTURE")) {
+        widget->resize(900, 700);
+        widget->show();
+        QCoreApplication::processEvents();
+        widget->grab().save(QString(dir) + "/input-socket-popup.png");
+    }
     popup.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(widget->micPreController()->IsLinked());

@@ -4,6 +4,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
 #include "AudioSetupPageTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -17,6 +18,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "support/MixerConfigurations.h"
 
+#include <QDir>
 #include <QTimer>
 
 #include <memory>
@@ -316,6 +318,17 @@ TEST_F(PAFLFormTest, DelayUnitsAndTemperatureSetTheDelayFormat)
     Page()->SetTemperature(20.0f);
     Pump();
     EXPECT_NEAR(delay->GetExponent(), 20 * 0.606 + 331.3, 1e-4);
+}
+
+
+TEST_F(PAFLFormTest, TextFitEveryTextReadsWhole)
+{
+    Page();
+    mHolder->show();
+    SettleLayouts();
+    if (const char* dir = getenv("VORDA_TEST_CAPTURE"))
+        mHolder->grab().save(QDir(dir).filePath("PAFL.png"));
+    EXPECT_EQ(TextCutsUnder(mPage, "PAFL"), "");
 }
 
 } // namespace

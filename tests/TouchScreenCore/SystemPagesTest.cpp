@@ -12,11 +12,14 @@
 #include "QtGUIComponents/Widgets/CalendarWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TextFitTestSupport.h"
 #include "UnconnectedTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <memory>
 
@@ -92,6 +95,32 @@ TEST_F(SystemPagesTest, DateChangesAreDirtyUntilTheLoadedReadingIsBack)
     Pump();
     EXPECT_EQ(mDate->GetCalendar()->SelectedDate(), QDate(2017, 6, 2));
     EXPECT_FALSE(Dirty());
+}
+
+// Two-digit readings near the ends of each control's range, the widest each
+// field shows: whole in their fields, and in a colour that stands out from
+// the fields' black (the ink inside the border is light).
+TEST_F(SystemPagesTest, TextFitTheHourMinuteAndSecondReadWhole)
+{
+    mClock.mNow = QDateTime(QDate(2016, 12, 28), QTime(23, 59, 58), Qt::LocalTime);
+    MakeDateForm();
+    mDate->show();
+    SettleLayouts();
+    if (const char* dir = getenv("VORDA_TEST_CAPTURE"))
+        mDate->grab().save(QDir(dir).filePath("DateTimeForm.png"));
+    EXPECT_EQ(TextCutsUnder(mDate.get(), "date and time"), "");
+    const QList<cPaddedValueWidget*> fields = mDate->findChildren<cPaddedValueWidget*>();
+    ASSERT_EQ(fields.size(), 3);
+    for (cPaddedValueWidget* field : fields) {
+        const QImage shot = field->grab().toImage();
+        const int inset = qRound(8 * shot.devicePixelRatio());
+        int light = 0;
+        for (int y = inset; y < shot.height() - inset; ++y)
+            for (int x = inset; x < shot.width() - inset; ++x)
+                light += qGray(shot.pixel(x, y)) > 140;
+        EXPECT_GT(light, 10 * shot.devicePixelRatio()) << field->objectName().toStdString();
+    }
+    mDate->hide();
 }
 
 TEST_F(SystemPagesTest, ApplySendsTheEnteredLocalTimeInSecondsSince1970)

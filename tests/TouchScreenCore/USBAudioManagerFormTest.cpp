@@ -8,6 +8,7 @@
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/TouchScreen/Core/SocketWidget.h"
 #include "KRX/TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -15,7 +16,10 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
 #include "ChannelModelTestSupport.h"
+#include "TextFitTestSupport.h"
 
+#include <QDir>
+#include <QFontMetricsF>
 #include <QMetaObject>
 
 #include <memory>
@@ -278,6 +282,28 @@ TEST_F(USBAudioManagerFormTest, FormatAsksFirstAndCancelDoesNothing)
     EXPECT_FALSE(question->IsDisplaying());
     EXPECT_TRUE(mManager->DataReceivedWithMethod(cObject::kFormatParameter).empty());
     ASSERT_NE(mPage->GetFormatBlock()->GetPopup(), nullptr) << "the refusal says why";
+}
+
+
+TEST_F(USBAudioManagerFormTest, TextFitEveryTextReadsWhole)
+{
+    SettleLayouts();
+    if (const char* dir = getenv("VORDA_TEST_CAPTURE"))
+        mHolderWidget->grab().save(QDir(dir).filePath("USBAudio.png"));
+    EXPECT_EQ(TextCutsUnder(mPage, "USB audio"), "");
+    // The tiles paint their texts: an unpatched socket's description must
+    // end inside the tile's frame, and its number and side inside their boxes.
+    const QList<cSocketWidget*> tiles = mPage->findChildren<cSocketWidget*>();
+    ASSERT_EQ(tiles.size(), 4);
+    for (const cSocketWidget* tile : tiles) {
+        const QFontMetricsF metrics(tile->GetDescriptionStyle().mFont->mQFont);
+        EXPECT_EQ(tile->GetDescription(), "Unassigned");
+        EXPECT_LE(3 + metrics.horizontalAdvance(tile->GetDescription()), tile->width() - 2)
+            << tile->objectName().toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(tile->NumberText()), tile->NumberRect().width());
+        EXPECT_LE(metrics.horizontalAdvance(tile->SideText()), tile->SideRect().width() + 1);
+        EXPECT_LE(metrics.capHeight(), tile->NumberRect().height()) << tile->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "../ChannelModelTestSupport.h"
+#include "../TextFitTestSupport.h"
+
+#include <QDir>
 
 namespace {
 
@@ -116,6 +119,16 @@ TEST_F(SurfacePreferencesFormTest, AChangeFromTheSurfaceReplacesAnEdit)
     EXPECT_FALSE(mPage->GetRotary(0)->IsFormDirty());
     ExpectError("Unknown Custom Rotary ID 7");
     mPage->CustomRotarySettingChanged(eCustomRotaryId(7), {});
+}
+
+
+TEST_F(SurfacePreferencesFormTest, TextFitEveryTextReadsWhole)
+{
+    Make();
+    SettleLayouts();
+    if (const char* dir = getenv("VORDA_TEST_CAPTURE"))
+        mFormHolder->grab().save(QDir(dir).filePath("SurfacePreferences.png"));
+    EXPECT_EQ(TextCutsUnder(mPage, "surface preferences"), "");
 }
 
 } // namespace

@@ -39,6 +39,14 @@ double Scale()
     return cScreenScaling::GetScalingFactor();
 }
 
+// The description, number and side texts share the tile's top line and
+// bottom corners: in the 6-point face "Unassigned" ends inside a 50-pixel
+// tile, where the 9-point face ran past its frame.
+const sFontStyle& DescriptionStyle()
+{
+    return cFontManager::Instance()->mStyleWhite6;
+}
+
 } // namespace SocketWidgetLocal
 
 const QColor cSocketWidget::kUnassignedColour(224, 224, 224, 192);
@@ -50,7 +58,7 @@ cSocketWidget::cSocketWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName("cSocketWidget");
     mColour = kNoChannelColour.lighter(150);
-    mDescriptionStyle = cFontManager::Instance()->mStyleWhite9;
+    mDescriptionStyle = SocketWidgetLocal::DescriptionStyle();
     mNameStyle = cFontManager::Instance()->mStyleWhite12;
 }
 
@@ -75,7 +83,7 @@ void cSocketWidget::Init(cSocket* socket)
     mIsSelected = false;
     mHatched = false;
     mChannel = nullptr;
-    mDescriptionStyle = cFontManager::Instance()->mStyleWhite9;
+    mDescriptionStyle = SocketWidgetLocal::DescriptionStyle();
     mNameStyle = cFontManager::Instance()->mStyleWhite12;
     if (!mSocket) {
         QZ_ERROR("No socket to bind the tile to");

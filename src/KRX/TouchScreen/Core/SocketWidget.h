@@ -46,6 +46,7 @@ public:
     bool IsHatched() const { return mHatched; }
     QColor GetColour() const { return mColour; }
     QString GetDescription() const { return mDescription; }
+    const sFontStyle& GetDescriptionStyle() const { return mDescriptionStyle; }
     QString GetChannelName() const { return mChannelName; }
     cChannel* GetChannel() const { return mChannel; }
     cTextLEDWidget* GetLED() const { return mLED; }

@@ -281,8 +281,12 @@ void cPAFLForm::CreateMainToPAFLPanel()
     SetTitle(ui.mMainsToPAFLPanel, tr("Mains To PAFL"));
     StyleLabel(ui.mMainsToPAFLLeftLabel, tr("PAFL Left"));
     StyleLabel(ui.mMainsToPAFLRightLabel, tr("PAFL Right"));
-    for (cTextDisplay* label : {ui.mMainsToPAFLLeftLabel, ui.mMainsToPAFLRightLabel})
+    // The row captions stand in 65 pixels beside the fields: in the 12-point
+    // label face "PAFL Right" needs 72 and wrapped, its second line lost.
+    for (cTextDisplay* label : {ui.mMainsToPAFLLeftLabel, ui.mMainsToPAFLRightLabel}) {
+        label->SetFontStyle(cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial10_D1D3D4);
         label->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 void cPAFLForm::CreateSetupMenuPopup()

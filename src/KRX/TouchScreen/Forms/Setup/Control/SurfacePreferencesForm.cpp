@@ -30,7 +30,9 @@
 
 namespace {
 
-// A switch 5 pixels below the top of its holder.
+// A switch 5 pixels below the top of its holder, as wide as the holder: the
+// holder has no layout, so the form layout gives it its minimum width and a
+// wider switch loses its label's ends under the holder's edge.
 QWidget* SurfacePrefsSwitchHolder(QWidget* parent, const char* name, cSwitchWidget*& button, const char* buttonName)
 {
     auto* holder = new QWidget(parent);
@@ -39,7 +41,7 @@ QWidget* SurfacePrefsSwitchHolder(QWidget* parent, const char* name, cSwitchWidg
     button = new cSwitchWidget(holder);
     button->setObjectName(buttonName);
     button->setMinimumSize(40, 30);
-    button->setGeometry(0, 5, 55, 30);
+    button->setGeometry(0, 5, 40, 30);
     return holder;
 }
 

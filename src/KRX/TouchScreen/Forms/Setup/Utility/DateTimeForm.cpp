@@ -104,7 +104,9 @@ void cDateTimeForm::CreateUI()
     mDateEditPanel->SetStyle("GREY_BLUE_BACKGROUND_SILVER_BORDER", true);
     const char* labels[3] = {QT_TR_NOOP("Hour"), QT_TR_NOOP("Minute"), QT_TR_NOOP("Second")};
     for (int i = 0; i < 3; ++i) {
-        mValues[i] = new cPaddedValueWidget(fonts->mTextEntryStyle, QSize(80, 40), cValueWidgetBase::eDisplayStyle(0),
+        // The value style, light on the field's black; the text entry
+        // style's near-black digits did not show on it.
+        mValues[i] = new cPaddedValueWidget(fonts->mListSelectedStyle, QSize(80, 40), cValueWidgetBase::eDisplayStyle(0),
                                             this);
         mEdits[i]->Init(tr(labels[i]), fonts->mLabelStyle, mValues[i], 2, eLabelAlignment(0));
     }
