@@ -68,6 +68,11 @@ cTouchScreenPictureLayer::cTouchScreenPictureLayer(QWidget* parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("touchScreenPictureLayer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A window of its own within the editor's window: a new picture is put
+    // into it alone, where a plain child would have the whole window, view
+    // and all, composed again with OpenGL. The view itself stays as it is.
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

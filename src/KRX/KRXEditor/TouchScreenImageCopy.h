@@ -17,8 +17,9 @@
 
 class QTimer;
 
-// The miniature's picture as a widget over the window's view: it takes no
-// input, so a tap still reaches the scene's item beneath.
+// The miniature's picture as a widget over the window's view, in a native
+// window of its own: it takes no input, so a tap still reaches the scene's
+// item beneath.
 class cTouchScreenPictureLayer : public QWidget
 {
     Q_OBJECT
