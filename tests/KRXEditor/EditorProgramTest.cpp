@@ -2486,7 +2486,8 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
         if (QString(touchScreen) == "small") {
             // The picture is shown by its layer, and only the layer repaints.
             EXPECT_GT(layerArea, 10000);
-            EXPECT_EQ(clock.captured(5), QString("cTouchScreenPictureLayer:%1").arg(clock.captured(3)));
+            EXPECT_EQ(clock.captured(5).toStdString(),
+                      QString("cTouchScreenPictureLayer:%1").arg(clock.captured(3)).toStdString());
             EXPECT_LE(clock.captured(4).toLongLong(), (clockSeconds + 1) * layerArea);
         } else {
             EXPECT_EQ(layerArea, 0);
