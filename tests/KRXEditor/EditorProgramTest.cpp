@@ -2471,6 +2471,30 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
             EXPECT_FALSE(reason.isEmpty()) << "an error line without its reason";
             EXPECT_TRUE(output.contains("ERROR: " + reason)) << line.toStdString();
         }
+        // The clocks running again: each second's new time redraws its own
+        // area, the miniature's picture or the dialog's clock, and no frame
+        // of the window's scene.
+        const QRegularExpressionMatch clock = WaitForLine(
+            driver, output,
+            QRegularExpression("driver: clock (\\d+) ms frames (\\d+) paints (\\d+) area (\\d+) widgets (\\S+) layer (\\d+)"),
+            10000);
+        ASSERT_TRUE(clock.hasMatch()) << output.toStdString();
+        const int clockSeconds = clock.captured(1).toInt() / 1000;
+        const qint64 layerArea = clock.captured(6).toLongLong();
+        EXPECT_LE(clock.captured(2).toInt(), 1) << "frames of the scene with the clock running";
+        EXPECT_GE(clock.captured(3).toInt(), clockSeconds - 1) << "the clock's new time was drawn";
+        if (QString(touchScreen) == "small") {
+            // The picture is shown by its layer, and only the layer repaints.
+            EXPECT_GT(layerArea, 10000);
+            EXPECT_EQ(clock.captured(5).toStdString(),
+                      QString("cTouchScreenPictureLayer:%1").arg(clock.captured(3)).toStdString());
+            EXPECT_LE(clock.captured(4).toLongLong(), (clockSeconds + 1) * layerArea);
+        } else {
+            EXPECT_EQ(layerArea, 0);
+            // The dialog's clock, a small part of the window.
+            EXPECT_LE(clock.captured(4).toLongLong(), (clockSeconds + 1) * 1920LL * 1200 / 50)
+                << clock.captured(5).toStdString();
+        }
         EXPECT_TRUE(Finished(driver, kDriverExitLimitMs));
         EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
     }

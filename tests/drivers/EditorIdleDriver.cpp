@@ -7,7 +7,9 @@
 // closed. The home page's clock
 // shows the seconds and so changes every second, which the touch screen's
 // miniature then shows: its timers are stopped before the count, which is of
-// everything else.
+// everything else. They are then started again for a second count, of what
+// the clock alone draws: the frames of the scene and the area the widgets
+// repaint.
 #include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
@@ -28,6 +30,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QMap>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
@@ -53,11 +56,22 @@ public:
         }
         ++mPaints;
         ++mByClass[QString::fromLatin1(watched->metaObject()->className())];
+        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+            mArea += qint64(rect.width()) * rect.height();
         return false;
+    }
+    void Reset()
+    {
+        mPaints = 0;
+        mGrabbed = 0;
+        mArea = 0;
+        mByClass.clear();
     }
     QPointer<cTouchScreenImageCopy> mMiniature;
     int mPaints = 0;
     int mGrabbed = 0;
+    // The pixels the paint events that reach the screen cover.
+    qint64 mArea = 0;
     QMap<QString, int> mByClass;
 };
 
@@ -73,11 +87,12 @@ QString Classes(const QMap<QString, int>& byClass)
 
 int EditorIdleDriverMain(int argc, char** argv)
 {
-    enum eStep { eWaitWindow, eSettle, eCount, eDone };
+    enum eStep { eWaitWindow, eSettle, eCount, eClock, eDone };
     // Every wait is bounded: a step that does not complete in its time ends
     // the program with 3.
     const qint64 limitMs = 90000;
     const qint64 countMs = 2000;
+    const qint64 clockMs = 3000;
     eStep step = eWaitWindow;
     qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
     qint64 idleSince = 0;
@@ -85,6 +100,7 @@ int EditorIdleDriverMain(int argc, char** argv)
     int frames = 0;
     int framesAtCount = 0;
     cPaintCounter paints;
+    QList<QPointer<cClockWidget>> clocks;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -116,8 +132,10 @@ int EditorIdleDriverMain(int argc, char** argv)
                                  }, Qt::DirectConnection);
                 lastFrameAt = now;
                 for (QWidget* top : QApplication::topLevelWidgets())
-                    for (cClockWidget* clock : top->findChildren<cClockWidget*>())
+                    for (cClockWidget* clock : top->findChildren<cClockWidget*>()) {
                         clock->GetTimer()->stop();
+                        clocks << clock;
+                    }
                 next(eSettle);
                 return;
             case eSettle:
@@ -161,6 +179,27 @@ int EditorIdleDriverMain(int argc, char** argv)
                             .arg(int(surface->GetCurrentStatus()))
                             .arg(lines.join('|')));
                 }
+                for (cClockWidget* clock : clocks)
+                    if (clock)
+                        clock->GetTimer()->start();
+                paints.Reset();
+                framesAtCount = frames;
+                qApp->installEventFilter(&paints);
+                next(eClock);
+                return;
+            }
+            case eClock: {
+                if (now - stepStart < clockMs)
+                    return;
+                qApp->removeEventFilter(&paints);
+                QWidget* layer = paints.mMiniature ? paints.mMiniature->GetShownLayer() : nullptr;
+                Say(QString("clock %1 ms frames %2 paints %3 area %4 widgets %5 layer %6")
+                        .arg(now - stepStart)
+                        .arg(frames - framesAtCount)
+                        .arg(paints.mPaints)
+                        .arg(paints.mArea)
+                        .arg(Classes(paints.mByClass))
+                        .arg(layer ? qint64(layer->width()) * layer->height() : 0));
                 next(eDone);
                 QCoreApplication::exit(0);
                 return;

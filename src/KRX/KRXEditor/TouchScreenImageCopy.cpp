@@ -3,15 +3,92 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXEditor/Application.h"
 
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+
+#include <QPaintEvent>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
+
 namespace TouchScreenImageCopyLocal {
 const QString kSmall = QStringLiteral("small");
 const QString kLarge = QStringLiteral("large");
+
+// The children of an item in the order the scene draws them: by z, and in
+// their own order among the same z.
+QList<QQuickItem*> PaintOrder(const QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    return children;
+}
+
+// Adds to the region what the item and its visible children draw over the
+// area: their bounds, as the scene may draw anywhere within them.
+void AddDrawnOver(const QQuickItem* item, const QRectF& area, QRegion& covered)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QRectF bounds = item->mapRectToScene(item->boundingRect());
+    if (item->clip() && !bounds.intersects(area))
+        return;
+    if (item->flags().testFlag(QQuickItem::ItemHasContents) && bounds.intersects(area))
+        covered += bounds.intersected(area).toAlignedRect();
+    for (const QQuickItem* child : item->childItems())
+        AddDrawnOver(child, area, covered);
+}
+
+// The bounds of the pixels that differ between two pictures of one size.
+QRect ChangedArea(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size() || before.format() != after.format())
+        return after.rect();
+    const int bytes = std::min(before.bytesPerLine(), after.bytesPerLine());
+    int top = -1, bottom = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        if (std::memcmp(before.constScanLine(y), after.constScanLine(y), size_t(bytes)) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    // Whole rows: the clock's digits are narrow, and rows are what the
+    // comparison already walks.
+    return top < 0 ? QRect() : QRect(0, top, after.width(), bottom - top + 1);
+}
 } // namespace TouchScreenImageCopyLocal
+
+cTouchScreenPictureLayer::cTouchScreenPictureLayer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("touchScreenPictureLayer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A window of its own within the editor's window: a new picture is put
+    // into it alone, where a plain child would have the whole window, view
+    // and all, composed again with OpenGL. The view itself stays as it is.
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void cTouchScreenPictureLayer::SetPicture(const QPixmap& picture)
+{
+    mPicture = picture;
+    update();
+}
+
+void cTouchScreenPictureLayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), mPicture);
+}
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     : QQuickPaintedItem(parent), mUpdateTimer(new QTimer(this))
@@ -34,7 +111,11 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     setOpaquePainting(true);
 }
 
-cTouchScreenImageCopy::~cTouchScreenImageCopy() { QSettings().setValue(kStateSetting, state()); }
+cTouchScreenImageCopy::~cTouchScreenImageCopy()
+{
+    delete mLayer.data();
+    QSettings().setValue(kStateSetting, state());
+}
 
 bool cTouchScreenImageCopy::IsRefreshing() const { return mUpdateTimer->isActive(); }
 
@@ -52,23 +133,126 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     // would redraw the whole window for nothing.
     if (!mPixmap.isNull() && image == mLastImage)
         return false;
+    mChanged = mPixmap.isNull() ? image.rect() : TouchScreenImageCopyLocal::ChangedArea(mLastImage, image);
     mPixmap = QPixmap::fromImage(image);
     mLastImage = std::move(image);
     return true;
+}
+
+cTouchScreenPictureLayer* cTouchScreenImageCopy::GetShownLayer() const
+{
+    return mLayer && !mLayer->isHidden() ? mLayer.data() : nullptr;
 }
 
 void cTouchScreenImageCopy::UpdateImage()
 {
     if (!GrabTouchScreen())
         return;
+    if (cTouchScreenPictureLayer* layer = GetShownLayer()) {
+        layer->SetPicture(mPixmap);
+        // Where the scene draws over the picture, the layer leaves the
+        // scene's own picture showing through: it is drawn again only when
+        // the change reaches there.
+        if (!mCovered.intersects(mChanged.translated(mLayer->pos())))
+            return;
+    }
     ++mRepaintsAsked;
     update();
+}
+
+void cTouchScreenImageCopy::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    QObject::disconnect(mFrameConnection);
+    delete mLayer.data();
+    // Only the editor window's view has a widget to lay the picture over;
+    // elsewhere the scene shows it.
+    cApplication* application = cApplication::Instance();
+    QQuickWidget* view = application ? application->GetQmlView() : nullptr;
+    if (!value.window || !view || view->quickWindow() != value.window)
+        return;
+    mLayer = new cTouchScreenPictureLayer(view);
+    mLayer->hide();
+    // The view renders its scene on this thread: the layer follows the
+    // item's place and what covers it in the same frame.
+    mFrameConnection = connect(value.window, &QQuickWindow::beforeSynchronizing, this,
+                               &cTouchScreenImageCopy::PlaceLayer, Qt::DirectConnection);
+}
+
+QRegion cTouchScreenImageCopy::CoveredArea() const
+{
+    const QRectF area = mapRectToScene(boundingRect());
+    QRegion covered;
+    // Whatever the scene draws after this item, at each level up to the
+    // root: the later siblings, and a parent drawn over a child below it.
+    const QQuickItem* item = this;
+    for (const QQuickItem* parent = parentItem(); parent; item = parent, parent = parent->parentItem()) {
+        if (item->z() < 0 && parent->flags().testFlag(ItemHasContents))
+            covered += parent->mapRectToScene(parent->boundingRect()).intersected(area).toAlignedRect();
+        const QList<QQuickItem*> siblings = TouchScreenImageCopyLocal::PaintOrder(parent);
+        for (int i = siblings.indexOf(const_cast<QQuickItem*>(item)) + 1; i > 0 && i < siblings.size(); ++i)
+            TouchScreenImageCopyLocal::AddDrawnOver(siblings[i], area, covered);
+    }
+    return covered;
+}
+
+void cTouchScreenImageCopy::ShowInScene()
+{
+    if (!GetShownLayer())
+        return;
+    mLayer->hide();
+    mCovered = QRegion();
+    // The scene's picture stood still under the layer.
+    ++mRepaintsAsked;
+    update();
+}
+
+void cTouchScreenImageCopy::PlaceLayer()
+{
+    if (!mLayer)
+        return;
+    const QRect area = mapRectToScene(boundingRect()).toRect();
+    if (!isVisible() || mPixmap.isNull() || area.isEmpty() || opacity() < 1) {
+        ShowInScene();
+        return;
+    }
+    const QRegion covered = CoveredArea();
+    // Wholly covered (a message over it): the scene alone shows it.
+    const QRegion shown = QRegion(area) - covered;
+    if (shown.isEmpty()) {
+        ShowInScene();
+        return;
+    }
+    if (mLayer->geometry() != area)
+        mLayer->setGeometry(area);
+    if (covered != mCovered) {
+        // What now covers the picture may show the scene's picture through
+        // it, which stood still while the layer was shown.
+        if (!covered.isEmpty() && !(covered - mCovered).isEmpty()) {
+            ++mRepaintsAsked;
+            update();
+        }
+        mCovered = covered;
+        if (covered.isEmpty())
+            mLayer->clearMask();
+        else
+            mLayer->setMask(shown.translated(-area.topLeft()));
+    }
+    if (mLayer->isHidden()) {
+        mLayer->SetPicture(mPixmap);
+        mLayer->show();
+        mLayer->raise();
+    }
 }
 
 void cTouchScreenImageCopy::VisibleChanged()
 {
     if (!isVisible()) {
         mUpdateTimer->stop();
+        if (mLayer)
+            mLayer->hide();
         return;
     }
     UpdateImage();

@@ -1,15 +1,38 @@
 #pragma once
 // A live miniature of the touch-screen dialog for the editor window
 // ("TouchScreenImageCopy" of QZQml 1.0): the dialog is grabbed once a second
-// while the item is visible and painted scaled to the item; the window draws
-// a frame for it only when the picture has changed. The page sets the
+// while the item is visible and painted scaled to the item; only a changed
+// picture is drawn again. Where nothing of the scene lies over the item, the
+// picture is shown by a small widget of its own over the window's view
+// (cTouchScreenPictureLayer): a new picture then repaints that widget's area
+// alone, not the whole scene of the window. The page sets the
 // item's state, "small" or "large"; it is kept in the setting
 // "TouchScreenState" so the window opens as it was left.
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QQuickPaintedItem>
+#include <QRegion>
+#include <QWidget>
 
 class QTimer;
+
+// The miniature's picture as a widget over the window's view, in a native
+// window of its own: it takes no input, so a tap still reaches the scene's
+// item beneath.
+class cTouchScreenPictureLayer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit cTouchScreenPictureLayer(QWidget* parent);
+    void SetPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap mPicture;
+};
 
 class cTouchScreenImageCopy : public QQuickPaintedItem
 {
@@ -30,15 +53,31 @@ public:
     bool IsRefreshing() const;
     // How often the item asked the window for a frame.
     int GetRepaintsAsked() const { return mRepaintsAsked; }
+    // The widget showing the picture, null while the scene shows it.
+    cTouchScreenPictureLayer* GetShownLayer() const;
     // The dialog's widgets are painting into the grab, not onto the screen.
     bool IsGrabbing() const { return mGrabbing; }
 
 private slots:
     void UpdateImage();
     void VisibleChanged();
+    // Places the layer over the item, or hides it where the scene covers
+    // the item, at every frame of the window's scene.
+    void PlaceLayer();
 
 private:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // What the scene draws over the item's area, in the window's view.
+    QRegion CoveredArea() const;
+    void ShowInScene();
+
     QTimer* mUpdateTimer;
+    QPointer<cTouchScreenPictureLayer> mLayer;
+    QMetaObject::Connection mFrameConnection;
+    // What the scene draws over the layer, in the window's view.
+    QRegion mCovered;
+    // The rows of the picture the last grab changed.
+    QRect mChanged;
     QPixmap mPixmap;
     // The last grab as an image, to tell a changed picture from the same one.
     QImage mLastImage;
