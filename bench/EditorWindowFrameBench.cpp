@@ -4,7 +4,8 @@
 // reading before the frame, against the same frame with the meters still, in
 // the same run. Both frames redraw the whole scene (a grab of the view
 // renders it whether or not anything changed), so the figures compare what
-// the meters' readings add to a frame.
+// the meters' readings add to a frame. The floor: a view of the same size and
+// kind with nothing in it, grabbed the same way.
 //
 // And the window at rest: the frames its scene renders in 10 s after its
 // start has settled, against the same window with every QML timer and
@@ -29,6 +30,7 @@
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -192,6 +194,25 @@ void BM_EditorWindowFrame_MetersStill(benchmark::State& state)
     window.Frame(state, false);
 }
 BENCHMARK(BM_EditorWindowFrame_MetersStill)->Unit(benchmark::kMillisecond);
+
+// The floor Mesa sets: a frame of a view of the same size and kind with
+// nothing in it but an empty item, grabbed the same way.
+void BM_EditorWindowFrame_EmptyViewBaseline(benchmark::State& state)
+{
+    QQuickWidget view;
+    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view.resize(1920, 1200);
+    view.setContent(QUrl(), nullptr, new QQuickItem);
+    view.show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const QImage frame = view.grabFramebuffer();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EditorWindowFrame_EmptyViewBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_EditorWindowIdle10s(benchmark::State& state)
 {
