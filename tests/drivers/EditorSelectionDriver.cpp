@@ -12,6 +12,8 @@
 // panel's trim beside the channel's own values, turns each and reports which
 // channels took it.
 #include "EditorDrivers.h"
+
+#include <QRegularExpression>
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -152,6 +154,9 @@ int EditorSelectionDriverMain(int argc, char** argv)
     qint64 arrivedAt = 0;
     std::vector<int> before;
     bool pictureReported = false;
+    // Reads of the panels' screen against their fresh drawing while the
+    // screen has not caught up yet (the dialog just grown, a slow machine).
+    int panelReads = 0;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -300,8 +305,17 @@ int EditorSelectionDriverMain(int argc, char** argv)
                     idleSince = 0;
                     return;
                 }
-                Say(QString("panels %1 name=%2|%3")
-                        .arg(c.mWhat, c.mChannel->GetName(), PanelsReport(app->GetUserInterfaceDialog())));
+                const QString report = PanelsReport(app->GetUserInterfaceDialog());
+                // A screen that shows fewer displays than their fresh drawing
+                // is read again after the program has been quiet once more,
+                // up to a bound; one that never catches up is reported as is.
+                const QRegularExpressionMatch counts = QRegularExpression("screen=(-?\\d+)/(\\d+)$").match(report);
+                if (counts.hasMatch() && counts.captured(1) != counts.captured(2) && ++panelReads < 20) {
+                    idleSince = 0;
+                    return;
+                }
+                panelReads = 0;
+                Say(QString("panels %1 name=%2|%3").arg(c.mWhat, c.mChannel->GetName(), report));
                 form->ShowPEQTab();
                 Say(QString("selected %1 as %2 %3")
                         .arg(c.mWhat, c.mChannel->GetChannelTypeName())
