@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 void Ui_cIPCtlrAdvancedSetupFormBase::SetUpPanel(QWidget* form, const char* objectName, int height, int functionY,
                                                  int functionHeight)
 {
@@ -84,6 +86,16 @@ void cIPCtlrAdvancedSetupFormBase::InitFunctionControls(const char* surfaceDrive
     mFunctionListDriver =
         IPCtlrPopupPanel::CreateFunctionListDriver(mFunctionList, mMixRackSide ? mixRackDriverName : surfaceDriverName);
     IPCtlrPopupPanel::StyleApplyCancelClose(ui.mApplySwitch, ui.mCancelSwitch, ui.mCloseButton);
+}
+
+void cIPCtlrAdvancedSetupFormBase::CreateReceivePicker(const QString& name)
+{
+    static const eChannelStripType kReceiveTypes[] = {eMonoAuxChannelStrip,      eStereoAuxChannelStrip,
+                                                      eMonoFXSendChannelStrip,   eStereoFXSendChannelStrip,
+                                                      eMonoMatrixChannelStrip,   eStereoMatrixChannelStrip};
+    mReceiveSelect = new cChannelSelectForm(mOwner, name, PanelUi().mReceiveChannelSelectFrame);
+    mReceiveSelect->SetChannelTypes(sChannelTypes{kReceiveTypes, UWORD(std::size(kReceiveTypes))},
+                                    Translate("Receive Channel Type"));
 }
 
 void cIPCtlrAdvancedSetupFormBase::CreatePopups()

@@ -94,6 +94,8 @@ protected:
     // caller fills the list before `InitFunctionControls` labels it.
     void CreateFunctionList();
     void InitFunctionControls(const char* surfaceDriverName, const char* mixRackDriverName);
+    // The receive picker in its frame, offering the auxes, FX sends and matrices.
+    void CreateReceivePicker(const QString& name);
     void CreatePopups();
     // The function list, the switches and the pickers' validity.
     void ConnectPanelSignals(const QList<cChannelSelectForm*>& pickers);

@@ -22,8 +22,6 @@ const QList<tFunction> kShiftFunctions = {eIPCtlrCCUnused, eIPCtlrCCPan, eIPCtlr
                                           eIPCtlrCCMatrixSendPan};
 constexpr int kLumo6Rotaries = 6;
 
-const eChannelStripType kReceiveTypes[] = {eMonoAuxChannelStrip,    eStereoAuxChannelStrip,  eMonoFXSendChannelStrip,
-                                           eStereoFXSendChannelStrip, eMonoMatrixChannelStrip, eStereoMatrixChannelStrip};
 const eChannelStripType kInputLevel[] = {eInputChannelStrip, eFXReturnChannelStrip};
 const eChannelStripType kMixLevel[] = {eMonoGroupChannelStrip,    eStereoGroupChannelStrip, eMonoAuxChannelStrip,
                                        eStereoAuxChannelStrip,    eMonoFXSendChannelStrip,  eStereoFXSendChannelStrip,
@@ -77,8 +75,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CreateUI()
     const QString prefix = GetNamePrefix();
     mChannelSelect = new cChannelSelectForm(mOwner, prefix + "CCAdvForm Chan", mUi->mChannelSelectFrame);
     mSendSelect = new cChannelSelectForm(mOwner, prefix + "CCAdvForm Send", mUi->mSendChannelSelectFrame);
-    mReceiveSelect = new cChannelSelectForm(mOwner, prefix + "CCAdvForm Receive", mUi->mReceiveChannelSelectFrame);
-    mReceiveSelect->SetChannelTypes(Types(kReceiveTypes), tr("Receive Channel Type"));
+    CreateReceivePicker(prefix + "CCAdvForm Receive");
     mAllFrames = {mUi->mChannelSelectFrame, mUi->mSendChannelSelectFrame, mUi->mReceiveChannelSelectFrame};
     ShowHideFrames({});
 }

@@ -56,8 +56,6 @@ const sChannelTypes kPAFL{kChannelTypes, 12};
 const eChannelStripType kTalkbackTypes[] = {eMonoGroupChannelStrip, eStereoGroupChannelStrip, eMonoAuxChannelStrip,
                                             eStereoAuxChannelStrip, eMainChannelStrip,        eMonoMatrixChannelStrip,
                                             eStereoMatrixChannelStrip};
-const eChannelStripType kReceiveTypes[] = {eMonoAuxChannelStrip,    eStereoAuxChannelStrip,  eMonoFXSendChannelStrip,
-                                           eStereoFXSendChannelStrip, eMonoMatrixChannelStrip, eStereoMatrixChannelStrip};
 const eChannelStripType kSendToAuxTypes[] = {eInputChannelStrip, eMonoGroupChannelStrip, eStereoGroupChannelStrip,
                                              eFXReturnChannelStrip};
 const eChannelStripType kSendToMatrixTypes[] = {eMonoGroupChannelStrip, eStereoGroupChannelStrip,
@@ -131,8 +129,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
     AddFrame(mUi->mPAFLChannelSelectFrame);
     mSendSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Send", mUi->mSendChannelSelectFrame);
     AddFrame(mUi->mSendChannelSelectFrame);
-    mReceiveSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Receive", mUi->mReceiveChannelSelectFrame);
-    mReceiveSelect->SetChannelTypes(Types(kReceiveTypes), tr("Receive Channel Type"));
+    CreateReceivePicker(prefix + "AdvForm Receive");
     AddFrame(mUi->mReceiveChannelSelectFrame);
     mFXUnit = new cFXUnitSelectForm(prefix + "AdvForm FX Unit", mUi->mFXUnitSelectFrame);
     AddFrame(mUi->mFXUnitSelectFrame);
