@@ -20,6 +20,8 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "support/ProbeNetObject.h"
 
+#include "MixRackBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -28,17 +30,6 @@
 
 namespace CompressorPageBenchFile {
 
-void Tick()
-{
-    cQZNetMessage tick;
-    tick.mConnectionId = LOCAL_CONNECTION;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    gRegistryRouter->SyscallPoll();
-}
-
 // Delivers until the builder has made every queued link; false when it never settles.
 bool DrainBuilder()
 {
@@ -46,7 +37,7 @@ bool DrainBuilder()
     for (int i = 0; i < 100000 && gSystemBuilder->IsBusy(); ++i)
         gRegistryRouter->SyscallPoll();
     if (gSystemBuilder->IsBusy())
-        Tick();
+        MixRackBenchTick();
     return !gSystemBuilder->IsBusy();
 }
 

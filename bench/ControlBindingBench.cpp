@@ -11,6 +11,8 @@
 #include "QtGUIComponents/QZNetDrivers/UserControlCCDriverQObject.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 
+#include "MixRackBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -31,17 +33,6 @@ struct sControlBenchNetwork {
     ~sControlBenchNetwork() { UninitialiseSyscall(); }
 };
 
-void ControlBenchTick()
-{
-    cQZNetMessage tick;
-    tick.mConnectionId = LOCAL_CONNECTION;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    gRegistryRouter->SyscallPoll();
-}
-
 // Faders at rest, each bound by a linear driver to its own controller net object.
 struct sBoundControls {
     sBoundControls()
@@ -55,8 +46,8 @@ struct sBoundControls {
             drivers.back()->setParent(nullptr);
         }
         // Past the first tick, which only learns the values.
-        ControlBenchTick();
-        ControlBenchTick();
+        MixRackBenchTick();
+        MixRackBenchTick();
     }
     ~sBoundControls()
     {
@@ -73,7 +64,7 @@ void BM_ControlTick_Registry(benchmark::State& state)
     sControlBenchNetwork network;
     sBoundControls controls;
     for (auto _ : state)
-        ControlBenchTick();
+        MixRackBenchTick();
     state.SetItemsProcessed(state.iterations() * kBoundControls);
 }
 BENCHMARK(BM_ControlTick_Registry);

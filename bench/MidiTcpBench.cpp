@@ -6,6 +6,7 @@
 // 20 ms tick period is left out and what remains is the path's own cost.
 // Baseline in the same run, alternating with it: the same three bytes through
 // a raw TCP echo on loopback, served by a plain blocking thread.
+#include "MixRackBenchSupport.h"
 #include "MixerBenchSupport.h"
 
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
@@ -97,17 +98,6 @@ int Connect(quint16 port)
     return fd;
 }
 
-void Tick()
-{
-    cQZNetMessage tick;
-    tick.mConnectionId = LOCAL_CONNECTION;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    gRegistryRouter->SyscallPoll();
-}
-
 // The rack's MIDI control behind its TCP server, with two clients connected
 // and their bridges linked.
 class cRig
@@ -127,7 +117,7 @@ public:
         timer.start();
         while (timer.elapsed() < kWaitMs &&
                (mManager.GetNumberOfInformListItems(0x1001) < 2 || gSystemBuilder->IsBusy()))
-            Tick();
+            MixRackBenchTick();
         mReady = mSender >= 0 && mListener >= 0 && mManager.GetNumberOfInformListItems(0x1001) >= 2;
     }
     ~cRig()
@@ -153,7 +143,7 @@ public:
         size_t received = 0;
         UBYTE buffer[64];
         while (timer.elapsed() < kWaitMs) {
-            Tick();
+            MixRackBenchTick();
             const ssize_t n = ::recv(mListener, buffer, sizeof(buffer), MSG_DONTWAIT);
             if (n > 0)
                 received += size_t(n);

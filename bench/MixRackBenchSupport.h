@@ -2,7 +2,8 @@
 // What the benchmarks that start a whole mix rack share: the application
 // around the rack (a MIDI server on any free port, the rack's files in a
 // folder of its own) and a loop that delivers and ticks until the system
-// builder is idle.
+// builder is idle; and what every benchmark that plays the dispatch thread
+// uses: the registry's tick and a delivery pump.
 #include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -38,6 +39,36 @@ private:
     QByteArray mOldData;
 };
 
+// Posts the registry's tick, as the dispatch thread's timer does.
+inline void MixRackBenchSendTick()
+{
+    cQZNetMessage tick;
+    tick.mConnectionId = LOCAL_CONNECTION;
+    tick.mDestination = REGISTRY_HANDLE;
+    tick.mSource = INVALID_HANDLE;
+    tick.mMethod = M_REG_TICK;
+    SyscallSendMessage(tick);
+}
+
+// One tick and everything it queues delivered.
+inline void MixRackBenchTick()
+{
+    MixRackBenchSendTick();
+    gRegistryRouter->SyscallPoll();
+}
+
+// Delivers in rounds of at most 100000 until nothing is queued; returns the
+// messages delivered.
+inline long MixRackBenchPump()
+{
+    long delivered = 0;
+    for (long n = 1; n > 0;) {
+        n = gRegistryRouter->SyscallPollSome(100000);
+        delivered += n;
+    }
+    return delivered;
+}
+
 // Delivers and ticks until nothing is queued and the builder is idle, with
 // Qt's events between deliveries when asked; returns the messages delivered,
 // or -1 when the builder does not finish.
@@ -55,12 +86,7 @@ inline long MixRackBenchRunUntilIdle(bool withQtEvents = false)
             QCoreApplication::processEvents();
         if (!gSystemBuilder->IsBusy())
             return delivered;
-        cQZNetMessage message;
-        message.mConnectionId = LOCAL_CONNECTION;
-        message.mDestination = REGISTRY_HANDLE;
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = M_REG_TICK;
-        SyscallSendMessage(message);
+        MixRackBenchSendTick();
     }
     return -1;
 }

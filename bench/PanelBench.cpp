@@ -14,6 +14,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include "MixRackBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -27,17 +29,6 @@ struct sPanelBenchNetwork {
     ~sPanelBenchNetwork() { UninitialiseSyscall(); }
 };
 
-void PanelBenchTick()
-{
-    cQZNetMessage tick;
-    tick.mConnectionId = LOCAL_CONNECTION;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    gRegistryRouter->SyscallPoll();
-}
-
 // The Mavrel's key, rotary and motor-fader boards, linked and past their first read.
 struct sPanelBenchBoards {
     sPanelBenchBoards()
@@ -49,8 +40,8 @@ struct sPanelBenchBoards {
         keys = std::make_unique<cSwitchLEDUSBDriver>(hardware, nullptr);
         rotaries = std::make_unique<cRotaryUSBDriver>(hardware, nullptr, keys.get());
         for (int i = 0; i < 500 && gSystemBuilder->IsBusy(); ++i)
-            PanelBenchTick();
-        PanelBenchTick();
+            MixRackBenchTick();
+        MixRackBenchTick();
     }
     ~sPanelBenchBoards()
     {
@@ -81,7 +72,7 @@ void BM_PanelTick_Registry(benchmark::State& state)
     if (gSystemBuilder->IsBusy())
         state.SkipWithError("builder still busy");
     for (auto _ : state)
-        PanelBenchTick();
+        MixRackBenchTick();
     state.counters["objects"] = panel.Objects();
     state.SetItemsProcessed(state.iterations() * panel.Objects());
 }

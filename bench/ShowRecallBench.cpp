@@ -43,25 +43,10 @@ struct sShowRecallBenchNetwork {
     ~sShowRecallBenchNetwork() { UninitialiseSyscall(); }
 };
 
-long ShowRecallBenchPump()
-{
-    long delivered = 0;
-    for (long n = 1; n > 0;) {
-        n = gRegistryRouter->SyscallPollSome(100000);
-        delivered += n;
-    }
-    return delivered;
-}
-
 long ShowRecallBenchTick()
 {
-    cQZNetMessage tick;
-    tick.mConnectionId = LOCAL_CONNECTION;
-    tick.mDestination = REGISTRY_HANDLE;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    return ShowRecallBenchPump();
+    MixRackBenchSendTick();
+    return MixRackBenchPump();
 }
 
 struct sShowRecallBenchAudioCore : cNolbaIdentificationAudioCore {
@@ -190,13 +175,13 @@ void BM_ShowRecallSameConfiguration(benchmark::State& state)
         QCoreApplication::processEvents();
         ShowRecallBenchTick();
     }
-    ShowRecallBenchPump();
+    MixRackBenchPump();
     gShowRecallBenchArchive = cFileLocations::UserShowDirectory() + "Bench Show.tar.gz";
     long messages = 0;
     bool ended = true;
     for (auto _ : state) {
         system.Request(258, true);
-        messages += ShowRecallBenchPump();
+        messages += MixRackBenchPump();
         // The recall ends on the rack's reports, without a tick when nothing waits.
         for (int i = 0; i < 1000 && system.mManager->IsRecallInProgress(); ++i)
             messages += ShowRecallBenchTick();

@@ -79,6 +79,15 @@ TEST_F(FXMixerTest, AMainGainOfARightLegIsReportedAsItsReturn)
     EXPECT_TRUE(mSurface->ReceivedWithMethod(0x1807).empty()) << "not back to the sender";
 }
 
+TEST_F(FXMixerTest, ADCAAssignmentOfALeftLegSetsThePairAndIsReportedAsItsReturn)
+{
+    Param(UWORD(0x4280 + 32 * 6 + 31), {1});
+    EXPECT_EQ(mFX->GetInputAttributes(6).mDCAAssign[31], 1);
+    EXPECT_EQ(mFX->GetInputAttributes(7).mDCAAssign[31], 1);
+    EXPECT_EQ(mFX->GetInputAttributes(5).mDCAAssign[31], 0);
+    EXPECT_EQ(mMIDI.mReports, (std::vector<std::string>{"FXReturnDCA 3 31 1"}));
+}
+
 TEST_F(FXMixerTest, AnUnchangedMuteIsPassedOnAndReportedButNotInformedAgain)
 {
     Param(0x1867, {1});

@@ -101,6 +101,24 @@ TEST_F(InputMixerTest, GangCarriesTheFaderToItsMembersOnlyWhenLinked)
     EXPECT_EQ(mMixer->GetInputAttributes(6).mLCRMode, eLCRModeLCR);
 }
 
+TEST_F(InputMixerTest, DCAAssignmentFollowsTheRoutingLinkOfTheGangAndIsReported)
+{
+    mGanging.MakeInputGang(2, {5, 6, 9}, {sChannelGang::sAttributes::eRouting});
+    Build();
+    mMixer->SetMIDIManager(&mMIDI);
+    cProbeNetObject* surface = Probe("Surface", 0);
+    cProbeNetObject* screen = Probe("Screen", 0);
+    for (UWORD input : {5, 6, 9})
+        Listen("Input Mixer", screen, UWORD(cInputMixer::M_DCA_ASSIGN + 32 * input + 4), 1);
+
+    SendParam(surface, cInputMixer::M_DCA_ASSIGN + 32 * 5 + 4, {1});
+    for (UBYTE input : {5, 6, 9})
+        EXPECT_EQ(mMixer->GetInputAttributes(input).mDCAAssign[4], 1) << int(input);
+    EXPECT_EQ(mMixer->GetInputAttributes(7).mDCAAssign[4], 0);
+    EXPECT_EQ(Methods(screen), (std::vector<UWORD>{0xDA00 + 32 * 6 + 4, 0xDA00 + 32 * 9 + 4, 0xDA00 + 32 * 5 + 4}));
+    EXPECT_EQ(mMIDI.mReports, (std::vector<std::string>{"InputDCA 5 4 1"}));
+}
+
 TEST_F(InputMixerTest, GangSynchronisationCopiesFaderPansAndRouting)
 {
     Build();

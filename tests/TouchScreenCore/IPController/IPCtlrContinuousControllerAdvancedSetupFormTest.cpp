@@ -126,6 +126,39 @@ TEST_F(IPCtlrContinuousControllerAdvancedSetupFormTest, ApplyReportsTheControlle
     EXPECT_EQ(built->GetFunction(), eIPCtlrCCUnused);
 }
 
+TEST_F(IPCtlrContinuousControllerAdvancedSetupFormTest, TheListAndTheSwitchesDriveThePanel)
+{
+    tCCForm* form = Form();
+    QSignalSpy changed(form, &tCCForm::SettingChanged);
+    form->ContinuousControllerWidgetPressed(0, 3);
+    form->Display();
+    form->GetFunctionList()->SetCurrentIndex(int(form->GetFunctions().indexOf(eIPCtlrCCInputLevel)));
+    Settle();
+    EXPECT_FALSE(form->GetUi().mChannelSelectFrame->isHidden());
+    form->GetChannelSelect()->SetSelectedChannelStripKey(sChannelStripKey(eInputChannelStrip, 6));
+    Settle();
+    ASSERT_TRUE(form->IsDirty());
+    // Cancel goes back to what is stored; a clean panel closes at once.
+    emit form->GetUi().mCancelSwitch->Released();
+    Settle();
+    EXPECT_FALSE(form->IsDirty());
+    EXPECT_TRUE(form->GetUi().mChannelSelectFrame->isHidden());
+    emit form->GetUi().mCloseButton->Released();
+    EXPECT_FALSE(form->IsDisplayed());
+
+    form->Display();
+    Choose(form, eIPCtlrCCInputLevel);
+    form->GetChannelSelect()->SetSelectedChannelStripKey(sChannelStripKey(eInputChannelStrip, 6));
+    Settle();
+    emit form->GetUi().mCloseButton->Released();
+    EXPECT_TRUE(form->GetUnsavedPopup()->IsDisplaying());
+    Press(form->GetUnsavedPopup(), MESSAGE_RESULT_NO_ACTION);
+    emit form->GetUi().mApplySwitch->Released();
+    Settle();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(form->IsDisplayed());
+}
+
 TEST_F(IPCtlrContinuousControllerAdvancedSetupFormTest, AStoredSettingWithVanishedChannelsIsNotRestorable)
 {
     tCCForm* form = Form();

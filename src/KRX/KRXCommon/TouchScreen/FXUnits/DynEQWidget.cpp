@@ -43,10 +43,8 @@ using namespace DynEQWidgetLocal;
 // ------------------------------------------------------------ meter object
 
 cDynEQMeterNetObject::cDynEQMeterNetObject(const char* name, UBYTE updateDivider, cDynEQWidget* graph)
-    : cNetObject(name, 0, false, false), mUpdateDivider(updateDivider), mGraph(graph)
+    : cNetObject(name, 0, false, false), mGraph(graph), mMeters(updateDivider, kStartUpCountdown)
 {
-    for (auto& value : mMeterValues)
-        value.store(0, std::memory_order_relaxed);
 }
 
 cDynEQMeterNetObject::~cDynEQMeterNetObject()
@@ -56,7 +54,7 @@ cDynEQMeterNetObject::~cDynEQMeterNetObject()
 
 void cDynEQMeterNetObject::EntrypointMessage(cQZNetMessage& message)
 {
-    if (message.mMethod >= kFirstMeterMethod && message.mMethod < kFirstMeterMethod + kNumberOfBands) {
+    if (cFXGraphMeters::IsMeterMethod(message.mMethod)) {
         MeterValue(message, UBYTE(message.mMethod - kFirstMeterMethod));
         return;
     }
@@ -65,31 +63,14 @@ void cDynEQMeterNetObject::EntrypointMessage(cQZNetMessage& message)
 
 void cDynEQMeterNetObject::MeterValue(cQZNetMessage& message, UBYTE band)
 {
-    if (band >= kNumberOfBands || !message.RequireLength(2, "cDynEQMeterNetObject"))
-        return;
-    const SWORD value = SWORD(message.GetDataBufferSWORD(0) + kMeterOffset);
-    if (mMeterValues[band].exchange(value, std::memory_order_relaxed) != value)
-        mChanged = true;
-    if (++mMessageCounter != mUpdateDivider)
-        return;
-    mMessageCounter = 0;
-    const UBYTE countdown = mCountdown.load(std::memory_order_relaxed);
-    if (countdown > 0) {
-        mCountdown.store(UBYTE(countdown - 1), std::memory_order_relaxed);
-        return;
-    }
-    if (mChanged) {
-        mChanged = false;
-        if (mGraph)
-            mGraph->RequestRepaint();
-    }
+    if (mMeters.Store(message, band, "cDynEQMeterNetObject", kMeterOffset) && mGraph)
+        mGraph->RequestRepaint();
 }
 
 SWORD cDynEQMeterNetObject::GetMeterValue(UBYTE band) const
 {
-    if (band >= kNumberOfBands || mCountdown.load(std::memory_order_relaxed) > 0)
-        return 0;
-    return mMeterValues[band].load(std::memory_order_relaxed);
+    SWORD value = 0;
+    return mMeters.Read(band, value) ? value : SWORD(0);
 }
 
 // ------------------------------------------------------------ graph

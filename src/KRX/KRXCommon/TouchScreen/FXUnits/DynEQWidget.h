@@ -9,6 +9,7 @@
 // receives on the network's thread and only stores whole values there.
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DynEQBand.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXGraphMeters.h"
 #include "QZNet/Core/NetObject.h"
 #include "QtGUIComponents/Widgets/GraphStyleData.h"
 
@@ -34,8 +35,8 @@ public:
 class cDynEQMeterNetObject : public cNetObject
 {
 public:
-    static constexpr UWORD kFirstMeterMethod = 256;
-    static constexpr int kNumberOfBands = 4;
+    static constexpr UWORD kFirstMeterMethod = cFXGraphMeters::kFirstMeterMethod;
+    static constexpr int kNumberOfBands = cFXGraphMeters::kMeters;
     // Update periods during which the graph sees 0 dB for every band.
     static constexpr UBYTE kStartUpCountdown = 100;
     // Band gain meters carry the gain minus 18 dB.
@@ -49,12 +50,9 @@ public:
     SWORD GetMeterValue(UBYTE band) const;
 
 private:
-    UBYTE mUpdateDivider;
     cDynEQWidget* mGraph;
-    std::array<std::atomic<SWORD>, kNumberOfBands> mMeterValues{};
-    std::atomic<UBYTE> mCountdown{kStartUpCountdown};
-    UBYTE mMessageCounter = 0;
-    bool mChanged = false;
+    // Counted in rounds of `updateDivider` messages, from the start-up countdown.
+    cFXGraphMeters mMeters;
 };
 
 class cDynEQWidget : public QWidget

@@ -81,10 +81,8 @@ using namespace MultiBCompWidgetLocal;
 
 cMultiBCompMeterNetObject::cMultiBCompMeterNetObject(const char* name, UBYTE meterCount,
                                                      cMultiBCompOverallGainCurveWidget* owner)
-    : cNetObject(name, 0, false, false), mMeterCount(meterCount), mOwner(owner)
+    : cNetObject(name, 0, false, false), mOwner(owner), mMeters(meterCount, kHoldOffCycles)
 {
-    for (auto& value : mValues)
-        value.store(0, std::memory_order_relaxed);
 }
 
 cMultiBCompMeterNetObject::~cMultiBCompMeterNetObject()
@@ -94,7 +92,7 @@ cMultiBCompMeterNetObject::~cMultiBCompMeterNetObject()
 
 void cMultiBCompMeterNetObject::EntrypointMessage(cQZNetMessage& message)
 {
-    if ((message.mMethod & ~UWORD(3)) == kFirstMeterMethod) {
+    if (cFXGraphMeters::IsMeterMethod(message.mMethod)) {
         MeterValue(message, UBYTE(message.mMethod - kFirstMeterMethod));
         return;
     }
@@ -103,31 +101,16 @@ void cMultiBCompMeterNetObject::EntrypointMessage(cQZNetMessage& message)
 
 void cMultiBCompMeterNetObject::MeterValue(cQZNetMessage& message, UBYTE meter)
 {
-    if (meter >= mValues.size() || !message.RequireLength(2, "cMultiBCompMeterNetObject"))
-        return;
-    const SWORD value = message.GetDataBufferSWORD(0);
-    if (mValues[meter].exchange(value, std::memory_order_relaxed) != value)
-        mChanged = true;
-    if (++mCycle < mMeterCount)
-        return;
-    mCycle = 0;
-    const UBYTE holdOff = mHoldOff.load(std::memory_order_relaxed);
-    if (holdOff != 0) {
-        mHoldOff.store(UBYTE(holdOff - 1), std::memory_order_relaxed);
-        return;
-    }
-    if (mChanged) {
-        mChanged = false;
-        if (mOwner)
-            mOwner->RepaintMeters();
-    }
+    if (mMeters.Store(message, meter, "cMultiBCompMeterNetObject", 0) && mOwner)
+        mOwner->RepaintMeters();
 }
 
 double cMultiBCompMeterNetObject::GetMeterGain(UBYTE meter) const
 {
-    if (meter >= mValues.size() || mHoldOff.load(std::memory_order_relaxed) != 0)
+    SWORD value = 0;
+    if (!mMeters.Read(meter, value))
         return 1.0;
-    return std::pow(10.0, mValues[meter].load(std::memory_order_relaxed) / 5120.0);
+    return std::pow(10.0, value / 5120.0);
 }
 
 // ------------------------------------------------------------ crossover view

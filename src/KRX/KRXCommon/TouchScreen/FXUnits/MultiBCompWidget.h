@@ -7,6 +7,7 @@
 // while a view paints; setters only mark. Its meter object receives the band
 // gain meters on the network's thread and stores whole values only.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXGraphMeters.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompSPlanePEQBand.h"
 #include "QZNet/Core/NetObject.h"
@@ -27,7 +28,7 @@ class cMultiBCompWidget;
 class cMultiBCompMeterNetObject : public cNetObject
 {
 public:
-    static constexpr UWORD kFirstMeterMethod = 256;
+    static constexpr UWORD kFirstMeterMethod = cFXGraphMeters::kFirstMeterMethod;
     static constexpr UBYTE kHoldOffCycles = 100;
 
     cMultiBCompMeterNetObject(const char* name, UBYTE meterCount, cMultiBCompOverallGainCurveWidget* owner);
@@ -39,12 +40,9 @@ public:
     double GetMeterGain(UBYTE meter) const;
 
 private:
-    UBYTE mMeterCount;
     cMultiBCompOverallGainCurveWidget* mOwner;
-    std::array<std::atomic<SWORD>, 4> mValues{};
-    std::atomic<UBYTE> mHoldOff{kHoldOffCycles};
-    UBYTE mCycle = 0;
-    bool mChanged = false;
+    // Counted in cycles of one message per meter, from the hold-off.
+    cFXGraphMeters mMeters;
 };
 
 class cMultiBCompCrossOverWidget : public QWidget

@@ -60,55 +60,16 @@ void cFXMixer::InformObjectsOfNewSettings()
 
 void cFXMixer::EntrypointMessage(cQZNetMessage& message)
 {
-    if (message.mMethod >= M_RAW_GAIN && message.mMethod < M_END) {
-        if (HandleParameter(message))
-            InformOtherObjects(message);
+    if (RouteParameter(message))
         return;
-    }
     if (!StoreMethods::RouteScene(*this, mInputAttributes, message))
         cMixer::EntrypointMessage(message);
 }
 
-bool cFXMixer::HandleParameter(const cQZNetMessage& message)
+void cFXMixer::DCAGroupAssigned(UBYTE input, UBYTE dca, bool on)
 {
-    const UWORD m = message.mMethod;
-    bool on = false;
-    if (m < M_MAIN_GAIN) {
-        UWORD code = 0;
-        if (!MixerMessages::ReadGainCode(message, mObjectName, code))
-            return false;
-        const int x = m - M_RAW_GAIN;
-        SetRawGain(UBYTE(x / 64), UBYTE(x % 64), UWORDToGain(code));
-        return true;
-    }
-    if (m < M_PAFL_STATE) {
-        const int x = m - M_MAIN_GAIN;
-        return HandleChannelParameter(message, UWORD(M_MAIN_GAIN + kInputs * (x / kInputs)), UBYTE(x % kInputs));
-    }
-    if (m < M_GROUP_ON) {
-        if (!MixerMessages::ReadSwitch(message, mObjectName, on))
-            return false;
-        const int x = m - M_PAFL_STATE;
-        if (x % 10 >= GetNumberOfPAFLBuses())
-            return false;
-        SetPAFLState(UBYTE(x / 10), UBYTE(x % 10), on);
-        return true;
-    }
-    if (m < M_DCA_ASSIGN) {
-        const int x = m - M_GROUP_ON;
-        const UWORD family = UWORD(M_GROUP_ON + (x / (64 * kInputs)) * 64 * kInputs);
-        return HandleBusParameter(message, family, UBYTE((x % (64 * kInputs)) / 64), UBYTE(x % 64));
-    }
-    if (m < M_MUTED_BY_DCA) {
-        if (!MixerMessages::ReadSwitch(message, mObjectName, on))
-            return false;
-        const int x = m - M_DCA_ASSIGN;
-        SetDCAGroupAssign(UBYTE(x % 32), UBYTE(x / 32), on);
-        if (mMIDIManager)
-            mMIDIManager->SendFXReturnDCAGroupAssign(UBYTE(x / 32 / 2), UBYTE(x % 32), on);
-        return true;
-    }
-    return HandleSwitchFamilies(message, M_WEDGE, M_IEM, M_ALL_GROUP_ON);
+    if (mMIDIManager)
+        mMIDIManager->SendFXReturnDCAGroupAssign(UBYTE(input / 2), dca, on);
 }
 
 bool cFXMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input)
@@ -162,13 +123,9 @@ bool cFXMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD family
         SetThisInputsGains(input);
         return true;
     case M_LCR_MODE: {
-        if (!message.RequireLength(1, mObjectName))
+        UBYTE mode = 0;
+        if (!MixerMessages::ReadLCRMode(message, mObjectName, mode))
             return false;
-        const UBYTE mode = message.GetDataBufferUBYTE(0);
-        if (mode > eLCRModeLCRPlus) {
-            QZ_ERROR("Unknown LCR Mode = %d", mode);
-            return false;
-        }
         SetLCRMode(mInputAttributes, input, eLCRMode(mode));
         SetThisInputsGains(input);
         return true;

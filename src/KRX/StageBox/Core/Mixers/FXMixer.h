@@ -35,10 +35,9 @@ public:
     void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool assigned);
 
 private:
-    // Answers whether the message was taken (and is to be passed on).
-    bool HandleParameter(const cQZNetMessage& message);
-    bool HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input);
-    bool HandleBusParameter(const cQZNetMessage& message, UWORD family, UBYTE input, UBYTE bus);
+    bool HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input) override;
+    bool HandleBusParameter(const cQZNetMessage& message, UWORD family, UBYTE input, UBYTE bus) override;
+    void DCAGroupAssigned(UBYTE input, UBYTE dca, bool on) override;
 
     cMixMIDIReporter* mMIDIManager;
 };

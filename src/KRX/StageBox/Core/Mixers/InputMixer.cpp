@@ -120,12 +120,8 @@ void cInputMixer::EntrypointMessage(cQZNetMessage& message)
     default:
         break;
     }
-    if (message.mMethod >= M_RAW_GAIN && message.mMethod < M_END) {
-        if (HandleParameter(message))
-            InformOtherObjects(message);
-        return;
-    }
-    cMixer::EntrypointMessage(message);
+    if (!RouteParameter(message))
+        cMixer::EntrypointMessage(message);
 }
 
 template <typename F>
@@ -141,51 +137,14 @@ void cInputMixer::ForGangMembers(UBYTE input, int link, F f)
             f(member);
 }
 
-bool cInputMixer::HandleParameter(const cQZNetMessage& message)
+void cInputMixer::DCAGroupAssigned(UBYTE input, UBYTE dca, bool on)
 {
-    const UWORD m = message.mMethod;
-    bool on = false;
-    if (m < M_MAIN_GAIN) {
-        UWORD code = 0;
-        if (!MixerMessages::ReadGainCode(message, mObjectName, code))
-            return false;
-        const int x = m - M_RAW_GAIN;
-        SetRawGain(UBYTE(x / 64), UBYTE(x % 64), UWORDToGain(code));
-        return true;
-    }
-    if (m < M_PAFL_STATE)
-        return HandleChannelParameter(message, UWORD(m & ~0x7F), UBYTE(m & 0x7F));
-    if (m < M_GROUP_ON) {
-        if (!MixerMessages::ReadSwitch(message, mObjectName, on))
-            return false;
-        const int x = m - M_PAFL_STATE;
-        // A PAFL bus this configuration does not have is not there to select.
-        if (x % 10 >= GetNumberOfPAFLBuses())
-            return false;
-        SetPAFLState(UBYTE(x / 10), UBYTE(x % 10), on);
-        return true;
-    }
-    if (m < M_DCA_ASSIGN) {
-        const UWORD family = UWORD(M_GROUP_ON + ((m - M_GROUP_ON) / 0x2000) * 0x2000);
-        const int x = m - family;
-        return HandleBusParameter(message, family, UBYTE(x / 64), UBYTE(x % 64));
-    }
-    if (m < M_MUTED_BY_DCA) {
-        if (!MixerMessages::ReadSwitch(message, mObjectName, on))
-            return false;
-        const int x = m - M_DCA_ASSIGN;
-        const UBYTE input = UBYTE(x / 32);
-        const UBYTE dca = UBYTE(x % 32);
-        SetDCAGroupAssign(dca, input, on);
-        ForGangMembers(input, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
-            SetDCAGroupAssign(dca, member, on);
-            InformObjectsOfNewInDCAGroupSetting(member, dca, on);
-        });
-        if (mMIDIManager)
-            mMIDIManager->SendInputDCAGroupAssign(input, dca, on);
-        return true;
-    }
-    return HandleSwitchFamilies(message, M_WEDGE, M_IEM, M_ALL_GROUP_ON);
+    ForGangMembers(input, sChannelGang::sAttributes::eRouting, [&](UBYTE member) {
+        SetDCAGroupAssign(dca, member, on);
+        InformObjectsOfNewInDCAGroupSetting(member, dca, on);
+    });
+    if (mMIDIManager)
+        mMIDIManager->SendInputDCAGroupAssign(input, dca, on);
 }
 
 bool cInputMixer::HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input)

@@ -57,10 +57,9 @@ public:
     void SyncMainRouting(UBYTE from, UBYTE to);
 
 private:
-    // Each answers whether the message was taken (and is to be passed on).
-    bool HandleParameter(const cQZNetMessage& message);
-    bool HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input);
-    bool HandleBusParameter(const cQZNetMessage& message, UWORD family, UBYTE input, UBYTE bus);
+    bool HandleChannelParameter(const cQZNetMessage& message, UWORD family, UBYTE input) override;
+    bool HandleBusParameter(const cQZNetMessage& message, UWORD family, UBYTE input, UBYTE bus) override;
+    void DCAGroupAssigned(UBYTE input, UBYTE dca, bool on) override;
 
     // Calls f(member) for every other member of the input's gang when the
     // gang links this kind of parameter.

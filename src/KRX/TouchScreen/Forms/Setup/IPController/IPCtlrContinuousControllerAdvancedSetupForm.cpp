@@ -4,19 +4,12 @@
 #include "KRX/KRXCommon/TouchScreen/IPCtlrUIUtility.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
-#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrPopupPanel.h"
-#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
-#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
-#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-
-#include <QCoreApplication>
 
 namespace IPCtlrContinuousControllerAdvancedSetupFormLocal {
 using tFunction = eIPCtlrContinuousControllerFunction;
@@ -29,8 +22,6 @@ const QList<tFunction> kShiftFunctions = {eIPCtlrCCUnused, eIPCtlrCCPan, eIPCtlr
                                           eIPCtlrCCMatrixSendPan};
 constexpr int kLumo6Rotaries = 6;
 
-const eChannelStripType kReceiveTypes[] = {eMonoAuxChannelStrip,    eStereoAuxChannelStrip,  eMonoFXSendChannelStrip,
-                                           eStereoFXSendChannelStrip, eMonoMatrixChannelStrip, eStereoMatrixChannelStrip};
 const eChannelStripType kInputLevel[] = {eInputChannelStrip, eFXReturnChannelStrip};
 const eChannelStripType kMixLevel[] = {eMonoGroupChannelStrip,    eStereoGroupChannelStrip, eMonoAuxChannelStrip,
                                        eStereoAuxChannelStrip,    eMonoFXSendChannelStrip,  eStereoFXSendChannelStrip,
@@ -51,44 +42,19 @@ sChannelTypes One(const eChannelStripType& type) { return sChannelTypes{&type, 1
 
 void Ui_cIPCtlrContinuousControllerAdvancedSetupForm::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("cIPCtlrContinuousControllerAdvancedSetupForm"));
-    form->resize(518, 380);
-    form->setWindowTitle(QCoreApplication::translate("cIPCtlrContinuousControllerAdvancedSetupForm", "Form"));
-    mMainPanel = new cStyledPanel(form);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->setGeometry(0, 0, 518, 380);
-    mFunctionComponent = new cLabeledComponent(mMainPanel);
-    mFunctionComponent->setObjectName(QStringLiteral("mFunctionComponent"));
-    mFunctionComponent->setGeometry(159, 70, 200, 55);
-    auto frame = [this](const char* name, int y) {
-        auto* widget = new QWidget(mMainPanel);
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(34, y, 478, 65);
-        return widget;
-    };
-    mChannelSelectFrame = frame("mChannelSelectFrame", 150);
-    mSendChannelSelectFrame = frame("mSendChannelSelectFrame", 150);
-    mReceiveChannelSelectFrame = frame("mReceiveChannelSelectFrame", 230);
-    auto button = [this](const char* name, int x, int y, int w) {
-        auto* widget = new cSwitchWidget(mMainPanel);
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(x, y, w, 30);
-        return widget;
-    };
-    mApplySwitch = button("mApplySwitch", 140, 340, 100);
-    mCancelSwitch = button("mCancelSwitch", 280, 340, 100);
-    mCloseButton = button("mCloseButton", 457, 1, 60);
+    SetUpPanel(form, "cIPCtlrContinuousControllerAdvancedSetupForm", 380, 70, 55);
+    mChannelSelectFrame = CreateFrame("mChannelSelectFrame", 34, 150, 478, 65);
+    mSendChannelSelectFrame = CreateFrame("mSendChannelSelectFrame", 34, 150, 478, 65);
+    mReceiveChannelSelectFrame = CreateFrame("mReceiveChannelSelectFrame", 34, 230, 478, 65);
+    CreateSwitches(340);
 }
 
 cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvancedSetupForm(cFormBase* owner,
                                                                                            bool mixRackSide,
                                                                                            QWidget* parent)
-    : QWidget(parent), mUi(new Ui_cIPCtlrContinuousControllerAdvancedSetupForm), mOwner(owner),
-      mMixRackSide(mixRackSide), mBlank(std::make_unique<cIPCtlrContinuousControllerSetting>())
+    : cIPCtlrAdvancedSetupFormBase(owner, mixRackSide, parent), mUi(new Ui_cIPCtlrContinuousControllerAdvancedSetupForm),
+      mBlank(std::make_unique<cIPCtlrContinuousControllerSetting>())
 {
-    if (cUIManagerHolder::HasInstance())
-        mManager = cUIManagerHolder::Instance()->GetIPCtlrUIManager(mixRackSide);
     if (mManager)
         mModel = mManager->GetModel();
     CreateUI();
@@ -100,47 +66,24 @@ cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvance
 
 cIPCtlrContinuousControllerAdvancedSetupForm::~cIPCtlrContinuousControllerAdvancedSetupForm() { delete mUi; }
 
-QString cIPCtlrContinuousControllerAdvancedSetupForm::GetNamePrefix() const
-{
-    return IPCtlrPopupPanel::NamePrefix(mMixRackSide);
-}
-
 void cIPCtlrContinuousControllerAdvancedSetupForm::CreateUI()
 {
     using namespace IPCtlrContinuousControllerAdvancedSetupFormLocal;
     mUi->setupUi(this);
-    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mUi->mMainPanel->SetStyle("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    mUi->mMainPanel->SetFont(fonts->mPanelTitleStyle);
-    mFunctionList = IPCtlrPopupPanel::CreateFunctionList(mOwner, mUi->mFunctionComponent);
-    mUi->mFunctionComponent->Init(tr("Function"), fonts->mLabelStyle, mFunctionList, 2, LABEL_ABOVE);
-    mFunctionListDriver = IPCtlrPopupPanel::CreateFunctionListDriver(
-        mFunctionList, mMixRackSide ? "IPCtlr StageBox UI CC Function Select Adv Form"
-                                    : "IPCtlr Surface UI CC Function Select Adv Form");
-    IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
+    CreateFunctionList();
+    InitFunctionControls("IPCtlr Surface UI CC Function Select Adv Form", "IPCtlr StageBox UI CC Function Select Adv Form");
     const QString prefix = GetNamePrefix();
     mChannelSelect = new cChannelSelectForm(mOwner, prefix + "CCAdvForm Chan", mUi->mChannelSelectFrame);
     mSendSelect = new cChannelSelectForm(mOwner, prefix + "CCAdvForm Send", mUi->mSendChannelSelectFrame);
-    mReceiveSelect = new cChannelSelectForm(mOwner, prefix + "CCAdvForm Receive", mUi->mReceiveChannelSelectFrame);
-    mReceiveSelect->SetChannelTypes(Types(kReceiveTypes), tr("Receive Channel Type"));
+    CreateReceivePicker(prefix + "CCAdvForm Receive");
     mAllFrames = {mUi->mChannelSelectFrame, mUi->mSendChannelSelectFrame, mUi->mReceiveChannelSelectFrame};
     ShowHideFrames({});
-}
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::CreatePopups()
-{
-    IPCtlrPopupPanel::CreateUnsavedChangesPopups(mOwner, this, mUnsavedPopup, mInvalidPopup);
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ConnectSignals()
 {
     using tForm = cIPCtlrContinuousControllerAdvancedSetupForm;
-    connect(mFunctionList, &cListSelectionWidget::CurrentIndexChanged, this, &tForm::FunctionComboSelectionChanged);
-    connect(mUi->mApplySwitch, &cSwitchWidget::Released, this, &tForm::ApplySwitchPressed);
-    connect(mUi->mCancelSwitch, &cSwitchWidget::Released, this, &tForm::CancelSwitchPressed);
-    connect(mUi->mCloseButton, &cSwitchWidget::Released, this, &tForm::CloseButtonPressed);
-    for (cChannelSelectForm* picker : {mChannelSelect, mSendSelect, mReceiveSelect})
-        connect(picker, &cChannelSelectForm::SelectionValidityChanged, this, &tForm::ChannelSelectionValidityChanged);
+    ConnectPanelSignals({mChannelSelect, mSendSelect, mReceiveSelect});
     if (mManager)
         connect(mManager, &cIPCtlrUIManager::SelectedUnitChanged, this, &tForm::SelectedUnitChangedSlot);
     ConnectAllFormStateChanges();
@@ -154,11 +97,6 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ConnectAllFormStateChanges()
                                     &cIPCtlrContinuousControllerAdvancedSetupForm::FormControlsChanged);
 }
 
-void cIPCtlrContinuousControllerAdvancedSetupForm::DisconnectAllFormStateChanges()
-{
-    IPCtlrPopupPanel::DisconnectAll(mFormConnections);
-}
-
 void cIPCtlrContinuousControllerAdvancedSetupForm::SelectedUnitChangedSlot()
 {
     if (mManager)
@@ -168,7 +106,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::SelectedUnitChangedSlot()
 QString cIPCtlrContinuousControllerAdvancedSetupForm::GetSelectedCCLabelString() const
 {
     using namespace IPCtlrContinuousControllerAdvancedSetupFormLocal;
-    const QString title = tr("Layer ") + QString::number(int(mLayer) + 1) + " - ";
+    const QString title = LayerTitle();
     const eIPControllerManagerType model = mManager ? mManager->GetModel() : eIPControllerManagerType(2);
     if (model == eIPControllerLumo8)
         return title + tr("Fader ") + QString::number(int(mController) + 1);
@@ -186,8 +124,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ContinuousControllerWidgetPre
     using namespace IPCtlrContinuousControllerAdvancedSetupFormLocal;
     mLayer = layerIndex;
     mController = ccIndex;
-    mUi->mMainPanel->SetTitle(GetSelectedCCLabelString(), UBYTE(32 * cScreenScaling::GetScalingFactor()),
-                              Qt::Horizontal, Qt::AlignHCenter);
+    ShowTitle(GetSelectedCCLabelString());
     {
         // Emptying the list is no choice of function.
         const QSignalBlocker block(mFunctionList);
@@ -208,12 +145,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ContinuousControllerWidgetPre
             mFunctionList->AddItemLater(cIPCtlrUIUtility::GetContinuousControllerFunctionName(function), true);
         mFunctionList->UpdateList();
     }
-    if (!mManager)
-        return;
-    std::unique_ptr<cIPCtlrContinuousControllerSetting> stored(
-        mManager->GetSoftContinuousControllerSettingCopy(mLayer, mController));
-    if (stored)
-        SetUIFromSetting(stored.get());
+    ReloadStored();
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::SelectFunctionInList(eIPCtlrContinuousControllerFunction function)
@@ -338,23 +270,12 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::FunctionComboSelectionChanged
     UpdateIsDirtyState();
 }
 
-void cIPCtlrContinuousControllerAdvancedSetupForm::ShowHideFrames(const QList<QWidget*>& frames)
-{
-    IPCtlrPopupPanel::ShowOnly(mAllFrames, frames);
-}
-
 void cIPCtlrContinuousControllerAdvancedSetupForm::ResetAllForms()
 {
     DisconnectAllFormStateChanges();
     for (cChannelSelectForm* picker : {mChannelSelect, mSendSelect, mReceiveSelect})
         picker->Reset();
     ConnectAllFormStateChanges();
-}
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::ChannelSelectionValidityChanged()
-{
-    mValid = IPCtlrPopupPanel::AllSelectionsValid(mValidating);
-    UpdateApplyCancelEnabled();
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::UpdateApplyCancelEnabled()
@@ -380,8 +301,6 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::UpdateIsDirtyState()
         mDirty = *built != *stored;
     UpdateApplyCancelEnabled();
 }
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::FormControlsChanged() { UpdateIsDirtyState(); }
 
 cIPCtlrContinuousControllerSetting* cIPCtlrContinuousControllerAdvancedSetupForm::BuildNewSettingFromUI() const
 {
@@ -433,8 +352,6 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::Apply()
     Close();
 }
 
-void cIPCtlrContinuousControllerAdvancedSetupForm::ApplySwitchPressed() { Apply(); }
-
 void cIPCtlrContinuousControllerAdvancedSetupForm::ReloadStored()
 {
     if (!mManager)
@@ -445,16 +362,6 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ReloadStored()
         SetUIFromSetting(stored.get());
 }
 
-void cIPCtlrContinuousControllerAdvancedSetupForm::Cancel() { ReloadStored(); }
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::CancelSwitchPressed() { Cancel(); }
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::Close()
-{
-    IPCtlrPopupPanel::Remove(mOwner, this);
-    mDisplayed = false;
-}
-
 void cIPCtlrContinuousControllerAdvancedSetupForm::CloseButtonPressed()
 {
     if (mDirty)
@@ -463,25 +370,8 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CloseButtonPressed()
         Close();
 }
 
-void cIPCtlrContinuousControllerAdvancedSetupForm::ExternalCloseRequest(QPoint Pos)
-{
-    if (!mDisplayRect.contains(Pos))
-        CloseButtonPressed();
-}
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
-{
-    if (popup == mUnsavedPopup && result == MESSAGE_RESULT_POSITIVE_ACTION) {
-        Apply();
-    } else if ((popup == mUnsavedPopup || popup == mInvalidPopup) && result == MESSAGE_RESULT_NEGATIVE_ACTION) {
-        ReloadStored();
-        Close();
-    }
-}
-
 void cIPCtlrContinuousControllerAdvancedSetupForm::Display()
 {
-    mDisplayRect = IPCtlrPopupPanel::Show(mOwner, this);
-    mDisplayed = true;
+    cIPCtlrAdvancedSetupFormBase::Display();
     UpdateIsDirtyState();
 }

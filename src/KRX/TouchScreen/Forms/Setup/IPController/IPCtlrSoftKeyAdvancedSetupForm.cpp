@@ -11,12 +11,10 @@
 #include "KRX/KRXCommon/TouchScreen/IPCtlrUIUtility.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/SwitchStyleByName.h"
-#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
 #include "KRX/TouchScreen/Forms/ChannelSelectWithMuteGroupsForm.h"
 #include "KRX/TouchScreen/Forms/MuteGroupSelectForm.h"
@@ -29,13 +27,8 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubForms.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrPopupPanel.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/LayerSelectSubForm.h"
-#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
-#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
-#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-
-#include <QCoreApplication>
 
 #include <memory>
 
@@ -63,8 +56,6 @@ const sChannelTypes kPAFL{kChannelTypes, 12};
 const eChannelStripType kTalkbackTypes[] = {eMonoGroupChannelStrip, eStereoGroupChannelStrip, eMonoAuxChannelStrip,
                                             eStereoAuxChannelStrip, eMainChannelStrip,        eMonoMatrixChannelStrip,
                                             eStereoMatrixChannelStrip};
-const eChannelStripType kReceiveTypes[] = {eMonoAuxChannelStrip,    eStereoAuxChannelStrip,  eMonoFXSendChannelStrip,
-                                           eStereoFXSendChannelStrip, eMonoMatrixChannelStrip, eStereoMatrixChannelStrip};
 const eChannelStripType kSendToAuxTypes[] = {eInputChannelStrip, eMonoGroupChannelStrip, eStereoGroupChannelStrip,
                                              eFXReturnChannelStrip};
 const eChannelStripType kSendToMatrixTypes[] = {eMonoGroupChannelStrip, eStereoGroupChannelStrip,
@@ -78,53 +69,28 @@ constexpr UBYTE kMIDILength = 15;
 
 void Ui_cIPCtlrSoftKeyAdvancedSetupForm::setupUi(QWidget* form)
 {
-    if (form->objectName().isEmpty())
-        form->setObjectName(QStringLiteral("cIPCtlrSoftKeyAdvancedSetupForm"));
-    form->resize(518, 500);
-    form->setWindowTitle(QCoreApplication::translate("cIPCtlrSoftKeyAdvancedSetupForm", "Form"));
-    mMainPanel = new cStyledPanel(form);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->setGeometry(0, 0, 518, 500);
-    mFunctionComponent = new cLabeledComponent(mMainPanel);
-    mFunctionComponent->setObjectName(QStringLiteral("mFunctionComponent"));
-    mFunctionComponent->setGeometry(159, 50, 200, 57);
-    auto frame = [this](const char* name, int x, int y, int w, int h) {
-        auto* widget = new QWidget(mMainPanel);
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(x, y, w, h);
-        return widget;
-    };
-    mChannelSelectFrame = frame("mChannelSelectFrame", 34, 125, 478, 65);
-    mChannelSelectWithMutesFrame = frame("mChannelSelectWithMutesFrame", 34, 125, 478, 65);
-    mSendChannelSelectFrame = frame("mSendChannelSelectFrame", 34, 122, 478, 65);
-    mReceiveChannelSelectFrame = frame("mReceiveChannelSelectFrame", 34, 205, 478, 65);
-    mInvertLEDFrame = frame("mInvertLEDFrame", 209, 235, 101, 40);
-    mPAFLChannelSelectFrame = frame("mPAFLChannelSelectFrame", 69, 210, 250, 70);
-    mFXUnitSelectFrame = frame("mFXUnitSelectFrame", 83, 140, 350, 165);
-    mSceneSelectFrame = frame("mSceneSelectFrame", 133, 137, 251, 58);
-    mCustomMIDIFrame = frame("mCustomMIDIFrame", 83, 136, 351, 147);
-    mSceneNextPrevGoFrame = frame("mSceneNextPrevGoFrame", 83, 137, 351, 58);
-    mMuteGroupSelectFrame = frame("mMuteGroupSelectFrame", 199, 137, 121, 85);
-    mLayerSelectFrame = frame("mLayerSelectFrame", 189, 172, 140, 120);
-    mSelMixPAFLComboFrame = frame("mSelMixPAFLComboFrame", 134, 295, 250, 135);
-    mMinMaxGainFrame = frame("mMinMaxGainFrame", 219, 288, 80, 291);
-    auto button = [this](const char* name, int x, int y, int w) {
-        auto* widget = new cSwitchWidget(mMainPanel);
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(x, y, w, 30);
-        return widget;
-    };
-    mApplySwitch = button("mApplySwitch", 140, 452, 100);
-    mCancelSwitch = button("mCancelSwitch", 280, 452, 100);
-    mCloseButton = button("mCloseButton", 457, 1, 60);
+    SetUpPanel(form, "cIPCtlrSoftKeyAdvancedSetupForm", 500, 50, 57);
+    mChannelSelectFrame = CreateFrame("mChannelSelectFrame", 34, 125, 478, 65);
+    mChannelSelectWithMutesFrame = CreateFrame("mChannelSelectWithMutesFrame", 34, 125, 478, 65);
+    mSendChannelSelectFrame = CreateFrame("mSendChannelSelectFrame", 34, 122, 478, 65);
+    mReceiveChannelSelectFrame = CreateFrame("mReceiveChannelSelectFrame", 34, 205, 478, 65);
+    mInvertLEDFrame = CreateFrame("mInvertLEDFrame", 209, 235, 101, 40);
+    mPAFLChannelSelectFrame = CreateFrame("mPAFLChannelSelectFrame", 69, 210, 250, 70);
+    mFXUnitSelectFrame = CreateFrame("mFXUnitSelectFrame", 83, 140, 350, 165);
+    mSceneSelectFrame = CreateFrame("mSceneSelectFrame", 133, 137, 251, 58);
+    mCustomMIDIFrame = CreateFrame("mCustomMIDIFrame", 83, 136, 351, 147);
+    mSceneNextPrevGoFrame = CreateFrame("mSceneNextPrevGoFrame", 83, 137, 351, 58);
+    mMuteGroupSelectFrame = CreateFrame("mMuteGroupSelectFrame", 199, 137, 121, 85);
+    mLayerSelectFrame = CreateFrame("mLayerSelectFrame", 189, 172, 140, 120);
+    mSelMixPAFLComboFrame = CreateFrame("mSelMixPAFLComboFrame", 134, 295, 250, 135);
+    mMinMaxGainFrame = CreateFrame("mMinMaxGainFrame", 219, 288, 80, 291);
+    CreateSwitches(452);
 }
 
 cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(cFormBase* owner, bool mixRackSide, QWidget* parent)
-    : QWidget(parent), mUi(new Ui_cIPCtlrSoftKeyAdvancedSetupForm), mOwner(owner), mMixRackSide(mixRackSide)
+    : cIPCtlrAdvancedSetupFormBase(owner, mixRackSide, parent), mUi(new Ui_cIPCtlrSoftKeyAdvancedSetupForm)
 {
     using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
-    if (cUIManagerHolder::HasInstance())
-        mManager = cUIManagerHolder::Instance()->GetIPCtlrUIManager(mixRackSide);
     mFunctions = mixRackSide ? kMixRackFunctions : kSurfaceFunctions;
     CreateUI();
     cScreenScaling::ScaleWidget(this);
@@ -140,28 +106,17 @@ cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(cFormBase* owne
 
 cIPCtlrSoftKeyAdvancedSetupForm::~cIPCtlrSoftKeyAdvancedSetupForm() { delete mUi; }
 
-QString cIPCtlrSoftKeyAdvancedSetupForm::GetNamePrefix() const
-{
-    return IPCtlrPopupPanel::NamePrefix(mMixRackSide);
-}
-
 void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
 {
     using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
     mUi->setupUi(this);
-    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mUi->mMainPanel->SetStyle("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    mUi->mMainPanel->SetFont(fonts->mPanelTitleStyle);
-    mFunctionList = IPCtlrPopupPanel::CreateFunctionList(mOwner, mUi->mFunctionComponent);
+    CreateFunctionList();
     for (eSoftFunction function : mFunctions)
         mFunctionList->AddItemLater(cProjectUIUtility::GetSoftkeyFunctionName(function), true);
     mFunctionList->UpdateList();
     mFunctionList->SetCurrentIndex(0);
-    mUi->mFunctionComponent->Init(tr("Function"), fonts->mLabelStyle, mFunctionList, 2, LABEL_ABOVE);
-    mFunctionListDriver = IPCtlrPopupPanel::CreateFunctionListDriver(
-        mFunctionList, mMixRackSide ? "IPCtlr StageBox UI Switch Function Select Adv Form"
-                                    : "IPCtlr Surface UI Switch Function Select Adv Form");
-    IPCtlrPopupPanel::StyleApplyCancelClose(mUi->mApplySwitch, mUi->mCancelSwitch, mUi->mCloseButton);
+    InitFunctionControls("IPCtlr Surface UI Switch Function Select Adv Form",
+                         "IPCtlr StageBox UI Switch Function Select Adv Form");
     const QString prefix = GetNamePrefix();
     mChannelSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Chan", mUi->mChannelSelectFrame);
     AddFrame(mUi->mChannelSelectFrame);
@@ -174,8 +129,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
     AddFrame(mUi->mPAFLChannelSelectFrame);
     mSendSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Send", mUi->mSendChannelSelectFrame);
     AddFrame(mUi->mSendChannelSelectFrame);
-    mReceiveSelect = new cChannelSelectForm(mOwner, prefix + "AdvForm Receive", mUi->mReceiveChannelSelectFrame);
-    mReceiveSelect->SetChannelTypes(Types(kReceiveTypes), tr("Receive Channel Type"));
+    CreateReceivePicker(prefix + "AdvForm Receive");
     AddFrame(mUi->mReceiveChannelSelectFrame);
     mFXUnit = new cFXUnitSelectForm(prefix + "AdvForm FX Unit", mUi->mFXUnitSelectFrame);
     AddFrame(mUi->mFXUnitSelectFrame);
@@ -192,22 +146,10 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateUI()
     ShowHideFrames({});
 }
 
-void cIPCtlrSoftKeyAdvancedSetupForm::CreatePopups()
-{
-    IPCtlrPopupPanel::CreateUnsavedChangesPopups(mOwner, this, mUnsavedPopup, mInvalidPopup);
-}
-
 void cIPCtlrSoftKeyAdvancedSetupForm::ConnectSignals()
 {
-    connect(mFunctionList, &cListSelectionWidget::CurrentIndexChanged, this,
-            &cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged);
-    connect(mUi->mApplySwitch, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::ApplySwitchPressed);
-    connect(mUi->mCancelSwitch, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::CancelSwitchPressed);
-    connect(mUi->mCloseButton, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed);
-    for (cChannelSelectForm* picker : {mChannelSelect, static_cast<cChannelSelectForm*>(mChannelWithMuteGroups),
-                                       mSendSelect, mReceiveSelect})
-        connect(picker, &cChannelSelectForm::SelectionValidityChanged, this,
-                &cIPCtlrSoftKeyAdvancedSetupForm::ChannelSelectionValidityChanged);
+    ConnectPanelSignals(
+        {mChannelSelect, static_cast<cChannelSelectForm*>(mChannelWithMuteGroups), mSendSelect, mReceiveSelect});
     connect(mReceiveSelect, &cChannelSelectForm::SelectedTypeChanged, this,
             &cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged);
     ConnectAllFormStateChanges();
@@ -226,14 +168,9 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ConnectAllFormStateChanges()
         mFormConnections << connect(form, SIGNAL(FormControlsChanged()), this, SLOT(FormControlsChanged()));
 }
 
-void cIPCtlrSoftKeyAdvancedSetupForm::DisconnectAllFormStateChanges()
-{
-    IPCtlrPopupPanel::DisconnectAll(mFormConnections);
-}
-
 QString cIPCtlrSoftKeyAdvancedSetupForm::GetSelectedSwitchLabelString() const
 {
-    QString title = tr("Layer ") + QString::number(int(mLayer) + 1) + " - ";
+    QString title = LayerTitle();
     const int strips = !mManager ? -1 : mManager->GetModel() == eIPControllerLumo6 ? 6
                                     : mManager->GetModel() == eIPControllerLumo8  ? 8
                                                                                   : -1;
@@ -255,14 +192,9 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SwitchWidgetPressed(UBYTE layerIndex, UWOR
 {
     mLayer = layerIndex;
     mKey = keyIndex;
-    mUi->mMainPanel->SetTitle(GetSelectedSwitchLabelString(), UBYTE(32 * cScreenScaling::GetScalingFactor()),
-                              Qt::Horizontal, Qt::AlignHCenter);
+    ShowTitle(GetSelectedSwitchLabelString());
     ResetAllForms();
-    if (!mManager)
-        return;
-    std::unique_ptr<cSoftSetting> stored(mManager->GetSoftSwitchSettingCopy(mLayer, mKey));
-    if (stored)
-        SetUIFromSoftkeySetting(stored.get());
+    ReloadStored();
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ResetAllForms()
@@ -420,11 +352,6 @@ void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged(int Index)
     UpdateIsDirtyState();
 }
 
-void cIPCtlrSoftKeyAdvancedSetupForm::ShowHideFrames(const QList<QWidget*>& frames)
-{
-    IPCtlrPopupPanel::ShowOnly(mAllFrames, frames);
-}
-
 void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripType Type)
 {
     using namespace IPCtlrSoftKeyAdvancedSetupFormLocal;
@@ -437,12 +364,6 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripTyp
         QZ_ERROR("Invalid receive channel type %d", int(Type));
     if (mSendSelect->HasChannelStripType(remembered.mType))
         mSendSelect->SetSelectedChannelStripKey(remembered);
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::ChannelSelectionValidityChanged()
-{
-    mValid = IPCtlrPopupPanel::AllSelectionsValid(mValidating);
-    UpdateApplyCancelEnabled();
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::UpdateApplyCancelEnabled()
@@ -461,8 +382,6 @@ void cIPCtlrSoftKeyAdvancedSetupForm::UpdateIsDirtyState()
         mDirty = !(*built == *stored);
     UpdateApplyCancelEnabled();
 }
-
-void cIPCtlrSoftKeyAdvancedSetupForm::FormControlsChanged() { UpdateIsDirtyState(); }
 
 cSoftSetting* cIPCtlrSoftKeyAdvancedSetupForm::BuildNewSoftkeySettingFromUI() const
 {
@@ -553,8 +472,6 @@ void cIPCtlrSoftKeyAdvancedSetupForm::Apply()
     Close();
 }
 
-void cIPCtlrSoftKeyAdvancedSetupForm::ApplySwitchPressed() { Apply(); }
-
 void cIPCtlrSoftKeyAdvancedSetupForm::ReloadStored()
 {
     if (!mManager)
@@ -564,44 +481,10 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ReloadStored()
         SetUIFromSoftkeySetting(stored.get());
 }
 
-void cIPCtlrSoftKeyAdvancedSetupForm::Cancel() { ReloadStored(); }
-
-void cIPCtlrSoftKeyAdvancedSetupForm::CancelSwitchPressed() { Cancel(); }
-
-void cIPCtlrSoftKeyAdvancedSetupForm::Close()
-{
-    IPCtlrPopupPanel::Remove(mOwner, this);
-    mDisplayed = false;
-}
-
 void cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed()
 {
     if (mDirty)
         (mValid ? mUnsavedPopup : mInvalidPopup)->Display();
     else
         Close();
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::ExternalCloseRequest(QPoint Pos)
-{
-    if (!mDisplayRect.contains(Pos))
-        CloseButtonPressed();
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
-{
-    if (popup == mUnsavedPopup && result == MESSAGE_RESULT_POSITIVE_ACTION) {
-        std::unique_ptr<cSoftSetting> built(BuildNewSoftkeySettingFromUI());
-        StoreSetting(built.get());
-        Close();
-    } else if ((popup == mUnsavedPopup || popup == mInvalidPopup) && result == MESSAGE_RESULT_NEGATIVE_ACTION) {
-        ReloadStored();
-        Close();
-    }
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::Display()
-{
-    mDisplayRect = IPCtlrPopupPanel::Show(mOwner, this);
-    mDisplayed = true;
 }

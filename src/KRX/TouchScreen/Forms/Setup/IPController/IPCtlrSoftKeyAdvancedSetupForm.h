@@ -7,11 +7,9 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/SoftSettings/SoftFunction.h"
-#include "KRX/KRXQtGUIComponents/ButtonDetail.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupFormBase.h"
 
 #include <QList>
-#include <QRect>
-#include <QWidget>
 
 class cChannelSelectForm;
 class cSoftkeySubForms;
@@ -34,17 +32,12 @@ class cSoftSetting;
 class cStyledPanel;
 class cSwitchWidget;
 
-class Ui_cIPCtlrSoftKeyAdvancedSetupForm
+class Ui_cIPCtlrSoftKeyAdvancedSetupForm : public Ui_cIPCtlrAdvancedSetupFormBase
 {
 public:
     void setupUi(QWidget* form);
 
-    cStyledPanel* mMainPanel = nullptr;
-    cLabeledComponent* mFunctionComponent = nullptr;
-    QWidget* mChannelSelectFrame = nullptr;
     QWidget* mChannelSelectWithMutesFrame = nullptr;
-    QWidget* mSendChannelSelectFrame = nullptr;
-    QWidget* mReceiveChannelSelectFrame = nullptr;
     QWidget* mInvertLEDFrame = nullptr;
     QWidget* mPAFLChannelSelectFrame = nullptr;
     QWidget* mFXUnitSelectFrame = nullptr;
@@ -55,12 +48,9 @@ public:
     QWidget* mLayerSelectFrame = nullptr;
     QWidget* mSelMixPAFLComboFrame = nullptr;
     QWidget* mMinMaxGainFrame = nullptr;
-    cSwitchWidget* mApplySwitch = nullptr;
-    cSwitchWidget* mCancelSwitch = nullptr;
-    cSwitchWidget* mCloseButton = nullptr;
 };
 
-class cIPCtlrSoftKeyAdvancedSetupForm : public QWidget
+class cIPCtlrSoftKeyAdvancedSetupForm : public cIPCtlrAdvancedSetupFormBase
 {
     Q_OBJECT
 public:
@@ -68,92 +58,50 @@ public:
     ~cIPCtlrSoftKeyAdvancedSetupForm() override;
 
     void SwitchWidgetPressed(UBYTE layerIndex, UWORD keyIndex);
-    void Display();
-    void ActionPopupResult(cPopupMessage* popup, eMessageResult result);
 
     QString GetSelectedSwitchLabelString() const;
     void SetUIFromSoftkeySetting(const cSoftSetting* setting);
     // A new setting the caller owns; null for the functions that build none.
     cSoftSetting* BuildNewSoftkeySettingFromUI() const;
-    void UpdateIsDirtyState();
-    void UpdateApplyCancelEnabled();
+    void UpdateIsDirtyState() override;
+    void UpdateApplyCancelEnabled() override;
     void ResetAllForms();
-    void ShowHideFrames(const QList<QWidget*>& frames);
-    QString GetNamePrefix() const;
     void SelectFunctionInList(eSoftFunction function);
-    void Apply();
-    void Cancel();
-    void Close();
+    void Apply() override;
 
     const Ui_cIPCtlrSoftKeyAdvancedSetupForm& GetUi() const { return *mUi; }
     const QList<eSoftFunction>& GetFunctions() const { return mFunctions; }
-    cListSelectionWidget* GetFunctionList() const { return mFunctionList; }
-    cChannelSelectForm* GetChannelSelect() const { return mChannelSelect; }
-    cChannelSelectForm* GetSendSelect() const { return mSendSelect; }
-    cChannelSelectForm* GetReceiveSelect() const { return mReceiveSelect; }
     cInvertLEDForm* GetInvertLED() const { return mInvertLED; }
     cMuteGroupSelectForm* GetMuteGroupSelect() const { return mMuteGroupSelect; }
     cLayerSelectSubForm* GetLayerSelect() const { return mLayerSelect; }
-    cPopupMessage* GetUnsavedPopup() const { return mUnsavedPopup; }
-    cPopupMessage* GetInvalidPopup() const { return mInvalidPopup; }
-    bool IsDirty() const { return mDirty; }
-    bool IsValid() const { return mValid; }
-    bool IsDisplayed() const { return mDisplayed; }
-    QRect GetDisplayRect() const { return mDisplayRect; }
 
 public slots:
-    void FunctionComboSelectionChanged(int Index);
-    void ApplySwitchPressed();
-    void CancelSwitchPressed();
-    void CloseButtonPressed();
-    void ExternalCloseRequest(QPoint Pos);
-    void ChannelSelectionValidityChanged();
-    void FormControlsChanged();
+    void FunctionComboSelectionChanged(int Index) override;
+    void CloseButtonPressed() override;
     void ReceiveChannelTypeChanged(eChannelStripType Type);
-    // The form's popups report here.
-    void PopupResult(cPopupMessage* Source, eMessageResult Result) { ActionPopupResult(Source, Result); }
 
 private:
+    const Ui_cIPCtlrAdvancedSetupFormBase& PanelUi() const override { return *mUi; }
+    void ReloadStored() override;
     void CreateUI();
-    void CreatePopups();
     void ConnectSignals();
     void ConnectAllFormStateChanges();
-    void DisconnectAllFormStateChanges();
     void StoreSetting(const cSoftSetting* setting);
-    void ReloadStored();
     QList<QWidget*> SubForms() const;
     // The option forms a stored key is shown in.
     cSoftkeySubForms SettingForms() const;
     void AddFrame(QWidget* frame) { mAllFrames.append(frame); }
 
     Ui_cIPCtlrSoftKeyAdvancedSetupForm* mUi;
-    cFormBase* mOwner;
-    bool mMixRackSide;
-    cIPCtlrUIManager* mManager = nullptr;
     QList<eSoftFunction> mFunctions;
-    cListSelectionWidget* mFunctionList = nullptr;
-    cListboxControlDriverWrapper* mFunctionListDriver = nullptr;
-    UBYTE mLayer = 0;
     UWORD mKey = 0;
-    QRect mDisplayRect;
-    QList<QWidget*> mAllFrames;
-    QList<cChannelSelectForm*> mValidating;
-    cChannelSelectForm* mChannelSelect = nullptr;
     cChannelSelectWithMuteGroupsForm* mChannelWithMuteGroups = nullptr;
     cInvertLEDForm* mInvertLED = nullptr;
     cPAFLChannelSelectForm* mPAFL = nullptr;
-    cChannelSelectForm* mSendSelect = nullptr;
-    cChannelSelectForm* mReceiveSelect = nullptr;
     cFXUnitSelectForm* mFXUnit = nullptr;
     cPatchSelectForm* mScene = nullptr;
     cCustomMIDISoftkeyForm* mCustomMIDI = nullptr;
     cSceneNextPreviousGoForm* mSceneNextPrevGo = nullptr;
     cMuteGroupSelectForm* mMuteGroupSelect = nullptr;
     cLayerSelectSubForm* mLayerSelect = nullptr;
-    QList<QMetaObject::Connection> mFormConnections;
-    bool mDirty = false;
-    bool mValid = false;
-    bool mDisplayed = false;
-    cPopupMessage* mUnsavedPopup = nullptr;
-    cPopupMessage* mInvalidPopup = nullptr;
 };
