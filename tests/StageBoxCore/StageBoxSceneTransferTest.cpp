@@ -191,6 +191,79 @@ TEST_F(StageBoxSceneTransferTest, ASlaveFetchesEveryScene)
     EXPECT_FALSE(mManager->IsRemoteLinked());
 }
 
+// The remote's answers carry no scene number: the manager matches each by
+// its own state, so a unit gets the next scene only once the last one's
+// answer is whole, in both directions; a remote that is slow to answer holds
+// the next request back, whatever the link's delay.
+TEST_F(StageBoxSceneTransferTest, EachSceneIsAskedForOrSentOnlyOnceTheLastOneIsAnswered)
+{
+    // The scene requests and stages a remote got, in order (the link made to
+    // follow its header changes apart).
+    auto methods = [](const cProbeNetObject* remote) {
+        std::vector<UWORD> received;
+        for (const cQZNetMessage& m : remote->Received())
+            if (m.mMethod == M_SCENE_DOWNLOAD || m.mMethod == M_SCENE_UPLOAD_START || m.mMethod == M_SCENE_UPLOAD)
+                received.push_back(m.mMethod);
+        return received;
+    };
+    auto firstWords = [](const cProbeNetObject* remote, UWORD method) {
+        std::vector<UWORD> scenes;
+        for (const cQZNetMessage& m : remote->ReceivedWithMethod(method))
+            scenes.push_back(m.GetDataBufferUWORD(0));
+        return scenes;
+    };
+    {
+        SCOPED_TRACE("sending");
+        cProbeNetObject* remote = Probe("Slow Unit", 8);
+        mManager->SetRemoteSceneManager("Slow Unit", true);
+        Pump();
+        const std::vector<UWORD> oneScene = {M_SCENE_UPLOAD_START, M_SCENE_UPLOAD, M_SCENE_UPLOAD, M_SCENE_UPLOAD};
+        EXPECT_EQ(methods(remote), oneScene);
+        Tick(10);
+        EXPECT_EQ(methods(remote), oneScene);
+        remote->Send(0, mManager->GetHandle(), M_REPLY_OK);
+        Pump();
+        std::vector<UWORD> twoScenes = oneScene;
+        twoScenes.insert(twoScenes.end(), oneScene.begin(), oneScene.end());
+        EXPECT_EQ(methods(remote), twoScenes);
+        EXPECT_EQ(firstWords(remote, M_SCENE_UPLOAD_START), (std::vector<UWORD>{0, 1}));
+        EXPECT_EQ(mManager->GetSyncQueueSize(), 498u);
+        mManager->SetRemoteSceneManager(nullptr, false);
+    }
+    {
+        SCOPED_TRACE("fetching");
+        cProbeNetObject* remote = Probe("Slow Rack", 8);
+        mManager->SetRemoteSceneManager("Slow Rack", false);
+        Pump();
+        EXPECT_EQ(firstWords(remote, M_SCENE_DOWNLOAD), std::vector<UWORD>{0});
+        // Scene 0 answered stage by stage, an empty scene: header, filters, length.
+        cSceneHeader header;
+        header.SetName("Far Away");
+        cQZNetMessage message;
+        header.CreateQZNetMessage(message);
+        remote->Send(0, mManager->GetHandle(), M_REPLY_OK, cProbeNetObject::Bytes(message));
+        cStageBoxSceneSafesOrRecallFilter filter;
+        int position = 0;
+        message.SetLength(0);
+        filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+        remote->Send(0, mManager->GetHandle(), M_REPLY_OK, cProbeNetObject::Bytes(message));
+        Pump();
+        EXPECT_EQ(firstWords(remote, M_SCENE_DOWNLOAD), std::vector<UWORD>{0});
+        cSceneData body;
+        body.SetLength(0);
+        body.CreateLengthMessage(message);
+        remote->Send(0, mManager->GetHandle(), M_REPLY_OK, cProbeNetObject::Bytes(message));
+        Pump();
+        EXPECT_EQ(firstWords(remote, M_SCENE_DOWNLOAD), (std::vector<UWORD>{0, 1}));
+        EXPECT_EQ(methods(remote), (std::vector<UWORD>{M_SCENE_DOWNLOAD, M_SCENE_DOWNLOAD}));
+        cStageBoxScene fetched;
+        ASSERT_TRUE(mStore->LoadScene(0, fetched));
+        EXPECT_EQ(fetched.mHeader.mName, "Far Away");
+        EXPECT_EQ(mManager->GetSyncQueueSize(), 499u);
+        mManager->SetRemoteSceneManager(nullptr, false);
+    }
+}
+
 TEST_F(StageBoxSceneTransferTest, ARemoteThatFallsSilentEndsTheSynchronisation)
 {
     cProbeNetObject* silent = Probe("Silent Unit", 8);
