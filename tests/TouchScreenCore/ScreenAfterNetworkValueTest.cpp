@@ -1,0 +1,165 @@
+// The processing and metering pages as the X server shows them after one
+// value arrives from the network (the surface's channel selector, the signal
+// generator, the metering repeater, the global metering sources): each must
+// show what the same page built afresh with that value shows. The preamp,
+// filters and gate pages and the West panel have their own table.
+#include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
+#include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
+#include "KRX/TouchScreen/Forms/Processing/GraphicEQForm.h"
+#include "KRX/TouchScreen/Forms/Processing/InputOverviewForm.h"
+#include "KRX/TouchScreen/Forms/Processing/MixOverviewForm.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
+#include "KRX/TouchScreen/Forms/Processing/ParametricForm.h"
+
+#include "MeteringScreensTestSupport.h"
+#include "PageOnScreenSupport.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct sNetworkValueCase
+{
+    const char* mPage;
+    std::function<cFormBase*()> mMake;
+    QSize mSize;
+    cChannel* mChannel;
+    cProbeNetObject* mPeer;
+    UWORD mParameter;
+    std::vector<UBYTE> mFirst;
+    std::vector<UBYTE> mSecond;
+};
+
+class ScreenAfterNetworkValueTest : public cPageOnScreenTest<cMeteringScreenTest>
+{
+protected:
+    void SetUp() override
+    {
+        cPageOnScreenTest<cMeteringScreenTest>::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        cProbeNetObject& selector = mPeers->mChannelSelector;
+        // Every switch and type of the selector a byte, every level, time and
+        // frequency a word, as the pages read them.
+        for (UWORD p = 4096; p < 4096 + selector.GetNumberOfParameters(); ++p)
+            selector.SetParameter(p, {0}, false);
+        for (UWORD p : {4096, 4098, 4101, 4103, 4104, 4113, 4117, 4118, 4119, 4120, 4121, 4122, 4123, 4124, 4125})
+            selector.SetParameter(p, {0x80, 0x00}, false);
+        selector.SetParameter(4116, {0, 0}, false);
+        selector.SetParameter(4128, {UBYTE(eInputChannelStrip), 0}, false);
+        // The compressor's words, its ratio index, make-up range and model.
+        for (UWORD p : {4158, 4159, 4160, 4161, 4163, 4167, 4175, 4176})
+            selector.SetParameter(p, {0x80, 0x00}, false);
+        selector.SetParameter(4177, {UBYTE(eInputChannelStrip), 0}, false);
+        selector.SetParameter(4165, {0, 2}, false);
+        selector.SetParameter(4166, {0x70, 0x00, 0x92, 0x00, 0}, false);
+        selector.SetParameter(4169, {1}, false);
+        // The parametric EQ's four bands: width, frequency, gain, range.
+        for (UWORD band = 0; band < 4; ++band) {
+            const UWORD base = UWORD(4135 + 5 * band);
+            selector.SetParameter(base, {0x00, 0x0C}, false);
+            selector.SetParameter(UWORD(base + 1), {0x60, 0x00}, false);
+            selector.SetParameter(UWORD(base + 2), {0x80, 0x00}, false);
+            selector.SetParameter(UWORD(base + 3), {0x29, 0xCB, 0xDD, 0x2E, 0}, false);
+        }
+        for (UWORD band = 0; band < 28; ++band)
+            selector.SetParameter(UWORD(4178 + band), {0x80, 0x00}, false);
+        std::vector<UBYTE> curve(21, 0);
+        curve[4] = 0x01;
+        selector.SetParameter(4209, curve, false);
+        if (cProbeNetObject* repeater = Peer("Metering Repeater")) {
+            repeater->SetParameter(0x194F, Word(43008), false);
+            repeater->SetParameter(0x1950, Word(32384), false);
+            repeater->SetParameter(0x1951, Word(25), false);
+        }
+        // The rack's and the surface's objects the pages link to besides.
+        StandIn("Input Type PEQ Attributes", {{4096, {1}}});
+        StandIn("Mix Type PEQ Attributes", {{4096, {0}}});
+        StandIn("Control Surface GEQ Fader Flip Switch", {{4096, {0}}});
+        StandIn("Delay Settings", {{4096, {0}}, {4097, {0}}, {4098, {0}}, {4099, {0}}, {4100, {0}}, {4101, {0}},
+                                   {4102, Word(0x8000)}, {4103, {0}}});
+        AllowError("Message too short");
+    }
+    void DestroyMeteringPages() override
+    {
+        mScreenHolder.reset();
+        mStandIns.clear();
+    }
+    void StandIn(const char* name, const std::vector<std::pair<UWORD, std::vector<UBYTE>>>& values)
+    {
+        mStandIns.push_back(std::make_unique<cProbeNetObject>(name, UWORD(values.size())));
+        for (const auto& value : values)
+            mStandIns.back()->SetParameter(value.first, value.second, false);
+    }
+    static cProbeNetObject* Peer(const char* name)
+    {
+        return dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(name));
+    }
+    cChannel* MixWithGEQ() const
+    {
+        for (cChannel* channel : mHolder->GetChannelManager()->GetAllMixOutputChannels())
+            if (channel->IsValid() && channel->HasGEQ() && channel->GetMixNumber() > 0)
+                return channel;
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<cProbeNetObject>> mStandIns;
+};
+
+TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt)
+{
+    if (!HasScreen())
+        GTEST_SKIP() << "the screen is read back from the X server";
+    cChannel* input = Channel(eInputChannelStrip, 4);
+    cChannel* mix = MixWithGEQ();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(mix, nullptr);
+    // The overview pages' delay blocks link to the channel's delay itself.
+    for (cChannel* channel : {input, mix})
+        StandIn(cDelayOverviewForm::DelayIntermediateName(channel).constData(), {{4096, Word(0)}, {4097, {0}}});
+    cProbeNetObject* selector = &mPeers->mChannelSelector;
+    cProbeNetObject* repeater = Peer("Metering Repeater");
+    ASSERT_NE(repeater, nullptr);
+    const QSize page(790, 600);
+    const sNetworkValueCase cases[] = {
+        {"PEQ page low-mid gain", [] { return new cParametricForm(false, nullptr); }, page, input, selector, 4142,
+         {0x80, 0x00}, {0x98, 0x00}},
+        {"compressor page threshold", [] { return new cCompressorForm(nullptr); }, page, input, selector, 4163,
+         {0x80, 0x00}, {0x70, 0x00}},
+        {"GEQ page type", [] { return new cGraphicEQForm(nullptr); }, page, mix, selector, 4207, {0},
+         {1}},
+        {"input overview trim", [] { return new cInputOverviewForm(nullptr, nullptr); }, page, input, selector,
+         4104, {0x80, 0x00}, {0x85, 0x50}},
+        {"mix overview compressor threshold", [] { return new cMixOverviewForm(nullptr, nullptr); }, page, mix,
+         selector, 4163, {0x80, 0x00}, {0x70, 0x00}},
+        {"signal generator level", [] { return new cMixrackSigGenSettingsForm(nullptr); }, page, input,
+         mGenerator.get(), 4097, Word(30000), Word(36000)},
+        {"RTA page generator frequency", [] { return new cRTAForm(nullptr); }, page, input, mGenerator.get(), 4098,
+         Word(0x8000), Word(0x9000)},
+        {"ballistics release", [] { return new cMeteringBallisticsForm(nullptr); }, page, input, repeater, 0x1950,
+         Word(32384), Word(40000)},
+        {"input meters source point", [] { return new cInputMeteringForm(nullptr); }, page, input,
+         mGlobalSources.get(), 4096, {5}, {2}},
+    };
+    for (const sNetworkValueCase& c : cases) {
+        SCOPED_TRACE(c.mPage);
+        Select(c.mChannel);
+        c.mPeer->SetParameter(c.mParameter, c.mFirst, false);
+        ShowOnScreen(c.mMake, c.mSize);
+        const QImage before = OnScreen();
+        c.mPeer->SetParameter(c.mParameter, c.mSecond, true);
+        SettleScreen();
+        const QImage after = OnScreen();
+
+        ShowOnScreen(c.mMake, c.mSize);
+        const QImage fresh = OnScreen();
+        EXPECT_NE(before, fresh) << "the value shows nothing on the page";
+        EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
+    }
+}
+
+} // namespace
