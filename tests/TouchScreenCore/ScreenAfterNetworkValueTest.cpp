@@ -1,6 +1,7 @@
-// The processing and metering pages as the X server shows them after one
-// value arrives from the network (the surface's channel selector, the signal
-// generator, the metering repeater, the global metering sources): each must
+// The processing, metering and audio setup pages as the X server shows them
+// after one value arrives from the network (the surface's channel selector,
+// the signal generator, the metering repeater, the global metering sources,
+// the rack's clock source, the surface's sample rate): each must
 // show what the same page built afresh with that value shows. The preamp,
 // filters and gate pages and the West panel have their own table.
 #include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
@@ -9,10 +10,13 @@
 #include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
 #include "KRX/TouchScreen/Forms/Processing/GraphicEQForm.h"
+#include "KRX/TouchScreen/Forms/Processing/InputDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/MixOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/ParametricForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 
 #include "MeteringScreensTestSupport.h"
 #include "PageOnScreenSupport.h"
@@ -82,6 +86,11 @@ protected:
         StandIn("Control Surface GEQ Fader Flip Switch", {{4096, {0}}});
         StandIn("Delay Settings", {{4096, {0}}, {4097, {0}}, {4098, {0}}, {4099, {0}}, {4100, {0}}, {4101, {0}},
                                    {4102, Word(0x8000)}, {4103, {0}}});
+        // The audio sync pages' clock, lock, sample rate and converters.
+        for (const char* name : {"Audio Clock Source", "Word Clock Out", "PLL Locked Source",
+                                 "Surface Digital Input, Number 01", "Surface Digital Input, Number 02"})
+            StandIn(name, {{4096, {0}}});
+        StandIn("Surface AES Sample Rate", {{4096, {0}}, {4097, {0}}, {4098, {0}}});
         AllowError("Message too short");
     }
     void DestroyMeteringPages() override
@@ -118,9 +127,14 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
     cChannel* mix = MixWithGEQ();
     ASSERT_NE(input, nullptr);
     ASSERT_NE(mix, nullptr);
-    // The overview pages' delay blocks link to the channel's delay itself.
-    for (cChannel* channel : {input, mix})
-        StandIn(cDelayOverviewForm::DelayIntermediateName(channel).constData(), {{4096, Word(0)}, {4097, {0}}});
+    // The overview pages' delay blocks and the input delay page link to the
+    // channels' delays themselves.
+    QList<cChannel*> delayed = mHolder->GetChannelManager()->GetAllInputChannels();
+    delayed << mix;
+    for (cChannel* channel : delayed)
+        if (!Peer(cDelayOverviewForm::DelayIntermediateName(channel).constData()))
+            StandIn(cDelayOverviewForm::DelayIntermediateName(channel).constData(), {{4096, Word(0)}, {4097, {0}}});
+    cChannel* firstInput = Channel(eInputChannelStrip, 0);
     cProbeNetObject* selector = &mPeers->mChannelSelector;
     cProbeNetObject* repeater = Peer("Metering Repeater");
     ASSERT_NE(repeater, nullptr);
@@ -144,6 +158,12 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          Word(32384), Word(40000)},
         {"input meters source point", [] { return new cInputMeteringForm(nullptr); }, page, input,
          mGlobalSources.get(), 4096, {5}, {2}},
+        {"input delay page time", [] { return new cInputDelayForm(nullptr); }, page, input,
+         Peer(cDelayOverviewForm::DelayIntermediateName(firstInput).constData()), 4096, Word(0), Word(0x0120)},
+        {"rack audio sync clock source", [] { return new cAudioSyncForm(nullptr); }, page, input,
+         Peer("Audio Clock Source"), 4096, {0}, {3}},
+        {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
+         Peer("Surface AES Sample Rate"), 4096, {0}, {2}},
     };
     for (const sNetworkValueCase& c : cases) {
         SCOPED_TRACE(c.mPage);
