@@ -1733,7 +1733,8 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
 // return as the touch screen's channel picker selects them, input 3 by its
 // strip on the Bank page, input 5 by its strip's header on the picture's row
 // of banks and a second mix by a soft key set to select it. The West box and
-// the East blocks name each one on the screen. Each channel's EQ
+// the East blocks name each one on the screen, the main window's "Sel:" box
+// names it too. Each channel's EQ
 // and trim have values of their own; the PEQ page's low-mid gain and the West
 // panel's trim show the selected channel's, and a value turned on either
 // reaches that channel's engine object and no other.
@@ -1778,18 +1779,23 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
             // the screen as a fresh drawing shows them.
             const QRegularExpressionMatch panels = WaitForLine(
                 driver, output,
-                QRegularExpression(QString("driver: panels %1 name=([^|]*)\\|west=([^|]*)\\|east=([^|]*)\\|"
-                                           "screen=(-?\\d+)/(\\d+)\n")
+                QRegularExpression(QString("driver: panels %1 name=([^|]*)\\|title=([^|]*)\\|west=([^|]*)\\|"
+                                           "east=([^|]*)\\|screen=(-?\\d+)/(\\d+)\n")
                                        .arg(check.first)),
                 60000);
             ASSERT_TRUE(panels.hasMatch()) << check.first << "\n" << output.toStdString();
             const QString name = panels.captured(1);
-            EXPECT_TRUE(panels.captured(2).endsWith("/" + name)) << check.first << ": West box " << qPrintable(panels.captured(2));
-            if (panels.captured(3) != "-")
-                for (const QString& east : panels.captured(3).split(','))
+            const QString west = panels.captured(3);
+            EXPECT_TRUE(west.endsWith("/" + name)) << check.first << ": West box " << qPrintable(west);
+            // The title box: the type as the West box abbreviates it, then the name.
+            EXPECT_EQ(panels.captured(2).toStdString(), (west.section(' ', 0, 0) + " " + name).toStdString())
+                << check.first << ": title box";
+            if (panels.captured(4) != "-") {
+                for (const QString& east : panels.captured(4).split(','))
                     EXPECT_EQ(east, name) << check.first << ": East block";
-            EXPECT_GE(panels.captured(5).toInt(), 2) << check.first;
-            EXPECT_EQ(panels.captured(4), panels.captured(5)) << check.first << ": texts the screen does not show";
+            }
+            EXPECT_GE(panels.captured(6).toInt(), 2) << check.first;
+            EXPECT_EQ(panels.captured(5), panels.captured(6)) << check.first << ": texts the screen does not show";
         }
         const QRegularExpressionMatch shown = WaitForLine(
             driver, output, QRegularExpression(QString("driver: case %1 shows (\\d+) engine (\\d+)").arg(what)), 60000);

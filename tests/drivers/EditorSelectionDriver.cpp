@@ -102,12 +102,13 @@ void Link(const char* source, UWORD parameter, const char* destination)
 }
 
 
-// What the panels around the pages name: the West box's number and name and
+// What the panels around the pages name: the main window's title box, the
+// West box's number and name and
 // each East block's, as their text displays hold them, and how many of those
 // displays the screen shows as a fresh drawing of the dialog shows them (the
 // X server's pixels against the window drawn again). A display that asked
 // for no repaint after the selection keeps the old channel on the screen.
-QString PanelsReport(QWidget* dialog)
+QString PanelsReport(QWidget* dialog, const QString& title)
 {
     QList<cTextDisplay*> shown;
     QStringList west, east;
@@ -135,8 +136,8 @@ QString PanelsReport(QWidget* dialog)
         const QImage fresh = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
         onScreen += !screen.isNull() && screen.size() == area.size() && screen == fresh;
     }
-    return QString("west=%1|east=%2|screen=%3/%4")
-        .arg(west.isEmpty() ? "-" : west.join(','), east.isEmpty() ? "-" : east.join(','))
+    return QString("title=%1|west=%2|east=%3|screen=%4/%5")
+        .arg(title.isEmpty() ? "-" : title, west.isEmpty() ? "-" : west.join(','), east.isEmpty() ? "-" : east.join(','))
         .arg(exposed ? onScreen : -1)
         .arg(shown.size());
 }
@@ -364,7 +365,11 @@ int EditorSelectionDriverMain(int argc, char** argv)
                     idleSince = 0;
                     return;
                 }
-                const QString report = PanelsReport(app->GetUserInterfaceDialog());
+                // The main window's "Sel:" box over the picture, as its text shows it.
+                QString title;
+                if (QQuickItem* box = FirstItem(app->GetQmlView()->rootObject(), "selBox"))
+                    title = box->property("shownText").toString().remove(QRegularExpression("<[^>]*>"));
+                const QString report = PanelsReport(app->GetUserInterfaceDialog(), title);
                 // A screen that shows fewer displays than their fresh drawing
                 // is read again after the program has been quiet once more,
                 // up to a bound; one that never catches up is reported as is.
