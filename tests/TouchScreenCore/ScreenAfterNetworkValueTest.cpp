@@ -6,6 +6,7 @@
 // filters and gate pages and the West panel have their own table.
 #include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
@@ -17,7 +18,11 @@
 #include "KRX/TouchScreen/Forms/Processing/ParametricForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 
+#include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "MeteringScreensTestSupport.h"
 #include "PageOnScreenSupport.h"
 
@@ -91,12 +96,28 @@ protected:
                                  "Surface Digital Input, Number 01", "Surface Digital Input, Number 02"})
             StandIn(name, {{4096, {0}}});
         StandIn("Surface AES Sample Rate", {{4096, {0}}, {4097, {0}}, {4098, {0}}});
+        // The surface preferences' bank links and switches, on a two-bank surface.
+        if (!cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()) {
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+            mOwnSurfaceDiscovery = true;
+        }
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()
+            ->SetSurfaceUnitType(eUnitTypeKestrowSurface);
+        if (cProbeNetObject* banks = Peer("Bank Switcher Manager"))
+            for (UWORD p : {0x1011, 0x1013})
+                banks->SetParameter(p, {0}, false);
         AllowError("Message too short");
     }
     void DestroyMeteringPages() override
     {
         mScreenHolder.reset();
         mStandIns.clear();
+    }
+    void DestroyObjects() override
+    {
+        cPageOnScreenTest<cMeteringScreenTest>::DestroyObjects();
+        if (mOwnSurfaceDiscovery)
+            cSurfaceDiscovery::DeleteInstance();
     }
     void StandIn(const char* name, const std::vector<std::pair<UWORD, std::vector<UBYTE>>>& values)
     {
@@ -117,6 +138,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<cProbeNetObject>> mStandIns;
+    bool mOwnSurfaceDiscovery = false;
 };
 
 TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt)
@@ -160,6 +182,10 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          mGlobalSources.get(), 4096, {5}, {2}},
         {"input delay page time", [] { return new cInputDelayForm(nullptr); }, page, input,
          Peer(cDelayOverviewForm::DelayIntermediateName(firstInput).constData()), 4096, Word(0), Word(0x0120)},
+        {"mix meters source point", [] { return new cMixMeteringForm(nullptr); }, page, input, mGlobalSources.get(),
+         4097, {15}, {16}},
+        {"surface preferences bank link", [] { return new cSurfacePreferencesForm(nullptr); }, page, input,
+         Peer("Bank Switcher Manager"), 0x1012, {0, 0, 0}, {1, 0, 0}},
         {"rack audio sync clock source", [] { return new cAudioSyncForm(nullptr); }, page, input,
          Peer("Audio Clock Source"), 4096, {0}, {3}},
         {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
