@@ -18,7 +18,9 @@
 #include "KRX/TouchScreen/Forms/Processing/ParametricForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
+#include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 
 #include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -106,6 +108,13 @@ protected:
         if (cProbeNetObject* banks = Peer("Bank Switcher Manager"))
             for (UWORD p : {0x1011, 0x1013})
                 banks->SetParameter(p, {0}, false);
+        // The brightness page's six levels, the mute groups' states.
+        StandIn("LED Brightness", {{0x1000, Word(300)}, {0x1001, Word(150)}, {0x1002, Word(700)},
+                                   {0x1003, Word(40)}, {0x1004, Word(900)}, {0x1005, Word(2000)}});
+        std::vector<std::pair<UWORD, std::vector<UBYTE>>> mutes;
+        for (UWORD method = 0x1000; method < 0x1200; ++method)
+            mutes.push_back({method, {0}});
+        StandIn(cMuteGroupsForm::kEngineObject, mutes);
         AllowError("Message too short");
     }
     void DestroyMeteringPages() override
@@ -186,6 +195,15 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          4097, {15}, {16}},
         {"surface preferences bank link", [] { return new cSurfacePreferencesForm(nullptr); }, page, input,
          Peer("Bank Switcher Manager"), 0x1012, {0, 0, 0}, {1, 0, 0}},
+        {"brightness page level", [] { return new cBrightnessSetupForm(nullptr); }, page, input,
+         Peer("LED Brightness"), 0x1002, Word(700), Word(400)},
+        {"mute groups page mute",
+         [] {
+             auto* groups = new cMuteGroupsForm(nullptr);
+             groups->SetMuteGroupNumber(2);
+             return groups;
+         },
+         page, input, Peer(cMuteGroupsForm::kEngineObject), 0x1038 + 2, {0}, {1}},
         {"rack audio sync clock source", [] { return new cAudioSyncForm(nullptr); }, page, input,
          Peer("Audio Clock Source"), 4096, {0}, {3}},
         {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
