@@ -19,6 +19,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 
@@ -115,6 +116,10 @@ protected:
         for (UWORD method = 0x1000; method < 0x1200; ++method)
             mutes.push_back({method, {0}});
         StandIn(cMuteGroupsForm::kEngineObject, mutes);
+        // The MIDI page's channel and transport.
+        StandIn("MIDI Manager", {{0x1000, {0}}, {0x1001, {0}}});
+        StandIn("MIDI MMC Mediator",
+                {{0x1000, {0}}, {0x1001, {0}}, {0x1002, {0}}, {0x1003, {0}}, {0x1004, {0}}, {0x1005, {0}}});
         AllowError("Message too short");
     }
     void DestroyMeteringPages() override
@@ -204,6 +209,8 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
              return groups;
          },
          page, input, Peer(cMuteGroupsForm::kEngineObject), 0x1038 + 2, {0}, {1}},
+        {"MIDI page channel", [] { return new cMIDIForm(nullptr); }, page, input, Peer("MIDI Manager"), 0x1000, {0},
+         {5}},
         {"rack audio sync clock source", [] { return new cAudioSyncForm(nullptr); }, page, input,
          Peer("Audio Clock Source"), 4096, {0}, {3}},
         {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
