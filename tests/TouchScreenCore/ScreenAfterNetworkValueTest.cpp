@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputOverviewForm.h"
+#include "KRX/TouchScreen/Forms/Processing/MixDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/MixOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/ParametricForm.h"
@@ -166,7 +167,9 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
     // The overview pages' delay blocks and the input delay page link to the
     // channels' delays themselves.
     QList<cChannel*> delayed = mHolder->GetChannelManager()->GetAllInputChannels();
-    delayed << mix;
+    for (cChannel* channel : mHolder->GetChannelManager()->GetAllMixOutputChannels())
+        if (channel->HasDelays())
+            delayed << channel;
     for (cChannel* channel : delayed)
         if (!Peer(cDelayOverviewForm::DelayIntermediateName(channel).constData()))
             StandIn(cDelayOverviewForm::DelayIntermediateName(channel).constData(), {{4096, Word(0)}, {4097, {0}}});
@@ -211,6 +214,8 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          page, input, Peer(cMuteGroupsForm::kEngineObject), 0x1038 + 2, {0}, {1}},
         {"MIDI page channel", [] { return new cMIDIForm(nullptr); }, page, input, Peer("MIDI Manager"), 0x1000, {0},
          {5}},
+        {"mix delay page time", [] { return new cMixDelayForm(nullptr); }, page, mix,
+         Peer(cDelayOverviewForm::DelayIntermediateName(mix).constData()), 4096, Word(0), Word(0x0120)},
         {"rack audio sync clock source", [] { return new cAudioSyncForm(nullptr); }, page, input,
          Peer("Audio Clock Source"), 4096, {0}, {3}},
         {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
