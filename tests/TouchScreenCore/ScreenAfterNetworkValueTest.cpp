@@ -174,6 +174,11 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
         if (!Peer(cDelayOverviewForm::DelayIntermediateName(channel).constData()))
             StandIn(cDelayOverviewForm::DelayIntermediateName(channel).constData(), {{4096, Word(0)}, {4097, {0}}});
     cChannel* firstInput = Channel(eInputChannelStrip, 0);
+    cChannel* fxReturn = nullptr;
+    for (cChannel* channel : mHolder->GetChannelManager()->GetAllFXReturnChannels())
+        if (!fxReturn && channel->IsValid() && channel->IsLeftHandSide() && channel->GetChannelNumber() >= 2)
+            fxReturn = channel;
+    ASSERT_NE(fxReturn, nullptr);
     cProbeNetObject* selector = &mPeers->mChannelSelector;
     cProbeNetObject* repeater = Peer("Metering Repeater");
     ASSERT_NE(repeater, nullptr);
@@ -181,6 +186,8 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
     const sNetworkValueCase cases[] = {
         {"PEQ page low-mid gain", [] { return new cParametricForm(false, nullptr); }, page, input, selector, 4142,
          {0x80, 0x00}, {0x98, 0x00}},
+        {"FX return PEQ page high-mid gain", [] { return new cParametricForm(true, nullptr); }, page, fxReturn,
+         selector, 4147, {0x80, 0x00}, {0x68, 0x00}},
         {"compressor page threshold", [] { return new cCompressorForm(nullptr); }, page, input, selector, 4163,
          {0x80, 0x00}, {0x70, 0x00}},
         {"GEQ page type", [] { return new cGraphicEQForm(nullptr); }, page, mix, selector, 4207, {0},
