@@ -9,6 +9,7 @@
 #include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
+#include "KRX/TouchScreen/Forms/Metering/SonogramForm.h"
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
 #include "KRX/TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputDelayForm.h"
@@ -23,6 +24,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "KRX/TouchScreen/Forms/SigGenSettingsForm.h"
 
 #include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -196,10 +198,12 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          4104, {0x80, 0x00}, {0x85, 0x50}},
         {"mix overview compressor threshold", [] { return new cMixOverviewForm(nullptr, nullptr); }, page, mix,
          selector, 4163, {0x80, 0x00}, {0x70, 0x00}},
-        {"signal generator level", [] { return new cMixrackSigGenSettingsForm(nullptr); }, page, input,
-         mGenerator.get(), 4097, Word(30000), Word(36000)},
-        {"RTA page generator frequency", [] { return new cRTAForm(nullptr); }, page, input, mGenerator.get(), 4098,
-         Word(0x8000), Word(0x9000)},
+        {"signal generator frequency", [] { return new cMixrackSigGenSettingsForm(nullptr); }, page, input,
+         mGenerator.get(), cSigGenSettingsForm::kFrequencyParameter, Word(30000), Word(36000)},
+        {"RTA page generator level", [] { return new cRTAForm(nullptr); }, page, input, mGenerator.get(),
+         cSigGenSettingsForm::kLevelParameter, Word(0x8000), Word(0x9000)},
+        {"sonogram generator frequency", [] { return new cSonogramForm(nullptr); }, page, input, mGenerator.get(),
+         cSigGenSettingsForm::kFrequencyParameter, Word(30000), Word(42000)},
         {"ballistics release", [] { return new cMeteringBallisticsForm(nullptr); }, page, input, repeater, 0x1950,
          Word(32384), Word(40000)},
         {"input meters source point", [] { return new cInputMeteringForm(nullptr); }, page, input,
