@@ -6,9 +6,10 @@
 // the driver then reports where the touch screen's picture stands, which the
 // test touches to make it large, and selects the other channels as the touch
 // screen's channel picker does, one by its strip on the Bank page, one by
-// the header of its strip on the enlarged bank of the picture and one by a
-// soft key set to select it; the test touches the last two from outside.
-// For each channel it reports what the West box and the East blocks name and
+// the header of its strip on the picture's row of banks and one by a soft
+// key set to select it; the test touches the last two from outside.
+// For each channel it reports what the main window's Sel box, the West box
+// and the East blocks name and
 // whether the screen shows them as drawn afresh, shows the processing
 // screen's PEQ page and reads the PEQ page's low-mid gain and the West
 // panel's trim beside the channel's own values, turns each and reports which
@@ -71,7 +72,7 @@ struct sSelectionCase {
     QString mWhat;
     // How the channel is selected after the first: the channel picker, a tap
     // on its strip of the processing screen's Bank page ("bank"), on its
-    // strip's header on the picture's enlarged bank ("header") or on a soft
+    // strip's header on the picture's row of banks ("header") or on a soft
     // key set to select it ("softkey").
     QString mWay = "picker";
     cChannel* mChannel = nullptr;
@@ -102,9 +103,9 @@ void Link(const char* source, UWORD parameter, const char* destination)
 }
 
 
-// What the panels around the pages name: the main window's title box, the
-// West box's number and name and
-// each East block's, as their text displays hold them, and how many of those
+// What the panels around the pages name: the main window's Sel box (given),
+// the West box's number and name and each East block's, as their text
+// displays hold them, and how many of those
 // displays the screen shows as a fresh drawing of the dialog shows them (the
 // X server's pixels against the window drawn again). A display that asked
 // for no repaint after the selection keeps the old channel on the screen.
