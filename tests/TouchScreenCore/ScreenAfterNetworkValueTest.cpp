@@ -20,6 +20,7 @@
 #include "KRX/TouchScreen/Forms/Processing/ParametricForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
@@ -47,6 +48,8 @@ struct sNetworkValueCase
     UWORD mParameter;
     std::vector<UBYTE> mFirst;
     std::vector<UBYTE> mSecond;
+    // The page asks for its value when shown and the peer answers it then.
+    bool mAnswered = false;
 };
 
 class ScreenAfterNetworkValueTest : public cPageOnScreenTest<cMeteringScreenTest>
@@ -119,6 +122,8 @@ protected:
         for (UWORD method = 0x1000; method < 0x1200; ++method)
             mutes.push_back({method, {0}});
         StandIn(cMuteGroupsForm::kEngineObject, mutes);
+        // The external screen's offset as the surface answers it.
+        StandIn("External Screen Settings", {{4096, Word(0)}, {4097, {0}}, {4098, {'0', 0}}});
         // The MIDI page's channel and transport.
         StandIn("MIDI Manager", {{0x1000, {0}}, {0x1001, {0}}});
         StandIn("MIDI MMC Mediator",
@@ -227,6 +232,8 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          {5}},
         {"mix delay page time", [] { return new cMixDelayForm(nullptr); }, page, mix,
          Peer(cDelayOverviewForm::DelayIntermediateName(mix).constData()), 4096, Word(0), Word(0x0120)},
+        {"external screen page view", [] { return new cExternalScreenForm(eTouchScreenSettings, nullptr); }, page,
+         input, Peer("External Screen Settings"), 4098, {'0', 0}, {'1', '0', '2', '4', 0}, true},
         {"rack audio sync clock source", [] { return new cAudioSyncForm(nullptr); }, page, input,
          Peer("Audio Clock Source"), 4096, {0}, {3}},
         {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
@@ -236,13 +243,20 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
         SCOPED_TRACE(c.mPage);
         Select(c.mChannel);
         c.mPeer->SetParameter(c.mParameter, c.mFirst, false);
-        ShowOnScreen(c.mMake, c.mSize);
+        auto show = [&](const std::vector<UBYTE>& value) {
+            ShowOnScreen(c.mMake, c.mSize);
+            if (c.mAnswered) {
+                c.mPeer->SetParameter(c.mParameter, value, true);
+                SettleScreen();
+            }
+        };
+        show(c.mFirst);
         const QImage before = OnScreen();
         c.mPeer->SetParameter(c.mParameter, c.mSecond, true);
         SettleScreen();
         const QImage after = OnScreen();
 
-        ShowOnScreen(c.mMake, c.mSize);
+        show(c.mSecond);
         const QImage fresh = OnScreen();
         EXPECT_NE(before, fresh) << "the value shows nothing on the page";
         EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
