@@ -20,6 +20,8 @@
 #include "KRX/TouchScreen/Forms/Processing/ParametricForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/AudioSyncForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
+#include "KRX/TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
@@ -124,6 +126,10 @@ protected:
         StandIn(cMuteGroupsForm::kEngineObject, mutes);
         // The external screen's offset as the surface answers it.
         StandIn("External Screen Settings", {{4096, Word(0)}, {4097, {0}}, {4098, {'0', 0}}});
+        // The USB audio player's state, with its other values left unset.
+        StandIn(cUSBAudioTouchScreenNetObject::kManagerName, {{0x1000, {0}}},
+                cUSBAudioTouchScreenNetObject::kNumberOfParameters);
+        AllowError("SourceMethod: 0x");
         // The MIDI page's channel and transport.
         StandIn("MIDI Manager", {{0x1000, {0}}, {0x1001, {0}}});
         StandIn("MIDI MMC Mediator",
@@ -141,9 +147,11 @@ protected:
         if (mOwnSurfaceDiscovery)
             cSurfaceDiscovery::DeleteInstance();
     }
-    void StandIn(const char* name, const std::vector<std::pair<UWORD, std::vector<UBYTE>>>& values)
+    void StandIn(const char* name, const std::vector<std::pair<UWORD, std::vector<UBYTE>>>& values,
+                 UWORD parameters = 0)
     {
-        mStandIns.push_back(std::make_unique<cProbeNetObject>(name, UWORD(values.size())));
+        mStandIns.push_back(
+            std::make_unique<cProbeNetObject>(name, parameters ? parameters : UWORD(values.size())));
         for (const auto& value : values)
             mStandIns.back()->SetParameter(value.first, value.second, false);
     }
@@ -234,6 +242,9 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          Peer(cDelayOverviewForm::DelayIntermediateName(mix).constData()), 4096, Word(0), Word(0x0120)},
         {"external screen page view", [] { return new cExternalScreenForm(eTouchScreenSettings, nullptr); }, page,
          input, Peer("External Screen Settings"), 4098, {'0', 0}, {'1', '0', '2', '4', 0}, true},
+        {"USB audio page state", [] { return new cUSBAudioManagerForm(nullptr); }, page, input,
+         Peer(cUSBAudioTouchScreenNetObject::kManagerName), 0x1000, {UBYTE(eUSBAudioNoKey)},
+         {UBYTE(eUSBAudioStopped)}},
         {"rack audio sync clock source", [] { return new cAudioSyncForm(nullptr); }, page, input,
          Peer("Audio Clock Source"), 4096, {0}, {3}},
         {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
