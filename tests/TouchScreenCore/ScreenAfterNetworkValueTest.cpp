@@ -1,9 +1,10 @@
-// The processing, metering and audio setup pages as the X server shows them
-// after one value arrives from the network (the surface's channel selector,
-// the signal generator, the metering repeater, the global metering sources,
-// the rack's clock source, the surface's sample rate): each must
-// show what the same page built afresh with that value shows. The preamp,
-// filters and gate pages and the West panel have their own table.
+// The processing, metering and setup pages as the X server shows them after
+// one value arrives from the network (the surface's channel selector, the
+// signal generator, the metering repeater and sources, a delay, the clock,
+// the surface's settings objects): each must show what the same page built
+// afresh with that value shows. A widget that asked for no repaint keeps the
+// old value on the screen. The preamp, filters and gate pages and the West
+// panel have their own table.
 #include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
