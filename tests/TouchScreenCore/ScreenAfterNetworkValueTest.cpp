@@ -15,6 +15,7 @@
 #include "KRX/TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputOverviewForm.h"
+#include "KRX/TouchScreen/Forms/Processing/MIDIStripForm.h"
 #include "KRX/TouchScreen/Forms/Processing/MixDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/MixOverviewForm.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
@@ -131,6 +132,12 @@ protected:
         StandIn(cUSBAudioTouchScreenNetObject::kManagerName, {{0x1000, {0}}},
                 cUSBAudioTouchScreenNetObject::kNumberOfParameters);
         AllowError("SourceMethod: 0x");
+        // The first MIDI strip's messages (a length, then the bytes: empty)
+        // and its Local flags (off).
+        std::vector<std::pair<UWORD, std::vector<UBYTE>>> strip;
+        for (UWORD p = 4149; p <= 4161; ++p)
+            strip.push_back({p, {0}});
+        StandIn("Surface Strip, MIDI 01", strip, 4161 - 4096 + 1);
         // The MIDI page's channel and transport.
         StandIn("MIDI Manager", {{0x1000, {0}}, {0x1001, {0}}});
         StandIn("MIDI MMC Mediator",
@@ -204,6 +211,8 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          {0x80, 0x00}, {0x98, 0x00}},
         {"FX return PEQ page high-mid gain", [] { return new cParametricForm(true, nullptr); }, page, fxReturn,
          selector, 4147, {0x80, 0x00}, {0x68, 0x00}},
+        {"MIDI strip page gain message", [] { return new cMIDIStripForm(nullptr); }, page,
+         Channel(eMIDIChannelStrip, 0), Peer("Surface Strip, MIDI 01"), 4150, {0}, {3, 0xB0, 0x07, 0xFF}},
         {"compressor page threshold", [] { return new cCompressorForm(nullptr); }, page, input, selector, 4163,
          {0x80, 0x00}, {0x70, 0x00}},
         {"GEQ page type", [] { return new cGraphicEQForm(nullptr); }, page, mix, selector, 4207, {0},
