@@ -1730,9 +1730,11 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
 
 // The processing screen and the West panel follow the selected channel: input
 // 2 selected by its Sel key on the picture, then input 25, a mix and an FX
-// return as the touch screen's channel picker selects them, and input 3 by
-// its strip on the Bank page. The West box and the East blocks name each one
-// on the screen. Each channel's EQ
+// return as the touch screen's channel picker selects them, input 3 by its
+// strip on the Bank page, input 5 by its strip's header on the picture's row
+// of banks and a second mix by a soft key set to select it. The West box and
+// the East blocks name each one on the screen, the main window's "Sel:" box
+// names it too. Each channel's EQ
 // and trim have values of their own; the PEQ page's low-mid gain and the West
 // panel's trim show the selected channel's, and a value turned on either
 // reaches that channel's engine object and no other.
@@ -1743,7 +1745,7 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
     const QRegularExpressionMatch ready = WaitForLine(
         driver, output, QRegularExpression("driver: ready cases (\\d+) sel (\\d+) (\\d+)"), 2 * kStartLimitMs);
     ASSERT_TRUE(ready.hasMatch()) << output.toStdString();
-    ASSERT_EQ(ready.captured(1), "6") << output.toStdString();
+    ASSERT_EQ(ready.captured(1), "8") << output.toStdString();
 
     mSandbox->X("xdotool", {"mousemove", ready.captured(2), ready.captured(3), "sleep", "0.2", "click", "1"});
     // The touch screen's picture, touched, grows to the touch screen itself,
@@ -1752,30 +1754,48 @@ TEST_F(EditorProgramTest, EveryChannelSelectedIsTheOneThePagesShowAndEdit)
         WaitForLine(driver, output, QRegularExpression("driver: picture (\\d+) (\\d+)"), 60000);
     ASSERT_TRUE(picture.hasMatch()) << output.toStdString();
     mSandbox->X("xdotool", {"mousemove", picture.captured(1), picture.captured(2), "sleep", "0.2", "click", "1"});
-    const std::pair<const char*, const char*> checks[] = {
-        {"input-2", "peq"}, {"input-2", "west-trim"}, {"input-25", "peq"}, {"input-25", "west-trim"},
-        {"mix", "peq"},     {"mix", "west-trim"},     {"fx-return", "peq"}, {"input-3", "peq"},
-        {"input-3", "west-trim"},
+    struct sCheck {
+        const char* first;
+        const char* second;
+        // What the test touches to select the channel, where the driver says.
+        const char* touch = nullptr;
     };
-    for (const auto& check : checks) {
+    const sCheck checks[] = {
+        {"input-2", "peq"},           {"input-2", "west-trim"}, {"input-25", "peq"}, {"input-25", "west-trim"},
+        {"mix", "peq"},               {"mix", "west-trim"},     {"fx-return", "peq"}, {"input-3", "peq"},
+        {"input-3", "west-trim"},     {"input-5", "peq", "header"}, {"input-5", "west-trim"},
+        {"mix-2", "peq", "softkey"},  {"mix-2", "west-trim"},
+    };
+    for (const sCheck& check : checks) {
         const QString what = QString("%1 %2").arg(check.first, check.second);
+        if (check.touch) {
+            const QRegularExpressionMatch at = WaitForLine(
+                driver, output, QRegularExpression(QString("driver: %1 (\\d+) (\\d+)\n").arg(check.touch)), 60000);
+            ASSERT_TRUE(at.hasMatch()) << check.first << "\n" << output.toStdString();
+            mSandbox->X("xdotool", {"mousemove", at.captured(1), at.captured(2), "sleep", "0.2", "click", "1"});
+        }
         if (check.second == std::string("peq")) {
             // The West box and the East blocks name the channel selected, on
             // the screen as a fresh drawing shows them.
             const QRegularExpressionMatch panels = WaitForLine(
                 driver, output,
-                QRegularExpression(QString("driver: panels %1 name=([^|]*)\\|west=([^|]*)\\|east=([^|]*)\\|"
-                                           "screen=(-?\\d+)/(\\d+)\n")
+                QRegularExpression(QString("driver: panels %1 name=([^|]*)\\|title=([^|]*)\\|west=([^|]*)\\|"
+                                           "east=([^|]*)\\|screen=(-?\\d+)/(\\d+)\n")
                                        .arg(check.first)),
                 60000);
             ASSERT_TRUE(panels.hasMatch()) << check.first << "\n" << output.toStdString();
             const QString name = panels.captured(1);
-            EXPECT_TRUE(panels.captured(2).endsWith("/" + name)) << check.first << ": West box " << qPrintable(panels.captured(2));
-            if (panels.captured(3) != "-")
-                for (const QString& east : panels.captured(3).split(','))
+            const QString west = panels.captured(3);
+            EXPECT_TRUE(west.endsWith("/" + name)) << check.first << ": West box " << qPrintable(west);
+            // The title box: the type as the West box abbreviates it, then the name.
+            EXPECT_EQ(panels.captured(2).toStdString(), (west.section(' ', 0, 0) + " " + name).toStdString())
+                << check.first << ": title box";
+            if (panels.captured(4) != "-") {
+                for (const QString& east : panels.captured(4).split(','))
                     EXPECT_EQ(east, name) << check.first << ": East block";
-            EXPECT_GE(panels.captured(5).toInt(), 2) << check.first;
-            EXPECT_EQ(panels.captured(4), panels.captured(5)) << check.first << ": texts the screen does not show";
+            }
+            EXPECT_GE(panels.captured(6).toInt(), 2) << check.first;
+            EXPECT_EQ(panels.captured(5), panels.captured(6)) << check.first << ": texts the screen does not show";
         }
         const QRegularExpressionMatch shown = WaitForLine(
             driver, output, QRegularExpression(QString("driver: case %1 shows (\\d+) engine (\\d+)").arg(what)), 60000);

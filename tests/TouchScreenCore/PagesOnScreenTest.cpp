@@ -9,14 +9,9 @@
 #include "KRX/TouchScreen/Forms/WestProcessingForm.h"
 
 #include "FrontEndPageTestSupport.h"
-#include "KRX/KRXQtGUIComponents/FormHolder.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTest>
+#include "PageOnScreenSupport.h"
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -30,12 +25,12 @@ struct sPageOnScreenCase
     std::vector<UBYTE> mSecond;
 };
 
-class PagesOnScreenTest : public cFrontEndPageTest
+class PagesOnScreenTest : public cPageOnScreenTest<cFrontEndPageTest>
 {
 protected:
     void SetUp() override
     {
-        cFrontEndPageTest::SetUp();
+        cPageOnScreenTest<cFrontEndPageTest>::SetUp();
         if (IsSkipped())
             return;
         // The filters' frequencies are words: 100 Hz and 10 kHz.
@@ -48,35 +43,12 @@ protected:
         mSelector->SetParameter(4128, {1, 4}, false);
         mPermissions.mGranted.insert(eUP_InputDynamics);
     }
-    void DestroyPages() override { mHolder.reset(); }
-    // The page in a holder on the screen, its links made and values shown.
-    void ShowPage(const sPageOnScreenCase& page)
-    {
-        mHolder.reset();
-        Settle();
-        mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, page.mMake(), page.mSize);
-        mHolder->move(0, 0);
-        mHolder->AboutToShowForm();
-        mHolder->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(mHolder.get(), 5000));
-        Settle();
-        Settle();
-        QCoreApplication::processEvents();
-    }
-    QImage OnScreen() const
-    {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(mHolder->winId(), 0, 0, mHolder->width(), mHolder->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    std::unique_ptr<cFormHolder> mHolder;
+    void DestroyPages() override { mScreenHolder.reset(); }
 };
 
 TEST_F(PagesOnScreenTest, AValueFromTheSelectorShowsAsOnAFreshPage)
 {
-    if (QGuiApplication::platformName() == "offscreen")
+    if (!HasScreen())
         GTEST_SKIP() << "the screen is read back from the X server";
     // The fifth input, from a socket with a preamp, as a user picks it.
     Select(Input(4));
@@ -106,14 +78,13 @@ TEST_F(PagesOnScreenTest, AValueFromTheSelectorShowsAsOnAFreshPage)
     for (const sPageOnScreenCase& page : pages) {
         SCOPED_TRACE(page.mPage);
         mSelector->SetParameter(page.mParameter, page.mFirst, false);
-        ShowPage(page);
+        ShowOnScreen(page.mMake, page.mSize);
         const QImage before = OnScreen();
         mSelector->SetParameter(page.mParameter, page.mSecond, true);
-        Settle();
-        QCoreApplication::processEvents();
+        SettleScreen();
         const QImage after = OnScreen();
 
-        ShowPage(page);
+        ShowOnScreen(page.mMake, page.mSize);
         const QImage fresh = OnScreen();
         EXPECT_NE(before, fresh) << "the value shows nothing on the page";
         EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";

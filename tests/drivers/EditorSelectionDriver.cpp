@@ -5,8 +5,11 @@
 // bank's second Sel key (input 2) stands. The test clicks it from outside;
 // the driver then reports where the touch screen's picture stands, which the
 // test touches to make it large, and selects the other channels as the touch
-// screen's channel picker does, and the last by its strip on the Bank page.
-// For each channel it reports what the West box and the East blocks name and
+// screen's channel picker does, one by its strip on the Bank page, one by
+// the header of its strip on the picture's row of banks and one by a soft
+// key set to select it; the test touches the last two from outside.
+// For each channel it reports what the main window's Sel box, the West box
+// and the East blocks name and
 // whether the screen shows them as drawn afresh, shows the processing
 // screen's PEQ page and reads the PEQ page's low-mid gain and the West
 // panel's trim beside the channel's own values, turns each and reports which
@@ -18,6 +21,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -65,8 +70,10 @@ const char* const kFieldNames[kFields] = {"peq", "west-trim"};
 
 struct sSelectionCase {
     QString mWhat;
-    // How the channel is selected after the first: the channel picker, or a
-    // tap on its strip of the processing screen's Bank page.
+    // How the channel is selected after the first: the channel picker, a tap
+    // on its strip of the processing screen's Bank page ("bank"), on its
+    // strip's header on the picture's row of banks ("header") or on a soft
+    // key set to select it ("softkey").
     QString mWay = "picker";
     cChannel* mChannel = nullptr;
     // Per field: the engine object (empty where the channel has none) and its watch.
@@ -96,12 +103,13 @@ void Link(const char* source, UWORD parameter, const char* destination)
 }
 
 
-// What the panels around the pages name: the West box's number and name and
-// each East block's, as their text displays hold them, and how many of those
+// What the panels around the pages name: the main window's Sel box (given),
+// the West box's number and name and each East block's, as their text
+// displays hold them, and how many of those
 // displays the screen shows as a fresh drawing of the dialog shows them (the
 // X server's pixels against the window drawn again). A display that asked
 // for no repaint after the selection keeps the old channel on the screen.
-QString PanelsReport(QWidget* dialog)
+QString PanelsReport(QWidget* dialog, const QString& title)
 {
     QList<cTextDisplay*> shown;
     QStringList west, east;
@@ -129,17 +137,46 @@ QString PanelsReport(QWidget* dialog)
         const QImage fresh = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
         onScreen += !screen.isNull() && screen.size() == area.size() && screen == fresh;
     }
-    return QString("west=%1|east=%2|screen=%3/%4")
-        .arg(west.isEmpty() ? "-" : west.join(','), east.isEmpty() ? "-" : east.join(','))
+    return QString("title=%1|west=%2|east=%3|screen=%4/%5")
+        .arg(title.isEmpty() ? "-" : title, west.isEmpty() ? "-" : west.join(','), east.isEmpty() ? "-" : east.join(','))
         .arg(exposed ? onScreen : -1)
         .arg(shown.size());
 }
+
+// The first visible item of that name under `root`.
+QQuickItem* FirstItem(QQuickItem* root, const char* name)
+{
+    QList<QQuickItem*> found;
+    CollectItems(root, name, found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// The item of that name under `root`, shown or not.
+QQuickItem* AnyItem(QQuickItem* root, const char* name)
+{
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = AnyItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The centre of an item on the screen.
+QPoint ScreenCentre(QQuickItem* item, QWidget* view)
+{
+    return (item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) + view->mapToGlobal(QPoint(0, 0)))
+        .toPoint();
+}
+
+// The soft key the selection case sets, as the picture numbers it.
+constexpr int kSelectionSoftKey = 1;
 
 } // namespace
 
 int EditorSelectionDriverMain(int argc, char** argv)
 {
-    enum eStep { eWaitWindow, eWaitGains, eWaitSelected, eWaitPage, eWaitEdit, eDone };
+    enum eStep { eWaitWindow, eWaitGains, eWaitSelected, eWaitPage, eWaitEdit, eWaitHeader, eDone };
     // Every wait is bounded: a step that does not complete in its time ends
     // the program with 3.
     const qint64 limitMs = 90000;
@@ -232,6 +269,22 @@ int EditorSelectionDriverMain(int argc, char** argv)
                         fxReturn = channel;
                 add("fx-return", fxReturn);
                 addWay("input-3", channels->GetChannel(eInputChannelStrip, 2), "bank");
+                // The left bank's fifth strip, by its header on the row of banks.
+                addWay("input-5", channels->GetChannel(eInputChannelStrip, 4), "header");
+                cChannel* secondMix = nullptr;
+                for (cChannel* channel : channels->GetAllMixOutputChannels())
+                    if (channel != mix && !secondMix && channel->IsMixKind() && channel->HasPEQ() &&
+                        !channel->IsMain() && channel->IsLeftHandSide() && channel->GetMixNumber() > 0)
+                        secondMix = channel;
+                addWay("mix-2", secondMix, "softkey");
+                // The soft key is set as the soft key page's Apply sets it,
+                // early, so that the surface has made its control and links
+                // by the time the test touches it.
+                if (secondMix) {
+                    cChannelBasedSoftSetting sel(eSoftFunctionSel, secondMix->GetChannelStripKey(), eRGBLEDColours(4));
+                    holder->GetUISoftControlManager()->SetSoftSwitchSetting(UWORD(kSelectionSoftKey - 1), &sel, nullptr);
+                    holder->GetUISoftControlManager()->SetSoftLEDSetting(UWORD(kSelectionSoftKey - 1), &sel, nullptr);
+                }
                 {
                     cSyscallPollLocker lock;
                     for (sSelectionCase& c : cases)
@@ -292,6 +345,14 @@ int EditorSelectionDriverMain(int argc, char** argv)
                 // picture, touched by the test, grows to the dialog itself.
                 QList<QQuickItem*> large;
                 CollectItems(app->GetQmlView()->rootObject(), "touchScreen", large);
+                if (large.isEmpty() && pictureReported) {
+                    // Made small to reach the bank's strips: grown again as
+                    // the user's touch on the picture grows it.
+                    if (QQuickItem* image = AnyItem(app->GetQmlView()->rootObject(), "touchScreenImage"))
+                        image->setProperty("state", "large");
+                    idleSince = 0;
+                    return;
+                }
                 if (large.isEmpty()) {
                     QList<QQuickItem*> frames;
                     CollectItems(app->GetQmlView()->rootObject(), "touchScreenImageFrame", frames);
@@ -305,7 +366,11 @@ int EditorSelectionDriverMain(int argc, char** argv)
                     idleSince = 0;
                     return;
                 }
-                const QString report = PanelsReport(app->GetUserInterfaceDialog());
+                // The main window's "Sel:" box over the picture, as its text shows it.
+                QString title;
+                if (QQuickItem* box = FirstItem(app->GetQmlView()->rootObject(), "selBox"))
+                    title = box->property("shownText").toString().remove(QRegularExpression("<[^>]*>"));
+                const QString report = PanelsReport(app->GetUserInterfaceDialog(), title);
                 // A screen that shows fewer displays than their fresh drawing
                 // is read again after the program has been quiet once more,
                 // up to a bound; one that never catches up is reported as is.
@@ -401,9 +466,52 @@ int EditorSelectionDriverMain(int argc, char** argv)
                         return;
                     }
                     bank->selectStrip(strip);
+                } else if (cases[current].mWay == "header") {
+                    // The row of banks is under the large touch screen's
+                    // cover: the picture goes small, as a touch on the cover
+                    // makes it; the test touches the strip's header.
+                    if (QQuickItem* image = AnyItem(app->GetQmlView()->rootObject(), "touchScreenImage"))
+                        image->setProperty("state", "small");
+                    next(eWaitHeader);
+                    return;
+                } else if (cases[current].mWay == "softkey") {
+                    QQuickItem* list = FirstItem(app->GetQmlView()->rootObject(), "softkeyList");
+                    QQuickItem* key = nullptr;
+                    auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+                    for (QQuickItem* item : content ? content->childItems() : QList<QQuickItem*>())
+                        if (item->isVisible() && item->property("buttonName").toInt() == kSelectionSoftKey)
+                            key = item;
+                    if (!key) {
+                        Say("no soft key on the picture");
+                        QCoreApplication::exit(3);
+                        return;
+                    }
+                    const QPoint at = ScreenCentre(key, app->GetQmlView());
+                    Say(QString("softkey %1 %2").arg(at.x()).arg(at.y()));
                 } else {
                     holder->GetUIChannelSelectListener()->SelectChannel(cases[current].mChannel->GetChannelStripKey());
                 }
+                next(eWaitSelected);
+                return;
+            }
+            case eWaitHeader: {
+                // The row of banks, the left bank's strips first, once the
+                // cover has gone.
+                QQuickItem* root = app->GetQmlView()->rootObject();
+                if (FirstItem(root, "blockingLayer") || !idleFor(300))
+                    return;
+                QQuickItem* row = FirstItem(root, "bankRow");
+                QList<QQuickItem*> headers;
+                if (row)
+                    CollectItems(row, "stripTouchArea", headers);
+                std::sort(headers.begin(), headers.end(), [](QQuickItem* a, QQuickItem* b) {
+                    return a->mapToScene(QPointF(0, 0)).x() < b->mapToScene(QPointF(0, 0)).x();
+                });
+                const int strip = cases[current].mChannel->GetChannelNumber();
+                if (headers.size() <= strip)
+                    return;
+                const QPoint at = ScreenCentre(headers.at(strip), app->GetQmlView());
+                Say(QString("header %1 %2").arg(at.x()).arg(at.y()));
                 next(eWaitSelected);
                 return;
             }
