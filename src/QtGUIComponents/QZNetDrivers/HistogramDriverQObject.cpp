@@ -65,10 +65,14 @@ void cHistogramDriverQObject::FlushPending()
         mPending.Clear();
         mFlushPosted = false;
     }
-    for (short level : levels) {
-        mHistory->PushBack(level);
-        emit CacheUpdated(level);
-    }
+    for (short level : levels)
+        NetworkValueRecieved(level);
+}
+
+void cHistogramDriverQObject::NetworkValueRecieved(GAIN value)
+{
+    mHistory->PushBack(value);
+    emit CacheUpdated(value);
 }
 
 const circular_buffer<short>* cHistogramDriverQObject::GetHistory()

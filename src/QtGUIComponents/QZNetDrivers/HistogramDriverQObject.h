@@ -39,6 +39,10 @@ signals:
     void CacheUpdated(GAIN value);
     void EnabledChanged(bool enabled);
 
+public slots:
+    // GUI thread: one level into the history, told to CacheUpdated's listeners.
+    void NetworkValueRecieved(GAIN value);
+
 protected:
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
