@@ -235,9 +235,9 @@ TEST_F(MeterDriversTest, HistogramDriverKeepsLevelsOnTheGuiThread)
         ASSERT_EQ(driver->GetHistory()->At(i), MINUS_INFINITY);
 
     driver->NewMeterValueLog(-700, 0);
-    EXPECT_EQ(driver->GetHistory()->FromNewest(0), MINUS_INFINITY) << "queued to the GUI thread";
+    EXPECT_TRUE(updates->empty()) << "queued to the GUI thread";
     QCoreApplication::processEvents();
-    EXPECT_EQ(driver->GetHistory()->Size(), 500u);
+    ASSERT_EQ(driver->GetHistory()->Size(), 500u);
     EXPECT_EQ(driver->GetHistory()->FromNewest(0), -700) << "the level only; the peak is dropped";
     ASSERT_EQ(updates->size(), 1u);
     EXPECT_EQ(std::get<0>(updates->front()), -700);
@@ -258,6 +258,55 @@ TEST_F(MeterDriversTest, HistogramDriverKeepsLevelsOnTheGuiThread)
     Pump();
     QCoreApplication::processEvents();
     EXPECT_EQ(driver->GetHistory()->FromNewest(0), -1200);
+}
+
+// Every channel's gain reduction reaches its histogram driver on every tick,
+// shown or not: while nothing listens nothing is posted to the GUI thread,
+// and the levels are all in the history, in order, when it is read.
+TEST_F(MeterDriversTest, HistogramDriverPostsToTheGuiThreadOnlyWhileListenedTo)
+{
+    struct cMetaCallCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            mCalls += event->type() == QEvent::MetaCall ? 1 : 0;
+            return false;
+        }
+        int mCalls = 0;
+    } counter;
+    QObject owner;
+    auto* driver = new cHistogramDriverQObject(&owner, "Gate GR", 8);
+    driver->installEventFilter(&counter);
+    driver->LinkMeteringParameter("Engine", 0x1000, 0);
+    LinkAll();
+    auto levels = [this](int first, int count) {
+        for (int i = 0; i < count; ++i)
+            mEngine->SetParameter(0x1000, Level(GAIN(first - 10 * i), 0), true);
+        Pump();
+    };
+
+    levels(-100, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.mCalls, 0) << "nothing listens";
+    const circular_buffer<short>* history = driver->GetHistory();
+    ASSERT_EQ(history->Size(), 8u) << "as many as the history holds";
+    for (unsigned i = 0; i < 8; ++i)
+        EXPECT_EQ(history->At(i), -100 - 10 * int(12 + i)) << i;
+
+    auto updates = RecordSignal(driver, &cHistogramDriverQObject::CacheUpdated);
+    levels(-500, 7); // delivered together, then the GUI thread's turn
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.mCalls, 1) << "one flush for what arrived before the GUI thread ran";
+    ASSERT_EQ(updates->size(), 7u);
+    EXPECT_EQ(std::get<0>(updates->front()), -500);
+    EXPECT_EQ(std::get<0>(updates->back()), -560);
+    EXPECT_EQ(driver->GetHistory()->FromNewest(0), -560);
+
+    QObject::disconnect(driver, &cHistogramDriverQObject::CacheUpdated, nullptr, nullptr);
+    levels(-700, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.mCalls, 1) << "nothing listens any more";
+    EXPECT_EQ(updates->size(), 7u);
+    EXPECT_EQ(driver->GetHistory()->FromNewest(0), -720);
 }
 
 TEST_F(MeterDriversTest, LEDDriverFollowsItsParameter)

@@ -4,11 +4,14 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <QMetaMethod>
+
+#include <vector>
+
 cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* name, UWORD historyLength)
-    : QObject(parent), mHistory(new circular_buffer<short>(historyLength)), mHistoryLength(historyLength)
+    : QObject(parent), mHistory(new circular_buffer<short>(historyLength)), mHistoryLength(historyLength),
+      mPending(historyLength)
 {
-    connect(this, &cHistogramDriverQObject::NewNetworkValue, this, &cHistogramDriverQObject::NetworkValueRecieved,
-            Qt::QueuedConnection);
     cSyscallPollLocker lock;
     mDriver = new cMeterWidgetDisplayDriver(this, name, PLUS_INFINITY, MINUS_INFINITY, false, 0);
 }
@@ -39,7 +42,31 @@ void cHistogramDriverQObject::LinkBypassParameter(const char* path, UWORD parame
 
 void cHistogramDriverQObject::NewMeterValueLog(GAIN level, GAIN)
 {
-    emit NewNetworkValue(level);
+    {
+        std::lock_guard<std::mutex> guard(mPendingLock);
+        // Older levels than the history holds would fall out of it at once:
+        // the ring drops them here.
+        mPending.PushBack(level);
+        if (mFlushPosted || !mListening.load(std::memory_order_acquire))
+            return;
+        mFlushPosted = true;
+    }
+    QMetaObject::invokeMethod(this, [this] { FlushPending(); }, Qt::QueuedConnection);
+}
+
+void cHistogramDriverQObject::FlushPending()
+{
+    std::vector<short> levels;
+    {
+        std::lock_guard<std::mutex> guard(mPendingLock);
+        levels.reserve(mPending.Size());
+        for (unsigned i = 0; i < mPending.Size(); ++i)
+            levels.push_back(mPending.At(i));
+        mPending.Clear();
+        mFlushPosted = false;
+    }
+    for (short level : levels)
+        NetworkValueRecieved(level);
 }
 
 void cHistogramDriverQObject::NetworkValueRecieved(GAIN value)
@@ -47,6 +74,25 @@ void cHistogramDriverQObject::NetworkValueRecieved(GAIN value)
     mHistory->PushBack(value);
     emit CacheUpdated(value);
 }
+
+const circular_buffer<short>* cHistogramDriverQObject::GetHistory()
+{
+    FlushPending();
+    return mHistory;
+}
+
+void cHistogramDriverQObject::UpdateListening()
+{
+    // Qt calls the two hooks after the connection is made or gone, on the
+    // thread that connects (a receiver's destruction may disconnect from
+    // another): asking Qt again keeps the flag right in every case.
+    mListening.store(isSignalConnected(QMetaMethod::fromSignal(&cHistogramDriverQObject::CacheUpdated)),
+                     std::memory_order_release);
+}
+
+void cHistogramDriverQObject::connectNotify(const QMetaMethod&) { UpdateListening(); }
+
+void cHistogramDriverQObject::disconnectNotify(const QMetaMethod&) { UpdateListening(); }
 
 void cHistogramDriverQObject::SetDisplayStateToggle(bool state)
 {
@@ -63,6 +109,7 @@ void cHistogramDriverQObject::SetName(const char* name)
 
 void cHistogramDriverQObject::Reset()
 {
+    FlushPending();
     for (UWORD i = 0; i < mHistoryLength; ++i)
         mHistory->PushBack(MINUS_INFINITY);
 }

@@ -1,11 +1,17 @@
 #pragma once
-// Feeds a histogram: keeps the history of levels and passes each new level to
-// the GUI thread through a queued signal, so the history and the widget are
-// only touched there.
+// Feeds a histogram: keeps the history of levels on the GUI thread. Every
+// level of every channel's gain reduction arrives on the network's delivery
+// thread each tick, whether or not a histogram is shown, so the levels wait
+// in a locked ring of the history's length and reach the GUI thread in one
+// queued flush only while something listens to CacheUpdated; otherwise they
+// are taken when the history is next read.
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/CircularBuffer.h"
 
 #include <QObject>
+
+#include <atomic>
+#include <mutex>
 
 class cHistogramDriverQObject : public QObject, public cMeterDriverBase
 {
@@ -16,27 +22,44 @@ public:
 
     void LinkMeteringParameter(const char* path, UWORD parameter, UBYTE remove);
     void LinkBypassParameter(const char* path, UWORD parameter, UBYTE remove);
+    // Any thread (the network's delivery thread, normally).
     void NewMeterValueLog(GAIN level, GAIN peak) override;
     void SetDisplayStateToggle(bool state) override;
     void SetName(const char* name) override;
     bool UseDisplayValueNoBallistics() override { return false; }
+    // GUI thread.
     void Reset();
 
-    const circular_buffer<short>* GetHistory() const { return mHistory; }
+    // GUI thread: the history with every level received so far.
+    const circular_buffer<short>* GetHistory();
     bool GetDisplayState() const { return mDisplayState; }
     cMeterWidgetDisplayDriver* GetDisplayDriver() const { return mDriver; }
 
 signals:
     void CacheUpdated(GAIN value);
     void EnabledChanged(bool enabled);
-    void NewNetworkValue(GAIN value);
 
 public slots:
+    // GUI thread: one level into the history, told to CacheUpdated's listeners.
     void NetworkValueRecieved(GAIN value);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
+    // GUI thread: moves the waiting levels into the history, each told to
+    // CacheUpdated's listeners in order.
+    void FlushPending();
+    void UpdateListening();
+
     cMeterWidgetDisplayDriver* mDriver = nullptr;
     circular_buffer<short>* mHistory;
     UWORD mHistoryLength;
     bool mDisplayState = false;
+
+    std::mutex mPendingLock;
+    circular_buffer<short> mPending; // under mPendingLock
+    bool mFlushPosted = false;       // under mPendingLock
+    std::atomic<bool> mListening{false};
 };
