@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ComboBoxWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -117,6 +118,25 @@ TEST_F(StyledPanelTest, TitleAndSideTitleStayOnceSeen)
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(QRect(10, 5, 180, 30).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
                                                       << ink.height();
+}
+
+// Titled panels of one size and style paint the factory's one picture and
+// each draws its own title over it.
+TEST_F(StyledPanelTest, TitledPanelsShareTheFactoryPicture)
+{
+    cStyledPanel routing, scenes;
+    for (cStyledPanel* panel : {&routing, &scenes}) {
+        panel->resize(200, 100);
+        panel->SetFont(mFonts->mStyleWhite20);
+    }
+    routing.SetTitle("Routing", 30);
+    scenes.SetTitle("Scenes", 30);
+    const QImage routingImage = RenderWidget(routing);
+    const QImage scenesImage = RenderWidget(scenes);
+    EXPECT_NE(routingImage, scenesImage) << "each shows its own title";
+    const QPixmap shared = cGraphicsFactory::Instance()->GetPanel(QSize(200, 100), routing.GetStyleKey());
+    EXPECT_EQ(routing.GetShownPicture().cacheKey(), shared.cacheKey());
+    EXPECT_EQ(scenes.GetShownPicture().cacheKey(), shared.cacheKey());
 }
 
 TEST_F(StyledPanelTest, PanelPassesCloseRequestsOn)
