@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
+#include <QHideEvent>
 #include <QPainter>
 
 cStyledPanel::cStyledPanel(QWidget* parent) : QWidget(parent)
@@ -158,6 +159,17 @@ void cStyledPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     PaintPanel(painter);
+}
+
+void cStyledPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden page's panels let their picture go, so that the factory may
+    // drop it; shown again, a panel asks for it at its next paint.
+    if (!event->spontaneous()) {
+        mPixmap = QPixmap();
+        mPixmapDirty = true;
+    }
 }
 
 void cStyledPanel::resizeEvent(QResizeEvent*)

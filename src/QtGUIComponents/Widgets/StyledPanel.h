@@ -63,6 +63,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // The title over the panel's picture, if the panel has one.
     void DrawTitle(QPainter& painter) const;
