@@ -8,8 +8,9 @@ import "qrc:/qml"
 // The I/O patching screen: the title, the Outputs / Inputs / Tie Lines tabs,
 // one page per tab (all three built at once, the hidden ones in the
 // background, so switching only shows and hides them) and the bar of the
-// assign mode at the bottom. Every page is unloaded when the widget clears
-// "_config".
+// assign mode at the bottom. The pages are built once the widget sets "_load"
+// (when it is first shown; a host without "_load" builds them at once). Every
+// page is unloaded when the widget clears "_config".
 Item {
     id: ioRoot
     objectName: "ioRoot"
@@ -18,6 +19,7 @@ Item {
     height: 62
 
     readonly property var config: typeof _config !== "undefined" ? _config : null
+    readonly property bool pagesWanted: typeof _load === "undefined" || _load
     readonly property bool editor: typeof _editor !== "undefined" && _editor
     readonly property int cellSize: typeof _ioCellSize !== "undefined" ? _ioCellSize : 50
     readonly property real s: _screenScalingFactor
@@ -126,30 +128,30 @@ Item {
                 id: outputPage
                 objectName: "ioOutputPage"
                 anchors.fill: parent
-                active: !!ioRoot.config
+                active: !!ioRoot.config && ioRoot.pagesWanted
                 visible: ioRoot.currentTab === 0
                 asynchronous: !visible
-                onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config; })
+                onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config && ioRoot.pagesWanted; })
                 sourceComponent: Component { OutputPatchingMatrix { popupParent: ioRoot } }
             }
             Loader {
                 id: inputPage
                 objectName: "ioInputPage"
                 anchors.fill: parent
-                active: !!ioRoot.config
+                active: !!ioRoot.config && ioRoot.pagesWanted
                 visible: ioRoot.currentTab === 1
                 asynchronous: !visible
-                onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config; })
+                onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config && ioRoot.pagesWanted; })
                 sourceComponent: Component { InputPatchingMatrix { popupParent: ioRoot } }
             }
             Loader {
                 id: tieLinePage
                 objectName: "ioTieLinePage"
                 anchors.fill: parent
-                active: !!ioRoot.config
+                active: !!ioRoot.config && ioRoot.pagesWanted
                 visible: ioRoot.currentTab === 2
                 asynchronous: !visible
-                onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config; })
+                onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config && ioRoot.pagesWanted; })
                 sourceComponent: Component { TieLinePatchingMatrix { popupParent: ioRoot } }
             }
         }

@@ -9,6 +9,7 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProgressBar.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreenCore/TextFitTestSupport.h"
@@ -199,6 +200,27 @@ TEST_F(PopupMessageTest, IconsWidenTheLeastWidthOnlyWhenKnown)
     EXPECT_EQ(cPopupMessage::IconKey(MESSAGE_ICON_POWER), "POWER");
     ASSERT_GT(noIcon->width(), 300) << "the title must decide the width here";
     EXPECT_GE(warning->width() - noIcon->width(), 20 + 44 - 1);
+}
+
+// Pages make many messages up front: those of one size draw on one shared
+// panel, each with its own icon drawn over it.
+TEST_F(PopupMessageTest, MessagesOfOneSizeShareTheirPanelAndDrawTheirIcon)
+{
+    cPopupMessage* warning = Make("x", POPUP_BUTTONS_OK, MESSAGE_ICON_WARNING);
+    cPopupMessage* power = Make("y", POPUP_BUTTONS_OK, MESSAGE_ICON_POWER);
+    ASSERT_EQ(warning->size(), power->size());
+    const QPixmap panel = cGraphicsFactory::Instance()->GetPanel(warning->size(), "DEFAULT");
+    ASSERT_FALSE(panel.isNull());
+    EXPECT_EQ(warning->GetBackground().cacheKey(), panel.cacheKey());
+    EXPECT_EQ(power->GetBackground().cacheKey(), panel.cacheKey());
+
+    // Each message shows its own icon in its corner.
+    const auto iconCorner = [](QWidget* popup) {
+        return popup->grab(QRect(popup->width() - 20 - 44, 10, 44, 44)).toImage();
+    };
+    const QImage bare = panel.toImage().copy(QRect(warning->width() - 20 - 44, 10, 44, 44));
+    EXPECT_NE(iconCorner(warning), iconCorner(power)) << "each message draws its own icon";
+    EXPECT_NE(iconCorner(warning).convertToFormat(bare.format()), bare) << "the icon is drawn";
 }
 
 TEST_F(PopupMessageTest, ButtonsReportToTheFormAndCloseThePopup)

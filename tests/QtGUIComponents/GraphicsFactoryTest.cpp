@@ -117,6 +117,42 @@ TEST_F(GraphicsFactoryTest, KeyAccessAndHash)
     EXPECT_FALSE(cStyleKey(QSize(200, 40), "X") == cStyleKey(QSize(40, 200), "X"));
 }
 
+// The cache keeps the pictures someone still holds, whatever their age, and
+// of the others only the most recently asked for, up to its budget.
+TEST_F(GraphicsFactoryTest, PicturesNoOneHoldsGoPastTheBudgetOldestFirst)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const QPixmap held = cache->GetPanel(QSize(10, 10), "HELD");
+    const qint64 bytes = qint64(held.width()) * held.height() * held.depth() / 8;
+    cache->SetUnheldBudget(2 * bytes);
+    const auto kept = [cache](const char* style) { return !cache->GetPixmapByKey(QSize(10, 10), style).isNull(); };
+    for (const char* style : {"D1", "D2", "D3", "D4"})
+        cache->GetPanel(QSize(10, 10), style);
+    // Storing D4 found three pictures no one held, one past the budget.
+    EXPECT_FALSE(kept("D1"));
+    EXPECT_TRUE(kept("D2"));
+    EXPECT_TRUE(kept("D3"));
+    EXPECT_TRUE(kept("D4"));
+    // Asked for again, D2 is the newest; storing D5 drops D3, now the oldest.
+    cache->GetPanel(QSize(10, 10), "D2");
+    cache->GetPanel(QSize(10, 10), "D5");
+    EXPECT_FALSE(kept("D3"));
+    EXPECT_TRUE(kept("D2"));
+    EXPECT_TRUE(kept("D4"));
+    // The oldest picture of all is still held: it stays, and is served shared.
+    const size_t calls = mFactory->mCalls.size();
+    EXPECT_EQ(cache->GetPanel(QSize(10, 10), "HELD").cacheKey(), held.cacheKey());
+    // A dropped picture is painted again when asked for.
+    EXPECT_FALSE(cache->GetPanel(QSize(10, 10), "D1").isNull());
+    EXPECT_EQ(mFactory->mCalls.size(), calls + 1);
+    // No budget: only what is held stays.
+    cache->SetUnheldBudget(0);
+    EXPECT_TRUE(kept("HELD"));
+    for (const char* style : {"D1", "D2", "D4", "D5"})
+        EXPECT_FALSE(kept(style)) << style;
+    cache->SetUnheldBudget(cGraphicsFactory::kDefaultUnheldBudget);
+}
+
 TEST_F(GraphicsFactoryTest, DeleteInstanceEmptiesTheCache)
 {
     cGraphicsFactory::Instance()->GetPanel(QSize(8, 8), "P");

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ComboBoxWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -117,6 +118,60 @@ TEST_F(StyledPanelTest, TitleAndSideTitleStayOnceSeen)
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(QRect(10, 5, 180, 30).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
                                                       << ink.height();
+}
+
+// Titled panels of one size and style paint the factory's one picture and
+// each draws its own title over it.
+TEST_F(StyledPanelTest, TitledPanelsShareTheFactoryPicture)
+{
+    cStyledPanel routing, scenes;
+    for (cStyledPanel* panel : {&routing, &scenes}) {
+        panel->resize(200, 100);
+        panel->SetFont(mFonts->mStyleWhite20);
+    }
+    routing.SetTitle("Routing", 30);
+    scenes.SetTitle("Scenes", 30);
+    const QImage routingImage = RenderWidget(routing);
+    const QImage scenesImage = RenderWidget(scenes);
+    EXPECT_NE(routingImage, scenesImage) << "each shows its own title";
+    const QPixmap shared = cGraphicsFactory::Instance()->GetPanel(QSize(200, 100), routing.GetStyleKey());
+    EXPECT_EQ(routing.GetShownPicture().cacheKey(), shared.cacheKey());
+    EXPECT_EQ(scenes.GetShownPicture().cacheKey(), shared.cacheKey());
+}
+
+// A panel hidden with its page holds no picture, so the cache may drop it;
+// shown again it asks for the picture anew and draws its title over it.
+TEST_F(StyledPanelTest, AHiddenPanelLetsItsPictureGoAndPaintsItAgainWhenShown)
+{
+    QWidget page;
+    auto* panel = new cStyledPanel(&page);
+    panel->SetFont(mFonts->mStyleWhite20);
+    panel->SetTitle("Routing", 30);
+    page.resize(200, 100);
+    panel->resize(200, 100);
+    page.show();
+    RenderWidget(*panel);
+    ASSERT_FALSE(panel->GetShownPicture().isNull());
+    page.hide();
+    EXPECT_TRUE(panel->GetShownPicture().isNull());
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    cache->SetUnheldBudget(0);
+    EXPECT_TRUE(cache->GetPixmapByKey(QSize(200, 100), panel->GetStyleKey()).isNull())
+        << "the factory could drop the hidden panel's picture";
+    cache->SetUnheldBudget(cGraphicsFactory::kDefaultUnheldBudget);
+
+    page.show();
+    const QImage again = RenderWidget(*panel);
+    EXPECT_EQ(panel->GetShownPicture().cacheKey(),
+              cache->GetPixmapByKey(QSize(200, 100), panel->GetStyleKey()).cacheKey());
+    // The new painting's fill, with the title's ink over it.
+    const QRgb fill = cCountingGraphicsFactory::ColourOfPainting(int(mFactory->mCalls.size())).rgba();
+    int ink = 0;
+    for (int y = 0; y < again.height(); ++y)
+        for (int x = 0; x < again.width(); ++x)
+            ink += again.pixel(x, y) != fill ? 1 : 0;
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(again.pixel(100, 90), fill);
 }
 
 TEST_F(StyledPanelTest, PanelPassesCloseRequestsOn)

@@ -126,9 +126,17 @@ TEST_F(IOScreenTest, TheWidgetPublishesItselfAndGuardsItsTypes)
     QQmlContext* context = widget->GetOwnContext();
     EXPECT_EQ(context->contextProperty("_config").value<QObject*>(), widget);
     EXPECT_EQ(context->contextProperty("_ioCellSize").toInt(), cIOScreenCellSize::mIOScreenCellSize);
+    // The pages wait for the screen's first showing, not its construction.
     EXPECT_FALSE(context->contextProperty("_load").toBool());
     QCoreApplication::processEvents();
+    EXPECT_FALSE(context->contextProperty("_load").toBool());
+    QQuickItem* hiddenRoot = widget->rootObject();
+    ASSERT_NE(hiddenRoot, nullptr);
+    EXPECT_FALSE(hiddenRoot->findChild<QQuickItem*>("ioOutputPage")->property("active").toBool());
+    mFrame->show();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(context->contextProperty("_load").toBool());
+    EXPECT_TRUE(hiddenRoot->findChild<QQuickItem*>("ioOutputPage")->property("active").toBool());
     EXPECT_TRUE(context->contextProperty("_application").isValid());
     EXPECT_NE(widget->micPreController(), nullptr);
 

@@ -45,6 +45,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 
 qint64 gApplicationStartTime = 0;
 
@@ -156,6 +160,14 @@ bool AnotherInstanceHoldsTheMarker(QSharedMemory& marker, const QByteArray& keyF
 
 int RunEditor(int argc, char** argv, const std::function<void(cApplicationLauncher&)>& beforeRun)
 {
+#if defined(__GLIBC__)
+    // glibc raises the size from which a block gets a mapping of its own each
+    // time such a block is freed; after that, pages' pictures and scene
+    // buffers come from the heap and, freed, stay resident in its gaps, so
+    // resident memory grew with every tour of the pages. A fixed threshold
+    // keeps each large block a mapping of its own, returned when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     auto marker = std::make_unique<QSharedMemory>(EditorMain::kSharedMemoryKey);
     // A segment left behind by an instance that crashed has no process on it:
     // detaching the last attachment removes it, so only a segment that

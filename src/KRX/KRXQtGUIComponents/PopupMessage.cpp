@@ -189,13 +189,14 @@ void cPopupMessage::ConnectSwitchWidget(cSwitchWidget* button, eMessageResult re
 
 void cPopupMessage::CreateBackgroundPixmap(const QPixmap& icon)
 {
+    // The panel stays the factory's copy, shared by every message of this
+    // size; the icon is drawn over it at each paint. Drawing the icon into
+    // it made a picture per message, some forty megabytes for the messages
+    // the pages make up front and rarely show.
     const double s = cScreenScaling::GetScalingFactor();
     mBackgroundPixmap = cGraphicsFactory::Instance()->GetPanel(QSize(mWidth, mHeight), "DEFAULT");
-    if (!icon.isNull() && !mBackgroundPixmap.isNull()) {
-        QPainter painter(&mBackgroundPixmap);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.drawPixmap(int(mWidth - icon.width() - 20 * s), int(10 * s), icon);
-    }
+    mIcon = icon;
+    mIconPosition = QPoint(int(mWidth - icon.width() - 20 * s), int(10 * s));
 }
 
 void cPopupMessage::SetScreenDimensions(int width, int height)
@@ -254,4 +255,8 @@ void cPopupMessage::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, mBackgroundPixmap);
+    if (!mIcon.isNull()) {
+        cDrawingUtility::SetHighQuality(painter);
+        painter.drawPixmap(mIconPosition, mIcon);
+    }
 }

@@ -50,6 +50,8 @@ public:
     const QList<cSwitchWidget*>& GetButtons() const { return mButtons; }
     const QList<cTextDisplay*>& GetMessageLines() const { return mMessageLines; }
     cTextDisplay* GetTitleLabel() const { return mTitle; }
+    // The panel the message is drawn on, its icon drawn over it at paint.
+    const QPixmap& GetBackground() const { return mBackgroundPixmap; }
 
     static constexpr int kPopupLayer = 7;
 
@@ -87,6 +89,8 @@ private:
     int mHeight = 0;
     QRect mLocation;
     QPixmap mBackgroundPixmap;
+    QPixmap mIcon;
+    QPoint mIconPosition;
     cProgressBar* mProgressBar = nullptr;
     cTextDisplay* mTitle = nullptr;
     QList<cTextDisplay*> mMessageLines;

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <QBoxLayout>
+#include <QHideEvent>
 #include <QPainter>
 #include <QStackedWidget>
 
@@ -47,13 +48,25 @@ void cTabPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     mStack->setGeometry(rect());
-    if (mStyle->mPaneStyle != "TRANSPARENT_PANE")
-        mPanePixmap = cGraphicsFactory::Instance()->GetTabPane(
-            size(), mStyle->mPaneStyle + (mStyle->IsHorizontal() ? " Horizontal" : " Vertical"));
+    mPanePixmap = QPixmap();
+}
+
+void cTabPane::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden with its page, the pane lets its picture go so that the factory
+    // may drop it; the next paint asks again.
+    if (!event->spontaneous())
+        mPanePixmap = QPixmap();
 }
 
 void cTabPane::paintEvent(QPaintEvent*)
 {
+    if (mStyle->mPaneStyle == "TRANSPARENT_PANE")
+        return;
+    if (mPanePixmap.isNull())
+        mPanePixmap = cGraphicsFactory::Instance()->GetTabPane(
+            size(), mStyle->mPaneStyle + (mStyle->IsHorizontal() ? " Horizontal" : " Vertical"));
     if (mPanePixmap.isNull())
         return;
     QPainter painter(this);

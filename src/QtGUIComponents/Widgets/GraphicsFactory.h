@@ -35,6 +35,11 @@ public:
     QPixmap GetPixmapByKey(QSize size, QString style) const;
     // Stores under the key, inserting or replacing.
     void SetPixmapByKey(QSize size, QString style, QPixmap pixmap);
+    // The bytes of pictures no one but the cache holds that it keeps: past
+    // them the least recently asked for go when a new picture is stored.
+    // Pictures still shown somewhere are never dropped, so they stay shared.
+    static constexpr qint64 kDefaultUnheldBudget = 32LL * 1024 * 1024;
+    void SetUnheldBudget(qint64 bytes);
 
     VORDA_GRAPHICS_FACTORY_OPERATIONS(VORDA_DECLARE_GRAPHICS_OPERATION_OVERRIDE)
 
@@ -49,5 +54,15 @@ private:
     // Serves from the table or asks the implementation's operation and stores its answer.
     QPixmap Fetch(QSize size, QString&& style, tOperation operation, const char* name);
 
-    QHash<cStyleKey, QPixmap> mPixmaps;
+    // Drops the least recently asked for pictures that only the cache holds
+    // until those left fit the budget.
+    void DropUnheldPastBudget();
+
+    struct sEntry {
+        QPixmap mPixmap;
+        quint64 mLastAsked = 0;
+    };
+    QHash<cStyleKey, sEntry> mPixmaps;
+    quint64 mAskCount = 0;
+    qint64 mUnheldBudget = kDefaultUnheldBudget;
 };

@@ -680,7 +680,12 @@ void cListboxWidget::ListboxBoxPaintEvent(QPaintEvent* event)
 
 void cListboxWidget::paintEvent(QPaintEvent*)
 {
-    const QPixmap& background = IsDisplayedAsConnected() ? mActiveBackgroundPixmap : mBackgroundPixmap;
+    // The background of the state shown is asked for when first drawn: a
+    // list hidden, or never shown in the other state, holds no picture.
+    const bool active = IsDisplayedAsConnected();
+    QPixmap& background = active ? mActiveBackgroundPixmap : mBackgroundPixmap;
+    if (background.isNull())
+        background = cGraphicsFactory::Instance()->GetListboxBackground(size(), active ? "TFTACTIVE" : "DEFAULT");
     if (background.isNull())
         return;
     QPainter painter(this);
@@ -691,9 +696,8 @@ void cListboxWidget::resizeEvent(QResizeEvent* event)
 {
     cUserControl::resizeEvent(event);
     ApplyBoxGeometry();
-    cGraphicsFactory* factory = cGraphicsFactory::Instance();
-    mBackgroundPixmap = factory->GetListboxBackground(size(), "DEFAULT");
-    mActiveBackgroundPixmap = factory->GetListboxBackground(size(), "TFTACTIVE");
+    mBackgroundPixmap = QPixmap();
+    mActiveBackgroundPixmap = QPixmap();
     mListboxBoxWidget->CreatePixmaps();
     SetScrollerStep();
     mJumpToSelection.store(true, std::memory_order_relaxed);
@@ -703,6 +707,12 @@ void cListboxWidget::resizeEvent(QResizeEvent* event)
 void cListboxWidget::hideEvent(QHideEvent* event)
 {
     cUserControl::hideEvent(event);
+    // Hidden with its page, the list lets its backgrounds go so that the
+    // factory may drop them; the next paint asks again.
+    if (!event->spontaneous()) {
+        mBackgroundPixmap = QPixmap();
+        mActiveBackgroundPixmap = QPixmap();
+    }
     mJumpToSelection.store(true, std::memory_order_relaxed);
     mLocationNeedsUpdate.store(true, std::memory_order_relaxed);
 }

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
+#include <QHideEvent>
 #include <QPainter>
 
 cStyledPanel::cStyledPanel(QWidget* parent) : QWidget(parent)
@@ -119,42 +120,56 @@ void cStyledPanel::ExternalCloseRequest(QPoint Point)
     emit ExternalCloseWasRequest(Point);
 }
 
-QPixmap cStyledPanel::Render() const
+void cStyledPanel::DrawTitle(QPainter& painter) const
 {
-    QPixmap pixmap = cGraphicsFactory::Instance()->GetPanel(size(), mStyleKey);
-    if (!mHasTitle || pixmap.isNull() || !mTitleStyle.mFont || !mTitleStyle.mColour)
-        return pixmap;
-    // Drawing detaches the picture from the cache's shared copy.
-    QPainter painter(&pixmap);
+    if (!mHasTitle || !mTitleStyle.mFont || !mTitleStyle.mColour)
+        return;
+    painter.save();
     painter.setFont(mTitleStyle.mFont->mQFont);
     painter.setPen(*mTitleStyle.mColour);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QRect textRect;
     if (mSideTitle) {
-        painter.translate(0, pixmap.height());
+        painter.translate(0, height());
         painter.rotate(-90);
-        textRect = QRect(0, 0, pixmap.height(), mTitleHeight);
+        textRect = QRect(0, 0, height(), mTitleHeight);
     } else {
         textRect = QRect(mTitleMargin, mTitleYOffset, width() - 2 * mTitleMargin, mTitleHeight);
     }
     painter.drawText(textRect, int(mTitleAlignment | Qt::AlignVCenter), mTitle);
-    return pixmap;
+    painter.restore();
 }
 
 void cStyledPanel::PaintPanel(QPainter& painter)
 {
+    // The factory's picture is shared by every panel of this size and style;
+    // the title is drawn over it at each paint. A copy per panel with its
+    // title drawn in held tens of megabytes for pages not even shown.
     if (mPixmapDirty) {
-        mPixmap = Render();
+        mPixmap = cGraphicsFactory::Instance()->GetPanel(size(), mStyleKey);
         mPixmapDirty = false;
     }
-    if (!mPixmap.isNull())
-        painter.drawPixmap(0, 0, mPixmap);
+    if (mPixmap.isNull())
+        return;
+    painter.drawPixmap(0, 0, mPixmap);
+    DrawTitle(painter);
 }
 
 void cStyledPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     PaintPanel(painter);
+}
+
+void cStyledPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden page's panels let their picture go, so that the factory may
+    // drop it; shown again, a panel asks for it at its next paint.
+    if (!event->spontaneous()) {
+        mPixmap = QPixmap();
+        mPixmapDirty = true;
+    }
 }
 
 void cStyledPanel::resizeEvent(QResizeEvent*)

@@ -46,9 +46,11 @@ public:
     bool HasTitle() const { return mHasTitle; }
     bool HasSideTitle() const { return mSideTitle; }
     QString GetTitle() const { return mTitle; }
-    // What the paint event draws, into any painter: the cached rendering,
-    // rebuilt first when something changed.
+    // What the paint event draws, into any painter: the factory's shared
+    // picture, fetched again when something changed, and the title over it.
     void PaintPanel(QPainter& painter);
+    // The factory's picture the panel last painted, its title not in it.
+    const QPixmap& GetShownPicture() const { return mPixmap; }
 
 signals:
     void ExternalCloseWasRequest(QPoint Point);
@@ -61,9 +63,10 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
-    // The picture for the current size and key with the title drawn in.
-    QPixmap Render() const;
+    // The title over the panel's picture, if the panel has one.
+    void DrawTitle(QPainter& painter) const;
     void Changed(bool repaint);
     void RebuildCustomKey();
 

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +56,15 @@ void cHighlightWidget::SetIndicatorIcon(QString style, QSize size)
     if (!style.isEmpty()) {
         mIndicatorPixmap = cGraphicsFactory::Instance()->GetIcon(size, style);
     } else {
-        mIndicatorPixmap = QPixmap(size);
-        mIndicatorPixmap.fill(Qt::transparent);
+        // Every highlight without an icon shows the same clear picture of
+        // its size: one is shared, where one each held a few hundred
+        // kilobytes per highlight at the large touch screen's scale.
+        const QString key = QStringLiteral("cHighlightWidget clear %1x%2").arg(size.width()).arg(size.height());
+        if (!QPixmapCache::find(key, &mIndicatorPixmap)) {
+            mIndicatorPixmap = QPixmap(size);
+            mIndicatorPixmap.fill(Qt::transparent);
+            QPixmapCache::insert(key, mIndicatorPixmap);
+        }
     }
     mIndicator->SetPixmap(mIndicatorPixmap);
     LayOut();

@@ -67,7 +67,6 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(QWidget* parent)
     context->setContextProperty("_application", cApplicationBase::Current());
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(kQmlSource));
-    QMetaObject::invokeMethod(this, "load", Qt::QueuedConnection);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
             &cPatchingMatrixWidget::MixerConfigurationChanged);
@@ -97,6 +96,15 @@ bool cPatchingMatrixWidget::haveOutputInsertFXRoutingPermission() const
 bool cPatchingMatrixWidget::haveAudioPermission() const { return PatchingMatrixWidgetLocal::Permitted(eUP_AudioSettings); }
 
 void cPatchingMatrixWidget::load() { GetOwnContext()->setContextProperty("_load", true); }
+
+void cPatchingMatrixWidget::showEvent(QShowEvent* event)
+{
+    cQQuickWidgetWithOwnContext::showEvent(event);
+    if (mLoadQueued)
+        return;
+    mLoadQueued = true;
+    QMetaObject::invokeMethod(this, "load", Qt::QueuedConnection);
+}
 
 void cPatchingMatrixWidget::inputOutputTabChanged(int tabId)
 {

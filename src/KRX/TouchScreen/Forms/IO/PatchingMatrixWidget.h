@@ -76,7 +76,13 @@ public slots:
     void MixerConfigurationChanged(bool ShowRestore);
     void PermissionChanged(bool NewPermission, eUserPermissions Permission);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The pages are built when the screen is first shown, not with the
+    // window at start: the three matrices are most of a start's work.
+    bool mLoadQueued = false;
     bool mWarnReassign = false;
     bool mAssignMode = false;
     bool mFullScreen = false;
