@@ -17,6 +17,9 @@
 #include "KRX/TouchScreen/Forms/SigGenSettingsForm.h"
 #include "MeteringScreensTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "KRX/TouchScreen/Forms/NotificationWidget.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -441,6 +444,30 @@ TEST_F(MeteringScreensTest, TheSourceAndSignalListsRowsReadOnTheirBackground)
 } // namespace
 
 namespace {
+
+// The dialog's notification sign lies over the top right corner of the form,
+// shown in the main area at the holder's size: no tab may lie under it
+// (again at QT_SCALE_FACTOR=2).
+TEST_F(MeteringScreensTest, TextFitNoTabLiesUnderTheNotificationSign)
+{
+    mScreen = std::make_unique<cParentMeteringForm>(nullptr);
+    const double scale = cScreenScaling::GetScalingFactor();
+    mScreen->resize(qRound(790 * scale), qRound(600 * scale));
+    mScreen->show();
+    LinkAll();
+    Pump();
+    SettleLayouts();
+    const QRect sign = cNotificationWidget::GeometryOverMainAreaForm();
+    const QList<cStyledTab*> tabs = mScreen->GetTabBar()->findChildren<cStyledTab*>();
+    ASSERT_EQ(tabs.size(), 8);
+    for (cStyledTab* tab : tabs) {
+        const QRect drawn(tab->mapTo(mScreen.get(), QPoint(0, 0)), tab->size());
+        EXPECT_FALSE(drawn.intersects(sign)) << tab->objectName().toStdString() << " ends at " << drawn.right()
+                                             << ", the sign starts at " << sign.left();
+    }
+    EXPECT_EQ(TextCutsUnder(mScreen.get()), "");
+    LinkAll();
+}
 
 // Each metering page as it first shows: every text reads whole, the strip
 // rows' scales and the mix page's caption among them (again at
