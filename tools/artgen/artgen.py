@@ -131,11 +131,23 @@ def socket_xlr(side, male):
     return raster(side, side, pixel)
 
 
+# How many rows at the bottom of the USB picture the connector fills. The
+# tile (50 x 50) paints the picture from its top edge down to its number
+# line, over its description and its channel name, so the rows above the
+# connector stay transparent and those texts read.
+USB_CONNECTOR_ROWS = 9
+
+
 def socket_usb(width, height, record):
+    top = height - USB_CONNECTOR_ROWS
+    left, right = 5, width - 5
+
     def pixel(x, y):
-        if x < 2 or y < 2 or x >= width - 2 or y >= height - 2:
+        if y < top or x < left or x >= right:
+            return (0, 0, 0, 0)
+        if x < left + 1 or y < top + 1 or x >= right - 1 or y >= height - 1:
             return (170, 172, 175, 255)
-        if width * 0.2 < x < width * 0.8 and height * 0.35 < y < height * 0.65:
+        if width * 0.25 < x < width * 0.75 and top + 3 <= y < height - 3:
             return (230, 230, 230, 255)
         return (200, 40, 40, 255) if record else (40, 160, 60, 255)
     return raster(width, height, pixel)
