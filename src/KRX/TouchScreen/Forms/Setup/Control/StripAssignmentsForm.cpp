@@ -33,15 +33,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QCoreApplication>
-#include <cmath>
 #include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
-
-// The Block Select switch's height, before scaling.
-constexpr int kBlockSelectHeight = 30;
 
 int StripAssignTileSize()
 {
@@ -225,7 +221,7 @@ void cStripAssignmentsForm::CreateUI()
 
     ApplySwitchStyleByName(mBlockSelectSwitch, "LATCHING_GREY_GREEN");
     mBlockSelectSwitch->SetLabelText(tr("Block Select"));
-    mBlockSelectSwitch->setFixedSize(100, kBlockSelectHeight);
+    mBlockSelectSwitch->setFixedSize(100, cStripDragSourcesFrame::kBlockSelectHeight);
     mBlockSelectSwitch->move(624, 20);
 
     // The short top-edge bank tabs use the title tabs' look until a style of
@@ -312,12 +308,7 @@ void cStripAssignmentsForm::CreateMixFrames()
 
 cStripDragSourcesFrame* cStripAssignmentsForm::CreateSingleFrame(const char* name)
 {
-    // These stores have no page tabs above their tiles, so a full first row
-    // of sixteen would run under the Block Select switch at the page's top
-    // right: their first row starts below the switch instead. The frame lays
-    // itself out unscaled, so its margin is scaled here.
-    const int topMargin = static_cast<int>(std::trunc((15 + kBlockSelectHeight) * cScreenScaling::GetScalingFactor()));
-    auto* frame = new cStripDragSourcesFrame(mFramework, topMargin, 0, nullptr);
+    auto* frame = new cStripDragSourcesFrame(mFramework, cStripDragSourcesFrame::TopMarginBelowBlockSelect(), 0, nullptr);
     frame->setObjectName(name);
     frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
     connect(mUI->mSourceTabWidget, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
