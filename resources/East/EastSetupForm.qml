@@ -47,7 +47,7 @@ Item {
             Text {
                 text: qsTr("Available Views")
                 font.family: "Arial"
-                font.pointSize: 16 * eastSetupRoot.fs
+                font.pixelSize: 16 * eastSetupRoot.fs
                 color: "white"
             }
             // One row: two rows of the 268-pixel tiles would run past the
@@ -87,7 +87,7 @@ Item {
             Text {
                 text: qsTr("Chosen Views")
                 font.family: "Arial"
-                font.pointSize: 16 * eastSetupRoot.fs
+                font.pixelSize: 16 * eastSetupRoot.fs
                 color: "white"
             }
             Row {

@@ -86,7 +86,7 @@ Item {
             text: "I/O"
             color: "black"
             font.family: "Arial"
-            font.pointSize: Math.max(1, 20 * ioRoot.fs)
+            font.pixelSize: Math.max(1, 20 * ioRoot.fs)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
@@ -200,7 +200,7 @@ Item {
                                         : (ioRoot.editor ? qsTr("Navigate mode: Hold Shift for Patch Mode")
                                                          : qsTr("Navigate mode"))
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 14 * ioRoot.fs)
+                font.pixelSize: Math.max(1, 14 * ioRoot.fs)
                 color: "#e1e1e1"
                 style: Text.Outline
                 styleColor: "black"
@@ -212,7 +212,7 @@ Item {
                 visible: !assignBar.permitted
                 text: qsTr("You do not have permission to edit these controls. View only")
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 14 * ioRoot.fs)
+                font.pixelSize: Math.max(1, 14 * ioRoot.fs)
                 color: "#e1e1e1"
                 style: Text.Outline
                 styleColor: "black"

@@ -60,7 +60,7 @@ SocketInfoPopup {
                 text: "48V (Hold)"
                 color: "white"
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 14 * inputPopup.fs)
+                font.pixelSize: Math.max(1, 14 * inputPopup.fs)
                 textFormat: Text.PlainText
             }
             FactoryButton {
@@ -100,7 +100,7 @@ SocketInfoPopup {
                 text: "Pad"
                 color: "white"
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 14 * inputPopup.fs)
+                font.pixelSize: Math.max(1, 14 * inputPopup.fs)
                 textFormat: Text.PlainText
             }
             FactoryButton {
@@ -133,7 +133,7 @@ SocketInfoPopup {
                 text: qsTr("AES In %1/%2 SRC").arg(inputPopup.pairFirst).arg(inputPopup.pairSecond)
                 color: "white"
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 14 * inputPopup.fs)
+                font.pixelSize: Math.max(1, 14 * inputPopup.fs)
                 textFormat: Text.PlainText
             }
             FactoryButton {
@@ -154,7 +154,7 @@ SocketInfoPopup {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 12 * inputPopup.fs)
+                font.pixelSize: Math.max(1, 12 * inputPopup.fs)
                 textFormat: Text.PlainText
             }
         }

@@ -34,7 +34,7 @@ SocketInfoPopup {
                     text: "Polarity"
                     color: "white"
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 14 * outputPopup.fs)
+                    font.pixelSize: Math.max(1, 14 * outputPopup.fs)
                     textFormat: Text.PlainText
                 }
                 FactoryButton {
@@ -57,7 +57,7 @@ SocketInfoPopup {
                     text: qsTr("Stereo Link")
                     color: "white"
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 14 * outputPopup.fs)
+                    font.pixelSize: Math.max(1, 14 * outputPopup.fs)
                     textFormat: Text.PlainText
                 }
                 FactoryButton {
@@ -75,7 +75,7 @@ SocketInfoPopup {
                     color: "white"
                     wrapMode: Text.WordWrap
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 12 * outputPopup.fs)
+                    font.pixelSize: Math.max(1, 12 * outputPopup.fs)
                     textFormat: Text.PlainText
                 }
             }
@@ -88,7 +88,7 @@ SocketInfoPopup {
                     text: qsTr("Sample Rate")
                     color: "white"
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 14 * outputPopup.fs)
+                    font.pixelSize: Math.max(1, 14 * outputPopup.fs)
                     textFormat: Text.PlainText
                 }
                 ListSelectionWidget {
@@ -107,7 +107,7 @@ SocketInfoPopup {
                     text: qsTr("Sample rate shared with Output ") + outputPopup.partner
                     color: "white"
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 12 * outputPopup.fs)
+                    font.pixelSize: Math.max(1, 12 * outputPopup.fs)
                     textFormat: Text.PlainText
                 }
             }

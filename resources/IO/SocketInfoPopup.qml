@@ -59,7 +59,7 @@ PopupMessage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: "Arial"
-            font.pointSize: Math.max(1, 14 * _fontScalingFactor)
+            font.pixelSize: Math.max(1, 14 * _fontScalingFactor)
             textFormat: Text.PlainText
         }
     }

@@ -242,7 +242,7 @@ Item {
                       ? view.backEnd.ipDirectOutSourceBackend.currentDescription : ""
                 textFormat: Text.PlainText
                 font.family: "Arial"
-                font.pointSize: 12 * view.fs
+                font.pixelSize: 12 * view.fs
                 color: "white"
             }
         }

@@ -39,7 +39,7 @@ Item {
             text: qsTr("Routing", "Screen title")
             textFormat: Text.PlainText
             font.family: "Arial"
-            font.pointSize: 20 * screen.fs
+            font.pixelSize: 20 * screen.fs
             color: "black"
         }
     }
@@ -55,7 +55,7 @@ Item {
         text: screen.backEnd ? screen.backEnd.title.replace(/\n/g, " ") : ""
         textFormat: Text.PlainText
         font.family: "Arial"
-        font.pointSize: 20 * screen.fs
+        font.pixelSize: 20 * screen.fs
         color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
         elide: Text.ElideMiddle
     }
@@ -84,7 +84,7 @@ Item {
                 text: qsTr("Source:")
                 textFormat: Text.PlainText
                 font.family: "Arial"
-                font.pointSize: 14 * screen.fs
+                font.pixelSize: 14 * screen.fs
                 color: "white"
             }
             Item {
@@ -115,7 +115,7 @@ Item {
                 text: qsTr("Global Ip Direct Out Source:")
                 textFormat: Text.PlainText
                 font.family: "Arial"
-                font.pointSize: 14 * screen.fs
+                font.pixelSize: 14 * screen.fs
                 color: "white"
             }
             ListSelectionWidget {
@@ -230,7 +230,7 @@ Item {
         text: qsTr("No Channel Selected")
         textFormat: Text.PlainText
         font.family: "Arial"
-        font.pointSize: 20 * screen.fs
+        font.pixelSize: 20 * screen.fs
         color: "#d1d3d4"
     }
 }

@@ -16,7 +16,7 @@ Column {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: "Arial"
-        font.pointSize: 14 * names.fs
+        font.pixelSize: 14 * names.fs
         color: "white"
     }
     Text {
@@ -25,7 +25,7 @@ Column {
         text: names.sendData ? names.sendData.shortName.replace(/\n/g, "") : ""
         textFormat: Text.PlainText
         font.family: "Arial"
-        font.pointSize: 12 * names.fs
+        font.pixelSize: 12 * names.fs
         color: "#d1d3d4"
     }
 }

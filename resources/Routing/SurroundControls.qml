@@ -75,7 +75,7 @@ Item {
                     text: qsTr("Level")
                     textFormat: Text.PlainText
                     font.family: "Arial"
-                    font.pointSize: 12 * popup.fs
+                    font.pixelSize: 12 * popup.fs
                     color: "white"
                 }
                 Rotary {
@@ -156,7 +156,7 @@ Item {
                     text: qsTr("Divergence")
                     textFormat: Text.PlainText
                     font.family: "Arial"
-                    font.pointSize: 12 * popup.fs
+                    font.pixelSize: 12 * popup.fs
                     color: "white"
                 }
                 Rotary {
@@ -176,7 +176,7 @@ Item {
                     text: qsTr("LFE")
                     textFormat: Text.PlainText
                     font.family: "Arial"
-                    font.pointSize: 12 * popup.fs
+                    font.pixelSize: 12 * popup.fs
                     color: "white"
                 }
                 Rotary {
@@ -194,7 +194,7 @@ Item {
                     text: qsTr("Non-LFE")
                     textFormat: Text.PlainText
                     font.family: "Arial"
-                    font.pointSize: 12 * popup.fs
+                    font.pixelSize: 12 * popup.fs
                     color: "white"
                 }
                 Rotary {

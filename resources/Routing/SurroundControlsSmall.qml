@@ -62,7 +62,7 @@ Item {
                 text: small.modeList ? small.modeList.currentDescription : ""
                 textFormat: Text.PlainText
                 font.family: "Arial"
-                font.pointSize: 12 * small.fs
+                font.pixelSize: 12 * small.fs
                 color: "#d1d3d4"
             }
             SurroundPositionDisplay {

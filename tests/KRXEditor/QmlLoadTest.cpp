@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QDirIterator>
 #include <QPointer>
 #include <QQuickItem>
@@ -143,6 +144,31 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
         const QStringList messages = cQmlMessageCatcher::Take();
         EXPECT_TRUE(messages.isEmpty()) << path.toStdString() << ": " << messages.join("\n").toStdString();
     }
+}
+
+// Qt turns a point size into pixels by the screen's dpi, so a text sized in
+// points grows on a denser screen while the widgets, sized in pixels, keep
+// the console's sizes: every bundled file sizes its texts in pixels.
+TEST_F(QmlLoadTest, NoBundledFileSizesATextInPoints)
+{
+    const QRegularExpression points("\\bpointSize(F)?\\b");
+    QStringList found;
+    int read = 0;
+    QDirIterator it(":/", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(":/qt-project.org"))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++read;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (int line = 0; line < lines.size(); ++line)
+            if (points.match(lines[line]).hasMatch())
+                found << QString("%1:%2: %3").arg(path).arg(line + 1).arg(lines[line].trimmed());
+    }
+    EXPECT_GT(read, 100);
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " texts sized in points:\n" << found.join('\n').toStdString();
 }
 
 TEST_F(QmlLoadTest, GroupBoxesTakeTheEditorStyle)

@@ -407,4 +407,39 @@ TEST_F(FXBackPanelTest, TheUniversalPanelWearsTheLookOfTheUnitsType)
               images->GetDigitalDelaySubTsBackpanelSystemFXBackground().cacheKey());
 }
 
+// The backdrop's own words (the unit's name on its face, the sockets'
+// captions) lie where no control covers them, for the empty rack and the
+// effects alike, fed from a mix and inserted.
+TEST_F(FXBackPanelTest, NoControlCoversTheBackdropsWords)
+{
+    cFXUniversalBackPanel* panel = Make();
+    int looked = 0;
+    for (eFXUnitType type : {eFXUnitEmptyRack, eFXUnitEcho, eFXUnitFlanger, eFXUnitMultiBandCompThree}) {
+        Load(type);
+        for (int patch = 0; patch < 2; ++patch) {
+            SCOPED_TRACE(QString("type %1, %2").arg(int(type)).arg(patch ? "insert" : "mix").toStdString());
+            Feed(0, patch ? 8 : 12, patch ? 3 : 0);
+            Feed(1, patch ? 8 : 12, patch ? 3 : 0);
+            const QImage backdrop =
+                panel->GetCurrentBackground().scaled(panel->size()).convertToFormat(QImage::Format_RGB32);
+            for (QWidget* control : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisibleTo(panel) || control->width() <= 0)
+                    continue;
+                ++looked;
+                const QRect area = control->geometry() & backdrop.rect();
+                int lettering = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const QColor c = backdrop.pixelColor(x, y);
+                        lettering += c.red() > 225 && c.green() > 225 && c.blue() > 225;
+                    }
+                EXPECT_EQ(lettering, 0) << control->metaObject()->className() << " \""
+                                        << control->objectName().toStdString() << "\" at " << area.x() << ", "
+                                        << area.y() << " covers lettering";
+            }
+        }
+    }
+    EXPECT_GT(looked, 8);
+}
+
 } // namespace

@@ -17,6 +17,11 @@
 #include "KRX/TouchScreen/Forms/SigGenSettingsForm.h"
 #include "MeteringScreensTestSupport.h"
 #include "TextFitTestSupport.h"
+#include <QHash>
+#include <cmath>
+#include "KRX/TouchScreen/Forms/NotificationWidget.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -388,23 +393,43 @@ TEST_F(MeteringScreensTest, AShownPageSettles)
 
 namespace {
 
-// The darkest and the lightest pixel of one row of a list box, inside the
-// row's margins: a row whose text reads has both far apart.
-int MeteringRowContrast(const QImage& list, int top, int height)
+// The contrast ratio (relative luminances, as for text on a background) of
+// one row of a list box, inside the row's margins: between the row's most
+// frequent colour, its background, and the pixel farthest from it, the core
+// of its letters. Readable text has 4.5 or more.
+double MeteringRowContrast(const QImage& list, int top, int height)
 {
-    int darkest = 255, lightest = 0;
+    auto luminance = [](QRgb rgb) {
+        auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    QHash<QRgb, int> counts;
     for (int y = top + 4; y < top + height - 4; ++y)
-        for (int x = 8; x < list.width() - 16; ++x) {
-            const int l = QColor(list.pixel(x, y)).lightness();
-            darkest = std::min(darkest, l);
-            lightest = std::max(lightest, l);
+        for (int x = 8; x < list.width() - 16; ++x)
+            ++counts[list.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
         }
-    return lightest - darkest;
+    const double ground = luminance(background);
+    double ratio = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(it.key());
+        ratio = std::max(ratio, (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05));
+    }
+    return ratio;
 }
 
 // The drop-down lists of the meter pages' source menu and of the RTA's
-// signal generator, as they open: the ordinary rows' text stands out of the
-// rows' dark background (it was dark grey on black).
+// signal generator, as they open: every row's text stands out of its
+// background, the ordinary rows' (it was dark grey on black) and the
+// selected row's (it was light grey on the light blue selected item).
 TEST_F(MeteringScreensTest, TheSourceAndSignalListsRowsReadOnTheirBackground)
 {
     mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
@@ -426,21 +451,41 @@ TEST_F(MeteringScreensTest, TheSourceAndSignalListsRowsReadOnTheirBackground)
         const int rowHeight = box->GetItemHeight();
         box->resize(220, rowHeight * rows + 8);
         const QImage shown = box->grab().toImage();
-        int ordinary = 0;
-        for (int row = 0; row < rows; ++row) {
-            if (row == box->GetSelectedIndex())
-                continue;
-            ++ordinary;
-            EXPECT_GT(MeteringRowContrast(shown, 2 + row * rowHeight, rowHeight), 100)
-                << "row " << row << " (" << box->GetItemDescriptionAtIndex(row).toStdString() << ")";
-        }
-        EXPECT_GE(ordinary, 1);
+        ASSERT_GE(box->GetSelectedIndex(), 0);
+        for (int row = 0; row < rows; ++row)
+            EXPECT_GE(MeteringRowContrast(shown, 2 + row * rowHeight, rowHeight), 4.5)
+                << "row " << row << (row == box->GetSelectedIndex() ? ", selected" : "") << " ("
+                << box->GetItemDescriptionAtIndex(row).toStdString() << ")";
     }
 }
 
 } // namespace
 
 namespace {
+
+// The dialog's notification sign lies over the top right corner of the form,
+// shown in the main area at the holder's size: no tab may lie under it
+// (again at QT_SCALE_FACTOR=2).
+TEST_F(MeteringScreensTest, TextFitNoTabLiesUnderTheNotificationSign)
+{
+    mScreen = std::make_unique<cParentMeteringForm>(nullptr);
+    const double scale = cScreenScaling::GetScalingFactor();
+    mScreen->resize(qRound(790 * scale), qRound(600 * scale));
+    mScreen->show();
+    LinkAll();
+    Pump();
+    SettleLayouts();
+    const QRect sign = cNotificationWidget::GeometryOverMainAreaForm();
+    const QList<cStyledTab*> tabs = mScreen->GetTabBar()->findChildren<cStyledTab*>();
+    ASSERT_EQ(tabs.size(), 8);
+    for (cStyledTab* tab : tabs) {
+        const QRect drawn(tab->mapTo(mScreen.get(), QPoint(0, 0)), tab->size());
+        EXPECT_FALSE(drawn.intersects(sign)) << tab->objectName().toStdString() << " ends at " << drawn.right()
+                                             << ", the sign starts at " << sign.left();
+    }
+    EXPECT_EQ(TextCutsUnder(mScreen.get()), "");
+    LinkAll();
+}
 
 // Each metering page as it first shows: every text reads whole, the strip
 // rows' scales and the mix page's caption among them (again at

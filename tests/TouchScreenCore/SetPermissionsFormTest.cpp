@@ -11,6 +11,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TextFitTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -100,6 +101,20 @@ TEST_F(SetPermissionsFormTest, NineGroupTabsShowTheirPermissionsInTableOrder)
     Pump();
     EXPECT_EQ(mForm->GetUi()->mActiveButton->GetCurrentState(), 0);
     EXPECT_EQ(mForm->GetUi()->mActiveButton->GetLabelText(), "Disabled");
+}
+
+// The nine group tabs share the bar's width: each label, "Mute Group" on
+// two lines among them, reads whole in its tab, as the page's other texts do
+// (again at QT_SCALE_FACTOR=2).
+TEST_F(SetPermissionsFormTest, TextFitEveryTabAndTextReadsWhole)
+{
+    Make(Profile({}));
+    mForm->show();
+    Pump();
+    SettleLayouts();
+    ASSERT_EQ(mForm->GetUi()->mTabBar->GetStyledTabs().size(), 9);
+    EXPECT_EQ(StyledTabCutsUnder(mForm.get()), "");
+    EXPECT_EQ(TextCutsUnder(mForm.get()), "");
 }
 
 TEST_F(SetPermissionsFormTest, EnableAllAndDisableAllTouchOnlyTheShownGroup)

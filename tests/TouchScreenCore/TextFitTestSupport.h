@@ -5,6 +5,9 @@
 // than its text wraps it ("3/4" shows "3/"), and a display wider than a
 // parent that clips it loses both ends. Measured with the fractional advance,
 // the one the painter lays the text out with.
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabBar.h"
+#include "KRX/KRXQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
@@ -183,6 +186,39 @@ inline std::string TextCutsUnder(const QWidget* top, const QString& where = QStr
             path.prepend(QString(" > ") + object->metaObject()->className());
         }
         cuts << QString("%1%2: %3").arg(where.isEmpty() ? QString() : where + " / ").arg(path).arg(cut);
+        if (cuts.size() >= 20)
+            break;
+    }
+    return cuts.join('\n').toStdString();
+}
+
+// The painted tabs under `top` (no text displays, so the checks above do not
+// see them) whose label does not read whole: a tab wraps its label at word
+// boundaries, so no word may be wider than the tab and the wrapped lines
+// must lie inside it. One a line, the first twenty; empty when all read whole.
+inline std::string StyledTabCutsUnder(const QWidget* top, const QString& where = QString())
+{
+    QStringList cuts;
+    for (const cStyledTab* tab : top->findChildren<cStyledTab*>()) {
+        if (!tab->isVisibleTo(top) || tab->width() <= 0 || !tab->GetTab() || !tab->GetTab()->GetIcon().isNull())
+            continue;
+        const sFontStyle& style = tab->GetLabelStyle();
+        if (!style.mFont)
+            continue;
+        const QFontMetricsF metrics(style.mFont->mQFont);
+        QSizeF area = tab->size();
+        if (tab->GetStyle() && !tab->GetStyle()->IsHorizontal())
+            area.transpose();
+        const QString label = tab->GetTab()->GetLabel();
+        QString cut;
+        for (const QString& word : label.split(' ', Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > area.width())
+                cut = QString("\"%1\" of \"%2\" is %3 wide in %4").arg(word, label).arg(metrics.horizontalAdvance(word)).arg(area.width());
+        const QRectF wrapped = metrics.boundingRect(QRectF(QPointF(0, 0), area), Qt::AlignCenter | Qt::TextWordWrap, label);
+        if (cut.isEmpty() && wrapped.height() > area.height() + 1)
+            cut = QString("\"%1\" is %2 high in %3").arg(label).arg(wrapped.height()).arg(area.height());
+        if (!cut.isEmpty())
+            cuts << QString("%1%2: %3").arg(where.isEmpty() ? QString() : where + " / ").arg(tab->objectName(), cut);
         if (cuts.size() >= 20)
             break;
     }

@@ -61,7 +61,7 @@ TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
     const sCase cases[] = {
         {"panel title", fonts->mPanelTitleStyle, "Arial", grey},
         {"list", fonts->mListStyle, "Arial", grey},
-        {"list selected", fonts->mListSelectedStyle, "Arial", grey},
+        {"list selected", fonts->mListSelectedStyle, "Arial", dark},
         {"list popup", fonts->mListPopupStyle, "Arial", dark},
         {"label", fonts->mLabelStyle, "Arial", grey},
         {"text entry", fonts->mTextEntryStyle, "MS Shell Dlg 2", dark},

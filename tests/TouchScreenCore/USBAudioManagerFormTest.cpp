@@ -306,4 +306,39 @@ TEST_F(USBAudioManagerFormTest, TextFitEveryTextReadsWhole)
     }
 }
 
+// The connector picture is painted over the tile's texts: what it draws
+// (its opaque pixels) must stay clear of the description's line, of a
+// channel name's letters down to their baseline, and of the number and side.
+TEST_F(USBAudioManagerFormTest, TheConnectorPictureLeavesTheTilesTextsFree)
+{
+    SettleLayouts();
+    const QList<cSocketWidget*> tiles = mPage->findChildren<cSocketWidget*>();
+    ASSERT_EQ(tiles.size(), 4);
+    for (const cSocketWidget* tile : tiles) {
+        SCOPED_TRACE(tile->objectName().toStdString());
+        const QImage picture = tile->GetSocketImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull());
+        QRect drawn;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    drawn |= QRect(x, y, 1, 1);
+        drawn = drawn.translated(tile->ImagePosition()) & tile->rect();
+        ASSERT_FALSE(drawn.isEmpty()) << "some of the connector shows in the tile";
+        const QFontMetrics description(tile->GetDescriptionStyle().mFont->mQFont);
+        const QFontMetrics name(tile->GetNameStyle().mFont->mQFont);
+        const QRect texts[] = {
+            QRect(3, 2, description.horizontalAdvance(tile->GetDescription()), description.height()),
+            QRect(0, 13, tile->width(), name.ascent()),
+            tile->NumberRect(),
+            tile->SideRect(),
+        };
+        for (const QRect& text : texts)
+            EXPECT_FALSE(drawn.intersects(text)) << "the picture at " << drawn.x() << ", " << drawn.y() << " to "
+                                                 << drawn.right() << ", " << drawn.bottom() << " covers text at "
+                                                 << text.x() << ", " << text.y() << " to " << text.right() << ", "
+                                                 << text.bottom();
+    }
+}
+
 } // namespace

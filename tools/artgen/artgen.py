@@ -131,11 +131,23 @@ def socket_xlr(side, male):
     return raster(side, side, pixel)
 
 
+# How many rows at the bottom of the USB picture the connector fills. The
+# tile (50 x 50) paints the picture from its top edge down to its number
+# line, over its description and its channel name, so the rows above the
+# connector stay transparent and those texts read.
+USB_CONNECTOR_ROWS = 9
+
+
 def socket_usb(width, height, record):
+    top = height - USB_CONNECTOR_ROWS
+    left, right = 5, width - 5
+
     def pixel(x, y):
-        if x < 2 or y < 2 or x >= width - 2 or y >= height - 2:
+        if y < top or x < left or x >= right:
+            return (0, 0, 0, 0)
+        if x < left + 1 or y < top + 1 or x >= right - 1 or y >= height - 1:
             return (170, 172, 175, 255)
-        if width * 0.2 < x < width * 0.8 and height * 0.35 < y < height * 0.65:
+        if width * 0.25 < x < width * 0.75 and top + 3 <= y < height - 3:
             return (230, 230, 230, 255)
         return (200, 40, 40, 255) if record else (40, 160, 60, 255)
     return raster(width, height, pixel)
@@ -1327,16 +1339,28 @@ def fx_plate(width, height, label, face, lit):
     return c.png()
 
 
-def fx_panel(label, face, rear=False):
-    """A screen or back-panel background: a face with its name and fixings."""
+# Where a back panel's name goes: right of the patching type list, which
+# covers the top left corner (26, 23 to 186, 54), and left of the crosses
+# beside Apply and Cancel (from x 605).
+BACK_PANEL_NAME_X = 221
+BACK_PANEL_NAME_END = 600
+
+
+def fx_panel(label, face, rear=False, back=False):
+    """A screen or back-panel background: a face with its name and fixings.
+    A rear face, or one that serves as a back panel too (`back`), keeps its
+    name clear of the back panel's controls."""
     w, h = FX_PANEL
+    name_x = BACK_PANEL_NAME_X if rear or back else 24
+    if (rear or back) and name_x + (len(label) * 6 - 1) * 2 > BACK_PANEL_NAME_END:
+        raise ValueError("back panel name too long for its room: " + label)
     c = Canvas(w, h, face)
     dark = tuple(int(v * 0.6) for v in face[:3]) + (255,)
     light = tuple(min(255, int(v * 1.4) + 20) for v in face[:3]) + (255,)
     c.frame(0, 0, w, h, dark, 4)
     c.rect(4, 4, w - 4, 6, light)
     c.rect(20, 36, w - 20, 38, dark)
-    c.text(24, 14, label, (240, 240, 240, 255), 2)
+    c.text(name_x, 14, label, (240, 240, 240, 255), 2)
     for x in (12, w - 12):
         for y in (12, h - 12):
             c.disc(x, y, 4, (200, 200, 204, 255))
@@ -1527,7 +1551,7 @@ def fx_pictures():
             (null + "Null_OFF.png", fx_plate(56, 45, "EMPTY", face, False)),
             (null + "Number_OFF.png", fx_plate(25, 45, "", face, False)),
             (null + "Number_ON.png", fx_plate(25, 45, "", face, True)),
-            (null + "NullFXUnitBackground.png", fx_panel("EMPTY RACK", face)),
+            (null + "NullFXUnitBackground.png", fx_panel("EMPTY RACK", face, back=True)),
             (null + "NullFXThumbnail.png", fx_plate(138, 48, "EMPTY RACK", face, False))]
 
     dd = ":/FXIDigitalDelay/DigitalDelay/"

@@ -112,6 +112,11 @@ void cStyledTab::CreatePixmaps()
     mPixmapsDirty = false;
 }
 
+const sFontStyle& cStyledTab::GetLabelStyle() const
+{
+    return mHighlighted ? mStyle->mHighlightFont : mActive ? mStyle->mActiveFont : mStyle->mNormalFont;
+}
+
 void cStyledTab::paintEvent(QPaintEvent*)
 {
     if (mPixmapsDirty)
@@ -129,7 +134,7 @@ void cStyledTab::paintEvent(QPaintEvent*)
         painter.drawPixmap(area.center() - QPoint(icon.width() / 2, icon.height() / 2), icon);
         return;
     }
-    const sFontStyle& style = mHighlighted ? mStyle->mHighlightFont : mActive ? mStyle->mActiveFont : mStyle->mNormalFont;
+    const sFontStyle& style = GetLabelStyle();
     QFont font = style.mFont ? style.mFont->mQFont : painter.font();
     font.setUnderline(mTab->IsLabelUnderlined());
     painter.setFont(font);

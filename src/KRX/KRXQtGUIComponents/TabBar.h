@@ -11,6 +11,7 @@ class QBoxLayout;
 class cTab;
 class cTabControllerAbstractQWidget;
 class cTabGroup;
+struct sFontStyle;
 struct sTabWidgetStyle;
 
 class cStyledTab : public QWidget
@@ -21,6 +22,9 @@ public:
     cStyledTab(cTab* tab, const sTabWidgetStyle* style, QWidget* parent);
 
     cTab* GetTab() const { return mTab; }
+    const sTabWidgetStyle* GetStyle() const { return mStyle; }
+    // The font style the label is painted in now.
+    const sFontStyle& GetLabelStyle() const;
     void SetActive(bool active);
     bool IsActive() const { return mActive; }
     void SetIsFirst(bool first);

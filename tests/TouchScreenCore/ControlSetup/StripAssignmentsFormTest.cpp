@@ -92,6 +92,36 @@ TEST_F(StripAssignmentsFormTest, StoresArePagedAndLabelledByWhatTheyCover)
             EXPECT_NE(tile->GetKey().mType, eMonoFXSendChannelStrip);
 }
 
+// The Block Select switch lies over the stores' top right corner: no tile of
+// any store, shown in its tab, may lie under it.
+TEST_F(StripAssignmentsFormTest, NoStoresTileLiesUnderBlockSelect)
+{
+    Make();
+    auto* blockSelect = mPage->findChild<cSwitchWidget*>("Block Select Mode Switch");
+    ASSERT_NE(blockSelect, nullptr);
+    const QRect switchRect(blockSelect->mapTo(mPage.get(), QPoint(0, 0)), blockSelect->size());
+    QList<cStripDragSourcesFrame*> frames{mPage->GetFxFrame(), mPage->GetMonitorFrame(), mPage->GetDCAFrame()};
+    frames << mPage->GetInputFrames().first() << mPage->GetMixFrames().first();
+    cTabWidget* stores = mPage->findChild<cTabWidget*>("mSourceTabWidget");
+    ASSERT_NE(stores, nullptr);
+    for (int tab = 0; tab < 6; ++tab) {
+        stores->ChangeTab(static_cast<UBYTE>(tab));
+        Pump();
+        for (cStripDragSourcesFrame* frame : frames) {
+            if (!frame->isVisibleTo(mPage.get()))
+                continue;
+            ASSERT_FALSE(frame->GetStrips().isEmpty()) << frame->objectName().toStdString();
+            for (cChannelStripDragSource* tile : frame->GetStrips()) {
+                const QRect tileRect(tile->mapTo(mPage.get(), QPoint(0, 0)), tile->size());
+                EXPECT_FALSE(tileRect.intersects(switchRect))
+                    << frame->objectName().toStdString() << " / " << tile->objectName().toStdString() << " at "
+                    << tileRect.x() << ", " << tileRect.y() << " under the switch at " << switchRect.x() << ", "
+                    << switchRect.y();
+            }
+        }
+    }
+}
+
 TEST_F(StripAssignmentsFormTest, ASurfaceChangeRebuildsItsTileAfterTheHop)
 {
     Make();

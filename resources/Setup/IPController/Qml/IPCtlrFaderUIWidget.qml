@@ -51,14 +51,14 @@ Rectangle {
                     text: fader.text1
                     color: "white"
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 9 * fader.s)
+                    font.pixelSize: Math.max(1, 9 * fader.s)
                     font.bold: true
                 }
                 Text {
                     text: fader.text2
                     color: "white"
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 8 * fader.s)
+                    font.pixelSize: Math.max(1, 8 * fader.s)
                 }
             }
         }

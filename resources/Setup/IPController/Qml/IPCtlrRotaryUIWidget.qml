@@ -47,7 +47,7 @@ Rectangle {
             text: rotary.text1
             color: "white"
             font.family: "Arial"
-            font.pointSize: Math.max(1, 9 * rotary.s)
+            font.pixelSize: Math.max(1, 9 * rotary.s)
             font.bold: true
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: rotary.text2 !== "" ? parent.top : undefined
@@ -59,7 +59,7 @@ Rectangle {
             text: rotary.text2
             color: "white"
             font.family: "Arial"
-            font.pointSize: Math.max(1, 8 * rotary.s)
+            font.pixelSize: Math.max(1, 8 * rotary.s)
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10 * rotary.s

@@ -36,7 +36,7 @@ Rectangle {
         text: key.text1
         color: "white"
         font.family: "Arial"
-        font.pointSize: Math.max(1, 9 * key.s)
+        font.pixelSize: Math.max(1, 9 * key.s)
         font.bold: true
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: key.text2 !== "" ? parent.top : undefined
@@ -48,7 +48,7 @@ Rectangle {
         text: key.text2
         color: "white"
         font.family: "Arial"
-        font.pointSize: Math.max(1, 8 * key.s)
+        font.pixelSize: Math.max(1, 8 * key.s)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 3 * key.s

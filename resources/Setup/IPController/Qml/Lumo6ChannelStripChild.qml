@@ -33,7 +33,7 @@ Rectangle {
             color: "white"
             opacity: 0.8
             font.family: "Arial"
-            font.pointSize: Math.max(1, 9 * root.s)
+            font.pixelSize: Math.max(1, 9 * root.s)
         }
         MouseArea {
             anchors.fill: parent

@@ -59,7 +59,7 @@ Rectangle {
                 text: modelData
                 color: "grey"
                 font.family: "Arial Narrow"
-                font.pointSize: Math.max(1, root.height * 0.03)
+                font.pixelSize: Math.max(1, root.height * 0.03)
             }
         }
     }

@@ -33,7 +33,7 @@ Rectangle {
             color: "white"
             opacity: 1.0
             font.family: "Arial"
-            font.pointSize: Math.max(1, 10 * root.s)
+            font.pixelSize: Math.max(1, 10 * root.s)
         }
         MouseArea {
             anchors.fill: parent

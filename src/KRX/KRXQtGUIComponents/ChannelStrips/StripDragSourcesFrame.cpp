@@ -13,6 +13,12 @@
 #include <algorithm>
 #include <cmath>
 
+int cStripDragSourcesFrame::TopMarginBelowBlockSelect()
+{
+    // The frame lays itself out unscaled, so its margin is scaled here.
+    return static_cast<int>(std::trunc((15 + kBlockSelectHeight) * cScreenScaling::GetScalingFactor()));
+}
+
 cStripDragSourcesFrame::cStripDragSourcesFrame(cDragAndDropFramework* Framework, int TopMargin,
                                                int HorizontalSpacing, QWidget* Parent)
     : QWidget(Parent)

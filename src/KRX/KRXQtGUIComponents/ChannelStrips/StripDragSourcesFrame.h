@@ -20,6 +20,14 @@ class cStripDragSourcesFrame : public QWidget
     Q_OBJECT
 
 public:
+    // The Block Select switch's height, before scaling.
+    static constexpr int kBlockSelectHeight = 30;
+    // The scaled top margin of a store that has no page tabs above its tiles
+    // where the page puts its Block Select switch at the stores' top right
+    // (the surface's strip assignment page): a full first row of sixteen
+    // tiles would run under the switch, so the first row starts below it.
+    static int TopMarginBelowBlockSelect();
+
     cStripDragSourcesFrame(cDragAndDropFramework* Framework, int TopMargin, int HorizontalSpacing,
                            QWidget* Parent = nullptr);
     explicit cStripDragSourcesFrame(QWidget* Parent = nullptr);

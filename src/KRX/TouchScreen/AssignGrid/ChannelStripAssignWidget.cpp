@@ -86,9 +86,9 @@ void cChannelStripAssignWidget::ApplyFonts()
 {
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     if (mTypeText)
-        mTypeText->SetFontStyle(mSelected ? fonts->mListSelectedStyle : fonts->mLabelStyle);
+        mTypeText->SetFontStyle(mSelected ? fonts->mListStyle : fonts->mLabelStyle);
     if (mNameText)
-        mNameText->SetFontStyle(mSelected ? fonts->mListSelectedStyle : fonts->mListPopupStyle);
+        mNameText->SetFontStyle(mSelected ? fonts->mListStyle : fonts->mListPopupStyle);
 }
 
 void cChannelStripAssignWidget::UpdateChannelText()

@@ -47,6 +47,7 @@ public:
     QColor GetColour() const { return mColour; }
     QString GetDescription() const { return mDescription; }
     const sFontStyle& GetDescriptionStyle() const { return mDescriptionStyle; }
+    const sFontStyle& GetNameStyle() const { return mNameStyle; }
     QString GetChannelName() const { return mChannelName; }
     cChannel* GetChannel() const { return mChannel; }
     cTextLEDWidget* GetLED() const { return mLED; }

@@ -18,7 +18,9 @@ cTouchScreenFontManager::cTouchScreenFontManager(float scale)
     , mPanelTitleStyle(mProjectFontManager->mStyleArial14_D1D3D4)
     // The ordinary rows of a list lie on the dark item background: light text.
     , mListStyle(mProjectFontManager->mStyleArial12_D1D3D4_13)
-    , mListSelectedStyle(mProjectFontManager->mStyleArial12_D1D3D4_13)
+    // The selected row lies on the light selected item background (blue, or
+    // yellow in the scene lists): dark text, as the login list's selected user.
+    , mListSelectedStyle(mProjectFontManager->mStyleArial12_1D1D1D_3)
     , mListPopupStyle(mProjectFontManager->mStyleArial12_1D1D1D_3)
     , mLabelStyle(mProjectFontManager->mStyleArial12_D1D3D4)
     , mTextEntryStyle(mProjectFontManager->mStyleShellDlg11_1D1D1D)

@@ -75,7 +75,7 @@ cChannelSelectForm::cChannelSelectForm(cFormBase* form, const QString& name, QWi
             cUserControl::LINEAR_DELTA, false, mUi->mChannelNumberEdit->GetTextDisplay());
     }
     const auto& fonts = *cTouchScreenFontManager::Instance();
-    mUi->mChannelTypeSelect->Init(form, form, fonts.mListSelectedStyle, fonts.mListSelectedStyle, fonts.mListStyle,
+    mUi->mChannelTypeSelect->Init(form, form, fonts.mListStyle, fonts.mListSelectedStyle, fonts.mListStyle,
                                   fonts.mListStyle);
     connect(mUi->mChannelTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this,
             &cChannelSelectForm::ChannelTypeChanged);

@@ -86,7 +86,7 @@ cListSelectionWidget* cDelayUnitsForm::CreateUnitsList(QWidget* parent, const ch
 {
     const auto& fonts = *cTouchScreenFontManager::Instance();
     auto* list = new cListSelectionWidget(parent);
-    list->Init(this, this, fonts.mListSelectedStyle, fonts.mListSelectedStyle, fonts.mListStyle, fonts.mListStyle);
+    list->Init(this, this, fonts.mListStyle, fonts.mListSelectedStyle, fonts.mListStyle, fonts.mListStyle);
     for (int i = 0; i < 4; ++i)
         list->AddItem(DelayUnitsLocal::UnitText(i), false);
     list->setFixedSize(200, 35);

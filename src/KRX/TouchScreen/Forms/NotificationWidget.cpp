@@ -9,6 +9,15 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
 namespace {
+// The sign's rectangle on the 1024 x 768 screen, before scaling, and where the
+// main area's forms begin and end on it.
+constexpr int kSignLeft = 870;
+constexpr int kSignTop = 6;
+constexpr int kSignSide = 30;
+constexpr int kMainAreaLeft = 117;
+constexpr int kMainAreaWidth = 790;
+constexpr int kSignGap = 4;
+
 cNotificationWidgetState* HoldersNotificationState()
 {
     return cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetNotificationWidgetState() : nullptr;
@@ -26,12 +35,22 @@ cNotificationWidget::cNotificationWidget(cLayeredWidgetLayout* layout, QObject* 
     mWarningImage = CreateIcon("WARNING", "mWarningImage");
 
     if (mLayout)
-        mLayout->AddToLayer({mBaseWidget, cScreenScaling::GetScaledGeometry(870, 6, 30, 30), kLayer, false});
+        mLayout->AddToLayer({mBaseWidget, cScreenScaling::GetScaledGeometry(kSignLeft, kSignTop, kSignSide, kSignSide), kLayer, false});
     SetIconsVisible();
 
     connect(mBaseWidget, &cColouredWidget::Pressed, this, &cNotificationWidget::NotificationButtonPressed);
     if (mState)
         connect(mState, &cNotificationWidgetState::NotificationsUpdated, this, &cNotificationWidget::SetIconsVisible);
+}
+
+QRect cNotificationWidget::GeometryOverMainAreaForm()
+{
+    return cScreenScaling::GetScaledGeometry(kSignLeft - kMainAreaLeft, kSignTop, kSignSide, kSignSide);
+}
+
+int cNotificationWidget::MainAreaTopRowRightReserve()
+{
+    return cScreenScaling::Scaled(kMainAreaLeft + kMainAreaWidth - kSignLeft + kSignGap);
 }
 
 cNotificationWidget::~cNotificationWidget()

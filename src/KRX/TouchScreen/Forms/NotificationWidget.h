@@ -5,6 +5,7 @@
 // notifications. The flags live in the holder's notification state; the sign
 // sits on a layer of the dialog's layout, not in a screen position.
 #include <QObject>
+#include <QRect>
 
 class cColouredWidget;
 class cImageWidget;
@@ -16,6 +17,14 @@ class cNotificationWidget : public QObject
     Q_OBJECT
 public:
     static constexpr int kLayer = 4;
+
+    // Where the sign lies over a form of the main area (the forms between
+    // the two corners, from x 117 of the screen), scaled: a form's top row
+    // keeps clear of it, or the sign covers what the row shows there.
+    static QRect GeometryOverMainAreaForm();
+    // How far a main area form's top row ends before the form's right edge
+    // (the form 790 wide before scaling) to leave the sign a gap of 4.
+    static int MainAreaTopRowRightReserve();
 
     // `state` defaults to the holder's.
     cNotificationWidget(cLayeredWidgetLayout* layout, QObject* parent, cNotificationWidgetState* state = nullptr);

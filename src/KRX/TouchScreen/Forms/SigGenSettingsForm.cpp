@@ -97,7 +97,7 @@ void cSigGenSettingsForm::Init(QString prefix, cFormBase* owner)
     cFormBase* listParent = owner ? owner : this;
 
     mSignalTypeList = new cListSelectionWidget(this);
-    mSignalTypeList->Init(listParent, listParent, fonts->mListSelectedStyle, fonts->mListSelectedStyle,
+    mSignalTypeList->Init(listParent, listParent, fonts->mListStyle, fonts->mListSelectedStyle,
                           fonts->mListStyle, fonts->mListPopupStyle);
     listParent->AddListSelectionWidget(mSignalTypeList);
     if (mSignalTypeList->GetPopup())

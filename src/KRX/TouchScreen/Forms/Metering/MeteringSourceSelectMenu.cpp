@@ -104,7 +104,7 @@ cListSelectionWidget* cMeteringSourceSelectMenu::MakeList(const eMeterType* type
 {
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     auto* list = new cListSelectionWidget(this);
-    list->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    list->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                fonts->mListPopupStyle);
     AddListSelectionWidget(list);
     for (int row = 0; row < rows; ++row)

@@ -10,6 +10,7 @@
 #include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
+#include "KRX/TouchScreen/Forms/NotificationWidget.h"
 #include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ void Ui_cParentMeteringForm::setupUi(QWidget* form)
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
+    mTopRow = top;
     top->setObjectName("horizontalLayout");
     top->setSpacing(6);
     mTitleToolbar = new cTitleToolbar(form);
@@ -81,6 +83,9 @@ void cParentMeteringForm::CreateUI()
 
     cScreenScaling::ScaleWidget(this);
     cScreenScaling::ScaleWidgetUIChildren(this);
+    // Eight tabs fill the row to the form's right edge, where the dialog's
+    // notification sign lies over it: the tabs end before the sign.
+    mUI->mTopRow->setContentsMargins(0, 0, cNotificationWidget::MainAreaTopRowRightReserve(), 0);
     connect(mUI->mTabWidget, &cTabWidget::TabChanged, this, &cParentMeteringForm::TabChanged);
     // Shows the first tab: the input page is made now.
     mUI->mTabWidget->ShowTabGroup(mTabGroup);

@@ -15,12 +15,14 @@ class cTabBar;
 class cTabGroup;
 class cTabWidget;
 class cTitleToolbar;
+class QHBoxLayout;
 
 class Ui_cParentMeteringForm
 {
 public:
     void setupUi(QWidget* form);
 
+    QHBoxLayout* mTopRow = nullptr;
     cTitleToolbar* mTitleToolbar = nullptr;
     cTabBar* mTabBar = nullptr;
     cTabWidget* mTabWidget = nullptr;

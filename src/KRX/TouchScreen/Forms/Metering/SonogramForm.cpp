@@ -108,7 +108,7 @@ void cSonogramForm::BuildWidgets()
     connect(mCancelButton, &cSwitchWidget::Released, this, &cSonogramForm::CancelPressed);
 
     mSignalTypeList = new cListSelectionWidget(this);
-    mSignalTypeList->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    mSignalTypeList->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                           fonts->mListPopupStyle);
     for (const char* type : {QT_TRANSLATE_NOOP("Signal types", "Sine"), QT_TRANSLATE_NOOP("Signal types", "White Noise"),
                              QT_TRANSLATE_NOOP("Signal types", "Pink Noise"),

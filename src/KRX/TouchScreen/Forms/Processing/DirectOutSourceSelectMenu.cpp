@@ -61,7 +61,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(QWidget* parent)
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
 
     mSourceList = new cListSelectionWidget(this);
-    mSourceList->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    mSourceList->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                       fonts->mListPopupStyle);
     AddListSelectionWidget(mSourceList);
     for (const char* text : kDirectOutSourceTexts)

@@ -152,7 +152,7 @@ void cFiltersForm::CreateUI()
     // 7. The HPF's slope list.
     mHPFTypeList = new cListSelectionWidget(this);
     mHPFTypeList->setObjectName("mHPFTypeList");
-    mHPFTypeList->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    mHPFTypeList->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                        fonts->mListPopupStyle);
     static const char* const kTypes[] = {QT_TR_NOOP("12 dB Butterworth"), QT_TR_NOOP("18 dB Butterworth"),
                                          QT_TR_NOOP("24 dB Butterworth"), QT_TR_NOOP("18 dB Bessel")};

@@ -177,7 +177,7 @@ void cGraphicEQForm::CreateUI()
 
     mTypeList = new cListSelectionWidget(this);
     mTypeList->setObjectName("mGEQTypeList");
-    mTypeList->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    mTypeList->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                     fonts->mListPopupStyle);
     mTypeList->setFixedHeight(35);
     static const char* const kTypes[] = {QT_TR_NOOP("Constant-Q"), QT_TR_NOOP("Proportional-Q"),

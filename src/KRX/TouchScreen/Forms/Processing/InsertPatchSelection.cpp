@@ -163,7 +163,7 @@ void cInsertForm::CreateSelectionLists()
          {sList{ui.mSendLeftTargetSelect, &InsertPatchLocal::kWithNone, "InsertSendTargetSelect"},
           sList{ui.mSendRightTargetSelect, &InsertPatchLocal::kSocketsOnly, "InsertSendTargetSelect"},
           sList{ui.mReturnSourceSelect, &InsertPatchLocal::kWithNone, "InsertReturnSourceSelect"}}) {
-        entry.list->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+        entry.list->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                          fonts->mListPopupStyle);
         if (entry.list->GetPopup())
             entry.list->GetPopup()->SetHelpTag(entry.help);

@@ -193,7 +193,7 @@ void cPreampForm::CreateSourceSide()
     mSourceBlock = new cPermissionBlockingWidget(ui.mSourceSelectPanel, this, eUP_InputPatchbay);
 
     for (cListSelectionWidget* list : {ui.mSourceSelectMono, ui.mSourceSelectStereo}) {
-        list->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+        list->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                    fonts->mListPopupStyle);
         if (list->GetPopup())
             list->GetPopup()->SetHelpTag("SocketTypeSelect");

@@ -258,7 +258,7 @@ void cPreampForm::CreateStereoImagePanel()
     ui.mStereoImagePanel->SetStyle(kTitledStyle);
     SetPanelTitle(ui.mStereoImagePanel, ProcessingText("Stereo Image"));
 
-    ui.mStereoImageMode->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    ui.mStereoImageMode->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                               fonts->mListPopupStyle);
     Caption(ui.mStereoImageMode, ProcessingText("Mode"), QSize(120, 40));
     ui.mStereoImageMode->setFixedHeight(35);

@@ -183,7 +183,7 @@ cSideChainSelectPopup::cSideChainSelectPopup(cListSelectionWidgetParent* parent,
     mTypeList = new cListSelectionWidget(mPanel);
     mTypeList->setObjectName("Sidechain Channel Type List");
     mTypeList->setGeometry(75, 60, 200, 31);
-    mTypeList->Init(parent, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    mTypeList->Init(parent, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                     fonts->mListPopupStyle);
     PopulateChannelTypeList();
     mTypeListDriver = new cListboxControlDriverWrapper(

@@ -91,7 +91,7 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
     mUnitNameSelection->setObjectName("mUnitNameSelection");
     // Its popup is placed on the owner's form area, over this popup.
     cFormBase* popupParent = mOwner ? mOwner : this;
-    mUnitNameSelection->Init(popupParent, popupParent, fonts->mListSelectedStyle, fonts->mListSelectedStyle,
+    mUnitNameSelection->Init(popupParent, popupParent, fonts->mListStyle, fonts->mListSelectedStyle,
                              fonts->mListStyle, fonts->mListStyle);
     mUnitNameSelection->setGeometry(10, 69, 251, 35);
     mUnitNameSelection->AddItem(QStringLiteral("My Vorda"), false);

@@ -93,7 +93,7 @@ void cInsertOverviewForm::CreateStaticAssignments() {
 
 void cInsertOverviewForm::InsertSignaledAssigned(bool Assigned) {
   const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-  mAssignedLabel->SetFontStyle(Assigned ? fonts->mListSelectedStyle
+  mAssignedLabel->SetFontStyle(Assigned ? fonts->mListStyle
                                         : fonts->mLabelStyle);
   mAssignedLabel->SetText(
       Assigned

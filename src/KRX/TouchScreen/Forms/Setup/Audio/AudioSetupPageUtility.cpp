@@ -81,7 +81,7 @@ cListSelectionWidget* cAudioSetupPageUtility::MakeList(cFormBase* page, const ch
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     auto* list = new cListSelectionWidget(page);
     list->setFixedHeight(35);
-    list->Init(page, page, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    list->Init(page, page, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                fonts->mListPopupStyle);
     if (list->GetPopup())
         list->GetPopup()->SetHelpTag(QString::fromLatin1(helpTag));

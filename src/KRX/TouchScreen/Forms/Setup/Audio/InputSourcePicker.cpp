@@ -108,7 +108,7 @@ void cInputSourcePicker::StyleWidgets()
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     const sInputSourcePickerWidgets& w = mWidgets;
 
-    w.mSourceList->Init(mPage, mPage, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    w.mSourceList->Init(mPage, mPage, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                         fonts->mListPopupStyle);
     if (mKind == ePAFLPage) {
         w.mSourceList->setFixedHeight(35);

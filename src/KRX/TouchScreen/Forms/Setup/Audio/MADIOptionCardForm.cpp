@@ -98,7 +98,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE port, cFormBase* parentForm, QWid
     mInputRoutingDriver->Link(engine.constData(), kInputRouting, 0, 1);
 
     cListSelectionWidget* list = mUi.mAuxBNCModeCombo;
-    list->Init(mParentForm, mParentForm, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    list->Init(mParentForm, mParentForm, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                fonts->mListPopupStyle);
     list->setFixedSize(220, 35);
     for (UBYTE mode : AuxBNCModesOffered())

@@ -218,7 +218,7 @@ void cUSBAudioManagerForm::CreateUI()
     ui.mTimeRemainingLabel->SetText(tr("Remaining:"));
     ui.mTimeRemainingLabel->hide();
 
-    ui.mPlaybackModeCombo->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    ui.mPlaybackModeCombo->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                                 fonts->mListPopupStyle);
     ui.mPlaybackModeCombo->setFixedHeight(35);
     for (const char* mode : {"Play Single", "Play All", "Repeat Single", "Repeat All"})

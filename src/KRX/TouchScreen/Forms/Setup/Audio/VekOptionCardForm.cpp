@@ -61,7 +61,7 @@ cVekOptionCardForm::cVekOptionCardForm(int port, cFormBase* parentForm, QWidget*
 
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     cListSelectionWidget* list = mUi.mModeListSelection;
-    list->Init(mParentForm, mParentForm, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    list->Init(mParentForm, mParentForm, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                fonts->mListPopupStyle);
     for (int mode = 0; mode < kNumberOfVekModes; ++mode) {
         mItems.push_back(std::make_unique<cVekModeListItem>(eVekMode(mode)));

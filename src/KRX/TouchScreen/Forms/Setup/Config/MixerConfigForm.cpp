@@ -256,7 +256,7 @@ void cMixerConfigForm::CreateUI()
     for (int i = 0; i < NUMBER_OF_FIELDS; ++i) {
         const sFieldRow& row = kFieldRows[i];
         cValueWidget* field = GetFieldWidget(eField(i));
-        field->Init(fonts.mListSelectedStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
+        field->Init(fonts.mListStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
         field->setMaximumWidth(70);
         const QByteArray name = QString("Mixer Config Form %1 Field").arg(row.mName).toLatin1();
         mFieldDrivers[i] = new cUserControlDriverWrapper(row.mMono ? &FORMAT_DOUBLED_VALUE : &FORMAT_NO_UNITS, field,
@@ -268,7 +268,7 @@ void cMixerConfigForm::CreateUI()
     }
 
     cListSelectionWidget* mains = mUi->mMainsSelect;
-    mains->Init(this, this, fonts.mListSelectedStyle, fonts.mListSelectedStyle, fonts.mListStyle,
+    mains->Init(this, this, fonts.mListStyle, fonts.mListSelectedStyle, fonts.mListStyle,
                 fonts.mListPopupStyle);
     AddListSelectionWidget(mains);
     mains->setFixedHeight(35);

@@ -134,7 +134,7 @@ void cNameAndColourForm::CreateUI()
 
     mStartControl = new cValueWidget(mUi->mChannelPanel);
     mStartControl->setObjectName("mStartControl");
-    mStartControl->Init(fonts->mListSelectedStyle, cValueWidget::eDisplayStyle(0));
+    mStartControl->Init(fonts->mListStyle, cValueWidget::eDisplayStyle(0));
     mStartControl->setFixedSize(80, 40);
     mUi->mRangeStartEdit->Init(U::CommonText("Start"), fonts->mLabelStyle, mStartControl);
     mStartRepresenter = new cUserControlDataRepresenter(
@@ -142,7 +142,7 @@ void cNameAndColourForm::CreateUI()
         NameColourControllers(), cUserControl::eContinuousControllerType(0), false, nullptr);
     mEndControl = new cValueWidget(mUi->mChannelPanel);
     mEndControl->setObjectName("mEndControl");
-    mEndControl->Init(fonts->mListSelectedStyle, cValueWidget::eDisplayStyle(0));
+    mEndControl->Init(fonts->mListStyle, cValueWidget::eDisplayStyle(0));
     mEndControl->setFixedSize(80, 40);
     mUi->mRangeEndEdit->Init(U::CommonText("End"), fonts->mLabelStyle, mEndControl);
     mEndRepresenter = new cUserControlDataRepresenter(
@@ -155,7 +155,7 @@ void cNameAndColourForm::CreateUI()
 
     mTypeList = new cListSelectionWidget(this);
     mTypeList->setObjectName("mTypeList");
-    mTypeList->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    mTypeList->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                     fonts->mListPopupStyle);
     if (mTypeList->GetPopup())
         mTypeList->GetPopup()->SetHelpTag("ChannelTypeSelect");

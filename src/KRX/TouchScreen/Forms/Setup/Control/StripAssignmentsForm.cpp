@@ -221,7 +221,7 @@ void cStripAssignmentsForm::CreateUI()
 
     ApplySwitchStyleByName(mBlockSelectSwitch, "LATCHING_GREY_GREEN");
     mBlockSelectSwitch->SetLabelText(tr("Block Select"));
-    mBlockSelectSwitch->setFixedSize(100, 30);
+    mBlockSelectSwitch->setFixedSize(100, cStripDragSourcesFrame::kBlockSelectHeight);
     mBlockSelectSwitch->move(624, 20);
 
     // The short top-edge bank tabs use the title tabs' look until a style of
@@ -308,7 +308,7 @@ void cStripAssignmentsForm::CreateMixFrames()
 
 cStripDragSourcesFrame* cStripAssignmentsForm::CreateSingleFrame(const char* name)
 {
-    auto* frame = new cStripDragSourcesFrame(mFramework, 15, 0, nullptr);
+    auto* frame = new cStripDragSourcesFrame(mFramework, cStripDragSourcesFrame::TopMarginBelowBlockSelect(), 0, nullptr);
     frame->setObjectName(name);
     frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
     connect(mUI->mSourceTabWidget, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);

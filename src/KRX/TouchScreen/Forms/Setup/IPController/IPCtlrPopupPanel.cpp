@@ -81,7 +81,7 @@ cListSelectionWidget* CreateFunctionList(cFormBase* owner, QWidget* parent)
 {
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     auto* list = new cListSelectionWidget(parent);
-    list->Init(owner, owner, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    list->Init(owner, owner, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                fonts->mListPopupStyle);
     return list;
 }

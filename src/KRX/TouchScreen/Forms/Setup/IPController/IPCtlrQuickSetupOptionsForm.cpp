@@ -96,7 +96,7 @@ cListSelectionWidget* cIPCtlrQuickSetupOptionsForm::MakeList(cLabeledComponent* 
 {
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     auto* list = new cListSelectionWidget(holder);
-    list->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    list->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                fonts->mListPopupStyle);
     list->setFixedSize(180, 35);
     holder->Init(label, fonts->mLabelStyle, list, 2, LABEL_ABOVE);

@@ -42,7 +42,7 @@ void cLayerSelectSubForm::CreateUI()
     mUi->setupUi(this);
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     mLayerList = new cListSelectionWidget(this);
-    mLayerList->Init(mOwner, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    mLayerList->Init(mOwner, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                      fonts->mListPopupStyle);
     PopulateLayerCombo();
     mUi->mLayerComponent->Init(tr("Layer"), fonts->mLabelStyle, mLayerList, 2, LABEL_ABOVE);

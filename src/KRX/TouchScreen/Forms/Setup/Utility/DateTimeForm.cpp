@@ -106,7 +106,7 @@ void cDateTimeForm::CreateUI()
     for (int i = 0; i < 3; ++i) {
         // The value style, light on the field's black; the text entry
         // style's near-black digits did not show on it.
-        mValues[i] = new cPaddedValueWidget(fonts->mListSelectedStyle, QSize(80, 40), cValueWidgetBase::eDisplayStyle(0),
+        mValues[i] = new cPaddedValueWidget(fonts->mListStyle, QSize(80, 40), cValueWidgetBase::eDisplayStyle(0),
                                             this);
         mEdits[i]->Init(tr(labels[i]), fonts->mLabelStyle, mValues[i], 2, eLabelAlignment(0));
     }

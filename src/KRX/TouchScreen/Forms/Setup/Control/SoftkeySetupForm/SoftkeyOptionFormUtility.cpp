@@ -38,7 +38,7 @@ void cSoftkeyOptionFormUtility::LabelAbove(cLabeledComponent* holder, cTextDispl
 void cSoftkeyOptionFormUtility::InitList(cListSelectionWidget* list, cFormBase* page)
 {
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    list->Init(page, page, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    list->Init(page, page, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                fonts->mListPopupStyle);
 }
 
