@@ -62,18 +62,22 @@ QByteArray SurfaceName(const char* format, int first, int second)
 QString NumberedImpl(const QString& pattern, const int* numbers, int count)
 {
     QString out;
-    out.reserve(pattern.size() + 8);
+    out.reserve(pattern.size() + 16);
     const QChar* p = pattern.constData();
     const int n = pattern.size();
-    for (int i = 0; i < n; ++i) {
-        const int marker = p[i] == QLatin1Char('%') && i + 1 < n ? p[i + 1].unicode() - '1' : -1;
-        if (marker >= 0 && marker < count) {
-            out += QString::number(numbers[marker]);
-            ++i;
-        } else {
-            out += p[i];
-        }
+    int copied = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const int marker = p[i] == QLatin1Char('%') ? p[i + 1].unicode() - '1' : -1;
+        if (marker < 0 || marker >= count)
+            continue;
+        out.append(p + copied, i - copied);
+        char digits[16];
+        const int length = std::snprintf(digits, sizeof(digits), "%d", numbers[marker]);
+        out.append(QLatin1String(digits, length));
+        copied = i + 2;
+        ++i;
     }
+    out.append(p + copied, n - copied);
     return out;
 }
 
