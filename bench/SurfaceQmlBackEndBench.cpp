@@ -82,6 +82,18 @@ void BM_SurfaceQmlBackEnd_LargestSurface(benchmark::State& state)
 }
 BENCHMARK(BM_SurfaceQmlBackEnd_LargestSurface)->Unit(benchmark::kMillisecond);
 
+// The 808 link commands held for the named objects, then the objects gone.
+void HoldLinksAndTakeDown(const std::vector<QByteArray>& names, std::vector<std::unique_ptr<cBareBenchObject>>& objects)
+{
+    for (int i = 0; i < kBackEndLinks; ++i)
+        cQmlAssignmentsUtility::CreateDelayedAssignment("Control Surface Bench Source", 0x1000,
+                                                        names[size_t(i % kBackEndDrivers)].constData(), 0x1000, true,
+                                                        0, 1);
+    SyscallMessagesPollLock();
+    objects.clear();
+    SyscallMessagesPollUnLock();
+}
+
 void BM_SurfaceQmlBackEnd_BareRegistrationsAndLinks(benchmark::State& state)
 {
     sBackEndBenchNetwork network;
@@ -95,13 +107,7 @@ void BM_SurfaceQmlBackEnd_BareRegistrationsAndLinks(benchmark::State& state)
         for (const QByteArray& name : names)
             objects.push_back(std::make_unique<cBareBenchObject>(name.constData()));
         SyscallMessagesPollUnLock();
-        for (int i = 0; i < kBackEndLinks; ++i)
-            cQmlAssignmentsUtility::CreateDelayedAssignment("Control Surface Bench Source", 0x1000,
-                                                            names[size_t(i % kBackEndDrivers)].constData(), 0x1000,
-                                                            true, 0, 1);
-        SyscallMessagesPollLock();
-        objects.clear();
-        SyscallMessagesPollUnLock();
+        HoldLinksAndTakeDown(names, objects);
         state.PauseTiming();
         sBackEndBenchNetwork::DropHeldLinks();
         state.ResumeTiming();
@@ -132,13 +138,7 @@ void BM_SurfaceQmlBackEnd_BareDriversAndLinks(benchmark::State& state)
             objects.push_back(std::make_unique<cBareBenchObject>(names.back().constData()));
         }
         SyscallMessagesPollUnLock();
-        for (int i = 0; i < kBackEndLinks; ++i)
-            cQmlAssignmentsUtility::CreateDelayedAssignment("Control Surface Bench Source", 0x1000,
-                                                            names[size_t(i % kBackEndDrivers)].constData(), 0x1000,
-                                                            true, 0, 1);
-        SyscallMessagesPollLock();
-        objects.clear();
-        SyscallMessagesPollUnLock();
+        HoldLinksAndTakeDown(names, objects);
         holder.reset();
         state.PauseTiming();
         sBackEndBenchNetwork::DropHeldLinks();
