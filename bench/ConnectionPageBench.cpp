@@ -80,6 +80,44 @@ void BM_ConnectionList_SortedQListBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_ConnectionList_SortedQListBaseline)->Unit(benchmark::kMicrosecond);
 
+// The sorted list of names above makes no row objects, where QML needs one
+// per unit, told of by the list model. Here each found name gets the bare
+// form of that: a plain QObject row owned by a holder, its two connections
+// (one by function to the holder, one by index, as the list model connects
+// its rows' notifiers), and a place in a sorted list by name found by
+// halving.
+void BM_ConnectionList_BareRowsBaseline(benchmark::State& state)
+{
+    const std::vector<sUnit> units = FoundUnits();
+    const int notifier = QObject::staticMetaObject.indexOfSignal("objectNameChanged(QString)");
+    const int handler = QObject::staticMetaObject.indexOfSlot("deleteLater()");
+    long rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto holder = std::make_unique<QObject>();
+        QList<std::pair<QString, QObject*>> list;
+        state.ResumeTiming();
+        for (const sUnit& unit : units) {
+            const auto place = std::upper_bound(list.begin(), list.end(), unit.mUnitName,
+                                                [](const QString& name, const std::pair<QString, QObject*>& row) {
+                                                    return name < row.first;
+                                                });
+            auto* row = new QObject(holder.get());
+            QObject::connect(row, &QObject::objectNameChanged, holder.get(), &QObject::deleteLater);
+            QMetaObject::connect(row, notifier, holder.get(), handler, Qt::UniqueConnection);
+            list.insert(place, {unit.mUnitName, row});
+        }
+        rows += list.size();
+        state.PauseTiming();
+        holder.reset();
+        state.ResumeTiming();
+    }
+    if (rows != long(units.size()) * long(state.iterations()))
+        state.SkipWithError("a row went missing");
+    state.SetItemsProcessed(state.iterations() * int64_t(units.size()));
+}
+BENCHMARK(BM_ConnectionList_BareRowsBaseline)->Unit(benchmark::kMicrosecond);
+
 // The shared engine with the program's types, painters and fonts, and a copy
 // of the main window whose System tab is empty.
 struct sSystemTabBench {

@@ -126,4 +126,51 @@ void BM_SlotChange_BareToSilentObjectEachServed(benchmark::State& state)
 }
 BENCHMARK(BM_SlotChange_BareToSilentObjectEachServed);
 
+// The silent object above posts nothing to the GUI thread, where a knob
+// served each value needs the thread woken once per value: Qt's post writes
+// to the event loop's wake-up descriptor. Here the same object posts one
+// bare event per value to a receiver on the GUI thread, which takes it: the
+// least a value shown by the GUI thread costs.
+class cSlotBenchReceiver : public QObject
+{
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++mServed;
+        return true;
+    }
+    long mServed = 0;
+};
+
+class cSlotBenchPoster : public cSilentBenchObject
+{
+public:
+    cSlotBenchPoster(const char* name, QObject* receiver) : cSilentBenchObject(name, 4), mReceiver(receiver) {}
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+        else
+            QCoreApplication::postEvent(mReceiver, new QEvent(QEvent::User));
+    }
+    QObject* mReceiver;
+};
+
+void BM_SlotChange_BareToPostingObjectEachServed(benchmark::State& state)
+{
+    sFXScreenBenchEnvironment bench(kEchoProgram);
+    cSlotBenchReceiver receiver;
+    cSlotBenchPoster probe("Bench Slot Poster", &receiver);
+    CreateAssignmentsUtility("FX Manager 01", 0x1003, probe.GetObjectName(), 0x1000, false, 0, 0);
+    RunNetworkUntilBuilderIdle();
+    QCoreApplication::sendPostedEvents();
+    const long before = receiver.mServed;
+    SendSlotValues(state, bench, true);
+    if (receiver.mServed - before != long(state.iterations()))
+        state.SkipWithError("a value was not served");
+}
+BENCHMARK(BM_SlotChange_BareToPostingObjectEachServed);
+
 } // namespace FXScreensBenchFile

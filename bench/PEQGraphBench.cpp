@@ -120,4 +120,88 @@ void BM_PEQCopyVerticesIntoGeometry(benchmark::State& state)
 }
 BENCHMARK(BM_PEQCopyVerticesIntoGeometry)->Unit(benchmark::kMicrosecond);
 
+// Baseline of the same work done bare: the copy above starts from finished
+// vertices, where the graph must make them. Here the same lines (each band's
+// curve, its handle's ring of 37 points, the combined curve, the 0 dB line)
+// get a normal per point, from the two segments meeting there, and two
+// vertices a point on each side; each band's fill two vertices a point;
+// every vertex is tested against the item's four edges; and the result is
+// copied into a geometry. No joins, colours, handle fill or clipped
+// triangles: the least the picture needs.
+void BM_PEQBareStripMaths(benchmark::State& state)
+{
+    sPEQBenchSetup setup;
+    cPEQQmlBackEnd& graph = setup.graph;
+    std::vector<std::vector<QPointF>> lines;
+    std::vector<const std::vector<QPointF>*> fills;
+    for (const cPEQQmlBand& band : setup.bands) {
+        lines.push_back(band.Curve());
+        fills.push_back(&band.Curve());
+        std::vector<QPointF> ring;
+        const QPointF q = band.graphDragPoint();
+        for (int k = 0; k < 37; ++k)
+            ring.emplace_back(q.x() + graph.dragPointRadius() * std::cos(k * 0.17453292),
+                              q.y() + graph.dragPointRadius() * std::sin(k * 0.17453292));
+        lines.push_back(ring);
+    }
+    lines.push_back(graph.CombinedCurve());
+    lines.push_back({QPointF(0, graph.zeroYPos()), QPointF(graph.width(), graph.zeroYPos())});
+    const float w = float(graph.width()), h = float(graph.height()), baseline = float(graph.zeroYPos());
+    const float half = graph.thickLineWidth() * 0.5f;
+    using tVertex = QSGGeometry::ColoredPoint2D;
+    std::vector<tVertex> strip;
+    std::vector<std::pair<float, float>> segments;
+    QSGGeometry geometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedShortType);
+    const auto unit = [](float& x, float& y) {
+        const float length = std::sqrt(x * x + y * y);
+        if (length > 0) {
+            x /= length;
+            y /= length;
+        }
+    };
+    for (auto _ : state) {
+        strip.clear();
+        for (const auto& line : lines) {
+            // Each segment's unit normal once, then at each point the unit
+            // mean of the two meeting there: two square roots a point.
+            segments.resize(line.size());
+            for (size_t i = 0; i + 1 < line.size(); ++i) {
+                float x = -float(line[i + 1].y() - line[i].y()), y = float(line[i + 1].x() - line[i].x());
+                unit(x, y);
+                segments[i] = {x, y};
+            }
+            segments.back() = segments[line.size() - 2];
+            for (size_t i = 0; i < line.size(); ++i) {
+                const auto& before = segments[i ? i - 1 : 0];
+                float nx = before.first + segments[i].first, ny = before.second + segments[i].second;
+                unit(nx, ny);
+                const float x = float(line[i].x()), y = float(line[i].y());
+                tVertex v[4];
+                v[0].set(x, y, 255, 255, 255, 255);
+                v[1].set(x + nx * half, y + ny * half, 0, 0, 0, 0);
+                v[2].set(x, y, 255, 255, 255, 255);
+                v[3].set(x - nx * half, y - ny * half, 0, 0, 0, 0);
+                strip.insert(strip.end(), v, v + 4);
+            }
+        }
+        for (const auto* fill : fills) {
+            for (const QPointF& p : *fill) {
+                tVertex v[2];
+                v[0].set(float(p.x()), float(p.y()), 255, 255, 255, 255);
+                v[1].set(float(p.x()), baseline, 255, 255, 255, 255);
+                strip.insert(strip.end(), v, v + 2);
+            }
+        }
+        int outside = 0;
+        for (const tVertex& v : strip)
+            outside += (v.x < 0) + (v.x > w) + (v.y < 0) + (v.y > h);
+        geometry.allocate(static_cast<int>(strip.size()), 0);
+        std::copy(strip.begin(), strip.end(), geometry.vertexDataAsColoredPoint2D());
+        benchmark::DoNotOptimize(outside);
+        benchmark::DoNotOptimize(geometry.vertexData());
+    }
+    state.counters["vertices"] = static_cast<double>(strip.size());
+}
+BENCHMARK(BM_PEQBareStripMaths)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -112,5 +113,59 @@ void BM_RTAFrame_RepeaterAlone(benchmark::State& state)
     gRegistryRouter->SyscallPoll();
 }
 BENCHMARK(BM_RTAFrame_RepeaterAlone);
+
+// A repeater with no subscribers makes no messages, where the panel's
+// per-band links need one per band and channel and one for the loudest
+// band. Here the same 63 four-byte messages (a level and a peak each) are
+// posted bare through the router's queue, one to each of 63 bare objects,
+// and delivered: the least the links' design costs, without the repeater's
+// ballistics, the inform lists, the meters or the widgets.
+class cRTABenchSink : public cNetObject
+{
+public:
+    explicit cRTABenchSink(const char* name) : cNetObject(name, 1, false, false) {}
+    ~cRTABenchSink() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+        else if (message.GetLength() == 4)
+            mLast = message.GetDataBufferSWORD(0);
+    }
+    SWORD mLast = 0;
+};
+
+void BM_RTAFrame_BareMessagesToObjects(benchmark::State& state)
+{
+    constexpr int kMessages = 63;
+    sRTABenchNetwork network;
+    std::vector<std::unique_ptr<cRTABenchSink>> sinks;
+    for (int i = 0; i < kMessages; ++i)
+        sinks.push_back(std::make_unique<cRTABenchSink>(QByteArray("RTA Bench Sink " + QByteArray::number(i)).constData()));
+    gRegistryRouter->SyscallPoll();
+    const cQZNetMessage frames[2] = {RTABenchFrame(0), RTABenchFrame(1)};
+    cQZNetMessage out(4);
+    int frame = 0;
+    for (auto _ : state) {
+        const cQZNetMessage& in = frames[frame ^= 1];
+        for (int i = 0; i < kMessages; ++i) {
+            out.SetLength(4);
+            out.mConnectionId = 0;
+            out.mDestination = sinks[size_t(i)]->GetHandle();
+            out.mSource = 0;
+            out.mMethod = 0x1000;
+            out.SetDataBufferSWORD(in.GetDataBufferSWORD(2 * (i % 62)), 0);
+            out.SetDataBufferSWORD(in.GetDataBufferSWORD(2 * (i % 62)), 2);
+            SyscallSendMessage(out);
+        }
+        gRegistryRouter->SyscallPoll();
+    }
+    if (sinks.back()->mLast == 0)
+        state.SkipWithError("the objects saw nothing");
+    sinks.clear();
+    gRegistryRouter->SyscallPoll();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RTAFrame_BareMessagesToObjects);
 
 } // namespace

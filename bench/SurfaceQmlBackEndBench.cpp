@@ -2,7 +2,8 @@
 // (three banks of twelve strips, 772 QML drivers each with its net object, and
 // their 808 link commands held until the main window has loaded, so the
 // builder stays idle) and taking it down again, against as many bare net
-// object registrations and held link commands, in the same run.
+// object registrations and held link commands, and against those with a
+// plain QObject and a text name each, in the same run.
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXEditor/SurfaceQmlModel.h"
@@ -81,6 +82,18 @@ void BM_SurfaceQmlBackEnd_LargestSurface(benchmark::State& state)
 }
 BENCHMARK(BM_SurfaceQmlBackEnd_LargestSurface)->Unit(benchmark::kMillisecond);
 
+// The 808 link commands held for the named objects, then the objects gone.
+void HoldLinksAndTakeDown(const std::vector<QByteArray>& names, std::vector<std::unique_ptr<cBareBenchObject>>& objects)
+{
+    for (int i = 0; i < kBackEndLinks; ++i)
+        cQmlAssignmentsUtility::CreateDelayedAssignment("Control Surface Bench Source", 0x1000,
+                                                        names[size_t(i % kBackEndDrivers)].constData(), 0x1000, true,
+                                                        0, 1);
+    SyscallMessagesPollLock();
+    objects.clear();
+    SyscallMessagesPollUnLock();
+}
+
 void BM_SurfaceQmlBackEnd_BareRegistrationsAndLinks(benchmark::State& state)
 {
     sBackEndBenchNetwork network;
@@ -94,13 +107,7 @@ void BM_SurfaceQmlBackEnd_BareRegistrationsAndLinks(benchmark::State& state)
         for (const QByteArray& name : names)
             objects.push_back(std::make_unique<cBareBenchObject>(name.constData()));
         SyscallMessagesPollUnLock();
-        for (int i = 0; i < kBackEndLinks; ++i)
-            cQmlAssignmentsUtility::CreateDelayedAssignment("Control Surface Bench Source", 0x1000,
-                                                            names[size_t(i % kBackEndDrivers)].constData(), 0x1000,
-                                                            true, 0, 1);
-        SyscallMessagesPollLock();
-        objects.clear();
-        SyscallMessagesPollUnLock();
+        HoldLinksAndTakeDown(names, objects);
         state.PauseTiming();
         sBackEndBenchNetwork::DropHeldLinks();
         state.ResumeTiming();
@@ -108,5 +115,37 @@ void BM_SurfaceQmlBackEnd_BareRegistrationsAndLinks(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBackEndDrivers);
 }
 BENCHMARK(BM_SurfaceQmlBackEnd_BareRegistrationsAndLinks)->Unit(benchmark::kMillisecond);
+
+// The registrations above start from ready byte names and make no QObject,
+// where each QML driver is one, named by a text QML can read. Here each of
+// the 772 drivers is a plain QObject owned by a holder, its name made as a
+// text from its number and turned to bytes, and its net object registered;
+// then the same 808 link commands are held, and all of it taken down.
+void BM_SurfaceQmlBackEnd_BareDriversAndLinks(benchmark::State& state)
+{
+    sBackEndBenchNetwork network;
+    for (auto _ : state) {
+        auto holder = std::make_unique<QObject>();
+        std::vector<std::unique_ptr<cBareBenchObject>> objects;
+        std::vector<QByteArray> names;
+        objects.reserve(kBackEndDrivers);
+        names.reserve(kBackEndDrivers);
+        SyscallMessagesPollLock();
+        for (int i = 0; i < kBackEndDrivers; ++i) {
+            new QObject(holder.get());
+            const QString name = QStringLiteral("Editor Qml Control Surface Bench Object ") + QString::number(i);
+            names.push_back(name.toLatin1());
+            objects.push_back(std::make_unique<cBareBenchObject>(names.back().constData()));
+        }
+        SyscallMessagesPollUnLock();
+        HoldLinksAndTakeDown(names, objects);
+        holder.reset();
+        state.PauseTiming();
+        sBackEndBenchNetwork::DropHeldLinks();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBackEndDrivers);
+}
+BENCHMARK(BM_SurfaceQmlBackEnd_BareDriversAndLinks)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -44,7 +44,7 @@ public:
 class cBankBenchListener : public cBankConfigurationChangeListener
 {
 public:
-    void BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override
+    void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override
     {
         mEvents += events.size();
     }
@@ -88,6 +88,15 @@ struct sBankBench {
         UninitialiseSyscall();
         cEventLogger::SetInstance(nullptr);
     }
+    // A table built in `message`, posted bare from the mirror to a bank's switcher.
+    void PostTable(cQZNetMessage& message, int bank)
+    {
+        message.mConnectionId = 0;
+        message.mDestination = switchers[size_t(bank)]->GetHandle();
+        message.mSource = mirror->GetHandle();
+        message.mMethod = 0x1001;
+        SyscallSendMessage(message);
+    }
     long Tables() const
     {
         long tables = 0;
@@ -103,7 +112,7 @@ struct sBankBench {
     std::unique_ptr<cUIBankSwitcherManager> mirror;
     cBankBenchListener listeners[3];
     // Two full sets of keys, so that every pass changes all 216 slots.
-    QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> tasks[2];
+    QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> tasks[2];
 };
 
 void BM_BankMirrorReassignAllStrips(benchmark::State& state)
@@ -138,11 +147,7 @@ void BM_BankMirrorReassignAllStripsBaseline(benchmark::State& state)
                 message.SetDataBufferUBYTE(UBYTE(key.mType), 2 * slot);
                 message.SetDataBufferUBYTE(key.mNumber, 2 * slot + 1);
             }
-            message.mConnectionId = 0;
-            message.mDestination = bench.switchers[size_t(bank)]->GetHandle();
-            message.mSource = bench.mirror->GetHandle();
-            message.mMethod = 0x1001;
-            SyscallSendMessage(message);
+            bench.PostTable(message, bank);
         }
         gRegistryRouter->SyscallPoll();
         flip ^= 1;
@@ -152,5 +157,50 @@ void BM_BankMirrorReassignAllStripsBaseline(benchmark::State& state)
     state.SetItemsProcessed(216 * state.iterations());
 }
 BENCHMARK(BM_BankMirrorReassignAllStripsBaseline)->Unit(benchmark::kMicrosecond);
+
+// The bare form of what a re-assignment must do beyond the three messages:
+// the baseline above neither keeps the mirror's tables, nor checks which
+// strips change, nor returns the undo list, so it measures a third of the
+// job. Here plain arrays hold the tables, each key is compared and written,
+// the previous keys go newest first into one flat vector, and the three
+// tables are built from the mirror and posted bare.
+void BM_BankMirrorReassignAllStripsBareMirror(benchmark::State& state)
+{
+    sBankBench bench;
+    cQZNetMessage message(kTableBytes);
+    sChannelStripKey tables[kBanks][kLayers * kStrips];
+    int flip = 0;
+    long undone = 0;
+    for (auto _ : state) {
+        const auto& tasks = bench.tasks[flip];
+        std::vector<cUIBankSwitcherManager::sUIStripAssignmentEvent> undo(size_t(tasks.size()));
+        auto* out = undo.data() + undo.size();
+        for (const auto& event : tasks) {
+            sChannelStripKey& key = tables[event.mBank][event.mLayer * kStrips + event.mStrip];
+            if (key == event.mKey)
+                continue;
+            *--out = event;
+            out->mKey = key;
+            key = event.mKey;
+        }
+        undone += long(undo.data() + undo.size() - out);
+        benchmark::DoNotOptimize(undo.data());
+        for (int bank = 0; bank < kBanks; ++bank) {
+            message.SetLength(kTableBytes);
+            UBYTE* bytes = message.GetDataBuffer();
+            for (int slot = 0; slot < kStrips * kLayers; ++slot) {
+                bytes[2 * slot] = UBYTE(tables[bank][slot].mType);
+                bytes[2 * slot + 1] = tables[bank][slot].mNumber;
+            }
+            bench.PostTable(message, bank);
+        }
+        gRegistryRouter->SyscallPoll();
+        flip ^= 1;
+    }
+    if (bench.Tables() != kBanks * long(state.iterations()) || undone != 216 * long(state.iterations()))
+        state.SkipWithError("a table or an undo entry went missing");
+    state.SetItemsProcessed(216 * state.iterations());
+}
+BENCHMARK(BM_BankMirrorReassignAllStripsBareMirror)->Unit(benchmark::kMicrosecond);
 
 } // namespace UIBankSwitcherBenchFile

@@ -115,7 +115,7 @@ TEST_F(LayerWidgetTest, ABlockFillFollowsTheChainAndDropsWhatDoesNotFit)
             for (int s = 0; s < 12; ++s)
                 clear.push_back({eBankLeft, UBYTE(l), UBYTE(s), {}});
         mHolder->GetUIBankSwitcherManager()->PerformStripAssignTasks(
-            QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>(clear.begin(), clear.end()), nullptr);
+            QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent>(clear.begin(), clear.end()), nullptr);
         Pump();
         bank[c.layer]->AssignMultiple(bank[c.layer]->GetReceiver(UBYTE(c.start)), Sources(c.count));
         Pump();

@@ -23,8 +23,8 @@ using sEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
 class cBankListener : public cBankConfigurationChangeListener
 {
 public:
-    void BankConfigurationChanged(QList<sEvent> events) override { mCalls.append(events); }
-    QList<QList<sEvent>> mCalls;
+    void BankConfigurationChanged(QVector<sEvent> events) override { mCalls.append(events); }
+    QList<QVector<sEvent>> mCalls;
 };
 
 class StripDropTargetsTest : public cChannelStripsDragTest
@@ -100,7 +100,7 @@ TEST_F(StripDropTargetsTest, BankDropsBySourceAndTarget)
         sChannelStripKey key;
         int onto;         // a target's strip, or -1 for nowhere
         QList<sChannelStripKey> after;
-        QList<sEvent> events; // in the order the targets send them, one list each
+        QVector<sEvent> events; // in the order the targets send them, one list each
     };
     const sCase cases[] = {
         {"frame strip onto the channel it shows", -1, Key(1, 0), 0, start, {}},
@@ -134,8 +134,8 @@ TEST_F(StripDropTargetsTest, BankDropsBySourceAndTarget)
             EXPECT_EQ(mBanks->GetAssignedChannelStripKey(eBankMiddle, 2, UBYTE(s)), c.after[s]) << "strip " << s;
         }
         // Each target's change is one event of its own to the manager.
-        QList<sEvent> events;
-        for (const QList<sEvent>& call : mListener.mCalls) {
+        QVector<sEvent> events;
+        for (const QVector<sEvent>& call : mListener.mCalls) {
             EXPECT_EQ(call.size(), 1);
             events += call;
         }

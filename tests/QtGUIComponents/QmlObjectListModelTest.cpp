@@ -206,6 +206,13 @@ TEST_F(QmlObjectListModelTest, OutOfRangeAndRepeatedAddsAreRefused)
     model.prepend(new cModelItem("P"));
     EXPECT_EQ(Names(model), (QStringList{"P", "A", "B", "X"}));
     EXPECT_EQ(int(counted->size()), 2);
+    // Once removed or cleared, an item may be listed again.
+    model.remove(&outside);
+    model.insert(1, &outside);
+    EXPECT_EQ(Names(model), (QStringList{"P", "X", "A", "B"}));
+    model.clear();
+    model.append(&outside);
+    EXPECT_EQ(Names(model), (QStringList{"X"}));
     model.remove(&outside);
 }
 

@@ -25,8 +25,8 @@ constexpr const char* kName = "UI Bank Switcher Manager";
 class cRecordingListener : public cBankConfigurationChangeListener
 {
 public:
-    void BankConfigurationChanged(QList<sEvent> events) override { mCalls.append(events); }
-    QList<QList<sEvent>> mCalls;
+    void BankConfigurationChanged(QVector<sEvent> events) override { mCalls.append(events); }
+    QList<QVector<sEvent>> mCalls;
 };
 
 sChannelStripKey Key(int type, int number) { return sChannelStripKey(eChannelStripType(type), UBYTE(number)); }
@@ -144,9 +144,9 @@ TEST_F(UIBankSwitcherManagerTest, ATableFromTheSurfaceIsAppliedPassedOnAndNeverS
     EXPECT_EQ(mManager->GetAssignedChannelStripKey(eBankMiddle, 3, 7), Key(13, 23));
     EXPECT_EQ(mManager->GetAssignedChannelStripKeys(eBankMiddle, 3).first(), Key(1, 4));
     // Every listener hears it, the change made by no one of them.
-    const QList<sEvent> changes = {{eBankMiddle, 3, 0, Key(1, 4)}, {eBankMiddle, 3, 7, Key(13, 23)}};
-    EXPECT_EQ(mListener.mCalls, QList<QList<sEvent>>({changes}));
-    EXPECT_EQ(mOrigin.mCalls, QList<QList<sEvent>>({changes}));
+    const QVector<sEvent> changes = {{eBankMiddle, 3, 0, Key(1, 4)}, {eBankMiddle, 3, 7, Key(13, 23)}};
+    EXPECT_EQ(mListener.mCalls, QList<QVector<sEvent>>({changes}));
+    EXPECT_EQ(mOrigin.mCalls, QList<QVector<sEvent>>({changes}));
     EXPECT_EQ(mSubscriber->DataReceivedWithMethod(0x1001), std::vector<std::vector<UBYTE>>({table}));
     Tick(3);
     EXPECT_TRUE(Sent(1).empty());
@@ -188,20 +188,20 @@ TEST_F(UIBankSwitcherManagerTest, TheVisibleTableSignalsOnceAndTellsNoListener)
 TEST_F(UIBankSwitcherManagerTest, TasksApplyAtOnceAreSentNextTickAndReturnTheirUndoNewestFirst)
 {
     Make(eUnitTypeLindaroSurface);
-    const QList<sEvent> tasks = {{eBankLeft, 0, 2, Key(1, 10)},
+    const QVector<sEvent> tasks = {{eBankLeft, 0, 2, Key(1, 10)},
                                  {eBankMiddle, 5, 7, Key(4, 1)},
                                  {eBankLeft, 0, 2, Key(1, 11)},
                                  {eBankMiddle, 6, 0, Key(1, 1)},
                                  {eBankRight, 0, 8, Key(1, 1)}};
     ExpectError("Invalid Layer and Strip parameters passed into PerformStripAssignTasks");
-    const QList<sEvent> undo = mManager->PerformStripAssignTasks(tasks, &mOrigin);
+    const QVector<sEvent> undo = mManager->PerformStripAssignTasks(tasks, &mOrigin);
     EXPECT_EQ(ErrorCount("PerformStripAssignTasks"), 2);
-    EXPECT_EQ(undo, QList<sEvent>({{eBankLeft, 0, 2, Key(1, 10)},
+    EXPECT_EQ(undo, QVector<sEvent>({{eBankLeft, 0, 2, Key(1, 10)},
                                    {eBankMiddle, 5, 7, Key(0, 0)},
                                    {eBankLeft, 0, 2, Key(0, 0)}}));
     EXPECT_EQ(mManager->GetAssignedChannelStripKey(eBankLeft, 0, 2), Key(1, 11));
     EXPECT_TRUE(mOrigin.mCalls.isEmpty());
-    EXPECT_EQ(mListener.mCalls, QList<QList<sEvent>>({tasks.mid(0, 3)}));
+    EXPECT_EQ(mListener.mCalls, QList<QVector<sEvent>>({tasks.mid(0, 3)}));
     Pump();
     EXPECT_TRUE(Sent(0).empty());
 
@@ -222,7 +222,18 @@ TEST_F(UIBankSwitcherManagerTest, TasksApplyAtOnceAreSentNextTickAndReturnTheirU
     // A key the strip already carries changes nothing, but the others still hear of it.
     mListener.mCalls.clear();
     EXPECT_TRUE(mManager->PerformStripAssignTask({eBankRight, 1, 1, Key(0, 0)}, &mOrigin).isEmpty());
-    EXPECT_EQ(mListener.mCalls, QList<QList<sEvent>>({QList<sEvent>()}));
+    EXPECT_EQ(mListener.mCalls, QList<QVector<sEvent>>({QVector<sEvent>()}));
+    // Past a strip that keeps its key, later changes are still applied, heard
+    // and undone, newest first.
+    mListener.mCalls.clear();
+    const QVector<sEvent> mixed = {{eBankLeft, 1, 0, Key(2, 3)},
+                                   {eBankLeft, 1, 1, Key(0, 0)},
+                                   {eBankMiddle, 4, 6, Key(5, 2)}};
+    EXPECT_EQ(mManager->PerformStripAssignTasks(mixed, &mOrigin),
+              QVector<sEvent>({{eBankMiddle, 4, 6, Key(0, 0)}, {eBankLeft, 1, 0, Key(0, 0)}}));
+    EXPECT_EQ(mListener.mCalls, QList<QVector<sEvent>>({{mixed.at(0), mixed.at(2)}}));
+    EXPECT_EQ(mManager->GetAssignedChannelStripKey(eBankMiddle, 4, 6), Key(5, 2));
+
     mManager->StopListeningToBankConfigurationChanges(&mListener);
     mManager->PerformStripAssignTask({eBankRight, 1, 1, Key(1, 2)}, &mOrigin);
     EXPECT_EQ(mListener.mCalls.size(), 1);

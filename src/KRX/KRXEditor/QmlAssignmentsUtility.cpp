@@ -1,6 +1,7 @@
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/LocalName.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
@@ -10,6 +11,7 @@
 
 #include <QQmlEngine>
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -29,17 +31,65 @@ std::vector<sParameterLinkingCommand> gDelayedAssignments;
 
 QByteArray Local(const QString& name)
 {
-    return name.toLocal8Bit();
+    return LocalName(name);
 }
 
+// The formats are ASCII: formatted straight to bytes, as the locale's
+// encoding would give them.
 QByteArray SurfaceName(const char* format, int first)
 {
-    return QString::asprintf(format, first).toLocal8Bit();
+    char name[sParameterLinkingCommand::kPathSize];
+    const int length = std::snprintf(name, sizeof(name), format, first);
+    // One too long for the buffer is made whole, for the length check to refuse.
+    if (length < 0 || length >= int(sizeof(name)))
+        return QString::asprintf(format, first).toLocal8Bit();
+    return QByteArray(name, length);
 }
 
 QByteArray SurfaceName(const char* format, int first, int second)
 {
-    return QString::asprintf(format, first, second).toLocal8Bit();
+    char name[sParameterLinkingCommand::kPathSize];
+    const int length = std::snprintf(name, sizeof(name), format, first, second);
+    // One too long for the buffer is made whole, for the length check to refuse.
+    if (length < 0 || length >= int(sizeof(name)))
+        return QString::asprintf(format, first, second).toLocal8Bit();
+    return QByteArray(name, length);
+}
+
+// "%1" (and "%2") replaced by the numbers in one pass, as .arg(first)
+// (.arg(second)) gives for a pattern holding each once and no other marker,
+// without arg's search for the lowest marker at every call.
+QString NumberedImpl(const QString& pattern, const int* numbers, int count)
+{
+    QString out;
+    out.reserve(pattern.size() + 16);
+    const QChar* p = pattern.constData();
+    const int n = pattern.size();
+    int copied = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const int marker = p[i] == QLatin1Char('%') ? p[i + 1].unicode() - '1' : -1;
+        if (marker < 0 || marker >= count)
+            continue;
+        out.append(p + copied, i - copied);
+        char digits[16];
+        const int length = std::snprintf(digits, sizeof(digits), "%d", numbers[marker]);
+        out.append(QLatin1String(digits, length));
+        copied = i + 2;
+        ++i;
+    }
+    out.append(p + copied, n - copied);
+    return out;
+}
+
+QString Numbered(const QString& pattern, int first)
+{
+    return NumberedImpl(pattern, &first, 1);
+}
+
+QString Numbered(const QString& pattern, int first, int second)
+{
+    const int numbers[2] = {first, second};
+    return NumberedImpl(pattern, numbers, 2);
 }
 
 QByteArray SurfacePath(const char* name)
@@ -77,6 +127,7 @@ void HandToBuilder(const sParameterLinkingCommand& command)
 } // namespace QmlAssignmentsLocal
 
 using QmlAssignmentsLocal::Local;
+using QmlAssignmentsLocal::Numbered;
 using QmlAssignmentsLocal::SurfaceName;
 
 cQmlAssignmentsUtility* cQmlAssignmentsUtility::GetInstance()
@@ -278,9 +329,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLink(int RotaryTyp
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostSwitchName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 PrePost Switch")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 PrePost Switch"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostSwitchLink(int BankNumber, int StripIndexInBank) const
@@ -292,9 +341,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostSwitchLink(int Ba
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostLEDName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 PrePost LED")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 PrePost LED"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostLEDLink(int BankNumber, int StripIndexInBank) const
@@ -306,9 +353,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostLEDLink(int BankN
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostModeName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 PrePost Mode")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 PrePost Mode"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostModeLink(int BankNumber, int StripIndexInBank) const
@@ -320,9 +365,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostModeLink(int Bank
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnSwitchName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 On Switch")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 On Switch"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnSwitchLink(int BankNumber, int StripIndexInBank) const
@@ -334,7 +377,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelOnSwitchLink(int BankNum
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnLEDName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 On LED").arg(BankNumber).arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 On LED"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnLEDLink(int BankNumber, int StripIndexInBank) const
@@ -346,9 +389,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelOnLEDLink(int BankNumber
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnModeName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 On Mode")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 On Mode"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnModeLink(int BankNumber, int StripIndexInBank) const
@@ -360,9 +401,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelOnModeLink(int BankNumbe
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelNameName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Channel Name")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Channel Name"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelNameLink(int BankNumber, int StripIndexInBank) const
@@ -373,9 +412,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelNameLink(int BankNumber,
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelColorName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Channel Color")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Channel Color"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelColorLink(int BankNumber, int StripIndexInBank) const
@@ -386,9 +423,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelColorLink(int BankNumber
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelTypeName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Type Name")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Type Name"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelTypeLink(int BankNumber, int StripIndexInBank) const
@@ -399,9 +434,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelTypeLink(int BankNumber,
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannePeakLEDName(int BankNumber, int StripIndexInBank) const
 {
-    return QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Channel Peak")
-        .arg(BankNumber)
-        .arg(StripIndexInBank);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Bank %1 Channel %2 Channel Peak"), BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPeakLEDLink(int BankNumber, int StripIndexInBank) const
@@ -414,7 +447,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelPeakLEDLink(int BankNumb
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMuteSwitchName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel %1 Mute Switch").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel %1 Mute Switch"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int ChannelNumber) const
@@ -425,7 +458,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int Chann
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDCAMuteLEDName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel %1 DCA Mute LED").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel %1 DCA Mute LED"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int ChannelNumber) const
@@ -436,7 +469,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int Chann
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelSelectSwitchName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel %1 Select Switch").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel %1 Select Switch"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelSelectSwitchLink(int ChannelNumber) const
@@ -447,7 +480,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelSelectSwitchLink(int Cha
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDisplaySelectSwitchName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel Display %1 Select Switch").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel Display %1 Select Switch"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelDisplaySelectSwitchLink(int ChannelNumber) const
@@ -458,7 +491,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelDisplaySelectSwitchLink(
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixSwitchName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel %1 Mix Switch").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel %1 Mix Switch"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int ChannelNumber) const
@@ -469,7 +502,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int Channe
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPAFLSwitchName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel %1 PAFL Switch").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel %1 PAFL Switch"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int ChannelNumber) const
@@ -480,7 +513,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int Chann
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMotorFaderName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Motor Fader %1").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Motor Fader %1"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int ChannelNumber) const
@@ -491,7 +524,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int Chann
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryLEDName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface %1 Rotary LED").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface %1 Rotary LED"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLEDLink(int ChannelNumber) const
@@ -502,12 +535,12 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLEDLink(int Channe
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryName(int RotaryType, int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel Rotary %1 Child %2").arg(ChannelNumber).arg(RotaryType);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel Rotary %1 Child %2"), ChannelNumber, RotaryType);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMeterName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel Meter %1").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel Meter %1"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int ChannelNumber) const
@@ -518,7 +551,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int ChannelNum
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGRMeterName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel GR Meter %1").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel GR Meter %1"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int ChannelNumber) const
@@ -529,7 +562,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int ChannelN
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int ChannelNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Channel Gate Active LED %1").arg(ChannelNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Channel Gate Active LED %1"), ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelGateActiveLEDLink(int ChannelNumber) const
@@ -542,7 +575,7 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelGateActiveLEDLink(int Ch
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerSwitchName(int BankNumber, int LayerNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Fader Bank %1 Layer %2 Switch").arg(BankNumber).arg(LayerNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Fader Bank %1 Layer %2 Switch"), BankNumber, LayerNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerSwitchLink(int BankNumber, int LayerNumber) const
@@ -554,7 +587,7 @@ void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerSwitchLink(int Ba
 
 QString cQmlAssignmentsUtility::qmlProcessingFaderBankLayerSwitchName(int BankNumber, int LayerNumber) const
 {
-    return QStringLiteral("Editor Qml Processing Fader Bank %1 Layer %2 Switch").arg(BankNumber).arg(LayerNumber);
+    return Numbered(QStringLiteral("Editor Qml Processing Fader Bank %1 Layer %2 Switch"), BankNumber, LayerNumber);
 }
 
 void cQmlAssignmentsUtility::createProcessingFaderBankLayerSwitchLink(int BankNumber, int LayerNumber) const
@@ -566,9 +599,7 @@ void cQmlAssignmentsUtility::createProcessingFaderBankLayerSwitchLink(int BankNu
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerPeakLEDName(int BankNumber, int LayerNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Fader Bank %1 Layer %2 Peak LED")
-        .arg(BankNumber)
-        .arg(LayerNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Fader Bank %1 Layer %2 Peak LED"), BankNumber, LayerNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerPeakLEDLink(int BankNumber, int LayerNumber) const
@@ -898,7 +929,7 @@ void cQmlAssignmentsUtility::createControlSurfaceHomeSwitchLink() const
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceViewSwitchName(int SwitchNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface View %1 Switch").arg(SwitchNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface View %1 Switch"), SwitchNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceViewSwitchLink(int SwitchNumber) const
@@ -909,7 +940,7 @@ void cQmlAssignmentsUtility::createControlSurfaceViewSwitchLink(int SwitchNumber
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceEncoderFunctionSwitchName(int SwitchNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Endcoder Function %1 Switch").arg(SwitchNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Endcoder Function %1 Switch"), SwitchNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceEncoderFunctionSwitchLink(int SwitchNumber) const
@@ -1441,7 +1472,7 @@ void cQmlAssignmentsUtility::createControlSurfacePEQHFGainRotaryLEDLink() const
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingPageSwitchName(int PageNumber) const
 {
-    return QStringLiteral("Editor QML Control Surface Processing Page %1 Switch").arg(PageNumber);
+    return Numbered(QStringLiteral("Editor QML Control Surface Processing Page %1 Switch"), PageNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingPageSwitchLink(int PageNumber) const
@@ -1452,7 +1483,7 @@ void cQmlAssignmentsUtility::createControlSurfaceProcessingPageSwitchLink(int Pa
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperRotaryName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Processing Soft Upper %1 Rotary").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Processing Soft Upper %1 Rotary"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper1RotaryLink() const
@@ -1475,7 +1506,7 @@ void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper3RotaryLink(
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperRotaryLEDName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Proc Soft Upper %1 Rotary LED").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Proc Soft Upper %1 Rotary LED"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper1RotaryLEDLink() const
@@ -1498,7 +1529,7 @@ void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper3RotaryLEDLi
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftLowerRotaryName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Processing Soft Lower %1 Rotary").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Processing Soft Lower %1 Rotary"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower1RotaryLink() const
@@ -1521,7 +1552,7 @@ void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower3RotaryLink(
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftLowerRotaryLEDName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Proc Soft Lower %1 Rotary LED").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Proc Soft Lower %1 Rotary LED"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower1RotaryLEDLink() const
@@ -1634,7 +1665,7 @@ void cQmlAssignmentsUtility::createControlSurfaceProcessingHelpSwitchLink() cons
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsPageSwitchName(int PageNumber) const
 {
-    return QStringLiteral("Editor QML Control Surface Settings Page %1 Switch").arg(PageNumber);
+    return Numbered(QStringLiteral("Editor QML Control Surface Settings Page %1 Switch"), PageNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsPageSwitchLink(int PageNumber) const
@@ -1645,7 +1676,7 @@ void cQmlAssignmentsUtility::createControlSurfaceSettingsPageSwitchLink(int Page
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftUpperRotaryName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Settings Soft Upper %1 Rotary").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Settings Soft Upper %1 Rotary"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper1RotaryLink() const
@@ -1668,7 +1699,7 @@ void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper3RotaryLink() 
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftUpperRotaryLEDName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Settings Soft Upper %1 Rotary LED").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Settings Soft Upper %1 Rotary LED"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper1RotaryLEDLink() const
@@ -1691,7 +1722,7 @@ void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper3RotaryLEDLink
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftLowerRotaryName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Settings Soft Lower %1 Rotary").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Settings Soft Lower %1 Rotary"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower1RotaryLink() const
@@ -1714,7 +1745,7 @@ void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower3RotaryLink() 
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftLowerRotaryLEDName(int RotaryNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Settings Soft Lower %1 Rotary LED").arg(RotaryNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Settings Soft Lower %1 Rotary LED"), RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower1RotaryLEDLink() const
@@ -1975,7 +2006,7 @@ void cQmlAssignmentsUtility::createControlSurfaceAutoLedLink() const
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeySwitchName(int SoftKeyNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Soft Key %1 Switch").arg(SoftKeyNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Soft Key %1 Switch"), SoftKeyNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeySwitchLink(int SoftKeyNumber) const
@@ -1986,7 +2017,7 @@ void cQmlAssignmentsUtility::createControlSurfaceSoftKeySwitchLink(int SoftKeyNu
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeyLedName(int SoftKeyNumber) const
 {
-    return QStringLiteral("Editor Qml Control Surface Soft Key %1 Led").arg(SoftKeyNumber);
+    return Numbered(QStringLiteral("Editor Qml Control Surface Soft Key %1 Led"), SoftKeyNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeyLedLink(int SoftKeyNumber) const

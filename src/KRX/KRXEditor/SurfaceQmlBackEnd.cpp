@@ -74,9 +74,17 @@ void cSurfaceQmlBackEnd::LoadSelectedBank()
 
 void cSurfaceQmlBackEnd::SaveSelectedBank() const
 {
+    // Written only when it differs from what is stored: each write rewrites
+    // the settings file under its lock and syncs it to disk, and the picture
+    // is taken down on every disconnection, most times with the bank unchanged.
     QSettings settings;
-    settings.setValue(kSelectedBankIndexKey, mSelectedBank ? mBankList->indexOf(mSelectedBank) : -1);
-    settings.setValue(kSelectedBankVisibleKey, mSelectedBankVisible);
+    const int index = mSelectedBank ? mBankList->indexOf(mSelectedBank) : -1;
+    const QVariant storedIndex = settings.value(kSelectedBankIndexKey);
+    const QVariant storedVisible = settings.value(kSelectedBankVisibleKey);
+    if (!storedIndex.isValid() || storedIndex.toInt() != index)
+        settings.setValue(kSelectedBankIndexKey, index);
+    if (!storedVisible.isValid() || storedVisible.toBool() != mSelectedBankVisible)
+        settings.setValue(kSelectedBankVisibleKey, mSelectedBankVisible);
 }
 
 void cSurfaceQmlBackEnd::CreateSoftkeyDrivers()

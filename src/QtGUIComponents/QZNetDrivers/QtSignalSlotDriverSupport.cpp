@@ -1,6 +1,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/LocalName.h"
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -16,7 +17,7 @@ bool CreateNetObjectOnce(cNetObject*& object, const QString& name,
         return false;
     }
     cSyscallPollLocker lock;
-    object = create(name.toLocal8Bit().constData());
+    object = create(LocalName(name).constData());
     return true;
 }
 

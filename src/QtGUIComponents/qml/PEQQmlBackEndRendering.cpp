@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace PEQQmlRenderingLocal {
@@ -29,7 +30,7 @@ sRGBA Premultiplied(const QColor& colour)
             static_cast<uchar>(colour.blue() * factor), static_cast<uchar>(colour.alpha())};
 }
 
-tVertex Vertex(float x, float y, const sRGBA& c)
+inline tVertex Vertex(float x, float y, const sRGBA& c)
 {
     tVertex v;
     v.set(x, y, c.r, c.g, c.b, c.a);
@@ -46,7 +47,7 @@ void Join(cPEQQmlBackEnd::tStrip& strip, const tVertex& first)
     strip.push_back(first);
 }
 
-void Normalise(float& x, float& y)
+inline void Normalise(float& x, float& y)
 {
     const float length = std::sqrt(x * x + y * y);
     if (length == 0.0f)
@@ -93,7 +94,7 @@ void LineNormals(const std::vector<QPointF>& points, sLineNormals& out)
 
 // One half of a line: full colour on the points, clear half a width to the
 // chosen side. The side only flips the shared directions' sign, which is exact.
-void StrokeHalf(const std::vector<QPointF>& points, const sLineNormals& normals, QColor colour, float width,
+inline void StrokeHalf(const std::vector<QPointF>& points, const sLineNormals& normals, QColor colour, float width,
                 bool side, cPEQQmlBackEnd::tStrip& strip)
 {
     const size_t n = points.size();
@@ -229,12 +230,26 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::BuildStrip() const
 
     const float w = static_cast<float>(width());
     const float h = static_cast<float>(height());
-    strip = ClipTriangleStrip(std::move(strip), {0, h}, {-1, 0});
-    strip = ClipTriangleStrip(std::move(strip), {0, 0}, {1, 0});
-    if (mShowDragHandles) {
-        strip = ClipTriangleStrip(std::move(strip), {0, 0}, {0, -1});
-        strip = ClipTriangleStrip(std::move(strip), {w, 0}, {0, 1});
+    // Only the lines' soft edges at the sides usually reach out of the item:
+    // one look at every vertex finds the edges anything crosses, and only
+    // those edges' passes run (each would test every vertex again and copy
+    // the strip). The test is each pass's own, so what is kept is the same.
+    const bool sides = mShowDragHandles;
+    bool crosses[4] = {false, false, false, false};
+    for (const tVertex& v : strip) {
+        crosses[0] = crosses[0] || v.y > h;
+        crosses[1] = crosses[1] || v.y < 0.0f;
+        crosses[2] = crosses[2] || v.x < 0.0f;
+        crosses[3] = crosses[3] || v.x > w;
     }
+    if (crosses[0])
+        strip = ClipTriangleStrip(std::move(strip), {0, h}, {-1, 0});
+    if (crosses[1])
+        strip = ClipTriangleStrip(std::move(strip), {0, 0}, {1, 0});
+    if (sides && crosses[2])
+        strip = ClipTriangleStrip(std::move(strip), {0, 0}, {0, -1});
+    if (sides && crosses[3])
+        strip = ClipTriangleStrip(std::move(strip), {w, 0}, {0, 1});
     return strip;
 }
 
@@ -314,12 +329,9 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::ClipTriangleStrip(tStrip strip, const QSG
     // Each vertex is tested once; a strip wholly inside comes back as it is,
     // which is what the walk below would build.
     std::vector<uchar> outside(strip.size());
-    bool anyOutside = false;
-    for (size_t i = 0; i < strip.size(); ++i) {
+    for (size_t i = 0; i < strip.size(); ++i)
         outside[i] = (strip[i].x - P.x) * D.y - (strip[i].y - P.y) * D.x > 0.0f ? 1 : 0;
-        anyOutside = anyOutside || outside[i];
-    }
-    if (!anyOutside)
+    if (!std::memchr(outside.data(), 1, outside.size()))
         return strip;
     const size_t n = strip.size();
     tStrip output;
@@ -331,8 +343,12 @@ cPEQQmlBackEnd::tStrip cPEQQmlBackEnd::ClipTriangleStrip(tStrip strip, const QSG
     for (size_t e = 2; e < n;) {
         if (!outside[e - 2] && !outside[e - 1] && !outside[e]) {
             nextOutside = std::max(nextOutside, e);
-            while (nextOutside < n && !outside[nextOutside])
-                ++nextOutside;
+            // The flags are bytes, 0 or 1: memchr finds the next set one
+            // many bytes at a time.
+            if (nextOutside < n) {
+                const void* found = std::memchr(outside.data() + nextOutside, 1, n - nextOutside);
+                nextOutside = found ? size_t(static_cast<const uchar*>(found) - outside.data()) : n;
+            }
             output.insert(output.end(), strip.begin() + long(e - 2),
                           nextOutside < n ? strip.begin() + long(nextOutside - 2) : strip.end());
             e = nextOutside;

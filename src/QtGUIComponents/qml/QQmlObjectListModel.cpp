@@ -86,12 +86,13 @@ void cQmlObjectListModelCore::insert(int idx, QObject* item)
     }
     // A second row of the same item would be detached, and maybe deleted,
     // with the first while the other row still lists it.
-    if (mItems.contains(typed)) {
+    if (mHeld.contains(typed)) {
         QZ_ERROR("List model already holds this item: refused");
         return;
     }
     beginInsertRows(QModelIndex(), idx, idx);
     mItems.insert(idx, typed);
+    mHeld.insert(typed);
     AttachItem(typed);
     endInsertRows();
     UpdateCounter();
@@ -104,7 +105,7 @@ void cQmlObjectListModelCore::append(const QList<QObject*>& items)
         QObject* typed = AsItem(item);
         if (!typed)
             continue;
-        if (mItems.contains(typed) || adding.contains(typed)) {
+        if (mHeld.contains(typed) || adding.contains(typed)) {
             QZ_ERROR("List model already holds this item: refused");
             continue;
         }
@@ -116,6 +117,7 @@ void cQmlObjectListModelCore::append(const QList<QObject*>& items)
     beginInsertRows(QModelIndex(), first, first + adding.count() - 1);
     for (QObject* item : qAsConst(adding)) {
         mItems.append(item);
+        mHeld.insert(item);
         AttachItem(item);
     }
     endInsertRows();
@@ -141,6 +143,7 @@ void cQmlObjectListModelCore::remove(int idx)
         return;
     beginRemoveRows(QModelIndex(), idx, idx);
     QObject* item = mItems.takeAt(idx);
+    mHeld.remove(item);
     DetachItem(item);
     endRemoveRows();
     UpdateCounter();
@@ -154,6 +157,7 @@ void cQmlObjectListModelCore::clear()
     for (QObject* item : qAsConst(mItems))
         DetachItem(item);
     mItems.clear();
+    mHeld.clear();
     endRemoveRows();
     UpdateCounter();
 }
@@ -162,8 +166,12 @@ void cQmlObjectListModelCore::AttachItem(QObject* item)
 {
     if (!item->parent())
         item->setParent(this);
+    // By index: the handler takes no arguments, so any notifier fits it, and
+    // connecting by QMetaMethod would build and compare both signatures for
+    // every property of every row.
+    const int handler = mHandler.methodIndex();
     for (auto it = mSignalIndexToRole.constBegin(); it != mSignalIndexToRole.constEnd(); ++it)
-        connect(item, item->metaObject()->method(it.key()), this, mHandler, Qt::UniqueConnection);
+        QMetaObject::connect(item, it.key(), this, handler, Qt::UniqueConnection);
     if (!mUidRoleName.isEmpty()) {
         mIndexByUid.remove(mIndexByUid.key(item));
         const QString uid = item->property(mUidRoleName.constData()).toString();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QSet>
 #include <QVariantList>
 
 class QQmlObjectListModelBase : public QAbstractListModel
@@ -104,6 +105,8 @@ private:
     QHash<int, QByteArray> mRoles;
     QHash<int, int> mSignalIndexToRole;
     QList<QObject*> mItems;
+    // The same items, to refuse a second row of one without a walk of the list.
+    QSet<QObject*> mHeld;
     QHash<QString, QObject*> mIndexByUid;
 };
 

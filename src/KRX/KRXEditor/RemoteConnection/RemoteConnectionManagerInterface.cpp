@@ -249,8 +249,13 @@ int cRemoteConnectionManagerInterface::InsertionRow(const QString& name) const
 
 int cRemoteConnectionManagerInterface::FindRow(const sUnit& unit) const
 {
+    return FindRowBefore(unit, InsertionRow(unit.mUnitName));
+}
+
+int cRemoteConnectionManagerInterface::FindRowBefore(const sUnit& unit, int insertionRow) const
+{
     // Equal names sit together just before the insertion row.
-    for (int row = InsertionRow(unit.mUnitName) - 1; row >= 1 && Row(row)->name() == unit.mUnitName; --row) {
+    for (int row = insertionRow - 1; row >= 1 && Row(row)->name() == unit.mUnitName; --row) {
         if (Row(row)->GetUnit() == unit)
             return row;
     }
@@ -262,10 +267,12 @@ void cRemoteConnectionManagerInterface::UnitFound(sUnit Unit)
     if (Unit.mFindString != QLatin1String(cQmlUnit::kMixRackFindString) &&
         Unit.mFindString != QLatin1String(cQmlUnit::kSurfaceFindString))
         return;
-    if (FindRow(Unit) >= 0)
+    // The place is found once, for the duplicate check and the insertion.
+    const int row = InsertionRow(Unit.mUnitName);
+    if (FindRowBefore(Unit, row) >= 0)
         return;
     auto* unit = new cQmlUnit(Unit, this);
-    mUnitNames->insert(InsertionRow(Unit.mUnitName), unit);
+    mUnitNames->insert(row, unit);
     if (unit->name() == mLastConnectedUnit)
         unit->SetSelected(true);
 }

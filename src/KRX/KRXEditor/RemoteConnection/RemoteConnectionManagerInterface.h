@@ -117,6 +117,8 @@ private:
     // smaller name, never before row 1.
     int InsertionRow(const QString& name) const;
     int FindRow(const sUnit& unit) const;
+    // The same, given the insertion row of the unit's name.
+    int FindRowBefore(const sUnit& unit, int insertionRow) const;
     void ConnectSignals(cMultiUnitFinder* finder);
 
     QQmlObjectListModel<cQmlUnit>* mUnitNames;

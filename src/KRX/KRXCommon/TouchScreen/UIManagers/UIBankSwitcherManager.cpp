@@ -9,43 +9,35 @@
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
 
+#include <algorithm>
 #include <cstdio>
 
 cChannelStripAssignments::cChannelStripAssignments(eBank bank, UBYTE numberOfStrips)
-    : mBank(bank), mNumberOfStrips(numberOfStrips)
+    : mBank(bank), mNumberOfStrips(numberOfStrips),
+      mKeys(new sChannelStripKey[numberOfStrips ? kNumberOfLayers * numberOfStrips : 1])
 {
-    for (auto& layer : mLayers)
-        layer = new sChannelStripKey[numberOfStrips ? numberOfStrips : 1];
 }
 
 cChannelStripAssignments::~cChannelStripAssignments()
 {
-    for (auto* layer : mLayers)
-        delete[] layer;
+    delete[] mKeys;
 }
 
-bool cChannelStripAssignments::IsValid(UBYTE layer, UBYTE strip) const
+void cChannelStripAssignments::WriteTable(UBYTE* out) const
 {
-    if (layer >= kNumberOfLayers) {
+    const int count = kNumberOfLayers * mNumberOfStrips;
+    for (int i = 0; i < count; ++i) {
+        out[2 * i] = UBYTE(mKeys[i].mType & 0xFF);
+        out[2 * i + 1] = mKeys[i].mNumber;
+    }
+}
+
+void cChannelStripAssignments::LogInvalid(UBYTE layer, UBYTE strip) const
+{
+    if (layer >= kNumberOfLayers)
         QZ_ERROR("Invalid Layer %d", int(layer));
-        return false;
-    }
-    if (strip >= mNumberOfStrips) {
+    else
         QZ_ERROR("Invalid Strip %d", int(strip));
-        return false;
-    }
-    return true;
-}
-
-const sChannelStripKey& cChannelStripAssignments::GetKey(UBYTE layer, UBYTE strip) const
-{
-    return IsValid(layer, strip) ? mLayers[layer][strip] : mFallbackKey;
-}
-
-void cChannelStripAssignments::SetKey(UBYTE layer, UBYTE strip, sChannelStripKey key)
-{
-    if (IsValid(layer, strip))
-        mLayers[layer][strip] = key;
 }
 
 cUIBankSwitcherManager::cUIBankSwitcherManager(const char* name, const cSurfaceHardwareDiscoveryBase* hardware)
@@ -57,11 +49,14 @@ cUIBankSwitcherManager::cUIBankSwitcherManager(const char* name, const cSurfaceH
     }
     int index = 0;
     for (eBank bank : mHardware ? mHardware->GetBankList() : QVector<eBank>()) {
+        if (bank >= kNumberOfBanks || mBankIndexes[bank] >= 0) {
+            QZ_ERROR("Bank %d listed twice or out of range", int(bank));
+            continue;
+        }
         const UBYTE strips = mHardware->GetNumberOfStripsForBank(bank);
         mAssignedTables.append(new cChannelStripAssignments(bank, strips));
         mVisibleTables.append(new cChannelStripAssignments(bank, strips));
-        mPendingSend.append(false);
-        mBankIndexes.insert(bank, index++);
+        mBankIndexes[bank] = index++;
     }
     for (eBank bank : {eBankLeft, eBankMiddle, eBankRight})
         mLayerDeselected.insert(bank, false);
@@ -109,12 +104,10 @@ void cUIBankSwitcherManager::CreateStaticAssignments()
 
 int cUIBankSwitcherManager::GetBankIndexForBank(eBank bank) const
 {
-    const auto it = mBankIndexes.constFind(bank);
-    if (it == mBankIndexes.constEnd()) {
+    const int index = IndexOf(bank);
+    if (index < 0)
         QZ_ERROR("No Index Bank %d", int(bank));
-        return -1;
-    }
-    return it.value();
+    return index;
 }
 
 sChannelStripKey cUIBankSwitcherManager::ReadKey(const QList<cChannelStripAssignments*>& tables, eBank bank,
@@ -122,7 +115,7 @@ sChannelStripKey cUIBankSwitcherManager::ReadKey(const QList<cChannelStripAssign
 {
     // A bank this surface lacks has no strips, so the check refuses it too.
     const UBYTE strips = mHardware ? mHardware->GetNumberOfStripsForBank(bank) : 0;
-    const int index = mBankIndexes.value(bank, -1);
+    const int index = IndexOf(bank);
     if (layer >= kNumberOfLayers || strip >= strips || index < 0) {
         QZ_ERROR("Invalid Layer and Strip parameters passed into GetAssignedChannelStripKey");
         return sChannelStripKey();
@@ -211,7 +204,7 @@ void cUIBankSwitcherManager::EntrypointMessage(cQZNetMessage& message)
 }
 
 bool cUIBankSwitcherManager::ApplyStripTable(const QList<cChannelStripAssignments*>& tables, eBank bank,
-                                             const cQZNetMessage& message, QList<sUIStripAssignmentEvent>& changes)
+                                             const cQZNetMessage& message, QVector<sUIStripAssignmentEvent>& changes)
 {
     const int index = GetBankIndexForBank(bank);
     if (index < 0)
@@ -237,7 +230,7 @@ bool cUIBankSwitcherManager::ApplyStripTable(const QList<cChannelStripAssignment
 
 void cUIBankSwitcherManager::NewBankChannelStripSettings(eBank bank, cQZNetMessage& message)
 {
-    QList<sUIStripAssignmentEvent> changes;
+    QVector<sUIStripAssignmentEvent> changes;
     // A table that cannot be read (logged) is dropped, not passed on.
     if (!ApplyStripTable(mAssignedTables, bank, message, changes))
         return;
@@ -249,7 +242,7 @@ void cUIBankSwitcherManager::NewBankChannelStripSettings(eBank bank, cQZNetMessa
 
 void cUIBankSwitcherManager::NewBankChannelStripSettingsWithFreeze(eBank bank, cQZNetMessage& message)
 {
-    QList<sUIStripAssignmentEvent> changes;
+    QVector<sUIStripAssignmentEvent> changes;
     if (!ApplyStripTable(mVisibleTables, bank, message, changes))
         return;
     if (!changes.isEmpty())
@@ -301,62 +294,106 @@ void cUIBankSwitcherManager::BankSwitcherLayerDeselected(eBank bank, const cQZNe
     mLayerDeselected.insert(bank, deselected);
 }
 
-QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>
-cUIBankSwitcherManager::PerformStripAssignTasks(QList<sUIStripAssignmentEvent> events,
+QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent>
+cUIBankSwitcherManager::PerformStripAssignTasks(QVector<sUIStripAssignmentEvent> events,
                                                 cBankConfigurationChangeListener* origin)
 {
-    QList<sUIStripAssignmentEvent> changes;
-    QList<sUIStripAssignmentEvent> previous;
+    // Flat lists of 12-byte events, each sized once and written in place: a
+    // full re-assignment touches every strip of the surface, and a list that
+    // held each event in its own allocation cost more than the rest of the
+    // task put together.
+    QVector<sUIStripAssignmentEvent> changes;
+    QVector<sUIStripAssignmentEvent> previous;
     {
         QMutexLocker lock(&mAssignmentsLock);
-        QList<bool> banks;
-        for (int i = 0; i < mAssignedTables.size(); ++i)
-            banks.append(false);
         // Read through a const list so the caller's list stays shared. While
         // every event changes its strip the change list is that same list;
         // it is copied out only from the first event that changes nothing.
-        const QList<sUIStripAssignmentEvent>& tasks = events;
-        bool allChanged = true;
-        for (int i = 0; i < tasks.size(); ++i) {
-            const sUIStripAssignmentEvent& event = tasks.at(i);
-            const int index = mBankIndexes.value(event.mBank, -1);
-            const bool valid = index >= 0 && event.mLayer < kNumberOfLayers &&
-                               event.mStrip < mAssignedTables.at(index)->GetNumberOfStrips();
-            if (!valid)
-                QZ_ERROR("Invalid Layer and Strip parameters passed into PerformStripAssignTasks");
-            cChannelStripAssignments* table = valid ? mAssignedTables.at(index) : nullptr;
-            const sChannelStripKey current = table ? table->GetKey(event.mLayer, event.mStrip) : event.mKey;
-            if (current == event.mKey) {
-                if (allChanged)
-                    changes = tasks.mid(0, i);
-                allChanged = false;
+        const QVector<sUIStripAssignmentEvent>& tasks = events;
+        const int count = tasks.size();
+        const sUIStripAssignmentEvent* in = tasks.constData();
+        // Each bank's keys and size in locals, so that the writes below
+        // cannot make the compiler read them again for every event; a bank
+        // this surface lacks has no strips.
+        sChannelStripKey* keys[kNumberOfBanks] = {nullptr, nullptr, nullptr};
+        UBYTE strips[kNumberOfBanks] = {0, 0, 0};
+        for (int bank = 0; bank < kNumberOfBanks; ++bank) {
+            if (mBankIndexes[bank] < 0)
                 continue;
-            }
-            if (!allChanged)
-                changes.append(event);
-            previous.prepend({event.mBank, event.mLayer, event.mStrip, current});
-            table->SetKey(event.mLayer, event.mStrip, event.mKey);
-            banks[index] = true;
+            cChannelStripAssignments* table = mAssignedTables.at(mBankIndexes[bank]);
+            keys[bank] = &table->CheckedKey(0, 0);
+            strips[bank] = table->GetNumberOfStrips();
         }
-        if (allChanged)
+        // The strip's key, or null for a strip that is not there.
+        const auto slot = [&](const sUIStripAssignmentEvent& event) -> sChannelStripKey* {
+            const UBYTE bank = event.mBank;
+            if (bank >= kNumberOfBanks || event.mLayer >= kNumberOfLayers || event.mStrip >= strips[bank])
+                return nullptr;
+            return keys[bank] + event.mLayer * strips[bank] + event.mStrip;
+        };
+        // Written from the back, as the undo list runs newest first; the
+        // unused front (events that changed nothing) is cut off at the end.
+        previous.resize(count);
+        sUIStripAssignmentEvent* undo = previous.data() + count;
+        const auto apply = [&](const sUIStripAssignmentEvent& event, sChannelStripKey* key) {
+            --undo;
+            *undo = event;
+            undo->mKey = *key;
+            *key = event.mKey;
+        };
+        unsigned pending = 0;
+        int i = 0;
+        // While every event changes its strip, as a whole re-assignment does.
+        for (; i < count; ++i) {
+            const sUIStripAssignmentEvent& event = in[i];
+            sChannelStripKey* key = slot(event);
+            if (!key || *key == event.mKey)
+                break;
+            apply(event, key);
+            pending |= 1u << event.mBank;
+        }
+        if (i == count) {
             changes = tasks;
+        } else {
+            // From the first event that changes nothing, the changes are copied out.
+            changes.resize(count);
+            sUIStripAssignmentEvent* changed = std::copy(in, in + i, changes.data());
+            for (; i < count; ++i) {
+                const sUIStripAssignmentEvent& event = in[i];
+                sChannelStripKey* key = slot(event);
+                if (!key)
+                    QZ_ERROR("Invalid Layer and Strip parameters passed into PerformStripAssignTasks");
+                // A strip that is not there changes nothing, as a key it already carries.
+                if (!key || *key == event.mKey)
+                    continue;
+                *changed++ = event;
+                apply(event, key);
+                pending |= 1u << event.mBank;
+            }
+            changes.resize(int(changed - changes.constData()));
+        }
+        previous.remove(0, int(undo - previous.constData()));
+        bool banks[kNumberOfBanks] = {false, false, false};
+        for (int bank = 0; bank < kNumberOfBanks; ++bank)
+            if (pending & (1u << bank))
+                banks[mBankIndexes[bank]] = true;
         SignalChangesToNetwork(banks);
     }
     NotifyListeners(CreateListenerList(origin), changes);
     return previous;
 }
 
-QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>
+QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent>
 cUIBankSwitcherManager::PerformStripAssignTask(sUIStripAssignmentEvent event, cBankConfigurationChangeListener* origin)
 {
     return PerformStripAssignTasks({event}, origin);
 }
 
-void cUIBankSwitcherManager::SignalChangesToNetwork(const QList<bool>& banks)
+void cUIBankSwitcherManager::SignalChangesToNetwork(const bool (&banks)[kNumberOfBanks])
 {
     QMutexLocker lock(&mTickLock);
-    for (int i = 0; i < banks.size() && i < mPendingSend.size(); ++i)
-        if (banks.at(i))
+    for (int i = 0; i < kNumberOfBanks; ++i)
+        if (banks[i])
             mPendingSend[i] = true;
     mDirty = true;
 }
@@ -403,14 +440,16 @@ void cUIBankSwitcherManager::ActionTick()
     if (!mTickLock.tryLock())
         return;
     bool finished = true;
-    for (auto it = mBankIndexes.constBegin(); it != mBankIndexes.constEnd(); ++it) {
-        if (!mPendingSend.at(it.value()))
+    // In bank order, as the surface expects the tables.
+    for (int bank = 0; bank < kNumberOfBanks; ++bank) {
+        const int index = mBankIndexes[bank];
+        if (index < 0 || !mPendingSend[index])
             continue;
-        if (!SendStripSettingsMessage(it.key())) {
+        if (!SendStripSettingsMessage(eBank(bank))) {
             finished = false;
             break;
         }
-        mPendingSend[it.value()] = false;
+        mPendingSend[index] = false;
     }
     if (finished && mLayerLinksChanged) {
         UBYTE links[cSurfaceHardwareDiscoveryBase::kNumberOfBanks];
@@ -429,7 +468,7 @@ void cUIBankSwitcherManager::ActionTick()
 
 bool cUIBankSwitcherManager::SendStripSettingsMessage(eBank bank)
 {
-    const int index = mBankIndexes.value(bank, -1);
+    const int index = IndexOf(bank);
     if (index < 0)
         return true;
     const cChannelStripAssignments* table = mAssignedTables.at(index);
@@ -440,14 +479,7 @@ bool cUIBankSwitcherManager::SendStripSettingsMessage(eBank bank)
     // holds: only trying keeps the two from waiting on each other.
     if (!mAssignmentsLock.tryLock())
         return false;
-    int offset = 0;
-    for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
-        for (UBYTE strip = 0; strip < strips; ++strip, offset += 2) {
-            const sChannelStripKey& key = table->GetKey(layer, strip);
-            message.SetDataBufferUBYTE(UBYTE(key.mType & 0xFF), offset);
-            message.SetDataBufferUBYTE(key.mNumber, offset + 1);
-        }
-    }
+    table->WriteTable(message.GetDataBuffer());
     mAssignmentsLock.unlock();
     message.mConnectionId = INVALID_CONNECTION;
     message.mDestination = INVALID_HANDLE;
@@ -480,7 +512,7 @@ cUIBankSwitcherManager::CreateListenerList(cBankConfigurationChangeListener* ori
 }
 
 void cUIBankSwitcherManager::NotifyListeners(const QList<cBankConfigurationChangeListener*>& listeners,
-                                             const QList<sUIStripAssignmentEvent>& events)
+                                             const QVector<sUIStripAssignmentEvent>& events)
 {
     for (cBankConfigurationChangeListener* listener : listeners)
         listener->BankConfigurationChanged(events);

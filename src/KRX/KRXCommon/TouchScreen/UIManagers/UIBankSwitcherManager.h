@@ -11,6 +11,7 @@
 #include "QZNet/Core/NetObject.h"
 
 #include <QList>
+#include <QVector>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -30,20 +31,42 @@ public:
     cChannelStripAssignments(const cChannelStripAssignments&) = delete;
     cChannelStripAssignments& operator=(const cChannelStripAssignments&) = delete;
 
-    // The empty key (logged) for a layer or strip out of range.
-    const sChannelStripKey& GetKey(UBYTE layer, UBYTE strip) const;
+    // The empty key (logged) for a layer or strip out of range. Inline, as
+    // a task list or a table reads and writes every strip of a bank.
+    const sChannelStripKey& GetKey(UBYTE layer, UBYTE strip) const
+    {
+        return IsValid(layer, strip) ? mKeys[layer * mNumberOfStrips + strip] : mFallbackKey;
+    }
     // Nothing (logged) for a layer or strip out of range.
-    void SetKey(UBYTE layer, UBYTE strip, sChannelStripKey key);
+    void SetKey(UBYTE layer, UBYTE strip, sChannelStripKey key)
+    {
+        if (IsValid(layer, strip))
+            mKeys[layer * mNumberOfStrips + strip] = key;
+    }
+    // The key of a layer and strip the caller has checked against the
+    // table's size.
+    sChannelStripKey& CheckedKey(UBYTE layer, UBYTE strip) { return mKeys[layer * mNumberOfStrips + strip]; }
+    // Type and number of every strip, layer by layer, as the strip table
+    // message carries them: two bytes a strip, kNumberOfLayers * strips in all.
+    void WriteTable(UBYTE* out) const;
     eBank GetBank() const { return mBank; }
     UBYTE GetNumberOfStrips() const { return mNumberOfStrips; }
 
 private:
-    bool IsValid(UBYTE layer, UBYTE strip) const;
+    bool IsValid(UBYTE layer, UBYTE strip) const
+    {
+        if (layer < kNumberOfLayers && strip < mNumberOfStrips)
+            return true;
+        LogInvalid(layer, strip);
+        return false;
+    }
+    void LogInvalid(UBYTE layer, UBYTE strip) const;
 
     sChannelStripKey mFallbackKey;
     eBank mBank;
     UBYTE mNumberOfStrips;
-    sChannelStripKey* mLayers[kNumberOfLayers];
+    // Layer by layer, mNumberOfStrips keys each.
+    sChannelStripKey* mKeys;
 };
 
 class cUIBankSwitcherManager : public QObject, public cNetObject
@@ -122,9 +145,9 @@ public:
 
     // Returns the previous keys of every strip that changed, newest first:
     // applying that list undoes the call. `origin` is not told of the change.
-    QList<sUIStripAssignmentEvent> PerformStripAssignTasks(QList<sUIStripAssignmentEvent> events,
+    QVector<sUIStripAssignmentEvent> PerformStripAssignTasks(QVector<sUIStripAssignmentEvent> events,
                                                            cBankConfigurationChangeListener* origin);
-    QList<sUIStripAssignmentEvent> PerformStripAssignTask(sUIStripAssignmentEvent event,
+    QVector<sUIStripAssignmentEvent> PerformStripAssignTask(sUIStripAssignmentEvent event,
                                                           cBankConfigurationChangeListener* origin);
     void SetBankLayerLinked(UBYTE bank, bool linked);
 
@@ -132,7 +155,7 @@ public:
     void StopListeningToBankConfigurationChanges(cBankConfigurationChangeListener* listener);
     QList<cBankConfigurationChangeListener*> CreateListenerList(cBankConfigurationChangeListener* origin);
     static void NotifyListeners(const QList<cBankConfigurationChangeListener*>& listeners,
-                                const QList<sUIStripAssignmentEvent>& events);
+                                const QVector<sUIStripAssignmentEvent>& events);
 
 public slots:
     void ChangeBankSwitcherLayer(eBank Bank, UBYTE Layer);
@@ -148,12 +171,15 @@ signals:
     void NoSendsOnFadersChanged();
 
 private:
+    static constexpr int kNumberOfBanks = cSurfaceHardwareDiscoveryBase::kNumberOfBanks;
     static UBYTE BankOffset(eBank bank) { return bank <= eBankRight ? UBYTE(bank) : 0; }
+    // The bank's place in the tables; -1 for a bank this surface lacks.
+    int IndexOf(eBank bank) const { return bank < kNumberOfBanks ? mBankIndexes[bank] : -1; }
     sChannelStripKey ReadKey(const QList<cChannelStripAssignments*>& tables, eBank bank, UBYTE layer, UBYTE strip);
     // Applies an incoming strip table, adding the changed strips; false
     // (logged) when the bank is not on this surface or the table is short.
     bool ApplyStripTable(const QList<cChannelStripAssignments*>& tables, eBank bank, const cQZNetMessage& message,
-                         QList<sUIStripAssignmentEvent>& changes);
+                         QVector<sUIStripAssignmentEvent>& changes);
     void NewBankChannelStripSettings(eBank bank, cQZNetMessage& message);
     void NewBankChannelStripSettingsWithFreeze(eBank bank, cQZNetMessage& message);
     void NewLayerLinkMessage(cQZNetMessage& message);
@@ -161,7 +187,7 @@ private:
     void BankSwitcherLayerDeselected(eBank bank, const cQZNetMessage& message);
     // False when the tables are busy: the bank stays pending for the next tick.
     bool SendStripSettingsMessage(eBank bank);
-    void SignalChangesToNetwork(const QList<bool>& banks);
+    void SignalChangesToNetwork(const bool (&banks)[kNumberOfBanks]);
     void CreateStaticAssignments();
 
     QMutex mTickLock;
@@ -171,8 +197,9 @@ private:
     // Also guards the deselection flags.
     QMutex mLayerLinkLock;
     QMutex mListenerLock;
-    QMap<eBank, int> mBankIndexes;
-    QList<bool> mPendingSend;
+    // By bank; the tables and the pending flags by the bank's index.
+    int mBankIndexes[kNumberOfBanks] = {-1, -1, -1};
+    bool mPendingSend[kNumberOfBanks] = {false, false, false};
     bool mLayerLinksChanged = false;
     QList<cChannelStripAssignments*> mAssignedTables;
     QList<cChannelStripAssignments*> mVisibleTables;
@@ -184,6 +211,9 @@ private:
 };
 
 Q_DECLARE_METATYPE(cUIBankSwitcherManager::sUIStripAssignmentEvent)
+// Plain bytes, all zero being the left bank's first strip with no key: the
+// event lists are copied and sized as blocks.
+Q_DECLARE_TYPEINFO(cUIBankSwitcherManager::sUIStripAssignmentEvent, Q_PRIMITIVE_TYPE);
 
 // Told of strip assignment changes (the strip assignments form, the
 // multi-channel widget), on the thread that made them.
@@ -191,5 +221,5 @@ class cBankConfigurationChangeListener
 {
 public:
     virtual ~cBankConfigurationChangeListener() = default;
-    virtual void BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) = 0;
+    virtual void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) = 0;
 };

@@ -144,7 +144,7 @@ void cMultiChannelWidget::VisibleChannelStripsAssignmentsChanged() { SyncBankAnd
 void cMultiChannelWidget::InputConfigurationChanged() { SyncBankAndLayer(mCurrentBank, mCurrentLayer, true); }
 void cMultiChannelWidget::MixerConfigurationChanged() { SyncBankAndLayer(mCurrentBank, mCurrentLayer, true); }
 
-void cMultiChannelWidget::BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events)
+void cMultiChannelWidget::BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events)
 {
     for (const cUIBankSwitcherManager::sUIStripAssignmentEvent& event : events) {
         if (event.mBank == mCurrentBank && event.mLayer == mCurrentLayer) {

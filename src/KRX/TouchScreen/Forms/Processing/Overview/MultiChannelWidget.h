@@ -66,7 +66,7 @@ public:
     static bool ChannelHasPreamp(const cChannel* channel);
 
     bool eventFilter(QObject* object, QEvent* event) override;
-    void BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
+    void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
 
     Q_INVOKABLE void selectStrip(int StripNumber);
     Q_INVOKABLE void preampMousePressed(cChannel* Channel);

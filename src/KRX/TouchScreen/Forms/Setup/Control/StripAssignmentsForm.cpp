@@ -121,8 +121,8 @@ void Ui_cStripAssignmentsForm::setupUi(QWidget* form)
 
 cStripAssignmentsForm::cStripAssignmentsForm(QWidget* parent) : cFormBase(parent), mUI(new Ui_cStripAssignmentsForm)
 {
-    qRegisterMetaType<QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>>(
-        "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>");
+    qRegisterMetaType<QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent>>(
+        "QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent>");
     if (cSurfaceDiscoveryObjectBase* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
         mHardware = surface->GetRemoteSurfaceHardwareDiscovery();
     SetHelpTag("StripAssignment");
@@ -547,13 +547,13 @@ void cStripAssignmentsForm::SetSyncLayersWithSurfacePref(bool SyncLayers)
     UpdateLayerLink();
 }
 
-void cStripAssignmentsForm::BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes)
+void cStripAssignmentsForm::BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes)
 {
     emit BankConfigurationChangedSignal(Changes);
 }
 
 void cStripAssignmentsForm::BankConfigurationChangedSlot(
-    QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes)
+    QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes)
 {
     for (const auto& event : Changes)
         if (cBankWidget* bank = GetBankWidget(event.mBank))

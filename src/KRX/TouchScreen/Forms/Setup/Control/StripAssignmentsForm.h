@@ -64,7 +64,7 @@ public:
     ~cStripAssignmentsForm() override;
 
     void SetFormHolder(cFormHolder* holder) override;
-    void BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes) override;
+    void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes) override;
 
     Ui_cStripAssignmentsForm* GetUI() const { return mUI; }
     cBankWidget* GetBankWidget(eBank bank) const;
@@ -88,14 +88,14 @@ public:
     void BankChanged(eBank bank);
 
 signals:
-    void BankConfigurationChangedSignal(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
+    void BankConfigurationChangedSignal(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
 
 public slots:
     void TabChanged(UBYTE Index);
     void LayerSelectionChanged(UBYTE Layer);
     void MixerConfigurationChanged();
     void InputConfigurationChanged();
-    void BankConfigurationChangedSlot(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
+    void BankConfigurationChangedSlot(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
     void SetSyncLayersWithSurfacePref(bool SyncLayers);
     void SyncLayersSwitchChanged(UBYTE State);
     // Builds the bank tabs of a page made before the surface's layout was
