@@ -1288,7 +1288,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     session.Press(session.State().mKeys.value("updApply").center());
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mRange.value("updq") != "-"; }))
         << session.Output().toStdString();
-    EXPECT_EQ(session.State().mRange.value("updq"), "Update_scenes_301_to_500|Continue?");
+    EXPECT_EQ(session.State().mRange.value("updq").toStdString(), "Update_scenes_301_to_500|Continue?");
     const QImage beforeQuestion = stored;
     screen = session.CaptureWhen("ScenesUpdateQuestion", [&](const QImage& i) {
         return SameShare(i, scenes.mMainArea.topLeft(), beforeQuestion, scenes.mMainArea.topLeft(),
@@ -1298,7 +1298,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
         return written(s, 2) > written(seeded, 2) && written(s, 3) > written(seeded, 3);
     })) << session.Output().toStdString();
-    EXPECT_EQ(session.State().mRange.value("updq"), "-");
+    EXPECT_EQ(session.State().mRange.value("updq").toStdString(), "-");
     EXPECT_EQ(written(session.State(), 0), written(seeded, 0)) << "scene 1 is outside the range";
     EXPECT_EQ(written(session.State(), 1), written(seeded, 1)) << "scene 300 is outside the range";
     QFile::remove(mSandbox->Path("tmp") + "/scenes-confirm");
@@ -1561,11 +1561,12 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
             << "shade over the right voice";
     }
 
-    // Unit 1 into Input 2's insert A on its back panel, Apply; Input 2 selected
-    // as the channel picker selects it, then its Ins A tab: the page shows the
-    // unit's Wet. Wet set to -1.5 dB, scene 1 stored, Go: the Wet reads
-    // -1.5 dB again and the unit holds it (the mix law's gain is not brought
-    // back in its place).
+    // FX unit 2, which no program has been loaded into (unit 1 has had
+    // several), into Input 2's insert A on its back panel, Apply; Input 2
+    // selected as the channel picker selects it, then its Ins A tab: the page
+    // shows the unit's Wet. Wet set to -1.5 dB, scene 1 stored, Go: the Wet
+    // reads -1.5 dB again and the unit holds it (the mix law's gain is not
+    // brought back in its place).
     const QString unitInput = session.State().mRange.value("ins");
     ASSERT_TRUE(MarkTaken(*mSandbox, "fx-insert"));
     ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) { return s.mRange.value("ins") != unitInput; }))
@@ -1581,7 +1582,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     ASSERT_TRUE(session.Ask("fx-wet", "-384"));
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mRange.value("wet") == "-1.5_dB"; }))
         << session.Output().toStdString();
-    EXPECT_EQ(session.State().mRange.value("wetgain"), "-1.5");
+    EXPECT_EQ(session.State().mRange.value("wetgain").toStdString(), "-1.5");
     const sTouchScreenState wetSet = session.State();
     screen = session.CaptureWhen("InsertWetSet", [&](const QImage& i) {
         return ScreenColours(i, wetSet.mKeys.value("insWet")) > 2;
@@ -1598,12 +1599,12 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
         return s.mRange.value("recalls").toInt() > recallsBefore;
     })) << session.Output().toStdString();
-    EXPECT_EQ(session.State().mRange.value("wetgain"), "-1.5") << "the unit's wet after the recall";
+    EXPECT_EQ(session.State().mRange.value("wetgain").toStdString(), "-1.5") << "the unit's wet after the recall";
     session.Press(session.State().mKeys.value("modeScenes").center());
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) {
         return s.mKeys.contains("insWet") && s.mRange.value("wet").startsWith(s.mRange.value("wetgain") + "_");
     })) << session.Output().toStdString();
-    EXPECT_EQ(session.State().mRange.value("wet"), "-1.5_dB");
+    EXPECT_EQ(session.State().mRange.value("wet").toStdString(), "-1.5_dB");
     const sTouchScreenState recalled = session.State();
     screen = session.CaptureWhen("InsertWetRecalled", [&](const QImage& i) {
         return ShowsGrab(i, recalled.mMainArea, recalled.mGrab) > 0.9;

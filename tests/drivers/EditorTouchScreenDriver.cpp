@@ -9,7 +9,7 @@
 // outside, as a user would, and ends the program with SIGTERM. For the FX
 // units (EditorTouchScreenFX.h) it loads the programs the test asks for into
 // unit 1 and reports what the FX Unit page and the FX page show of them. For
-// a scene range update and unit 1's wet level across a scene recall
+// a scene range update and an FX unit's wet level across a scene recall
 // (EditorTouchScreenScenes.h) it reports the Update Scene Range pull-out, the
 // rack's scene files and the insert page's Wet, and sets what the test asks.
 //
@@ -399,7 +399,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
                 programRequest.Poll();
                 seeder.Poll();
-                EditorTouchScreenScenes::InsertUnitOneOnInputTwo(dialog, out + "/fx-insert", inserted);
+                EditorTouchScreenScenes::InsertUnitOnInputTwo(dialog, out + "/fx-insert", inserted);
                 EditorTouchScreenScenes::SelectInputTwo(out + "/select-input2", inputTwo);
                 rangeSetter.Poll(dialog);
                 EditorTouchScreenScenes::SetWet(mainShown ? main->GetForm() : nullptr, wetRequest);

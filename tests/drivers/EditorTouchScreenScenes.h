@@ -7,10 +7,10 @@
 // that the range has stored scenes at and around its ends; it reports when
 // the mix rack last wrote those scene files. The range's fields and the
 // Wet field are set when the test asks, as their rotaries would set them.
-// For the wet level it patches FX unit 1 into Input 2's insert A through the
-// unit's back panel and its Apply, selects Input 2 as the channel picker
-// does, and reports the insert page's Wet field, the gain unit 1's FX manager
-// holds and the recalls seen.
+// For the wet level it patches FX unit 2, which no program has been loaded
+// into, into Input 2's insert A through the unit's back panel and its Apply,
+// selects Input 2 as the channel picker does, and reports the insert page's
+// Wet field, the gain unit 2's FX manager holds and the recalls seen.
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXQtGUIComponents/FaderLookups.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -70,6 +70,11 @@ private:
     QString mPath;
     QByteArray mTaken;
 };
+
+// The unit put on the insert (counted from 0) and its FX manager: a unit as
+// fresh as at the rack's start.
+constexpr UBYTE kInsertUnit = 1;
+constexpr const char* kInsertManager = "FX Manager 02";
 
 // The scenes (counted from 0) the range test looks at: scene 1 and 300, 301
 // and 500 as the list numbers them.
@@ -220,15 +225,21 @@ inline void SetWet(QWidget* mainForm, cRequest& request)
     field->SetCurrentPos(float(best) / float(FADER_LOOKUP_196.GetHighestIndex()));
 }
 
-// Unit 1 patched into Input 2's insert A on its back panel, as a user sets
-// the panel's lists and number and then presses Apply; once, when the test
-// asks. Apply waits for the number to have taken.
-inline void InsertUnitOneOnInputTwo(cUserInterfaceDialog* dialog, const QString& request, int& stage)
+// The unit patched into Input 2's insert A on its back panel (made as the
+// FX page makes it when the unit is first shown), as a user sets the panel's
+// lists and number and then presses Apply; once, when the test asks. Apply
+// waits for the number to have taken.
+inline void InsertUnitOnInputTwo(cUserInterfaceDialog* dialog, const QString& request, int& stage)
 {
-    if (stage > 1 || !QFile::exists(request))
+    if (stage > 1 || !QFile::exists(request) || !cUIManagerHolder::HasInstance())
         return;
     auto* fxForm = dialog->findChild<cFXForm*>();
-    cFXUniversalBackPanel* panel = fxForm ? fxForm->GetBackPanel(0) : nullptr;
+    cFXRack* rack = cUIManagerHolder::Instance()->GetFXRack();
+    if (!fxForm || !rack)
+        return;
+    if (!fxForm->GetBackPanel(kInsertUnit))
+        fxForm->CreateFXBackPanel(rack->GetFXUnit(kInsertUnit));
+    cFXUniversalBackPanel* panel = fxForm->GetBackPanel(kInsertUnit);
     if (!panel)
         return;
     if (stage == 0) {
@@ -257,13 +268,13 @@ inline void SelectInputTwo(const QString& request, bool& done)
     }
 }
 
-// "ins=<unit 1's input> wet=<the Wet field on the insert page shown>
-// wetgain=<unit 1's wet gain in dB> recalls=<scene recalls seen>", and the
+// "ins=<the unit's input> wet=<the Wet field on the insert page shown>
+// wetgain=<the unit's wet gain in dB> recalls=<scene recalls seen>", and the
 // places of the Ins A tab and the Wet field.
 inline QString DescribeInsert(QWidget* mainForm, int recalls, QStringList& keys)
 {
     cFXRack* rack = cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetFXRack() : nullptr;
-    cFXUnit* unit = rack ? rack->GetFXUnit(0) : nullptr;
+    cFXUnit* unit = rack ? rack->GetFXUnit(kInsertUnit) : nullptr;
     QString text = QString(" ins=%1").arg(Word(unit ? unit->GetFirstReceivePointName() : QString()));
     QString wet = "-";
     if (mainForm)
@@ -278,7 +289,7 @@ inline QString DescribeInsert(QWidget* mainForm, int recalls, QStringList& keys)
     {
         cSyscallPollLocker lock;
         if (auto* manager = dynamic_cast<cFXManagerNetObject*>(
-                gRegistryRouter ? gRegistryRouter->FindObjectByName("FX Manager 01") : nullptr))
+                gRegistryRouter ? gRegistryRouter->FindObjectByName(kInsertManager) : nullptr))
             gain = QString::number(manager->GetWetGain() / 256.0, 'f', 1);
     }
     return text + QString(" wet=%1 wetgain=%2 recalls=%3").arg(wet, gain).arg(recalls);
