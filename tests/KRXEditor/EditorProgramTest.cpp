@@ -1284,7 +1284,6 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     ASSERT_TRUE(session.Ask("scene-range", "300 499"));
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mRange.value("upd") == "1,301,500"; }))
         << session.Output().toStdString();
-    screen = session.Capture("ScenesUpdateRange");
     session.Press(session.State().mKeys.value("updApply").center());
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mRange.value("updq") != "-"; }))
         << session.Output().toStdString();
@@ -1584,9 +1583,6 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
         << session.Output().toStdString();
     EXPECT_EQ(session.State().mRange.value("wetgain").toStdString(), "-1.5");
     const sTouchScreenState wetSet = session.State();
-    screen = session.CaptureWhen("InsertWetSet", [&](const QImage& i) {
-        return ScreenColours(i, wetSet.mKeys.value("insWet")) > 2;
-    });
     session.Press(wetSet.mKeys.value("modeScenes").center());
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mMain == "cScenesTabForm"; }))
         << session.Output().toStdString();
