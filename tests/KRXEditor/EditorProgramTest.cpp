@@ -749,6 +749,11 @@ struct sTouchScreenState {
     QString mSafes;
     // Unit 1's program and the FX Unit page's effect screen ("fx..." fields).
     QMap<QString, QString> mFX;
+    // The scene range: when the rack wrote scenes 1, 300, 301 and 500
+    // ("range"), the update pull-out ("upd": open, start, end) and its question
+    // ("updq"); unit 1's input ("ins"), the insert page's Wet ("wet"), the wet
+    // gain unit 1 holds ("wetgain") and the scene recalls seen ("recalls").
+    QMap<QString, QString> mRange;
     QMap<QString, QRect> mKeys;
 
     static bool Parse(const QString& line, sTouchScreenState& state)
@@ -797,6 +802,8 @@ struct sTouchScreenState {
                 state.mSafes = value;
             else if (key.startsWith("fx"))
                 state.mFX[key] = value;
+            else if (QStringList{"range", "upd", "updq", "ins", "wet", "wetgain", "recalls"}.contains(key))
+                state.mRange[key] = value;
             else if (key == "at" && i + 4 < t.size()) {
                 state.mMainArea = rect(i + 1);
                 i += 4;
@@ -892,6 +899,13 @@ public:
                  << "0.1";
         drag << "sleep" << "0.2" << "mouseup" << "1";
         mSandbox.X("xdotool", drag);
+    }
+    // Asks the driver to set a value through a control of the form shown, as
+    // its rotary on the surface would: the request file's one line.
+    bool Ask(const QString& name, const QString& request)
+    {
+        QFile file(mSandbox.Path("tmp") + "/" + name);
+        return file.open(QIODevice::WriteOnly) && file.write(request.toLatin1()) > 0;
     }
     const sTouchScreenState& State() const { return mState; }
     const QString& Output() const { return mOutput; }
@@ -1250,6 +1264,42 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     session.Press(session.State().mKeys.value("sceneNo").center());
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mScenePopup == "-"; }))
         << session.Output().toStdString();
+
+    // A range past scene 256 on the Update Scene Range pull-out: scenes 300,
+    // 301 and 500 hold scene 1's data (pasted); the fields set to 301 and 500,
+    // Apply asks, Yes: the rack writes scenes 301 and 500 again, and neither
+    // 300 nor scene 1.
+    ASSERT_TRUE(MarkTaken(*mSandbox, "scene-seed"));
+    auto written = [](const sTouchScreenState& s, int i) {
+        return s.mRange.value("range").split(',').value(i).toLongLong();
+    };
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        return written(s, 1) > 0 && written(s, 2) > 0 && written(s, 3) > 0;
+    })) << session.Output().toStdString();
+    const sTouchScreenState seeded = session.State();
+    session.Press(seeded.mKeys.value("sceneUpdate").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) {
+        return s.mRange.value("upd").startsWith("1,") && s.mKeys.contains("updStart");
+    })) << session.Output().toStdString();
+    ASSERT_TRUE(session.Ask("scene-range", "300 499"));
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mRange.value("upd") == "1,301,500"; }))
+        << session.Output().toStdString();
+    session.Press(session.State().mKeys.value("updApply").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mRange.value("updq") != "-"; }))
+        << session.Output().toStdString();
+    EXPECT_EQ(session.State().mRange.value("updq").toStdString(), "Update_scenes_301_to_500|Continue?");
+    const QImage beforeQuestion = stored;
+    screen = session.CaptureWhen("ScenesUpdateQuestion", [&](const QImage& i) {
+        return SameShare(i, scenes.mMainArea.topLeft(), beforeQuestion, scenes.mMainArea.topLeft(),
+                         scenes.mMainArea.size()) < 0.97;
+    });
+    session.Press(session.State().mKeys.value("updYes").center());
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        return written(s, 2) > written(seeded, 2) && written(s, 3) > written(seeded, 3);
+    })) << session.Output().toStdString();
+    EXPECT_EQ(session.State().mRange.value("updq").toStdString(), "-");
+    EXPECT_EQ(written(session.State(), 0), written(seeded, 0)) << "scene 1 is outside the range";
+    EXPECT_EQ(written(session.State(), 1), written(seeded, 1)) << "scene 300 is outside the range";
     QFile::remove(mSandbox->Path("tmp") + "/scenes-confirm");
     ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mSceneConfirm == 0; }))
         << session.Output().toStdString();
@@ -1509,6 +1559,53 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
         EXPECT_LT(QColor(screen.pixel(pointAt(at[1]))).lightness(), QColor(at[1].section(',', 2, 2)).lightness())
             << "shade over the right voice";
     }
+
+    // FX unit 2, which no program has been loaded into (unit 1 has had
+    // several), into Input 2's insert A on its back panel, Apply; Input 2
+    // selected as the channel picker selects it, then its Ins A tab: the page
+    // shows the unit's Wet. Wet set to -1.5 dB, scene 1 stored, Go: the Wet
+    // reads -1.5 dB again and the unit holds it (the mix law's gain is not
+    // brought back in its place).
+    const QString unitInput = session.State().mRange.value("ins");
+    ASSERT_TRUE(MarkTaken(*mSandbox, "fx-insert"));
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) { return s.mRange.value("ins") != unitInput; }))
+        << session.Output().toStdString();
+    EXPECT_TRUE(session.State().mRange.value("ins").contains("2")) << session.State().mRange.value("ins").toStdString();
+    ASSERT_TRUE(MarkTaken(*mSandbox, "select-input2"));
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) {
+        return s.mFX.value("fxchannel") == "Input,2" && s.mKeys.contains("insATab");
+    })) << session.Output().toStdString();
+    session.Press(session.State().mKeys.value("insATab").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mKeys.contains("insWet"); }))
+        << session.Output().toStdString();
+    ASSERT_TRUE(session.Ask("fx-wet", "-384"));
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mRange.value("wet") == "-1.5_dB"; }))
+        << session.Output().toStdString();
+    EXPECT_EQ(session.State().mRange.value("wetgain").toStdString(), "-1.5");
+    const sTouchScreenState wetSet = session.State();
+    session.Press(wetSet.mKeys.value("modeScenes").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) { return s.mMain == "cScenesTabForm"; }))
+        << session.Output().toStdString();
+    session.Press(session.State().mKeys.value("sceneRow1").center());
+    session.Press(session.State().mKeys.value("sceneStore").center());
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) { return written(s, 0) > written(wetSet, 0); }))
+        << session.Output().toStdString();
+    const int recallsBefore = session.State().mRange.value("recalls").toInt();
+    session.Press(session.State().mKeys.value("sceneGo").center());
+    ASSERT_TRUE(session.WaitForState([&](const sTouchScreenState& s) {
+        return s.mRange.value("recalls").toInt() > recallsBefore;
+    })) << session.Output().toStdString();
+    EXPECT_EQ(session.State().mRange.value("wetgain").toStdString(), "-1.5") << "the unit's wet after the recall";
+    session.Press(session.State().mKeys.value("modeScenes").center());
+    ASSERT_TRUE(session.WaitForState([](const sTouchScreenState& s) {
+        return s.mKeys.contains("insWet") && s.mRange.value("wet").startsWith(s.mRange.value("wetgain") + "_");
+    })) << session.Output().toStdString();
+    EXPECT_EQ(session.State().mRange.value("wet").toStdString(), "-1.5_dB");
+    const sTouchScreenState recalled = session.State();
+    screen = session.CaptureWhen("InsertWetRecalled", [&](const QImage& i) {
+        return ShowsGrab(i, recalled.mMainArea, recalled.mGrab) > 0.9;
+    });
+    EXPECT_GT(ShowsGrab(screen, recalled.mMainArea, recalled.mGrab), 0.9) << "the insert page after the recall";
 
     Terminate(driver);
     ASSERT_TRUE(Finished(driver, 30000));

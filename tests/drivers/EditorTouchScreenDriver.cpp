@@ -8,7 +8,10 @@
 // the test can compare the screen with it. The test presses the keys from
 // outside, as a user would, and ends the program with SIGTERM. For the FX
 // units (EditorTouchScreenFX.h) it loads the programs the test asks for into
-// unit 1 and reports what the FX Unit page and the FX page show of them.
+// unit 1 and reports what the FX Unit page and the FX page show of them. For
+// a scene range update and an FX unit's wet level across a scene recall
+// (EditorTouchScreenScenes.h) it reports the Update Scene Range pull-out, the
+// rack's scene files and the insert page's Wet, and sets what the test asks.
 //
 // With VORDA_DRIVER_PREPARE_USERS set it plays the session before: the Admin
 // is given a password and a second user without one is made, as on the user
@@ -57,6 +60,7 @@
 
 #include "EditorDriverSupport.h"
 #include "EditorTouchScreenFX.h"
+#include "EditorTouchScreenScenes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -116,13 +120,15 @@ struct sShown {
     QString mScenes;
     // Unit 1's program and the effect screens of the FX Unit page.
     QString mFX;
+    // The scene range and the pull-out that updates it; unit 1 on an insert.
+    QString mRange;
     // Where the keys the test presses stand now: the picture moves them.
     QString mKeys;
     bool operator==(const sShown& o) const
     {
         return mState == o.mState && mMain == o.mMain && mLed == o.mLed && mChannel == o.mChannel &&
                mNorthWest == o.mNorthWest && mLarge == o.mLarge && mScenes == o.mScenes && mFX == o.mFX &&
-               mKeys == o.mKeys;
+               mRange == o.mRange && mKeys == o.mKeys;
     }
 };
 
@@ -161,6 +167,7 @@ void DescribeScenes(cFormHolder* main, QQuickItem* scenesKey, QString& scenes, Q
     keys << QString("sceneRow1 %1").arg(RectText(QRect(list.topLeft(), QSize(list.width(), rowHeight))));
     keys << QString("sceneStore %1").arg(RectText(GlobalRect(ui.mStoreButton)));
     keys << QString("sceneGo %1").arg(RectText(GlobalRect(ui.mRecallButton)));
+    keys << QString("sceneUpdate %1").arg(RectText(GlobalRect(ui.mUpdateScenesButton)));
     if (shownQuestion && shownQuestion->GetButtons().size() > 1)
         keys << QString("sceneNo %1").arg(RectText(GlobalRect(shownQuestion->GetButtons()[1])));
     // The tabs, and the cue list editor's and the global safes' pages when shown.
@@ -252,6 +259,14 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
     bool fxSendsSent = false;
     qint64 interfaceSince = 0;
     bool midiDecided = false;
+    EditorTouchScreenScenes::cSceneSeeder seeder(out + "/scene-seed");
+    int inserted = 0;
+    EditorTouchScreenScenes::cRangeSetter rangeSetter(out + "/scene-range");
+    EditorTouchScreenScenes::cRequest wetRequest(out + "/fx-wet");
+    bool inputTwo = false;
+    // Scene recalls the rack reports, counted on the GUI thread.
+    int recalls = 0;
+    bool recallsCounted = false;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -383,6 +398,20 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                             cUIManagerHolder::Instance()->GetPreferencesManagerClient())
                         preferences->SetSceneEditingConifmration(QFile::exists(out + "/scenes-confirm") ? 1 : 0);
                 programRequest.Poll();
+                seeder.Poll();
+                EditorTouchScreenScenes::InsertUnitOnInputTwo(dialog, out + "/fx-insert", inserted);
+                EditorTouchScreenScenes::SelectInputTwo(out + "/select-input2", inputTwo);
+                rangeSetter.Poll(dialog);
+                EditorTouchScreenScenes::SetWet(mainShown ? main->GetForm() : nullptr, wetRequest);
+                if (!recallsCounted && cUIManagerHolder::HasInstance())
+                    if (cSceneManagerIntermediateClient* client =
+                            cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient()) {
+                        QObject::connect(client, &cSceneManagerIntermediateClient::SceneRecalledSignal, dialog,
+                                         [&recalls] { ++recalls; });
+                        recallsCounted = true;
+                    }
+                now.mRange = EditorTouchScreenScenes::DescribeRange(dialog, keys) +
+                             EditorTouchScreenScenes::DescribeInsert(mainShown ? main->GetForm() : nullptr, recalls, keys);
                 EditorTouchScreenFX::PatchFXSendOneToUnitOne(out + "/fx-patch", patched);
                 EditorTouchScreenFX::PostDynamicEQMeters(mainShown ? main->GetForm() : nullptr, out + "/fx-meters",
                                                          metered);
@@ -436,7 +465,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                     pending = QImage();
                 }
                 shown = now;
-                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 %11 at %7 grab %8 keys %9")
+                Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 %11%12 at %7 grab %8 keys %9")
                         .arg(now.mState)
                         .arg(now.mMain)
                         .arg(now.mLed)
@@ -444,7 +473,7 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                         .arg(now.mNorthWest)
                         .arg(int(now.mLarge))
                         .arg(mainShown ? RectText(GlobalRect(main)) : QString("0 0 0 0"), grab, now.mKeys,
-                             "scenes " + now.mScenes, now.mFX));
+                             "scenes " + now.mScenes, now.mFX, now.mRange));
                 return;
             }
             }
