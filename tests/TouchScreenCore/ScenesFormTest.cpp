@@ -21,6 +21,7 @@
 #include "KRX/TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "ChannelModelTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
@@ -627,6 +628,14 @@ TEST_F(ScenesFormTest, TheCrossfadeFieldFollowsTheCurrentSceneTimeAndRefusesALoc
     EXPECT_TRUE(Page()->eventFilter(Page()->GetCrossFadeField(), &press));
     Report(6, 6);
     EXPECT_FALSE(Page()->eventFilter(Page()->GetCrossFadeField(), &press));
+}
+
+// The crossfade field's digits read on its dark face.
+TEST_F(ScenesFormTest, TheCrossfadeFieldsDigitsStandOutFromItsFace)
+{
+    Make();
+    SettleLayouts();
+    EXPECT_GT(InkPixelsOnFace(Page()->GetCrossFadeField()), 130);
 }
 
 TEST_F(ScenesFormTest, TheRecallFilterEditorTakesThePagesPlaceUntilAConfigurationChange)

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 #include <QRectF>
 #include <QString>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Empty when the display's text fits its room on one line and nothing from
 // the display up to `top` cuts any of it; else what is wrong.
@@ -223,4 +225,25 @@ inline std::string StyledTabCutsUnder(const QWidget* top, const QString& where =
             break;
     }
     return cuts.join('\n').toStdString();
+}
+
+// How many pixels of a value field's digits stand out from its dark face:
+// those inside its border and above the slider bar (the lower third) that
+// are lighter by more than 90 grey levels than the region's median, the
+// face. The face's own highlights give about 70 on an 80 x 40 field at the
+// base scale; three light digits of Arial 14 about 180.
+inline int InkPixelsOnFace(QWidget* field)
+{
+    const QImage shot = field->grab().toImage();
+    const int inset = qRound(6 * shot.devicePixelRatio());
+    std::vector<int> greys;
+    for (int y = inset; y < shot.height() * 2 / 3; ++y)
+        for (int x = inset; x < shot.width() - inset; ++x)
+            greys.push_back(qGray(shot.pixel(x, y)));
+    if (greys.empty())
+        return 0;
+    std::vector<int> sorted = greys;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const int face = sorted[sorted.size() / 2];
+    return int(std::count_if(greys.begin(), greys.end(), [face](int grey) { return grey > face + 90; }));
 }

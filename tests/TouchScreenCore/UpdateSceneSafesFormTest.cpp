@@ -9,6 +9,7 @@
 #include "KRX/TouchScreen/Forms/Scenes/UpdateSceneSafesForm.h"
 #include "KRX/TouchScreen/Forms/UpdateSceneSafesFormPopup.h"
 #include "ChannelModelTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -183,6 +184,20 @@ TEST_F(UpdateSceneSafesFormTest, RangesUpToTheLastSceneAreShownAskedAndSent)
         mForm->GetConfirmation()->ReportPositiveAction();
         EXPECT_EQ(mForm->mSent, QStringList{QString("%1-%2").arg(c.first).arg(c.last)});
     }
+}
+
+// The start and end fields' digits read on their dark faces (the text entry
+// style drew them near-black on black).
+TEST_F(UpdateSceneSafesFormTest, TheRangeFieldsDigitsStandOutFromTheirFaces)
+{
+    SetRange(mForm.get(), 300, 499);
+    mForm->show();
+    SettleLayouts();
+    if (const char* dir = getenv("VORDA_TEST_CAPTURE"))
+        mForm->grab().save(QDir(dir).filePath("UpdateSceneSafesForm.png"));
+    for (cValueWidget* field : {mForm->GetStartField(), mForm->GetEndField()})
+        EXPECT_GT(InkPixelsOnFace(field), 130) << field->objectName().toStdString();
+    mForm->hide();
 }
 
 TEST_F(UpdateSceneSafesFormTest, LockedScenesSplitTheRangeIntoRunsAndAreToldOnce)

@@ -51,6 +51,9 @@ public:
     const sFontStyle mLabelStyle;
     // Text in a text-entry panel.
     const sFontStyle mTextEntryStyle;
+    // The values of value fields, light on their dark faces (the processing
+    // pages' fields, the scene pages' crossfade and update range fields).
+    const sFontStyle mValueStyle;
     // Legends of the shell's keys and selects.
     const sFontStyle mButtonStyle;
     // The large line of a splash screen ("No Channel Selected").

@@ -383,7 +383,8 @@ void cScenesForm::CreateCrossFadeField()
 {
     mCrossFadeField = new cValueWidget(mUi->mCrossFade);
     mCrossFadeField->setObjectName("mCrossFadeField");
-    mCrossFadeField->Init(cTouchScreenFontManager::Instance()->mTextEntryStyle, cValueWidget::DISPLAY_STYLE_SLIDER);
+    // The value font, light on the field's dark face.
+    mCrossFadeField->Init(cTouchScreenFontManager::Instance()->mValueStyle, cValueWidget::DISPLAY_STYLE_SLIDER);
     mCrossFadeField->setFixedSize(100, 40);
     {
         cSyscallPollLocker lock;

@@ -109,7 +109,9 @@ cUpdateSceneSafesForm::cUpdateSceneSafesForm(cUpdateSceneSafesFormPopup* popup, 
         auto* field = new cValueWidget(mUi->mMainPanel);
         field->setObjectName(name);
         field->setFixedSize(cScreenScaling::Scaled(80), cScreenScaling::Scaled(40));
-        field->Init(fonts->mTextEntryStyle, cValueWidget::DISPLAY_STYLE_SLIDER);
+        // The value font: the text entry style's near-black digits did not
+        // show on the field's dark face.
+        field->Init(fonts->mValueStyle, cValueWidget::DISPLAY_STYLE_SLIDER);
         return field;
     };
     mStartField = makeField("mStartSceneField", mStartRepresenter);
