@@ -53,6 +53,25 @@ protected:
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
+    // The screen once it has stopped changing: three grabs in a row alike,
+    // events delivered between them. A QML view inside a page paints its
+    // pictures on the engine's thread and renders on its own timer, so one
+    // pass of events can catch it half drawn on a loaded machine. A widget
+    // that asked for no repaint stays as it was, so a missing repaint still
+    // shows. Bounded: after 50 passes the last grab is taken as it is.
+    QImage SettledOnScreen()
+    {
+        QImage last = OnScreen();
+        int alike = 1;
+        for (int pass = 0; pass < 50 && alike < 3; ++pass) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            SettleScreen();
+            QImage next = OnScreen();
+            alike = next == last ? alike + 1 : 1;
+            last = std::move(next);
+        }
+        return last;
+    }
     cFormBase* ScreenPage() const { return mScreenHolder ? mScreenHolder->GetForm() : nullptr; }
 
     std::unique_ptr<cFormHolder> mScreenHolder;

@@ -272,13 +272,13 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
             }
         };
         show(c.mFirst);
-        const QImage before = OnScreen();
+        const QImage before = SettledOnScreen();
         c.mPeer->SetParameter(c.mParameter, c.mSecond, true);
         SettleScreen();
-        const QImage after = OnScreen();
+        const QImage after = SettledOnScreen();
 
         show(c.mSecond);
-        const QImage fresh = OnScreen();
+        const QImage fresh = SettledOnScreen();
         EXPECT_NE(before, fresh) << "the value shows nothing on the page";
         EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
     }
