@@ -445,6 +445,19 @@ TEST_F(EditorProgramTest, AnotherFoldersSegmentOnTheMarkersKeyDoesNotStopTheStar
     ASSERT_TRUE(keyFile.startsWith(mSandbox->Path("tmp") + "/")) << keyFile.toStdString();
 
     const QByteArray otherKeyFile = "/run/other/tmp/" + QFileInfo(keyFile).fileName().toLocal8Bit();
+    // The key is made from the key file's inode: an editor killed earlier in
+    // the run (the crash tests kill theirs) leaves its segment behind, and a
+    // new key file may get that file's inode again. A segment nobody holds
+    // goes, with its key file, at its last detach.
+    {
+        QFile touched(keyFile);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(keyFile).path()) && touched.open(QIODevice::WriteOnly));
+        touched.close();
+        QSharedMemory stale;
+        stale.setNativeKey(keyFile);
+        if (stale.attach())
+            stale.detach();
+    }
     QSharedMemory other;
     other.setNativeKey(keyFile);
     ASSERT_TRUE(other.create(otherKeyFile.size() + 1)) << other.errorString().toStdString();
@@ -719,7 +732,7 @@ TEST_F(EditorProgramTest, TheSurfacePictureShowsAndItsFaderMovesTheMixerBothWays
     ASSERT_TRUE(moved.hasMatch()) << output.toStdString();
     EXPECT_GE(qAbs(moved.captured(2).toDouble() - moved.captured(1).toDouble()), 10.0) << output.toStdString();
 
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -1608,7 +1621,7 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     EXPECT_GT(ShowsGrab(screen, recalled.mMainArea, recalled.mGrab), 0.9) << "the insert page after the recall";
 
     Terminate(driver);
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(driver->exitStatus(), QProcess::NormalExit);
     QString output = session.Output();
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
@@ -1821,7 +1834,7 @@ TEST_F(EditorProgramTest, ASelOnThePictureShowsTheInputTabsAndATapShowsThePreamp
     ASSERT_TRUE(view.hasMatch()) << output.toStdString();
     EXPECT_EQ(view.captured(1), "1");
     EXPECT_GE(view.captured(2).toInt(), 2);
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -1990,7 +2003,7 @@ TEST_F(EditorProgramTest, ThePicturesMetersKeyShowsTheMetersAndTheRTAWithItsGene
         << "Frequency still shows at " << frequency.x() << "," << frequency.y();
 
     ASSERT_TRUE(MarkTaken(*mSandbox, "metering-picture-taken"));
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -2091,7 +2104,7 @@ TEST_F(EditorProgramTest, InputOnesRoutingShowsItsBusesWithBarsAndADCAAndAGroupS
     WaitFor([&] { return colours(screen = capture("Group"), groupGrid) > 20; }, 10000);
     EXPECT_GT(colours(screen, groupGrid), 20) << "the group's member grid is blank";
     ASSERT_TRUE(MarkTaken(*mSandbox, "routing-picture-taken"));
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
@@ -2454,12 +2467,14 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
     QString output;
     auto press = [&](const QString& x, const QString& y) { PressAt(x, y); };
     auto capture = [&](const QString& name) { return CaptureRoot("EditorIO", name); };
-    // The screen shows the driver's grab of the form, a frame or more later.
+    // The screen shows the driver's grab of the form, a frame or more later:
+    // on a loaded machine the screen's first show, which builds its matrices,
+    // took more than 10 s to reach the X server.
     auto shows = [&](const QString& name, const QRegularExpressionMatch& line, int grabAt) {
         const QString grab = line.captured(grabAt);
         const QRect area = RectOf(line, grabAt + 1);
         QImage screen;
-        WaitFor([&] { return ShowsGrab(screen = capture(name), area, grab) > 0.9; }, 10000);
+        WaitFor([&] { return ShowsGrab(screen = capture(name), area, grab) > 0.9; }, 30000);
         EXPECT_EQ(screen.size(), QSize(1920, 1200));
         EXPECT_GT(ShowsGrab(screen, area, grab), 0.9) << name.toStdString();
         return area;
@@ -2473,7 +2488,7 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
             return SameShare(screen, focus.topLeft(), grab, focus.topLeft() - area.topLeft(), focus.size());
         };
         QImage screen;
-        WaitFor([&] { return same(screen = capture(name)) > 0.9; }, 10000);
+        WaitFor([&] { return same(screen = capture(name)) > 0.9; }, 30000);
         EXPECT_GT(same(screen), 0.9) << name.toStdString() << " at " << centre.x() << "," << centre.y();
     };
     auto line = [&](const QString& pattern) {
@@ -2538,7 +2553,7 @@ TEST_F(EditorProgramTest, TheIOKeyShowsThePatchingScreenAndATapPatches)
     QFile taken(mSandbox->Path("tmp") + "/io-picture-taken");
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
-    ASSERT_TRUE(Finished(driver, 30000));
+    ASSERT_TRUE(Finished(driver, kDriverExitLimitMs));
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
 }
 
