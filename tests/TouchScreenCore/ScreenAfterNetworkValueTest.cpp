@@ -54,6 +54,10 @@ struct sNetworkValueCase
     std::vector<UBYTE> mSecond;
     // The page asks for its value when shown and the peer answers it then.
     bool mAnswered = false;
+    // Only this widget of the page is compared (null: the whole page). The
+    // mute groups page's members are a QML view whose LEDs follow the group
+    // on timers of their own, so two grabs of it a moment apart may differ.
+    std::function<QWidget*(cFormBase*)> mWidget;
 };
 
 class ScreenAfterNetworkValueTest : public cPageOnScreenTest<cMeteringScreenTest>
@@ -245,7 +249,8 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
              groups->SetMuteGroupNumber(2);
              return groups;
          },
-         page, input, Peer(cMuteGroupsForm::kEngineObject), 0x1038 + 2, {0}, {1}},
+         page, input, Peer(cMuteGroupsForm::kEngineObject), 0x1038 + 2, {0}, {1}, false,
+         [](cFormBase* form) -> QWidget* { return static_cast<cMuteGroupsForm*>(form)->Ui().mMuteSwitch; }},
         {"MIDI page channel", [] { return new cMIDIForm(nullptr); }, page, input, Peer("MIDI Manager"), 0x1000, {0},
          {5}},
         {"mix delay page time", [] { return new cMixDelayForm(nullptr); }, page, mix,
@@ -271,14 +276,25 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
                 SettleScreen();
             }
         };
+        // The screen, or the one widget the case compares.
+        auto grab = [&] {
+            const QImage screen = SettledOnScreen();
+            if (!c.mWidget)
+                return screen;
+            const QWidget* widget = c.mWidget(ScreenPage());
+            EXPECT_NE(widget, nullptr);
+            if (!widget)
+                return screen;
+            return screen.copy(QRect(widget->mapTo(mScreenHolder.get(), QPoint(0, 0)), widget->size()));
+        };
         show(c.mFirst);
-        const QImage before = SettledOnScreen();
+        const QImage before = grab();
         c.mPeer->SetParameter(c.mParameter, c.mSecond, true);
         SettleScreen();
-        const QImage after = SettledOnScreen();
+        const QImage after = grab();
 
         show(c.mSecond);
-        const QImage fresh = SettledOnScreen();
+        const QImage fresh = grab();
         EXPECT_NE(before, fresh) << "the value shows nothing on the page";
         EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
     }
