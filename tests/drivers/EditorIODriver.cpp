@@ -35,6 +35,19 @@
 
 namespace {
 
+// Whether a picture of the view is still loading: the graphics factory's
+// pictures (the blocks' tiled grids among them) are painted on the engine's
+// own thread, and a grab taken before they come misses them for good.
+bool IOPictureLoading(QQuickItem* item)
+{
+    if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader")) && item->property("status").toInt() == 2)
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (IOPictureLoading(child))
+            return true;
+    return false;
+}
+
 using namespace EditorDriverSupport;
 
 QString IORectText(const QRect& r) { return QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
@@ -150,7 +163,7 @@ int EditorIODriverMain(int argc, char** argv)
             }
             case eWaitOutputs: {
                 QQuickItem* outputs = root ? IOPage(root, "ioOutputPage") : nullptr;
-                if (!shown || !outputs || !outputs->isVisible() || !matrix || !settled)
+                if (!shown || !outputs || !outputs->isVisible() || !matrix || !settled || IOPictureLoading(root))
                     return;
                 QList<QQuickItem*> tabs;
                 CollectItems(root, "tab_Inputs", tabs);
