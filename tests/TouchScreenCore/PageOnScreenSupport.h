@@ -4,6 +4,7 @@
 // of the widgets. A widget that asked for no repaint keeps its old pixels
 // there, while QWidget::grab would draw the new value.
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "support/ProbeNetObject.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +14,29 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class cChannel;
+
+// One page of a table of network-value cases: the page shown with the first
+// value, then the second value sent by the peer, must look as the page built
+// afresh with the second value does.
+struct sNetworkValueCase
+{
+    const char* mPage;
+    std::function<cFormBase*()> mMake;
+    QSize mSize;
+    cChannel* mChannel;
+    cProbeNetObject* mPeer;
+    UWORD mParameter;
+    std::vector<UBYTE> mFirst;
+    std::vector<UBYTE> mSecond;
+    // The page asks for its value when shown and the peer answers it then.
+    bool mAnswered = false;
+    // Only this widget of the page is compared (null: the whole page), for a
+    // page with a part that moves on timers of its own beside the value.
+    std::function<QWidget*(cFormBase*)> mWidget;
+};
 
 template <typename tFixture> class cPageOnScreenTest : public tFixture
 {
@@ -73,6 +97,46 @@ protected:
         return last;
     }
     cFormBase* ScreenPage() const { return mScreenHolder ? mScreenHolder->GetForm() : nullptr; }
+
+    // Each case in turn, its channel selected first: the page before the
+    // value must differ from the fresh page with it (the value shows at all),
+    // and the page after the value must equal the fresh one.
+    template <typename tCases> void ExpectEachPageShowsItsNewValue(const tCases& cases)
+    {
+        for (const sNetworkValueCase& c : cases) {
+            SCOPED_TRACE(c.mPage);
+            this->Select(c.mChannel);
+            c.mPeer->SetParameter(c.mParameter, c.mFirst, false);
+            auto show = [&](const std::vector<UBYTE>& value) {
+                ShowOnScreen(c.mMake, c.mSize);
+                if (c.mAnswered) {
+                    c.mPeer->SetParameter(c.mParameter, value, true);
+                    SettleScreen();
+                }
+            };
+            // The screen, or the one widget the case compares.
+            auto grab = [&] {
+                const QImage screen = SettledOnScreen();
+                if (!c.mWidget)
+                    return screen;
+                const QWidget* widget = c.mWidget(ScreenPage());
+                EXPECT_NE(widget, nullptr);
+                if (!widget)
+                    return screen;
+                return screen.copy(QRect(widget->mapTo(mScreenHolder.get(), QPoint(0, 0)), widget->size()));
+            };
+            show(c.mFirst);
+            const QImage before = grab();
+            c.mPeer->SetParameter(c.mParameter, c.mSecond, true);
+            SettleScreen();
+            const QImage after = grab();
+
+            show(c.mSecond);
+            const QImage fresh = grab();
+            EXPECT_NE(before, fresh) << "the value shows nothing on the page";
+            EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
+        }
+    }
 
     std::unique_ptr<cFormHolder> mScreenHolder;
 };

@@ -42,24 +42,6 @@
 
 namespace {
 
-struct sNetworkValueCase
-{
-    const char* mPage;
-    std::function<cFormBase*()> mMake;
-    QSize mSize;
-    cChannel* mChannel;
-    cProbeNetObject* mPeer;
-    UWORD mParameter;
-    std::vector<UBYTE> mFirst;
-    std::vector<UBYTE> mSecond;
-    // The page asks for its value when shown and the peer answers it then.
-    bool mAnswered = false;
-    // Only this widget of the page is compared (null: the whole page). The
-    // mute groups page's members are a QML view whose LEDs follow the group
-    // on timers of their own, so two grabs of it a moment apart may differ.
-    std::function<QWidget*(cFormBase*)> mWidget;
-};
-
 class ScreenAfterNetworkValueTest : public cPageOnScreenTest<cMeteringScreenTest>
 {
 protected:
@@ -265,39 +247,7 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
         {"surface audio sync sample rate", [] { return new cSurfaceAudioSyncForm(nullptr); }, page, input,
          Peer("Surface AES Sample Rate"), 4096, {0}, {2}},
     };
-    for (const sNetworkValueCase& c : cases) {
-        SCOPED_TRACE(c.mPage);
-        Select(c.mChannel);
-        c.mPeer->SetParameter(c.mParameter, c.mFirst, false);
-        auto show = [&](const std::vector<UBYTE>& value) {
-            ShowOnScreen(c.mMake, c.mSize);
-            if (c.mAnswered) {
-                c.mPeer->SetParameter(c.mParameter, value, true);
-                SettleScreen();
-            }
-        };
-        // The screen, or the one widget the case compares.
-        auto grab = [&] {
-            const QImage screen = SettledOnScreen();
-            if (!c.mWidget)
-                return screen;
-            const QWidget* widget = c.mWidget(ScreenPage());
-            EXPECT_NE(widget, nullptr);
-            if (!widget)
-                return screen;
-            return screen.copy(QRect(widget->mapTo(mScreenHolder.get(), QPoint(0, 0)), widget->size()));
-        };
-        show(c.mFirst);
-        const QImage before = grab();
-        c.mPeer->SetParameter(c.mParameter, c.mSecond, true);
-        SettleScreen();
-        const QImage after = grab();
-
-        show(c.mSecond);
-        const QImage fresh = grab();
-        EXPECT_NE(before, fresh) << "the value shows nothing on the page";
-        EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
-    }
+    ExpectEachPageShowsItsNewValue(cases);
 }
 
 } // namespace
