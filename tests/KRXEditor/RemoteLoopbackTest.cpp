@@ -264,6 +264,9 @@ TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKil
     EXPECT_GE(run.IndexOf("network rack=192.168.1.70 surface=-"), 0) << run.Report().toStdString();
     const int connections = proxy.Connections();
     EXPECT_GE(connections, 1);
+    // The datagrams pass the proxy too, or its losses and partitions would
+    // not reach the keep-alives.
+    EXPECT_GT(proxy.DatagramsRelayed(), 0);
 
     struct sLink {
         int mDelayMs;
@@ -283,9 +286,22 @@ TEST_F(RemoteLoopbackTest, PullingTakesThePeersValuesAGainCrossesBothWaysAndAKil
     // Five seconds with nothing passing: warned of, then cleared.
     settings(0, 0, 0);
     const int beforeProblem = run.Lines().size();
+    // What the keep-alive supervision and the proxy saw, for a warning that
+    // does not come.
+    auto supervision = [&run, &proxy] {
+        run.Command("ttl");
+        run.WaitFor("ttl ", 10000);
+        return QString("proxy relayed %1 dropped %2 datagrams\n%3")
+            .arg(proxy.DatagramsRelayed())
+            .arg(proxy.DatagramsDropped())
+            .arg(run.Report())
+            .toStdString();
+    };
+    const long droppedBefore = proxy.DatagramsDropped();
     proxy.Partition(5000);
-    ASSERT_TRUE(run.WaitFor("lowttl 1", 30000)) << run.Report().toStdString();
-    ASSERT_TRUE(run.WaitFor("lowttl 0", 30000)) << run.Report().toStdString();
+    ASSERT_TRUE(run.WaitFor("lowttl 1", 30000)) << supervision();
+    ASSERT_TRUE(run.WaitFor("lowttl 0", 30000)) << supervision();
+    EXPECT_GT(proxy.DatagramsDropped(), droppedBefore) << supervision();
     for (int i = beforeProblem; i < run.Lines().size(); ++i)
         EXPECT_FALSE(run.Lines()[i].startsWith("unconnected")) << run.Report().toStdString();
     mark("short partition ridden out");

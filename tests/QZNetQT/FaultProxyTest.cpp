@@ -12,6 +12,13 @@
 #include "QZNet/Core/QZNetMethods.h"
 
 #include <algorithm>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +150,120 @@ TEST_F(FaultProxyTest, APartitionLongerThanTheTimeToLiveLosesTheLinkAndAReconnec
     // is raised.
     EXPECT_FALSE(Warned(1, true));
     EXPECT_FALSE(Warned(2, true));
+}
+
+
+// Plain sockets on both sides of the proxy, to send exactly the frames a
+// unit may send.
+struct sFaultProxyRawSide {
+    static sockaddr_in Loopback(quint16 port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+    static quint16 PortOf(int fd)
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof(address);
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
+    static int Bound(int type)
+    {
+        const int fd = ::socket(AF_INET, type, 0);
+        const sockaddr_in any = Loopback(0);
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&any), sizeof(any));
+        return fd;
+    }
+    static bool Readable(int fd)
+    {
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, 5000) == 1;
+    }
+    // `count` bytes of the stream, or fewer when 5 s pass without more.
+    static std::string Read(int fd, size_t count)
+    {
+        std::string bytes;
+        char buffer[256];
+        while (bytes.size() < count && Readable(fd)) {
+            const ssize_t n = ::recv(fd, buffer, std::min(sizeof(buffer), count - bytes.size()), 0);
+            if (n <= 0)
+                break;
+            bytes.append(buffer, size_t(n));
+        }
+        return bytes;
+    }
+    static std::string Hello(int kind, quint16 port)
+    {
+        return std::string{char(0xE0), 0, 4, char(kind), 1, char(port >> 8), char(port & 0xFF), char(0xE7)};
+    }
+    static quint16 HelloPort(const std::string& hello)
+    {
+        return quint16((static_cast<unsigned char>(hello[5]) << 8) | static_cast<unsigned char>(hello[6]));
+    }
+};
+
+// Either side may send message frames before its HELLO (the connection is
+// usable as soon as it is made, and the other side answers at once): the
+// proxy still finds the HELLO and its ACK behind them and relays the
+// datagrams. Were the ports left as they were, the datagrams would pass the
+// proxy by, and neither its losses nor its partitions would reach them.
+TEST(FaultProxyFramingTest, MessageFramesBeforeTheHellosStillHaveTheDatagramsRelayed)
+{
+    using tRaw = sFaultProxyRawSide;
+    const int listener = tRaw::Bound(SOCK_STREAM);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    cFaultProxy proxy(tRaw::PortOf(listener), 3);
+    ASSERT_NE(proxy.Port(), 0);
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in to = tRaw::Loopback(proxy.Port());
+    ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&to), sizeof(to)), 0);
+    ASSERT_TRUE(tRaw::Readable(listener));
+    const int server = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(server, 0);
+    const int clientUdp = tRaw::Bound(SOCK_DGRAM);
+    const int serverUdp = tRaw::Bound(SOCK_DGRAM);
+
+    const std::string message{char(0xF0), 0, 1, 0, 2, 0, 3, 0, 4, 0, 2, 'a', 'b', char(0xF7)};
+    // The client's HELLO comes in two sends, the first cut inside it.
+    const std::string up = message + tRaw::Hello(1, tRaw::PortOf(clientUdp));
+    ASSERT_EQ(::send(client, up.data(), 17, 0), 17);
+    ASSERT_EQ(::send(client, up.data() + 17, up.size() - 17, 0), ssize_t(up.size() - 17));
+    const std::string atServer = tRaw::Read(server, up.size());
+    ASSERT_EQ(atServer.size(), up.size());
+    EXPECT_EQ(atServer.substr(0, message.size()), message);
+    EXPECT_EQ(atServer.substr(message.size(), 5), up.substr(message.size(), 5));
+    const quint16 serverRelay = tRaw::HelloPort(atServer.substr(message.size()));
+    EXPECT_NE(serverRelay, tRaw::PortOf(clientUdp)) << "the client's HELLO reached the server unchanged";
+
+    const std::string down = message + message + tRaw::Hello(2, tRaw::PortOf(serverUdp));
+    ASSERT_EQ(::send(server, down.data(), down.size(), 0), ssize_t(down.size()));
+    const std::string atClient = tRaw::Read(client, down.size());
+    ASSERT_EQ(atClient.size(), down.size());
+    EXPECT_EQ(atClient.substr(0, 2 * message.size()), message + message);
+    const quint16 clientRelay = tRaw::HelloPort(atClient.substr(2 * message.size()));
+    EXPECT_NE(clientRelay, tRaw::PortOf(serverUdp)) << "the server's HELLO ACK reached the client unchanged";
+
+    // Each side's datagram reaches the other from the relay it was told of.
+    auto relayed = [](int from, quint16 toPort, int at, quint16 fromPort, char byte) {
+        const sockaddr_in target = tRaw::Loopback(toPort);
+        ::sendto(from, &byte, 1, 0, reinterpret_cast<const sockaddr*>(&target), sizeof(target));
+        if (!tRaw::Readable(at))
+            return false;
+        char got = 0;
+        sockaddr_in sender{};
+        socklen_t length = sizeof(sender);
+        return ::recvfrom(at, &got, 1, 0, reinterpret_cast<sockaddr*>(&sender), &length) == 1 && got == byte &&
+               ntohs(sender.sin_port) == fromPort;
+    };
+    EXPECT_TRUE(relayed(clientUdp, clientRelay, serverUdp, serverRelay, 'x'));
+    EXPECT_TRUE(relayed(serverUdp, serverRelay, clientUdp, clientRelay, 'y'));
+    EXPECT_EQ(proxy.DatagramsRelayed(), 2);
+    for (int fd : {client, server, listener, clientUdp, serverUdp})
+        ::close(fd);
 }
 
 } // namespace

@@ -54,6 +54,7 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/Syscall.h"
+#include "QZNet/QT/LostComms.h"
 #include "QZNet/QT/NetworkConnection.h"
 
 #include "QZNet/Core/SystemBuilder.h"
@@ -352,6 +353,19 @@ int EditorConnectDriverMain(int argc, char** argv)
                         event("connecting again");
                         manager->ConnectToUnit("Peer", peerAddress.toStdString(), push,
                                                cRemoteConnectionManager::Unknown);
+                    } else if (command == "ttl") {
+                        // The keep-alive supervision of every connection in the table, for a
+                        // test that waited for a warning in vain.
+                        cNetworkConnection* network = cNetworkConnection::Existing();
+                        cLostCommsReceiverController* receiver = network ? network->GetLostCommsReceiver() : nullptr;
+                        QStringList supervised;
+                        for (UWORD id = 1; network && id <= nLostComms::kMaxConnections; ++id) {
+                            const std::string host = network->GetHostNameFromConnectionID(id);
+                            const int ttl = receiver ? receiver->GetTimeToLive(id) : -1;
+                            if (!host.empty() || ttl > 0)
+                                supervised << QString("%1:%2:%3").arg(id).arg(QString::fromStdString(host)).arg(ttl);
+                        }
+                        event(QString("ttl receiver=%1 %2").arg(receiver ? 1 : 0).arg(supervised.join(' ')));
                     } else {
                         event("command ignored " + QString::fromLatin1(command));
                     }

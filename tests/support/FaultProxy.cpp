@@ -69,8 +69,8 @@ struct sFaultProxyChunk {
 struct sFaultProxyStream {
     int mFrom = -1;
     int mTo = -1;
-    // The first eight bytes, until they are known to be (or not be) the
-    // HELLO or HELLO ACK whose UDP port is rewritten.
+    // Until the HELLO or HELLO ACK whose UDP port is rewritten has passed:
+    // the bytes of a frame not yet whole. Whole frames before it pass on.
     bool mHunting = true;
     std::string mHead;
     std::deque<sFaultProxyChunk> mQueue;
@@ -207,6 +207,52 @@ void cFaultProxy::Run()
         head[6] = char(own & 0xFF);
     };
 
+    // The side that connects may send message frames before its HELLO: the
+    // connection is usable as soon as it is made, and the other side may
+    // answer them before its HELLO ACK. So the stream is read frame by frame
+    // (F0 conn dest src method len(2) data F7, E0 len(2) payload E7) up to
+    // the first util frame of `kind`, whose port is rewritten; the relay
+    // socket the other side is told of is made then. Returns what may pass
+    // on now: every whole frame read so far (all of it once the HELLO has
+    // passed, or once the stream is plainly not framed).
+    auto huntHello = [&](sFaultProxyStream& stream, int kind, quint16& peerPort, int& relay) -> std::string {
+        std::string& head = stream.mHead;
+        auto byteAt = [&head](size_t i) { return static_cast<unsigned char>(head[i]); };
+        size_t whole = 0;
+        while (stream.mHunting && head.size() - whole >= 3) {
+            const size_t left = head.size() - whole;
+            size_t frame = 0;
+            if (byteAt(whole) == 0xF0) {
+                if (left < 11)
+                    break;
+                frame = 12 + ((size_t(byteAt(whole + 9)) << 8) | byteAt(whole + 10));
+            } else if (byteAt(whole) == 0xE0) {
+                frame = 4 + ((size_t(byteAt(whole + 1)) << 8) | byteAt(whole + 2));
+            } else {
+                stream.mHunting = false;
+                break;
+            }
+            if (left < frame)
+                break;
+            if (frame == 8 && byteAt(whole) == 0xE0 && byteAt(whole + 3) == kind) {
+                relay = FaultProxyUdpSocket();
+                std::string hello = head.substr(whole, 8);
+                rewriteHello(hello, kind, peerPort, relay);
+                head.replace(whole, 8, hello);
+                stream.mHunting = false;
+            }
+            whole += frame;
+        }
+        std::string ready;
+        if (!stream.mHunting) {
+            ready.swap(head);
+        } else {
+            ready = head.substr(0, whole);
+            head.erase(0, whole);
+        }
+        return ready;
+    };
+
     auto readStream = [&](sFaultProxyLink& link, sFaultProxyStream& stream, bool up, qint64 now) {
         while (true) {
             const ssize_t n = ::recv(stream.mFrom, buffer.data(), buffer.size(), MSG_DONTWAIT);
@@ -224,18 +270,10 @@ void cFaultProxy::Run()
             std::string bytes(buffer.data(), size_t(n));
             if (stream.mHunting) {
                 stream.mHead += bytes;
-                if (stream.mHead.size() < 8)
+                bytes = up ? huntHello(stream, 1, link.mClientUdpPort, link.mFacingServer)
+                           : huntHello(stream, 2, link.mServerUdpPort, link.mFacingClient);
+                if (bytes.empty())
                     continue;
-                stream.mHunting = false;
-                if (up) {
-                    link.mFacingServer = FaultProxyUdpSocket();
-                    rewriteHello(stream.mHead, 1, link.mClientUdpPort, link.mFacingServer);
-                } else {
-                    link.mFacingClient = FaultProxyUdpSocket();
-                    rewriteHello(stream.mHead, 2, link.mServerUdpPort, link.mFacingClient);
-                }
-                bytes.swap(stream.mHead);
-                stream.mHead.clear();
             }
             stream.mLastDue = state.Due(now, stream.mLastDue);
             stream.mQueue.push_back({stream.mLastDue, std::move(bytes)});

@@ -9,6 +9,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "Common/Qt/ThreadController.h"
 
+#include <atomic>
 #include <mutex>
 
 class QTimer;
@@ -64,6 +65,9 @@ public:
     bool GetReportLostComms(UWORD id);
     void AgeTTL();
     void LogLostComms(UWORD id);
+    // Readable from any thread: what a test or a report shows of the
+    // supervision (0: the id is not supervised).
+    UBYTE GetTimeToLive(UWORD id) const { return Valid(id) ? mTimeToLive[id - 1].load() : 0; }
 
 public slots:
     void InitOnThread() override;
@@ -80,7 +84,7 @@ private:
 
     int mPeriodMs;
     QTimer* mTimer = nullptr;
-    UBYTE mTimeToLive[nLostComms::kMaxConnections] = {};
+    std::atomic<UBYTE> mTimeToLive[nLostComms::kMaxConnections] = {};
     bool mLow[nLostComms::kMaxConnections] = {};
     bool mReport[nLostComms::kMaxConnections];
     std::mutex mReportLock;
@@ -96,6 +100,7 @@ public:
     void ReceivedMessage(UWORD id) { emit ReceivedMessageSignal(id); }
     void SetReportLostComms(UWORD id, bool report);
     bool GetReportLostComms(UWORD id);
+    UBYTE GetTimeToLive(UWORD id) const { return mWorker->GetTimeToLive(id); }
 
 signals:
     void ReceivedMessageSignal(UWORD LocalConnectionId);
