@@ -4,8 +4,9 @@
 // mains-to-PAFL gains), the talkback and signal generator assignment pages
 // (the channel mapper, set by the surface's keys), the FX unit page (the unit's
 // FX manager), the FX and user meter pages (the engine's names, the surface's
-// custom metering manager, the compressors' intermediates). Each must show
-// what the same page built afresh with that value shows.
+// custom metering manager, the compressors' intermediates) and the Bank page
+// (a name and a compressor). Each must show what the same page built afresh
+// with that value shows.
 #include "KRX/TouchScreen/Forms/Metering/CustomMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Metering/FXMeteringForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
@@ -21,9 +22,14 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "MeteringScreensTestSupport.h"
+#include "MultiChannelTestSupport.h"
 #include "PageOnScreenSupport.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
+#include <QPointer>
+#include <QQuickWidget>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -33,6 +39,14 @@ namespace {
 cProbeNetObject* ProcessingPagePeer(const char* name)
 {
     return dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(name));
+}
+
+// The engine's value of a channel's name: 8 bytes and a zero.
+std::vector<UBYTE> ProcessingPageEngineName(const char* name)
+{
+    std::vector<UBYTE> bytes(9, 0);
+    std::memcpy(bytes.data(), name, std::min<size_t>(std::strlen(name), 8));
+    return bytes;
 }
 
 // The pages over the whole patch model and the rack's real channel mapper.
@@ -132,13 +146,6 @@ protected:
         cPageOnScreenTest<cMeteringScreenTest>::TearDown();
         cUIManagerHolder::SetFXImagesFactory(nullptr);
     }
-    // The engine's value of a channel's name: 8 bytes and a zero.
-    static std::vector<UBYTE> EngineName(const char* name)
-    {
-        std::vector<UBYTE> bytes(9, 0);
-        std::memcpy(bytes.data(), name, std::min<size_t>(std::strlen(name), 8));
-        return bytes;
-    }
     // A custom meter page's stored rows as the surface's manager sends them:
     // one row of these strips.
     static std::vector<UBYTE> MeterRow(const std::vector<sChannelStripKey>& keys)
@@ -179,13 +186,132 @@ TEST_F(ScreenAfterNetworkValueMeteringTest, EveryPageShowsTheNewValueAsAFreshPag
          Word(32768 + 64 * 3), Word(32768 + 448)},
         {"FX meters page return name", [] { return new cFXMeteringForm(nullptr); }, page, send,
          mPeers->mManagerPeers.For(fxReturn.mType), cNameColourEngineStandIn::EngineNameMethod(fxReturn),
-         EngineName("NoName"), EngineName("Plate")},
+         ProcessingPageEngineName("NoName"), ProcessingPageEngineName("Plate")},
         {"user meters page 2 rows", userPage, page, send, &mPeers->mManagerPeers.mSurfaceSettingsPeers.mCustomMetering,
          0x1001, MeterRow({in3, in4}), MeterRow({in3, in4, in6}), true},
         // The rows the last case left: input 3's compressor taken out from
         // the network greys its gain-reduction meter.
         {"user meters page compressor in", userPage, page, send,
          ProcessingPagePeer(Channel(in3.mType, in3.mNumber)->GetCompIntermediateName()), 4103, {1}, {0}},
+    };
+    ExpectEachPageShowsItsNewValue(cases);
+}
+
+// The Bank page, drawn by its QML view, on a surface whose middle bank holds
+// inputs 1 to 8.
+class cBankPageOnScreenTest : public cMultiChannelPageTest
+{
+protected:
+    // A meter's release falls 1.5 dB a tick: every settle of the table gives
+    // the strips' meters time to come to rest, as they are on a page at rest.
+    static constexpr int kTicksToRest = 64;
+
+    void Select(cChannel* channel)
+    {
+        mHolder->SetCurrentlySelectedChannel(channel);
+        Pump();
+    }
+    void Tick() { cMultiChannelPageTest::Tick(kTicksToRest); }
+    // The page's view loads its pictures on the engine's image thread and
+    // renders on a timer of its own, after the values it is given: every
+    // settle of the table waits, bounded, until no picture is loading and the
+    // screen shows what the view's scene now renders.
+    void Pump()
+    {
+        cMultiChannelPageTest::Pump();
+        for (QQuickWidget* view : mViews)
+            if (view && view->isVisible())
+                QTest::qWaitFor([&] { return !IsLoading(view->rootObject()) && ScreenShows(view); }, 2000);
+    }
+    static bool IsLoading(const QQuickItem* item)
+    {
+        if (!item)
+            return false;
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+            return true;
+        for (const QQuickItem* child : item->childItems())
+            if (IsLoading(child))
+                return true;
+        return false;
+    }
+    static bool ScreenShows(QQuickWidget* view)
+    {
+        const QImage scene = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        return scene == screen;
+    }
+
+    QList<QPointer<QQuickWidget>> mViews;
+};
+
+class ScreenAfterNetworkValueBankTest : public cPageOnScreenTest<cBankPageOnScreenTest>
+{
+protected:
+    void SetUp() override
+    {
+        // The scene graph packs small pictures into shared textures in the
+        // order they arrive, and the order changes what their smoothed edges
+        // blend with: a page built afresh could differ from the same page
+        // after a value by a step of one colour on an edge. Each picture
+        // here has a texture of its own.
+        mAtlasLimit = qgetenv("QSG_ATLAS_SIZE_LIMIT");
+        qputenv("QSG_ATLAS_SIZE_LIMIT", "1");
+        cPageOnScreenTest<cBankPageOnScreenTest>::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The view loads its pictures on a thread of its own; one asked for
+        // just before the test ends may arrive after the painters are gone.
+        AllowError("No graphics factory installed");
+        // The scene managers' intermediates wait for racks this test does
+        // not run, and give up as the ticks pass.
+        AllowError("No answer from");
+        FillMiddleBank(EightInputs());
+    }
+    void TearDown() override
+    {
+        cPageOnScreenTest<cBankPageOnScreenTest>::TearDown();
+        if (mAtlasLimit.isNull())
+            qunsetenv("QSG_ATLAS_SIZE_LIMIT");
+        else
+            qputenv("QSG_ATLAS_SIZE_LIMIT", mAtlasLimit);
+    }
+    void DestroyStrips() override { mScreenHolder.reset(); }
+    // The page showing the middle bank, as a tap on its tab leaves it.
+    cFormBase* MiddleBankPage()
+    {
+        auto* page = new cMultiChannelOverviewForm(nullptr);
+        mViews = {page->GetWidget()};
+        // The construction's own request holds the throttle until the timer.
+        page->GetWidget()->ReleaseUpdateThrottle();
+        page->GetWidget()->StripSelected(0, eBankMiddle, 0);
+        return page;
+    }
+
+    QByteArray mAtlasLimit;
+};
+
+TEST_F(ScreenAfterNetworkValueBankTest, ThePageShowsTheNewValueAsAFreshPageShowsIt)
+{
+    if (!HasScreen())
+        GTEST_SKIP() << "the screen is read back from the X server";
+    // Input 3 selected; input 4's name and compressor ratio from the network
+    // (a page opened afresh drew its curve without the ratio its links
+    // brought).
+    const sChannelStripKey in4(eInputChannelStrip, 3);
+    cChannel* input4 = Channel(in4.mType, in4.mNumber);
+    cChannel* input3 = Channel(eInputChannelStrip, 2);
+    const auto page = [this] { return MiddleBankPage(); };
+    const QSize size(790, 557);
+    const sNetworkValueCase cases[] = {
+        {"Bank page input name", page, size, input3, mPeers->mManagerPeers.For(in4.mType),
+         cNameColourEngineStandIn::EngineNameMethod(in4), ProcessingPageEngineName("NoName"),
+         ProcessingPageEngineName("Vocal")},
+        {"Bank page compressor ratio", page, size, input3,
+         ProcessingPagePeer(input4->GetCompIntermediateName()), 4098, Word(5), Word(12)},
     };
     ExpectEachPageShowsItsNewValue(cases);
 }
