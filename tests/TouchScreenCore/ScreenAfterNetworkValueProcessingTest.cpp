@@ -198,7 +198,7 @@ TEST_F(ScreenAfterNetworkValueMeteringTest, EveryPageShowsTheNewValueAsAFreshPag
 }
 
 // The Bank page, drawn by its QML view, on a surface whose middle bank holds
-// inputs 1 to 8.
+// inputs 1 to 4 (1 and 2 a stereo pair).
 class cBankPageOnScreenTest : public cMultiChannelPageTest
 {
 protected:
@@ -269,7 +269,8 @@ protected:
         // The scene managers' intermediates wait for racks this test does
         // not run, and give up as the ticks pass.
         AllowError("No answer from");
-        FillMiddleBank(EightInputs());
+        FillMiddleBank({{eInputChannelStrip, 0}, {eInputChannelStrip, 1}, {eInputChannelStrip, 2},
+                        {eInputChannelStrip, 3}});
     }
     void TearDown() override
     {
