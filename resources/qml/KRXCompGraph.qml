@@ -50,11 +50,8 @@ Rectangle {
     function yOf(dB) { return (1 - (dB - backEnd.minDB) / (backEnd.maxDB - backEnd.minDB)) * height; }
     function dBOfX(x) { return (x / width) * (backEnd.maxDB - backEnd.minDB) + backEnd.minDB; }
 
-    onGainChanged: backEnd.updateLineCalculation()
-    onRatioChanged: backEnd.updateLineCalculation()
-    onThresholdChanged: backEnd.updateLineCalculation()
-    onKneeChanged: backEnd.updateLineCalculation()
-    onTypeChanged: backEnd.updateLineCalculation()
+    // The back end computes the curve again as each value reaches it, and
+    // the make-up line moves without a new curve.
     onBypassChanged: curve.requestPaint()
 
     KRXCompQmlBackEnd {
@@ -69,6 +66,7 @@ Rectangle {
         softKnee: comp.knee
         type: comp.type
         onYPixelCoordsChanged: curve.requestPaint()
+        onYPixelMakeupGainChanged: curve.requestPaint()
     }
 
     Canvas {

@@ -1,6 +1,6 @@
 // The multi-channel strips' compressor curve in QML: its six drivers bound to
-// the back end with their ranges, the curve filled below, and the bypass
-// turning it grey without a recalculation.
+// the back end with their ranges, each value bending the curve at once, the
+// curve filled below, and the bypass turning it grey without a recalculation.
 #include "EditorQmlFixture.h"
 #include "KRX/KRXQtGUIComponents/qml/KRXCompQmlBackEnd.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -114,6 +115,50 @@ TEST_F(KRXCompGraphQmlTest, CurveIsFilledBelowAndGreysWhenBypassed)
     const QColor grey = Pixel(70, 80);
     EXPECT_NEAR(grey.red(), grey.blue(), 2);
     EXPECT_GT(grey.red(), 30);
+}
+
+} // namespace
+
+namespace {
+
+// Each value that shapes the curve draws the curve of that value, not of the
+// one before: the graph's own handlers once ran before the bindings that
+// bring the values to the back end.
+TEST_F(KRXCompGraphQmlTest, EachValueBendsTheCurveAtOnce)
+{
+    auto* threshold = Driver<cQtSignalSlotContinuousControllerDriver>("thresholdDriver");
+    auto* ratio = Driver<cQtSignalSlotContinuousControllerDriver>("ratioDriver");
+    auto* knee = Driver<cQtSignalSlotSwitchDriver>("kneeDriver");
+    ASSERT_TRUE(threshold && ratio && knee);
+    const struct {
+        const char* mWhat;
+        std::function<void()> mSet;
+    } steps[] = {
+        {"ratio index 20", [&] { ratio->SetNetworkValue(20); }},
+        {"threshold at -20 dB", [&] { threshold->SetNetworkValue(0x8000 - 20 * 256); }},
+        {"soft knee", [&] { knee->setValue(true); }},
+        {"threshold at -40 dB", [&] { threshold->SetNetworkValue(0x8000 - 40 * 256); }},
+        {"ratio index 5", [&] { ratio->SetNetworkValue(5); }},
+    };
+    QList<qreal> before = mBackEnd->getYPixelCoords();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mWhat);
+        step.mSet();
+        Settle();
+        // The curve a back end given these values afresh computes.
+        cKRXCompQmlBackEnd fresh;
+        fresh.setWidthInPixels(mBackEnd->getWidthInPixels());
+        fresh.setHeightInPixels(mBackEnd->getHeightInPixels());
+        fresh.setThreshold(mBackEnd->getThreshold());
+        fresh.setRatio(mBackEnd->getRatio());
+        fresh.setSoftKnee(mBackEnd->getSoftKnee());
+        fresh.setType(mBackEnd->getType());
+        fresh.updateLineCalculation();
+        const QList<qreal> now = mBackEnd->getYPixelCoords();
+        EXPECT_NE(now, before) << "the step bends the curve";
+        EXPECT_EQ(now, fresh.getYPixelCoords());
+        before = now;
+    }
 }
 
 } // namespace

@@ -36,6 +36,24 @@ protected:
             probe->SetParameter(UWORD(4096 + p), words ? Word(0x8000) : std::vector<UBYTE>{0}, false);
         return probe;
     }
+    // What the PAFL page links to on the rack and the surface, besides the
+    // patch model: the banks, DCA switches, monitor mixer, mains gains, the
+    // first two buses' delays and external inputs, the delay units.
+    void StandInPAFLPeers()
+    {
+        StandIn("Bank Switcher Manager", 8, false);
+        StandIn("DCA Levels and Mutes", 0x1C0, false);
+        StandIn("Monitor Mixer", 16, true);
+        StandIn("Main PAFL Gains", 0x80, true);
+        for (const char* name : {"PFL 01 Delay Left", "PFL 02 Delay Left"})
+            StandIn(name, 2, true);
+        for (const char* name :
+             {"External Talk To PAFL Digital Attenuator 01", "External Talk To PAFL Digital Attenuator 02"})
+            if (cProbeNetObject* attenuator = StandIn(name, 3, false))
+                attenuator->SetParameter(0x1000, Word(0x8000), false);
+        if (cProbeNetObject* settings = StandIn("Delay Settings", 8, false))
+            settings->SetParameter(4102, Word(0x8000), false);
+    }
     // The links (made, not removed) queued with the builder now.
     static tLinks Recorded()
     {

@@ -41,20 +41,7 @@ protected:
         cAudioSetupPageTest::SetUp();
         if (IsSkipped())
             return;
-        StandIn("Bank Switcher Manager", 8, false);
-        StandIn("DCA Levels and Mutes", 0x1C0, false);
-        StandIn("Monitor Mixer", 16, true);
-        StandIn("Main PAFL Gains", 0x80, true);
-        for (const char* name : {"PFL 01 Delay Left", "PFL 02 Delay Left"})
-            StandIn(name, 2, true);
-        for (const char* name :
-             {"External Talk To PAFL Digital Attenuator 01", "External Talk To PAFL Digital Attenuator 02"}) {
-            cProbeNetObject* attenuator = StandIn(name, 3, false);
-            if (attenuator)
-                attenuator->SetParameter(0x1000, Word(0x8000), false);
-        }
-        if (cProbeNetObject* settings = StandIn("Delay Settings", 8, false))
-            settings->SetParameter(4102, Word(0x8000), false);
+        StandInPAFLPeers();
         LinkAll();
     }
     void DestroyPages() override { mHolder.reset(); }

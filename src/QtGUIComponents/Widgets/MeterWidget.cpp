@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QPainter>
 
@@ -324,4 +325,10 @@ void cMeterWidget::UpdatePixmaps()
     mBar->SetPixmaps(off, on);
     cDrawingUtility::Update(mBar);
     cDrawingUtility::Update(this);
+    // A new look comes from the network as often as from a resize (a
+    // compressor or gate taken in or out greys its gain-reduction meter):
+    // the bar and its border ask for their repaint, or the screen keeps the
+    // old colours until something else happens to repaint that area.
+    RequestWidgetRepaint(mBar);
+    RequestWidgetRepaint(this);
 }

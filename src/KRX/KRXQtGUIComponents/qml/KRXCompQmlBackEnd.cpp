@@ -36,10 +36,14 @@ void cKRXCompQmlBackEnd::setMakeUpGain(float gain)
     emit yPixelMakeupGainChanged();
 }
 
+// Every value that shapes the curve computes it again here, once it is
+// stored: a handler on the graph's own property ran before the binding that
+// brings the value here, and drew the curve of the value before.
 void cKRXCompQmlBackEnd::setThreshold(float threshold)
 {
     mThreshold = threshold;
     emit thresholdChanged();
+    updateLineCalculation();
 }
 
 void cKRXCompQmlBackEnd::setRatio(int ratio)
@@ -50,12 +54,14 @@ void cKRXCompQmlBackEnd::setRatio(int ratio)
     }
     mRatio = ratio;
     emit ratioChanged();
+    updateLineCalculation();
 }
 
 void cKRXCompQmlBackEnd::setSoftKnee(bool softKnee)
 {
     mSoftKnee = softKnee;
     emit softKneeChanged();
+    updateLineCalculation();
 }
 
 void cKRXCompQmlBackEnd::setBypassed(bool bypassed)
@@ -72,6 +78,7 @@ void cKRXCompQmlBackEnd::setType(int type)
     }
     mType = type;
     emit typeChanged();
+    updateLineCalculation();
 }
 
 void cKRXCompQmlBackEnd::updateLineCalculation()
