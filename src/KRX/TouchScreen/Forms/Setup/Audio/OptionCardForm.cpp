@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardForm.h"
 
 #include "KRX/KRXCommon/TouchScreen/OptionCards/OptionCard.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -30,12 +31,37 @@ void Ui_cOptionCardForm::setupUi(QWidget* form)
 }
 
 cOptionCardForm::cOptionCardForm(int port, cFormBase* parentForm)
-    : cFormBase(parentForm), mUi(new Ui_cOptionCardForm), mPort(port)
+    : cFormBase(parentForm), mUi(new Ui_cOptionCardForm), mPort(port), mParentForm(parentForm)
 {
     SetHelpTag("IOPort");
     mUi->setupUi(this);
     mUi->mOptionCardTypeLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mUi->mOptionCardTypeLabel->SetFontStyle(cTouchScreenFontManager::Instance()->mLabelStyle);
+    ShowCard();
+    cUIOptionCardManager* cards =
+        cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetUIOptionCardManager() : nullptr;
+    if (!cards)
+        return;
+    // The report comes on the network's thread; the page is rebuilt on its own.
+    connect(
+        cards, &cUIOptionCardManager::OptionCardChanged, this,
+        [this](UBYTE port) {
+            if (port != mPort)
+                return;
+            delete GetCardPage();
+            ShowCard();
+            // The host scaled the pages it made with it; a later card page is scaled here.
+            if (QWidget* page = GetCardPage()) {
+                cScreenScaling::ScaleWidgetUIChildren(page);
+                cScreenScaling::ScaleWidget(page);
+                page->show();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void cOptionCardForm::ShowCard()
+{
     cUIOptionCardManager* cards =
         cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetUIOptionCardManager() : nullptr;
     cOptionCard* card = cards ? cards->GetOptionCard(UBYTE(mPort)) : nullptr;
@@ -45,8 +71,8 @@ cOptionCardForm::cOptionCardForm(int port, cFormBase* parentForm)
     }
     mUi->mOptionCardTypeLabel->SetText(card->GetOptionCardName());
     switch (card->GetType()) {
-    case eVekOptionCard: new cVekOptionCardForm(mPort, parentForm, mUi->mOptionCardPanel); break;
-    case eMADIOptionCard: new cMADIOptionCardForm(UBYTE(mPort), parentForm, mUi->mOptionCardPanel); break;
+    case eVekOptionCard: new cVekOptionCardForm(mPort, mParentForm, mUi->mOptionCardPanel); break;
+    case eMADIOptionCard: new cMADIOptionCardForm(UBYTE(mPort), mParentForm, mUi->mOptionCardPanel); break;
     case eWaves3OptionCard: new cWavesOptionCardForm(mUi->mOptionCardPanel); break;
     default: break;
     }
