@@ -6,6 +6,15 @@
 // asked for no repaint keeps the old value on the screen. The processing,
 // metering and other setup pages have tables of their own.
 #include "KRX/KRXCommon/IPController/IPCtlrManagerBase.h"
+#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/Surface/LibraryData.h"
+#include "KRX/KRXCommon/Surface/ShowKey.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
@@ -19,6 +28,10 @@
 #include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/NameAndColourForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 
@@ -54,6 +67,14 @@ protected:
                     cNetworkConnectionCounter::kIdentityConnections - 4096 + 1);
         mConnections = std::make_unique<cNetworkConnectionCounter>(rack, "Setup Screen Test Connection Counter");
         mNetworkSettings = std::make_unique<cUINetworkSettingsManager>(rack, true);
+        // The memory pages' USB drive, not plugged in.
+        mUSB = std::make_unique<cUSBHotPlugFileManager>();
+        mUSB->DisconnectUSB();
+    }
+    void DestroyObjects() override
+    {
+        cPageOnScreenTest<cMeteringScreenTest>::DestroyObjects();
+        mUSB.reset();
     }
     void DestroyMeteringPages() override
     {
@@ -90,6 +111,27 @@ protected:
         return bytes;
     }
 
+    static std::vector<UBYTE> SoftKey(const cSoftSetting& setting)
+    {
+        cQZNetMessage message;
+        setting.SetLengthAndPackMessage(message);
+        return cProbeNetObject::Bytes(message);
+    }
+    static std::vector<UBYTE> ShowAdded(const char* name)
+    {
+        cQZNetMessage message;
+        EXPECT_TRUE(sShowKey(name, eShowLocationUser, 42, "19.12.26  10:00:00AM")
+                        .PutShowKeyInMessage(message, cShowManagerClient::P_SHOW_ADDED));
+        return cProbeNetObject::Bytes(message);
+    }
+    static std::vector<UBYTE> LibraryAdded(const char* name)
+    {
+        cQZNetMessage message;
+        EXPECT_TRUE(cLibraryData(name, eLibraryLocationUser, eLibraryTypeComp)
+                        .PutLibraryInMessage(message, cLibraryManagerClient::P_USER_LIBRARY));
+        return cProbeNetObject::Bytes(message);
+    }
+
     // A case whose value reaches the program through `send`, not a peer's
     // parameter.
     static sNetworkValueCase Sourced(const char* page, std::function<cFormBase*()> make, QSize size,
@@ -103,6 +145,7 @@ protected:
 
     std::unique_ptr<cNetworkConnectionCounter> mConnections;
     std::unique_ptr<cUINetworkSettingsManager> mNetworkSettings;
+    std::unique_ptr<cUSBHotPlugFileManager> mUSB;
     cFakeConfigApplyServices mServices;
 };
 
@@ -151,6 +194,108 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
         {"remote controller slot", [] { return new cIPCtlrSelectForm(true, nullptr); }, page, input,
          &mPeers->mManagerPeers.mStageBoxIPCtlrHolder, 0x1000 + 2, Slot(eIPNotConnected, "", ""),
          Slot(eIPConnected, "10.0.0.7", "Lumo6 Left")},
+        {"soft key page function", [] { return new cSoftkeySetupForm(nullptr); }, page, input,
+         &mPeers->mManagerPeers.mSurfaceSettingsPeers.mSoftControls,
+         UWORD(0x1000 + 2 * cSurfaceSettingsPeersStandIn::kSoftKeys),
+         SoftKey(cUnusedSoftSetting(eRGBLEDOff)),
+         SoftKey(cChannelBasedSoftSetting(eSoftFunctionSel, {eInputChannelStrip, 7}, eRGBLEDGreen))},
+        {"show manager page list", [] { return new cShowManagerForm(nullptr); }, page, input,
+         mPeers->mEngineClientPeers.mShows, cShowManagerClient::P_SHOW_ADDED, ShowAdded("Matinee"),
+         ShowAdded("Evening")},
+        {"library manager page list", [] { return new cLibraryManagerForm(nullptr); }, page, input,
+         mPeers->mEngineClientPeers.mLibraries, cLibraryManagerClient::P_USER_LIBRARY, LibraryAdded("Vocal"),
+         LibraryAdded("Bass")},
+    };
+    ExpectEachPageShowsItsNewValue(cases);
+}
+
+// The configuration pages follow the rack's report of its configuration; a
+// new one makes the channels anew, so these come last and select none.
+TEST_F(ScreenAfterNetworkValueSetupTest, TheConfigurationPagesShowTheRacksNewConfiguration)
+{
+    if (!HasScreen())
+        GTEST_SKIP() << "the screen is read back from the X server";
+    const QSize page(790, 600);
+    cFakeConfigApplyServices* services = &mServices;
+    // Mono and stereo groups, FX sends and auxes, the mains, PAFLs, matrices,
+    // stored and announced as the rack's report is, the same one again too.
+    auto mixer = [this](const std::vector<UBYTE>& c) {
+        cQZNetMessage message =
+            MixerConfigurationMessage(MakeMixerConfiguration(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]));
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message);
+        mHolder->NewMixerConfiguration(false);
+        MakeIntermediatePeers();
+        Pump();
+    };
+    // The stereo input pairs.
+    auto pairs = [this](const std::vector<UBYTE>& stereo) {
+        SetStereoInputPairs(std::vector<int>(stereo.begin(), stereo.end()));
+    };
+    const sNetworkValueCase cases[] = {
+        Sourced("mixer configuration page", [services] { return new cMixerConfigForm(nullptr, services); }, page,
+                nullptr, {2, 1, 2, 1, 2, 1, eMainMixLR, 1, 2, 1}, {0, 4, 2, 1, 6, 1, eMainMixLR, 1, 2, 1}, mixer),
+        Sourced("input stereo configuration page", [services] { return new cStereoConfigForm(nullptr, services); },
+                page, nullptr, {}, {3, 17}, pairs),
+    };
+    ExpectEachPageShowsItsNewValue(cases);
+}
+
+// The strip assignment page over a surface whose banks the interface's
+// managers were made with.
+class cKestrowSurfaceModelTest : public cChannelModelTest
+{
+protected:
+    void BeforeHolder() override
+    {
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()
+            ->SetSurfaceUnitType(eUnitTypeKestrowSurface);
+        AllowError("Can't find");
+    }
+    void DestroyObjects() override
+    {
+        DestroyScreen();
+        cChannelModelTest::DestroyObjects();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+    virtual void DestroyScreen() {}
+    void Select(cChannel* channel)
+    {
+        mHolder->SetCurrentlySelectedChannel(channel);
+        Pump();
+    }
+};
+
+class ScreenAfterNetworkValueSurfaceTest : public cPageOnScreenTest<cKestrowSurfaceModelTest>
+{
+protected:
+    void DestroyScreen() override
+    {
+        mScreenHolder.reset();
+        mStandInPeers.clear();
+    }
+    // A bank's strip table as its bank switcher holds it: every layer's
+    // strips, a type and a number each; one strip of layer A set.
+    static std::vector<UBYTE> StripTable(UBYTE strip, sChannelStripKey key)
+    {
+        std::vector<UBYTE> table(12 * 12, 0);
+        table[2 * strip] = UBYTE(key.mType);
+        table[2 * strip + 1] = key.mNumber;
+        return table;
+    }
+};
+
+TEST_F(ScreenAfterNetworkValueSurfaceTest, TheStripAssignmentPageShowsTheSurfacesNewStrip)
+{
+    if (!HasScreen())
+        GTEST_SKIP() << "the screen is read back from the X server";
+    cChannel* input = Channel(eInputChannelStrip, 4);
+    ASSERT_NE(input, nullptr);
+    const QSize page(790, 600);
+    const sNetworkValueCase cases[] = {
+        {"strip assignment page strip", [] { return new cStripAssignmentsForm(nullptr); }, page, input,
+         mPeers->mSurface.mLeft.get(), 0x1001, StripTable(2, {eNoChannelStrip, 0}),
+         StripTable(2, {eInputChannelStrip, 6})},
     };
     ExpectEachPageShowsItsNewValue(cases);
 }
