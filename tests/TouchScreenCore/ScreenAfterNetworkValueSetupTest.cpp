@@ -18,6 +18,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
@@ -32,12 +33,18 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 
 #include "ConfigPagesTestSupport.h"
 #include "MeteringScreensTestSupport.h"
 #include "PageOnScreenSupport.h"
+
+#include <QTimer>
 
 #include <cstring>
 #include <functional>
@@ -194,6 +201,23 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
         {"remote controller slot", [] { return new cIPCtlrSelectForm(true, nullptr); }, page, input,
          &mPeers->mManagerPeers.mStageBoxIPCtlrHolder, 0x1000 + 2, Slot(eIPNotConnected, "", ""),
          Slot(eIPConnected, "10.0.0.7", "Lumo6 Left")},
+        // The selected slot's controller (the first Lumo6) reports its layers.
+        {"remote controller quick setup layers", [] { return new cIPCtlrStripAssignForm(true, nullptr); }, page,
+         input, &mPeers->mManagerPeers.mStageBoxLumo6, cIPCtlrUIManager::kRemoteNumberOfLayers, {1}, {4}},
+        {"remote controller advanced layers", [] { return new cIPCtlrCustomiseForm(true, nullptr); }, page, input,
+         &mPeers->mManagerPeers.mStageBoxLumo6, cIPCtlrUIManager::kRemoteNumberOfLayers, {1}, {3}},
+        // Another user logs in at the surface while the Admin has a user's
+        // permissions open: the page becomes view-only. The permissions go on
+        // the page's layer once the page is in its holder.
+        {"user permissions page login",
+         [] {
+             auto* users = new cUserProfilesForm(nullptr);
+             users->GetUi()->mUserProfileSelect->SetSelectedIndex(3);
+             QTimer::singleShot(0, users, [users] { users->SetPermissionsButtonPressed(); });
+             return users;
+         },
+         page, input, &mPeers->mManagerPeers.mUserIdentification, cUIUserProfileManager::M_CURRENT_USER, Word(0),
+         Word(1), true},
         {"soft key page function", [] { return new cSoftkeySetupForm(nullptr); }, page, input,
          &mPeers->mManagerPeers.mSurfaceSettingsPeers.mSoftControls,
          UWORD(0x1000 + 2 * cSurfaceSettingsPeersStandIn::kSoftKeys),
