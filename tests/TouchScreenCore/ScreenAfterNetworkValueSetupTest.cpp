@@ -36,6 +36,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
@@ -74,6 +75,25 @@ protected:
                     cNetworkConnectionCounter::kIdentityConnections - 4096 + 1);
         mConnections = std::make_unique<cNetworkConnectionCounter>(rack, "Setup Screen Test Connection Counter");
         mNetworkSettings = std::make_unique<cUINetworkSettingsManager>(rack, true);
+        // The rack's first Lumo6 as the simulator links to it: its keys, LEDs
+        // and encoders, and its six screens.
+        cProbeNetObject& lumo6 = mPeers->mManagerPeers.mStageBoxLumo6;
+        const cIPCtlrSimulatorForm::sLinkTable links = cIPCtlrSimulatorForm::LinkTable(eIPControllerLumo6);
+        for (UWORD n = 0; n < links.mKeys; ++n) {
+            lumo6.SetParameter(UWORD(links.mFirstKey + n), {0}, false);
+            lumo6.SetParameter(UWORD(links.mFirstLED + n), {0}, false);
+        }
+        for (UWORD n = 0; n < links.mEncoders; ++n) {
+            lumo6.SetParameter(UWORD(links.mFirstEncoderValue + n), {0, 0}, false);
+            lumo6.SetParameter(UWORD(links.mFirstEncoderRange + n), {0, 0, 0, 0, 0}, false);
+        }
+        for (int screen = 1; screen <= links.mScreens; ++screen) {
+            std::vector<std::pair<UWORD, std::vector<UBYTE>>> lines;
+            for (UWORD p = 0; p < cIPCtlrSimulatorForm::kScreenParameters; ++p)
+                lines.push_back({UWORD(cIPCtlrSimulatorForm::kFirstScreenParameter + p), {0, 0}});
+            StandInPeer(QString("Stagebox Lumo6 - 1 LCD Screen Manager %1").arg(screen, 2, 10, QChar('0')).toLatin1().constData(),
+                        lines);
+        }
         // The memory pages' USB drive, not plugged in.
         mUSB = std::make_unique<cUSBHotPlugFileManager>();
         mUSB->DisconnectUSB();
@@ -218,6 +238,9 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
          },
          page, input, &mPeers->mManagerPeers.mUserIdentification, cUIUserProfileManager::M_CURRENT_USER, Word(0),
          Word(1), true},
+        {"remote controller simulator key light", [] { return new cIPCtlrSimulatorForm(true, nullptr); }, page,
+         input, &mPeers->mManagerPeers.mStageBoxLumo6,
+         cIPCtlrSimulatorForm::LinkTable(eIPControllerLumo6).mFirstLED, {0}, {1}},
         {"soft key page function", [] { return new cSoftkeySetupForm(nullptr); }, page, input,
          &mPeers->mManagerPeers.mSurfaceSettingsPeers.mSoftControls,
          UWORD(0x1000 + 2 * cSurfaceSettingsPeersStandIn::kSoftKeys),
