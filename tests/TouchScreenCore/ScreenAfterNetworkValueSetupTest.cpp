@@ -22,6 +22,10 @@
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/TouchScreen/Core/EventLogAggregator.h"
+#include "KRX/TouchScreen/Core/EventLogClient.h"
+#include "KRX/TouchScreen/Forms/EventLogForm.h"
+#include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
@@ -94,6 +98,13 @@ protected:
             StandInPeer(QString("Stagebox Lumo6 - 1 LCD Screen Manager %1").arg(screen, 2, 10, QChar('0')).toLatin1().constData(),
                         lines);
         }
+        // The program's own event log server, with no history yet.
+        if (!FindPeer(cEventLogAggregator::kServerName)) {
+            const std::vector<UBYTE> empty{1, 0, 0, 0};
+            StandInPeer(cEventLogAggregator::kServerName,
+                        {{cEventLogClient::M_RECENT_LIST, empty}, {cEventLogClient::M_HISTORIC_LIST, empty}},
+                        cEventLogClient::M_LOGS_COPIED - 4096 + 1);
+        }
         // The memory pages' USB drive, not plugged in.
         mUSB = std::make_unique<cUSBHotPlugFileManager>();
         mUSB->DisconnectUSB();
@@ -157,6 +168,12 @@ protected:
         EXPECT_TRUE(cLibraryData(name, eLibraryLocationUser, eLibraryTypeComp)
                         .PutLibraryInMessage(message, cLibraryManagerClient::P_USER_LIBRARY));
         return cProbeNetObject::Bytes(message);
+    }
+
+    // One line of an event log as its server writes it: the time, the text, the level.
+    static std::string EventLine(int second, const char* text)
+    {
+        return QString("Tue Mar 1 2016 14:00:%1.000 :: %2 :: 0").arg(second, 2, 10, QChar('0')).arg(text).toStdString();
     }
 
     // A case whose value reaches the program through `send`, not a peer's
@@ -238,9 +255,39 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
          },
          page, input, &mPeers->mManagerPeers.mUserIdentification, cUIUserProfileManager::M_CURRENT_USER, Word(0),
          Word(1), true},
-        {"remote controller simulator key light", [] { return new cIPCtlrSimulatorForm(true, nullptr); }, page,
-         input, &mPeers->mManagerPeers.mStageBoxLumo6,
+        // The simulator links its screens and keys a group at a time, each on
+        // an idle builder; looked at here until all are made, as a timer
+        // would, so that the light's value is not sent before its link.
+        {"remote controller simulator key light",
+         [this] {
+             auto* simulator = new cIPCtlrSimulatorForm(true, nullptr);
+             for (int look = 0; look < 10 && simulator->GetPendingLinkGroups() > 0; ++look) {
+                 LinkAll(2000);
+                 simulator->GetIdleWait()->Look();
+             }
+             LinkAll(2000);
+             return simulator;
+         },
+         page, input, &mPeers->mManagerPeers.mStageBoxLumo6,
          cIPCtlrSimulatorForm::LinkTable(eIPControllerLumo6).mFirstLED, {0}, {1}},
+        // The log's server sends its newest event live and holds it with the
+        // ones before in its recent history, which a page asks for when made.
+        Sourced("diagnostics page event", [] { return new cEventLogForm(nullptr); }, page, input, {1}, {2},
+                [this](const std::vector<UBYTE>& events) {
+                    cProbeNetObject* server = FindPeer(cEventLogAggregator::kServerName);
+                    const char* texts[] = {"", "Rack connected", "Scene 3 recalled"};
+                    std::string recent;
+                    for (int e = 1; e <= events[0]; ++e)
+                        recent += EventLine(e, texts[e]) + "\n";
+                    std::vector<UBYTE> chunk{1, 0, events[0]};
+                    chunk.insert(chunk.end(), recent.begin(), recent.end());
+                    chunk.push_back(0);
+                    server->SetParameter(cEventLogClient::M_RECENT_LIST, chunk, false);
+                    const std::string live = EventLine(events[0], texts[events[0]]);
+                    std::vector<UBYTE> event(live.begin(), live.end());
+                    event.push_back(0);
+                    server->SetParameter(cEventLogClient::M_NEW_EVENT, event, events[0] > 1);
+                }),
         {"soft key page function", [] { return new cSoftkeySetupForm(nullptr); }, page, input,
          &mPeers->mManagerPeers.mSurfaceSettingsPeers.mSoftControls,
          UWORD(0x1000 + 2 * cSurfaceSettingsPeersStandIn::kSoftKeys),
