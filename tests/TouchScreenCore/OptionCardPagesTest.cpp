@@ -11,9 +11,12 @@
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
 #include "ChannelModelTestSupport.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -114,6 +117,51 @@ TEST_F(OptionCardPagesTest, EachCardTypeGetsItsNameAndPage)
         }
         DestroyPages();
     }
+}
+
+// A card reported again while the host is open: the port's page is made anew,
+// and the old card page's drop-down leaves nothing on the host (its popup,
+// list and driver, its place among the host's drop-downs).
+TEST_F(OptionCardPagesTest, ACardReportedWhileOpenRebuildsThePortPageAndLeavesNothingBehind)
+{
+    mVekStatus = std::make_unique<cProbeNetObject>("Vek Option Card Status. Option Card, 01", 8);
+    mMADICard = std::make_unique<cProbeNetObject>("MADI Set-up Option Card, 01", 8);
+    for (UWORD p = 0; p < 8; ++p) {
+        mVekStatus->SetParameter(UWORD(4096 + p), {0}, false);
+        mMADICard->SetParameter(UWORD(4096 + p), {0}, false);
+    }
+    Cards()->OptionCardIDReceived(0, 3);
+    LinkAll();
+    cOptionCardParentForm* rack = Host(false);
+    auto popups = [rack] { return rack->findChildren<cListSelectionPopup*>().size(); };
+    QWidget* first = rack->GetPortPages()[0]->GetCardPage();
+    ASSERT_NE(first, nullptr);
+    const int popupsBefore = popups();
+    const int barsBefore = rack->GetListSelectionWidgets().size();
+    QPointer<QWidget> old(first);
+
+    Cards()->OptionCardIDReceived(0, 3);
+    LinkAll();
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(old.isNull());
+    QWidget* again = rack->GetPortPages()[0]->GetCardPage();
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again->metaObject()->className(), "cVekOptionCardForm");
+    EXPECT_EQ(popups(), popupsBefore);
+    EXPECT_EQ(rack->GetListSelectionWidgets().size(), barsBefore);
+    for (cListSelectionWidget* bar : rack->GetListSelectionWidgets())
+        EXPECT_TRUE(rack->isAncestorOf(bar));
+
+    // A MADI card in its place: the Vek page goes, its popup with it.
+    Cards()->OptionCardIDReceived(0, 4);
+    LinkAll();
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rack->GetPortPages()[0]->GetUi().mOptionCardTypeLabel->GetText().toStdString(), "MADI");
+    ASSERT_NE(rack->GetPortPages()[0]->GetCardPage(), nullptr);
+    EXPECT_STREQ(rack->GetPortPages()[0]->GetCardPage()->metaObject()->className(), "cMADIOptionCardForm");
+    EXPECT_EQ(popups(), popupsBefore);
 }
 
 } // namespace

@@ -71,6 +71,9 @@ protected:
         for (UWORD p = 4096; p < 4104; ++p)
             madi.push_back({p, {0}});
         StandInPeer(cMADIOptionCardForm::EngineObjectName(1).constData(), madi);
+        // The rack's status of a Vek card in the first port: redundancy off,
+        // all inputs from the first link.
+        StandInPeer("Vek Option Card Status. Option Card, 01", {{0x1003, {0}}, {0x1004, {0}}}, 8);
         // The rack's identification object, which counts its connections.
         cDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
         const std::string identity = std::string(rack->GetHostPrefix()) + rack->GetIdentityObjectName();
@@ -215,11 +218,14 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
     const std::string identity = std::string(rack->GetHostPrefix()) + rack->GetIdentityObjectName();
     const sNetworkValueCase cases[] = {
         // The rack's card list, told each time: its link asks for no value.
-        // A Dante card, then a MADI card in the second port.
-        Sourced("I/O port card fitted", secondPort, page, input, {1, 1, 11}, {1, 1, 4},
+        // A Vek card in the first port; a Dante card, then a MADI card in the
+        // second.
+        Sourced("I/O port card fitted", secondPort, page, input, {2, 0, 3, 1, 11}, {2, 0, 3, 1, 4},
                 [cards](const std::vector<UBYTE>& list) {
                     cards->SetParameter(cUIOptionCardManager::M_CARD_LIST, list, true);
                 }),
+        {"Vek card mode", [] { return new cOptionCardParentForm(false, nullptr); }, page, input,
+         FindPeer("Vek Option Card Status. Option Card, 01"), 0x1003, {0}, {1}},
         {"MADI card input routing", secondPort, page, input,
          FindPeer(cMADIOptionCardForm::EngineObjectName(1).constData()), cMADIOptionCardForm::kInputRouting, {0}, {0x05}},
         {"network page connection count",

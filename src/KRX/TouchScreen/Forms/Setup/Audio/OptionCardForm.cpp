@@ -8,9 +8,11 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/VekOptionCardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/WavesOptionCardForm.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QVBoxLayout>
 
 void Ui_cOptionCardForm::setupUi(QWidget* form)
@@ -48,7 +50,7 @@ cOptionCardForm::cOptionCardForm(int port, cFormBase* parentForm)
         [this](UBYTE port) {
             if (port != mPort)
                 return;
-            delete GetCardPage();
+            DropCardPage();
             ShowCard();
             // The host scaled the pages it made with it; a later card page is scaled here.
             if (QWidget* page = GetCardPage()) {
@@ -58,6 +60,30 @@ cOptionCardForm::cOptionCardForm(int port, cFormBase* parentForm)
             }
         },
         Qt::QueuedConnection);
+}
+
+void cOptionCardForm::DropCardPage()
+{
+    QWidget* page = GetCardPage();
+    if (!page)
+        return;
+    // A card page's drop-downs keep their popups, which hold their lists and
+    // the lists' drivers, on the host form, and the host keeps the drop-downs
+    // to close on hiding: all of it goes with the page, not with the host.
+    QList<QPointer<cListSelectionPopup>> popups;
+    for (cListSelectionWidget* list : page->findChildren<cListSelectionWidget*>()) {
+        if (cListSelectionPopup* popup = list->GetPopup()) {
+            if (popup->IsDisplayed())
+                popup->Close();
+            popups.append(popup);
+        }
+        if (mParentForm)
+            mParentForm->RemoveListSelectionWidget(list);
+    }
+    // The page first: it still empties its lists as it goes.
+    delete page;
+    for (const QPointer<cListSelectionPopup>& popup : popups)
+        delete popup.data();
 }
 
 void cOptionCardForm::ShowCard()

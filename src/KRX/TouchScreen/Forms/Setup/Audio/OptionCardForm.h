@@ -35,6 +35,8 @@ public:
 private:
     // The type line and the card page of the port's current record.
     void ShowCard();
+    // The card page of a record the port no longer has, with what it left on the host.
+    void DropCardPage();
 
     Ui_cOptionCardForm* mUi;
     int mPort;
