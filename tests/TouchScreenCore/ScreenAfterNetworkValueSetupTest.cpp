@@ -1,10 +1,14 @@
 // The setup and utility screens' pages as the X server shows them after one
-// value arrives from the network (a card list, a card's set-up object, a
-// unit's connection count, a user's profile, a channel's name, a remote
-// controller's slot, the rack's mixer and input configurations): each must
-// show what the same page built afresh with that value shows. A widget that
-// asked for no repaint keeps the old value on the screen. The processing,
-// metering and other setup pages have tables of their own.
+// value arrives from the network: the rack's card list and its cards' objects,
+// a unit's connection count, a user's profile and the surface's login, a
+// channel's name, a remote controller's slot, layers and lights, a soft key,
+// the show and library lists, the log's newest event, the rack's mixer and
+// input configurations and a bank's strips. Each must show what the same page
+// built afresh with that value shows; a widget that asked for no repaint keeps
+// the old value on the screen. Where the value does not come as a peer's
+// parameter it takes the way the program receives it (the report the
+// discovery stores and announces, the card list each time it comes). The
+// processing, metering and other setup pages have tables of their own.
 #include "KRX/KRXCommon/IPController/IPCtlrManagerBase.h"
 #include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
 #include "KRX/KRXCommon/Surface/LibraryData.h"
@@ -79,7 +83,7 @@ protected:
         const std::string identity = std::string(rack->GetHostPrefix()) + rack->GetIdentityObjectName();
         if (!FindPeer(identity.c_str()))
             StandInPeer(identity.c_str(), {{cNetworkConnectionCounter::kIdentityConnections, {1}}},
-                    cNetworkConnectionCounter::kIdentityConnections - 4096 + 1);
+                        cNetworkConnectionCounter::kIdentityConnections - 4096 + 1);
         mConnections = std::make_unique<cNetworkConnectionCounter>(rack, "Setup Screen Test Connection Counter");
         mNetworkSettings = std::make_unique<cUINetworkSettingsManager>(rack, true);
         // The rack's first Lumo6 as the simulator links to it: its keys, LEDs
@@ -98,8 +102,9 @@ protected:
             std::vector<std::pair<UWORD, std::vector<UBYTE>>> lines;
             for (UWORD p = 0; p < cIPCtlrSimulatorForm::kScreenParameters; ++p)
                 lines.push_back({UWORD(cIPCtlrSimulatorForm::kFirstScreenParameter + p), {0, 0}});
-            StandInPeer(QString("Stagebox Lumo6 - 1 LCD Screen Manager %1").arg(screen, 2, 10, QChar('0')).toLatin1().constData(),
-                        lines);
+            const QByteArray name =
+                QString("Stagebox Lumo6 - 1 LCD Screen Manager %1").arg(screen, 2, 10, QChar('0')).toLatin1();
+            StandInPeer(name.constData(), lines);
         }
         // The program's own event log server, with no history yet.
         if (!FindPeer(cEventLogAggregator::kServerName)) {
@@ -151,13 +156,14 @@ protected:
         bytes.push_back(0);
         return bytes;
     }
-
+    // A soft key's setting as the surface's soft controls hold it.
     static std::vector<UBYTE> SoftKey(const cSoftSetting& setting)
     {
         cQZNetMessage message;
         setting.SetLengthAndPackMessage(message);
         return cProbeNetObject::Bytes(message);
     }
+    // A show, then a library, the rack's file managers report added.
     static std::vector<UBYTE> ShowAdded(const char* name)
     {
         cQZNetMessage message;
@@ -176,7 +182,10 @@ protected:
     // One line of an event log as its server writes it: the time, the text, the level.
     static std::string EventLine(int second, const char* text)
     {
-        return QString("Tue Mar 1 2016 14:00:%1.000 :: %2 :: 0").arg(second, 2, 10, QChar('0')).arg(text).toStdString();
+        return QString("Tue Mar 1 2016 14:00:%1.000 :: %2 :: 0")
+            .arg(second, 2, 10, QChar('0'))
+            .arg(text)
+            .toStdString();
     }
 
     // A case whose value reaches the program through `send`, not a peer's
@@ -227,7 +236,8 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
         {"Vek card mode", [] { return new cOptionCardParentForm(false, nullptr); }, page, input,
          FindPeer("Vek Option Card Status. Option Card, 01"), 0x1003, {0}, {1}},
         {"MADI card input routing", secondPort, page, input,
-         FindPeer(cMADIOptionCardForm::EngineObjectName(1).constData()), cMADIOptionCardForm::kInputRouting, {0}, {0x05}},
+         FindPeer(cMADIOptionCardForm::EngineObjectName(1).constData()), cMADIOptionCardForm::kInputRouting, {0},
+         {0x05}},
         {"network page connection count",
          [connections, settings] { return new cNetworkFormParent(connections, settings, true, nullptr); }, page,
          input, FindPeer(identity.c_str()), cNetworkConnectionCounter::kIdentityConnections, {1}, {3}},
@@ -320,8 +330,8 @@ TEST_F(ScreenAfterNetworkValueSetupTest, TheConfigurationPagesShowTheRacksNewCon
     // Mono and stereo groups, FX sends and auxes, the mains, PAFLs, matrices,
     // stored and announced as the rack's report is, the same one again too.
     auto mixer = [this](const std::vector<UBYTE>& c) {
-        cQZNetMessage message =
-            MixerConfigurationMessage(MakeMixerConfiguration(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]));
+        cQZNetMessage message = MixerConfigurationMessage(
+            MakeMixerConfiguration(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]));
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message);
         mHolder->NewMixerConfiguration(false);
         MakeIntermediatePeers();
