@@ -6,14 +6,18 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/VekOptionCardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/WavesOptionCardForm.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
 #include "ChannelModelTestSupport.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -114,6 +118,96 @@ TEST_F(OptionCardPagesTest, EachCardTypeGetsItsNameAndPage)
         }
         DestroyPages();
     }
+}
+
+// A card reported again while the host is open: the port's page is made anew,
+// and the old card page's drop-down leaves nothing on the host (its popup,
+// list and driver, its place among the host's drop-downs).
+TEST_F(OptionCardPagesTest, ACardReportedWhileOpenRebuildsThePortPageAndLeavesNothingBehind)
+{
+    mVekStatus = std::make_unique<cProbeNetObject>("Vek Option Card Status. Option Card, 01", 8);
+    mMADICard = std::make_unique<cProbeNetObject>("MADI Set-up Option Card, 01", 8);
+    for (UWORD p = 0; p < 8; ++p) {
+        mVekStatus->SetParameter(UWORD(4096 + p), {0}, false);
+        mMADICard->SetParameter(UWORD(4096 + p), {0}, false);
+    }
+    Cards()->OptionCardIDReceived(0, 3);
+    LinkAll();
+    cOptionCardParentForm* rack = Host(false);
+    auto popups = [rack] { return rack->findChildren<cListSelectionPopup*>().size(); };
+    QWidget* first = rack->GetPortPages()[0]->GetCardPage();
+    ASSERT_NE(first, nullptr);
+    const int popupsBefore = popups();
+    const int barsBefore = rack->GetListSelectionWidgets().size();
+    QPointer<QWidget> old(first);
+
+    Cards()->OptionCardIDReceived(0, 3);
+    LinkAll();
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(old.isNull());
+    QWidget* again = rack->GetPortPages()[0]->GetCardPage();
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again->metaObject()->className(), "cVekOptionCardForm");
+    EXPECT_EQ(popups(), popupsBefore);
+    EXPECT_EQ(rack->GetListSelectionWidgets().size(), barsBefore);
+    for (cListSelectionWidget* bar : rack->GetListSelectionWidgets())
+        EXPECT_TRUE(rack->isAncestorOf(bar));
+
+    // A MADI card in its place: the Vek page goes, its popup with it.
+    Cards()->OptionCardIDReceived(0, 4);
+    LinkAll();
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rack->GetPortPages()[0]->GetUi().mOptionCardTypeLabel->GetText().toStdString(), "MADI");
+    ASSERT_NE(rack->GetPortPages()[0]->GetCardPage(), nullptr);
+    EXPECT_STREQ(rack->GetPortPages()[0]->GetCardPage()->metaObject()->className(), "cMADIOptionCardForm");
+    EXPECT_EQ(popups(), popupsBefore);
+}
+
+// At another scale a card page made for a later report is scaled as the host
+// scales the pages it makes with it.
+TEST_F(OptionCardPagesTest, AtAScaleOfOneAndAHalfALaterCardPageTakesTheFreshPagesGeometry)
+{
+    struct sScale {
+        sScale()
+        {
+            cScreenScaling::ResetForTests();
+            cScreenScaling::SetScalingFactor(1.5);
+        }
+        ~sScale() { cScreenScaling::ResetForTests(); }
+    } scale;
+    mMADICard = std::make_unique<cProbeNetObject>("MADI Set-up Option Card, 01", 8);
+    for (UWORD p = 0; p < 8; ++p)
+        mMADICard->SetParameter(UWORD(4096 + p), {0}, false);
+    // Every widget of a card page, by name, where it lies in the page.
+    auto geometries = [](const QWidget* page) {
+        QStringList out;
+        for (const QWidget* widget : page->findChildren<QWidget*>())
+            if (!widget->objectName().isEmpty())
+                out << QString("%1 %2,%3 %4x%5")
+                           .arg(widget->objectName())
+                           .arg(widget->x())
+                           .arg(widget->y())
+                           .arg(widget->width())
+                           .arg(widget->height());
+        return out;
+    };
+    cOptionCardParentForm* later = Host(false);
+    Cards()->OptionCardIDReceived(0, 4);
+    LinkAll();
+    Pump();
+    QCoreApplication::processEvents();
+    QWidget* reported = later->GetPortPages()[0]->GetCardPage();
+    ASSERT_NE(reported, nullptr);
+    const QRect reportedRect = reported->geometry();
+    const QStringList reportedWidgets = geometries(reported);
+    DestroyPages();
+    QWidget* fresh = Host(false)->GetPortPages()[0]->GetCardPage();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(reportedRect, fresh->geometry());
+    EXPECT_EQ(reportedWidgets, geometries(fresh));
+    EXPECT_EQ(fresh->width(), 952) << "635 at a scale of 1.5, rounded as the scaling rounds";
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 // of the widgets. A widget that asked for no repaint keeps its old pixels
 // there, while QWidget::grab would draw the new value.
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "QZNet/Core/RegistryRouter.h"
 #include "support/ProbeNetObject.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -36,6 +38,11 @@ struct sNetworkValueCase
     // Only this widget of the page is compared (null: the whole page), for a
     // page with a part that moves on timers of its own beside the value.
     std::function<QWidget*(cFormBase*)> mWidget;
+    // For a page whose value reaches it through something other than a peer's
+    // parameter (a unit's report the discovery stores, a manager's record):
+    // takes each value to the program as it receives it, in place of the
+    // peer. The first value is given before the page is shown.
+    std::function<void(const std::vector<UBYTE>&)> mSend;
 };
 
 template <typename tFixture> class cPageOnScreenTest : public tFixture
@@ -106,11 +113,17 @@ protected:
         for (const sNetworkValueCase& c : cases) {
             SCOPED_TRACE(c.mPage);
             this->Select(c.mChannel);
-            c.mPeer->SetParameter(c.mParameter, c.mFirst, false);
+            auto send = [&](const std::vector<UBYTE>& value, bool inform) {
+                if (c.mSend)
+                    c.mSend(value);
+                else
+                    c.mPeer->SetParameter(c.mParameter, value, inform);
+            };
+            send(c.mFirst, false);
             auto show = [&](const std::vector<UBYTE>& value) {
                 ShowOnScreen(c.mMake, c.mSize);
                 if (c.mAnswered) {
-                    c.mPeer->SetParameter(c.mParameter, value, true);
+                    send(value, true);
                     SettleScreen();
                 }
             };
@@ -127,16 +140,46 @@ protected:
             };
             show(c.mFirst);
             const QImage before = grab();
-            c.mPeer->SetParameter(c.mParameter, c.mSecond, true);
+            send(c.mSecond, true);
             SettleScreen();
             const QImage after = grab();
 
             show(c.mSecond);
             const QImage fresh = grab();
+            SavePageGrabs(c.mPage, {{"before", before}, {"after", after}, {"fresh", fresh}});
             EXPECT_NE(before, fresh) << "the value shows nothing on the page";
             EXPECT_EQ(after, fresh) << "the page on the screen still shows the old value";
         }
     }
 
+    // A probe in place of a unit's object that a page links to, answering
+    // with the given values; the test drops them with its pages.
+    cProbeNetObject* StandInPeer(const char* name, const std::vector<std::pair<UWORD, std::vector<UBYTE>>>& values,
+                                 UWORD parameters = 0)
+    {
+        mStandInPeers.push_back(
+            std::make_unique<cProbeNetObject>(name, parameters ? parameters : UWORD(values.size())));
+        for (const auto& value : values)
+            mStandInPeers.back()->SetParameter(value.first, value.second, false);
+        return mStandInPeers.back().get();
+    }
+    static cProbeNetObject* FindPeer(const char* name)
+    {
+        return dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName(name));
+    }
+
+    // With VORDA_PAGE_GRABS set to a folder, each case's three grabs are
+    // saved there as PNG, to look at what the comparison saw.
+    static void SavePageGrabs(const char* page, const std::vector<std::pair<const char*, QImage>>& grabs)
+    {
+        const QString folder = qEnvironmentVariable("VORDA_PAGE_GRABS");
+        if (folder.isEmpty())
+            return;
+        const QString stem = QString::fromLatin1(page).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+        for (const auto& grab : grabs)
+            grab.second.save(QString("%1/%2-%3.png").arg(folder, stem, QLatin1String(grab.first)));
+    }
+
     std::unique_ptr<cFormHolder> mScreenHolder;
+    std::vector<std::unique_ptr<cProbeNetObject>> mStandInPeers;
 };

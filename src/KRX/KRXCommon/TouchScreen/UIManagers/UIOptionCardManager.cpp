@@ -97,6 +97,7 @@ void cUIOptionCardManager::OptionCardIDReceived(UBYTE port, UBYTE cardID)
         sink->SetIOPortSize(port, card->GetMaximumSupportedChannels());
     else
         QZ_ERROR("Socket Manager not constructed");
+    emit OptionCardChanged(port);
 }
 
 cOptionCard* cUIOptionCardManager::GetOptionCard(UBYTE port) const

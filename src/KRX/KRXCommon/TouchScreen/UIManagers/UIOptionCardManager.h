@@ -2,20 +2,24 @@
 // "UI Option Card Manager": which card sits in each I/O port of the mix rack
 // (ports 0-2) and the surface (ports 3 and 4), as both units' option card
 // discovery objects report it. One record per port, a Vek card's record
-// following the card's mode; each report also sizes the port's sockets.
+// following the card's mode; each report also sizes the port's sockets and
+// is signalled, so that a page showing the port follows a card reported
+// after it was made.
 #include "KRX/KRXCommon/TouchScreen/OptionCards/OptionCard.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IOPortSizeSink.h"
 #include "QZNet/Core/NetObject.h"
 
 #include <QMutex>
+#include <QObject>
 
 #include <atomic>
 #include <vector>
 
 class cVekOptionCard;
 
-class cUIOptionCardManager : public cNetObject
+class cUIOptionCardManager : public QObject, public cNetObject
 {
+    Q_OBJECT
 public:
     static constexpr const char* kObjectName = "UI Option Card Manager";
     static constexpr const char* kRackDiscoveryName = "Stagebox Option Card Discovery";
@@ -38,6 +42,11 @@ public:
 
     // Where port sizes go; until one is set they are logged as not set.
     void SetIOPortSizeSink(cIOPortSizeSink* sink) { mPortSizeSink.store(sink, std::memory_order_release); }
+
+signals:
+    // A port has a new record; emitted on the thread that took the report
+    // (the network's), so receivers in the GUI thread get it queued.
+    void OptionCardChanged(UBYTE port);
 
 private:
     mutable QMutex mLock;

@@ -1,8 +1,9 @@
 #pragma once
 // The page of one I/O port: the type of the card the port holds and, below
-// it, that card's own page, chosen once by the card type when the page is
-// made (a Vek, a MADI or a Waves Mk 3 card has one; other cards show their
-// name only, a port without a record "Not Detected").
+// it, that card's own page, chosen by the card type (a Vek, a MADI or a
+// Waves Mk 3 card has one; other cards show their name only, a port without
+// a record "Not Detected"). It is chosen when the page is made and again when
+// the unit reports another card for the port while the page exists.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
 class QVBoxLayout;
@@ -32,6 +33,12 @@ public:
     QWidget* GetCardPage() const;
 
 private:
+    // The type line and the card page of the port's current record.
+    void ShowCard();
+    // The card page of a record the port no longer has, with what it left on the host.
+    void DropCardPage();
+
     Ui_cOptionCardForm* mUi;
     int mPort;
+    cFormBase* mParentForm;
 };
