@@ -311,13 +311,17 @@ QPainterPath MainLRBorderOutline(QSize size, double s, float pen, const QPainter
 {
     static QMutex mutex;
     static std::map<std::tuple<int, int, double, float>, QPainterPath> outlines;
-    return ButtonPartOnce(mutex, outlines, std::make_tuple(size.width(), size.height(), s, pen), [&] {
+    // A copy of its own: Qt keeps what a fill makes of a path inside the
+    // path's shared data, which two painting threads must not share.
+    QPainterPath own;
+    own.addPath(ButtonPartOnce(mutex, outlines, std::make_tuple(size.width(), size.height(), s, pen), [&] {
         QPainterPathStroker stroker;
         stroker.setWidth(pen);
         stroker.setCapStyle(Qt::SquareCap);
         stroker.setJoinStyle(Qt::BevelJoin);
         return stroker.createStroke(frame);
-    });
+    }));
+    return own;
 }
 
 } // namespace
