@@ -307,21 +307,19 @@ QPixmap MainLRFaderAtScale(double s)
 // The outline of the main LR buttons' border, stroked once per size, scale
 // and pen and shared by their on and off faces: filled in the border's brush
 // it gives the pixels the pen gives (Qt strokes by filling this same outline).
+// Each painting thread keeps its own: a fill keeps what it makes of a path
+// inside the path's shared data, which two threads must not share.
 QPainterPath MainLRBorderOutline(QSize size, double s, float pen, const QPainterPath& frame)
 {
-    static QMutex mutex;
-    static std::map<std::tuple<int, int, double, float>, QPainterPath> outlines;
-    // A copy of its own: Qt keeps what a fill makes of a path inside the
-    // path's shared data, which two painting threads must not share.
-    QPainterPath own;
-    own.addPath(ButtonPartOnce(mutex, outlines, std::make_tuple(size.width(), size.height(), s, pen), [&] {
+    thread_local QMutex mutex;
+    thread_local std::map<std::tuple<int, int, double, float>, QPainterPath> outlines;
+    return ButtonPartOnce(mutex, outlines, std::make_tuple(size.width(), size.height(), s, pen), [&] {
         QPainterPathStroker stroker;
         stroker.setWidth(pen);
         stroker.setCapStyle(Qt::SquareCap);
         stroker.setJoinStyle(Qt::BevelJoin);
         return stroker.createStroke(frame);
-    }));
-    return own;
+    });
 }
 
 } // namespace
