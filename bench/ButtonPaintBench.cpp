@@ -1,7 +1,10 @@
 // First paint of every button family at 120 x 40 by the project painter, up,
 // pressed and disabled, with the icons and the up faces that derived faces
-// draw from already in the cache; against a plain QPainter fill of a new
-// pixmap of the same size in the same run.
+// draw from already in the cache, and the parts some painters keep per size
+// (the sim-style rim, the main LR border and fader) made by the first call;
+// against a plain QPainter fill of a new pixmap of the same size in the same
+// run. The same at a new size each time, where those parts are made anew,
+// against the same fill at those sizes.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectGraphicsFactory.h"
@@ -82,5 +85,40 @@ void BM_ButtonFirstPaintBaseline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ButtonFirstPaintBaseline)->Unit(benchmark::kMicrosecond);
+
+// A new size at every paint: 80 widths, more than the painters keep parts
+// for, so each paint makes its parts too.
+QSize ButtonBenchNewSize(int& next)
+{
+    next = (next + 1) % 80;
+    return QSize(100 + next, 40);
+}
+
+void BM_ButtonFirstPaintAtNewSizes(benchmark::State& state)
+{
+    cProjectGraphicsFactory& factory = ButtonBenchFactory();
+    const QString key = ButtonBenchKey(int(state.range(0)));
+    int next = 0;
+    for (auto _ : state) {
+        QPixmap pixmap = factory.GetButtonPixmap(ButtonBenchNewSize(next), key);
+        benchmark::DoNotOptimize(pixmap);
+    }
+    state.SetLabel(key.toStdString());
+}
+// The sim-style key and the two main LR buttons, up.
+BENCHMARK(BM_ButtonFirstPaintAtNewSizes)->Arg(0)->Arg(36)->Arg(39)->Unit(benchmark::kMicrosecond);
+
+void BM_ButtonFirstPaintAtNewSizesBaseline(benchmark::State& state)
+{
+    int next = 0;
+    for (auto _ : state) {
+        QPixmap pixmap(ButtonBenchNewSize(next));
+        QPainter painter(&pixmap);
+        painter.fillRect(pixmap.rect(), QColor(139, 139, 139));
+        painter.end();
+        benchmark::DoNotOptimize(pixmap);
+    }
+}
+BENCHMARK(BM_ButtonFirstPaintAtNewSizesBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -86,6 +86,7 @@ SocketInfoPopup {
                 rotaryAlias.driver: inputPopup.micPre.gainBackend
                 rotaryAlias.tftConnectable: !inputPopup.editorMode
                 textLabelAlias.color: "#d1d3d4"
+                textLabelAlias.font.pixelSize: Math.max(1, 14 * inputPopup.fs)
                 textLabelAlias.text: gainFormat.interpretValue(inputPopup.micPre.gainBackend.network_value, 1.0)
                                      + gainFormat.interpretUnits(inputPopup.micPre.gainBackend.network_value, 1.0)
                 QZCCFormat {

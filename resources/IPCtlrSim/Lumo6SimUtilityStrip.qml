@@ -55,7 +55,9 @@ Rectangle {
                 text: modelData
                 color: "white"
                 font.family: "Arial Narrow"
-                font.pixelSize: strip.width * 0.18
+                // At least a pixel: a strip not laid out yet has no width,
+                // and a size of 0 would fall back to the application's points.
+                font.pixelSize: Math.max(1, strip.width * 0.18)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -4,12 +4,18 @@ import QtQuick.Controls.Private 1.0
 
 // The group boxes of the editor's setup pages: white frame and title, the
 // title on a grey-green plate over the frame's top edge. A style, not an
-// item: a GroupBox takes it as its `style`.
+// item: a GroupBox takes it as its `style`. The first-run dialog gives its
+// own colours and size.
 Style {
     id: editorGroupBoxStyle
     readonly property GroupBox control: __control
     padding { top: 16; left: 16; right: 16; bottom: 16 }
     property color textColor: "white"
+    property color frameColor: "white"
+    property color plateColor: Qt.rgba(75 / 255, 89 / 255, 91 / 255, 1)
+    // The page's labels' size, in pixels: a title in the application's
+    // point size would grow with the screen's density.
+    property real titlePixelSize: 15
     property Component checkbox: Item {}
     property Component panel: Item {
         anchors.fill: parent
@@ -18,7 +24,7 @@ Style {
             anchors.fill: parent
             color: "transparent"
             border.width: 2
-            border.color: "white"
+            border.color: editorGroupBoxStyle.frameColor
             visible: !control.flat
         }
         Rectangle {
@@ -27,13 +33,15 @@ Style {
             y: -7
             width: titleLabel.implicitWidth + 8
             height: titleLabel.implicitHeight
-            color: Qt.rgba(75 / 255, 89 / 255, 91 / 255, 1)
+            color: editorGroupBoxStyle.plateColor
             visible: control.title.length > 0
             Text {
                 id: titleLabel
                 x: 4
                 text: control.title
                 color: editorGroupBoxStyle.textColor
+                font.family: "Arial"
+                font.pixelSize: editorGroupBoxStyle.titlePixelSize
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4 as Controls
+import QtQuick.Controls.Styles 1.4 as ControlStyles
 import QZQml 1.0
 import "qrc:/qml"
 
@@ -10,10 +11,25 @@ Rectangle {
     objectName: "initialSystemSetupDialog"
     readonly property real scale: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     readonly property real spacing: 16 * scale
+    // Every text of the dialog in its heading's size, in pixels: the
+    // platform's own controls letter theirs in the application's point
+    // size, which grows with the screen's density.
+    readonly property real textPixelSize: 14 * scale
     color: "lightgray"
     border.color: "black"
     width: column.implicitWidth + 2 * spacing
     height: column.implicitHeight + 2 * spacing
+
+    // The editor's group boxes in the dialog's colours.
+    Component {
+        id: dialogGroupBoxStyle
+        EditorGroupBoxStyle {
+            frameColor: "black"
+            plateColor: initialSystemSetupDialog.color
+            textColor: "black"
+            titlePixelSize: initialSystemSetupDialog.textPixelSize
+        }
+    }
 
     OfflineSystemManager {
         id: offline
@@ -41,7 +57,7 @@ Rectangle {
         Text {
             text: qsTr("Select the components of your system")
             font.family: "Arial"
-            font.pixelSize: 14 * initialSystemSetupDialog.scale
+            font.pixelSize: initialSystemSetupDialog.textPixelSize
         }
         Row {
             id: row
@@ -49,6 +65,7 @@ Rectangle {
             Controls.GroupBox {
                 objectName: "mixRackGroup"
                 title: qsTr("MixRack")
+                style: dialogGroupBoxStyle
                 Controls.ComboBox {
                     id: mixRackCombo
                     objectName: "mixRackCombo"
@@ -57,6 +74,7 @@ Rectangle {
                     implicitWidth: 200 * initialSystemSetupDialog.scale
                     model: offline.mixRackTypes
                     textRole: "name"
+                    style: EditorComboBoxStyle { font.pixelSize: initialSystemSetupDialog.textPixelSize }
                     // After the combo box takes its first row on completion:
                     // a stored model the list does not offer shows empty.
                     Component.onCompleted: Qt.callLater(function() {
@@ -67,12 +85,14 @@ Rectangle {
             Controls.GroupBox {
                 objectName: "surfaceGroup"
                 title: qsTr("Surface")
+                style: dialogGroupBoxStyle
                 Controls.ComboBox {
                     id: surfaceCombo
                     objectName: "surfaceCombo"
                     implicitWidth: 200 * initialSystemSetupDialog.scale
                     model: offline.surfaceTypes
                     textRole: "name"
+                    style: EditorComboBoxStyle { font.pixelSize: initialSystemSetupDialog.textPixelSize }
                     // After the combo box takes its first row on completion:
                     // a stored model the list does not offer shows empty.
                     Component.onCompleted: Qt.callLater(function() {
@@ -89,6 +109,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Always show this dialog on startup")
                 checked: offline.showInitialSetup
+                style: EditorCheckBoxStyle { pixelSize: initialSystemSetupDialog.textPixelSize }
             }
             Controls.Button {
                 objectName: "okButton"
@@ -96,6 +117,16 @@ Rectangle {
                 height: 30 * initialSystemSetupDialog.scale
                 text: qsTr("OK")
                 isDefault: true
+                style: ControlStyles.ButtonStyle {
+                    label: Text {
+                        text: control.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: control.enabled ? "black" : "grey"
+                        font.family: "Arial"
+                        font.pixelSize: initialSystemSetupDialog.textPixelSize
+                    }
+                }
                 // A stored model the lists do not offer is kept until one is picked.
                 enabled: mixRackCombo.currentIndex >= 0 && surfaceCombo.currentIndex >= 0
                 onClicked: offline.setBasicOfflineSetup(offline.mixRackTypes.get(mixRackCombo.currentIndex).type,

@@ -84,6 +84,7 @@ Rectangle {
             id: combo
             width: 180
             textRole: "name"
+            style: EditorComboBoxStyle {}
             // The combo box takes its first row when it completes without
             // one; the stored row, empty included, is bound only after that.
             Component.onCompleted: Qt.callLater(function() {
@@ -179,6 +180,7 @@ Rectangle {
         checked: offline.showInitialSetup
         onClicked: offline.setShowInitialSetup(checked)
         text: qsTr("Show basic setup dialog on application start")
+        style: EditorCheckBoxStyle { textColor: "white" }
     }
 
     ActionButton {

@@ -35,6 +35,10 @@ Rectangle {
             id: label
             anchors.horizontalCenter: parent.horizontalCenter
             color: "white"
+            // The widget forms' highlights letter their label in the touch
+            // screen's 16-point regular: the same size here, in pixels.
+            font.family: "Arial"
+            font.pixelSize: 16 * _fontScalingFactor
             text: backEnd.text
         }
         Image {

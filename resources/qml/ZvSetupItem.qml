@@ -45,6 +45,7 @@ Controls.GroupBox {
             width: 160
             model: zvSetupItem.manager ? zvSetupItem.manager.zv32CardTypes : null
             textRole: "name"
+            style: EditorComboBoxStyle {}
             // Bound after the combo box has completed (it takes its first
             // row then), so a stored card the list does not offer shows empty.
             Component.onCompleted: Qt.callLater(function() {

@@ -19,7 +19,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QDirIterator>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 
 
@@ -27,7 +30,8 @@ namespace {
 
 // Files whose types the program does not register, and styles, which are no
 // items (a control loads them: see the group box below).
-const QStringList kNotLoadable{"CompGraph.qml", "QZNetCompGraph.qml", "DotMatrixDisplay.qml", "EditorGroupBoxStyle.qml"};
+const QStringList kNotLoadable{"CompGraph.qml",           "QZNetCompGraph.qml",      "DotMatrixDisplay.qml",
+                               "EditorGroupBoxStyle.qml", "EditorComboBoxStyle.qml", "EditorCheckBoxStyle.qml"};
 
 QStringList BundledQmlFiles()
 {
@@ -42,6 +46,40 @@ QStringList BundledQmlFiles()
     }
     files.sort();
     return files;
+}
+
+// The height of a line of the font on a paint device of the given density:
+// a font sized in points grows with it, one sized in pixels keeps its height.
+qreal QmlLoadLineHeightAtDpi(const QFont& font, int dpi)
+{
+    QImage device(4, 4, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return QFontMetricsF(font, &device).height();
+}
+
+// Every text under item (those its repeaters, loaders and views made
+// included) whose font has no pixel size: such a text takes the application's
+// point-sized font and outgrows the room its item was laid out with. The
+// platform's style items letter their text in that font too; a hidden text
+// inside Qt's own controls only measures a title, and is no text of ours.
+void QmlLoadCollectTextsWithoutPixelSize(const QString& loaded, QQuickItem* item, QStringList& found)
+{
+    const bool styleText = item->inherits("QQuickStyleItem1") && !item->property("text").toString().isEmpty();
+    if (styleText || item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+        const QQmlContext* context = qmlContext(item);
+        const QString declaredIn = context ? context->baseUrl().toString() : QString("?");
+        const bool ours = declaredIn.startsWith("qrc:/");
+        const QFont font = item->property("font").value<QFont>();
+        if ((ours || item->isVisible()) && font.pixelSize() <= 0) {
+            found << QString("%1 (in %2): %3 \"%4\" \"%5\" (%6 points)")
+                         .arg(loaded, declaredIn, item->metaObject()->className(), item->objectName(),
+                              item->property("text").toString().left(24))
+                         .arg(font.pointSizeF());
+        }
+    }
+    for (QQuickItem* child : item->childItems())
+        QmlLoadCollectTextsWithoutPixelSize(loaded, child, found);
 }
 
 class QmlLoadTest : public cEditorQmlTest
@@ -127,6 +165,7 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     view.resize(400, 300);
     ASSERT_TRUE(view.setSource(blank));
     view.show();
+    QStringList unsizedTexts;
     for (const QString& path : files) {
         cQmlMessageCatcher::Take();
         const bool loaded = view.setSource(QUrl("qrc" + path));
@@ -138,11 +177,51 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
         // Images and bindings settle within a bounded number of passes.
         for (int pass = 0; pass < 20; ++pass)
             QCoreApplication::processEvents();
+        if (root)
+            QmlLoadCollectTextsWithoutPixelSize(path, root, unsizedTexts);
         ASSERT_TRUE(view.setSource(blank)) << path.toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(root.isNull()) << path.toStdString() << " outlived its load";
         const QStringList messages = cQmlMessageCatcher::Take();
         EXPECT_TRUE(messages.isEmpty()) << path.toStdString() << ": " << messages.join("\n").toStdString();
+    }
+    // Qt turns a point size into pixels by the screen's dpi while the items
+    // keep the console's pixels: every text a file makes is sized in pixels.
+    unsizedTexts.removeDuplicates();
+    EXPECT_TRUE(unsizedTexts.isEmpty()) << unsizedTexts.size() << " texts without a pixel size:\n"
+                                        << unsizedTexts.join('\n').toStdString();
+}
+
+// The highlights', the labelled rotary's and the first-run dialog's texts,
+// measured on a screen of twice the density: each line keeps its height.
+TEST_F(QmlLoadTest, TextsKeepTheirHeightOnAScreenOfTwiceTheDensity)
+{
+    AllowError("Could not get Copy Paste Reset Manager");
+    AllowError("Could not get Listen Manager");
+    struct Case { const char* file; const char* textName; };
+    const Case cases[] = {
+        {"qrc:/qml/ListenHighlight.qml", nullptr},
+        {"qrc:/qml/TargetHighlight.qml", nullptr},
+        {"qrc:/qml/controls/LabelledRotary.qml", "rotaryLabel"},
+        {"qrc:/qml/InitialSystemSetupDialog.qml", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        cQQuickWidgetWithOwnContext view;
+        ASSERT_TRUE(view.setSource(QUrl(c.file)));
+        QList<QQuickItem*> texts;
+        for (QQuickItem* item : view.rootObject()->findChildren<QQuickItem*>())
+            // The bundle's own texts: Qt's group box keeps a hidden one of its
+            // own that only measures the title.
+            if (item->inherits("QQuickText") && (!c.textName || item->objectName() == c.textName) &&
+                qmlContext(item) && qmlContext(item)->baseUrl().toString().startsWith("qrc:/"))
+                texts << item;
+        ASSERT_FALSE(texts.isEmpty());
+        for (QQuickItem* text : texts) {
+            const QFont font = text->property("font").value<QFont>();
+            EXPECT_EQ(QmlLoadLineHeightAtDpi(font, 192), QmlLoadLineHeightAtDpi(font, 96))
+                << text->property("text").toString().toStdString();
+        }
     }
 }
 

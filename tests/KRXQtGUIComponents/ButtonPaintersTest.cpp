@@ -4,16 +4,24 @@
 // once.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/ColourPalette.h"
+#include "KRX/KRXQtGUIComponents/FillStyle.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectGradients.h"
 #include "KRX/KRXQtGUIComponents/ProjectGraphicsFactory.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "support/QZTestFixture.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLinearGradient>
 #include <QMap>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPair>
+
+#include <cmath>
 
 namespace {
 
@@ -408,6 +416,165 @@ TEST_F(ButtonPaintersTest, MainLRButtonsFrameTheirFaders)
     // Its border is a whole two pixels at scale 1, the ganged one 1.2.
     EXPECT_EQ(Hex(two, 1, 40), Hex(COLOUR_00AEEF));
     EXPECT_NE(PixelOf(on, 1, 40).alpha(), 255);
+}
+
+// A sim-style key drawn as one stroked path: body, black rim and gloss.
+QImage SimStyleKeyInOnePass(QSize size, double s, QColor colour, bool on, bool oval)
+{
+    const int w = size.width();
+    const int h = size.height();
+    QPixmap pixmap(size);
+    pixmap.fill(COLOUR_000000_A0);
+    QColor fill = COLOUR_000000;
+    QLinearGradient body;
+    if (on) {
+        fill = COLOUR_FFFFFF_A190;
+        body = QLinearGradient(0, 0, w, h);
+        QColor top = colour;
+        top.setAlpha(255);
+        body.setColorAt(0, top);
+        body.setColorAt(1, colour.darker(200));
+    } else {
+        body = QLinearGradient(w / 2, 0, w / 2, h);
+        QColor top = colour.darker(450);
+        top.setAlpha(128);
+        body.setColorAt(0, top);
+        body.setColorAt(1, top.darker(500));
+    }
+    const float m = float(0.5 * s);
+    const QRectF shape(m, m, w - s, h - s);
+    QPainterPath path;
+    if (oval)
+        path.addEllipse(shape);
+    else
+        path.addRoundedRect(shape, h / 5, h / 5, Qt::AbsoluteSize);
+    QLinearGradient gloss(w / 2, 0, w / 2, h / 2);
+    gloss.setColorAt(0, COLOUR_FFFFFF_A180);
+    gloss.setColorAt(1, COLOUR_FFFFFF_A90);
+    QPainter painter(&pixmap);
+    cDrawingUtility::SetHighQuality(painter);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(QBrush(COLOUR_000000), s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(body);
+    painter.drawPath(path);
+    painter.fillPath(path, gloss);
+    painter.end();
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The sim-style keys keep their rim apart, once per size and shape, and lay
+// it over each face: every pixel is the one a single stroked path gives, for
+// each colour, state and shape at sizes odd and even and at two scales, the
+// rim reused from an earlier colour included.
+TEST_F(ButtonPaintersTest, SimStyleFacesMatchTheOnePassDrawingPixelForPixel)
+{
+    struct Family { const char* key; QColor colour; bool oval; };
+    const Family families[] = {
+        {"GREEN_RECT_BUTTON", COLOUR_00FF00, false}, {"BLUE_RECT_BUTTON", COLOUR_0028FF, false},
+        {"RED_OVAL_BUTTON", COLOUR_FF0000, true},    {"GREY_OVAL_BUTTON", COLOUR_808080, true},
+    };
+    for (double scale : {1.0, 1.5}) {
+        // The picture cache keys by size and key only: a new scale starts it anew.
+        cGraphicsFactory::DeleteInstance();
+        UseButtonScale(scale);
+        const double s = cScreenScaling::GetScalingFactor();
+        for (const QSize size : {QSize(120, 40), QSize(61, 33), QSize(200, 80), QSize(40, 120), QSize(17, 9)}) {
+            for (const Family& family : families) {
+                for (bool on : {true, false}) {
+                    const QString key = QString(family.key) + (on ? " *ON*" : " *OFF*");
+                    SCOPED_TRACE(key.toStdString() + " " + std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height()) + " at " + std::to_string(scale));
+                    const QImage drawn = Button(size, key).toImage().convertToFormat(QImage::Format_ARGB32);
+                    const QImage expected = SimStyleKeyInOnePass(size, s, family.colour, on, family.oval);
+                    int differing = 0;
+                    for (int y = 0; y < size.height(); ++y)
+                        for (int x = 0; x < size.width(); ++x)
+                            differing += drawn.pixel(x, y) != expected.pixel(x, y);
+                    EXPECT_EQ(differing, 0);
+                }
+            }
+        }
+    }
+}
+
+// A main LR button drawn with its border stroked by the pen, the fader
+// scaled from its picture and the labels laid out in place.
+QImage MainLRButtonInOnePass(QSize size, double s, bool ganged, bool on)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const float pen = ganged ? float(s * 1.2) : float(std::ceil(float(s * 1.2)));
+    QPixmap pixmap(size);
+    pixmap.fill(COLOUR_000000_A0);
+    QPainter painter(&pixmap);
+    cDrawingUtility::SetHighQuality(painter);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(pen / 2, pen / 2, w - pen, h - pen), 6 * s, 6 * s, Qt::AbsoluteSize);
+    QColor fill = on ? COLOUR_00AEEF : COLOUR_808080;
+    fill.setAlpha(on ? 51 : 0);
+    const QBrush border = on ? QBrush(COLOUR_00AEEF) : cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(w, h));
+    painter.fillPath(frame, fill);
+    painter.setPen(QPen(border, pen, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(frame);
+    const QImage image(QStringLiteral("://Buttons/MainLRConfigFader.png"));
+    const QPixmap fader = QPixmap::fromImage(
+        image.scaled(int(image.width() * s), int(image.height() * s), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const sFontStyle& text = cProjectFontManager::Instance()->mStyleArial12_D1D3D4;
+    painter.setFont(text.mFont->mQFont);
+    painter.setPen(*text.mColour);
+    const int line = QFontMetrics(text.mFont->mQFont).height();
+    const float gap = float((h - fader.height()) * 0.5);
+    const int fw = fader.width();
+    const int fh = fader.height();
+    const int bottom = int(1.5 * gap + fh - line / 2);
+    const int top = int(0.5 * gap - line / 2);
+    if (ganged) {
+        painter.drawPixmap((w - fw) / 2, (h - fh) / 2, fader);
+        painter.drawText(QRect(0, bottom, w, line), Qt::AlignCenter, QStringLiteral("Combined"));
+        painter.drawText(QRect(0, top, w, line), Qt::AlignCenter, QStringLiteral("LR"));
+    } else {
+        const float spacing = float((w - 2 * fw) / 3);
+        const int left = int(spacing);
+        const int right = int(fw + 2 * spacing);
+        painter.drawPixmap(left, (h - fh) / 2, fader);
+        painter.drawPixmap(right, (h - fh) / 2, fader);
+        painter.drawText(QRect(0, bottom, w, line), Qt::AlignCenter, QStringLiteral("Individual"));
+        painter.drawText(QRect(left, top, fw, line), Qt::AlignCenter, QStringLiteral("L"));
+        painter.drawText(QRect(right, top, fw, line), Qt::AlignCenter, QStringLiteral("R"));
+    }
+    painter.end();
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The main LR buttons fill a border outline kept per size and pen and draw
+// a fader picture kept per scale: their faces, pressed and disabled ones
+// included, are the one-pass drawing's pixel for pixel.
+TEST_F(ButtonPaintersTest, MainLRFacesMatchTheOnePassDrawingPixelForPixel)
+{
+    for (double scale : {1.0, 1.5}) {
+        cGraphicsFactory::DeleteInstance();
+        UseButtonScale(scale);
+        cProjectFontManager::Cleanup();
+        cProjectFontManager::Init(float(scale));
+        const double s = cScreenScaling::GetScalingFactor();
+        for (const QSize size : {QSize(120, 40), QSize(100, 80), QSize(61, 33)}) {
+            for (bool ganged : {true, false}) {
+                for (const char* state : {" *ON*", " *OFF*", " *OFF* *DOWN*", " *ON* *DISABLED*"}) {
+                    const QString key = QString(ganged ? "MAIN_LR_GANGED_BUTTON" : "MAIN_LR_INDIVIDUAL_BUTTON") + state;
+                    SCOPED_TRACE(key.toStdString() + " " + std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height()) + " at " + std::to_string(scale));
+                    const QImage drawn = Button(size, key).toImage().convertToFormat(QImage::Format_ARGB32);
+                    const QImage expected = MainLRButtonInOnePass(size, s, ganged, !QString(state).contains("*OFF*"));
+                    int differing = 0;
+                    for (int y = 0; y < size.height(); ++y)
+                        for (int x = 0; x < size.width(); ++x)
+                            differing += drawn.pixel(x, y) != expected.pixel(x, y);
+                    EXPECT_EQ(differing, 0);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ButtonPaintersTest, EachSizeAndKeyIsPaintedOnce)

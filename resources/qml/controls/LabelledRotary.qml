@@ -32,5 +32,9 @@ Item {
         width: labelled.textLabelWidth
         height: labelled.textLabelHeight
         horizontalAlignment: Text.AlignHCenter
+        // The library's standard text, as its list items letter theirs;
+        // users size their own values.
+        font.family: "Arial"
+        font.pixelSize: 12 * _fontScalingFactor
     }
 }

@@ -32,6 +32,9 @@ Rectangle {
         width: labelled.textLabelWidth
         height: labelled.textLabelHeight
         horizontalAlignment: Text.AlignHCenter
+        // The library's standard text, as its list items letter theirs.
+        font.family: "Arial"
+        font.pixelSize: 12 * _fontScalingFactor
         text: labelled.qzCCFormat ? labelled.qzCCFormat.interpretValue(control.currentNetworkValue)
                                     + labelled.qzCCFormat.interpretUnits(control.currentNetworkValue) : ""
     }

@@ -2,6 +2,8 @@
 // picks a painter by the family at the start of the key, and the families
 // themselves. Pressed and disabled faces that are derived from an up face ask
 // the cache for that face, so it is painted once and shared.
+// Each painter ends its painter before it returns the picture: a pixmap
+// handed on while a painter is still on it is copied whole.
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXQtGUIComponents/ColourPalette.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
@@ -15,13 +17,20 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLinearGradient>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -220,6 +229,99 @@ void PaintButtonLayers(QPainter& painter, QSize size, double s, bool oval, const
     painter.fillPath(LayerPath(QRectF(3 * s, 3 * s, w - 6 * s, h - 6 * s), r - 3 * s, oval), colours.face);
 }
 
+// A part of some faces made once per key of its own (size, scale, shape):
+// looked up, or made and kept, under the map's lock, since the QML image
+// provider paints on its own thread. A handful of keys exist; a map that ever
+// holds more is cleared rather than grown.
+template <typename tKey, typename tPart, typename tMake>
+tPart ButtonPartOnce(QMutex& mutex, std::map<tKey, tPart>& parts, const tKey& key, tMake make)
+{
+    constexpr size_t kMaxButtonParts = 64;
+    QMutexLocker lock(&mutex);
+    const auto found = parts.find(key);
+    if (found != parts.end())
+        return found->second;
+    if (parts.size() >= kMaxButtonParts)
+        parts.clear();
+    return parts.emplace(key, make()).first->second;
+}
+
+// The black rim of a rounded sim-style key, antialiased, alone on a clear
+// image: the same at a size for every colour and state, and most of a face's
+// time (Qt strokes a thin antialiased outline pixel by pixel). Along the
+// straight edges each pixel is blended once, so the rim laid over a face
+// gives the pixels the stroke gives there, in the same arithmetic. In the
+// rounded corners the stroke's short segments blend some pixels twice, which
+// a picture cannot repeat: the corners are left out of it and stroked on the
+// face itself, clipped to their boxes. A key too small for four boxes apart
+// has no picture, and is stroked whole.
+struct sSimStyleRim {
+    QImage straight;
+    QVector<QRect> corners;
+};
+
+sSimStyleRim SimStyleButtonRim(QSize size, double s, int radius, const QPainterPath& path)
+{
+    static QMutex mutex;
+    static std::map<std::tuple<int, int, double, int>, sSimStyleRim> rims;
+    return ButtonPartOnce(mutex, rims, std::make_tuple(size.width(), size.height(), s, radius), [&] {
+        sSimStyleRim rim;
+        // Each box holds its arc, the pen's half width and a pixel of smoothing.
+        const int box = int(std::ceil(radius + s + 2));
+        const int w = size.width();
+        const int h = size.height();
+        if (2 * box > std::min(w, h))
+            return rim;
+        rim.corners = {QRect(0, 0, box, box), QRect(w - box, 0, box, box), QRect(0, h - box, box, box),
+                       QRect(w - box, h - box, box, box)};
+        rim.straight = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        rim.straight.fill(Qt::transparent);
+        QPainter painter(&rim.straight);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.setPen(ButtonPen(QBrush(COLOUR_000000), s));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& corner : rim.corners)
+            painter.fillRect(corner, Qt::transparent);
+        painter.end();
+        return rim;
+    });
+}
+
+// The main LR buttons' fader picture at a scale: decoded once, scaled and
+// made a pixmap once per scale (a pixmap is shared, not copied, when drawn).
+QPixmap MainLRFaderAtScale(double s)
+{
+    static const QImage image(QStringLiteral("://Buttons/MainLRConfigFader.png"));
+    static QMutex mutex;
+    static std::map<double, QPixmap> scaled;
+    if (image.isNull())
+        return QPixmap();
+    return ButtonPartOnce(mutex, scaled, s, [&] {
+        return QPixmap::fromImage(image.scaled(int(image.width() * s), int(image.height() * s),
+                                               Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    });
+}
+
+// The outline of the main LR buttons' border, stroked once per size, scale
+// and pen and shared by their on and off faces: filled in the border's brush
+// it gives the pixels the pen gives (Qt strokes by filling this same outline).
+// Each painting thread keeps its own: a fill keeps what it makes of a path
+// inside the path's shared data, which two threads must not share.
+QPainterPath MainLRBorderOutline(QSize size, double s, float pen, const QPainterPath& frame)
+{
+    thread_local QMutex mutex;
+    thread_local std::map<std::tuple<int, int, double, float>, QPainterPath> outlines;
+    return ButtonPartOnce(mutex, outlines, std::make_tuple(size.width(), size.height(), s, pen), [&] {
+        QPainterPathStroker stroker;
+        stroker.setWidth(pen);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        return stroker.createStroke(frame);
+    });
+}
+
 } // namespace
 
 QPixmap cProjectGraphicsFactory::GetButtonPixmap(QSize size, QString style)
@@ -298,9 +400,10 @@ QPixmap cProjectGraphicsFactory::CreateSimStyleButtonPixmap(QSize size, QString 
     const float m = float(0.5 * s);
     const QRectF shape(m, m, w - s, h - s);
     QPainterPath path;
-    if (ButtonKeyHas(style, "_RECT_"))
+    const int outline = ButtonKeyHas(style, "_RECT_") ? 1 : ButtonKeyHas(style, "_OVAL_") ? 2 : 0;
+    if (outline == 1)
         path.addRoundedRect(shape, h / 5, h / 5, Qt::AbsoluteSize);
-    else if (ButtonKeyHas(style, "_OVAL_"))
+    else if (outline == 2)
         path.addEllipse(shape);
 
     QLinearGradient gloss(w / 2, 0, w / 2, h / 2);
@@ -310,13 +413,31 @@ QPixmap cProjectGraphicsFactory::CreateSimStyleButtonPixmap(QSize size, QString 
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     painter.fillPath(path, fill);
-    if (!ButtonKeyHas(style, "_NO_BORDER_"))
+    const sSimStyleRim rim = outline == 1 && !ButtonKeyHas(style, "_NO_BORDER_")
+                                 ? SimStyleButtonRim(size, s, h / 5, path)
+                                 : sSimStyleRim();
+    if (!rim.straight.isNull()) {
+        // The body, then the black rim over it, as one stroked path gives it.
+        painter.fillPath(path, body);
+        painter.drawImage(0, 0, rim.straight);
         painter.setPen(ButtonPen(QBrush(COLOUR_000000), s));
-    else
+        painter.setBrush(Qt::NoBrush);
+        for (const QRect& corner : rim.corners) {
+            painter.setClipRect(corner);
+            painter.drawPath(path);
+        }
+        painter.setClipping(false);
+    } else if (!ButtonKeyHas(style, "_NO_BORDER_")) {
+        painter.setPen(ButtonPen(QBrush(COLOUR_000000), s));
+        painter.setBrush(body);
+        painter.drawPath(path);
+    } else {
         painter.setPen(ButtonPen(QBrush(body), 1.0));
-    painter.setBrush(body);
-    painter.drawPath(path);
+        painter.setBrush(body);
+        painter.drawPath(path);
+    }
     painter.fillPath(path, gloss);
+    painter.end();
     return pixmap;
 }
 
@@ -348,6 +469,7 @@ QPixmap cProjectGraphicsFactory::CreateEditorStyleButtonPixmap(QSize size, QStri
     QPainter painter(&pixmap);
     cDrawingUtility::SetHighQuality(painter);
     painter.fillPath(path, colour);
+    painter.end();
     return pixmap;
 }
 
@@ -387,6 +509,7 @@ QPixmap cProjectGraphicsFactory::CreateMomentaryButtonPixmap(QSize size, QString
     }
     if (!icon.isNull())
         painter.drawPixmap(QRect(int(area.x() + area.width() - side - 1), int(area.y()), side, side), icon);
+    painter.end();
     return pixmap;
 }
 
@@ -431,6 +554,7 @@ QPixmap cProjectGraphicsFactory::CreateTextBasedButtonPixmap(QSize size, QString
     cDrawingUtility::SetHighQuality(painter);
     painter.fillPath(path, gradient);
     painter.strokePath(path, ButtonPen(QBrush(COLOUR_000000), 2));
+    painter.end();
     return pixmap;
 }
 
@@ -498,6 +622,7 @@ QPixmap cProjectGraphicsFactory::CreateRoundIconButtonPixmap(QSize size, QString
     const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(QSize(whole.width() - 2, whole.height() - 2), style);
     if (!icon.isNull())
         painter.drawPixmap(QRect(whole.x() + 1, whole.y() + 1, whole.width() - 2, whole.height() - 2), icon);
+    painter.end();
     return pixmap;
 }
 
@@ -515,6 +640,7 @@ QPixmap cProjectGraphicsFactory::CreateSystemPanelButtonPixmap(QSize size, QStri
         painter.fillRect(pixmap.rect(), COLOUR_00ADEE);
     painter.setPen(ButtonPen(QBrush(COLOUR_0597C0), s));
     painter.drawLine(QPointF(s / 2, h - s / 2), QPointF(w - s / 2, h - s / 2));
+    painter.end();
     return pixmap;
 }
 
@@ -559,6 +685,7 @@ QPixmap cProjectGraphicsFactory::CreateKeyboardKeyPixmap(QSize size, QString sty
     painter.fillPath(well, cProjectGradients::FS_Inset().CreateBrush(whole));
     painter.fillPath(rimPath, rim);
     painter.fillPath(facePath, face);
+    painter.end();
     return pixmap;
 }
 
@@ -625,16 +752,10 @@ sMainLRFrame PaintMainLRFrame(QPainter& painter, QSize size, const QString& styl
         border = cProjectGradients::FS_SilverGradent().CreateBrush(QSizeF(w, h));
     }
     painter.fillPath(frame, fill);
-    painter.setPen(ButtonPen(border, pen));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(frame);
+    painter.fillPath(MainLRBorderOutline(size, s, pen, frame), border);
 
     sMainLRFrame result;
-    // Decoded once for every size and state.
-    static const QImage image(QStringLiteral("://Buttons/MainLRConfigFader.png"));
-    if (!image.isNull())
-        result.fader = QPixmap::fromImage(image.scaled(int(image.width() * s), int(image.height() * s),
-                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    result.fader = MainLRFaderAtScale(s);
     result.text = &cProjectFontManager::Instance()->mStyleArial12_D1D3D4;
     painter.setFont(result.text->mFont->mQFont);
     painter.setPen(*result.text->mColour);
@@ -644,10 +765,19 @@ sMainLRFrame PaintMainLRFrame(QPainter& painter, QSize size, const QString& styl
     return result;
 }
 
+// The main LR buttons draw no pressed or disabled look of their own: those
+// faces are the up face, painted once and shared.
+QPixmap MainLRUpFace(QSize size, const QString& style)
+{
+    return CachedButton(size, ButtonKeyWithout(ButtonKeyWithout(style, "*DOWN*"), "*DISABLED*"));
+}
+
 } // namespace
 
 QPixmap cProjectGraphicsFactory::CreateMainLRGangedPixmap(QSize size, QString style)
 {
+    if (ButtonKeyHas(style, "*DOWN*") || ButtonKeyHas(style, "*DISABLED*"))
+        return MainLRUpFace(size, style);
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
@@ -664,11 +794,14 @@ QPixmap cProjectGraphicsFactory::CreateMainLRGangedPixmap(QSize size, QString st
                      QStringLiteral("Combined"));
     painter.drawText(QRect(0, int(0.5 * frame.gap - frame.halfLine), w, frame.lineHeight), Qt::AlignCenter,
                      QStringLiteral("LR"));
+    painter.end();
     return pixmap;
 }
 
 QPixmap cProjectGraphicsFactory::CreateMainLRIndividualPixmap(QSize size, QString style)
 {
+    if (ButtonKeyHas(style, "*DOWN*") || ButtonKeyHas(style, "*DISABLED*"))
+        return MainLRUpFace(size, style);
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
@@ -694,5 +827,6 @@ QPixmap cProjectGraphicsFactory::CreateMainLRIndividualPixmap(QSize size, QStrin
                      QStringLiteral("Individual"));
     painter.drawText(QRect(left, labelTop, fw, frame.lineHeight), Qt::AlignCenter, QStringLiteral("L"));
     painter.drawText(QRect(right, labelTop, fw, frame.lineHeight), Qt::AlignCenter, QStringLiteral("R"));
+    painter.end();
     return pixmap;
 }
