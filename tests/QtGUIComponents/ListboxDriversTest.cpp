@@ -87,6 +87,15 @@ TEST_F(ListboxDriversTest, SwitchWayValuesFromTheNetworkAreLimitedToTheList)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].GetDataBufferUBYTE(0), 1);
 
+    // A rotary step through the step parameter reaches the network on the next tick.
+    EXPECT_TRUE(wrapper.GetAudioObject()->IsTickedOnlyWhenMarked());
+    engine->ClearReceived();
+    Send(engine, wrapper.GetAudioObject(), 0x1001, Steps(22)); // 12 per count, from 256
+    Tick();
+    told = Params(engine);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].GetDataBufferUBYTE(0), 2);
+
     // PostValue selects at once.
     wrapper.PostValue(3);
     EXPECT_EQ(listbox->GetSelectedIndex(), 3);

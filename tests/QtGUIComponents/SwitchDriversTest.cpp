@@ -65,6 +65,16 @@ TEST_F(SwitchDriversTest, DriverlessSwitchKeepsItsOwnState)
     EXPECT_EQ(driver.ReadSwitch(), 0);
     EXPECT_EQ(pressed->size(), 2u);
     ASSERT_NE(gRegistryRouter->FindObjectByName("Soft Switch"), nullptr);
+
+    // Its own state is told to the network on the next tick, and only then.
+    EXPECT_TRUE(driver.GetAudioObject()->IsTickedOnlyWhenMarked());
+    driver.Link("Peer", 0x1000, 0, 0);
+    LinkAll();
+    Tick();
+    mPeer->ClearReceived();
+    driver.SetSwitchValue(1);
+    Tick(2);
+    EXPECT_EQ(mPeer->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{Byte(1)}));
 }
 
 TEST_F(SwitchDriversTest, SwitchWidgetStateTravelsBothWays)
@@ -93,6 +103,19 @@ TEST_F(SwitchDriversTest, SwitchWidgetStateTravelsBothWays)
     EXPECT_EQ(key->GetCurrentState(), 0);
     ASSERT_EQ(pressed->size(), 1u);
     EXPECT_EQ(std::get<0>(pressed->at(0)), 0);
+
+    // A state the key does not have is refused; the network learns the kept
+    // one on the next tick.
+    EXPECT_TRUE(object->IsTickedOnlyWhenMarked());
+    cProbeNetObject* listener = Probe("Key Listener", 1);
+    Listen("Mute Key", listener, 0x1000, 1);
+    Tick();
+    ExpectError("SwitchValue out of range (5), mNumberOfStates: 2,  mCurrentState: 0");
+    ExpectError("For: Mute Key");
+    Send(mPeer, object, 0x1000, Byte(5));
+    listener->ClearReceived();
+    Tick();
+    EXPECT_EQ(listener->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{Byte(0)}));
 }
 
 TEST_F(SwitchDriversTest, DeletedSwitchFreesItsNetObjectFirst)
@@ -127,12 +150,20 @@ TEST_F(SwitchDriversTest, RadioGroupFollowsOneNetworkValue)
         group->AddButton(keys.back());
     }
     auto* wrapper = new cSwitchControlDriverWrapper(group, "Mode Group");
+    EXPECT_TRUE(wrapper->GetAudioObject()->IsTickedOnlyWhenMarked());
+    cProbeNetObject* listener = Probe("Mode Listener", 1);
+    Listen("Mode Group", listener, 0x1000, 1);
+    Tick(); // the first tick only learns the state
     Send(mPeer, wrapper->GetAudioObject(), 0x1000, Byte(2));
     EXPECT_EQ(group->GetSelectedButton(), keys[2]);
     EXPECT_EQ(keys[0]->GetCurrentState(), 0);
     ExpectError("Index 9 out of range. Number of buttons is 4");
     Send(mPeer, wrapper->GetAudioObject(), 0x1000, Byte(9));
     EXPECT_EQ(group->GetSelectedButton(), keys[2]);
+    // The network learns on the next tick what the group kept.
+    listener->ClearReceived();
+    Tick();
+    EXPECT_EQ(listener->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{Byte(2)}));
 }
 
 TEST_F(SwitchDriversTest, ComboBoxScrollsByRotarySteps)

@@ -60,6 +60,7 @@ TEST_F(UserControlDriversTest, TickReportsValueAndTouchedOfTheControl)
     cProbeNetObject* probe = Probe("Listener", 2);
     Listen("Gain Control", probe, 0x1000, 2);
     Tick();
+    EXPECT_TRUE(driver->GetController()->IsTickedOnlyWhenMarked()) << "the control tells of its changes";
     mControl.UpdateToPos(0.5f);
     mControl.Touch(true);
     Tick();
@@ -77,6 +78,33 @@ TEST_F(UserControlDriversTest, TickReportsValueAndTouchedOfTheControl)
     QCoreApplication::processEvents();
     ASSERT_FALSE(texts->empty());
     EXPECT_EQ(std::get<0>(texts->back()), "100") << "the limited value";
+}
+
+TEST_F(UserControlDriversTest, ARotaryDeltaReachesTheValueOnTheNextTickAndARestingControlSendsNothing)
+{
+    auto* driver = Own(std::make_unique<cUserControlCCDeltaDriverQObject>(&FORMAT_NO_UNITS, &mDeltaControl,
+                                                                         "Trim Control", 0, 100, false, nullptr));
+    driver->setParent(nullptr);
+    cProbeNetObject* probe = Probe("Listener", 2);
+    Listen("Trim Control", probe, 0x1000, 2);
+    Tick();
+    EXPECT_TRUE(driver->GetAudioObject()->IsTickedOnlyWhenMarked());
+    cProbeNetObject* rotary = Probe("Rotary", 1);
+    Send(rotary, driver->GetAudioObject(), 0x1004, Word(2));
+    Tick();
+    auto sent = Params(probe);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].GetDataBufferUWORD(0), 2);
+    probe->ClearReceived();
+    // Touched and released between two ticks: both go out, in order.
+    mDeltaControl.Touch(true);
+    Tick();
+    mDeltaControl.Touch(false);
+    Tick(3);
+    sent = Params(probe);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].GetDataBufferUBYTE(0), 1);
+    EXPECT_EQ(sent[1].GetDataBufferUBYTE(0), 0);
 }
 
 TEST_F(UserControlDriversTest, DeltasFromARotary)

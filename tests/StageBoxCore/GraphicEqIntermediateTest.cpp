@@ -97,6 +97,7 @@ TEST_F(GraphicEqIntermediateTest, TheSyncDesignsForTheGraphFirstAndTheHardwareOv
         mNet->ClearReceived();
     }
     EXPECT_EQ(perTick, (std::vector<int>{5, 5, 5, 5, 3, 0, 0})) << "23 bands, five a tick";
+    EXPECT_TRUE(mIntermediate->IsTickedOnlyWhenMarked()) << "ticked while bands are left, not polled";
     for (UBYTE b = 0; b < 28; ++b) {
         EXPECT_FALSE(mIntermediate->IsDirty(b));
         EXPECT_EQ(mIntermediate->GetAlteredGain(b), 0.0f);

@@ -5,6 +5,7 @@
 
 #include "KRX/Surface/Core/Panel/RadioSwitchManager.h"
 #include "KRX/Surface/Core/Panel/SurfaceMeterDisplayDriver.h"
+#include "KRX/Surface/Core/Panel/SwitchDriver.h"
 #include "KRX/Surface/Core/Panel/SwitchLEDUSBDriver.h"
 #include "KRX/Surface/Core/Strips/ChannelGRMeterDisplay.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
@@ -612,4 +613,28 @@ TEST_F(PanelBoardTest, LayerKeysReportPressesOfTheChosenLayer)
     Tick();
     EXPECT_EQ(right->GetSelection(), 4);
     EXPECT_TRUE(LEDLit(63, 64));
+}
+
+TEST_F(PanelBoardTest, KeysAreReadOnlyOnTheTicksThatCanSeeAChange)
+{
+    const size_t polled = gRegistryRouter->GetTickPolledCount();
+    Build(eUnitTypeMavrelSurface);
+    EXPECT_EQ(gRegistryRouter->GetTickPolledCount(), polled) << "no key of the board is polled";
+    for (cSwitchDriver* key : mBoard->GetKeyDrivers())
+        EXPECT_TRUE(key->GetAudioObject()->IsTickedOnlyWhenMarked()) << key->GetAudioObject()->GetObjectName();
+
+    // A key enabled while held down reads as a press on the next tick.
+    const std::string polarity = "Control Surface Polarity Switch";
+    Listen(polarity, 0x1000);
+    Write(polarity, 0x1000, {1});
+    mBoard->EnablePreAmpTrimControls(false);
+    Press(11, 4, true);
+    Tick(2);
+    EXPECT_EQ(KeyState(polarity), 1);
+    mListener->ClearReceived();
+    mBoard->EnablePreAmpTrimControls(true);
+    Tick();
+    EXPECT_EQ(KeyState(polarity), 0);
+    EXPECT_EQ(Heard(), std::vector<std::vector<UBYTE>>{{0}});
+    EXPECT_FALSE(LEDLit(22, 16));
 }

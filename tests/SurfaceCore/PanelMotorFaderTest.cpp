@@ -203,3 +203,20 @@ TEST_F(PanelMotorFaderTest, CancelRestoresTheOldRecords)
     ExpectError("Unknown Method: 4101");
     Write(cFaderCalibrationManager::kObjectName, 0x1005, {});
 }
+
+TEST_F(PanelMotorFaderTest, ABoardMoveReachesItsObjectOnTheNextTick)
+{
+    const size_t polled = gRegistryRouter->GetTickPolledCount();
+    Start(eUnitTypeLindaroSurface);
+    EXPECT_EQ(gRegistryRouter->GetTickPolledCount(), polled) << "no fader of the boards is polled";
+    CreateAssignmentsUtility("Control Surface Motor Fader 14", 0x1000, "Fader Listener", 0x1000, false, 0, 0);
+    LinkAll();
+    Tick();
+    mListener->ClearReceived();
+    // Set by the board itself (calibration ends), not through the object.
+    mBoards[1]->SetMotorFaderScaleValue(1, 0x4D);
+    Tick();
+    EXPECT_EQ(mListener->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{0x00, 0x4D}}));
+    Tick(2);
+    EXPECT_EQ(mListener->DataReceivedWithMethod(0x1000).size(), 1u);
+}

@@ -246,3 +246,26 @@ TEST_F(PanelRotaryTest, TurnCountsSaturateAndReadOnce)
     EXPECT_TRUE(mRotaries->USBSetup());
     EXPECT_FALSE(mRotaries->USBSetup());
 }
+
+TEST_F(PanelRotaryTest, RotariesAreReadOnlyWhenTheBoardCountsTurns)
+{
+    const size_t polled = gRegistryRouter->GetTickPolledCount();
+    Build(eUnitTypeLindaroSurface);
+    // The two screen rotaries also watch their subscribers on every tick.
+    EXPECT_EQ(gRegistryRouter->GetTickPolledCount(), polled + 2);
+    for (cContinuousControllerDriver* driver : mRotaries->GetControllerDrivers()) {
+        const cNetObject* object = driver->GetAudioObject();
+        const bool screen = std::string(object->GetObjectName()).find("TFT") != std::string::npos;
+        EXPECT_EQ(object->IsTickedOnlyWhenMarked(), !screen) << object->GetObjectName();
+    }
+
+    // A range set on the driver itself is read on the next tick: a custom
+    // function's bottom no longer reads as off.
+    Listen("Control Surface Channel Rotary 03 - Child 03", 0x1000, 0);
+    Write("Control Surface Channel Rotary 03 - Child 03", 0x1000, {0x58, 0x00});
+    Tick();
+    mListener->ClearReceived();
+    mRotaries->GetChannelRotary(2)->SetRange(2, 0x5800, 0x8A00, false);
+    Tick();
+    EXPECT_EQ(mListener->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{0x58, 0x00}}));
+}

@@ -44,6 +44,8 @@ void cMultiCCDriverChild::SetRange(UWORD lowerLimit, UWORD upperLimit, bool leve
 {
     cContinuousControllerDriver::WriteControllerRange(lowerLimit, upperLimit, levelType);
     CalculateRotaryScaleFactor();
+    // Set from outside the net object: a bottom that now reads as off is news.
+    MarkChanged();
 }
 
 void cMultiCCDriverChild::CalculateRotaryScaleFactor() { mRotaryScaleFactor = RotaryScaleFactorForSpan(mSpan); }

@@ -1,6 +1,7 @@
 #pragma once
 // A key or switch: the driver reads and lights the device, the net object
-// polls it on every tick and tells its subscribers when it changes.
+// reads it on every tick (or, for a driver that tells when the device changed,
+// on the ticks it is marked for) and tells its subscribers when it changes.
 #include "QZNet/Core/AudioDriver.h"
 #include "QZNet/Core/NetObject.h"
 

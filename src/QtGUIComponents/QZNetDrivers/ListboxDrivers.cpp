@@ -53,6 +53,10 @@ cListboxSwitchDriverQObject::cListboxSwitchDriverQObject(cListboxWidget* listbox
     ConnectListboxRequests(mListbox, this, manager);
     connect(mListbox, &cListboxWidget::SelectedItemChanged, this,
             &cListboxSwitchDriverQObject::ListSelectionIndexChanged);
+    // The index changes only here, in this driver: no tick need read an
+    // unchanged list.
+    if (mAudioObject)
+        mAudioObject->TickOnlyWhenMarked();
 }
 
 cListboxSwitchDriverQObject::~cListboxSwitchDriverQObject()
@@ -76,6 +80,9 @@ UBYTE cListboxSwitchDriverQObject::Select(UBYTE value)
         mSelectedIndex.store(index, std::memory_order_relaxed);
         mListbox->SetSelectedIndex(index);
     }
+    // Even unchanged: a value beyond the list goes back to the network as
+    // the index kept.
+    MarkChanged();
     return index;
 }
 
@@ -114,6 +121,7 @@ void cListboxSwitchDriverQObject::WriteSwitchDelta(SWORD steps)
     if (UBYTE(index) != mSelectedIndex.load(std::memory_order_relaxed)) {
         mSelectedIndex.store(UBYTE(index), std::memory_order_relaxed);
         mListbox->SetSelectedIndex(UBYTE(index));
+        MarkChanged();
     }
 }
 
@@ -124,6 +132,7 @@ void cListboxSwitchDriverQObject::ListSelectionIndexChanged()
         return;
     mSelectedIndex.store(UBYTE(index), std::memory_order_relaxed);
     mScrollPosition.store(UWORD(index * 256), std::memory_order_relaxed);
+    MarkChanged();
 }
 
 void cListboxSwitchDriverQObject::ToggleConnection()

@@ -19,12 +19,18 @@ void cSwitchWidgetDriver::Init(const char* name)
     // Pressed and StateChanged cross to the GUI thread queued.
     static const int kStateTypeId = qRegisterMetaType<UBYTE>("UBYTE");
     Q_UNUSED(kStateTypeId);
-    if (mControl)
+    if (mControl) {
         mControl->SetName(name);
+        mTickMarker.Start(mControl->WatchPoint(), mAudioObject);
+    } else if (mAudioObject) {
+        // Its own state changes only by WriteSwitch and SetSwitchValue.
+        mAudioObject->TickOnlyWhenMarked();
+    }
 }
 
 cSwitchWidgetDriver::~cSwitchWidgetDriver()
 {
+    mTickMarker.Stop();
     DestroyAudioObject();
 }
 
@@ -42,6 +48,9 @@ void cSwitchWidgetDriver::WriteSwitch(UBYTE state)
     } else {
         changed = mOwnState.exchange(state, std::memory_order_relaxed) != state;
     }
+    // Read back on the next tick, stored or not: a control or a derived
+    // driver may read otherwise than it was written.
+    MarkChanged();
     emit Pressed(state);
     if (changed)
         emit StateChanged(state);
@@ -53,4 +62,5 @@ void cSwitchWidgetDriver::SetSwitchValue(UBYTE state)
         mControl->SetState(state);
     else
         mOwnState.store(state, std::memory_order_relaxed);
+    MarkChanged();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Binds a switch control (a key, a radio group) to a switch net object: the
-// net object reads the control's state on every tick and tells its links of a
-// change; a value from the network sets the control's state. Without a
+// net object reads the control's state on the ticks after the control stored
+// one (or the driver was written) and tells its links of a change; a value from the network sets the control's state. Without a
 // control the driver keeps the state itself. ReadSwitch and WriteSwitch run
 // on the network's thread; the signals reach GUI receivers queued.
 #include "QZNet/Core/SwitchObject.h"
+#include "QtGUIComponents/QZNetDrivers/ControlTickMarker.h"
 
 #include <QObject>
 
@@ -39,4 +40,5 @@ private:
 
     cSwitchControl* mControl;
     std::atomic<UBYTE> mOwnState{0};
+    cControlTickMarker mTickMarker;
 };

@@ -52,10 +52,12 @@ cUserControlCCDriver::cUserControlCCDriver(cUserControl* control, const char* na
     : cContinuousControllerDriver(name, lower, upper, minimumIsOff, true), mUserControl(control)
 {
     mUserControl->setObjectName(QString::fromUtf8(name));
+    mTickMarker.Start(mUserControl->WatchPoint(), mAudioObject);
 }
 
 cUserControlCCDriver::~cUserControlCCDriver()
 {
+    mTickMarker.Stop();
     DestroyAudioObject();
 }
 
@@ -81,10 +83,12 @@ cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl* control, cons
       mUserControl(control)
 {
     mUserControl->setObjectName(QString::fromUtf8(name));
+    mTickMarker.Start(mUserControl->WatchPoint(), mAudioObject);
 }
 
 cUserControlCCDeltaDriver::~cUserControlCCDeltaDriver()
 {
+    mTickMarker.Stop();
     DestroyAudioObject();
 }
 

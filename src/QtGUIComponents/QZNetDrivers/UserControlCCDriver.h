@@ -5,6 +5,7 @@
 // with UpdateToPos when a value arrives; no lock, no allocation on the way.
 #include "QZNet/Core/ContinuousControllerDriver.h"
 #include "QZNet/Core/ContinuousControllerWithDeltaDriver.h"
+#include "QtGUIComponents/QZNetDrivers/ControlTickMarker.h"
 
 class cUserControl;
 
@@ -30,6 +31,8 @@ public:
 
 protected:
     cUserControl* mUserControl;
+    // The control tells of its changes: the object reads it only then.
+    cControlTickMarker mTickMarker;
 };
 
 // Receives relative steps from an external rotary on 0x1004.
@@ -61,6 +64,7 @@ protected:
     UBYTE mMaximumCountsPerStep;
     SWORD mDeltaRemainder;
     cUserControl* mUserControl;
+    cControlTickMarker mTickMarker;
 };
 
 // Reports the control's movement as deltas (1/256 of the travel per count).

@@ -17,6 +17,7 @@ cUserControlCCDriverQObject::cUserControlCCDriverQObject(const cQZCCFormat* form
 
 cUserControlCCDriverQObject::~cUserControlCCDriverQObject()
 {
+    mTickMarker.Stop();
     DestroyAudioObject();
 }
 
@@ -46,6 +47,7 @@ cUserControlCCDeltaDriverQObject::cUserControlCCDeltaDriverQObject(const cQZCCFo
 
 cUserControlCCDeltaDriverQObject::~cUserControlCCDeltaDriverQObject()
 {
+    mTickMarker.Stop();
     DestroyAudioObject();
 }
 

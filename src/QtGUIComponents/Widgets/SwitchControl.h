@@ -4,6 +4,7 @@
 // Qt flavours announce their destruction first, so a driver can let go while
 // the switch is still whole.
 #include "Common/Qt/QZTypes.h"
+#include "QtGUIComponents/Widgets/ControlWatchPoint.h"
 
 #include <QObject>
 #include <QWidget>
@@ -21,12 +22,19 @@ public:
     // Read on the network's thread while the GUI thread writes it: relaxed
     // atomic, so either side sees a whole value.
     UBYTE GetCurrentState() const { return mCurrentState.load(std::memory_order_relaxed); }
+    // Told of every state stored, so a driver can be ticked only after a change.
+    cControlWatchPoint& WatchPoint() { return mWatchPoint; }
 
 protected:
-    void StoreCurrentState(UBYTE state) { mCurrentState.store(state, std::memory_order_relaxed); }
+    void StoreCurrentState(UBYTE state)
+    {
+        mCurrentState.store(state, std::memory_order_relaxed);
+        mWatchPoint.Notify();
+    }
 
 private:
     std::atomic<UBYTE> mCurrentState{0};
+    cControlWatchPoint mWatchPoint;
 };
 
 class cSwitchControlObject : public QObject, public cSwitchControl

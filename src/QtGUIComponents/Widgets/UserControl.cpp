@@ -112,8 +112,10 @@ void cUserControl::SetExternalControlSuspended(bool suspended)
 
 void cUserControl::SetDragging(bool dragging)
 {
-    if (mDragging.exchange(dragging, std::memory_order_relaxed) != dragging)
+    if (mDragging.exchange(dragging, std::memory_order_relaxed) != dragging) {
+        mWatchPoint.Notify();
         emit DraggingChanged(dragging);
+    }
 }
 
 void cUserControl::PublicToggleConnection()

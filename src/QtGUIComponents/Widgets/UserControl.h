@@ -3,10 +3,13 @@
 // the bottom or left, 1 at the top or right), the touched state the network
 // tick reports, and the look of a control attached to the external rotary.
 //
-// The controller drivers read the position and the touched state on every
-// network tick and move the control with UpdateToPos, all on the syscall
-// thread, while the GUI thread writes them as the user drags: both are atomic
-// so either thread sees a whole value.
+// The controller drivers read the position and the touched state on the
+// network's ticks (each one stored is told through the watch point, so a
+// driver can be ticked only after a change) and move the control with
+// UpdateToPos, all on the syscall thread, while the GUI thread writes them as
+// the user drags: both are atomic so either thread sees a whole value.
+#include "QtGUIComponents/Widgets/ControlWatchPoint.h"
+
 #include <QWidget>
 
 #include <atomic>
@@ -89,6 +92,8 @@ public:
 
     // For subclasses that must warn their drivers early in their own destructors.
     void SignalDeletion();
+    // Told of every position and touched state stored.
+    cControlWatchPoint& WatchPoint() { return mWatchPoint; }
 
 signals:
     void ToggleConnection();
@@ -114,7 +119,11 @@ public slots:
     void PublicRequestDisconnection();
 
 protected:
-    void StorePosition(float position) { mPosition.store(position, std::memory_order_relaxed); }
+    void StorePosition(float position)
+    {
+        mPosition.store(position, std::memory_order_relaxed);
+        mWatchPoint.Notify();
+    }
     // Sets or clears the touched state; emits DraggingChanged on a change.
     void SetDragging(bool dragging);
 
@@ -134,4 +143,7 @@ protected:
     eContinuousControllerType mContinuousControllerType;
     bool mExternalControlEffectEnabled;
     QGraphicsDropShadowEffect* mExternalControlEffect;
+
+private:
+    cControlWatchPoint mWatchPoint;
 };

@@ -55,6 +55,19 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, UBYTE bandCount
         QZ_ERROR("Unhandled number of bands (%d)", int(bandCount));
     }
     CreateAssignments(netObject, partner);
+    // Its work comes only with its messages: a tick is asked for while any is left.
+    TickOnlyWhenMarked();
+}
+
+bool cGraphicEqIntermediate::HasTickWork() const
+{
+    return mRecompute || mGraphInvalid || std::any_of(mDirty.begin(), mDirty.end(), [](UBYTE d) { return d != 0; });
+}
+
+void cGraphicEqIntermediate::AskForTickWhenPending()
+{
+    if (HasTickWork())
+        MarkForTick();
 }
 
 cGraphicEqIntermediate::~cGraphicEqIntermediate()
@@ -230,6 +243,7 @@ void cGraphicEqIntermediate::ModifyGainsForCombinationalGainReduction()
     mCorrectedFaders = mFaders;
     mCorrectedType = mType;
     mCorrectionValid = true;
+    AskForTickWhenPending();
 }
 
 void cGraphicEqIntermediate::Bell(double gainDb, UBYTE i, SLONG* words) const
@@ -314,7 +328,7 @@ void cGraphicEqIntermediate::ActionTick()
 {
     // At rest nothing is to be recomputed, sent or invalidated: one look
     // over the band flags instead of the rotating walk.
-    if (!mRecompute && !mGraphInvalid && std::all_of(mDirty.begin(), mDirty.end(), [](UBYTE d) { return d == 0; }))
+    if (!HasTickWork())
         return;
     if (mRecompute) {
         mRecompute = false;
@@ -325,6 +339,8 @@ void cGraphicEqIntermediate::ActionTick()
         SendByte(kGraphInvalidate, 0);
         mGraphInvalid = false;
     }
+    // A few bands a tick: the rest go out on the next ones.
+    AskForTickWhenPending();
 }
 
 void cGraphicEqIntermediate::MarkDirty(bool (*which)(float altered))
@@ -397,6 +413,12 @@ void cGraphicEqIntermediate::FlattenEq()
 }
 
 void cGraphicEqIntermediate::EntrypointMessage(cQZNetMessage& message)
+{
+    HandleMessage(message);
+    AskForTickWhenPending();
+}
+
+void cGraphicEqIntermediate::HandleMessage(cQZNetMessage& message)
 {
     const UWORD m = message.mMethod;
     const int band = int(m) - kFirstFader;

@@ -63,6 +63,10 @@ private:
     void SendGraph(UBYTE band, const SLONG* words, UWORD connectionId = 0xFFFF, UWORD handle = 0xFFFF,
                    UWORD method = kGraphCoefficients);
     void MarkDirty(bool (*which)(float altered));
+    void HandleMessage(cQZNetMessage& message);
+    // Bands to design or send, gains to correct or a graph to invalidate.
+    bool HasTickWork() const;
+    void AskForTickWhenPending();
     void GraphicSet(const cQZNetMessage& message);
     void ProcessDsp(UBYTE band, const cQZNetMessage& message);
     // Recomputes what band k adds 1, 2 and 3 bands away from its current altered gain.

@@ -2,6 +2,7 @@
 
 #include "KRX/Surface/Core/Panel/RotaryUSBDriver.h"
 #include "QZNet/Core/MultiCCDriverChild.h"
+#include "QZNet/Core/NetObject.h"
 
 #include <QByteArray>
 
@@ -28,7 +29,17 @@ cKRXMultiContinuousControllerDriver::cKRXMultiContinuousControllerDriver(const c
         const auto& range = KRXMultiContinuousControllerDriverLocal::kChildRanges[c];
         SetRange(c, range.mMinimum, range.mMaximum, range.mMinimumIsOff);
         SetEnabled(c, true);
+        // The children move only by the board's turns, which it tells.
+        if (cNetObject* object = GetChild(c)->GetAudioObject())
+            object->TickOnlyWhenMarked();
     }
+}
+
+void cKRXMultiContinuousControllerDriver::TurnsArrived()
+{
+    for (UBYTE c = 0; c < GetNumberOfChildren(); ++c)
+        if (cNetObject* object = GetChild(c)->GetAudioObject())
+            object->MarkForTick();
 }
 
 SBYTE cKRXMultiContinuousControllerDriver::GetRotaryDelta()

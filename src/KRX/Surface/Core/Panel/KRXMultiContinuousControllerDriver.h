@@ -19,6 +19,9 @@ public:
     // Recorded on the child; nothing reads it.
     void SetNumberOfLEDBarLEDs(UBYTE child, UBYTE count);
     UBYTE GetRotaryIndex() const { return mIndex; }
+    // The board counted turns of this rotary: the children are read on the
+    // next tick, and the one chosen then takes them.
+    void TurnsArrived();
 
 private:
     cRotaryUSBDriver* mBoard;

@@ -4,8 +4,10 @@ cLayerSwitchDriver::cLayerSwitchDriver(const char* name, cSwitchLEDUSBDriver* bo
                                        UBYTE switchMask, UWORD ledByte, UBYTE ledMask)
     : cSwitchDriver(nullptr, board, switchByte, switchMask, ledByte, ledMask, true, true, false, 0), mPressed(false)
 {
-    if (name)
+    if (name) {
         mAudioObject = new cLayerSwitchNetObject(name, this);
+        mAudioObject->TickOnlyWhenMarked();
+    }
 }
 
 cLayerSwitchDriver::~cLayerSwitchDriver() { DestroyAudioObject(); }

@@ -23,6 +23,9 @@ constexpr int kNextPositionByte[4] = {1, 3, 5, 7};
 cMotorFaderDriver::cMotorFaderDriver(const char* name, cMotorFaderUSBDriver* board, UBYTE fader)
     : cContinuousControllerDriver(name, 0, 255, true, true), mBoard(board), mFader(fader)
 {
+    // Its value is the board's scale value, and the board tells each change.
+    if (mAudioObject)
+        mAudioObject->TickOnlyWhenMarked();
 }
 
 cMotorFaderDriver::~cMotorFaderDriver() { DestroyAudioObject(); }
@@ -108,10 +111,14 @@ void cMotorFaderUSBDriver::SetMotorFaderScaleValue(UBYTE fader, UBYTE value)
 {
     if (fader >= mFaderCount)
         return;
-    QMutexLocker lock(&mLock);
-    mScaleValues[fader] = value;
-    SetFlag(mMoveFlags, fader, true);
-    SetFlag(mMoveSentFlags, fader, false);
+    {
+        QMutexLocker lock(&mLock);
+        mScaleValues[fader] = value;
+        SetFlag(mMoveFlags, fader, true);
+        SetFlag(mMoveSentFlags, fader, false);
+    }
+    if (fader < mFaders.size())
+        mFaders[fader]->ScaleValueChanged();
 }
 
 UBYTE cMotorFaderUSBDriver::GetMotorFaderCalibrationScaleValue(UBYTE fader) const

@@ -30,6 +30,8 @@ public:
     UWORD ReadControllerValue() override;
     // Takes the low byte.
     void WriteControllerValue(UWORD value) override;
+    // The board's scale value of this fader changed: read on the next tick.
+    void ScaleValueChanged() { MarkChanged(); }
 
 private:
     cMotorFaderUSBDriver* mBoard;

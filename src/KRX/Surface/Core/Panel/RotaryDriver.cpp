@@ -104,6 +104,9 @@ cRotaryDriver::cRotaryDriver(const char* name, UWORD minimum, UWORD maximum, cRo
                              bool enabled)
     : cRotaryDriverT<cContinuousControllerDriver>(board, index, enabled, name, minimum, maximum, false, true)
 {
+    // Its value moves only by the board's turns, which the board tells.
+    if (mAudioObject)
+        mAudioObject->TickOnlyWhenMarked();
 }
 
 cRotaryWithDeltaDriver::cRotaryWithDeltaDriver(const char* name, UWORD minimum, UWORD maximum,
@@ -111,6 +114,8 @@ cRotaryWithDeltaDriver::cRotaryWithDeltaDriver(const char* name, UWORD minimum, 
     : cRotaryDeltaDriverT<cContinuousControllerWithDeltaDriver>(board, index, enabled, name, minimum, maximum, false,
                                                                  true)
 {
+    if (mAudioObject)
+        mAudioObject->TickOnlyWhenMarked();
 }
 
 cRotaryWithDeltaAndInformWatchDriver::cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD minimum,

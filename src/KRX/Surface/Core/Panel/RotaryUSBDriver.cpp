@@ -4,6 +4,7 @@
 #include "KRX/Surface/Core/Panel/KRXMultiContinuousControllerDriver.h"
 #include "KRX/Surface/Core/Panel/RotaryDriver.h"
 #include "QZNet/Core/MultiCCDriverChild.h"
+#include "QZNet/Core/NetObject.h"
 
 #include <QByteArray>
 #include <QMutexLocker>
@@ -75,10 +76,15 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscoveryBase& hardware
         auto* rotary = new cRotaryDriver(def.mName, def.mMinimum, def.mMaximum, this, def.mIndex, false);
         mProcessing[r] = rotary;
         mFixedRotaries.emplace_back(rotary);
+        mFixedRotariesByIndex[def.mIndex].push_back(rotary);
     }
     for (const auto& block : RotaryUSBDriverLocal::kSoftRotaries) {
-        for (int r = 0; r < 6; ++r)
-            mFixedRotaries.emplace_back(new cRotaryWithDeltaDriver(block[r].mName, 0, 0xFFFF, this, block[r].mIndex, true));
+        for (int r = 0; r < 6; ++r) {
+            auto* soft = new cRotaryWithDeltaDriver(block[r].mName, 0, 0xFFFF, this, block[r].mIndex, true);
+            mFixedRotaries.emplace_back(soft);
+            mFixedRotariesByIndex[block[r].mIndex].push_back(soft);
+        }
+        // Left polled: its object also watches its subscribers on every tick.
         auto* screen = new cRotaryWithDeltaAndInformWatchDriver(block[6].mName, 0, 0xFFFF, this, block[6].mIndex, true);
         screen->UseSlowDeltaGeneration();
         mFixedRotaries.emplace_back(screen);
@@ -151,6 +157,14 @@ void cRotaryUSBDriver::AddRotaryTurns(UBYTE index, int turns)
     if (sum < -128)
         sum = -128;
     mTurns[index] = static_cast<SBYTE>(sum);
+    lock.unlock();
+    // Only the rotaries on this index can read differently now.
+    for (const auto& rotary : mChannelRotaries)
+        if (rotary->GetRotaryIndex() == index)
+            rotary->TurnsArrived();
+    for (cAudioDriver* rotary : mFixedRotariesByIndex[index])
+        if (cNetObject* object = rotary->GetAudioObject())
+            object->MarkForTick();
 }
 
 cRotaryDriver* cRotaryUSBDriver::GetProcessingRotary(eProcessingRotary rotary) const

@@ -86,4 +86,6 @@ private:
     std::vector<std::unique_ptr<cKRXMultiContinuousControllerDriver>> mChannelRotaries;
     cRotaryDriver* mProcessing[eProcessingRotaries] = {};
     std::vector<std::unique_ptr<cAudioDriver>> mFixedRotaries;
+    // The fixed rotaries ticked only when told of turns, by board index.
+    std::vector<cAudioDriver*> mFixedRotariesByIndex[kRotaries];
 };

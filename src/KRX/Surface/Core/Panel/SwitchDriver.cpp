@@ -20,6 +20,10 @@ cSwitchDriver::cSwitchDriver(const char* name, cSwitchLEDUSBDriver* board, UBYTE
       mState(false),
       mPreviousReading(false)
 {
+    // The board tells its keys when their switch byte changes, so a key is
+    // read only on the ticks that can see a change.
+    if (mAudioObject)
+        mAudioObject->TickOnlyWhenMarked();
 }
 
 cSwitchDriver::~cSwitchDriver() { DestroyAudioObject(); }
@@ -42,6 +46,8 @@ void cSwitchDriver::SetEnabled(bool enabled)
 {
     mEnabled = enabled;
     ShowLED(enabled && mState != mLEDInverted);
+    // An enabled key reads the board again, which may differ from its state.
+    MarkChanged();
 }
 
 UBYTE cSwitchDriver::ReadSwitch()
@@ -69,11 +75,17 @@ UBYTE cSwitchDriver::ReadSwitch()
         }
     }
     mPreviousReading = pressed;
+    // A hold counts ticks while the key stays down, with the board unchanged.
+    if (pressed && mHoldCounter != 0)
+        MarkChanged();
     return mState ? 1 : 0;
 }
 
 void cSwitchDriver::WriteSwitch(UBYTE value)
 {
+    // The next tick reads the key again: a momentary key's written value
+    // then falls back to what the board reports, as a press of one tick.
+    MarkChanged();
     if (!mToggle)
         return;
     mState = UBYTEToBool(value);

@@ -24,6 +24,9 @@ public:
     void UpdateLED();
     // A disabled key is not read and its LED is dark; its state is kept.
     void SetEnabled(bool enabled);
+    // The board's switch byte of this key changed: the key is read on the
+    // next tick. Safe from the board's transfer thread.
+    void SwitchImageChanged() { MarkChanged(); }
 
     bool GetState() const { return mState; }
     bool IsEnabled() const { return mEnabled; }

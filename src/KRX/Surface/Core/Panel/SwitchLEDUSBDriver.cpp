@@ -134,6 +134,9 @@ cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cSurfaceHardwareDiscoveryBase& ha
     BuildFixedDrivers(unitType);
     for (UBYTE strip = 0; strip < mNumberOfStrips; ++strip)
         SetGRMeterLEDs(strip, 0);
+    for (cSwitchDriver* key : GetKeyDrivers())
+        if (key->GetSwitchByte() < kSwitchImageSize)
+            mKeysBySwitchByte[key->GetSwitchByte()].push_back(key);
     mBuilt = true;
     AddDriver(kUSBOrderKey, 1);
     USBStart();
@@ -174,8 +177,15 @@ void cSwitchLEDUSBDriver::SetSwitchImageByte(UBYTE switchByte, UBYTE value)
 {
     if (switchByte >= kSwitchImageSize)
         return;
-    QMutexLocker lock(&mImageLock);
-    mSwitchImage[switchByte] = value;
+    {
+        QMutexLocker lock(&mImageLock);
+        if (mSwitchImage[switchByte] == value)
+            return;
+        mSwitchImage[switchByte] = value;
+    }
+    // Only the keys on this byte can read differently now.
+    for (cSwitchDriver* key : mKeysBySwitchByte[switchByte])
+        key->SwitchImageChanged();
 }
 
 void cSwitchLEDUSBDriver::SetLedValue(UWORD ledByte, UBYTE mask, bool on)

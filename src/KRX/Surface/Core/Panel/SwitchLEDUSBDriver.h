@@ -101,7 +101,8 @@ public:
     std::vector<UBYTE> CopySwitchImage() const;
     UBYTE GetLEDByte(UWORD ledByte) const;
     // Stands in for the board's report of the switch image (tests and a
-    // future transfer); bytes beyond the image are ignored.
+    // future transfer); bytes beyond the image are ignored. The keys on a
+    // byte that changed are read on the next tick.
     void SetSwitchImageByte(UBYTE switchByte, UBYTE value);
 
 protected:
@@ -145,6 +146,8 @@ private:
     mutable QMutex mImageLock;
     UBYTE mLEDImage[kLEDImageSize];
     UBYTE mSwitchImage[kSwitchImageSize];
+    // The keys read from each switch byte, told when it changes; fixed once built.
+    std::vector<cSwitchDriver*> mKeysBySwitchByte[kSwitchImageSize];
     bool mSurfaceLock;
     bool mTransferPending;
     bool mBuilt;
