@@ -24,5 +24,7 @@ public:
     bool setSource(const QUrl& url);
 
 private:
+    void ReleaseSceneGraphWhenHidden();
+
     QQmlContext* mContext;
 };
