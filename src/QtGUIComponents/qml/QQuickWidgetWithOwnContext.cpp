@@ -11,20 +11,12 @@
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent), mContext(new QQmlContext(engine()->rootContext(), this))
 {
-    ReleaseSceneGraphWhenHidden();
 }
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent), mContext(context ? context : new QQmlContext(engine()->rootContext(), this))
 {
-    ReleaseSceneGraphWhenHidden();
 }
-
-// Every view keeps a scene graph of its own: its nodes, textures, glyph
-// caches and compiled shaders, in Mesa's memory as well as ours. A view on a
-// page the touch screen does not show lets them go and builds them again
-// when it is shown; the items themselves, and what they show, stay.
-void cQQuickWidgetWithOwnContext::ReleaseSceneGraphWhenHidden() { quickWindow()->setPersistentSceneGraph(false); }
 
 QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine() { return cQMLEngineManager::Instance()->GetEngine(); }
 

@@ -24,7 +24,5 @@ public:
     bool setSource(const QUrl& url);
 
 private:
-    void ReleaseSceneGraphWhenHidden();
-
     QQmlContext* mContext;
 };
