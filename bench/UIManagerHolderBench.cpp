@@ -59,9 +59,14 @@ int RegisteredObjects()
 }
 
 struct sHolderBench {
-    sHolderBench()
+    // recording: whether the stand-ins keep every message they receive, as
+    // the tests read them. That keeping is no work of the stage, and it grows
+    // with every iteration; without it the stand-ins cost what the
+    // baseline's bare objects do.
+    explicit sHolderBench(bool recording = true)
     {
         cEventLogger::SetInstance(&logger);
+        cProbeNetObject::SetRecording(recording);
         InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
         // The largest surface, in this process.
         identification = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeMavrelSurface);
@@ -96,6 +101,7 @@ struct sHolderBench {
         RunUntilIdle();
         UninitialiseSyscall();
         cEventLogger::SetInstance(nullptr);
+        cProbeNetObject::SetRecording(true);
     }
     // Registers, links (from the channel mapper's stand-in) and posts bare,
     // until idle, then deletes what it made; the messages delivered.
@@ -138,9 +144,10 @@ struct sHolderBench {
     int posts = 0;
 };
 
-void BM_HolderSecondStage(benchmark::State& state)
+// Second stages until idle, each holder made and taken down untimed.
+void RunSecondStages(benchmark::State& state, bool recording)
 {
-    sHolderBench bench;
+    sHolderBench bench(recording);
     for (auto _ : state) {
         state.PauseTiming();
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -156,7 +163,13 @@ void BM_HolderSecondStage(benchmark::State& state)
     state.counters["links"] = bench.links;
     state.counters["posts"] = bench.posts;
 }
+
+void BM_HolderSecondStage(benchmark::State& state) { RunSecondStages(state, true); }
 BENCHMARK(BM_HolderSecondStage)->Unit(benchmark::kMillisecond);
+
+// The same stage with stand-ins that keep none of the messages they receive.
+void BM_HolderSecondStage_StandInsNotRecording(benchmark::State& state) { RunSecondStages(state, false); }
+BENCHMARK(BM_HolderSecondStage_StandInsNotRecording)->Unit(benchmark::kMillisecond);
 
 // The patch model alone (point manager and PAFL manager), the stage's largest share.
 void BM_HolderSecondStagePatchModelShare(benchmark::State& state)

@@ -243,6 +243,39 @@ TEST_F(SetupHubsTest, TheSurfaceHubOffersTheSameTabsOnEveryScreenType)
     }
 }
 
+// Hubs are made hidden with the whole interface: a hidden hub makes no page,
+// not even for a tab asked for while it is hidden, and makes the one page
+// its active tab shows as it is first shown.
+TEST_F(SetupHubsTest, AHiddenHubMakesThePageOfItsActiveTabAsItIsFirstShown)
+{
+    struct sCase {
+        const char* mMetaTab; // asked for while hidden; null: none
+        const char* mTab;
+        const char* mActive;
+    };
+    for (const sCase& c :
+         {sCase{nullptr, nullptr, "Control/Strip Assign"}, sCase{"Control", "Name & Colour", "Control/Name & Colour"}}) {
+        SCOPED_TRACE(c.mActive);
+        auto* hub = new cSurfaceSetupForm(eTouchScreenUnified, nullptr);
+        cSetupHubTabs* tabs = hub->GetTabs();
+        if (c.mMetaTab)
+            ASSERT_TRUE(tabs->RequestTab(c.mMetaTab, c.mTab));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tabs->GetNumberOfPages(), 0);
+        EXPECT_EQ(Active(tabs), c.mActive);
+        Hold(hub);
+        EXPECT_EQ(tabs->GetNumberOfPages(), 1);
+        ASSERT_NE(Shown(tabs), nullptr);
+        EXPECT_TRUE(Shown(tabs)->isVisible());
+        EXPECT_EQ(hub->GetActiveChildForm(), Shown(tabs));
+        // Shown again later: nothing more is made.
+        mHolderWidget->hide();
+        mHolderWidget->show();
+        EXPECT_EQ(tabs->GetNumberOfPages(), 1);
+        mHolderWidget.reset();
+    }
+}
+
 TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHelpTag)
 {
     auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr));

@@ -133,4 +133,61 @@ TEST_F(PointTextsTest, ParentBasedNamesFollowOwnerAndFeed)
     EXPECT_EQ(out->GetParentBasedName(), "MixRack Output, 1");
 }
 
+TEST_F(PointTextsTest, TextsAreMadeOnFirstNeedFromTheStateThen)
+{
+    // Nobody has read or listened to input 8's points: their texts wait, and
+    // a rename before the first read is what the read shows.
+    cAudioReceivePoint* source = mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 7);
+    cAudioSendPoint* direct = mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 7);
+    EXPECT_FALSE(source->AreTextsMade());
+    EXPECT_FALSE(direct->AreTextsMade());
+    SetName(eInputChannelStrip, 7, "Tom");
+    EXPECT_FALSE(source->AreTextsMade());
+    EXPECT_EQ(source->GetParentBasedName(), "Tom - Ip");
+    EXPECT_TRUE(source->AreTextsMade());
+    EXPECT_EQ(source->GetShortDescription(), "Ip 8");
+
+    // A listener makes them when it connects, and hears each change from
+    // then on; so does a listener to what the other end passes on.
+    EXPECT_FALSE(direct->AreTextsMade());
+    auto descriptions = Count(direct, &cAudioSendPoint::DescriptionChanged);
+    EXPECT_TRUE(direct->AreTextsMade());
+    cAudioReceivePoint* output = mPoints->GetReceivePoint(TARGET_MIXRACK_LOCAL_OUTPUT, 9);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_MIXRACK_LOCAL_OUTPUT, 9, SOURCE_INPUT_INSERT_A_SEND, 7);
+    cAudioSendPoint* insert = mPoints->GetSendPoint(SOURCE_INPUT_INSERT_A_SEND, 7);
+    EXPECT_FALSE(insert->AreTextsMade());
+    QStringList feedNames;
+    QObject::connect(output, &cAudioReceivePoint::SendPointsParentBasedNameChanged,
+                     [&](QString name, cAudioReceivePoint*) { feedNames << name; });
+    EXPECT_TRUE(insert->AreTextsMade());
+    SetName(eInputChannelStrip, 7, "Floor");
+    SetName(eInputChannelStrip, 7, "Floor");
+    EXPECT_EQ(*descriptions, 1);
+    EXPECT_EQ(feedNames, QStringList{"Floor - Ip A"});
+    EXPECT_EQ(direct->GetParentBasedName(), "Direct Out - Floor");
+}
+
+TEST_F(PointTextsTest, TextsMadeBeforeALaterChangeAreNeverStored)
+{
+    // Texts made on one thread while a rename arrives on another: made from
+    // the state before the rename, they are dropped and made again.
+    struct sCase {
+        int mChangesBetween;
+        bool mStored;
+    };
+    for (const sCase& c : {sCase{0, true}, sCase{1, false}, sCase{3, false}}) {
+        cAudioPointTexts texts;
+        const unsigned seen = texts.Changes();
+        for (int i = 0; i < c.mChangesBetween; ++i)
+            EXPECT_TRUE(texts.CountChangeIfNotMade());
+        EXPECT_EQ(texts.StoreMade(seen, "old", "o", "old name"), c.mStored) << c.mChangesBetween;
+        EXPECT_EQ(texts.IsMade(), c.mStored);
+        EXPECT_EQ(texts.Description(), c.mStored ? "old" : "");
+        EXPECT_TRUE(texts.StoreMade(texts.Changes(), "new", "n", "new name"));
+        EXPECT_EQ(texts.Description(), c.mStored ? "old" : "new");
+        // Made texts take changes as changes: nothing is counted any more.
+        EXPECT_FALSE(texts.CountChangeIfNotMade());
+    }
+}
+
 } // namespace

@@ -383,4 +383,22 @@ TEST_F(SocketTest, APatchFromTheEngineReachesTheSocketOnItsOwnThread)
     Pump();
 }
 
+TEST_F(SocketTest, ANewMixerConfigurationRebuildsEverySocketsTextOnce)
+{
+    // An output fed by a mix, then a configuration without it: every socket
+    // rebuilds its text once, and the fed one shows its feed's new text.
+    cSocket* output = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_IO_PORT_C)[5];
+    cAudioSendPoint* mix = mPoints->GetSendPoint(SOURCE_MONO_AUX_OUTPUT, 3);
+    mPoints->PerformTasks(output->CreateSetOutputSourceTask(mix));
+    auto rebuilt = std::make_shared<int>(0);
+    for (cSocket* socket : mSockets->GetAllSockets())
+        QObject::connect(socket, &cSocket::AssignmentsDescriptionChanged, [rebuilt] { ++*rebuilt; });
+    SetName(eMonoAuxChannelStrip, 3, "Wedge 4");
+    emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+    EXPECT_EQ(*rebuilt, mSockets->GetAllSockets().size());
+    EXPECT_TRUE(output->GetAssignmentsDescription().startsWith(mix->GetDescription()))
+        << output->GetAssignmentsDescription().toStdString();
+    EXPECT_TRUE(mix->GetDescription().contains("Wedge 4")) << mix->GetDescription().toStdString();
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
 
+std::atomic<bool> cProbeNetObject::sRecording{true};
+
 cProbeNetObject::cProbeNetObject(const char* name, UWORD numberOfParameters, bool forwardFramework, bool scanned)
     : cNetObject(name, numberOfParameters, scanned, false), mForwardFramework(forwardFramework)
 {
@@ -15,7 +17,8 @@ cProbeNetObject::~cProbeNetObject()
 
 void cProbeNetObject::EntrypointMessage(cQZNetMessage& message)
 {
-    mReceived.push_back(message);
+    if (sRecording.load(std::memory_order_relaxed))
+        mReceived.push_back(message);
     const UWORD m = message.mMethod;
     const bool framework = m == M_OBJECT_ADD_TO_INFORM_LIST || m == M_OBJECT_REMOVE_FROM_INFORM_LIST ||
                            m == M_OBJECT_ADD_TO_DELETE_LIST || m == M_OBJECT_DELETED ||

@@ -3,6 +3,7 @@
 // answers sync requests from values set by the test, and can send anything.
 #include "QZNet/Core/NetObject.h"
 
+#include <atomic>
 #include <map>
 #include <vector>
 
@@ -33,11 +34,17 @@ public:
 
     static std::vector<UBYTE> Bytes(const cQZNetMessage& message);
 
+    // Every probe records what it receives unless turned off here: a
+    // benchmark that runs the real objects against probes leaves the probes'
+    // own keeping of every message out of what it measures.
+    static void SetRecording(bool on) { sRecording.store(on); }
+
 private:
     bool mForwardFramework;
     std::vector<cQZNetMessage> mReceived;
     std::map<UWORD, std::vector<UBYTE>> mValues;
     int mTicks = 0;
+    static std::atomic<bool> sRecording;
 };
 
 // The parameter messages (method 4096 and up) a probe received, in order; links

@@ -29,6 +29,9 @@ public:
 
     void UpdateDescription()
     {
+        // Texts nobody has seen yet are made from the new state when needed.
+        if (mTexts.CountChangeIfNotMade())
+            return;
         const QString text = Self().CreateDescription();
         if (!mTexts.StoreDescription(text))
             return;
@@ -38,6 +41,8 @@ public:
 
     void UpdateParentBasedName()
     {
+        if (mTexts.CountChangeIfNotMade())
+            return;
         const QString text = Self().CreateParentBasedName();
         if (!mTexts.StoreParentBasedName(text))
             return;
@@ -65,17 +70,42 @@ public:
     }
 
     sChannelStripKey GetChannelStripKey() const { return mTexts.Key(); }
-    QString GetDescription() const { return mTexts.Description(); }
-    QString GetShortDescription() const { return mTexts.ShortDescription(); }
-    QString GetParentBasedName() const { return mTexts.ParentBasedName(); }
+    QString GetDescription() const
+    {
+        MakeTexts();
+        return mTexts.Description();
+    }
+    QString GetShortDescription() const
+    {
+        MakeTexts();
+        return mTexts.ShortDescription();
+    }
+    QString GetParentBasedName() const
+    {
+        MakeTexts();
+        return mTexts.ParentBasedName();
+    }
+
+    // Makes the texts from the point's state unless made already. Whatever
+    // can hear of a change to them makes them first (a read, a connection to
+    // the point's text signals or to what the other end of its patch passes
+    // on), so that a change is told exactly when the text differs from what
+    // was last made.
+    void MakeTexts() const
+    {
+        while (!mTexts.IsMade()) {
+            const unsigned changes = mTexts.Changes();
+            if (mTexts.StoreMade(changes, Self().CreateDescription(), Self().CreateShortDescription(),
+                                 Self().CreateParentBasedName()))
+                return;
+        }
+    }
+    bool AreTextsMade() const { return mTexts.IsMade(); }
 
 protected:
-    // Called by the point's constructor once its identity is set.
-    void InitTexts()
-    {
-        mTexts.ReplaceKey(Self().CurrentChannelStripKey(), this);
-        mTexts.SetAll(Self().CreateDescription(), Self().CreateShortDescription(), Self().CreateParentBasedName());
-    }
+    // Called by the point's constructor once its identity is set: the point
+    // listens to its channel's renames from the start; its texts wait.
+    void InitTexts() { mTexts.ReplaceKey(Self().CurrentChannelStripKey(), this); }
 
     // Runs at once on the point's own thread, else queued to it, as a signal
     // to the point would: what the other end of a patch hears of a text
@@ -102,7 +132,8 @@ protected:
     bool mValidateOnChange = false;
     bool mUpdated = false;
     tParent* mParent = nullptr;
-    cAudioPointTexts mTexts;
+    // Made on a const read.
+    mutable cAudioPointTexts mTexts;
 
 private:
     tPoint& Self() { return static_cast<tPoint&>(*this); }

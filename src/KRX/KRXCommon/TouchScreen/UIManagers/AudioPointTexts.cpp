@@ -29,13 +29,40 @@ void cAudioPointTexts::StopListening(cNameChangeListener* listener)
         mNames->StopListeningToNameChanges(listener, key);
 }
 
-void cAudioPointTexts::SetAll(const QString& description, const QString& shortDescription,
-                              const QString& parentBasedName)
+bool cAudioPointTexts::IsMade() const
 {
     QMutexLocker lock(&mMutex);
+    return mMade;
+}
+
+unsigned cAudioPointTexts::Changes() const
+{
+    QMutexLocker lock(&mMutex);
+    return mChanges;
+}
+
+bool cAudioPointTexts::CountChangeIfNotMade()
+{
+    QMutexLocker lock(&mMutex);
+    if (mMade)
+        return false;
+    ++mChanges;
+    return true;
+}
+
+bool cAudioPointTexts::StoreMade(unsigned changes, const QString& description, const QString& shortDescription,
+                                 const QString& parentBasedName)
+{
+    QMutexLocker lock(&mMutex);
+    if (mMade)
+        return true;
+    if (changes != mChanges)
+        return false;
     mDescription = description;
     mShortDescription = shortDescription;
     mParentBasedName = parentBasedName;
+    mMade = true;
+    return true;
 }
 
 bool cAudioPointTexts::StoreDescription(const QString& text)

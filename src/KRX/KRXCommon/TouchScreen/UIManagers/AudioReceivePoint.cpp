@@ -8,6 +8,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 
+#include <QMetaMethod>
+
 namespace {
 // Sort rank of each target type; lower ranks come first in a send point's list.
 const int kReceivePointSortRank[cAudioSendReceivePointManager::kNumberOfTargetTypes] = {
@@ -38,10 +40,27 @@ void cAudioReceivePoint::SetParent(cAudioReceivePointParent* parent, bool valida
     StoreParent(parent, validateOnChange);
 }
 
+void cAudioReceivePoint::connectNotify(const QMetaMethod& signal)
+{
+    // Whoever listens reads the texts as they are now, and hears of every
+    // change from them on.
+    MakeTexts();
+    if (signal == QMetaMethod::fromSignal(&cAudioReceivePoint::SendPointsParentBasedNameChanged) && mSendPoint)
+        mSendPoint->MakeTexts();
+}
+
+bool cAudioReceivePoint::FeedTextsHeard() const
+{
+    static const QMetaMethod feedName = QMetaMethod::fromSignal(&cAudioReceivePoint::SendPointsParentBasedNameChanged);
+    return isSignalConnected(feedName);
+}
+
 void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
 {
     if (mSendPoint && mSendPoint == sendPoint)
         return;
+    if (FeedTextsHeard())
+        sendPoint->MakeTexts();
     if (mSendPoint)
         mSendPoint->RemoveReceivePoint(this);
     mSendPoint = sendPoint;
@@ -78,7 +97,8 @@ QString cAudioReceivePoint::GetSendPointsParentBasedName() const
 void cAudioReceivePoint::SendPointChangesComplete()
 {
     mUpdated = true;
-    if (mSendPoint)
+    // The feeding point's name is made only for a listener.
+    if (mSendPoint && FeedTextsHeard())
         emit SendPointsParentBasedNameChanged(mSendPoint->GetParentBasedName(), this);
     emit SendPointHasChanged(this);
 }

@@ -56,7 +56,12 @@ signals:
 public slots:
     void UpdateSendPointsParentBasedName(QString Text, cAudioSendPoint* AudioSendPoint);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
+    bool FeedTextsHeard() const;
+
     cAudioSendPoint* mSendPoint = nullptr;
     const sAudioTarget mAudioTarget;
     cAudioSendReceivePointManager* mManager;

@@ -45,8 +45,29 @@ void cAudioSendPoint::ReportChange()
     }
 }
 
+void cAudioSendPoint::connectNotify(const QMetaMethod& signal)
+{
+    // Whoever listens reads the texts as they are now, and hears of every
+    // change from them on.
+    MakeTexts();
+    if (signal == QMetaMethod::fromSignal(&cAudioSendPoint::FirstReceivePointsParentBasedNameChanged) ||
+        signal == QMetaMethod::fromSignal(&cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged))
+        for (cAudioReceivePoint* point : GetReceivePoints())
+            point->MakeTexts();
+}
+
+bool cAudioSendPoint::FedTextsHeard() const
+{
+    static const QMetaMethod first = QMetaMethod::fromSignal(&cAudioSendPoint::FirstReceivePointsParentBasedNameChanged);
+    static const QMetaMethod concatenated =
+        QMetaMethod::fromSignal(&cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged);
+    return isSignalConnected(first) || isSignalConnected(concatenated);
+}
+
 void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
 {
+    if (FedTextsHeard())
+        receivePoint->MakeTexts();
     {
         QMutexLocker lock(&mReceivePointsMutex);
         // The placeholder is only ever there alone.
@@ -130,8 +151,11 @@ QString cAudioSendPoint::GetConcatenatedReceivePointDescriptions() const
 
 void cAudioSendPoint::ReceivePointChangesComplete()
 {
+    // The first fed point's name is made only for a listener.
+    static const QMetaMethod firstName =
+        QMetaMethod::fromSignal(&cAudioSendPoint::FirstReceivePointsParentBasedNameChanged);
     mReceivePointsMutex.lock();
-    if (mReceivePoints.isEmpty()) {
+    if (mReceivePoints.isEmpty() || !isSignalConnected(firstName)) {
         mReceivePointsMutex.unlock();
         mUpdated = true;
     } else {

@@ -60,8 +60,13 @@ public slots:
     void UpdateFirstReceivePointsParentBasedName(QString Text, cAudioReceivePoint* ReceivePoint);
     void ReceivePointDescriptionChanged(QString, cAudioReceivePoint*);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     void ReportChange();
+    // True when a change of a fed point's texts is passed on to a listener.
+    bool FedTextsHeard() const;
     QString ConcatenatedDescriptionsLocked() const;
 
     QList<cAudioReceivePoint*> mReceivePoints;

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -48,6 +49,45 @@ QString Translate(const char* text, const char* disambiguation)
     return QCoreApplication::translate("cSocket", text, disambiguation);
 }
 
+QString MakeLocationDescription(cSocket::eSocketLocation location, bool input)
+{
+    const char* ioDisambiguation = "%1:'Input'/'Output'";
+    QString io = input ? Translate("Input", nullptr) : Translate("Output", nullptr);
+    QString text;
+    switch (location) {
+    case cSocket::LOC_SURFACE_LOCAL: text = Translate("Surface %1", ioDisambiguation); break;
+    case cSocket::LOC_SURFACE_CORVEX: text = Translate("Surface Zv 5/6 %1", ioDisambiguation); break;
+    case cSocket::LOC_SURFACE_IO_PORT_A: text = Translate("Surface I/O Port 4 %1", ioDisambiguation); break;
+    case cSocket::LOC_SURFACE_IO_PORT_B: text = Translate("Surface I/O Port 5 %1", ioDisambiguation); break;
+    case cSocket::LOC_MIXRACK_LOCAL: text = Translate("MixRack %1", ioDisambiguation); break;
+    case cSocket::LOC_MIXRACK_CORVEX_12: text = Translate("MixRack Zv 1/2 %1", ioDisambiguation); break;
+    case cSocket::LOC_MIXRACK_CORVEX_34: text = Translate("MixRack Zv 3/4 %1", ioDisambiguation); break;
+    case cSocket::LOC_MIXRACK_XQ: text = Translate("MixRack Xq %1", ioDisambiguation); break;
+    case cSocket::LOC_MIXRACK_IO_PORT_A: text = Translate("MixRack I/O Port 1 %1", ioDisambiguation); break;
+    case cSocket::LOC_MIXRACK_IO_PORT_B: text = Translate("MixRack I/O Port 2 %1", ioDisambiguation); break;
+    case cSocket::LOC_MIXRACK_IO_PORT_C: text = Translate("MixRack I/O Port 3 %1", ioDisambiguation); break;
+    case cSocket::LOC_SURFACE_USB:
+        io = input ? Translate("Play", nullptr) : Translate("Rec", nullptr);
+        text = Translate("USB %1", ioDisambiguation);
+        break;
+    default: text = QStringLiteral("%1"); break;
+    }
+    return text.arg(io);
+}
+
+// The words of a location and direction: a few hundred sockets share each,
+// so each is made once per thread that makes sockets and shared.
+QString LocationDescription(cSocket::eSocketLocation location, bool input)
+{
+    if (location < 0 || location >= cSocket::NUMBER_OF_SOCKET_LOCATIONS)
+        return MakeLocationDescription(location, input);
+    thread_local QString made[cSocket::NUMBER_OF_SOCKET_LOCATIONS][2];
+    QString& text = made[location][input ? 1 : 0];
+    if (text.isNull())
+        text = MakeLocationDescription(location, input);
+    return text;
+}
+
 } // namespace SocketLocal
 
 cSocket::cSocket(bool input, int pointNumber, eSocketLocation location, int socketIndex)
@@ -78,12 +118,8 @@ void cSocket::Construct(eSocketType type)
     CreateDescriptions();
     ClaimAudioParentage();
     UpdateAssignmentsDescription();
-    // Rebuilt on the socket's own thread: at once after a batch on the GUI
-    // thread, queued after a patch that arrived on the syscall thread, so the
-    // text screens read is never written under them.
-    connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription);
-    connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged, this,
-            &cSocket::UpdateAssignmentsDescription);
+    // A new mixer configuration rebuilds the text too: the socket manager
+    // does it for every socket by one connection.
     CreateStaticAssignments();
     CreateDynamicAssignments(0);
 }
@@ -172,29 +208,8 @@ void cSocket::PrimaryInit(eSocketType type)
 
 void cSocket::CreateDescriptions()
 {
-    using SocketLocal::Translate;
-    const char* ioDisambiguation = "%1:'Input'/'Output'";
-    QString io = mIsInput ? Translate("Input", nullptr) : Translate("Output", nullptr);
-    switch (mLocation) {
-    case LOC_SURFACE_LOCAL: mLocationDescription = Translate("Surface %1", ioDisambiguation); break;
-    case LOC_SURFACE_CORVEX: mLocationDescription = Translate("Surface Zv 5/6 %1", ioDisambiguation); break;
-    case LOC_SURFACE_IO_PORT_A: mLocationDescription = Translate("Surface I/O Port 4 %1", ioDisambiguation); break;
-    case LOC_SURFACE_IO_PORT_B: mLocationDescription = Translate("Surface I/O Port 5 %1", ioDisambiguation); break;
-    case LOC_MIXRACK_LOCAL: mLocationDescription = Translate("MixRack %1", ioDisambiguation); break;
-    case LOC_MIXRACK_CORVEX_12: mLocationDescription = Translate("MixRack Zv 1/2 %1", ioDisambiguation); break;
-    case LOC_MIXRACK_CORVEX_34: mLocationDescription = Translate("MixRack Zv 3/4 %1", ioDisambiguation); break;
-    case LOC_MIXRACK_XQ: mLocationDescription = Translate("MixRack Xq %1", ioDisambiguation); break;
-    case LOC_MIXRACK_IO_PORT_A: mLocationDescription = Translate("MixRack I/O Port 1 %1", ioDisambiguation); break;
-    case LOC_MIXRACK_IO_PORT_B: mLocationDescription = Translate("MixRack I/O Port 2 %1", ioDisambiguation); break;
-    case LOC_MIXRACK_IO_PORT_C: mLocationDescription = Translate("MixRack I/O Port 3 %1", ioDisambiguation); break;
-    case LOC_SURFACE_USB:
-        io = mIsInput ? Translate("Play", nullptr) : Translate("Rec", nullptr);
-        mLocationDescription = Translate("USB %1", ioDisambiguation);
-        break;
-    default: mLocationDescription = QStringLiteral("%1"); break;
-    }
-    mLocationDescription = mLocationDescription.arg(io);
-    mName = QStringLiteral("%1 %2").arg(mLocationDescription).arg(mSocketIndex + 1);
+    mLocationDescription = SocketLocal::LocationDescription(mLocation, mIsInput);
+    mName = mLocationDescription + QLatin1Char(' ') + QString::number(mSocketIndex + 1);
 }
 
 void cSocket::CreatePreampName()
@@ -787,16 +802,29 @@ void cSocket::UpdateAssignedInvalid()
     setAssignedInvalid(invalid);
 }
 
+void cSocket::AudioChanged()
+{
+    // The text is rebuilt on the socket's own thread, before anyone hears of
+    // the change: at once after a batch on the GUI thread, queued after a
+    // patch that arrived on the syscall thread, so the text screens read is
+    // never written under them.
+    if (QThread::currentThread() == thread())
+        UpdateAssignmentsDescription();
+    else
+        QMetaObject::invokeMethod(this, &cSocket::UpdateAssignmentsDescription, Qt::QueuedConnection);
+    emit SocketAudioChanged();
+}
+
 void cSocket::ReceivePointUpdated()
 {
-    emit SocketAudioChanged();
+    AudioChanged();
     emit AssignedChanged(Assigned());
     emit AssignedInvalidChanged(mAssignedInvalid.load());
 }
 
 void cSocket::SendPointUpdated()
 {
-    emit SocketAudioChanged();
+    AudioChanged();
     emit AssignedChanged(Assigned());
     emit AssignedInvalidChanged(mAssignedInvalid.load());
 }

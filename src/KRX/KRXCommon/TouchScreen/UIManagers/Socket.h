@@ -181,6 +181,8 @@ signals:
     void SocketOutOfRangeChanged(bool);
 
 private:
+    // The patch at this socket or at the other end changed.
+    void AudioChanged();
     cSocket(bool input, int pointNumber, eSocketLocation location, int socketIndex);
     void Construct(eSocketType type);
     bool CouldHaveDigital() const;

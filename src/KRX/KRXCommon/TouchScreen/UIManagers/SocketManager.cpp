@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 namespace SocketManagerLocal {
 
@@ -56,6 +57,14 @@ cSocketManager::cSocketManager()
 
     for (int i = 0; i < kNumberOfInputLocations; ++i)
         BuildRepresentedData(i, SocketManagerLocal::kInputLocations[i]);
+
+    // What the sockets show of their patches follows the configuration: one
+    // connection for all of them, not one each.
+    QObject::connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged,
+                     &mConfigurationReceiver, [this] {
+                         for (cSocket* socket : mAllSockets)
+                             socket->UpdateAssignmentsDescription();
+                     });
 }
 
 cSocketManager::~cSocketManager()

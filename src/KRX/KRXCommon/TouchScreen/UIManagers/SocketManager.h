@@ -8,6 +8,7 @@
 #include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
 
 #include <QList>
+#include <QObject>
 
 #include <array>
 #include <memory>
@@ -57,6 +58,10 @@ private:
     void AddOutputs(cSocket::eSocketLocation location, eAudioTargetType type, int count, int firstPoint,
                     cSocket::eSocketType socketType, int digitalFrom = -1);
     void BuildRepresentedData(int index, cSocket::eSocketLocation location);
+
+    // Receives the holder's new mixer configurations for every socket, on
+    // the thread the sockets were made on.
+    QObject mConfigurationReceiver;
     sRepresentedData* RepresentedData(cSocket::eSocketLocation location, bool stereo);
     static int InputListIndex(cSocket::eSocketLocation location);
     static int OutputListIndex(cSocket::eSocketLocation location);

@@ -11,6 +11,7 @@
 #include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLayout>
 
 cSetupHubTabs::cSetupHubTabs(cFormBase* hub, Ui_cTabbedForm* ui, const char* context)
@@ -104,11 +105,30 @@ void cSetupHubTabs::TabChanged()
         mHub->UpdateActiveChildAndInform(page);
         return;
     }
+    if (!mHub->isVisible()) {
+        if (!mPageAwaitsShow) {
+            mPageAwaitsShow = true;
+            mHub->installEventFilter(this);
+        }
+        return;
+    }
     page = PageOf(*entry);
     mUi->mTabWidget->LazyLoadTab(tab);
     mHub->UpdateActiveChildAndInform(page);
     if (mShown)
         mShown(entry->mPage, entry->mIndex, page);
+}
+
+bool cSetupHubTabs::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page of the tab active now, made as the hub first shows: before
+    // its first paint.
+    if (watched == mHub && event->type() == QEvent::Show && mPageAwaitsShow) {
+        mPageAwaitsShow = false;
+        mHub->removeEventFilter(this);
+        TabChanged();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void cSetupHubTabs::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)

@@ -48,7 +48,9 @@ public:
 
     // Builds the groups (added to the tab widget in `groupOrder`, by meta-tab
     // label) and the meta-tab row, and shows the first meta-tab, which makes
-    // the page of its first tab. A bar thickness of 40 scaled.
+    // the page of its first tab once the hub is first shown (a hub is made
+    // hidden with the whole interface, and most are never opened). A bar
+    // thickness of 40 scaled.
     // With `limitBar` the tab bar is kept within the tab widget's width, its tabs shrunk to fit.
     void Build(const QList<sSetupHubMetaTab>& metaTabs, const QList<sSetupHubPage>& pages,
                const QList<const char*>& groupOrder, bool limitBar = false);
@@ -74,8 +76,13 @@ public:
     QStringList GetTabLabels(const char* metaTab) const;
 
 public slots:
+    // Shows the active tab's page, made first if it was not; before the hub
+    // is first shown a page not made yet waits for that.
     void TabChanged();
     void AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct sEntry {
@@ -97,4 +104,6 @@ private:
     cTabGroup* mMetaGroup = nullptr;
     QMap<QString, cFormBase*> mPages;
     tShownFunction mShown;
+    // A tab changed while the hub was hidden and its page is not made yet.
+    bool mPageAwaitsShow = false;
 };
