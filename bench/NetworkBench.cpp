@@ -12,10 +12,13 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "QZNet/QT/UDPConnection.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QHostAddress>
 #include <QMutex>
+#include <QUdpSocket>
 #include <QWaitCondition>
 
 #include <arpa/inet.h>
@@ -28,6 +31,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -296,3 +300,105 @@ void BM_NetworkRawTcpStream(benchmark::State& state)
 BENCHMARK(BM_NetworkRawTcpStream)->UseRealTime();
 
 } // namespace
+
+// A unit's metering cycle as the editor reads it: 23 meter-block datagrams on
+// loopback read by the datagram channel (framing taken off, each message
+// posted to the router and delivered to a sink), against the bare socket
+// reads of the same datagrams into one buffer, in the same run.
+namespace {
+
+class cDatagramBenchSink : public cNetObject
+{
+public:
+    cDatagramBenchSink() : cNetObject("Datagram Bench Sink", 23, false, false) {}
+    ~cDatagramBenchSink() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override { mBytes += message.GetLength(); }
+    unsigned long long mBytes = 0;
+};
+
+constexpr int kDatagramBenchBlocks = 23;
+
+struct sNetworkBenchRouter {
+    sNetworkBenchRouter()
+    {
+        if (!gRegistryRouter) {
+            InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, false);
+            mOwn = true;
+        }
+    }
+    ~sNetworkBenchRouter()
+    {
+        if (mOwn)
+            UninitialiseSyscall();
+    }
+    bool mOwn = false;
+};
+
+std::vector<QByteArray> DatagramBenchCycle(UWORD destination)
+{
+    std::vector<QByteArray> cycle;
+    for (int b = 0; b < kDatagramBenchBlocks; ++b) {
+        cQZNetMessage message(256);
+        message.mConnectionId = 0;
+        message.mDestination = destination;
+        message.mMethod = UWORD(PARAMETER_BASE + b);
+        for (int i = 0; i < 128; ++i)
+            message.SetDataBufferSWORD(SWORD(-32767 + 97 * (b + i)), 2 * i);
+        std::vector<UBYTE> frame(message.GetLength() + 12u);
+        cConnectionBase::WriteMessageFrame(message, frame.data());
+        cycle.emplace_back(reinterpret_cast<const char*>(frame.data()), int(frame.size()));
+    }
+    return cycle;
+}
+
+void DatagramBenchSend(QUdpSocket& peer, const std::vector<QByteArray>& cycle, quint16 port)
+{
+    for (const QByteArray& datagram : cycle)
+        peer.writeDatagram(datagram, QHostAddress::LocalHost, port);
+}
+
+} // namespace
+
+void BM_DatagramCycle_Channel(benchmark::State& state)
+{
+    sNetworkBenchRouter router;
+    auto sink = std::make_unique<cDatagramBenchSink>();
+    QUdpSocket peer;
+    peer.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    cUDPConnection channel(3, QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHost));
+    channel.SetRemotePortNumber(peer.localPort(), false);
+    const std::vector<QByteArray> cycle = DatagramBenchCycle(sink->GetHandle());
+    for (auto _ : state) {
+        DatagramBenchSend(peer, cycle, channel.GetLocalPortNumber());
+        channel.ReadPendingDatagrams();
+        gRegistryRouter->SyscallPoll();
+    }
+    if (sink->mBytes != 256ull * kDatagramBenchBlocks * state.iterations())
+        state.SkipWithError("a block was lost");
+    sink.reset();
+    state.SetItemsProcessed(state.iterations() * kDatagramBenchBlocks);
+}
+BENCHMARK(BM_DatagramCycle_Channel);
+
+void BM_DatagramCycle_BareSocketReadsBaseline(benchmark::State& state)
+{
+    QUdpSocket peer;
+    QUdpSocket reader;
+    peer.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    reader.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    const std::vector<QByteArray> cycle = DatagramBenchCycle(1);
+    QByteArray buffer(65507, Qt::Uninitialized);
+    unsigned long long bytes = 0;
+    for (auto _ : state) {
+        DatagramBenchSend(peer, cycle, reader.localPort());
+        while (reader.hasPendingDatagrams()) {
+            const qint64 n = reader.readDatagram(buffer.data(), buffer.size());
+            if (n > 0)
+                bytes += quint64(n);
+        }
+    }
+    if (bytes != quint64(cycle[0].size()) * kDatagramBenchBlocks * state.iterations())
+        state.SkipWithError("a datagram was lost");
+    state.SetItemsProcessed(state.iterations() * kDatagramBenchBlocks);
+}
+BENCHMARK(BM_DatagramCycle_BareSocketReadsBaseline);

@@ -15,6 +15,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -186,6 +188,89 @@ void BM_LocalDelivery_QtQueuedSignal(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 BENCHMARK(BM_LocalDelivery_QtQueuedSignal)->UseRealTime();
+
+// At rest the dispatch thread wakes for a message every few milliseconds (a
+// tick, a meter block from the unit). Its processor time per such message,
+// the process's time measured while the poster sleeps between posts, against
+// a bare thread that sleeps on a condition variable until its count rises:
+// a look again before each sleep would cost tens of microseconds per message.
+constexpr int kRestPosts = 25;
+constexpr auto kRestGap = std::chrono::milliseconds(2);
+
+double RestProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void BM_DispatchAtRest_Router(benchmark::State& state)
+{
+    sNetwork network;
+    auto receiver = std::make_unique<cSink>("Receiver");
+    cSyscallThread thread;
+    thread.StartSyscall();
+    cQZNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = receiver->GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    long target = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = RestProcessSeconds();
+        for (int i = 0; i < kRestPosts; ++i) {
+            std::this_thread::sleep_for(kRestGap);
+            SyscallSendMessage(message);
+        }
+        target += kRestPosts;
+        std::this_thread::sleep_for(kRestGap);
+        cpu += RestProcessSeconds() - start;
+        if (receiver->mCount.load() != target)
+            state.SkipWithError("a message was not delivered within the gap");
+    }
+    thread.QuitSyscallAndWait();
+    receiver.reset();
+    state.counters["cpu_us_per_message"] = 1e6 * cpu / double(state.iterations() * kRestPosts);
+}
+BENCHMARK(BM_DispatchAtRest_Router)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_DispatchAtRest_PlainWaitBaseline(benchmark::State& state)
+{
+    std::mutex lock;
+    std::condition_variable wake;
+    long posted = 0;
+    long delivered = 0;
+    bool stop = false;
+    std::thread consumer([&] {
+        std::unique_lock<std::mutex> guard(lock);
+        while (!stop) {
+            wake.wait_for(guard, std::chrono::seconds(1), [&] { return stop || posted > delivered; });
+            delivered = posted;
+        }
+    });
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = RestProcessSeconds();
+        for (int i = 0; i < kRestPosts; ++i) {
+            std::this_thread::sleep_for(kRestGap);
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                ++posted;
+            }
+            wake.notify_one();
+        }
+        std::this_thread::sleep_for(kRestGap);
+        cpu += RestProcessSeconds() - start;
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stop = true;
+    }
+    wake.notify_one();
+    consumer.join();
+    state.counters["cpu_us_per_message"] = 1e6 * cpu / double(state.iterations() * kRestPosts);
+}
+BENCHMARK(BM_DispatchAtRest_PlainWaitBaseline)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One local post and its delivery on the same thread: the unit for fan-out and linking.
 void BM_OneLocalPost(benchmark::State& state)

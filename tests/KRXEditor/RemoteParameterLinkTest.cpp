@@ -6,7 +6,12 @@
 #include "KRX/KRXEditor/ParameterLink/MixerBusRemoteParameterLinks.h"
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
 #include "KRX/KRXEditor/ParameterLink/SurfaceStatusRemoteParameterLinks.h"
+#include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/StageBox/Core/Metering/MeteringDriver.h"
+#include "KRX/StageBox/Core/Metering/MeteringSources.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "support/ProbeNetObject.h"
 #include "support/MixerConfigurations.h"
 #include "support/QZTestFixture.h"
 
@@ -47,6 +52,13 @@ public:
                        " at " + std::to_string(gSystemBuilder->GetQueuedCount()));
     }
     cMeteringRepeaterBase* GetMeteringRepeater() const override { return mRepeater; }
+    // Logged, and passed on so that a local "Metering Sources", where a test
+    // has one, follows.
+    void SetLocalMetering(bool on) override
+    {
+        mLog.push_back(std::string("local metering ") + (on ? "on" : "off"));
+        cRemoteLinkSystem::SetLocalMetering(on);
+    }
 
     sMixerConfigurationSettings mMixer = WorkedExampleMixerConfiguration();
     sIPStereoConfigurationData mStereo;
@@ -756,6 +768,73 @@ TEST_F(RemoteParameterLinkTest, WithoutARepeaterNoMeteringLinkIsMadeAndItIsLogge
     cRemoteParameterLinkManager manager(mSystem);
     manager.CreateMeteringAssignments(kLinkTestRack, kLinkTestSurface, false);
     EXPECT_TRUE(Take().empty());
+    // The local rack's meters go on: nothing takes their place.
+    EXPECT_TRUE(mSystem.mLog.empty());
+}
+
+// While the unit's meters feed the editor's repeater, the local mix rack's
+// "Metering Sources" sends nothing; the unit's blocks still reach the meters
+// linked to the repeater byte for byte, and once every connection has ended
+// the local blocks come again, byte for byte as before.
+TEST_F(RemoteParameterLinkTest, TheLocalRacksMeteringIsOffWhileTheUnitsFeedsTheRepeater)
+{
+    cUSBManager usb("Link Test Rack");
+    auto driver = std::make_unique<cMeteringDriver>("Metering Sources", &usb);
+    ULONG x = 2468;
+    for (int i = 0; i < cMeteringDriver::kStoreWords; ++i) {
+        x = x * 1103515245u + 12345u;
+        driver->GetStore()[i] = (x >> 8) & 0xFFFFFF;
+    }
+    auto local = std::make_unique<cProbeNetObject>("Local Meter Reader", 23);
+    auto meter = std::make_unique<cProbeNetObject>("Linked Meter", 1);
+    mRepeater = std::make_unique<cEditorMeteringRepeater>("Metering Repeater", nullptr);
+    mSystem.mRepeater = mRepeater.get();
+    for (UWORD m = 0; m < 23; ++m)
+        CreateAssignmentsUtility("Metering Sources", UWORD(0x1001 + m), "Local Meter Reader", UWORD(0x1000 + m), false,
+                                 0, 0);
+    // Input 3's trim meter.
+    CreateAssignmentsUtility("Metering Repeater", 0x1097 + 3, "Linked Meter", 0x1000, false, 0, 0);
+    LinkAll();
+    auto tick = [&] {
+        local->ClearReceived();
+        meter->ClearReceived();
+        driver->GetMeteringSources()->ActionTick();
+        Pump();
+        return Params(local.get());
+    };
+    const std::vector<cQZNetMessage> before = tick();
+    ASSERT_EQ(before.size(), 23u);
+
+    cRemoteParameterLinkManager manager(mSystem);
+    manager.CreateMeteringAssignments(kLinkTestRack, "/", false);
+    EXPECT_EQ(Take().size(), 23u);
+    Pump();
+    EXPECT_EQ(mSystem.mLog, std::vector<std::string>{"local metering off"});
+    EXPECT_TRUE(tick().empty());
+    // A block of the unit's, as its datagram delivers it: input 3's trim at -6 dB.
+    cQZNetMessage block(256);
+    block.mConnectionId = 0;
+    block.mMethod = 0x1001;
+    for (int i = 0; i < 128; ++i)
+        block.SetDataBufferSWORD(SWORD(i == 3 ? -1536 : -32767), 2 * i);
+    mRepeater->EntrypointMessage(block);
+    Pump();
+    ASSERT_EQ(Params(meter.get()).size(), 1u);
+    // Risen 40 dB from silence (-22527), the peak at the level itself.
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(meter.get())[0]), (std::vector<UBYTE>{0xA8, 0x01, 0xFA, 0x00}));
+
+    manager.ReEnableSurpressedLocalLinks();
+    Pump();
+    const std::vector<cQZNetMessage> after = tick();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].mMethod, before[i].mMethod);
+        EXPECT_EQ(cProbeNetObject::Bytes(after[i]), cProbeNetObject::Bytes(before[i])) << i;
+    }
+    meter.reset();
+    local.reset();
+    driver.reset();
+    Pump();
 }
 
 TEST_F(RemoteParameterLinkTest, LocalGangsAndControllersAreHeldOffWhileLinkedAndGivenBackAfter)
@@ -767,11 +846,14 @@ TEST_F(RemoteParameterLinkTest, LocalGangsAndControllersAreHeldOffWhileLinkedAnd
     };
     const sCase cases[] = {
         {false, true,
-         {"suspend gangs at 0", "device linking off both at 16", "resume gangs", "device linking on both at 0"}},
+         {"suspend gangs at 0", "device linking off both at 16", "resume gangs", "device linking on both at 0",
+          "local metering on"}},
         {false, false,
-         {"suspend gangs at 0", "device linking off rack at 16", "resume gangs", "device linking on both at 0"}},
+         {"suspend gangs at 0", "device linking off rack at 16", "resume gangs", "device linking on both at 0",
+          "local metering on"}},
         // Held off already: left alone when linking, given back all the same.
-        {true, true, {"device linking off both at 16", "resume gangs", "device linking on both at 0"}},
+        {true, true,
+         {"device linking off both at 16", "resume gangs", "device linking on both at 0", "local metering on"}},
     };
     for (const sCase& c : cases) {
         mSystem.mLog.clear();

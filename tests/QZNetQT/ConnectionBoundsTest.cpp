@@ -706,6 +706,48 @@ TEST_F(UDPConnectionTest, ASendErrorLosesOnlyThatDatagramAndTheChannelGoesOn)
     EXPECT_FALSE(peer.hasPendingDatagrams()) << "a failed send reaches nothing";
 }
 
+// Datagrams of every size are read through the one receive buffer: each
+// arrives whole and alone, a short one after a long one carrying none of the
+// long one's bytes, and one from another port of the peer's is dropped.
+TEST_F(UDPConnectionTest, DatagramsOfAnySizeArriveWholeAndInOrder)
+{
+    using namespace nConnectionBoundsTest;
+    cProbeNetObject probe("UDP Size Probe");
+    QUdpSocket peer;
+    QUdpSocket stranger;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    ASSERT_TRUE(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    cUDPConnection channel(7, QHostAddress(QHostAddress::LocalHost));
+    channel.SetRemotePortNumber(peer.localPort(), false);
+    const UWORD local = channel.GetLocalPortNumber();
+    std::vector<std::vector<UBYTE>> sent;
+    for (int length : {256, 3, 1200, 0, 64}) {
+        std::vector<UBYTE> data(static_cast<size_t>(length));
+        for (int i = 0; i < length; ++i)
+            data[size_t(i)] = UBYTE(length + 7 * i);
+        sent.push_back(data);
+        peer.writeDatagram(
+            cTCPConnection::PackageMessage(TestMessage(0, probe.GetHandle(), UWORD(PARAMETER_BASE + length), data)),
+            QHostAddress::LocalHost, local);
+        if (length == 3)
+            stranger.writeDatagram(
+                cTCPConnection::PackageMessage(TestMessage(0, probe.GetHandle(), PARAMETER_BASE, {9, 9, 9})),
+                QHostAddress::LocalHost, local);
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        return probe.Received().size() >= sent.size();
+    }, 5000));
+    WaitUntil([] { return false; }, 50);
+    Pump();
+    ASSERT_EQ(probe.Received().size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(probe.Received()[i].mMethod, UWORD(PARAMETER_BASE + sent[i].size())) << i;
+        EXPECT_EQ(cProbeNetObject::Bytes(probe.Received()[i]), sent[i]) << i;
+        EXPECT_EQ(probe.Received()[i].mConnectionId, 7);
+    }
+}
+
 // A link that fails and comes back, through the seam: sends go out again at
 // once, and the next run of failures is logged again.
 TEST_F(UDPConnectionTest, SendsGoOutAgainOnceTheLinkIsBack)

@@ -1,6 +1,7 @@
 #include "QZNet/Core/Syscall.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/DispatchSpinPolicy.h"
 #include "QZNet/Core/NetworkLayer.h"
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -107,18 +108,34 @@ int SyscallGetNumberOfMessagesInBuffer()
 
 bool SyscallWaitForMessages(int timeoutMs, const std::atomic<bool>* running)
 {
-    constexpr auto kSpin = std::chrono::microseconds(50);
-    const auto start = std::chrono::steady_clock::now();
-    while (SyscallGetNumberOfMessagesInBuffer() == 0 && (!running || running->load())) {
-        if (std::chrono::steady_clock::now() - start >= kSpin)
-            break;
-        std::this_thread::yield();
+    // Per thread: the dispatch thread's, or a test's or benchmark's stand-in.
+    thread_local cDispatchSpinPolicy policy;
+    auto stillRunning = [running] { return !running || running->load(); };
+    if (policy.ShouldSpin()) {
+        const auto start = std::chrono::steady_clock::now();
+        bool found = false;
+        while (stillRunning()) {
+            if (SyscallGetNumberOfMessagesInBuffer() > 0) {
+                found = true;
+                break;
+            }
+            if (std::chrono::steady_clock::now() - start >= cDispatchSpinPolicy::kSpin)
+                break;
+            std::this_thread::yield();
+        }
+        policy.AfterSpin(found);
+        if (found)
+            return true;
     }
     QMutexLocker locker(&SyscallWaitMutex());
     gSyscallThreadSleeping.store(true);
     bool woken = true;
-    if ((!running || running->load()) && SyscallGetNumberOfMessagesInBuffer() == 0)
+    if (stillRunning() && SyscallGetNumberOfMessagesInBuffer() == 0) {
+        const auto asleep = std::chrono::steady_clock::now();
         woken = SyscallWaitConditionObject().wait(&SyscallWaitMutex(), static_cast<unsigned long>(timeoutMs));
+        if (woken)
+            policy.AfterSleep(std::chrono::steady_clock::now() - asleep);
+    }
     gSyscallThreadSleeping.store(false);
     return woken || SyscallGetNumberOfMessagesInBuffer() > 0;
 }

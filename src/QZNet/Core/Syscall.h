@@ -41,10 +41,12 @@ void SyscallMessagesPollUnLock();
 int SyscallGetNumberOfMessagesInBuffer();
 
 // The dispatch thread's wait for work: returns when the local queue holds a
-// message, when `running` (if given) turns false, or after timeoutMs. It first
-// looks again for a few tens of microseconds, yielding the processor, because a
-// reply usually follows a send that closely and a sleep costs a wake-up; then it
-// sleeps on the wait condition. False when it timed out with nothing queued.
+// message, when `running` (if given) turns false, or after timeoutMs. It may
+// first look again for a few tens of microseconds, yielding the processor,
+// because a reply often follows a send that closely and a sleep costs a
+// wake-up; it does so only while such looks have lately paid
+// (cDispatchSpinPolicy), so a system at rest sleeps at once. Then it sleeps on
+// the wait condition. False when it timed out with nothing queued.
 bool SyscallWaitForMessages(int timeoutMs, const std::atomic<bool>* running = nullptr);
 
 // Waits, sleeping 1 ms between looks, until the system builder is idle or

@@ -152,19 +152,22 @@ void cUDPConnection::CloseSocket()
 
 void cUDPConnection::ReadPendingDatagrams()
 {
+    // A unit sends its meter blocks as datagrams, over a thousand a second:
+    // each is read into the one buffer, large enough for any datagram, without
+    // first asking the socket for its size.
+    if (mReceiveBuffer.size() < kMaxDatagram)
+        mReceiveBuffer.resize(kMaxDatagram);
+    const quint32 peer = mPeer.toIPv4Address();
     while (!mChannelClosed.load() && mSocket->hasPendingDatagrams()) {
-        const qint64 size = mSocket->pendingDatagramSize();
-        QByteArray datagram(int(size > 0 ? size : 0), Qt::Uninitialized);
-        QHostAddress sender;
         quint16 senderPort = 0;
-        const qint64 n = mSocket->readDatagram(datagram.data(), datagram.size(), &sender, &senderPort);
+        const qint64 n = mSocket->readDatagram(mReceiveBuffer.data(), mReceiveBuffer.size(), &mSender, &senderPort);
         if (n < 0)
             break;
         const UWORD remotePort = mRemotePort.load();
-        if (remotePort == 0 || senderPort != remotePort || sender.toIPv4Address() != mPeer.toIPv4Address())
+        if (remotePort == 0 || senderPort != remotePort || mSender.toIPv4Address() != peer)
             continue;
         mSocketErrors = 0;
-        MessageReceived(reinterpret_cast<const UBYTE*>(datagram.constData()), ULONG(n));
+        MessageReceived(reinterpret_cast<const UBYTE*>(mReceiveBuffer.constData()), ULONG(n));
     }
 }
 

@@ -8,6 +8,7 @@
 // next send tries again, so keep-alives resume as soon as the link heals.
 #include "QZNet/Core/ConnectionBase.h"
 
+#include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
 #include <atomic>
@@ -73,4 +74,7 @@ private:
     std::atomic<int> mFailedSends{0};
     // Socket errors reported by Qt in a row, on the connection thread.
     int mSocketErrors = 0;
+    // What each datagram is read into, and its sender, on the connection thread.
+    QByteArray mReceiveBuffer;
+    QHostAddress mSender;
 };

@@ -7,10 +7,16 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
+#include "KRX/StageBox/Core/Metering/MeteringSources.h"
 #include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
 #include "KRX/Surface/Core/Root/Surface.h"
 #include "KRX/Surface/Core/Root/SurfaceHardwareDiscovery.h"
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 
 namespace
 {
@@ -110,4 +116,18 @@ cMeteringRepeaterBase* cRemoteLinkSystem::GetMeteringRepeater() const
 {
     cApplication* application = cApplication::Instance();
     return application ? application->GetMeteringRepeater() : nullptr;
+}
+
+void cRemoteLinkSystem::SetLocalMetering(bool on)
+{
+    cNetObject* sources = gRegistryRouter ? gRegistryRouter->FindObjectByName("Metering Sources") : nullptr;
+    if (!sources)
+        return;
+    cQZNetMessage message(1);
+    message.mConnectionId = 0;
+    message.mDestination = sources->GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = M_METERING_ENABLE;
+    message.SetDataBufferUBYTE(on ? 1 : 0, 0);
+    SyscallSendMessage(message);
 }

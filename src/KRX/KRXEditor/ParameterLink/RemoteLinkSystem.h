@@ -43,4 +43,7 @@ public:
 
     // Null on a pass that made no repeater.
     virtual cMeteringRepeaterBase* GetMeteringRepeater() const;
+    // Switches the local mix rack's "Metering Sources" on or off, by its own
+    // message; nothing on a pass without one.
+    virtual void SetLocalMetering(bool on);
 };

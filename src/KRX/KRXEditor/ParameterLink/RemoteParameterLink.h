@@ -39,6 +39,9 @@ public:
     virtual void CreateAssignments(const std::string& stageBoxPrefix, const std::string& surfacePrefix,
                                    bool localIsMaster);
     virtual void CreateStaticAssignments() = 0;
+    // What the area held off in the local system while linked comes back
+    // once every connection has ended.
+    virtual void AllowSuppressedLocalState() {}
     virtual void CreateInitialInputAndMixerConfigAssignments() {}
     virtual void CreateMixerConfigurationDependentAssignments() {}
     virtual void RemoveMixerConfigurationDependentAssignments() {}

@@ -120,4 +120,6 @@ void cRemoteParameterLinkManager::ReEnableSurpressedLocalLinks()
         mChannelGangingLink->ReLinkLocalChannelGangs();
     if (mIPCtlrManagerLink)
         mIPCtlrManagerLink->AllowLocalIPCtrlLinks();
+    if (mMeteringLink)
+        mMeteringLink->AllowSuppressedLocalState();
 }

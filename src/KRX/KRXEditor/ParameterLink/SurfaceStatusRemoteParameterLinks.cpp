@@ -217,4 +217,7 @@ void cMeteringRemoteParameterLink::CreateStaticAssignments()
         return;
     }
     repeater->CreateAssignments((mStageBoxPrefix + "Metering Sources").c_str(), 0, true);
+    mSystem.SetLocalMetering(false);
 }
+
+void cMeteringRemoteParameterLink::AllowSuppressedLocalState() { mSystem.SetLocalMetering(true); }

@@ -15,7 +15,16 @@ VORDA_STATIC_REMOTE_PARAMETER_LINK(cLibraryManagerRemoteParameterLink)
 VORDA_STATIC_REMOTE_PARAMETER_LINK(cCorvexNetObjectRemoteParameterLink)
 VORDA_STATIC_REMOTE_PARAMETER_LINK(cCorvexStatusManagerRemoteParameterLink)
 // Made only after every other link: the repeater's feed from "Metering Sources".
-VORDA_STATIC_REMOTE_PARAMETER_LINK(cMeteringRemoteParameterLink)
+// While it is linked the local mix rack's own "Metering Sources" is switched
+// off: nothing shows the local rack's meters then, and its 23 blocks every
+// tick, repeated point by point, were a tenth of the dispatch thread's work.
+class cMeteringRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    using cRemoteParameterLink::cRemoteParameterLink;
+    void CreateStaticAssignments() override;
+    void AllowSuppressedLocalState() override;
+};
 
 // The unit's event log servers feed the local clients of the home screen and
 // of the event log form.
