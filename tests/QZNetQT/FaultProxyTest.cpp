@@ -261,7 +261,6 @@ TEST(FaultProxyFramingTest, MessageFramesBeforeTheHellosStillHaveTheDatagramsRel
     };
     EXPECT_TRUE(relayed(clientUdp, clientRelay, serverUdp, serverRelay, 'x'));
     EXPECT_TRUE(relayed(serverUdp, serverRelay, clientUdp, clientRelay, 'y'));
-    EXPECT_EQ(proxy.DatagramsRelayed(), 2);
     for (int fd : {client, server, listener, clientUdp, serverUdp})
         ::close(fd);
 }

@@ -10,8 +10,10 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "ChannelModelTestSupport.h"
+#include "TextFitTestSupport.h"
 
 namespace {
 
@@ -231,6 +233,17 @@ TEST_F(ChannelSelectFormTest, LongNamesAreCutAtAWholeCharacterKeepingTheSuffix)
     Make<cChannelSelectForm>(QString(55, e[0]));
     EXPECT_TRUE(Registered(QString(20, e[0]).toUtf8() + " Channel Select Driver"));
     EXPECT_TRUE(Registered(QString(20, e[0]).toUtf8() + " Channel Number Driver"));
+}
+
+// The pickers' number boxes draw their digits in the lists' light style, as
+// the lists beside them do: the text entry style drew them near-black on the
+// boxes' black faces.
+TEST_F(ChannelSelectFormTest, TheNumberBoxesDigitsStandOutFromTheirFaces)
+{
+    cChannelSelectForm* picker = Make<cChannelSelectForm>("Softkey Picker");
+    cMuteGroupSelectForm groups("Softkey Groups", mForm.get());
+    for (cValueWidget* box : {picker->Ui().mChannelNumberEdit, groups.Ui().mChannelNumberEdit})
+        EXPECT_GT(InkOfTextOnFace(box, box->GetTextDisplay(), "8"), 20) << box->parent()->parent()->objectName().toStdString();
 }
 
 using MuteGroupSelectFormTest = ChannelSelectFormTest;

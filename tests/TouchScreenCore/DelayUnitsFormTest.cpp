@@ -106,6 +106,15 @@ TEST_F(DelayUnitsFormTest, TextFitEachVariantReadsWhole)
     }
 }
 
+// The temperature's digits read on the box's dark face (the text entry
+// style drew them near-black on black).
+TEST_F(DelayUnitsFormTest, TheTemperaturesDigitsStandOutFromItsFace)
+{
+    cDelayUnitsForm* form = Make(cDelayUnitsForm::eInputDelayUnits);
+    cValueWidget* box = form->GetTemperatureBox();
+    EXPECT_GT(InkOfTextOnFace(box, box->GetTextDisplay(), "20C"), 40);
+}
+
 TEST_F(DelayUnitsFormTest, AChoiceReachesTheSettingsAndOnlyDistancesEnableTheTemperature)
 {
     cDelayUnitsForm* form = Make(cDelayUnitsForm::ePAFLDelayUnits);

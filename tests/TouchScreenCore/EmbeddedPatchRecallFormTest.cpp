@@ -16,6 +16,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "SceneDownloadStandIn.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TextFitTestSupport.h"
 #include "UnconnectedTestSupport.h"
 #include "QZNet/QT/UnitFinder.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -101,6 +103,19 @@ TEST_F(EmbeddedPatchRecallFormTest, RecallTextsAndTheirDelays)
     for (const auto& delay : delays)
         EXPECT_EQ(cEmbeddedPatchRecallForm::DelayText(delay.first), delay.second) << delay.first;
     EXPECT_EQ(cEmbeddedPatchRecallForm::RecallText("Local Unit", 11, 640), "Local Unit - Scene 12 - Delay 2.5s");
+}
+
+// The scene number's and the delay's digits read on their dark faces, in
+// the value font (the text entry style drew them near-black on black).
+TEST_F(EmbeddedPatchRecallFormTest, TheFieldsDigitsStandOutFromTheirFaces)
+{
+    std::vector<cValueWidget*> fields;
+    for (QWidget* widget : mForm->findChildren<QWidget*>())
+        if (auto* field = dynamic_cast<cValueWidget*>(widget))
+            fields.push_back(field);
+    ASSERT_EQ(fields.size(), 2u);
+    for (cValueWidget* field : fields)
+        EXPECT_GT(InkOfTextOnFace(field, field->GetTextDisplay(), "12"), 40) << field->objectName().toStdString();
 }
 
 // The delay field reaches every delay of its 2,401: one past the 256th and

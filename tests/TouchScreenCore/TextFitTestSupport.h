@@ -247,3 +247,19 @@ inline int InkPixelsOnFace(QWidget* field)
     const int face = sorted[sorted.size() / 2];
     return int(std::count_if(greys.begin(), greys.end(), [face](int grey) { return grey > face + 90; }));
 }
+
+// The light pixels `text` adds to a value field's face (its ink with the
+// text against its ink with none): a text style too dark for the face adds
+// none. One digit of Arial 12 adds about 40.
+inline int InkOfTextOnFace(QWidget* field, cTextDisplay* display, const QString& text)
+{
+    const QString shown = display->GetText();
+    display->SetText(QString());
+    QCoreApplication::processEvents();
+    const int empty = InkPixelsOnFace(field);
+    display->SetText(text);
+    QCoreApplication::processEvents();
+    const int ink = InkPixelsOnFace(field) - empty;
+    display->SetText(shown);
+    return ink;
+}

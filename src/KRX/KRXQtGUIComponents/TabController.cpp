@@ -56,6 +56,11 @@ void cTabControllerAbstract::ShowTabGroup(cTabGroup* group)
         QZ_ERROR("TabGroup does not exist on this TabWidget: AddTabGroup first!");
         return;
     }
+    // Tabs added to the group after it was added here have their pages
+    // stored now: a page left where its owner made it would stand, visible,
+    // over the owner's corner while another tab is shown.
+    for (cTab* tab : group->GetTabs())
+        HandleTabStorage(tab);
     if (group == mActiveTabGroup)
         return;
     if (!CurrentTabCanClose()) {

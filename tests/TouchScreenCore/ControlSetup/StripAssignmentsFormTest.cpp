@@ -11,6 +11,7 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/BankWidget.h"
 #include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/BankWidget.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
@@ -235,3 +236,21 @@ TEST_F(StripAssignmentsFormBeforeTheSurfaceTest, TheBankTabsComeWithTheSurfacesR
 }
 
 } // namespace
+// Only the shown bank's page is on the screen: the other banks' pages, whose
+// tabs came after their group was added to the tab widget, stood at the
+// page's top left corner, over the stores' tabs.
+TEST_F(StripAssignmentsFormTest, OnlyTheShownBanksPageIsOnTheScreen)
+{
+    Make();
+    mPage->show();
+    Pump();
+    int shown = 0;
+    for (cBankWidget* bank : mPage->findChildren<cBankWidget*>()) {
+        if (!bank->isVisibleTo(mPage.get()))
+            continue;
+        ++shown;
+        EXPECT_NE(bank->mapTo(mPage.get(), QPoint(0, 0)), QPoint(0, 0)) << bank->objectName().toStdString();
+    }
+    EXPECT_EQ(shown, 1);
+    mPage->hide();
+}

@@ -47,7 +47,8 @@ void Ui_cChannelSelectForm::setupUi(QWidget* form)
     mChannelNumberCompenent->setGeometry(200, 0, 120, 85);
     mChannelNumberEdit = new cValueWidget(mChannelNumberCompenent);
     mChannelNumberEdit->setObjectName("mChannelNumberEdit");
-    mChannelNumberEdit->Init(fonts.mTextEntryStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
+    // The number box shares the list's style: light digits on its dark face.
+    mChannelNumberEdit->Init(fonts.mListStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
     mChannelNumberEdit->setFixedSize(80, 40);
     mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Channel Number"), fonts.mLabelStyle,
                                   mChannelNumberEdit, 2, LABEL_ABOVE);

@@ -101,7 +101,7 @@ void cDelayUnitsForm::CreateUI(eDelayUnitsChannelType type)
 {
     const auto& fonts = *cTouchScreenFontManager::Instance();
     mTemperature = new cValueWidget(mTemperatureTextField);
-    mTemperature->Init(fonts.mTextEntryStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
+    mTemperature->Init(fonts.mValueStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
     mTemperature->setFixedSize(80, 40);
     mTemperatureFormat =
         std::make_unique<cQZCCFormat>(cQZCCFormat::TEMP_C, cQZCCFormat::NO_DECIMAL_PLACES, false);

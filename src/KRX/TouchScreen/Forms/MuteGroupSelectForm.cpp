@@ -24,7 +24,8 @@ void Ui_cMuteGroupSelectForm::setupUi(QWidget* form)
     mChannelNumberCompenent->setGeometry(0, 0, 121, 85);
     mChannelNumberEdit = new cValueWidget(mChannelNumberCompenent);
     mChannelNumberEdit->setObjectName("mChannelNumberEdit");
-    mChannelNumberEdit->Init(fonts.mTextEntryStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
+    // The same number-box style as the channel picker's: light digits on its dark face.
+    mChannelNumberEdit->Init(fonts.mListStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
     mChannelNumberEdit->setFixedSize(80, 40);
     mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Mute Group:"), fonts.mLabelStyle,
                                   mChannelNumberEdit, 2, LABEL_ABOVE);

@@ -100,12 +100,12 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
     mSceneNumberWidget = new cValueWidget(add);
     mSceneNumberWidget->setObjectName("mSceneNumberWidget");
     mSceneNumberWidget->setGeometry(30, 156, 80, 40);
-    mSceneNumberWidget->Init(fonts->mTextEntryStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
+    mSceneNumberWidget->Init(fonts->mValueStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
     Label(add, tr("Delay"), QRect(160, 134, 101, 20));
     mDelayWidget = new cValueWidget(add);
     mDelayWidget->setObjectName("mDelayWidget");
     mDelayWidget->setGeometry(170, 156, 80, 40);
-    mDelayWidget->Init(fonts->mTextEntryStyle, cValueWidget::DISPLAY_STYLE_SLIDER);
+    mDelayWidget->Init(fonts->mValueStyle, cValueWidget::DISPLAY_STYLE_SLIDER);
     mPatchName = Label(add, tr("Scene Name"), QRect(10, 200, 251, 37));
     mPatchName->setObjectName("mAddPatcRecallPatchNameTextDisplay");
     mAddButton = Button(add, "mAddPatchRecallAddButton", "MOMENTARY_GREEN", tr("Add"), QRect(75, 245, 121, 30));
