@@ -45,7 +45,7 @@ TEST_F(KRXCompQmlBackEndTest, RowsFollowTheCurveAndTheKneeGivesTheDragPoint)
     // Compression begins at column 72, the -20 dB input.
     EXPECT_NEAR(mBackEnd.getThresholdDragPoint().x(), 71.5, 1e-9);
     EXPECT_NEAR(mBackEnd.getThresholdDragPoint().y(), 20.0, 0.01);
-    EXPECT_EQ(rows.count(), 2) << "height and width each recalculate";
+    EXPECT_EQ(rows.count(), 4) << "the height, the threshold, the ratio and the width each recalculate";
     EXPECT_EQ(point.count(), 1) << "while the width was 0 there was no curve to place it on";
 
     // Writes signal every time, equal or not; the QML recalculates on them.
