@@ -164,6 +164,19 @@ TEST_F(StripLayoutManagerTest, MeterLabelsFollowTheRowAndLineUpWithTheScale)
     EXPECT_TRUE(row->GetLeftLabels()->isHidden());
     layout.InsertStrip(Key(1, 2), 0, 0);
     EXPECT_FALSE(row->GetLeftLabels()->isHidden());
+    // A page hiding the row's only tile (a unit's strip while its short path
+    // is off) leaves no scales in the empty row; shown again, they return.
+    cChannelStripWidget* tile = row->GetTiles().first();
+    for (bool shown : {false, true, false, true}) {
+        tile->setVisible(shown);
+        EXPECT_EQ(row->GetLeftLabels()->isHidden(), !shown) << shown;
+        EXPECT_EQ(row->GetRightLabels()->isHidden(), !shown) << shown;
+    }
+    // A second tile keeps them while the first is hidden.
+    layout.InsertStrip(Key(1, 3), 0, 1);
+    tile->hide();
+    EXPECT_FALSE(row->GetLeftLabels()->isHidden());
+    tile->show();
 
     cStripLayoutRowLabels labels;
     labels.resize(15, 98 + 240);

@@ -374,6 +374,23 @@ TEST_F(MeteringScreensTest, FXStripsFollowTheirUnitsShortPaths)
     points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 0, SOURCE_FX_SEND, 0);
     Pump();
     EXPECT_FALSE(send->isHidden());
+
+    // No unit on its short send: the sends' row shows no strip, and no
+    // scales either, while the returns' row keeps its own.
+    cStripLayoutRow* sendRow = mFXPage->GetStripLayoutManager()->GetRows().at(0);
+    cStripLayoutRow* returnRow = mFXPage->GetStripLayoutManager()->GetRows().at(1);
+    for (UBYTE unit = 0; unit < 3; ++unit)
+        points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, unit, SOURCE_MIXRACK_LOCAL_INPUT, 1);
+    Pump();
+    for (cChannelStripWithMeters* strip : mFXPage->GetSendStrips())
+        EXPECT_TRUE(strip->isHidden());
+    EXPECT_TRUE(sendRow->GetLeftLabels()->isHidden());
+    EXPECT_TRUE(sendRow->GetRightLabels()->isHidden());
+    EXPECT_FALSE(returnRow->GetLeftLabels()->isHidden());
+    points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 0, SOURCE_FX_SEND, 0);
+    Pump();
+    EXPECT_FALSE(sendRow->GetLeftLabels()->isHidden());
+    EXPECT_FALSE(sendRow->GetRightLabels()->isHidden());
 }
 
 } // namespace

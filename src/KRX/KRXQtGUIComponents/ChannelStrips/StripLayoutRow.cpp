@@ -7,9 +7,12 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "Common/Qt/DebugTrace.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The meter scale of a row: -30 to +18 dB in 1/256 dB.
@@ -109,6 +112,9 @@ void cStripLayoutRow::AddStripToLayoutAtIndex(UBYTE Index, cChannelStripWidget* 
     mStripLayout->insertWidget(at, Tile, 1);
     mTiles.insert(at, Tile);
     Tile->show();
+    // A page may hide a tile it placed (the FX meters hide a unit's strip
+    // while its short path is off): the scales follow what the row shows.
+    Tile->installEventFilter(this);
 }
 
 void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget* Tile)
@@ -118,6 +124,7 @@ void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget* Tile)
     // reparented once, not twice.
     mStripLayout->removeWidget(Tile);
     mTiles.removeOne(Tile);
+    Tile->removeEventFilter(this);
 }
 
 cChannelStripWidget* cStripLayoutRow::Release(cChannelStripWidget* Tile)
@@ -135,11 +142,28 @@ void cStripLayoutRow::ShowLabels(bool Show)
         labels->setVisible(Show);
 }
 
+void cStripLayoutRow::UpdateLabels()
+{
+    // A row with no tile shown draws no scales: two scales side by side in
+    // the middle of an empty row read as a broken page.
+    const bool shown = std::any_of(mTiles.cbegin(), mTiles.cend(),
+                                   [](const cChannelStripWidget* tile) { return !tile->isHidden(); });
+    ShowLabels(mShowMeterLabels && shown);
+}
+
+bool cStripLayoutRow::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const bool visibility = Event->type() == QEvent::ShowToParent || Event->type() == QEvent::HideToParent;
+    if (visibility && std::any_of(mTiles.cbegin(), mTiles.cend(),
+                                  [Watched](const cChannelStripWidget* tile) { return tile == Watched; }))
+        UpdateLabels();
+    return QWidget::eventFilter(Watched, Event);
+}
+
 void cStripLayoutRow::InstallStrip(UBYTE Index, cChannelStripWidget* Tile)
 {
     AddStripToLayoutAtIndex(Index, Tile);
-    if (mShowMeterLabels && mLeftMeterLabels->isHidden())
-        ShowLabels(true);
+    UpdateLabels();
 }
 
 void cStripLayoutRow::InsertStrip(UBYTE Index, cChannelStripWidget* Tile)
@@ -155,8 +179,7 @@ void cStripLayoutRow::InsertStrip(UBYTE Index, cChannelStripWidget* Tile)
             next->InsertStrip(0, pushed);
         }
     }
-    if (mShowMeterLabels && mLeftMeterLabels->isHidden())
-        ShowLabels(true);
+    UpdateLabels();
 }
 
 cChannelStripWidget* cStripLayoutRow::TakeStripAt(UBYTE Index, bool ReplaceWithBlank)
@@ -168,8 +191,7 @@ cChannelStripWidget* cStripLayoutRow::TakeStripAt(UBYTE Index, bool ReplaceWithB
         taken = mTiles.at(Index);
         RemoveStripFromLayout(taken);
     }
-    if (mTiles.isEmpty())
-        ShowLabels(false);
+    UpdateLabels();
     return Release(taken);
 }
 
@@ -185,6 +207,7 @@ cChannelStripWidget* cStripLayoutRow::ExchangeStrip(UBYTE Index, cChannelStripWi
     cChannelStripWidget* old = mTiles.at(Index);
     RemoveStripFromLayout(old);
     AddStripToLayoutAtIndex(Index, Tile);
+    UpdateLabels();
     return Release(old);
 }
 

@@ -74,10 +74,15 @@ public:
     // Hands a tile taken out of the row to the caller: hidden, without parent.
     static cChannelStripWidget* Release(cChannelStripWidget* Tile);
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     // Places of a row; 0 means the row takes any number.
     bool IsFull(int count) const { return mStripsPerRow != 0 && count > mStripsPerRow; }
     void ShowLabels(bool Show);
+    // The scales are shown while the row shows a tile (and shows scales).
+    void UpdateLabels();
 
     const bool mFixedSlots;
     const UBYTE mStripsPerRow;
