@@ -5,6 +5,7 @@
 #include "KRX/Surface/Core/Strips/StripMIDIController.h"
 #include "QZNet/Core/QZNetMethods.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace StripMIDIControllerTestFile {
@@ -187,13 +188,25 @@ TEST_F(cStripMIDIControllerTest, MatchedMIDIFollowsBackAfterTheFaderHoldOff)
     EXPECT_EQ(gain->DataReceivedWithMethod(0x1000), (std::vector<tMIDIBytes>{{0x00, 0x21}}));
     EXPECT_TRUE(Sent().empty());
 
-    strip->SurfaceFaderRaw(20, nullptr);
-    Tick(25);
-    FromRack({0xB1, 0x00, 0x30});
-    EXPECT_EQ(10, strip->GetMessage(cStripMIDIController::eFader).mLastValue);
-    Tick(1);
-    FromRack({0xB1, 0x00, 0x31});
-    EXPECT_EQ(0x31, strip->GetMessage(cStripMIDIController::eFader).mLastValue);
+    EXPECT_TRUE(strip->IsTickedOnlyWhenMarked()) << "ticked only while the hold-off runs";
+    // Moved on the surface, or by a fader position from its link: either way
+    // the MIDI fader is held off for 26 ticks.
+    const std::function<void()> moves[2] = {
+        [&] { strip->SurfaceFaderRaw(20, nullptr); },
+        [&] {
+            mSender->Send(0, strip->GetHandle(), cStripMIDIController::M_FADER_POSITION, {0x00, 0x14});
+            Pump();
+        },
+    };
+    for (const auto& move : moves) {
+        move();
+        Tick(25);
+        FromRack({0xB1, 0x00, 0x30});
+        EXPECT_EQ(10, strip->GetMessage(cStripMIDIController::eFader).mLastValue);
+        Tick(1);
+        FromRack({0xB1, 0x00, 0x31});
+        EXPECT_EQ(0x31, strip->GetMessage(cStripMIDIController::eFader).mLastValue);
+    }
 
     struct sKeyCase {
         UBYTE mValue;

@@ -50,6 +50,8 @@ cStripMIDIController::cStripMIDIController(const char* name, sStripConfig config
     WriteFaderValueText(0);
     CreateAssignments();
     CreateMIDIStripMatcherAssignments();
+    // Its tick only counts the fader hold-off down: ticked while that runs.
+    TickOnlyWhenMarked();
 }
 
 cStripMIDIController::~cStripMIDIController() = default;
@@ -221,6 +223,7 @@ const char* cStripMIDIController::GetCurrentTextDisplay()
 void cStripMIDIController::SurfaceFaderRaw(UWORD position, cChannelListener* listener)
 {
     mFaderHoldOff = kFaderHoldOffTicks;
+    MarkForTick();
     const UBYTE value = UBYTE((position / 2) & 0xFF);
     SendMIDIMessage(mStore->mMessages[eFader], value);
     UpdateListenersFaderRaw(listener, position);
@@ -371,6 +374,8 @@ void cStripMIDIController::ActionTick()
 {
     if (mFaderHoldOff >= 0)
         --mFaderHoldOff;
+    if (mFaderHoldOff >= 0)
+        MarkForTick();
 }
 
 void cStripMIDIController::MatchedValue(int control, UBYTE value)
@@ -404,6 +409,7 @@ void cStripMIDIController::LinkedValue(cQZNetMessage& message)
     if (method == M_FADER_POSITION) {
         const UWORD position = message.GetDataBufferUWORD(0);
         mFaderHoldOff = kFaderHoldOffTicks;
+        MarkForTick();
         const UBYTE value = UBYTE((position / 2) & 0xFF);
         SendMIDIMessage(mStore->mMessages[eFader], value);
         UpdateListenersFaderRaw(nullptr, position);
