@@ -2624,6 +2624,10 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
         const qint64 layerArea = clock.captured(6).toLongLong();
         EXPECT_LE(clock.captured(2).toInt(), 1) << "frames of the scene with the clock running";
         EXPECT_GE(clock.captured(3).toInt(), clockSeconds - 1) << "the clock's new time was drawn";
+        // Nor is the editor's window composed again with OpenGL for the
+        // clock's new time (13 to 21 ticks of Mesa's threads in these three
+        // seconds with the touch screen small, 18 large, before).
+        EXPECT_LE(clockMesa.captured(1).toInt(), 3) << "clock ticks of Mesa's drawing threads";
         if (QString(touchScreen) == "small") {
             // The picture is shown by its layer, and only the layer repaints.
             EXPECT_GT(layerArea, 10000);
@@ -2633,11 +2637,8 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
         } else {
             EXPECT_EQ(layerArea, 0);
             // Shown large, the dialog has a window of its own: its clock's
-            // new time is put there alone, and the editor's window, view and
-            // all, is not composed again with OpenGL every second (about
-            // 13 ticks of Mesa's threads in these three seconds).
+            // new time is put there alone.
             EXPECT_EQ(clockMesa.captured(2).toStdString(), "host");
-            EXPECT_LE(clockMesa.captured(1).toInt(), 3) << "clock ticks of Mesa's drawing threads";
             // The dialog's clock, a small part of the window.
             EXPECT_LE(clock.captured(4).toLongLong(), (clockSeconds + 1) * 1920LL * 1200 / 50)
                 << clock.captured(5).toStdString();
