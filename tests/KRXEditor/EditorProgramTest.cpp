@@ -2585,6 +2585,12 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
         EXPECT_LE(idle.captured(3).toInt(), 3) << "paint events: " << idle.captured(4).toStdString();
         // The miniature shows only while the touch screen is small.
         EXPECT_EQ(idle.captured(6).toInt(), QString(touchScreen) == "small" ? 1 : 0);
+        // Nor do the touch screen's own views draw, nor Mesa.
+        const QRegularExpressionMatch views = WaitForLine(
+            driver, output, QRegularExpression("driver: other views frames (\\d+) views (\\S+) mesa (\\d+)"), 10000);
+        ASSERT_TRUE(views.hasMatch()) << output.toStdString();
+        EXPECT_LE(views.captured(1).toInt(), 3) << views.captured(2).toStdString();
+        EXPECT_LE(views.captured(3).toInt(), 2) << "clock ticks of Mesa's drawing threads";
         // The controls of the picture, the touch screen and the rack are
         // ticked only when they changed: a tick at rest polls the few
         // objects that cannot say so, not every scanned one.
@@ -2612,9 +2618,16 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
             10000);
         ASSERT_TRUE(clock.hasMatch()) << output.toStdString();
         const int clockSeconds = clock.captured(1).toInt() / 1000;
+        const QRegularExpressionMatch clockMesa =
+            WaitForLine(driver, output, QRegularExpression("driver: clock mesa (\\d+) dialog (\\w+)"), 10000);
+        ASSERT_TRUE(clockMesa.hasMatch()) << output.toStdString();
         const qint64 layerArea = clock.captured(6).toLongLong();
         EXPECT_LE(clock.captured(2).toInt(), 1) << "frames of the scene with the clock running";
         EXPECT_GE(clock.captured(3).toInt(), clockSeconds - 1) << "the clock's new time was drawn";
+        // Nor is the editor's window composed again with OpenGL for the
+        // clock's new time (13 to 21 ticks of Mesa's threads in these three
+        // seconds with the touch screen small, 18 large, before).
+        EXPECT_LE(clockMesa.captured(1).toInt(), 3) << "clock ticks of Mesa's drawing threads";
         if (QString(touchScreen) == "small") {
             // The picture is shown by its layer, and only the layer repaints.
             EXPECT_GT(layerArea, 10000);
@@ -2623,6 +2636,9 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
             EXPECT_LE(clock.captured(4).toLongLong(), (clockSeconds + 1) * layerArea);
         } else {
             EXPECT_EQ(layerArea, 0);
+            // Shown large, the dialog has a window of its own: its clock's
+            // new time is put there alone.
+            EXPECT_EQ(clockMesa.captured(2).toStdString(), "host");
             // The dialog's clock, a small part of the window.
             EXPECT_LE(clock.captured(4).toLongLong(), (clockSeconds + 1) * 1920LL * 1200 / 50)
                 << clock.captured(5).toStdString();

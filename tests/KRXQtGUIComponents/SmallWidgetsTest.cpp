@@ -1,6 +1,6 @@
-// Small widgets: the clock writes only changed fields, the coloured panel
-// follows its switch state, the slider jumps to the pressed point, the
-// compact value widget packs its texts on one baseline.
+// Small widgets: the clock writes only changed fields and tells of each new
+// time once, the coloured panel follows its switch state, the slider jumps to
+// the pressed point, the compact value widget packs its texts on one baseline.
 #include "KRX/KRXQtGUIComponents/ClockWidget.h"
 #include "KRX/KRXQtGUIComponents/CompactValueWidget.h"
 #include "KRX/KRXQtGUIComponents/CustomValueWidget.h"
@@ -33,7 +33,12 @@ TEST_F(SmallWidgetsTest, ClockWritesOnlyChangedFields)
 
     QTime now(9, 5, 3);
     clock.SetTimeSource([&now] { return now; });
+    // What follows the clock hears of each new time once, and of no update
+    // that wrote nothing.
+    int shown = 0;
+    QObject::connect(&clock, &cClockWidget::TimeShown, [&shown] { ++shown; });
     clock.UpdateTime();
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(clock.GetHoursField()->GetText(), "09");
     EXPECT_EQ(clock.GetMinutesField()->GetText(), "05");
     EXPECT_EQ(clock.GetSecondsField()->GetText(), "03");
@@ -42,11 +47,13 @@ TEST_F(SmallWidgetsTest, ClockWritesOnlyChangedFields)
     now = QTime(9, 5, 4);
     clock.UpdateTime();
     clock.UpdateTime();
+    EXPECT_EQ(shown, 2);
     EXPECT_EQ(clock.GetWrites(0), writes[0]);
     EXPECT_EQ(clock.GetWrites(1), writes[1]);
     EXPECT_EQ(clock.GetWrites(2), writes[2] + 1);
     now = QTime(9, 6, 0);
     clock.UpdateTime();
+    EXPECT_EQ(shown, 3) << "minutes and seconds written together";
     EXPECT_EQ(clock.GetWrites(0), writes[0]);
     EXPECT_EQ(clock.GetWrites(1), writes[1] + 1);
     EXPECT_EQ(clock.GetMinutesField()->GetText(), "06");

@@ -9,7 +9,9 @@
 // miniature then shows: its timers are stopped before the count, which is of
 // everything else. They are then started again for a second count, of what
 // the clock alone draws: the frames of the scene and the area the widgets
-// repaint.
+// repaint. Both counts also report the processor time of Mesa's drawing
+// threads, which a composition of the whole window costs even where no
+// frame of the scene is drawn, and the second where the dialog is shown.
 #include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
@@ -28,10 +30,13 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QMap>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWidget>
@@ -75,12 +80,74 @@ public:
     QMap<QString, int> mByClass;
 };
 
+// Counts the frames every Qt Quick view of the program other than the
+// window's own renders (the touch screen's views among them), by the view's
+// name or class: each such frame has its view's window composed again.
+class cViewFrameCounter
+{
+public:
+    void Watch(const QQuickWidget* mainView)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QQuickWidget* view : top->findChildren<QQuickWidget*>()) {
+                if (view == mainView || !view->quickWindow())
+                    continue;
+                const QString name = view->objectName().isEmpty()
+                                         ? QString::fromLatin1(view->metaObject()->className())
+                                         : view->objectName();
+                QObject::connect(view->quickWindow(), &QQuickWindow::afterRendering, view,
+                                 [this, name] { ++mByView[name]; }, Qt::DirectConnection);
+            }
+    }
+    int Total() const
+    {
+        int total = 0;
+        for (int frames : mByView)
+            total += frames;
+        return total;
+    }
+    QMap<QString, int> mByView;
+};
+
+// The processor time, in clock ticks, Mesa's drawing threads ("llvmpipe-N")
+// have used so far: what OpenGL drew, the window's compositions among it.
+qint64 MesaThreadTicks()
+{
+    qint64 ticks = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("llvmpipe"))
+            continue;
+        QFile stat(tasks.filePath(task + "/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The name may hold spaces: the fields are counted after its ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12)
+            ticks += fields[11].toLongLong() + fields[12].toLongLong();
+    }
+    return ticks;
+}
+
 QString Classes(const QMap<QString, int>& byClass)
 {
     QStringList parts;
     for (auto it = byClass.constBegin(); it != byClass.constEnd(); ++it)
         parts << QString("%1:%2").arg(it.key()).arg(it.value());
     return parts.isEmpty() ? QString("none") : parts.join(',');
+}
+
+// Where the touch-screen dialog is: in a native window of its own over the
+// view ("host"), or a plain child of the editor's window ("window").
+QString DialogPlace(cApplication* app)
+{
+    QWidget* dialog = app->GetProcessingUserInterfaceDialog();
+    if (!dialog)
+        return QStringLiteral("none");
+    QWidget* native = dialog->nativeParentWidget();
+    return native && native != dialog->window() ? QStringLiteral("host") : QStringLiteral("window");
 }
 
 } // namespace
@@ -100,6 +167,8 @@ int EditorIdleDriverMain(int argc, char** argv)
     int frames = 0;
     int framesAtCount = 0;
     cPaintCounter paints;
+    cViewFrameCounter views;
+    qint64 mesaAtStep = 0;
     QList<QPointer<cClockWidget>> clocks;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
@@ -145,6 +214,8 @@ int EditorIdleDriverMain(int argc, char** argv)
                 if (now - lastFrameAt < 1000 || !BuilderIdleFor(idleSince, now, 2000))
                     return;
                 framesAtCount = frames;
+                views.Watch(app->GetQmlView());
+                mesaAtStep = MesaThreadTicks();
                 paints.mMiniature =
                     qobject_cast<cTouchScreenImageCopy*>(LeftmostItem(app->GetQmlView()->rootObject(), "touchScreenImage"));
                 qApp->installEventFilter(&paints);
@@ -161,6 +232,10 @@ int EditorIdleDriverMain(int argc, char** argv)
                         .arg(Classes(paints.mByClass))
                         .arg(paints.mGrabbed)
                         .arg(paints.mMiniature ? 1 : 0));
+                Say(QString("other views frames %1 views %2 mesa %3")
+                        .arg(views.Total())
+                        .arg(Classes(views.mByView))
+                        .arg(MesaThreadTicks() - mesaAtStep));
                 // What a tick at rest visits: the objects polled on every
                 // tick, against all those the tick scan holds.
                 Say(QString("tick scanned %1 polled %2")
@@ -184,6 +259,7 @@ int EditorIdleDriverMain(int argc, char** argv)
                         clock->GetTimer()->start();
                 paints.Reset();
                 framesAtCount = frames;
+                mesaAtStep = MesaThreadTicks();
                 qApp->installEventFilter(&paints);
                 next(eClock);
                 return;
@@ -193,6 +269,9 @@ int EditorIdleDriverMain(int argc, char** argv)
                     return;
                 qApp->removeEventFilter(&paints);
                 QWidget* layer = paints.mMiniature ? paints.mMiniature->GetShownLayer() : nullptr;
+                Say(QString("clock mesa %1 dialog %2")
+                        .arg(MesaThreadTicks() - mesaAtStep)
+                        .arg(DialogPlace(app)));
                 Say(QString("clock %1 ms frames %2 paints %3 area %4 widgets %5 layer %6")
                         .arg(now - stepStart)
                         .arg(frames - framesAtCount)

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXQtGUIComponents/ClockWidget.h"
 
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -94,7 +95,7 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     : QQuickPaintedItem(parent), mUpdateTimer(new QTimer(this))
 {
     connect(this, &QQuickItem::visibleChanged, this, &cTouchScreenImageCopy::VisibleChanged);
-    connect(mUpdateTimer, &QTimer::timeout, this, &cTouchScreenImageCopy::UpdateImage);
+    connect(mUpdateTimer, &QTimer::timeout, this, &cTouchScreenImageCopy::TimerFired);
     mUpdateTimer->start(kUpdateIntervalMs);
 
     QString state = QSettings().value(kStateSetting, TouchScreenImageCopyLocal::kSmall).toString();
@@ -144,8 +145,46 @@ cTouchScreenPictureLayer* cTouchScreenImageCopy::GetShownLayer() const
     return mLayer && !mLayer->isHidden() ? mLayer.data() : nullptr;
 }
 
+void cTouchScreenImageCopy::FollowClocks()
+{
+    cApplication* application = cApplication::Instance();
+    QWidget* dialog = application ? application->GetProcessingUserInterfaceDialog() : nullptr;
+    if (!dialog)
+        return;
+    for (cClockWidget* clock : dialog->findChildren<cClockWidget*>())
+        connect(clock, &cClockWidget::TimeShown, this, &cTouchScreenImageCopy::ClockTimeShown,
+                Qt::UniqueConnection);
+}
+
+void cTouchScreenImageCopy::ClockTimeShown()
+{
+    // A clock on a page not shown ticks all the same, and draws nothing.
+    auto* clock = qobject_cast<cClockWidget*>(sender());
+    if (!mUpdateTimer->isActive() || !clock || !clock->isVisible())
+        return;
+    // The picture is taken with the clock's new time, before the window
+    // repaints: the layer's repaint then goes with the clock's own, which
+    // the view covers. A repaint of the window that has nothing to put on
+    // the screen has the whole window composed again with OpenGL; one that
+    // has the layer to put there has the layer alone.
+    // While a clock ticks, its new times bring the pictures, everything else
+    // on the dialog with them: the timer, which would fire at the same
+    // moment as the clock and take the same picture a second time, waits
+    // until the clock has stopped.
+    mUpdateTimer->start(kClockFollowedIntervalMs);
+    UpdateImage();
+}
+
+void cTouchScreenImageCopy::TimerFired()
+{
+    if (mUpdateTimer->interval() != kUpdateIntervalMs)
+        mUpdateTimer->setInterval(kUpdateIntervalMs);
+    UpdateImage();
+}
+
 void cTouchScreenImageCopy::UpdateImage()
 {
+    FollowClocks();
     if (!GrabTouchScreen())
         return;
     if (cTouchScreenPictureLayer* layer = GetShownLayer()) {

@@ -40,6 +40,8 @@ class cTouchScreenImageCopy : public QQuickPaintedItem
 public:
     static constexpr const char* kStateSetting = "TouchScreenState";
     static constexpr int kUpdateIntervalMs = 1000;
+    // How long the timer waits after a picture a clock brought.
+    static constexpr int kClockFollowedIntervalMs = 2 * kUpdateIntervalMs;
 
     explicit cTouchScreenImageCopy(QQuickItem* parent = nullptr);
     ~cTouchScreenImageCopy() override;
@@ -60,6 +62,9 @@ public:
 
 private slots:
     void UpdateImage();
+    void TimerFired();
+    // The dialog's clock wrote a new time.
+    void ClockTimeShown();
     void VisibleChanged();
     // Places the layer over the item, or hides it where the scene covers
     // the item, at every frame of the window's scene.
@@ -70,6 +75,9 @@ private:
     // What the scene draws over the item's area, in the window's view.
     QRegion CoveredArea() const;
     void ShowInScene();
+    // Takes a new picture whenever one of the dialog's clocks shows a new
+    // time, rather than at the next tick of the timer.
+    void FollowClocks();
 
     QTimer* mUpdateTimer;
     QPointer<cTouchScreenPictureLayer> mLayer;

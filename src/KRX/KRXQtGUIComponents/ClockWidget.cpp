@@ -74,11 +74,15 @@ void cClockWidget::UpdateTime()
     const int values[3] = {now.hour(), now.minute(), now.second()};
     int* last[3] = {&mLastHour, &mLastMinute, &mLastSecond};
     cTextDisplay* fields[3] = {mHoursField, mMinutesField, mSecondsField};
+    bool written = false;
     for (int i = 0; i < 3; ++i) {
         if (values[i] == *last[i])
             continue;
         *last[i] = values[i];
         fields[i]->SetText(ClockDigits(values[i]));
         ++mWrites[i];
+        written = true;
     }
+    if (written)
+        emit TimeShown();
 }

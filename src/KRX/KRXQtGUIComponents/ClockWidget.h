@@ -30,6 +30,11 @@ public:
     // How many times each field was written: hours, minutes, seconds.
     int GetWrites(int field) const { return field >= 0 && field < 3 ? mWrites[field] : 0; }
 
+signals:
+    // A new time was written: what shows the clock elsewhere (the editor's
+    // miniature of the touch screen) takes it now, in the same repaint.
+    void TimeShown();
+
 public slots:
     void UpdateTime();
 
