@@ -252,6 +252,32 @@ TEST_F(TextDisplayTest, ZeroWidthBuildsNoPixmapUntilResized)
     display.hide();
 }
 
+// A label on a page that is hidden lets its picture go; shown again it paints
+// the same picture anew, once, and keeps it while shown.
+TEST_F(TextDisplayTest, AHiddenPagesLabelLetsItsPictureGoAndPaintsItAgainWhenShown)
+{
+    QWidget page;
+    page.resize(120, 40);
+    auto* display = new cProbedTextDisplay("Input 12", mFonts->mStyleWhite12, &page);
+    display->SetBackground(QColor(40, 60, 90));
+    display->resize(100, 30);
+    page.show();
+    const QImage shown = display->grab().toImage();
+    const int rebuilds = display->mRebuilds;
+    ASSERT_EQ(display->CachedPixmap().size(), QSize(100, 30));
+
+    page.hide();
+    EXPECT_TRUE(display->CachedPixmap().isNull()) << "a hidden page's label keeps its picture";
+    EXPECT_TRUE(display->PixmapDirty());
+
+    page.show();
+    const QImage again = display->grab().toImage();
+    EXPECT_EQ(display->mRebuilds, rebuilds + 1);
+    EXPECT_EQ(again, shown);
+    display->grab();
+    EXPECT_EQ(display->mRebuilds, rebuilds + 1) << "a shown label paints its kept picture";
+}
+
 TEST_F(TextDisplayTest, BorderAndBackgroundFillTheirRings)
 {
     const QColor red(255, 0, 0), blue(0, 0, 255);

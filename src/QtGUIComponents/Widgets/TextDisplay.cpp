@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -405,6 +406,17 @@ void cTextDisplay::paintEvent(QPaintEvent*)
 void cTextDisplay::resizeEvent(QResizeEvent*)
 {
     UpdatePixmap();
+}
+
+void cTextDisplay::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Every page keeps its labels, thousands of them: a hidden page's labels
+    // let their pictures go, and draw them again at their next paint.
+    if (!event->spontaneous()) {
+        mPixmap = QPixmap();
+        mPixmapDirty = true;
+    }
 }
 
 cOutlinedTextDisplay::cOutlinedTextDisplay(QWidget* parent)

@@ -86,6 +86,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // The area the text is laid out in: the contents less the margin, and the
     // indent on the aligned sides.
