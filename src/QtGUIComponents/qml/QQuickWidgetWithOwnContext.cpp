@@ -7,6 +7,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QResizeEvent>
+#include <QShowEvent>
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent), mContext(new QQmlContext(engine()->rootContext(), this))
@@ -19,6 +21,36 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, Q
 }
 
 QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine() { return cQMLEngineManager::Instance()->GetEngine(); }
+
+// Qt's view makes its OpenGL context, its framebuffer and a first frame at its
+// first resize, shown or not, and a grab of the touch screen resizes every
+// page it holds, shown or not: each view of a page never opened cost its
+// context, framebuffer, shaders and textures. A view never shown yet takes its
+// size into the scene (which its items may lay out by) and leaves the
+// drawing to its first show.
+void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
+{
+    if (!isVisible() && !mShownOnce) {
+        mResizeWaiting = true;
+        // An empty size is the one Qt's view takes without drawing; the root
+        // item is sized from the view's own.
+        QResizeEvent sizeOnly(QSize(0, 0), event->oldSize());
+        QQuickWidget::resizeEvent(&sizeOnly);
+        return;
+    }
+    QQuickWidget::resizeEvent(event);
+}
+
+void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
+{
+    mShownOnce = true;
+    if (mResizeWaiting) {
+        mResizeWaiting = false;
+        QResizeEvent resize(size(), QSize());
+        QQuickWidget::resizeEvent(&resize);
+    }
+    QQuickWidget::showEvent(event);
+}
 
 // The view deletes its root item (and the component) before its children,
 // the private context among them, go.

@@ -23,6 +23,13 @@ public:
     // Loads the file into the private context; false (logged) when it fails.
     bool setSource(const QUrl& url);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     QQmlContext* mContext;
+    bool mShownOnce = false;
+    // A size came while the view was never shown yet: it draws at its show.
+    bool mResizeWaiting = false;
 };
