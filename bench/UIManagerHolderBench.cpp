@@ -16,12 +16,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QObject>
+
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+// Qt's object hooks (the table tools such as debuggers use): the entry at
+// index 3 is called with every QObject made.
+extern quintptr Q_CORE_EXPORT qtHookData[];
+
 namespace UIManagerHolderBenchFile {
+
+constexpr int kAddQObjectHook = 3;
+long gQObjectsMade = 0;
+void CountQObject(QObject*) { ++gQObjectsMade; }
 
 // A partner object of the unit: answers current-value requests with nothing.
 class cHolderBenchObject : public cNetObject
@@ -83,8 +93,13 @@ struct sHolderBench {
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         const int before = RegisteredObjects();
         const ULONG madeBefore = gSystemBuilder->GetMadeCount();
+        const quintptr oldHook = qtHookData[kAddQObjectHook];
+        qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&CountQObject);
+        gQObjectsMade = 0;
         holder->InitialEnquiryComplete();
         const long delivered = RunUntilIdle();
+        qtHookData[kAddQObjectHook] = oldHook;
+        qobjects = int(gQObjectsMade);
         registrations = RegisteredObjects() - before;
         links = int(gSystemBuilder->GetMadeCount() - madeBefore);
         cUIManagerHolder::DeleteInstance();
@@ -105,8 +120,12 @@ struct sHolderBench {
     }
     // Registers, links (from the channel mapper's stand-in) and posts bare,
     // until idle, then deletes what it made; the messages delivered.
-    long Baseline(int postCount, benchmark::State* state = nullptr)
+    long Baseline(int postCount, benchmark::State* state = nullptr, int qobjectCount = 0)
     {
+        std::vector<std::unique_ptr<QObject>> plain;
+        plain.reserve(size_t(qobjectCount));
+        for (int i = 0; i < qobjectCount; ++i)
+            plain.push_back(std::make_unique<QObject>());
         std::vector<std::unique_ptr<cHolderBenchObject>> objects;
         char name[64];
         for (int i = 0; i < registrations; ++i) {
@@ -130,6 +149,7 @@ struct sHolderBench {
         if (state)
             state->PauseTiming();
         objects.clear();
+        plain.clear();
         RunUntilIdle();
         if (state)
             state->ResumeTiming();
@@ -142,6 +162,8 @@ struct sHolderBench {
     int registrations = 0;
     int links = 0;
     int posts = 0;
+    // QObjects the stage makes: points, sockets, channels, drivers and models.
+    int qobjects = 0;
 };
 
 // Second stages until idle, each holder made and taken down untimed.
@@ -199,5 +221,20 @@ void BM_HolderSecondStageBaseline(benchmark::State& state)
     state.counters["posts"] = bench.posts;
 }
 BENCHMARK(BM_HolderSecondStageBaseline)->Unit(benchmark::kMillisecond);
+
+// The bare registrations, links and posts, and as many bare QObjects as the
+// stage makes: thousands of its objects are QObjects (the points, sockets and
+// channels the screens bind to) that no registration counts.
+void BM_HolderSecondStageBaseline_WithQObjects(benchmark::State& state)
+{
+    sHolderBench bench(false);
+    for (auto _ : state)
+        bench.Baseline(bench.posts, &state, bench.qobjects);
+    state.counters["registrations"] = bench.registrations;
+    state.counters["links"] = bench.links;
+    state.counters["posts"] = bench.posts;
+    state.counters["qobjects"] = bench.qobjects;
+}
+BENCHMARK(BM_HolderSecondStageBaseline_WithQObjects)->Unit(benchmark::kMillisecond);
 
 } // namespace UIManagerHolderBenchFile
