@@ -15,6 +15,8 @@
 #include "KRX/KRXEditor/ParameterLink/RemoteLinkSystem.h"
 #include "KRX/StageBox/Core/Metering/MeteringDriver.h"
 #include "KRX/StageBox/Core/Metering/MeteringSources.h"
+#include "QZNet/Core/MeterNet.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -150,5 +153,63 @@ void BM_ConnectedMeteringCycle_LocalRackMeteringOn(benchmark::State& state)
     RunConnectedMeteringCycles(state, true, true);
 }
 BENCHMARK(BM_ConnectedMeteringCycle_LocalRackMeteringOn);
+
+
+// The editor at rest, connected: the unit's 23 blocks through its "Metering
+// Repeater" fanned out to meter objects linked to 900 of its points, as the
+// strips, pages and gain-reduction histograms link them, with the caches
+// emptied before each cycle (as the other threads and the 20 ms between
+// cycles leave them), against the same cold cycle with nothing linked.
+constexpr int kColdCycleMeters = 900;
+
+void EmptyCachesForColdCycle(std::vector<char>& sweep)
+{
+    for (size_t i = 0; i < sweep.size(); i += 64)
+        sweep[i] = char(sweep[i] + 1);
+    benchmark::DoNotOptimize(sweep.data());
+}
+
+void RunColdMeteringCycles(benchmark::State& state, bool linked)
+{
+    sEditorMeteringNetwork network;
+    auto repeater = std::make_unique<cEditorMeteringRepeater>("Metering Repeater", nullptr);
+    std::vector<std::unique_ptr<cMeterNet>> meters;
+    // Other objects' memory between the meters', as in the program.
+    std::vector<std::unique_ptr<char[]>> between;
+    if (linked) {
+        for (int i = 0; i < kColdCycleMeters; ++i) {
+            const std::string name = "Cold Cycle Meter " + std::to_string(i);
+            meters.push_back(std::make_unique<cMeterNet>(name.c_str(), nullptr, 0x7FFF, -384, false, 0));
+            between.emplace_back(new char[512]);
+            // Spread over inputs, mixes and gain reductions, not in parameter order.
+            const UWORD point = UWORD(cMeteringRepeaterBase::M_INPUT_FIRST + (i * 7) % 1408);
+            CreateAssignmentsUtility("Metering Repeater", point, name.c_str(), M_METER_VALUE_NO_BALLISTICS, false,
+                                     0, 0);
+        }
+        gRegistryRouter->SyscallPoll();
+        if (gSystemBuilder->IsBusy())
+            state.SkipWithError("builder still busy");
+    }
+    std::vector<cQZNetMessage> cycle = MeteringBenchCycle(2468);
+    std::vector<char> sweep(64u << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyCachesForColdCycle(sweep);
+        state.ResumeTiming();
+        for (cQZNetMessage& block : cycle)
+            repeater->EntrypointMessage(block);
+        gRegistryRouter->SyscallPoll();
+    }
+    meters.clear();
+    repeater.reset();
+    gRegistryRouter->SyscallPoll();
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ColdMeteringCycle_900LinkedMeters(benchmark::State& state) { RunColdMeteringCycles(state, true); }
+BENCHMARK(BM_ColdMeteringCycle_900LinkedMeters)->Iterations(200);
+
+void BM_ColdMeteringCycle_NothingLinkedBaseline(benchmark::State& state) { RunColdMeteringCycles(state, false); }
+BENCHMARK(BM_ColdMeteringCycle_NothingLinkedBaseline)->Iterations(200);
 
 } // namespace

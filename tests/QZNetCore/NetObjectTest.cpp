@@ -368,3 +368,68 @@ TEST_F(NetObjectTest, TheDeleteListLosesOnlyTheDeletedInformerFromAnyPlace)
     other = std::make_unique<cProbeNetObject>("Other", 1);
     Pump();
 }
+
+// Inform entries live in chunks the object owns and freed ones are reused:
+// through links made, removed, made again and lost with their subscribers,
+// across several chunks, every subscriber still on a list hears each change
+// once, byte for byte, and no other does.
+TEST_F(NetObjectTest, EntriesReusedAcrossChunksStillInformEachSubscriberOnce)
+{
+    constexpr int kSubscribers = 40;
+    std::vector<std::unique_ptr<cProbeNetObject>> probes;
+    for (int i = 0; i < kSubscribers; ++i)
+        probes.push_back(std::make_unique<cProbeNetObject>(("Chunk Probe " + std::to_string(i)).c_str(), 1));
+    // Each probe on parameter i % 3, and every fifth one on 0x1000 a second time by another method.
+    for (int i = 0; i < kSubscribers; ++i) {
+        Link(*probes[size_t(i)], 0x1000, UWORD(0x1000 + i % 3));
+        if (i % 5 == 0)
+            Link(*probes[size_t(i)], 0x1001, 0x1000);
+    }
+    // Every third taken off by name, then half of those linked again (into freed entries).
+    for (int i = 0; i < kSubscribers; i += 3)
+        Unlink(*probes[size_t(i)], 0x1000, UWORD(0x1000 + i % 3));
+    for (int i = 0; i < kSubscribers; i += 6)
+        Link(*probes[size_t(i)], 0x1000, UWORD(0x1000 + i % 3));
+    // Every seventh deleted outright.
+    for (int i = 1; i < kSubscribers; i += 7)
+        probes[size_t(i)].reset();
+    Pump();
+    auto listening = [](int i, int parameter) {
+        if (i % 7 == 1)
+            return 0;
+        int count = 0;
+        if (i % 3 == parameter && (i % 3 != 0 || i % 6 == 0))
+            ++count;
+        if (parameter == 0 && i % 5 == 0)
+            ++count;
+        return count;
+    };
+    for (int parameter = 0; parameter < 3; ++parameter) {
+        int expected = 0;
+        for (int i = 0; i < kSubscribers; ++i)
+            expected += listening(i, parameter);
+        EXPECT_EQ(source->GetNumberOfInformListItems(UWORD(0x1000 + parameter)), expected) << parameter;
+    }
+    for (auto& probe : probes)
+        if (probe)
+            probe->ClearReceived();
+    subscriber->ClearReceived();
+    Change(0x1000, {1, 2, 3});
+    Change(0x1001, {4});
+    Change(0x1002, {5, 6});
+    const std::vector<std::vector<UBYTE>> values = {{1, 2, 3}, {4}, {5, 6}};
+    for (int i = 0; i < kSubscribers; ++i) {
+        if (!probes[size_t(i)])
+            continue;
+        std::vector<std::vector<UBYTE>> heard;
+        for (int parameter = 0; parameter < 3; ++parameter)
+            if (i % 3 == parameter && (i % 3 != 0 || i % 6 == 0))
+                heard.push_back(values[size_t(parameter)]);
+        EXPECT_EQ(probes[size_t(i)]->DataReceivedWithMethod(0x1000), heard) << i;
+        EXPECT_EQ(probes[size_t(i)]->DataReceivedWithMethod(0x1001).size(), i % 5 == 0 ? 1u : 0u) << i;
+    }
+    probes.clear();
+    Pump();
+    for (int parameter = 0; parameter < 3; ++parameter)
+        EXPECT_EQ(source->GetNumberOfInformListItems(UWORD(0x1000 + parameter)), 0);
+}

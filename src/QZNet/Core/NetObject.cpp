@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,56 @@ struct cNetObject::sSubscriberIndex {
     // The delete-list entry of every object that informs this one.
     std::unordered_map<ULONG, sDeleteEntry*> mDeleteEntries;
 };
+
+struct cNetObject::sInformChunk {
+    sInformChunk* mNext;
+    UWORD mCapacity;
+    UWORD mUsed;
+    sInformEntry* Entries() { return reinterpret_cast<sInformEntry*>(this + 1); }
+};
+
+namespace {
+// Most objects have a handful of subscribers; a repeater has hundreds. Chunks
+// double from the first small one up to this many entries.
+constexpr UWORD kNetObjectFirstInformChunk = 2;
+constexpr UWORD kNetObjectLargestInformChunk = 256;
+} // namespace
+
+cNetObject::sInformEntry* cNetObject::NewInformEntry(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                                     UBYTE datagram, sInformEntry* next)
+{
+    sInformEntry* entry = mFreeInformEntries;
+    if (entry) {
+        mFreeInformEntries = entry->mNext;
+    } else {
+        if (!mInformChunks || mInformChunks->mUsed == mInformChunks->mCapacity) {
+            const UWORD capacity =
+                mInformChunks ? UWORD(std::min<int>(2 * mInformChunks->mCapacity, kNetObjectLargestInformChunk))
+                              : kNetObjectFirstInformChunk;
+            static_assert(sizeof(sInformChunk) % alignof(sInformEntry) == 0, "entries follow the chunk header");
+            void* memory = ::operator new(sizeof(sInformChunk) + sizeof(sInformEntry) * capacity);
+            mInformChunks = new (memory) sInformChunk{mInformChunks, capacity, 0};
+        }
+        entry = mInformChunks->Entries() + mInformChunks->mUsed++;
+    }
+    return new (entry) sInformEntry{connectionId, handle, destinationMethod, datagram, next};
+}
+
+void cNetObject::FreeInformEntry(sInformEntry* entry)
+{
+    entry->mNext = mFreeInformEntries;
+    mFreeInformEntries = entry;
+}
+
+void cNetObject::FreeInformChunks()
+{
+    while (sInformChunk* chunk = mInformChunks) {
+        mInformChunks = chunk->mNext;
+        chunk->~sInformChunk();
+        ::operator delete(chunk);
+    }
+    mFreeInformEntries = nullptr;
+}
 
 void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
 {
@@ -98,6 +149,8 @@ cNetObject::~cNetObject()
         Unregister();
     }
     delete mSubscriberIndex;
+    delete[] mInformLists;
+    FreeInformChunks();
     LiveCount().fetch_sub(1);
 }
 
@@ -162,12 +215,12 @@ void cNetObject::Unregister()
             while (sInformEntry* entry = mInformLists[p]) {
                 mInformLists[p] = entry->mNext;
                 SendObjectDeleted(entry->mConnectionId, entry->mHandle);
-                delete entry;
             }
         }
         delete[] mInformLists;
         mInformLists = nullptr;
     }
+    FreeInformChunks();
     delete mSubscriberIndex;
     mSubscriberIndex = nullptr;
     mNumberOfParameters = 0;
@@ -262,7 +315,7 @@ void cNetObject::AddObjectToInformList(cQZNetMessage* message)
                  mObjectName, int(index), int(length), connectionId, handle, destinationMethod);
         return;
     }
-    mInformLists[index] = new sInformEntry{connectionId, handle, destinationMethod, datagram, mInformLists[index]};
+    mInformLists[index] = NewInformEntry(connectionId, handle, destinationMethod, datagram, mInformLists[index]);
     IndexSubscription(connectionId, handle, index);
 
     mSystemMessage.mConnectionId = connectionId;
@@ -297,7 +350,7 @@ void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
         if (entry->mConnectionId == connectionId && entry->mHandle == handle &&
             entry->mDestinationMethod == destinationMethod) {
             *link = entry->mNext;
-            delete entry;
+            FreeInformEntry(entry);
             UnindexSubscription(connectionId, handle, index);
             mSystemMessage.mConnectionId = connectionId;
             mSystemMessage.mDestination = handle;
@@ -379,7 +432,7 @@ void cNetObject::ObjectDeleted(cQZNetMessage* message)
             sInformEntry* entry = *link;
             if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
                 *link = entry->mNext;
-                delete entry;
+                FreeInformEntry(entry);
             } else {
                 link = &entry->mNext;
             }
@@ -422,7 +475,7 @@ void cNetObject::ConnectionTerminated(UWORD connectionId)
             sInformEntry* entry = *link;
             if (entry->mConnectionId == connectionId) {
                 *link = entry->mNext;
-                delete entry;
+                FreeInformEntry(entry);
             } else {
                 link = &entry->mNext;
             }

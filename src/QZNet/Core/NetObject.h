@@ -114,6 +114,18 @@ private:
     size_t mPendingSlot = kNoTickSlot;
     size_t mTickingSlot = kNoTickSlot;
 
+    // Inform entries come from chunks the object owns, taken in order and
+    // reused through a free list: a repeater sending a cycle of meter points
+    // walks its entries through a few dense chunks instead of as many
+    // scattered heap blocks, one cache miss each.
+    struct sInformChunk;
+    sInformChunk* mInformChunks = nullptr;
+    sInformEntry* mFreeInformEntries = nullptr;
+    sInformEntry* NewInformEntry(UWORD connectionId, UWORD handle, UWORD destinationMethod, UBYTE datagram,
+                                 sInformEntry* next);
+    void FreeInformEntry(sInformEntry* entry);
+    void FreeInformChunks();
+
     void SendObjectDeleted(UWORD connectionId, UWORD handle);
     // Keeps the subscriber index in step with the inform lists.
     void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
