@@ -218,6 +218,24 @@ int DriverExitCode(QProcess* process, QString& kept)
     return process->exitCode();
 }
 
+// A finished editor ended with 0, or its whole run passed and only the leak
+// checker's own tracer crashed at its exit, as DriverExitCode lets pass. What
+// it printed since the test last read is looked at, not taken: the test may
+// still read it.
+::testing::AssertionResult EndedCleanly(QProcess* process)
+{
+    const int code = process->exitCode();
+    if (code == 0)
+        return ::testing::AssertionSuccess();
+    const QString rest = QString::fromLocal8Bit(process->peek(process->bytesAvailable()));
+    if (IsLeakCheckerOwnCrash(code, rest)) {
+        std::cerr << "note: the editor's run passed; the leak checker's own tracer crashed at its exit\n";
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "exit code " << code << "; its last output:\n"
+                                         << rest.right(6000).toStdString();
+}
+
 // Below, with the tests that read screen dumps.
 QImage ReadXwd(const QString& path);
 QImage CaptureScreen(const cEditorSandbox& sandbox, const QString& prefix, const QString& name);
@@ -276,7 +294,7 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     mSandbox->X("xdotool", {"windowfocus", "--sync", boxes.first(), "key", "Return"});
     ASSERT_TRUE(Finished(second, 20000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(EndedCleanly(second));
     const QString secondOutput = QString::fromLocal8Bit(second->readAll());
     EXPECT_TRUE(secondOutput.contains("An instance of Vorda Pellanor is already running.")) << secondOutput.toStdString();
     EXPECT_FALSE(secondOutput.contains("Booted"));
@@ -285,7 +303,7 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_TRUE(EndedCleanly(editor));
     const QString output = QString::fromLocal8Bit(editor->readAll());
     EXPECT_EQ(output.count(QRegularExpression("Booted in: \\d+ms")), 2) << output.toStdString();
     EXPECT_EQ(output.count(QRegularExpression("^Booted$", QRegularExpression::MultilineOption)), 2);
@@ -326,7 +344,7 @@ TEST_F(EditorProgramTest, SigtermWhileTheFirstRunDialogIsOpenEndsTheProgramClean
     Terminate(editor);
     ASSERT_TRUE(Finished(editor, 20000)) << "still running 20 s after SIGTERM";
     EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_TRUE(EndedCleanly(editor));
     const QString output = QString::fromLocal8Bit(editor->readAll());
     EXPECT_TRUE(output.contains("Ended by a termination signal during the first-run dialog.")) << output.toStdString();
     // No system was built, and the choice is still to be made.
@@ -389,7 +407,7 @@ TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowM
             << left.x() << "," << left.y() << " " << left.width() << "x" << left.height();
         Terminate(first);
         ASSERT_TRUE(Finished(first, 30000));
-        EXPECT_EQ(first->exitCode(), 0);
+        EXPECT_TRUE(EndedCleanly(first));
 
         for (int start = 0; start < 2; ++start) {
             SCOPED_TRACE(start);
@@ -425,7 +443,7 @@ TEST_F(EditorProgramTest, AStartAfterACrashIsNotBlockedByTheLeftMarker)
     ExpectRunningWindow(2);
     Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
-    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_TRUE(EndedCleanly(editor));
     EXPECT_FALSE(QString::fromLocal8Bit(editor->readAll()).contains("already running"));
 }
 
@@ -467,7 +485,7 @@ TEST_F(EditorProgramTest, AnotherFoldersSegmentOnTheMarkersKeyDoesNotStopTheStar
     ExpectRunningWindow();
     Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
-    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_TRUE(EndedCleanly(editor));
     const QString output = QString::fromLocal8Bit(editor->readAll());
     EXPECT_FALSE(output.contains("already running")) << output.toStdString();
     EXPECT_TRUE(output.contains("is held by an editor of another temporary folder: starting without the marker."))
@@ -527,7 +545,7 @@ TEST_F(EditorProgramTest, AnInvalidRackTypeShowsTheFailureAndStillEndsCleanly)
     Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_TRUE(EndedCleanly(editor));
 }
 
 TEST_F(EditorProgramTest, AnUnwritableDataFolderIsReportedAndTheEditorGoesOn)
@@ -547,7 +565,7 @@ TEST_F(EditorProgramTest, AnUnwritableDataFolderIsReportedAndTheEditorGoesOn)
     EXPECT_TRUE(OutputSoFar(editor, output).contains("Could not open file ")) << output.toStdString();
     Terminate(editor);
     ASSERT_TRUE(Finished(editor, 30000));
-    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_TRUE(EndedCleanly(editor));
 }
 
 // A screen dump of X's own format, read into an image: a header of 32-bit
