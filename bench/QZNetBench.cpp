@@ -67,6 +67,16 @@ void WaitCount(const std::atomic<long>& count, long target)
         std::this_thread::yield();
 }
 
+// A two-byte parameter message to `receiver`, local (connection 0).
+cQZNetMessage LocalMessageTo(const cSink& receiver)
+{
+    cQZNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = receiver.GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    return message;
+}
+
 // Posts through the router; the dispatch thread delivers.
 void BM_LocalDelivery_Router(benchmark::State& state)
 {
@@ -75,11 +85,8 @@ void BM_LocalDelivery_Router(benchmark::State& state)
     auto receiver = std::make_unique<cSink>("Receiver");
     cSyscallThread thread;
     thread.StartSyscall();
-    cQZNetMessage message(2);
-    message.mConnectionId = 0;
-    message.mDestination = receiver->GetHandle();
+    cQZNetMessage message = LocalMessageTo(*receiver);
     message.mSource = sender->GetHandle();
-    message.mMethod = PARAMETER_BASE;
     long target = 0;
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
@@ -210,10 +217,7 @@ void BM_DispatchAtRest_Router(benchmark::State& state)
     auto receiver = std::make_unique<cSink>("Receiver");
     cSyscallThread thread;
     thread.StartSyscall();
-    cQZNetMessage message(2);
-    message.mConnectionId = 0;
-    message.mDestination = receiver->GetHandle();
-    message.mMethod = PARAMETER_BASE;
+    cQZNetMessage message = LocalMessageTo(*receiver);
     long target = 0;
     double cpu = 0;
     for (auto _ : state) {
@@ -277,10 +281,7 @@ void BM_OneLocalPost(benchmark::State& state)
 {
     sNetwork network;
     auto receiver = std::make_unique<cSink>("Receiver");
-    cQZNetMessage message(2);
-    message.mConnectionId = 0;
-    message.mDestination = receiver->GetHandle();
-    message.mMethod = PARAMETER_BASE;
+    cQZNetMessage message = LocalMessageTo(*receiver);
     for (auto _ : state) {
         SyscallSendMessage(message);
         gRegistryRouter->SyscallPoll();
@@ -349,10 +350,7 @@ void BM_20000LocalPosts(benchmark::State& state)
 {
     sNetwork network;
     auto receiver = std::make_unique<cSink>("Receiver");
-    cQZNetMessage message(2);
-    message.mConnectionId = 0;
-    message.mDestination = receiver->GetHandle();
-    message.mMethod = PARAMETER_BASE;
+    cQZNetMessage message = LocalMessageTo(*receiver);
     for (auto _ : state) {
         for (int i = 0; i < 20000; ++i)
             SyscallSendMessage(message);
