@@ -3,7 +3,9 @@
 // a unit's connection count, a user's profile and the surface's login, a
 // channel's name, a remote controller's slot, layers and lights, a soft key,
 // the show and library lists, the log's newest event, the rack's mixer and
-// input configurations and a bank's strips. Each must show what the same page
+// input configurations, a bank's strips, the rack's clock as its time server
+// tells it and a fader calibration's next step as the surface's calibration
+// manager answers it. Each must show what the same page
 // built afresh with that value shows; a widget that asked for no repaint keeps
 // the old value on the screen. Where the value does not come as a peer's
 // parameter it takes the way the program receives it (the report the
@@ -11,6 +13,7 @@
 // processing, metering and other setup pages have tables of their own.
 #include "KRX/KRXCommon/IPController/IPCtlrManagerBase.h"
 #include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/Surface/DateTimeNTPClient.h"
 #include "KRX/KRXCommon/Surface/LibraryData.h"
 #include "KRX/KRXCommon/Surface/ShowKey.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
@@ -32,6 +35,7 @@
 #include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
+#include "KRX/TouchScreen/Forms/Setup/CalibrateForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
@@ -41,18 +45,22 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "KRX/Surface/Core/Panel/FaderCalibrationManager.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include "ConfigPagesTestSupport.h"
 #include "MeteringScreensTestSupport.h"
 #include "PageOnScreenSupport.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstring>
@@ -61,6 +69,39 @@
 #include <vector>
 
 namespace {
+
+// The rack's clock as the touch screen keeps it, on a local clock that stands
+// still, so that the page shows the same seconds in each of its grabs; it
+// takes the time server's replies as they arrive.
+class cSetupScreenRackClock : public cDateTimeNTPClient
+{
+public:
+    explicit cSetupScreenRackClock(qint64 localMs)
+        : cDateTimeNTPClient("Setup Screen Test Date Time Client", "", false, nullptr), mLocalMs(localMs)
+    {
+    }
+    qint64 LocalMSecsSinceEpoch() const override { return mLocalMs; }
+    // A time server's reply whose transmit time is `rackMs`, received.
+    void Receive(qint64 rackMs)
+    {
+        QByteArray reply(kPacketLength, '\0');
+        reply[0] = 0x24; // version 4, server
+        const qint64 ntpMs = rackMs + kNTPToUnixMs;
+        const quint64 stamp = (quint64(ntpMs / 1000) << 32) | ((quint64(ntpMs % 1000) << 32) / 1000);
+        for (int byte = 0; byte < 8; ++byte)
+            reply[40 + byte] = char(stamp >> (56 - 8 * byte));
+        HandleReply(reply);
+    }
+    qint64 mLocalMs;
+};
+
+// The surface's calibration manager on a surface without motor-fader boards:
+// it answers every point it is asked to take.
+class cSetupScreenNoFaderBoards : public cFaderCalibrationHost
+{
+public:
+    std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() override { return {}; }
+};
 
 class ScreenAfterNetworkValueSetupTest : public cPageOnScreenTest<cMeteringScreenTest>
 {
@@ -116,11 +157,16 @@ protected:
         // The memory pages' USB drive, not plugged in.
         mUSB = std::make_unique<cUSBHotPlugFileManager>();
         mUSB->DisconnectUSB();
+        mRackClock = std::make_unique<cSetupScreenRackClock>(
+            QDateTime(QDate(2026, 3, 1), QTime(12, 0, 0), Qt::LocalTime).toMSecsSinceEpoch());
+        mCalibration = std::make_unique<cFaderCalibrationManager>(&mNoFaderBoards);
     }
     void DestroyObjects() override
     {
         cPageOnScreenTest<cMeteringScreenTest>::DestroyObjects();
         mUSB.reset();
+        mRackClock.reset();
+        mCalibration.reset();
     }
     void DestroyMeteringPages() override
     {
@@ -202,6 +248,11 @@ protected:
     std::unique_ptr<cNetworkConnectionCounter> mConnections;
     std::unique_ptr<cUINetworkSettingsManager> mNetworkSettings;
     std::unique_ptr<cUSBHotPlugFileManager> mUSB;
+    std::unique_ptr<cSetupScreenRackClock> mRackClock;
+    cSetupScreenNoFaderBoards mNoFaderBoards;
+    std::unique_ptr<cFaderCalibrationManager> mCalibration;
+    // The last point the surface's calibration manager has taken.
+    int mCalibratedPoint = -1;
     cFakeConfigApplyServices mServices;
 };
 
@@ -225,6 +276,7 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
     cUINetworkSettingsManager* settings = mNetworkSettings.get();
     cDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     const std::string identity = std::string(rack->GetHostPrefix()) + rack->GetIdentityObjectName();
+    cSetupScreenRackClock* clock = mRackClock.get();
     const sNetworkValueCase cases[] = {
         // The rack's card list, told each time: its link asks for no value.
         // A Vek card in the first port; a Dante card, then a MADI card in the
@@ -315,6 +367,47 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
         {"library manager page list", [] { return new cLibraryManagerForm(nullptr); }, page, input,
          mPeers->mEngineClientPeers.mLibraries, cLibraryManagerClient::P_USER_LIBRARY, LibraryAdded("Vocal"),
          LibraryAdded("Bass")},
+        // The rack's clock, reread when its time server answers: the hour,
+        // minute and second fields and the calendar's day.
+        Sourced("date and time page clock",
+                [clock] {
+                    auto* form = new cDateTimeForm(nullptr);
+                    form->SetDateTimeSource(clock);
+                    form->SetFormToCurrentDateTime();
+                    return form;
+                },
+                page, input, {14, 5, 9, 1}, {9, 47, 38, 17},
+                [clock](const std::vector<UBYTE>& t) {
+                    clock->Receive(QDateTime(QDate(2026, 3, t[3]), QTime(t[0], t[1], t[2]), Qt::LocalTime)
+                                       .toMSecsSinceEpoch());
+                }),
+        // A calibration standing at the -30dB step; the user presses Next and
+        // the surface's manager answers that it took the point: the prompt
+        // turns to -Inf and Next to Finish. A fresh page stands at the step
+        // of the last point taken.
+        Sourced("calibration page step",
+                [this] {
+                    auto* form = new cCalibrateForm(nullptr);
+                    form->FaderCalibrationPressed();
+                    for (int point = 0; point <= mCalibratedPoint; ++point)
+                        form->NextFaderPosition(eFaderCalibrationPoint(point));
+                    return form;
+                },
+                page, input, {eFaderCalibrationGEQLine}, {eFaderCalibrationMinus30dB},
+                [this](const std::vector<UBYTE>& point) {
+                    if (auto* form = dynamic_cast<cCalibrateForm*>(ScreenPage())) {
+                        EXPECT_EQ(form->GetStep(), point[0] + 1) << "Next asks for the point of the step shown";
+                        QWidget* next = form->GetUI()->mFaderNextButton;
+                        const QPoint centre = next->rect().center();
+                        QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton,
+                                          Qt::NoModifier);
+                        QCoreApplication::sendEvent(next, &press);
+                        QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton,
+                                            Qt::NoModifier);
+                        QCoreApplication::sendEvent(next, &release);
+                    }
+                    mCalibratedPoint = point[0];
+                }),
     };
     ExpectEachPageShowsItsNewValue(cases);
 }
