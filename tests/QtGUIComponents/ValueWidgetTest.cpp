@@ -363,6 +363,56 @@ TEST_F(ValueWidgetTest, TextsSitAboveTheBarAndWithinThePadding)
     EXPECT_EQ(units->objectName(), QString("Gain UnitsTextDisplay"));
 }
 
+// A value wider than the field's face is shown in its fonts made smaller
+// until the pair fits inside the outline; a shorter value, a wider field and
+// a new style take the given fonts back. Disabled, the fitted text keeps the
+// disabled colour.
+TEST_F(ValueWidgetTest, ATextTooWideForTheFaceShrinksUntilItFitsAndGrowsBack)
+{
+    cTestValueInterpreter interpreter;
+    interpreter.mValue = "7";
+    interpreter.mUnits = "ms";
+    auto widget = Make(cValueWidgetBase::DISPLAY_STYLE_SLIDER, QSize(60, 40));
+    widget->ConnectToValueInterpreter(&interpreter);
+    cTextDisplay* value = widget->GetTextDisplay();
+    cTextDisplay* units = widget->GetUnitsTextDisplay();
+    const int inset = widget->TextFrameInset();
+    ASSERT_GT(inset, 0);
+    const sFont* given = mFonts->mStyleWhite12.mFont;
+    auto pairInside = [&] {
+        return value->x() >= inset && units->geometry().right() < widget->width() - inset &&
+               value->width() + units->width() <= widget->width() - 2 * inset;
+    };
+    EXPECT_EQ(value->GetFontStyle().mFont, given);
+
+    interpreter.Set("170.58", "ms");
+    EXPECT_NE(value->GetFontStyle().mFont, given);
+    EXPECT_LT(value->GetFontStyle().mFont->mQFont.pixelSize(), given->mQFont.pixelSize());
+    EXPECT_EQ(value->GetFontStyle().mFont->mQFont.family(), given->mQFont.family());
+    EXPECT_EQ(value->GetFontStyle().mColour, mFonts->mStyleWhite12.mColour);
+    EXPECT_TRUE(pairInside()) << value->geometry().x() << " " << units->geometry().right();
+    EXPECT_EQ(widget->GetText(), QString("170.58 ms"));
+
+    widget->setEnabled(false);
+    EXPECT_EQ(value->GetFontStyle().mColour->alpha(), 0) << "disabled, the text stays hidden";
+    EXPECT_TRUE(pairInside());
+    widget->setEnabled(true);
+    EXPECT_EQ(value->GetFontStyle().mColour, mFonts->mStyleWhite12.mColour);
+
+    interpreter.Set("7", "ms");
+    EXPECT_EQ(value->GetFontStyle().mFont, given) << "a short value takes the given font back";
+    EXPECT_EQ(units->GetFontStyle().mFont, given);
+
+    interpreter.Set("170.58", "ms");
+    // Shown, so that a new size reaches the widget as it happens.
+    widget->show();
+    widget->setFixedSize(140, 40);
+    EXPECT_EQ(value->GetFontStyle().mFont, given) << "a wide field shows the value at its size";
+    widget->setFixedSize(60, 40);
+    widget->SetValueTextFontStyle(mFonts->mStyleWhite12);
+    EXPECT_TRUE(pairInside()) << "a style given while fitted is fitted too";
+}
+
 TEST_F(ValueWidgetTest, DisablingHidesTheTextsAndEnablingRestoresThem)
 {
     auto widget = Make(cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);

@@ -318,4 +318,38 @@ TEST_F(PAFLFormTest, TextFitEveryTextReadsWhole)
     EXPECT_EQ(TextCutsUnder(mPage, "PAFL"), "");
 }
 
+// The delay field over its whole range in each of its units (its longest,
+// "170.58 ms", at the top in milliseconds), and the trim field over its own,
+// read whole inside the outlines of their 80-pixel boxes.
+TEST_F(PAFLFormTest, TextFitTheDelayAndTrimReadWholeAtEveryValue)
+{
+    Page();
+    mHolder->show();
+    SettleLayouts();
+    auto over = [&](const char* name, int step) {
+        auto* field = mPage->findChild<cValueWidget*>(name);
+        EXPECT_NE(field, nullptr) << name;
+        auto* driver = field ? field->findChild<cUserControlDriverWrapper*>() : nullptr;
+        EXPECT_NE(driver, nullptr) << name;
+        if (!driver)
+            return std::string("no field");
+        const QList<cTextDisplay*> displays = field->findChildren<cTextDisplay*>();
+        EXPECT_EQ(displays.size(), 2);
+        return TextCutsOver(displays, mPage, driver->GetControllerRangeLower(), driver->GetControllerRangeUpper(),
+                            step, [&](int code) {
+                                driver->GetValueInterpreter()->InterpretedValueRequested(UWORD(code));
+                                SettleLayouts();
+                            });
+    };
+    // Milliseconds last: the page is left showing its longest, "170.58 ms".
+    for (int units = 3; units >= 0; --units) {
+        SCOPED_TRACE(DELAY_UNITS[units].name.toStdString());
+        Page()->DelayUnitsChanged(UBYTE(units));
+        EXPECT_EQ(over("PAFL Delay TextField", 97), "");
+    }
+    if (const char* dir = getenv("VORDA_TEST_CAPTURE"))
+        mHolder->grab().save(QDir(dir).filePath("PAFLLongestDelay.png"));
+    EXPECT_EQ(over("PAFL Trim TextField", 13), "");
+}
+
 } // namespace

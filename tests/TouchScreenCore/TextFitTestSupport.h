@@ -2,13 +2,15 @@
 // Whether a text reads whole. The forms place their texts for the console's
 // 72-dpi screen and the fonts are sized in its pixels; a text that outgrows
 // its place all the same is cut: a display a fraction of a pixel narrower
-// than its text wraps it ("3/4" shows "3/"), and a display wider than a
-// parent that clips it loses both ends. Measured with the fractional advance,
+// than its text wraps it ("3/4" shows "3/"), a display wider than a parent
+// that clips it loses both ends, and a value field's text that reaches the
+// outline around the field's face runs into it. Measured with the fractional advance,
 // the one the painter lays the text out with.
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/KRXQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -59,9 +61,13 @@ inline QString TextCut(const cTextDisplay* display, const QWidget* top)
         baseline = room.bottom() - metrics.descent();
     const QRectF ink = metrics.tightBoundingRect(text);
     QRectF line(left, baseline + ink.top(), advance, ink.height());
-    // Anti-aliasing may reach half a pixel past the line.
+    // Anti-aliasing may reach half a pixel past the line. A value field's
+    // text keeps a pixel clear of the outline around its face: a text that
+    // reaches it reads as running into the frame.
     for (const QWidget* widget = display; widget; widget = widget->parentWidget()) {
-        if (!QRectF(widget->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(line))
+        const auto* field = dynamic_cast<const cValueWidgetBase*>(widget);
+        const double inset = field ? field->TextFrameInset() : 0;
+        if (!QRectF(widget->rect()).adjusted(inset - 0.5, -0.5, 0.5 - inset, 0.5).contains(line))
             return QString("\"%1\" at x %2..%3, y %4..%5 is cut by %6 (%7 x %8)")
                 .arg(text)
                 .arg(line.left())

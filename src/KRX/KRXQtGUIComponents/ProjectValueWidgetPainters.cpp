@@ -70,7 +70,7 @@ QPixmap cProjectGraphicsFactory::GetValueWidgetBase(QSize size, QString style)
     const double s = S();
     const double w = size.width();
     const double h = size.height();
-    const double p = std::ceil(1.5 * s);
+    const double p = cDrawingUtility::ValueWidgetOutlineWidth();
     const double q = p / 2;
     const double r = 0.225 * h;
 

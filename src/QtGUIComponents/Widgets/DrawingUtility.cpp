@@ -259,6 +259,11 @@ void cDrawingUtility::RotateByDegrees(QPixmap& pixmap, double degrees)
     pixmap = pixmap.transformed(transform, Qt::FastTransformation);
 }
 
+int cDrawingUtility::ValueWidgetOutlineWidth()
+{
+    return int(std::ceil(1.5 * cScreenScaling::GetScalingFactor()));
+}
+
 QPainterPath* cDrawingUtility::GetValueWidgetClipPath(QSize size)
 {
     const double W = size.width();

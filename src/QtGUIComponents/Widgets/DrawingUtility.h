@@ -71,6 +71,9 @@ public:
 
     // The caller owns the returned path.
     static QPainterPath* GetValueWidgetClipPath(QSize size);
+    // The width of the outline painted around a value field's face: whole
+    // pixels, 1.5 at the base scale rounded up.
+    static int ValueWidgetOutlineWidth();
 
 private:
     static void AddQuarter(QPainterPath& path, eEllipseSector sector, int radius, bool clockwise);

@@ -214,12 +214,76 @@ int cValueWidgetBase::SliderBandHeight() const
     return mDisplayStyle == DISPLAY_STYLE_SLIDER ? int(height() * kSliderBarFraction) : 0;
 }
 
+int cValueWidgetBase::TextFrameInset() const
+{
+    if (mImages || mDisplayStyle == DISPLAY_STYLE_TEXT_ONLY)
+        return 0;
+    return cDrawingUtility::ValueWidgetOutlineWidth() + 1;
+}
+
 void cValueWidgetBase::LayoutTextDisplays()
 {
-    if (!mValueDisplay)
+    if (!mValueDisplay || mFitting)
         return;
-    const QRect rect(mTextPadding, 0, width() - 2 * mTextPadding, height() - SliderBandHeight());
+    QRect rect(mTextPadding, 0, width() - 2 * mTextPadding, height() - SliderBandHeight());
+    // The texts stay inside the face: a value as wide as the field ran into
+    // its outline ("170.58 ms" in an 80-pixel field), so it is shown smaller.
+    const int inset = TextFrameInset();
+    if (inset > mTextPadding)
+        rect.adjust(inset - mTextPadding, 0, mTextPadding - inset, 0);
+    FitTextDisplays(rect.width());
     cUIUtility::LayoutTwinTextDisplays(rect, mValueDisplay, mUnitsDisplay, mTwinTextAlignment);
+}
+
+void cValueWidgetBase::FitTextDisplays(int room)
+{
+    // The styles the displays were last given, whoever gave them; a smaller
+    // record of ours stands for the style it was made from.
+    const sFontStyle shownValue = mValueDisplay->GetFontStyle();
+    const sFontStyle shownUnits = mUnitsDisplay->GetFontStyle();
+    const bool valueFitted = mFittedValueFont && shownValue.mFont == mFittedValueFont.get();
+    const bool unitsFitted = mFittedUnitsFont && shownUnits.mFont == mFittedUnitsFont.get();
+    if (!valueFitted)
+        mGivenValueStyle = shownValue;
+    if (!unitsFitted)
+        mGivenUnitsStyle = shownUnits;
+    const sFontStyle value = mGivenValueStyle;
+    const sFontStyle units = mGivenUnitsStyle;
+    if (!value.mFont || !value.mColour || !units.mFont || !units.mColour)
+        return;
+    // The displays hold their own styles again before a smaller font record
+    // is replaced, so neither ever points at a record that has gone.
+    auto natural = [&] {
+        mValueDisplay->SetFontStyle(value);
+        mUnitsDisplay->SetFontStyle(units);
+        return mValueDisplay->sizeHint().width() + mUnitsDisplay->sizeHint().width();
+    };
+    auto record = [](std::unique_ptr<sFont>& fitted, const sFont& from, int pixels) {
+        if (!fitted || fitted->mQFont.pixelSize() != pixels || fitted->mQFont.family() != from.mQFont.family() ||
+            fitted->mQFont.weight() != from.mQFont.weight()) {
+            fitted = std::make_unique<sFont>();
+            fitted->mQFont = from.mQFont;
+            fitted->mQFont.setPixelSize(pixels);
+        }
+        return fitted.get();
+    };
+    mFitting = true;
+    const int wide = natural();
+    const int valuePixels = value.mFont->mQFont.pixelSize();
+    const int unitsPixels = units.mFont->mQFont.pixelSize();
+    if (room > 0 && wide > room && valuePixels > 0 && unitsPixels > 0) {
+        // In proportion first, then a pixel smaller at a time while the
+        // hinted widths still do not fit; never below 6 pixels.
+        for (int pixels = std::max(6, valuePixels * room / wide); pixels >= 6; --pixels) {
+            natural();
+            const int unitsSize = std::max(6, unitsPixels * pixels / valuePixels);
+            mValueDisplay->SetFontStyle(sFontStyle{record(mFittedValueFont, *value.mFont, pixels), value.mColour});
+            mUnitsDisplay->SetFontStyle(sFontStyle{record(mFittedUnitsFont, *units.mFont, unitsSize), units.mColour});
+            if (mValueDisplay->sizeHint().width() + mUnitsDisplay->sizeHint().width() <= room)
+                break;
+        }
+    }
+    mFitting = false;
 }
 
 void cValueWidgetBase::GetBasePixmaps()

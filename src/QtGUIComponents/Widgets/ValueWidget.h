@@ -19,6 +19,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
+
 class QPainterPath;
 class cTextDisplay;
 class cTwinTextWidget;
@@ -101,6 +103,10 @@ public:
     double GetSliderWidth() const { return mSliderWidth; }
     // The bar's height as the text layout reserves it: whole pixels.
     int SliderBandHeight() const;
+    // How far in from each side the texts keep: the outline the graphics
+    // factory paints around the face and one clear pixel; 0 where the widget
+    // paints no face of the factory's (text only, or a caller's images).
+    int TextFrameInset() const;
 
 signals:
     void RequestSliderPixmapUpdate();
@@ -172,6 +178,19 @@ protected:
 
 private:
     void PrimaryInit();
+    // Gives both displays their style, or, where the pair would be wider
+    // than `room`, the same fonts at the largest pixel size that fits.
+    void FitTextDisplays(int room);
+
+    // The smaller copies of the value and units fonts a text too wide for
+    // the field is shown in; made on first need.
+    std::unique_ptr<sFont> mFittedValueFont;
+    std::unique_ptr<sFont> mFittedUnitsFont;
+    // The styles the displays were given, which the smaller records copy.
+    sFontStyle mGivenValueStyle;
+    sFontStyle mGivenUnitsStyle;
+    // Set while the displays are refitted: their new fonts ask for a layout.
+    bool mFitting = false;
 };
 
 class cValueWidget : public cValueWidgetBase
