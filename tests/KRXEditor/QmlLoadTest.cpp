@@ -1,7 +1,9 @@
 // Every QML file of the program's resource bundles, found at run time, made
 // alone with its defaults on the shared engine with the program's registered
-// types: any QML warning or error fails it.
+// types, and the components on its popups that nothing makes when it is
+// alone: any QML warning or error fails it.
 #include "support/QmlEngineRelease.h"
+#include "support/QmlUnsizedTexts.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -22,7 +24,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QSet>
 #include <QQuickItem>
 
 
@@ -58,28 +62,57 @@ qreal QmlLoadLineHeightAtDpi(const QFont& font, int dpi)
     return QFontMetricsF(font, &device).height();
 }
 
-// Every text under item (those its repeaters, loaders and views made
-// included) whose font has no pixel size: such a text takes the application's
-// point-sized font and outgrows the room its item was laid out with. The
-// platform's style items letter their text in that font too; a hidden text
-// inside Qt's own controls only measures a title, and is no text of ours.
-void QmlLoadCollectTextsWithoutPixelSize(const QString& loaded, QQuickItem* item, QStringList& found)
+// Whether the item stands on a popup: the popups' own files and the pages
+// that hold one.
+bool QmlLoadOnPopup(QQuickItem* item)
 {
-    const bool styleText = item->inherits("QQuickStyleItem1") && !item->property("text").toString().isEmpty();
-    if (styleText || item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
-        const QQmlContext* context = qmlContext(item);
-        const QString declaredIn = context ? context->baseUrl().toString() : QString("?");
-        const bool ours = declaredIn.startsWith("qrc:/");
-        const QFont font = item->property("font").value<QFont>();
-        if ((ours || item->isVisible()) && font.pixelSize() <= 0) {
-            found << QString("%1 (in %2): %3 \"%4\" \"%5\" (%6 points)")
-                         .arg(loaded, declaredIn, item->metaObject()->className(), item->objectName(),
-                              item->property("text").toString().left(24))
-                         .arg(font.pointSizeF());
-        }
+    for (; item; item = item->parentItem())
+        if (item->inherits("cQuickPopupMessage"))
+            return true;
+    return false;
+}
+
+// The Component blocks on a popup that nothing has made: neither a loader
+// that shows one, nor a view or repeater that makes one a row. (A loader that
+// is not active waits for what the program gives the popup: the I/O screen's
+// test opens each part of its socket popups with a socket that has it.)
+// Each comes with the item to make it on.
+QList<QPair<QQmlComponent*, QQuickItem*>> QmlLoadUnmadePopupComponents(QQuickItem* root)
+{
+    QSet<QQmlComponent*> held;
+    for (QQuickItem* item : root->findChildren<QQuickItem*>())
+        if (auto* component = item->property("sourceComponent").value<QQmlComponent*>())
+            held.insert(component);
+    QList<QPair<QQmlComponent*, QQuickItem*>> unmade;
+    for (QQmlComponent* component : root->findChildren<QQmlComponent*>()) {
+        QObject* owner = component->parent();
+        if (held.contains(component) || (owner && owner->property("delegate").value<QQmlComponent*>() == component))
+            continue;
+        QObject* host = owner;
+        while (host && !qobject_cast<QQuickItem*>(host))
+            host = host->parent();
+        auto* item = host ? qobject_cast<QQuickItem*>(host) : root;
+        if (QmlLoadOnPopup(item))
+            unmade.append({component, item});
     }
-    for (QQuickItem* child : item->childItems())
-        QmlLoadCollectTextsWithoutPixelSize(loaded, child, found);
+    return unmade;
+}
+
+// Makes the component on the item, as a loader would, lets it settle, adds
+// its texts without a pixel size, and removes it again.
+void QmlLoadOpenComponent(const QString& where, QQmlComponent* component, QQuickItem* on, QStringList& unsized)
+{
+    QObject* made = component->beginCreate(component->creationContext());
+    if (auto* item = qobject_cast<QQuickItem*>(made))
+        item->setParentItem(on);
+    component->completeCreate();
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    if (auto* item = qobject_cast<QQuickItem*>(made))
+        CollectQmlTextsWithoutPixelSize(where, item, unsized);
+    if (made)
+        made->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class QmlLoadTest : public cEditorQmlTest
@@ -178,7 +211,11 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
         for (int pass = 0; pass < 20; ++pass)
             QCoreApplication::processEvents();
         if (root)
-            QmlLoadCollectTextsWithoutPixelSize(path, root, unsizedTexts);
+            CollectQmlTextsWithoutPixelSize(path, root, unsizedTexts);
+        // What a popup holds but has not made: its texts count too.
+        if (root)
+            for (const auto& unmade : QmlLoadUnmadePopupComponents(root))
+                QmlLoadOpenComponent(path + " (a component on its popup)", unmade.first, unmade.second, unsizedTexts);
         ASSERT_TRUE(view.setSource(blank)) << path.toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(root.isNull()) << path.toStdString() << " outlived its load";

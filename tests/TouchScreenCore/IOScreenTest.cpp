@@ -19,6 +19,8 @@
 #include "QtGUIComponents/qml/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "support/QmlMessageCatcher.h"
+#include "support/QmlUnsizedTexts.h"
 
 #include <QDeadlineTimer>
 #include <QQmlComponent>
@@ -30,6 +32,9 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -791,6 +796,82 @@ TEST_F(IOScreenTest, NameAndColourNeedsTheRightOfTheChannelsKind)
     EXPECT_FALSE(mForm->GetNameAndColourPopup()->IsDisplayed());
     mForm->showNameAndColourPopup(aux); // refused now
     EXPECT_FALSE(mForm->GetNameAndColourPopup()->IsDisplayed());
+}
+
+// The socket popups' parts that show only for some sockets (the preamp, the
+// digital input's converter bypass, the polarity, the Xq stereo link, the
+// output's sample rate converter, and why a socket is not available), each
+// opened as a header cell opens its popup: made on the screen with the socket
+// as its backend, then shown. Loaded alone a popup has no socket and opens
+// none of them. Every part of each popup opens for one of the sockets, its
+// texts are sized in pixels and nothing warns.
+TEST_F(IOScreenTest, EverySocketPopupPartOpensForASocketThatHasIt)
+{
+    cQmlMessageCatcher messages;
+    cPatchingMatrixWidget* widget = MakeWidget();
+    auto existing = [](cSocket* socket, cSocket::eSocketType type) {
+        socket->setExists(true);
+        socket->SetSocketType(type);
+        return socket;
+    };
+    auto missing = [](cSocket* socket) {
+        socket->setExists(false);
+        return socket;
+    };
+    const char* const inputs = "qrc:/IO/InputSocketInfoPopup.qml";
+    const char* const outputs = "qrc:/IO/OutputSocketInfoPopup.qml";
+    const struct {
+        const char* mPopup;
+        const char* mPart;
+        cSocket* mSocket;
+    } states[] = {
+        {inputs, "ioMicPreControls", Input(cSocket::LOC_MIXRACK_LOCAL, 0)},
+        {inputs, "ioAesInControls", existing(Input(cSocket::LOC_MIXRACK_IO_PORT_A, 2), cSocket::SOCKET_AES)},
+        {inputs, "ioExistenceWarning", missing(Input(cSocket::LOC_MIXRACK_CORVEX_12, 0))},
+        {outputs, "ioPolarityControls", Output(cSocket::LOC_MIXRACK_LOCAL, 0)},
+        {outputs, "ioStereoLinkControls", existing(Output(cSocket::LOC_MIXRACK_XQ, 0), cSocket::SOCKET_XLR)},
+        {outputs, "ioSampleRateControls", existing(Output(cSocket::LOC_MIXRACK_IO_PORT_A, 0), cSocket::SOCKET_AES)},
+        {outputs, "ioExistenceWarning", missing(Output(cSocket::LOC_MIXRACK_CORVEX_12, 0))},
+    };
+    // Per popup, its loaders and those that opened.
+    std::map<std::string, std::set<std::string>> parts;
+    std::map<std::string, std::set<std::string>> opened;
+    QStringList unsized;
+    cQmlMessageCatcher::Take();
+    for (const auto& state : states) {
+        SCOPED_TRACE(std::string(state.mPopup) + " " + state.mPart);
+        ASSERT_NE(state.mSocket, nullptr);
+        QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl(state.mPopup));
+        QObject* made = component.beginCreate(widget->GetOwnContext());
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(made));
+        popup->setProperty("backend", QVariant::fromValue<QObject*>(state.mSocket));
+        component.completeCreate();
+        popup->setParentItem(widget->rootObject());
+        QMetaObject::invokeMethod(popup.get(), "showMessage", Q_ARG(QVariant, state.mSocket->GetName() + " Information"),
+                                  Q_ARG(QVariant, "Assignments:\nA"), Q_ARG(QVariant, "INFORMATION"),
+                                  Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, true));
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        for (QQuickItem* item : popup->findChildren<QQuickItem*>()) {
+            if (!item->inherits("QQuickLoader") || !item->property("sourceComponent").value<QQmlComponent*>())
+                continue;
+            parts[state.mPopup].insert(item->objectName().toStdString());
+            if (item->property("item").value<QObject*>())
+                opened[state.mPopup].insert(item->objectName().toStdString());
+        }
+        EXPECT_EQ(opened[state.mPopup].count(state.mPart), 1u) << "the socket does not open this part";
+        CollectQmlTextsWithoutPixelSize(state.mPopup, popup.get(), unsized);
+        popup.reset();
+        QCoreApplication::processEvents();
+        const QStringList warned = cQmlMessageCatcher::Take();
+        EXPECT_TRUE(warned.isEmpty()) << warned.join("\n").toStdString();
+    }
+    for (const auto& popup : parts)
+        EXPECT_EQ(opened[popup.first], popup.second) << popup.first << ": a part that no socket opens";
+    unsized.removeDuplicates();
+    EXPECT_TRUE(unsized.isEmpty()) << unsized.join('\n').toStdString();
 }
 
 } // namespace
