@@ -19,11 +19,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -434,6 +436,66 @@ TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge
         for (const QRectF& rect : dimmed)
             EXPECT_FALSE(rect.intersects(sceneRect(FindItem(root, panel)))) << panel;
     FindItem(root, "touchScreenImage")->setState("small");
+}
+
+// The L-shaped outline round the window's largest area is drawn in every
+// frame: only its edges and its rounded corners draw, the inside and the
+// cut-out are left to what lies beneath, and it follows a new size.
+TEST_F(SurfaceQmlViewsTest, LOutlineDrawsItsEdgesAloneAndFollowsItsSize)
+{
+    QQuickItem* root = Load("Rectangle { color: \"black\"\n"
+                            "  LRectangle { objectName: \"outline\"; x: 10; y: 10; width: 400; height: 300\n"
+                            "    borderColor: \"white\"; borderWidth: 1; radius: 8; cutOutWidth: 100; cutOutHeight: 120 }\n"
+                            "}\n",
+                            QSize(420, 320));
+    QQuickItem* outline = FindItem(root, "outline");
+    ASSERT_NE(outline, nullptr);
+    double drawnArea = 0;
+    std::function<void(QQuickItem*)> addDrawn = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->flags() & QQuickItem::ItemHasContents)
+            drawnArea += item->width() * item->height();
+        for (QQuickItem* child : item->childItems())
+            addDrawn(child);
+    };
+    addDrawn(outline);
+    // A band of the stroke along the path, plus six corner boxes.
+    EXPECT_LT(drawnArea, 2 * (400 + 300) * 1 + 6 * 12 * 12);
+
+    auto lit = [this](const QImage& frame, int x, int y) { return qRed(frame.pixel(x, y)); };
+    struct sPixel {
+        int mX, mY;
+        bool mLit;
+    };
+    // The stroke's pixels: the path runs half a pixel inside the item.
+    const sPixel pixels[] = {
+        {160, 10, true},   // top edge
+        {10, 160, true},   // left edge
+        {200, 309, true},  // bottom edge
+        {409, 250, true},  // right edge, below the cut-out
+        {309, 60, true},   // the cut-out's left edge
+        {360, 129, true},  // the cut-out's bottom edge
+        {13, 12, true},    // on the top left arc
+        {310, 125, true},  // on the cut-out's inner arc
+        {10, 10, false},   // outside the rounded corners
+        {409, 309, false}, //
+        {309, 129, false}, // beside the inner arc
+        {200, 200, false}, // inside
+        {380, 60, false},  // in the cut-out
+    };
+    const QImage frame = mView->grabFramebuffer();
+    for (const sPixel& p : pixels)
+        EXPECT_EQ(lit(frame, p.mX, p.mY) > 40, p.mLit) << p.mX << "," << p.mY << ": " << lit(frame, p.mX, p.mY);
+    EXPECT_EQ(lit(frame, 160, 10), 255);
+
+    outline->setWidth(300);
+    Settle();
+    const QImage narrower = mView->grabFramebuffer();
+    EXPECT_EQ(lit(narrower, 309, 250), 255);
+    EXPECT_LE(lit(narrower, 409, 250), 40);
+    EXPECT_GT(lit(narrower, 210, 125), 40); // the inner arc moved with the cut-out
+    EXPECT_LE(lit(narrower, 310, 125), 40);
 }
 
 TEST_F(SurfaceQmlViewsTest, PanelKeysPressTheirSurfaceKeysAndFollowTheSurface)
