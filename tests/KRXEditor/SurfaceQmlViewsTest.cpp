@@ -389,10 +389,12 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
     EXPECT_FALSE(FindItem(root, "blockingLayer")->isVisible());
 }
 
-// While the touch screen is large the surface picture is dimmed: no strip of
-// the bank row is cut by the dimming's edge, and the side panels stay in
-// reach.
-TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge)
+// The main window at full size. Its background is the window's own clear,
+// in both tabs: no item draws a layer of the window's size under everything
+// in every frame. While the touch screen is large the surface picture is
+// dimmed: no strip of the bank row is cut by the dimming's edge, and the side
+// panels stay in reach.
+TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimmingCoversEveryStrip)
 {
     mView = std::make_unique<cQQuickWidgetWithOwnContext>();
     mView->GetOwnContext()->setContextProperty("_application", &mApplication);
@@ -402,6 +404,32 @@ TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge
     mView->show();
     Settle();
     QQuickItem* root = mView->rootObject();
+    const double window = 1920.0 * 1200;
+    std::function<void(QQuickItem*)> checkDrawn = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->flags() & QQuickItem::ItemHasContents)
+            EXPECT_LT(item->width() * item->height(), window / 3)
+                << item->metaObject()->className() << " " << item->objectName().toStdString();
+        for (QQuickItem* child : item->childItems())
+            checkDrawn(child);
+    };
+    checkDrawn(root);
+    const QColor background(19, 22, 28);
+    const double h = 1200.0 / 2048, tabBar = 89 * h, oh = (1200 - tabBar) / 1959;
+    auto at = [](const QImage& frame, double x, double y) { return QColor(frame.pixel(int(x), int(y))).name(); };
+    const QImage main = mView->grabFramebuffer();
+    EXPECT_EQ(at(main, 600, tabBar / 2), background.name()) << "tab bar";
+    EXPECT_EQ(at(main, 700 * 1920.0 / 2732, tabBar + 1200 * oh), background.name()) << "empty enlarged-bank area";
+    EXPECT_EQ(at(main, 2040 * 1920.0 / 2732, tabBar + 1900 * oh), background.name()) << "between the panels";
+    QQuickItem* tabs = FindItem(root, "tabView");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("currentIndex", 1);
+    Settle();
+    EXPECT_EQ(at(mView->grabFramebuffer(), 600, tabBar / 2), background.name()) << "tab bar, System tab";
+    tabs->setProperty("currentIndex", 0);
+    Settle();
+
     FindItem(root, "touchScreenImage")->setState("large");
     Settle();
     auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
