@@ -91,6 +91,29 @@ struct sFrameBenchWindow {
                 mMeters.push_back(strips->at(s)->GetChannelGRMeterDriver());
             }
         }
+        // The main meters beside the PAFL keys have drivers of their own.
+        if (mLoaded) {
+            for (const char* name : {"mainMeterL", "mainMeterR", "mainMeterM"}) {
+                QQuickItem* meter = FindItem(mView->rootObject(), name);
+                auto* driver = meter ? qobject_cast<cQtSignalSlotMeterDriver*>(meter->property("driver").value<QObject*>())
+                                     : nullptr;
+                if (driver)
+                    mMeters.push_back(driver);
+                else
+                    mMainMetersFound = false;
+            }
+        }
+    }
+    // The first item of that object name in the visual tree below `from`.
+    static QQuickItem* FindItem(QQuickItem* from, const QString& name)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = FindItem(child, name))
+                return found;
+        }
+        return nullptr;
     }
     ~sFrameBenchWindow()
     {
@@ -110,6 +133,10 @@ struct sFrameBenchWindow {
     {
         if (!mLoaded || mMeters.empty()) {
             state.SkipWithError("the main window did not load");
+            return;
+        }
+        if (!mMainMetersFound) {
+            state.SkipWithError("the main meters were not found");
             return;
         }
         ULONG x = 97531;
@@ -178,6 +205,7 @@ struct sFrameBenchWindow {
     std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
     std::vector<cQtSignalSlotMeterDriver*> mMeters;
     bool mLoaded = false;
+    bool mMainMetersFound = true;
     bool mInstalledPainters = false;
 };
 

@@ -38,15 +38,7 @@ Item {
         }
     }
 
-    Rectangle {
-        id: lowerBackground
-        objectName: "lowerBackground"
-        y: topArea.y + topArea.height
-        width: overviewTab.width
-        height: Math.max(0, overviewTab.height - y)
-        color: overviewTab.backgroundColour
-    }
-
+    // Below the top area the window's own background shows through.
     Item {
         id: bankContainer
         objectName: "bankContainer"
@@ -225,7 +217,7 @@ Item {
         color: overviewTab.topAreaColour
     }
     Rectangle {
-        y: lowerBackground.y
+        y: topArea.y + topArea.height
         width: overviewTab.width
         height: 1
         color: overviewTab.frameColour

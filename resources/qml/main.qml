@@ -1,5 +1,5 @@
 import QtQuick 2.3
-import QtQuick.Window 2.0
+import QtQuick.Window 2.2
 import QtQuick.Controls 1.3 as Controls
 import QtQuick.Controls.Styles 1.3 as ControlStyles
 import QZQml 1.0
@@ -33,6 +33,11 @@ Item {
     readonly property var backEnd: applicationObject ? applicationObject.surfaceQmlBackEnd : null
     Binding { target: mainApplicationWindow.applicationObject; when: mainApplicationWindow.applicationObject !== null; property: "widthScalingFactor"; value: mainApplicationWindow.mainApplicationWindowWidthRatio }
     Binding { target: mainApplicationWindow.applicationObject; when: mainApplicationWindow.applicationObject !== null; property: "heightScalingFactor"; value: mainApplicationWindow.mainApplicationWindowHeightRatio }
+    // The window's own clear is the background: no rectangle of the
+    // window's size is drawn under everything in every frame (Mesa draws in
+    // software, each such layer a few milliseconds of a frame), so the tab
+    // bar, the tabs' frame and the overview leave their background to it.
+    Binding { target: mainApplicationWindow.Window.window; when: mainApplicationWindow.Window.window !== null; property: "color"; value: mainApplicationWindow.backgroundColour }
 
     // The text a channel box shows: the bold short type, then the name (the
     // mix box leaves the name out for the main mix).
@@ -86,8 +91,7 @@ Item {
                     x: tabTitle.x + tabTitle.width + width / 2
                 }
             }
-            tabBar: Rectangle {
-                color: mainApplicationWindow.backgroundColour
+            tabBar: Item {
                 Image {
                     anchors.centerIn: parent
                     height: parent.height * 65 / 90
@@ -98,7 +102,7 @@ Item {
                     mipmap: true
                 }
             }
-            frame: Rectangle { color: mainApplicationWindow.backgroundColour }
+            frame: Item {}
         }
         Controls.Tab {
             id: mainTab

@@ -19,11 +19,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -387,10 +389,12 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
     EXPECT_FALSE(FindItem(root, "blockingLayer")->isVisible());
 }
 
-// While the touch screen is large the surface picture is dimmed: no strip of
-// the bank row is cut by the dimming's edge, and the side panels stay in
-// reach.
-TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge)
+// The main window at full size. Its background is the window's own clear,
+// in both tabs: no item draws a layer of the window's size under everything
+// in every frame. While the touch screen is large the surface picture is
+// dimmed: no strip of the bank row is cut by the dimming's edge, and the side
+// panels stay in reach.
+TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimmingCoversEveryStrip)
 {
     mView = std::make_unique<cQQuickWidgetWithOwnContext>();
     mView->GetOwnContext()->setContextProperty("_application", &mApplication);
@@ -400,6 +404,32 @@ TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge
     mView->show();
     Settle();
     QQuickItem* root = mView->rootObject();
+    const double window = 1920.0 * 1200;
+    std::function<void(QQuickItem*)> checkDrawn = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->flags() & QQuickItem::ItemHasContents)
+            EXPECT_LT(item->width() * item->height(), window / 3)
+                << item->metaObject()->className() << " " << item->objectName().toStdString();
+        for (QQuickItem* child : item->childItems())
+            checkDrawn(child);
+    };
+    checkDrawn(root);
+    const QColor background(19, 22, 28);
+    const double h = 1200.0 / 2048, tabBar = 89 * h, oh = (1200 - tabBar) / 1959;
+    auto at = [](const QImage& frame, double x, double y) { return QColor(frame.pixel(int(x), int(y))).name(); };
+    const QImage main = mView->grabFramebuffer();
+    EXPECT_EQ(at(main, 600, tabBar / 2), background.name()) << "tab bar";
+    EXPECT_EQ(at(main, 700 * 1920.0 / 2732, tabBar + 1200 * oh), background.name()) << "empty enlarged-bank area";
+    EXPECT_EQ(at(main, 2040 * 1920.0 / 2732, tabBar + 1900 * oh), background.name()) << "between the panels";
+    QQuickItem* tabs = FindItem(root, "tabView");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("currentIndex", 1);
+    Settle();
+    EXPECT_EQ(at(mView->grabFramebuffer(), 600, tabBar / 2), background.name()) << "tab bar, System tab";
+    tabs->setProperty("currentIndex", 0);
+    Settle();
+
     FindItem(root, "touchScreenImage")->setState("large");
     Settle();
     auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
@@ -434,6 +464,66 @@ TEST_F(SurfaceQmlViewsTest, TheDimmingCoversEveryStripWhileTheTouchScreenIsLarge
         for (const QRectF& rect : dimmed)
             EXPECT_FALSE(rect.intersects(sceneRect(FindItem(root, panel)))) << panel;
     FindItem(root, "touchScreenImage")->setState("small");
+}
+
+// The L-shaped outline round the window's largest area is drawn in every
+// frame: only its edges and its rounded corners draw, the inside and the
+// cut-out are left to what lies beneath, and it follows a new size.
+TEST_F(SurfaceQmlViewsTest, LOutlineDrawsItsEdgesAloneAndFollowsItsSize)
+{
+    QQuickItem* root = Load("Rectangle { color: \"black\"\n"
+                            "  LRectangle { objectName: \"outline\"; x: 10; y: 10; width: 400; height: 300\n"
+                            "    borderColor: \"white\"; borderWidth: 1; radius: 8; cutOutWidth: 100; cutOutHeight: 120 }\n"
+                            "}\n",
+                            QSize(420, 320));
+    QQuickItem* outline = FindItem(root, "outline");
+    ASSERT_NE(outline, nullptr);
+    double drawnArea = 0;
+    std::function<void(QQuickItem*)> addDrawn = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->flags() & QQuickItem::ItemHasContents)
+            drawnArea += item->width() * item->height();
+        for (QQuickItem* child : item->childItems())
+            addDrawn(child);
+    };
+    addDrawn(outline);
+    // A band of the stroke along the path, plus six corner boxes.
+    EXPECT_LT(drawnArea, 2 * (400 + 300) * 1 + 6 * 12 * 12);
+
+    auto lit = [this](const QImage& frame, int x, int y) { return qRed(frame.pixel(x, y)); };
+    struct sPixel {
+        int mX, mY;
+        bool mLit;
+    };
+    // The stroke's pixels: the path runs half a pixel inside the item.
+    const sPixel pixels[] = {
+        {160, 10, true},   // top edge
+        {10, 160, true},   // left edge
+        {200, 309, true},  // bottom edge
+        {409, 250, true},  // right edge, below the cut-out
+        {309, 60, true},   // the cut-out's left edge
+        {360, 129, true},  // the cut-out's bottom edge
+        {13, 12, true},    // on the top left arc
+        {310, 125, true},  // on the cut-out's inner arc
+        {10, 10, false},   // outside the rounded corners
+        {409, 309, false}, //
+        {309, 129, false}, // beside the inner arc
+        {200, 200, false}, // inside
+        {380, 60, false},  // in the cut-out
+    };
+    const QImage frame = mView->grabFramebuffer();
+    for (const sPixel& p : pixels)
+        EXPECT_EQ(lit(frame, p.mX, p.mY) > 40, p.mLit) << p.mX << "," << p.mY << ": " << lit(frame, p.mX, p.mY);
+    EXPECT_EQ(lit(frame, 160, 10), 255);
+
+    outline->setWidth(300);
+    Settle();
+    const QImage narrower = mView->grabFramebuffer();
+    EXPECT_EQ(lit(narrower, 309, 250), 255);
+    EXPECT_LE(lit(narrower, 409, 250), 40);
+    EXPECT_GT(lit(narrower, 210, 125), 40); // the inner arc moved with the cut-out
+    EXPECT_LE(lit(narrower, 310, 125), 40);
 }
 
 TEST_F(SurfaceQmlViewsTest, PanelKeysPressTheirSurfaceKeysAndFollowTheSurface)
