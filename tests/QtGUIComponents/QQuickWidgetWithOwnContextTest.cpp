@@ -10,15 +10,20 @@ namespace {
 
 using QQuickWidgetWithOwnContextTest = cQmlControlsFixture;
 
-TEST_F(QQuickWidgetWithOwnContextTest, AViewOnAPageNeverShownDrawsOnlyOnceShown)
+// A blue page with an orange box at its right, at the view's size.
+QString WriteBoxPage(const QString& folder)
 {
-    const QString path = TempPath() + "/page.qml";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString path = folder + "/page.qml";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
         file.write("import QtQuick 2.3\nRectangle { color: \"#204060\"\n"
                    "  Rectangle { x: parent.width - 60; y: 10; width: 50; height: 40; color: \"#e08020\" }\n}\n");
-    }
+    return path;
+}
+
+TEST_F(QQuickWidgetWithOwnContextTest, AViewOnAPageNeverShownDrawsOnlyOnceShown)
+{
+    const QString path = WriteBoxPage(TempPath());
     QWidget dialog;
     dialog.resize(400, 300);
     auto* shownPage = new QWidget(&dialog);
@@ -48,6 +53,78 @@ TEST_F(QQuickWidgetWithOwnContextTest, AViewOnAPageNeverShownDrawsOnlyOnceShown)
     ASSERT_EQ(frame.size(), QSize(300, 200));
     EXPECT_EQ(QColor(frame.pixel(265, 30)), QColor("#e08020")) << "the box at the right of the view's width";
     EXPECT_EQ(QColor(frame.pixel(100, 100)), QColor("#204060"));
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
+}
+
+// A page shown and then hidden: its view lets its context, framebuffer and
+// scene graph go (each view once shown kept them, hundreds of megabytes
+// after a walk through the pages), keeps its items, survives a grab of the
+// dialog while hidden and draws the same again when shown.
+TEST_F(QQuickWidgetWithOwnContextTest, AViewHiddenAfterItsShowLetsItsDrawingGoAndDrawsAgainWhenShown)
+{
+    const QString path = WriteBoxPage(TempPath());
+    QWidget dialog;
+    dialog.resize(400, 300);
+    auto* page = new QWidget(&dialog);
+    page->resize(400, 300);
+    auto* view = new cQQuickWidgetWithOwnContext(page);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    ASSERT_TRUE(view->setSource(QUrl::fromLocalFile(path)));
+    view->resize(300, 200);
+    dialog.show();
+    Settle();
+    ASSERT_TRUE(view->quickWindow()->isSceneGraphInitialized());
+    ASSERT_FALSE(view->IsDrawingReleased());
+    QQuickItem* root = view->rootObject();
+
+    page->hide();
+    Settle();
+    EXPECT_TRUE(view->IsDrawingReleased());
+    EXPECT_FALSE(view->quickWindow()->isSceneGraphInitialized()) << "a hidden view kept its scene graph";
+    EXPECT_EQ(view->quickWindow()->openglContext(), nullptr) << "a hidden view kept its context";
+    // A resize and a grab while hidden neither crash nor make it again.
+    view->resize(320, 200);
+    dialog.grab();
+    Settle();
+    EXPECT_EQ(view->quickWindow()->openglContext(), nullptr);
+    EXPECT_EQ(view->rootObject(), root) << "the items stay";
+
+    page->show();
+    Settle();
+    EXPECT_FALSE(view->IsDrawingReleased());
+    ASSERT_TRUE(view->quickWindow()->isSceneGraphInitialized());
+    const QImage frame = view->grabFramebuffer();
+    ASSERT_EQ(frame.size(), QSize(320, 200)) << "the size taken while hidden";
+    EXPECT_EQ(QColor(frame.pixel(285, 30)), QColor("#e08020"));
+    EXPECT_EQ(QColor(frame.pixel(100, 100)), QColor("#204060"));
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
+}
+
+// The touch screen's miniature grabs the dialog while it is hidden: a view
+// that let its drawing go draws again for the grab, so the picture shows it
+// as it showed before the view was first hidden.
+TEST_F(QQuickWidgetWithOwnContextTest, AGrabOfAHiddenDialogShowsTheViewsThatLetTheirDrawingGo)
+{
+    const QString path = WriteBoxPage(TempPath());
+    QWidget dialog;
+    dialog.resize(400, 300);
+    auto* view = new cQQuickWidgetWithOwnContext(&dialog);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    ASSERT_TRUE(view->setSource(QUrl::fromLocalFile(path)));
+    view->setGeometry(50, 50, 300, 200);
+    dialog.show();
+    Settle();
+    const QImage shown = dialog.grab().toImage();
+    ASSERT_EQ(QColor(shown.pixel(335, 80)), QColor("#e08020"));
+
+    dialog.hide();
+    Settle();
+    ASSERT_TRUE(view->IsDrawingReleased());
+    cQQuickWidgetWithOwnContext::PrepareToGrab(&dialog);
+    EXPECT_FALSE(view->IsDrawingReleased());
+    const QImage hidden = dialog.grab().toImage();
+    EXPECT_EQ(hidden.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32))
+        << "the hidden dialog's picture differs from the shown one's";
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
 }
 

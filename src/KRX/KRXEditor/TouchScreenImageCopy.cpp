@@ -127,6 +127,9 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     if (!dialog)
         return false;
     mGrabbing = true;
+    // The dialog may be hidden (the touch screen small): a page's views that
+    // let their drawing go when hidden draw again for the grab.
+    cQQuickWidgetWithOwnContext::PrepareToGrab(dialog);
     const QPixmap grab = dialog->grab();
     mGrabbing = false;
     QImage image = grab.scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();

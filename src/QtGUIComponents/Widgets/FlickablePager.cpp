@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/FlickablePager.h"
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -28,6 +29,9 @@ cFlickablePagerTransition::cFlickablePagerTransition(QWidget* parent) : QWidget(
 
 void cFlickablePagerTransition::CreatePixmaps(QWidget* previous, QWidget* current, QWidget* next)
 {
+    // The pages beside the current one are hidden: their views draw again first.
+    for (QWidget* page : {previous, current, next})
+        cQQuickWidgetWithOwnContext::PrepareToGrab(page);
     mPrevious = previous ? previous->grab() : QPixmap();
     mCurrent = current ? current->grab() : QPixmap();
     mNext = next ? next->grab() : QPixmap();

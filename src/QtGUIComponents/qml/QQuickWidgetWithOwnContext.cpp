@@ -8,7 +8,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QResizeEvent>
+#include <QSet>
 #include <QShowEvent>
+
+namespace {
+// The views that let their drawing go while hidden; used on the GUI thread only.
+QSet<cQQuickWidgetWithOwnContext*> sQQuickWidgetReleasedViews;
+} // namespace
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent), mContext(new QQmlContext(engine()->rootContext(), this))
@@ -30,7 +36,9 @@ QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine() { return cQMLEngineManag
 // drawing to its first show.
 void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
 {
-    if (!isVisible() && !mShownOnce) {
+    // A view hidden after its show lets its drawing go, and a resize must not
+    // make it again while nobody sees it.
+    if (!isVisible() && (!mShownOnce || mReleased)) {
         mResizeWaiting = true;
         // An empty size is the one Qt's view takes without drawing; the root
         // item is sized from the view's own.
@@ -44,6 +52,7 @@ void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
 void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
 {
     mShownOnce = true;
+    SetReleased(false);
     if (mResizeWaiting) {
         mResizeWaiting = false;
         QResizeEvent resize(size(), QSize());
@@ -52,9 +61,66 @@ void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
     QQuickWidget::showEvent(event);
 }
 
+// Every view once shown kept its own OpenGL context, its framebuffer, its
+// compiled shaders and its scene graph's buffers while hidden: after a walk
+// through the pages, hundreds of megabytes for pages nobody looks at. A view
+// hidden lets them all go, the way Qt's view does when it moves to another
+// window: its scene graph is invalidated and its context deleted, so a grab
+// while hidden finds no context and draws nothing instead of rendering
+// through a scene graph that is gone. Its items stay; the next show makes a
+// context and draws them again.
+void cQQuickWidgetWithOwnContext::hideEvent(QHideEvent* event)
+{
+    QQuickWidget::hideEvent(event);
+    if (event->spontaneous() || !mShownOnce || mReleased)
+        return;
+    SetReleased(true);
+    QEvent release(QEvent::WindowChangeInternal);
+    QQuickWidget::event(&release);
+}
+
+bool cQQuickWidgetWithOwnContext::IsDrawingReleased() const { return !mShownOnce || mReleased; }
+
+void cQQuickWidgetWithOwnContext::Restore()
+{
+    // Qt's own show makes the context and draws a first frame; the view
+    // stays hidden, so its window is told so again after.
+    SetReleased(false);
+    if (mResizeWaiting) {
+        mResizeWaiting = false;
+        QResizeEvent resize(size(), QSize());
+        QQuickWidget::resizeEvent(&resize);
+    }
+    QShowEvent show;
+    QQuickWidget::showEvent(&show);
+    QHideEvent hide;
+    QQuickWidget::hideEvent(&hide);
+}
+
+void cQQuickWidgetWithOwnContext::SetReleased(bool released)
+{
+    mReleased = released;
+    if (released)
+        sQQuickWidgetReleasedViews.insert(this);
+    else
+        sQQuickWidgetReleasedViews.remove(this);
+}
+
+void cQQuickWidgetWithOwnContext::PrepareToGrab(QWidget* root)
+{
+    // The miniature grabs the touch screen every second: the released views
+    // are kept aside so that a grab does not search every widget for them.
+    if (!root || sQQuickWidgetReleasedViews.isEmpty())
+        return;
+    const QList<cQQuickWidgetWithOwnContext*> released = sQQuickWidgetReleasedViews.values();
+    for (cQQuickWidgetWithOwnContext* view : released)
+        if (!view->isVisible() && (view == root || root->isAncestorOf(view)) && view->isVisibleTo(root))
+            view->Restore();
+}
+
 // The view deletes its root item (and the component) before its children,
 // the private context among them, go.
-cQQuickWidgetWithOwnContext::~cQQuickWidgetWithOwnContext() = default;
+cQQuickWidgetWithOwnContext::~cQQuickWidgetWithOwnContext() { sQQuickWidgetReleasedViews.remove(this); }
 
 bool cQQuickWidgetWithOwnContext::setSource(const QUrl& url)
 {

@@ -23,13 +23,27 @@ public:
     // Loads the file into the private context; false (logged) when it fails.
     bool setSource(const QUrl& url);
 
+    // True while the view holds no OpenGL context, framebuffer or scene
+    // graph: never shown yet, or hidden since it was last shown.
+    bool IsDrawingReleased() const;
+    // A grab draws the hidden widgets that are visible to the widget
+    // grabbed; a view that let its drawing go would show nothing there. Each
+    // such view under root draws again first (and lets go at its next hide).
+    static void PrepareToGrab(QWidget* root);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QQmlContext* mContext;
     bool mShownOnce = false;
     // A size came while the view was never shown yet: it draws at its show.
     bool mResizeWaiting = false;
+    // Hidden after a show: its context, framebuffer and scene graph are gone.
+    bool mReleased = false;
+
+    void Restore();
+    void SetReleased(bool released);
 };
