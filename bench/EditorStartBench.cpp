@@ -126,9 +126,10 @@ void BM_EmptyQtWindowStartToMapped(benchmark::State& state) { RunWindowBenchmark
 BENCHMARK(BM_EmptyQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Exec to the first full frame: the program started with the first-frame
-// trace on, until it writes its line (the editor's once main.qml has loaded,
-// the touch screen is complete and the window has been composed after the
-// scene's first render; the baseline's on its first swapped frame). Wall
+// trace on, until it writes its line (the editor's once main.qml has loaded
+// with every picture and incubated object, the touch screen's miniature
+// holds its first picture and the window has been composed after both; the
+// baseline's on its first swapped frame). Wall
 // time from the start of the process to the line; the processor time of
 // every thread of the process, as the line reports it.
 struct sFirstFrame {
@@ -184,9 +185,11 @@ void RunFirstFrameBenchmark(benchmark::State& state, const char* program, bool w
         state.SkipWithError("needs an X display: run under tests/support/run-under-xvfb");
         return;
     }
-    // A warm start is any after the first in one home: Mesa's and Qt's
-    // caches under it filled, the settings written. The home is kept for
-    // the repetitions of the benchmark, and its first start is not timed.
+    // A warm start is one in a home that has seen two: Mesa's and Qt's
+    // caches under it filled (Mesa keeps what the second start compiles
+    // from the programs Qt stored in the first), the settings written. The
+    // home is kept for the repetitions of the benchmark, and its first two
+    // starts are not timed.
     static std::map<std::string, std::unique_ptr<sEditorBenchHome>> warmHomes;
     std::unique_ptr<sEditorBenchHome> coldHome;
     sEditorBenchHome* home = nullptr;
@@ -194,10 +197,11 @@ void RunFirstFrameBenchmark(benchmark::State& state, const char* program, bool w
         auto& kept = warmHomes[program];
         if (!kept) {
             kept = std::make_unique<sEditorBenchHome>();
-            if (StartToFirstFullFrame(program, ColdEnvironment(*kept)).mWallSeconds < 0) {
-                state.SkipWithError("no first frame was reported");
-                return;
-            }
+            for (int start = 0; start < 2; ++start)
+                if (StartToFirstFullFrame(program, ColdEnvironment(*kept)).mWallSeconds < 0) {
+                    state.SkipWithError("no first frame was reported");
+                    return;
+                }
         }
         home = kept.get();
     }

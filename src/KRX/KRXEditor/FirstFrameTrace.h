@@ -1,8 +1,8 @@
 #pragma once
 // A trace of the moment a pass's window first shows a whole frame: the main
-// QML loaded, its scene rendered, and the window composed after that render
-// (which puts the touch screen, completed with the scene, on the screen in
-// the same composition). Started only when VORDA_TRACE_FIRST_FRAME is set,
+// QML loaded, its scene rendered with every picture it shows loaded, the
+// touch screen's miniature holding its first picture of the dialog, and the
+// window composed after both. Started only when VORDA_TRACE_FIRST_FRAME is set,
 // so that a start can be measured from outside the process: the line it
 // writes carries the process's processor time so far.
 #include <QObject>
@@ -10,6 +10,7 @@
 #include <functional>
 
 class QQuickWidget;
+class QWidget;
 
 class cFirstFrameTrace : public QObject
 {
@@ -18,9 +19,9 @@ public:
     using tSink = std::function<void(const QByteArray&)>;
 
     static bool Enabled();
-    // Watches the view (whose source has just loaded) until its first frame
-    // has been composed, then writes one line to the sink (standard error
-    // when none is given) and deletes itself.
+    // Watches the view (whose source has just loaded) until its first whole
+    // frame has been composed, then writes one line to the sink (standard
+    // error when none is given) and deletes itself.
     explicit cFirstFrameTrace(QQuickWidget* view, tSink sink = tSink());
 
     // The line, from the milliseconds since the program started and the
@@ -32,10 +33,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool PicturesLoaded() const;
+    bool MiniaturesTaken() const;
     void Report();
 
     QQuickWidget* mView;
+    // The view's top-level widget, whose repaint puts the frame on the
+    // screen; it outlives the view.
+    QWidget* mWindow;
     tSink mSink;
     bool mRendered = false;
-    bool mComposing = false;
+    bool mReported = false;
 };
