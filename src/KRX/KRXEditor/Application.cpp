@@ -17,6 +17,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/KRXEditor/FirstFrameTrace.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
@@ -296,6 +297,8 @@ void cApplication::InitialEnquiryComplete()
     QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
     if (mUserInterfaceDialog)
         mUserInterfaceDialog->InitialEnquiryComplete();
+    if (mQmlView)
+        cTouchScreenImageCopy::TakePicturesSoon(mQmlView->rootObject());
     if (mRemoteConnectionManager) {
         if (mUserInterfaceDialog)
             connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging,
