@@ -2,6 +2,9 @@
 //  - process start to the main window mapped on the X display, against a Qt
 //    program that only maps an empty window (both on the display the
 //    benchmarks run on: tests/support/run-under-xvfb);
+//  - exec to the first full frame (main.qml loaded, the touch screen
+//    complete and the window composed), against an empty Qt Quick window's
+//    first swapped frame, with warm caches and with cold ones;
 //  - a pass started until main.qml has loaded, against building the two roots
 //    alone until the system builder is idle.
 #include "BenchNullEventLogger.h"
@@ -32,6 +35,7 @@
 #include <QSettings>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -39,9 +43,29 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <csignal>
 
 namespace {
+
+// Ends a program a benchmark started, by a termination signal as a user's
+// session would, killed if it does not end within 30 s.
+void EndStartedProgram(QProcess& process)
+{
+    // No event loop ran while the program was awaited, so the process may
+    // still read as starting: wait for its start to be confirmed before
+    // ending it, or it would never be signalled and would run out the wait
+    // below.
+    process.waitForStarted(10000);
+    // Never a pid of 0: that would signal this whole process group.
+    if (process.state() == QProcess::Running && process.processId() > 0)
+        ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(30000))
+        process.kill();
+    process.waitForFinished(5000);
+}
 
 // Starts the program and returns the seconds until X maps its first
 // top-level window, or a negative value after 60 s.
@@ -73,16 +97,7 @@ double SecondsToMappedWindow(const char* program, const QProcessEnvironment& env
         if (!event.xmap.override_redirect)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    // No event loop ran while the window was awaited, so the process may still
-    // read as starting: wait for its start to be confirmed before ending it,
-    // or it would never be signalled and would run out the wait below.
-    process.waitForStarted(10000);
-    // Never a pid of 0: that would signal this whole process group.
-    if (process.state() == QProcess::Running && process.processId() > 0)
-        ::kill(pid_t(process.processId()), SIGTERM);
-    if (!process.waitForFinished(30000))
-        process.kill();
-    process.waitForFinished(5000);
+    EndStartedProgram(process);
     XCloseDisplay(display);
     return seconds;
 }
@@ -109,6 +124,129 @@ BENCHMARK(BM_EditorProcessStartToMainWindow)->UseManualTime()->Unit(benchmark::k
 
 void BM_EmptyQtWindowStartToMapped(benchmark::State& state) { RunWindowBenchmark(state, VORDA_EMPTY_WINDOW_PROGRAM); }
 BENCHMARK(BM_EmptyQtWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Exec to the first full frame: the program started with the first-frame
+// trace on, until it writes its line (the editor's once main.qml has loaded
+// with every picture and incubated object, the touch screen's miniature
+// holds its first picture and the window has been composed after both; the
+// baseline's on its first swapped frame). Wall
+// time from the start of the process to the line; the processor time of
+// every thread of the process, as the line reports it.
+struct sFirstFrame {
+    double mWallSeconds = -1;
+    double mCpuMs = -1;
+};
+
+sFirstFrame StartToFirstFullFrame(const char* program, QProcessEnvironment env)
+{
+    env.insert("VORDA_TRACE_FIRST_FRAME", "1");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardError);
+    static const QRegularExpression line("First full frame: -?\\d+ ms since start, (\\d+) ms CPU");
+    sFirstFrame result;
+    QByteArray seen;
+    const auto start = std::chrono::steady_clock::now();
+    process.start(program, QStringList());
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        if (!process.waitForReadyRead(100)) {
+            if (process.state() == QProcess::NotRunning)
+                break;
+            continue;
+        }
+        seen += process.readAllStandardError();
+        const QRegularExpressionMatch match = line.match(QString::fromLocal8Bit(seen));
+        if (match.hasMatch()) {
+            result.mWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            result.mCpuMs = match.captured(1).toDouble();
+            break;
+        }
+        // Only the last part can hold the start of a line still coming.
+        if (seen.size() > 65536)
+            seen = seen.right(4096);
+    }
+    EndStartedProgram(process);
+    return result;
+}
+
+// Every start in its own home, Mesa's shader cache in it: the first start
+// after an installation, or a cold one.
+QProcessEnvironment ColdEnvironment(const sEditorBenchHome& home)
+{
+    QProcessEnvironment env = home.Environment();
+    env.insert("MESA_SHADER_CACHE_DIR", home.mFolder.path() + "/home/.cache/mesa_shader_cache");
+    return env;
+}
+
+void RunFirstFrameBenchmark(benchmark::State& state, const char* program, bool warm)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X display: run under tests/support/run-under-xvfb");
+        return;
+    }
+    // A warm start is one in a home that has seen two: Mesa's and Qt's
+    // caches under it filled (Mesa keeps what the second start compiles
+    // from the programs Qt stored in the first), the settings written. The
+    // home is kept for the repetitions of the benchmark, and its first two
+    // starts are not timed.
+    static std::map<std::string, std::unique_ptr<sEditorBenchHome>> warmHomes;
+    std::unique_ptr<sEditorBenchHome> coldHome;
+    sEditorBenchHome* home = nullptr;
+    if (warm) {
+        auto& kept = warmHomes[program];
+        if (!kept) {
+            kept = std::make_unique<sEditorBenchHome>();
+            for (int start = 0; start < 2; ++start)
+                if (StartToFirstFullFrame(program, ColdEnvironment(*kept)).mWallSeconds < 0) {
+                    state.SkipWithError("no first frame was reported");
+                    return;
+                }
+        }
+        home = kept.get();
+    }
+    double cpuMs = 0;
+    for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            coldHome = std::make_unique<sEditorBenchHome>();
+            home = coldHome.get();
+            state.ResumeTiming();
+        }
+        const sFirstFrame frame = StartToFirstFullFrame(program, ColdEnvironment(*home));
+        if (frame.mWallSeconds < 0) {
+            state.SkipWithError("no first frame was reported");
+            return;
+        }
+        state.SetIterationTime(frame.mWallSeconds);
+        cpuMs += frame.mCpuMs;
+    }
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+
+void BM_EditorExecToFirstFullFrame(benchmark::State& state) { RunFirstFrameBenchmark(state, VORDA_EDITOR_PROGRAM, true); }
+BENCHMARK(BM_EditorExecToFirstFullFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EmptyQuickWindowExecToFirstFrame(benchmark::State& state)
+{
+    RunFirstFrameBenchmark(state, VORDA_EMPTY_QUICK_WINDOW_PROGRAM, true);
+}
+BENCHMARK(BM_EmptyQuickWindowExecToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EditorExecToFirstFullFrame_ColdCaches(benchmark::State& state)
+{
+    RunFirstFrameBenchmark(state, VORDA_EDITOR_PROGRAM, false);
+}
+BENCHMARK(BM_EditorExecToFirstFullFrame_ColdCaches)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EmptyQuickWindowExecToFirstFrame_ColdCaches(benchmark::State& state)
+{
+    RunFirstFrameBenchmark(state, VORDA_EMPTY_QUICK_WINDOW_PROGRAM, false);
+}
+BENCHMARK(BM_EmptyQuickWindowExecToFirstFrame_ColdCaches)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A pass of the launcher started by hand until main.qml has loaded.
 void BM_EditorPassToMainQmlLoaded(benchmark::State& state)

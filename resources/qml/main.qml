@@ -98,8 +98,10 @@ Item {
                     width: parent.height * 435 / 90
                     sourceSize.width: Math.max(1, width)
                     sourceSize.height: Math.max(1, height)
+                    // Drawn at the size it is shown at, so without mipmaps:
+                    // building them made Mesa compile its blit shaders in
+                    // the first frame, about 90 ms of the start.
                     source: "qrc:/Images/PELLANOR_Logo.svg"
-                    mipmap: true
                 }
             }
             frame: Item {}

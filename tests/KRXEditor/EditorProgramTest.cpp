@@ -284,8 +284,18 @@ protected:
 
 TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
 {
-    QProcess* editor = mSandbox->Start(VORDA_EDITOR_PROGRAM);
+    // With the first-frame trace on, as the start's benchmark runs it: the
+    // whole window is reported once.
+    QProcess* editor = mSandbox->Start(VORDA_EDITOR_PROGRAM, {"VORDA_TRACE_FIRST_FRAME=1"});
     ExpectRunningWindow();
+    QByteArray early;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            editor->waitForReadyRead(50);
+            return (early += editor->readAll()).contains("First full frame: ");
+        },
+        60000))
+        << early.constData();
 
     // A second start shows only its message and leaves the first alone.
     QProcess* second = mSandbox->Start(VORDA_EDITOR_PROGRAM);
@@ -304,8 +314,11 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     ASSERT_TRUE(Finished(editor, 30000));
     EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(EndedCleanly(editor));
-    const QString output = QString::fromLocal8Bit(editor->readAll());
+    const QString output = QString::fromLocal8Bit(early + editor->readAll());
     EXPECT_EQ(output.count(QRegularExpression("Booted in: \\d+ms")), 2) << output.toStdString();
+    EXPECT_EQ(output.count(QRegularExpression("^First full frame: \\d+ ms since start, \\d+ ms CPU$",
+                                              QRegularExpression::MultilineOption)),
+              1);
     EXPECT_EQ(output.count(QRegularExpression("^Booted$", QRegularExpression::MultilineOption)), 2);
     // Every type a queued signal carries is known to Qt.
     EXPECT_FALSE(output.contains("Cannot queue arguments")) << output.toStdString();

@@ -10,9 +10,11 @@
 #include "QZNet/QT/NetworkConnection.h"
 #include "support/QZTestFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QQuickItem>
 #include <QSettings>
 #include <QWidget>
 
@@ -106,6 +108,31 @@ TEST_F(TouchScreenItemsTest, TheMiniatureGrabsTheDialogScaledToItsSizeEverySecon
     copy.setSize(QSizeF(50, 40));
     CallSlot(&copy, "UpdateImage");
     EXPECT_EQ(copy.GetImage().size(), QSize(100, 75));
+}
+
+TEST_F(TouchScreenItemsTest, MiniaturesTakeTheirFirstPictureOnceTheDialogIsCompleteNotAtTheirTimer)
+{
+    QQuickItem root;
+    auto* panel = new QQuickItem(&root);
+    auto* copy = new cTouchScreenImageCopy(panel);
+    copy->setSize(QSizeF(128, 96));
+    auto* hidden = new cTouchScreenImageCopy(&root);
+    hidden->setSize(QSizeF(64, 48));
+    hidden->setVisible(false);
+    MakeDialog(QColor(40, 90, 160));
+    ASSERT_TRUE(copy->GetImage().isNull());
+
+    cTouchScreenImageCopy::TakePicturesSoon(&root);
+    // Taken when the event loop comes back, well before the timer's second.
+    EXPECT_TRUE(copy->GetImage().isNull());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(copy->GetImage().isNull());
+    EXPECT_EQ(copy->GetImage().toImage().pixelColor(64, 48), QColor(40, 90, 160));
+    EXPECT_TRUE(copy->IsRefreshing());
+    // A hidden one takes none and keeps its timer stopped.
+    EXPECT_TRUE(hidden->GetImage().isNull());
+    EXPECT_FALSE(hidden->IsRefreshing());
+    cApplication::Instance()->StopApplication();
 }
 
 TEST_F(TouchScreenItemsTest, TheMiniatureOpensInTheStateItWasLeftIn)

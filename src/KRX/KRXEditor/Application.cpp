@@ -16,6 +16,8 @@
 #include "KRX/KRXQtGUIComponents/GraphicEQWidgetBase.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
+#include "KRX/KRXEditor/FirstFrameTrace.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
@@ -285,13 +287,18 @@ void cApplication::InitialEnquiryComplete()
         connect(mUserInterfaceDialog, &cUserInterfaceDialog::TopLevelFocusRequested, this,
                 &cApplication::SetTopLevelFocus);
     }
-    if (mQmlView)
+    if (mQmlView) {
         mMainQmlLoaded = mQmlView->setSource(QUrl(kMainQml));
+        if (mMainQmlLoaded && cFirstFrameTrace::Enabled())
+            new cFirstFrameTrace(mQmlView);
+    }
     SyscallMessagesPollUnLock();
     emit surfaceQmlBackEndChanged();
     QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
     if (mUserInterfaceDialog)
         mUserInterfaceDialog->InitialEnquiryComplete();
+    if (mQmlView)
+        cTouchScreenImageCopy::TakePicturesSoon(mQmlView->rootObject());
     if (mRemoteConnectionManager) {
         if (mUserInterfaceDialog)
             connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging,

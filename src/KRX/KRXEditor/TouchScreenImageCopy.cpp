@@ -297,8 +297,28 @@ void cTouchScreenImageCopy::VisibleChanged()
             mLayer->hide();
         return;
     }
+    TakePictureNow();
+}
+
+void cTouchScreenImageCopy::TakePictureNow()
+{
+    if (!isVisible())
+        return;
     UpdateImage();
     mUpdateTimer->start(kUpdateIntervalMs);
+}
+
+void cTouchScreenImageCopy::TakePicturesSoon(QQuickItem* root)
+{
+    if (!root)
+        return;
+    QList<QQuickItem*> items{root};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        if (auto* miniature = qobject_cast<cTouchScreenImageCopy*>(item))
+            QMetaObject::invokeMethod(miniature, &cTouchScreenImageCopy::TakePictureNow, Qt::QueuedConnection);
+        items += item->childItems();
+    }
 }
 
 void cTouchScreenImageCopy::paint(QPainter* painter)

@@ -47,6 +47,14 @@ public:
     ~cTouchScreenImageCopy() override;
 
     void paint(QPainter* painter) override;
+    // A visible miniature takes its picture of the dialog now and its next
+    // one a full interval later.
+    void TakePictureNow();
+    // Every miniature in the item's tree takes its picture as soon as the
+    // event loop comes back, instead of at its timer's next tick up to a
+    // second later, when the window would first show it black: for when
+    // the dialog has just been completed.
+    static void TakePicturesSoon(QQuickItem* root);
     // Keeps the last image when there is no dialog to grab; true when the
     // image changed.
     bool GrabTouchScreen();
