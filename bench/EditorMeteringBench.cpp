@@ -27,8 +27,10 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,7 +171,28 @@ void EmptyCachesForColdCycle(std::vector<char>& sweep)
     benchmark::DoNotOptimize(sweep.data());
 }
 
-void RunColdMeteringCycles(benchmark::State& state, bool linked)
+// The repeater's point of meter i, and the method its meter takes it on: a
+// gain reduction comes as (value, 0), three bytes, as the histograms link
+// it; a level as (display, peak). A level method on a gain reduction is
+// refused as too short, and logged, every cycle.
+UWORD ColdCyclePoint(int i) { return UWORD(cMeteringRepeaterBase::M_INPUT_FIRST + (i * 7) % 1408); }
+UWORD ColdCycleMethod(UWORD point)
+{
+    const bool reduction = point >= cMeteringRepeaterBase::M_INPUT_GATE_GR && point < cMeteringRepeaterBase::M_MIX_FIRST;
+    return reduction ? UWORD(M_METER_VALUE) : UWORD(M_METER_VALUE_NO_BALLISTICS);
+}
+
+// Empties the caches outside the timing, for a cold cycle (an empty sweep: a warm one).
+void EmptyCachesUntimed(benchmark::State& state, std::vector<char>& sweep)
+{
+    if (sweep.empty())
+        return;
+    state.PauseTiming();
+    EmptyCachesForColdCycle(sweep);
+    state.ResumeTiming();
+}
+
+void RunColdMeteringCycles(benchmark::State& state, bool linked, bool cold = true)
 {
     sEditorMeteringNetwork network;
     auto repeater = std::make_unique<cEditorMeteringRepeater>("Metering Repeater", nullptr);
@@ -182,20 +205,17 @@ void RunColdMeteringCycles(benchmark::State& state, bool linked)
             meters.push_back(std::make_unique<cMeterNet>(name.c_str(), nullptr, 0x7FFF, -384, false, 0));
             between.emplace_back(new char[512]);
             // Spread over inputs, mixes and gain reductions, not in parameter order.
-            const UWORD point = UWORD(cMeteringRepeaterBase::M_INPUT_FIRST + (i * 7) % 1408);
-            CreateAssignmentsUtility("Metering Repeater", point, name.c_str(), M_METER_VALUE_NO_BALLISTICS, false,
-                                     0, 0);
+            const UWORD point = ColdCyclePoint(i);
+            CreateAssignmentsUtility("Metering Repeater", point, name.c_str(), ColdCycleMethod(point), false, 0, 0);
         }
         gRegistryRouter->SyscallPoll();
         if (gSystemBuilder->IsBusy())
             state.SkipWithError("builder still busy");
     }
     std::vector<cQZNetMessage> cycle = MeteringBenchCycle(2468);
-    std::vector<char> sweep(64u << 20);
+    std::vector<char> sweep(cold ? (64u << 20) : 0u);
     for (auto _ : state) {
-        state.PauseTiming();
-        EmptyCachesForColdCycle(sweep);
-        state.ResumeTiming();
+        EmptyCachesUntimed(state, sweep);
         for (cQZNetMessage& block : cycle)
             repeater->EntrypointMessage(block);
         gRegistryRouter->SyscallPoll();
@@ -205,6 +225,66 @@ void RunColdMeteringCycles(benchmark::State& state, bool linked)
     gRegistryRouter->SyscallPoll();
     state.SetItemsProcessed(state.iterations());
 }
+
+// The same 900 meters, cold, given one value each by a bare sender through
+// the router's queue in the order of the repeater's points, as the
+// repeater's cycle reached them before it handed its values over at once.
+void RunMetersThroughTheQueue(benchmark::State& state, bool cold)
+{
+    sEditorMeteringNetwork network;
+    std::vector<std::unique_ptr<cMeterNet>> meters;
+    std::vector<std::unique_ptr<char[]>> between;
+    for (int i = 0; i < kColdCycleMeters; ++i) {
+        const std::string name = "Cold Queue Meter " + std::to_string(i);
+        meters.push_back(std::make_unique<cMeterNet>(name.c_str(), nullptr, 0x7FFF, -384, false, 0));
+        between.emplace_back(new char[512]);
+    }
+    // In the order the repeater's points reach them, each on its point's method.
+    std::vector<std::pair<UWORD, UWORD>> targets(1408, {0, 0});
+    for (int i = 0; i < kColdCycleMeters; ++i) {
+        const UWORD point = ColdCyclePoint(i);
+        targets[point - cMeteringRepeaterBase::M_INPUT_FIRST] = {meters[i]->GetHandle(), ColdCycleMethod(point)};
+    }
+    targets.erase(std::remove(targets.begin(), targets.end(), std::pair<UWORD, UWORD>(0, 0)), targets.end());
+    cQZNetMessage value(4);
+    value.mConnectionId = LOCAL_CONNECTION;
+    value.mSource = 0;
+    value.SetDataBufferSWORD(-32767, 0);
+    value.SetDataBufferSWORD(-32767, 2);
+    std::vector<char> sweep(cold ? (64u << 20) : 0u);
+    for (auto _ : state) {
+        EmptyCachesUntimed(state, sweep);
+        for (const std::pair<UWORD, UWORD>& target : targets) {
+            value.mDestination = target.first;
+            value.mMethod = target.second;
+            value.SetLength(target.second == M_METER_VALUE ? 3 : 4);
+            SyscallSendMessage(value);
+        }
+        gRegistryRouter->SyscallPoll();
+    }
+    meters.clear();
+    gRegistryRouter->SyscallPoll();
+    state.SetItemsProcessed(state.iterations());
+}
+void BM_ColdMeteringCycle_900MetersThroughTheQueueBaseline(benchmark::State& state)
+{
+    RunMetersThroughTheQueue(state, true);
+}
+BENCHMARK(BM_ColdMeteringCycle_900MetersThroughTheQueueBaseline)->Iterations(200);
+
+// The same cycles with the caches left as the last cycle left them: the
+// share of the queue's copies, pooled messages and hand-offs themselves.
+void BM_WarmMeteringCycle_900LinkedMeters(benchmark::State& state) { RunColdMeteringCycles(state, true, false); }
+BENCHMARK(BM_WarmMeteringCycle_900LinkedMeters);
+
+void BM_WarmMeteringCycle_900MetersThroughTheQueueBaseline(benchmark::State& state)
+{
+    RunMetersThroughTheQueue(state, false);
+}
+BENCHMARK(BM_WarmMeteringCycle_900MetersThroughTheQueueBaseline);
+
+void BM_WarmMeteringCycle_NothingLinkedBaseline(benchmark::State& state) { RunColdMeteringCycles(state, false, false); }
+BENCHMARK(BM_WarmMeteringCycle_NothingLinkedBaseline);
 
 void BM_ColdMeteringCycle_900LinkedMeters(benchmark::State& state) { RunColdMeteringCycles(state, true); }
 BENCHMARK(BM_ColdMeteringCycle_900LinkedMeters)->Iterations(200);

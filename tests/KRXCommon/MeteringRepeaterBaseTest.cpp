@@ -2,12 +2,14 @@
 // derived indicators, its status and settings, and block skipping under load.
 #include "KRX/KRXCommon/Metering/MeteringRepeaterBase.h"
 
+#include "support/FakeNetworkLayer.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <memory>
 
@@ -389,6 +391,69 @@ TEST_F(MeteringRepeaterTest, LongQueueSuspendsTheCycleButBlocksStillForward)
     EXPECT_TRUE(Got(0x1497).empty());
     PublishAll(0x1009, 64, 0);
     EXPECT_EQ(Got(0x1497), std::vector<tBytes>{RepeaterPair(-22527, 0)});
+}
+
+// A cycle's values reach the subscribers in this process while the repeater
+// handles the block, each message as the queue used to deliver it, and none
+// is left waiting in the router's queue; a subscriber on another unit gets
+// the same bytes by its connection as before.
+TEST_F(MeteringRepeaterTest, ACyclesValuesReachLocalSubscribersAtOnceAndRemoteOnesByTheirConnection)
+{
+    cFakeNetworkLayer network;
+    const UWORD level = 0x1017 + 3;
+    const UWORD gateReduction = 0x1397 + 3;
+    Listen({level, gateReduction});
+    // A subscriber on connection 5 that asked for datagrams, as a unit's link does.
+    const UWORD remoteHandle = 0x0234;
+    tBytes link;
+    for (UWORD word : {UWORD(5), remoteHandle, UWORD(0x1000), level}) {
+        const tBytes bytes = Word(word);
+        link.insert(link.end(), bytes.begin(), bytes.end());
+    }
+    link.push_back(1); // datagram
+    link.push_back(0); // no current value
+    mClient->Send(LOCAL_CONNECTION, mRepeater->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, link);
+    Pump();
+    network.mSent.clear();
+    network.mDatagrams.clear();
+    mClient->ClearReceived();
+
+    cQZNetMessage block;
+    block.mSource = mSources->GetHandle();
+    block.mConnectionId = LOCAL_CONNECTION;
+    block.mMethod = 0x1000;
+    const tBytes levels = RepeaterBlock(std::vector<SWORD>(128, -512));
+    block.SetData(levels.data(), UWORD(levels.size()));
+    mRepeater->EntrypointMessage(block);
+    block.mMethod = 0x1007;
+    const tBytes reductions = RepeaterBlock(std::vector<SWORD>(128, -1000));
+    block.SetData(reductions.data(), UWORD(reductions.size()));
+    mRepeater->EntrypointMessage(block);
+
+    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0);
+    const std::vector<cQZNetMessage> got = Params(mClient.get());
+    ASSERT_EQ(got.size(), 2u);
+    const struct {
+        UWORD method;
+        tBytes data;
+    } expected[] = {{level, RepeaterPair(-22527, -512)},
+                    {gateReduction, {UBYTE(UWORD(-1000) >> 8), UBYTE(UWORD(-1000) & 0xFF), 0}}};
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].mConnectionId, LOCAL_CONNECTION);
+        EXPECT_EQ(got[i].mSource, mRepeater->GetHandle());
+        EXPECT_EQ(got[i].mDestination, mClient->GetHandle());
+        EXPECT_EQ(got[i].mMethod, expected[i].method);
+        EXPECT_EQ(cProbeNetObject::Bytes(got[i]), expected[i].data);
+    }
+    ASSERT_EQ(network.mDatagrams.size(), 1u);
+    const cQZNetMessage& remote = network.mDatagrams[0];
+    EXPECT_EQ(remote.mConnectionId, 5);
+    EXPECT_EQ(remote.mDestination, remoteHandle);
+    EXPECT_EQ(remote.mSource, mRepeater->GetHandle());
+    EXPECT_EQ(remote.mMethod, 0x1000);
+    EXPECT_EQ(cProbeNetObject::Bytes(remote), RepeaterPair(-22527, -512));
+    EXPECT_TRUE(network.mSent.empty());
 }
 
 } // namespace

@@ -229,6 +229,10 @@ int EditorConnectDriverMain(int argc, char** argv)
     std::unique_ptr<cConnectDriverProbe> probe;
     std::unique_ptr<cConnectDriverProbe> preset;
     int presetTicks = 0;
+    // The driver's own poll: every 20 ms while it has work, once a second
+    // while it holds a connection at rest, so that what the editor costs at
+    // rest is the editor's.
+    QTimer* poll = nullptr;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         if (!reconfigure.isEmpty()) {
             // A model other than the peer's, before the first pass reads it.
@@ -294,6 +298,8 @@ int EditorConnectDriverMain(int argc, char** argv)
                 return;
             event(QString("unconnected rack=%1").arg(QSettings().value("Setup/MixRackID", 3).toInt()));
             unconnected = true;
+            if (poll)
+                poll->setInterval(20);
             if (commands) {
                 // The probe is replaced on the next connection.
                 phase = 0;
@@ -310,12 +316,16 @@ int EditorConnectDriverMain(int argc, char** argv)
             probe = std::make_unique<cConnectDriverProbe>();
             probe->Link(manager->GetStageBoxHostName(), surface ? manager->GetSurfaceHostName() : std::string());
             phase = 1;
+            if (poll)
+                poll->setInterval(20);
         });
 
         };
         // The connection's work is done: it ends here unless held.
-        auto Done = [&phase, hold] {
+        auto Done = [&phase, &poll, hold] {
             phase = 4;
+            if (hold && poll)
+                poll->setInterval(1000);
             if (!hold)
                 QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         };
@@ -347,6 +357,8 @@ int EditorConnectDriverMain(int argc, char** argv)
                         ++crossings;
                         event("crossing again");
                         phase = 1;
+                        if (poll)
+                            poll->setInterval(20);
                     } else if (command == "reconnect" && unconnected && manager) {
                         unconnected = false;
                         ++crossings;
@@ -374,6 +386,7 @@ int EditorConnectDriverMain(int argc, char** argv)
         }
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
+        poll = timer;
         QObject::connect(timer, &QTimer::timeout, [&, follow, Done, Cross] {
             ++guiTicks;
             cRemoteConnectionManager* manager = launcher.GetRemoteConnectionManager();

@@ -5,6 +5,7 @@
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <map>
 #include <string>

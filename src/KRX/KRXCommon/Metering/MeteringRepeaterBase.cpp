@@ -42,7 +42,8 @@ void ResetPeaks(cMeteringRepeaterBase::sMeteringData* data, int count)
 
 cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownSettings, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false), mOwnSettings(ownSettings),
-      mOut(4), mRtaSummary(MeteringRepeaterBaseLocal::kRtaSummaryLength)
+      mOut(4), mRtaSummary(MeteringRepeaterBaseLocal::kRtaSummaryLength),
+      mLocalCopy(MeteringRepeaterBaseLocal::kRtaSummaryLength)
 {
     MeteringRepeaterBaseLocal::ResetArray(&mInput[0][0], eInArrays * kInputs);
     MeteringRepeaterBaseLocal::ResetArray(&mMix[0][0], eMixArrays * kMixes);
@@ -111,7 +112,48 @@ void cMeteringRepeaterBase::SendOut()
     mOut.mSource = mHandle;
     mOut.mConnectionId = INVALID_CONNECTION;
     mOut.mDestination = INVALID_HANDLE;
-    InformOtherObjects(mOut);
+    if (mInCycle)
+        InformSubscribersAtOnce(mOut);
+    else
+        InformOtherObjects(mOut);
+}
+
+void cMeteringRepeaterBase::InformSubscribersAtOnce(const cQZNetMessage& message)
+{
+    const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
+    if (index >= mNumberOfParameters || !mInformLists[index])
+        return;
+    if (!gRegistryRouter) {
+        InformOtherObjects(message);
+        return;
+    }
+    bool remotePrepared = false;
+    for (sInformEntry* entry = mInformLists[index]; entry; entry = entry->mNext) {
+        if (entry->mHandle == message.mSource && entry->mConnectionId == message.mConnectionId)
+            continue;
+        if (entry->mConnectionId == LOCAL_CONNECTION) {
+            // A fresh copy for each: a handler may change the message it is given.
+            mLocalCopy = message;
+            mLocalCopy.mSource = mHandle;
+            mLocalCopy.mDestination = entry->mHandle;
+            mLocalCopy.mMethod = entry->mDestinationMethod;
+            mLocalCopy.mConnectionId = LOCAL_CONNECTION;
+            gRegistryRouter->SendLocalMessage(mLocalCopy);
+            continue;
+        }
+        if (!remotePrepared) {
+            mInformMessage = message;
+            mInformMessage.mSource = mHandle;
+            remotePrepared = true;
+        }
+        mInformMessage.mConnectionId = entry->mConnectionId;
+        mInformMessage.mDestination = entry->mHandle;
+        mInformMessage.mMethod = entry->mDestinationMethod;
+        if (entry->mDatagram)
+            SyscallSendDatagramMessage(mInformMessage);
+        else
+            SyscallSendMessage(mInformMessage);
+    }
 }
 
 void cMeteringRepeaterBase::SendPair(UWORD method, SWORD first, SWORD second)
@@ -329,7 +371,10 @@ void cMeteringRepeaterBase::RepeatMeteringRTA(const cQZNetMessage& message)
     mRtaSummary.mSource = mHandle;
     mRtaSummary.mConnectionId = INVALID_CONNECTION;
     mRtaSummary.mDestination = INVALID_HANDLE;
-    InformOtherObjects(mRtaSummary);
+    if (mInCycle)
+        InformSubscribersAtOnce(mRtaSummary);
+    else
+        InformOtherObjects(mRtaSummary);
 }
 
 void cMeteringRepeaterBase::RepeatMeteringFxIO(const cQZNetMessage& message)
@@ -560,6 +605,11 @@ void cMeteringRepeaterBase::EntrypointMessage(cQZNetMessage& message)
     }
     if (method == M_RAW_FIRST)
         mSuspended = MeteringRepeaterBaseLocal::QueuedMessages() > kSuspendQueueLength;
+    struct sCycleScope {
+        bool& mFlag;
+        explicit sCycleScope(bool& flag) : mFlag(flag) { mFlag = true; }
+        ~sCycleScope() { mFlag = false; }
+    } cycle(mInCycle);
     if (method <= 0x1006) {
         if (method == 0x1003)
             RepeatMeteringInputPostCompressor(message);

@@ -185,6 +185,12 @@ private:
     static bool Peaks(const sMeteringData& data) { return data.mPeak > kPeakThreshold; }
     static SWORD BlockValue(const cQZNetMessage& message, int index) { return message.GetDataBufferSWORD(index * 2); }
     void SendOut();
+    // As InformOtherObjects, but a subscriber in this process is handed its
+    // copy at once, in mLocalCopy, instead of through the router's queue;
+    // remote subscribers get theirs by their connection as before. Only from
+    // this object's own handler: its subscribers reach it through the queue
+    // alone, so no handler run from here changes the list being walked.
+    void InformSubscribersAtOnce(const cQZNetMessage& message);
 
     bool mOwnSettings;
     sMeteringData mInput[eInArrays][kInputs];
@@ -200,4 +206,11 @@ private:
     ULONG mSkippedBlocks = 0;
     cQZNetMessage mOut;
     cQZNetMessage mRtaSummary;
+    // Set while a raw block is handled: the cycle's values then go to the
+    // subscribers in this process at once (through mLocalCopy), not through
+    // the router's queue, which copied each into a pooled message that the
+    // 20 ms between cycles had left cold. Anything sent outside a block (the
+    // ballistics, a selection's restart) keeps the queue.
+    bool mInCycle = false;
+    cQZNetMessage mLocalCopy;
 };
