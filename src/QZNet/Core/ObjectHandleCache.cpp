@@ -7,6 +7,7 @@
 cObjectHandleCache::cObjectHandleCache(UWORD size) : mSize(size), mEntries(size ? new sEntry[size] : nullptr)
 {
     for (UWORD i = 0; i < mSize; ++i) {
+        mEntries[i].mHash = 0;
         mEntries[i].mPath[0] = '\0';
         mEntries[i].mConnectionId = 0xFFFF;
         mEntries[i].mHandle = 0xFFFF;
@@ -19,12 +20,23 @@ cObjectHandleCache::~cObjectHandleCache()
     delete[] mEntries;
 }
 
+ULONG cObjectHandleCache::PathHash(const char* path)
+{
+    // FNV-1a.
+    ULONG hash = 2166136261u;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(path); *c; ++c)
+        hash = (hash ^ *c) * 16777619u;
+    return hash;
+}
+
 void cObjectHandleCache::AddObjectToCache(const char* path, UWORD connectionId, UWORD handle)
 {
     if (!mSize)
         return;
     sEntry& entry = mEntries[mInsertPosition];
     strlcpy(entry.mPath, path, kPathSize);
+    // The hash of what is kept: a path cut at the entry's size is found by that cut.
+    entry.mHash = PathHash(entry.mPath);
     entry.mConnectionId = connectionId;
     entry.mHandle = handle;
     entry.mValid = kValidMark;
@@ -35,10 +47,11 @@ bool cObjectHandleCache::TryCacheFind(const char* path, UWORD& connectionId, UWO
 {
     if (!mSize)
         return false;
+    const ULONG hash = PathHash(path);
     UWORD index = mLastHit;
     for (UWORD n = 0; n < mSize; ++n) {
         const sEntry& entry = mEntries[index];
-        if (entry.mValid && strcmp(entry.mPath, path) == 0) {
+        if (entry.mValid && entry.mHash == hash && strcmp(entry.mPath, path) == 0) {
             connectionId = entry.mConnectionId;
             handle = entry.mHandle;
             mLastHit = index;

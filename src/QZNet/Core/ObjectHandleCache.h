@@ -19,7 +19,12 @@ public:
     int GetValidCount() const;
 
 private:
+    // A path's hash, compared before the path itself: a miss (every link to a
+    // new object) would otherwise compare the whole ring's paths.
+    static ULONG PathHash(const char* path);
+
     struct sEntry {
+        ULONG mHash;
         char mPath[kPathSize];
         UWORD mConnectionId;
         UWORD mHandle;
