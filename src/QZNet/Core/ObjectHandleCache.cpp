@@ -4,10 +4,11 @@
 
 #include <cstring>
 
-cObjectHandleCache::cObjectHandleCache(UWORD size) : mSize(size), mEntries(size ? new sEntry[size] : nullptr)
+cObjectHandleCache::cObjectHandleCache(UWORD size)
+    : mSize(size), mEntries(size ? new sEntry[size] : nullptr), mHashes(size ? new ULONG[size] : nullptr)
 {
     for (UWORD i = 0; i < mSize; ++i) {
-        mEntries[i].mHash = 0;
+        mHashes[i] = 0;
         mEntries[i].mPath[0] = '\0';
         mEntries[i].mConnectionId = 0xFFFF;
         mEntries[i].mHandle = 0xFFFF;
@@ -18,6 +19,7 @@ cObjectHandleCache::cObjectHandleCache(UWORD size) : mSize(size), mEntries(size 
 cObjectHandleCache::~cObjectHandleCache()
 {
     delete[] mEntries;
+    delete[] mHashes;
 }
 
 ULONG cObjectHandleCache::PathHash(const char* path)
@@ -36,7 +38,7 @@ void cObjectHandleCache::AddObjectToCache(const char* path, UWORD connectionId, 
     sEntry& entry = mEntries[mInsertPosition];
     strlcpy(entry.mPath, path, kPathSize);
     // The hash of what is kept: a path cut at the entry's size is found by that cut.
-    entry.mHash = PathHash(entry.mPath);
+    mHashes[mInsertPosition] = PathHash(entry.mPath);
     entry.mConnectionId = connectionId;
     entry.mHandle = handle;
     entry.mValid = kValidMark;
@@ -51,13 +53,14 @@ bool cObjectHandleCache::TryCacheFind(const char* path, UWORD& connectionId, UWO
     UWORD index = mLastHit;
     for (UWORD n = 0; n < mSize; ++n) {
         const sEntry& entry = mEntries[index];
-        if (entry.mValid && entry.mHash == hash && strcmp(entry.mPath, path) == 0) {
+        if (mHashes[index] == hash && entry.mValid && strcmp(entry.mPath, path) == 0) {
             connectionId = entry.mConnectionId;
             handle = entry.mHandle;
             mLastHit = index;
             return true;
         }
-        index = static_cast<UWORD>((index + 1) % mSize);
+        if (++index == mSize)
+            index = 0;
     }
     return false;
 }

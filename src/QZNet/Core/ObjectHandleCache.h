@@ -9,6 +9,8 @@ public:
 
     explicit cObjectHandleCache(UWORD size);
     ~cObjectHandleCache();
+    cObjectHandleCache(const cObjectHandleCache&) = delete;
+    cObjectHandleCache& operator=(const cObjectHandleCache&) = delete;
 
     void AddObjectToCache(const char* path, UWORD connectionId, UWORD handle);
     bool TryCacheFind(const char* path, UWORD& connectionId, UWORD& handle);
@@ -24,7 +26,6 @@ private:
     static ULONG PathHash(const char* path);
 
     struct sEntry {
-        ULONG mHash;
         char mPath[kPathSize];
         UWORD mConnectionId;
         UWORD mHandle;
@@ -34,6 +35,9 @@ private:
 
     UWORD mSize;
     sEntry* mEntries;
+    // The entries' path hashes side by side: a miss reads a few cache lines
+    // instead of one per entry.
+    ULONG* mHashes;
     UWORD mInsertPosition = 0;
     UWORD mLastHit = 0;
 };
