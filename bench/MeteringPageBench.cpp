@@ -17,6 +17,7 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "KRX/KRXQtGUIComponents/MeteringSourcesSlaveQObject.h"
 #include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -156,6 +157,41 @@ void BM_InputMeteringStripsAloneBuildUntilIdle(benchmark::State& state)
     state.counters["strips"] = bench.strips;
 }
 BENCHMARK(BM_InputMeteringStripsAloneBuildUntilIdle)->Unit(benchmark::kMillisecond);
+
+// The same strips laid out alone, then handed to the kinetic scroll area the
+// page shows them in. Its transparent style sheet ("*") makes Qt restyle
+// every widget of the content as it joins, which the strips alone never pay:
+// by a profile that is two thirds of the page's build.
+void BM_InputMeteringStripsAloneInFlickableAreaBuildUntilIdle(benchmark::State& state)
+{
+    sMeteringPageBench bench;
+    std::unique_ptr<cMeteringSourcesSlaveQObject> slave;
+    {
+        cSyscallPollLocker lock;
+        slave = std::make_unique<cMeteringSourcesSlaveQObject>("Bench Metering Sources Slave", nullptr);
+    }
+    RunNetworkUntilBuilderIdle();
+    for (auto _ : state) {
+        auto area = std::make_unique<cFlickableScrollArea>(nullptr);
+        area->setWidget(MakeStripsAlone(slave.get()).release());
+        const bool ok = RunNetworkUntilBuilderIdle();
+        state.PauseTiming();
+        if (!ok)
+            state.SkipWithError("the strips' links were not all made");
+        area.reset();
+        RunNetworkUntilBuilderIdle();
+        Settle();
+        if (!ok)
+            break;
+        state.ResumeTiming();
+    }
+    {
+        cSyscallPollLocker lock;
+        slave.reset();
+    }
+    state.counters["strips"] = bench.strips;
+}
+BENCHMARK(BM_InputMeteringStripsAloneInFlickableAreaBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
 // Frames handed to the repeater as the message thread would, every message
 // it makes delivered; fails unless the first strip's meter moved.

@@ -30,7 +30,10 @@
 #include <QDir>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -197,5 +200,94 @@ void BM_ProcessingUpdate_MathsOnly(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProcessingUpdate_MathsOnly);
+
+// The same update done bare: the same maths, the three values handed over as
+// three messages of the same sizes through a mutex-protected queue and taken
+// off it by the same thread, each value stored into a plain image, and the
+// same four command entries (the compressor's threshold, the gate's open and
+// close words, the band's five words) appended to a plain ring under a lock
+// each. The bare maths alone routes, stores and queues nothing.
+void BM_ProcessingUpdate_BareHandOffAndQueue(benchmark::State& state)
+{
+    struct sBareMessage {
+        UWORD mMethod;
+        UWORD mLength;
+        UBYTE mData[22];
+    };
+    struct sBareEntry {
+        UWORD mAddress;
+        ULONG mData[6];
+        UBYTE mCount;
+    };
+    std::mutex queueLock;
+    std::vector<sBareMessage> queue;
+    queue.reserve(8);
+    std::recursive_mutex ringLock;
+    std::vector<sBareEntry> ring(1024);
+    size_t ringIndex = 0;
+    std::vector<UBYTE> image(0x10000);
+    auto append = [&](UWORD address, const ULONG* data, UBYTE count) {
+        std::lock_guard<std::recursive_mutex> guard(ringLock);
+        sBareEntry& entry = ring[ringIndex];
+        entry.mAddress = address;
+        entry.mCount = count;
+        for (int k = 0; k < 6; ++k)
+            entry.mData[k] = k < count ? data[k] : 0;
+        if (++ringIndex == ring.size())
+            ringIndex = 0;
+    };
+    auto post = [&](UWORD method, const UBYTE* data, UWORD length) {
+        sBareMessage message;
+        message.mMethod = method;
+        message.mLength = length;
+        memcpy(message.mData, data, length);
+        std::lock_guard<std::mutex> guard(queueLock);
+        queue.push_back(message);
+    };
+    unsigned i = 0;
+    for (auto _ : state) {
+        const sUpdate u = Update(i++);
+        SLONG words[5];
+        DesignBand(u, words);
+        const UWORD band = GainToUWORD(GAIN(u.mBandGain * 256));
+        UBYTE bandBytes[22];
+        memcpy(bandBytes, &band, 2);
+        memcpy(bandBytes + 2, words, sizeof(words));
+        post(M_COMPRESSOR_THRESHOLD, reinterpret_cast<const UBYTE*>(&u.mThresholdCode), 2);
+        post(M_GATE_THRESHOLD, reinterpret_cast<const UBYTE*>(&u.mGateThresholdCode), 2);
+        post(UWORD(M_GEQ_BAND_SET + u.mBand), bandBytes, 22);
+        std::vector<sBareMessage> taken;
+        {
+            std::lock_guard<std::mutex> guard(queueLock);
+            taken.swap(queue);
+        }
+        for (const sBareMessage& message : taken) {
+            UWORD code;
+            memcpy(&code, message.mData, 2);
+            memcpy(&image[size_t(message.mMethod) * 2 % 0xFFE0], message.mData, message.mLength);
+            if (message.mMethod == M_COMPRESSOR_THRESHOLD) {
+                const ULONG word = ULONG(cCompressorDriver::ThresholdWord(UWORDToGain(code)));
+                append(0x100, &word, 1);
+            } else if (message.mMethod == M_GATE_THRESHOLD) {
+                const GAIN gateThreshold = UWORDToGain(code);
+                const ULONG open = ULONG(gCoeffLookup.GetCoeff(ProcessingMaths::SaturateGain(gateThreshold - 7690)));
+                const ULONG close = ULONG(gCoeffLookup.GetCoeff(ProcessingMaths::SaturateGain(gateThreshold - 8458)));
+                append(0x200, &open, 1);
+                append(0x202, &close, 1);
+            } else {
+                ULONG bandWords[5];
+                memcpy(bandWords, message.mData + 2, sizeof(bandWords));
+                append(UWORD(0x300 + 5 * (message.mMethod - M_GEQ_BAND_SET)), bandWords, 5);
+            }
+        }
+        taken.clear();
+        queue.swap(taken);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(ring.data());
+    benchmark::DoNotOptimize(image.data());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProcessingUpdate_BareHandOffAndQueue);
 
 } // namespace

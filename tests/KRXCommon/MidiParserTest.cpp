@@ -416,8 +416,17 @@ TEST_F(MidiParserTest, APlainManagerAndAnOverridingOneParseTheTickAlike)
     stream.insert(stream.end(), {0xF0, 4, 5, 0xB0, 7, 8, 9, 10, 0x93, 1, 2, 0xF6, 0xFE, 0xF7});
     for (int round = 0; round < 150; ++round) // past one tick's read
         stream.insert(stream.end(), {0x80, UBYTE(round), 64, UBYTE(round), 0, 0xF0, 0x7D, UBYTE(round), 0xF7});
+    // A SysEx too long for the message buffer, across a read's end, then the
+    // longest that fits: both kept within the buffer, the first abandoned.
+    ExpectError("SysEx longer than 1023 bytes abandoned");
+    stream.push_back(0xF0);
+    stream.insert(stream.end(), 1500, 0x33);
+    stream.insert(stream.end(), {0xF7, 0xF0});
+    stream.insert(stream.end(), 1022, 0x44);
+    stream.insert(stream.end(), {0xF7, 0x90, 1, 2});
     plainSource.mPending = countingSource.mPending = stream;
-    Tick(2);
+    Tick(6);
+    EXPECT_EQ(ErrorCount("SysEx longer than 1023 bytes abandoned"), 2);
     EXPECT_EQ(counting->mSeen, stream);
     const auto plainOut = plainProbe.ReceivedWithMethod(0x1001);
     const auto countingOut = countingProbe.ReceivedWithMethod(0x1001);

@@ -4,9 +4,11 @@
 
 #include <cstring>
 
-cObjectHandleCache::cObjectHandleCache(UWORD size) : mSize(size), mEntries(size ? new sEntry[size] : nullptr)
+cObjectHandleCache::cObjectHandleCache(UWORD size)
+    : mSize(size), mEntries(size ? new sEntry[size] : nullptr), mHashes(size ? new ULONG[size] : nullptr)
 {
     for (UWORD i = 0; i < mSize; ++i) {
+        mHashes[i] = 0;
         mEntries[i].mPath[0] = '\0';
         mEntries[i].mConnectionId = 0xFFFF;
         mEntries[i].mHandle = 0xFFFF;
@@ -17,6 +19,16 @@ cObjectHandleCache::cObjectHandleCache(UWORD size) : mSize(size), mEntries(size 
 cObjectHandleCache::~cObjectHandleCache()
 {
     delete[] mEntries;
+    delete[] mHashes;
+}
+
+ULONG cObjectHandleCache::PathHash(const char* path)
+{
+    // FNV-1a.
+    ULONG hash = 2166136261u;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(path); *c; ++c)
+        hash = (hash ^ *c) * 16777619u;
+    return hash;
 }
 
 void cObjectHandleCache::AddObjectToCache(const char* path, UWORD connectionId, UWORD handle)
@@ -25,6 +37,8 @@ void cObjectHandleCache::AddObjectToCache(const char* path, UWORD connectionId, 
         return;
     sEntry& entry = mEntries[mInsertPosition];
     strlcpy(entry.mPath, path, kPathSize);
+    // The hash of what is kept: a path cut at the entry's size is found by that cut.
+    mHashes[mInsertPosition] = PathHash(entry.mPath);
     entry.mConnectionId = connectionId;
     entry.mHandle = handle;
     entry.mValid = kValidMark;
@@ -35,16 +49,18 @@ bool cObjectHandleCache::TryCacheFind(const char* path, UWORD& connectionId, UWO
 {
     if (!mSize)
         return false;
+    const ULONG hash = PathHash(path);
     UWORD index = mLastHit;
     for (UWORD n = 0; n < mSize; ++n) {
         const sEntry& entry = mEntries[index];
-        if (entry.mValid && strcmp(entry.mPath, path) == 0) {
+        if (mHashes[index] == hash && entry.mValid && strcmp(entry.mPath, path) == 0) {
             connectionId = entry.mConnectionId;
             handle = entry.mHandle;
             mLastHit = index;
             return true;
         }
-        index = static_cast<UWORD>((index + 1) % mSize);
+        if (++index == mSize)
+            index = 0;
     }
     return false;
 }

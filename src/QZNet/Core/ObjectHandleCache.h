@@ -9,6 +9,8 @@ public:
 
     explicit cObjectHandleCache(UWORD size);
     ~cObjectHandleCache();
+    cObjectHandleCache(const cObjectHandleCache&) = delete;
+    cObjectHandleCache& operator=(const cObjectHandleCache&) = delete;
 
     void AddObjectToCache(const char* path, UWORD connectionId, UWORD handle);
     bool TryCacheFind(const char* path, UWORD& connectionId, UWORD& handle);
@@ -19,6 +21,10 @@ public:
     int GetValidCount() const;
 
 private:
+    // A path's hash, compared before the path itself: a miss (every link to a
+    // new object) would otherwise compare the whole ring's paths.
+    static ULONG PathHash(const char* path);
+
     struct sEntry {
         char mPath[kPathSize];
         UWORD mConnectionId;
@@ -29,6 +35,9 @@ private:
 
     UWORD mSize;
     sEntry* mEntries;
+    // The entries' path hashes side by side: a miss reads a few cache lines
+    // instead of one per entry.
+    ULONG* mHashes;
     UWORD mInsertPosition = 0;
     UWORD mLastHit = 0;
 };

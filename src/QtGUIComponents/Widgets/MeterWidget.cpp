@@ -58,6 +58,14 @@ void cMeterWidget::NewMeterValueLog(GAIN level, GAIN peak)
 {
     mLevel.store(level, std::memory_order_relaxed);
     mPeak.store(peak, std::memory_order_relaxed);
+    // The usual bar straight from the values in hand; stepped meters count their steps.
+    if (!mStepped) {
+        const int length = GetBarLength();
+        const float pixelsPerUnit = mPixelsPerUnit.load(std::memory_order_relaxed);
+        mBar->SetLevelAndPeakInPixels(LevelToPixels(level, length, pixelsPerUnit),
+                                      LevelToPixels(peak, length, pixelsPerUnit));
+        return;
+    }
     UpdateMeter();
 }
 
@@ -182,16 +190,6 @@ void cMeterWidget::SetScale()
         mPixelsPerStep.store(mNumberOfSteps ? float(length) / float(mNumberOfSteps) : 0.0f,
                              std::memory_order_relaxed);
     UpdatePixmaps();
-}
-
-int cMeterWidget::LevelToPixels(GAIN level, int length, float pixelsPerUnit) const
-{
-    if (level <= mMinimum)
-        return 0;
-    if (level >= mMaximum)
-        return length;
-    const int pixels = int((int(level) - int(mMinimum)) * pixelsPerUnit);
-    return qBound(0, pixels, length);
 }
 
 void cMeterWidget::UpdateMeter()

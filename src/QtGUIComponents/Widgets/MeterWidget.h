@@ -84,7 +84,16 @@ protected:
     QString StyleKey(bool& stereo, bool& offsetApplies) const;
     void GetPixmapsFromGraphicsFactory(QPixmap& off, QPixmap& on);
     void CreatePixmapsFromImages(QPixmap& off, QPixmap& on);
-    int LevelToPixels(GAIN level, int length, float pixelsPerUnit) const;
+    // Inline: a tick of a page's meters runs it twice for every meter.
+    int LevelToPixels(GAIN level, int length, float pixelsPerUnit) const
+    {
+        if (level <= mMinimum)
+            return 0;
+        if (level >= mMaximum)
+            return length;
+        const int pixels = int((int(level) - int(mMinimum)) * pixelsPerUnit);
+        return qBound(0, pixels, length);
+    }
 
     cBasicMeterWidget* mBar;
     QPixmap mBackground;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -55,8 +56,14 @@ void cMIDIManager::ActionTick()
             QZ_ERROR("MIDI source returned %d bytes for a buffer of %d", count, kBufferSize);
             count = kBufferSize;
         }
-        for (UWORD i = 0; i < count; ++i)
-            ProcessMessage(mReceiveBuffer[i]);
+        // A plain manager (the MIDI bridges) parses the read in one pass; a
+        // subclass's byte handler sees every byte.
+        if (typeid(*this) == typeid(cMIDIManager)) {
+            ParseBlock(mReceiveBuffer, count);
+        } else {
+            for (UWORD i = 0; i < count; ++i)
+                ProcessMessage(mReceiveBuffer[i]);
+        }
     }
     if (mPassOnLength > 0)
         FlushPassOn();
@@ -175,6 +182,34 @@ void cMIDIManager::ProcessMessage(UBYTE b)
         }
     }
     ParseByte(b);
+}
+
+void cMIDIManager::ParseBlock(const UBYTE* data, UWORD count)
+{
+    // ProcessMessage's fast path over runs of data bytes, with the message's
+    // length in a local: every byte stored into the message buffer could
+    // alias the members, which would otherwise be read and written per byte.
+    UWORD i = 0;
+    while (i < count) {
+        if (!mInSysCommon) {
+            UWORD length = mMessageLength;
+            if (mInSysex) {
+                while (i < count && data[i] < 0x80 && length + 1 < kBufferSize)
+                    mMessageBuffer[length++] = data[i++];
+            } else if (length != 0 && IsChannelStatus(mMessageBuffer[0])) {
+                const int complete = 1 + ChannelDataBytes(mMessageBuffer[0]);
+                while (i < count && data[i] < 0x80 && length + 1 < complete)
+                    mMessageBuffer[length++] = data[i++];
+            } else {
+                // No status yet, or no running status after system messages.
+                while (i < count && data[i] < 0x80)
+                    ++i;
+            }
+            mMessageLength = length;
+        }
+        if (i < count)
+            ParseByte(data[i++]);
+    }
 }
 
 void cMIDIManager::ParseByte(UBYTE b)

@@ -103,6 +103,8 @@ private:
     void AppendPassOnGrowing(const UBYTE* data, UWORD length);
     // The full byte parser behind ProcessMessage's fast path.
     void ParseByte(UBYTE byte);
+    // ProcessMessage over a whole read, for a manager whose byte handler is the base's.
+    void ParseBlock(const UBYTE* data, UWORD count);
     void FlushPassOn();
     bool DispatchChannelMessage(UBYTE status, UBYTE data1, UBYTE data2, bool fromNetwork);
     void ReportInvalidStatus(UBYTE status);
