@@ -71,9 +71,20 @@ QString NumberedImpl(const QString& pattern, const int* numbers, int count)
         if (marker < 0 || marker >= count)
             continue;
         out.append(p + copied, i - copied);
+        // Written by hand: the formatted print was a tenth of a surface's
+        // build, which names every one of its drivers this way.
         char digits[16];
-        const int length = std::snprintf(digits, sizeof(digits), "%d", numbers[marker]);
-        out.append(QLatin1String(digits, length));
+        char* end = digits + sizeof(digits);
+        char* first = end;
+        const long long value = numbers[marker];
+        unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+        do {
+            *--first = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            *--first = '-';
+        out.append(QLatin1String(first, int(end - first)));
         copied = i + 2;
         ++i;
     }
