@@ -2,7 +2,8 @@
 // delivered, the state change carried to the dialog on the GUI thread, and
 // the main area showing the Metering page (then, on the next press, the home
 // page again), against hiding and showing the same two holders directly, with
-// the same turn of the event loop after each.
+// the same turn of the event loop after each, and against the same after the
+// two queued crossings the dialog is built on.
 #include "BenchNullEventLogger.h"
 #include "UIManagers/HolderPeersStandIn.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 namespace ModeKeyBenchFile {
@@ -169,5 +171,75 @@ void BM_ModeKey_HideAndShowHoldersBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ModeKey_HideAndShowHoldersBaseline);
+
+// The baseline above shows the page directly, where the dialog's design
+// needs two queued crossings before it: the key's message, delivered on the
+// message thread, asks the switch manager for a state change on the GUI
+// thread, and the manager's new state reaches the dialog queued again (pages
+// that react to it rely on that). Each crossing is a posted event and a
+// wake-up of the event loop. Here the same key message goes through the
+// router to a bare net object, which crosses to the GUI thread queued; that
+// crossing queues a second one, which hides and shows the same two holders,
+// with the same turns of the event loop as the key takes.
+class cModeKeyBareManager : public cNetObject
+{
+public:
+    cModeKeyBareManager() : cNetObject("Mode Key Bench Bare Manager", 16, false, false) {}
+    ~cModeKeyBareManager() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        if (message.GetLength() < 1 || !message.GetDataBufferUBYTE(0))
+            return;
+        const int state = message.mMethod - cTFTSwitchRotaryManager::kFirstSwitchParameter;
+        QMetaObject::invokeMethod(
+            &mGuiSide,
+            [this, state] { QMetaObject::invokeMethod(&mGuiSide, [this, state] { mSwitch(state); }, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+    }
+    QObject mGuiSide;
+    std::function<void(int)> mSwitch;
+};
+
+void BM_ModeKey_TwoQueuedCrossingsAndHoldersBaseline(benchmark::State& state)
+{
+    sModeKeyBench bench;
+    cFormHolder* shown = bench.dialog->GetFormAt(FORM_POSITION_MAIN);
+    if (shown != bench.home || bench.meters->parentWidget() != bench.home->parentWidget())
+        state.SkipWithError("the home page is not in the main area");
+    auto manager = std::make_unique<cModeKeyBareManager>();
+    long switches = 0;
+    manager->mSwitch = [&](int) {
+        cFormHolder* next = shown == bench.home ? bench.meters : bench.home;
+        shown->AboutToHideForm();
+        shown->hide();
+        next->AboutToShowForm();
+        next->show();
+        shown = next;
+        ++switches;
+    };
+    const UWORD handle = manager->GetHandle();
+    int wrong = 0;
+    for (auto _ : state) {
+        cFormHolder* before = shown;
+        bench.sender->Press(handle, TFT_SWITCH_METERS);
+        gRegistryRouter->SyscallPoll();
+        for (int turn = 0; turn < 4 && shown == before; ++turn)
+            QCoreApplication::processEvents();
+        wrong += shown == before;
+    }
+    {
+        cSyscallPollLocker lock;
+        manager.reset();
+    }
+    state.counters["switches"] = double(switches);
+    if (wrong)
+        state.SkipWithError("a press left the main area as it was");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ModeKey_TwoQueuedCrossingsAndHoldersBaseline);
 
 } // namespace ModeKeyBenchFile

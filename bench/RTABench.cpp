@@ -135,19 +135,26 @@ public:
     SWORD mLast = 0;
 };
 
-void BM_RTAFrame_BareMessagesToObjects(benchmark::State& state)
+// The bare messages of one frame: 63, one to each sink, then delivered.
+void RunRTABenchBareMessages(benchmark::State& state, bool throughRepeater)
 {
     constexpr int kMessages = 63;
     sRTABenchNetwork network;
     std::vector<std::unique_ptr<cRTABenchSink>> sinks;
     for (int i = 0; i < kMessages; ++i)
         sinks.push_back(std::make_unique<cRTABenchSink>(QByteArray("RTA Bench Sink " + QByteArray::number(i)).constData()));
+    std::unique_ptr<cMeteringRepeaterBase> repeater;
+    if (throughRepeater)
+        repeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
+                                                           cMeteringRepeaterBase::kNumberOfParameters);
     gRegistryRouter->SyscallPoll();
-    const cQZNetMessage frames[2] = {RTABenchFrame(0), RTABenchFrame(1)};
+    cQZNetMessage frames[2] = {RTABenchFrame(0), RTABenchFrame(1)};
     cQZNetMessage out(4);
     int frame = 0;
     for (auto _ : state) {
-        const cQZNetMessage& in = frames[frame ^= 1];
+        cQZNetMessage& in = frames[frame ^= 1];
+        if (repeater)
+            repeater->EntrypointMessage(in);
         for (int i = 0; i < kMessages; ++i) {
             out.SetLength(4);
             out.mConnectionId = 0;
@@ -162,10 +169,26 @@ void BM_RTAFrame_BareMessagesToObjects(benchmark::State& state)
     }
     if (sinks.back()->mLast == 0)
         state.SkipWithError("the objects saw nothing");
+    if (repeater && repeater->GetSkippedBlocks())
+        state.SkipWithError("the repeater skipped frames");
     sinks.clear();
+    repeater.reset();
     gRegistryRouter->SyscallPoll();
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_RTAFrame_BareMessagesToObjects(benchmark::State& state) { RunRTABenchBareMessages(state, false); }
 BENCHMARK(BM_RTAFrame_BareMessagesToObjects);
+
+// The bare messages make no ballistics, where the panel's frame goes through
+// the repeater first: here the repeater (with no subscribers) takes each
+// frame, then the same 63 bare messages go out. What is left between this
+// and the panel's frame is the inform lists, the meters' net objects and
+// the widgets.
+void BM_RTAFrame_RepeaterThenBareMessages(benchmark::State& state)
+{
+    RunRTABenchBareMessages(state, true);
+}
+BENCHMARK(BM_RTAFrame_RepeaterThenBareMessages);
 
 } // namespace

@@ -4,9 +4,11 @@
 // it queued is made, against the same view and page with strips that hold no
 // drivers and queue no links, and against registering as many bare net
 // objects and making as many links to them from the same repeater, in the
-// same run; the counts are measured from the view itself. Then one frame of
-// the shown view with every strip's meters given a new reading before it,
-// against the same frame with the meters still. Deletion is not timed.
+// same run, and against the view without drivers with as many bare
+// registrations and links beside it; the counts are measured from the view
+// itself. Then one frame of the shown view with every strip's meters given a
+// new reading before it, against the same frame with the meters still.
+// Deletion is not timed.
 #include "BenchNullEventLogger.h"
 #include "BuilderBenchSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
@@ -204,44 +206,81 @@ void BM_SouthMeterBankInputsBuildShownFirstFrame(benchmark::State& state)
 BENCHMARK(BM_SouthMeterBankInputsBuildShownFirstFrame)->Unit(benchmark::kMillisecond);
 
 // As many bare net objects registered and links made to them from the same
-// repeater, drained the same way. Each bare object has as many parameters as
-// the largest the view registers (a meter's): objects of 2,304 parameters
-// made this baseline mostly the zeroing and page faults of 14 MB of
-// parameter lists, 2 ms or 60 ms by what the heap held before.
+// repeater, queued for the builder. Each bare object has as many parameters
+// as the largest the view registers (a meter's): objects of 2,304 parameters
+// made the baseline mostly the zeroing and page faults of 14 MB of parameter
+// lists, 2 ms or 60 ms by what the heap held before.
+std::vector<std::unique_ptr<cSilentBenchObject>> RegisterBareObjectsAndQueueLinks(const sMeterBankBench& bench)
+{
+    constexpr UWORD kBareParameters = 7;
+    char name[64];
+    std::vector<std::unique_ptr<cSilentBenchObject>> bare;
+    bare.reserve(size_t(bench.objects));
+    {
+        cSyscallPollLocker lock;
+        for (int i = 0; i < bench.objects; ++i) {
+            std::snprintf(name, sizeof(name), "Bare Meter Bank Object %d", i);
+            bare.push_back(std::make_unique<cSilentBenchObject>(name, kBareParameters));
+        }
+    }
+    for (int i = 0; i < bench.links; ++i) {
+        sParameterLinkingCommand command;
+        std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s", "Metering Repeater");
+        std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "Bare Meter Bank Object %d",
+                      bench.objects ? i % bench.objects : 0);
+        command.mSourceParameter = UWORD(4096 + i % 2000);
+        command.mDestinationParameter = 4096;
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    }
+    return bare;
+}
+
+void ReleaseBareObjects(std::vector<std::unique_ptr<cSilentBenchObject>>& bare)
+{
+    cSyscallPollLocker lock;
+    bare.clear();
+}
+
+// The bare registrations and links alone, drained the same way.
 void BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline(benchmark::State& state)
 {
     sMeterBankBench bench;
-    constexpr UWORD kBareParameters = 7;
-    char name[64];
     for (auto _ : state) {
-        std::vector<std::unique_ptr<cSilentBenchObject>> bare;
-        bare.reserve(size_t(bench.objects));
-        {
-            cSyscallPollLocker lock;
-            for (int i = 0; i < bench.objects; ++i) {
-                std::snprintf(name, sizeof(name), "Bare Meter Bank Object %d", i);
-                bare.push_back(std::make_unique<cSilentBenchObject>(name, kBareParameters));
-            }
-        }
-        for (int i = 0; i < bench.links; ++i) {
-            sParameterLinkingCommand command;
-            std::snprintf(command.mSourcePath, sizeof(command.mSourcePath), "%s", "Metering Repeater");
-            std::snprintf(command.mDestinationPath, sizeof(command.mDestinationPath), "Bare Meter Bank Object %d",
-                          bench.objects ? i % bench.objects : 0);
-            command.mSourceParameter = UWORD(4096 + i % 2000);
-            command.mDestinationParameter = 4096;
-            gSystemBuilder->AddLinkCommandToList(command, false);
-        }
+        auto bare = RegisterBareObjectsAndQueueLinks(bench);
         const bool settled = RunUntilIdle();
-        if (!EndRound(state, settled, "the builder did not settle", [&bare] {
-                cSyscallPollLocker lock;
-                bare.clear();
-            }))
+        if (!EndRound(state, settled, "the builder did not settle", [&bare] { ReleaseBareObjects(bare); }))
             break;
     }
     SetCounters(state, bench);
 }
 BENCHMARK(BM_SouthMeterBankInputsBuild_BareRegistrationsAndLinksBaseline)->Unit(benchmark::kMillisecond);
+
+// Each baseline above does part of the build's work: the view without
+// drivers makes no net objects and queues no links, the bare registrations
+// make no view. Here one round does both, the view without drivers and as
+// many bare registrations and links as the whole view makes, drained
+// together: what the build would cost if its drivers cost no more than bare
+// net objects.
+void BM_SouthMeterBankInputsBuild_ViewAndBareLinksBaseline(benchmark::State& state)
+{
+    sMeterBankBench bench;
+    for (auto _ : state) {
+        auto view = sMeterBankBench::MakeView(cSouthMeterDisplay::eViewOnly);
+        auto bare = RegisterBareObjectsAndQueueLinks(bench);
+        const bool settled = RunUntilIdle();
+        state.PauseTiming();
+        auto* strips = view->GetStripModel();
+        const bool built = view->rootObject() && strips && strips->count() == bench.inputs && strips->count() > 0;
+        state.ResumeTiming();
+        if (!EndRound(state, settled && built, "the view was not built or the builder did not settle", [&] {
+                view.reset();
+                ReleaseBareObjects(bare);
+            }))
+            break;
+    }
+    SetCounters(state, bench);
+}
+BENCHMARK(BM_SouthMeterBankInputsBuild_ViewAndBareLinksBaseline)->Unit(benchmark::kMillisecond);
 
 // The shown view at the screen's size, its strips loaded, every level and
 // gain-reduction driver at hand.

@@ -166,6 +166,51 @@ TEST_F(NetObjectTest, AChangeIsNotEchoedToItsSender)
     EXPECT_EQ(network.mSent.size(), 1u);
 }
 
+// Local subscribers are posted the change's bytes straight from the caller's
+// message, peers through the object's scratch copy: in one list mixing both,
+// in either order and with a local datagram entry, each gets the same bytes
+// under its own header, and the caller's message is left as it was.
+TEST_F(NetObjectTest, MixedLocalAndPeerSubscribersEachGetTheirOwnHeader)
+{
+    cFakeNetworkLayer network;
+    other->Send(0, source->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST,
+                LinkPayload(3, 0x0042, 0x1005, 0x1000));
+    Link(*subscriber, 0x1001, 0x1000);
+    Link(*other, 0x1000, 0x1000, 0, 0xFF);
+    network.mSent.clear();
+    subscriber->ClearReceived();
+    other->ClearReceived();
+
+    cQZNetMessage change(3);
+    change.SetData("\x01\x02\x03", 3);
+    change.mConnectionId = 0xFFFF;
+    change.mDestination = 0xFFFF;
+    change.mSource = source->GetHandle();
+    change.mMethod = 0x1000;
+    source->InformOtherObjects(change);
+    Pump();
+
+    const std::vector<UBYTE> bytes = {1, 2, 3};
+    auto local = subscriber->ReceivedWithMethod(0x1001);
+    ASSERT_EQ(local.size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(local[0]), bytes);
+    EXPECT_EQ(local[0].mSource, source->GetHandle());
+    EXPECT_EQ(local[0].mDestination, subscriber->GetHandle());
+    auto datagram = other->ReceivedWithMethod(0x1000);
+    ASSERT_EQ(datagram.size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(datagram[0]), bytes);
+    EXPECT_EQ(datagram[0].mSource, source->GetHandle());
+    ASSERT_EQ(network.mSent.size(), 1u);
+    EXPECT_EQ(network.mSent[0].mConnectionId, 3);
+    EXPECT_EQ(network.mSent[0].mDestination, 0x0042);
+    EXPECT_EQ(network.mSent[0].mSource, source->GetHandle());
+    EXPECT_EQ(network.mSent[0].mMethod, 0x1005);
+    EXPECT_EQ(cProbeNetObject::Bytes(network.mSent[0]), bytes);
+    EXPECT_EQ(change.mConnectionId, 0xFFFF);
+    EXPECT_EQ(change.mDestination, 0xFFFF);
+    EXPECT_EQ(change.mMethod, 0x1000);
+}
+
 TEST_F(NetObjectTest, DatagramSubscribersGetDatagrams)
 {
     cFakeNetworkLayer network;

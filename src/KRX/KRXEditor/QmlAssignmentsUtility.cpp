@@ -71,9 +71,20 @@ QString NumberedImpl(const QString& pattern, const int* numbers, int count)
         if (marker < 0 || marker >= count)
             continue;
         out.append(p + copied, i - copied);
+        // Written by hand: the formatted print was a tenth of a surface's
+        // build, which names every one of its drivers this way.
         char digits[16];
-        const int length = std::snprintf(digits, sizeof(digits), "%d", numbers[marker]);
-        out.append(QLatin1String(digits, length));
+        char* end = digits + sizeof(digits);
+        char* first = end;
+        const long long value = numbers[marker];
+        unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+        do {
+            *--first = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            *--first = '-';
+        out.append(QLatin1String(first, int(end - first)));
         copied = i + 2;
         ++i;
     }
@@ -334,9 +345,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostSwitchName(int Ba
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostSwitchLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankSwitcherSwitchLink(
-        BankNumber, UWORD(0x1329 + StripIndexInBank),
+    createControlSurfaceChannelPrePostSwitchLink(
+        BankNumber, StripIndexInBank,
         Local(qmlControlSurfaceChannelPrePostSwitchName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostSwitchLink(int BankNumber, int StripIndexInBank,
+                                                                          const char* qmlName) const
+{
+    CreateSurfaceBankSwitcherSwitchLink(BankNumber, UWORD(0x1329 + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostLEDName(int BankNumber, int StripIndexInBank) const
@@ -346,9 +363,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostLEDName(int BankN
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostLEDLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankSwitcherLEDLink(
-        BankNumber, UWORD(0x134D + StripIndexInBank),
+    createControlSurfaceChannelPrePostLEDLink(
+        BankNumber, StripIndexInBank,
         Local(qmlControlSurfaceChannelPrePostLEDName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostLEDLink(int BankNumber, int StripIndexInBank,
+                                                                       const char* qmlName) const
+{
+    CreateSurfaceBankSwitcherLEDLink(BankNumber, UWORD(0x134D + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostModeName(int BankNumber, int StripIndexInBank) const
@@ -358,9 +381,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostModeName(int Bank
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostModeLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankSwitcherModeLink(
-        BankNumber, UWORD(0x1371 + StripIndexInBank),
+    createControlSurfaceChannelPrePostModeLink(
+        BankNumber, StripIndexInBank,
         Local(qmlControlSurfaceChannelPrePostModeName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostModeLink(int BankNumber, int StripIndexInBank,
+                                                                        const char* qmlName) const
+{
+    CreateSurfaceBankSwitcherModeLink(BankNumber, UWORD(0x1371 + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnSwitchName(int BankNumber, int StripIndexInBank) const
@@ -370,9 +399,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnSwitchName(int BankNum
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnSwitchLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankSwitcherSwitchLink(
-        BankNumber, UWORD(0x1395 + StripIndexInBank),
+    createControlSurfaceChannelOnSwitchLink(
+        BankNumber, StripIndexInBank,
         Local(qmlControlSurfaceChannelOnSwitchName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelOnSwitchLink(int BankNumber, int StripIndexInBank,
+                                                                     const char* qmlName) const
+{
+    CreateSurfaceBankSwitcherSwitchLink(BankNumber, UWORD(0x1395 + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnLEDName(int BankNumber, int StripIndexInBank) const
@@ -382,9 +417,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnLEDName(int BankNumber
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnLEDLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankSwitcherLEDLink(
-        BankNumber, UWORD(0x13B9 + StripIndexInBank),
+    createControlSurfaceChannelOnLEDLink(
+        BankNumber, StripIndexInBank,
         Local(qmlControlSurfaceChannelOnLEDName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelOnLEDLink(int BankNumber, int StripIndexInBank,
+                                                                  const char* qmlName) const
+{
+    CreateSurfaceBankSwitcherLEDLink(BankNumber, UWORD(0x13B9 + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnModeName(int BankNumber, int StripIndexInBank) const
@@ -394,9 +435,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnModeName(int BankNumbe
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnModeLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankSwitcherModeLink(
-        BankNumber, UWORD(0x13DD + StripIndexInBank),
+    createControlSurfaceChannelOnModeLink(
+        BankNumber, StripIndexInBank,
         Local(qmlControlSurfaceChannelOnModeName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelOnModeLink(int BankNumber, int StripIndexInBank,
+                                                                   const char* qmlName) const
+{
+    CreateSurfaceBankSwitcherModeLink(BankNumber, UWORD(0x13DD + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelNameName(int BankNumber, int StripIndexInBank) const
@@ -406,8 +453,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelNameName(int BankNumber,
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelNameLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x14D2 + StripIndexInBank),
-                                 Local(qmlControlSurfaceChannelNameName(BankNumber, StripIndexInBank)).constData());
+    createControlSurfaceChannelNameLink(
+        BankNumber, StripIndexInBank,
+        Local(qmlControlSurfaceChannelNameName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelNameLink(int BankNumber, int StripIndexInBank,
+                                                                 const char* qmlName) const
+{
+    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x14D2 + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelColorName(int BankNumber, int StripIndexInBank) const
@@ -417,8 +471,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelColorName(int BankNumber
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelColorLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x14F6 + StripIndexInBank),
-                                 Local(qmlControlSurfaceChannelColorName(BankNumber, StripIndexInBank)).constData());
+    createControlSurfaceChannelColorLink(
+        BankNumber, StripIndexInBank,
+        Local(qmlControlSurfaceChannelColorName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelColorLink(int BankNumber, int StripIndexInBank,
+                                                                  const char* qmlName) const
+{
+    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x14F6 + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelTypeName(int BankNumber, int StripIndexInBank) const
@@ -428,8 +489,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelTypeName(int BankNumber,
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelTypeLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x153E + StripIndexInBank),
-                                 Local(qmlControlSurfaceChannelTypeName(BankNumber, StripIndexInBank)).constData());
+    createControlSurfaceChannelTypeLink(
+        BankNumber, StripIndexInBank,
+        Local(qmlControlSurfaceChannelTypeName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelTypeLink(int BankNumber, int StripIndexInBank,
+                                                                 const char* qmlName) const
+{
+    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x153E + StripIndexInBank), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannePeakLEDName(int BankNumber, int StripIndexInBank) const
@@ -439,8 +507,15 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannePeakLEDName(int BankNumbe
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPeakLEDLink(int BankNumber, int StripIndexInBank) const
 {
-    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x1568 + StripIndexInBank),
-                                 Local(qmlControlSurfaceChannePeakLEDName(BankNumber, StripIndexInBank)).constData());
+    createControlSurfaceChannelPeakLEDLink(
+        BankNumber, StripIndexInBank,
+        Local(qmlControlSurfaceChannePeakLEDName(BankNumber, StripIndexInBank)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelPeakLEDLink(int BankNumber, int StripIndexInBank,
+                                                                    const char* qmlName) const
+{
+    CreateSurfaceBankDisplayLink(BankNumber, UWORD(0x1568 + StripIndexInBank), qmlName);
 }
 
 // Per-strip controls of the surface
@@ -452,8 +527,14 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMuteSwitchName(int Chann
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int ChannelNumber) const
 {
+    createControlSurfaceChannelMuteSwitchLink(ChannelNumber,
+                                              Local(qmlControlSurfaceChannelMuteSwitchName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int ChannelNumber, const char* qmlName) const
+{
     CreateSurfaceSwitchLink(SurfaceName("Control Surface Channel %02d Mute Switch", ChannelNumber).constData(),
-                            Local(qmlControlSurfaceChannelMuteSwitchName(ChannelNumber)).constData());
+                            qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDCAMuteLEDName(int ChannelNumber) const
@@ -463,8 +544,13 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDCAMuteLEDName(int Chann
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int ChannelNumber) const
 {
-    CreateSurfaceLEDLink(SurfaceName("Control Surface Channel %02d DCA Mute LED", ChannelNumber).constData(),
-                         Local(qmlControlSurfaceChannelDCAMuteLEDName(ChannelNumber)).constData());
+    createControlSurfaceChannelDCAMuteLEDLink(ChannelNumber,
+                                              Local(qmlControlSurfaceChannelDCAMuteLEDName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int ChannelNumber, const char* qmlName) const
+{
+    CreateSurfaceLEDLink(SurfaceName("Control Surface Channel %02d DCA Mute LED", ChannelNumber).constData(), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelSelectSwitchName(int ChannelNumber) const
@@ -474,8 +560,14 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelSelectSwitchName(int Cha
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelSelectSwitchLink(int ChannelNumber) const
 {
+    createControlSurfaceChannelSelectSwitchLink(
+        ChannelNumber, Local(qmlControlSurfaceChannelSelectSwitchName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelSelectSwitchLink(int ChannelNumber, const char* qmlName) const
+{
     CreateSurfaceSwitchLink(SurfaceName("Control Surface Channel %02d Select Switch", ChannelNumber).constData(),
-                            Local(qmlControlSurfaceChannelSelectSwitchName(ChannelNumber)).constData());
+                            qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDisplaySelectSwitchName(int ChannelNumber) const
@@ -496,8 +588,13 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixSwitchName(int Channe
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int ChannelNumber) const
 {
-    CreateSurfaceSwitchLink(SurfaceName("Control Surface Channel %02d Mix Switch", ChannelNumber).constData(),
-                            Local(qmlControlSurfaceChannelMixSwitchName(ChannelNumber)).constData());
+    createControlSurfaceChannelMixSwitchLink(ChannelNumber,
+                                             Local(qmlControlSurfaceChannelMixSwitchName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int ChannelNumber, const char* qmlName) const
+{
+    CreateSurfaceSwitchLink(SurfaceName("Control Surface Channel %02d Mix Switch", ChannelNumber).constData(), qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPAFLSwitchName(int ChannelNumber) const
@@ -507,8 +604,14 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPAFLSwitchName(int Chann
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int ChannelNumber) const
 {
+    createControlSurfaceChannelPAFLSwitchLink(ChannelNumber,
+                                              Local(qmlControlSurfaceChannelPAFLSwitchName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int ChannelNumber, const char* qmlName) const
+{
     CreateSurfaceSwitchLink(SurfaceName("Control Surface Channel %02d PAFL Switch", ChannelNumber).constData(),
-                            Local(qmlControlSurfaceChannelPAFLSwitchName(ChannelNumber)).constData());
+                            qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMotorFaderName(int ChannelNumber) const
@@ -518,8 +621,14 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMotorFaderName(int Chann
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int ChannelNumber) const
 {
+    createControlSurfaceChannelMotorFaderLink(ChannelNumber,
+                                              Local(qmlControlSurfaceChannelMotorFaderName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int ChannelNumber, const char* qmlName) const
+{
     CreateSurfaceContinuousControllerLink(SurfaceName("Control Surface Motor Fader %02d", ChannelNumber).constData(),
-                                          Local(qmlControlSurfaceChannelMotorFaderName(ChannelNumber)).constData());
+                                          qmlName);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryLEDName(int ChannelNumber) const
@@ -545,8 +654,14 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMeterName(int ChannelNum
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int ChannelNumber) const
 {
-    CreateSurfaceMeterLink(SurfaceName("Control Surface Channel Meter %02d", ChannelNumber).constData(),
-                           Local(qmlControlSurfaceChannelMeterName(ChannelNumber)).constData(), 0x1001);
+    createControlSurfaceChannelMeterLink(ChannelNumber,
+                                         Local(qmlControlSurfaceChannelMeterName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int ChannelNumber, const char* qmlName) const
+{
+    CreateSurfaceMeterLink(SurfaceName("Control Surface Channel Meter %02d", ChannelNumber).constData(), qmlName,
+                           0x1001);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGRMeterName(int ChannelNumber) const
@@ -556,8 +671,13 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGRMeterName(int ChannelN
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int ChannelNumber) const
 {
-    CreateSurfaceMeterLink(SurfaceName("Control Surface GR Meter %02d", ChannelNumber).constData(),
-                           Local(qmlControlSurfaceChannelGRMeterName(ChannelNumber)).constData(), 0x1000);
+    createControlSurfaceChannelGRMeterLink(ChannelNumber,
+                                           Local(qmlControlSurfaceChannelGRMeterName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int ChannelNumber, const char* qmlName) const
+{
+    CreateSurfaceMeterLink(SurfaceName("Control Surface GR Meter %02d", ChannelNumber).constData(), qmlName, 0x1000);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int ChannelNumber) const
@@ -567,8 +687,13 @@ QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int Ch
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelGateActiveLEDLink(int ChannelNumber) const
 {
-    CreateSurfaceLEDLink(SurfaceName("Control Surface Channel %02d Gate Active", ChannelNumber).constData(),
-                         Local(qmlControlSurfaceChannelGateActiveLEDName(ChannelNumber)).constData());
+    createControlSurfaceChannelGateActiveLEDLink(
+        ChannelNumber, Local(qmlControlSurfaceChannelGateActiveLEDName(ChannelNumber)).constData());
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceChannelGateActiveLEDLink(int ChannelNumber, const char* qmlName) const
+{
+    CreateSurfaceLEDLink(SurfaceName("Control Surface Channel %02d Gate Active", ChannelNumber).constData(), qmlName);
 }
 
 // Bank layer keys and the bank-wide keys

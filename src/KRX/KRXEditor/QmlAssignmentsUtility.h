@@ -53,6 +53,28 @@ public:
     // back: the talk key follows the setting at once.
     Q_INVOKABLE void relinkSurfaceTalkbackSwitch(bool Latching) const;
 
+    // The strip links for the QML side's name already made: a strip names
+    // each driver, then links it, where the forms below make the name again.
+    void createControlSurfaceChannelPrePostSwitchLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelPrePostLEDLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelPrePostModeLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelOnSwitchLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelOnLEDLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelOnModeLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelMuteSwitchLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelDCAMuteLEDLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelSelectSwitchLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelMixSwitchLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelPAFLSwitchLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelNameLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelColorLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelTypeLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+    void createControlSurfaceChannelMotorFaderLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelMeterLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelGRMeterLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelGateActiveLEDLink(int ChannelNumber, const char* qmlName) const;
+    void createControlSurfaceChannelPeakLEDLink(int BankNumber, int StripIndexInBank, const char* qmlName) const;
+
     // Strip controls held by the bank switchers
     Q_INVOKABLE QString qmlControlSurfaceChannelPrePostSwitchName(int BankNumber, int StripIndexInBank) const;
     Q_INVOKABLE void createControlSurfaceChannelPrePostSwitchLink(int BankNumber, int StripIndexInBank) const;

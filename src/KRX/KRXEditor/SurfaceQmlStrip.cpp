@@ -1,5 +1,6 @@
 #include "KRX/KRXEditor/SurfaceQmlStrip.h"
 
+#include "Common/Qt/LocalName.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/SurfaceQmlModel.h"
@@ -14,8 +15,6 @@ constexpr GAIN kChannelMeterDecay = GAIN(0xFD00);  // -3 dB a reading
 constexpr GAIN kGRMeterBottom = GAIN(0xEC00);      // -20 dB
 constexpr GAIN kInstantAttack = GAIN(0x7FFF);
 constexpr GAIN kInstantDecay = GAIN(0x8001);
-
-QByteArray Local8(const QString& text) { return text.toLocal8Bit(); }
 
 bool ConnectStripKeySignal(QObject* channel, QObject* receiver, bool connectIt)
 {
@@ -69,50 +68,54 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
 
 void cSurfaceQmlStrip::NameAndLinkDrivers()
 {
-    using SurfaceQmlStripLocal::Local8;
     const cQmlAssignmentsUtility* u = cQmlAssignmentsUtility::GetInstance();
+    // Each name is made once, for its driver and then for its link.
+    const auto Named = [](auto* driver, const QString& name) {
+        driver->setNetObjectName(name);
+        return LocalName(name);
+    };
     const int b = mBankNumber;
     const int i = mStripIndexInBank;
     const int n = mStripNumber;
 
-    mPrePostSwitchDriver->setNetObjectName(u->qmlControlSurfaceChannelPrePostSwitchName(b, i));
-    u->createControlSurfaceChannelPrePostSwitchLink(b, i);
-    mPrePostLEDDriver->setNetObjectName(u->qmlControlSurfaceChannelPrePostLEDName(b, i));
-    u->createControlSurfaceChannelPrePostLEDLink(b, i);
-    mPrePostModeDriver->setNetObjectName(u->qmlControlSurfaceChannelPrePostModeName(b, i));
-    u->createControlSurfaceChannelPrePostModeLink(b, i);
-    mOnSwitchDriver->setNetObjectName(u->qmlControlSurfaceChannelOnSwitchName(b, i));
-    u->createControlSurfaceChannelOnSwitchLink(b, i);
-    mOnLEDDriver->setNetObjectName(u->qmlControlSurfaceChannelOnLEDName(b, i));
-    u->createControlSurfaceChannelOnLEDLink(b, i);
-    mOnModeDriver->setNetObjectName(u->qmlControlSurfaceChannelOnModeName(b, i));
-    u->createControlSurfaceChannelOnModeLink(b, i);
-    mMuteSwitchDriver->setNetObjectName(u->qmlControlSurfaceChannelMuteSwitchName(n));
-    u->createControlSurfaceChannelMuteSwitchLink(n);
-    mDcaMuteLEDDriver->setNetObjectName(u->qmlControlSurfaceChannelDCAMuteLEDName(n));
-    u->createControlSurfaceChannelDCAMuteLEDLink(n);
-    mSelSwitchDriver->setNetObjectName(u->qmlControlSurfaceChannelSelectSwitchName(n));
-    u->createControlSurfaceChannelSelectSwitchLink(n);
-    mMixSwitchDriver->setNetObjectName(u->qmlControlSurfaceChannelMixSwitchName(n));
-    u->createControlSurfaceChannelMixSwitchLink(n);
-    mPaflSwitchDriver->setNetObjectName(u->qmlControlSurfaceChannelPAFLSwitchName(n));
-    u->createControlSurfaceChannelPAFLSwitchLink(n);
-    mChannelNameDriver->setNetObjectName(u->qmlControlSurfaceChannelNameName(b, i));
-    u->createControlSurfaceChannelNameLink(b, i);
-    mChannelColorDriver->setNetObjectName(u->qmlControlSurfaceChannelColorName(b, i));
-    u->createControlSurfaceChannelColorLink(b, i);
-    mChannelTypeDriver->setNetObjectName(u->qmlControlSurfaceChannelTypeName(b, i));
-    u->createControlSurfaceChannelTypeLink(b, i);
-    mFaderDriver->setNetObjectName(u->qmlControlSurfaceChannelMotorFaderName(n));
-    u->createControlSurfaceChannelMotorFaderLink(n);
-    mChannelMeterDriver->setNetObjectName(u->qmlControlSurfaceChannelMeterName(n));
-    u->createControlSurfaceChannelMeterLink(n);
-    mChannelGRMeterDriver->setNetObjectName(u->qmlControlSurfaceChannelGRMeterName(n));
-    u->createControlSurfaceChannelGRMeterLink(n);
-    mChannelGateActiveLEDDriver->setNetObjectName(u->qmlControlSurfaceChannelGateActiveLEDName(n));
-    u->createControlSurfaceChannelGateActiveLEDLink(n);
-    mChannelPeakLEDDriver->setNetObjectName(u->qmlControlSurfaceChannePeakLEDName(b, i));
-    u->createControlSurfaceChannelPeakLEDLink(b, i);
+    u->createControlSurfaceChannelPrePostSwitchLink(
+        b, i, Named(mPrePostSwitchDriver, u->qmlControlSurfaceChannelPrePostSwitchName(b, i)).constData());
+    u->createControlSurfaceChannelPrePostLEDLink(
+        b, i, Named(mPrePostLEDDriver, u->qmlControlSurfaceChannelPrePostLEDName(b, i)).constData());
+    u->createControlSurfaceChannelPrePostModeLink(
+        b, i, Named(mPrePostModeDriver, u->qmlControlSurfaceChannelPrePostModeName(b, i)).constData());
+    u->createControlSurfaceChannelOnSwitchLink(
+        b, i, Named(mOnSwitchDriver, u->qmlControlSurfaceChannelOnSwitchName(b, i)).constData());
+    u->createControlSurfaceChannelOnLEDLink(
+        b, i, Named(mOnLEDDriver, u->qmlControlSurfaceChannelOnLEDName(b, i)).constData());
+    u->createControlSurfaceChannelOnModeLink(
+        b, i, Named(mOnModeDriver, u->qmlControlSurfaceChannelOnModeName(b, i)).constData());
+    u->createControlSurfaceChannelMuteSwitchLink(
+        n, Named(mMuteSwitchDriver, u->qmlControlSurfaceChannelMuteSwitchName(n)).constData());
+    u->createControlSurfaceChannelDCAMuteLEDLink(
+        n, Named(mDcaMuteLEDDriver, u->qmlControlSurfaceChannelDCAMuteLEDName(n)).constData());
+    u->createControlSurfaceChannelSelectSwitchLink(
+        n, Named(mSelSwitchDriver, u->qmlControlSurfaceChannelSelectSwitchName(n)).constData());
+    u->createControlSurfaceChannelMixSwitchLink(
+        n, Named(mMixSwitchDriver, u->qmlControlSurfaceChannelMixSwitchName(n)).constData());
+    u->createControlSurfaceChannelPAFLSwitchLink(
+        n, Named(mPaflSwitchDriver, u->qmlControlSurfaceChannelPAFLSwitchName(n)).constData());
+    u->createControlSurfaceChannelNameLink(
+        b, i, Named(mChannelNameDriver, u->qmlControlSurfaceChannelNameName(b, i)).constData());
+    u->createControlSurfaceChannelColorLink(
+        b, i, Named(mChannelColorDriver, u->qmlControlSurfaceChannelColorName(b, i)).constData());
+    u->createControlSurfaceChannelTypeLink(
+        b, i, Named(mChannelTypeDriver, u->qmlControlSurfaceChannelTypeName(b, i)).constData());
+    u->createControlSurfaceChannelMotorFaderLink(
+        n, Named(mFaderDriver, u->qmlControlSurfaceChannelMotorFaderName(n)).constData());
+    u->createControlSurfaceChannelMeterLink(
+        n, Named(mChannelMeterDriver, u->qmlControlSurfaceChannelMeterName(n)).constData());
+    u->createControlSurfaceChannelGRMeterLink(
+        n, Named(mChannelGRMeterDriver, u->qmlControlSurfaceChannelGRMeterName(n)).constData());
+    u->createControlSurfaceChannelGateActiveLEDLink(
+        n, Named(mChannelGateActiveLEDDriver, u->qmlControlSurfaceChannelGateActiveLEDName(n)).constData());
+    u->createControlSurfaceChannelPeakLEDLink(
+        b, i, Named(mChannelPeakLEDDriver, u->qmlControlSurfaceChannePeakLEDName(b, i)).constData());
 }
 
 cSurfaceQmlStrip::~cSurfaceQmlStrip()

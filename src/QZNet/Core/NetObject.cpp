@@ -447,11 +447,24 @@ void cNetObject::InformOtherObjects(const cQZNetMessage& message)
     const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
     if (index >= mNumberOfParameters || !mInformLists[index])
         return;
-    mInformMessage = message;
-    mInformMessage.mSource = mHandle;
+    // Local subscribers get the data copied once, straight into the queue;
+    // the scratch copy is made only for a peer's connection.
+    bool copied = &message == &mInformMessage;
+    if (copied)
+        mInformMessage.mSource = mHandle;
+    const UWORD fromHandle = message.mSource, fromConnection = message.mConnectionId;
     for (sInformEntry* entry = mInformLists[index]; entry; entry = entry->mNext) {
-        if (entry->mHandle == message.mSource && entry->mConnectionId == message.mConnectionId)
+        if (entry->mHandle == fromHandle && entry->mConnectionId == fromConnection)
             continue;
+        if (entry->mConnectionId == 0 && gRegistryRouter) {
+            gRegistryRouter->PostLocalMessageTo(message, entry->mHandle, mHandle, entry->mDestinationMethod);
+            continue;
+        }
+        if (!copied) {
+            mInformMessage = message;
+            copied = true;
+        }
+        mInformMessage.mSource = mHandle;
         mInformMessage.mConnectionId = entry->mConnectionId;
         mInformMessage.mDestination = entry->mHandle;
         mInformMessage.mMethod = entry->mDestinationMethod;

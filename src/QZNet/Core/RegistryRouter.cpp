@@ -264,21 +264,30 @@ bool cRegistryRouter::PostReceivedMessage(const cQZNetMessage& message)
     return result != eQueued::OverCap;
 }
 
-cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& message, bool capped)
+cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& message, bool capped,
+                                                      const sHeader* header)
 {
+    const sHeader own = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod};
+    const sHeader& head = header ? *header : own;
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
-        const bool remote = IsRemoteConnection(message.mConnectionId);
+        const bool remote = IsRemoteConnection(head.mConnectionId);
         const UINT footprint = remote ? QueuedFootprint(message.GetLength()) : 0;
-        if (capped && remote && mQueuedBytes[message.mConnectionId] + footprint > mReceivedBytesCap.load())
+        if (capped && remote && mQueuedBytes[head.mConnectionId] + footprint > mReceivedBytesCap.load())
             return eQueued::OverCap;
         cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
         if (pooled) {
             *pooled = message;
+            if (header) {
+                pooled->mConnectionId = head.mConnectionId;
+                pooled->mDestination = head.mDestination;
+                pooled->mSource = head.mSource;
+                pooled->mMethod = head.mMethod;
+            }
             mQueue.push_back(pooled);
             mQueueCount.fetch_add(1);
             if (remote)
-                mQueuedBytes[message.mConnectionId] += footprint;
+                mQueuedBytes[head.mConnectionId] += footprint;
             return eQueued::Queued;
         }
         if (mPoolExhaustionReported)
@@ -288,11 +297,11 @@ cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& mess
     // Reported after the queue lock is released: the builder's report takes the
     // builder lock, whose holders post (and so take the queue lock) themselves.
     QZ_ERROR("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(),
-             message.mConnectionId, message.mSource, message.mDestination, message.mMethod);
-    if (cNetObject* source = GetObject(message.mSource))
-        QZ_ERROR("Possible Local Source = 0x%X :- \"%s\"", message.mSource, source->GetObjectName());
-    if (cNetObject* destination = GetObject(message.mDestination))
-        QZ_ERROR("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination,
+             head.mConnectionId, head.mSource, head.mDestination, head.mMethod);
+    if (cNetObject* source = GetObject(head.mSource))
+        QZ_ERROR("Possible Local Source = 0x%X :- \"%s\"", head.mSource, source->GetObjectName());
+    if (cNetObject* destination = GetObject(head.mDestination))
+        QZ_ERROR("Possible Local Destination = 0x%X :- \"%s\"", head.mDestination,
                  destination->GetObjectName());
     if (gSystemBuilder) {
         if (gSystemBuilder->IsBusy()) {
@@ -323,6 +332,14 @@ void cRegistryRouter::WakeSyscallThread()
 void cRegistryRouter::PostLocalMessage(const cQZNetMessage& message)
 {
     AddMessageToMessageBuffer(message);
+    WakeSyscallThread();
+}
+
+void cRegistryRouter::PostLocalMessageTo(const cQZNetMessage& message, UWORD destination, UWORD source,
+                                         UWORD method)
+{
+    const sHeader header = {0, destination, source, method};
+    QueueMessage(message, false, &header);
     WakeSyscallThread();
 }
 

@@ -49,6 +49,10 @@ public:
     static constexpr int kDumpMessageLimit = 10000;
 
     void PostLocalMessage(const cQZNetMessage& message);
+    // Posts message's data to a local object with another header (connection
+    // 0), copied once into the queue: an object informing its subscribers
+    // need not copy every message into a scratch message first.
+    void PostLocalMessageTo(const cQZNetMessage& message, UWORD destination, UWORD source, UWORD method);
     // The queueing half of PostLocalMessage; true when the message was queued.
     bool AddMessageToMessageBuffer(const cQZNetMessage& message);
     // Queues a message that arrived over connection message.mConnectionId,
@@ -118,7 +122,11 @@ private:
     // Text naming a handle in the queue dump.
     std::string DescribeHandle(UWORD handle) const;
     enum class eQueued { Queued, OverCap, PoolFull };
-    eQueued QueueMessage(const cQZNetMessage& message, bool capped);
+    // The header a message is queued with in place of its own.
+    struct sHeader {
+        UWORD mConnectionId, mDestination, mSource, mMethod;
+    };
+    eQueued QueueMessage(const cQZNetMessage& message, bool capped, const sHeader* header = nullptr);
     // Called under the queue lock.
     static bool IsRemoteConnection(UWORD connectionId)
     {
