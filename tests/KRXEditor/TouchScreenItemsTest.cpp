@@ -7,13 +7,16 @@
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/USBDriveSelector.h"
 #include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
+#include "KRX/KRXQtGUIComponents/ClockWidget.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "EditorQmlFixture.h"
 #include "support/QZTestFixture.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -37,6 +40,9 @@ protected:
     // colour, so a grab of it is known.
     QWidget* MakeDialog(const QColor& colour)
     {
+        // The dialog letters its pages with the program's fonts, whichever
+        // test runs first.
+        cEditorQmlResources::Install();
         cNetworkConnection::AllowInstanceOf(true);
         cApplication::CreateInstance();
         cApplication::Instance()->CreateTouchScreen();
@@ -106,6 +112,111 @@ TEST_F(TouchScreenItemsTest, TheMiniatureGrabsTheDialogScaledToItsSizeEverySecon
     copy.setSize(QSizeF(50, 40));
     CallSlot(&copy, "UpdateImage");
     EXPECT_EQ(copy.GetImage().size(), QSize(100, 75));
+}
+
+// Counts the paint events a widget receives.
+class cTouchScreenItemsPaintCount : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++mPaints;
+        return false;
+    }
+    int mPaints = 0;
+};
+
+// The pixels that differ between two pictures of one size, as 32-bit colours;
+// a size that differs counts every pixel.
+int TouchScreenItemsDifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+TEST_F(TouchScreenItemsTest, AClockTickGrabsTheClockAloneAndOtherChangesTheWholeDialogAtTheNextSecond)
+{
+    QWidget* dialog = MakeDialog(QColor(10, 200, 30));
+    QTime now(10, 20, 30);
+    auto* clock = new cClockWidget(dialog);
+    clock->SetTimeSource([&] { return now; });
+    clock->move(40, 30);
+    clock->show();
+    // A panel well away from the clock.
+    auto* panel = new QWidget(dialog);
+    panel->setGeometry(dialog->width() / 2, dialog->height() / 2, 200, 150);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 160));
+    panel->setPalette(palette);
+    panel->show();
+    cTouchScreenItemsPaintCount panelPaints;
+    panel->installEventFilter(&panelPaints);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+
+    cTouchScreenImageCopy copy;
+    copy.setSize(QSizeF(341, 256));
+    CallSlot(&copy, "UpdateImage");
+    QCoreApplication::processEvents();
+    const int wholeAtStart = copy.GetWholeGrabs();
+    // The miniature shows what a fresh grab of the whole dialog shows.
+    auto fresh = [&] {
+        return dialog->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(341, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+
+    // The clock's new second: only its area is drawn into the picture, and
+    // the timer that follows grabs nothing.
+    now = now.addSecs(1);
+    panelPaints.mPaints = 0;
+    clock->UpdateTime();
+    EXPECT_EQ(copy.GetClockGrabs(), 1);
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart);
+    EXPECT_EQ(panelPaints.mPaints, 0) << "the panel away from the clock was drawn";
+    EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+    QCoreApplication::processEvents();
+    CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart) << "a still dialog grabbed again";
+
+    // Something else on the dialog changes: its repaint request has the
+    // next second grab the whole dialog, and the picture shows the change.
+    palette.setColor(QPalette::Window, QColor(220, 120, 0));
+    panel->setPalette(palette);
+    QCoreApplication::processEvents();
+    CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart + 1);
+    EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+
+    // And the same when the change comes just before a clock's new second.
+    QCoreApplication::processEvents();
+    palette.setColor(QPalette::Window, QColor(0, 90, 90));
+    panel->setPalette(palette);
+    QCoreApplication::processEvents();
+    now = now.addSecs(1);
+    clock->UpdateTime();
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart + 2);
+    EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+
+    // Nothing changing, the whole dialog is still grabbed now and then.
+    QCoreApplication::processEvents();
+    const int whole = copy.GetWholeGrabs();
+    for (int second = 1; second < cTouchScreenImageCopy::kWholeGrabEveryIntervals; ++second)
+        CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), whole);
+    CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), whole + 1);
 }
 
 TEST_F(TouchScreenItemsTest, TheMiniatureOpensInTheStateItWasLeftIn)
