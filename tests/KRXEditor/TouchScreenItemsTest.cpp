@@ -174,7 +174,7 @@ TEST_F(TouchScreenItemsTest, AClockTickGrabsTheClockAloneAndOtherChangesTheWhole
         return dialog->grab()
             .toImage()
             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-            .scaled(341, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            .scaled(copy.GetImage().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
 
     // The clock's new second: only its area is drawn into the picture, and
@@ -217,6 +217,22 @@ TEST_F(TouchScreenItemsTest, AClockTickGrabsTheClockAloneAndOtherChangesTheWhole
     EXPECT_EQ(copy.GetWholeGrabs(), whole);
     CallSlot(&copy, "TimerFired");
     EXPECT_EQ(copy.GetWholeGrabs(), whole + 1);
+
+    // Only the part of the picture about the clock is scaled again, in
+    // tiles of the picture and of the dialog that scale alone: whatever the
+    // sizes, the picture is the whole dialog's.
+    for (const QSizeF size : {QSizeF(312, 234), QSizeF(500, 375), QSizeF(301, 227)}) {
+        SCOPED_TRACE(size.width());
+        copy.setSize(size);
+        CallSlot(&copy, "UpdateImage");
+        QCoreApplication::processEvents();
+        const int clockGrabs = copy.GetClockGrabs();
+        now = now.addSecs(61);
+        clock->UpdateTime();
+        EXPECT_EQ(copy.GetClockGrabs(), clockGrabs + 1);
+        EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(TouchScreenItemsTest, TheMiniatureOpensInTheStateItWasLeftIn)

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <numeric>
 #include <cstring>
 
 namespace TouchScreenImageCopyLocal {
@@ -62,6 +63,40 @@ QRect ChangedArea(const QImage& before, const QImage& after)
     // Whole rows: the clock's digits are narrow, and rows are what the
     // comparison already walks.
     return top < 0 ? QRect() : QRect(0, top, after.width(), bottom - top + 1);
+}
+// The scaled picture with the area of the frame drawn again scaled anew. The
+// frame and the picture are cut into the same grid of tiles, as many as the
+// greatest common divisors of their widths and of their heights allow, so that
+// each tile of the picture is the scaling of its tile of the frame alone: only
+// the tiles the area touches are scaled again (the whole frame where the sizes
+// share no divisor).
+QImage ScaledAgain(const QImage& frame, const QImage& scaled, const QPoint& areaTopLeft, const QSize& areaSize)
+{
+    const int columns = std::gcd(frame.width(), scaled.width());
+    const int rows = std::gcd(frame.height(), scaled.height());
+    const QSize frameTile(frame.width() / columns, frame.height() / rows);
+    const QSize scaledTile(scaled.width() / columns, scaled.height() / rows);
+    const QRect area(areaTopLeft, areaSize);
+    const int left = std::max(0, area.left() / frameTile.width());
+    const int top = std::max(0, area.top() / frameTile.height());
+    const int right = std::min(columns - 1, area.right() / frameTile.width());
+    const int bottom = std::min(rows - 1, area.bottom() / frameTile.height());
+    const QRect tiles(QPoint(left, top), QPoint(right, bottom));
+    const QRect from(tiles.left() * frameTile.width(), tiles.top() * frameTile.height(),
+                     tiles.width() * frameTile.width(), tiles.height() * frameTile.height());
+    const QRect to(tiles.left() * scaledTile.width(), tiles.top() * scaledTile.height(),
+                   tiles.width() * scaledTile.width(), tiles.height() * scaledTile.height());
+    QImage part = frame.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    part.setDevicePixelRatio(1);
+    QImage image = scaled.copy();
+    image.setDevicePixelRatio(1);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(to.topLeft(), part);
+    }
+    image.setDevicePixelRatio(scaled.devicePixelRatio());
+    return image;
 }
 } // namespace TouchScreenImageCopyLocal
 
@@ -175,7 +210,11 @@ bool cTouchScreenImageCopy::Grab(QWidget* dialog, const QRect& area)
     } else {
         ++mClockGrabs;
     }
-    QImage image = mFrame.scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize scaledSize{int(width()), int(height())};
+    QImage image = whole || mLastImage.size() != scaledSize
+                       ? mFrame.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       : TouchScreenImageCopyLocal::ScaledAgain(mFrame, mLastImage, drawn.topLeft() * ratio,
+                                                                drawn.size() * ratio);
     // A still dialog grabs the same picture every time: drawing it again
     // would redraw the whole window for nothing.
     if (!mPixmap.isNull() && image == mLastImage)
