@@ -573,6 +573,18 @@ TEST_F(cEventLogServerTest, LinkedClientReceivesHistoricThenRecentAndNewEvents)
     EXPECT_EQ(recent.GetDataBufferUWORD(1), 1);
     EXPECT_TRUE(ListText(recent).endsWith(" :: this run :: 0 :: -1\n"));
 
+    // A tick with no new event leaves the server alone: it does not wake
+    // its thread to find its queue empty.
+    Tick();
+    Pump();
+    int ticked = 0;
+    QObject::connect(mServer.get(), &cEventLogServer::Ticked, [&] { ++ticked; });
+    for (int i = 0; i < 3; ++i) {
+        Tick();
+        Pump();
+    }
+    EXPECT_EQ(ticked, 0);
+
     // New events go out on the next tick, one message each.
     mClient->ClearReceived();
     mLogger->EventLoggerReportNotification("fresh", 3);

@@ -2665,6 +2665,10 @@ TEST_F(EditorProgramTest, AtRestTheProgramDrawsNothingAndShowsNoUnexplainedError
             EXPECT_EQ(clock.captured(5).toStdString(),
                       QString("cTouchScreenPictureLayer:%1").arg(clock.captured(3)).toStdString());
             EXPECT_LE(clock.captured(4).toLongLong(), (clockSeconds + 1) * layerArea);
+            // Each new time repaints the clock's rows of the picture, not
+            // the whole layer (every paint was the whole layer before).
+            EXPECT_LT(clock.captured(4).toLongLong() * 4, clock.captured(3).toLongLong() * layerArea)
+                << "the area the clock's new times repainted";
         } else {
             EXPECT_EQ(layerArea, 0);
             // Shown large, the dialog has a window of its own: its clock's

@@ -7,7 +7,9 @@
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/USBDriveSelector.h"
 #include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
+#include "KRX/KRXQtGUIComponents/ClockWidget.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "EditorQmlFixture.h"
 #include "support/QZTestFixture.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QSettings>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -39,6 +42,9 @@ protected:
     // colour, so a grab of it is known.
     QWidget* MakeDialog(const QColor& colour)
     {
+        // The dialog letters its pages with the program's fonts, whichever
+        // test runs first.
+        cEditorQmlResources::Install();
         cNetworkConnection::AllowInstanceOf(true);
         cApplication::CreateInstance();
         cApplication::Instance()->CreateTouchScreen();
@@ -133,6 +139,127 @@ TEST_F(TouchScreenItemsTest, MiniaturesTakeTheirFirstPictureOnceTheDialogIsCompl
     EXPECT_TRUE(hidden->GetImage().isNull());
     EXPECT_FALSE(hidden->IsRefreshing());
     cApplication::Instance()->StopApplication();
+}
+
+// Counts the paint events a widget receives.
+class cTouchScreenItemsPaintCount : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++mPaints;
+        return false;
+    }
+    int mPaints = 0;
+};
+
+// The pixels that differ between two pictures of one size, as 32-bit colours;
+// a size that differs counts every pixel.
+int TouchScreenItemsDifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+TEST_F(TouchScreenItemsTest, AClockTickGrabsTheClockAloneAndOtherChangesTheWholeDialogAtTheNextSecond)
+{
+    QWidget* dialog = MakeDialog(QColor(10, 200, 30));
+    QTime now(10, 20, 30);
+    auto* clock = new cClockWidget(dialog);
+    clock->SetTimeSource([&] { return now; });
+    clock->move(40, 30);
+    clock->show();
+    // A panel well away from the clock.
+    auto* panel = new QWidget(dialog);
+    panel->setGeometry(dialog->width() / 2, dialog->height() / 2, 200, 150);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 160));
+    panel->setPalette(palette);
+    panel->show();
+    cTouchScreenItemsPaintCount panelPaints;
+    panel->installEventFilter(&panelPaints);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+
+    cTouchScreenImageCopy copy;
+    copy.setSize(QSizeF(341, 256));
+    CallSlot(&copy, "UpdateImage");
+    QCoreApplication::processEvents();
+    const int wholeAtStart = copy.GetWholeGrabs();
+    // The miniature shows what a fresh grab of the whole dialog shows.
+    auto fresh = [&] {
+        return dialog->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(copy.GetImage().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+
+    // The clock's new second: only its area is drawn into the picture, and
+    // the timer that follows grabs nothing.
+    now = now.addSecs(1);
+    panelPaints.mPaints = 0;
+    clock->UpdateTime();
+    EXPECT_EQ(copy.GetClockGrabs(), 1);
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart);
+    EXPECT_EQ(panelPaints.mPaints, 0) << "the panel away from the clock was drawn";
+    EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+    QCoreApplication::processEvents();
+    CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart) << "a still dialog grabbed again";
+
+    // Something else on the dialog changes: its repaint request has the
+    // next second grab the whole dialog, and the picture shows the change.
+    palette.setColor(QPalette::Window, QColor(220, 120, 0));
+    panel->setPalette(palette);
+    QCoreApplication::processEvents();
+    CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart + 1);
+    EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+
+    // And the same when the change comes just before a clock's new second.
+    QCoreApplication::processEvents();
+    palette.setColor(QPalette::Window, QColor(0, 90, 90));
+    panel->setPalette(palette);
+    QCoreApplication::processEvents();
+    now = now.addSecs(1);
+    clock->UpdateTime();
+    EXPECT_EQ(copy.GetWholeGrabs(), wholeAtStart + 2);
+    EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+
+    // Nothing changing, the whole dialog is still grabbed now and then.
+    QCoreApplication::processEvents();
+    const int whole = copy.GetWholeGrabs();
+    for (int second = 1; second < cTouchScreenImageCopy::kWholeGrabEveryIntervals; ++second)
+        CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), whole);
+    CallSlot(&copy, "TimerFired");
+    EXPECT_EQ(copy.GetWholeGrabs(), whole + 1);
+
+    // Only the part of the picture about the clock is scaled again, in
+    // tiles of the picture and of the dialog that scale alone: whatever the
+    // sizes, the picture is the whole dialog's.
+    for (const QSizeF size : {QSizeF(312, 234), QSizeF(500, 375), QSizeF(301, 227)}) {
+        SCOPED_TRACE(size.width());
+        copy.setSize(size);
+        CallSlot(&copy, "UpdateImage");
+        QCoreApplication::processEvents();
+        const int clockGrabs = copy.GetClockGrabs();
+        now = now.addSecs(61);
+        clock->UpdateTime();
+        EXPECT_EQ(copy.GetClockGrabs(), clockGrabs + 1);
+        EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh()), 0);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(TouchScreenItemsTest, TheMiniatureOpensInTheStateItWasLeftIn)

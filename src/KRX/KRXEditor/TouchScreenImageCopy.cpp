@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <numeric>
 #include <cstring>
 
 namespace TouchScreenImageCopyLocal {
@@ -63,6 +64,40 @@ QRect ChangedArea(const QImage& before, const QImage& after)
     // comparison already walks.
     return top < 0 ? QRect() : QRect(0, top, after.width(), bottom - top + 1);
 }
+// The scaled picture with the area of the frame drawn again scaled anew. The
+// frame and the picture are cut into the same grid of tiles, as many as the
+// greatest common divisors of their widths and of their heights allow, so that
+// each tile of the picture is the scaling of its tile of the frame alone: only
+// the tiles the area touches are scaled again (the whole frame where the sizes
+// share no divisor).
+QImage ScaledAgain(const QImage& frame, const QImage& scaled, const QPoint& areaTopLeft, const QSize& areaSize)
+{
+    const int columns = std::gcd(frame.width(), scaled.width());
+    const int rows = std::gcd(frame.height(), scaled.height());
+    const QSize frameTile(frame.width() / columns, frame.height() / rows);
+    const QSize scaledTile(scaled.width() / columns, scaled.height() / rows);
+    const QRect area(areaTopLeft, areaSize);
+    const int left = std::max(0, area.left() / frameTile.width());
+    const int top = std::max(0, area.top() / frameTile.height());
+    const int right = std::min(columns - 1, area.right() / frameTile.width());
+    const int bottom = std::min(rows - 1, area.bottom() / frameTile.height());
+    const QRect tiles(QPoint(left, top), QPoint(right, bottom));
+    const QRect from(tiles.left() * frameTile.width(), tiles.top() * frameTile.height(),
+                     tiles.width() * frameTile.width(), tiles.height() * frameTile.height());
+    const QRect to(tiles.left() * scaledTile.width(), tiles.top() * scaledTile.height(),
+                   tiles.width() * scaledTile.width(), tiles.height() * scaledTile.height());
+    QImage part = frame.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    part.setDevicePixelRatio(1);
+    QImage image = scaled.copy();
+    image.setDevicePixelRatio(1);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(to.topLeft(), part);
+    }
+    image.setDevicePixelRatio(scaled.devicePixelRatio());
+    return image;
+}
 } // namespace TouchScreenImageCopyLocal
 
 cTouchScreenPictureLayer::cTouchScreenPictureLayer(QWidget* parent) : QWidget(parent)
@@ -79,16 +114,32 @@ cTouchScreenPictureLayer::cTouchScreenPictureLayer(QWidget* parent) : QWidget(pa
     setFocusPolicy(Qt::NoFocus);
 }
 
-void cTouchScreenPictureLayer::SetPicture(const QPixmap& picture)
+void cTouchScreenPictureLayer::SetPicture(const QPixmap& picture, const QRect& changed)
 {
     mPicture = picture;
-    update();
+    if (changed.isEmpty() || picture.isNull()) {
+        update();
+        return;
+    }
+    // The picture is drawn at the layer's size, which its rounding may make
+    // a pixel larger or smaller: the changed rows are found there, with a
+    // pixel about them for the scaling.
+    const qreal sx = qreal(width()) / picture.width();
+    const qreal sy = qreal(height()) / picture.height();
+    const QRect mapped(QPoint(int(changed.left() * sx) - 1, int(changed.top() * sy) - 1),
+                       QPoint(int((changed.right() + 1) * sx) + 1, int((changed.bottom() + 1) * sy) + 1));
+    update(mapped.intersected(rect()));
 }
 
-void cTouchScreenPictureLayer::paintEvent(QPaintEvent*)
+void cTouchScreenPictureLayer::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), mPicture);
+    // At the layer's size the picture is drawn as it is, the changed rows
+    // alone; otherwise scaled, the painter kept to the changed rows.
+    if (mPicture.size() == size())
+        painter.drawPixmap(event->rect(), mPicture, event->rect());
+    else
+        painter.drawPixmap(rect(), mPicture);
 }
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
@@ -126,13 +177,47 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     QWidget* dialog = application ? application->GetProcessingUserInterfaceDialog() : nullptr;
     if (!dialog)
         return false;
+    return Grab(dialog, QRect());
+}
+
+bool cTouchScreenImageCopy::Grab(QWidget* dialog, const QRect& area)
+{
+    const qreal ratio = dialog->devicePixelRatioF();
+    const QSize size = dialog->size() * ratio;
+    const bool whole = area.isEmpty() || mFrame.size() != size || mFrame.devicePixelRatio() != ratio;
+    const QRect drawn = whole ? dialog->rect() : area.intersected(dialog->rect());
+    if (drawn.isEmpty())
+        return false;
+    if (mFrame.size() != size) {
+        mFrame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        mFrame.setDevicePixelRatio(ratio);
+    }
+    // What the dialog leaves unpainted stays clear, as in a grab of it; the
+    // picture is drawn into again, not made anew, each time.
+    {
+        QPainter clear(&mFrame);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        clear.fillRect(drawn, Qt::transparent);
+    }
     mGrabbing = true;
     // The dialog may be hidden (the touch screen small): a page's views that
     // let their drawing go when hidden draw again for the grab.
     cQQuickWidgetWithOwnContext::PrepareToGrab(dialog);
-    const QPixmap grab = dialog->grab();
+    dialog->render(&mFrame, drawn.topLeft(), QRegion(drawn),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     mGrabbing = false;
-    QImage image = grab.scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+    if (whole) {
+        ++mWholeGrabs;
+        mWindowAskedRepaint = false;
+        mIntervalsSinceWholeGrab = 0;
+    } else {
+        ++mClockGrabs;
+    }
+    const QSize scaledSize{int(width()), int(height())};
+    QImage image = whole || mLastImage.size() != scaledSize
+                       ? mFrame.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       : TouchScreenImageCopyLocal::ScaledAgain(mFrame, mLastImage, drawn.topLeft() * ratio,
+                                                                drawn.size() * ratio);
     // A still dialog grabs the same picture every time: drawing it again
     // would redraw the whole window for nothing.
     if (!mPixmap.isNull() && image == mLastImage)
@@ -154,9 +239,38 @@ void cTouchScreenImageCopy::FollowClocks()
     QWidget* dialog = application ? application->GetProcessingUserInterfaceDialog() : nullptr;
     if (!dialog)
         return;
+    WatchWindowOf(dialog);
     for (cClockWidget* clock : dialog->findChildren<cClockWidget*>())
         connect(clock, &cClockWidget::TimeShown, this, &cTouchScreenImageCopy::ClockTimeShown,
                 Qt::UniqueConnection);
+}
+
+void cTouchScreenImageCopy::WatchWindowOf(QWidget* dialog)
+{
+    // Shown large the dialog lives in a window of its own, and back again.
+    QWidget* window = dialog->window();
+    if (window == mWatchedWindow)
+        return;
+    if (mWatchedWindow)
+        mWatchedWindow->removeEventFilter(this);
+    mWatchedWindow = window;
+    window->installEventFilter(this);
+    mWindowAskedRepaint = true;
+}
+
+bool cTouchScreenImageCopy::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every widget of the window asks its window for the repaint, the
+    // dialog's covered ones too: a request is the one sign that the dialog
+    // may look different, unless it is the one the clock's new time and its
+    // grab brought.
+    if (watched == mWatchedWindow && event->type() == QEvent::UpdateRequest) {
+        if (mOwnRepaintAsked)
+            mOwnRepaintAsked = false;
+        else
+            mWindowAskedRepaint = true;
+    }
+    return QQuickPaintedItem::eventFilter(watched, event);
 }
 
 void cTouchScreenImageCopy::ClockTimeShown()
@@ -165,23 +279,34 @@ void cTouchScreenImageCopy::ClockTimeShown()
     auto* clock = qobject_cast<cClockWidget*>(sender());
     if (!mUpdateTimer->isActive() || !clock || !clock->isVisible())
         return;
+    cApplication* application = cApplication::Instance();
+    QWidget* dialog = application ? application->GetProcessingUserInterfaceDialog() : nullptr;
+    if (!dialog || !dialog->isAncestorOf(clock))
+        return;
     // The picture is taken with the clock's new time, before the window
     // repaints: the layer's repaint then goes with the clock's own, which
     // the view covers. A repaint of the window that has nothing to put on
     // the screen has the whole window composed again with OpenGL; one that
-    // has the layer to put there has the layer alone.
-    // While a clock ticks, its new times bring the pictures, everything else
-    // on the dialog with them: the timer, which would fire at the same
-    // moment as the clock and take the same picture a second time, waits
-    // until the clock has stopped.
-    mUpdateTimer->start(kClockFollowedIntervalMs);
-    UpdateImage();
+    // has the layer to put there has the layer alone. Only the clock's area
+    // is drawn again, unless the window asked for a repaint since the last
+    // whole grab: then the whole dialog, as whatever else changed comes
+    // with it. The clock's repaint request, and the layer's along with it,
+    // is still to come: it tells nothing new.
+    if (mWindowAskedRepaint) {
+        UpdateImage();
+    } else if (Grab(dialog, QRect(clock->mapTo(dialog, QPoint()), clock->size()))) {
+        ShowChangedPicture();
+    }
+    mOwnRepaintAsked = true;
 }
 
 void cTouchScreenImageCopy::TimerFired()
 {
-    if (mUpdateTimer->interval() != kUpdateIntervalMs)
-        mUpdateTimer->setInterval(kUpdateIntervalMs);
+    // A still dialog grabs the same picture every time: only after a repaint
+    // request that was not the clock's is the whole of it grabbed again,
+    // and now and then all the same.
+    if (!mWindowAskedRepaint && !mPixmap.isNull() && ++mIntervalsSinceWholeGrab < kWholeGrabEveryIntervals)
+        return;
     UpdateImage();
 }
 
@@ -190,8 +315,13 @@ void cTouchScreenImageCopy::UpdateImage()
     FollowClocks();
     if (!GrabTouchScreen())
         return;
+    ShowChangedPicture();
+}
+
+void cTouchScreenImageCopy::ShowChangedPicture()
+{
     if (cTouchScreenPictureLayer* layer = GetShownLayer()) {
-        layer->SetPicture(mPixmap);
+        layer->SetPicture(mPixmap, mChanged);
         // Where the scene draws over the picture, the layer leaves the
         // scene's own picture showing through: it is drawn again only when
         // the change reaches there.

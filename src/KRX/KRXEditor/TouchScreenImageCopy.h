@@ -2,7 +2,11 @@
 // A live miniature of the touch-screen dialog for the editor window
 // ("TouchScreenImageCopy" of QZQml 1.0): the dialog is grabbed once a second
 // while the item is visible and painted scaled to the item; only a changed
-// picture is drawn again. Where nothing of the scene lies over the item, the
+// picture is drawn again. The grab is drawn into a picture of the dialog's
+// own size that is kept: a clock's new time draws the clock's area alone into
+// it, and the timer draws the whole dialog again only after its window asked
+// for a repaint that was not this item's or its clock's (or when the last
+// whole grab is old), since a still dialog grabs the same picture each time. Where nothing of the scene lies over the item, the
 // picture is shown by a small widget of its own over the window's view
 // (cTouchScreenPictureLayer): a new picture then repaints that widget's area
 // alone, not the whole scene of the window. The page sets the
@@ -25,7 +29,8 @@ class cTouchScreenPictureLayer : public QWidget
     Q_OBJECT
 public:
     explicit cTouchScreenPictureLayer(QWidget* parent);
-    void SetPicture(const QPixmap& picture);
+    // Repaints the area that changed (the whole layer for an empty one).
+    void SetPicture(const QPixmap& picture, const QRect& changed = QRect());
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,8 +45,10 @@ class cTouchScreenImageCopy : public QQuickPaintedItem
 public:
     static constexpr const char* kStateSetting = "TouchScreenState";
     static constexpr int kUpdateIntervalMs = 1000;
-    // How long the timer waits after a picture a clock brought.
-    static constexpr int kClockFollowedIntervalMs = 2 * kUpdateIntervalMs;
+    // The longest the timer goes without grabbing the whole dialog, in its
+    // intervals: a change whose repaint request came along with the clock's
+    // own is shown after this at the latest.
+    static constexpr int kWholeGrabEveryIntervals = 10;
 
     explicit cTouchScreenImageCopy(QQuickItem* parent = nullptr);
     ~cTouchScreenImageCopy() override;
@@ -55,9 +62,13 @@ public:
     // second later, when the window would first show it black: for when
     // the dialog has just been completed.
     static void TakePicturesSoon(QQuickItem* root);
-    // Keeps the last image when there is no dialog to grab; true when the
-    // image changed.
+    // Grabs the whole dialog. Keeps the last image when there is no dialog
+    // to grab; true when the image changed.
     bool GrabTouchScreen();
+    // How many grabs of the whole dialog, and of a clock's area alone, were
+    // made.
+    int GetWholeGrabs() const { return mWholeGrabs; }
+    int GetClockGrabs() const { return mClockGrabs; }
 
     const QPixmap& GetImage() const { return mPixmap; }
     bool IsRefreshing() const;
@@ -78,8 +89,20 @@ private slots:
     // the item, at every frame of the window's scene.
     void PlaceLayer();
 
+protected:
+    // Watches the dialog's window for repaint requests.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // Draws the area of the dialog (its own coordinates) into the kept
+    // picture, the whole of it when the area is empty or the dialog changed
+    // its size, and scales the picture to the item. True when it changed.
+    bool Grab(QWidget* dialog, const QRect& area);
+    // Shows a changed picture: the layer repaints its changed rows, or the
+    // scene the item.
+    void ShowChangedPicture();
+    void WatchWindowOf(QWidget* dialog);
     // What the scene draws over the item's area, in the window's view.
     QRegion CoveredArea() const;
     void ShowInScene();
@@ -97,6 +120,17 @@ private:
     QPixmap mPixmap;
     // The last grab as an image, to tell a changed picture from the same one.
     QImage mLastImage;
+    // The dialog at its own size, as the grabs drew it.
+    QImage mFrame;
+    // The window whose repaint requests tell that the dialog may have changed.
+    QPointer<QWidget> mWatchedWindow;
+    // The window asked for a repaint since the last whole grab.
+    bool mWindowAskedRepaint = true;
+    // The next repaint request is the one this item's clock grab brought.
+    bool mOwnRepaintAsked = false;
+    int mIntervalsSinceWholeGrab = 0;
+    int mWholeGrabs = 0;
+    int mClockGrabs = 0;
     int mRepaintsAsked = 0;
     bool mGrabbing = false;
 };

@@ -3,24 +3,7 @@
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/Syscall.h"
 
-#include <QTimerEvent>
-
-cActionTickObject::cActionTickObject(cActionTickDriver* driver)
-    : mDriver(driver), mTimerId(startTimer(kTickPeriodMs, Qt::CoarseTimer))
-{
-}
-
-cActionTickObject::~cActionTickObject()
-{
-    if (mTimerId)
-        killTimer(mTimerId);
-}
-
-void cActionTickObject::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == mTimerId)
-        mDriver->TimerHandler();
-}
+#include <chrono>
 
 cActionTickDriver::cActionTickDriver(cActionTickParent* parent)
     : cNetObject("Action Tick Driver", 0, true, false), mParent(parent)
@@ -31,15 +14,17 @@ cActionTickDriver::cActionTickDriver(cActionTickParent* parent)
     mTickMessage.mMethod = M_REG_TICK;
     mTickMessage.SetLength(0);
     setObjectName("ActionTickThread");
-    moveToThread(this);
     mOutstanding.store(1);
     SyscallSendMessage(mTickMessage);
 }
 
 cActionTickDriver::~cActionTickDriver()
 {
-    mStopping.store(true);
-    quit();
+    {
+        std::lock_guard<std::mutex> guard(mSleepLock);
+        mStopping.store(true);
+    }
+    mSleep.notify_all();
     wait();
     Unregister();
 }
@@ -52,9 +37,24 @@ void cActionTickDriver::StartTimer()
 
 void cActionTickDriver::run()
 {
-    // The timer must be created on this thread so that its events run here.
-    cActionTickObject ticker(this);
-    exec();
+    using tClock = std::chrono::steady_clock;
+    const auto period = std::chrono::milliseconds(kTickPeriodMs);
+    auto next = tClock::now() + period;
+    std::unique_lock<std::mutex> lock(mSleepLock);
+    while (!mStopping.load()) {
+        // Bounded by the period: a stop wakes it at once.
+        if (mSleep.wait_until(lock, next, [this] { return mStopping.load(); }))
+            break;
+        lock.unlock();
+        TimerHandler();
+        lock.lock();
+        // The ticks keep to their 20 ms from the start; ticks a late wake-up
+        // missed are not made up at once, the next one waits its period.
+        next += period;
+        const auto now = tClock::now();
+        if (next <= now)
+            next = now + period;
+    }
 }
 
 void cActionTickDriver::ActionTick()

@@ -13,6 +13,9 @@ cEventLogServer::cEventLogServer(const char* name, cBaseEventLogger* logger)
       mLogger(logger ? logger : cBaseEventLogger::BaseInstance())
 {
     RegisterEventLogMetaTypes();
+    // Ticked only while new events wait: a tick with nothing to send would
+    // still wake this object's thread for nothing, fifty times a second.
+    TickOnlyWhenMarked();
     connect(this, &cEventLogServer::Ticked, this, &cEventLogServer::ProcessEventQueue, Qt::QueuedConnection);
     if (!mLogger) {
         QZ_ERROR("Event Log Server created without an event logger");
@@ -173,6 +176,7 @@ void cEventLogServer::SendEventList(const tTraceEventList& events, UWORD connect
 void cEventLogServer::NewEvents(const sTraceEvent& event)
 {
     mPendingEvents.enqueue(event);
+    MarkForTick();
 }
 
 void cEventLogServer::ProcessEventQueue()
