@@ -12,6 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 namespace {
 
 // The flanger's user slots and two settings of them, used in turn so every
@@ -46,53 +50,110 @@ void BM_FXModulationAllSlots_Unit(benchmark::State& state)
 }
 BENCHMARK(BM_FXModulationAllSlots_Unit);
 
+// The flanger's words of one setting, from its table entries.
+struct sFXModSetting {
+    float mSpeed;
+    int mShape, mSplit;
+    ULONG mDepth, mWidth, mPredelay;
+    GAIN mRegen;
+    UWORD mManual, mGain0, mFreq0, mGain1;
+};
+const sFXModSetting kFXModSettings[2] = {{0.05f, 0, 0, 14, 0, 12, -32767, 0, 0x7600, 0xA72E, 0x8000},
+                                         {4.0f, 4, 1, 576, 960, 8, -204, 256, 0x7600, 0x6597, 0x7600}};
+
+int FXModBareWords(const sFXModSetting& s, ULONG* words)
+{
+    int n = 0;
+    words[n++] = ULONG(FXEffectLaws::LFOIncrement(s.mSpeed));
+    words[n++] = ULONG(SLONG(float(double(2.0f * s.mSpeed * 8388608.0f) * FXEffectLaws::kSamplePeriod)));
+    for (int k = 0; k < 5; ++k)
+        words[n++] = k == s.mShape ? cFXManagerDriver::kUnity : 0;
+    words[n++] = s.mSplit == 0 ? cFXManagerDriver::kUnity : 0;
+    words[n++] = s.mSplit == 1 ? cFXManagerDriver::kUnity : 0;
+    const float x = 1.0f - float(s.mManual) * 0.00390625f;
+    words[n++] = ULONG(SLONG(x * x * 8388607.0f));
+    words[n++] = cFXManagerDriver::GainWord(s.mRegen);
+    words[n++] = s.mDepth;
+    words[n++] = s.mPredelay;
+    words[n++] = 480;
+    words[n++] = s.mPredelay + s.mDepth / 2;
+    words[n++] = s.mPredelay + s.mWidth;
+    words[n++] = 520;
+    words[n++] = s.mPredelay + s.mWidth + s.mDepth / 2;
+    double c[5];
+    cFXManagerNetObject::CalculateFXPEQCoeffs(eFXLFShelf, UWORDToGain(s.mGain0) / 256.0, UWORDToFreq(s.mFreq0), 1.0,
+                                              c[0], c[1], c[2], c[3], c[4]);
+    for (int k = 0; k < 5; ++k)
+        words[n++] = ULONG(SLONG(c[4 - k] * 8388608.0));
+    cFXManagerNetObject::CalculateFXPEQCoeffs(eFXHFShelf, UWORDToGain(s.mGain1) / 256.0, UWORDToFreq(0xB92E), 1.0,
+                                              c[0], c[1], c[2], c[3], c[4]);
+    for (int k = 0; k < 5; ++k)
+        words[n++] = ULONG(SLONG(c[4 - k] * 8388608.0));
+    return n;
+}
+
 // The same change's maths alone, from the two settings' table entries.
 void BM_FXModulationAllSlots_MathsOnly(benchmark::State& state)
 {
-    struct sSetting {
-        float mSpeed;
-        int mShape, mSplit;
-        ULONG mDepth, mWidth, mPredelay;
-        GAIN mRegen;
-        UWORD mManual, mGain0, mFreq0, mGain1;
-    };
-    const sSetting settings[2] = {{0.05f, 0, 0, 14, 0, 12, -32767, 0, 0x7600, 0xA72E, 0x8000},
-                                  {4.0f, 4, 1, 576, 960, 8, -204, 256, 0x7600, 0x6597, 0x7600}};
     unsigned turn = 0;
     for (auto _ : state) {
-        const sSetting& s = settings[++turn & 1];
         ULONG words[40];
-        int n = 0;
-        words[n++] = ULONG(FXEffectLaws::LFOIncrement(s.mSpeed));
-        words[n++] = ULONG(SLONG(float(double(2.0f * s.mSpeed * 8388608.0f) * FXEffectLaws::kSamplePeriod)));
-        for (int k = 0; k < 5; ++k)
-            words[n++] = k == s.mShape ? cFXManagerDriver::kUnity : 0;
-        words[n++] = s.mSplit == 0 ? cFXManagerDriver::kUnity : 0;
-        words[n++] = s.mSplit == 1 ? cFXManagerDriver::kUnity : 0;
-        const float x = 1.0f - float(s.mManual) * 0.00390625f;
-        words[n++] = ULONG(SLONG(x * x * 8388607.0f));
-        words[n++] = cFXManagerDriver::GainWord(s.mRegen);
-        words[n++] = s.mDepth;
-        words[n++] = s.mPredelay;
-        words[n++] = 480;
-        words[n++] = s.mPredelay + s.mDepth / 2;
-        words[n++] = s.mPredelay + s.mWidth;
-        words[n++] = 520;
-        words[n++] = s.mPredelay + s.mWidth + s.mDepth / 2;
-        double c[5];
-        cFXManagerNetObject::CalculateFXPEQCoeffs(eFXLFShelf, UWORDToGain(s.mGain0) / 256.0, UWORDToFreq(s.mFreq0), 1.0,
-                                                  c[0], c[1], c[2], c[3], c[4]);
-        for (int k = 0; k < 5; ++k)
-            words[n++] = ULONG(SLONG(c[4 - k] * 8388608.0));
-        cFXManagerNetObject::CalculateFXPEQCoeffs(eFXHFShelf, UWORDToGain(s.mGain1) / 256.0, UWORDToFreq(0xB92E), 1.0,
-                                                  c[0], c[1], c[2], c[3], c[4]);
-        for (int k = 0; k < 5; ++k)
-            words[n++] = ULONG(SLONG(c[4 - k] * 8388608.0));
+        const int n = FXModBareWords(kFXModSettings[++turn & 1], words);
         benchmark::DoNotOptimize(words);
         benchmark::DoNotOptimize(n);
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FXModulationAllSlots_MathsOnly);
+
+// The same maths with what the unit does around it done bare: each of the
+// eight values compared with the one kept, clamped into its slot's range and
+// kept, the changed slots marked; then the words written, as the unit's tick
+// queues them, as address and data pairs (each band's five words and its
+// address) into a plain ring under one lock. The maths alone ranges, keeps
+// and queues nothing.
+void BM_FXModulationAllSlots_BareRangedAndQueued(benchmark::State& state)
+{
+    struct sPair {
+        ULONG mCommand;
+        ULONG mData;
+    };
+    const UWORD minimum[kFXModSlots] = {0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0};
+    const UWORD maximum[kFXModSlots] = {0x8004, 0x8001, 0x8400, 0x8400, 0x8400, 0x8400, 0x8040, 256};
+    UWORD kept[kFXModSlots] = {};
+    std::mutex ringLock;
+    std::vector<sPair> ring(4096);
+    size_t write = 0;
+    unsigned turn = 0;
+    for (auto _ : state) {
+        const UWORD* values = kFXModValues[++turn & 1];
+        ULONG changed = 0;
+        for (int i = 0; i < kFXModSlots; ++i) {
+            const UWORD value = std::min(maximum[i], std::max(minimum[i], values[i]));
+            if (value != kept[i])
+                changed |= 1u << i;
+            kept[i] = value;
+        }
+        ULONG words[40];
+        const int n = FXModBareWords(kFXModSettings[turn & 1], words);
+        {
+            std::lock_guard<std::mutex> guard(ringLock);
+            for (int k = 0; k < n; ++k) {
+                ring[write] = {ULONG(0x4000 + k), words[k]};
+                write = (write + 1) & (ring.size() - 1);
+                // Each band's address follows its five words.
+                if (k == n - 6 || k == n - 1) {
+                    ring[write] = {0x7000, ULONG(k)};
+                    write = (write + 1) & (ring.size() - 1);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(changed);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(ring.data());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FXModulationAllSlots_BareRangedAndQueued);
 
 } // namespace

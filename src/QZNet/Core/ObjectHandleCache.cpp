@@ -2,6 +2,7 @@
 
 #include "QZNet/Core/QZString.h"
 
+#include <cstdint>
 #include <cstring>
 
 cObjectHandleCache::cObjectHandleCache(UWORD size)
@@ -24,11 +25,24 @@ cObjectHandleCache::~cObjectHandleCache()
 
 ULONG cObjectHandleCache::PathHash(const char* path)
 {
-    // FNV-1a.
-    ULONG hash = 2166136261u;
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(path); *c; ++c)
-        hash = (hash ^ *c) * 16777619u;
-    return hash;
+    // Eight bytes a step: paths are tens of characters long, and a byte-wise
+    // hash cost more than the comparisons it saves.
+    const size_t length = strlen(path);
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t chunk;
+        memcpy(&chunk, path + i, 8);
+        hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    if (i < length) {
+        uint64_t chunk = 0;
+        memcpy(&chunk, path + i, length - i);
+        hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    return ULONG(hash);
 }
 
 void cObjectHandleCache::AddObjectToCache(const char* path, UWORD connectionId, UWORD handle)
