@@ -9,6 +9,7 @@
 #include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "support/QZTestFixture.h"
+#include "EditorQmlFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,9 @@ protected:
     // colour, so a grab of it is known.
     QWidget* MakeDialog(const QColor& colour)
     {
+        // The dialog's pages letter their keys as they are made: the program
+        // sets the fonts and painters up before it makes the application.
+        cEditorQmlResources::Install();
         cNetworkConnection::AllowInstanceOf(true);
         cApplication::CreateInstance();
         cApplication::Instance()->CreateTouchScreen();
