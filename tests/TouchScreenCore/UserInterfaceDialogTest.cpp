@@ -1041,11 +1041,13 @@ TEST_F(UserInterfaceDialogTest, TheSceneUpdateKeyOpensTheScreensPullOutOnTheGlob
     Pump();
     DropLinks();
     cUserInterfaceDialog* dialog = mDialog.get();
-    cUpdateSceneSafesFormPopup* popup = dialog->GetUpdateSceneSafesFormPopup();
-    ASSERT_NE(popup, nullptr);
+    // Made on the key's first press, not with the dialog.
+    EXPECT_EQ(dialog->findChild<cUpdateSceneSafesFormPopup*>(), nullptr);
     auto* layout = dynamic_cast<cLayeredWidgetLayout*>(dialog->layout());
-    EXPECT_FALSE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).contains(popup));
     services->ToggleSceneUpdatePullOut();
+    cUpdateSceneSafesFormPopup* popup = dialog->findChild<cUpdateSceneSafesFormPopup*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(dialog->GetUpdateSceneSafesFormPopup(), popup);
     EXPECT_TRUE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).contains(popup));
     EXPECT_EQ(popup->GetSide(), cPopupMenuBase::South);
 
