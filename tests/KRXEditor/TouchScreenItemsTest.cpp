@@ -42,8 +42,8 @@ protected:
     // colour, so a grab of it is known.
     QWidget* MakeDialog(const QColor& colour)
     {
-        // The dialog letters its pages with the program's fonts, whichever
-        // test runs first.
+        // The dialog's pages letter their keys as they are made: the program
+        // sets the fonts and painters up before it makes the application.
         cEditorQmlResources::Install();
         cNetworkConnection::AllowInstanceOf(true);
         cApplication::CreateInstance();

@@ -64,18 +64,18 @@ const QSize kScreen(1024, 768), kScreenAtOneAndAHalf(1536, 1152);
 const sHandlerCase kHandlers[] = {
     {"mEastFormHolder", Make<cEastMenuHandler>(), {112, 541}, {168, 812}, false},
     {"mSouthFormHolder", Make<cSouthMenuHandler>(), {1024, 163}, {1536, 245}, false},
-    {"mSurfaceLockFormHolder", Make<cSurfaceLockMenuHandler>(), kScreen, kScreenAtOneAndAHalf, true},
+    {"mSurfaceLockFormHolder", Make<cSurfaceLockMenuHandler>(), kScreen, kScreenAtOneAndAHalf, false},
     {"mHomeFormHolder", Make<cHomeMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
     {"mProcessingFormHolder", Make<cProcessingMenuHandler>(eTouchScreenProcessing), kPage, kPageAtOneAndAHalf, true},
     {"mMeteringFormHolder", Make<cMeteringMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
     // The effect rack's 790 x 272 as it scales, and 326 more scaled.
     {"mFXFormHolder", Make<cFXMenuHandler>(), {790, 598}, {1185, 897}, false},
-    {"mOutputsFormHolder", Make<cOutputsMenuHandler>(), kScreen, kScreenAtOneAndAHalf, true},
+    {"mOutputsFormHolder", Make<cOutputsMenuHandler>(), kScreen, kScreenAtOneAndAHalf, false},
     {"mScenesFormHolder", Make<cScenesMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
     {"mGangingFormHolder", Make<cGangingMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
     {"mMixrackSetupFormHolder", Make<cMixrackSetupMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
     {"mSurfaceSetupFormHolder", Make<cSurfaceSetupMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
-    {"mRoutingFormHolder", Make<cRoutingMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
+    {"mRoutingFormHolder", Make<cRoutingMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
     {"mLoginFormHolder", Make<cLoginMenuHandler>(eTouchScreenSettings), kScreen, kScreenAtOneAndAHalf, true},
 };
 
@@ -177,6 +177,9 @@ TEST_F(MenuHandlersTest, FXHolderFollowsTheRackWhenResized)
 TEST_F(MenuHandlersTest, OutputsLayOutForFullScreenOnlyOnceTheEventLoopRuns)
 {
     cOutputsMenuHandler handler(nullptr, eTouchScreenSettings);
+    // Nothing until the screen is first asked for.
+    EXPECT_EQ(handler.GetIOForm(), nullptr);
+    handler.GetCurrentForm();
     cIOForm* form = handler.GetIOForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetFullScreenInitialisations(), 0);

@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "KRX/TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "KRX/TouchScreen/Forms/RoutingForm.h"
+#include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -492,6 +493,25 @@ TEST_F(RoutingScreenTest, ADCAOrMonitorDoesNotLinkTheDCAList)
     EXPECT_EQ(dca.count(), 1);
     mWidget->setDcaTabId(42);
     EXPECT_EQ(mWidget->routingDataForDCA(), nullptr);
+}
+
+// The page is made when first asked for, not with the dialog: made after
+// the selection moved, it opens on the channel selected then.
+TEST_F(RoutingScreenTest, ThePageIsMadeWhenFirstAskedForOnTheSelectionOfThatTime)
+{
+    cRoutingMenuHandler handler(nullptr, eTouchScreenSettings);
+    EXPECT_EQ(handler.GetCurrentFormHolder(), nullptr);
+    Select(Channel(eDCAChannelStrip, 2));
+    EXPECT_EQ(handler.GetRoutingForm(), nullptr);
+    cFormHolder* holder = handler.GetCurrentForm();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(handler.GetRoutingForm(), nullptr);
+    EXPECT_EQ(holder->GetForm(), handler.GetRoutingForm());
+    cRoutingQuickWidget* widget = handler.GetRoutingForm()->GetRoutingWidget();
+    Settle();
+    EXPECT_EQ(widget->type(), cRoutingQuickWidget::DCA);
+    EXPECT_EQ(handler.GetCurrentForm(), holder);
+    SettleSouthSetupPictures(widget);
 }
 
 TEST_F(RoutingScreenTest, SelectionRequestsCollapseIntoOneChange)

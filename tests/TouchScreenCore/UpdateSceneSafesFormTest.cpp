@@ -8,6 +8,8 @@
 #include "KRX/KRXQtGUIComponents/ProgressBar.h"
 #include "KRX/TouchScreen/Forms/Scenes/UpdateSceneSafesForm.h"
 #include "KRX/TouchScreen/Forms/UpdateSceneSafesFormPopup.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "support/ProbeNetObject.h"
 #include "ChannelModelTestSupport.h"
 #include "TextFitTestSupport.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -132,6 +134,22 @@ TEST_F(UpdateSceneSafesFormTest, TheRangeNeverEndsBeforeItsStart)
     Settle();
     EXPECT_EQ(mPopup->GetForm()->GetStartScene(), 20);
     EXPECT_EQ(mPopup->GetForm()->GetEndScene(), 20);
+    // One made after the console moved to another scene starts on that one.
+    mPopup.reset();
+    LinkAll();
+    Pump();
+    std::vector<UBYTE> indexes;
+    for (UWORD w : {UWORD(33), UWORD(33), UWORD(34), UWORD(34)}) {
+        indexes.push_back(UBYTE(w >> 8));
+        indexes.push_back(UBYTE(w & 0xFF));
+    }
+    mPeers->mEngineClientPeers.mIntermediary->SetParameter(cSceneManagerIntermediateClient::P_INDEXES, indexes, true);
+    Settle();
+    MakePopup();
+    Settle();
+    EXPECT_EQ(mPopup->GetRangeScene(), 33);
+    EXPECT_EQ(mPopup->GetForm()->GetStartScene(), 33);
+    EXPECT_EQ(mPopup->GetForm()->GetEndScene(), 33);
 }
 
 TEST_F(UpdateSceneSafesFormTest, TheConfirmationNamesTheRangeAndNoSendsNothing)

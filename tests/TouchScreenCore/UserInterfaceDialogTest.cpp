@@ -436,8 +436,12 @@ TEST_F(UserInterfaceDialogTest, ASettingsScreenNeverSwapsForASelection)
 TEST_F(UserInterfaceDialogTest, AFullScreenStateStaysFullScreenUntilTheNextBuild)
 {
     cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
-    dialog->ShowFullscreen(TFT_SWITCH_IO, true);
+    // The I/O page is made when first asked for and lays itself out by its
+    // stored option once the event loop runs; full screen is chosen after.
+    EXPECT_EQ(dialog->GetMenuHandlerForState(TFT_SWITCH_IO)->GetCurrentFormHolder(), nullptr);
     cFormHolder* outputs = HolderOf(TFT_SWITCH_IO);
+    QCoreApplication::processEvents();
+    dialog->ShowFullscreen(TFT_SWITCH_IO, true);
     EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), outputs);
     EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
     dialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
@@ -757,12 +761,13 @@ TEST_F(UserInterfaceDialogTest, TheSurfaceLockCoversTheScreenWhileTheSurfaceIsLo
     cProbeNetObject identification("Surface Identification", 8);
     identification.SetParameter(0x1005, {0}, false);
     cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
-    cFormHolder* lock = nullptr;
+    cMenuHandlerBase* lockHandler = nullptr;
     for (cMenuHandlerBase* handler : dialog->GetMenuHandlers())
         if (qobject_cast<cSurfaceLockMenuHandler*>(handler))
-            lock = handler->GetCurrentFormHolder();
-    ASSERT_NE(lock, nullptr);
-    EXPECT_NE(At(FORM_POSITION_FULL_SCREEN), lock);
+            lockHandler = handler;
+    ASSERT_NE(lockHandler, nullptr);
+    // The lock's page is made when the surface first locks.
+    EXPECT_EQ(lockHandler->GetCurrentFormHolder(), nullptr);
     // A second enquiry links a new lock driver; this time nothing else is
     // waiting for absent objects.
     dialog->InitialEnquiryComplete();
@@ -771,6 +776,8 @@ TEST_F(UserInterfaceDialogTest, TheSurfaceLockCoversTheScreenWhileTheSurfaceIsLo
 
     identification.SetParameter(0x1005, {1}, true);
     Pump();
+    cFormHolder* lock = lockHandler->GetCurrentFormHolder();
+    ASSERT_NE(lock, nullptr);
     EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), lock);
     EXPECT_TRUE(lock->isVisibleTo(dialog));
     identification.SetParameter(0x1005, {0}, true);
@@ -1034,11 +1041,13 @@ TEST_F(UserInterfaceDialogTest, TheSceneUpdateKeyOpensTheScreensPullOutOnTheGlob
     Pump();
     DropLinks();
     cUserInterfaceDialog* dialog = mDialog.get();
-    cUpdateSceneSafesFormPopup* popup = dialog->GetUpdateSceneSafesFormPopup();
-    ASSERT_NE(popup, nullptr);
+    // Made on the key's first press, not with the dialog.
+    EXPECT_EQ(dialog->findChild<cUpdateSceneSafesFormPopup*>(), nullptr);
     auto* layout = dynamic_cast<cLayeredWidgetLayout*>(dialog->layout());
-    EXPECT_FALSE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).contains(popup));
     services->ToggleSceneUpdatePullOut();
+    cUpdateSceneSafesFormPopup* popup = dialog->findChild<cUpdateSceneSafesFormPopup*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(dialog->GetUpdateSceneSafesFormPopup(), popup);
     EXPECT_TRUE(layout->LayerWidgets(cUpdateSceneSafesFormPopup::kLayer).contains(popup));
     EXPECT_EQ(popup->GetSide(), cPopupMenuBase::South);
 

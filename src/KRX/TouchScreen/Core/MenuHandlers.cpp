@@ -73,12 +73,6 @@ void cSouthMenuHandler::CreateForm()
     Hold(new cSouthForm(mTouchScreenType, nullptr), ScaledMenuFormSize(kMenuScreenWidth, 163), "mSouthFormHolder");
 }
 
-cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type)
-    : cBuildingMenuHandler(parent, type)
-{
-    CreateSurfaceLockForm();
-}
-
 void cSurfaceLockMenuHandler::CreateSurfaceLockForm()
 {
     Hold(new cSurfaceLockForm(mTouchScreenType, nullptr), ScaledMenuFormSize(kMenuScreenWidth, kMenuScreenHeight),
@@ -218,12 +212,6 @@ void cFXMenuHandler::Resize()
 
 // Outputs: the patching matrix needs its place before its full-screen layout.
 
-cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type)
-    : cBuildingMenuHandler(parent, type)
-{
-    CreateOutputsForm(true);
-}
-
 void cOutputsMenuHandler::CreateOutputsForm(bool queueInit)
 {
     mIOForm = new cIOForm(nullptr);
@@ -302,12 +290,6 @@ void cSurfaceSetupMenuHandler::ConnectTFTBrightnessControl()
     if (!mSetupForm)
         CreateSetupForm();
     mSetupForm->ConnectTFTBrightnessControl();
-}
-
-cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type)
-    : cBuildingMenuHandler(parent, type)
-{
-    CreateRoutingForm();
 }
 
 void cRoutingMenuHandler::CreateRoutingForm()

@@ -71,13 +71,12 @@ protected:
     void BuildForm() override { CreateForm(); }
 };
 
+// Built when the surface first locks: most sessions never show it.
 class cSurfaceLockMenuHandler : public cBuildingMenuHandler
 {
     Q_OBJECT
 public:
-    cSurfaceLockMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type);
-    // Built at construction: never builds again.
-    cFormHolder* GetCurrentForm() override { return mCurrentFormHolder; }
+    using cBuildingMenuHandler::cBuildingMenuHandler;
     void CreateSurfaceLockForm();
 
 protected:
@@ -166,12 +165,13 @@ private:
     cFXForm* mFXForm = nullptr;
 };
 
+// Built when the I/O screen is first opened: the form reads the patching
+// and its options as it is made, so a late build shows what the rack holds.
 class cOutputsMenuHandler : public cBuildingMenuHandler
 {
     Q_OBJECT
 public:
-    // Builds the form with its full-screen layout queued for the event loop.
-    cOutputsMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type);
+    using cBuildingMenuHandler::cBuildingMenuHandler;
     // `queueInit`: lay the form out for the full screen once control returns
     // to the event loop; otherwise at once.
     void CreateOutputsForm(bool queueInit);
@@ -180,7 +180,8 @@ public:
     cIOForm* GetIOForm() const { return mIOForm; }
 
 protected:
-    void BuildForm() override { CreateOutputsForm(false); }
+    // Asked for before the dialog places it: the layout waits for the event loop.
+    void BuildForm() override { CreateOutputsForm(true); }
 
 private:
     cIOForm* mIOForm = nullptr;
@@ -246,11 +247,13 @@ private:
     cSurfaceSetupForm* mSetupForm = nullptr;
 };
 
+// Built when the routing page is first shown; it takes the selected channel
+// as it is made.
 class cRoutingMenuHandler : public cBuildingMenuHandler
 {
     Q_OBJECT
 public:
-    cRoutingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type);
+    using cBuildingMenuHandler::cBuildingMenuHandler;
     void CreateRoutingForm();
     cRoutingForm* GetRoutingForm() const { return mRoutingForm; }
 

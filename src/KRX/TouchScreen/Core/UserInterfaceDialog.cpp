@@ -99,17 +99,20 @@ qint64 DialogSteadyClock()
     return timer.elapsed();
 }
 
-// The surface's scene update key opens and closes this screen's pull-out;
-// null leaves the key opening nothing.
-void HandSceneUpdatePullOutToKey(cUpdateSceneSafesFormPopup* popup)
+// The surface's scene update key opens and closes this screen's pull-out,
+// made on its first press; null leaves the key opening nothing.
+void HandSceneUpdatePullOutToKey(cUserInterfaceDialog* dialog)
 {
     if (!cUIManagerHolder::HasInstance())
         return;
     auto* services = cUIManagerHolder::Instance()->findChild<cHolderSceneUpdateKeyServices*>();
     if (!services)
         return;
-    if (popup)
-        services->SetSceneUpdatePullOutToggle([popup] { popup->ToggleDisplayState(); });
+    if (dialog)
+        services->SetSceneUpdatePullOutToggle([dialog] {
+            if (cUpdateSceneSafesFormPopup* popup = dialog->GetUpdateSceneSafesFormPopup())
+                popup->ToggleDisplayState();
+        });
     else
         services->SetSceneUpdatePullOutToggle(nullptr);
 }
@@ -393,8 +396,8 @@ void cUserInterfaceDialog::CreateSettingsHandlers()
     Build(mFXMenuHandler);
     Build(mOutputsMenuHandler);
     Build(mScenesMenuHandler);
-    mUpdateSceneSafesFormPopup = new cUpdateSceneSafesFormPopup(this);
-    HandSceneUpdatePullOutToKey(mUpdateSceneSafesFormPopup);
+    mHasSceneUpdatePullOut = true;
+    HandSceneUpdatePullOutToKey(this);
     Build(mGangingMenuHandler);
     Build(mMixrackSetupMenuHandler);
     // The talk assign switch brings this form up on the global layer.
@@ -422,8 +425,8 @@ void cUserInterfaceDialog::CreateExternalHandler()
     case 2: Build(mOutputsMenuHandler); break;
     case 3:
         Build(mScenesMenuHandler);
-        mUpdateSceneSafesFormPopup = new cUpdateSceneSafesFormPopup(this);
-        HandSceneUpdatePullOutToKey(mUpdateSceneSafesFormPopup);
+        mHasSceneUpdatePullOut = true;
+        HandSceneUpdatePullOutToKey(this);
         break;
     case 4: Build(mGangingMenuHandler); break;
     case 5: Build(mMixrackSetupMenuHandler); break;
@@ -661,6 +664,15 @@ void cUserInterfaceDialog::CopyPasteResetPendingChanged(int task)
     mCopyPasteResetPending = task != 0;
 }
 
+cUpdateSceneSafesFormPopup* cUserInterfaceDialog::GetUpdateSceneSafesFormPopup()
+{
+    // Made on first need: the range form and its table are a page's worth of
+    // widgets that most sessions never open.
+    if (!mUpdateSceneSafesFormPopup && mHasSceneUpdatePullOut)
+        mUpdateSceneSafesFormPopup = new cUpdateSceneSafesFormPopup(this);
+    return mUpdateSceneSafesFormPopup;
+}
+
 void cUserInterfaceDialog::DeleteMenuHandlers()
 {
     delete mLoginMenuHandler;
@@ -700,8 +712,9 @@ void cUserInterfaceDialog::DeleteMenuHandlers()
         // Before its form: it takes the form off the layer as it goes.
         drop(mTalkbackNetObject);
     }
-    if (mUpdateSceneSafesFormPopup)
+    if (mHasSceneUpdatePullOut)
         HandSceneUpdatePullOutToKey(nullptr);
+    mHasSceneUpdatePullOut = false;
     drop(mUpdateSceneSafesFormPopup);
     drop(mTalkbackAssignmentForm);
     drop(mSceneConfirmationPopupsForm);

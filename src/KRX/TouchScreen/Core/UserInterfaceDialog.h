@@ -151,7 +151,10 @@ public:
     cFormHolder* GetNorthWestCornerFormHolder() const { return mNorthWestCornerHolder; }
     cFormHolder* GetNorthEastCornerFormHolder() const { return mNorthEastCornerHolder; }
     cNotificationWidget* GetNotificationWidget() const { return mNotificationWidget; }
-    cUpdateSceneSafesFormPopup* GetUpdateSceneSafesFormPopup() const { return mUpdateSceneSafesFormPopup; }
+    // The scene range update pull-out of a screen with the scenes, made when
+    // first asked for (the scene update key, the scenes page's Update key);
+    // null on a screen without one.
+    cUpdateSceneSafesFormPopup* GetUpdateSceneSafesFormPopup();
     cSceneConfirmationPopupsForm* GetSceneConfirmationPopupsForm() const { return mSceneConfirmationPopupsForm; }
     // How often each of the private shut-down, restart and SBC restart slots ran.
     int GetShutDownRequests() const { return mShutDownRequests; }
@@ -304,6 +307,8 @@ private:
     cLayeredWidgetLayout* mLayout = nullptr;
     cHelpViewer* mHelpViewer = nullptr;
     cUpdateSceneSafesFormPopup* mUpdateSceneSafesFormPopup = nullptr;
+    // Set where the screen has the scenes: the pull-out is made on first need.
+    bool mHasSceneUpdatePullOut = false;
     cQtSignalSlotSwitchDriver* mHelpSwitchDriver = nullptr;
     bool mHelpAndHomeLinkPending = true;
     cQtSignalSlotSwitchDriver* mHomeSwitchDriver = nullptr;

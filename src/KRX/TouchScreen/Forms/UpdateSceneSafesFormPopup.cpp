@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/UpdateSceneSafesFormPopup.h"
 
+#include "KRX/KRXCommon/Scene/SceneNumbers.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -19,9 +20,15 @@ cUpdateSceneSafesFormPopup::cUpdateSceneSafesFormPopup(cUserInterfaceDialog* dia
     SetMenuContainer(mForm, false);
     hide();
     if (cUIManagerHolder::HasInstance())
-        if (cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient())
+        if (cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient()) {
+            // Made when first needed, maybe long after the last change: it
+            // starts on the current scene as the client holds it.
+            const UWORD current = scenes->GetCurrentSceneIndex();
+            if (SceneNumbers::IsUserScene(current))
+                SceneIndexesChanged(current, scenes->SceneIndexToNumber(current), scenes->GetGoSceneIndex(), 0);
             connect(scenes, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
                     &cUpdateSceneSafesFormPopup::SceneIndexesChanged, Qt::QueuedConnection);
+        }
 }
 
 cUpdateSceneSafesFormPopup::~cUpdateSceneSafesFormPopup()
