@@ -1,7 +1,8 @@
 // Every QML file of the program's resource bundles, found at run time, made
 // alone with its defaults on the shared engine with the program's registered
 // types, and the components on its popups that nothing makes when it is
-// alone: any QML warning or error fails it.
+// alone, and a list popup's rows, which only a driver's list makes: any QML
+// warning or error fails it.
 #include "support/QmlEngineRelease.h"
 #include "support/QmlUnsizedTexts.h"
 #include "KRX/KRXEditor/EditorMain.h"
@@ -11,6 +12,7 @@
 #include "KRX/TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigQmlRegistration.h"
+#include "QtGUIComponents/QZNetDrivers/QMLListBoxBackend.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/QZTestFixture.h"
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QSet>
 #include <QQuickItem>
 
@@ -115,6 +118,16 @@ void QmlLoadOpenComponent(const QString& where, QQmlComponent* component, QQuick
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A QML file of the test's own, written to `path`; an empty address when it
+// cannot be written.
+QUrl QmlLoadWriteFile(const QString& path, const char* text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
+        return QUrl();
+    return QUrl::fromLocalFile(path);
+}
+
 class QmlLoadTest : public cEditorQmlTest
 {
 };
@@ -189,11 +202,8 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     // rather than once per file, which was most of this test's time. Each
     // file still loads alone: its tree is gone, through an empty item, before
     // the next file loads, and what its going says is counted as its own.
-    QFile blankFile(TempPath() + "/blank.qml");
-    ASSERT_TRUE(blankFile.open(QIODevice::WriteOnly));
-    blankFile.write("import QtQuick 2.3\nItem {}\n");
-    blankFile.close();
-    const QUrl blank = QUrl::fromLocalFile(blankFile.fileName());
+    const QUrl blank = QmlLoadWriteFile(TempPath() + "/blank.qml", "import QtQuick 2.3\nItem {}\n");
+    ASSERT_FALSE(blank.isEmpty());
     cQQuickWidgetWithOwnContext view;
     view.resize(400, 300);
     ASSERT_TRUE(view.setSource(blank));
@@ -227,6 +237,65 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     unsizedTexts.removeDuplicates();
     EXPECT_TRUE(unsizedTexts.isEmpty()) << unsizedTexts.size() << " texts without a pixel size:\n"
                                         << unsizedTexts.join('\n').toStdString();
+}
+
+// A list selection's popup makes its rows only from its driver's list, so a
+// file made alone shows none: here a bar over the real list backend opens its
+// popup on a list of three. Each row shows its text in pixels of the
+// console's size, whole inside the row's picture, and the list's current row
+// is the one its driver holds.
+TEST_F(QmlLoadTest, TheListPopupsRowsShowTheDriversTextsInPixelsAndWhole)
+{
+    const QUrl file = QmlLoadWriteFile(
+        TempPath() + "/listpopup.qml",
+        "import QtQuick 2.3\nimport \"qrc:/qml/controls\"\n"
+        "Item { id: page; width: 500; height: 400\n"
+        "  ListSelectionWidget { objectName: \"bar\"; x: 20; y: 20; driver: listDriver; popupParent: page }\n"
+        "}\n");
+    ASSERT_FALSE(file.isEmpty());
+    const QStringList rows{"Pre Fader", "Post Fader (Stereo Linked)", "Off"};
+    cQMLListBoxBackend driver(nullptr, rows, {0, 1, 2}, nullptr);
+    driver.setCurrentIndex(1);
+    cQmlMessageCatcher::Take();
+    cQQuickWidgetWithOwnContext view;
+    view.GetOwnContext()->setContextProperty("listDriver", &driver);
+    view.resize(500, 400);
+    ASSERT_TRUE(view.setSource(file));
+    view.show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    QQuickItem* bar = FindItem(view.rootObject(), "bar");
+    ASSERT_NE(bar, nullptr);
+    auto* popup = bar->property("popup").value<QQuickItem*>();
+    ASSERT_NE(popup, nullptr) << "the bar makes its popup once it has a parent for it";
+    popup->setVisible(true);
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+
+    QList<QQuickItem*> texts;
+    Collect(popup, "listItemText", texts);
+    QStringList shown;
+    for (QQuickItem* text : texts)
+        shown << text->property("text").toString();
+    EXPECT_EQ(shown, rows);
+    const qreal scale = view.engine()->rootContext()->contextProperty("_fontScalingFactor").toReal();
+    ASSERT_GT(scale, 0);
+    for (QQuickItem* text : texts) {
+        SCOPED_TRACE(text->property("text").toString().toStdString());
+        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), qRound(12 * scale));
+        const QQuickItem* row = text->parentItem();
+        const QQuickItem* picture = FindItem(const_cast<QQuickItem*>(row), "listItemBackground");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_LE(text->implicitWidth(), picture->width()) << "the text runs past its row";
+        EXPECT_LE(text->implicitHeight(), picture->height()) << "the text is cut by its row";
+        EXPECT_EQ(row->property("state").toString(), text->property("text") == rows[1] ? "Selected" : "Normal");
+    }
+    QStringList unsized;
+    CollectQmlTextsWithoutPixelSize("the list popup", popup, unsized);
+    EXPECT_TRUE(unsized.isEmpty()) << unsized.join('\n').toStdString();
+    popup->setVisible(false);
+    const QStringList messages = cQmlMessageCatcher::Take();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 // The highlights', the labelled rotary's and the first-run dialog's texts,
@@ -289,17 +358,17 @@ TEST_F(QmlLoadTest, NoBundledFileSizesATextInPoints)
 
 TEST_F(QmlLoadTest, GroupBoxesTakeTheEditorStyle)
 {
-    QFile file(TempPath() + "/groupbox.qml");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("import QtQuick 2.3\nimport QtQuick.Controls 1.3\nimport \"qrc:/qml\"\n"
-               "Item { width: 300; height: 200\n"
-               "  GroupBox { objectName: \"framed\"; title: \"Mix rack\"; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
-               "  GroupBox { objectName: \"flat\"; flat: true; x: 150; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
-               "}\n");
-    file.close();
+    const QUrl file = QmlLoadWriteFile(
+        TempPath() + "/groupbox.qml",
+        "import QtQuick 2.3\nimport QtQuick.Controls 1.3\nimport \"qrc:/qml\"\n"
+        "Item { width: 300; height: 200\n"
+        "  GroupBox { objectName: \"framed\"; title: \"Mix rack\"; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
+        "  GroupBox { objectName: \"flat\"; flat: true; x: 150; width: 140; height: 100; style: EditorGroupBoxStyle {} }\n"
+        "}\n");
+    ASSERT_FALSE(file.isEmpty());
     cQmlMessageCatcher::Take();
     cQQuickWidgetWithOwnContext view;
-    ASSERT_TRUE(view.setSource(QUrl::fromLocalFile(file.fileName())));
+    ASSERT_TRUE(view.setSource(file));
     view.show();
     for (int pass = 0; pass < 20; ++pass)
         QCoreApplication::processEvents();

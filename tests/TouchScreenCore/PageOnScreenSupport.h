@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -92,16 +93,38 @@ protected:
     // shows. Bounded: after 50 passes the last grab is taken as it is.
     QImage SettledOnScreen()
     {
+        RenderViewsNow();
         QImage last = OnScreen();
         int alike = 1;
         for (int pass = 0; pass < 50 && alike < 3; ++pass) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             SettleScreen();
+            RenderViewsNow();
             QImage next = OnScreen();
             alike = next == last ? alike + 1 : 1;
             last = std::move(next);
         }
         return last;
+    }
+    // A QML view renders a changed scene only when a 5 ms timer of its own
+    // fires, on real time: passes of events quicker than that, or a loaded
+    // machine that serves the timer late, let three grabs agree on the frame
+    // before the change. Each visible view renders its scene now and its
+    // widget repaints with it, so the grab shows the scene as it stands.
+    void RenderViewsNow()
+    {
+        if (!mScreenHolder)
+            return;
+        bool rendered = false;
+        for (QQuickWidget* view : mScreenHolder->template findChildren<QQuickWidget*>()) {
+            if (!view->isVisible())
+                continue;
+            view->grabFramebuffer();
+            view->update();
+            rendered = true;
+        }
+        if (rendered)
+            QCoreApplication::processEvents();
     }
     cFormBase* ScreenPage() const { return mScreenHolder ? mScreenHolder->GetForm() : nullptr; }
 

@@ -325,10 +325,13 @@ TEST_F(ScreenAfterNetworkValueSetupTest, EverySetupPageShowsTheNewValueAsAFreshP
          Word(1), true},
         // The simulator links its screens and keys a group at a time, each on
         // an idle builder; looked at here until all are made, as a timer
-        // would, so that the light's value is not sent before its link.
+        // would, so that the light's value is not sent before its link. Its
+        // own timer is off: on real time it could look while the ticks are
+        // still making a group and, on a loaded machine, pass its bound.
         {"remote controller simulator key light",
          [this] {
              auto* simulator = new cIPCtlrSimulatorForm(true, nullptr);
+             simulator->GetIdleWait()->SetTimedLooks(false);
              for (int look = 0; look < 10 && simulator->GetPendingLinkGroups() > 0; ++look) {
                  LinkAll(2000);
                  simulator->GetIdleWait()->Look();
