@@ -16,6 +16,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 std::vector<UBYTE> Level(GAIN level, UBYTE flag)
@@ -260,19 +263,22 @@ TEST_F(MeterDriversTest, HistogramDriverKeepsLevelsOnTheGuiThread)
     EXPECT_EQ(driver->GetHistory()->FromNewest(0), -1200);
 }
 
+// Counts the queued calls posted to the object it filters.
+struct cMeterDriversMetaCallCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mCalls += event->type() == QEvent::MetaCall ? 1 : 0;
+        return false;
+    }
+    int mCalls = 0;
+};
+
 // Every channel's gain reduction reaches its histogram driver on every tick,
 // shown or not: while nothing listens nothing is posted to the GUI thread,
 // and the levels are all in the history, in order, when it is read.
 TEST_F(MeterDriversTest, HistogramDriverPostsToTheGuiThreadOnlyWhileListenedTo)
 {
-    struct cMetaCallCounter : QObject {
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            mCalls += event->type() == QEvent::MetaCall ? 1 : 0;
-            return false;
-        }
-        int mCalls = 0;
-    } counter;
+    cMeterDriversMetaCallCounter counter;
     QObject owner;
     auto* driver = new cHistogramDriverQObject(&owner, "Gate GR", 8);
     driver->installEventFilter(&counter);
@@ -307,6 +313,41 @@ TEST_F(MeterDriversTest, HistogramDriverPostsToTheGuiThreadOnlyWhileListenedTo)
     EXPECT_EQ(counter.mCalls, 1) << "nothing listens any more";
     EXPECT_EQ(updates->size(), 7u);
     EXPECT_EQ(driver->GetHistory()->FromNewest(0), -720);
+}
+
+// Qt guards connections with a small pool of locks chosen by address, and a
+// receiver being destroyed tells the sender while it holds its own: a
+// listener whose lock is the driver's own goes without the driver waiting
+// on it, and once it is gone nothing is posted any more.
+TEST_F(MeterDriversTest, AListenerSharingTheDriversConnectionLockGoesWithoutAHang)
+{
+    QObject owner;
+    auto* driver = new cHistogramDriverQObject(&owner, "Comp GR", 8);
+    driver->LinkMeteringParameter("Engine", 0x1000, 0);
+    LinkAll();
+    // Qt's pool has 131 locks, picked by the object's address.
+    constexpr quintptr kPool = 131;
+    std::vector<std::unique_ptr<QObject>> others;
+    std::unique_ptr<QObject> listener;
+    for (int i = 0; i < 100000 && !listener; ++i) {
+        auto candidate = std::make_unique<QObject>();
+        if (quintptr(uint(quintptr(candidate.get()))) % kPool == quintptr(uint(quintptr(driver))) % kPool)
+            listener = std::move(candidate);
+        else
+            others.push_back(std::move(candidate));
+    }
+    ASSERT_TRUE(listener);
+    others.clear();
+    QObject::connect(driver, &cHistogramDriverQObject::CacheUpdated, listener.get(), [] {});
+    listener.reset();
+
+    cMeterDriversMetaCallCounter counter;
+    driver->installEventFilter(&counter);
+    mEngine->SetParameter(0x1000, Level(GAIN(-300), 0), true);
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.mCalls, 0) << "nothing listens any more";
+    EXPECT_EQ(driver->GetHistory()->FromNewest(0), -300);
 }
 
 TEST_F(MeterDriversTest, LEDDriverFollowsItsParameter)

@@ -168,6 +168,18 @@ TEST_F(QtSignalSlotDriversTest, SwitchDriverNotifiesChangesOnly)
     ASSERT_EQ(fromNetwork->size(), 1u);
     EXPECT_TRUE(std::get<0>(fromNetwork->at(0)));
     EXPECT_EQ(driver.property("integerValue").toInt(), 3);
+    // Both notifiers once for the network's change too, the integer's first,
+    // each seeing the new value.
+    EXPECT_EQ(values->size(), 3u);
+    EXPECT_EQ(integers->size(), 3u);
+    std::vector<std::pair<char, int>> order;
+    QObject::connect(&driver, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged,
+                     [&] { order.emplace_back('i', driver.GetIntegerValue()); });
+    QObject::connect(&driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged,
+                     [&] { order.emplace_back('v', driver.GetIntegerValue()); });
+    driver.WriteSwitch(0);
+    driver.SetValue(2);
+    EXPECT_EQ(order, (std::vector<std::pair<char, int>>{{'i', 0}, {'v', 0}, {'i', 2}, {'v', 2}}));
 }
 
 // A key tapped while the window was busy: the press and the release reach

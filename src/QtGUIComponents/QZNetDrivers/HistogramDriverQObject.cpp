@@ -42,6 +42,8 @@ void cHistogramDriverQObject::LinkBypassParameter(const char* path, UWORD parame
 
 void cHistogramDriverQObject::NewMeterValueLog(GAIN level, GAIN)
 {
+    if (mRecheckListening.exchange(false, std::memory_order_acq_rel))
+        UpdateListening();
     {
         std::lock_guard<std::mutex> guard(mPendingLock);
         // Older levels than the history holds would fall out of it at once:
@@ -65,6 +67,9 @@ void cHistogramDriverQObject::FlushPending()
         mPending.Clear();
         mFlushPosted = false;
     }
+    // A listener gone while its receiver was being destroyed may have been
+    // asked about before Qt removed it: the flush finds out.
+    UpdateListening();
     for (short level : levels)
         NetworkValueRecieved(level);
 }
@@ -83,16 +88,23 @@ const circular_buffer<short>* cHistogramDriverQObject::GetHistory()
 
 void cHistogramDriverQObject::UpdateListening()
 {
-    // Qt calls the two hooks after the connection is made or gone, on the
-    // thread that connects (a receiver's destruction may disconnect from
-    // another): asking Qt again keeps the flag right in every case.
     mListening.store(isSignalConnected(QMetaMethod::fromSignal(&cHistogramDriverQObject::CacheUpdated)),
                      std::memory_order_release);
 }
 
+// Qt calls connectNotify after the connection is made, with no lock held:
+// Qt is asked at once.
 void cHistogramDriverQObject::connectNotify(const QMetaMethod&) { UpdateListening(); }
 
-void cHistogramDriverQObject::disconnectNotify(const QMetaMethod&) { UpdateListening(); }
+// A receiver being destroyed calls this holding its own connection lock,
+// which may be the very lock (Qt keeps a small pool of them) that asking
+// Qt takes for this object: asking here could wait on itself forever. The
+// next level asks instead (and each flush asks again, as the destroyed
+// receiver's connection goes only after this returns).
+void cHistogramDriverQObject::disconnectNotify(const QMetaMethod&)
+{
+    mRecheckListening.store(true, std::memory_order_release);
+}
 
 void cHistogramDriverQObject::SetDisplayStateToggle(bool state)
 {

@@ -62,4 +62,6 @@ private:
     circular_buffer<short> mPending; // under mPendingLock
     bool mFlushPosted = false;       // under mPendingLock
     std::atomic<bool> mListening{false};
+    // Set by a disconnection: the next level asks Qt again.
+    std::atomic<bool> mRecheckListening{false};
 };

@@ -14,8 +14,6 @@ cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(QObject* parent)
 cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE readSignalDivider, QObject* parent)
     : QObject(parent), cSwitchBaseDriver(nullptr), mValue(0), mReadSignalDivider(readSignalDivider), mReadCounter(0)
 {
-    connect(this, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-            &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
     if (name)
         setNetObjectName(QString::fromLocal8Bit(name));
 }
@@ -86,7 +84,7 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
     mValue.store(value, std::memory_order_relaxed);
     emit ValueChanged(int(value));
     emit ValueChanged(value != 0);
-    emit ValuePropertyChanged();
+    EmitValuePropertiesChanged();
 }
 
 void cQtSignalSlotSwitchDriver::SetValue(int value)
@@ -105,6 +103,15 @@ void cQtSignalSlotSwitchDriver::SetValue(int value)
     mValue.store(UBYTE(value & 0xFF), std::memory_order_release);
     mUnread.store(true, std::memory_order_release);
     MarkChanged();
+    EmitValuePropertiesChanged();
+}
+
+// Both properties read the one value: the integer's notifier goes first, as
+// it did when it was connected to the other's (a connection per driver, made
+// for each of hundreds of drivers a surface picture makes).
+void cQtSignalSlotSwitchDriver::EmitValuePropertiesChanged()
+{
+    emit IntegerValuePropertyChanged();
     emit ValuePropertyChanged();
 }
 

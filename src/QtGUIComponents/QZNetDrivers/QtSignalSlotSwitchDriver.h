@@ -52,6 +52,8 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    void EmitValuePropertiesChanged();
+
     std::atomic<UBYTE> mValue;
     // Set from the Qt side and not yet read; the first such value replaced
     // before its read (-1 when none), returned by the next read.
