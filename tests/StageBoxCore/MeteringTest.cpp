@@ -191,6 +191,51 @@ TEST_F(MeteringTest, InjectedFramesAreDecodedIntoTheStoreAndTheBlocks)
     EXPECT_EQ(Values(repeater, 0x1017)[0], mLookup->GetdBFromMeter(600016u >> 6));
 }
 
+// Blocks whose meters rest are sent from what the last tick made of them: a
+// change anywhere in a block, its last word included, must reach the next
+// tick's message, and so must a return to the old value.
+TEST_F(MeteringTest, EveryTickSendsTheStoreAsItIsThen)
+{
+    cMeteringDriver* driver = MakeDriver();
+    cProbeNetObject* repeater = Probe("StageBox Metering Repeater", 24);
+    Listen("Metering Sources", repeater, 0x1001, 23);
+    ULONG* store = driver->GetStore();
+    struct sCase {
+        UWORD mMethod;
+        int mIndex; // in the block
+        int mWord;  // in the store
+    };
+    const sCase cases[] = {
+        {0x1001, 0, 0}, {0x1001, 127, 127}, {0x1008, 5, 901}, {0x1012, 63, 1727},
+        {0x1014, 61, 1821}, {0x1017, 79, 2171},
+    };
+    Tick();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWord);
+        const SWORD silent = Values(repeater, c.mMethod)[size_t(c.mIndex)];
+        EXPECT_EQ(silent, -32767);
+        store[c.mWord] = 0x4000 << cMeteringSources::kBlockTable[c.mMethod - 0x1001].mShift;
+        Tick();
+        EXPECT_EQ(Values(repeater, c.mMethod)[size_t(c.mIndex)], mLookup->GetEntry(0x2000));
+        EXPECT_EQ(Values(repeater, c.mMethod)[size_t(c.mIndex == 0 ? 1 : 0)], -32767) << "its neighbours rest";
+        Tick();
+        EXPECT_EQ(Values(repeater, c.mMethod)[size_t(c.mIndex)], mLookup->GetEntry(0x2000)) << "and stays";
+        store[c.mWord] = 0;
+        Tick();
+        EXPECT_EQ(Values(repeater, c.mMethod)[size_t(c.mIndex)], silent);
+    }
+    // A new table is used from the next tick, for blocks at rest too.
+    store[0] = 0x4000 << 6;
+    Tick();
+    mLookup.reset();
+    Tick();
+    EXPECT_EQ(Values(repeater, 0x1001)[0], MINUS_INFINITY);
+    mLookup = std::make_unique<cMeterLevelTodBConvertLookup>();
+    Tick();
+    EXPECT_EQ(Values(repeater, 0x1001)[0], mLookup->GetEntry(0x2000));
+    EXPECT_EQ(repeater->Received().size(), size_t(23 * (1 + 3 * 6 + 3)));
+}
+
 TEST_F(MeteringTest, ReductionBlocksShiftTwoBitsFurther)
 {
     cMeteringDriver* driver = MakeDriver();

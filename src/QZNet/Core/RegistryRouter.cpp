@@ -321,7 +321,11 @@ void cRegistryRouter::WakeSyscallThread()
     // The queue count was raised (sequentially consistent) before this load, and the
     // dispatch thread raises the flag before its last look at the count: one of the two
     // always sees the other, so a sleeping thread is always woken, under its mutex.
-    if (!gSyscallThreadSleeping.load())
+    // The first post to find it asleep clears the flag and wakes it alone: a tick's
+    // burst of posts would otherwise each take the mutex and signal the same sleeper
+    // until it ran. A post whose exchange finds the flag cleared by another post
+    // counts on that post's wake; the thread checks the count again after any wake.
+    if (!gSyscallThreadSleeping.exchange(false))
         return;
     if (QWaitCondition* condition = gSyscallWaitCondition.load(std::memory_order_acquire)) {
         QMutexLocker locker(&SyscallWaitMutex());

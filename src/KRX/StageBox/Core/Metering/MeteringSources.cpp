@@ -4,6 +4,8 @@
 #include "KRX/StageBox/Core/Metering/MeteringDriver.h"
 #include "QZNet/Core/QZNetMethods.h"
 
+#include <cstring>
+
 // Input blocks hold the pick-off types 2, 1, 3 to 9 of the 128 inputs, mix
 // blocks types 10 to 18 of the 64 mixes; gain reductions are 8 bits finer.
 const cMeteringSources::sBlock cMeteringSources::kBlockTable[kBlocks] = {
@@ -19,6 +21,11 @@ cMeteringSources::cMeteringSources(const char* name, cMeteringDriver* driver, cU
     : cNetObject(name, kNumberOfParameters, true, false), mDriver(driver), mUSBManager(manager),
       mMeteringEnabled(true)
 {
+    size_t words = 0;
+    for (const sBlock& block : kBlockTable)
+        words += block.mCount;
+    mKeptWords.resize(words);
+    mKeptBytes.resize(2 * words);
 }
 
 cMeteringSources::~cMeteringSources()
@@ -38,7 +45,11 @@ void cMeteringSources::EntrypointMessage(cQZNetMessage& message)
 
 UWORD cMeteringSources::BuildBlock(const sBlock& block, UBYTE* out) const
 {
-    const ULONG* words = mDriver->GetStore() + block.mFirstWord;
+    return ConvertBlock(block, mDriver->GetStore() + block.mFirstWord, out);
+}
+
+UWORD cMeteringSources::ConvertBlock(const sBlock& block, const ULONG* words, UBYTE* out)
+{
     const cMeterLevelTodBConvertLookup* lookup = gMeterTodBLookup;
     for (UWORD i = 0; i < block.mCount; ++i) {
         // Without a table nothing can be measured: every meter reads silence.
@@ -49,16 +60,41 @@ UWORD cMeteringSources::BuildBlock(const sBlock& block, UBYTE* out) const
     return UWORD(2 * block.mCount);
 }
 
+bool cMeteringSources::SendKeptBlock(const sBlock& block, size_t kept, UBYTE* out)
+{
+    const ULONG* words = mDriver->GetStore() + block.mFirstWord;
+    const size_t wordBytes = sizeof(ULONG) * block.mCount;
+    if (mKeptValid && std::memcmp(words, &mKeptWords[kept], wordBytes) == 0) {
+        std::memcpy(out, &mKeptBytes[2 * kept], 2 * size_t(block.mCount));
+        return true;
+    }
+    std::memcpy(&mKeptWords[kept], words, wordBytes);
+    return false;
+}
+
 void cMeteringSources::ActionTick()
 {
     if (!mMeteringEnabled || !mDriver)
         return;
+    // A new table converts differently: nothing kept from the old one holds.
+    if (mKeptLookup != gMeterTodBLookup) {
+        mKeptLookup = gMeterTodBLookup;
+        mKeptValid = false;
+    }
     mSystemMessage.mConnectionId = INVALID_CONNECTION;
     mSystemMessage.mDestination = INVALID_HANDLE;
+    size_t kept = 0;
     for (const sBlock& block : kBlockTable) {
         mSystemMessage.SetLength(UWORD(2 * block.mCount));
-        BuildBlock(block, mSystemMessage.GetDataBuffer());
+        UBYTE* out = mSystemMessage.GetDataBuffer();
+        if (!SendKeptBlock(block, kept, out)) {
+            // From the words just kept, so that the bytes kept are theirs.
+            ConvertBlock(block, &mKeptWords[kept], out);
+            std::memcpy(&mKeptBytes[2 * kept], out, 2 * size_t(block.mCount));
+        }
+        kept += block.mCount;
         mSystemMessage.mMethod = block.mMethod;
         InformOtherObjects(mSystemMessage);
     }
+    mKeptValid = true;
 }

@@ -4,6 +4,8 @@
 // blocks and serves the surface and the screens from them.
 #include "QZNet/Core/NetObject.h"
 
+#include <vector>
+
 class cMeteringDriver;
 class cUSBManager;
 
@@ -49,7 +51,18 @@ public:
     bool IsMeteringEnabled() const { return mMeteringEnabled; }
 
 private:
+    // Meters mostly rest between two ticks: each block's store words and the
+    // bytes made of them are kept, and a block whose words and table are those
+    // of the last tick sends the kept bytes instead of converting every meter
+    // again. Both are laid out block after block, in the table's order.
+    bool SendKeptBlock(const sBlock& block, size_t kept, UBYTE* out);
+    static UWORD ConvertBlock(const sBlock& block, const ULONG* words, UBYTE* out);
+
     cMeteringDriver* mDriver;
     cUSBManager* mUSBManager;
     bool mMeteringEnabled;
+    std::vector<ULONG> mKeptWords;
+    std::vector<UBYTE> mKeptBytes;
+    const void* mKeptLookup = nullptr;
+    bool mKeptValid = false;
 };
