@@ -67,6 +67,7 @@ Item {
         FactoryButton2 {
             id: prePostKey
             objectName: "prePostKey"
+            labelLayer: keyLabels
             readonly property int mode: strip.channel && strip.channel.prePostModeDriver ? strip.channel.prePostModeDriver.integerValue : 0
             property bool value: strip.channel && strip.channel.prePostLEDDriver ? strip.channel.prePostLEDDriver.value : false
             function setValue(newValue) { if (strip.channel && strip.channel.prePostSwitchDriver) strip.channel.prePostSwitchDriver.setValue(newValue); }
@@ -89,6 +90,7 @@ Item {
         FactoryButton2 {
             id: onKey
             objectName: "onKey"
+            labelLayer: keyLabels
             readonly property int mode: strip.channel && strip.channel.onModeDriver ? strip.channel.onModeDriver.integerValue : 0
             property bool value: strip.channel && strip.channel.onLEDDriver ? strip.channel.onLEDDriver.value : false
             function setValue(newValue) { if (strip.channel && strip.channel.onSwitchDriver) strip.channel.onSwitchDriver.setValue(newValue); }
@@ -113,6 +115,7 @@ Item {
     FactoryButton2 {
         id: muteKey
         objectName: "muteKey"
+        labelLayer: keyLabels
         anchors.horizontalCenter: parent.horizontalCenter
         y: strip.pick(114, 287) * strip.hs
         width: strip.pick(50, 105) * strip.ms
@@ -154,6 +157,7 @@ Item {
     FactoryButton2 {
         id: selKey
         objectName: "selKey"
+        labelLayer: keyLabels
         anchors.horizontalCenter: parent.horizontalCenter
         y: strip.pick(155, 393) * strip.hs
         width: strip.pick(50, 105) * strip.ms
@@ -171,6 +175,7 @@ Item {
     FactoryButton2 {
         id: mixKey
         objectName: "mixKey"
+        labelLayer: keyLabels
         anchors.horizontalCenter: parent.horizontalCenter
         y: strip.pick(191, 494) * strip.hs
         width: strip.pick(50, 105) * strip.ms
@@ -188,6 +193,7 @@ Item {
     FactoryButton2 {
         id: paflKey
         objectName: "paflKey"
+        labelLayer: keyLabels
         anchors.horizontalCenter: parent.horizontalCenter
         y: strip.pick(228, 597) * strip.hs
         width: strip.pick(46, 96) * strip.ms
@@ -272,5 +278,12 @@ Item {
             color: strip.channel && strip.channel.channelGateActiveLEDDriver && strip.channel.channelGateActiveLEDDriver.integerValue > 0
                    ? Qt.rgba(221 / 255, 123 / 255, 50 / 255, 1) : Qt.rgba(45 / 255, 28 / 255, 12 / 255, 1)
         }
+    }
+
+    // The keys' labels, above every key face of the strip (see Button).
+    Item {
+        id: keyLabels
+        width: strip.width
+        height: strip.height
     }
 }

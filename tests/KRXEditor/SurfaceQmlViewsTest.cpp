@@ -25,6 +25,8 @@
 #include <QQuickItem>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -265,6 +267,79 @@ TEST_F(SurfaceQmlViewsTest, StripShowsNameColourModesAndPeak)
     strip->GetOnLEDDriver()->SetValue(1);
     Settle();
     EXPECT_TRUE(on->property("on").toBool());
+}
+
+// A strip draws its keys' labels in one layer above all of its key faces, so
+// that the faces draw together and the labels together. Each label stays
+// centred on its own key, follows it when the strip is resized, and the
+// resized strip shows what a fresh strip of that size shows.
+TEST_F(SurfaceQmlViewsTest, StripKeyLabelsStayOnTheirKeysAboveEveryFace)
+{
+    const QByteArray body = "Item {\n"
+                            "  SurfaceStrip { objectName: \"strip\"; anchors.fill: parent;"
+                            "    channel: _application.surfaceQmlBackEnd.bankList.get(0).channelStripList.get(1) }\n"
+                            "}\n";
+    const QSize resized(102, 724);
+    auto expectLabelsOnKeys = [&](QQuickItem* root) {
+        QQuickItem* strip = FindItem(root, "strip");
+        ASSERT_NE(strip, nullptr);
+        QQuickItem* layer = strip->childItems().constLast();
+        for (const char* name : {"prePostKey", "onKey", "muteKey", "selKey", "mixKey", "paflKey"}) {
+            SCOPED_TRACE(name);
+            QQuickItem* key = FindItem(root, name);
+            ASSERT_NE(key, nullptr);
+            auto* label = key->property("textComponent").value<QQuickItem*>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->parentItem(), layer);
+            EXPECT_FALSE(label->property("text").toString().isEmpty());
+            const QPointF offset = Centre(label) - Centre(key);
+            EXPECT_LE(std::abs(offset.x()), 0.5);
+            EXPECT_LE(std::abs(offset.y()), 0.5);
+        }
+    };
+    // The key faces are painted off the GUI thread at each new size.
+    auto facesReady = [&](QQuickItem* root) {
+        QDeadlineTimer bound(5000);
+        std::function<bool(QQuickItem*)> loading = [&](QQuickItem* item) {
+            if (item->objectName() == "factoryButtonFace" && item->property("status").toInt() == 2)
+                return true;
+            for (QQuickItem* child : item->childItems())
+                if (loading(child))
+                    return true;
+            return false;
+        };
+        while (loading(root) && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        Settle();
+        EXPECT_FALSE(loading(root));
+    };
+    QQuickItem* root = Load(body, QSize(68, 483));
+    expectLabelsOnKeys(root);
+    mView->resize(resized);
+    Settle();
+    facesReady(root);
+    expectLabelsOnKeys(root);
+    const QImage resizedFrame = mView->grabFramebuffer();
+
+    root = Load(body, resized);
+    facesReady(root);
+    expectLabelsOnKeys(root);
+    const QImage freshFrame = mView->grabFramebuffer();
+    ASSERT_EQ(resizedFrame.size(), resized);
+    // A face's edge may differ by a level where the texture atlas placed it
+    // elsewhere; a label off its place differs by far more.
+    ASSERT_EQ(freshFrame.size(), resized);
+    const QImage a = resizedFrame.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = freshFrame.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    EXPECT_LE(largest, 2);
 }
 
 TEST_F(SurfaceQmlViewsTest, SoftKeysTakeTheirColourFromTheSurfaceAndPressOnRelease)

@@ -32,12 +32,45 @@ Item {
 
     scale: pressed && scaleWhenPressed ? 0.95 : 1.0
 
+    // Where the label is drawn: null draws it on the face, as a child of the
+    // button. A row of keys passes one item above all of its faces, so that
+    // the scene graph can draw the faces in one batch and the labels in
+    // another instead of alternating face, label, face, label.
+    property Item labelLayer: null
+
     Loader { anchors.fill: parent; sourceComponent: button.style }
+    // The label's place on the face, whichever item draws it.
+    Item {
+        id: labelSlot
+        anchors.centerIn: parent
+        width: label.width
+        height: label.height
+    }
     Text {
         id: label
-        anchors.centerIn: parent
+        parent: button.labelLayer ? button.labelLayer : button
+        anchors.centerIn: button.labelLayer ? undefined : parent
+        visible: button.visible
+        opacity: button.labelLayer ? button.opacity : 1
         font.pixelSize: 12
         scale: 1 / button.scale
+    }
+    // In a layer, the label stands at the slot's place; the positions named
+    // make the binding follow the key wherever it moves within the layer's
+    // item.
+    Binding {
+        target: label
+        property: "x"
+        when: button.labelLayer !== null
+        value: button.labelLayer && labelSlot.x + button.x + button.parent.x >= -1e9
+               ? button.labelLayer.mapFromItem(labelSlot, 0, 0).x : 0
+    }
+    Binding {
+        target: label
+        property: "y"
+        when: button.labelLayer !== null
+        value: button.labelLayer && labelSlot.y + button.y + button.parent.y >= -1e9
+               ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0
     }
 
     MultiPointTouchArea {
