@@ -483,9 +483,10 @@ TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimming
     std::function<void(QQuickItem*)> checkDrawn = [&](QQuickItem* item) {
         if (!item->isVisible())
             return;
-        if (item->flags() & QQuickItem::ItemHasContents)
+        if (item->flags() & QQuickItem::ItemHasContents) {
             EXPECT_LT(item->width() * item->height(), window / 3)
                 << item->metaObject()->className() << " " << item->objectName().toStdString();
+        }
         for (QQuickItem* child : item->childItems())
             checkDrawn(child);
     };

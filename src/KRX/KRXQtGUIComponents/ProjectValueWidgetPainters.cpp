@@ -67,7 +67,6 @@ QPixmap cProjectGraphicsFactory::GetValueWidgetBase(QSize size, QString style)
     QPixmap pixmap = Canvas(size);
     if (pixmap.isNull())
         return pixmap;
-    const double s = S();
     const double w = size.width();
     const double h = size.height();
     const double p = cDrawingUtility::ValueWidgetOutlineWidth();
