@@ -2,6 +2,9 @@
 
 #include "KRX/KRXCommon/Scene/SceneSafeRecallFilterRecords.h"
 
+#include <cstring>
+#include <functional>
+
 namespace {
 
 using namespace IPCtlrTest;
@@ -81,6 +84,51 @@ TEST_F(IPCtlrManagerHolderTest, StatusChangesArePublishedWithinOneTickOnce)
     TickServed(252);
     ASSERT_FALSE(Seen(0x1013).empty());
     EXPECT_EQ(Seen(0x1013).back(), Record(1, 1, "Lumo-1", ""));
+}
+
+// The names are read straight from the managers' buffers every tick, so a
+// name rewritten without any setter (a unit name taken from the peer without
+// linking, the stored image zeroed or changed under the manager) is published
+// on the next tick, and bytes changing after a name's end are not a change.
+TEST_F(IPCtlrManagerHolderTest, NamesRewrittenInPlaceArePublishedOnTheNextTick)
+{
+    cIPCtlrManagerBase& manager = Manager(1, 5);
+    manager.SetLocalDeviceLinking(false);
+    manager.SetTargetHostName("Desk-A");
+    Watch(0x1015, false, mHolder.get());
+    Tick();
+    ASSERT_EQ(Seen(0x1015), std::vector<tBytes>{Record(0, 0, "Desk-A", "")});
+    char* storedHost = const_cast<char*>(manager.GetTargetHostName());
+
+    struct sCase {
+        const char* mWhat;
+        std::function<void()> mChange;
+        std::vector<tBytes> mPublished;
+    };
+    const sCase cases[] = {
+        {"unit name from the peer, not linked",
+         [&] { FromWatcher(manager, cIPCtlrManagerBase::kUnitNameParameter, Text("Right")); },
+         {Record(0, 0, "Desk-A", "Right")}},
+        {"unit name of the same length",
+         [&] { FromWatcher(manager, cIPCtlrManagerBase::kUnitNameParameter, Text("Rigid")); },
+         {Record(0, 0, "Desk-A", "Rigid")}},
+        {"bytes after the host name's end", [&] { storedHost[10] = 'x'; }, {}},
+        {"stored host name changed in place, same length", [&] { storedHost[5] = 'B'; },
+         {Record(0, 0, "Desk-B", "Rigid")}},
+        {"stored host name zeroed",
+         [&] { std::memset(storedHost, 0, cIPCtlrManagerBase::kNameLength + 1); },
+         {Record(0, 0, "", "Rigid")}},
+        {"nothing", [] {}, {}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        mWatcher->ClearReceived();
+        c.mChange();
+        Tick();
+        EXPECT_EQ(Seen(0x1015), c.mPublished);
+        Tick(2);
+        EXPECT_EQ(Seen(0x1015).size(), c.mPublished.size());
+    }
 }
 
 TEST_F(IPCtlrManagerHolderTest, NewSubscribersGetTheSlotsStatusAtOnce)

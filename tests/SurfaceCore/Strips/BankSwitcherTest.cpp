@@ -367,6 +367,42 @@ TEST_F(BankSwitcherTest, HiddenFXReturnGivesWayToTheUnassignedStrip)
     EXPECT_EQ(Strip(eFXReturnChannelStrip, 0), right->GetShownControl(4));
 }
 
+// Each tick tells every layer whether a strip on it peaks; a hidden FX return
+// is no strip of its layer and does not count.
+TEST_F(BankSwitcherTest, LayerPeakingCountsShownStripsOnly)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* right = Bank(eBankRight);
+    right->SetCurrentLayer(2);
+    ASSERT_EQ(Strip(eFXReturnChannelStrip, 0), right->GetShownControl(4));
+    cProbeNetObject* layer2 = Watch(right, UWORD(cBankSwitcher::M_LAYER_PEAKING_1 + 2));
+    cProbeNetObject* layer3 = Watch(right, UWORD(cBankSwitcher::M_LAYER_PEAKING_1 + 3));
+    struct sCase {
+        const char* mWhat;
+        UBYTE mShown;
+        UBYTE mPeak;
+        UBYTE mLayer2;
+    };
+    const sCase cases[] = {
+        {"shown, quiet", 1, 0, 0},
+        {"shown, peaking", 1, 1, 1},
+        {"hidden, peaking", 0, 1, 0},
+        {"shown again, peaking", 1, 1, 1},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        Probe("Channel Mapper")->SetParameter(0x10A0, {c.mShown}, true);
+        SendTo(Strip(eFXReturnChannelStrip, 0), cChannelStripControl::M_PEAK_MONO_LEFT, {c.mPeak});
+        Pump();
+        right->ActionTick();
+        Pump();
+        ASSERT_FALSE(Got(layer2).empty());
+        ASSERT_FALSE(Got(layer3).empty());
+        EXPECT_EQ(std::vector<UBYTE>{c.mLayer2}, Got(layer2).back());
+        EXPECT_EQ(std::vector<UBYTE>{0}, Got(layer3).back());
+    }
+}
+
 TEST_F(BankSwitcherTest, FreezeAssignFreezesStripsAcrossLayers)
 {
     BuildSurface(eUnitTypeKestrowSurface);

@@ -135,9 +135,16 @@ void cIPCtlrManagerHolderBase::ActionTick()
             const UBYTE error = manager->GetErrorState() ? 1 : 0;
             const char* unit = manager->GetUnitName();
             const char* host = manager->GetTargetHostName();
+            constexpr size_t kBytes = cIPCtlrManagerBase::kNameLength;
+            const bool bytesAsBefore = std::memcmp(published.mUnitBytes, unit, kBytes) == 0 &&
+                                       std::memcmp(published.mHostBytes, host, kBytes) == 0;
+            if (!bytesAsBefore) {
+                std::memcpy(published.mUnitBytes, unit, kBytes);
+                std::memcpy(published.mHostBytes, host, kBytes);
+            }
             if (published.mConnectionState == state && published.mErrorState == error &&
-                strncmp(published.mUnitName, unit, cIPCtlrManagerBase::kNameLength) == 0 &&
-                strncmp(published.mTargetHostName, host, cIPCtlrManagerBase::kNameLength) == 0)
+                (bytesAsBefore || (strncmp(published.mUnitName, unit, kBytes) == 0 &&
+                                   strncmp(published.mTargetHostName, host, kBytes) == 0)))
                 continue;
             published.mConnectionState = state;
             published.mErrorState = error;

@@ -69,6 +69,14 @@ private:
         UBYTE mErrorState = 0;
         char mUnitName[cIPCtlrManagerBase::kNameLength + 1] = {};
         char mTargetHostName[cIPCtlrManagerBase::kNameLength + 1] = {};
+        // The manager's two name buffers as they were at the last tick, byte
+        // for byte, the NUL and whatever follows it included. While neither
+        // buffer changed the names cannot differ from what was published, so
+        // a tick at rest compares two fixed-size blocks instead of two strings.
+        // A name rewritten behind the manager's back (the stored image zeroed
+        // or reloaded) changes the bytes too and takes the full comparison.
+        char mUnitBytes[cIPCtlrManagerBase::kNameLength] = {};
+        char mHostBytes[cIPCtlrManagerBase::kNameLength] = {};
     };
 
     // The slot's manager or none; logs as GetIPCtlrManager does.

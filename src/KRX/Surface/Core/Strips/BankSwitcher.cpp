@@ -1292,7 +1292,9 @@ void cBankSwitcher::ActionTick()
         bool peaking = false;
         for (UBYTE s = 0; s < mNumberOfStrips && !peaking; ++s) {
             const cChannelStripControl* control = mLayerTable[ULONG(l) * mNumberOfStrips + s];
-            peaking = control && !IsHiddenFXStrip(control) && control->GetPeaking();
+            // The peak flag first: at rest no strip peaks, and the hidden-strip
+            // check (two calls per strip, every layer, every tick) is then skipped.
+            peaking = control && control->GetPeaking() && !IsHiddenFXStrip(control);
         }
         InformUBYTE(UWORD(M_LAYER_PEAKING_1 + l), BoolToUBYTE(peaking));
     }
