@@ -244,6 +244,16 @@ TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
     EXPECT_FALSE(Shown(a.mSendLogo));
     EXPECT_TRUE(Shown(a.mLogo));
 
+    // Another input selected, unpatched: its summary, not this one's; and back.
+    Select(PatchModelTest::Input(4));
+    EXPECT_FALSE(Shown(a.mLogo));
+    EXPECT_TRUE(Shown(a.mDescription));
+    EXPECT_NE(a.mDescription->GetText(), "MixRack");
+    Select(input);
+    EXPECT_EQ(a.mDescription->GetText(), "MixRack");
+    EXPECT_TRUE(Shown(a.mLogo));
+    EXPECT_EQ(a.mLogo->GetPixmap().toImage(), Picture(":/In xlr.png"));
+
     // Sent to the surface, returned from the rack: both named, both pictured.
     cSocket* surface = Output(cSocket::LOC_SURFACE_LOCAL, 0);
     ASSERT_NE(surface, nullptr);

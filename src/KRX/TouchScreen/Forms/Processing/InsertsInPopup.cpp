@@ -200,8 +200,9 @@ void cInsertsInForm::ChannelChanged(cChannel* Channel)
     } else {
         mPopup->Close();
     }
+    // Each summary has just redone its own picture and texts for the channel.
     UpdateSwitchLED();
-    UpdateSurfaceAssignedLED();
+    UpdateAssignedLED();
 }
 
 void cInsertsInForm::InButtonReleased()
@@ -212,8 +213,9 @@ void cInsertsInForm::InButtonReleased()
 
 void cInsertsInForm::InsertPointsUpdated(cChannel*)
 {
+    // The summaries follow the channel's insert points themselves.
     UpdateSwitchLED();
-    UpdateSurfaceAssignedLED();
+    UpdateAssignedLED();
 }
 
 void cInsertsInForm::UpdateSwitchLED()
@@ -229,13 +231,20 @@ void cInsertsInForm::UpdateSwitchLED()
 
 void cInsertsInForm::UpdateSurfaceAssignedLED()
 {
+    // An insert's assignment came from the surface: its summary's texts
+    // ("Unassigned", "Partially Assigned!") depend on it.
+    mUi->mInsertASummary->UpdateLogo();
+    mUi->mInsertBSummary->UpdateLogo();
+    UpdateAssignedLED();
+}
+
+void cInsertsInForm::UpdateAssignedLED()
+{
     bool assigned = false;
     if (mChannel && mChannel->HasInserts()) {
         assigned = mUi->mInsertASummary->GetAssigned();
         if (!assigned && mChannel->IsInputKind())
             assigned = mUi->mInsertBSummary->GetAssigned();
     }
-    mUi->mInsertASummary->UpdateLogo();
-    mUi->mInsertBSummary->UpdateLogo();
     mAssignedLEDDriver->setValue(assigned);
 }

@@ -92,6 +92,7 @@ public slots:
 private:
     void CreateUI();
     void CreateAssignments();
+    void UpdateAssignedLED();
 
     Ui_cInsertsInForm* mUi;
     cInsertsInPopup* mPopup;
