@@ -128,7 +128,9 @@ void BM_InputMeteringPageBuildUntilIdle(benchmark::State& state)
 }
 BENCHMARK(BM_InputMeteringPageBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
-void BM_InputMeteringStripsAloneBuildUntilIdle(benchmark::State& state)
+// Builds what `make` makes of the strips, until the builder is idle, and
+// takes it down again off the clock.
+template <typename tMake> void RunInputMeteringStripsBuild(benchmark::State& state, tMake make)
 {
     sMeteringPageBench bench;
     std::unique_ptr<cMeteringSourcesSlaveQObject> slave;
@@ -138,12 +140,12 @@ void BM_InputMeteringStripsAloneBuildUntilIdle(benchmark::State& state)
     }
     RunNetworkUntilBuilderIdle();
     for (auto _ : state) {
-        auto strips = MakeStripsAlone(slave.get());
+        auto built = make(slave.get());
         const bool ok = RunNetworkUntilBuilderIdle();
         state.PauseTiming();
         if (!ok)
             state.SkipWithError("the strips' links were not all made");
-        strips.reset();
+        built.reset();
         RunNetworkUntilBuilderIdle();
         Settle();
         if (!ok)
@@ -156,6 +158,11 @@ void BM_InputMeteringStripsAloneBuildUntilIdle(benchmark::State& state)
     }
     state.counters["strips"] = bench.strips;
 }
+
+void BM_InputMeteringStripsAloneBuildUntilIdle(benchmark::State& state)
+{
+    RunInputMeteringStripsBuild(state, [](cMeteringSourcesSlaveQObject* slave) { return MakeStripsAlone(slave); });
+}
 BENCHMARK(BM_InputMeteringStripsAloneBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
 // The same strips laid out alone, then handed to the kinetic scroll area the
@@ -164,32 +171,11 @@ BENCHMARK(BM_InputMeteringStripsAloneBuildUntilIdle)->Unit(benchmark::kMilliseco
 // by a profile that is two thirds of the page's build.
 void BM_InputMeteringStripsAloneInFlickableAreaBuildUntilIdle(benchmark::State& state)
 {
-    sMeteringPageBench bench;
-    std::unique_ptr<cMeteringSourcesSlaveQObject> slave;
-    {
-        cSyscallPollLocker lock;
-        slave = std::make_unique<cMeteringSourcesSlaveQObject>("Bench Metering Sources Slave", nullptr);
-    }
-    RunNetworkUntilBuilderIdle();
-    for (auto _ : state) {
+    RunInputMeteringStripsBuild(state, [](cMeteringSourcesSlaveQObject* slave) {
         auto area = std::make_unique<cFlickableScrollArea>(nullptr);
-        area->setWidget(MakeStripsAlone(slave.get()).release());
-        const bool ok = RunNetworkUntilBuilderIdle();
-        state.PauseTiming();
-        if (!ok)
-            state.SkipWithError("the strips' links were not all made");
-        area.reset();
-        RunNetworkUntilBuilderIdle();
-        Settle();
-        if (!ok)
-            break;
-        state.ResumeTiming();
-    }
-    {
-        cSyscallPollLocker lock;
-        slave.reset();
-    }
-    state.counters["strips"] = bench.strips;
+        area->setWidget(MakeStripsAlone(slave).release());
+        return area;
+    });
 }
 BENCHMARK(BM_InputMeteringStripsAloneInFlickableAreaBuildUntilIdle)->Unit(benchmark::kMillisecond);
 
