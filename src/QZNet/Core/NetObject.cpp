@@ -465,14 +465,19 @@ void cNetObject::InformOtherObjects(const cQZNetMessage& message)
             copied = true;
         }
         mInformMessage.mSource = mHandle;
-        mInformMessage.mConnectionId = entry->mConnectionId;
-        mInformMessage.mDestination = entry->mHandle;
-        mInformMessage.mMethod = entry->mDestinationMethod;
-        if (entry->mDatagram)
-            SyscallSendDatagramMessage(mInformMessage);
-        else
-            SyscallSendMessage(mInformMessage);
+        SendInformMessageTo(*entry);
     }
+}
+
+void cNetObject::SendInformMessageTo(const sInformEntry& entry)
+{
+    mInformMessage.mConnectionId = entry.mConnectionId;
+    mInformMessage.mDestination = entry.mHandle;
+    mInformMessage.mMethod = entry.mDestinationMethod;
+    if (entry.mDatagram)
+        SyscallSendDatagramMessage(mInformMessage);
+    else
+        SyscallSendMessage(mInformMessage);
 }
 
 void cNetObject::ConnectionTerminated(UWORD connectionId)

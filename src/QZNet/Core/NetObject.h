@@ -89,6 +89,9 @@ protected:
     void InformBytes(UWORD method, const void* bytes, UWORD length);
     // Sends the system message, as filled, as the M_REPLY_OK answer to `request`.
     void ReplyWithSystemMessage(const cQZNetMessage& request);
+    // Sends the inform message, its source and bytes already set, to one
+    // subscriber on another connection, by its datagram or its stream.
+    void SendInformMessageTo(const sInformEntry& entry);
 
     char mObjectName[kMaxNameLength + 1];
     sDeleteEntry* mDeleteList;

@@ -146,13 +146,7 @@ void cMeteringRepeaterBase::InformSubscribersAtOnce(const cQZNetMessage& message
             mInformMessage.mSource = mHandle;
             remotePrepared = true;
         }
-        mInformMessage.mConnectionId = entry->mConnectionId;
-        mInformMessage.mDestination = entry->mHandle;
-        mInformMessage.mMethod = entry->mDestinationMethod;
-        if (entry->mDatagram)
-            SyscallSendDatagramMessage(mInformMessage);
-        else
-            SyscallSendMessage(mInformMessage);
+        SendInformMessageTo(*entry);
     }
 }
 
