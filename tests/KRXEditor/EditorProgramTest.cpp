@@ -390,9 +390,13 @@ TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowM
             // Left to itself twm has the user place each new window with the
             // pointer, holding the display meanwhile: here it takes the place
             // the program asks for. Its icon manager shows when it is ready.
+            // Its default fonts alias Helvetica, which only the 75 and 100 dpi
+            // X font packages have: without them twm ends at once, so it is
+            // given the "fixed" font every X server has.
             QFile rc(mSandbox->Path("home") + "/.twmrc");
             ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
-            rc.write("RandomPlacement\nUsePPosition \"on\"\nShowIconManager\n");
+            rc.write("TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\nIconFont \"fixed\"\n"
+                     "IconManagerFont \"fixed\"\nRandomPlacement\nUsePPosition \"on\"\nShowIconManager\n");
             rc.close();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("DISPLAY", mSandbox->Environment().value("DISPLAY"));
@@ -400,8 +404,14 @@ TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowM
             manager.setProcessEnvironment(env);
             manager.start("twm", QStringList());
             ASSERT_TRUE(manager.waitForStarted(10000)) << "twm is not installed";
-            ASSERT_TRUE(WaitFor([&] { return mSandbox->X("xwininfo", {"-root", "-tree"}).contains("Icon Manager"); },
-                                20000));
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    return manager.state() != QProcess::Running ||
+                           mSandbox->X("xwininfo", {"-root", "-tree"}).contains("Icon Manager");
+                },
+                20000));
+            ASSERT_EQ(manager.state(), QProcess::Running)
+                << "twm ended: " << manager.readAllStandardError().toStdString();
         }
         QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("MainWindowGeometry");
         // Placed on the first start; moved and made smaller by the user.
