@@ -748,6 +748,66 @@ TEST_F(UDPConnectionTest, DatagramsOfAnySizeArriveWholeAndInOrder)
     }
 }
 
+// A burst is read in batches: one call takes at most its bound and leaves the
+// rest to the next turn of the event loop, which calls back while datagrams
+// wait. Every datagram of the peer's arrives whole and in order, long ones
+// beside short ones in a batch carrying none of each other's bytes, a
+// stranger's are dropped, and a burst after it is read as well.
+TEST_F(UDPConnectionTest, ABurstIsReadInBoundedBatchesWholeAndInOrder)
+{
+    using namespace nConnectionBoundsTest;
+    cProbeNetObject probe("UDP Burst Probe");
+    QUdpSocket peer;
+    QUdpSocket stranger;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    ASSERT_TRUE(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    cUDPConnection channel(8, QHostAddress(QHostAddress::LocalHost));
+    channel.SetRemotePortNumber(peer.localPort(), false);
+    const UWORD local = channel.GetLocalPortNumber();
+    std::vector<std::vector<UBYTE>> sent;
+    const auto burst = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const size_t length = i == 30 || i == 31 ? 20000u : size_t(i * 37 % 300);
+            std::vector<UBYTE> data(length);
+            for (size_t k = 0; k < length; ++k)
+                data[k] = UBYTE(sent.size() + 13 * k);
+            peer.writeDatagram(cTCPConnection::PackageMessage(
+                                   TestMessage(0, probe.GetHandle(), UWORD(PARAMETER_BASE + sent.size()), data)),
+                               QHostAddress::LocalHost, local);
+            sent.push_back(data);
+            if (i % 10 == 3)
+                stranger.writeDatagram(
+                    cTCPConnection::PackageMessage(TestMessage(0, probe.GetHandle(), PARAMETER_BASE, {9, 9})),
+                    QHostAddress::LocalHost, local);
+        }
+    };
+    const int bound = 1 + cUDPConnection::kBatchDatagrams * cUDPConnection::kReadBatches;
+    burst(bound + 20);
+
+    // The router alone: Pump would run the event loop, which reads on.
+    channel.ReadPendingDatagrams();
+    gRegistryRouter->SyscallPoll();
+    EXPECT_LT(probe.Received().size(), sent.size()) << "one call reads at most its bound";
+    EXPECT_GT(probe.Received().size(), size_t(cUDPConnection::kBatchDatagrams)) << "the burst is read in batches";
+    const auto all = [&] {
+        return WaitUntil([&] {
+            Pump();
+            return probe.Received().size() >= sent.size();
+        }, 5000);
+    };
+    ASSERT_TRUE(all());
+    burst(5);
+    ASSERT_TRUE(all()) << "a later burst is read too";
+    WaitUntil([] { return false; }, 50);
+    Pump();
+    ASSERT_EQ(probe.Received().size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(probe.Received()[i].mMethod, UWORD(PARAMETER_BASE + i)) << i;
+        EXPECT_EQ(cProbeNetObject::Bytes(probe.Received()[i]), sent[i]) << i;
+        EXPECT_EQ(probe.Received()[i].mConnectionId, 8);
+    }
+}
+
 // A link that fails and comes back, through the seam: sends go out again at
 // once, and the next run of failures is logged again.
 TEST_F(UDPConnectionTest, SendsGoOutAgainOnceTheLinkIsBack)
