@@ -706,46 +706,108 @@ TEST_F(UDPConnectionTest, ASendErrorLosesOnlyThatDatagramAndTheChannelGoesOn)
     EXPECT_FALSE(peer.hasPendingDatagrams()) << "a failed send reaches nothing";
 }
 
+// A datagram channel on the loopback, its peer and a stranger beside it, and
+// the probe their messages are addressed to; what the peer sent, in order.
+class UDPChannelReadTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        mProbe = std::make_unique<cProbeNetObject>("UDP Read Probe");
+        ASSERT_TRUE(mPeer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        ASSERT_TRUE(mStranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        mChannel = std::make_unique<cUDPConnection>(kId, QHostAddress(QHostAddress::LocalHost));
+        mChannel->SetRemotePortNumber(mPeer.localPort(), false);
+    }
+    void DestroyObjects() override
+    {
+        mChannel.reset();
+        mProbe.reset();
+    }
+    void Send(QUdpSocket& from, UWORD method, const std::vector<UBYTE>& data)
+    {
+        from.writeDatagram(cTCPConnection::PackageMessage(TestMessage(0, mProbe->GetHandle(), method, data)),
+                           QHostAddress::LocalHost, mChannel->GetLocalPortNumber());
+        if (&from == &mPeer)
+            mSent.push_back({method, data});
+    }
+    void SendStranger() { Send(mStranger, PARAMETER_BASE, {9, 9, 9}); }
+    bool AllArrived()
+    {
+        return WaitUntil([&] {
+            Pump();
+            return mProbe->Received().size() >= mSent.size();
+        }, 5000);
+    }
+    // Exactly what the peer sent arrived, whole and in order.
+    void ExpectSentArrived()
+    {
+        WaitUntil([] { return false; }, 50);
+        Pump();
+        ASSERT_EQ(mProbe->Received().size(), mSent.size());
+        for (size_t i = 0; i < mSent.size(); ++i) {
+            EXPECT_EQ(mProbe->Received()[i].mMethod, mSent[i].first) << i;
+            EXPECT_EQ(cProbeNetObject::Bytes(mProbe->Received()[i]), mSent[i].second) << i;
+            EXPECT_EQ(mProbe->Received()[i].mConnectionId, kId);
+        }
+    }
+
+    static constexpr UWORD kId = 7;
+    std::unique_ptr<cProbeNetObject> mProbe;
+    QUdpSocket mPeer;
+    QUdpSocket mStranger;
+    std::unique_ptr<cUDPConnection> mChannel;
+    std::vector<std::pair<UWORD, std::vector<UBYTE>>> mSent;
+};
+
 // Datagrams of every size are read through the one receive buffer: each
 // arrives whole and alone, a short one after a long one carrying none of the
 // long one's bytes, and one from another port of the peer's is dropped.
-TEST_F(UDPConnectionTest, DatagramsOfAnySizeArriveWholeAndInOrder)
+TEST_F(UDPChannelReadTest, DatagramsOfAnySizeArriveWholeAndInOrder)
 {
-    using namespace nConnectionBoundsTest;
-    cProbeNetObject probe("UDP Size Probe");
-    QUdpSocket peer;
-    QUdpSocket stranger;
-    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    ASSERT_TRUE(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    cUDPConnection channel(7, QHostAddress(QHostAddress::LocalHost));
-    channel.SetRemotePortNumber(peer.localPort(), false);
-    const UWORD local = channel.GetLocalPortNumber();
-    std::vector<std::vector<UBYTE>> sent;
     for (int length : {256, 3, 1200, 0, 64}) {
         std::vector<UBYTE> data(static_cast<size_t>(length));
         for (int i = 0; i < length; ++i)
             data[size_t(i)] = UBYTE(length + 7 * i);
-        sent.push_back(data);
-        peer.writeDatagram(
-            cTCPConnection::PackageMessage(TestMessage(0, probe.GetHandle(), UWORD(PARAMETER_BASE + length), data)),
-            QHostAddress::LocalHost, local);
+        Send(mPeer, UWORD(PARAMETER_BASE + length), data);
         if (length == 3)
-            stranger.writeDatagram(
-                cTCPConnection::PackageMessage(TestMessage(0, probe.GetHandle(), PARAMETER_BASE, {9, 9, 9})),
-                QHostAddress::LocalHost, local);
+            SendStranger();
     }
-    ASSERT_TRUE(WaitUntil([&] {
-        Pump();
-        return probe.Received().size() >= sent.size();
-    }, 5000));
-    WaitUntil([] { return false; }, 50);
-    Pump();
-    ASSERT_EQ(probe.Received().size(), sent.size());
-    for (size_t i = 0; i < sent.size(); ++i) {
-        EXPECT_EQ(probe.Received()[i].mMethod, UWORD(PARAMETER_BASE + sent[i].size())) << i;
-        EXPECT_EQ(cProbeNetObject::Bytes(probe.Received()[i]), sent[i]) << i;
-        EXPECT_EQ(probe.Received()[i].mConnectionId, 7);
-    }
+    ASSERT_TRUE(AllArrived());
+    ExpectSentArrived();
+}
+
+// A burst is read in batches: one call takes at most its bound and leaves the
+// rest to the next turn of the event loop, which calls back while datagrams
+// wait. Every datagram of the peer's arrives whole and in order, long ones
+// beside short ones in a batch carrying none of each other's bytes, a
+// stranger's are dropped, and a burst after it is read as well.
+TEST_F(UDPChannelReadTest, ABurstIsReadInBoundedBatchesWholeAndInOrder)
+{
+    const auto burst = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const size_t length = i == 30 || i == 31 ? 20000u : size_t(i * 37 % 300);
+            std::vector<UBYTE> data(length);
+            for (size_t k = 0; k < length; ++k)
+                data[k] = UBYTE(mSent.size() + 13 * k);
+            Send(mPeer, UWORD(PARAMETER_BASE + mSent.size()), data);
+            if (i % 10 == 3)
+                SendStranger();
+        }
+    };
+    const int bound = 1 + cUDPConnection::kBatchDatagrams * cUDPConnection::kReadBatches;
+    burst(bound + 20);
+
+    // The router alone: Pump would run the event loop, which reads on.
+    mChannel->ReadPendingDatagrams();
+    gRegistryRouter->SyscallPoll();
+    EXPECT_LT(mProbe->Received().size(), mSent.size()) << "one call reads at most its bound";
+    EXPECT_GT(mProbe->Received().size(), size_t(cUDPConnection::kBatchDatagrams)) << "the burst is read in batches";
+    ASSERT_TRUE(AllArrived());
+    burst(5);
+    ASSERT_TRUE(AllArrived()) << "a later burst is read too";
+    ExpectSentArrived();
 }
 
 // A link that fails and comes back, through the seam: sends go out again at

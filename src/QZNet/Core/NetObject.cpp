@@ -46,6 +46,7 @@ constexpr UWORD kNetObjectLargestInformChunk = 256;
 cNetObject::sInformEntry* cNetObject::NewInformEntry(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                                      UBYTE datagram, sInformEntry* next)
 {
+    mHadSubscriber = true;
     sInformEntry* entry = mFreeInformEntries;
     if (entry) {
         mFreeInformEntries = entry->mNext;
@@ -445,7 +446,7 @@ void cNetObject::ObjectDeleted(cQZNetMessage* message)
 void cNetObject::InformOtherObjects(const cQZNetMessage& message)
 {
     const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
-    if (index >= mNumberOfParameters || !mInformLists[index])
+    if (!mHadSubscriber || index >= mNumberOfParameters || !mInformLists[index])
         return;
     // Local subscribers get the data copied once, straight into the queue;
     // the scratch copy is made only for a peer's connection.

@@ -93,14 +93,20 @@ protected:
     // subscriber on another connection, by its datagram or its stream.
     void SendInformMessageTo(const sInformEntry& entry);
 
-    char mObjectName[kMaxNameLength + 1];
+    // What a message delivered to the object reads first, in the cache line
+    // of its virtual table pointer: an object handed a value once a cycle is
+    // cold by the next, and each line more it reads is another miss.
     sDeleteEntry* mDeleteList;
     bool mRegistered;
+    // Set by the first subscription and kept: an object that never had a
+    // subscriber informs nobody without reading its inform lists.
+    bool mHadSubscriber = false;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;
     cQZNetMessage mInformMessage;
     UWORD mHandle;
     cQZNetMessage mSystemMessage;
+    char mObjectName[kMaxNameLength + 1];
 
 private:
     friend class cRegistryRouter;

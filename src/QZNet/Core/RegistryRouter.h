@@ -78,6 +78,9 @@ public:
     int SyscallPollSome(int maxMessages);
     void SetSyscallPollCanRun(bool canRun);
     void SendLocalMessage(cQZNetMessage& message);
+    // The same for a sender that already holds the object lock (MessagesPollLock,
+    // or a handler the dispatch runs) across many messages: no lock per message.
+    void SendLocalMessageHeld(cQZNetMessage& message) { DeliverLocked(message); }
 
     void MessagesPollLock();
     void MessagesPollUnLock();

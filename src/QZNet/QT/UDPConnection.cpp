@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
@@ -17,9 +18,36 @@ namespace {
 std::atomic<cUDPConnection::tSendFault> gUdpSendFault{nullptr};
 }
 
+// One recvmmsg's worth of datagrams. Each has room for the largest datagram,
+// so that none is cut short; the room is allocated uninitialised, and only
+// the pages that datagrams are read into ever take memory.
+struct cUDPConnection::sReceiveBatch {
+    std::unique_ptr<char[]> mBytes{new char[size_t(kBatchDatagrams) * kMaxDatagram]};
+    mmsghdr mHeaders[kBatchDatagrams];
+    iovec mVectors[kBatchDatagrams];
+    sockaddr_in mSenders[kBatchDatagrams];
+
+    char* Bytes(int i) { return mBytes.get() + size_t(i) * kMaxDatagram; }
+    // The kernel writes the sender's length, the flags and the length read
+    // into each header: they are set afresh before every call.
+    void Prepare()
+    {
+        memset(mHeaders, 0, sizeof(mHeaders));
+        for (int i = 0; i < kBatchDatagrams; ++i) {
+            mVectors[i].iov_base = Bytes(i);
+            mVectors[i].iov_len = kMaxDatagram;
+            mHeaders[i].msg_hdr.msg_iov = &mVectors[i];
+            mHeaders[i].msg_hdr.msg_iovlen = 1;
+            mHeaders[i].msg_hdr.msg_name = &mSenders[i];
+            mHeaders[i].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+        }
+    }
+};
+
 void cUDPConnection::SetSendFault(tSendFault fault) { gUdpSendFault.store(fault); }
 
-cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer, const QHostAddress& local) : mPeer(peer)
+cUDPConnection::cUDPConnection(UWORD id, const QHostAddress& peer, const QHostAddress& local)
+    : mPeer(peer), mPeerAddress(peer.toIPv4Address())
 {
     mConnectionId = id;
     mSocket = new QUdpSocket(this);
@@ -129,9 +157,7 @@ void cUDPConnection::SocketErrorOccurred()
     // Qt reports an error on a read (an ICMP error queued on the socket, a
     // failed receive): the socket itself stays usable, and reading goes on.
     // Logged once until a datagram is read again.
-    if (mSocketErrors++ == 0)
-        QZ_ERROR("Datagram channel of connection %d: %s; reading goes on", int(mConnectionId),
-                 mSocket->errorString().toLocal8Bit().constData());
+    ReportReadError(mSocket->errorString().toLocal8Bit().constData());
 }
 
 void cUDPConnection::CloseSocket()
@@ -152,23 +178,72 @@ void cUDPConnection::CloseSocket()
 
 void cUDPConnection::ReadPendingDatagrams()
 {
-    // A unit sends its meter blocks as datagrams, over a thousand a second:
-    // each is read into the one buffer, large enough for any datagram, without
-    // first asking the socket for its size.
+    // A unit sends its meter blocks as datagrams, over a thousand a second,
+    // a cycle's blocks together. The first of a burst is read through the
+    // socket, which has Qt watch the descriptor again (after one notice it
+    // waits for the socket to be read); the rest in batches, a system call
+    // for many datagrams instead of two for each.
     if (mReceiveBuffer.size() < kMaxDatagram)
         mReceiveBuffer.resize(kMaxDatagram);
-    const quint32 peer = mPeer.toIPv4Address();
-    while (!mChannelClosed.load() && mSocket->hasPendingDatagrams()) {
-        quint16 senderPort = 0;
-        const qint64 n = mSocket->readDatagram(mReceiveBuffer.data(), mReceiveBuffer.size(), &mSender, &senderPort);
-        if (n < 0)
-            break;
-        const UWORD remotePort = mRemotePort.load();
-        if (remotePort == 0 || senderPort != remotePort || mSender.toIPv4Address() != peer)
-            continue;
-        mSocketErrors = 0;
-        MessageReceived(reinterpret_cast<const UBYTE*>(mReceiveBuffer.constData()), ULONG(n));
+    if (mChannelClosed.load() || !mSocket->hasPendingDatagrams())
+        return;
+    quint16 senderPort = 0;
+    const qint64 n = mSocket->readDatagram(mReceiveBuffer.data(), mReceiveBuffer.size(), &mSender, &senderPort);
+    if (n < 0)
+        return;
+    DatagramRead(mSender.toIPv4Address(), senderPort, mReceiveBuffer.constData(), ULONG(n));
+    ReadDatagramBatches();
+}
+
+void cUDPConnection::ReadDatagramBatches()
+{
+    if (!mBatch)
+        mBatch = std::make_unique<sReceiveBatch>();
+    for (int round = 0; round < kReadBatches && !mChannelClosed.load(); ++round) {
+        // Closed only on this thread (CloseSocket), never while it reads.
+        const qintptr descriptor = mSocket->socketDescriptor();
+        if (descriptor < 0)
+            return;
+        mBatch->Prepare();
+        int got = -1;
+        do {
+            got = ::recvmmsg(int(descriptor), mBatch->mHeaders, kBatchDatagrams, MSG_DONTWAIT, nullptr);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                ReportReadError(strerror(errno));
+            return;
+        }
+        for (int i = 0; i < got && !mChannelClosed.load(); ++i) {
+            const msghdr& header = mBatch->mHeaders[i].msg_hdr;
+            const sockaddr_in& sender = mBatch->mSenders[i];
+            if (header.msg_namelen != sizeof(sockaddr_in) || sender.sin_family != AF_INET)
+                continue;
+            if (header.msg_flags & MSG_TRUNC) {
+                ReportReadError("datagram cut short");
+                continue;
+            }
+            DatagramRead(ntohl(sender.sin_addr.s_addr), ntohs(sender.sin_port), mBatch->Bytes(i),
+                         ULONG(mBatch->mHeaders[i].msg_len));
+        }
+        if (got < kBatchDatagrams)
+            return; // none left
     }
+}
+
+void cUDPConnection::DatagramRead(quint32 address, quint16 port, const char* bytes, ULONG length)
+{
+    const UWORD remotePort = mRemotePort.load();
+    if (remotePort == 0 || port != remotePort || address != mPeerAddress)
+        return;
+    mSocketErrors = 0;
+    MessageReceived(reinterpret_cast<const UBYTE*>(bytes), length);
+}
+
+void cUDPConnection::ReportReadError(const char* what)
+{
+    if (mSocketErrors++ == 0)
+        QZ_ERROR("Datagram channel of connection %d: %s; reading goes on", int(mConnectionId), what);
 }
 
 void cUDPConnection::QZNetMessageReceived(cQZNetMessage& message)

@@ -12,6 +12,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class QUdpSocket;
@@ -22,6 +23,11 @@ class cUDPConnection : public QObject, public cConnectionBase
 public:
     // Largest payload of one IPv4 UDP datagram.
     static constexpr int kMaxDatagram = 65507;
+    // After the first datagram of a burst, the rest are read this many to a
+    // system call, and at most kReadBatches such calls before the event loop
+    // runs again (it calls back at once while datagrams wait).
+    static constexpr int kBatchDatagrams = 16;
+    static constexpr int kReadBatches = 4;
 
     // Bound to `local`, the address its TCP connection uses on this side:
     // the peer takes in only datagrams from the address it is connected to,
@@ -57,6 +63,12 @@ public slots:
     void ReadPendingDatagrams();
 
 private:
+    struct sReceiveBatch;
+    // Reads what is left of a burst in batches straight from the descriptor.
+    void ReadDatagramBatches();
+    // Hands a datagram read from `address`:`port` on, if it is the peer's.
+    void DatagramRead(quint32 address, quint16 port, const char* bytes, ULONG length);
+    void ReportReadError(const char* what);
     void SendDatagram(const UBYTE* bytes, UWORD length);
     void SendFailed(int error);
     void SocketErrorOccurred();
@@ -65,6 +77,7 @@ private:
     QUdpSocket* mSocket;
     UWORD mLocalPort = 0;
     QHostAddress mPeer;
+    quint32 mPeerAddress;
     std::atomic<UWORD> mRemotePort{0};
     // Standard, so that the thread sanitizer sees it.
     std::recursive_mutex mSendLock;
@@ -77,4 +90,6 @@ private:
     // What each datagram is read into, and its sender, on the connection thread.
     QByteArray mReceiveBuffer;
     QHostAddress mSender;
+    // The batch's buffers, made at the first burst; on the connection thread.
+    std::unique_ptr<sReceiveBatch> mBatch;
 };

@@ -138,7 +138,7 @@ void cMeteringRepeaterBase::InformSubscribersAtOnce(const cQZNetMessage& message
             mLocalCopy.mDestination = entry->mHandle;
             mLocalCopy.mMethod = entry->mDestinationMethod;
             mLocalCopy.mConnectionId = LOCAL_CONNECTION;
-            gRegistryRouter->SendLocalMessage(mLocalCopy);
+            gRegistryRouter->SendLocalMessageHeld(mLocalCopy);
             continue;
         }
         if (!remotePrepared) {
@@ -599,6 +599,13 @@ void cMeteringRepeaterBase::EntrypointMessage(cQZNetMessage& message)
     }
     if (method == M_RAW_FIRST)
         mSuspended = MeteringRepeaterBaseLocal::QueuedMessages() > kSuspendQueueLength;
+    // The router's object lock is held once for the whole block, and the
+    // block's values are handed to the subscribers in this process under it,
+    // not each under a hold of its own. It is recursive, and the dispatch
+    // thread running this handler holds it already: nothing new waits on it,
+    // and the subscribers' handlers run under it as they always did. The
+    // hold lasts one block: at most 128 values, each to its subscribers.
+    cSyscallPollLocker hold;
     struct sCycleScope {
         bool& mFlag;
         explicit sCycleScope(bool& flag) : mFlag(flag) { mFlag = true; }

@@ -190,6 +190,7 @@ private:
     // remote subscribers get theirs by their connection as before. Only from
     // this object's own handler: its subscribers reach it through the queue
     // alone, so no handler run from here changes the list being walked.
+    // Under the router's object lock, which a raw block's handling holds.
     void InformSubscribersAtOnce(const cQZNetMessage& message);
 
     bool mOwnSettings;
