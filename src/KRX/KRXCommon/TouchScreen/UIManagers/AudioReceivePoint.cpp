@@ -87,6 +87,34 @@ void cAudioReceivePoint::ParentBasedNamePassedOn(const QString& text)
 
 void cAudioReceivePoint::Unassign() { SetSendPoint(mManager->GetMutedChannelSendPoint()); }
 
+void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points)
+{
+    if (points.isEmpty())
+        return;
+    cAudioSendPoint* muted = points.first()->mManager->GetMutedChannelSendPoint();
+    QList<cAudioReceivePoint*> moved;
+    moved.reserve(points.size());
+    for (cAudioReceivePoint* point : points) {
+        if (point->mSendPoint == muted)
+            continue;
+        if (point->FeedTextsHeard())
+            muted->MakeTexts();
+        if (point->mSendPoint)
+            point->mSendPoint->RemoveReceivePoint(point);
+        point->mSendPoint = muted;
+        moved.append(point);
+    }
+    muted->AddReceivePoints(moved);
+    for (cAudioReceivePoint* point : moved) {
+        point->mManager->ChangedReceivePoint(point);
+        if (point->mParent) {
+            point->mManager->ChangedParent(point->mParent);
+            if (point->mValidateOnChange)
+                point->mManager->ParentWantsToValidate(point->mParent);
+        }
+    }
+}
+
 QString cAudioReceivePoint::GetSendPointsParentBasedName() const
 {
     if (mSendPoint)

@@ -24,6 +24,8 @@ public:
 
     void SetSendPoint(cAudioSendPoint* sendPoint);
     void Unassign();
+    // Unassign on every one of points, the muted point's list sorted once.
+    static void UnassignAll(const QList<cAudioReceivePoint*>& points);
     cAudioSendPoint* GetSendPoint() const { return mSendPoint; }
     QString GetSendPointsParentBasedName() const;
     void SendPointChangesComplete();

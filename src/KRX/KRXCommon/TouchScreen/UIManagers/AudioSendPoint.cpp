@@ -82,6 +82,29 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
     ReportChange();
 }
 
+void cAudioSendPoint::AddReceivePoints(const QList<cAudioReceivePoint*>& receivePoints)
+{
+    if (receivePoints.isEmpty())
+        return;
+    if (FedTextsHeard())
+        for (cAudioReceivePoint* point : receivePoints)
+            point->MakeTexts();
+    {
+        QMutexLocker lock(&mReceivePointsMutex);
+        cAudioReceivePoint* placeholder = mManager->GetInvalidTargetReceivePoint();
+        mReceivePoints.reserve(mReceivePoints.size() + receivePoints.size());
+        for (cAudioReceivePoint* point : receivePoints) {
+            if (mReceivePoints.size() == 1 && mReceivePoints.first() == placeholder)
+                mReceivePoints.clear();
+            mReceivePoints.append(point);
+        }
+        // Stable: points of equal order stay in the order they came, as
+        // one ordered insert after another would leave them.
+        std::stable_sort(mReceivePoints.begin(), mReceivePoints.end(), &cAudioReceivePoint::ListOrder);
+    }
+    ReportChange();
+}
+
 void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
 {
     {

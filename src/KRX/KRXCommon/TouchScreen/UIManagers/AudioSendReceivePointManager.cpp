@@ -88,9 +88,11 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
     for (auto& points : mSendPointTable)
         for (cAudioSendPoint* point : points)
             point->ValidateList();
+    QList<cAudioReceivePoint*> targets;
     for (auto& points : mReceivePointTable)
         for (cAudioReceivePoint* point : points)
-            point->Unassign();
+            targets.append(point);
+    cAudioReceivePoint::UnassignAll(targets);
     CreateAssignments();
 }
 
