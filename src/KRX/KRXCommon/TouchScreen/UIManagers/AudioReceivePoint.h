@@ -35,6 +35,8 @@ public:
     // The order a send point keeps its list in: AudioTargetCompare, with
     // targets of equal rank ordered by type, so that it can be searched.
     static bool ListOrder(cAudioReceivePoint* a, cAudioReceivePoint* b);
+    // Sorts points by ListOrder, each point's order worked out once.
+    static void SortInListOrder(QList<cAudioReceivePoint*>& points);
     // Lower ranks first in a send point's list.
     static int SortRank(eAudioTargetType type);
     void PrintSendPoint() const;

@@ -98,9 +98,7 @@ void cAudioSendPoint::AddReceivePoints(const QList<cAudioReceivePoint*>& receive
                 mReceivePoints.clear();
             mReceivePoints.append(point);
         }
-        // Stable: points of equal order stay in the order they came, as
-        // one ordered insert after another would leave them.
-        std::stable_sort(mReceivePoints.begin(), mReceivePoints.end(), &cAudioReceivePoint::ListOrder);
+        cAudioReceivePoint::SortInListOrder(mReceivePoints);
     }
     ReportChange();
 }
@@ -130,8 +128,9 @@ void cAudioSendPoint::ParentBasedNamePassedOn(const QString& text)
 void cAudioSendPoint::ValidateList()
 {
     QMutexLocker lock(&mReceivePointsMutex);
+    // Thousands of points start so: they share one list until they change.
     if (mReceivePoints.isEmpty())
-        mReceivePoints.append(mManager->GetInvalidTargetReceivePoint());
+        mReceivePoints = mManager->GetPlaceholderList();
 }
 
 QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
