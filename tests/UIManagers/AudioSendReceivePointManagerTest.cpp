@@ -67,6 +67,10 @@ TEST_F(PointManagerBeforeLinksTest, BuildsEveryPointFedByTheMutedPoint)
     const QList<cAudioReceivePoint*> fed = muted->GetReceivePoints();
     EXPECT_EQ(fed.size(), receives - 1);
     EXPECT_FALSE(fed.contains(invalid));
+    // In the order a send point keeps, every target once.
+    EXPECT_TRUE(std::is_sorted(fed.begin(), fed.end(), &cAudioReceivePoint::ListOrder));
+    EXPECT_EQ(std::adjacent_find(fed.begin(), fed.end()), fed.end());
+    EXPECT_EQ(fed.first(), mPoints->GetReceivePoint(TARGET_FX_UNIT_INPUT, 0));
     for (int t = 1; t < cAudioSendReceivePointManager::kNumberOfTargetTypes; ++t)
         EXPECT_EQ(mPoints->GetReceivePoint(eAudioTargetType(t), 0)->GetSendPoint(), muted) << t;
     EXPECT_EQ(mPoints->GetSendPoint(SOURCE_MIXRACK_IO_PORT_1_INPUT, 3)->GetReceivePoints(),

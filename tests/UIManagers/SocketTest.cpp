@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -326,6 +327,95 @@ TEST_F(SocketTest, AssignmentsShowWhatTheSocketIsPatchedTo)
     mPoints->PerformTasks(output->CreateSetOutputSourceTask(mPoints->GetSendPoint(SOURCE_INPUT_INSERT_A_SEND, 4)));
     EXPECT_EQ(output->GetChannel(), nullptr);
     EXPECT_EQ(output->GetAudioPointParentType(), PARENT_CHANNEL);
+}
+
+// Sockets nobody has read or listened to yet: their invalid flag follows
+// every patch, and their first read shows the patch as it is then.
+TEST_F(SocketTest, ASocketReadLateShowsItsPatchAsItIsThen)
+{
+    struct sCase {
+        cSocket::eSocketLocation mLocation;
+        bool mInput;
+        int mIndex;
+        // For an output: fed by a point nobody owns (an aux output this
+        // configuration lacks) or by an input channel's direct output.
+        eAudioSourceType mFeed;
+        bool mInvalid;
+    };
+    const sCase cases[] = {
+        {cSocket::LOC_MIXRACK_IO_PORT_A, true, 17, SOURCE_MUTED_CHANNEL, true},
+        {cSocket::LOC_SURFACE_CORVEX, true, 5, SOURCE_MUTED_CHANNEL, true},
+        {cSocket::LOC_MIXRACK_XQ, false, 11, SOURCE_INPUT_DIRECT_OUTPUT, false},
+        {cSocket::LOC_SURFACE_IO_PORT_B, false, 100, SOURCE_MONO_AUX_OUTPUT, true},
+    };
+    int ownerless = 0;
+    for (const sCase& c : cases) {
+        cSocket* socket = c.mInput ? mSockets->GetInputSockets(c.mLocation)[c.mIndex]
+                                   : mSockets->GetOutputSockets(c.mLocation)[c.mIndex];
+        SCOPED_TRACE(socket->GetLocationDescription().toStdString() + " " + std::to_string(c.mIndex));
+        ASSERT_FALSE(socket->IsAssignedInvalid());
+        auto flags = std::make_shared<std::vector<bool>>();
+        // The flag as it changes (a patch may announce it more than once).
+        QObject::connect(socket, &cSocket::AssignedInvalidChanged, [flags](bool invalid) {
+            if (flags->empty() || flags->back() != invalid)
+                flags->push_back(invalid);
+        });
+        // An input patched to a point nobody owns is invalid, and valid
+        // again once the patch is taken away.
+        // The PAFL buses own their first external inputs only.
+        cAudioReceivePoint* target = mPoints->GetReceivePoint(TARGET_PAFL_EXTERNAL_INPUT, UWORD(6 + ownerless++));
+        cAudioSendPoint* source = c.mInput ? nullptr : mPoints->GetSendPoint(c.mFeed, UWORD(ownerless));
+        if (c.mInput)
+            mPoints->PerformTasks(socket->CreateSetInputTargetTask(target));
+        else
+            mPoints->PerformTasks(socket->CreateSetOutputSourceTask(source));
+        EXPECT_EQ(socket->IsAssignedInvalid(), c.mInput || c.mInvalid);
+        const QString unavailable = c.mInvalid ? " (Unavailable)" : "";
+        const QString expected =
+            c.mInput ? target->GetDescription() + unavailable + "\n" : source->GetDescription() + unavailable;
+        EXPECT_EQ(socket->GetAssignmentsDescription(), expected);
+        // Read once, it is rebuilt with every change.
+        QString shown;
+        QObject::connect(socket, &cSocket::AssignmentsDescriptionChanged, [&shown](QString text) { shown = text; });
+        if (c.mInput)
+            mPoints->PerformTaskUnassignReceivePoint(TARGET_PAFL_EXTERNAL_INPUT, target->GetAudioTarget().mNumber);
+        else
+            mPoints->PerformTasks(socket->CreateSetOutputSourceTask(mPoints->GetMutedChannelSendPoint()));
+        EXPECT_FALSE(socket->IsAssignedInvalid());
+        EXPECT_FALSE(socket->Assigned());
+        EXPECT_EQ(shown, socket->GetAssignmentsDescription());
+        EXPECT_EQ(shown, c.mInput ? mPoints->GetInvalidTargetReceivePoint()->GetDescription() + "\n"
+                                  : mPoints->GetMutedChannelSendPoint()->GetDescription());
+        ASSERT_FALSE(flags->empty());
+        EXPECT_EQ(std::count(flags->begin(), flags->end(), true), c.mInvalid ? 1 : 0);
+        EXPECT_FALSE(flags->back());
+    }
+}
+
+// A socket's name is first asked for by the text of the point it owns, on
+// the engine's thread, while the interface reads it too.
+TEST_F(SocketTest, ASocketsNameFirstReadOnTwoThreads)
+{
+    const struct {
+        cSocket::eSocketLocation mLocation;
+        int mIndex;
+        const char* mName;
+    } cases[] = {
+        {cSocket::LOC_MIXRACK_LOCAL, 2, "MixRack Output 3"},
+        {cSocket::LOC_MIXRACK_IO_PORT_C, 63, "MixRack I/O Port 3 Output 64"},
+        {cSocket::LOC_SURFACE_USB, 1, "USB Rec 2"},
+    };
+    for (const auto& c : cases) {
+        cSocket* socket = mSockets->GetOutputSockets(c.mLocation)[c.mIndex];
+        cAudioReceivePoint* point = socket->GetReceivePoint();
+        QString fromEngine;
+        std::thread engine([&] { fromEngine = point->GetParentBasedName(); });
+        const QString here = socket->GetName();
+        engine.join();
+        EXPECT_EQ(here, c.mName);
+        EXPECT_EQ(fromEngine, c.mName);
+        EXPECT_EQ(socket->property("Name").toString(), c.mName);
+    }
 }
 
 TEST_F(SocketTest, UnpatchingAnInputKeepsInsertReturnsWithoutTheRight)

@@ -4,7 +4,7 @@
 #include "QZNet/Core/NetObject.h"
 
 #include <atomic>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 class cProbeNetObject : public cNetObject
@@ -42,7 +42,8 @@ public:
 private:
     bool mForwardFramework;
     std::vector<cQZNetMessage> mReceived;
-    std::map<UWORD, std::vector<UBYTE>> mValues;
+    // Looked up on every link made from the probe: a hash, not a tree.
+    std::unordered_map<UWORD, std::vector<UBYTE>> mValues;
     int mTicks = 0;
     static std::atomic<bool> sRecording;
 };

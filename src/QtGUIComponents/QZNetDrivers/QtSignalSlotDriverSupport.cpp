@@ -10,14 +10,20 @@ namespace QtSignalSlotDriverSupport {
 bool CreateNetObjectOnce(cNetObject*& object, const QString& name,
                          const std::function<cNetObject*(const char*)>& create)
 {
-    if (name.isEmpty())
+    return CreateNetObjectOnce(object, LocalName(name).constData(), create);
+}
+
+bool CreateNetObjectOnce(cNetObject*& object, const char* name,
+                         const std::function<cNetObject*(const char*)>& create)
+{
+    if (!name || !*name)
         return false;
     if (object) {
         QZ_ERROR("Driver already has a net object");
         return false;
     }
     cSyscallPollLocker lock;
-    object = create(LocalName(name).constData());
+    object = create(name);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
+#include "Common/Qt/LocalName.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/Syscall.h"
@@ -14,8 +15,7 @@ cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(QObject* parent)
 cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE readSignalDivider, QObject* parent)
     : QObject(parent), cSwitchBaseDriver(nullptr), mValue(0), mReadSignalDivider(readSignalDivider), mReadCounter(0)
 {
-    if (name)
-        setNetObjectName(QString::fromLocal8Bit(name));
+    CreateNetObject(name);
 }
 
 cQtSignalSlotSwitchDriver::~cQtSignalSlotSwitchDriver() { DestroyDriver(); }
@@ -32,6 +32,11 @@ QString cQtSignalSlotSwitchDriver::GetNetObjectName() const
 }
 
 void cQtSignalSlotSwitchDriver::setNetObjectName(const QString& name)
+{
+    CreateNetObject(LocalName(name).constData());
+}
+
+void cQtSignalSlotSwitchDriver::CreateNetObject(const char* name)
 {
     if (QtSignalSlotDriverSupport::CreateNetObjectOnce(
             mAudioObject, name, [this](const char* objectName) {

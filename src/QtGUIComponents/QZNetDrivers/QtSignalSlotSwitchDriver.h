@@ -53,6 +53,8 @@ protected:
 
 private:
     void EmitValuePropertiesChanged();
+    // Creates the switch object under the name, in its 8-bit network form.
+    void CreateNetObject(const char* name);
 
     std::atomic<UBYTE> mValue;
     // Set from the Qt side and not yet read; the first such value replaced

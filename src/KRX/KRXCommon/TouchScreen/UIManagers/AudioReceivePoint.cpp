@@ -10,6 +10,10 @@
 
 #include <QMetaMethod>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 // Sort rank of each target type; lower ranks come first in a send point's list.
 const int kReceivePointSortRank[cAudioSendReceivePointManager::kNumberOfTargetTypes] = {
@@ -87,6 +91,34 @@ void cAudioReceivePoint::ParentBasedNamePassedOn(const QString& text)
 
 void cAudioReceivePoint::Unassign() { SetSendPoint(mManager->GetMutedChannelSendPoint()); }
 
+void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points)
+{
+    if (points.isEmpty())
+        return;
+    cAudioSendPoint* muted = points.first()->mManager->GetMutedChannelSendPoint();
+    QList<cAudioReceivePoint*> moved;
+    moved.reserve(points.size());
+    for (cAudioReceivePoint* point : points) {
+        if (point->mSendPoint == muted)
+            continue;
+        if (point->FeedTextsHeard())
+            muted->MakeTexts();
+        if (point->mSendPoint)
+            point->mSendPoint->RemoveReceivePoint(point);
+        point->mSendPoint = muted;
+        moved.append(point);
+    }
+    muted->AddReceivePoints(moved);
+    for (cAudioReceivePoint* point : moved) {
+        point->mManager->ChangedReceivePoint(point);
+        if (point->mParent) {
+            point->mManager->ChangedParent(point->mParent);
+            if (point->mValidateOnChange)
+                point->mManager->ParentWantsToValidate(point->mParent);
+        }
+    }
+}
+
 QString cAudioReceivePoint::GetSendPointsParentBasedName() const
 {
     if (mSendPoint)
@@ -136,6 +168,24 @@ bool cAudioReceivePoint::ListOrder(cAudioReceivePoint* a, cAudioReceivePoint* b)
     if (x.meType != y.meType)
         return x.meType < y.meType;
     return x.mNumber < y.mNumber;
+}
+
+void cAudioReceivePoint::SortInListOrder(QList<cAudioReceivePoint*>& points)
+{
+    // Rank, type and number in one key: no two points share one, so the
+    // order is the one ListOrder gives.
+    std::vector<std::pair<quint32, cAudioReceivePoint*>> keyed;
+    keyed.reserve(size_t(points.size()));
+    for (cAudioReceivePoint* point : points) {
+        const sAudioTarget& target = point->mAudioTarget;
+        const quint32 key = quint32(SortRank(target.meType)) << 24 | quint32(UBYTE(target.meType)) << 16 |
+                            quint32(target.mNumber);
+        keyed.emplace_back(key, point);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < points.size(); ++i)
+        points[i] = keyed[size_t(i)].second;
 }
 
 void cAudioReceivePoint::PrintSendPoint() const

@@ -24,6 +24,8 @@ public:
 
     void SetSendPoint(cAudioSendPoint* sendPoint);
     void Unassign();
+    // Unassign on every one of points, the muted point's list sorted once.
+    static void UnassignAll(const QList<cAudioReceivePoint*>& points);
     cAudioSendPoint* GetSendPoint() const { return mSendPoint; }
     QString GetSendPointsParentBasedName() const;
     void SendPointChangesComplete();
@@ -33,6 +35,8 @@ public:
     // The order a send point keeps its list in: AudioTargetCompare, with
     // targets of equal rank ordered by type, so that it can be searched.
     static bool ListOrder(cAudioReceivePoint* a, cAudioReceivePoint* b);
+    // Sorts points by ListOrder, each point's order worked out once.
+    static void SortInListOrder(QList<cAudioReceivePoint*>& points);
     // Lower ranks first in a send point's list.
     static int SortRank(eAudioTargetType type);
     void PrintSendPoint() const;

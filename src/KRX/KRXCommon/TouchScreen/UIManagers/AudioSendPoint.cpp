@@ -82,6 +82,27 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
     ReportChange();
 }
 
+void cAudioSendPoint::AddReceivePoints(const QList<cAudioReceivePoint*>& receivePoints)
+{
+    if (receivePoints.isEmpty())
+        return;
+    if (FedTextsHeard())
+        for (cAudioReceivePoint* point : receivePoints)
+            point->MakeTexts();
+    {
+        QMutexLocker lock(&mReceivePointsMutex);
+        cAudioReceivePoint* placeholder = mManager->GetInvalidTargetReceivePoint();
+        mReceivePoints.reserve(mReceivePoints.size() + receivePoints.size());
+        for (cAudioReceivePoint* point : receivePoints) {
+            if (mReceivePoints.size() == 1 && mReceivePoints.first() == placeholder)
+                mReceivePoints.clear();
+            mReceivePoints.append(point);
+        }
+        cAudioReceivePoint::SortInListOrder(mReceivePoints);
+    }
+    ReportChange();
+}
+
 void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
 {
     {
@@ -107,8 +128,9 @@ void cAudioSendPoint::ParentBasedNamePassedOn(const QString& text)
 void cAudioSendPoint::ValidateList()
 {
     QMutexLocker lock(&mReceivePointsMutex);
+    // Thousands of points start so: they share one list until they change.
     if (mReceivePoints.isEmpty())
-        mReceivePoints.append(mManager->GetInvalidTargetReceivePoint());
+        mReceivePoints = mManager->GetPlaceholderList();
 }
 
 QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const

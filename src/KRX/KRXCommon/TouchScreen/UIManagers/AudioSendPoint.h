@@ -26,6 +26,9 @@ public:
     void SetParent(cAudioSendPointParent* parent, bool validateOnChange);
 
     void AddReceivePoint(cAudioReceivePoint* receivePoint);
+    // As many AddReceivePoint calls in this order, with one sort for all:
+    // a new model feeds every target from the muted point at once.
+    void AddReceivePoints(const QList<cAudioReceivePoint*>& receivePoints);
     void RemoveReceivePoint(cAudioReceivePoint* receivePoint);
     void ValidateList();
 

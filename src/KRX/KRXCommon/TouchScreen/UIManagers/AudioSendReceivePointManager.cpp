@@ -85,12 +85,15 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
             mReceivePointTable[size_t(type)].push_back(new cAudioReceivePoint(UBYTE(type), n, this));
     mMutedChannelSendPoint = mSendPointTable[SOURCE_MUTED_CHANNEL][0];
     mInvalidTargetReceivePoint = mReceivePointTable[INVALID_TARGET][0];
+    mPlaceholderList.append(mInvalidTargetReceivePoint);
     for (auto& points : mSendPointTable)
         for (cAudioSendPoint* point : points)
             point->ValidateList();
+    QList<cAudioReceivePoint*> targets;
     for (auto& points : mReceivePointTable)
         for (cAudioReceivePoint* point : points)
-            point->Unassign();
+            targets.append(point);
+    cAudioReceivePoint::UnassignAll(targets);
     CreateAssignments();
 }
 

@@ -87,6 +87,8 @@ public:
     cAudioReceivePoint* GetReceivePoint(eAudioTargetType type, UWORD number);
     cAudioSendPoint* GetMutedChannelSendPoint() const { return mMutedChannelSendPoint; }
     cAudioReceivePoint* GetInvalidTargetReceivePoint() const { return mInvalidTargetReceivePoint; }
+    // The list of a send point that feeds nothing: the placeholder alone.
+    const QList<cAudioReceivePoint*>& GetPlaceholderList() const { return mPlaceholderList; }
     static UWORD GetNumberOfSendPoints(eAudioSourceType type);
     static UWORD GetNumberOfReceivePoints(eAudioTargetType type);
     // The manager parameter (method) of a target type, 0 for types never sent;
@@ -151,6 +153,7 @@ private:
     std::vector<std::vector<cAudioReceivePoint*>> mReceivePointTable;
     cAudioSendPoint* mMutedChannelSendPoint = nullptr;
     cAudioReceivePoint* mInvalidTargetReceivePoint = nullptr;
+    QList<cAudioReceivePoint*> mPlaceholderList;
     QRecursiveMutex mPointMutex;
     UBYTE mTaskDepth = 0;
     bool mTrackChangesToParents = false;

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QThread>
 
 #include <cstdio>
@@ -209,7 +210,13 @@ void cSocket::PrimaryInit(eSocketType type)
 void cSocket::CreateDescriptions()
 {
     mLocationDescription = SocketLocal::LocationDescription(mLocation, mIsInput);
-    mName = mLocationDescription + QLatin1Char(' ') + QString::number(mSocketIndex + 1);
+}
+
+QString cSocket::GetName() const
+{
+    std::call_once(mNameMade,
+                   [this] { mName = mLocationDescription + QLatin1Char(' ') + QString::number(mSocketIndex + 1); });
+    return mName;
 }
 
 void cSocket::CreatePreampName()
@@ -752,7 +759,43 @@ void cSocket::CorvexIOCardChanged(int id)
     setOtherTypeFitted(ownDirection ? false : present);
 }
 
+QString cSocket::GetAssignmentsDescription() const
+{
+    MakeAssignmentsDescription();
+    return mAssignmentsDescription;
+}
+
+void cSocket::connectNotify(const QMetaMethod& signal)
+{
+    // A listener hears of changes from the text as it is now.
+    if (signal == QMetaMethod::fromSignal(&cSocket::AssignmentsDescriptionChanged))
+        MakeAssignmentsDescription();
+}
+
+void cSocket::MakeAssignmentsDescription() const
+{
+    if (mAssignmentsDescriptionMade)
+        return;
+    // The invalid flag follows every change already: only the text is new.
+    mAssignmentsDescription = ComposeAssignmentsDescription(nullptr);
+    mAssignmentsDescriptionMade = true;
+}
+
 void cSocket::UpdateAssignmentsDescription()
+{
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&cSocket::AssignmentsDescriptionChanged);
+    if (!mAssignmentsDescriptionMade && !isSignalConnected(changed)) {
+        UpdateAssignedInvalid();
+        return;
+    }
+    bool invalid = false;
+    mAssignmentsDescription = ComposeAssignmentsDescription(&invalid);
+    mAssignmentsDescriptionMade = true;
+    setAssignedInvalid(invalid);
+    emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+}
+
+QString cSocket::ComposeAssignmentsDescription(bool* invalidOut) const
 {
     // Translated only when a point needs the mark.
     QString unavailableText;
@@ -761,31 +804,32 @@ void cSocket::UpdateAssignmentsDescription()
             unavailableText = tr(" (Unavailable)");
         return unavailableText;
     };
-    mAssignmentsDescription.clear();
+    QString text;
     bool invalid = false;
     if (mIsInput) {
         // One pass over the points fed gives the text and its validity.
         invalid = true;
         cAudioReceivePoint* placeholder = mPointManager->GetInvalidTargetReceivePoint();
         for (cAudioReceivePoint* point : GetSendPoint()->GetReceivePoints()) {
-            mAssignmentsDescription += point->GetDescription();
+            text += point->GetDescription();
             const bool owned = point->GetParentType() != PARENT_NONE;
             if (owned || point == placeholder)
                 invalid = false;
             else if (point->GetAudioTarget().meType != TARGET_TALKBACK)
-                mAssignmentsDescription += unavailable();
-            mAssignmentsDescription += QLatin1Char('\n');
+                text += unavailable();
+            text += QLatin1Char('\n');
         }
     } else {
         cAudioSendPoint* source = GetReceivePoint()->GetSendPoint();
-        mAssignmentsDescription = source->GetDescription();
+        text = source->GetDescription();
         const bool ownerless = source->GetParentType() == PARENT_NONE;
         if (ownerless && source != mPointManager->GetMutedChannelSendPoint())
-            mAssignmentsDescription += unavailable();
+            text += unavailable();
         invalid = ownerless && Assigned();
     }
-    setAssignedInvalid(invalid);
-    emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+    if (invalidOut)
+        *invalidOut = invalid;
+    return text;
 }
 
 void cSocket::UpdateAssignedInvalid()

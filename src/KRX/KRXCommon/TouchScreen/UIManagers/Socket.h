@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class cQtSignalSlotSwitchDriver;
 class cChannel;
@@ -73,7 +74,7 @@ public:
 
     void ReceivePointUpdated() override;
     void SendPointUpdated() override;
-    QString GetOwnerName() const override { return mName; }
+    QString GetOwnerName() const override { return GetName(); }
 
     void ClaimAudioParentage();
 
@@ -122,7 +123,7 @@ public:
     static QString GetLocationName(eSocketLocation location);
     static QString GetShortLocationName(eSocketLocation location);
 
-    QString GetName() const { return mName; }
+    QString GetName() const;
     int GetSocketIndex() const { return mSocketIndex; }
     int GetPointNumber() const { return mPointNumber; }
     bool IsInput() const { return mIsInput; }
@@ -134,7 +135,7 @@ public:
     eCorvexSlotType GetSlotType() const { return mSlotType; }
     bool IsSocketOutOfRange() const { return mSocketOutOfRange; }
     bool IsAssignedInvalid() const { return mAssignedInvalid; }
-    QString GetAssignmentsDescription() const { return mAssignmentsDescription; }
+    QString GetAssignmentsDescription() const;
     QString GetLocationDescription() const { return mLocationDescription; }
     bool GetPolarity() const;
     bool GetPhantomPower() const;
@@ -180,8 +181,14 @@ signals:
     void SlotTypeChanged(cSocket::eCorvexSlotType);
     void SocketOutOfRangeChanged(bool);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     // The patch at this socket or at the other end changed.
+    void MakeAssignmentsDescription() const;
+    // The text of the patch as it is, and whether it is invalid.
+    QString ComposeAssignmentsDescription(bool* invalid) const;
     void AudioChanged();
     cSocket(bool input, int pointNumber, eSocketLocation location, int socketIndex);
     void Construct(eSocketType type);
@@ -229,7 +236,10 @@ private:
     bool mIsInput;
     bool mPaired = false;
     QString mLocationDescription;
-    QString mName;
+    // Made on first read, on whichever thread reads it first (a point's
+    // text may ask for it on the engine's thread).
+    mutable std::once_flag mNameMade;
+    mutable QString mName;
     char mPreampName[kNameLength] = {};
     char mDigitalInputName[kNameLength] = {};
     char mDigitalOutputName[kNameLength] = {};
@@ -238,7 +248,11 @@ private:
     bool mExists = true;
     bool mOtherTypeFitted = false;
     eCorvexSlotType mSlotType = CorvexEmptySlot;
-    QString mAssignmentsDescription;
+    // Made on the socket's own thread when first read or listened to; from
+    // then on rebuilt with every change. Until then only the invalid flag
+    // follows the patch.
+    mutable QString mAssignmentsDescription;
+    mutable bool mAssignmentsDescriptionMade = false;
     bool mSocketOutOfRange = false;
     // Announced on whichever thread ends a patch batch.
     std::atomic<bool> mAssignedInvalid{false};

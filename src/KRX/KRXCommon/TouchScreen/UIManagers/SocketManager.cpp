@@ -55,9 +55,6 @@ cSocketManager::cSocketManager()
     SocketManagerLocal::gDefaultRecord->mTexts = SocketManagerLocal::gDefaultText;
     SocketManagerLocal::gDefaultRecord->mCount = 1;
 
-    for (int i = 0; i < kNumberOfInputLocations; ++i)
-        BuildRepresentedData(i, SocketManagerLocal::kInputLocations[i]);
-
     // What the sockets show of their patches follows the configuration: one
     // connection for all of them, not one each.
     QObject::connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged,
@@ -185,7 +182,11 @@ void cSocketManager::BuildRepresentedData(int index, cSocket::eSocketLocation lo
 
 sRepresentedData* cSocketManager::RepresentedData(cSocket::eSocketLocation location, bool stereo)
 {
-    sLocationData& data = *mRepresentedData[size_t(InputListIndex(location))];
+    const int index = InputListIndex(location);
+    QMutexLocker lock(&mRepresentedDataMutex);
+    if (!mRepresentedData[size_t(index)])
+        BuildRepresentedData(index, location);
+    sLocationData& data = *mRepresentedData[size_t(index)];
     return stereo ? &data.mStereo : &data.mMono;
 }
 

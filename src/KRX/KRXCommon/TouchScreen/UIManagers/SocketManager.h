@@ -8,6 +8,7 @@
 #include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 
 #include <array>
@@ -69,5 +70,7 @@ private:
     QList<cSocket*> mAllSockets;
     std::array<QList<cSocket*>, kNumberOfInputLocations> mInputSockets;
     std::array<QList<cSocket*>, kNumberOfOutputLocations> mOutputSockets;
+    // A location's lists are made when a picker first asks for them.
+    QMutex mRepresentedDataMutex;
     std::array<std::unique_ptr<sLocationData>, kNumberOfInputLocations> mRepresentedData;
 };
