@@ -105,6 +105,36 @@ TEST_F(FXModulationTest, FlangerPredelaySetsTheUnitEqOnlyForItsThreeDefinedSteps
     EXPECT_EQ(unit->GetPEQ(0).mGain, 0x7600);
 }
 
+TEST_F(FXModulationTest, APredelayStepSendsEachBandOnceWithAllItsNewInputs)
+{
+    cFXManagerNetObject* unit = LoadedUnit(kFlanger, FlangerSlots());
+    const ULONG X = cDSPM5637x::kWriteX;
+    // From step to step: one or both of band 0's gain and frequency, band 1's
+    // gain, or nothing of band 1 changes.
+    for (int step : {2, 3, 1, 3, 2, 1}) {
+        SCOPED_TRACE("predelay step " + std::to_string(step));
+        const auto words = Change(unit, 11, FXModStep(step));
+        std::vector<size_t> addresses;
+        for (size_t i = 0; i < words.size(); ++i)
+            if (words[i].first == (2816 | X))
+                addresses.push_back(i);
+        ASSERT_EQ(addresses.size(), 2u);
+        for (size_t n = 0; n < 2; ++n) {
+            const UBYTE band = UBYTE(n);
+            const sPEQValues& values = unit->GetPEQ(band);
+            ASSERT_GE(addresses[n], 5u);
+            EXPECT_EQ(words[addresses[n]].second, unit->GetPEQAddress(band));
+            double c[5];
+            ASSERT_TRUE(cFXManagerNetObject::CalculateFXPEQCoeffs(values.meType, UWORDToGain(values.mGain) / 256.0,
+                                                                  UWORDToFreq(values.mFreq), values.mQ / 256.0, c[0],
+                                                                  c[1], c[2], c[3], c[4]));
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(words[addresses[n] - 5 + size_t(i)], tWord((2817 + i) | X, ULONG(SLONG(c[4 - i] * 8388608.0))))
+                    << "band " << int(band) << " word " << i;
+        }
+    }
+}
+
 TEST_F(FXModulationTest, ChorusAndDoublerPointersVoicesPanAndMode)
 {
     cFXManagerNetObject* chorus = LoadedUnit(kChorus, ChorusSlots());

@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <string>
 
@@ -276,6 +278,83 @@ TEST_F(PreampFormSourceTest, ThePageFollowsPatchChangesOfItsOwnChannelOnly)
     Settle();
     EXPECT_EQ(List()->CurrentIndex(), 13);
     EXPECT_TRUE(ApplyEnabled());
+}
+
+TEST_F(PreampFormSourceTest, AnotherChannelOnTheSameKindOfSourceMovesTheSocketFieldStraightToItsSocket)
+{
+    cChannel* first = Input(2);
+    cChannel* other = Input(4);
+    first->SetInputSource(SocketAt(cSocket::LOC_MIXRACK_LOCAL, 3)->GetSendPoint(), nullptr);
+    other->SetInputSource(SocketAt(cSocket::LOC_MIXRACK_LOCAL, 5)->GetSendPoint(), nullptr);
+    Select(first);
+    ASSERT_EQ(List()->CurrentIndex(), 1);
+    cUserControlDataRepresenter* field = Page()->GetSocketRepresenter();
+    QStringList shown;
+    QObject guard;
+    QObject::connect(field, &cUserControlDataRepresenter::TextChanged, &guard,
+                     [&](const QString& text) { shown << text; });
+
+    Select(other);
+    EXPECT_EQ(List()->CurrentIndex(), 1);
+    EXPECT_EQ(Page()->GetSelectedSocketIndex(), 5);
+    EXPECT_EQ(field->GetText(), "6");
+    // The socket it showed, then the new one once its driver has it: the
+    // field is moved, not set up for the location again (set up, it was
+    // posted the location's first socket and announced the old one twice).
+    EXPECT_EQ(shown, QStringList({"4", "6"}));
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+}
+
+TEST_F(PreampFormSourceTest, ASourceChangedWhileAnotherChannelWasSelectedShowsWhenItIsSelected)
+{
+    cChannel* shownFirst = Input(2);
+    cChannel* changed = Input(4);
+    cChannel* stereo = Input(0);
+    const QList<cSocket*> rack = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    const QList<cSocket*> surface = mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL);
+    ASSERT_GT(rack.size(), 9);
+    ASSERT_GT(surface.size(), 4);
+    // The pair's list already on the rack's sockets, as the mono list is.
+    stereo->SetInputSource(rack[0]->GetSendPoint(), rack[1]->GetSendPoint());
+    Select(stereo);
+    ASSERT_EQ(Ui().mSourceSelectStereo->CurrentIndex(), 1);
+    struct sCase {
+        const char* what;
+        cChannel* channel;
+        cAudioSendPoint* left;
+        cAudioSendPoint* right;
+        int entry;
+        int socket;
+        const char* text;
+        const char* label;
+    };
+    const sCase cases[] = {
+        {"another rack socket", changed, rack[7]->GetSendPoint(), nullptr, 1, 7, "8", "Socket"},
+        {"a surface socket", changed, surface[4]->GetSendPoint(), nullptr, 2, 4, "5", "Socket"},
+        {"an FX output", changed, Point(eAudioSourceFXOutput, 2), nullptr, 12, 2, nullptr, "FX Output"},
+        {"rack sockets in pairs", stereo, rack[8]->GetSendPoint(), rack[9]->GetSendPoint(), 1, 8, "9/10", "Socket"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        shownFirst->SetInputSource(rack[3]->GetSendPoint(), nullptr);
+        Select(shownFirst);
+        ASSERT_EQ(List()->CurrentIndex(), 1);
+        ASSERT_EQ(Page()->GetSelectedSocketIndex(), 3);
+        // Patched while the page shows another channel, then selected.
+        c.channel->SetInputSource(c.left, c.right);
+        Settle();
+        EXPECT_EQ(Page()->GetSelectedSocketIndex(), 3);
+        Select(c.channel);
+        EXPECT_EQ(List()->CurrentIndex(), c.entry);
+        EXPECT_EQ(int(Page()->GetSelectedSocketIndex()), c.socket);
+        EXPECT_EQ(int(Page()->GetSocketRepresenter()->GetSelectedData()), c.socket);
+        if (c.text)
+            EXPECT_EQ(Page()->GetSocketRepresenter()->GetText(), c.text);
+        EXPECT_EQ(Ui().mSocketLabel->GetText(), c.label);
+        EXPECT_FALSE(ApplyEnabled());
+        EXPECT_FALSE(CancelEnabled());
+    }
 }
 
 TEST_F(PreampFormSourceTest, EntriesWithoutASocketListHaveNone)

@@ -228,6 +228,9 @@ public:
     void SetPEQFreq(UBYTE band, UWORD code);
     void SetPEQQ(UBYTE band, UWORD code);
     void SetPEQType(UBYTE band, eFXBiquadType type);
+    // A band's design, gain and frequency together, refreshed once: set one
+    // by one, each refresh sent the DSP a band with only some of them new.
+    void SetPEQBand(UBYTE band, eFXBiquadType type, UWORD gain, UWORD freq);
     void ConfigureOnePEQ(const sPEQValues* table, UBYTE band);
     void ConfigureEightPEQs(const sPEQValues* table);
     void ConfigurePEQs(const sPEQValues* table);

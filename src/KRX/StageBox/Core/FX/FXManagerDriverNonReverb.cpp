@@ -289,12 +289,8 @@ void cFXManagerDriver::StdModDelayPtrs()
         if (p >= 1 && p <= 3) {
             const sFlangerBands& bands = kFlangerBands[p - 1];
             pre.mPredelay = bands.mPredelay;
-            mNetObject->SetPEQType(0, eFXLFShelf);
-            mNetObject->SetPEQGain(0, bands.mGain0);
-            mNetObject->SetPEQFreq(0, bands.mFreq0);
-            mNetObject->SetPEQType(1, eFXHFShelf);
-            mNetObject->SetPEQGain(1, bands.mGain1);
-            mNetObject->SetPEQFreq(1, bands.mFreq1);
+            mNetObject->SetPEQBand(0, eFXLFShelf, bands.mGain0, bands.mFreq0);
+            mNetObject->SetPEQBand(1, eFXHFShelf, bands.mGain1, bands.mFreq1);
         } else {
             pre.mPredelay = 19;
             QZ_ERROR("no flanger predelay defined for Param = %d", p);

@@ -216,6 +216,22 @@ void cFXManagerNetObject::SetPEQType(UBYTE band, eFXBiquadType type)
     SetPEQInput(band, mPEQ[band].meType, type);
 }
 
+void cFXManagerNetObject::SetPEQBand(UBYTE band, eFXBiquadType type, UWORD gain, UWORD freq)
+{
+    if (band >= kBands) {
+        QZ_ERROR("PEQ Band %d out of range", band);
+        return;
+    }
+    sPEQValues& values = mPEQ[band];
+    if (values.meType != type || values.mGain != gain || values.mFreq != freq) {
+        values.meType = type;
+        values.mGain = gain;
+        values.mFreq = freq;
+        mPEQDesign[band].mValid = false;
+    }
+    RefreshFXPEQBand(band);
+}
+
 void cFXManagerNetObject::ConfigureOnePEQ(const sPEQValues* table, UBYTE band)
 {
     if (band >= kBands) {

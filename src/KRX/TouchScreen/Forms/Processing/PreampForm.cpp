@@ -353,7 +353,14 @@ void cPreampForm::UpdateToReceivePoint()
 
     const sSourceSettings settings = CalculateCurrentSourceSettings();
     if (settings.mSourceSelectIndex != kNoSourceSelect) {
-        GetVisibleSourceList()->SetCurrentIndex(settings.mSourceSelectIndex);
+        // Setting the list's entry sets the socket field up for it again,
+        // which puts it on the entry's first socket before the one below:
+        // when the field already serves this entry at this width (another
+        // channel on the same kind of source) it is only moved.
+        cListSelectionWidget* list = GetVisibleSourceList();
+        if (list->CurrentIndex() != settings.mSourceSelectIndex || mSocketFieldEntry != settings.mSourceSelectIndex ||
+            mSocketFieldStereo != mChannel->IsStereo())
+            list->SetCurrentIndex(settings.mSourceSelectIndex);
         // The representer announces the entry it shows now, and again once
         // its driver has taken the new value; the shown socket is the one read.
         mSocketRepresenter->SetSelectedData(settings.mSocketIndex);
@@ -446,6 +453,10 @@ void cPreampForm::SetSocketFieldForEntry(UBYTE index)
     const bool stereo = mChannel->IsStereo();
     sRepresentedData* plain =
         stereo ? cProjectUIUtility::GetStereoRepresentedData() : cProjectUIUtility::GetDefaultRepresentedData();
+    // A location's sockets are listed once, so the entry and the width say
+    // all that the field was set up for.
+    mSocketFieldEntry = index;
+    mSocketFieldStereo = stereo;
     switch (index) {
     case eSourceUnassigned:
     case eSourceSigGen:
@@ -488,6 +499,7 @@ void cPreampForm::SetSocketFieldForEntry(UBYTE index)
         mSocketRepresenter->SetMinMaxDataAndValue(0, UWORD(std::max(0, highest)), 0);
         return;
     }
+    mSocketFieldEntry = kNoSourceSelect;
     QZ_ERROR("Unhandled selection, %d", int(index));
 }
 

@@ -250,6 +250,9 @@ private:
     cSocket* mPartnerSocket = nullptr;
     QList<cSocket*> mSocketList;
     UWORD mSelectedSocketIndex = 0;
+    // The entry and width the socket field was last set up for.
+    UBYTE mSocketFieldEntry = kNoSourceSelect;
+    bool mSocketFieldStereo = false;
     bool mSuspendDirtyTest = true;
     cAudioSendPoint* mSignalGeneratorSendPoint = nullptr;
     cLibraryForm* mLibraryForm = nullptr;
