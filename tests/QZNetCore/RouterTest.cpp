@@ -357,6 +357,50 @@ TEST_F(RouterTest, MarkedObjectsMayBeRemovedMadeOrMarkedAgainByATick)
     EXPECT_EQ(gRegistryRouter->GetTickScanCount(), 0u);
 }
 
+// A timed mark ticks its object once, on the first tick at which the object's
+// clock has reached the time; a later mark replaces the time, earlier or
+// later; a clock gone back marks at once; a removed object's mark is dropped
+// and a polled object's changes nothing.
+TEST_F(RouterTest, TimedMarksTickTheirObjectOnceWhenItsClockReachesTheTime)
+{
+    using tLog = std::vector<std::string>;
+    tLog log;
+    long long now = 1000;
+    const auto clock = [&now] { return now; };
+    cLoggingTicker timed("Timed", true, log), polled("Polled", false, log);
+    auto gone = std::make_unique<cLoggingTicker>("Gone", true, log);
+    Tick();
+    log.clear();
+
+    timed.MarkForTickAt(1100, clock);
+    gone->MarkForTickAt(1100, clock);
+    polled.MarkForTickAt(1100, clock);
+    gone.reset();
+    struct sStep {
+        std::vector<long long> marks; // times marked before the tick
+        long long now;
+        tLog ticked;
+    };
+    const sStep steps[] = {
+        {{}, 1099, {"Polled"}},
+        {{}, 1100, {"Timed", "Polled"}},
+        {{}, 1300, {"Polled"}},                     // once
+        {{1500, 1400}, 1400, {"Timed", "Polled"}},  // replaced by an earlier time
+        {{1500, 1600}, 1500, {"Polled"}},           // and by a later one
+        {{}, 1600, {"Timed", "Polled"}},
+        {{2000}, 1599, {"Timed", "Polled"}},        // the clock went back
+        {{}, 2000, {"Polled"}},
+    };
+    for (const sStep& step : steps) {
+        for (long long due : step.marks)
+            timed.MarkForTickAt(due, clock);
+        now = step.now;
+        log.clear();
+        Tick();
+        EXPECT_EQ(log, step.ticked) << "at " << step.now;
+    }
+}
+
 TEST_F(RouterTest, UnknownRegistryMethodIsLogged)
 {
     objects.push_back(std::make_unique<cProbeNetObject>("Sender"));

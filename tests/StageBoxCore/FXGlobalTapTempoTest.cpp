@@ -130,3 +130,63 @@ TEST_F(FXGlobalTapTempoTest, LockedBeatDelayFollowsTheGlobalTimeOnItsNextTick)
     TickAfter(20, 2);
     EXPECT_EQ(unit->GetSlotValue(0), 2500);
 }
+
+// Each way the global time changes (a panel's message, a scene's status, the
+// tempo in BPM, and any of them during a program load) reaches a locked unit
+// on its next tick after the change (after the load's end for one made during
+// it), though the unit is ticked only when asked.
+TEST_F(FXGlobalTapTempoTest, EveryChangeOfTheGlobalTimeReachesALockedUnitOnItsNextTick)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* panel = Probe("Panel", 0);
+    cProbeNetObject* scene = Probe("Tap Scene", 0);
+    RunLoad(unit);
+    const std::vector<UWORD> locked = Slots({{0, 300}, {1, 300}, {10, StepValue(1)}, {11, StepValue(13)},
+                                             {12, StepValue(13)}, {13, StepValue(1)}});
+    LoadProgram(unit, 35, locked);
+    // A load alone leaves the unit's own time; the lock turned on takes the global one.
+    Send(panel, unit, 4098 + 10, Word(StepValue(0)));
+    TickAfter(20, 6);
+    Send(panel, unit, 4098 + 10, Word(StepValue(1)));
+    TickAfter(20, 6);
+    ASSERT_TRUE(unit->IsTickedOnlyWhenMarked());
+    ASSERT_EQ(unit->GetSlotValue(0), 500);
+
+    struct sCase {
+        const char* writer;
+        std::function<void()> change;
+        UWORD ms;
+        bool duringALoad;
+    };
+    const sCase cases[] = {
+        {"message", [&] { Send(panel, mTap, 4096, Word(2500)); }, 2500, false},
+        {"status", [&] { Send(scene, mTap, M_ALL_SET_CURRENT_STORE, {0x03, 0xE8, 1}); }, 1000, false},
+        {"BPM", [&] { mTap->SetGlobalMsFromBPM(100); }, 600, false},
+        {"message during a load", [&] { Send(panel, mTap, 4096, Word(1500)); }, 1500, true},
+        {"BPM during a load", [&] { mTap->SetGlobalMsFromBPM(150); }, 400, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.writer);
+        // Nothing left for the unit from what came before.
+        TickAfter(20, 6);
+        if (c.duringALoad) {
+            // The same program again: the unit reloads, keeping its slots.
+            Send(scene, unit, M_ALL_SET_CURRENT_STORE, Status(4, 36, locked));
+            Send(scene, unit, M_ALL_SET_CURRENT_STORE, Status(4, 35, locked));
+            TickAfter(20);
+            ASSERT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_LOADING);
+        }
+        const UWORD before = unit->GetSlotValue(0);
+        c.change();
+        ASSERT_EQ(mTap->GetGlobalMs(), c.ms);
+        EXPECT_EQ(unit->GetSlotValue(0), before) << "taken on the unit's tick";
+        if (c.duringALoad) {
+            for (int i = 0; i < 40 && unit->GetIFXProgramState() != cFXManagerNetObject::PROGRAM_IDLE; ++i)
+                TickAfter(20);
+            ASSERT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_IDLE);
+        }
+        TickAfter(20);
+        EXPECT_EQ(unit->GetSlotValue(0), c.ms);
+        EXPECT_EQ(unit->GetSlotValue(1), c.ms);
+    }
+}

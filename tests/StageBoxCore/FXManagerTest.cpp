@@ -709,6 +709,26 @@ TEST_F(FXManagerTest, MonitorListenOnTheUnitIsDroppedWhileItLoads)
     EXPECT_EQ(mMonitor.mCalls.size(), calls) << "only loads clear the listen";
 }
 
+// The unit is ticked during a load only at the ends of its waits; a listen on
+// it chosen within a wait is still dropped on the next tick.
+TEST_F(FXManagerTest, AListenChosenWhileALoadWaitsIsDroppedOnTheNextTick)
+{
+    cFXManagerNetObject* unit = MakeUnit(1);
+    cProbeNetObject* panel = Probe("Panel", 0);
+    Tick();
+    ASSERT_EQ(unit->GetCodeLoadState(), cFXManagerNetObject::eCodeLoadBeforeUpdate);
+    mMonitor.mCalls.clear();
+    TickAfter(20);
+    EXPECT_TRUE(mMonitor.mCalls.empty()) << "nothing to drop";
+
+    Send(panel, unit, 4197, {12, 1});
+    EXPECT_TRUE(mMonitor.mCalls.empty());
+    TickAfter(20);
+    ASSERT_EQ(mMonitor.mCalls.size(), 1u);
+    EXPECT_EQ(mMonitor.mCalls[0], std::make_tuple(UBYTE(1), UBYTE(12), UBYTE(0)));
+    EXPECT_EQ(unit->GetCodeLoadState(), cFXManagerNetObject::eCodeLoadBeforeUpdate) << "still in its wait";
+}
+
 TEST_F(FXManagerTest, UnitsWaitWhileTheOtherPairOfTheirGroupHoldsScrubbingAccess)
 {
     EXPECT_TRUE(cFXManagerNetObject::RequestScrubbingAccess(2));

@@ -14,6 +14,7 @@
 #include "AudioObjectTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 class cManualFXClock : public cFXClock

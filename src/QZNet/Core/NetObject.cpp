@@ -195,6 +195,12 @@ void cNetObject::MarkForTick()
         gRegistryRouter->MarkForTick(this);
 }
 
+void cNetObject::MarkForTickAt(long long dueMs, std::function<long long()> now)
+{
+    if (gRegistryRouter)
+        gRegistryRouter->MarkForTickAt(this, dueMs, std::move(now));
+}
+
 void cNetObject::Unregister()
 {
     if (mRegistered) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 
 class cNetObject
 {
@@ -40,6 +41,9 @@ public:
     // after storing the new state, so that the tick reads it. Nothing for an
     // object ticked on every tick anyway.
     void MarkForTick();
+    // Asks for the first tick at which `now` reads dueMs or later, for a state
+    // that waits for a time (see cRegistryRouter::MarkForTickAt).
+    void MarkForTickAt(long long dueMs, std::function<long long()> now);
     bool IsTickedOnlyWhenMarked() const { return mTickOnMark.load(std::memory_order_acquire); }
 
     UWORD GetNumberOfInformListItems(UWORD method);

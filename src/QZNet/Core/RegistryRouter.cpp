@@ -113,6 +113,9 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
         object->mPendingSlot = object->mTickingSlot = cNetObject::kNoTickSlot;
         --mTickedWhenMarked;
     }
+    mTimedMarks.erase(std::remove_if(mTimedMarks.begin(), mTimedMarks.end(),
+                                     [object](const sTimedMark& mark) { return mark.mObject == object; }),
+                      mTimedMarks.end());
     if (object->GetObjectName()[0] != '\0')
         mNameMap->Remove(object, object->GetObjectName());
     const UWORD handle = object->GetHandle();
@@ -158,6 +161,40 @@ void cRegistryRouter::MarkForTick(cNetObject* object)
         return;
     object->mPendingSlot = mMarked.size();
     mMarked.push_back(object);
+}
+
+void cRegistryRouter::MarkForTickAt(cNetObject* object, long long dueMs, std::function<long long()> now)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    if (!object || !now || !object->mTickOnMark.load(std::memory_order_acquire))
+        return;
+    const long long madeAt = now();
+    for (sTimedMark& mark : mTimedMarks) {
+        if (mark.mObject == object) {
+            mark.mMadeAtMs = madeAt;
+            mark.mDueMs = dueMs;
+            mark.mNow = std::move(now);
+            return;
+        }
+    }
+    mTimedMarks.push_back(sTimedMark{object, madeAt, dueMs, std::move(now)});
+}
+
+void cRegistryRouter::MarkDueTimedMarks()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < mTimedMarks.size(); ++i) {
+        sTimedMark& mark = mTimedMarks[i];
+        const long long now = mark.mNow();
+        if (now >= mark.mDueMs || now < mark.mMadeAtMs) {
+            MarkForTick(mark.mObject);
+            continue;
+        }
+        if (kept != i)
+            mTimedMarks[kept] = std::move(mark);
+        ++kept;
+    }
+    mTimedMarks.resize(kept);
 }
 
 size_t cRegistryRouter::GetTickScanCount()
@@ -539,6 +576,8 @@ void cRegistryRouter::RegistryTick()
         ++mTickPass;
         const unsigned long long lastBefore = mNextScanSequence;
         size_t next = 0;
+        if (!mTimedMarks.empty())
+            MarkDueTimedMarks();
         TakeMarkedForTick(false, 0);
         mTickScan.Walk([&](cNetObject* object) {
             // The sequence is read only while marked objects wait: at rest

@@ -96,6 +96,13 @@ public:
     void SetTickOnlyWhenMarked(cNetObject* object);
     // Safe from any thread; nothing for an object ticked on every tick.
     void MarkForTick(cNetObject* object);
+    // Marks the object for the first tick at which `now` reads dueMs or later:
+    // a state that waits for a time is ticked when it is due instead of on
+    // every tick until then. A clock found earlier than when the mark was made
+    // went back, and marks at once, so that the object measures again. A
+    // later call for the same object replaces the time; a removed object's is
+    // dropped. Nothing for an object ticked on every tick.
+    void MarkForTickAt(cNetObject* object, long long dueMs, std::function<long long()> now);
     // The objects the tick scan holds, polled or ticked when marked.
     size_t GetTickScanCount();
     // Those of them visited on every tick.
@@ -172,6 +179,17 @@ private:
     std::vector<cNetObject*> mMarked;
     // What the running tick took, in scan order; under the object lock.
     std::vector<cNetObject*> mTicking;
+    // Objects waiting for a time, each on its own clock; under the object
+    // lock. Few (an FX unit in a program load), so read by each tick in full.
+    struct sTimedMark {
+        cNetObject* mObject;
+        long long mMadeAtMs;
+        long long mDueMs;
+        std::function<long long()> mNow;
+    };
+    std::vector<sTimedMark> mTimedMarks;
+    // Marks the timed objects that are due and forgets them.
+    void MarkDueTimedMarks();
     cNetObjectScanList mTockScan;
 
     cQZNetMessage mRegistryMessage;

@@ -4,8 +4,11 @@
 #include "KRX/KRXCommon/FX/FXTapUtility.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/StageBox/Core/DSPM5637x.h"
+#include "KRX/StageBox/Core/FX/FXManager.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMethods.h"
+
+#include <algorithm>
 
 cFXGlobalTapTempo::cFXGlobalTapTempo(cDSPM5637x* monitorCore, cNonVolatileStorageManager& storage)
     : cAudioObject("FX Global Tap Tempo", kNumberOfParameters, false), mCore(monitorCore), mRecallFilter(false)
@@ -25,7 +28,27 @@ cFXGlobalTapTempo::cFXGlobalTapTempo(cDSPM5637x* monitorCore, cNonVolatileStorag
 
 cFXGlobalTapTempo::~cFXGlobalTapTempo()
 {
+    for (cFXManagerNetObject* follower : mFollowers)
+        follower->ForgetTapTempo();
     Unregister();
+}
+
+void cFXGlobalTapTempo::AddFollower(cFXManagerNetObject* follower)
+{
+    if (follower && std::find(mFollowers.begin(), mFollowers.end(), follower) == mFollowers.end())
+        mFollowers.push_back(follower);
+}
+
+void cFXGlobalTapTempo::RemoveFollower(cFXManagerNetObject* follower)
+{
+    mFollowers.erase(std::remove(mFollowers.begin(), mFollowers.end(), follower), mFollowers.end());
+}
+
+// The units read the time on their next tick.
+void cFXGlobalTapTempo::MarkFollowers()
+{
+    for (cFXManagerNetObject* follower : mFollowers)
+        follower->MarkForTick();
 }
 
 void cFXGlobalTapTempo::EntrypointMessage(cQZNetMessage& message)
@@ -77,6 +100,7 @@ void cFXGlobalTapTempo::SetGlobalMs(cQZNetMessage& message)
     if (ms == *mGlobalMs)
         return;
     *mGlobalMs = ms;
+    MarkFollowers();
     SetMeterCoeff();
     if (ms == received)
         InformOtherObjects(message);
@@ -91,6 +115,7 @@ void cFXGlobalTapTempo::SetStatus(cQZNetMessage* message)
     // A stored or recalled time is taken as it is, like every other status value.
     *mGlobalMs = message->GetDataBufferUWORD(0);
     *mLock = BoolToUBYTE(UBYTEToBool(message->GetDataBufferUBYTE(2)));
+    MarkFollowers();
     InformParameterUWORD(M_TAP_GLOBAL_MS, *mGlobalMs);
     InformParameterUBYTE(M_TAP_LOCK, *mLock);
     SetMeterCoeff();
@@ -120,6 +145,7 @@ void cFXGlobalTapTempo::SetGlobalBPMFromMIDI(UWORD)
 void cFXGlobalTapTempo::StoreAndAnnounce(UWORD ms)
 {
     *mGlobalMs = ms;
+    MarkFollowers();
     SetMeterCoeff();
     InformParameterUWORD(M_TAP_GLOBAL_MS, ms);
 }

@@ -4,7 +4,10 @@
 // 1 and copied by every FX unit whose tempo-locked delay has its global lock on.
 #include "KRX/StageBox/Core/Processing/AudioObject.h"
 
+#include <vector>
+
 class cDSPM5637x;
+class cFXManagerNetObject;
 class cNonVolatileStorageManager;
 
 class cFXGlobalTapTempo : public cAudioObject
@@ -37,8 +40,14 @@ public:
     void SetRecallFilter(bool filter) { mRecallFilter = filter; }
     bool GetRecallFilter() const { return mRecallFilter; }
 
+    // The FX units that copy the time: each is marked for a tick when it changes.
+    // A unit that outlives the tap tempo is told to forget it.
+    void AddFollower(cFXManagerNetObject* follower);
+    void RemoveFollower(cFXManagerNetObject* follower);
+
 private:
     void StoreAndAnnounce(UWORD ms);
+    void MarkFollowers();
 
     cDSPM5637x* mCore;
     bool mRecallFilter;
@@ -46,4 +55,5 @@ private:
     UWORD* mGlobalMs;
     UBYTE* mLock;
     UWORD* mTailGuard;
+    std::vector<cFXManagerNetObject*> mFollowers;
 };

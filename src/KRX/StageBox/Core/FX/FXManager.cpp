@@ -111,12 +111,19 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     CreateAssignments();
     if (mDriver)
         mDriver->WetDry(*mDryGain, *mWetGain);
+    // Ticked only when a slot, a status, a load's time or the tap tempo asks
+    // for it; marked here for the first tick, which loads the stored program.
+    if (mTapTempo)
+        mTapTempo->AddFollower(this);
+    TickOnlyWhenMarked();
 }
 
 cFXManagerNetObject::~cFXManagerNetObject()
 {
     // A unit that goes mid-load must not keep its partners out of their code updates.
     ReleaseScrubbingAccess(mFXNum);
+    if (mTapTempo)
+        mTapTempo->RemoveFollower(this);
     Unregister();
 }
 
@@ -365,6 +372,7 @@ void cFXManagerNetObject::SetStatus(cQZNetMessage* message, UWORD connectionId, 
         return;
 
     *mVersion = version;
+    // A new program marks every slot below, and with them the unit's next tick.
     if (program != *mProgramType)
         mProgramChanged = true;
     *mProgramType = program;
@@ -491,6 +499,10 @@ void cFXManagerNetObject::ExtractMonitorSourceInfoFromMessage(cQZNetMessage& mes
         return;
     mListenPoint[selection & 1] = point;
     mListenUnit[selection & 1] = fxPoint ? message.GetDataBufferUBYTE(1) : 0;
+    // Each tick of a load drops a listen on the unit: one chosen during the
+    // load goes on the next tick, not only when the load's wait ends.
+    if (mIFXProgramState == PROGRAM_LOADING)
+        MarkForTick();
 }
 
 void cFXManagerNetObject::ClearFXMonitorListen()

@@ -251,6 +251,8 @@ public:
     GAIN GetWetGain() const { return *mWetGain; }
     GAIN GetDryGain() const { return *mDryGain; }
     cFXManagerDriver* GetDriver() const { return mDriver; }
+    // The tap tempo went first: the unit copies no time from then on.
+    void ForgetTapTempo() { mTapTempo = nullptr; }
 
 private:
     using tHandler = void (cFXManagerNetObject::*)(sIFXCCParameter);
@@ -272,13 +274,27 @@ private:
     static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
     // The first pending slot at or after `from`; kSlots when none.
     int NextPending(int from) const;
-    void SetChanged(UBYTE slot, bool on) { SetBit(mChanged, slot, on); }
+    // A changed slot asks for the next tick, which takes it to the DSP.
+    void SetChanged(UBYTE slot, bool on)
+    {
+        SetBit(mChanged, slot, on);
+        if (on)
+            MarkForTick();
+    }
+    // Whether the next tick has work that no writer will mark: a parameter
+    // operation runs on every tick, and what this tick could not take yet (a
+    // slot, a reload or a tap tempo that came during a load) waits for it.
+    bool NeedsNextTick() const;
+    // A load waiting for its time is ticked when the time is due.
+    void MarkForTickAfterLoadWait(int64_t waitMs);
     void SetPending(UBYTE slot, bool on) { SetBit(mParameterPendingChange, slot, on); }
     static void SetBit(uint64_t& mask, UBYTE slot, bool on)
     {
         const uint64_t bit = uint64_t(1) << (slot & 63);
         mask = on ? (mask | bit) : (mask & ~bit);
     }
+    // One tick's work, as ActionTick runs it before asking for the next.
+    void TickOnce();
     void LoadDefaults();
     void SetNameFromBytes(const UBYTE* bytes, int available);
     void SetSlot(UBYTE slot, UWORD value, bool markOnlyIfDifferent);

@@ -159,6 +159,32 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
 
 void cFXManagerNetObject::ActionTick()
 {
+    TickOnce();
+    if (NeedsNextTick())
+        MarkForTick();
+}
+
+bool cFXManagerNetObject::NeedsNextTick() const
+{
+    switch (mIFXProgramState) {
+    case PARAMETER_LOADING:
+        return true;
+    case PROGRAM_IDLE:
+        return mProgramChanged || mChanged || mParameterPendingChange ||
+               (mTapTempo && mTapTempo->GetGlobalMs() != mLastGlobalTapMs);
+    default:
+        // A program load marks itself for the end of its wait.
+        return false;
+    }
+}
+
+void cFXManagerNetObject::MarkForTickAfterLoadWait(int64_t waitMs)
+{
+    MarkForTickAt(mLoadTimestamp + waitMs, [this] { return static_cast<long long>(Now()); });
+}
+
+void cFXManagerNetObject::TickOnce()
+{
     switch (mIFXProgramState) {
     case PARAMETER_LOADING:
         if (mDriver)
@@ -256,16 +282,26 @@ void cFXManagerNetObject::LoadFXDSPProgram()
     }
     switch (mCodeLoadState) {
     case eCodeLoadBeforeUpdate:
-        if (elapsed < kMuteBeforeUpdateMs || !RequestScrubbingAccess(mFXNum))
+        if (elapsed < kMuteBeforeUpdateMs) {
+            MarkForTickAfterLoadWait(kMuteBeforeUpdateMs);
             return;
+        }
+        if (!RequestScrubbingAccess(mFXNum)) {
+            // The partner pair's update ends on one of its own ticks: asked
+            // again on each tick until then.
+            MarkForTick();
+            return;
+        }
         if (mDriver) {
             mDriver->BeginDSPFXCodeUpdate(mFXNum);
             mDriver->CleanRampedMemory();
         }
         mCodeLoadState = eCodeLoadBeforeCompletion;
         mLoadTimestamp = now;
+        MarkForTickAfterLoadWait(kUpdateBeforeCompletionMs);
         return;
     case eCodeLoadBeforeCompletion:
+        // Marked for the end of this wait when it began.
         if (elapsed < kUpdateBeforeCompletionMs)
             return;
         CompleteLoadFXDSPProgram();
