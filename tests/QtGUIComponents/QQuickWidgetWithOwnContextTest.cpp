@@ -2,6 +2,7 @@
 // it, and it draws nothing (no context, framebuffer or scene graph) until the
 // page is shown, where it draws at its size.
 #include "QmlControlsTestSupport.h"
+#include "support/HeapTrimCounter.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -58,7 +59,7 @@ TEST_F(QQuickWidgetWithOwnContextTest, AViewOnAPageNeverShownDrawsOnlyOnceShown)
 
 // A page shown and then hidden: its view lets its context, framebuffer and
 // scene graph go (each view once shown kept them, hundreds of megabytes
-// after a walk through the pages), keeps its items, survives a grab of the
+// after a walk through the pages) and the heap hands them back, keeps its items, survives a grab of the
 // dialog while hidden and draws the same again when shown.
 TEST_F(QQuickWidgetWithOwnContextTest, AViewHiddenAfterItsShowLetsItsDrawingGoAndDrawsAgainWhenShown)
 {
@@ -77,8 +78,14 @@ TEST_F(QQuickWidgetWithOwnContextTest, AViewHiddenAfterItsShowLetsItsDrawingGoAn
     ASSERT_FALSE(view->IsDrawingReleased());
     QQuickItem* root = view->rootObject();
 
+    // What the scene graph freed is handed back to the system once the loop
+    // is idle: one trim for the hide.
+    cHeapTrimCounter trims;
+    trims.PastTheGap();
     page->hide();
+    EXPECT_EQ(trims.mTrims, 0);
     Settle();
+    EXPECT_EQ(trims.mTrims, 1) << "the heap was not trimmed after the view let its drawing go";
     EXPECT_TRUE(view->IsDrawingReleased());
     EXPECT_FALSE(view->quickWindow()->isSceneGraphInitialized()) << "a hidden view kept its scene graph";
     EXPECT_EQ(view->quickWindow()->openglContext(), nullptr) << "a hidden view kept its context";

@@ -12,6 +12,7 @@
 #include "CountingFactories.h"
 #include "SignalLog.h"
 #include "WidgetTestSupport.h"
+#include "support/HeapTrimCounter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -139,8 +140,8 @@ TEST_F(StyledPanelTest, TitledPanelsShareTheFactoryPicture)
     EXPECT_EQ(scenes.GetShownPicture().cacheKey(), shared.cacheKey());
 }
 
-// A panel hidden with its page holds no picture, so the cache may drop it;
-// shown again it asks for the picture anew and draws its title over it.
+// A panel hidden with its page holds no picture, so the cache may drop it
+// and the heap hand it back; shown again it asks for the picture anew and draws its title over it.
 TEST_F(StyledPanelTest, AHiddenPanelLetsItsPictureGoAndPaintsItAgainWhenShown)
 {
     QWidget page;
@@ -152,8 +153,12 @@ TEST_F(StyledPanelTest, AHiddenPanelLetsItsPictureGoAndPaintsItAgainWhenShown)
     page.show();
     RenderWidget(*panel);
     ASSERT_FALSE(panel->GetShownPicture().isNull());
+    cHeapTrimCounter trims;
+    trims.PastTheGap();
     page.hide();
     EXPECT_TRUE(panel->GetShownPicture().isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(trims.mTrims, 1) << "the heap was not trimmed after the panel let its picture go";
     cGraphicsFactory* cache = cGraphicsFactory::Instance();
     cache->SetUnheldBudget(0);
     EXPECT_TRUE(cache->GetPixmapByKey(QSize(200, 100), panel->GetStyleKey()).isNull())

@@ -7,11 +7,13 @@
 // opens and closes the page's help. Each step waits until the program has
 // settled after the last (its posted events handled, its pictures drawn, the
 // builder idle), not for a fixed time, so that the tour runs as fast as the
-// program can. After each tour it reports the program's resident memory,
-// read from /proc/self/statm, and the number of live widgets, so that a test
+// program can. After each tour, once the heap has handed back what the last
+// pages let go, it reports the program's resident memory, read from
+// /proc/self/statm, and the number of live widgets, so that a test
 // can tell a bounded program from one that grows with use, and how long the
 // tour took. The program is then closed.
 #include "EditorDrivers.h"
+#include "Common/Qt/HeapTrimmer.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -99,7 +101,7 @@ struct sTourStop {
 
 int EditorMemoryTourDriverMain(int argc, char** argv)
 {
-    enum eStep { eWaitWindow, eTour, eDone };
+    enum eStep { eWaitWindow, eTour, eReport, eDone };
     const int tours = qEnvironmentVariableIntValue("VORDA_DRIVER_TOURS") > 0
                           ? qEnvironmentVariableIntValue("VORDA_DRIVER_TOURS")
                           : 10;
@@ -128,6 +130,7 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
     bool settling = false;
     cEditorSettleWatch* settle = nullptr;
     qint64 tourStart = 0;
+    qint64 tourEnd = 0;
     QSet<cStyledTab*> pressed;
     cTourFound<cFormBase> formsFound;
     cTourFound<cStyledTab> tabsFound;
@@ -257,6 +260,16 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                     return;
                 state = 0;
                 ++tour;
+                tourEnd = now;
+                step = eReport;
+                return;
+            }
+            case eReport: {
+                // The program at rest after the tour: the heap has handed
+                // back what the last pages let go.
+                if (cHeapTrimmer::Instance()->IsPending())
+                    return;
+                step = eTour;
                 // The names first: the test reads them once it has the tour's line.
                 {
                     QStringList names(formsInTour.begin(), formsInTour.end());
@@ -272,7 +285,7 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
                         .arg(tabsInTour)
                         .arg(formsInTour.size())
                         .arg(helpsInTour)
-                        .arg(now - tourStart)
+                        .arg(tourEnd - tourStart)
                         .arg(settle->SettledCount())
                         .arg(settle->Unsettled()));
                 tourStart = now;

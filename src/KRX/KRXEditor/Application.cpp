@@ -1,6 +1,7 @@
 #include "KRX/KRXEditor/Application.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/HeapTrimmer.h"
 #include "KRX/KRXCommon/Expanders/CorvexStatusSignals.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
@@ -306,6 +307,9 @@ void cApplication::InitialEnquiryComplete()
         emit mRemoteConnectionManager->ApplicationRestartedSignal();
     }
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    // Building the pages and the first pictures freed much of what they
+    // used; the heap hands it back once the loop is idle.
+    cHeapTrimmer::Request();
 }
 
 void cApplication::NewMixerConfiguration(bool skipSceneCheck, bool changed)

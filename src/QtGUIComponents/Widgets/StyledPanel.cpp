@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 
+#include "Common/Qt/HeapTrimmer.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
@@ -166,9 +167,10 @@ void cStyledPanel::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // A hidden page's panels let their picture go, so that the factory may
     // drop it; shown again, a panel asks for it at its next paint.
-    if (!event->spontaneous()) {
+    if (!event->spontaneous() && !mPixmap.isNull()) {
         mPixmap = QPixmap();
         mPixmapDirty = true;
+        cHeapTrimmer::Request();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/HeapTrimmer.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
 
 #include <QQmlComponent>
@@ -77,6 +78,9 @@ void cQQuickWidgetWithOwnContext::hideEvent(QHideEvent* event)
     SetReleased(true);
     QEvent release(QEvent::WindowChangeInternal);
     QQuickWidget::event(&release);
+    // What the scene graph freed stays resident in the heap's gaps unless
+    // it is handed back.
+    cHeapTrimmer::Request();
 }
 
 bool cQQuickWidgetWithOwnContext::IsDrawingReleased() const { return !mShownOnce || mReleased; }
