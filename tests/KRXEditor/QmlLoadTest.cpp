@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QDir>
 #include <QDirIterator>
 #include <QFontMetricsF>
 #include <QImage>
@@ -30,6 +31,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSet>
+#include <QStandardPaths>
 #include <QQuickItem>
 
 
@@ -237,6 +239,28 @@ TEST_F(QmlLoadTest, EveryBundledFileLoadsAloneWithoutWarnings)
     unsizedTexts.removeDuplicates();
     EXPECT_TRUE(unsizedTexts.isEmpty()) << unsizedTexts.size() << " texts without a pixel size:\n"
                                         << unsizedTexts.join('\n').toStdString();
+}
+
+// The program's files come compiled in its binary: a file of each bundle
+// compiles on a fresh engine without its text being compiled again, which
+// would leave the compiled copy in the engine's cache folder.
+TEST_F(QmlLoadTest, EachBundlesFilesLoadCompiledFromTheBinary)
+{
+    cIPCtlrAdvancedSetupWidget::RegisterQmlTypes();
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
+    ASSERT_TRUE(cacheFolder.startsWith(TempPath())) << cacheFolder.toStdString();
+    QQmlEngine engine;
+    for (const char* file : {"qrc:/qml/main.qml", "qrc:/qml/controls/PEQ.qml", "qrc:/qml/TargetHighlight.qml",
+                             "qrc:/LCDScreen.qml"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(QFile::exists(QUrl(file).path().prepend(':'))) << "the source stays in the bundle";
+        QQmlComponent component(&engine, QUrl(file));
+        for (int pass = 0; pass < 200 && component.isLoading(); ++pass)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+    }
+    const QStringList compiledAtRunTime = QDir(cacheFolder).entryList({"*.qmlc"}, QDir::Files);
+    EXPECT_TRUE(compiledAtRunTime.isEmpty()) << compiledAtRunTime.join(' ').toStdString();
 }
 
 // A list selection's popup makes its rows only from its driver's list, so a

@@ -20,7 +20,10 @@
 #include "UnconnectedTestSupport.h"
 #include "support/ProbeNetObject.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <cmath>
 
 #include <memory>
 
@@ -59,6 +62,31 @@ TEST_F(UnconnectedScreensTest, SplashesShowTheirTwoLinesBelowTheMiddle)
     cConnectingToMixRackForm big(nullptr);
     EXPECT_EQ(big.GetLine2()->geometry(), QRect(624, 1080, 800, 80));
     EXPECT_EQ(big.GetBackground()->GetPixmap().size(), QSize(2048, 1536));
+}
+
+// Every splash shows the one picture read and scaled for its scale, with the
+// pixels a splash read and scaled alone had.
+TEST_F(UnconnectedScreensTest, SplashesShareOnePictureAtTheirScale)
+{
+    const auto alone = [](double scale) {
+        QImage picture(cSplashScreenBase::kSplashPicture);
+        return picture
+            .scaled(int(std::lround(picture.width() * scale)), int(std::lround(picture.height() * scale)),
+                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        ScaleBy(scale);
+        cConnectingToSurfaceForm connecting(nullptr);
+        cCancelConnectionForm cancel(nullptr);
+        cShowRecallSplashScreen recall(nullptr);
+        const QPixmap shown = connecting.GetBackground()->GetPixmap();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(cancel.GetBackground()->GetPixmap().cacheKey(), shown.cacheKey());
+        EXPECT_EQ(recall.GetBackground()->GetPixmap().cacheKey(), shown.cacheKey());
+        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), alone(scale));
+    }
 }
 
 TEST_F(UnconnectedScreensTest, CancelConnectionTellsTheSurfaceOnce)

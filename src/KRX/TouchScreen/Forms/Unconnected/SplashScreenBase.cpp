@@ -5,21 +5,61 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QThread>
 
 #include <cmath>
+
+namespace SplashScreenBaseLocal {
+
+// The last scale's picture. QPixmapCache would refuse it at the larger
+// scales (it is 12 MB at twice the size), so it is kept here, and let go
+// with the application, before any picture could outlive it.
+struct sScaledPicture {
+    double mScale = 0;
+    QPixmap mPixmap;
+};
+
+sScaledPicture& Kept()
+{
+    static sScaledPicture kept;
+    static const bool sLetGoAtExit = [] {
+        qAddPostRoutine([] { Kept() = sScaledPicture(); });
+        return true;
+    }();
+    (void)sLetGoAtExit;
+    return kept;
+}
+
+} // namespace SplashScreenBaseLocal
+
+QPixmap cSplashScreenBase::ScaledSplashPicture(double scale)
+{
+    // The touch screen makes a splash for every connection step and one for
+    // the show recall at start: the picture is read and scaled once for all
+    // of them, which took a few tens of milliseconds each time. The show
+    // recall's splash holds it for the dialog's life in any case.
+    Q_ASSERT(QThread::currentThread() == qApp->thread());
+    SplashScreenBaseLocal::sScaledPicture& kept = SplashScreenBaseLocal::Kept();
+    if (!kept.mPixmap.isNull() && kept.mScale == scale)
+        return kept.mPixmap;
+    QImage picture(kSplashPicture);
+    if (!picture.isNull())
+        picture = picture.scaled(int(std::lround(picture.width() * scale)), int(std::lround(picture.height() * scale)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    kept.mScale = scale;
+    kept.mPixmap = QPixmap::fromImage(picture);
+    return kept.mPixmap;
+}
 
 cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     : cFormBase(parent), mBackground(new cImageWidget(this)), mLine1(nullptr), mLine2(nullptr)
 {
     const double s = cScreenScaling::GetScalingFactor();
     mBackground->setGeometry(cScreenScaling::GetScaledGeometry(0, 0, 1024, 768));
-    QImage picture(kSplashPicture);
-    if (!picture.isNull())
-        picture = picture.scaled(int(std::lround(picture.width() * s)), int(std::lround(picture.height() * s)),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    mBackground->SetPixmap(QPixmap::fromImage(picture), cImageWidget::FIXED_NATURAL_SIZE);
+    mBackground->SetPixmap(ScaledSplashPicture(s), cImageWidget::FIXED_NATURAL_SIZE);
 
     const sFontStyle& style = cTouchScreenFontManager::Instance()->mSplashTextStyle;
     const int w = int(400 * s);

@@ -4,6 +4,8 @@
 // made from it.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 
+#include <QPixmap>
+
 class cImageWidget;
 class cTextDisplay;
 
@@ -14,6 +16,9 @@ public:
     static constexpr const char* kSplashPicture = "://Backgrounds/Splash screen.png";
 
     explicit cSplashScreenBase(QWidget* parent);
+
+    // The splash picture at the scale, shared by every splash made at it.
+    static QPixmap ScaledSplashPicture(double scale);
 
     void SetLine1Text(QString text);
     void SetLine2Text(QString text);
