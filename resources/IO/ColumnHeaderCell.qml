@@ -14,8 +14,9 @@ Rectangle {
     readonly property real s: _screenScalingFactor
     readonly property bool exists: !!backend && backend.Exists
     // Patched, with a valid patch. This, the fill, the frame's and the
-    // number's colours and the stripes are written by the header region as
-    // the socket changes (cIOSocketCellPainter); below, as without a socket.
+    // number's colours, the stripes and the switch's frame are written by
+    // the header region as the socket changes (cIOSocketCellPainter); below,
+    // as without a socket.
     property bool patched: false
     // The socket's information popup while it is open.
     property var popup: null
@@ -29,22 +30,9 @@ Rectangle {
     border.color: "black"
     color: "black"
 
-    // The frame of the one switch a socket of this kind can have: an Xq
-    // output's stereo link, another output's polarity, an input's 48 V.
-    Rectangle {
-        id: overlay
-        objectName: "ioSocketOverlay"
-        readonly property int kind: !cell.backend ? -1 : cell.backend.IsXqOutputSocket ? 0 : cell.backend.IsInput ? 2 : 1
-        visible: kind === 0 ? cell.backend.XqStereoLink
-                            : kind === 1 ? cell.backend.HasPolarity && cell.backend.Polarity
-                                         : kind === 2 && cell.backend.HasPreamp && cell.backend.PhantomPower
-        anchors.fill: parent
-        anchors.margins: 2 * cell.s
-        radius: 6 * cell.s
-        border.width: 4 * cell.s
-        color: kind === 0 ? "#100000ff" : kind === 1 ? "#10ffff00" : "#10ff0000"
-        border.color: kind === 0 ? "#600000ff" : kind === 1 ? "#60ffff00" : "#60ff0000"
-    }
+    // The frame of a switch that is on (48 V, polarity or Xq stereo link)
+    // is made and shown by the painter too ("qrc:/IO/SocketOverlay.qml"),
+    // below the stripes and the number.
 
     // Shown while the socket is missing or its patch is invalid: written
     // with the colours.

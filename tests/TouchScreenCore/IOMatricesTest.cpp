@@ -11,12 +11,14 @@
 #include "KRX/TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "KRX/TouchScreen/Forms/IO/QuickTieLineMatrix.h"
 #include "support/ProbeNetObject.h"
+#include "support/QmlMessageCatcher.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <QQmlProperty>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -480,6 +482,71 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
     socket->setAssignedInvalid(false);
     EXPECT_FALSE(stripes->isVisible());
     EXPECT_TRUE(cell->property("patched").toBool());
+}
+
+// A socket's header cell shows the frame of its one switch (an input's 48 V,
+// an output's polarity, an Xq output's stereo link) only while that switch
+// is on: the frame is made the first time, below the cell's stripes and
+// number, in the switch's colours, and hidden again when it goes off.
+TEST_F(IOMatricesTest, AHeaderCellHasItsSwitchsFrameOnlyOnceTheSwitchIsOn)
+{
+    cQmlMessageCatcher messages;
+    struct sCase {
+        const char* mName;
+        const char* mMatrix;
+        cSocket* mSocket;
+        std::function<void(cSocket*, bool)> mSwitch;
+        const char* mFill;
+        const char* mFrame;
+        // The 48 V and polarity switches are the socket's own: a missing
+        // socket has none. The stereo link is the Xq pair's.
+        bool mGoesWithTheSocket;
+    };
+    const sCase cases[] = {
+        {"48 V", "InputMatrix", Local(0), [](cSocket* s, bool on) { s->setPhantomPower(on); }, "#10ff0000", "#60ff0000", true},
+        {"polarity", "OutputMatrix", Output(cSocket::LOC_MIXRACK_LOCAL, 0), [](cSocket* s, bool on) { s->setPolarity(on); },
+         "#10ffff00", "#60ffff00", true},
+        {"stereo link", "OutputMatrix", Output(cSocket::LOC_MIXRACK_XQ, 0),
+         [](cSocket* s, bool on) { s->setXqStereoLink(on); }, "#100000ff", "#600000ff", false},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.mName);
+        ASSERT_NE(test.mSocket, nullptr);
+        test.mSwitch(test.mSocket, false);
+        cQuickMatrix* matrix = MakeMatrix(test.mMatrix);
+        ASSERT_NE(matrix, nullptr);
+        // The socket's tab is open, so that its cells are shown.
+        const int tab = matrix->GetSocketTabs().key(int(test.mSocket->GetLocation()), -1);
+        ASSERT_GE(tab, 0);
+        matrix->socketLocationTabActivated(tab, true);
+        cPatchingMatrixColumnHeaderRegion* headers = matrix->GetColumnHeaderRegion(test.mSocket->GetLocation());
+        ASSERT_NE(headers, nullptr);
+        QQuickItem* cell = headers->headerItem(test.mSocket);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->findChild<QQuickItem*>("ioSocketOverlay"), nullptr) << "a frame made while the switch is off";
+        test.mSwitch(test.mSocket, true);
+        auto* frame = cell->findChild<QQuickItem*>("ioSocketOverlay");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(cell->childItems().first(), frame) << "the frame is drawn over the number";
+        EXPECT_EQ(frame->property("color").value<QColor>(), QColor(test.mFill));
+        EXPECT_EQ(QQmlProperty(frame, "border.color").read().value<QColor>(), QColor(test.mFrame));
+        EXPECT_DOUBLE_EQ(frame->x(), 2.0);
+        EXPECT_DOUBLE_EQ(frame->width(), cell->width() - 4.0);
+        EXPECT_DOUBLE_EQ(QQmlProperty(frame, "border.width").read().toDouble(), 4.0);
+        test.mSwitch(test.mSocket, false);
+        EXPECT_FALSE(frame->isVisible());
+        test.mSwitch(test.mSocket, true);
+        EXPECT_EQ(cell->findChild<QQuickItem*>("ioSocketOverlay"), frame) << "a second frame made";
+        EXPECT_TRUE(frame->isVisible());
+        test.mSocket->setExists(false);
+        EXPECT_EQ(frame->isVisible(), !test.mGoesWithTheSocket) << "while the socket is missing";
+        test.mSocket->setExists(true);
+        EXPECT_TRUE(frame->isVisible());
+        test.mSwitch(test.mSocket, false);
+    }
+    const QStringList warned = cQmlMessageCatcher::Take();
+    EXPECT_TRUE(warned.isEmpty()) << warned.join('\n').toStdString();
 }
 
 TEST_F(IOMatricesTest, DirectionsFollowTheAngleTables)

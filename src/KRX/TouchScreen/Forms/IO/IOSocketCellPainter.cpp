@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/IO/IOSocketCellPainter.h"
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
+#include "KRX/TouchScreen/Forms/IO/IOQmlItems.h"
 
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -22,6 +23,10 @@ struct sTarget {
     QMetaProperty mPatched;
     // -1 before the first paint, else exists + 2 x patched + 4 x invalid.
     int mState = -1;
+    // The switch's frame, made when first shown.
+    QQmlComponent* mOverlayComponent = nullptr;
+    QQmlContext* mOverlayContext = nullptr;
+    QQuickItem* mOverlay = nullptr;
 };
 
 // The rectangle's frame: the pen its "border" makes, its own child.
@@ -61,6 +66,30 @@ void Paint(sTarget& target)
         target.mFrameColour.write(target.mFrame, colours.mFrame);
     if (target.mNumber)
         target.mNumberColour.write(target.mNumber, colours.mNumber);
+}
+
+void PaintOverlay(sTarget& target)
+{
+    const int kind = cIOSocketCellPainter::OverlayKindShown(target.mSocket);
+    if (kind < 0) {
+        if (target.mOverlay)
+            target.mOverlay->setVisible(false);
+        return;
+    }
+    if (!target.mOverlay) {
+        if (!target.mOverlayComponent || !target.mOverlayContext)
+            return;
+        target.mOverlay =
+            cIOQmlItems::Create(target.mOverlayComponent, target.mOverlayContext, {{"kind", kind}}, target.mCell);
+        if (!target.mOverlay)
+            return;
+        // Below the stripes and the number, as it was drawn in the cell.
+        const QList<QQuickItem*> children = target.mCell->childItems();
+        if (children.first() != target.mOverlay)
+            target.mOverlay->stackBefore(children.first());
+    }
+    target.mOverlay->setProperty("kind", kind);
+    target.mOverlay->setVisible(true);
 }
 
 } // namespace IOSocketCellPainterLocal
@@ -104,9 +133,43 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mPatched = Cached(mPatched, cell, "patched");
     target->mFrameColour = Cached(mFrameColour, target->mFrame, "color");
     target->mNumberColour = Cached(mNumberColour, target->mNumber, "color");
+    target->mOverlayComponent = mOverlay;
+    target->mOverlayContext = mOverlayContext;
     Paint(*target);
+    PaintOverlay(*target);
     auto paint = [target] { Paint(*target); };
+    auto overlay = [target] { PaintOverlay(*target); };
     QObject::connect(socket, &cSocket::AssignedChanged, cell, paint);
     QObject::connect(socket, &cSocket::AssignedInvalidChanged, cell, paint);
-    QObject::connect(socket, &cSocket::ExistsChanged, cell, paint);
+    QObject::connect(socket, &cSocket::ExistsChanged, cell, [target] {
+        Paint(*target);
+        PaintOverlay(*target);
+    });
+    // Only the switch a socket of this kind can have moves its frame.
+    if (socket->IsXqOutputSocket()) {
+        QObject::connect(socket, &cSocket::XqStereoLinkChanged, cell, overlay);
+    } else if (socket->IsInput()) {
+        QObject::connect(socket, &cSocket::PhantomPowerChanged, cell, overlay);
+        QObject::connect(socket, &cSocket::HasPreampChanged, cell, overlay);
+    } else {
+        QObject::connect(socket, &cSocket::PolarityChanged, cell, overlay);
+        QObject::connect(socket, &cSocket::HasPolarityChanged, cell, overlay);
+    }
+}
+
+void cIOSocketCellPainter::SetOverlay(QQmlComponent* component, QQmlContext* context)
+{
+    mOverlay = component;
+    mOverlayContext = context;
+}
+
+int cIOSocketCellPainter::OverlayKindShown(const cSocket* socket)
+{
+    if (!socket)
+        return -1;
+    if (socket->IsXqOutputSocket())
+        return socket->GetXqStereoLink() ? 0 : -1;
+    if (socket->IsInput())
+        return socket->HasPreamp() && socket->GetPhantomPower() ? 2 : -1;
+    return socket->HasPolarity() && socket->GetPolarity() ? 1 : -1;
 }

@@ -6,11 +6,16 @@
 // or its patch is invalid. They are written from here
 // when the socket's state changes, and only then: as bindings, the four of
 // them ran again in every cell a run of patches touched, which made the
-// colours the dearest part of a drag.
+// colours the dearest part of a drag. So is the frame of the socket's one
+// switch while it is on (an Xq output's stereo link, another output's
+// polarity, an input's 48 V), made the first time it is: every cell carried
+// one with its bindings, a tenth of the patching screen's memory.
 #include <QColor>
 #include <QMetaProperty>
 
 class cSocket;
+class QQmlComponent;
+class QQmlContext;
 class QQuickItem;
 
 class cIOSocketCellPainter
@@ -28,6 +33,13 @@ public:
     // painter serves a batch of cells made together: the properties it
     // writes are found once for the batch.
     void Follow(QQuickItem* cell, cSocket* socket);
+    // The switch frames' component ("qrc:/IO/SocketOverlay.qml") and the
+    // context the frames are made in, for the cells followed after; both
+    // must outlive the cells. Without them no frame is shown.
+    void SetOverlay(QQmlComponent* component, QQmlContext* context);
+    // The kind of frame the socket's switch shows (0 Xq stereo link, 1
+    // polarity, 2 48 V) while it is on, else -1.
+    static int OverlayKindShown(const cSocket* socket);
 
 private:
     struct sFound {
@@ -40,4 +52,6 @@ private:
     sFound mPatched;
     sFound mFrameColour;
     sFound mNumberColour;
+    QQmlComponent* mOverlay = nullptr;
+    QQmlContext* mOverlayContext = nullptr;
 };

@@ -12,6 +12,7 @@
 namespace PatchingMatrixHeaderRegionsLocal {
 
 const char kColumnHeaderCell[] = "qrc:/IO/ColumnHeaderCell.qml";
+const char kSocketOverlay[] = "qrc:/IO/SocketOverlay.qml";
 const char kGroupHeader[] = "qrc:/IO/GroupHeader.qml";
 const char kChannelGroupHeader[] = "qrc:/IO/ChannelGroupHeader.qml";
 const char kRowHeaderCell[] = "qrc:/IO/RowHeaderCell.qml";
@@ -85,6 +86,7 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     QQmlContext* context = Context();
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
     cIOSocketCellPainter painter;
+    painter.SetOverlay(cIOQmlItems::LoadComponent(context, kSocketOverlay, this), context);
     int column = 0;
     for (cSocket* socket : mSockets) {
         QQuickItem* item = cIOQmlItems::Create(
@@ -287,6 +289,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
     mRows = cPatchingMatrixRegion::GetChannelsForTab(eGroupingSocketSource, mType, mRowLocation);
     cIOSocketCellPainter painter;
+    painter.SetOverlay(cIOQmlItems::LoadComponent(context, kSocketOverlay, this), context);
     int shown = 0;
     for (int i = 0; i < mRows.size(); ++i) {
         cIORow* row = mRows[i];
