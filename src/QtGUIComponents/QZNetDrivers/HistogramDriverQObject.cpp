@@ -9,8 +9,8 @@
 #include <vector>
 
 cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* name, UWORD historyLength)
-    : QObject(parent), mPending(historyLength), mHistory(new circular_buffer<short>(historyLength)),
-      mHistoryLength(historyLength)
+    : QObject(parent), mHistory(new circular_buffer<short>(historyLength)), mHistoryLength(historyLength),
+      mPending(historyLength)
 {
     cSyscallPollLocker lock;
     mDriver = new cMeterWidgetDisplayDriver(this, name, PLUS_INFINITY, MINUS_INFINITY, false, 0);
@@ -42,10 +42,7 @@ void cHistogramDriverQObject::LinkBypassParameter(const char* path, UWORD parame
 
 void cHistogramDriverQObject::NewMeterValueLog(GAIN level, GAIN)
 {
-    // Read before it is exchanged: set only now and then, and the exchange
-    // would write its line for every level.
-    if (mRecheckListening.load(std::memory_order_acquire) &&
-        mRecheckListening.exchange(false, std::memory_order_acq_rel))
+    if (mRecheckListening.exchange(false, std::memory_order_acq_rel))
         UpdateListening();
     {
         std::lock_guard<std::mutex> guard(mPendingLock);

@@ -53,18 +53,15 @@ private:
     void FlushPending();
     void UpdateListening();
 
-    // What every level reads and writes, on the delivery thread, first and
-    // together: a histogram is handed one level a cycle and is cold by the
-    // next, and each cache line more is another miss.
-    // Set by a disconnection: the next level asks Qt again.
-    std::atomic<bool> mRecheckListening{false};
-    std::atomic<bool> mListening{false};
-    bool mFlushPosted = false;       // under mPendingLock
-    std::mutex mPendingLock;
-    circular_buffer<short> mPending; // under mPendingLock
-
     cMeterWidgetDisplayDriver* mDriver = nullptr;
     circular_buffer<short>* mHistory;
     UWORD mHistoryLength;
     bool mDisplayState = false;
+
+    std::mutex mPendingLock;
+    circular_buffer<short> mPending; // under mPendingLock
+    bool mFlushPosted = false;       // under mPendingLock
+    std::atomic<bool> mListening{false};
+    // Set by a disconnection: the next level asks Qt again.
+    std::atomic<bool> mRecheckListening{false};
 };
