@@ -516,6 +516,22 @@ TEST_F(IPCtlrManagerConnectionTest, LostConnectionResetsAndAttemptsResume)
     EXPECT_EQ(IdentityFinds(), 2);
 }
 
+// A connected manager at rest is not ticked; the connection's loss asks for
+// its ticks again, and the attempts resume on time.
+TEST_F(IPCtlrManagerConnectionTest, AConnectionLostAtRestResumesTheAttempts)
+{
+    ConnectLumo6();
+    TickServed(20);
+    ASSERT_EQ(mManager->GetConnectionState(), eIPConnected);
+    ASSERT_TRUE(mManager->IsTickedOnlyWhenMarked());
+    mManager->ConnectionTerminated(cFakeController::kConnection);
+    Pump();
+    TickServed(250);
+    EXPECT_EQ(IdentityFinds(), 1);
+    TickServed(1);
+    EXPECT_EQ(IdentityFinds(), 2);
+}
+
 // ---------------------------------------------------------------- names and settings
 
 TEST_F(IPCtlrManagerConnectionTest, RenamingFollowsByNameAndRestartsByAddress)

@@ -131,6 +131,23 @@ TEST_F(IPCtlrManagerHolderTest, NamesRewrittenInPlaceArePublishedOnTheNextTick)
     }
 }
 
+// A manager is ticked only when asked; a stored host written in place, with
+// no setter to ask, still starts its attempts' countdown within a tick, as the
+// holder reading the names on every tick asks for the manager's tick.
+TEST_F(IPCtlrManagerHolderTest, AHostWrittenInPlaceStartsTheManagersAttempts)
+{
+    cIPCtlrManagerBase& manager = Manager(1, 5);
+    ASSERT_TRUE(manager.IsTickedOnlyWhenMarked());
+    ASSERT_TRUE(manager.GetLocalDeviceLinking());
+    Tick(3);
+    ASSERT_EQ(manager.GetRetryCountdown(), cIPCtlrManagerBase::kRetryTicks) << "no host, no attempts";
+    char* storedHost = const_cast<char*>(manager.GetTargetHostName());
+    ASSERT_EQ(storedHost[0], '\0');
+    std::strcpy(storedHost, "Desk-A");
+    Tick(11);
+    EXPECT_GE(cIPCtlrManagerBase::kRetryTicks - manager.GetRetryCountdown(), 10);
+}
+
 TEST_F(IPCtlrManagerHolderTest, NewSubscribersGetTheSlotsStatusAtOnce)
 {
     Manager(1, 3).SetTargetHostName("Desk Right");

@@ -166,6 +166,10 @@ cIPCtlrManagerBase::cIPCtlrManagerBase(const char* name, const char* side, eIPCo
     mContinuousControllerValues = new UWORD[mNumberOfEncoders]();
     mContinuousControllerValid = new UBYTE[mNumberOfEncoders]();
     SetupDynamicParameterPoints();
+    // Ticked when a control, a layer, the connection's state, the linking or
+    // the target host asks (and on every tick while an attempt or an update
+    // counts); marked here for the first tick.
+    TickOnlyWhenMarked();
 }
 
 cIPCtlrManagerBase::~cIPCtlrManagerBase()
@@ -290,6 +294,18 @@ void cIPCtlrManagerBase::ActionTick()
     ConnectionStep(tickEnds);
     if (!tickEnds)
         ControlStep();
+    if (NeedsNextTick())
+        MarkForTick();
+}
+
+bool cIPCtlrManagerBase::NeedsNextTick() const
+{
+    if (mConnectionState == eIPUpdatingFirmware && mFirmwareFile)
+        return true;
+    if (mLocalDeviceLinking && (mConnectionState == eIPNotConnected || mConnectionState == eIPConnecting) &&
+        mNVTargetHostName && mNVTargetHostName[0] != '\0')
+        return true;
+    return mControlsMayBeDirty || mPendingLayer != mCurrentLayer;
 }
 
 void cIPCtlrManagerBase::ConnectionStep(bool& tickEnds)
@@ -703,6 +719,7 @@ void cIPCtlrManagerBase::Disconnect()
 void cIPCtlrManagerBase::StoreTargetHostName(const char* text)
 {
     IPCtlrManagerBaseLocal::CopyBounded(mNVTargetHostName, text, kNameLength);
+    MarkForTick();
 }
 
 void cIPCtlrManagerBase::SetTargetHostName(const char* text)
@@ -750,6 +767,7 @@ void cIPCtlrManagerBase::SetLocalDeviceLinking(bool on)
 {
     if (on == mLocalDeviceLinking)
         return;
+    MarkForTick();
     if (on) {
         InitialiseValues();
         mLocalDeviceLinking = true;
@@ -781,6 +799,7 @@ void cIPCtlrManagerBase::SetAndInformIPConnectionState(eIPConnectionState state)
     if (state == mConnectionState)
         return;
     mConnectionState = state;
+    MarkForTick();
     InformUBYTE(kConnectionStateParameter, static_cast<UBYTE>(state));
 }
 

@@ -241,6 +241,12 @@ public:
     // Raised wherever a control is made dirty; UpdateDirtyControls walks the
     // controls only then.
     bool mControlsMayBeDirty = true;
+    // Raises the flag and asks for the tick that updates the controls.
+    void ControlsMayBeDirty()
+    {
+        mControlsMayBeDirty = true;
+        MarkForTick();
+    }
     void CheckControlsValidity();
     void SetAllControlsDirty();
 
@@ -352,6 +358,10 @@ private:
 
     // Connection side
     void ConnectionStep(bool& tickEnds);
+    // Whether the next tick has work without a new mark: the connection's
+    // attempts and a firmware update's wait are counted in ticks, and dirty
+    // controls or a layer change wait out a busy system builder.
+    bool NeedsNextTick() const;
     void SendFindRequest();
     void SendToController(UWORD method, const void* bytes, UWORD length);
     void ProcessEvent(UBYTE event, cQZNetMessage& message);

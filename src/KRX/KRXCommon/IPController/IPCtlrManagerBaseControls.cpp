@@ -228,20 +228,20 @@ void cIPCtlrManagerBase::UpdateDirtyControls()
             UpdateSoftSwitchToSetting(key);
             // Looked up again: the update may have rebuilt the control.
             if (cSoftControl* after = GetSoftSwitchControl(key); after && after->GetDirty())
-                mControlsMayBeDirty = true;
+                ControlsMayBeDirty();
         }
     for (UWORD led = 0; led < mNumberOfLEDs; ++led)
         if (cSoftControl* control = GetSoftLEDControl(led); control && control->GetDirty()) {
             UpdateSoftLEDToSetting(led);
             if (cSoftControl* after = GetSoftLEDControl(led); after && after->GetDirty())
-                mControlsMayBeDirty = true;
+                ControlsMayBeDirty();
         }
     for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder)
         if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder);
             controller && controller->GetDirty()) {
             UpdateContinuousControllerToSetting(encoder);
             if (cIPCtlrSoftContinuousController* after = GetContinuousController(encoder); after && after->GetDirty())
-                mControlsMayBeDirty = true;
+                ControlsMayBeDirty();
         }
 }
 
@@ -249,7 +249,7 @@ void cIPCtlrManagerBase::SetControlDirty(cSoftControl* control)
 {
     if (control) {
         control->SetDirty(1);
-        mControlsMayBeDirty = true;
+        ControlsMayBeDirty();
     }
 }
 
@@ -262,7 +262,7 @@ void cIPCtlrManagerBase::SetAllControlsDirty()
     for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder)
         if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder)) {
             controller->SetDirty(1);
-            mControlsMayBeDirty = true;
+            ControlsMayBeDirty();
         }
 }
 
@@ -275,14 +275,14 @@ void cIPCtlrManagerBase::CheckControlsValidity()
         cSoftControl* control = GetSoftSwitchControl(key);
         if (control && !control->GetDirty() && mSoftSwitchValid[key] != (layer->IsSoftSwitchSettingValid(key) ? 1 : 0)) {
             control->SetDirty(1);
-            mControlsMayBeDirty = true;
+            ControlsMayBeDirty();
         }
     }
     for (UWORD led = 0; led < mNumberOfLEDs; ++led) {
         cSoftControl* control = GetSoftLEDControl(led);
         if (control && !control->GetDirty() && mSoftLEDValid[led] != (layer->IsSoftLEDSettingValid(led) ? 1 : 0)) {
             control->SetDirty(1);
-            mControlsMayBeDirty = true;
+            ControlsMayBeDirty();
         }
     }
     for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder) {
@@ -290,7 +290,7 @@ void cIPCtlrManagerBase::CheckControlsValidity()
         const UBYTE valid = layer->IsContinuousControllerSettingValid(static_cast<UBYTE>(encoder)) ? 1 : 0;
         if (controller && !controller->GetDirty() && mContinuousControllerValid[encoder] != valid) {
             controller->SetDirty(1);
-            mControlsMayBeDirty = true;
+            ControlsMayBeDirty();
         }
     }
 }
@@ -309,7 +309,7 @@ void cIPCtlrManagerBase::ControlStep()
                 if (control && !control->GetDirty() &&
                     *current->GetSoftSwitchSetting(key) != *pending->GetSoftSwitchSetting(key)) {
                     control->SetDirty(1);
-                    mControlsMayBeDirty = true;
+                    ControlsMayBeDirty();
                 }
             }
             for (UWORD led = 0; led < mNumberOfLEDs; ++led) {
@@ -317,7 +317,7 @@ void cIPCtlrManagerBase::ControlStep()
                 if (control && !control->GetDirty() &&
                     *current->GetSoftLEDSetting(led) != *pending->GetSoftLEDSetting(led)) {
                     control->SetDirty(1);
-                    mControlsMayBeDirty = true;
+                    ControlsMayBeDirty();
                 }
             }
             for (UWORD encoder = 0; encoder < mNumberOfEncoders; ++encoder) {
@@ -326,7 +326,7 @@ void cIPCtlrManagerBase::ControlStep()
                 if (controller && !controller->GetDirty() &&
                     *current->GetContinuousControllerSetting(e) != *pending->GetContinuousControllerSetting(e)) {
                     controller->SetDirty(1);
-                    mControlsMayBeDirty = true;
+                    ControlsMayBeDirty();
                 }
             }
         }
@@ -450,6 +450,7 @@ void cIPCtlrManagerBase::LayerChanged(cQZNetMessage& message, bool& forward)
     const UBYTE layer = message.GetDataBufferUBYTE(0);
     if (layer < GetNumberOfLayers()) {
         mPendingLayer = layer;
+        MarkForTick();
         forward = true;
         return;
     }
@@ -546,7 +547,7 @@ void cIPCtlrManagerBase::NewContinuousControllerSetting(cIPCtlrContinuousControl
     if (layer == mCurrentLayer)
         if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder)) {
             controller->SetDirty(1);
-            mControlsMayBeDirty = true;
+            ControlsMayBeDirty();
         }
 }
 
@@ -708,7 +709,7 @@ void cIPCtlrManagerBase::ResetSoftSettings()
             InformOtherObjectsOfNewCCSetting(l, encoder);
             if (cIPCtlrSoftContinuousController* controller = GetContinuousController(encoder)) {
                 controller->SetDirty(1);
-                mControlsMayBeDirty = true;
+                ControlsMayBeDirty();
             }
         }
     }
@@ -746,7 +747,7 @@ void cIPCtlrManagerBase::UpdateToMixerConfig(const sMixerConfigurationSettings& 
             return;
         if (control->MixerConfigurationDependent()) {
             control->SetDirty(1);
-            mControlsMayBeDirty = true;
+            ControlsMayBeDirty();
         } else {
             control->MixerConfigurationChanged();
         }
@@ -789,7 +790,7 @@ void cIPCtlrManagerBase::UpdateToInputConfigAndOptionalyMixerConfig(
             return;
         if (control->InputConfigurationDependent() || (mixerDeferred && control->MixerConfigurationDependent())) {
             control->SetDirty(1);
-            mControlsMayBeDirty = true;
+            ControlsMayBeDirty();
             return;
         }
         if (mixerDeferred)

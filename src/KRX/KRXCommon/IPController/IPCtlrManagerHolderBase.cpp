@@ -127,7 +127,7 @@ void cIPCtlrManagerHolderBase::ActionTick()
 {
     for (UBYTE model = 0; model < kNumberOfModels; ++model) {
         for (UBYTE index = 0; index < kManagersPerModel; ++index) {
-            const cIPCtlrManagerBase* manager = mManagers[model][index].get();
+            cIPCtlrManagerBase* manager = mManagers[model][index].get();
             if (!manager)
                 continue;
             sPublishedStatus& published = mPublished[model][index];
@@ -136,8 +136,12 @@ void cIPCtlrManagerHolderBase::ActionTick()
             const char* unit = manager->GetUnitName();
             const char* host = manager->GetTargetHostName();
             constexpr size_t kBytes = cIPCtlrManagerBase::kNameLength;
-            const bool bytesAsBefore = std::memcmp(published.mUnitBytes, unit, kBytes) == 0 &&
-                                       std::memcmp(published.mHostBytes, host, kBytes) == 0;
+            const bool hostAsBefore = std::memcmp(published.mHostBytes, host, kBytes) == 0;
+            const bool bytesAsBefore = hostAsBefore && std::memcmp(published.mUnitBytes, unit, kBytes) == 0;
+            // A stored host rewritten in place, with no setter to mark the
+            // manager, may start or stop its attempts: its next tick looks.
+            if (!hostAsBefore)
+                manager->MarkForTick();
             if (!bytesAsBefore) {
                 std::memcpy(published.mUnitBytes, unit, kBytes);
                 std::memcpy(published.mHostBytes, host, kBytes);
