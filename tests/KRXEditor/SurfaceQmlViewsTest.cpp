@@ -102,6 +102,34 @@ protected:
         Settle();
         return mView->rootObject();
     }
+    // The editor's main window at that size.
+    QQuickItem* LoadMainWindow(QSize size)
+    {
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->GetOwnContext()->setContextProperty("_application", &mApplication);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->resize(size);
+        EXPECT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
+        mView->show();
+        Settle();
+        return mView->rootObject();
+    }
+    // The largest difference of one colour channel between two pictures of
+    // the same size.
+    static int LargestDifference(const QImage& first, const QImage& second)
+    {
+        const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+        const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            }
+        return largest;
+    }
     void Settle()
     {
         for (int pass = 0; pass < 10; ++pass)
@@ -329,17 +357,7 @@ TEST_F(SurfaceQmlViewsTest, StripKeyLabelsStayOnTheirKeysAboveEveryFace)
     // A face's edge may differ by a level where the texture atlas placed it
     // elsewhere; a label off its place differs by far more.
     ASSERT_EQ(freshFrame.size(), resized);
-    const QImage a = resizedFrame.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = freshFrame.convertToFormat(QImage::Format_ARGB32);
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    EXPECT_LE(largest, 2);
+    EXPECT_LE(LargestDifference(resizedFrame, freshFrame), 2);
 }
 
 TEST_F(SurfaceQmlViewsTest, SoftKeysTakeTheirColourFromTheSurfaceAndPressOnRelease)
@@ -396,14 +414,8 @@ TEST_F(SurfaceQmlViewsTest, ModeColumnFitsTenKeysAndNineGapsInItsTarget)
 
 TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
 {
-    mView = std::make_unique<cQQuickWidgetWithOwnContext>();
-    mView->GetOwnContext()->setContextProperty("_application", &mApplication);
-    mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    mView->resize(1366, 1024);
-    ASSERT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
-    mView->show();
-    Settle();
-    QQuickItem* root = mView->rootObject();
+    QQuickItem* root = LoadMainWindow(QSize(1366, 1024));
+    ASSERT_NE(root, nullptr);
     EXPECT_DOUBLE_EQ(mApplication.mWidthScalingFactor, 0.5);
     EXPECT_DOUBLE_EQ(mApplication.mHeightScalingFactor, 0.5);
     QQuickItem* sel = FindItem(root, "selBox");
@@ -471,14 +483,8 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
 // panels stay in reach.
 TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimmingCoversEveryStrip)
 {
-    mView = std::make_unique<cQQuickWidgetWithOwnContext>();
-    mView->GetOwnContext()->setContextProperty("_application", &mApplication);
-    mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    mView->resize(1920, 1200);
-    ASSERT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
-    mView->show();
-    Settle();
-    QQuickItem* root = mView->rootObject();
+    QQuickItem* root = LoadMainWindow(QSize(1920, 1200));
+    ASSERT_NE(root, nullptr);
     const double window = 1920.0 * 1200;
     std::function<void(QQuickItem*)> checkDrawn = [&](QQuickItem* item) {
         if (!item->isVisible())
@@ -540,6 +546,54 @@ TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimming
         for (const QRectF& rect : dimmed)
             EXPECT_FALSE(rect.intersects(sceneRect(FindItem(root, panel)))) << panel;
     FindItem(root, "touchScreenImage")->setState("small");
+}
+
+// The side panels stand on the window's own clear, which is their colour:
+// they draw their frames, titles and keys but no fill over it, and the window
+// shows what it showed with their fills drawn (an edge may differ by a level
+// where the scene graph orders its batches otherwise).
+TEST_F(SurfaceQmlViewsTest, SidePanelsLeaveTheirFillToTheWindowsClear)
+{
+    QQuickItem* root = LoadMainWindow(QSize(1920, 1200));
+    ASSERT_NE(root, nullptr);
+    // The key faces are painted off the GUI thread.
+    std::function<bool(QQuickItem*)> loading = [&](QQuickItem* item) {
+        if (item->property("status").toInt() == 2 && item->inherits("QQuickImageBase"))
+            return true;
+        for (QQuickItem* child : item->childItems())
+            if (loading(child))
+                return true;
+        return false;
+    };
+    QDeadlineTimer bound(5000);
+    while (loading(root) && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    Settle();
+    ASSERT_FALSE(loading(root));
+
+    const QColor clear = mView->quickWindow()->color();
+    const char* panels[] = {"softkeysPanel", "paflPanel", "cprPanel", "talkPanel", "scenePanel"};
+    for (const char* name : panels) {
+        QQuickItem* panel = FindItem(root, name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->property("color").value<QColor>().alpha(), 0) << name;
+        auto* border = panel->property("border").value<QObject*>();
+        ASSERT_NE(border, nullptr) << name;
+        EXPECT_GT(border->property("width").toDouble(), 0) << name;
+        const QVariant own = panel->property("fillColour");
+        if (own.isValid())
+            EXPECT_EQ(own.value<QColor>(), clear) << name;
+    }
+    const QImage unfilled = mView->grabFramebuffer();
+
+    // The same window with each panel filling itself with the clear's colour.
+    for (const char* name : panels)
+        FindItem(root, name)->setProperty("color", clear);
+    Settle();
+    const QImage filled = mView->grabFramebuffer();
+    ASSERT_EQ(unfilled.size(), QSize(1920, 1200));
+    ASSERT_EQ(filled.size(), unfilled.size());
+    EXPECT_LE(LargestDifference(filled, unfilled), 1);
 }
 
 // The L-shaped outline round the window's largest area is drawn in every
