@@ -22,6 +22,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QWheelEvent>
 
@@ -113,6 +115,25 @@ protected:
         mView->show();
         Settle();
         return mView->rootObject();
+    }
+    // Waits, within a bound, until no picture in the tree is still being
+    // loaded (the graphics factory paints them off the GUI thread).
+    static bool AwaitPictures(QQuickItem* root)
+    {
+        std::function<bool(QQuickItem*)> loading = [&](QQuickItem* item) {
+            if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+                return true;
+            for (QQuickItem* child : item->childItems())
+                if (loading(child))
+                    return true;
+            return false;
+        };
+        QDeadlineTimer bound(5000);
+        while (loading(root) && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+        return !loading(root);
     }
     // The largest difference of one colour channel between two pictures of
     // the same size.
@@ -360,6 +381,56 @@ TEST_F(SurfaceQmlViewsTest, StripKeyLabelsStayOnTheirKeysAboveEveryFace)
     EXPECT_LE(LargestDifference(resizedFrame, freshFrame), 2);
 }
 
+// A small strip's fader has no scale, so the graphics factory paints its
+// background empty: the strip leaves that picture out rather than blend it
+// into every frame, and shows what it showed with it. A large strip's fader
+// background, its scale, still draws.
+TEST_F(SurfaceQmlViewsTest, SmallStripLeavesOutItsEmptyFaderBackground)
+{
+    auto body = [](bool small) {
+        return QByteArray("Item {\n  SurfaceStrip { anchors.fill: parent; smallView: ") + (small ? "true" : "false") +
+               ";\n    channel: _application.surfaceQmlBackEnd.bankList.get(0).channelStripList.get(0) }\n}\n";
+    };
+    // The factory's picture an item shows, at the item's size.
+    auto picture = [&](QQuickItem* image) {
+        const QString prefix = "image://graphicsfactory/";
+        const QString source = image->property("source").toUrl().toString();
+        EXPECT_TRUE(source.startsWith(prefix)) << source.toStdString();
+        auto* provider = static_cast<QQuickImageProvider*>(mView->engine()->imageProvider("graphicsfactory"));
+        QSize size;
+        return provider->requestPixmap(source.mid(prefix.size()), &size, image->size().toSize()).toImage();
+    };
+    auto drawnPixels = [](const QImage& image) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        int drawn = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                drawn += qAlpha(argb.pixel(x, y)) > 0 ? 1 : 0;
+        return drawn;
+    };
+
+    QQuickItem* root = Load(body(true), QSize(68, 483));
+    QQuickItem* background = FindItem(root, "faderBackground");
+    ASSERT_NE(background, nullptr);
+    EXPECT_FALSE(background->isVisible());
+    const QImage empty = picture(background);
+    ASSERT_FALSE(empty.isNull());
+    EXPECT_EQ(empty.size(), background->size().toSize());
+    EXPECT_EQ(drawnPixels(empty), 0);
+    ASSERT_TRUE(AwaitPictures(root));
+    const QImage without = mView->grabFramebuffer();
+    background->setVisible(true);
+    ASSERT_TRUE(AwaitPictures(root));
+    EXPECT_EQ(background->property("status").toInt(), 1);
+    EXPECT_EQ(LargestDifference(mView->grabFramebuffer(), without), 0);
+
+    root = Load(body(false), QSize(147, 1337));
+    background = FindItem(root, "faderBackground");
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_GT(drawnPixels(picture(background)), 0);
+}
+
 TEST_F(SurfaceQmlViewsTest, SoftKeysTakeTheirColourFromTheSurfaceAndPressOnRelease)
 {
     QQuickItem* root = Load("Item { SoftkeysPanel { anchors.fill: parent } }\n", QSize(196, 1090));
@@ -556,20 +627,7 @@ TEST_F(SurfaceQmlViewsTest, SidePanelsLeaveTheirFillToTheWindowsClear)
 {
     QQuickItem* root = LoadMainWindow(QSize(1920, 1200));
     ASSERT_NE(root, nullptr);
-    // The key faces are painted off the GUI thread.
-    std::function<bool(QQuickItem*)> loading = [&](QQuickItem* item) {
-        if (item->property("status").toInt() == 2 && item->inherits("QQuickImageBase"))
-            return true;
-        for (QQuickItem* child : item->childItems())
-            if (loading(child))
-                return true;
-        return false;
-    };
-    QDeadlineTimer bound(5000);
-    while (loading(root) && !bound.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    Settle();
-    ASSERT_FALSE(loading(root));
+    ASSERT_TRUE(AwaitPictures(root));
 
     const QColor clear = mView->quickWindow()->color();
     const char* panels[] = {"softkeysPanel", "paflPanel", "cprPanel", "talkPanel", "scenePanel"};
