@@ -2,7 +2,9 @@
 // the largest surface (three banks of twelve strips, every strip's meter and
 // gain-reduction meter and the main meters) with every meter given a new
 // reading before the frame, against the same frame with the meters still, in
-// the same run. Both frames redraw the whole scene (a grab of the view
+// the same run (counter "drawing_threads_ms": the processor time Mesa's
+// drawing threads spent on a frame, which moves less with the machine's load
+// than the wall time). Both frames redraw the whole scene (a grab of the view
 // renders it whether or not anything changed), so the figures compare what
 // the meters' readings add to a frame. The floor: a view of the same size and
 // kind with nothing in it, grabbed the same way.
@@ -26,7 +28,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -35,9 +39,34 @@
 #include <QTimer>
 
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace {
+
+// The processor time, in ms, that Mesa's drawing threads (llvmpipe) of this
+// process have used so far.
+double DrawingThreadsCpuMs()
+{
+    double total = 0;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + "/comm"));
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("llvmpipe"))
+            continue;
+        // Linux's processor clock of one thread of the process, by its id.
+        const clockid_t clock = (~clockid_t(task.toInt()) << 3) | 6;
+        timespec used{};
+        if (clock_gettime(clock, &used) == 0)
+            total += used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+    }
+    return total;
+}
+void CountDrawingThreads(benchmark::State& state, double startMs)
+{
+    if (state.iterations() > 0)
+        state.counters["drawing_threads_ms"] = (DrawingThreadsCpuMs() - startMs) / double(state.iterations());
+}
 
 class cFrameBenchApplication : public QObject
 {
@@ -140,6 +169,7 @@ struct sFrameBenchWindow {
             return;
         }
         ULONG x = 97531;
+        const double drawingStart = DrawingThreadsCpuMs();
         for (auto _ : state) {
             if (feedMeters) {
                 for (cQtSignalSlotMeterDriver* meter : mMeters) {
@@ -151,6 +181,7 @@ struct sFrameBenchWindow {
             const QImage frame = mView->grabFramebuffer();
             benchmark::DoNotOptimize(frame.constBits());
         }
+        CountDrawingThreads(state, drawingStart);
         state.SetItemsProcessed(state.iterations());
     }
 
@@ -234,10 +265,12 @@ void BM_EditorWindowFrame_EmptyViewBaseline(benchmark::State& state)
     view.show();
     for (int pass = 0; pass < 20; ++pass)
         QCoreApplication::processEvents();
+    const double drawingStart = DrawingThreadsCpuMs();
     for (auto _ : state) {
         const QImage frame = view.grabFramebuffer();
         benchmark::DoNotOptimize(frame.constBits());
     }
+    CountDrawingThreads(state, drawingStart);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EditorWindowFrame_EmptyViewBaseline)->Unit(benchmark::kMillisecond);

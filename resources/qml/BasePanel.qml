@@ -10,8 +10,11 @@ Rectangle {
     property alias panelTextAlias: panelText
     property alias panelTitleRectAlias: titleRect
     readonly property color borderColour: Qt.rgba(40 / 255, 170 / 255, 225 / 255, 1)
+    // The panel's own colour, for what must cover the panel's content even
+    // where the panel leaves its fill to a background of that colour.
+    readonly property color fillColour: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
 
-    color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+    color: fillColour
     border.width: 1
     border.color: borderColour
     radius: 8 * parentWidthScalingFactor

@@ -21,6 +21,10 @@ Item {
     readonly property color backgroundColour: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
     readonly property color topAreaColour: Qt.rgba(8 / 255, 9 / 255, 10 / 255, 1)
     readonly property color frameColour: Qt.rgba(40 / 255, 170 / 255, 225 / 255, 1)
+    // The side panels stand on the window's own clear, which is their colour:
+    // they draw their frames and titles but no fill over it (Mesa shades
+    // every pixel of a fill in software, in every frame).
+    readonly property color panelFill: "transparent"
     readonly property bool imageLarge: touchScreenImage.state === "large"
     property bool transitionRunning: false
 
@@ -259,6 +263,7 @@ Item {
     SoftkeysPanel {
         id: softkeysPanel
         objectName: "softkeysPanel"
+        color: overviewTab.panelFill
         width: 175 * overviewTab.s
         x: overviewTab.width - 10 * overviewTab.s - width
         y: bankContainer.y
@@ -269,6 +274,7 @@ Item {
     PAFLPanel {
         id: paflPanel
         objectName: "paflPanel"
+        color: overviewTab.panelFill
         width: 145 * overviewTab.s
         height: 900 * overviewTab.h
         x: softkeysPanel.x - 20 * overviewTab.s - width
@@ -278,6 +284,7 @@ Item {
     CopyPasteResetPanel {
         id: cprPanel
         objectName: "cprPanel"
+        color: overviewTab.panelFill
         width: 145 * overviewTab.s
         x: paflPanel.x - 20 * overviewTab.s - width
         y: bankContainer.y + (440 + 20) * overviewTab.h
@@ -288,6 +295,7 @@ Item {
     TalkPanel {
         id: talkPanel
         objectName: "talkPanel"
+        color: overviewTab.panelFill
         width: 145 * overviewTab.s
         x: cprPanel.x - 20 * overviewTab.s - width
         y: cprPanel.y
@@ -298,6 +306,7 @@ Item {
     ScenePanel {
         id: scenePanel
         objectName: "scenePanel"
+        color: overviewTab.panelFill
         x: talkPanel.x
         width: softkeysPanel.x - 20 * overviewTab.s - x
         y: paflPanel.y + paflPanel.height + 20 * overviewTab.h

@@ -72,7 +72,7 @@ BasePanel {
         width: softkeysPanel.width - 2
         x: 1
         height: Math.max(0, softkeyList.y - y)
-        color: softkeysPanel.color
+        color: softkeysPanel.fillColour
         z: 1
     }
     Rectangle {
@@ -80,7 +80,7 @@ BasePanel {
         x: 1
         width: softkeysPanel.width - 2
         height: softkeysPanel.buttonPixelHeight
-        color: softkeysPanel.color
+        color: softkeysPanel.fillColour
         z: 1
     }
     Rectangle {

@@ -236,6 +236,10 @@ Item {
             style: strip.smallView ? "FADER_STYLE_EDITOR_FADER"
                                    : "FADER_STYLE_EDITOR_FADER SCALE **" + strip.ms + "** **" + faderContainer.knobHeight + "**"
             driver: strip.channel ? strip.channel.faderDriver : null
+            // The small fader has no scale: the factory's picture of its
+            // background is empty, and drawing it would blend that many
+            // transparent pixels into every frame.
+            faderBackground.visible: !strip.smallView
             faderKnob.width: strip.pick(24, 52) * strip.ms
             faderKnob.height: faderContainer.knobHeight
             glowOnTouch: true

@@ -22,6 +22,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QWheelEvent>
 
@@ -101,6 +103,53 @@ protected:
         mView->show();
         Settle();
         return mView->rootObject();
+    }
+    // The editor's main window at that size.
+    QQuickItem* LoadMainWindow(QSize size)
+    {
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->GetOwnContext()->setContextProperty("_application", &mApplication);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->resize(size);
+        EXPECT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
+        mView->show();
+        Settle();
+        return mView->rootObject();
+    }
+    // Waits, within a bound, until no picture in the tree is still being
+    // loaded (the graphics factory paints them off the GUI thread).
+    static bool AwaitPictures(QQuickItem* root)
+    {
+        std::function<bool(QQuickItem*)> loading = [&](QQuickItem* item) {
+            if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+                return true;
+            for (QQuickItem* child : item->childItems())
+                if (loading(child))
+                    return true;
+            return false;
+        };
+        QDeadlineTimer bound(5000);
+        while (loading(root) && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+        return !loading(root);
+    }
+    // The largest difference of one colour channel between two pictures of
+    // the same size.
+    static int LargestDifference(const QImage& first, const QImage& second)
+    {
+        const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+        const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            }
+        return largest;
     }
     void Settle()
     {
@@ -329,17 +378,57 @@ TEST_F(SurfaceQmlViewsTest, StripKeyLabelsStayOnTheirKeysAboveEveryFace)
     // A face's edge may differ by a level where the texture atlas placed it
     // elsewhere; a label off its place differs by far more.
     ASSERT_EQ(freshFrame.size(), resized);
-    const QImage a = resizedFrame.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = freshFrame.convertToFormat(QImage::Format_ARGB32);
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    EXPECT_LE(largest, 2);
+    EXPECT_LE(LargestDifference(resizedFrame, freshFrame), 2);
+}
+
+// A small strip's fader has no scale, so the graphics factory paints its
+// background empty: the strip leaves that picture out rather than blend it
+// into every frame, and shows what it showed with it. A large strip's fader
+// background, its scale, still draws.
+TEST_F(SurfaceQmlViewsTest, SmallStripLeavesOutItsEmptyFaderBackground)
+{
+    auto body = [](bool small) {
+        return QByteArray("Item {\n  SurfaceStrip { anchors.fill: parent; smallView: ") + (small ? "true" : "false") +
+               ";\n    channel: _application.surfaceQmlBackEnd.bankList.get(0).channelStripList.get(0) }\n}\n";
+    };
+    // The factory's picture an item shows, at the item's size.
+    auto picture = [&](QQuickItem* image) {
+        const QString prefix = "image://graphicsfactory/";
+        const QString source = image->property("source").toUrl().toString();
+        EXPECT_TRUE(source.startsWith(prefix)) << source.toStdString();
+        auto* provider = static_cast<QQuickImageProvider*>(mView->engine()->imageProvider("graphicsfactory"));
+        QSize size;
+        return provider->requestPixmap(source.mid(prefix.size()), &size, image->size().toSize()).toImage();
+    };
+    auto drawnPixels = [](const QImage& image) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        int drawn = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                drawn += qAlpha(argb.pixel(x, y)) > 0 ? 1 : 0;
+        return drawn;
+    };
+
+    QQuickItem* root = Load(body(true), QSize(68, 483));
+    QQuickItem* background = FindItem(root, "faderBackground");
+    ASSERT_NE(background, nullptr);
+    EXPECT_FALSE(background->isVisible());
+    const QImage empty = picture(background);
+    ASSERT_FALSE(empty.isNull());
+    EXPECT_EQ(empty.size(), background->size().toSize());
+    EXPECT_EQ(drawnPixels(empty), 0);
+    ASSERT_TRUE(AwaitPictures(root));
+    const QImage without = mView->grabFramebuffer();
+    background->setVisible(true);
+    ASSERT_TRUE(AwaitPictures(root));
+    EXPECT_EQ(background->property("status").toInt(), 1);
+    EXPECT_EQ(LargestDifference(mView->grabFramebuffer(), without), 0);
+
+    root = Load(body(false), QSize(147, 1337));
+    background = FindItem(root, "faderBackground");
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_GT(drawnPixels(picture(background)), 0);
 }
 
 TEST_F(SurfaceQmlViewsTest, SoftKeysTakeTheirColourFromTheSurfaceAndPressOnRelease)
@@ -396,14 +485,8 @@ TEST_F(SurfaceQmlViewsTest, ModeColumnFitsTenKeysAndNineGapsInItsTarget)
 
 TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
 {
-    mView = std::make_unique<cQQuickWidgetWithOwnContext>();
-    mView->GetOwnContext()->setContextProperty("_application", &mApplication);
-    mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    mView->resize(1366, 1024);
-    ASSERT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
-    mView->show();
-    Settle();
-    QQuickItem* root = mView->rootObject();
+    QQuickItem* root = LoadMainWindow(QSize(1366, 1024));
+    ASSERT_NE(root, nullptr);
     EXPECT_DOUBLE_EQ(mApplication.mWidthScalingFactor, 0.5);
     EXPECT_DOUBLE_EQ(mApplication.mHeightScalingFactor, 0.5);
     QQuickItem* sel = FindItem(root, "selBox");
@@ -471,14 +554,8 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
 // panels stay in reach.
 TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimmingCoversEveryStrip)
 {
-    mView = std::make_unique<cQQuickWidgetWithOwnContext>();
-    mView->GetOwnContext()->setContextProperty("_application", &mApplication);
-    mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    mView->resize(1920, 1200);
-    ASSERT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
-    mView->show();
-    Settle();
-    QQuickItem* root = mView->rootObject();
+    QQuickItem* root = LoadMainWindow(QSize(1920, 1200));
+    ASSERT_NE(root, nullptr);
     const double window = 1920.0 * 1200;
     std::function<void(QQuickItem*)> checkDrawn = [&](QQuickItem* item) {
         if (!item->isVisible())
@@ -540,6 +617,41 @@ TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimming
         for (const QRectF& rect : dimmed)
             EXPECT_FALSE(rect.intersects(sceneRect(FindItem(root, panel)))) << panel;
     FindItem(root, "touchScreenImage")->setState("small");
+}
+
+// The side panels stand on the window's own clear, which is their colour:
+// they draw their frames, titles and keys but no fill over it, and the window
+// shows what it showed with their fills drawn (an edge may differ by a level
+// where the scene graph orders its batches otherwise).
+TEST_F(SurfaceQmlViewsTest, SidePanelsLeaveTheirFillToTheWindowsClear)
+{
+    QQuickItem* root = LoadMainWindow(QSize(1920, 1200));
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(AwaitPictures(root));
+
+    const QColor clear = mView->quickWindow()->color();
+    const char* panels[] = {"softkeysPanel", "paflPanel", "cprPanel", "talkPanel", "scenePanel"};
+    for (const char* name : panels) {
+        QQuickItem* panel = FindItem(root, name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->property("color").value<QColor>().alpha(), 0) << name;
+        auto* border = panel->property("border").value<QObject*>();
+        ASSERT_NE(border, nullptr) << name;
+        EXPECT_GT(border->property("width").toDouble(), 0) << name;
+        const QVariant own = panel->property("fillColour");
+        if (own.isValid())
+            EXPECT_EQ(own.value<QColor>(), clear) << name;
+    }
+    const QImage unfilled = mView->grabFramebuffer();
+
+    // The same window with each panel filling itself with the clear's colour.
+    for (const char* name : panels)
+        FindItem(root, name)->setProperty("color", clear);
+    Settle();
+    const QImage filled = mView->grabFramebuffer();
+    ASSERT_EQ(unfilled.size(), QSize(1920, 1200));
+    ASSERT_EQ(filled.size(), unfilled.size());
+    EXPECT_LE(LargestDifference(filled, unfilled), 1);
 }
 
 // The L-shaped outline round the window's largest area is drawn in every
