@@ -203,6 +203,21 @@ TEST_F(CompressorGraphTest, DraggingHandlesClampsAndSendsOnTheNextTick)
     QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 199));
     EXPECT_EQ(mWidget->GetCurrentDragPoint(), cCompressorGraphWidget::eNoPoint);
     EXPECT_EQ(selected.count(), 0) << "the release had already cleared the choice";
+
+    // Both dragged: a value then set on the graph directly goes on the next
+    // tick too, which visits the driver only because the write marked it.
+    EXPECT_TRUE(mWidget->GetDriver()->IsTickedOnlyWhenMarked());
+    Tick();
+    mEngine->ClearReceived();
+    mWidget->SetGain(3);
+    mWidget->SetThreshold(-10);
+    Tick();
+    sent = Params(mEngine);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].mMethod, 0x1041);
+    EXPECT_EQ(cProbeNetObject::Bytes(sent[0]), Word(GainToUWORD(3 * 256)));
+    EXPECT_EQ(sent[1].mMethod, 0x1042);
+    EXPECT_EQ(cProbeNetObject::Bytes(sent[1]), Word(GainToUWORD(-10 * 256)));
 }
 
 TEST_F(CompressorGraphTest, EastStyleDrawsLighterLines)

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -142,6 +143,42 @@ TEST_F(GateGraphTest, OverlappingHandlesAreDraggedTogether)
     EXPECT_EQ(cProbeNetObject::Bytes(sent[1]), Word(GainToUWORD(-5 * 256)));
     QTest::mouseRelease(mGraph, Qt::LeftButton, Qt::NoModifier, handle + QPoint(-7, 33));
     EXPECT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::eDepthPoint) << "the handles parted under the pointer";
+}
+
+// Once dragged, a value is sent whenever the graph's differs from the last
+// one sent: an engine value the graph clamps, or one set on the graph
+// directly, goes on the next tick, which visits the driver only because the
+// write marked it.
+TEST_F(GateGraphTest, AfterADragEveryNewValueOfTheGraphIsSentOnTheNextTick)
+{
+    EXPECT_TRUE(mGraph->GetDriver()->IsTickedOnlyWhenMarked());
+    FromEngine(0x1002, 0);
+    FromEngine(0x1001, 0);
+    const QPoint handle = Handle(cGateGraph::eThresholdPoint);
+    QTest::mousePress(mGraph, Qt::LeftButton, Qt::NoModifier, handle + QPoint(3, 3));
+    Drag(handle + QPoint(3, 3) + QPoint(-10, 10 + 20));
+    QTest::mouseRelease(mGraph, Qt::LeftButton, Qt::NoModifier, handle + QPoint(3, 3) + QPoint(-10, 10 + 20));
+    Tick();
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        UWORD method;
+        double sentDB;
+    } cases[] = {
+        {"engine depth past the range", [&] { FromEngine(0x1001, 70); }, 0x101C, 60},
+        {"engine threshold past the range", [&] { FromEngine(0x1002, -80); }, 0x101B, -72},
+        {"depth set on the graph", [&] { mGraph->SetDepth(20); }, 0x101C, 20},
+        {"threshold set on the graph", [&] { mGraph->SetThreshold(-30); }, 0x101B, -30},
+    };
+    for (const auto& c : cases) {
+        mEngine->ClearReceived();
+        c.write();
+        Tick();
+        const auto sent = Params(mEngine);
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        EXPECT_EQ(sent[0].mMethod, c.method) << c.name;
+        EXPECT_EQ(cProbeNetObject::Bytes(sent[0]), Word(GainToUWORD(GAIN(c.sentDB * 256)))) << c.name;
+    }
 }
 
 TEST_F(GateGraphTest, SingleHandlesDragWithinTheirRanges)

@@ -103,7 +103,9 @@ TEST_F(EastComponentPageTest, PagesRoundTripByteForByte)
     EXPECT_EQ(mPage->GetUpperBlock()->GetBlockType(), 3);
     EXPECT_EQ(mPage->GetLowerBlock()->GetBlockType(), 4);
 
-    // A page equal to the stored one sends nothing; another goes whole on the tick.
+    // A page equal to the stored one sends nothing; another goes whole on the
+    // tick, which visits the page only because the send marked it.
+    EXPECT_TRUE(object->IsTickedOnlyWhenMarked());
     mManager->ClearReceived();
     sSoftPage page = object->GetStoredPage();
     object->SendSoftPage(page);

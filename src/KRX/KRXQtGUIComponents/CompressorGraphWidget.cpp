@@ -59,19 +59,28 @@ void cCompressorGraphWidget::Init(const char* name)
 void cCompressorGraphWidget::SetThreshold(float dB)
 {
     mThreshold.store(dB, std::memory_order_relaxed);
+    MarkDriverForTick();
     RequestLineCalculation();
 }
 
 void cCompressorGraphWidget::SetGain(float dB)
 {
     mMakeUpGain.store(dB, std::memory_order_relaxed);
+    MarkDriverForTick();
     RequestLineCalculation();
 }
 
 void cCompressorGraphWidget::SetRatio(UWORD index)
 {
     mRatioIndex.store(index, std::memory_order_relaxed);
+    MarkDriverForTick();
     RequestLineCalculation();
+}
+
+void cCompressorGraphWidget::MarkDriverForTick()
+{
+    if (mDriver)
+        mDriver->MarkForTick();
 }
 
 void cCompressorGraphWidget::SetCompressType(eCompressType type)
@@ -375,6 +384,7 @@ void cCompressorGraphWidget::mouseMoveEvent(QMouseEvent* event)
         break;
     default: break;
     }
+    MarkDriverForTick();
     RequestLineCalculation();
     mLastMousePos = p;
 }
@@ -384,6 +394,8 @@ void cCompressorGraphWidget::mouseMoveEvent(QMouseEvent* event)
 cCompressorGraphDriver::cCompressorGraphDriver(const char* name, cCompressorGraphWidget* widget)
     : cDynamicsGraphDriverBase(name, 6, widget), mWidget(widget)
 {
+    // Every write of the widget's values marks this driver (MarkDriverForTick).
+    TickOnlyWhenMarked();
 }
 
 void cCompressorGraphDriver::EntrypointMessage(cQZNetMessage& message)

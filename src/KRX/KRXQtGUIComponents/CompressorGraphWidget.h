@@ -91,6 +91,9 @@ private:
     void DrawLines(QPainter& painter);
     void DrawHandles(QPainter& painter);
     void FindNearestDragPoint(QPoint press);
+    // After each write of a value the driver sends: it compares them with
+    // what it sent only on a tick it is marked for.
+    void MarkDriverForTick();
 
     cCompressorGraphDriver* mDriver = nullptr;
     bool mInitialised = false;

@@ -65,15 +65,27 @@ void cGateGraph::ChangeValue(float depth, float threshold)
 {
     mDepth.store(ClampDepth(depth), std::memory_order_relaxed);
     mThreshold.store(ClampThreshold(threshold), std::memory_order_relaxed);
+    MarkDriverForTick();
     DynamicsGraphStyle::RequestRepaint(this);
 }
 
 void cGateGraph::SetThreshold(float threshold)
 {
     mThreshold.store(ClampThreshold(threshold), std::memory_order_relaxed);
+    MarkDriverForTick();
 }
 
-void cGateGraph::SetDepth(float depth) { mDepth.store(ClampDepth(depth), std::memory_order_relaxed); }
+void cGateGraph::SetDepth(float depth)
+{
+    mDepth.store(ClampDepth(depth), std::memory_order_relaxed);
+    MarkDriverForTick();
+}
+
+void cGateGraph::MarkDriverForTick()
+{
+    if (mDriver)
+        mDriver->MarkForTick();
+}
 
 float cGateGraph::MouseDeltaToThreshold(SWORD delta) const { return GetThreshold() - float(delta) / mXScale; }
 
@@ -317,6 +329,7 @@ void cGateGraph::mouseMoveEvent(QMouseEvent* event)
     }
     default: break;
     }
+    MarkDriverForTick();
     mLastMousePos = q;
     DynamicsGraphStyle::RequestRepaint(this);
 }
@@ -326,6 +339,8 @@ void cGateGraph::mouseMoveEvent(QMouseEvent* event)
 cGateGraphDriver::cGateGraphDriver(const char* name, cGateGraph* graph)
     : cDynamicsGraphDriverBase(name, 3, graph), mWidget(graph)
 {
+    // Every write of the graph's values marks this driver (MarkDriverForTick).
+    TickOnlyWhenMarked();
 }
 
 void cGateGraphDriver::EntrypointMessage(cQZNetMessage& message)

@@ -78,6 +78,9 @@ private:
     void FindNearestDragPoint(QPoint press);
     static float ClampDepth(float depth);
     static float ClampThreshold(float threshold);
+    // After each write of the depth or the threshold: the driver compares
+    // them with what it sent only on a tick it is marked for.
+    void MarkDriverForTick();
 
     cGateGraphDriver* mDriver = nullptr;
     bool mInitialised = false;

@@ -7,6 +7,8 @@ cSoftRotaryControlPageNetObject::cSoftRotaryControlPageNetObject(iSoftRotaryCont
                                                                  const char* name)
     : cNetObject(name, 1, true, false), mParent(parent)
 {
+    // A page to send only ever comes through SendSoftPage, which marks.
+    TickOnlyWhenMarked();
 }
 
 cSoftRotaryControlPageNetObject::~cSoftRotaryControlPageNetObject()
@@ -48,9 +50,12 @@ void cSoftRotaryControlPageNetObject::StorePage(const cQZNetMessage& message)
 
 void cSoftRotaryControlPageNetObject::SendSoftPage(const sSoftPage& page)
 {
-    std::lock_guard<std::mutex> lock(mLock);
-    mPending = page;
-    mPendingFlag = true;
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        mPending = page;
+        mPendingFlag = true;
+    }
+    MarkForTick();
 }
 
 sSoftPage cSoftRotaryControlPageNetObject::GetStoredPage() const
