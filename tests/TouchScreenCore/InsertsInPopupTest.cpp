@@ -223,7 +223,8 @@ TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
 {
     cChannel* input = PatchModelTest::Input(3);
     Select(input);
-    Popup();
+    Key(true);
+    ASSERT_TRUE(Popup()->IsShown());
     const Ui_cInsertSummaryWidget& a = A();
     // Unpatched: "Unassigned" without a switch, or partly patched per the surface.
     EXPECT_EQ(a.mDescription->GetText(), "Unassigned");
@@ -246,6 +247,7 @@ TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
 
     // Another input selected, unpatched: its summary, not this one's; and back.
     Select(PatchModelTest::Input(4));
+    ASSERT_TRUE(Popup()->IsShown());
     EXPECT_FALSE(Shown(a.mLogo));
     EXPECT_TRUE(Shown(a.mDescription));
     EXPECT_NE(a.mDescription->GetText(), "MixRack");
@@ -303,6 +305,81 @@ TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
         } else {
             EXPECT_TRUE(pixmap.isNull());
         }
+    }
+}
+
+TEST_F(InsertsInPopupTest, AChannelSelectedWhileClosedShowsWhenThePopupOpens)
+{
+    cChannel* first = PatchModelTest::Input(3);
+    cChannel* other = PatchModelTest::Input(4);
+    cChannel* mix = FirstMix();
+    ASSERT_NE(mix, nullptr);
+    ASSERT_TRUE(mix->HasInserts());
+    // The other input's insert A: both ends on the rack.
+    PatchInsert(other, cChannel::eInsertA, Output(cSocket::LOC_MIXRACK_LOCAL, 2)->GetReceivePoint(),
+                Input(cSocket::LOC_MIXRACK_LOCAL, 2)->GetSendPoint());
+    Select(first);
+    Key(true);
+    ASSERT_EQ(A().mDescription->GetText(), "Unassigned");
+    Key(false);
+    ASSERT_FALSE(Popup()->IsShown());
+
+    struct sCase {
+        const char* what;
+        cChannel* channel;
+        bool input;
+        const char* titleA;
+        const char* description;
+    };
+    // Each selected while the popup is closed, each after the mix so that
+    // the summaries last showed another kind of channel.
+    for (const sCase& c : {sCase{"another input, patched", other, true, "Insert A", "MixRack"},
+                           sCase{"the first input, unpatched", first, true, "Insert A", "Unassigned"},
+                           sCase{"a mix", mix, false, "Insert", "Unassigned"}}) {
+        SCOPED_TRACE(c.what);
+        Select(c.channel == mix ? first : mix);
+        Key(true);
+        Key(false);
+        // The surface has insert A assigned and in for the channel it selects.
+        mSelector->SetParameter(4129, {1}, true);
+        mSelector->SetParameter(4130, {0}, true);
+        Settle();
+        cChannel* shown = Ui().mInsertASummary->GetChannel();
+        const QString text = A().mDescription->GetText();
+        Select(c.channel);
+        // Closed, the summaries are not redone for each selection: they
+        // still show what they showed.
+        EXPECT_FALSE(Popup()->IsShown());
+        EXPECT_NE(shown, c.channel);
+        EXPECT_EQ(Ui().mInsertASummary->GetChannel(), shown);
+        EXPECT_EQ(A().mDescription->GetText(), text);
+        // The LEDs are right at once.
+        EXPECT_EQ(Last(mInLED), 1);
+        EXPECT_EQ(Last(mAssignedLED), 1);
+        EXPECT_EQ(Popup()->GetForm()->size(), QSize(c.input ? 320 : 160, 220));
+        mSelector->SetParameter(4129, {0}, true);
+        mSelector->SetParameter(4130, {1}, true);
+        Settle();
+        EXPECT_EQ(Last(mInLED), 0);
+        EXPECT_EQ(Last(mAssignedLED), 0);
+
+        // Opened: the selected channel's title, summaries and insert B.
+        Key(true);
+        ASSERT_TRUE(Popup()->IsShown());
+        EXPECT_EQ(Ui().mPanel->GetTitle(), QString("%1 Inserts").arg(c.channel->ShortName()));
+        EXPECT_EQ(Ui().mInsertASummary->GetChannel(), c.channel);
+        EXPECT_EQ(Ui().mInsertBSummary->GetChannel(), c.input ? c.channel : nullptr);
+        EXPECT_EQ(Shown(Ui().mInsertBSummary), c.input);
+        EXPECT_EQ(A().mPanel->GetTitle(), c.titleA);
+        EXPECT_EQ(A().mDescription->GetText(), c.description);
+        EXPECT_EQ(Shown(A().mLogo), c.channel == other);
+        // Shown, the summaries follow the surface again at once.
+        mSelector->SetParameter(4129, {1}, true);
+        Settle();
+        EXPECT_EQ(A().mDescription->GetText(), c.channel == other ? "MixRack" : "Partially\nAssigned!");
+        mSelector->SetParameter(4129, {0}, true);
+        Settle();
+        Key(false);
     }
 }
 

@@ -49,6 +49,8 @@ void cInsertsInPopup::InSwitchStateChanged(bool State)
 
 void cInsertsInPopup::Open()
 {
+    // The summaries are left behind while the popup is closed.
+    mForm->BringSummariesUpToDate();
     if (mOwner)
         mOwner->AddToLocalLayer(this, geometry(), eUILayer(kLayer), true);
     mShown = true;
@@ -187,22 +189,37 @@ void cInsertsInForm::ChannelChanged(cChannel* Channel)
         disconnect(mChannel, &cChannel::InsertSendPointUpdated, this, &cInsertsInForm::InsertPointsUpdated);
     }
     mChannel = Channel;
-    const bool input = Channel && Channel->IsInputKind();
-    ui.mInsertASummary->ChannelChanged(Channel);
-    ui.mInsertBSummary->ChannelChanged(input ? Channel : nullptr);
+    // The LEDs below read only the summaries' surface values, which follow
+    // the surface's selector whatever channel a summary shows: a closed
+    // popup's pictures and texts wait until it opens.
+    mSummariesBehind = true;
+    if (mPopup->IsShown())
+        BringSummariesUpToDate();
     if (Channel && Channel->HasInserts()) {
         connect(Channel, &cChannel::InsertReturnReceivePointUpdated, this, &cInsertsInForm::InsertPointsUpdated,
                 Qt::UniqueConnection);
         connect(Channel, &cChannel::InsertSendPointUpdated, this, &cInsertsInForm::InsertPointsUpdated,
                 Qt::UniqueConnection);
-        ui.mInsertBSummary->setVisible(input);
-        ui.mPanel->SetTitle(tr("%1 Inserts").arg(Channel->ShortName()), 40, Qt::Horizontal);
     } else {
         mPopup->Close();
     }
-    // Each summary has just redone its own picture and texts for the channel.
     UpdateSwitchLED();
     UpdateAssignedLED();
+}
+
+void cInsertsInForm::BringSummariesUpToDate()
+{
+    if (!mSummariesBehind)
+        return;
+    mSummariesBehind = false;
+    Ui_cInsertsInForm& ui = *mUi;
+    const bool input = mChannel && mChannel->IsInputKind();
+    ui.mInsertASummary->ChannelChanged(mChannel);
+    ui.mInsertBSummary->ChannelChanged(input ? mChannel : nullptr);
+    if (mChannel && mChannel->HasInserts()) {
+        ui.mInsertBSummary->setVisible(input);
+        ui.mPanel->SetTitle(tr("%1 Inserts").arg(mChannel->ShortName()), 40, Qt::Horizontal);
+    }
 }
 
 void cInsertsInForm::InButtonReleased()
@@ -232,9 +249,12 @@ void cInsertsInForm::UpdateSwitchLED()
 void cInsertsInForm::UpdateSurfaceAssignedLED()
 {
     // An insert's assignment came from the surface: its summary's texts
-    // ("Unassigned", "Partially Assigned!") depend on it.
-    mUi->mInsertASummary->UpdateLogo();
-    mUi->mInsertBSummary->UpdateLogo();
+    // ("Unassigned", "Partially Assigned!") depend on it. Summaries left
+    // behind are redone in full when the popup opens.
+    if (!mSummariesBehind) {
+        mUi->mInsertASummary->UpdateLogo();
+        mUi->mInsertBSummary->UpdateLogo();
+    }
     UpdateAssignedLED();
 }
 

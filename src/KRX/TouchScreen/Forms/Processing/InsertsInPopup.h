@@ -76,6 +76,8 @@ public:
 
     void Init();
     static UBYTE CountInserts(const cChannel* channel);
+    // Has the summaries and title show the channel, if they do not yet.
+    void BringSummariesUpToDate();
 
     const Ui_cInsertsInForm& GetUi() const { return *mUi; }
     cChannel* GetChannel() const { return mChannel; }
@@ -99,4 +101,6 @@ private:
     cChannel* mChannel = nullptr;
     cQtSignalSlotSwitchDriver* mInsertsInLEDDriver = nullptr;
     cQtSignalSlotSwitchDriver* mAssignedLEDDriver = nullptr;
+    // The summaries and title still show an earlier channel.
+    bool mSummariesBehind = false;
 };
