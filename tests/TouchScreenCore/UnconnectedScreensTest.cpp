@@ -18,9 +18,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "UnconnectedTestSupport.h"
+#include "support/HeapTrimCounter.h"
 #include "support/ProbeNetObject.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <cmath>
@@ -387,6 +389,25 @@ TEST_F(UnconnectedRootFormTest, DriverHostsOneFreshScreenAtATime)
     auto* fresh = qobject_cast<cLostCommsForm*>(driver.GetCurrentForm());
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->GetRestartPopup()->IsDisplaying());
+}
+
+// The background goes with the driver, which the interface replaces: no
+// cache keeps it, and it shows the file's own pixels.
+TEST_F(UnconnectedRootFormTest, DriverBackgroundGoesWithTheDriver)
+{
+    QPixmapCache::clear();
+    qint64 shownKey = 0;
+    {
+        cUnconnectedDisplayDriver driver(eTouchScreenUnified, nullptr, nullptr);
+        const QPixmap shown = driver.GetPixmap();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(cUnconnectedDisplayDriver::kBackground).convertToFormat(QImage::Format_ARGB32));
+        shownKey = shown.cacheKey();
+    }
+    // A pixmap read through the cache after the driver is gone would be the
+    // driver's own, still held.
+    EXPECT_NE(QPixmap(cUnconnectedDisplayDriver::kBackground).cacheKey(), shownKey);
 }
 
 TEST_F(UnconnectedRootFormTest, DriverTruncatesAndHoldersRound)
