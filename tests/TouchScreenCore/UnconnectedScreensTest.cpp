@@ -91,6 +91,51 @@ TEST_F(UnconnectedScreensTest, SplashesShareOnePictureAtTheirScale)
     }
 }
 
+// A splash hidden holds no picture, and shows the same pixels again when
+// shown; once the event loop is back with no splash holding the picture,
+// the kept one goes too, while a splash made at once after another's end
+// still shares it.
+TEST_F(UnconnectedScreensTest, HiddenSplashesHoldNoPicture)
+{
+    QPixmapCache::clear();
+    Pump();
+    const QImage alone = cSplashScreenBase::ScaledSplashPicture(1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QWidget screen;
+    screen.resize(1024, 768);
+    auto* recall = new cShowRecallSplashScreen(&screen);
+    recall->hide();
+    EXPECT_TRUE(recall->GetBackground()->GetPixmap().isNull());
+    qint64 key = 0;
+    {
+        // A connection step: one splash goes and the next is made before
+        // the loop is back.
+        auto first = std::make_unique<cConnectingToSurfaceForm>(&screen);
+        key = first->GetBackground()->GetPixmap().cacheKey();
+        first.reset();
+        cCancelConnectionForm next(&screen);
+        Pump();
+        EXPECT_EQ(next.GetBackground()->GetPixmap().cacheKey(), key);
+    }
+    Pump();
+    // None holds it now: the next asks read it again.
+    EXPECT_NE(cSplashScreenBase::ScaledSplashPicture(1.0).cacheKey(), key);
+    screen.show();
+    recall->show();
+    QPixmap shown = recall->GetBackground()->GetPixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(recall->GetBackground()->size(), QSize(1024, 768));
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), alone);
+    recall->hide();
+    EXPECT_TRUE(recall->GetBackground()->GetPixmap().isNull());
+    key = shown.cacheKey();
+    shown = QPixmap();
+    cHeapTrimCounter trims;
+    trims.PastTheGap();
+    Pump();
+    EXPECT_EQ(trims.mTrims, 1) << "the heap was not trimmed after the kept picture went";
+    EXPECT_NE(cSplashScreenBase::ScaledSplashPicture(1.0).cacheKey(), key);
+}
+
 TEST_F(UnconnectedScreensTest, CancelConnectionTellsTheSurfaceOnce)
 {
     cProbeNetObject identity("Surface Identification", 8, false);
