@@ -18,9 +18,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "UnconnectedTestSupport.h"
+#include "support/HeapTrimCounter.h"
 #include "support/ProbeNetObject.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <cmath>
@@ -87,6 +89,51 @@ TEST_F(UnconnectedScreensTest, SplashesShareOnePictureAtTheirScale)
         EXPECT_EQ(recall.GetBackground()->GetPixmap().cacheKey(), shown.cacheKey());
         EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), alone(scale));
     }
+}
+
+// A splash hidden holds no picture, and shows the same pixels again when
+// shown; once the event loop is back with no splash holding the picture,
+// the kept one goes too, while a splash made at once after another's end
+// still shares it.
+TEST_F(UnconnectedScreensTest, HiddenSplashesHoldNoPicture)
+{
+    QPixmapCache::clear();
+    Pump();
+    const QImage alone = cSplashScreenBase::ScaledSplashPicture(1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QWidget screen;
+    screen.resize(1024, 768);
+    auto* recall = new cShowRecallSplashScreen(&screen);
+    recall->hide();
+    EXPECT_TRUE(recall->GetBackground()->GetPixmap().isNull());
+    qint64 key = 0;
+    {
+        // A connection step: one splash goes and the next is made before
+        // the loop is back.
+        auto first = std::make_unique<cConnectingToSurfaceForm>(&screen);
+        key = first->GetBackground()->GetPixmap().cacheKey();
+        first.reset();
+        cCancelConnectionForm next(&screen);
+        Pump();
+        EXPECT_EQ(next.GetBackground()->GetPixmap().cacheKey(), key);
+    }
+    Pump();
+    // None holds it now: the next asks read it again.
+    EXPECT_NE(cSplashScreenBase::ScaledSplashPicture(1.0).cacheKey(), key);
+    screen.show();
+    recall->show();
+    QPixmap shown = recall->GetBackground()->GetPixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(recall->GetBackground()->size(), QSize(1024, 768));
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), alone);
+    recall->hide();
+    EXPECT_TRUE(recall->GetBackground()->GetPixmap().isNull());
+    key = shown.cacheKey();
+    shown = QPixmap();
+    cHeapTrimCounter trims;
+    trims.PastTheGap();
+    Pump();
+    EXPECT_EQ(trims.mTrims, 1) << "the heap was not trimmed after the kept picture went";
+    EXPECT_NE(cSplashScreenBase::ScaledSplashPicture(1.0).cacheKey(), key);
 }
 
 TEST_F(UnconnectedScreensTest, CancelConnectionTellsTheSurfaceOnce)
@@ -387,6 +434,25 @@ TEST_F(UnconnectedRootFormTest, DriverHostsOneFreshScreenAtATime)
     auto* fresh = qobject_cast<cLostCommsForm*>(driver.GetCurrentForm());
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->GetRestartPopup()->IsDisplaying());
+}
+
+// The background goes with the driver, which the interface replaces: no
+// cache keeps it, and it shows the file's own pixels.
+TEST_F(UnconnectedRootFormTest, DriverBackgroundGoesWithTheDriver)
+{
+    QPixmapCache::clear();
+    qint64 shownKey = 0;
+    {
+        cUnconnectedDisplayDriver driver(eTouchScreenUnified, nullptr, nullptr);
+        const QPixmap shown = driver.GetPixmap();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(cUnconnectedDisplayDriver::kBackground).convertToFormat(QImage::Format_ARGB32));
+        shownKey = shown.cacheKey();
+    }
+    // A pixmap read through the cache after the driver is gone would be the
+    // driver's own, still held.
+    EXPECT_NE(QPixmap(cUnconnectedDisplayDriver::kBackground).cacheKey(), shownKey);
 }
 
 TEST_F(UnconnectedRootFormTest, DriverTruncatesAndHoldersRound)

@@ -27,6 +27,12 @@ void cImageWidget::SetPixmap(QPixmap pixmap, eScaleMode mode)
     cDrawingUtility::Update(this);
 }
 
+void cImageWidget::ReleasePixmap()
+{
+    mPixmap = QPixmap();
+    cDrawingUtility::Update(this);
+}
+
 // Pages show the same held pictures in many widgets and are built again and
 // again, so each picture is turned into a pixmap once and shared. The key is
 // the picture's cache key, which changes whenever its pixels do, so a picture

@@ -23,6 +23,9 @@ public:
     void SetPixmap(QPixmap pixmap, eScaleMode mode = NATURAL_SIZE);
     void SetImage(const QImage& image, eScaleMode mode = NATURAL_SIZE);
     void SetIcon(const QString& name, eScaleMode mode = NATURAL_SIZE);
+    // Lets the pixmap go; the widget keeps its size and mode and draws
+    // nothing until it is given one again.
+    void ReleasePixmap();
 
     QPixmap GetPixmap() const { return mPixmap; }
     eScaleMode GetScaleMode() const { return mScaleMode; }

@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/Unconnected/SplashScreenBase.h"
 
+#include "Common/Qt/HeapTrimmer.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -9,14 +10,16 @@
 #include <QImage>
 #include <QPixmap>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 
 namespace SplashScreenBaseLocal {
 
 // The last scale's picture. QPixmapCache would refuse it at the larger
-// scales (it is 12 MB at twice the size), so it is kept here, and let go
-// with the application, before any picture could outlive it.
+// scales (it is 12 MB at twice the size), so it is kept here while a splash
+// holds it, and let go with the application, before any picture could
+// outlive it.
 struct sScaledPicture {
     double mScale = 0;
     QPixmap mPixmap;
@@ -39,8 +42,7 @@ QPixmap cSplashScreenBase::ScaledSplashPicture(double scale)
 {
     // The touch screen makes a splash for every connection step and one for
     // the show recall at start: the picture is read and scaled once for all
-    // of them, which took a few tens of milliseconds each time. The show
-    // recall's splash holds it for the dialog's life in any case.
+    // of them, which took a few tens of milliseconds each time.
     Q_ASSERT(QThread::currentThread() == qApp->thread());
     SplashScreenBaseLocal::sScaledPicture& kept = SplashScreenBaseLocal::Kept();
     if (!kept.mPixmap.isNull() && kept.mScale == scale)
@@ -71,6 +73,35 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     mLine2->setGeometry(x, int(540 * s), w, h);
     for (cTextDisplay* line : {mLine1, mLine2})
         line->SetAlignment(Qt::AlignCenter);
+}
+
+cSplashScreenBase::~cSplashScreenBase() { LetGoOfUnheldPicture(); }
+
+void cSplashScreenBase::setVisible(bool visible)
+{
+    if (visible && mBackground->GetPixmap().isNull())
+        mBackground->SetPixmap(ScaledSplashPicture(cScreenScaling::GetScalingFactor()),
+                               cImageWidget::FIXED_NATURAL_SIZE);
+    cFormBase::setVisible(visible);
+    if (!visible && !mBackground->GetPixmap().isNull()) {
+        mBackground->ReleasePixmap();
+        LetGoOfUnheldPicture();
+    }
+}
+
+void cSplashScreenBase::LetGoOfUnheldPicture()
+{
+    if (!qApp)
+        return;
+    QTimer::singleShot(0, qApp, [] {
+        SplashScreenBaseLocal::sScaledPicture& kept = SplashScreenBaseLocal::Kept();
+        if (!kept.mPixmap.isNull() && kept.mPixmap.isDetached()) {
+            kept = SplashScreenBaseLocal::sScaledPicture();
+            // The picture's pages go back to the system, not to a gap in
+            // the heap.
+            cHeapTrimmer::Request();
+        }
+    });
 }
 
 void cSplashScreenBase::SetLine1Text(QString text) { mLine1->SetText(text); }

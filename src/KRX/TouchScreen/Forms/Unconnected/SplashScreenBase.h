@@ -16,9 +16,14 @@ public:
     static constexpr const char* kSplashPicture = "://Backgrounds/Splash screen.png";
 
     explicit cSplashScreenBase(QWidget* parent);
+    ~cSplashScreenBase() override;
 
     // The splash picture at the scale, shared by every splash made at it.
     static QPixmap ScaledSplashPicture(double scale);
+
+    // A splash hidden lets its picture go, and takes it again when shown:
+    // the show recall's splash waits hidden for the program's life.
+    void setVisible(bool visible) override;
 
     void SetLine1Text(QString text);
     void SetLine2Text(QString text);
@@ -28,6 +33,11 @@ public:
     cTextDisplay* GetLine2() const { return mLine2; }
 
 private:
+    // Once the event loop is back, the kept picture goes if no splash
+    // holds it: a connection step deletes its splash and makes the next
+    // one at once, so the next keeps using it.
+    static void LetGoOfUnheldPicture();
+
     cImageWidget* mBackground;
     cTextDisplay* mLine1;
     cTextDisplay* mLine2;

@@ -6,6 +6,7 @@
 #include "KRX/TouchScreen/Forms/Unconnected/LostCommsForm.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 
+#include <QImage>
 #include <QPixmap>
 
 #include <cmath>
@@ -17,7 +18,10 @@ cUnconnectedDisplayDriver::cUnconnectedDisplayDriver(eTouchScreenType screenType
     setObjectName("cUnconnectedDisplayDriver");
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(1024 * s), int(768 * s));
-    SetPixmap(QPixmap(kBackground), STRETCHED);
+    // Read past the toolkit's pixmap cache: the driver goes once the
+    // interface is up, and the cache would keep its 3 MB background for
+    // the rest of the program's life.
+    SetPixmap(QPixmap::fromImage(QImage(kBackground)), STRETCHED);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
