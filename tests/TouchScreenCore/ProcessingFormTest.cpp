@@ -353,6 +353,51 @@ TEST_F(ProcessingFormTest, TheGlobalOrderAsksFirstAndThenSetsEveryInput)
     EXPECT_FALSE(mForm->GetContextMenu()->IsOpen());
 }
 
+// The menu's channel title names the selected input when the menu opens,
+// whichever inputs were selected while it was closed, and follows the
+// selection at once while it is open.
+TEST_F(ProcessingFormTest, TheMenuNamesTheChannelSelectedWhileItWasClosed)
+{
+    Build();
+    cFormContextMenu* menu = mForm->GetContextMenu();
+    cTextDisplay* title = mForm->GetChannelTitle();
+    Select(Channel(eInputChannelStrip, 0));
+    menu->Open();
+    EXPECT_EQ(title->GetText().toStdString(), "Ip 1 Processing Ordering");
+    menu->ForceClose();
+
+    struct sCase {
+        std::vector<std::pair<eChannelStripType, UBYTE>> whileClosed;
+        QString opened;
+    };
+    const sCase cases[] = {
+        {{{eInputChannelStrip, 4}}, "Ip 5 Processing Ordering"},
+        // A mix in between turns the menu off; the input after it turns it on again.
+        {{{eInputChannelStrip, 2}, {eMonoGroupChannelStrip, 0}, {eInputChannelStrip, 6}}, "Ip 7 Processing Ordering"},
+        {{{eInputChannelStrip, 0}}, "Ip 1 Processing Ordering"},
+    };
+    QString shown = title->GetText();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.opened.toStdString());
+        for (const auto& [type, number] : c.whileClosed) {
+            Select(Channel(type, number));
+            // Nothing reads the closed menu's title: it is left as it was.
+            EXPECT_EQ(title->GetText().toStdString(), shown.toStdString());
+        }
+        ASSERT_TRUE(mForm->IsContextMenuEnabled());
+        menu->Open();
+        ASSERT_TRUE(menu->IsOpen());
+        EXPECT_EQ(title->GetText().toStdString(), c.opened.toStdString());
+        // Open, it follows another input at once.
+        Select(Channel(eInputChannelStrip, 9));
+        EXPECT_EQ(title->GetText().toStdString(), "Ip 10 Processing Ordering");
+        Select(Channel(c.whileClosed.back().first, c.whileClosed.back().second));
+        EXPECT_EQ(title->GetText().toStdString(), c.opened.toStdString());
+        menu->ForceClose();
+        shown = title->GetText();
+    }
+}
+
 TEST_F(ProcessingFormTest, UnknownScreenStatesAreLoggedAndSelectingAnotherKindClosesTheMenu)
 {
     Build();

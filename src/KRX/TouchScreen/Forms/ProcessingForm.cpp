@@ -214,6 +214,9 @@ void cProcessingForm::CreateContextMenu()
     connect(mGlobalCompPEQ, &cSwitchWidget::Released, this, &cProcessingForm::CompPEQGlobalSwitchStateChanged);
     connect(this, &cProcessingForm::CloseContextMenuSignal, this, &cProcessingForm::CloseContextMenuSlot,
             Qt::QueuedConnection);
+    // The channel's title is read only in the open menu: a selection made
+    // while it is closed names its channel when the menu opens.
+    connect(menu, &cFormContextMenu::Opened, this, &cProcessingForm::UpdateChannelTitle);
     CreateGlobalLinks();
 
     mConfirmationPopup = new cPopupMessage(this, tr("Channel Options"), tr("All Ip Channels will be affected.\nContinue?"),
@@ -330,9 +333,12 @@ void cProcessingForm::ChangeChannel(cChannel* Channel)
     mChannel = Channel;
 
     SetContextMenuEnabled(isInput);
-    UpdateChannelTitle();
-    if (mContextMenu && mContextMenu->IsOpen() && !isInput)
-        mContextMenu->ForceClose();
+    if (mContextMenu && mContextMenu->IsOpen()) {
+        if (isInput)
+            UpdateChannelTitle();
+        else
+            mContextMenu->ForceClose();
+    }
     if (!mChannel)
         return;
 
