@@ -177,6 +177,8 @@ const char* cChannel::GetHPFIntermediateName()
         QZ_ERROR("Asking to GetHPFIntermediateName() on an invalid channel!");
         return nullptr;
     }
+    if (mHPFIntermediateName)
+        return mHPFIntermediateName;
     char text[kNameBufferSize];
     std::snprintf(text, sizeof(text), "Highpass Filter Input Channel %02d - Intermediate", mCSTN + 1);
     return CachedName(mHPFIntermediateName, text);
@@ -188,6 +190,8 @@ const char* cChannel::GetLPFIntermediateName()
         QZ_ERROR("Asking for a low-pass filter intermediate on an invalid channel");
         return nullptr;
     }
+    if (mLPFIntermediateName)
+        return mLPFIntermediateName;
     char text[kNameBufferSize];
     std::snprintf(text, sizeof(text), "Lowpass Filter Input Channel %02d - Intermediate", mCSTN + 1);
     return CachedName(mLPFIntermediateName, text);
@@ -199,6 +203,8 @@ const char* cChannel::GetGateIntermediateName()
         QZ_ERROR("Asking to GetGateIntermediateName() on an invalid channel!");
         return nullptr;
     }
+    if (mGateIntermediateName)
+        return mGateIntermediateName;
     char text[kNameBufferSize];
     std::snprintf(text, sizeof(text), "Gate, Input Channel %02d - Intermediate", mCSTN + 1);
     return CachedName(mGateIntermediateName, text);
@@ -206,6 +212,8 @@ const char* cChannel::GetGateIntermediateName()
 
 const char* cChannel::GetCompIntermediateName()
 {
+    if (mCompIntermediateName)
+        return mCompIntermediateName;
     char text[kNameBufferSize];
     if (mChannelType == eInput)
         std::snprintf(text, sizeof(text), "Compressor, Input Channel %02d - Intermediate", mChannelNumber + 1);
@@ -220,6 +228,8 @@ const char* cChannel::GetCompIntermediateName()
 
 const char* cChannel::GetPEQIntermediateName()
 {
+    if (mPEQIntermediateName)
+        return mPEQIntermediateName;
     char text[kNameBufferSize];
     if (mChannelType == eInput)
         std::snprintf(text, sizeof(text), "Parametric EQ, Input Channel %02d - Intermediate", mChannelNumber + 1);
@@ -238,6 +248,8 @@ const char* cChannel::GetFXUnitPEQIntermediateName()
         QZ_ERROR("Asking for an FX return PEQ intermediate on an invalid channel");
         return nullptr;
     }
+    if (mFXUnitPEQIntermediateName)
+        return mFXUnitPEQIntermediateName;
     char text[kNameBufferSize];
     std::snprintf(text, sizeof(text), "Parametric EQ, FX Return %02d - Intermediate", mChannelNumber / 2 + 1);
     return CachedName(mFXUnitPEQIntermediateName, text);
@@ -249,6 +261,8 @@ const char* cChannel::GetProcessingOrderingSelectNetObjectName()
         QZ_ERROR("Asking to GetProcessingOrderingSelectNetObjectName() on an invalid channel!");
         return nullptr;
     }
+    if (mProcessingOrderingSelectName)
+        return mProcessingOrderingSelectName;
     char text[kNameBufferSize];
     std::snprintf(text, sizeof(text), "Processing Ordering Select, Input Channel %02d", mChannelNumber + 1);
     return CachedName(mProcessingOrderingSelectName, text);
