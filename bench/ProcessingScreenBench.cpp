@@ -62,11 +62,12 @@ struct sProcessingBench {
             if (!gRegistryRouter->FindObjectByName(name.c_str()))
                 objects.push_back(std::make_unique<cSilentBenchObject>(name.c_str()));
         RunUntilIdle();
-        // One selection's commands, for the baseline.
+        // One selection's commands, for the baseline, and the way back.
         holder->SetCurrentlySelectedChannel(second);
         commands = gSystemBuilder->GetQueuedCommands();
         RunUntilIdle();
         holder->SetCurrentlySelectedChannel(first);
+        commandsBack = gSystemBuilder->GetQueuedCommands();
         RunUntilIdle();
     }
     ~sProcessingBench()
@@ -83,6 +84,7 @@ struct sProcessingBench {
     std::unique_ptr<cProcessingForm> screen;
     std::vector<std::unique_ptr<cSilentBenchObject>> objects;
     std::vector<sParameterLinkingCommand> commands;
+    std::vector<sParameterLinkingCommand> commandsBack;
 };
 
 void BM_ProcessingScreenSelectsAnotherInputUntilIdle(benchmark::State& state)
@@ -125,5 +127,24 @@ void BM_ProcessingScreenSelectionLinksQueuedBare(benchmark::State& state)
     state.counters["links"] = double(bench.commands.size());
 }
 BENCHMARK(BM_ProcessingScreenSelectionLinksQueuedBare)->Unit(benchmark::kMicrosecond);
+
+// The baseline above queues one selection's commands again and again: after
+// the first round its links are there already and its removals find nothing,
+// so the sources' inform and delete lists never change. The screen takes one
+// channel's links down and makes the other's on every selection; here the two
+// selections' commands are queued bare in turn, so each round does that too.
+void BM_ProcessingScreenSelectionLinksAlternatedBare(benchmark::State& state)
+{
+    sProcessingBench bench;
+    bool toSecond = true;
+    for (auto _ : state) {
+        for (const sParameterLinkingCommand& command : toSecond ? bench.commands : bench.commandsBack)
+            gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
+        RunUntilIdle();
+        toSecond = !toSecond;
+    }
+    state.counters["links"] = double(bench.commands.size() + bench.commandsBack.size()) / 2;
+}
+BENCHMARK(BM_ProcessingScreenSelectionLinksAlternatedBare)->Unit(benchmark::kMicrosecond);
 
 } // namespace ProcessingScreenBenchFile
