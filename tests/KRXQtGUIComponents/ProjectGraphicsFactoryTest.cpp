@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <thread>
 #include <QSvgRenderer>
 
 namespace {
@@ -465,6 +466,38 @@ TEST_F(ProjectGraphicsFactoryTest, ImageHoldersHoldEveryPictureAtItsSize)
     cImageManager::DeleteInstance();
     cImageManager::DeleteInstance();
     EXPECT_NE(cImageManager::Instance(), nullptr);
+}
+
+// The graphic EQ skins' textures are read only when a skin first asks, once
+// for every asker, whichever thread asks.
+TEST_F(ProjectGraphicsFactoryTest, TheSkinTexturesAreReadOnFirstUseOnly)
+{
+    cImageManager::DeleteInstance();
+    const cTextureImages& textures = *cImageManager::Instance()->mTextureImages;
+    const cLazyImage* const lazy[] = {&textures.mBrushedAluminium, &textures.mGreenVinyl, &textures.mBluePowderCoat,
+                                      &textures.mBlueBrushedAluminium};
+    for (const cLazyImage* image : lazy)
+        EXPECT_FALSE(image->IsLoaded());
+
+    // Two threads ask at once: one read, one shared picture.
+    QImage fromThread;
+    std::thread other([&] { fromThread = textures.mGreenVinyl.Get(); });
+    const QImage here = textures.mGreenVinyl.Get();
+    other.join();
+    EXPECT_EQ(here.size(), QSize(800, 400));
+    EXPECT_EQ(here.cacheKey(), fromThread.cacheKey());
+    EXPECT_EQ(here, QImage(":/Textures/Green_Vinyl_800x400.png"));
+    EXPECT_TRUE(textures.mGreenVinyl.IsLoaded());
+    // The others are still unread.
+    EXPECT_FALSE(textures.mBrushedAluminium.IsLoaded());
+    EXPECT_FALSE(textures.mBluePowderCoat.IsLoaded());
+    EXPECT_FALSE(textures.mBlueBrushedAluminium.IsLoaded());
+
+    // A missing resource reads as a null picture, and stays one.
+    const cLazyImage missing(":/Textures/No_Such_Texture.png");
+    EXPECT_TRUE(missing.Get().isNull());
+    EXPECT_TRUE(missing.IsLoaded());
+    cImageManager::DeleteInstance();
 }
 
 TEST_F(ProjectGraphicsFactoryTest, TheGeneratedDrawingsAreAllThereAndRender)

@@ -4,8 +4,18 @@
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/QZNetMessagePool.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 class MessageTest : public cTraceTest {};
 
@@ -232,4 +242,116 @@ TEST_F(PoolTest, LimitsAreReportedAndRefused)
     capped.ReturnQZNetMessage(first);
     capped.ReturnQZNetMessage(second);
     EXPECT_EQ(capped.GetBytesOnLoan(), 0u);
+}
+
+namespace {
+// How many of the pages under the messages' buffers are resident.
+std::pair<size_t, size_t> ResidentPagesUnder(const std::vector<cQZNetMessage*>& messages)
+{
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    uintptr_t low = UINTPTR_MAX;
+    uintptr_t high = 0;
+    for (cQZNetMessage* message : messages) {
+        const auto at = reinterpret_cast<uintptr_t>(message->GetDataBuffer());
+        low = std::min(low, at);
+        high = std::max(high, at + message->GetCapacity());
+    }
+    low &= ~(page - 1);
+    high = (high + page - 1) & ~(page - 1);
+    std::vector<unsigned char> resident((high - low) / page);
+    if (mincore(reinterpret_cast<void*>(low), high - low, resident.data()) != 0)
+        return {0, 0};
+    return {size_t(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; })),
+            resident.size()};
+}
+} // namespace
+
+// The router's pool makes 25,000 messages up front and reuses the last given
+// back first, so only the few at the top are ever written: the rest must cost
+// no resident memory.
+TEST_F(PoolTest, MessagesNeverWrittenCostNoResidentMemory)
+{
+#if defined(__GLIBC__)
+    // Pages freed by earlier tests and reused here would count as resident.
+    malloc_trim(0);
+#endif
+    cQZNetMessagePool pool;
+    std::vector<cQZNetMessage*> loaned;
+    for (int i = 0; i < 25000; ++i)
+        loaned.push_back(pool.GetQZNetMessage(1));
+    const auto [untouched, pages] = ResidentPagesUnder(loaned);
+    ASSERT_GE(pages, 25000u * 256 / 4096);
+    EXPECT_LT(untouched * 20, pages) << untouched << " of " << pages << " pages resident before any message was written";
+
+    // The first 400 handed out are written whole; their pages, and no more
+    // than those, come in.
+    for (int i = 0; i < 400; ++i)
+        std::fill_n(loaned[size_t(i)]->GetDataBuffer(), 256, UBYTE(i));
+    const size_t written = ResidentPagesUnder(loaned).first;
+    EXPECT_GE(written, 400u * 256 / 4096);
+    EXPECT_LT(written, untouched + 400u * 256 / 4096 + 4);
+    // Each message has its own 256 bytes: no write reached another's.
+    for (int i = 0; i < 400; ++i) {
+        const UBYTE* data = loaned[size_t(i)]->GetDataBuffer();
+        EXPECT_TRUE(std::all_of(data, data + 256, [i](UBYTE b) { return b == UBYTE(i); })) << i;
+    }
+    for (cQZNetMessage* m : loaned)
+        pool.ReturnQZNetMessage(m);
+}
+
+// A pooled message shares its batch's block until it needs more room, then
+// has a buffer of its own; either way it can be deleted, copied and given
+// back as before.
+TEST_F(PoolTest, PooledMessagesGrowOutOfTheirBlock)
+{
+    cQZNetMessagePool pool;
+    cQZNetMessage* neighbour = pool.GetQZNetMessage(10);
+    ASSERT_NE(neighbour, nullptr);
+    neighbour->SetData("neighbour", 10);
+
+    std::vector<UBYTE> big(300);
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = UBYTE(i * 7);
+    struct sCase {
+        const char* mName;
+        std::function<void(cQZNetMessage&)> mGrow;
+    };
+    const sCase cases[] = {
+        {"set data", [&](cQZNetMessage& m) { m.SetData(big.data(), UWORD(big.size())); }},
+        {"assigned", [&](cQZNetMessage& m) {
+             cQZNetMessage source(UWORD(big.size()));
+             std::copy(big.begin(), big.end(), source.GetDataBuffer());
+             m = source;
+         }},
+    };
+    for (const sCase& grow : cases) {
+        cQZNetMessage* message = pool.GetQZNetMessage(10);
+        ASSERT_NE(message, nullptr);
+        const UBYTE* shared = message->GetDataBuffer();
+        grow.mGrow(*message);
+        EXPECT_NE(message->GetDataBuffer(), shared) << grow.mName;
+        EXPECT_EQ(message->GetCapacity(), 300) << grow.mName;
+        EXPECT_EQ(message->GetLength(), 300) << grow.mName;
+        EXPECT_TRUE(std::equal(big.begin(), big.end(), message->GetDataBuffer())) << grow.mName;
+        cQZNetMessage copy(*message);
+        EXPECT_TRUE(std::equal(big.begin(), big.end(), copy.GetDataBuffer())) << grow.mName;
+        // Too long for the small pool now: the heap's pool deletes it.
+        pool.ReturnQZNetMessage(message);
+        EXPECT_EQ(pool.DynamicPool().GetBytesOnLoan(), 0u) << grow.mName;
+    }
+    EXPECT_STREQ(neighbour->GetDataBufferString(0), "neighbour");
+    pool.ReturnQZNetMessage(neighbour);
+}
+
+// A message still on loan when its pool goes keeps a buffer it may use.
+TEST_F(PoolTest, AMessageOnLoanOutlivesItsPool)
+{
+    auto pool = std::make_unique<cStaticQZNetMessPool>(256, 25000, 0, 10);
+    cQZNetMessage* message = pool->GetQZNetMessage();
+    ASSERT_NE(message, nullptr);
+    pool.reset();
+    message->SetLength(256);
+    std::fill_n(message->GetDataBuffer(), 256, UBYTE(0x5A));
+    EXPECT_EQ(message->GetDataBufferUWORD(254), 0x5A5A);
+    delete message;
 }

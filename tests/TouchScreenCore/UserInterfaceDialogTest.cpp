@@ -50,10 +50,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPropertyAnimation>
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -306,6 +308,31 @@ TEST_F(UserInterfaceDialogTest, HoldersGoToTheirOriginsTimesTheScale)
     EXPECT_EQ(dialog->GetTalkbackAssignmentForm()->geometry(), QRect(158, 110, 955, 620));
     ExpectError("Unhandled SetFormPosition");
     dialog->ShowForm(At(FORM_POSITION_MAIN), eFormPosition(7));
+}
+
+// The background is the file's picture scaled to the screen; the file's own
+// picture is not kept once scaled, by the pixmap cache either.
+TEST_F(UserInterfaceDialogTest, TheBackgroundKeepsOnlyItsScaledPicture)
+{
+    const QString file = ":/Backgrounds/Background01.png";
+    QPixmapCache::clear();
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(1.25);
+    mScaled = true;
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    // Made after everything the dialog read: a picture read later has a
+    // larger key.
+    const QPixmap marker(1, 1);
+    const QImage original(file);
+    ASSERT_FALSE(original.isNull());
+    const QPixmap shown = dialog->GetMainWidget()->GetPixmap();
+    EXPECT_EQ(shown.size(), QSize(int(std::lround(original.width() * 1.25)), int(std::lround(original.height() * 1.25))));
+    EXPECT_EQ(shown.toImage(),
+              QPixmap::fromImage(original)
+                  .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .toImage());
+    // A read through the cache finds nothing kept and reads the file afresh.
+    EXPECT_GT(QPixmap(file).cacheKey(), marker.cacheKey());
 }
 
 TEST_F(UserInterfaceDialogTest, WithoutAPixmapTheDialogPaintsItsFill)

@@ -4,6 +4,8 @@
 // skins and the surface textures. Users copy the implicitly shared images and
 // never change them. A missing resource leaves a null image and nothing is
 // logged: its users draw nothing for it.
+#include "KRX/KRXQtGUIComponents/LazyImage.h"
+
 #include <QImage>
 
 #include <atomic>
@@ -32,21 +34,22 @@ public:
     const QImage mBadScience9x16;
 };
 
-// Surface textures for backgrounds and slots.
+// Surface textures for backgrounds and slots. The four large ones (4.6 MB)
+// back one graphic EQ skin each and are read the first time that skin draws.
 class cTextureImages
 {
 public:
     cTextureImages();
     virtual ~cTextureImages() = default;
 
-    const QImage mBrushedAluminium;
-    const QImage mGreenVinyl;
+    const cLazyImage mBrushedAluminium;
+    const cLazyImage mGreenVinyl;
     const QImage mBlackFoam;
     // Tiles seamlessly; carries alpha.
     const QImage mRedConstructionLines;
     // 761 pixels wide although its resource name says 760: take sizes from the image.
-    const QImage mBluePowderCoat;
-    const QImage mBlueBrushedAluminium;
+    const cLazyImage mBluePowderCoat;
+    const cLazyImage mBlueBrushedAluminium;
 };
 
 class cImageManager

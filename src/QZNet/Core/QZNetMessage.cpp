@@ -29,6 +29,12 @@ cQZNetMessage::cQZNetMessage(UWORD length)
 {
 }
 
+cQZNetMessage::cQZNetMessage(UBYTE* borrowedBuffer, UWORD capacity)
+    : mDataLength(capacity), mCapacity(capacity), mOwnsData(false), mData(borrowedBuffer),
+      mConnectionId(0xFFFF), mDestination(0xFFFF), mSource(0), mMethod(0)
+{
+}
+
 cQZNetMessage::cQZNetMessage(const cQZNetMessage& other)
     : mDataLength(other.mDataLength), mCapacity(other.mDataLength),
       mData(other.mDataLength ? new UBYTE[other.mDataLength] : nullptr),
@@ -47,26 +53,27 @@ cQZNetMessage& cQZNetMessage::operator=(const cQZNetMessage& other)
     mDestination = other.mDestination;
     mSource = other.mSource;
     mMethod = other.mMethod;
-    if (mCapacity < other.mDataLength) {
-        delete[] mData;
-        mData = new UBYTE[other.mDataLength];
-        mCapacity = other.mDataLength;
-    }
+    if (mCapacity < other.mDataLength)
+        Regrow(other.mDataLength);
     mDataLength = other.mDataLength;
     if (mDataLength)
         memcpy(mData, other.mData, mDataLength);
     return *this;
 }
 
-cQZNetMessage::~cQZNetMessage()
+cQZNetMessage::~cQZNetMessage() { FreeData(); }
+
+void cQZNetMessage::FreeData()
 {
-    delete[] mData;
+    if (mOwnsData)
+        delete[] mData;
 }
 
 void cQZNetMessage::Regrow(UWORD length)
 {
-    delete[] mData;
+    FreeData();
     mData = new UBYTE[length];
+    mOwnsData = true;
     mCapacity = length;
 }
 

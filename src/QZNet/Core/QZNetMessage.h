@@ -11,6 +11,10 @@ class cQZNetMessage
 public:
     cQZNetMessage();
     explicit cQZNetMessage(UWORD length);
+    // A message on a buffer it does not own, of `capacity` bytes, that must
+    // outlive it: the pool's messages share one block. Growing past the
+    // capacity gives the message a buffer of its own.
+    cQZNetMessage(UBYTE* borrowedBuffer, UWORD capacity);
     cQZNetMessage(const cQZNetMessage& other);
     cQZNetMessage& operator=(const cQZNetMessage& other);
     ~cQZNetMessage();
@@ -117,8 +121,13 @@ private:
     // The cold half of SetLength: a new buffer of exactly `length` bytes.
     void Regrow(UWORD length);
 
+    // Deletes the buffer unless it is borrowed.
+    void FreeData();
+
     UWORD mDataLength;
     UWORD mCapacity;
+    // False while mData is a borrowed buffer.
+    bool mOwnsData = true;
     UBYTE* mData;
 
 public:

@@ -3,6 +3,16 @@
 #include "Common/Qt/DebugTrace.h"
 #include "QZNet/Core/QZNetMessage.h"
 
+#include <mutex>
+
+namespace {
+// Blocks of pools that went while some of their messages were still on
+// loan: those messages may still use their buffers, so the blocks stay until
+// the program ends (never destroyed: a pool may go during the exit).
+std::mutex sOrphanedBlocksLock;
+std::vector<std::unique_ptr<UBYTE[]>>* const sOrphanedBlocks = new std::vector<std::unique_ptr<UBYTE[]>>;
+} // namespace
+
 cQZNetMessPoolBase::~cQZNetMessPoolBase() = default;
 
 cStaticQZNetMessPool::cStaticQZNetMessPool(UINT messageSize, UINT initialCount, UINT maximumCount,
@@ -24,6 +34,11 @@ cStaticQZNetMessPool::~cStaticQZNetMessPool()
     // Messages on loan are not ours to delete.
     for (cQZNetMessage* message : mFreeList)
         delete message;
+    if (mOnLoan > 0 && !mBlocks.empty()) {
+        std::lock_guard<std::mutex> guard(sOrphanedBlocksLock);
+        for (auto& block : mBlocks)
+            sOrphanedBlocks->push_back(std::move(block));
+    }
 }
 
 cQZNetMessage* cStaticQZNetMessPool::GetQZNetMessage()
@@ -40,19 +55,31 @@ cQZNetMessage* cStaticQZNetMessPool::GetQZNetMessage()
     }
     cQZNetMessage* message = mFreeList.back();
     mFreeList.pop_back();
+    ++mOnLoan;
     return message;
 }
 
 void cStaticQZNetMessPool::ReturnQZNetMessage(cQZNetMessage* message)
 {
     mFreeList.push_back(message);
+    --mOnLoan;
 }
 
 void cStaticQZNetMessPool::CreateNewMessages(UINT count)
 {
     mFreeList.reserve(mFreeList.size() + count);
+    // One block for the batch's buffers, left uninitialised: a buffer per
+    // message had the heap write a header beside each, which made every page
+    // of the batch resident (6.8 MB for the router's 25,000) though few are
+    // ever used at once.
+    const UWORD size = static_cast<UWORD>(mMessageSize);
+    UBYTE* block = nullptr;
+    if (size && count) {
+        mBlocks.emplace_back(new UBYTE[size_t(size) * count]);
+        block = mBlocks.back().get();
+    }
     for (UINT i = 0; i < count; ++i) {
-        cQZNetMessage* message = new cQZNetMessage(static_cast<UWORD>(mMessageSize));
+        cQZNetMessage* message = block ? new cQZNetMessage(block + size_t(size) * i, size) : new cQZNetMessage(UWORD(0));
         message->SetLength(0);
         mFreeList.push_back(message);
     }

@@ -4,6 +4,7 @@
 // allocated one by one.
 #include "Common/Qt/QZTypes.h"
 
+#include <memory>
 #include <vector>
 
 class cQZNetMessage;
@@ -36,7 +37,14 @@ private:
     UWORD mGrowthDivisor;
     UINT mGrowthStep;
     UINT mCreated = 0;
+    // Handed out and not given back yet; may go below zero when a message
+    // made elsewhere is given to this pool.
+    long long mOnLoan = 0;
     std::vector<cQZNetMessage*> mFreeList;
+    // The messages' buffers, one block per batch made. A block is taken from
+    // the system untouched, so a page of it is resident only once a message
+    // on it is written: with last-in-first-out reuse, the few at the top.
+    std::vector<std::unique_ptr<UBYTE[]>> mBlocks;
 };
 
 class cDynamicQZNetMessPool : public cQZNetMessPoolBase

@@ -542,7 +542,10 @@ void cUserInterfaceDialog::CreateMainWidget()
 {
     mMainWidget = new cImageWidget(this);
     mMainWidget->setObjectName("mMainWidget");
-    QPixmap background(":/Backgrounds/Background01.png");
+    // Read past the toolkit's pixmap cache: a file read as a QPixmap stays
+    // there, and at any scale but one only the scaled copy is shown, so the
+    // cache kept the file's 3 MB picture for nobody.
+    QPixmap background = QPixmap::fromImage(QImage(":/Backgrounds/Background01.png"));
     if (!background.isNull())
         background = background.scaled(DialogRoundScaled(background.width()), DialogRoundScaled(background.height()),
                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
