@@ -18,6 +18,7 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -87,6 +88,7 @@ struct sHolderBench {
         // surface's switchers, the engine's name managers, the peers of the
         // user, preference, engine-client and socket rows.
         peers = std::make_unique<sHolderPeersStandIn>();
+        keeper = std::make_unique<cProbeNetObject>("Holder Bench Keeper");
         RunUntilIdle();
 
         // What one second stage makes.
@@ -96,8 +98,10 @@ struct sHolderBench {
         const quintptr oldHook = qtHookData[kAddQObjectHook];
         qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&CountQObject);
         gQObjectsMade = 0;
+        const long recordedBefore = cProbeNetObject::RecordedCount();
         holder->InitialEnquiryComplete();
         const long delivered = RunUntilIdle();
+        recorded = int(cProbeNetObject::RecordedCount() - recordedBefore);
         qtHookData[kAddQObjectHook] = oldHook;
         qobjects = int(gQObjectsMade);
         registrations = RegisteredObjects() - before;
@@ -110,6 +114,7 @@ struct sHolderBench {
     }
     ~sHolderBench()
     {
+        keeper.reset();
         peers.reset();
         cSurfaceDiscovery::DeleteInstance();
         identification.reset();
@@ -120,7 +125,9 @@ struct sHolderBench {
     }
     // Registers, links (from the channel mapper's stand-in) and posts bare,
     // until idle, then deletes what it made; the messages delivered.
-    long Baseline(int postCount, benchmark::State* state = nullptr, int qobjectCount = 0)
+    // keepCount of the posts go to one recording probe instead, which keeps
+    // them as the stand-ins keep theirs: from one run to the next.
+    long Baseline(int postCount, benchmark::State* state = nullptr, int qobjectCount = 0, int keepCount = 0)
     {
         std::vector<std::unique_ptr<QObject>> plain;
         plain.reserve(size_t(qobjectCount));
@@ -142,7 +149,8 @@ struct sHolderBench {
         message.mSource = peers->mChannelMapper.GetHandle();
         message.mMethod = 0x1000;
         for (int i = 0; i < postCount; ++i) {
-            message.mDestination = objects[size_t(i % registrations)]->GetHandle();
+            message.mDestination =
+                i < keepCount ? keeper->GetHandle() : objects[size_t(i % registrations)]->GetHandle();
             SyscallSendMessage(message);
         }
         const long delivered = RunUntilIdle();
@@ -159,9 +167,13 @@ struct sHolderBench {
     cBenchNullEventLogger logger;
     std::unique_ptr<cSurfaceIdentification> identification;
     std::unique_ptr<sHolderPeersStandIn> peers;
+    // Keeps what the fair baseline gives it to keep, as a stand-in does.
+    std::unique_ptr<cProbeNetObject> keeper;
     int registrations = 0;
     int links = 0;
     int posts = 0;
+    // Messages the stand-ins keep (when recording) in one stage.
+    int recorded = 0;
     // QObjects the stage makes: points, sockets, channels, drivers and models.
     int qobjects = 0;
 };
@@ -184,6 +196,7 @@ void RunSecondStages(benchmark::State& state, bool recording)
     state.counters["registrations"] = bench.registrations;
     state.counters["links"] = bench.links;
     state.counters["posts"] = bench.posts;
+    state.counters["recorded"] = bench.recorded;
 }
 
 void BM_HolderSecondStage(benchmark::State& state) { RunSecondStages(state, true); }
@@ -221,6 +234,22 @@ void BM_HolderSecondStageBaseline(benchmark::State& state)
     state.counters["posts"] = bench.posts;
 }
 BENCHMARK(BM_HolderSecondStageBaseline)->Unit(benchmark::kMillisecond);
+
+// The bare registrations, links and posts, as many of the posts kept by a
+// recording probe as the stand-ins keep in one stage: the stand-ins record
+// every message they are sent, and the bare objects above keep none.
+void BM_HolderSecondStageBaseline_KeepingAsManyMessages(benchmark::State& state)
+{
+    sHolderBench bench;
+    const int keep = std::min(bench.recorded, bench.posts);
+    for (auto _ : state)
+        bench.Baseline(bench.posts, &state, 0, keep);
+    state.counters["registrations"] = bench.registrations;
+    state.counters["links"] = bench.links;
+    state.counters["posts"] = bench.posts;
+    state.counters["kept"] = keep;
+}
+BENCHMARK(BM_HolderSecondStageBaseline_KeepingAsManyMessages)->Unit(benchmark::kMillisecond);
 
 // The bare registrations, links and posts, and as many bare QObjects as the
 // stage makes: thousands of its objects are QObjects (the points, sockets and

@@ -61,6 +61,17 @@ TEST_F(PointManagerBeforeLinksTest, BuildsEveryPointFedByTheMutedPoint)
         receives += cAudioSendReceivePointManager::GetNumberOfReceivePoints(eAudioTargetType(t));
     EXPECT_EQ(sends, 2451);
     EXPECT_EQ(receives, 2272);
+    // Each point is found by its own type and number.
+    for (int t = 0; t < cAudioSendReceivePointManager::kNumberOfSourceTypes; ++t)
+        for (UWORD n = 0; n < cAudioSendReceivePointManager::GetNumberOfSendPoints(eAudioSourceType(t)); ++n) {
+            const sAudioSource& source = mPoints->GetSendPoint(eAudioSourceType(t), n)->GetAudioSource();
+            ASSERT_TRUE(source.meType == t && source.mNumber == n) << t << " " << n;
+        }
+    for (int t = 0; t < cAudioSendReceivePointManager::kNumberOfTargetTypes; ++t)
+        for (UWORD n = 0; n < cAudioSendReceivePointManager::GetNumberOfReceivePoints(eAudioTargetType(t)); ++n) {
+            const sAudioTarget& target = mPoints->GetReceivePoint(eAudioTargetType(t), n)->GetAudioTarget();
+            ASSERT_TRUE(target.meType == t && target.mNumber == n) << t << " " << n;
+        }
 
     cAudioSendPoint* muted = mPoints->GetMutedChannelSendPoint();
     cAudioReceivePoint* invalid = mPoints->GetInvalidTargetReceivePoint();

@@ -349,13 +349,25 @@ TEST_F(ChannelTest, AKeyChangeThatKeepsTheNumber)
         }
     }
     ASSERT_NE(moved, nullptr);
+    ASSERT_NE(moved, mChannels->GetAllMixOutputChannels().first());
     sChannelSignals heard(moved);
+    // What a page bound to the short names is told.
+    QStringList shortNames, reallyShortNames;
+    QObject::connect(moved, &cChannel::ShortNameChanged, [&](const QString& text) { shortNames << text; });
+    QObject::connect(moved, &cChannel::reallyShortNameChanged,
+                     [&](const QString& text) { reallyShortNames << text; });
+    const QString shortBefore = moved->ShortName();
+    const QString reallyShortBefore = moved->reallyShortName();
     ASSERT_TRUE(SetRackMixer(after));
     mChannels->NewMixerConfiguration(false);
     EXPECT_EQ(moved->GetChannelStripKey(), after.GetChannelStripKeyFromMixNumber(moved->GetMixNumber()));
     EXPECT_EQ(heard.mKey, 1);
     EXPECT_EQ(heard.mShortName, 1);
     EXPECT_EQ(heard.mNumberString, 0);
+    EXPECT_NE(moved->ShortName(), shortBefore);
+    EXPECT_NE(moved->reallyShortName(), reallyShortBefore);
+    EXPECT_EQ(shortNames, QStringList{moved->ShortName()});
+    EXPECT_EQ(reallyShortNames, QStringList{moved->reallyShortName()});
 }
 
 TEST_F(ChannelTest, AHostPrefixStartsEveryName)

@@ -4,6 +4,7 @@
 #include "QZNet/Core/Syscall.h"
 
 std::atomic<bool> cProbeNetObject::sRecording{true};
+std::atomic<long> cProbeNetObject::sRecordedCount{0};
 
 cProbeNetObject::cProbeNetObject(const char* name, UWORD numberOfParameters, bool forwardFramework, bool scanned)
     : cNetObject(name, numberOfParameters, scanned, false), mForwardFramework(forwardFramework)
@@ -17,8 +18,10 @@ cProbeNetObject::~cProbeNetObject()
 
 void cProbeNetObject::EntrypointMessage(cQZNetMessage& message)
 {
-    if (sRecording.load(std::memory_order_relaxed))
+    if (sRecording.load(std::memory_order_relaxed)) {
         mReceived.push_back(message);
+        sRecordedCount.fetch_add(1, std::memory_order_relaxed);
+    }
     const UWORD m = message.mMethod;
     const bool framework = m == M_OBJECT_ADD_TO_INFORM_LIST || m == M_OBJECT_REMOVE_FROM_INFORM_LIST ||
                            m == M_OBJECT_ADD_TO_DELETE_LIST || m == M_OBJECT_DELETED ||

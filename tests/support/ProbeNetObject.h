@@ -38,6 +38,9 @@ public:
     // benchmark that runs the real objects against probes leaves the probes'
     // own keeping of every message out of what it measures.
     static void SetRecording(bool on) { sRecording.store(on); }
+    // Messages kept by every probe so far: what a benchmark's bare baseline
+    // keeps as many of, when it measures the real objects against recording probes.
+    static long RecordedCount() { return sRecordedCount.load(); }
 
 private:
     bool mForwardFramework;
@@ -46,6 +49,7 @@ private:
     std::unordered_map<UWORD, std::vector<UBYTE>> mValues;
     int mTicks = 0;
     static std::atomic<bool> sRecording;
+    static std::atomic<long> sRecordedCount;
 };
 
 // The parameter messages (method 4096 and up) a probe received, in order; links

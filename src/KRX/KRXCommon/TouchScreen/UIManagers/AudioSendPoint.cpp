@@ -133,7 +133,7 @@ void cAudioSendPoint::ValidateList()
         mReceivePoints = mManager->GetPlaceholderList();
 }
 
-QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
+const QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
 {
     QMutexLocker lock(&mReceivePointsMutex);
     return mReceivePoints;

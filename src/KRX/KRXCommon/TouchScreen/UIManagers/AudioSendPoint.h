@@ -32,7 +32,10 @@ public:
     void RemoveReceivePoint(cAudioReceivePoint* receivePoint);
     void ValidateList();
 
-    QList<cAudioReceivePoint*> GetReceivePoints() const;
+    // A copy of the list, sharing its data: const, so that a loop over it
+    // reads the shared data instead of copying it whole (most send points
+    // share the manager's one placeholder list).
+    const QList<cAudioReceivePoint*> GetReceivePoints() const;
     cAudioReceivePoint* GetFirstReceivePoint() const;
     QString GetReceivePointsParentBasedName() const;
     QString GetConcatenatedReceivePointDescriptions() const;

@@ -9,6 +9,8 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <cstdio>
+#include <memory>
+#include <new>
 
 const UWORD cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_SEND_POINTS[kNumberOfSourceTypes] = {
     64, 512, 128, 128, 128, 32, 32, 128, 128, 128, // 0-9
@@ -77,12 +79,25 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
     : cNetObject(name, kNumberOfParameters, true, false), mSendPointTable(kNumberOfSourceTypes),
       mReceivePointTable(kNumberOfTargetTypes)
 {
-    for (int type = 0; type < kNumberOfSourceTypes; ++type)
+    for (UWORD count : NUMBERS_OF_AUDIO_SEND_POINTS)
+        mSendPointCount += count;
+    for (UWORD count : NUMBERS_OF_AUDIO_RECEIVE_POINTS)
+        mReceivePointCount += count;
+    mSendPointStorage = std::allocator<cAudioSendPoint>().allocate(mSendPointCount);
+    mReceivePointStorage = std::allocator<cAudioReceivePoint>().allocate(mReceivePointCount);
+    cAudioSendPoint* sendPoint = mSendPointStorage;
+    for (int type = 0; type < kNumberOfSourceTypes; ++type) {
+        mSendPointTable[size_t(type)].reserve(NUMBERS_OF_AUDIO_SEND_POINTS[type]);
         for (UWORD n = 0; n < NUMBERS_OF_AUDIO_SEND_POINTS[type]; ++n)
-            mSendPointTable[size_t(type)].push_back(new cAudioSendPoint(UBYTE(type), n, this));
-    for (int type = 0; type < kNumberOfTargetTypes; ++type)
+            mSendPointTable[size_t(type)].push_back(new (sendPoint++) cAudioSendPoint(UBYTE(type), n, this));
+    }
+    cAudioReceivePoint* receivePoint = mReceivePointStorage;
+    for (int type = 0; type < kNumberOfTargetTypes; ++type) {
+        mReceivePointTable[size_t(type)].reserve(NUMBERS_OF_AUDIO_RECEIVE_POINTS[type]);
         for (UWORD n = 0; n < NUMBERS_OF_AUDIO_RECEIVE_POINTS[type]; ++n)
-            mReceivePointTable[size_t(type)].push_back(new cAudioReceivePoint(UBYTE(type), n, this));
+            mReceivePointTable[size_t(type)].push_back(new (receivePoint++)
+                                                           cAudioReceivePoint(UBYTE(type), n, this));
+    }
     mMutedChannelSendPoint = mSendPointTable[SOURCE_MUTED_CHANNEL][0];
     mInvalidTargetReceivePoint = mReceivePointTable[INVALID_TARGET][0];
     mPlaceholderList.append(mInvalidTargetReceivePoint);
@@ -90,6 +105,7 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
         for (cAudioSendPoint* point : points)
             point->ValidateList();
     QList<cAudioReceivePoint*> targets;
+    targets.reserve(int(mReceivePointCount));
     for (auto& points : mReceivePointTable)
         for (cAudioReceivePoint* point : points)
             targets.append(point);
@@ -103,10 +119,12 @@ cAudioSendReceivePointManager::~cAudioSendReceivePointManager()
     // Receive points first: each one disconnects from its feeding send point.
     for (auto& points : mReceivePointTable)
         for (cAudioReceivePoint* point : points)
-            delete point;
+            point->~cAudioReceivePoint();
     for (auto& points : mSendPointTable)
         for (cAudioSendPoint* point : points)
-            delete point;
+            point->~cAudioSendPoint();
+    std::allocator<cAudioReceivePoint>().deallocate(mReceivePointStorage, mReceivePointCount);
+    std::allocator<cAudioSendPoint>().deallocate(mSendPointStorage, mSendPointCount);
 }
 
 void cAudioSendReceivePointManager::CreateAssignments()

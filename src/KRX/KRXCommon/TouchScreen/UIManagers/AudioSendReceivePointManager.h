@@ -151,6 +151,13 @@ private:
 
     std::vector<std::vector<cAudioSendPoint*>> mSendPointTable;
     std::vector<std::vector<cAudioReceivePoint*>> mReceivePointTable;
+    // Every point lives in one of two blocks, made in table order: a model
+    // holds thousands of points, and one heap block each was most of the
+    // cost of making them.
+    cAudioSendPoint* mSendPointStorage = nullptr;
+    cAudioReceivePoint* mReceivePointStorage = nullptr;
+    size_t mSendPointCount = 0;
+    size_t mReceivePointCount = 0;
     cAudioSendPoint* mMutedChannelSendPoint = nullptr;
     cAudioReceivePoint* mInvalidTargetReceivePoint = nullptr;
     QList<cAudioReceivePoint*> mPlaceholderList;

@@ -14,6 +14,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 #include <cstdio>
 #include <cstring>
@@ -169,8 +170,14 @@ void cChannel::SyncState(bool)
         // Receivers read IsValid; the argument is true both ways.
         if (validityChanged)
             emit IsValidChanged(true);
-        emit ShortNameChanged(ShortName());
-        emit reallyShortNameChanged(reallyShortName());
+        // The texts are formatted for a listener only: a model makes hundreds
+        // of channels before any page binds to one.
+        static const QMetaMethod shortSignal = QMetaMethod::fromSignal(&cChannel::ShortNameChanged);
+        static const QMetaMethod reallyShortSignal = QMetaMethod::fromSignal(&cChannel::reallyShortNameChanged);
+        if (isSignalConnected(shortSignal))
+            emit ShortNameChanged(ShortName());
+        if (isSignalConnected(reallyShortSignal))
+            emit reallyShortNameChanged(reallyShortName());
     }
     CreateMixerName();
     mBusNumber = bus;
