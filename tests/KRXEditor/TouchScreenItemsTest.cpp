@@ -17,7 +17,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
@@ -230,6 +232,50 @@ TEST_F(TouchScreenItemsTest, APageTheDialogDoesNotShowIsSizedWhenShownNotByTheMi
     const QPoint inPage(int((30 + 150) * copy.width() / dialog->width()), int((20 + 100) * copy.height() / dialog->height()));
     EXPECT_EQ(copy.GetImage().toImage().pixelColor(inPage), QColor(230, 200, 20));
     EXPECT_EQ(inner->mSizes.size(), 1);
+    cApplication::Instance()->StopApplication();
+}
+
+// A miniature that counts the times the scene has it paint.
+class cTouchScreenItemsCountedCopy : public cTouchScreenImageCopy
+{
+public:
+    void paint(QPainter* painter) override
+    {
+        ++mPaints;
+        cTouchScreenImageCopy::paint(painter);
+    }
+    int mPaints = 0;
+};
+
+TEST_F(TouchScreenItemsTest, InASceneTheMiniatureDrawsNothingUntilItsFirstPictureAndThenThePicture)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+    QQuickWindow window;
+    window.resize(300, 200);
+    window.setColor(QColor(70, 70, 70));
+    auto* copy = new cTouchScreenItemsCountedCopy();
+    copy->setParentItem(window.contentItem());
+    copy->setPosition(QPointF(20, 30));
+    copy->setSize(QSizeF(128, 96));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Before the dialog is grabbed the scene shows what lies beneath.
+    QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copy->mPaints, 0);
+    for (const QPoint at : {QPoint(21, 31), QPoint(84, 78), QPoint(146, 124)})
+        EXPECT_EQ(frame.pixelColor(at), QColor(70, 70, 70)) << at.x() << "," << at.y();
+
+    MakeDialog(QColor(200, 40, 120));
+    CallSlot(copy, "UpdateImage");
+    ASSERT_FALSE(copy->GetImage().isNull());
+    frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copy->mPaints, 1);
+    const QImage picture = copy->GetImage().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(TouchScreenItemsDifferingPixels(frame.copy(20, 30, 128, 96), picture), 0);
+    EXPECT_EQ(frame.pixelColor(10, 10), QColor(70, 70, 70));
+    delete copy;
     cApplication::Instance()->StopApplication();
 }
 

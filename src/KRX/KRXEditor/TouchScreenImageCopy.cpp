@@ -496,6 +496,16 @@ void cTouchScreenImageCopy::TakePicturesSoon(QQuickItem* root)
     }
 }
 
+QSGNode* cTouchScreenImageCopy::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    // Until the dialog has been grabbed there is nothing to draw, and the
+    // window's first frame comes before that. The picture, once there, is
+    // never let go, so the painted item's own node is never dropped here.
+    if (!oldNode && mPixmap.isNull())
+        return nullptr;
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
+}
+
 void cTouchScreenImageCopy::paint(QPainter* painter)
 {
     painter->setBackgroundMode(Qt::OpaqueMode);

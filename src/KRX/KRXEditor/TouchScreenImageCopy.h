@@ -97,6 +97,9 @@ protected:
 
 private:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // No node before the first picture: the scene would make and clear a
+    // buffer of the item's size for nothing.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     // Draws the area of the dialog (its own coordinates) into the kept
     // picture, the whole of it when the area is empty or the dialog changed
     // its size, and scales the picture to the item. True when it changed.
