@@ -6,12 +6,12 @@
 // queued flush only while something listens to CacheUpdated; otherwise they
 // are taken when the history is next read.
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
+#include "Common/Qt/SpinLock.h"
 #include "QtGUIComponents/Widgets/CircularBuffer.h"
 
 #include <QObject>
 
 #include <atomic>
-#include <mutex>
 
 class cHistogramDriverQObject : public QObject, public cMeterDriverBase
 {
@@ -53,15 +53,20 @@ private:
     void FlushPending();
     void UpdateListening();
 
+    // What each level touches comes first, right after the driver base's
+    // table pointer, so that a level reads one or two cache lines of this
+    // object: a level arrives for every histogram each tick, and between
+    // ticks these lines are mostly gone from the cache. The lock is held
+    // for a push or a copy of at most the history's length.
+    cSpinLock mPendingLock;
+    bool mFlushPosted = false; // under mPendingLock
+    std::atomic<bool> mListening{false};
+    // Set by a disconnection: the next level asks Qt again.
+    std::atomic<bool> mRecheckListening{false};
+    circular_buffer<short> mPending; // under mPendingLock
+
     cMeterWidgetDisplayDriver* mDriver = nullptr;
     circular_buffer<short>* mHistory;
     UWORD mHistoryLength;
     bool mDisplayState = false;
-
-    std::mutex mPendingLock;
-    circular_buffer<short> mPending; // under mPendingLock
-    bool mFlushPosted = false;       // under mPendingLock
-    std::atomic<bool> mListening{false};
-    // Set by a disconnection: the next level asks Qt again.
-    std::atomic<bool> mRecheckListening{false};
 };
