@@ -249,7 +249,8 @@ TEST_F(RouterTest, ATickMayCreateAndRemoveScannedObjects)
     created.reset();
 }
 
-// Logs its ticks; ticked on every tick or, with marked set, only when marked.
+// Logs its ticks; ticked on every tick or, with marked set, only when marked
+// (set after joining the scan, or from the start).
 class cLoggingTicker : public cNetObject
 {
 public:
@@ -258,6 +259,10 @@ public:
     {
         if (marked)
             TickOnlyWhenMarked();
+    }
+    cLoggingTicker(const char* name, sTickedWhenMarked fromTheStart, std::vector<std::string>& log)
+        : cNetObject(name, 0, fromTheStart), mLog(log)
+    {
     }
     ~cLoggingTicker() override { Unregister(); }
     void ActionTick() override
@@ -275,15 +280,19 @@ private:
 // Polled and marked objects in one scan: a marked object is ticked once for
 // its first tick, then only after a mark, always in its place in the order of
 // addition among the polled ones; marks made between ticks (from any thread)
-// are each seen by the next tick, once.
+// are each seen by the next tick, once. An object made ticked only when
+// marked behaves as one set so after joining the scan.
 TEST_F(RouterTest, MarkedObjectsAreTickedOnlyWhenMarkedAndInTheirPlaceInTheScan)
 {
     std::vector<std::string> log;
-    cLoggingTicker a("A", true, log), b("B", false, log), c("C", true, log), d("D", true, log), e("E", false, log);
+    const cNetObject::sTickedWhenMarked fromTheStart;
+    cLoggingTicker a("A", true, log), b("B", false, log), c("C", fromTheStart, log), d("D", true, log),
+        e("E", false, log);
     EXPECT_EQ(gRegistryRouter->GetTickScanCount(), 5u);
     EXPECT_EQ(gRegistryRouter->GetTickPolledCount(), 2u);
     EXPECT_TRUE(a.IsTickedOnlyWhenMarked());
     EXPECT_FALSE(b.IsTickedOnlyWhenMarked());
+    EXPECT_TRUE(c.IsTickedOnlyWhenMarked());
 
     Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C", "D", "E"})) << "first ticks";
@@ -318,13 +327,14 @@ TEST_F(RouterTest, MarkedObjectsAreTickedOnlyWhenMarkedAndInTheirPlaceInTheScan)
 // A marked object removed before the tick, or by an earlier object's tick, is
 // skipped; one that marks itself from its tick (a key held) is ticked again on
 // the next tick, not twice in the same one; a marked object made by a tick is
-// ticked in the same pass.
+// ticked in the same pass. The removed one and the one made are made ticked
+// only when marked.
 TEST_F(RouterTest, MarkedObjectsMayBeRemovedMadeOrMarkedAgainByATick)
 {
     std::vector<std::string> log;
     auto first = std::make_unique<cLoggingTicker>("First", true, log);
     auto gone = std::make_unique<cLoggingTicker>("Gone", true, log);
-    auto victim = std::make_unique<cLoggingTicker>("Victim", true, log);
+    auto victim = std::make_unique<cLoggingTicker>("Victim", cNetObject::sTickedWhenMarked(), log);
     std::unique_ptr<cLoggingTicker> made;
     Tick();
     log.clear();
@@ -336,7 +346,7 @@ TEST_F(RouterTest, MarkedObjectsMayBeRemovedMadeOrMarkedAgainByATick)
     first->mOnTick = [&] {
         victim.reset();
         if (!made)
-            made = std::make_unique<cLoggingTicker>("Made", true, log);
+            made = std::make_unique<cLoggingTicker>("Made", cNetObject::sTickedWhenMarked(), log);
     };
     Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"First", "Made"}));

@@ -6,6 +6,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
 
 
 namespace {
@@ -144,6 +149,48 @@ TEST_F(QmlObjectListModelTest, APropertyChangeReportsItsRowAndRoles)
     model.remove(&keep);
     keep.setLevel(9);
     EXPECT_EQ(int(changed->size()), 2);
+}
+
+// The rows' changes reach a view made after the rows were added, through its
+// role bindings, and so do those of a row added later: the model follows its
+// items once something listens to it.
+TEST_F(QmlObjectListModelTest, AViewMadeAfterTheRowsFollowsTheirChangesByRole)
+{
+    tModel model;
+    Fill(model, {"a", "b"});
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.0\n"
+                      "Item {\n"
+                      "    property var rows: null\n"
+                      "    property alias repeater: repeater\n"
+                      "    Repeater { id: repeater; model: rows\n"
+                      "        delegate: Item { property string shown: name + '/' + level } }\n"
+                      "}\n",
+                      QUrl("qrc:/list-model-test.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    root->setProperty("rows", QVariant::fromValue(static_cast<QObject*>(&model)));
+    auto* repeater = root->property("repeater").value<QQuickItem*>();
+    ASSERT_NE(repeater, nullptr);
+    const auto Shown = [&] {
+        QStringList shown;
+        const int count = repeater->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            shown.append(item ? item->property("shown").toString() : QString("none"));
+        }
+        return shown;
+    };
+    EXPECT_EQ(Shown(), (QStringList{"a/0", "b/0"}));
+    model.at(1)->setName("renamed");
+    model.at(0)->setLevel(4);
+    EXPECT_EQ(Shown(), (QStringList{"a/4", "renamed/0"}));
+    model.append(new cModelItem("c"));
+    model.at(2)->setLevel(7);
+    EXPECT_EQ(Shown(), (QStringList{"a/4", "renamed/0", "c/7"}));
+    root.reset();
 }
 
 TEST_F(QmlObjectListModelTest, MoveFollowsTheRowCountedBeforeTheMove)

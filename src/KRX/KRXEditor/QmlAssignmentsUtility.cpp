@@ -302,9 +302,7 @@ void cQmlAssignmentsUtility::CreateSurfaceBankDisplayLink(int bank, UWORD bankPa
         QZ_ERROR("Unknown Bank %d", bank - 1);
         return;
     }
-    const cSurfaceHardwareDiscoveryBase hardware;
-    const QByteArray path =
-        QmlAssignmentsLocal::SurfacePath(hardware.GetBankSwitcherName(eBank(bank - 1)).toLocal8Bit().constData());
+    const QByteArray path = QmlAssignmentsLocal::SurfacePath(QmlAssignmentsLocal::BankSwitcherByNumber(bank));
     CreateDelayedAssignment(path.constData(), bankParameter, qmlName, QmlAssignmentsLocal::kValue, false, 0, 1);
 }
 

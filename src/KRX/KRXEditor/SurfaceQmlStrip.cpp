@@ -69,10 +69,12 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
 void cSurfaceQmlStrip::NameAndLinkDrivers()
 {
     const cQmlAssignmentsUtility* u = cQmlAssignmentsUtility::GetInstance();
-    // Each name is made once, for its driver and then for its link.
+    // Each name is made and turned to bytes once, for its driver and then
+    // for its link.
     const auto Named = [](auto* driver, const QString& name) {
-        driver->setNetObjectName(name);
-        return LocalName(name);
+        QByteArray bytes = LocalName(name);
+        driver->NameNetObject(bytes.constData());
+        return bytes;
     };
     const int b = mBankNumber;
     const int i = mStripIndexInBank;

@@ -11,6 +11,13 @@ cContinuousController::cContinuousController(const char* name, cContinuousContro
 {
 }
 
+cContinuousController::cContinuousController(const char* name, cContinuousControllerDriver* driver,
+                                             UWORD numberOfParameters, sTickedWhenMarked tickedWhenMarked)
+    : cNetObject(name, numberOfParameters, tickedWhenMarked), mValue(0), mTouched(0), mFirstTick(true),
+      mDriver(driver)
+{
+}
+
 cContinuousController::~cContinuousController()
 {
     Unregister();

@@ -18,6 +18,9 @@ class cContinuousController : public cNetObject
 {
 public:
     cContinuousController(const char* name, cContinuousControllerDriver* driver, UWORD numberOfParameters = 4);
+    // Ticked only when its driver marks it, from the start.
+    cContinuousController(const char* name, cContinuousControllerDriver* driver, UWORD numberOfParameters,
+                          sTickedWhenMarked tickedWhenMarked);
     ~cContinuousController() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;

@@ -142,6 +142,13 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned,
     mRegistered = true;
 }
 
+cNetObject::cNetObject(const char* name, UWORD numberOfParameters, sTickedWhenMarked)
+    : cNetObject(name, numberOfParameters, false, false)
+{
+    if (gRegistryRouter)
+        gRegistryRouter->AddObjectTickedWhenMarked(this);
+}
+
 cNetObject::~cNetObject()
 {
     if (mRegistered) {

@@ -21,6 +21,11 @@ public:
     static constexpr UWORD kMaxInformListLength = 4096;
 
     cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned);
+    // Ticked only when marked from the start (see TickOnlyWhenMarked): the
+    // same as made scanned and then set so, without joining the scan first.
+    struct sTickedWhenMarked {
+    };
+    cNetObject(const char* name, UWORD numberOfParameters, sTickedWhenMarked);
     virtual ~cNetObject();
 
     virtual void EntrypointMessage(cQZNetMessage& message);

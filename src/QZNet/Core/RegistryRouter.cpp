@@ -141,6 +141,22 @@ void cRegistryRouter::SetTickOnlyWhenMarked(cNetObject* object)
     if (!object || !mTickScan.Contains(object))
         return;
     mTickScan.Remove(object);
+    StartTickingWhenMarked(object);
+}
+
+void cRegistryRouter::AddObjectTickedWhenMarked(cNetObject* object)
+{
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    // Made not scanned (cNetObject's constructor for it): no look in the scan.
+    if (!object || object->mTickOnMark.load())
+        return;
+    // Its place in the order of addition, as the scan would have given it.
+    object->mScanSequence = ++mNextScanSequence;
+    StartTickingWhenMarked(object);
+}
+
+void cRegistryRouter::StartTickingWhenMarked(cNetObject* object)
+{
     {
         std::lock_guard<cSpinLock> markGuard(mMarkLock);
         object->mTickOnMark.store(true, std::memory_order_release);

@@ -94,6 +94,9 @@ public:
 
     // A scanned object from now on ticked only when marked (see cNetObject).
     void SetTickOnlyWhenMarked(cNetObject* object);
+    // A new, unscanned object that joins the scan ticked only when marked, as
+    // if added to the scan and then set so.
+    void AddObjectTickedWhenMarked(cNetObject* object);
     // Safe from any thread; nothing for an object ticked on every tick.
     void MarkForTick(cNetObject* object);
     // Marks the object for the first tick at which `now` reads dueMs or later:
@@ -124,6 +127,9 @@ public:
     const cNetObjectHashMap& NameMap() const { return *mNameMap; }
 
 private:
+    // Sets an object kept out of the scan to be ticked when marked, and marks
+    // it for its first tick.
+    void StartTickingWhenMarked(cNetObject* object);
     void Deliver(cQZNetMessage& message);
     // Deliver with the object lock already held.
     void DeliverLocked(cQZNetMessage& message);

@@ -36,6 +36,11 @@ cSwitchObject::cSwitchObject(const char* name, cSwitchBaseDriver* driver)
 {
 }
 
+cSwitchObject::cSwitchObject(const char* name, cSwitchBaseDriver* driver, sTickedWhenMarked tickedWhenMarked)
+    : cNetObject(name, 2, tickedWhenMarked), mValue(0), mDriver(driver), mFirstTick(true)
+{
+}
+
 cSwitchObject::~cSwitchObject()
 {
     Unregister();

@@ -33,6 +33,8 @@ class cSwitchObject : public cNetObject
 {
 public:
     cSwitchObject(const char* name, cSwitchBaseDriver* driver);
+    // Ticked only when its driver marks it, from the start.
+    cSwitchObject(const char* name, cSwitchBaseDriver* driver, sTickedWhenMarked tickedWhenMarked);
     ~cSwitchObject() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;

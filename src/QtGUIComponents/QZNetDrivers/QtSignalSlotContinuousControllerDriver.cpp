@@ -1,5 +1,6 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 
+#include "Common/Qt/LocalName.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
 #include "QZNet/Core/ContinuousController.h"
 #include "QZNet/Core/Syscall.h"
@@ -37,13 +38,16 @@ const char* cQtSignalSlotContinuousControllerDriver::GetObjectName() const
 
 void cQtSignalSlotContinuousControllerDriver::setNetObjectName(const QString& name)
 {
+    NameNetObject(LocalName(name).constData());
+}
+
+void cQtSignalSlotContinuousControllerDriver::NameNetObject(const char* name)
+{
     if (QtSignalSlotDriverSupport::CreateNetObjectOnce(mAudioObject, name, [this](const char* objectName) {
             // Every value from the Qt side comes through SetValue or
             // SetNetworkValue, which mark the object: no tick need read an
             // unchanged control.
-            auto* object = new cContinuousController(objectName, this, 4);
-            object->TickOnlyWhenMarked();
-            return object;
+            return new cContinuousController(objectName, this, 4, cNetObject::sTickedWhenMarked());
         }))
         emit NetObjectNameChanged();
 }

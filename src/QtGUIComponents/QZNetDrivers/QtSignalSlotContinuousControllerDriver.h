@@ -38,6 +38,8 @@ public:
 
     QString GetNetObjectName() const { return QString::fromLocal8Bit(GetObjectName()); }
     void setNetObjectName(const QString& name);
+    // The same from a name already in the network's 8-bit form.
+    void NameNetObject(const char* name);
     // The net object's name, empty when there is none.
     const char* GetObjectName() const;
 

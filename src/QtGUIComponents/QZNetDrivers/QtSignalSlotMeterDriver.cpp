@@ -1,5 +1,6 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 
+#include "Common/Qt/LocalName.h"
 #include "QZNet/Core/MeterNet.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
@@ -43,6 +44,11 @@ QString cQtSignalSlotMeterDriver::GetNetObjectName() const
 }
 
 void cQtSignalSlotMeterDriver::setNetObjectName(const QString& name)
+{
+    NameNetObject(LocalName(name).constData());
+}
+
+void cQtSignalSlotMeterDriver::NameNetObject(const char* name)
 {
     if (QtSignalSlotDriverSupport::CreateNetObjectOnce(mAudioObject, name, [this](const char* objectName) {
             return new cMeterNet(objectName, this, mAttackStep, mDecayStep, false, 0);

@@ -34,6 +34,8 @@ public:
 
     QString GetNetObjectName() const;
     void setNetObjectName(const QString& name);
+    // The same from a name already in the network's 8-bit form.
+    void NameNetObject(const char* name);
     float GetValuePosition() const { return PositionOf(mValue.load(std::memory_order_relaxed)); }
     float GetPeakPosition() const { return PositionOf(mPeak.load(std::memory_order_relaxed)); }
     GAIN GetValue() const { return mValue.load(std::memory_order_relaxed); }

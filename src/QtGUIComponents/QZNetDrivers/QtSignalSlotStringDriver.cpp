@@ -1,5 +1,6 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotStringDriver.h"
 
+#include "Common/Qt/LocalName.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotDriverSupport.h"
 #include "QtGUIComponents/QZNetDrivers/StringNetObject.h"
@@ -25,6 +26,11 @@ QString cQtSignalSlotStringDriver::GetNetObjectName() const
 }
 
 void cQtSignalSlotStringDriver::setNetObjectName(const QString& name)
+{
+    NameNetObject(LocalName(name).constData());
+}
+
+void cQtSignalSlotStringDriver::NameNetObject(const char* name)
 {
     cNetObject* object = mNetObject;
     if (!QtSignalSlotDriverSupport::CreateNetObjectOnce(

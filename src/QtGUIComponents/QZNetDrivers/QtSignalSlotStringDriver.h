@@ -18,6 +18,8 @@ public:
 
     QString GetNetObjectName() const;
     void setNetObjectName(const QString& name);
+    // The same from a name already in the network's 8-bit form.
+    void NameNetObject(const char* name);
     QString GetValue() const { return mValue; }
     cStringNetObject* GetNetObject() const { return mNetObject; }
 

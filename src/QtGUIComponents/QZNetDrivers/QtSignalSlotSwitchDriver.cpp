@@ -42,9 +42,7 @@ void cQtSignalSlotSwitchDriver::CreateNetObject(const char* name)
             mAudioObject, name, [this](const char* objectName) {
                 // Every value comes through SetValue, which marks the
                 // object: no tick need read an unchanged switch.
-                auto* object = new cSwitchObject(objectName, this);
-                object->TickOnlyWhenMarked();
-                return object;
+                return new cSwitchObject(objectName, this, cNetObject::sTickedWhenMarked());
             }))
         emit netObjectNameChanged();
 }

@@ -30,6 +30,8 @@ public:
 
     QString GetNetObjectName() const;
     void setNetObjectName(const QString& name);
+    // The same from a name already in the network's 8-bit form.
+    void NameNetObject(const char* name) { CreateNetObject(name); }
     bool GetValue() const;
     UBYTE GetIntegerValue() const { return mValue.load(std::memory_order_relaxed); }
     // Destroys the net object early; the driver keeps its value.

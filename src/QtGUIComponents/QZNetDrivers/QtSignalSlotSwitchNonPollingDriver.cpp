@@ -1,6 +1,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchNonPollingDriver.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/LocalName.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchNonPollingNetObject.h"
@@ -24,7 +25,12 @@ cQtSignalSlotSwitchNonPollingDriver::~cQtSignalSlotSwitchNonPollingDriver()
 
 void cQtSignalSlotSwitchNonPollingDriver::setNetObjectName(const QString& name)
 {
-    if (name.isEmpty())
+    NameNetObject(LocalName(name).constData());
+}
+
+void cQtSignalSlotSwitchNonPollingDriver::NameNetObject(const char* name)
+{
+    if (!name || !*name)
         return;
     if (mNetObject)
         QZ_ERROR("Driver already has a net object");
@@ -34,7 +40,7 @@ void cQtSignalSlotSwitchNonPollingDriver::setNetObjectName(const QString& name)
         // refer to this driver after it has gone: it is replaced, not kept.
         QMutexLocker valueLock(&mMutex);
         delete mNetObject;
-        mNetObject = new cQtSignalSlotSwitchNonPollingNetObject(name.toLocal8Bit().constData(), *this);
+        mNetObject = new cQtSignalSlotSwitchNonPollingNetObject(name, *this);
     }
     emit netObjectNameChanged();
 }

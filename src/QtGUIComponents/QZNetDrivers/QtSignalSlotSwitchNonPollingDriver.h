@@ -23,6 +23,8 @@ public:
 
     // A second name replaces the net object (and its links) by a new one.
     void setNetObjectName(const QString& name);
+    // The same from a name already in the network's 8-bit form.
+    void NameNetObject(const char* name);
     QString netObjectName() const;
 
     // Either thread: the GUI writes, the network stores what it receives.

@@ -6,10 +6,9 @@
 
 cQtSignalSlotSwitchNonPollingNetObject::cQtSignalSlotSwitchNonPollingNetObject(
     const char* name, cQtSignalSlotSwitchNonPollingDriver& driver)
-    : cNetObject(name, 2, true, false), mDriver(driver)
-{
     // Ticked only when values wait in the queue.
-    TickOnlyWhenMarked();
+    : cNetObject(name, 2, sTickedWhenMarked()), mDriver(driver)
+{
 }
 
 cQtSignalSlotSwitchNonPollingNetObject::~cQtSignalSlotSwitchNonPollingNetObject() { Unregister(); }

@@ -37,6 +37,7 @@ cQmlObjectListModelCore::cQmlObjectListModelCore(QObject* parent, const QMetaObj
         if (property.hasNotifySignal())
             mSignalIndexToRole.insert(property.notifySignalIndex(), role);
     }
+    mFollowingItems = !mUidRoleName.isEmpty();
 }
 
 int cQmlObjectListModelCore::rowCount(const QModelIndex&) const { return mItems.count(); }
@@ -166,12 +167,8 @@ void cQmlObjectListModelCore::AttachItem(QObject* item)
 {
     if (!item->parent())
         item->setParent(this);
-    // By index: the handler takes no arguments, so any notifier fits it, and
-    // connecting by QMetaMethod would build and compare both signatures for
-    // every property of every row.
-    const int handler = mHandler.methodIndex();
-    for (auto it = mSignalIndexToRole.constBegin(); it != mSignalIndexToRole.constEnd(); ++it)
-        QMetaObject::connect(item, it.key(), this, handler, Qt::UniqueConnection);
+    if (mFollowingItems)
+        FollowNotifiers(item);
     if (!mUidRoleName.isEmpty()) {
         mIndexByUid.remove(mIndexByUid.key(item));
         const QString uid = item->property(mUidRoleName.constData()).toString();
@@ -180,10 +177,33 @@ void cQmlObjectListModelCore::AttachItem(QObject* item)
     }
 }
 
+void cQmlObjectListModelCore::FollowNotifiers(QObject* item)
+{
+    // By index: the handler takes no arguments, so any notifier fits it, and
+    // connecting by QMetaMethod would build and compare both signatures for
+    // every property of every row.
+    const int handler = mHandler.methodIndex();
+    for (auto it = mSignalIndexToRole.constBegin(); it != mSignalIndexToRole.constEnd(); ++it)
+        QMetaObject::connect(item, it.key(), this, handler, Qt::UniqueConnection);
+}
+
+void cQmlObjectListModelCore::connectNotify(const QMetaMethod& signal)
+{
+    QQmlObjectListModelBase::connectNotify(signal);
+    // Called on the thread that connects: the model's views and handlers live
+    // on the model's own thread, like its rows.
+    if (mFollowingItems || signal != QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged))
+        return;
+    mFollowingItems = true;
+    for (QObject* item : qAsConst(mItems))
+        FollowNotifiers(item);
+}
+
 void cQmlObjectListModelCore::DetachItem(QObject* item)
 {
     disconnect(this, nullptr, item, nullptr);
-    disconnect(item, nullptr, this, nullptr);
+    if (mFollowingItems)
+        disconnect(item, nullptr, this, nullptr);
     if (!mUidRoleName.isEmpty())
         mIndexByUid.remove(mIndexByUid.key(item));
     if (item->parent() == this)

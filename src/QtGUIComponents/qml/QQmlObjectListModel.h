@@ -5,6 +5,11 @@
 // changed for that one role. Items without a parent are adopted by the model
 // and deleted later when removed; an item that has a parent keeps it.
 //
+// The items' notifiers are followed from the moment anything listens to the
+// model's row changes (a view, a QML handler, a plain connection), or from the
+// start with a uid role, whose index follows renames: a model that nobody
+// watches yet makes no connection per property of every row.
+//
 // The meta-object (signal, slots, `count`) lives on the non-template base,
 // since a template cannot carry one; the typed template checks what is added.
 #include <QAbstractListModel>
@@ -90,9 +95,11 @@ protected:
     const QList<QObject*>& Items() const { return mItems; }
 
     void onItemPropertyChanged() override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void AttachItem(QObject* item);
+    void FollowNotifiers(QObject* item);
     void DetachItem(QObject* item);
     void UpdateCounter();
 
@@ -102,6 +109,8 @@ private:
     // The item type's own meta-object: a cast compares against its address.
     const QMetaObject* mItemMetaObject;
     QMetaMethod mHandler;
+    // Whether the items' notifiers are connected: once set, it stays so.
+    bool mFollowingItems = false;
     QHash<int, QByteArray> mRoles;
     QHash<int, int> mSignalIndexToRole;
     QList<QObject*> mItems;
