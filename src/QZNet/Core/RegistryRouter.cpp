@@ -326,6 +326,11 @@ bool cRegistryRouter::StageMessage(const cQZNetMessage& message, const sHeader& 
         }
         if (mStagingSpares.empty())
             return false; // the pool is full: the ordinary path reports it
+        // The spares were last read by the dispatch thread as it delivered
+        // them: fetched for writing together here rather than one miss at a
+        // time as each post fills one.
+        for (cQZNetMessage* spare : mStagingSpares)
+            __builtin_prefetch(spare, 1);
     }
     cQZNetMessage* pooled = mStagingSpares.back();
     mStagingSpares.pop_back();

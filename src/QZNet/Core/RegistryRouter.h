@@ -217,8 +217,11 @@ private:
     cQZNetMessage** mInHand = nullptr;
     int mInHandCount = 0;
     std::atomic<int> mInHandNext{0};
-    std::atomic<int> mQueueCount{0};
-    cQZNetMessagePool* mPool;
+    // Read by the dispatch thread again and again while it looks for work: on
+    // a cache line of its own, so that a ticking thread's writes to the members
+    // around it (the held posts) do not take the line from it on every post.
+    alignas(64) std::atomic<int> mQueueCount{0};
+    alignas(64) cQZNetMessagePool* mPool;
     std::atomic<bool> mPollMayRun{true};
     bool mPoolExhaustionReported = false;
 
