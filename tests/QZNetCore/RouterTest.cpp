@@ -214,6 +214,113 @@ TEST_F(RouterTest, TheTockFollowsEverythingTheTickProduced)
     EXPECT_EQ(objects[0]->Received().size(), 2u);
 }
 
+// Runs what the test gives it on each tick.
+class cScriptedTicker : public cNetObject
+{
+public:
+    cScriptedTicker(const char* name, std::function<void()> tick)
+        : cNetObject(name, 0, true, false), mTick(std::move(tick))
+    {
+    }
+    ~cScriptedTicker() override { Unregister(); }
+    void ActionTick() override { mTick(); }
+
+private:
+    std::function<void()> mTick;
+};
+
+// A tick's posts are queued together when it ends: small local ones, a fan-out
+// copy, and those queued on their own (too large for the pool's small size, or
+// counted against a connection) arrive whole and in the order posted, and the
+// dispatch thread, asleep, is woken once, after the tick.
+TEST_F(RouterTest, ATicksPostsOfEveryKindArriveInOrderAndWakeTheDispatchThreadAfterTheTick)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Receiver", 1));
+    cProbeNetObject& receiver = *objects[0];
+    const UWORD to = receiver.GetHandle();
+    const std::vector<UBYTE> large(300, 0xA5);
+    std::vector<bool> sleepingAfterPosts;
+    int queuedDuringTick = -1;
+    cScriptedTicker ticker("Ticker", [&] {
+        cQZNetMessage message;
+        message.mConnectionId = LOCAL_CONNECTION;
+        message.mDestination = to;
+        message.mSource = to;
+        message.mMethod = 0x1000;
+        message.SetData("\x01\x02", 2);
+        gRegistryRouter->PostLocalMessage(message);
+        sleepingAfterPosts.push_back(gSyscallThreadSleeping.load());
+        // A subscriber's copy under another header.
+        gRegistryRouter->PostLocalMessageTo(message, to, 77, 0x1001);
+        message.SetData(large.data(), UWORD(large.size()));
+        gRegistryRouter->PostLocalMessage(message);
+        message.mConnectionId = 2;
+        message.SetData("\x03", 1);
+        gRegistryRouter->PostLocalMessage(message);
+        sleepingAfterPosts.push_back(gSyscallThreadSleeping.load());
+        queuedDuringTick = Queued();
+        // Asleep again: the held post that follows wakes it when the tick ends.
+        gSyscallThreadSleeping.store(true);
+        message.mConnectionId = LOCAL_CONNECTION;
+        message.SetData("\x04", 1);
+        gRegistryRouter->PostLocalMessage(message);
+        sleepingAfterPosts.push_back(gSyscallThreadSleeping.load());
+    });
+    // No thread waits on the condition: the flag alone says it was woken.
+    gSyscallThreadSleeping.store(true);
+    gRegistryRouter->RegistryTick();
+    EXPECT_FALSE(gSyscallThreadSleeping.load()) << "not woken after the tick";
+    EXPECT_EQ(sleepingAfterPosts, (std::vector<bool>{true, false, true}))
+        << "woken by a post that is held back, or never by the ones queued on their own";
+    EXPECT_EQ(queuedDuringTick, 4) << "each message queued on its own, and what was posted before it";
+    EXPECT_EQ(Queued(), 6) << "five posts and the tock";
+    EXPECT_EQ(Pump(), 6);
+
+    struct sExpected {
+        UWORD connection, source, method;
+        std::vector<UBYTE> data;
+    };
+    const std::vector<sExpected> expected = {
+        {0, to, 0x1000, {1, 2}}, {0, 77, 0x1001, {1, 2}}, {0, to, 0x1000, large},
+        {2, to, 0x1000, {3}},    {0, to, 0x1000, {4}},
+    };
+    ASSERT_EQ(receiver.Received().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const cQZNetMessage& got = receiver.Received()[i];
+        EXPECT_EQ(got.mConnectionId, expected[i].connection) << i;
+        EXPECT_EQ(got.mSource, expected[i].source) << i;
+        EXPECT_EQ(got.mMethod, expected[i].method) << i;
+        EXPECT_EQ(cProbeNetObject::Bytes(got), expected[i].data) << i;
+    }
+    EXPECT_EQ(gRegistryRouter->GetQueuedBytesOfConnection(2), 0u);
+}
+
+// A dump made by a tick lists what the tick has posted so far, after the queue.
+TEST_F(RouterTest, ADumpMadeDuringATickListsItsPostsSoFar)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Dest", 1));
+    cProbeNetObject& dest = *objects[0];
+    dest.Send(0, dest.GetHandle(), 0x1000, {1});
+    cScriptedTicker ticker("Ticker", [&] {
+        dest.Send(0, dest.GetHandle(), 0x1002, {2, 3});
+        gRegistryRouter->PrintMesspools();
+    });
+    gRegistryRouter->RegistryTick();
+    Pump();
+
+    QFile file("Messpools.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 4096  Adjusted: 0  PARAMETER_BASE method   Length: 1   "
+              "Source: \"Dest\"   Destination: \"Dest\"");
+    EXPECT_EQ(lines[2].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 4098  Adjusted: 2  PARAMETER_BASE method   Length: 2   "
+              "Source: \"Dest\"   Destination: \"Dest\"");
+    EXPECT_EQ(dest.DataReceivedWithMethod(0x1002), (std::vector<std::vector<UBYTE>>{{2, 3}}));
+}
+
 // Creates another scanned object from its tick and deletes a neighbour.
 class cTickMutator : public cNetObject
 {

@@ -20,6 +20,15 @@
 #include <ctime>
 #include <sys/stat.h>
 
+namespace {
+// The router whose tick this thread is running: its posts are held back
+// until the tick ends (see mStaged).
+thread_local const cRegistryRouter* tTickingRouter = nullptr;
+// Bounds on the spares taken from the pool at once for a tick's posts.
+constexpr size_t kMinStagingSpares = 16;
+constexpr size_t kMaxStagingSpares = 1024;
+} // namespace
+
 cRegistryRouter::cRegistryRouter()
     : mHandleTable(kHandleCount + 1, nullptr), mNameMap(new cNetObjectHashMap), mFreeHandles(kHandleCount),
       mPool(new cQZNetMessagePool), mClock([] {
@@ -50,7 +59,13 @@ cRegistryRouter::~cRegistryRouter()
         std::lock_guard<cSpinLock> guard(mQueueLock);
         for (cQZNetMessage* message : mQueue)
             mPool->ReturnQZNetMessage(message);
+        for (cQZNetMessage* message : mStaged)
+            mPool->ReturnQZNetMessage(message);
+        for (cQZNetMessage* message : mStagingSpares)
+            mPool->ReturnQZNetMessage(message);
         mQueue.clear();
+        mStaged.clear();
+        mStagingSpares.clear();
         mQueueCount.store(0);
         std::fill(std::begin(mQueuedBytes), std::end(mQueuedBytes), 0u);
     }
@@ -306,7 +321,60 @@ UINT cRegistryRouter::GetQueuedBytesOfConnection(UWORD connectionId)
 
 bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
 {
-    return QueueMessage(message, false) == eQueued::Queued;
+    const eQueued result = QueueMessage(message, false);
+    return result == eQueued::Queued || result == eQueued::Staged;
+}
+
+bool cRegistryRouter::StageMessage(const cQZNetMessage& message, const sHeader& head)
+{
+    if (head.mConnectionId != LOCAL_CONNECTION || message.GetLength() > cQZNetMessagePool::kSmallMessageSize)
+        return false;
+    if (mStagingSpares.empty()) {
+        // As many as the last tick posted, so that a tick at rest takes the
+        // queue lock twice: here once and once to queue them.
+        const size_t want = std::min(std::max(kMinStagingSpares, mLastTickStaged + 1), kMaxStagingSpares);
+        std::lock_guard<cSpinLock> guard(mQueueLock);
+        for (size_t i = 0; i < want; ++i) {
+            cQZNetMessage* spare = mPool->GetQZNetMessage(0);
+            if (!spare)
+                break;
+            mStagingSpares.push_back(spare);
+        }
+        if (mStagingSpares.empty())
+            return false; // the pool is full: the ordinary path reports it
+        // The spares were last read by the dispatch thread as it delivered
+        // them: fetched for writing together here rather than one miss at a
+        // time as each post fills one.
+        for (cQZNetMessage* spare : mStagingSpares)
+            __builtin_prefetch(spare, 1);
+    }
+    cQZNetMessage* pooled = mStagingSpares.back();
+    mStagingSpares.pop_back();
+    *pooled = message;
+    pooled->mConnectionId = head.mConnectionId;
+    pooled->mDestination = head.mDestination;
+    pooled->mSource = head.mSource;
+    pooled->mMethod = head.mMethod;
+    mStaged.push_back(pooled);
+    return true;
+}
+
+void cRegistryRouter::QueueStaged()
+{
+    if (mStaged.empty() && mStagingSpares.empty())
+        return;
+    const size_t staged = mStaged.size();
+    {
+        std::lock_guard<cSpinLock> guard(mQueueLock);
+        mQueue.insert(mQueue.end(), mStaged.begin(), mStaged.end());
+        mQueueCount.fetch_add(int(staged));
+        for (cQZNetMessage* spare : mStagingSpares)
+            mPool->ReturnQZNetMessage(spare);
+    }
+    mStaged.clear();
+    mStagingSpares.clear();
+    if (staged)
+        WakeSyscallThread();
 }
 
 bool cRegistryRouter::PostReceivedMessage(const cQZNetMessage& message)
@@ -322,6 +390,12 @@ cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& mess
 {
     const sHeader own = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod};
     const sHeader& head = header ? *header : own;
+    if (tTickingRouter == this) {
+        if (!capped && StageMessage(message, head))
+            return eQueued::Staged;
+        // Queued on its own: what the tick posted before goes first.
+        QueueStaged();
+    }
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
         const bool remote = IsRemoteConnection(head.mConnectionId);
@@ -388,16 +462,17 @@ void cRegistryRouter::WakeSyscallThread()
 
 void cRegistryRouter::PostLocalMessage(const cQZNetMessage& message)
 {
-    AddMessageToMessageBuffer(message);
-    WakeSyscallThread();
+    // A held-back post wakes nobody: the tick's end does, once.
+    if (QueueMessage(message, false) != eQueued::Staged)
+        WakeSyscallThread();
 }
 
 void cRegistryRouter::PostLocalMessageTo(const cQZNetMessage& message, UWORD destination, UWORD source,
                                          UWORD method)
 {
     const sHeader header = {0, destination, source, method};
-    QueueMessage(message, false, &header);
-    WakeSyscallThread();
+    if (QueueMessage(message, false, &header) != eQueued::Staged)
+        WakeSyscallThread();
 }
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
@@ -585,8 +660,12 @@ void cRegistryRouter::FindObject(cQZNetMessage& request)
 
 void cRegistryRouter::RegistryTick()
 {
+    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    // A tick run from within a tick leaves the held posts to the outer one.
+    const bool outermost = tTickingRouter != this;
+    const cRegistryRouter* const outer = tTickingRouter;
+    tTickingRouter = this;
     {
-        std::lock_guard<std::recursive_mutex> guard(mObjectLock);
         // Objects added by a tick are ticked in the same pass, removed ones are
         // skipped. The marked ones are ticked in their places among the polled.
         ++mTickPass;
@@ -616,6 +695,11 @@ void cRegistryRouter::RegistryTick()
     tock.mSource = REGISTRY_HANDLE;
     tock.mMethod = M_REG_TOCK;
     PostLocalMessage(tock);
+    tTickingRouter = outer;
+    if (outermost) {
+        mLastTickStaged = mStaged.size();
+        QueueStaged();
+    }
 }
 
 void cRegistryRouter::RegistryTock()
@@ -675,7 +759,8 @@ void cRegistryRouter::PrintMesspools()
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
         const size_t inHand = mInHand ? size_t(mInHandCount - mInHandNext.load(std::memory_order_relaxed)) : 0;
-        const size_t total = inHand + mQueue.size();
+        // What a tick running on this thread has held back comes last.
+        const size_t total = inHand + mQueue.size() + mStaged.size();
         const size_t listed = std::min(total, size_t(kDumpMessageLimit));
         notListed = total - listed;
         copy.reserve(listed);
@@ -683,6 +768,8 @@ void cRegistryRouter::PrintMesspools()
             for (int i = mInHandNext.load(std::memory_order_relaxed); i < mInHandCount && copy.size() < listed; ++i)
                 copy.push_back(*mInHand[i]);
         for (auto it = mQueue.begin(); it != mQueue.end() && copy.size() < listed; ++it)
+            copy.push_back(**it);
+        for (auto it = mStaged.begin(); it != mStaged.end() && copy.size() < listed; ++it)
             copy.push_back(**it);
     }
     // Appended to, but started afresh once it is large: it never grows without end.

@@ -137,12 +137,19 @@ private:
     void WakeSyscallThread();
     // Text naming a handle in the queue dump.
     std::string DescribeHandle(UWORD handle) const;
-    enum class eQueued { Queued, OverCap, PoolFull };
+    // Staged: held back with the running tick's other posts (see mStaged).
+    enum class eQueued { Queued, Staged, OverCap, PoolFull };
     // The header a message is queued with in place of its own.
     struct sHeader {
         UWORD mConnectionId, mDestination, mSource, mMethod;
     };
     eQueued QueueMessage(const cQZNetMessage& message, bool capped, const sHeader* header = nullptr);
+    // Copies a post of the ticking thread into a spare pooled message and holds
+    // it back; false when it must be queued on its own (after what is held).
+    bool StageMessage(const cQZNetMessage& message, const sHeader& head);
+    // Queues what the tick held back, in its order, and wakes the dispatch
+    // thread once; gives back the spares. Under the object lock.
+    void QueueStaged();
     // Called under the queue lock.
     static bool IsRemoteConnection(UWORD connectionId)
     {
@@ -200,14 +207,27 @@ private:
 
     cQZNetMessage mRegistryMessage;
     std::deque<cQZNetMessage*> mQueue;
+    // The messages the running tick's thread posted, held back until the tick
+    // ends and then queued together: nobody can deliver them before (the tick
+    // holds the object lock), and a tick posts dozens, each of which would
+    // otherwise take the queue lock, raise the shared count and look at the
+    // dispatch thread's sleep flag on its own. Only local messages of the
+    // pool's small size are held; spares are taken from the pool a tick's worth
+    // at a time. Touched only by the ticking thread, under the object lock.
+    std::vector<cQZNetMessage*> mStaged;
+    std::vector<cQZNetMessage*> mStagingSpares;
+    size_t mLastTickStaged = 0;
     // The batch the dispatch side has taken off the queue: its messages from
     // mInHandNext on (the one being delivered first) still count as queued, and
     // the queue dump lists them ahead of the queue. Set under the queue lock.
     cQZNetMessage** mInHand = nullptr;
     int mInHandCount = 0;
     std::atomic<int> mInHandNext{0};
-    std::atomic<int> mQueueCount{0};
-    cQZNetMessagePool* mPool;
+    // Read by the dispatch thread again and again while it looks for work: on
+    // a cache line of its own, so that a ticking thread's writes to the members
+    // around it (the held posts) do not take the line from it on every post.
+    alignas(64) std::atomic<int> mQueueCount{0};
+    alignas(64) cQZNetMessagePool* mPool;
     std::atomic<bool> mPollMayRun{true};
     bool mPoolExhaustionReported = false;
 
