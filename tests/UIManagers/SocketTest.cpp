@@ -3,6 +3,8 @@
 // sizes, the pickers' value lists and what a socket shows of its patch.
 #include "PatchModelFixture.h"
 
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
+
 #include <QCoreApplication>
 #include <QVariant>
 
@@ -167,6 +169,29 @@ TEST_F(SocketTest, EngineNamesAndParameters)
     EXPECT_EQ(rackOutputs[0]->GetSceneSafeParam(), 0);
     ExpectError("Can't GetSceneSafeParam for unhandled socket location");
     EXPECT_EQ(mSockets->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_A)[0]->GetSceneSafeParam(), 0);
+
+    // Each switch's net object is named after its socket's location and index.
+    const struct {
+        const cQtSignalSlotSwitchDriver* mDriver;
+        const char* mName;
+    } drivers[] = {
+        {surface[3]->GetPhantomPowerDriver(), "Socket Phantom Power 0 3"},
+        {RackInput(4)->GetPhantomPowerDriver(), "Socket Phantom Power 4 4"},
+        {rackOutputs[3]->GetPolarityDriver(), "Socket Polarity Inverted 4 3"},
+        {Zv34(false, 2)->GetPolarityDriver(), "Socket Polarity Inverted 6 2"},
+        {zv->GetCorvexCardDriver(), "Socket Zv IO Card 6 13 Input"},
+        {zv->GetCorvexPresentDriver(), "Socket Zv Present 6 13 Input"},
+        {Zv34(false, 2)->GetCorvexCardDriver(), "Socket Zv IO Card 6 2 Output"},
+        {mSockets->GetInputSockets(cSocket::LOC_SURFACE_CORVEX)[31]->GetCorvexPresentDriver(),
+         "Socket Zv Present 1 31 Input"},
+    };
+    for (const auto& driver : drivers) {
+        ASSERT_NE(driver.mDriver, nullptr) << driver.mName;
+        EXPECT_EQ(driver.mDriver->GetNetObjectName(), driver.mName);
+        EXPECT_NE(gRegistryRouter->FindObjectByName(driver.mName), nullptr) << driver.mName;
+    }
+    // An Xq output's link flag has no getter: it is found by its name.
+    EXPECT_NE(gRegistryRouter->FindObjectByName("SocketXq Stereo Link 11"), nullptr);
 
     EXPECT_EQ(cSocket::GetLocationName(cSocket::LOC_MIXRACK_CORVEX_34), "MixRack Zv 3/4");
     EXPECT_EQ(cSocket::GetShortLocationName(cSocket::LOC_SURFACE_IO_PORT_B), "I/O Port 5");

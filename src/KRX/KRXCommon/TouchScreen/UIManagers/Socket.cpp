@@ -17,6 +17,7 @@
 #include <QMetaMethod>
 #include <QThread>
 
+#include <charconv>
 #include <cstdio>
 
 namespace SocketLocal {
@@ -87,6 +88,32 @@ QString LocationDescription(cSocket::eSocketLocation location, bool input)
     if (text.isNull())
         text = MakeLocationDescription(location, input);
     return text;
+}
+
+// The switch drivers' names, written part by part: every socket's switches
+// are named at start, where snprintf's reading of the format was a visible
+// share of making them. Cut short at the buffer's end, as snprintf would.
+char* Put(char* at, const char* last, const char* text)
+{
+    while (*text && at < last)
+        *at++ = *text++;
+    return at;
+}
+
+char* Put(char* at, const char* last, int value)
+{
+    char digits[12];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits) - 1, value);
+    *written.ptr = '\0';
+    return Put(at, last, digits);
+}
+
+template <size_t tSize, typename... tParts> void WriteName(char (&name)[tSize], tParts... parts)
+{
+    char* at = name;
+    const char* const last = name + tSize - 1;
+    ((at = Put(at, last, parts)), ...);
+    *at = '\0';
 }
 
 } // namespace SocketLocal
@@ -320,21 +347,21 @@ cQtSignalSlotSwitchDriver* cSocket::CreateFlagDriver(const char* name, void (cSo
 void cSocket::CreatePhantomPowerDriver()
 {
     char name[64];
-    std::snprintf(name, sizeof(name), "Socket Phantom Power %d %d", int(mLocation), mSocketIndex);
+    SocketLocal::WriteName(name, "Socket Phantom Power ", int(mLocation), " ", mSocketIndex);
     mPhantomPowerDriver = CreateFlagDriver(name, &cSocket::PhantomPowerChanged);
 }
 
 void cSocket::CreatePolarityDriver()
 {
     char name[64];
-    std::snprintf(name, sizeof(name), "Socket Polarity Inverted %d %d", int(mLocation), mSocketIndex);
+    SocketLocal::WriteName(name, "Socket Polarity Inverted ", int(mLocation), " ", mSocketIndex);
     mPolarityDriver = CreateFlagDriver(name, &cSocket::PolarityChanged);
 }
 
 void cSocket::CreateXqStereoLinkDriver()
 {
     char name[64];
-    std::snprintf(name, sizeof(name), "SocketXq Stereo Link %d", mSocketIndex);
+    SocketLocal::WriteName(name, "SocketXq Stereo Link ", mSocketIndex);
     mXqStereoLinkDriver = CreateFlagDriver(name, &cSocket::XqStereoLinkChanged);
 }
 
@@ -342,11 +369,11 @@ void cSocket::CreateCorvexDrivers()
 {
     const char* direction = mIsInput ? "Input" : "Output";
     char name[64];
-    std::snprintf(name, sizeof(name), "Socket Zv IO Card %d %d %s", int(mLocation), mSocketIndex, direction);
+    SocketLocal::WriteName(name, "Socket Zv IO Card ", int(mLocation), " ", mSocketIndex, " ", direction);
     mCorvexCardDriver = CreateDriver(name);
     connect(mCorvexCardDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cSocket::CorvexIOCardChanged);
-    std::snprintf(name, sizeof(name), "Socket Zv Present %d %d %s", int(mLocation), mSocketIndex, direction);
+    SocketLocal::WriteName(name, "Socket Zv Present ", int(mLocation), " ", mSocketIndex, " ", direction);
     mCorvexPresentDriver = CreateFlagDriver(name, &cSocket::CorvexPresentChanged);
 }
 
