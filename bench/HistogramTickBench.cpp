@@ -2,7 +2,9 @@
 // 320 levels (every input's gate and compressor, every mix's compressor)
 // informed to 320 histogram drivers that no histogram shows, delivered and the
 // GUI thread's posted events handled, against the same levels informed to 320
-// objects that discard them, delivered the same way.
+// objects that discard them, delivered the same way; each also cold, with the
+// caches emptied before each tick, as the 20 ms between ticks and the other
+// threads leave them in the program.
 #include "QtGUIComponents/QZNetDrivers/HistogramDriverQObject.h"
 #include "QZNet/Core/ConnectionTerminatedBehaviourDelegate.h"
 #include "QZNet/Core/NetObject.h"
@@ -68,10 +70,24 @@ bool HistogramBenchSettle()
     return false;
 }
 
-void HistogramBenchTicks(benchmark::State& state, cHistogramBenchSource& source)
+// Every line of a buffer larger than the last-level cache written, outside the timing.
+void HistogramBenchEmptyCaches(benchmark::State& state, std::vector<char>& sweep)
+{
+    if (sweep.empty())
+        return;
+    state.PauseTiming();
+    for (size_t i = 0; i < sweep.size(); i += 64)
+        sweep[i] = char(sweep[i] + 1);
+    benchmark::DoNotOptimize(sweep.data());
+    state.ResumeTiming();
+}
+
+void HistogramBenchTicks(benchmark::State& state, cHistogramBenchSource& source, bool cold)
 {
     int tick = 0;
+    std::vector<char> sweep(cold ? (64u << 20) : 0u);
     for (auto _ : state) {
+        HistogramBenchEmptyCaches(state, sweep);
         source.Tick(tick++);
         gRegistryRouter->SyscallPollSome(INT_MAX);
         QCoreApplication::sendPostedEvents();
@@ -82,7 +98,7 @@ void HistogramBenchTicks(benchmark::State& state, cHistogramBenchSource& source)
 // Makes the 320 objects, `make` linking each (named after its index) to its
 // level, then runs the ticks; the objects go before the network.
 template <typename T, typename Make>
-void HistogramBenchRun(benchmark::State& state, const char* nameFormat, Make make)
+void HistogramBenchRun(benchmark::State& state, const char* nameFormat, Make make, bool cold = false)
 {
     sHistogramBenchNetwork network;
     cHistogramBenchSource source;
@@ -96,27 +112,43 @@ void HistogramBenchRun(benchmark::State& state, const char* nameFormat, Make mak
         state.SkipWithError("links not made");
         return;
     }
-    HistogramBenchTicks(state, source);
+    HistogramBenchTicks(state, source, cold);
 }
 
-void BM_HistogramTick_UnshownHistograms(benchmark::State& state)
+void RunUnshownHistograms(benchmark::State& state, bool cold)
 {
-    HistogramBenchRun<cHistogramDriverQObject>(state, "Histogram Bench GR %03d", [](const char* name, UWORD level) {
-        auto driver = std::make_unique<cHistogramDriverQObject>(nullptr, name, kHistogramBenchHistory);
-        driver->LinkMeteringParameter(kHistogramBenchSourceName, level, 0);
-        return driver;
-    });
+    HistogramBenchRun<cHistogramDriverQObject>(
+        state, "Histogram Bench GR %03d",
+        [](const char* name, UWORD level) {
+            auto driver = std::make_unique<cHistogramDriverQObject>(nullptr, name, kHistogramBenchHistory);
+            driver->LinkMeteringParameter(kHistogramBenchSourceName, level, 0);
+            return driver;
+        },
+        cold);
 }
+
+void RunDiscardingObjects(benchmark::State& state, bool cold)
+{
+    HistogramBenchRun<cSilentBenchObject>(
+        state, "Histogram Bench Sink %03d",
+        [](const char* name, UWORD level) {
+            auto sink = std::make_unique<cSilentBenchObject>(name, 1);
+            CreateAssignmentsUtility(kHistogramBenchSourceName, level, name, PARAMETER_BASE, false, 0, 0);
+            return sink;
+        },
+        cold);
+}
+
+void BM_HistogramTick_UnshownHistograms(benchmark::State& state) { RunUnshownHistograms(state, false); }
 BENCHMARK(BM_HistogramTick_UnshownHistograms);
 
-void BM_HistogramTick_DiscardingObjectsBaseline(benchmark::State& state)
-{
-    HistogramBenchRun<cSilentBenchObject>(state, "Histogram Bench Sink %03d", [](const char* name, UWORD level) {
-        auto sink = std::make_unique<cSilentBenchObject>(name, 1);
-        CreateAssignmentsUtility(kHistogramBenchSourceName, level, name, PARAMETER_BASE, false, 0, 0);
-        return sink;
-    });
-}
+void BM_HistogramTick_DiscardingObjectsBaseline(benchmark::State& state) { RunDiscardingObjects(state, false); }
 BENCHMARK(BM_HistogramTick_DiscardingObjectsBaseline);
+
+void BM_ColdHistogramTick_UnshownHistograms(benchmark::State& state) { RunUnshownHistograms(state, true); }
+BENCHMARK(BM_ColdHistogramTick_UnshownHistograms)->Iterations(200);
+
+void BM_ColdHistogramTick_DiscardingObjectsBaseline(benchmark::State& state) { RunDiscardingObjects(state, true); }
+BENCHMARK(BM_ColdHistogramTick_DiscardingObjectsBaseline)->Iterations(200);
 
 } // namespace

@@ -6,14 +6,18 @@
 
 #include <QMetaMethod>
 
+#include <mutex>
 #include <vector>
 
 cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* name, UWORD historyLength)
-    : QObject(parent), mHistory(new circular_buffer<short>(historyLength)), mHistoryLength(historyLength),
-      mPending(historyLength)
+    : QObject(parent), mHistory(nullptr), mHistoryLength(historyLength), mPending(0)
 {
     cSyscallPollLocker lock;
     mDriver = new cMeterWidgetDisplayDriver(this, name, PLUS_INFINITY, MINUS_INFINITY, false, 0);
+    // The rings only after the driver and its net object, so that these and
+    // this object, which every level passes through, lie close together.
+    mPending = circular_buffer<short>(historyLength);
+    mHistory = new circular_buffer<short>(historyLength);
 }
 
 cHistogramDriverQObject::~cHistogramDriverQObject()
@@ -45,7 +49,7 @@ void cHistogramDriverQObject::NewMeterValueLog(GAIN level, GAIN)
     if (mRecheckListening.exchange(false, std::memory_order_acq_rel))
         UpdateListening();
     {
-        std::lock_guard<std::mutex> guard(mPendingLock);
+        std::lock_guard<cSpinLock> guard(mPendingLock);
         // Older levels than the history holds would fall out of it at once:
         // the ring drops them here.
         mPending.PushBack(level);
@@ -59,9 +63,10 @@ void cHistogramDriverQObject::NewMeterValueLog(GAIN level, GAIN)
 void cHistogramDriverQObject::FlushPending()
 {
     std::vector<short> levels;
+    // Reserved before the lock, which the delivery thread spins on.
+    levels.reserve(mHistoryLength);
     {
-        std::lock_guard<std::mutex> guard(mPendingLock);
-        levels.reserve(mPending.Size());
+        std::lock_guard<cSpinLock> guard(mPendingLock);
         for (unsigned i = 0; i < mPending.Size(); ++i)
             levels.push_back(mPending.At(i));
         mPending.Clear();

@@ -5,13 +5,13 @@
 // in a locked ring of the history's length and reach the GUI thread in one
 // queued flush only while something listens to CacheUpdated; otherwise they
 // are taken when the history is next read.
+#include "Common/Qt/SpinLock.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/CircularBuffer.h"
 
 #include <QObject>
 
 #include <atomic>
-#include <mutex>
 
 class cHistogramDriverQObject : public QObject, public cMeterDriverBase
 {
@@ -58,7 +58,10 @@ private:
     UWORD mHistoryLength;
     bool mDisplayState = false;
 
-    std::mutex mPendingLock;
+    // Held for a push, or for a copy of at most the history's length: a
+    // byte beside the ring, where a level's other reads are, instead of a
+    // mutex of its own cache line's worth and two library calls per level.
+    cSpinLock mPendingLock;
     circular_buffer<short> mPending; // under mPendingLock
     bool mFlushPosted = false;       // under mPendingLock
     std::atomic<bool> mListening{false};
