@@ -10,7 +10,7 @@
 #include <vector>
 
 cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* name, UWORD historyLength)
-    : QObject(parent), mPending(0), mHistory(nullptr), mHistoryLength(historyLength)
+    : QObject(parent), mHistory(nullptr), mHistoryLength(historyLength), mPending(0)
 {
     cSyscallPollLocker lock;
     mDriver = new cMeterWidgetDisplayDriver(this, name, PLUS_INFINITY, MINUS_INFINITY, false, 0);

@@ -5,8 +5,8 @@
 // in a locked ring of the history's length and reach the GUI thread in one
 // queued flush only while something listens to CacheUpdated; otherwise they
 // are taken when the history is next read.
-#include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "Common/Qt/SpinLock.h"
+#include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/CircularBuffer.h"
 
 #include <QObject>
@@ -53,20 +53,18 @@ private:
     void FlushPending();
     void UpdateListening();
 
-    // What each level touches comes first, right after the driver base's
-    // table pointer, so that a level reads one or two cache lines of this
-    // object: a level arrives for every histogram each tick, and between
-    // ticks these lines are mostly gone from the cache. The lock is held
-    // for a push or a copy of at most the history's length.
-    cSpinLock mPendingLock;
-    bool mFlushPosted = false; // under mPendingLock
-    std::atomic<bool> mListening{false};
-    // Set by a disconnection: the next level asks Qt again.
-    std::atomic<bool> mRecheckListening{false};
-    circular_buffer<short> mPending; // under mPendingLock
-
     cMeterWidgetDisplayDriver* mDriver = nullptr;
     circular_buffer<short>* mHistory;
     UWORD mHistoryLength;
     bool mDisplayState = false;
+
+    // Held for a push, or for a copy of at most the history's length: a
+    // byte beside the ring, where a level's other reads are, instead of a
+    // mutex of its own cache line's worth and two library calls per level.
+    cSpinLock mPendingLock;
+    circular_buffer<short> mPending; // under mPendingLock
+    bool mFlushPosted = false;       // under mPendingLock
+    std::atomic<bool> mListening{false};
+    // Set by a disconnection: the next level asks Qt again.
+    std::atomic<bool> mRecheckListening{false};
 };
