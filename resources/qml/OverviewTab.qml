@@ -21,9 +21,10 @@ Item {
     readonly property color backgroundColour: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
     readonly property color topAreaColour: Qt.rgba(8 / 255, 9 / 255, 10 / 255, 1)
     readonly property color frameColour: Qt.rgba(40 / 255, 170 / 255, 225 / 255, 1)
-    // The side panels stand on the window's own clear, which is their colour:
-    // they draw their frames and titles but no fill over it (Mesa shades
-    // every pixel of a fill in software, in every frame).
+    // The side panels and the touch-screen picture's frame stand on the
+    // window's own clear, which is their colour: they draw their frames and
+    // titles but no fill over it (Mesa shades every pixel of a fill in
+    // software, in every frame).
     readonly property color panelFill: "transparent"
     readonly property bool imageLarge: touchScreenImage.state === "large"
     property bool transitionRunning: false
@@ -80,7 +81,7 @@ Item {
         y: bankContainer.y
         width: Math.max(0, paflPanel.x - 20 * overviewTab.s - x)
         height: Math.max(0, talkPanel.y - 20 * overviewTab.h - y)
-        color: overviewTab.backgroundColour
+        color: overviewTab.panelFill
         border.width: 1
         border.color: overviewTab.frameColour
         radius: 8

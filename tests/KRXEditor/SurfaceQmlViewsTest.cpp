@@ -619,18 +619,20 @@ TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimming
     FindItem(root, "touchScreenImage")->setState("small");
 }
 
-// The side panels stand on the window's own clear, which is their colour:
-// they draw their frames, titles and keys but no fill over it, and the window
-// shows what it showed with their fills drawn (an edge may differ by a level
-// where the scene graph orders its batches otherwise).
-TEST_F(SurfaceQmlViewsTest, SidePanelsLeaveTheirFillToTheWindowsClear)
+// The side panels and the touch-screen picture's frame stand on the window's
+// own clear, which is their colour: they draw their frames, titles and keys
+// but no fill over it, and the window shows what it showed with their fills
+// drawn (an edge may differ by a level where the scene graph orders its
+// batches otherwise), as the window opens and with the enlarged bank beside
+// the picture.
+TEST_F(SurfaceQmlViewsTest, PanelsAndPictureFrameLeaveTheirFillToTheWindowsClear)
 {
     QQuickItem* root = LoadMainWindow(QSize(1920, 1200));
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(AwaitPictures(root));
 
     const QColor clear = mView->quickWindow()->color();
-    const char* panels[] = {"softkeysPanel", "paflPanel", "cprPanel", "talkPanel", "scenePanel"};
+    const char* panels[] = {"softkeysPanel", "paflPanel", "cprPanel", "talkPanel", "scenePanel", "touchScreenImageFrame"};
     for (const char* name : panels) {
         QQuickItem* panel = FindItem(root, name);
         ASSERT_NE(panel, nullptr) << name;
@@ -642,16 +644,31 @@ TEST_F(SurfaceQmlViewsTest, SidePanelsLeaveTheirFillToTheWindowsClear)
         if (own.isValid())
             EXPECT_EQ(own.value<QColor>(), clear) << name;
     }
-    const QImage unfilled = mView->grabFramebuffer();
+    auto grabs = [&] {
+        QList<QImage> frames;
+        mBackEnd->setSelectedBankVisible(false);
+        Settle();
+        frames << mView->grabFramebuffer();
+        mBackEnd->setSelectedBank(mBackEnd->GetBankList()->at(mBackEnd->GetBankList()->count() - 1));
+        mBackEnd->setSelectedBankVisible(true);
+        Settle();
+        EXPECT_TRUE(AwaitPictures(root));
+        EXPECT_TRUE(FindItem(root, "largeBank")->isVisible());
+        frames << mView->grabFramebuffer();
+        return frames;
+    };
+    const QList<QImage> unfilled = grabs();
 
-    // The same window with each panel filling itself with the clear's colour.
+    // The same window with each of them filling itself with the clear's colour.
     for (const char* name : panels)
         FindItem(root, name)->setProperty("color", clear);
-    Settle();
-    const QImage filled = mView->grabFramebuffer();
-    ASSERT_EQ(unfilled.size(), QSize(1920, 1200));
+    const QList<QImage> filled = grabs();
     ASSERT_EQ(filled.size(), unfilled.size());
-    EXPECT_LE(LargestDifference(filled, unfilled), 1);
+    for (int i = 0; i < filled.size(); ++i) {
+        ASSERT_EQ(unfilled[i].size(), QSize(1920, 1200)) << i;
+        ASSERT_EQ(filled[i].size(), unfilled[i].size()) << i;
+        EXPECT_LE(LargestDifference(filled[i], unfilled[i]), 1) << i;
+    }
 }
 
 // The L-shaped outline round the window's largest area is drawn in every

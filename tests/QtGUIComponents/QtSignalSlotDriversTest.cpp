@@ -18,7 +18,12 @@
 #include "QZNet/Core/SwitchObject.h"
 
 #include <QCoreApplication>
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QVariant>
+
+#include <memory>
 
 namespace {
 
@@ -354,6 +359,54 @@ TEST_F(QtSignalSlotDriversTest, MeterReadingAndPeakAsPositions)
     EXPECT_EQ(meter.GetMeterNet()->GetDecayStep(), -256);
     meter.setProperty("attackStep", 512);
     EXPECT_EQ(meter.GetMeterNet()->GetAttackStep(), 512);
+}
+
+// A meter's masks bind to both the reading and its peak: each reading that
+// moves either reaches such a binding once, with both new values already
+// there, and a reading that moves neither not at all.
+TEST_F(QtSignalSlotDriversTest, MeterReadingAndPeakReachABindingOnBothOnce)
+{
+    cQtSignalSlotMeterDriver meter;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.0\n"
+                      "QtObject {\n"
+                      "  property QtObject driver: null\n"
+                      "  property var seen: []\n"
+                      "  property real masked: { if (!driver) return 0; seen.push([driver.value, driver.peak]);\n"
+                      "                          return driver.peak - driver.value; }\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    object->setProperty("driver", QVariant::fromValue<QObject*>(&meter));
+    auto seen = [&] {
+        std::vector<std::pair<float, float>> pairs;
+        for (const QVariant& pair : object->property("seen").value<QJSValue>().toVariant().toList())
+            pairs.emplace_back(pair.toList().value(0).toFloat(), pair.toList().value(1).toFloat());
+        return pairs;
+    };
+    ASSERT_EQ(seen().size(), 1u);
+
+    struct sReading {
+        SWORD mLevel, mHold;
+        float mValue, mPeak;
+        size_t mEvaluations;
+    };
+    const sReading readings[] = {
+        {-7680, -3840, 0.5f, 0.75f, 2},  // both move
+        {-7680, -3840, 0.5f, 0.75f, 2},  // neither
+        {-7680, -11520, 0.5f, 0.5f, 3},  // the peak alone, down to the reading
+        {-3840, -20000, 0.75f, 0.75f, 4}, // both, the peak with the reading
+    };
+    for (const sReading& reading : readings) {
+        meter.NewMeterValueLog(reading.mLevel, reading.mHold);
+        const auto pairs = seen();
+        ASSERT_EQ(pairs.size(), reading.mEvaluations) << reading.mLevel << " " << reading.mHold;
+        EXPECT_FLOAT_EQ(pairs.back().first, reading.mValue);
+        EXPECT_FLOAT_EQ(pairs.back().second, reading.mPeak);
+        EXPECT_FLOAT_EQ(object->property("masked").toFloat(), reading.mPeak - reading.mValue);
+    }
 }
 
 TEST_F(QtSignalSlotDriversTest, TextTravelsOnceEachWay)

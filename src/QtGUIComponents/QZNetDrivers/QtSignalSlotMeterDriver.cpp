@@ -66,17 +66,21 @@ float cQtSignalSlotMeterDriver::PositionOf(GAIN gain) const
 
 void cQtSignalSlotMeterDriver::NewMeterValueLog(SWORD level, SWORD hold)
 {
-    if (level != mValue.load(std::memory_order_relaxed)) {
+    const bool valueChanged = level != mValue.load(std::memory_order_relaxed);
+    if (valueChanged) {
         mValue.store(level, std::memory_order_relaxed);
         emit ValueChanged(int(level));
         emit ValueChanged(PositionOf(level));
         emit ValueChanged();
     }
     const GAIN peak = qMax(level, hold);
-    if (peak != mPeak.load(std::memory_order_relaxed)) {
+    const bool peakChanged = peak != mPeak.load(std::memory_order_relaxed);
+    if (peakChanged) {
         mPeak.store(peak, std::memory_order_relaxed);
         emit PeakChanged();
     }
+    if (valueChanged || peakChanged)
+        emit readingChanged();
 }
 
 void cQtSignalSlotMeterDriver::setBottomOfMeter(GAIN gain)

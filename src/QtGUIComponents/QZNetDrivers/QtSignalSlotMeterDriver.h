@@ -15,8 +15,10 @@ class cQtSignalSlotMeterDriver : public QObject, public cMeterDisplayDriverBase
 {
     Q_OBJECT
     Q_PROPERTY(QString netObjectName READ GetNetObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
-    Q_PROPERTY(float value READ GetValuePosition NOTIFY ValueChanged)
-    Q_PROPERTY(float peak READ GetPeakPosition NOTIFY PeakChanged)
+    // One notice for a reading that moves both: a binding on the two (a
+    // meter's masks) is evaluated once per reading, not once for each.
+    Q_PROPERTY(float value READ GetValuePosition NOTIFY readingChanged)
+    Q_PROPERTY(float peak READ GetPeakPosition NOTIFY readingChanged)
     Q_PROPERTY(GAIN bottomOfMeter READ GetBottomOfMeter WRITE setBottomOfMeter NOTIFY BottomOfMeterChanged)
     Q_PROPERTY(GAIN topOfMeter READ GetTopOfMeter WRITE setTopOfMeter NOTIFY TopOfMeterChanged)
     Q_PROPERTY(GAIN attackStep READ GetAttackStep WRITE setAttackStep NOTIFY attackStepChanged)
@@ -56,6 +58,8 @@ signals:
     void ValueChanged(float Value);
     void ValueChanged();
     void PeakChanged();
+    // After the reading, its peak or both changed, once they both hold.
+    void readingChanged();
     void BottomOfMeterChanged(GAIN);
     void TopOfMeterChanged(GAIN);
     void attackStepChanged();
