@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -170,69 +169,6 @@ int TouchScreenItemsDifferingPixels(const QImage& a, const QImage& b)
         for (int x = 0; x < first.width(); ++x)
             differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
     return differing;
-}
-
-// Records the resize events a widget receives and the size each gave.
-class cTouchScreenItemsResizeRecorder : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    QList<QSize> mSizes;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        mSizes.append(event->size());
-        QWidget::resizeEvent(event);
-    }
-};
-
-TEST_F(TouchScreenItemsTest, APageTheDialogDoesNotShowIsSizedWhenShownNotByTheMiniaturesGrab)
-{
-    QWidget* dialog = MakeDialog(QColor(40, 90, 160));
-    // A page that was never shown, given its place while hidden (as the
-    // dialog's pages are at start), with a widget of its own.
-    auto* page = new QWidget(dialog);
-    page->hide();
-    page->setGeometry(20, 10, 300, 200);
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, QColor(230, 200, 20));
-    page->setPalette(palette);
-    auto* inner = new cTouchScreenItemsResizeRecorder(page);
-    inner->setGeometry(5, 5, 120, 60);
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-
-    cTouchScreenImageCopy copy;
-    copy.setSize(QSizeF(256, 192));
-    CallSlot(&copy, "UpdateImage");
-    CallSlot(&copy, "UpdateImage");
-    EXPECT_TRUE(inner->mSizes.isEmpty()) << "the hidden page was sized for the grab";
-    EXPECT_TRUE(inner->testAttribute(Qt::WA_PendingResizeEvent));
-    EXPECT_TRUE(page->testAttribute(Qt::WA_PendingResizeEvent));
-    EXPECT_TRUE(page->testAttribute(Qt::WA_PendingMoveEvent));
-    const QImage withoutPage = copy.GetImage().toImage();
-    EXPECT_EQ(withoutPage.pixelColor(100, 50), QColor(40, 90, 160));
-
-    // Moved while still hidden, then shown: it gets its size then, the last
-    // one, and the next grab draws it as a fresh grab of the dialog does.
-    page->setGeometry(30, 20, 300, 200);
-    inner->resize(150, 70);
-    page->show();
-    ASSERT_EQ(inner->mSizes.size(), 1);
-    EXPECT_EQ(inner->mSizes.constFirst(), QSize(150, 70));
-    EXPECT_EQ(page->pos(), QPoint(30, 20));
-    CallSlot(&copy, "UpdateImage");
-    const QImage fresh = dialog->grab()
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                             .scaled(copy.GetImage().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_EQ(TouchScreenItemsDifferingPixels(copy.GetImage().toImage(), fresh), 0);
-    const QPoint inPage(int((30 + 150) * copy.width() / dialog->width()), int((20 + 100) * copy.height() / dialog->height()));
-    EXPECT_EQ(copy.GetImage().toImage().pixelColor(inPage), QColor(230, 200, 20));
-    EXPECT_EQ(inner->mSizes.size(), 1);
-    cApplication::Instance()->StopApplication();
 }
 
 // A miniature that counts the times the scene has it paint.

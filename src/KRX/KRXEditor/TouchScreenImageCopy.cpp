@@ -98,11 +98,6 @@ QImage ScaledAgain(const QImage& frame, const QImage& scaled, const QPoint& area
     image.setDevicePixelRatio(scaled.devicePixelRatio());
     return image;
 }
-// A widget whose first move or resize is still to be sent.
-bool WaitsForGeometry(const QWidget* widget)
-{
-    return widget->testAttribute(Qt::WA_PendingResizeEvent) || widget->testAttribute(Qt::WA_PendingMoveEvent);
-}
 } // namespace TouchScreenImageCopyLocal
 
 cTouchScreenPictureLayer::cTouchScreenPictureLayer(QWidget* parent) : QWidget(parent)
@@ -208,13 +203,8 @@ bool cTouchScreenImageCopy::Grab(QWidget* dialog, const QRect& area)
     // The dialog may be hidden (the touch screen small): a page's views that
     // let their drawing go when hidden draw again for the grab.
     cQQuickWidgetWithOwnContext::PrepareToGrab(dialog);
-    if (whole) {
-        mUnsizedHidden.clear();
-        for (QWidget* widget : dialog->findChildren<QWidget*>())
-            if (TouchScreenImageCopyLocal::WaitsForGeometry(widget) && !widget->isVisibleTo(dialog))
-                mUnsizedHidden.emplace_back(widget);
-    }
-    RenderDialog(dialog, drawn);
+    dialog->render(&mFrame, drawn.topLeft(), QRegion(drawn),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     mGrabbing = false;
     if (whole) {
         ++mWholeGrabs;
@@ -236,41 +226,6 @@ bool cTouchScreenImageCopy::Grab(QWidget* dialog, const QRect& area)
     mPixmap = QPixmap::fromImage(image);
     mLastImage = std::move(image);
     return true;
-}
-
-void cTouchScreenImageCopy::RenderDialog(QWidget* dialog, const QRect& area)
-{
-    // At start every page but the one shown is hidden and has never been
-    // sized: 1,355 of the dialog's 1,422 widgets, whose resizes would make
-    // their pictures for a grab they are not in. The flags are set again
-    // after the render, and Qt sends the events when the widget is shown.
-    struct sHeld {
-        QPointer<QWidget> mWidget;
-        bool mResize;
-        bool mMove;
-    };
-    std::vector<sHeld> held;
-    held.reserve(mUnsizedHidden.size());
-    for (const QPointer<QWidget>& widget : mUnsizedHidden) {
-        if (!widget || !TouchScreenImageCopyLocal::WaitsForGeometry(widget) || widget->isVisibleTo(dialog))
-            continue;
-        held.push_back({widget, widget->testAttribute(Qt::WA_PendingResizeEvent),
-                        widget->testAttribute(Qt::WA_PendingMoveEvent)});
-        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
-    }
-    dialog->render(&mFrame, area.topLeft(), QRegion(area),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    // Only set again: a layout may have given a hidden widget a new
-    // geometry during the render, which is pending as well.
-    for (const sHeld& widget : held) {
-        if (!widget.mWidget)
-            continue;
-        if (widget.mResize)
-            widget.mWidget->setAttribute(Qt::WA_PendingResizeEvent, true);
-        if (widget.mMove)
-            widget.mWidget->setAttribute(Qt::WA_PendingMoveEvent, true);
-    }
 }
 
 cTouchScreenPictureLayer* cTouchScreenImageCopy::GetShownLayer() const

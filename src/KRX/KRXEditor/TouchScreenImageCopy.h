@@ -19,8 +19,6 @@
 #include <QRegion>
 #include <QWidget>
 
-#include <vector>
-
 class QTimer;
 
 // The miniature's picture as a widget over the window's view, in a native
@@ -104,10 +102,6 @@ private:
     // picture, the whole of it when the area is empty or the dialog changed
     // its size, and scales the picture to the item. True when it changed.
     bool Grab(QWidget* dialog, const QRect& area);
-    // Draws the area of the dialog into the kept picture. The widgets the
-    // dialog does not show keep their first move and resize until they are
-    // shown: Qt's render sends them to every widget, shown or not.
-    void RenderDialog(QWidget* dialog, const QRect& area);
     // Shows a changed picture: the layer repaints its changed rows, or the
     // scene the item.
     void ShowChangedPicture();
@@ -131,9 +125,6 @@ private:
     QImage mLastImage;
     // The dialog at its own size, as the grabs drew it.
     QImage mFrame;
-    // The dialog's widgets that were hidden and not yet sized at the last
-    // whole grab: the grabs in between hold back their first resize too.
-    std::vector<QPointer<QWidget>> mUnsizedHidden;
     // The window whose repaint requests tell that the dialog may have changed.
     QPointer<QWidget> mWatchedWindow;
     // The window asked for a repaint since the last whole grab.
