@@ -55,7 +55,7 @@ TEST_F(SwitchWidgetTest, ImagesArriveAtTheFirstSizeAndAreShared)
     EXPECT_EQ(mImages->mCalls[0].first, QSize(60, 30));
     ASSERT_NE(key->GetSwitchImages(), nullptr);
 
-    // A sized, placed switch fetches at once; equal size and style share one set.
+    // A sized, placed switch has its set when asked; equal size and style share one set.
     cSwitchWidget* twin = Placed();
     twin->SetStyle("LATCHING_GREY_GREEN");
     EXPECT_EQ(twin->GetSwitchImages(), key->GetSwitchImages());
