@@ -9,11 +9,14 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProgressBar.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreenCore/TextFitTestSupport.h"
 #include "support/QZTestFixture.h"
+
+#include <QPainter>
 
 #include <memory>
 
@@ -221,6 +224,40 @@ TEST_F(PopupMessageTest, MessagesOfOneSizeShareTheirPanelAndDrawTheirIcon)
     const QImage bare = panel.toImage().copy(QRect(warning->width() - 20 - 44, 10, 44, 44));
     EXPECT_NE(iconCorner(warning), iconCorner(power)) << "each message draws its own icon";
     EXPECT_NE(iconCorner(warning).convertToFormat(bare.format()), bare) << "the icon is drawn";
+}
+
+// Most messages a page makes up front are never shown: their panel is
+// painted only when one first draws, and that first drawing is the panel
+// with the icon over it, as before.
+TEST_F(PopupMessageTest, APanelIsPaintedOnlyWhenItsMessageFirstDraws)
+{
+    cPopupMessage* warning = Make("x", POPUP_BUTTONS_OK, MESSAGE_ICON_WARNING, "A title wide enough for 372");
+    cPopupMessage* plain = Make("y\nz\nw\nv\nu", POPUP_BUTTONS_OK);
+    ASSERT_NE(warning->size(), plain->size());
+    cGraphicsFactory* factory = cGraphicsFactory::Instance();
+    EXPECT_TRUE(factory->GetPixmapByKey(warning->size(), "DEFAULT").isNull());
+    EXPECT_TRUE(factory->GetPixmapByKey(plain->size(), "DEFAULT").isNull());
+
+    const QImage drawn = warning->grab().toImage();
+    const QPixmap panel = factory->GetPixmapByKey(warning->size(), "DEFAULT");
+    ASSERT_FALSE(panel.isNull()) << "the first drawing asks for the panel";
+    EXPECT_TRUE(factory->GetPixmapByKey(plain->size(), "DEFAULT").isNull()) << "only the drawn message's";
+    EXPECT_EQ(warning->GetBackground().cacheKey(), panel.cacheKey());
+
+    QPixmap expected = panel.copy();
+    {
+        QPainter painter(&expected);
+        cDrawingUtility::SetHighQuality(painter);
+        const QPixmap icon = cPopupMessage::GetIconPixmap(MESSAGE_ICON_WARNING);
+        painter.drawPixmap(QPoint(warning->width() - icon.width() - 20, 10), icon);
+    }
+    // The children (title, lines, button) draw over the panel: compare the
+    // icon's corner and a strip of the panel's edge they leave alone.
+    const QRect corner(warning->width() - 20 - 44, 10, 44, 44);
+    const QRect edge(0, 0, warning->width(), 6);
+    const QImage want = expected.toImage().convertToFormat(drawn.format());
+    EXPECT_EQ(drawn.copy(corner), want.copy(corner));
+    EXPECT_EQ(drawn.copy(edge), want.copy(edge));
 }
 
 TEST_F(PopupMessageTest, ButtonsReportToTheFormAndCloseThePopup)

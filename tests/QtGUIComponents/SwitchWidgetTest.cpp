@@ -55,7 +55,7 @@ TEST_F(SwitchWidgetTest, ImagesArriveAtTheFirstSizeAndAreShared)
     EXPECT_EQ(mImages->mCalls[0].first, QSize(60, 30));
     ASSERT_NE(key->GetSwitchImages(), nullptr);
 
-    // A sized, placed switch fetches at once; equal size and style share one set.
+    // A sized, placed switch has its set when asked; equal size and style share one set.
     cSwitchWidget* twin = Placed();
     twin->SetStyle("LATCHING_GREY_GREEN");
     EXPECT_EQ(twin->GetSwitchImages(), key->GetSwitchImages());
@@ -66,6 +66,51 @@ TEST_F(SwitchWidgetTest, ImagesArriveAtTheFirstSizeAndAreShared)
     QApplication::processEvents();
     EXPECT_EQ(mImages->mCalls.size(), 2u);
     EXPECT_NE(twin->GetSwitchImages(), key->GetSwitchImages());
+}
+
+// Pages make keyboards, popups and panels up front: a hidden switch asks for
+// its set when it is first drawn, at the size it has then, and draws what a
+// set asked for at once draws.
+TEST_F(SwitchWidgetTest, AHiddenSwitchAsksForItsSetWhenFirstDrawn)
+{
+    ShowForm();
+    auto* page = new QWidget(&mForm);
+    page->resize(200, 100);
+    auto* key = new cSwitchWidget(page);
+    key->resize(60, 30);
+    key->SetStyle("LATCHING_GREY_RED");
+    key->resize(70, 30);
+    key->SetState(1);
+    auto* never = new cSwitchWidget(page);
+    never->resize(50, 20);
+    never->SetStyle("LATCHING_GREY_GREEN");
+    EXPECT_TRUE(mImages->mCalls.empty()) << "nothing is drawn yet";
+
+    const QImage drawn = RenderWidget(*key);
+    ASSERT_EQ(mImages->mCalls.size(), 1u);
+    EXPECT_EQ(mImages->mCalls[0].first, QSize(70, 30));
+    EXPECT_EQ(mImages->mCalls[0].second, "LATCHING_GREY_RED");
+    EXPECT_EQ(drawn.pixel(35, 15), Face(1, cSwitchImages::UP));
+
+    // A shown switch of the same size and style asks at once and shares the
+    // set: both draw the same pixels.
+    cSwitchWidget* shown = Placed(QSize(70, 30));
+    shown->show();
+    shown->SetStyle("LATCHING_GREY_RED");
+    shown->SetState(1);
+    EXPECT_EQ(shown->GetSwitchImages(), key->GetSwitchImages());
+    EXPECT_EQ(RenderWidget(*shown), drawn);
+    EXPECT_EQ(mImages->mCalls.size(), 1u);
+
+    // Asked for, a hidden switch's set is there; a style asked for again
+    // while hidden waits again.
+    EXPECT_NE(never->GetSwitchImages(), nullptr);
+    EXPECT_EQ(mImages->mCalls.size(), 2u);
+    never->SetStyle("LATCHING_GREY_RED");
+    EXPECT_EQ(mImages->mCalls.size(), 2u);
+    never->resize(70, 30);
+    EXPECT_EQ(never->GetSwitchImages(), key->GetSwitchImages());
+    EXPECT_EQ(mImages->mCalls.size(), 2u);
 }
 
 TEST_F(SwitchWidgetTest, PaintsTheFaceOfItsStateAndMode)

@@ -166,7 +166,7 @@ void cPopupMessage::Init(const QString& title, const QString& message, const tPo
     mHeight = height;
     resize(width, height);
     SetScreenDimensions(mScreenWidth, mScreenHeight);
-    CreateBackgroundPixmap(iconPixmap);
+    PlaceIcon(iconPixmap);
 }
 
 void cPopupMessage::ConnectSwitchWidget(cSwitchWidget* button, eMessageResult result)
@@ -187,16 +187,27 @@ void cPopupMessage::ConnectSwitchWidget(cSwitchWidget* button, eMessageResult re
     }
 }
 
-void cPopupMessage::CreateBackgroundPixmap(const QPixmap& icon)
+void cPopupMessage::PlaceIcon(const QPixmap& icon)
+{
+    // The panel is asked for at the first paint (see GetBackground): pages
+    // make their messages up front and most are never shown, yet each size
+    // asked for was a painted panel kept in the factory, 1.5 MB at start.
+    const double s = cScreenScaling::GetScalingFactor();
+    mIcon = icon;
+    mIconPosition = QPoint(int(mWidth - icon.width() - 20 * s), int(10 * s));
+}
+
+const QPixmap& cPopupMessage::GetBackground() const
 {
     // The panel stays the factory's copy, shared by every message of this
     // size; the icon is drawn over it at each paint. Drawing the icon into
     // it made a picture per message, some forty megabytes for the messages
     // the pages make up front and rarely show.
-    const double s = cScreenScaling::GetScalingFactor();
-    mBackgroundPixmap = cGraphicsFactory::Instance()->GetPanel(QSize(mWidth, mHeight), "DEFAULT");
-    mIcon = icon;
-    mIconPosition = QPoint(int(mWidth - icon.width() - 20 * s), int(10 * s));
+    if (!mBackgroundAsked) {
+        mBackgroundAsked = true;
+        mBackgroundPixmap = cGraphicsFactory::Instance()->GetPanel(QSize(mWidth, mHeight), "DEFAULT");
+    }
+    return mBackgroundPixmap;
 }
 
 void cPopupMessage::SetScreenDimensions(int width, int height)
@@ -251,10 +262,11 @@ void cPopupMessage::UpdateProgress(UBYTE Progress)
 
 void cPopupMessage::paintEvent(QPaintEvent*)
 {
-    if (mBackgroundPixmap.isNull())
+    const QPixmap& background = GetBackground();
+    if (background.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, mBackgroundPixmap);
+    painter.drawPixmap(0, 0, background);
     if (!mIcon.isNull()) {
         cDrawingUtility::SetHighQuality(painter);
         painter.drawPixmap(mIconPosition, mIcon);

@@ -50,8 +50,9 @@ public:
     const QList<cSwitchWidget*>& GetButtons() const { return mButtons; }
     const QList<cTextDisplay*>& GetMessageLines() const { return mMessageLines; }
     cTextDisplay* GetTitleLabel() const { return mTitle; }
-    // The panel the message is drawn on, its icon drawn over it at paint.
-    const QPixmap& GetBackground() const { return mBackgroundPixmap; }
+    // The panel the message is drawn on, its icon drawn over it at paint;
+    // asked of the factory on first use.
+    const QPixmap& GetBackground() const;
 
     static constexpr int kPopupLayer = 7;
 
@@ -74,7 +75,7 @@ private:
     void Init(const QString& title, const QString& message, const tPopupButtons& buttons, eMessageIcon icon,
               bool withProgressBar);
     void ConnectSwitchWidget(cSwitchWidget* button, eMessageResult result);
-    void CreateBackgroundPixmap(const QPixmap& icon);
+    void PlaceIcon(const QPixmap& icon);
     void Report(eMessageResult result);
 
     cLayeredParent* mLayeredParent;
@@ -88,7 +89,8 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     QRect mLocation;
-    QPixmap mBackgroundPixmap;
+    mutable QPixmap mBackgroundPixmap;
+    mutable bool mBackgroundAsked = false;
     QPixmap mIcon;
     QPoint mIconPosition;
     cProgressBar* mProgressBar = nullptr;

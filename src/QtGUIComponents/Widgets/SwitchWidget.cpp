@@ -58,13 +58,29 @@ void cSwitchWidget::SetStyle(QString style, bool labelFollowsPress)
 
 void cSwitchWidget::CreateSwitchImages()
 {
-    mSwitchImages = cSwitchImageFactory::Instance()->GetSwitchImages(size(), mStyle);
+    // The set is asked for when the switch is first drawn or shown (or its
+    // set is asked for), at the size it has then: the pages make their
+    // keyboards, popups and hidden panels up front, and each set made is
+    // painted and kept by the factory for the program's life, some 3 MB at
+    // start for keys nobody had seen. A widget drawn while hidden (a grab)
+    // gets all its children's sizes first, so a size alone asks for nothing.
+    mSwitchImages = nullptr;
+    mImagesWanted = true;
     cDrawingUtility::Update(this);
+}
+
+cSwitchImages* cSwitchWidget::GetSwitchImages() const
+{
+    if (mImagesWanted) {
+        mImagesWanted = false;
+        mSwitchImages = cSwitchImageFactory::Instance()->GetSwitchImages(size(), mStyle);
+    }
+    return mSwitchImages;
 }
 
 void cSwitchWidget::ResizeSwitchImages()
 {
-    if (mSwitchImages && !mStyle.isEmpty())
+    if ((mSwitchImages || mImagesWanted) && !mStyle.isEmpty())
         CreateSwitchImages();
 }
 
@@ -72,6 +88,7 @@ void cSwitchWidget::SetSwitchImages(cSwitchImages* images)
 {
     if (images && !AcceptNumberOfStates(images->GetNumberOfStates()))
         return;
+    mImagesWanted = false;
     mSwitchImages = images;
     cDrawingUtility::Update(this);
 }
@@ -260,7 +277,7 @@ void cSwitchWidget::SetLabelXOffset(int offset)
 void cSwitchWidget::SetManualOnColour(QColor colour)
 {
     mManualOnColour = colour;
-    if (mSwitchImages)
+    if (mSwitchImages || mImagesWanted)
         QZ_ERROR("SetManualOnColour called but mSwitchImages have been set. Manual painting ignored.");
 }
 
@@ -353,8 +370,8 @@ cSwitchImages::eDisplayState cSwitchWidget::DisplayMode() const
 
 void cSwitchWidget::PaintSwitch(QPainter& painter)
 {
-    if (mSwitchImages) {
-        mSwitchImages->Paint(painter, this, GetDisplayState(), DisplayMode(), mTopOffset, mRightOffset,
+    if (cSwitchImages* images = GetSwitchImages()) {
+        images->Paint(painter, this, GetDisplayState(), DisplayMode(), mTopOffset, mRightOffset,
                              mBottomOffset, mLeftOffset);
         return;
     }
@@ -444,6 +461,14 @@ void cSwitchWidget::resizeEvent(QResizeEvent*)
     } else {
         ResizeSwitchImages();
     }
+}
+
+void cSwitchWidget::showEvent(QShowEvent* event)
+{
+    // Shown at last: the set is asked for now, as a switch shown from the
+    // start had it.
+    GetSwitchImages();
+    QWidget::showEvent(event);
 }
 
 void cSwitchWidget::changeEvent(QEvent* event)

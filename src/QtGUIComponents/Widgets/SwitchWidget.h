@@ -44,7 +44,9 @@ public:
     void ResizeSwitchImages();
     // Images made by the caller, who keeps them.
     void SetSwitchImages(cSwitchImages* images);
-    cSwitchImages* GetSwitchImages() const { return mSwitchImages; }
+    // The set the switch draws with; a hidden switch's is asked of the
+    // factory here, on first use.
+    cSwitchImages* GetSwitchImages() const;
 
     // 1 to 256; anything else is logged and refused.
     void SetNumberOfStates(UWORD numberOfStates);
@@ -113,6 +115,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
     // The glossy key in the manual colour, at the widget's size less the offsets.
@@ -137,8 +140,10 @@ private:
     bool mPressAndHoldMode = false;
     QTimer* mPressAndHoldTimer = nullptr;
     QString mStyle;
-    cSwitchImages* mSwitchImages = nullptr;
+    mutable cSwitchImages* mSwitchImages = nullptr;
     bool mImagesPending = false;
+    // Set while a hidden switch's set waits for its first use.
+    mutable bool mImagesWanted = false;
     int mTopOffset = 0;
     int mRightOffset = 0;
     int mBottomOffset = 0;
