@@ -60,11 +60,15 @@ TEST_F(SwitchWidgetTest, ImagesArriveAtTheFirstSizeAndAreShared)
     twin->SetStyle("LATCHING_GREY_GREEN");
     EXPECT_EQ(twin->GetSwitchImages(), key->GetSwitchImages());
     EXPECT_EQ(mImages->mCalls.size(), 1u);
-    // A new size is another set.
+    // A new size is another set, asked for when the switch is next drawn.
+    // Drawn here by hand: whether the event loop paints it at once depends on
+    // when the server exposes the form's window.
     twin->show();
     twin->resize(80, 30);
     QApplication::processEvents();
-    EXPECT_EQ(mImages->mCalls.size(), 2u);
+    RenderWidget(*twin);
+    ASSERT_EQ(mImages->mCalls.size(), 2u);
+    EXPECT_EQ(mImages->mCalls[1].first, QSize(80, 30));
     EXPECT_NE(twin->GetSwitchImages(), key->GetSwitchImages());
 }
 
