@@ -759,8 +759,10 @@ void cRegistryRouter::PrintMesspools()
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
         const size_t inHand = mInHand ? size_t(mInHandCount - mInHandNext.load(std::memory_order_relaxed)) : 0;
-        // What a tick running on this thread has held back comes last.
-        const size_t total = inHand + mQueue.size() + mStaged.size();
+        // What a tick running on this thread has held back comes last; only
+        // that thread may read it (it fills it without the queue's lock).
+        const size_t staged = tTickingRouter == this ? mStaged.size() : 0;
+        const size_t total = inHand + mQueue.size() + staged;
         const size_t listed = std::min(total, size_t(kDumpMessageLimit));
         notListed = total - listed;
         copy.reserve(listed);
@@ -769,8 +771,8 @@ void cRegistryRouter::PrintMesspools()
                 copy.push_back(*mInHand[i]);
         for (auto it = mQueue.begin(); it != mQueue.end() && copy.size() < listed; ++it)
             copy.push_back(**it);
-        for (auto it = mStaged.begin(); it != mStaged.end() && copy.size() < listed; ++it)
-            copy.push_back(**it);
+        for (size_t i = 0; i < staged && copy.size() < listed; ++i)
+            copy.push_back(*mStaged[i]);
     }
     // Appended to, but started afresh once it is large: it never grows without end.
     struct stat info;
