@@ -301,8 +301,14 @@ TEST_F(EditorProgramTest, OneInstanceRunsWithItsWindowAndEndsCleanlyOnSigterm)
     QProcess* second = mSandbox->Start(VORDA_EDITOR_PROGRAM);
     QStringList boxes;
     ASSERT_TRUE(WaitFor([&] { return !(boxes = mSandbox->WindowsOf(second->processId())).isEmpty(); }, 30000));
-    mSandbox->X("xdotool", {"windowfocus", "--sync", boxes.first(), "key", "Return"});
-    ASSERT_TRUE(Finished(second, 20000));
+    // The box's window can exist before it takes keys (a loaded machine, the
+    // sanitizers): Return is pressed again until the box has gone.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            mSandbox->X("xdotool", {"windowfocus", "--sync", boxes.first(), "key", "Return"});
+            return Finished(second, 2000);
+        },
+        20000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(EndedCleanly(second));
     const QString secondOutput = QString::fromLocal8Bit(second->readAll());
