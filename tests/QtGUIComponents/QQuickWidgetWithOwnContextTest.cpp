@@ -22,6 +22,79 @@ QString WriteBoxPage(const QString& folder)
     return path;
 }
 
+// A page laid out in scaled units, as the editor's window is: its ratio
+// binding counts how often it runs, and the size its bindings first saw is
+// kept at its completion.
+QString WriteScaledPage(const QString& folder)
+{
+    const QString path = folder + "/scaled.qml";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("import QtQuick 2.3\nItem {\n"
+                   "  implicitWidth: 800; implicitHeight: 600\n"
+                   "  property var counts: ({ ratio: 0 })\n"
+                   "  readonly property real ratio: { counts.ratio += 1; return width / implicitWidth + height / implicitHeight }\n"
+                   "  property size sizeAtCompletion\n"
+                   "  function ratioEvaluations() { return counts.ratio }\n"
+                   "  Component.onCompleted: sizeAtCompletion = Qt.size(width, height)\n"
+                   "  Rectangle { objectName: \"box\"; width: 100 * parent.ratio; height: 10 }\n"
+                   "}\n");
+    return path;
+}
+
+int RatioEvaluations(QQuickItem* root)
+{
+    QVariant count;
+    QMetaObject::invokeMethod(root, "ratioEvaluations", Q_RETURN_ARG(QVariant, count));
+    return count.toInt();
+}
+
+// A view that sizes its page to itself gives the page its size before the
+// page's bindings run: they run once, at the size shown, and not again for
+// the width and again for the height. A view never sized, and one sized to
+// its page, take the page's own size as before.
+TEST_F(QQuickWidgetWithOwnContextTest, APageSizedToItsViewIsBuiltAtTheViewsSize)
+{
+    const QString path = WriteScaledPage(TempPath());
+    struct sCase {
+        const char* mWhat;
+        QQuickWidget::ResizeMode mMode;
+        bool mSizedFirst;
+        QSize mView;
+        QSizeF mPage;
+        int mEvaluations;
+    };
+    const sCase cases[] = {
+        {"sized page, sized view", QQuickWidget::SizeRootObjectToView, true, QSize(400, 300), QSizeF(400, 300), 1},
+        {"sized page, view never sized", QQuickWidget::SizeRootObjectToView, false, QSize(800, 600), QSizeF(800, 600), 1},
+        {"view sized to its page", QQuickWidget::SizeViewToRootObject, true, QSize(800, 600), QSizeF(800, 600), 1},
+    };
+    for (const sCase& c : cases) {
+        cQQuickWidgetWithOwnContext view;
+        view.setResizeMode(c.mMode);
+        if (c.mSizedFirst)
+            view.resize(400, 300);
+        ASSERT_TRUE(view.setSource(QUrl::fromLocalFile(path))) << c.mWhat;
+        QQuickItem* root = view.rootObject();
+        ASSERT_NE(root, nullptr) << c.mWhat;
+        EXPECT_EQ(view.size(), c.mView) << c.mWhat;
+        EXPECT_EQ(root->size(), c.mPage) << c.mWhat;
+        EXPECT_EQ(root->property("sizeAtCompletion").toSizeF(), c.mPage) << c.mWhat << ": the size the bindings saw";
+        EXPECT_EQ(RatioEvaluations(root), c.mEvaluations) << c.mWhat;
+        auto* box = root->findChild<QQuickItem*>("box");
+        ASSERT_NE(box, nullptr) << c.mWhat;
+        EXPECT_DOUBLE_EQ(box->width(), 100 * (c.mPage.width() / 800 + c.mPage.height() / 600)) << c.mWhat;
+        // The bindings still follow the view.
+        view.show();
+        Settle();
+        view.resize(200, 150);
+        Settle();
+        if (c.mMode == QQuickWidget::SizeRootObjectToView)
+            EXPECT_DOUBLE_EQ(box->width(), 100 * (200.0 / 800 + 150.0 / 600)) << c.mWhat;
+    }
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
+}
+
 TEST_F(QQuickWidgetWithOwnContextTest, AViewOnAPageNeverShownDrawsOnlyOnceShown)
 {
     const QString path = WriteBoxPage(TempPath());

@@ -134,8 +134,18 @@ bool cQQuickWidgetWithOwnContext::setSource(const QUrl& url)
         delete component;
         return false;
     }
-    QObject* root = component->isReady() ? component->create(mContext) : nullptr;
+    QObject* root = component->isReady() ? component->beginCreate(mContext) : nullptr;
     QQuickItem* item = qobject_cast<QQuickItem*>(root);
+    // A view that sizes its root item to itself gives the item its size as
+    // it is taken into the view, after every binding has been evaluated at
+    // the item's own size: a file laid out in scaled units then evaluated
+    // its whole tree again, once for the width and once for the height.
+    // The item gets the size it is going to have before its bindings run.
+    // A view never sized takes the item's own size, so that one is left.
+    if (item && resizeMode() == SizeRootObjectToView && testAttribute(Qt::WA_Resized))
+        item->setSize(QSizeF(size()));
+    if (root)
+        component->completeCreate();
     if (!item) {
         QZ_ERROR("Could not load %s: %s", qPrintable(url.toString()), qPrintable(component->errorString()));
         delete root;
