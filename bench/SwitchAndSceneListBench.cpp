@@ -50,7 +50,8 @@ void BM_SwitchImages_MomentaryGreenCacheMiss(benchmark::State& state)
     sSwitchListBenchGlobals globals;
     for (auto _ : state) {
         EmptyPictureCaches(state);
-        cSwitchImages* images = cSwitchImageFactory::Instance()->GetSwitchImages(kMomentarySize, kMomentaryStyle);
+        std::shared_ptr<cSwitchImages> images =
+            cSwitchImageFactory::Instance()->GetSwitchImages(kMomentarySize, kMomentaryStyle);
         benchmark::DoNotOptimize(images);
     }
     cSwitchImageFactory::DeleteInstance();
