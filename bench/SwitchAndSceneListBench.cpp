@@ -1,7 +1,9 @@
 // The switch image set of "MOMENTARY_GREEN" at 60 x 40 made on a cache miss
 // against its six faces painted straight by the button painter; and painting
 // the eight visible rows of a 500-scene list against a 10-scene list scrolled
-// to the same place. Each against its baseline in the same run.
+// to the same place; and a page of keys shown again after its sets went,
+// against the same page while another page shown holds them. Each against
+// its baseline in the same run.
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/SceneListSource.h"
 #include "KRX/KRXQtGUIComponents/SceneListWidgetPainters.h"
@@ -10,10 +12,12 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QWidget>
 
 #include <memory>
 
@@ -50,7 +54,8 @@ void BM_SwitchImages_MomentaryGreenCacheMiss(benchmark::State& state)
     sSwitchListBenchGlobals globals;
     for (auto _ : state) {
         EmptyPictureCaches(state);
-        cSwitchImages* images = cSwitchImageFactory::Instance()->GetSwitchImages(kMomentarySize, kMomentaryStyle);
+        std::shared_ptr<cSwitchImages> images =
+            cSwitchImageFactory::Instance()->GetSwitchImages(kMomentarySize, kMomentaryStyle);
         benchmark::DoNotOptimize(images);
     }
     cSwitchImageFactory::DeleteInstance();
@@ -124,5 +129,50 @@ BENCHMARK(BM_SceneListPaint_500Scenes);
 
 void BM_SceneListPaint_10Scenes(benchmark::State& state) { SceneListPaint(state, 10); }
 BENCHMARK(BM_SceneListPaint_10Scenes);
+
+// Forty keys in four styles, one of them with faces derived from its icons.
+QWidget* SwitchPage(QWidget* window)
+{
+    static const char* const kStyles[] = {"LATCHING_GREY_RED", "LATCHING_GREY_BLUE", kMomentaryStyle,
+                                          "HF_EQ_TYPE_SWITCH"};
+    auto* page = new QWidget(window);
+    page->resize(800, 400);
+    for (int i = 0; i < 40; ++i) {
+        auto* key = new cSwitchWidget(page);
+        key->move((i % 10) * 70, (i / 10) * 90);
+        key->resize(kMomentarySize);
+        key->SetStyle(kStyles[i % 4]);
+    }
+    return page;
+}
+
+// The page hidden and shown again: with no other page of its styles shown,
+// its four sets go at the hide and are made again at the show, from faces
+// the picture cache still has; with a twin page shown, they stay held.
+void SwitchPageShownAgain(benchmark::State& state, bool twinShown)
+{
+    sSwitchListBenchGlobals globals;
+    {
+        QWidget window;
+        window.resize(800, 400);
+        QWidget* page = SwitchPage(&window);
+        QWidget* twin = SwitchPage(&window);
+        twin->setVisible(twinShown);
+        window.show();
+        for (auto _ : state) {
+            page->hide();
+            page->show();
+        }
+        state.counters["sets"] = cSwitchImageFactory::Instance()->GetNumberOfHeldSets();
+    }
+    cSwitchImageFactory::DeleteInstance();
+    cGraphicsFactory::DeleteInstance();
+}
+
+void BM_SwitchPage_ShownAgainSetsMadeAgain(benchmark::State& state) { SwitchPageShownAgain(state, false); }
+BENCHMARK(BM_SwitchPage_ShownAgainSetsMadeAgain);
+
+void BM_SwitchPage_ShownAgainSetsHeldBaseline(benchmark::State& state) { SwitchPageShownAgain(state, true); }
+BENCHMARK(BM_SwitchPage_ShownAgainSetsHeldBaseline);
 
 } // namespace

@@ -35,7 +35,8 @@ TEST_F(GraphicsGlobalsTest, InstallsBothImplementationsAndReleasesThem)
     EXPECT_NE(dynamic_cast<cProjectSwitchImageFactory*>(gProjectSwitchImageFactory), nullptr);
     // The set asks the project painter for button faces it may not paint yet.
     AllowError("Not painted yet: MOMENTARY_GREEN");
-    cSwitchImages* images = cSwitchImageFactory::Instance()->GetSwitchImages(QSize(60, 30), "MOMENTARY_GREEN");
+    const std::shared_ptr<cSwitchImages> images =
+        cSwitchImageFactory::Instance()->GetSwitchImages(QSize(60, 30), "MOMENTARY_GREEN");
     ASSERT_NE(images, nullptr);
     EXPECT_EQ(images->GetNumberOfStates(), 2);
     UnInitGraphicsGlobals();

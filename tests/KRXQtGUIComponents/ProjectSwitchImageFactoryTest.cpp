@@ -8,10 +8,14 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "support/QZTestFixture.h"
 
+#include <QApplication>
 #include <QTransform>
+#include <QWidget>
 
 #include <memory>
 
@@ -201,6 +205,74 @@ TEST_F(ProjectSwitchImageFactoryTest, KeysThatOnlyBeginLikeARecipeStayWithinThei
     mRecorder.mKeys.clear();
     auto empty = Make(QSize(41, 31), "");
     EXPECT_EQ(mRecorder.mKeys, (QStringList{" *OFF*", " *OFF*DOWN*", " *OFF*DISABLED*"}));
+}
+
+// A page left lets its switches' sets go, and the picture cache may then
+// drop their faces: a switch shown again has its faces painted anew by the
+// program's own recipes and draws what it drew, as a new switch does.
+TEST_F(ProjectSwitchImageFactoryTest, ASwitchShownAgainAfterItsSetWentDrawsTheSame)
+{
+    gProjectGraphicsFactory = mSavedGraphics;
+    struct sCase {
+        const char* style;
+        QSize size;
+        UBYTE state;
+        bool enabled;
+    };
+    const sCase cases[] = {
+        {"LATCHING_GREY_RED", QSize(80, 40), 1, true},
+        {"MOMENTARY_GREEN", QSize(60, 30), 0, false},
+        {"HF_EQ_TYPE_SWITCH", QSize(46, 106), 2, true},
+        {"LF_EQ_TYPE_SMALL_SWITCH", QSize(28, 28), 1, false},
+        {"PULLOUT_MENU_EAST_BUTTON", QSize(30, 60), 1, true},
+    };
+    QWidget form;
+    form.resize(400, 200);
+    auto* page = new QWidget(&form);
+    page->resize(400, 200);
+    std::vector<cSwitchWidget*> keys;
+    for (const sCase& c : cases) {
+        auto* key = new cSwitchWidget(page);
+        key->move(int(keys.size()) * 80, 0);
+        key->resize(c.size);
+        key->SetStyle(c.style);
+        key->SetState(c.state);
+        key->setEnabled(c.enabled);
+        keys.push_back(key);
+    }
+    form.show();
+    QApplication::processEvents();
+    std::vector<QImage> before;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        before.push_back(keys[i]->grab().toImage().convertToFormat(QImage::Format_ARGB32));
+        const QImage& face = before.back();
+        EXPECT_GT(qAlpha(face.pixel(face.width() / 2, face.height() / 2)), 0) << cases[i].style << " has a face";
+    }
+
+    page->hide();
+    cSwitchImageFactory* sets = cSwitchImageFactory::Instance();
+    for (const sCase& c : cases)
+        EXPECT_EQ(sets->GetSwitchImagesByKey(c.size, c.style), nullptr) << c.style;
+    EXPECT_EQ(sets->GetNumberOfHeldSets(), 0);
+    cGraphicsFactory::Instance()->SetUnheldBudget(0);
+    EXPECT_TRUE(cGraphicsFactory::Instance()->GetPixmapByKey(QSize(80, 40), "LATCHING_GREY_RED *State:1*").isNull())
+        << "the face is painted again";
+
+    page->show();
+    QApplication::processEvents();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const sCase& c = cases[i];
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(keys[i]->grab().toImage().convertToFormat(QImage::Format_ARGB32), before[i]);
+        cSwitchWidget twin(&form);
+        twin.resize(c.size);
+        twin.SetStyle(c.style);
+        twin.SetState(c.state);
+        twin.setEnabled(c.enabled);
+        twin.show();
+        EXPECT_EQ(twin.grab().toImage().convertToFormat(QImage::Format_ARGB32), before[i]);
+    }
+    cGraphicsFactory::Instance()->SetUnheldBudget(cGraphicsFactory::kDefaultUnheldBudget);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QTimer>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -404,20 +405,103 @@ TEST_F(SwitchWidgetTest, SwitchImageSetsAndTheirCache)
     images.Paint(nullptr, 5, cSwitchImages::UP, 0, 0, 0, 0);
 
     cSwitchImageFactory* cache = cSwitchImageFactory::Instance();
-    cSwitchImages* first = cache->GetSwitchImages(QSize(30, 20), "THREE_STATE");
+    std::shared_ptr<cSwitchImages> first = cache->GetSwitchImages(QSize(30, 20), "THREE_STATE");
     EXPECT_EQ(first->GetNumberOfStates(), 3);
     EXPECT_EQ(cache->GetSwitchImages(QSize(30, 20), "THREE_STATE"), first);
     EXPECT_EQ(cache->GetSwitchImagesByKey(QSize(30, 20), "THREE_STATE"), first);
     EXPECT_EQ(cache->GetSwitchImagesByKey(QSize(20, 30), "THREE_STATE"), nullptr);
     EXPECT_EQ(cache->GetDefaultNumberOfSwitchStates("ONE_SHOT"), 1);
+    EXPECT_EQ(mImages->mCalls.size(), 1u);
     // A replaced set stays alive for the switches that paint it.
-    auto* replacement = new cSwitchImages(2);
+    auto replacement = std::make_shared<cSwitchImages>(2);
     cache->SetSwitchImagesByKey(QSize(30, 20), "THREE_STATE", replacement);
     EXPECT_EQ(cache->GetSwitchImages(QSize(30, 20), "THREE_STATE"), replacement);
     EXPECT_EQ(first->GetNumberOfStates(), 3);
+
+    // A set nobody holds goes, and is made again when next asked for; the
+    // cache forgets its key at the next miss.
+    std::weak_ptr<cSwitchImages> watched = replacement;
+    replacement.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(cache->GetSwitchImagesByKey(QSize(30, 20), "THREE_STATE"), nullptr);
+    EXPECT_EQ(cache->GetNumberOfHeldSets(), 0);
+    std::shared_ptr<cSwitchImages> again = cache->GetSwitchImages(QSize(30, 20), "THREE_STATE");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(mImages->mCalls.size(), 2u);
+    EXPECT_EQ(cache->GetNumberOfHeldSets(), 1);
+
+    // The sets held outlive the cache.
     cSwitchImageFactory::DeleteInstance();
     cSwitchImageFactory::DeleteInstance();
     EXPECT_EQ(cSwitchImageFactory::Instance()->GetSwitchImagesByKey(QSize(30, 20), "THREE_STATE"), nullptr);
+    EXPECT_EQ(first->GetNumberOfStates(), 3);
+    EXPECT_EQ(again->GetUpPixmap(2).size(), QSize(30, 20));
+}
+
+// Pages once left keep no sets: a switch holds the factory's set while it
+// is shown and lets it go when hidden or deleted, and draws the same when
+// shown again; a set still shown elsewhere stays shared.
+TEST_F(SwitchWidgetTest, ASwitchHoldsTheFactorysSetOnlyWhileShown)
+{
+    ShowForm();
+    cSwitchImageFactory* cache = cSwitchImageFactory::Instance();
+    const QSize size(60, 30);
+    auto* left = new QWidget(&mForm);
+    auto* right = new QWidget(&mForm);
+    for (QWidget* page : {left, right})
+        page->resize(200, 100);
+    auto* key = new cSwitchWidget(left);
+    key->resize(size);
+    key->SetStyle("LATCHING_GREY_RED");
+    key->SetState(1);
+    auto* twin = new cSwitchWidget(right);
+    twin->resize(size);
+    twin->SetStyle("LATCHING_GREY_RED");
+    cSwitchImages own(2);
+    QPixmap ownFace(size);
+    ownFace.fill(Qt::yellow);
+    own.SetPixmap(0, cSwitchImages::UP, ownFace);
+    auto* fixed = new cSwitchWidget(left);
+    fixed->resize(size);
+    fixed->SetSwitchImages(&own);
+    left->show();
+    right->show();
+    QApplication::processEvents();
+    ASSERT_EQ(mImages->mCalls.size(), 1u);
+    ASSERT_EQ(key->GetSwitchImages(), twin->GetSwitchImages());
+    const QImage before = RenderWidget(*key);
+    EXPECT_EQ(before.pixel(30, 15), Face(1, cSwitchImages::UP));
+
+    left->hide();
+    EXPECT_EQ(cache->GetSwitchImagesByKey(size, "LATCHING_GREY_RED").get(), twin->GetSwitchImages())
+        << "still shown on the other page";
+    right->hide();
+    EXPECT_EQ(cache->GetSwitchImagesByKey(size, "LATCHING_GREY_RED"), nullptr) << "no shown switch holds it";
+    EXPECT_EQ(cache->GetNumberOfHeldSets(), 0);
+
+    // Shown again, the switch asks anew and draws what a new switch draws.
+    left->show();
+    QApplication::processEvents();
+    EXPECT_EQ(mImages->mCalls.size(), 2u);
+    EXPECT_EQ(cache->GetNumberOfHeldSets(), 1);
+    EXPECT_EQ(RenderWidget(*key), before);
+    auto* fresh = new cSwitchWidget(left);
+    fresh->resize(size);
+    fresh->SetStyle("LATCHING_GREY_RED");
+    fresh->SetState(1);
+    fresh->show();
+    EXPECT_EQ(RenderWidget(*fresh), before);
+    EXPECT_EQ(fresh->GetSwitchImages(), key->GetSwitchImages());
+    // A set the caller gave is the caller's: kept through hide and show.
+    EXPECT_EQ(fixed->GetSwitchImages(), &own);
+    EXPECT_EQ(RenderWidget(*fixed).pixel(30, 15), QColor(Qt::yellow).rgba());
+
+    // Deleted, its switches let it go; the hidden page's twin has none.
+    delete key;
+    delete fresh;
+    delete fixed;
+    EXPECT_EQ(cache->GetNumberOfHeldSets(), 0);
+    EXPECT_EQ(mImages->mCalls.size(), 2u);
 }
 
 TEST_F(SwitchWidgetTest, NoSwitchImageFactoryInstalled)

@@ -4,8 +4,6 @@
 #include "QtGUIComponents/Widgets/PublishedSingleton.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
-#include <QSet>
-
 cSwitchImageFactoryInterface* gProjectSwitchImageFactory = nullptr;
 
 namespace {
@@ -22,13 +20,7 @@ void cSwitchImageFactory::DeleteInstance()
     delete sSwitchImageFactorySingleton.Take();
 }
 
-cSwitchImageFactory::~cSwitchImageFactory()
-{
-    QSet<cSwitchImages*> owned(mReplaced.begin(), mReplaced.end());
-    for (cSwitchImages* images : mImages)
-        owned.insert(images);
-    qDeleteAll(owned);
-}
+cSwitchImageFactory::~cSwitchImageFactory() = default;
 
 UBYTE cSwitchImageFactory::GetDefaultNumberOfSwitchStates(QString style) const
 {
@@ -39,32 +31,48 @@ UBYTE cSwitchImageFactory::GetDefaultNumberOfSwitchStates(QString style) const
     return gProjectSwitchImageFactory->GetDefaultNumberOfSwitchStates(style);
 }
 
-cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style)
+std::shared_ptr<cSwitchImages> cSwitchImageFactory::GetSwitchImages(QSize size, QString style)
 {
-    if (cSwitchImages* images = GetSwitchImagesByKey(size, style))
+    if (std::shared_ptr<cSwitchImages> images = GetSwitchImagesByKey(size, style))
         return images;
     if (!gProjectSwitchImageFactory) {
         QZ_ERROR("No switch image factory installed for %s", style.toLocal8Bit().constData());
         return nullptr;
     }
-    cSwitchImages* images = gProjectSwitchImageFactory->GetSwitchImages(size, style);
+    std::shared_ptr<cSwitchImages> images(gProjectSwitchImageFactory->GetSwitchImages(size, style));
     if (!images) {
         QZ_ERROR("No switch images made for %s", style.toLocal8Bit().constData());
         return nullptr;
     }
-    SetSwitchImagesByKey(size, style, images);
+    SetSwitchImagesByKey(size, std::move(style), images);
     return images;
 }
 
-cSwitchImages* cSwitchImageFactory::GetSwitchImagesByKey(QSize size, QString style) const
+std::shared_ptr<cSwitchImages> cSwitchImageFactory::GetSwitchImagesByKey(QSize size, QString style) const
 {
-    return mImages.value(cStyleKey(size, std::move(style)), nullptr);
+    const auto found = mImages.constFind(cStyleKey(size, std::move(style)));
+    return found == mImages.constEnd() ? nullptr : found->lock();
 }
 
-void cSwitchImageFactory::SetSwitchImagesByKey(QSize size, QString style, cSwitchImages* images)
+void cSwitchImageFactory::SetSwitchImagesByKey(QSize size, QString style,
+                                               const std::shared_ptr<cSwitchImages>& images)
 {
-    cSwitchImages*& slot = mImages[cStyleKey(size, std::move(style))];
-    if (slot && slot != images && !mReplaced.contains(slot))
-        mReplaced.append(slot);
-    slot = images;
+    // A miss is when keys of sets gone are swept, so the table grows with
+    // the sets held, not with every size and style ever shown.
+    ForgetReleased();
+    mImages.insert(cStyleKey(size, std::move(style)), images);
+}
+
+int cSwitchImageFactory::GetNumberOfHeldSets() const
+{
+    int held = 0;
+    for (const std::weak_ptr<cSwitchImages>& images : mImages)
+        held += images.expired() ? 0 : 1;
+    return held;
+}
+
+void cSwitchImageFactory::ForgetReleased()
+{
+    for (auto it = mImages.begin(); it != mImages.end();)
+        it = it->expired() ? mImages.erase(it) : std::next(it);
 }

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +66,7 @@ void cSwitchWidget::CreateSwitchImages()
     // start for keys nobody had seen. A widget drawn while hidden (a grab)
     // gets all its children's sizes first, so a size alone asks for nothing.
     mSwitchImages = nullptr;
+    mHeldImages.reset();
     mImagesWanted = true;
     cDrawingUtility::Update(this);
 }
@@ -73,7 +75,8 @@ cSwitchImages* cSwitchWidget::GetSwitchImages() const
 {
     if (mImagesWanted) {
         mImagesWanted = false;
-        mSwitchImages = cSwitchImageFactory::Instance()->GetSwitchImages(size(), mStyle);
+        mHeldImages = cSwitchImageFactory::Instance()->GetSwitchImages(size(), mStyle);
+        mSwitchImages = mHeldImages.get();
     }
     return mSwitchImages;
 }
@@ -89,6 +92,7 @@ void cSwitchWidget::SetSwitchImages(cSwitchImages* images)
     if (images && !AcceptNumberOfStates(images->GetNumberOfStates()))
         return;
     mImagesWanted = false;
+    mHeldImages.reset();
     mSwitchImages = images;
     cDrawingUtility::Update(this);
 }
@@ -469,6 +473,21 @@ void cSwitchWidget::showEvent(QShowEvent* event)
     // start had it.
     GetSwitchImages();
     QWidget::showEvent(event);
+}
+
+void cSwitchWidget::hideEvent(QHideEvent* event)
+{
+    // A page left lets its switches' sets go: the factory keeps a set only
+    // while someone holds it, so the pages once visited no longer keep
+    // theirs for the program's life. Shown or drawn again, the switch asks
+    // anew, and a set made again is painted from the same recipe. A window
+    // minimised is still shown, and keeps them.
+    if (mHeldImages && !event->spontaneous()) {
+        mHeldImages.reset();
+        mSwitchImages = nullptr;
+        mImagesWanted = true;
+    }
+    QWidget::hideEvent(event);
 }
 
 void cSwitchWidget::changeEvent(QEvent* event)

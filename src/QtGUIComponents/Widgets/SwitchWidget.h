@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class QPainter;
 class QTimer;
@@ -45,7 +46,9 @@ public:
     // Images made by the caller, who keeps them.
     void SetSwitchImages(cSwitchImages* images);
     // The set the switch draws with; a hidden switch's is asked of the
-    // factory here, on first use.
+    // factory here, on first use. A set from the factory is held until the
+    // switch is hidden, restyled, resized or deleted, and asked for again
+    // at its next show, paint or call here.
     cSwitchImages* GetSwitchImages() const;
 
     // 1 to 256; anything else is logged and refused.
@@ -116,6 +119,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
     // The glossy key in the manual colour, at the widget's size less the offsets.
@@ -141,6 +145,8 @@ private:
     QTimer* mPressAndHoldTimer = nullptr;
     QString mStyle;
     mutable cSwitchImages* mSwitchImages = nullptr;
+    // The factory's set while this switch holds it; mSwitchImages is then it.
+    mutable std::shared_ptr<cSwitchImages> mHeldImages;
     bool mImagesPending = false;
     // Set while a hidden switch's set waits for its first use.
     mutable bool mImagesWanted = false;

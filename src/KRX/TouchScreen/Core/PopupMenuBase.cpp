@@ -98,8 +98,8 @@ void cPopupMenuBase::SetMenuContainer(QWidget* container, bool withButton)
         mPulloutButton->setEnabled(true);
         mPulloutButton->SetStyle(kPulloutStyles[mSide], false);
         // The tab's picture has its own size, whatever size it is asked at.
-        if (cSwitchImages* images = cSwitchImageFactory::Instance()->GetSwitchImages(mPulloutButton->size(),
-                                                                                      kPulloutStyles[mSide]))
+        if (const std::shared_ptr<cSwitchImages> images =
+                cSwitchImageFactory::Instance()->GetSwitchImages(mPulloutButton->size(), kPulloutStyles[mSide]))
             mButtonSize = images->GetUpPixmap(0).size();
     } else if (mPulloutButton) {
         DeleteButtons();

@@ -13,7 +13,9 @@ cSceneFiltersTableItemDelegate::cSceneFiltersTableItemDelegate(const QString& on
                                                                QObject* parent)
     : cAbstractSceneTableItemDelegate(parent), mOnText(onText), mOffText(offText)
 {
-    if (cSwitchImages* images = cSwitchImageFactory::Instance()->GetSwitchImages(ItemSizeHint(), "RECALL_FILTER_BUTTON")) {
+    // The delegate keeps the two faces, not the set.
+    if (const std::shared_ptr<cSwitchImages> images =
+            cSwitchImageFactory::Instance()->GetSwitchImages(ItemSizeHint(), "RECALL_FILTER_BUTTON")) {
         mOffPixmap = images->GetUpPixmap(0);
         mOnPixmap = images->GetUpPixmap(1);
     }

@@ -10,7 +10,9 @@
 
 cSceneSafesTableItemDelegate::cSceneSafesTableItemDelegate(QObject* parent) : cAbstractSceneTableItemDelegate(parent)
 {
-    if (cSwitchImages* images = cSwitchImageFactory::Instance()->GetSwitchImages(ItemSizeHint(), "SCENE_SAFES_BUTTON")) {
+    // The delegate keeps the two faces, not the set.
+    if (const std::shared_ptr<cSwitchImages> images =
+            cSwitchImageFactory::Instance()->GetSwitchImages(ItemSizeHint(), "SCENE_SAFES_BUTTON")) {
         mOffPixmap = images->GetUpPixmap(0);
         mOnPixmap = images->GetUpPixmap(1);
     }
