@@ -6,10 +6,13 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -220,6 +223,57 @@ TEST_F(SocketTest, SwitchesReachTheirEngineObjects)
     EXPECT_EQ(*polarity, 0);
     EXPECT_FALSE(RackInput(0)->GetPolarity());
     EXPECT_FALSE(RackInput(0)->property("Polarity").toBool());
+}
+
+// A switch the engine changes is announced by its socket once, with the new
+// value, and read back from it; Xq outputs 4 and 5 share one link flag.
+// Written on the engine's thread, it is announced on the socket's own.
+TEST_F(SocketTest, TheEnginesSwitchesAreAnnouncedByTheirSockets)
+{
+    const QList<cSocket*> xq = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_XQ);
+    const struct sCase {
+        const char* mName;
+        cSocket* mSocket;
+        const char* mObject;
+        UWORD mParameter;
+        void (cSocket::*mSignal)(bool);
+        bool (cSocket::*mGetter)() const;
+    } cases[] = {
+        {"phantom power", RackInput(4), "StageBox Analogue Input, Number 05", 4098, &cSocket::PhantomPowerChanged,
+         &cSocket::GetPhantomPower},
+        {"polarity", mSockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL)[3], "Surface Output Socket Polarity", 4099,
+         &cSocket::PolarityChanged, &cSocket::GetPolarity},
+        {"Xq link, even output", xq[4], "Stagebox Corvex NetObject", 4098, &cSocket::XqStereoLinkChanged,
+         &cSocket::GetXqStereoLink},
+        {"Xq link, odd output", xq[5], "Stagebox Corvex NetObject", 4098, &cSocket::XqStereoLinkChanged,
+         &cSocket::GetXqStereoLink},
+    };
+    for (const sCase& c : cases) {
+        cProbeNetObject* engine = StandIn(c.mObject);
+        ASSERT_NE(engine, nullptr) << c.mName;
+        std::vector<std::pair<bool, bool>> heard; // the value, and whether on the socket's thread
+        QObject::connect(c.mSocket, c.mSignal, [&heard, &c](bool on) {
+            heard.emplace_back(on, QThread::currentThread() == c.mSocket->thread());
+        });
+        engine->SetParameter(c.mParameter, {1}, true);
+        Pump();
+        EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, true}})) << c.mName;
+        EXPECT_TRUE((c.mSocket->*c.mGetter)()) << c.mName;
+        engine->SetParameter(c.mParameter, {1}, true);
+        Pump();
+        EXPECT_EQ(heard.size(), 1u) << c.mName << ": unchanged";
+
+        std::thread network([&] { engine->SetParameter(c.mParameter, {0}, true); Pump(); });
+        network.join();
+        EXPECT_EQ(heard.size(), 1u) << c.mName << ": not yet on the socket's thread";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, true}, {false, true}})) << c.mName;
+        EXPECT_FALSE((c.mSocket->*c.mGetter)()) << c.mName;
+        QObject::disconnect(c.mSocket, c.mSignal, nullptr, nullptr);
+    }
+    // The Xq neighbours outside the shared flag heard none of it.
+    EXPECT_FALSE(xq[3]->GetXqStereoLink());
+    EXPECT_FALSE(xq[6]->GetXqStereoLink());
 }
 
 TEST_F(SocketTest, ExpanderCardDecidesTypeAndExistence)
