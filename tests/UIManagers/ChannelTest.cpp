@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QVariant>
 
+#include <string>
+
 namespace {
 
 class ChannelTest : public PatchModelTest
@@ -385,6 +387,37 @@ TEST_F(ChannelTest, AHostPrefixStartsEveryName)
     cChannel* dca = mChannels->GetDCAChannels()[0];
     dca->SyncState(false);
     EXPECT_STREQ(dca->GetMixerName(), "Rack2/DCA Levels and Mutes");
+}
+
+// A mix that a new configuration takes away, and then brings back: its
+// visibility is told with its validity each time, first, once.
+TEST_F(ChannelTest, AMixThatComesAndGoesIsToldVisibleBeforeValid)
+{
+    const sMixerConfigurationSettings before = Mixer();
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(0, 1, 2, 1, 0, 1, eMainMixLR, 1, 2, 1);
+    cChannel* gone = nullptr;
+    for (cChannel* mix : mChannels->GetAllMixOutputChannels()) {
+        const UBYTE n = mix->GetMixNumber();
+        if (before.DoesMixChannelExist(before.GetChannelStripKeyFromMixNumber(n)) &&
+            !after.DoesMixChannelExist(after.GetChannelStripKeyFromMixNumber(n)) && !before.IsMixChannelStereo(n) &&
+            mix != mChannels->GetAllMixOutputChannels().first()) {
+            gone = mix;
+            break;
+        }
+    }
+    ASSERT_NE(gone, nullptr);
+    ASSERT_TRUE(gone->IsValid());
+    ASSERT_TRUE(gone->property("isVisible").toBool());
+    std::string order;
+    QObject::connect(gone, &cChannel::IsVisibleChanged,
+                     [&] { order += gone->property("isVisible").toBool() ? "S" : "s"; });
+    QObject::connect(gone, &cChannel::IsValidChanged, [&] { order += gone->IsValid() ? "V" : "v"; });
+    ASSERT_TRUE(SetRackMixer(after));
+    mChannels->NewMixerConfiguration(false);
+    EXPECT_EQ(order, "sv");
+    ASSERT_TRUE(SetRackMixer(before));
+    mChannels->NewMixerConfiguration(false);
+    EXPECT_EQ(order, "svSV");
 }
 
 } // namespace
