@@ -92,11 +92,13 @@ TEST_F(SocketTest, InventoryOfEveryLocation)
          "MixRack I/O Port 3 Output 1"},
     };
     int inputs = 0, outputs = 0;
+    QList<cSocket*> inOrder;
     for (const sRow& row : rows) {
         const QList<cSocket*> list =
             row.mInput ? mSockets->GetInputSockets(row.mLocation) : mSockets->GetOutputSockets(row.mLocation);
         SCOPED_TRACE(row.mFirstName);
         ASSERT_EQ(list.size(), row.mCount);
+        inOrder.append(list);
         (row.mInput ? inputs : outputs) += row.mCount;
         for (int i = 0; i < row.mCount; ++i) {
             cSocket* socket = list[i];
@@ -119,6 +121,8 @@ TEST_F(SocketTest, InventoryOfEveryLocation)
     EXPECT_EQ(inputs, 814);
     EXPECT_EQ(outputs, 824);
     EXPECT_EQ(mSockets->GetAllSockets().size(), 814 + 824);
+    // Every socket once, in the order of the rows.
+    EXPECT_EQ(mSockets->GetAllSockets(), inOrder);
     EXPECT_TRUE(mSockets->GetInputSockets(cSocket::LOC_MIXRACK_XQ).isEmpty());
     EXPECT_TRUE(mSockets->GetInputSockets(cSocket::NUMBER_OF_SOCKET_LOCATIONS).isEmpty());
     EXPECT_EQ(RackInput(4)->GetName(), "MixRack Input 5");
