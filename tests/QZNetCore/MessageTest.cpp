@@ -98,15 +98,22 @@ TEST_F(MessageTest, StringsCarryTheirTerminator)
     EXPECT_FALSE(message.HasStringAt(2));
 }
 
+// Three bytes of data, every header field set.
+static void FillSampleMessage(cQZNetMessage& message)
+{
+    message.SetLength(3);
+    message.mConnectionId = 1;
+    message.mDestination = 2;
+    message.mSource = 3;
+    message.mMethod = 4;
+    message.SetDataBufferUBYTE(9, 0);
+    message.SetDataBufferUWORD(0x0A0B, 1);
+}
+
 TEST_F(MessageTest, CopyAndAssignment)
 {
     cQZNetMessage source(3);
-    source.mConnectionId = 1;
-    source.mDestination = 2;
-    source.mSource = 3;
-    source.mMethod = 4;
-    source.SetDataBufferUBYTE(9, 0);
-    source.SetDataBufferUWORD(0x0A0B, 1);
+    FillSampleMessage(source);
 
     cQZNetMessage copy(source);
     EXPECT_EQ(copy.GetCapacity(), 3);
@@ -134,13 +141,7 @@ TEST_F(MessageTest, CopyAndAssignment)
 TEST_F(MessageTest, AMoveTakesAnOwnedBufferAndCopiesABorrowedOne)
 {
     cQZNetMessage source(40);
-    source.SetLength(3);
-    source.mConnectionId = 1;
-    source.mDestination = 2;
-    source.mSource = 3;
-    source.mMethod = 4;
-    source.SetDataBufferUBYTE(9, 0);
-    source.SetDataBufferUWORD(0x0A0B, 1);
+    FillSampleMessage(source);
     const std::vector<UBYTE> bytes = cProbeNetObject::Bytes(source);
     const UBYTE* buffer = source.GetDataBuffer();
 

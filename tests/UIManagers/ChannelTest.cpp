@@ -19,6 +19,16 @@ protected:
         return mChannels->GetChannel(type, UBYTE(number));
     }
     cChannel* Monitor(int n) const { return mChannels->GetMonitorChannels()[n]; }
+    // The first mix output but the very first whose mix number passes, null
+    // when none does.
+    template <typename tTest> cChannel* MixWhere(tTest test) const
+    {
+        const QList<cChannel*> mixes = mChannels->GetAllMixOutputChannels();
+        for (cChannel* mix : mixes)
+            if (mix != mixes.first() && test(mix->GetMixNumber()))
+                return mix;
+        return nullptr;
+    }
 };
 
 TEST_F(ChannelTest, EveryChannelTakesItsKey)
@@ -339,19 +349,13 @@ TEST_F(ChannelTest, AKeyChangeThatKeepsTheNumber)
     // A configuration in which some mix keeps its strip number under another type.
     const sMixerConfigurationSettings before = Mixer();
     const sMixerConfigurationSettings after = MakeMixerConfiguration(4, 1, 2, 1, 0, 1, eMainMixLR, 1, 2, 1);
-    cChannel* moved = nullptr;
-    for (cChannel* mix : mChannels->GetAllMixOutputChannels()) {
-        const UBYTE n = mix->GetMixNumber();
+    cChannel* moved = MixWhere([&](UBYTE n) {
         const sChannelStripKey was = before.GetChannelStripKeyFromMixNumber(n);
         const sChannelStripKey now = after.GetChannelStripKeyFromMixNumber(n);
-        if (was.mType != now.mType && was.mNumber == now.mNumber && before.DoesMixChannelExist(was) &&
-            after.DoesMixChannelExist(now) && !before.IsMixChannelStereo(n) && !after.IsMixChannelStereo(n)) {
-            moved = mix;
-            break;
-        }
-    }
+        return was.mType != now.mType && was.mNumber == now.mNumber && before.DoesMixChannelExist(was) &&
+               after.DoesMixChannelExist(now) && !before.IsMixChannelStereo(n) && !after.IsMixChannelStereo(n);
+    });
     ASSERT_NE(moved, nullptr);
-    ASSERT_NE(moved, mChannels->GetAllMixOutputChannels().first());
     sChannelSignals heard(moved);
     // What a page bound to the short names is told.
     QStringList shortNames, reallyShortNames;
@@ -395,16 +399,10 @@ TEST_F(ChannelTest, AMixThatComesAndGoesIsToldVisibleBeforeValid)
 {
     const sMixerConfigurationSettings before = Mixer();
     const sMixerConfigurationSettings after = MakeMixerConfiguration(0, 1, 2, 1, 0, 1, eMainMixLR, 1, 2, 1);
-    cChannel* gone = nullptr;
-    for (cChannel* mix : mChannels->GetAllMixOutputChannels()) {
-        const UBYTE n = mix->GetMixNumber();
-        if (before.DoesMixChannelExist(before.GetChannelStripKeyFromMixNumber(n)) &&
-            !after.DoesMixChannelExist(after.GetChannelStripKeyFromMixNumber(n)) && !before.IsMixChannelStereo(n) &&
-            mix != mChannels->GetAllMixOutputChannels().first()) {
-            gone = mix;
-            break;
-        }
-    }
+    cChannel* gone = MixWhere([&](UBYTE n) {
+        return before.DoesMixChannelExist(before.GetChannelStripKeyFromMixNumber(n)) &&
+               !after.DoesMixChannelExist(after.GetChannelStripKeyFromMixNumber(n)) && !before.IsMixChannelStereo(n);
+    });
     ASSERT_NE(gone, nullptr);
     ASSERT_TRUE(gone->IsValid());
     ASSERT_TRUE(gone->property("isVisible").toBool());

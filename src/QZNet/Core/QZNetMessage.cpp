@@ -50,10 +50,7 @@ cQZNetMessage& cQZNetMessage::operator=(const cQZNetMessage& other)
 {
     if (this == &other)
         return *this;
-    mConnectionId = other.mConnectionId;
-    mDestination = other.mDestination;
-    mSource = other.mSource;
-    mMethod = other.mMethod;
+    CopyHeader(other);
     if (mCapacity < other.mDataLength)
         Regrow(other.mDataLength);
     mDataLength = other.mDataLength;
@@ -76,10 +73,7 @@ cQZNetMessage& cQZNetMessage::operator=(cQZNetMessage&& other) noexcept
 {
     if (this == &other)
         return *this;
-    mConnectionId = other.mConnectionId;
-    mDestination = other.mDestination;
-    mSource = other.mSource;
-    mMethod = other.mMethod;
+    CopyHeader(other);
     if (!other.mOwnsData) {
         CopyBorrowed(other);
         return *this;
@@ -87,6 +81,14 @@ cQZNetMessage& cQZNetMessage::operator=(cQZNetMessage&& other) noexcept
     FreeData();
     TakeBuffer(other);
     return *this;
+}
+
+void cQZNetMessage::CopyHeader(const cQZNetMessage& other) noexcept
+{
+    mConnectionId = other.mConnectionId;
+    mDestination = other.mDestination;
+    mSource = other.mSource;
+    mMethod = other.mMethod;
 }
 
 void cQZNetMessage::TakeBuffer(cQZNetMessage& other) noexcept

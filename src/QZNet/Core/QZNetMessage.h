@@ -128,6 +128,7 @@ private:
 
     // Deletes the buffer unless it is borrowed.
     void FreeData();
+    void CopyHeader(const cQZNetMessage& other) noexcept;
     // Takes over the other's owned buffer, leaving it empty.
     void TakeBuffer(cQZNetMessage& other) noexcept;
     // Copies the data of a message on a borrowed buffer.
