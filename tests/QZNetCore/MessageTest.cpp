@@ -98,15 +98,22 @@ TEST_F(MessageTest, StringsCarryTheirTerminator)
     EXPECT_FALSE(message.HasStringAt(2));
 }
 
+// Three bytes of data, every header field set.
+static void FillSampleMessage(cQZNetMessage& message)
+{
+    message.SetLength(3);
+    message.mConnectionId = 1;
+    message.mDestination = 2;
+    message.mSource = 3;
+    message.mMethod = 4;
+    message.SetDataBufferUBYTE(9, 0);
+    message.SetDataBufferUWORD(0x0A0B, 1);
+}
+
 TEST_F(MessageTest, CopyAndAssignment)
 {
     cQZNetMessage source(3);
-    source.mConnectionId = 1;
-    source.mDestination = 2;
-    source.mSource = 3;
-    source.mMethod = 4;
-    source.SetDataBufferUBYTE(9, 0);
-    source.SetDataBufferUWORD(0x0A0B, 1);
+    FillSampleMessage(source);
 
     cQZNetMessage copy(source);
     EXPECT_EQ(copy.GetCapacity(), 3);
@@ -126,6 +133,81 @@ TEST_F(MessageTest, CopyAndAssignment)
     small = source; // too small: reallocated to exactly the length
     EXPECT_EQ(small.GetCapacity(), 3);
     EXPECT_EQ(cProbeNetObject::Bytes(small), cProbeNetObject::Bytes(source));
+}
+
+// A move hands an owned buffer over and empties the source, so a growing
+// vector of kept messages moves them instead of copying each; a borrowed
+// buffer is copied, since its block may go before the new message does.
+TEST_F(MessageTest, AMoveTakesAnOwnedBufferAndCopiesABorrowedOne)
+{
+    cQZNetMessage source(40);
+    FillSampleMessage(source);
+    const std::vector<UBYTE> bytes = cProbeNetObject::Bytes(source);
+    const UBYTE* buffer = source.GetDataBuffer();
+
+    cQZNetMessage moved(std::move(source));
+    EXPECT_EQ(moved.GetDataBuffer(), buffer);
+    EXPECT_EQ(moved.GetCapacity(), 40);
+    EXPECT_EQ(cProbeNetObject::Bytes(moved), bytes);
+    EXPECT_EQ(moved.mMethod, 4);
+    EXPECT_EQ(source.GetLength(), 0);
+    EXPECT_EQ(source.GetCapacity(), 0);
+    EXPECT_EQ(source.GetDataBuffer(), nullptr);
+    // The emptied source is a message like any other.
+    source.SetData("ab", 3);
+    EXPECT_STREQ(source.GetDataBufferString(0), "ab");
+
+    cQZNetMessage target(5);
+    target = std::move(moved);
+    EXPECT_EQ(target.GetDataBuffer(), buffer);
+    EXPECT_EQ(cProbeNetObject::Bytes(target), bytes);
+    EXPECT_EQ(target.mConnectionId, 1);
+    EXPECT_EQ(target.mSource, 3);
+    EXPECT_EQ(moved.GetDataBuffer(), nullptr);
+
+    UBYTE block[8] = {7, 6, 5, 4, 3, 2, 1, 0};
+    struct sCase {
+        const char* mName;
+        UWORD mTargetCapacity;
+        bool mKeepsItsBuffer;
+    };
+    const sCase cases[] = {
+        {"constructed", 0, false}, {"assigned, big enough", 20, true}, {"assigned, too small", 2, false}};
+    for (const sCase& c : cases) {
+        cQZNetMessage borrowed(block, sizeof(block));
+        borrowed.mMethod = 12;
+        std::unique_ptr<cQZNetMessage> made;
+        const UBYTE* own = nullptr;
+        if (c.mTargetCapacity == 0) {
+            made = std::make_unique<cQZNetMessage>(std::move(borrowed));
+        } else {
+            made = std::make_unique<cQZNetMessage>(c.mTargetCapacity);
+            own = made->GetDataBuffer();
+            *made = std::move(borrowed);
+        }
+        const cQZNetMessage& into = *made;
+        EXPECT_NE(into.GetDataBuffer(), block) << c.mName;
+        EXPECT_EQ(into.GetDataBuffer() == own, c.mKeepsItsBuffer) << c.mName;
+        EXPECT_EQ(into.GetLength(), 8) << c.mName;
+        EXPECT_EQ(into.mMethod, 12) << c.mName;
+        EXPECT_TRUE(std::equal(block, block + 8, into.GetDataBuffer())) << c.mName;
+        EXPECT_EQ(borrowed.GetDataBuffer(), block) << c.mName;
+        EXPECT_EQ(borrowed.GetLength(), 8) << c.mName;
+    }
+
+    // Kept messages keep their buffers as the vector holding them grows.
+    std::vector<cQZNetMessage> kept;
+    std::vector<const UBYTE*> buffers;
+    for (int i = 0; i < 100; ++i) {
+        cQZNetMessage message(2);
+        message.SetDataBufferUWORD(UWORD(i), 0);
+        buffers.push_back(message.GetDataBuffer());
+        kept.push_back(std::move(message));
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].GetDataBuffer(), buffers[i]) << i;
+        EXPECT_EQ(kept[i].GetDataBufferUWORD(0), UWORD(i)) << i;
+    }
 }
 
 TEST_F(MessageTest, RequireLengthAcceptsUpToTheLengthAndLogsTheWholeHeaderOtherwise)

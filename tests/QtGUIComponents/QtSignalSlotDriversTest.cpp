@@ -24,6 +24,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -185,6 +188,42 @@ TEST_F(QtSignalSlotDriversTest, SwitchDriverNotifiesChangesOnly)
     driver.WriteSwitch(0);
     driver.SetValue(2);
     EXPECT_EQ(order, (std::vector<std::pair<char, int>>{{'i', 0}, {'v', 0}, {'i', 2}, {'v', 2}}));
+}
+
+// A watched driver tells its watcher of each value the network writes that
+// changed, after its own signals and before its property notifiers; a value
+// set on the Qt side is the watcher's own doing and is not told back.
+TEST_F(QtSignalSlotDriversTest, AWatchedSwitchDriverTellsItsWatcherOfTheNetworksChanges)
+{
+    struct sWatcher : cSwitchDriverWatcher {
+        void SwitchDriverWritten(cQtSignalSlotSwitchDriver* driver, UBYTE value) override
+        {
+            mHeard.emplace_back(driver, value);
+            mOrder->push_back('w');
+        }
+        std::vector<std::pair<cQtSignalSlotSwitchDriver*, UBYTE>> mHeard;
+        std::string* mOrder = nullptr;
+    };
+    std::string order;
+    sWatcher watcher;
+    watcher.mOrder = &order;
+    cQtSignalSlotSwitchDriver first("Watched First", 50, &watcher);
+    cQtSignalSlotSwitchDriver second("Watched Second", 50, &watcher);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Watched First"), first.GetAudioObject());
+    QObject::connect(&first, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), [&] { order += 'i'; });
+    QObject::connect(&first, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), [&] { order += 'b'; });
+    QObject::connect(&first, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, [&] { order += 'p'; });
+
+    cProbeNetObject* engine = Probe("Engine", 1);
+    Send(engine, first.GetSwitchObject(), M_SWITCH_VALUE, {5});
+    Send(engine, first.GetSwitchObject(), M_SWITCH_VALUE, {5});
+    Send(engine, second.GetSwitchObject(), M_SWITCH_VALUE, {1});
+    // The Qt side's own change, and the network's write of what it already holds.
+    first.setValue(false);
+    first.WriteSwitch(0);
+    using tHeard = std::vector<std::pair<cQtSignalSlotSwitchDriver*, UBYTE>>;
+    EXPECT_EQ(watcher.mHeard, (tHeard{{&first, 5}, {&second, 1}}));
+    EXPECT_EQ(order, "ibwpwp");
 }
 
 // A key tapped while the window was busy: the press and the release reach

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QVariant>
 
+#include <string>
+
 namespace {
 
 class ChannelTest : public PatchModelTest
@@ -17,6 +19,16 @@ protected:
         return mChannels->GetChannel(type, UBYTE(number));
     }
     cChannel* Monitor(int n) const { return mChannels->GetMonitorChannels()[n]; }
+    // The first mix output but the very first whose mix number passes, null
+    // when none does.
+    template <typename tTest> cChannel* MixWhere(tTest test) const
+    {
+        const QList<cChannel*> mixes = mChannels->GetAllMixOutputChannels();
+        for (cChannel* mix : mixes)
+            if (mix != mixes.first() && test(mix->GetMixNumber()))
+                return mix;
+        return nullptr;
+    }
 };
 
 TEST_F(ChannelTest, EveryChannelTakesItsKey)
@@ -337,19 +349,13 @@ TEST_F(ChannelTest, AKeyChangeThatKeepsTheNumber)
     // A configuration in which some mix keeps its strip number under another type.
     const sMixerConfigurationSettings before = Mixer();
     const sMixerConfigurationSettings after = MakeMixerConfiguration(4, 1, 2, 1, 0, 1, eMainMixLR, 1, 2, 1);
-    cChannel* moved = nullptr;
-    for (cChannel* mix : mChannels->GetAllMixOutputChannels()) {
-        const UBYTE n = mix->GetMixNumber();
+    cChannel* moved = MixWhere([&](UBYTE n) {
         const sChannelStripKey was = before.GetChannelStripKeyFromMixNumber(n);
         const sChannelStripKey now = after.GetChannelStripKeyFromMixNumber(n);
-        if (was.mType != now.mType && was.mNumber == now.mNumber && before.DoesMixChannelExist(was) &&
-            after.DoesMixChannelExist(now) && !before.IsMixChannelStereo(n) && !after.IsMixChannelStereo(n)) {
-            moved = mix;
-            break;
-        }
-    }
+        return was.mType != now.mType && was.mNumber == now.mNumber && before.DoesMixChannelExist(was) &&
+               after.DoesMixChannelExist(now) && !before.IsMixChannelStereo(n) && !after.IsMixChannelStereo(n);
+    });
     ASSERT_NE(moved, nullptr);
-    ASSERT_NE(moved, mChannels->GetAllMixOutputChannels().first());
     sChannelSignals heard(moved);
     // What a page bound to the short names is told.
     QStringList shortNames, reallyShortNames;
@@ -385,6 +391,31 @@ TEST_F(ChannelTest, AHostPrefixStartsEveryName)
     cChannel* dca = mChannels->GetDCAChannels()[0];
     dca->SyncState(false);
     EXPECT_STREQ(dca->GetMixerName(), "Rack2/DCA Levels and Mutes");
+}
+
+// A mix that a new configuration takes away, and then brings back: its
+// visibility is told with its validity each time, first, once.
+TEST_F(ChannelTest, AMixThatComesAndGoesIsToldVisibleBeforeValid)
+{
+    const sMixerConfigurationSettings before = Mixer();
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(0, 1, 2, 1, 0, 1, eMainMixLR, 1, 2, 1);
+    cChannel* gone = MixWhere([&](UBYTE n) {
+        return before.DoesMixChannelExist(before.GetChannelStripKeyFromMixNumber(n)) &&
+               !after.DoesMixChannelExist(after.GetChannelStripKeyFromMixNumber(n)) && !before.IsMixChannelStereo(n);
+    });
+    ASSERT_NE(gone, nullptr);
+    ASSERT_TRUE(gone->IsValid());
+    ASSERT_TRUE(gone->property("isVisible").toBool());
+    std::string order;
+    QObject::connect(gone, &cChannel::IsVisibleChanged,
+                     [&] { order += gone->property("isVisible").toBool() ? "S" : "s"; });
+    QObject::connect(gone, &cChannel::IsValidChanged, [&] { order += gone->IsValid() ? "V" : "v"; });
+    ASSERT_TRUE(SetRackMixer(after));
+    mChannels->NewMixerConfiguration(false);
+    EXPECT_EQ(order, "sv");
+    ASSERT_TRUE(SetRackMixer(before));
+    mChannels->NewMixerConfiguration(false);
+    EXPECT_EQ(order, "svSV");
 }
 
 } // namespace

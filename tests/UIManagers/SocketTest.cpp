@@ -6,10 +6,13 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,11 +92,13 @@ TEST_F(SocketTest, InventoryOfEveryLocation)
          "MixRack I/O Port 3 Output 1"},
     };
     int inputs = 0, outputs = 0;
+    QList<cSocket*> inOrder;
     for (const sRow& row : rows) {
         const QList<cSocket*> list =
             row.mInput ? mSockets->GetInputSockets(row.mLocation) : mSockets->GetOutputSockets(row.mLocation);
         SCOPED_TRACE(row.mFirstName);
         ASSERT_EQ(list.size(), row.mCount);
+        inOrder.append(list);
         (row.mInput ? inputs : outputs) += row.mCount;
         for (int i = 0; i < row.mCount; ++i) {
             cSocket* socket = list[i];
@@ -116,6 +121,8 @@ TEST_F(SocketTest, InventoryOfEveryLocation)
     EXPECT_EQ(inputs, 814);
     EXPECT_EQ(outputs, 824);
     EXPECT_EQ(mSockets->GetAllSockets().size(), 814 + 824);
+    // Every socket once, in the order of the rows.
+    EXPECT_EQ(mSockets->GetAllSockets(), inOrder);
     EXPECT_TRUE(mSockets->GetInputSockets(cSocket::LOC_MIXRACK_XQ).isEmpty());
     EXPECT_TRUE(mSockets->GetInputSockets(cSocket::NUMBER_OF_SOCKET_LOCATIONS).isEmpty());
     EXPECT_EQ(RackInput(4)->GetName(), "MixRack Input 5");
@@ -220,6 +227,57 @@ TEST_F(SocketTest, SwitchesReachTheirEngineObjects)
     EXPECT_EQ(*polarity, 0);
     EXPECT_FALSE(RackInput(0)->GetPolarity());
     EXPECT_FALSE(RackInput(0)->property("Polarity").toBool());
+}
+
+// A switch the engine changes is announced by its socket once, with the new
+// value, and read back from it; Xq outputs 4 and 5 share one link flag.
+// Written on the engine's thread, it is announced on the socket's own.
+TEST_F(SocketTest, TheEnginesSwitchesAreAnnouncedByTheirSockets)
+{
+    const QList<cSocket*> xq = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_XQ);
+    const struct sCase {
+        const char* mName;
+        cSocket* mSocket;
+        const char* mObject;
+        UWORD mParameter;
+        void (cSocket::*mSignal)(bool);
+        bool (cSocket::*mGetter)() const;
+    } cases[] = {
+        {"phantom power", RackInput(4), "StageBox Analogue Input, Number 05", 4098, &cSocket::PhantomPowerChanged,
+         &cSocket::GetPhantomPower},
+        {"polarity", mSockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL)[3], "Surface Output Socket Polarity", 4099,
+         &cSocket::PolarityChanged, &cSocket::GetPolarity},
+        {"Xq link, even output", xq[4], "Stagebox Corvex NetObject", 4098, &cSocket::XqStereoLinkChanged,
+         &cSocket::GetXqStereoLink},
+        {"Xq link, odd output", xq[5], "Stagebox Corvex NetObject", 4098, &cSocket::XqStereoLinkChanged,
+         &cSocket::GetXqStereoLink},
+    };
+    for (const sCase& c : cases) {
+        cProbeNetObject* engine = StandIn(c.mObject);
+        ASSERT_NE(engine, nullptr) << c.mName;
+        std::vector<std::pair<bool, bool>> heard; // the value, and whether on the socket's thread
+        QObject::connect(c.mSocket, c.mSignal, [&heard, &c](bool on) {
+            heard.emplace_back(on, QThread::currentThread() == c.mSocket->thread());
+        });
+        engine->SetParameter(c.mParameter, {1}, true);
+        Pump();
+        EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, true}})) << c.mName;
+        EXPECT_TRUE((c.mSocket->*c.mGetter)()) << c.mName;
+        engine->SetParameter(c.mParameter, {1}, true);
+        Pump();
+        EXPECT_EQ(heard.size(), 1u) << c.mName << ": unchanged";
+
+        std::thread network([&] { engine->SetParameter(c.mParameter, {0}, true); Pump(); });
+        network.join();
+        EXPECT_EQ(heard.size(), 1u) << c.mName << ": not yet on the socket's thread";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, true}, {false, true}})) << c.mName;
+        EXPECT_FALSE((c.mSocket->*c.mGetter)()) << c.mName;
+        QObject::disconnect(c.mSocket, c.mSignal, nullptr, nullptr);
+    }
+    // The Xq neighbours outside the shared flag heard none of it.
+    EXPECT_FALSE(xq[3]->GetXqStereoLink());
+    EXPECT_FALSE(xq[6]->GetXqStereoLink());
 }
 
 TEST_F(SocketTest, ExpanderCardDecidesTypeAndExistence)

@@ -4,6 +4,7 @@
 #include "QZNet/Core/QZNetMethods.h"
 
 #include <cstring>
+#include <new>
 
 const char* QZNetFrameworkMethodName(UWORD method)
 {
@@ -49,16 +50,77 @@ cQZNetMessage& cQZNetMessage::operator=(const cQZNetMessage& other)
 {
     if (this == &other)
         return *this;
-    mConnectionId = other.mConnectionId;
-    mDestination = other.mDestination;
-    mSource = other.mSource;
-    mMethod = other.mMethod;
+    CopyHeader(other);
     if (mCapacity < other.mDataLength)
         Regrow(other.mDataLength);
     mDataLength = other.mDataLength;
     if (mDataLength)
         memcpy(mData, other.mData, mDataLength);
     return *this;
+}
+
+cQZNetMessage::cQZNetMessage(cQZNetMessage&& other) noexcept
+    : mDataLength(0), mCapacity(0), mData(nullptr), mConnectionId(other.mConnectionId),
+      mDestination(other.mDestination), mSource(other.mSource), mMethod(other.mMethod)
+{
+    if (other.mOwnsData)
+        TakeBuffer(other);
+    else
+        CopyBorrowed(other);
+}
+
+cQZNetMessage& cQZNetMessage::operator=(cQZNetMessage&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    CopyHeader(other);
+    if (!other.mOwnsData) {
+        CopyBorrowed(other);
+        return *this;
+    }
+    FreeData();
+    TakeBuffer(other);
+    return *this;
+}
+
+void cQZNetMessage::CopyHeader(const cQZNetMessage& other) noexcept
+{
+    mConnectionId = other.mConnectionId;
+    mDestination = other.mDestination;
+    mSource = other.mSource;
+    mMethod = other.mMethod;
+}
+
+void cQZNetMessage::TakeBuffer(cQZNetMessage& other) noexcept
+{
+    mData = other.mData;
+    mDataLength = other.mDataLength;
+    mCapacity = other.mCapacity;
+    mOwnsData = true;
+    other.mData = nullptr;
+    other.mDataLength = 0;
+    other.mCapacity = 0;
+}
+
+void cQZNetMessage::CopyBorrowed(const cQZNetMessage& other) noexcept
+{
+    // As a copy would: the buffer is kept when big enough, else replaced by
+    // one of exactly the length.
+    if (mCapacity < other.mDataLength) {
+        UBYTE* grown = new (std::nothrow) UBYTE[other.mDataLength];
+        if (!grown) {
+            QZ_ERROR("Message move: no memory for %d bytes", int(other.mDataLength));
+            mDataLength = 0;
+            return;
+        }
+        FreeData();
+        mData = grown;
+        mOwnsData = true;
+        mCapacity = other.mDataLength;
+    }
+    mDataLength = other.mDataLength;
+    if (mDataLength)
+        memcpy(mData, other.mData, mDataLength);
 }
 
 cQZNetMessage::~cQZNetMessage() { FreeData(); }

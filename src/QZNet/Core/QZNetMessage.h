@@ -17,6 +17,11 @@ public:
     cQZNetMessage(UBYTE* borrowedBuffer, UWORD capacity);
     cQZNetMessage(const cQZNetMessage& other);
     cQZNetMessage& operator=(const cQZNetMessage& other);
+    // A move takes the buffer over and leaves the source empty, so that a
+    // vector of kept messages grows without copying every one; a borrowed
+    // buffer is copied, since its block need not outlive the new message.
+    cQZNetMessage(cQZNetMessage&& other) noexcept;
+    cQZNetMessage& operator=(cQZNetMessage&& other) noexcept;
     ~cQZNetMessage();
 
     // Sets the data length; growing past the capacity replaces the buffer and
@@ -123,6 +128,11 @@ private:
 
     // Deletes the buffer unless it is borrowed.
     void FreeData();
+    void CopyHeader(const cQZNetMessage& other) noexcept;
+    // Takes over the other's owned buffer, leaving it empty.
+    void TakeBuffer(cQZNetMessage& other) noexcept;
+    // Copies the data of a message on a borrowed buffer.
+    void CopyBorrowed(const cQZNetMessage& other) noexcept;
 
     UWORD mDataLength;
     UWORD mCapacity;

@@ -18,6 +18,14 @@ cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE rea
     CreateNetObject(name);
 }
 
+cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE readSignalDivider,
+                                                     cSwitchDriverWatcher* watcher)
+    : QObject(nullptr), cSwitchBaseDriver(nullptr), mValue(0), mReadSignalDivider(readSignalDivider), mReadCounter(0),
+      mWatcher(watcher)
+{
+    CreateNetObject(name);
+}
+
 cQtSignalSlotSwitchDriver::~cQtSignalSlotSwitchDriver() { DestroyDriver(); }
 
 void cQtSignalSlotSwitchDriver::DestroyDriver()
@@ -87,6 +95,8 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
     mValue.store(value, std::memory_order_relaxed);
     emit ValueChanged(int(value));
     emit ValueChanged(value != 0);
+    if (mWatcher)
+        mWatcher->SwitchDriverWritten(this, value);
     EmitValuePropertiesChanged();
 }
 

@@ -12,6 +12,22 @@
 
 #include <atomic>
 
+class cQtSignalSlotSwitchDriver;
+
+// Hears the values the network writes to the switch drivers it was given
+// to: an owner of hundreds of drivers hears them all through itself, not
+// through a connection made for each.
+class cSwitchDriverWatcher
+{
+public:
+    // On the thread that wrote the value, after the driver's ValueChanged
+    // signals; only for a value that changed.
+    virtual void SwitchDriverWritten(cQtSignalSlotSwitchDriver* driver, UBYTE value) = 0;
+
+protected:
+    ~cSwitchDriverWatcher() = default;
+};
+
 class cQtSignalSlotSwitchDriver : public QObject, public cSwitchBaseDriver
 {
     Q_OBJECT
@@ -23,6 +39,9 @@ public:
 
     explicit cQtSignalSlotSwitchDriver(QObject* parent = nullptr);
     cQtSignalSlotSwitchDriver(const char* name, UBYTE readSignalDivider, QObject* parent = nullptr);
+    // Watched from the start: the watcher is set before the net object can
+    // hear anything, and must outlive the driver.
+    cQtSignalSlotSwitchDriver(const char* name, UBYTE readSignalDivider, cSwitchDriverWatcher* watcher);
     ~cQtSignalSlotSwitchDriver() override;
 
     UBYTE ReadSwitch() override;
@@ -65,4 +84,5 @@ private:
     std::atomic<int> mHeld{-1};
     UBYTE mReadSignalDivider;
     UBYTE mReadCounter;
+    cSwitchDriverWatcher* const mWatcher = nullptr;
 };

@@ -67,7 +67,6 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
             mIsShortFXReturn = unit->IsFXReturnShort();
         }
     }
-    connect(this, &cChannel::IsValidChanged, this, &cChannel::IsVisibleChanged);
     SyncState(false);
 }
 
@@ -167,9 +166,13 @@ void cChannel::SyncState(bool)
             mNames->ListenToNameChanges(this, GetChannelStripKey());
             mNames->ListenToColourChanged(this, GetChannelStripKey());
         }
-        // Receivers read IsValid; the argument is true both ways.
-        if (validityChanged)
+        // Receivers read IsValid; the argument is true both ways. Visibility
+        // follows validity, and is told first: a connection each for
+        // hundreds of channels made that order before.
+        if (validityChanged) {
+            emit IsVisibleChanged(true);
             emit IsValidChanged(true);
+        }
         // The texts are formatted for a listener only: a model makes hundreds
         // of channels before any page binds to one.
         static const QMetaMethod shortSignal = QMetaMethod::fromSignal(&cChannel::ShortNameChanged);

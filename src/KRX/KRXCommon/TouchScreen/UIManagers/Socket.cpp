@@ -334,35 +334,55 @@ void cSocket::CreateDigitalOutputName()
 
 cQtSignalSlotSwitchDriver* cSocket::CreateDriver(const char* name)
 {
-    return new cQtSignalSlotSwitchDriver(name, 50);
+    return new cQtSignalSlotSwitchDriver(name, 50, static_cast<cSwitchDriverWatcher*>(this));
 }
 
-cQtSignalSlotSwitchDriver* cSocket::CreateFlagDriver(const char* name, void (cSocket::*changed)(bool))
+void cSocket::SwitchDriverWritten(cQtSignalSlotSwitchDriver* driver, UBYTE value)
 {
-    cQtSignalSlotSwitchDriver* driver = CreateDriver(name);
-    connect(driver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this, changed);
-    return driver;
+    // Heard on the socket's own thread: queued when the network's thread
+    // wrote the value, at once otherwise.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, driver, value] { DriverWritten(driver, value); }, Qt::QueuedConnection);
+        return;
+    }
+    DriverWritten(driver, value);
+}
+
+void cSocket::DriverWritten(cQtSignalSlotSwitchDriver* driver, UBYTE value)
+{
+    const bool on = value != 0;
+    if (driver == mPhantomPowerDriver)
+        emit PhantomPowerChanged(on);
+    else if (driver == mPolarityDriver)
+        emit PolarityChanged(on);
+    else if (driver == mXqStereoLinkDriver)
+        emit XqStereoLinkChanged(on);
+    else if (driver == mCorvexCardDriver)
+        CorvexIOCardChanged(int(value));
+    else if (driver == mCorvexPresentDriver)
+        CorvexPresentChanged(on);
 }
 
 void cSocket::CreatePhantomPowerDriver()
 {
     char name[64];
     SocketLocal::WriteName(name, "Socket Phantom Power ", int(mLocation), " ", mSocketIndex);
-    mPhantomPowerDriver = CreateFlagDriver(name, &cSocket::PhantomPowerChanged);
+    mPhantomPowerDriver = CreateDriver(name);
 }
 
 void cSocket::CreatePolarityDriver()
 {
     char name[64];
     SocketLocal::WriteName(name, "Socket Polarity Inverted ", int(mLocation), " ", mSocketIndex);
-    mPolarityDriver = CreateFlagDriver(name, &cSocket::PolarityChanged);
+    mPolarityDriver = CreateDriver(name);
 }
 
 void cSocket::CreateXqStereoLinkDriver()
 {
     char name[64];
     SocketLocal::WriteName(name, "SocketXq Stereo Link ", mSocketIndex);
-    mXqStereoLinkDriver = CreateFlagDriver(name, &cSocket::XqStereoLinkChanged);
+    mXqStereoLinkDriver = CreateDriver(name);
 }
 
 void cSocket::CreateCorvexDrivers()
@@ -371,10 +391,8 @@ void cSocket::CreateCorvexDrivers()
     char name[64];
     SocketLocal::WriteName(name, "Socket Zv IO Card ", int(mLocation), " ", mSocketIndex, " ", direction);
     mCorvexCardDriver = CreateDriver(name);
-    connect(mCorvexCardDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-            &cSocket::CorvexIOCardChanged);
     SocketLocal::WriteName(name, "Socket Zv Present ", int(mLocation), " ", mSocketIndex, " ", direction);
-    mCorvexPresentDriver = CreateFlagDriver(name, &cSocket::CorvexPresentChanged);
+    mCorvexPresentDriver = CreateDriver(name);
 }
 
 void cSocket::CreateStaticAssignments()

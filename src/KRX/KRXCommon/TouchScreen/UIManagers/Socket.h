@@ -6,6 +6,7 @@
 // polarity, Xq stereo link, expander card detection), each a switch driver
 // linked two ways to the engine or surface parameter it mirrors.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioPointParent.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QObject>
 #include <QString>
@@ -13,12 +14,14 @@
 #include <atomic>
 #include <mutex>
 
-class cQtSignalSlotSwitchDriver;
 class cChannel;
 class cFXUnit;
 class cPAFLObject;
 
-class cSocket : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
+class cSocket : public QObject,
+                public cAudioReceivePointParent,
+                public cAudioSendPointParent,
+                private cSwitchDriverWatcher
 {
     Q_OBJECT
 public:
@@ -198,8 +201,11 @@ private:
     void CreatePreampName();
     void CreateDigitalInputName();
     void CreateDigitalOutputName();
+    // The socket hears its own drivers: a connection each would cost
+    // every socket's making more than the rest of it.
     cQtSignalSlotSwitchDriver* CreateDriver(const char* name);
-    cQtSignalSlotSwitchDriver* CreateFlagDriver(const char* name, void (cSocket::*changed)(bool));
+    void SwitchDriverWritten(cQtSignalSlotSwitchDriver* driver, UBYTE value) override;
+    void DriverWritten(cQtSignalSlotSwitchDriver* driver, UBYTE value);
     void CreatePhantomPowerDriver();
     void CreatePolarityDriver();
     void CreateXqStereoLinkDriver();

@@ -4,6 +4,9 @@
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include <memory>
+#include <new>
+
 namespace SocketManagerLocal {
 
 // The record every picker without sockets shows: one value, "Invalid".
@@ -21,33 +24,68 @@ const cSocket::eSocketLocation kInputLocations[cSocketManager::kNumberOfInputLoc
 
 } // namespace SocketManagerLocal
 
+namespace SocketManagerLocal {
+
+// One row of the inventory: count sockets of a location and direction.
+struct sInventoryRow {
+    bool mInput;
+    cSocket::eSocketLocation mLocation;
+    int mPointType;
+    int mCount;
+    int mFirstPoint;
+    cSocket::eSocketType mSocketType;
+    // The index from which the sockets are digital (-1: none).
+    int mDigitalFrom;
+};
+
+using S = cSocket;
+// Inputs first, then outputs, each row in socket index order.
+const sInventoryRow kInventory[] = {
+    {true, S::LOC_SURFACE_LOCAL, SOURCE_SURFACE_INPUT, 12, 0, S::SOCKET_XLR, 8},
+    {true, S::LOC_SURFACE_CORVEX, SOURCE_SURFACE_INPUT, 32, 12, S::SOCKET_XLR, -1},
+    {true, S::LOC_SURFACE_IO_PORT_A, SOURCE_SURFACE_INPUT, 128, 44, S::SOCKET_XLR, -1},
+    {true, S::LOC_SURFACE_IO_PORT_B, SOURCE_SURFACE_INPUT, 128, 172, S::SOCKET_XLR, -1},
+    {true, S::LOC_SURFACE_USB, SOURCE_SURFACE_INPUT, 2, 300, S::SOCKET_USB, -1},
+    {true, S::LOC_MIXRACK_LOCAL, SOURCE_MIXRACK_LOCAL_INPUT, 64, 0, S::SOCKET_XLR, -1},
+    {true, S::LOC_MIXRACK_CORVEX_12, SOURCE_MIXRACK_ZV_1_2_INPUT, 32, 0, S::SOCKET_XLR, -1},
+    {true, S::LOC_MIXRACK_CORVEX_34, SOURCE_MIXRACK_ZV_3_4_INPUT, 32, 0, S::SOCKET_XLR, -1},
+    {true, S::LOC_MIXRACK_IO_PORT_A, SOURCE_MIXRACK_IO_PORT_1_INPUT, 128, 0, S::SOCKET_XLR, -1},
+    {true, S::LOC_MIXRACK_IO_PORT_B, SOURCE_MIXRACK_IO_PORT_2_INPUT, 128, 0, S::SOCKET_XLR, -1},
+    {true, S::LOC_MIXRACK_IO_PORT_C, SOURCE_MIXRACK_IO_PORT_3_INPUT, 128, 0, S::SOCKET_XLR, -1},
+
+    {false, S::LOC_SURFACE_LOCAL, TARGET_SURFACE_OUTPUT, 14, 0, S::SOCKET_XLR, 8},
+    {false, S::LOC_SURFACE_CORVEX, TARGET_SURFACE_OUTPUT, 32, 16, S::SOCKET_AES, -1},
+    {false, S::LOC_SURFACE_IO_PORT_A, TARGET_SURFACE_OUTPUT, 128, 48, S::SOCKET_XLR, -1},
+    {false, S::LOC_SURFACE_IO_PORT_B, TARGET_SURFACE_OUTPUT, 128, 176, S::SOCKET_XLR, -1},
+    {false, S::LOC_SURFACE_USB, TARGET_SURFACE_OUTPUT, 2, 304, S::SOCKET_USB, -1},
+    {false, S::LOC_MIXRACK_LOCAL, TARGET_MIXRACK_LOCAL_OUTPUT, 32, 0, S::SOCKET_XLR, -1},
+    {false, S::LOC_MIXRACK_CORVEX_12, TARGET_MIXRACK_ZV_1_2_OUTPUT, 32, 0, S::SOCKET_XLR, -1},
+    {false, S::LOC_MIXRACK_CORVEX_34, TARGET_MIXRACK_ZV_3_4_OUTPUT, 32, 0, S::SOCKET_XLR, -1},
+    {false, S::LOC_MIXRACK_XQ, TARGET_MIXRACK_XQ_OUTPUT, 40, 0, S::SOCKET_XLR, -1},
+    {false, S::LOC_MIXRACK_IO_PORT_A, TARGET_MIXRACK_IO_PORT_1_OUTPUT, 128, 0, S::SOCKET_XLR, -1},
+    {false, S::LOC_MIXRACK_IO_PORT_B, TARGET_MIXRACK_IO_PORT_2_OUTPUT, 128, 0, S::SOCKET_XLR, -1},
+    {false, S::LOC_MIXRACK_IO_PORT_C, TARGET_MIXRACK_IO_PORT_3_OUTPUT, 128, 0, S::SOCKET_XLR, -1},
+};
+
+int InventorySize()
+{
+    int count = 0;
+    for (const sInventoryRow& row : kInventory)
+        count += row.mCount;
+    return count;
+}
+
+} // namespace SocketManagerLocal
+
 cSocketManager::cSocketManager()
 {
-    using S = cSocket;
-    AddInputs(S::LOC_SURFACE_LOCAL, SOURCE_SURFACE_INPUT, 12, 0, 8);
-    AddInputs(S::LOC_SURFACE_CORVEX, SOURCE_SURFACE_INPUT, 32, 12);
-    AddInputs(S::LOC_SURFACE_IO_PORT_A, SOURCE_SURFACE_INPUT, 128, 44);
-    AddInputs(S::LOC_SURFACE_IO_PORT_B, SOURCE_SURFACE_INPUT, 128, 172);
-    AddInputs(S::LOC_SURFACE_USB, SOURCE_SURFACE_INPUT, 2, 300);
-    AddInputs(S::LOC_MIXRACK_LOCAL, SOURCE_MIXRACK_LOCAL_INPUT, 64, 0);
-    AddInputs(S::LOC_MIXRACK_CORVEX_12, SOURCE_MIXRACK_ZV_1_2_INPUT, 32, 0);
-    AddInputs(S::LOC_MIXRACK_CORVEX_34, SOURCE_MIXRACK_ZV_3_4_INPUT, 32, 0);
-    AddInputs(S::LOC_MIXRACK_IO_PORT_A, SOURCE_MIXRACK_IO_PORT_1_INPUT, 128, 0);
-    AddInputs(S::LOC_MIXRACK_IO_PORT_B, SOURCE_MIXRACK_IO_PORT_2_INPUT, 128, 0);
-    AddInputs(S::LOC_MIXRACK_IO_PORT_C, SOURCE_MIXRACK_IO_PORT_3_INPUT, 128, 0);
-
-    AddOutputs(S::LOC_SURFACE_LOCAL, TARGET_SURFACE_OUTPUT, 14, 0, S::SOCKET_XLR, 8);
-    AddOutputs(S::LOC_SURFACE_CORVEX, TARGET_SURFACE_OUTPUT, 32, 16, S::SOCKET_AES);
-    AddOutputs(S::LOC_SURFACE_IO_PORT_A, TARGET_SURFACE_OUTPUT, 128, 48, S::SOCKET_XLR);
-    AddOutputs(S::LOC_SURFACE_IO_PORT_B, TARGET_SURFACE_OUTPUT, 128, 176, S::SOCKET_XLR);
-    AddOutputs(S::LOC_SURFACE_USB, TARGET_SURFACE_OUTPUT, 2, 304, S::SOCKET_USB);
-    AddOutputs(S::LOC_MIXRACK_LOCAL, TARGET_MIXRACK_LOCAL_OUTPUT, 32, 0, S::SOCKET_XLR);
-    AddOutputs(S::LOC_MIXRACK_CORVEX_12, TARGET_MIXRACK_ZV_1_2_OUTPUT, 32, 0, S::SOCKET_XLR);
-    AddOutputs(S::LOC_MIXRACK_CORVEX_34, TARGET_MIXRACK_ZV_3_4_OUTPUT, 32, 0, S::SOCKET_XLR);
-    AddOutputs(S::LOC_MIXRACK_XQ, TARGET_MIXRACK_XQ_OUTPUT, 40, 0, S::SOCKET_XLR);
-    AddOutputs(S::LOC_MIXRACK_IO_PORT_A, TARGET_MIXRACK_IO_PORT_1_OUTPUT, 128, 0, S::SOCKET_XLR);
-    AddOutputs(S::LOC_MIXRACK_IO_PORT_B, TARGET_MIXRACK_IO_PORT_2_OUTPUT, 128, 0, S::SOCKET_XLR);
-    AddOutputs(S::LOC_MIXRACK_IO_PORT_C, TARGET_MIXRACK_IO_PORT_3_OUTPUT, 128, 0, S::SOCKET_XLR);
+    using SocketManagerLocal::kInventory;
+    // Every socket in one block, in the order of the inventory.
+    mSocketCount = size_t(SocketManagerLocal::InventorySize());
+    mSocketStorage = std::allocator<cSocket>().allocate(mSocketCount);
+    mAllSockets.reserve(int(mSocketCount));
+    for (const SocketManagerLocal::sInventoryRow& row : kInventory)
+        AddRow(row);
 
     SocketManagerLocal::gDefaultText = new QString(QStringLiteral("Invalid"));
     SocketManagerLocal::gDefaultRecord = new sRepresentedData;
@@ -67,48 +105,36 @@ cSocketManager::cSocketManager()
 cSocketManager::~cSocketManager()
 {
     while (!mAllSockets.isEmpty())
-        delete mAllSockets.takeFirst();
+        mAllSockets.takeFirst()->~cSocket();
+    std::allocator<cSocket>().deallocate(mSocketStorage, mSocketCount);
     delete SocketManagerLocal::gDefaultRecord;
     SocketManagerLocal::gDefaultRecord = nullptr;
     delete SocketManagerLocal::gDefaultText;
     SocketManagerLocal::gDefaultText = nullptr;
 }
 
-void cSocketManager::AddInputs(cSocket::eSocketLocation location, eAudioSourceType type, int count, int firstPoint,
-                               int digitalFrom)
+void cSocketManager::AddRow(const SocketManagerLocal::sInventoryRow& row)
 {
+    // A mix-rack local socket exists when the rack has it.
     UBYTE fitted = 0;
-    if (location == cSocket::LOC_MIXRACK_LOCAL)
+    if (row.mLocation == cSocket::LOC_MIXRACK_LOCAL)
         if (cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
-            fitted = rack->GetNumberOfInputSockets();
-    for (int i = 0; i < count; ++i) {
-        cSocket::eSocketType socketType = cSocket::SOCKET_XLR;
-        if (location == cSocket::LOC_SURFACE_USB)
-            socketType = cSocket::SOCKET_USB;
-        else if (digitalFrom >= 0 && i >= digitalFrom)
-            socketType = cSocket::SOCKET_AES;
-        auto* socket = new cSocket(type, firstPoint + i, location, i, socketType);
-        if (location == cSocket::LOC_MIXRACK_LOCAL)
+            fitted = row.mInput ? rack->GetNumberOfInputSockets() : rack->GetNumberOfOutputSockets();
+    QList<cSocket*>& list = row.mInput ? mInputSockets[size_t(InputListIndex(row.mLocation))]
+                                       : mOutputSockets[size_t(OutputListIndex(row.mLocation))];
+    list.reserve(row.mCount);
+    for (int i = 0; i < row.mCount; ++i) {
+        const cSocket::eSocketType type =
+            (row.mDigitalFrom >= 0 && i >= row.mDigitalFrom) ? cSocket::SOCKET_AES : row.mSocketType;
+        cSocket* at = mSocketStorage + mAllSockets.size();
+        cSocket* socket =
+            row.mInput
+                ? new (at) cSocket(eAudioSourceType(row.mPointType), row.mFirstPoint + i, row.mLocation, i, type)
+                : new (at) cSocket(eAudioTargetType(row.mPointType), row.mFirstPoint + i, row.mLocation, i, type);
+        if (row.mLocation == cSocket::LOC_MIXRACK_LOCAL)
             socket->setExists(UBYTE(i) < fitted);
         mAllSockets.append(socket);
-        mInputSockets[size_t(InputListIndex(location))].append(socket);
-    }
-}
-
-void cSocketManager::AddOutputs(cSocket::eSocketLocation location, eAudioTargetType type, int count, int firstPoint,
-                                cSocket::eSocketType socketType, int digitalFrom)
-{
-    UBYTE fitted = 0;
-    if (location == cSocket::LOC_MIXRACK_LOCAL)
-        if (cStageBoxDiscoveryObjectBase* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
-            fitted = rack->GetNumberOfOutputSockets();
-    for (int i = 0; i < count; ++i) {
-        const cSocket::eSocketType own = (digitalFrom >= 0 && i >= digitalFrom) ? cSocket::SOCKET_AES : socketType;
-        auto* socket = new cSocket(type, firstPoint + i, location, i, own);
-        if (location == cSocket::LOC_MIXRACK_LOCAL)
-            socket->setExists(UBYTE(i) < fitted);
-        mAllSockets.append(socket);
-        mOutputSockets[size_t(OutputListIndex(location))].append(socket);
+        list.append(socket);
     }
 }
 

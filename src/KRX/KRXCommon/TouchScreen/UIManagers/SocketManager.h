@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+namespace SocketManagerLocal {
+struct sInventoryRow;
+}
+
 class cSocketManager : public cIOPortSizeSink
 {
 public:
@@ -54,10 +58,8 @@ private:
         sRepresentedData mStereo;
     };
 
-    void AddInputs(cSocket::eSocketLocation location, eAudioSourceType type, int count, int firstPoint,
-                   int digitalFrom = -1);
-    void AddOutputs(cSocket::eSocketLocation location, eAudioTargetType type, int count, int firstPoint,
-                    cSocket::eSocketType socketType, int digitalFrom = -1);
+    // Makes one row of the inventory's sockets in the block, in index order.
+    void AddRow(const SocketManagerLocal::sInventoryRow& row);
     void BuildRepresentedData(int index, cSocket::eSocketLocation location);
 
     // Receives the holder's new mixer configurations for every socket, on
@@ -67,6 +69,10 @@ private:
     static int InputListIndex(cSocket::eSocketLocation location);
     static int OutputListIndex(cSocket::eSocketLocation location);
 
+    // The sockets live in one block, made in the inventory's order: a
+    // thousand and more of them are made at every start.
+    cSocket* mSocketStorage = nullptr;
+    size_t mSocketCount = 0;
     QList<cSocket*> mAllSockets;
     std::array<QList<cSocket*>, kNumberOfInputLocations> mInputSockets;
     std::array<QList<cSocket*>, kNumberOfOutputLocations> mOutputSockets;
