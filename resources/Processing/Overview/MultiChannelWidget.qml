@@ -120,12 +120,12 @@ Item {
 
     Repeater {
         id: strips
-        model: ownerObject ? ownerObject.channelContainers : 0
+        model: ownerObject ? ownerObject.channelSlots : 0
         delegate: Item {
             id: strip
             objectName: "Strip" + index
             property int stripIndex: index
-            property var channel: model.channel
+            property var channel: modelData.channel
             property bool isSelected: channel !== null && channel === root.selectedChannel
             x: root.slotPosition(index)
             width: root.stripWidth

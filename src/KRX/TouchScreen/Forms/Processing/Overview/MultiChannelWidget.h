@@ -21,6 +21,10 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConf
     Q_PROPERTY(int numberOfStrips READ GetNumberOfStrips NOTIFY numberOfStripsChanged)
     Q_PROPERTY(QQmlObjectListModel<cMultiChannelWidgetChannelContainer>* channelContainers READ GetChannelContainers
                    NOTIFY channelContainersChanged)
+    // The same slots as a plain list for the page's strips: each strip binds
+    // to its slot's channel itself, and a change reaches it without passing
+    // through a model role.
+    Q_PROPERTY(QList<QObject*> channelSlots READ GetChannelSlots CONSTANT)
     Q_PROPERTY(QList<QString> sourceStrings READ GetSourceStrings NOTIFY sourceStringsChanged)
     Q_PROPERTY(QList<bool> hasPreamp READ GetHasPreamp NOTIFY hasPreampChanged)
     Q_PROPERTY(cChannel* selectedChannel READ GetSelectedChannel NOTIFY selectedChannelChanged)
@@ -44,6 +48,7 @@ public:
 
     int GetNumberOfStrips() const { return mNumberOfStrips; }
     QQmlObjectListModel<cMultiChannelWidgetChannelContainer>* GetChannelContainers() const { return mContainers; }
+    QList<QObject*> GetChannelSlots() const;
     QList<QString> GetSourceStrings() const { return mSourceStrings; }
     QList<bool> GetHasPreamp() const { return mHasPreamp; }
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
