@@ -127,6 +127,12 @@ Item {
             property int stripIndex: index
             property var channel: modelData.channel
             property bool isSelected: channel !== null && channel === root.selectedChannel
+            // The kinds of strip body the channel wants, one bit each. The
+            // loaders follow these bits, not the channel, so another channel
+            // of the same kinds re-evaluates this binding alone.
+            readonly property int bodies: channel === null ? 0
+                : (channel.isInput ? 1 : 0) | (channel.isMixOutput && !channel.isFX ? 2 : 0) | (channel.isFX ? 4 : 0)
+                  | (channel.isDCA ? 8 : 0) | (channel.isMonitor ? 16 : 0)
             x: root.slotPosition(index)
             width: root.stripWidth
             height: root.height
@@ -204,7 +210,7 @@ Item {
                 y: body.y + root.hiddenAreaHeight + root.nameBarHeight + root.borderWidth
                 width: parent.width
                 height: parent.height - y - root.borderWidth
-                property bool wanted: strip.channel !== null && strip.channel.isInput
+                property bool wanted: (strip.bodies & 1) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelInputStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -231,7 +237,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isMixOutput && !strip.channel.isFX
+                property bool wanted: (strip.bodies & 2) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelMixOutputStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -258,7 +264,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isFX
+                property bool wanted: (strip.bodies & 4) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelFXStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -285,7 +291,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isDCA
+                property bool wanted: (strip.bodies & 8) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelDCAStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -305,7 +311,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isMonitor
+                property bool wanted: (strip.bodies & 16) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelMonitorStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
