@@ -6,6 +6,7 @@
 // last request.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidgetChannelContainer.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/TextAdvanceCache.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -73,6 +74,9 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
     void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
 
+    // A text's width in a font, as the page's FontMetrics give it, each
+    // text measured once: the name bars measure their names on every change.
+    Q_INVOKABLE qreal textAdvance(const QFont& font, const QString& text) { return mTextAdvances.Advance(font, text); }
     Q_INVOKABLE void selectStrip(int StripNumber);
     Q_INVOKABLE void preampMousePressed(cChannel* Channel);
     Q_INVOKABLE void gateMousePressed(cChannel* Channel);
@@ -150,4 +154,5 @@ private:
     bool mTargetHighlightsVisible = false;
     bool mListenHighlightsVisible = false;
     int mRebuildCount = 0;
+    cTextAdvanceCache mTextAdvances;
 };
