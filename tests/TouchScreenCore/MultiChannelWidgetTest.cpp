@@ -336,6 +336,13 @@ TEST_F(MultiChannelWidgetTest, ALayerChangeDrawsWhatAFreshPageOnThatLayerDraws)
     ASSERT_EQ(changed->GetChannelContainers()->at(7)->GetChannel(), nullptr);
     const QStringList texts = changed->GetSourceStrings();
     const QImage afterChange = draw(changed);
+    // The hidden area pulled down shows the new layer's source texts.
+    changed->rootObject()->setProperty("hiddenAreaShown", true);
+    const QImage afterChangeShown = draw(changed);
+    QQuickItem* hiddenText = FindItem(FindItem(changed->rootObject(), "Strip2"), "SourceText");
+    ASSERT_NE(hiddenText, nullptr);
+    EXPECT_TRUE(hiddenText->isVisible());
+    EXPECT_EQ(hiddenText->property("text").toString(), texts[2]);
     QQuickItem* cut = FindItem(changed->rootObject(), "NameText 2");
     ASSERT_NE(cut, nullptr);
     EXPECT_TRUE(cut->property("text").toString().endsWith("...")) << cut->property("text").toString().toStdString();
@@ -356,7 +363,10 @@ TEST_F(MultiChannelWidgetTest, ALayerChangeDrawsWhatAFreshPageOnThatLayerDraws)
     ASSERT_EQ(fresh->GetCurrentLayer(), 1);
     ASSERT_EQ(fresh->GetSourceStrings(), texts);
     const QImage built = draw(fresh);
+    fresh->rootObject()->setProperty("hiddenAreaShown", true);
+    const QImage builtShown = draw(fresh);
     ASSERT_EQ(built.size(), afterChange.size());
+    ASSERT_EQ(builtShown.size(), afterChangeShown.size());
     const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
         before.save(QDir(shots).filePath("BankPageLayerBefore.png"));
@@ -365,21 +375,22 @@ TEST_F(MultiChannelWidgetTest, ALayerChangeDrawsWhatAFreshPageOnThatLayerDraws)
     }
     // Glyphs drawn from another glyph cache may differ by a step or two in a
     // channel at their edges; anything more is a different picture.
-    int differing = 0;
-    for (int y = 0; y < built.height(); ++y)
-        for (int x = 0; x < built.width(); ++x) {
-            const QRgb a = built.pixel(x, y);
-            const QRgb b = afterChange.pixel(x, y);
-            const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b))});
-            if (step > 3) {
-                ++differing;
-                ADD_FAILURE_AT(__FILE__, __LINE__) << "(" << x << ", " << y << ") steps " << step;
-                if (differing > 10)
-                    return;
+    auto differing = [](const QImage& one, const QImage& other, const char* what) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+                if (step > 3 && ++count <= 10)
+                    ADD_FAILURE() << what << " (" << x << ", " << y << ") steps " << step;
             }
-        }
-    EXPECT_EQ(differing, 0);
+        return count;
+    };
+    EXPECT_EQ(differing(built, afterChange, "hidden area up"), 0);
+    EXPECT_EQ(differing(builtShown, afterChangeShown, "hidden area shown"), 0);
+    EXPECT_NE(afterChangeShown, afterChange);
 }
 
 TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)

@@ -177,7 +177,10 @@ Item {
                     font.family: root.fontFamily
                     font.pixelSize: 11 * root.s
                     color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
-                    text: strip.stripIndex < root.sourceStrings.length ? root.sourceStrings[strip.stripIndex] : ""
+                    // Laid out only while the hidden area shows: a text set while
+                    // hidden would be shaped on every change for nothing.
+                    text: root.hiddenAreaShown && strip.stripIndex < root.sourceStrings.length
+                          ? root.sourceStrings[strip.stripIndex] : ""
                 }
 
                 Rectangle {
