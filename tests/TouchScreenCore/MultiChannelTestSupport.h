@@ -194,18 +194,23 @@ protected:
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);
     }
-    // The surface's middle bank, layer 0: the given keys on its first strips.
-    void FillMiddleBank(const std::vector<sChannelStripKey>& keys)
+    // The surface's middle bank: the given keys on the first strips of
+    // layer 0, and of layer 1 when given.
+    void FillMiddleBank(const std::vector<sChannelStripKey>& keys,
+                        const std::vector<sChannelStripKey>& secondLayer = {})
     {
         std::vector<UBYTE> table(size_t(kStripsOfMiddleBank * 12), 0);
-        for (size_t strip = 0; strip < keys.size(); ++strip) {
-            table[2 * strip] = UBYTE(keys[strip].mType);
-            table[2 * strip + 1] = keys[strip].mNumber;
+        for (size_t layer = 0; layer < 2; ++layer) {
+            const std::vector<sChannelStripKey>& shown = layer == 0 ? keys : secondLayer;
+            for (size_t strip = 0; strip < shown.size(); ++strip) {
+                const size_t at = 2 * (layer * kStripsOfMiddleBank + strip);
+                table[at] = UBYTE(shown[strip].mType);
+                table[at + 1] = shown[strip].mNumber;
+                // The strips link to the engine objects of the channels they show.
+                if (shown[strip].mType == eInputChannelStrip)
+                    EngineOf(Channel(shown[strip].mType, shown[strip].mNumber));
+            }
         }
-        // The strips link to the engine objects of the channels they show.
-        for (const sChannelStripKey& key : keys)
-            if (key.mType == eInputChannelStrip)
-                EngineOf(Channel(key.mType, key.mNumber));
         for (UWORD parameter : {UWORD(0x1001), UWORD(0x15B0)})
             mPeers->mSurface.Switcher(1)->SetParameter(parameter, table, true);
         LinkAll();

@@ -5,6 +5,7 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "MultiChannelTestSupport.h"
 #include "QmlTextFitTestSupport.h"
+#include "QtGUIComponents/qml/PEQQmlBackEnd.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -20,6 +22,21 @@ using BankPageTest::FindItem;
 
 class MultiChannelWidgetTest : public cMultiChannelPageTest
 {
+protected:
+    // Polls every strip's channel gate and works out every curve now, in
+    // place of their timers. The strips' back ends hang under their items in
+    // the visual tree.
+    static void PollGatesAndCurves(QQuickItem* item)
+    {
+        if (!item)
+            return;
+        for (auto* backEnd : item->findChildren<cMultiChannelStripBackEnd*>(QString(), Qt::FindDirectChildrenOnly))
+            backEnd->GetChannelChangeGate()->Poll();
+        if (auto* curves = qobject_cast<cPEQQmlBackEnd*>(item))
+            curves->InternalActionTick();
+        for (QQuickItem* child : item->childItems())
+            PollGatesAndCurves(child);
+    }
 };
 
 TEST_F(MultiChannelWidgetTest, ABankOfEightFillsEightSlotsAndAStereoPairShowsOnce)
@@ -272,6 +289,108 @@ TEST_F(MultiChannelWidgetTest, TextFitTheBankOfEightsTextsReadWhole)
     int looked = 0;
     EXPECT_EQ(QmlTextCutsUnder(mForm.get(), "bank of eight", &looked), "");
     EXPECT_GT(looked, 0);
+}
+
+// A layer change redraws the strips it keeps exactly as a page built on the
+// new layer draws them: names (one cut short), colours, source texts, the
+// selected strip and an empty slot.
+TEST_F(MultiChannelWidgetTest, ALayerChangeDrawsWhatAFreshPageOnThatLayerDraws)
+{
+    std::vector<sChannelStripKey> second;
+    for (UBYTE n = 8; n < 8 + kStripsOfMiddleBank - 1; ++n)
+        second.emplace_back(eInputChannelStrip, n);
+    FillMiddleBank(EightInputs(), second);
+    cChannel* renamed = Channel(eInputChannelStrip, 9);
+    renamed->SetName("Left Overhead Condenser Microphone");
+    const QList<cSocket*> sockets = mHolder->GetSocketManager()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    ASSERT_GE(sockets.size(), 6);
+    Channel(eInputChannelStrip, 10)->SetInputSource(sockets[5]->GetSendPoint(), nullptr);
+    Channel(eInputChannelStrip, 3)->SetInputSource(sockets[4]->GetSendPoint(), nullptr);
+    mHolder->SetCurrentlySelectedChannel(Channel(eInputChannelStrip, 11));
+    LinkAll();
+    Tick();
+    Pump();
+
+    auto draw = [this](cMultiChannelWidget* widget) {
+        mForm->resize(790, 557);
+        mForm->show();
+        // Until every strip has applied its channel, the builder is idle and
+        // every curve is drawn.
+        for (int round = 0; round < 5; ++round) {
+            for (int pass = 0; pass < 20; ++pass)
+                QCoreApplication::processEvents();
+            PollGatesAndCurves(widget->rootObject());
+            LinkAll();
+            Tick();
+            Pump();
+        }
+        return widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    };
+    cMultiChannelWidget* changed = MakePage();
+    changed->StripSelected(0, eBankMiddle, 0);
+    const QImage before = draw(changed);
+    changed->ReleaseUpdateThrottle();
+    changed->BankSwitcherLayerPressed(eBankMiddle, 1);
+    ASSERT_EQ(changed->GetCurrentLayer(), 1);
+    ASSERT_EQ(changed->GetChannelContainers()->at(1)->GetChannel(), renamed);
+    ASSERT_EQ(changed->GetChannelContainers()->at(7)->GetChannel(), nullptr);
+    const QStringList texts = changed->GetSourceStrings();
+    const QImage afterChange = draw(changed);
+    // The hidden area pulled down shows the new layer's source texts.
+    changed->rootObject()->setProperty("hiddenAreaShown", true);
+    const QImage afterChangeShown = draw(changed);
+    QQuickItem* hiddenText = FindItem(FindItem(changed->rootObject(), "Strip2"), "SourceText");
+    ASSERT_NE(hiddenText, nullptr);
+    EXPECT_TRUE(hiddenText->isVisible());
+    EXPECT_EQ(hiddenText->property("text").toString(), texts[2]);
+    QQuickItem* cut = FindItem(changed->rootObject(), "NameText 2");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->property("text").toString().endsWith("...")) << cut->property("text").toString().toStdString();
+    QQuickItem* loader = FindItem(FindItem(changed->rootObject(), "Strip2"), "InputStripLoader");
+    ASSERT_NE(loader, nullptr);
+    QQuickItem* source = FindItem(loader->property("item").value<QQuickItem*>(), "SourceText");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->property("text").toString(), texts[2]);
+    EXPECT_FALSE(texts[2].isEmpty());
+    EXPECT_NE(texts[2], texts[3]);
+    ASSERT_NE(afterChange, before);
+
+    mForm.reset();
+    LinkAll();
+    Pump();
+    cMultiChannelWidget* fresh = MakePage();
+    fresh->StripSelected(0, eBankMiddle, 1);
+    ASSERT_EQ(fresh->GetCurrentLayer(), 1);
+    ASSERT_EQ(fresh->GetSourceStrings(), texts);
+    const QImage built = draw(fresh);
+    fresh->rootObject()->setProperty("hiddenAreaShown", true);
+    const QImage builtShown = draw(fresh);
+    ASSERT_EQ(built.size(), afterChange.size());
+    ASSERT_EQ(builtShown.size(), afterChangeShown.size());
+    const QString shots = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        before.save(QDir(shots).filePath("BankPageLayerBefore.png"));
+        afterChange.save(QDir(shots).filePath("BankPageLayerChanged.png"));
+        built.save(QDir(shots).filePath("BankPageLayerBuilt.png"));
+    }
+    // Glyphs drawn from another glyph cache may differ by a step or two in a
+    // channel at their edges; anything more is a different picture.
+    auto differing = [](const QImage& one, const QImage& other, const char* what) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+                if (step > 3 && ++count <= 10)
+                    ADD_FAILURE() << what << " (" << x << ", " << y << ") steps " << step;
+            }
+        return count;
+    };
+    EXPECT_EQ(differing(built, afterChange, "hidden area up"), 0);
+    EXPECT_EQ(differing(builtShown, afterChangeShown, "hidden area shown"), 0);
+    EXPECT_NE(afterChangeShown, afterChange);
 }
 
 TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)

@@ -19,6 +19,13 @@ Item {
     // The page's root item, for its sizes and texts; absent when loaded alone.
     property var pageRoot: null
     property var ownerObject: typeof owner !== "undefined" ? owner : null
+    // This slot's source text. Inside the page it comes from the page's
+    // list, made a script array once per change; each read of the owner's
+    // list would build a new array.
+    readonly property string sourceString: {
+        var texts = pageRoot ? pageRoot.sourceStrings : (ownerObject ? ownerObject.sourceStrings : null)
+        return texts && stripIndex >= 0 && stripIndex < texts.length ? texts[stripIndex] : ""
+    }
     property real s: pageRoot ? pageRoot.s : 1.0
     property real blockHeight: pageRoot ? pageRoot.blockHeight : 74
     property real dynamicsGraphSize: pageRoot ? pageRoot.dynamicsGraphSize : 0.93 * Math.min(width, blockHeight)
@@ -117,8 +124,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 9 * strip.s
             color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
-            text: strip.ownerObject && strip.stripIndex >= 0 && strip.stripIndex < strip.ownerObject.sourceStrings.length
-                  ? strip.ownerObject.sourceStrings[strip.stripIndex] : ""
+            text: strip.sourceString
         }
         Row {
             id: preampRow

@@ -55,14 +55,20 @@ Item {
         return a * (stripWidth + borderWidth)
     }
 
+    // A text's width in a FontMetrics' font. The owner measures each text
+    // once: a layer shown again brings the same names back.
+    function advanceWidth(metrics, text) {
+        return ownerObject ? ownerObject.textAdvance(metrics.font, text) : metrics.advanceWidth(text)
+    }
+
     // The text for a name bar: type and name, then the name alone, then cut.
     function shortenedName(full, name, metrics, available) {
-        if (metrics.advanceWidth(full) <= available)
+        if (advanceWidth(metrics, full) <= available)
             return full
         var text = name
-        if (metrics.advanceWidth(text) <= available)
+        if (advanceWidth(metrics, text) <= available)
             return text
-        while (text.length > 0 && metrics.advanceWidth(text + "...") > available)
+        while (text.length > 0 && advanceWidth(metrics, text + "...") > available)
             text = text.substring(0, text.length - 1)
         return text + "..."
     }
@@ -120,13 +126,19 @@ Item {
 
     Repeater {
         id: strips
-        model: ownerObject ? ownerObject.channelContainers : 0
+        model: ownerObject ? ownerObject.channelSlots : 0
         delegate: Item {
             id: strip
             objectName: "Strip" + index
             property int stripIndex: index
-            property var channel: model.channel
+            property var channel: modelData.channel
             property bool isSelected: channel !== null && channel === root.selectedChannel
+            // The kinds of strip body the channel wants, one bit each. The
+            // loaders follow these bits, not the channel, so another channel
+            // of the same kinds re-evaluates this binding alone.
+            readonly property int bodies: channel === null ? 0
+                : (channel.isInput ? 1 : 0) | (channel.isMixOutput && !channel.isFX ? 2 : 0) | (channel.isFX ? 4 : 0)
+                  | (channel.isDCA ? 8 : 0) | (channel.isMonitor ? 16 : 0)
             x: root.slotPosition(index)
             width: root.stripWidth
             height: root.height
@@ -165,7 +177,10 @@ Item {
                     font.family: root.fontFamily
                     font.pixelSize: 11 * root.s
                     color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
-                    text: strip.stripIndex < root.sourceStrings.length ? root.sourceStrings[strip.stripIndex] : ""
+                    // Laid out only while the hidden area shows: a text set while
+                    // hidden would be shaped on every change for nothing.
+                    text: root.hiddenAreaShown && strip.stripIndex < root.sourceStrings.length
+                          ? root.sourceStrings[strip.stripIndex] : ""
                 }
 
                 Rectangle {
@@ -204,7 +219,7 @@ Item {
                 y: body.y + root.hiddenAreaHeight + root.nameBarHeight + root.borderWidth
                 width: parent.width
                 height: parent.height - y - root.borderWidth
-                property bool wanted: strip.channel !== null && strip.channel.isInput
+                property bool wanted: (strip.bodies & 1) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelInputStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -231,7 +246,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isMixOutput && !strip.channel.isFX
+                property bool wanted: (strip.bodies & 2) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelMixOutputStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -258,7 +273,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isFX
+                property bool wanted: (strip.bodies & 4) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelFXStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -285,7 +300,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isDCA
+                property bool wanted: (strip.bodies & 8) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelDCAStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})
@@ -305,7 +320,7 @@ Item {
                 y: inputLoader.y
                 width: parent.width
                 height: inputLoader.height
-                property bool wanted: strip.channel !== null && strip.channel.isMonitor
+                property bool wanted: (strip.bodies & 16) !== 0
                 function load() {
                     if (wanted && !item)
                         setSource("MultiChannelMonitorStrip.qml", {"stripIndex": strip.stripIndex, "pageRoot": root})

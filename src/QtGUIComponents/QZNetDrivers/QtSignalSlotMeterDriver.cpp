@@ -43,6 +43,8 @@ QString cQtSignalSlotMeterDriver::GetNetObjectName() const
     return QString::fromLocal8Bit(QtSignalSlotDriverSupport::NameOf(mAudioObject));
 }
 
+const char* cQtSignalSlotMeterDriver::GetObjectName() const { return QtSignalSlotDriverSupport::NameOf(mAudioObject); }
+
 void cQtSignalSlotMeterDriver::setNetObjectName(const QString& name)
 {
     NameNetObject(LocalName(name).constData());

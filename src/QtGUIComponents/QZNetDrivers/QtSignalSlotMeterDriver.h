@@ -35,6 +35,8 @@ public:
     void DecayStepSet(SWORD step) override;
 
     QString GetNetObjectName() const;
+    // The same name in the network layer's 8-bit form, empty without an object.
+    const char* GetObjectName() const;
     void setNetObjectName(const QString& name);
     // The same from a name already in the network's 8-bit form.
     void NameNetObject(const char* name);

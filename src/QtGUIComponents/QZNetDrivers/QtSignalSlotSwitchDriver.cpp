@@ -39,6 +39,8 @@ QString cQtSignalSlotSwitchDriver::GetNetObjectName() const
     return QString::fromLocal8Bit(QtSignalSlotDriverSupport::NameOf(mAudioObject));
 }
 
+const char* cQtSignalSlotSwitchDriver::GetObjectName() const { return QtSignalSlotDriverSupport::NameOf(mAudioObject); }
+
 void cQtSignalSlotSwitchDriver::setNetObjectName(const QString& name)
 {
     CreateNetObject(LocalName(name).constData());

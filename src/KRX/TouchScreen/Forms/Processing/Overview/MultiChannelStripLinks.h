@@ -41,7 +41,7 @@ std::string SurfaceMeteringRepeater();
 
 template <typename tDriver> QByteArray DriverPath(const tDriver* driver)
 {
-    return QByteArray(driver->GetNetObjectName().toLocal8Bit());
+    return QByteArray(driver->GetObjectName());
 }
 
 // A one-way link from an engine object's parameter to a driver's 4096.

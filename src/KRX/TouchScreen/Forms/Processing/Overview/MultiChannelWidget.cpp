@@ -229,6 +229,14 @@ void cMultiChannelWidget::UpdateToNewLayer(UBYTE layer)
     emit canChangeLayerUpChanged();
 }
 
+QList<QObject*> cMultiChannelWidget::GetChannelSlots() const
+{
+    QList<QObject*> list;
+    for (int i = 0; i < mContainers->count(); ++i)
+        list.append(mContainers->at(i));
+    return list;
+}
+
 QList<cChannel*> cMultiChannelWidget::ContainedChannels() const
 {
     QList<cChannel*> channels;

@@ -6,6 +6,7 @@
 // last request.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelWidgetChannelContainer.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/TextAdvanceCache.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -21,6 +22,10 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConf
     Q_PROPERTY(int numberOfStrips READ GetNumberOfStrips NOTIFY numberOfStripsChanged)
     Q_PROPERTY(QQmlObjectListModel<cMultiChannelWidgetChannelContainer>* channelContainers READ GetChannelContainers
                    NOTIFY channelContainersChanged)
+    // The same slots as a plain list for the page's strips: each strip binds
+    // to its slot's channel itself, and a change reaches it without passing
+    // through a model role.
+    Q_PROPERTY(QList<QObject*> channelSlots READ GetChannelSlots CONSTANT)
     Q_PROPERTY(QList<QString> sourceStrings READ GetSourceStrings NOTIFY sourceStringsChanged)
     Q_PROPERTY(QList<bool> hasPreamp READ GetHasPreamp NOTIFY hasPreampChanged)
     Q_PROPERTY(cChannel* selectedChannel READ GetSelectedChannel NOTIFY selectedChannelChanged)
@@ -44,6 +49,7 @@ public:
 
     int GetNumberOfStrips() const { return mNumberOfStrips; }
     QQmlObjectListModel<cMultiChannelWidgetChannelContainer>* GetChannelContainers() const { return mContainers; }
+    QList<QObject*> GetChannelSlots() const;
     QList<QString> GetSourceStrings() const { return mSourceStrings; }
     QList<bool> GetHasPreamp() const { return mHasPreamp; }
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
@@ -68,6 +74,9 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
     void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
 
+    // A text's width in a font, as the page's FontMetrics give it, each
+    // text measured once: the name bars measure their names on every change.
+    Q_INVOKABLE qreal textAdvance(const QFont& font, const QString& text) { return mTextAdvances.Advance(font, text); }
     Q_INVOKABLE void selectStrip(int StripNumber);
     Q_INVOKABLE void preampMousePressed(cChannel* Channel);
     Q_INVOKABLE void gateMousePressed(cChannel* Channel);
@@ -145,4 +154,5 @@ private:
     bool mTargetHighlightsVisible = false;
     bool mListenHighlightsVisible = false;
     int mRebuildCount = 0;
+    cTextAdvanceCache mTextAdvances;
 };
