@@ -7,15 +7,21 @@
 #include <QMetaMethod>
 
 #include <mutex>
+#include <new>
 #include <vector>
 
+// The driver, behind the two pointers of the bases, must end within this
+// object's first cache line for a level to read driver and target in one.
+static_assert(sizeof(cMeterWidgetDisplayDriver) <= 64 - sizeof(QObject) - sizeof(cMeterDriverBase),
+              "the display driver no longer fits beside the bases in one line");
+
 cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* name, UWORD historyLength)
-    : QObject(parent), mHistory(nullptr), mHistoryLength(historyLength), mPending(0)
+    : QObject(parent), mPending(0), mHistory(nullptr), mHistoryLength(historyLength)
 {
     cSyscallPollLocker lock;
-    mDriver = new cMeterWidgetDisplayDriver(this, name, PLUS_INFINITY, MINUS_INFINITY, false, 0);
-    // The rings only after the driver and its net object, so that these and
-    // this object, which every level passes through, lie close together.
+    mDriver = new (mDriverStorage) cMeterWidgetDisplayDriver(this, name, PLUS_INFINITY, MINUS_INFINITY, false, 0);
+    // The rings only after the driver's net object, so that it and this
+    // object, which every level passes through, lie close together.
     mPending = circular_buffer<short>(historyLength);
     mHistory = new circular_buffer<short>(historyLength);
 }
@@ -24,7 +30,7 @@ cHistogramDriverQObject::~cHistogramDriverQObject()
 {
     {
         cSyscallPollLocker lock;
-        delete mDriver;
+        mDriver->~cMeterWidgetDisplayDriver();
         mDriver = nullptr;
     }
     delete mHistory;

@@ -13,7 +13,9 @@
 
 #include <atomic>
 
-class cHistogramDriverQObject : public QObject, public cMeterDriverBase
+// Aligned to a cache line, so that where its members lie in the lines is known
+// (see mDriverStorage).
+class alignas(64) cHistogramDriverQObject : public QObject, public cMeterDriverBase
 {
     Q_OBJECT
 public:
@@ -53,18 +55,27 @@ private:
     void FlushPending();
     void UpdateListening();
 
-    cMeterWidgetDisplayDriver* mDriver = nullptr;
-    circular_buffer<short>* mHistory;
-    UWORD mHistoryLength;
-    bool mDisplayState = false;
+    // The display driver is built in here, under the poll lock, and destroyed
+    // under it, rather than on the heap of its own. A level goes from the net
+    // object to the driver, from it to this object and into the waiting ring:
+    // the driver and this object's first bytes share this object's first
+    // line, and what a level reads of the ring (its lock, the flags, where
+    // the ring is and stands) fills the second, two lines for a level where
+    // a cycle that left them all cold took three.
+    alignas(cMeterWidgetDisplayDriver) unsigned char mDriverStorage[sizeof(cMeterWidgetDisplayDriver)];
 
     // Held for a push, or for a copy of at most the history's length: a
     // byte beside the ring, where a level's other reads are, instead of a
     // mutex of its own cache line's worth and two library calls per level.
     cSpinLock mPendingLock;
-    circular_buffer<short> mPending; // under mPendingLock
     bool mFlushPosted = false;       // under mPendingLock
     std::atomic<bool> mListening{false};
     // Set by a disconnection: the next level asks Qt again.
     std::atomic<bool> mRecheckListening{false};
+    circular_buffer<short> mPending; // under mPendingLock
+
+    cMeterWidgetDisplayDriver* mDriver = nullptr;
+    circular_buffer<short>* mHistory;
+    UWORD mHistoryLength;
+    bool mDisplayState = false;
 };
