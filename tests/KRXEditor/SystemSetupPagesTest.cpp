@@ -352,6 +352,7 @@ protected:
     // The dialog as the program shows it, answered from inside its own loop.
     bool ShowAndAnswer(const std::function<void(QDialog*, cInitialSystemSetupDialog*)>& answer)
     {
+        ForgetPendingQuit();
         bool answered = false;
         // Looks for the dialog on every pass of the event loop until it runs
         // its own loop (a bounded number of passes).
@@ -386,6 +387,18 @@ protected:
         EXPECT_TRUE(shown);
         EXPECT_TRUE(answered);
         return shown && answered;
+    }
+    // A quit that code run earlier asked for while no loop ran (the
+    // application's shutdown in another test) stays pending and would end the
+    // dialog's loop before it showed. The program shows the dialog before its
+    // main loop with none pending: the application's loop, run once, forgets it.
+    static void ForgetPendingQuit()
+    {
+        QTimer end;
+        end.setSingleShot(true);
+        QObject::connect(&end, &QTimer::timeout, [] { QCoreApplication::exit(); });
+        end.start(0);
+        QCoreApplication::exec();
     }
     static QQuickItem* ItemOf(cInitialSystemSetupDialog* content, const char* name)
     {
@@ -467,6 +480,14 @@ TEST_F(InitialSystemSetupDialogTest, UntickedTheDialogIsNotShownAgain)
     EXPECT_EQ(settings.value("Setup/ConsoleID").toInt(), 10);
     EXPECT_FALSE(settings.value("Setup/ShowInitialSetup").toBool());
     EXPECT_FALSE(cInitialSystemSetupDialog::ShowIfRequested());
+}
+
+// A quit left pending from before does not end the dialog unanswered.
+TEST_F(InitialSystemSetupDialogTest, AQuitAskedForOutsideAnyLoopDoesNotEndTheDialog)
+{
+    QCoreApplication::quit();
+    EXPECT_TRUE(ShowAndAnswer([&](QDialog*, cInitialSystemSetupDialog* content) { ClickIn(content, "okButton"); }));
+    EXPECT_TRUE(QSettings().contains("Setup/ConsoleID"));
 }
 
 // The boot report counts from the program's start: the time the first-run

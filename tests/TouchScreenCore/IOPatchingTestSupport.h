@@ -21,6 +21,7 @@
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -29,6 +30,25 @@ class cIOManualAnimationDriver : public QAnimationDriver
 {
 public:
     qint64 elapsed() const override { return mTime; }
+    // Installs this clock and keeps it running with an animation that never
+    // ends, so that it is the only one from the first step on. Qt takes one
+    // driver at a time: false when another one already holds its animations
+    // (the first to be installed keeps them), whose clock would then run on
+    // real time under the test.
+    bool Take()
+    {
+        install();
+        mKeepRunning.setDuration(1000);
+        mKeepRunning.setLoopCount(-1);
+        mKeepRunning.start();
+        Advance(0);
+        return isRunning();
+    }
+    void Release()
+    {
+        mKeepRunning.stop();
+        uninstall();
+    }
     // Animations start on the next pass of the event loop, then run on this clock.
     void Advance(int ms)
     {
@@ -38,6 +58,9 @@ public:
         advance();
     }
     qint64 mTime = 0;
+
+private:
+    QVariantAnimation mKeepRunning;
 };
 
 class cIOMatrixTest : public cChannelModelTest

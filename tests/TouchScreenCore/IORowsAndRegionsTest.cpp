@@ -12,7 +12,6 @@
 #include "KRX/TouchScreen/Forms/IO/SubSurface.h"
 
 #include <QSignalSpy>
-#include <QVariantAnimation>
 
 namespace {
 
@@ -177,22 +176,14 @@ protected:
     void SetUp() override
     {
         mDriver = std::make_unique<cIOManualAnimationDriver>();
-        mDriver->install();
-        // The driver runs while any animation does: one that never ends keeps
-        // its clock the only one from the first step on.
-        mKeepRunning.setDuration(1000);
-        mKeepRunning.setLoopCount(-1);
-        mKeepRunning.start();
-        mDriver->Advance(0);
+        ASSERT_TRUE(mDriver->Take()) << "another animation driver runs Qt's animations";
     }
     void TearDown() override
     {
         mSurface.reset();
-        mKeepRunning.stop();
-        mDriver->uninstall();
+        mDriver->Release();
     }
     std::unique_ptr<cIOManualAnimationDriver> mDriver;
-    QVariantAnimation mKeepRunning;
     std::unique_ptr<cSubSurface> mSurface = std::make_unique<cSubSurface>(50.0, eInputPatchingMatrix, nullptr);
 };
 

@@ -28,7 +28,6 @@
 #include <QJSValue>
 #include <QPointer>
 #include <QTest>
-#include <QVariantAnimation>
 #include <QSignalSpy>
 
 #include <functional>
@@ -255,11 +254,7 @@ TEST_F(IOScreenTest, TheScreenShowsItsTabsPagesAndModes)
 TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
 {
     cIOManualAnimationDriver driver;
-    driver.install();
-    QVariantAnimation keepRunning;
-    keepRunning.setDuration(1000);
-    keepRunning.setLoopCount(-1);
-    keepRunning.start();
+    ASSERT_TRUE(driver.Take()) << "another animation driver runs Qt's animations";
     QQuickItem* inputs = ShowInputsPage();
     ASSERT_NE(inputs, nullptr);
     cPatchingMatrixWidget* widget = mWidget.get();
@@ -278,10 +273,9 @@ TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
     EXPECT_NEAR(inputs->property("zoomFactor").toDouble(), 0.8, 0.01);
     EXPECT_EQ(header->property("popup").value<QObject*>(), nullptr);
     EXPECT_EQ(root->findChild<QObject*>("ioInputSocketInfoPopup"), nullptr);
-    keepRunning.stop();
     SettleSouthSetupPictures(widget);
     mWidget.reset();
-    driver.uninstall();
+    driver.Release();
 }
 
 // The headers' taps, at the zoom a user works at: a socket's popup is made
