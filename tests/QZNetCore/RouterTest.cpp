@@ -295,6 +295,85 @@ TEST_F(RouterTest, ATicksPostsOfEveryKindArriveInOrderAndWakeTheDispatchThreadAf
     EXPECT_EQ(gRegistryRouter->GetQueuedBytesOfConnection(2), 0u);
 }
 
+// Ticks that post the same as the last one, or other bytes, lengths or headers,
+// or more than a tick usually does, deliver exactly what each tick posted; and
+// when the last ticks' posts have not been delivered yet, the next tick's posts
+// leave them as they were.
+TEST_F(RouterTest, EveryTicksPostsArriveAsPostedWhetherTheLastTicksWereDeliveredOrNot)
+{
+    objects.push_back(std::make_unique<cProbeNetObject>("Receiver", 1));
+    cProbeNetObject& receiver = *objects[0];
+    const UWORD to = receiver.GetHandle();
+    struct sPost {
+        UWORD source, method;
+        std::vector<UBYTE> data;
+    };
+    std::vector<sPost> posts;
+    cScriptedTicker ticker("Ticker", [&] {
+        for (const sPost& post : posts) {
+            cQZNetMessage message;
+            message.mConnectionId = LOCAL_CONNECTION;
+            message.mDestination = to;
+            message.mSource = to;
+            message.mMethod = post.method;
+            message.SetData(post.data.data(), UWORD(post.data.size()));
+            if (post.source == to)
+                gRegistryRouter->PostLocalMessage(message);
+            else
+                gRegistryRouter->PostLocalMessageTo(message, to, post.source, post.method);
+        }
+    });
+    std::vector<sPost> many;
+    for (int i = 0; i < 100; ++i)
+        many.push_back({to, UWORD(0x1000 + i % 3), std::vector<UBYTE>(size_t(i % 7), UBYTE(i))});
+    struct sRound {
+        const char* what;
+        std::vector<sPost> posts;
+        bool delivered;
+    };
+    const std::vector<sRound> rounds = {
+        {"first", {{to, 0x1000, {1, 2}}, {77, 0x1001, {3}}}, true},
+        {"the same again", {{to, 0x1000, {1, 2}}, {77, 0x1001, {3}}}, true},
+        {"other bytes, length, source and method", {{to, 0x1000, {1, 9}}, {78, 0x1002, {3, 4, 5}}}, true},
+        {"shorter, and empty", {{to, 0x1000, {1}}, {78, 0x1002, {}}}, true},
+        {"not delivered before the next tick", {{to, 0x1000, {7}}, {77, 0x1001, {6}}}, false},
+        {"nor this one", {{to, 0x1000, {8}}}, false},
+        {"delivered with the two before", {{to, 0x1000, {9}}, {77, 0x1001, {5}}, {to, 0x1000, {4}}}, true},
+        {"more than a tick at rest posts", many, true},
+        {"the same at rest", {{to, 0x1000, {1, 2}}, {77, 0x1001, {3}}}, true},
+    };
+    std::vector<sPost> expected;
+    for (const sRound& round : rounds) {
+        posts = round.posts;
+        gRegistryRouter->RegistryTick();
+        expected.insert(expected.end(), round.posts.begin(), round.posts.end());
+        if (!round.delivered)
+            continue;
+        receiver.ClearReceived();
+        Pump();
+        ASSERT_EQ(receiver.Received().size(), expected.size()) << round.what;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const cQZNetMessage& got = receiver.Received()[i];
+            EXPECT_EQ(got.mConnectionId, LOCAL_CONNECTION) << round.what << ", post " << i;
+            EXPECT_EQ(got.mDestination, to) << round.what << ", post " << i;
+            EXPECT_EQ(got.mSource, expected[i].source) << round.what << ", post " << i;
+            EXPECT_EQ(got.mMethod, expected[i].method) << round.what << ", post " << i;
+            EXPECT_EQ(cProbeNetObject::Bytes(got), expected[i].data) << round.what << ", post " << i;
+        }
+        expected.clear();
+    }
+}
+
+// A router that ends with a tick's posts still queued gives each message back
+// to where it came from.
+TEST_F(RouterTest, ARouterEndingWithATicksPostsQueuedEndsCleanly)
+{
+    auto router = std::make_unique<cRegistryRouter>();
+    router->RegistryTick();
+    EXPECT_EQ(router->GetNumberOfMessagesInBuffer(), 1) << "the tock";
+    router.reset();
+}
+
 // A dump made by a tick lists what the tick has posted so far, after the queue.
 TEST_F(RouterTest, ADumpMadeDuringATickListsItsPostsSoFar)
 {

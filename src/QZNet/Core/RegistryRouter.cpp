@@ -39,6 +39,16 @@ cRegistryRouter::cRegistryRouter()
 {
     for (UWORD i = 0; i < kHandleCount; ++i)
         mFreeHandles[i] = static_cast<UWORD>(i + 1);
+    // Left uninitialised, as the pool's are: only the pages written are made.
+    const UWORD size = UWORD(cQZNetMessagePool::kSmallMessageSize);
+    mTickMessageBuffers.reset(new UBYTE[size_t(size) * kTickMessages]);
+    mTickMessageOnLoan.reset(new std::atomic<bool>[kTickMessages]);
+    mTickMessages.reserve(kTickMessages);
+    for (size_t i = 0; i < kTickMessages; ++i) {
+        mTickMessages.emplace_back(mTickMessageBuffers.get() + size_t(size) * i, size);
+        mTickMessages.back().SetLength(0);
+        mTickMessageOnLoan[i].store(false);
+    }
 }
 
 void cRegistryRouter::SetMonotonicClock(std::function<long long()> clock)
@@ -58,9 +68,9 @@ cRegistryRouter::~cRegistryRouter()
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
         for (cQZNetMessage* message : mQueue)
-            mPool->ReturnQZNetMessage(message);
+            ReturnQueued(message);
         for (cQZNetMessage* message : mStaged)
-            mPool->ReturnQZNetMessage(message);
+            ReturnQueued(message);
         for (cQZNetMessage* message : mStagingSpares)
             mPool->ReturnQZNetMessage(message);
         mQueue.clear();
@@ -325,10 +335,55 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
     return result == eQueued::Queued || result == eQueued::Staged;
 }
 
+bool cRegistryRouter::IsTickMessage(const cQZNetMessage* message) const
+{
+    const std::less<const cQZNetMessage*> before;
+    const cQZNetMessage* first = mTickMessages.data();
+    return !before(message, first) && before(message, first + mTickMessages.size());
+}
+
+void cRegistryRouter::ReturnQueued(cQZNetMessage* message)
+{
+    if (IsTickMessage(message))
+        mTickMessageOnLoan[size_t(message - mTickMessages.data())].store(false, std::memory_order_release);
+    else
+        mPool->ReturnQZNetMessage(message);
+}
+
+namespace {
+// Writes into a message only what differs: at rest nothing, so that its lines
+// are only read.
+void CopyWhereChanged(cQZNetMessage& into, const cQZNetMessage& from, UWORD connection, UWORD destination,
+                      UWORD source, UWORD method)
+{
+    const UWORD length = from.GetLength();
+    if (into.GetLength() != length)
+        into.SetLength(length);
+    if (length && std::memcmp(into.GetDataBuffer(), from.GetDataBuffer(), length) != 0)
+        std::memcpy(into.GetDataBuffer(), from.GetDataBuffer(), length);
+    if (into.mConnectionId != connection)
+        into.mConnectionId = connection;
+    if (into.mDestination != destination)
+        into.mDestination = destination;
+    if (into.mSource != source)
+        into.mSource = source;
+    if (into.mMethod != method)
+        into.mMethod = method;
+}
+} // namespace
+
 bool cRegistryRouter::StageMessage(const cQZNetMessage& message, const sHeader& head)
 {
     if (head.mConnectionId != LOCAL_CONNECTION || message.GetLength() > cQZNetMessagePool::kSmallMessageSize)
         return false;
+    const size_t post = mTickPosts++;
+    if (post < mTickMessages.size() && !mTickMessageOnLoan[post].load(std::memory_order_acquire)) {
+        mTickMessageOnLoan[post].store(true, std::memory_order_relaxed);
+        cQZNetMessage* own = &mTickMessages[post];
+        CopyWhereChanged(*own, message, head.mConnectionId, head.mDestination, head.mSource, head.mMethod);
+        mStaged.push_back(own);
+        return true;
+    }
     if (mStagingSpares.empty()) {
         // As many as the last tick posted, so that a tick at rest takes the
         // queue lock twice: here once and once to queue them.
@@ -557,7 +612,7 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
         for (int i = 0; i < done; ++i) {
             if (batchFootprint[i])
                 mQueuedBytes[batchConnection[i]] -= batchFootprint[i];
-            mPool->ReturnQZNetMessage(batch[i]);
+            ReturnQueued(batch[i]);
         }
         mQueueCount.fetch_sub(done);
         delivered += done;
@@ -665,6 +720,8 @@ void cRegistryRouter::RegistryTick()
     const bool outermost = tTickingRouter != this;
     const cRegistryRouter* const outer = tTickingRouter;
     tTickingRouter = this;
+    if (outermost)
+        mTickPosts = 0;
     {
         // Objects added by a tick are ticked in the same pass, removed ones are
         // skipped. The marked ones are ticked in their places among the polled.

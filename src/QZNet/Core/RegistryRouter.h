@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "Common/Qt/SpinLock.h"
@@ -217,6 +218,22 @@ private:
     std::vector<cQZNetMessage*> mStaged;
     std::vector<cQZNetMessage*> mStagingSpares;
     size_t mLastTickStaged = 0;
+    // The tick's own messages: its k-th held post goes into the k-th of them
+    // whenever the dispatch thread has given that one back, and only what
+    // differs from the last tick's post is written. A tick at rest posts the
+    // same bytes to the same places every time, and a pooled message was last
+    // read on the dispatch thread's core: writing it cost a transfer of each
+    // of its lines, read back here they are still in this core's cache.
+    // mTickMessageOnLoan is set by the ticking thread when it fills one and
+    // cleared by the dispatch thread once it has delivered it.
+    static constexpr size_t kTickMessages = 64;
+    std::unique_ptr<UBYTE[]> mTickMessageBuffers;
+    std::vector<cQZNetMessage> mTickMessages;
+    std::unique_ptr<std::atomic<bool>[]> mTickMessageOnLoan;
+    size_t mTickPosts = 0;
+    bool IsTickMessage(const cQZNetMessage* message) const;
+    // Gives a message taken off the queue back to where it came from.
+    void ReturnQueued(cQZNetMessage* message);
     // The batch the dispatch side has taken off the queue: its messages from
     // mInHandNext on (the one being delivered first) still count as queued, and
     // the queue dump lists them ahead of the queue. Set under the queue lock.
