@@ -1085,8 +1085,8 @@ TEST_F(EditorProgramTest, TheLargeTouchScreenLogsInFollowsTheModeKeysTheSelectio
     // password; a second user has none; the rack gets two mono FX sends.
     QProcess* before = mSandbox->Start(VORDA_TOUCH_SCREEN_DRIVER, out + QStringList{"VORDA_DRIVER_PREPARE_USERS=1"});
     ASSERT_TRUE(Finished(before, 3 * kStartLimitMs));
-    const QString beforeOutput = QString::fromLocal8Bit(before->readAll());
-    ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
+    QString beforeOutput;
+    ASSERT_EQ(DriverExitCode(before, beforeOutput), 0) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: mixer configuration with two mono FX sends")) << beforeOutput.toStdString();
     // The offline rack's MIDI over TCP answers on loopback only, and answers
@@ -1692,8 +1692,8 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
     const QStringList out = {"VORDA_DRIVER_OUT=" + mSandbox->Path("tmp")};
     QProcess* before = mSandbox->Start(VORDA_RIGHTS_DRIVER, out + QStringList{"VORDA_DRIVER_PREPARE_USERS=1"});
     ASSERT_TRUE(Finished(before, 3 * kStartLimitMs));
-    const QString beforeOutput = QString::fromLocal8Bit(before->readAll());
-    ASSERT_EQ(before->exitCode(), 0) << beforeOutput.toStdString();
+    QString beforeOutput;
+    ASSERT_EQ(DriverExitCode(before, beforeOutput), 0) << beforeOutput.toStdString();
     ASSERT_TRUE(beforeOutput.contains("driver: users prepared")) << beforeOutput.toStdString();
     // Guest's rights as the Admin sees them: each tab describes its own first right.
     EXPECT_TRUE(beforeOutput.contains("driver: permissions of 1 tab 0 says Date and Time setup|Firmware update grab"))
