@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SkinImageSets.h"
 #include "KRX/KRXQtGUIComponents/ProjectResources.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
@@ -200,6 +201,46 @@ TEST_F(CompImagesTest, LevelsPickTheFramesOfTheLookups)
     EXPECT_EQ(COMP_OPTO_VU_METER_LOOKUP.GetMeterIndex(24), 80);
     EXPECT_EQ(COMP_OPTO_VU_METER_LOOKUP.GetMeterIndex(25), 81);
     EXPECT_EQ(COMP_OPTO_VU_METER_LOOKUP.GetMeterIndex(4608), 116);
+}
+
+// The faces are drawn through image widgets, whose pixmaps hold an opaque
+// picture without its alpha channel and a translucent one premultiplied. The
+// cached face is held in that form, so a widget's pixmap shares its pixels
+// instead of keeping a converted copy, and it draws what the picture as
+// loaded from its file draws. The legends are translucent, the rest opaque.
+TEST_F(CompImagesTest, AFaceShownByAnImageWidgetSharesItsPixelsAndDrawsAsLoaded)
+{
+    cCompImages images;
+    struct sCase {
+        const char* name;
+        QImage (cCompImages::*get)();
+        const char* file;
+    };
+    for (const sCase& c : {sCase{"skin", &cCompImages::GetSkinnedBackground, ":/CompSkins/Trimmd_Background_Comp.png"},
+                           sCase{"16VU", &cCompImages::Get16VUBackground, ":/CompSkins/16VU/Background.png"},
+                           sCase{"opto off", &cCompImages::GetOptoBackgroundOff, ":/CompSkins/Opto/Background_Off.png"},
+                           sCase{"window", &cCompImages::GetOptoVUCompoundBackground,
+                                 ":/CompSkins/Opto/VUCompoundBackground.png"},
+                           sCase{"legend", &cCompImages::GetOptoTextInputOn, ":/CompSkins/Opto/Text_Input_On.png"}}) {
+        SCOPED_TRACE(c.name);
+        const QImage loaded(QString::fromLatin1(c.file));
+        ASSERT_FALSE(loaded.isNull());
+        ASSERT_TRUE(loaded.hasAlphaChannel());
+        const QImage face = (images.*c.get)();
+        ASSERT_EQ(face.size(), loaded.size());
+        // Asked again, the cache hands out the same pixels.
+        EXPECT_EQ((images.*c.get)().constBits(), face.constBits());
+
+        cImageWidget shown;
+        shown.SetImage(face, cImageWidget::STRETCHED);
+        shown.resize(face.size());
+        EXPECT_EQ(shown.GetPixmap().toImage().constBits(), face.constBits());
+
+        cImageWidget twin;
+        twin.SetImage(loaded, cImageWidget::STRETCHED);
+        twin.resize(loaded.size());
+        EXPECT_EQ(shown.grab().toImage(), twin.grab().toImage());
+    }
 }
 
 // A picture whose file is missing stays empty and is tried again, so it

@@ -5,10 +5,36 @@
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
+#include <utility>
+
+namespace SkinImageSetsLocal {
+bool EveryPixelOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+} // namespace SkinImageSetsLocal
+
+// The faces are drawn through pixmaps, which hold an opaque picture without
+// its alpha channel and a translucent one premultiplied. Held here in that
+// form, a pixmap made from the picture shares its pixels; held as loaded,
+// every face shown was kept twice (4 MB for the compressor's faces).
 QImage cSkinImageSets::Cached(QImage& image, const char* path)
 {
-    if (image.isNull())
-        image.load(QString::fromLatin1(path));
+    if (!image.isNull())
+        return image;
+    image.load(QString::fromLatin1(path));
+    if (!image.hasAlphaChannel())
+        return image;
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    image = std::move(image).convertToFormat(SkinImageSetsLocal::EveryPixelOpaque(image)
+                                                 ? QImage::Format_RGB32
+                                                 : QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 
