@@ -76,11 +76,13 @@ protected:
         return false;
     }
 
-    // What an item shows of itself, to tell which items a change touched.
+    // What an item shows of itself, to tell which items a change touched
+    // (where it draws in the window, its transforms included).
     static QVariantList Look(const QQuickItem* item)
     {
         QVariantList look = {item->x(), item->y(), item->width(), item->height(), item->opacity(),
-                             item->isVisible(), item->z(), item->scale(), item->rotation()};
+                             item->isVisible(), item->z(), item->scale(), item->rotation(),
+                             item->mapRectToScene(item->boundingRect())};
         for (const char* name : {"color", "source", "text"})
             look.append(item->property(name));
         return look;

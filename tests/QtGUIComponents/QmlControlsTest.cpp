@@ -5,11 +5,22 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 using QmlControlsTest = cQmlControlsFixture;
+
+// Where a child of that name draws, in its parent's coordinates (a mask's
+// transform included).
+QRectF DrawnWithin(QQuickItem* parent, const char* name)
+{
+    QQuickItem* child = parent->findChild<QQuickItem*>(name);
+    return child ? child->mapRectToItem(parent, QRectF(0, 0, child->width(), child->height())) : QRectF();
+}
 
 TEST_F(QmlControlsTest, RotaryFollowsTheMouseWithinItsTravel)
 {
@@ -149,11 +160,93 @@ TEST_F(QmlControlsTest, FactoryMeterAsksForItsRangeAndMasksAboveTheReading)
     level->NewMeterValueLog(-7680, -3840); // reading halfway, peak three quarters up
     Settle();
     auto* meter = root->property("meter").value<QQuickItem*>();
-    auto* peakMask = meter->findChild<QQuickItem*>("peakMask");
-    auto* valueMask = meter->findChild<QQuickItem*>("valueMask");
-    EXPECT_NEAR(peakMask->height(), 25.0, 1e-4);
-    EXPECT_NEAR(valueMask->y(), 26.0, 1e-4);
-    EXPECT_NEAR(valueMask->height(), 24.0, 1e-4);
+    const QRectF peakMask = DrawnWithin(meter, "peakMask");
+    const QRectF valueMask = DrawnWithin(meter, "valueMask");
+    EXPECT_NEAR(peakMask.top(), 0.0, 1e-4);
+    EXPECT_NEAR(peakMask.height(), 25.0, 1e-4);
+    EXPECT_NEAR(valueMask.top(), 26.0, 1e-4);
+    EXPECT_NEAR(valueMask.height(), 24.0, 1e-4);
+}
+
+// Readings that take a mask to nothing and back must not take its rectangle
+// away (the scene graph would rebuild every batch of the window in that
+// frame), and the rows it covers must be those of a plain rectangle of the
+// masked height, upright and inverted.
+TEST_F(QmlControlsTest, FactoryMeterMasksKeepTheirSizeAndCoverTheRowsOfTheirHeight)
+{
+    QQuickItem* root = Load("Rectangle { width: 500; height: 300; color: \"white\"\n"
+                            "  property alias upright: up\n"
+                            "  property alias inverted: down\n"
+                            "  FactoryMeter { id: up; x: 10; y: 10; width: 8; height: 101; driver: level }\n"
+                            "  FactoryMeter { id: down; x: 30; y: 10; width: 8; height: 101; driver: level;"
+                            " inverted: true }\n"
+                            "  Repeater { model: 2; Item { x: 50 + 20 * index; y: 10; width: 8; height: 101\n"
+                            "    objectName: \"reference\" + index\n"
+                            "    Image { anchors.fill: parent; source: (index ? down : up).children[0].source;"
+                            " sourceSize.width: 8; sourceSize.height: 101 }\n"
+                            "    Rectangle { objectName: \"peak\"; width: 8; color: Qt.rgba(0, 0.1, 0, 1) }\n"
+                            "    Rectangle { objectName: \"value\"; width: 8; color: Qt.rgba(0, 0.1, 0, 1) } } }\n"
+                            "  QtSignalSlotMeterDriver { id: level; objectName: \"level\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* level = Find<cQtSignalSlotMeterDriver>("level");
+    QQuickItem* meters[] = {root->property("upright").value<QQuickItem*>(),
+                            root->property("inverted").value<QQuickItem*>()};
+    QQuickItem* references[] = {FindItem(root, "reference0"), FindItem(root, "reference1")};
+    ASSERT_TRUE(level && meters[0] && meters[1] && references[0] && references[1]);
+
+    struct sReading {
+        SWORD level, hold;
+    };
+    // -60..0 dB: a reading below its peak, a peak at the top, both at the
+    // bottom, a reading a hair below its peak (no room for the value mask),
+    // and a reading at a fraction of a row.
+    const sReading readings[] = {{-7680, -3840}, {-1000, 0}, {-15360, -15360}, {-5000, -4990}, {-3333, -3333},
+                                 {-15360, 0}, {-7680, -3840}};
+    for (const sReading& reading : readings) {
+        level->NewMeterValueLog(reading.level, reading.hold);
+        Settle();
+        const double value = level->property("value").toDouble();
+        const double peak = level->property("peak").toDouble();
+        const double height = 101;
+        for (int inverted = 0; inverted < 2; ++inverted) {
+            for (const char* mask : {"peakMask", "valueMask"}) {
+                EXPECT_DOUBLE_EQ(meters[inverted]->findChild<QQuickItem*>(mask)->height(), height)
+                    << mask << (inverted ? " inverted" : " upright") << " at " << reading.level << "/" << reading.hold;
+            }
+            // The masks as they were drawn as rectangles of the masked height.
+            const bool split = value != peak;
+            const double peakHeight = inverted ? height * peak : height * (1 - peak);
+            const double valueY = !split ? 0 : inverted ? height * (1 - value) : height * (1 - peak) + 1;
+            const double valueHeight =
+                !split ? 0 : std::max(0.0, height * (inverted ? value - peak : peak - value) - 1);
+            auto* peakRectangle = references[inverted]->findChild<QQuickItem*>("peak");
+            auto* valueRectangle = references[inverted]->findChild<QQuickItem*>("value");
+            peakRectangle->setY(inverted ? height - peakHeight : 0);
+            peakRectangle->setHeight(peakHeight);
+            valueRectangle->setY(valueY);
+            valueRectangle->setHeight(valueHeight);
+        }
+        Settle();
+        const QImage frame = mView->grabFramebuffer();
+        for (int inverted = 0; inverted < 2; ++inverted) {
+            const int meterX = int(meters[inverted]->x());
+            const int referenceX = int(references[inverted]->x());
+            int differing = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < 8; ++x)
+                    differing += frame.pixel(meterX + x, y) != frame.pixel(referenceX + x, y);
+            EXPECT_EQ(differing, 0) << (inverted ? "inverted" : "upright") << " at " << reading.level << "/"
+                                    << reading.hold;
+        }
+    }
+    // Without a driver nothing is masked, and no binding is left reading it.
+    for (QQuickItem* meter : meters) {
+        meter->setProperty("driver", QVariant::fromValue<QObject*>(nullptr));
+        Settle();
+        for (const char* mask : {"peakMask", "valueMask"})
+            EXPECT_DOUBLE_EQ(DrawnWithin(meter, mask).height(), 0.0) << mask;
+    }
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
 }
 
 TEST_F(QmlControlsTest, LabelledAndRotatingControlsOnTheirOwnDrivers)

@@ -20,30 +20,36 @@ Rectangle {
     color: "transparent"
 
     // Both masks follow the driver only while there is one and the meter shows.
+    // A mask keeps the meter's full height and is scaled to the part it
+    // covers: a rectangle of no height has no scene node, and a node that
+    // goes and comes back makes the scene graph rebuild every batch of the
+    // window in that frame (a gain-reduction meter at rest sits at zero).
     function setBindings() {
         if (!driver || !visible) {
-            peakMask.height = 0;
+            peakScale.yScale = 0;
             valueMask.y = 0;
-            valueMask.height = 0;
+            valueScale.yScale = 0;
             return;
         }
         if (inverted) {
-            peakMask.y = Qt.binding(function() { return meter.height - peakMask.height; });
-            peakMask.height = Qt.binding(function() { return meter.height * meter.driver.peak; });
+            peakMask.y = Qt.binding(function() { return meter.height - meter.height * peakScale.yScale; });
+            peakScale.yScale = Qt.binding(function() { return meter.driver.peak; });
             valueMask.y = Qt.binding(function() {
                 return meter.driver.value !== meter.driver.peak ? meter.height * (1 - meter.driver.value) : 0; });
-            valueMask.height = Qt.binding(function() {
-                return meter.driver.value !== meter.driver.peak
-                       ? Math.max(0, meter.height * (meter.driver.value - meter.driver.peak) - meter.peakThickness) : 0; });
+            valueScale.yScale = Qt.binding(function() {
+                return meter.driver.value !== meter.driver.peak && meter.height > 0
+                       ? Math.max(0, meter.height * (meter.driver.value - meter.driver.peak) - meter.peakThickness)
+                         / meter.height : 0; });
         } else {
             peakMask.y = 0;
-            peakMask.height = Qt.binding(function() { return meter.height * (1 - meter.driver.peak); });
+            peakScale.yScale = Qt.binding(function() { return 1 - meter.driver.peak; });
             valueMask.y = Qt.binding(function() {
                 return meter.driver.value !== meter.driver.peak
                        ? meter.height * (1 - meter.driver.peak) + meter.peakThickness : 0; });
-            valueMask.height = Qt.binding(function() {
-                return meter.driver.value !== meter.driver.peak
-                       ? Math.max(0, meter.height * (meter.driver.peak - meter.driver.value) - meter.peakThickness) : 0; });
+            valueScale.yScale = Qt.binding(function() {
+                return meter.driver.value !== meter.driver.peak && meter.height > 0
+                       ? Math.max(0, meter.height * (meter.driver.peak - meter.driver.value) - meter.peakThickness)
+                         / meter.height : 0; });
         }
     }
 
@@ -65,14 +71,16 @@ Rectangle {
         id: peakMask
         objectName: "peakMask"
         width: parent.width
-        height: 0
+        height: meter.height
+        transform: Scale { id: peakScale; yScale: 0 }
         color: Qt.rgba(0, 0.1, 0, 1)
     }
     Rectangle {
         id: valueMask
         objectName: "valueMask"
         width: parent.width
-        height: 0
+        height: meter.height
+        transform: Scale { id: valueScale; yScale: 0 }
         color: Qt.rgba(0, 0.1, 0, 1)
     }
 }
