@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/SystemBusy/SystemBusyStatusManager.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/ExposeMerger.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
@@ -25,6 +26,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 std::atomic<bool> cApplicationLauncher::mRestartApplication{false};
 
@@ -36,6 +38,10 @@ cApplicationLauncher::cApplicationLauncher(QObject* parent) : QObject(parent), m
 {
     // Shown first, so that the window system gives it its frame to measure.
     mMainWindow->show();
+    // Its map and its resize to full screen are exposed together, once the
+    // first pass has built: one composition of the window serves both.
+    if (QWindow* window = mMainWindow->windowHandle())
+        new cExposeMerger(window);
     SetMainWindowGeometry();
     auto* layout = new QVBoxLayout(mMainWindow);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,63 @@
+#include "KRX/KRXEditor/ExposeMerger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QExposeEvent>
+#include <QWindow>
+
+namespace ExposeMergerLocal {
+const QEvent::Type kDeliverHeldExposes = QEvent::Type(QEvent::registerEventType());
+} // namespace ExposeMergerLocal
+
+cExposeMerger::cExposeMerger(QWindow* window) : QObject(window), mWindow(window)
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+cExposeMerger::~cExposeMerger()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool cExposeMerger::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Expose || mDelivering || !mWindow || watched != mWindow)
+        return false;
+    const QRegion& region = static_cast<QExposeEvent*>(event)->region();
+    // The window's state follows the expose before the event is sent: one
+    // that hides the window is for now, and nothing held is owed any more.
+    if (!mWindow->isExposed() || region.isEmpty()) {
+        mHeld = QRegion();
+        return false;
+    }
+    mHeld |= region;
+    if (!mDeliveryPosted) {
+        mDeliveryPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(ExposeMergerLocal::kDeliverHeldExposes));
+    }
+    return true;
+}
+
+bool cExposeMerger::event(QEvent* event)
+{
+    if (event->type() != ExposeMergerLocal::kDeliverHeldExposes)
+        return QObject::event(event);
+    mDeliveryPosted = false;
+    Deliver();
+    return true;
+}
+
+void cExposeMerger::Deliver()
+{
+    if (!mWindow || !mWindow->isExposed() || mHeld.isEmpty()) {
+        mHeld = QRegion();
+        return;
+    }
+    QExposeEvent expose(mHeld);
+    mHeld = QRegion();
+    mDelivering = true;
+    QCoreApplication::sendEvent(mWindow, &expose);
+    mDelivering = false;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Merges the expose events a window is sent in one pass of the event loop
+// into one, delivered once that pass is over. A window of widgets that draw
+// through OpenGL recomposes the whole window for every expose; the main
+// window's map and its resize to full screen arrive together, while the
+// first pass is still building, and each was a composition of the whole
+// window through the software rasteriser (30 to 90 ms of the start).
+//
+// The merger watches from the application, ahead of every filter on the
+// window, so that whatever waits for the window's expose (the first-frame
+// trace) sees the merged one, when the window is composed. An expose that
+// leaves the window unexposed is delivered at once, and drops what was held.
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+
+class QWindow;
+
+class cExposeMerger : public QObject
+{
+public:
+    // Watches the window until either is deleted.
+    explicit cExposeMerger(QWindow* window);
+    ~cExposeMerger() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void Deliver();
+
+    QPointer<QWindow> mWindow;
+    // The union of the regions of the exposes held since the last delivery.
+    QRegion mHeld;
+    bool mDeliveryPosted = false;
+    bool mDelivering = false;
+};

@@ -1,0 +1,112 @@
+// The main window's exposes of one pass of the event loop, merged into one
+// that every filter on the window sees once the pass is over.
+#include "KRX/KRXEditor/ExposeMerger.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+// What reaches the window past the application's filters, as the first-frame
+// trace sees it: the regions of the exposes, in order.
+class cExposeRecorder : public QObject
+{
+public:
+    explicit cExposeRecorder(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose)
+            mRegions.push_back(static_cast<QExposeEvent*>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> mRegions;
+};
+
+class ExposeMergerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+        mWindow.resize(200, 150);
+        mWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
+        // The window system's own exposes of the show are over before the
+        // merger watches.
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        mMerger = new cExposeMerger(mWindow.windowHandle());
+        mRecorder = std::make_unique<cExposeRecorder>(mWindow.windowHandle());
+    }
+
+    static void Expose(QWindow* window, const QRegion& region)
+    {
+        QExposeEvent expose(region);
+        QCoreApplication::sendEvent(window, &expose);
+    }
+
+    QWidget mWindow;
+    cExposeMerger* mMerger = nullptr;
+    std::unique_ptr<cExposeRecorder> mRecorder;
+};
+
+TEST_F(ExposeMergerTest, ExposesOfOnePassReachTheWindowAsOneOnceThePassIsOver)
+{
+    QWindow* window = mWindow.windowHandle();
+    const QRegion first(0, 0, 200, 20);
+    const QRegion second(0, 50, 120, 100);
+    Expose(window, first);
+    Expose(window, second);
+    EXPECT_TRUE(mRecorder->mRegions.empty()) << "held until the pass is over";
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mRecorder->mRegions.size(), 1u);
+    EXPECT_TRUE(mRecorder->mRegions.front().contains(first.boundingRect()));
+    EXPECT_TRUE(mRecorder->mRegions.front().contains(second.boundingRect()));
+
+    // The next pass's expose is its own.
+    const QRegion third(10, 10, 30, 30);
+    Expose(window, third);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mRecorder->mRegions.size(), 2u);
+    EXPECT_EQ(mRecorder->mRegions.back(), third);
+}
+
+TEST_F(ExposeMergerTest, AnExposeThatHidesTheWindowPassesAtOnceAndDropsWhatWasHeld)
+{
+    QWindow* window = mWindow.windowHandle();
+    Expose(window, QRegion(0, 0, 50, 50));
+    Expose(window, QRegion());
+    ASSERT_EQ(mRecorder->mRegions.size(), 1u);
+    EXPECT_TRUE(mRecorder->mRegions.front().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mRecorder->mRegions.size(), 1u) << "nothing held is delivered after the window was hidden";
+}
+
+TEST_F(ExposeMergerTest, AnotherWindowsExposesAndTheWindowAfterTheMergerIsGoneAreUntouched)
+{
+    QWidget other;
+    other.resize(100, 80);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    cExposeRecorder otherRecorder(other.windowHandle());
+    Expose(other.windowHandle(), QRegion(0, 0, 10, 10));
+    EXPECT_EQ(otherRecorder.mRegions.size(), 1u);
+
+    delete mMerger;
+    Expose(mWindow.windowHandle(), QRegion(0, 0, 10, 10));
+    EXPECT_EQ(mRecorder->mRegions.size(), 1u);
+}
+
+} // namespace
