@@ -165,14 +165,19 @@ TEST_F(MessageTest, AMoveTakesAnOwnedBufferAndCopiesABorrowedOne)
     EXPECT_EQ(target.mSource, 3);
     EXPECT_EQ(moved.GetDataBuffer(), nullptr);
 
-    UBYTE block[8] = {7, 6, 5, 4, 3, 2, 1, 0};
+    // Larger than a message holds in place, as a pool's buffers are.
+    UBYTE block[cQZNetMessage::kInlineCapacity + 8];
+    for (size_t i = 0; i < sizeof(block); ++i)
+        block[i] = UBYTE(100 - i);
+    const UWORD blockLength = UWORD(sizeof(block));
     struct sCase {
         const char* mName;
         UWORD mTargetCapacity;
         bool mKeepsItsBuffer;
     };
-    const sCase cases[] = {
-        {"constructed", 0, false}, {"assigned, big enough", 20, true}, {"assigned, too small", 2, false}};
+    const sCase cases[] = {{"constructed", 0, false},
+                           {"assigned, big enough", UWORD(blockLength + 10), true},
+                           {"assigned, too small", 2, false}};
     for (const sCase& c : cases) {
         cQZNetMessage borrowed(block, sizeof(block));
         borrowed.mMethod = 12;
@@ -188,24 +193,118 @@ TEST_F(MessageTest, AMoveTakesAnOwnedBufferAndCopiesABorrowedOne)
         const cQZNetMessage& into = *made;
         EXPECT_NE(into.GetDataBuffer(), block) << c.mName;
         EXPECT_EQ(into.GetDataBuffer() == own, c.mKeepsItsBuffer) << c.mName;
-        EXPECT_EQ(into.GetLength(), 8) << c.mName;
+        EXPECT_EQ(into.GetLength(), blockLength) << c.mName;
         EXPECT_EQ(into.mMethod, 12) << c.mName;
-        EXPECT_TRUE(std::equal(block, block + 8, into.GetDataBuffer())) << c.mName;
+        EXPECT_TRUE(std::equal(block, block + blockLength, into.GetDataBuffer())) << c.mName;
         EXPECT_EQ(borrowed.GetDataBuffer(), block) << c.mName;
-        EXPECT_EQ(borrowed.GetLength(), 8) << c.mName;
+        EXPECT_EQ(borrowed.GetLength(), blockLength) << c.mName;
     }
 
-    // Kept messages keep their buffers as the vector holding them grows.
+    // Kept messages keep their heap buffers as the vector holding them grows.
     std::vector<cQZNetMessage> kept;
     std::vector<const UBYTE*> buffers;
     for (int i = 0; i < 100; ++i) {
-        cQZNetMessage message(2);
+        cQZNetMessage message(40);
         message.SetDataBufferUWORD(UWORD(i), 0);
         buffers.push_back(message.GetDataBuffer());
         kept.push_back(std::move(message));
     }
     for (size_t i = 0; i < kept.size(); ++i) {
         EXPECT_EQ(kept[i].GetDataBuffer(), buffers[i]) << i;
+        EXPECT_EQ(kept[i].GetDataBufferUWORD(0), UWORD(i)) << i;
+    }
+}
+
+// True when the message's data lies within the message object itself.
+static bool HoldsDataInPlace(const cQZNetMessage& message)
+{
+    const UBYTE* data = message.GetDataBuffer();
+    const UBYTE* self = reinterpret_cast<const UBYTE*>(&message);
+    return data && data >= self && data < self + sizeof(message);
+}
+
+// Data of up to kInlineCapacity bytes is held in the message, however the
+// message got it, with the same capacities and bytes as a heap buffer has;
+// a move copies it and leaves the source empty, as a move of a heap buffer does.
+TEST_F(MessageTest, ASmallMessageHoldsItsDataInPlace)
+{
+    const UWORD room = cQZNetMessage::kInlineCapacity;
+    for (UWORD length : {UWORD(1), UWORD(10), room, UWORD(room + 1), UWORD(40)}) {
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        const bool inPlace = length <= room;
+        std::vector<UBYTE> bytes(length);
+        for (UWORD i = 0; i < length; ++i)
+            bytes[i] = UBYTE(i * 7 + 1);
+
+        cQZNetMessage sized(length);
+        EXPECT_EQ(HoldsDataInPlace(sized), inPlace);
+        cQZNetMessage set;
+        set.mMethod = 0x1234;
+        set.SetData(bytes.data(), length);
+        EXPECT_EQ(HoldsDataInPlace(set), inPlace);
+        EXPECT_EQ(set.GetCapacity(), length);
+        EXPECT_EQ(cProbeNetObject::Bytes(set), bytes);
+
+        const cQZNetMessage copy(set);
+        EXPECT_EQ(HoldsDataInPlace(copy), inPlace);
+        EXPECT_EQ(cProbeNetObject::Bytes(copy), bytes);
+        cQZNetMessage assigned(1);
+        assigned = set;
+        EXPECT_EQ(HoldsDataInPlace(assigned), inPlace);
+        EXPECT_EQ(cProbeNetObject::Bytes(assigned), bytes);
+
+        // Bytes beyond the length but within the capacity survive a move too.
+        set.SetLength(1);
+        cQZNetMessage moved(std::move(set));
+        EXPECT_EQ(HoldsDataInPlace(moved), inPlace);
+        EXPECT_EQ(moved.GetCapacity(), length);
+        EXPECT_EQ(moved.mMethod, 0x1234);
+        moved.SetLength(length);
+        EXPECT_EQ(cProbeNetObject::Bytes(moved), bytes);
+        EXPECT_EQ(set.GetLength(), 0);
+        EXPECT_EQ(set.GetCapacity(), 0);
+        EXPECT_EQ(set.GetDataBuffer(), nullptr);
+
+        cQZNetMessage target(50);
+        target = std::move(moved);
+        EXPECT_EQ(HoldsDataInPlace(target), inPlace);
+        EXPECT_EQ(cProbeNetObject::Bytes(target), bytes);
+        EXPECT_EQ(moved.GetDataBuffer(), nullptr);
+        EXPECT_EQ(moved.GetLength(), 0);
+    }
+
+    // Growing within the room stays in place, past it goes to the heap, and
+    // shrinking again keeps the heap buffer.
+    cQZNetMessage growing;
+    growing.SetLength(2);
+    growing.SetDataBufferUWORD(0xBEEF, 0);
+    growing.SetLength(room);
+    EXPECT_TRUE(HoldsDataInPlace(growing));
+    EXPECT_EQ(growing.GetDataBufferUWORD(0), 0xBEEF);
+    growing.SetLength(UWORD(room + 1));
+    EXPECT_FALSE(HoldsDataInPlace(growing));
+    const UBYTE* heap = growing.GetDataBuffer();
+    growing.SetLength(2);
+    EXPECT_EQ(growing.GetDataBuffer(), heap);
+    EXPECT_EQ(growing.GetCapacity(), room + 1);
+
+    // A small borrowed message moved is copied into the new message's own room.
+    UBYTE block[4] = {1, 2, 3, 4};
+    cQZNetMessage borrowed(block, sizeof(block));
+    cQZNetMessage taken(std::move(borrowed));
+    EXPECT_TRUE(HoldsDataInPlace(taken));
+    EXPECT_TRUE(std::equal(block, block + 4, taken.GetDataBuffer()));
+    EXPECT_EQ(borrowed.GetDataBuffer(), block);
+
+    // Small kept messages keep their bytes as the vector holding them grows.
+    std::vector<cQZNetMessage> kept;
+    for (int i = 0; i < 100; ++i) {
+        cQZNetMessage message(2);
+        message.SetDataBufferUWORD(UWORD(i), 0);
+        kept.push_back(std::move(message));
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_TRUE(HoldsDataInPlace(kept[i])) << i;
         EXPECT_EQ(kept[i].GetDataBufferUWORD(0), UWORD(i)) << i;
     }
 }

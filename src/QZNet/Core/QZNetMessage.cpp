@@ -25,7 +25,7 @@ cQZNetMessage::cQZNetMessage()
 }
 
 cQZNetMessage::cQZNetMessage(UWORD length)
-    : mDataLength(length), mCapacity(length), mData(length ? new UBYTE[length] : nullptr),
+    : mDataLength(length), mCapacity(length), mData(length ? OwnBuffer(length) : nullptr),
       mConnectionId(0xFFFF), mDestination(0xFFFF), mSource(0), mMethod(0)
 {
 }
@@ -38,7 +38,7 @@ cQZNetMessage::cQZNetMessage(UBYTE* borrowedBuffer, UWORD capacity)
 
 cQZNetMessage::cQZNetMessage(const cQZNetMessage& other)
     : mDataLength(other.mDataLength), mCapacity(other.mDataLength),
-      mData(other.mDataLength ? new UBYTE[other.mDataLength] : nullptr),
+      mData(other.mDataLength ? OwnBuffer(other.mDataLength) : nullptr),
       mConnectionId(other.mConnectionId), mDestination(other.mDestination),
       mSource(other.mSource), mMethod(other.mMethod)
 {
@@ -93,7 +93,12 @@ void cQZNetMessage::CopyHeader(const cQZNetMessage& other) noexcept
 
 void cQZNetMessage::TakeBuffer(cQZNetMessage& other) noexcept
 {
-    mData = other.mData;
+    if (other.mData == other.mInline) {
+        memcpy(mInline, other.mInline, other.mCapacity);
+        mData = mInline;
+    } else {
+        mData = other.mData;
+    }
     mDataLength = other.mDataLength;
     mCapacity = other.mCapacity;
     mOwnsData = true;
@@ -107,7 +112,8 @@ void cQZNetMessage::CopyBorrowed(const cQZNetMessage& other) noexcept
     // As a copy would: the buffer is kept when big enough, else replaced by
     // one of exactly the length.
     if (mCapacity < other.mDataLength) {
-        UBYTE* grown = new (std::nothrow) UBYTE[other.mDataLength];
+        UBYTE* grown =
+            other.mDataLength <= kInlineCapacity ? mInline : new (std::nothrow) UBYTE[other.mDataLength];
         if (!grown) {
             QZ_ERROR("Message move: no memory for %d bytes", int(other.mDataLength));
             mDataLength = 0;
@@ -127,14 +133,14 @@ cQZNetMessage::~cQZNetMessage() { FreeData(); }
 
 void cQZNetMessage::FreeData()
 {
-    if (mOwnsData)
+    if (HasHeapBuffer())
         delete[] mData;
 }
 
 void cQZNetMessage::Regrow(UWORD length)
 {
     FreeData();
-    mData = new UBYTE[length];
+    mData = OwnBuffer(length);
     mOwnsData = true;
     mCapacity = length;
 }

@@ -9,6 +9,11 @@
 class cQZNetMessage
 {
 public:
+    // Data of this many bytes or fewer is held in the message itself: most
+    // messages carry a few words, and a copy kept or made on the stack then
+    // costs no allocation of its own.
+    static constexpr UWORD kInlineCapacity = 16;
+
     cQZNetMessage();
     explicit cQZNetMessage(UWORD length);
     // A message on a buffer it does not own, of `capacity` bytes, that must
@@ -17,9 +22,11 @@ public:
     cQZNetMessage(UBYTE* borrowedBuffer, UWORD capacity);
     cQZNetMessage(const cQZNetMessage& other);
     cQZNetMessage& operator=(const cQZNetMessage& other);
-    // A move takes the buffer over and leaves the source empty, so that a
-    // vector of kept messages grows without copying every one; a borrowed
-    // buffer is copied, since its block need not outlive the new message.
+    // A move takes a heap buffer over and leaves the source empty, so that a
+    // vector of kept messages grows without copying every one; data held in
+    // the source itself is copied, and that source left empty too; a
+    // borrowed buffer is copied, since its block need not outlive the new
+    // message.
     cQZNetMessage(cQZNetMessage&& other) noexcept;
     cQZNetMessage& operator=(cQZNetMessage&& other) noexcept;
     ~cQZNetMessage();
@@ -125,11 +132,15 @@ private:
     bool ReportTooShort(UWORD needed, const char* receiver) const;
     // The cold half of SetLength: a new buffer of exactly `length` bytes.
     void Regrow(UWORD length);
+    // Storage for `length` bytes of the message's own: in place when it fits.
+    UBYTE* OwnBuffer(UWORD length) { return length <= kInlineCapacity ? mInline : new UBYTE[length]; }
+    bool HasHeapBuffer() const { return mOwnsData && mData && mData != mInline; }
 
-    // Deletes the buffer unless it is borrowed.
+    // Deletes the buffer unless it is borrowed or in place.
     void FreeData();
     void CopyHeader(const cQZNetMessage& other) noexcept;
-    // Takes over the other's owned buffer, leaving it empty.
+    // Takes over the other's owned buffer, leaving it empty: a buffer in
+    // place is copied whole, a heap buffer handed over.
     void TakeBuffer(cQZNetMessage& other) noexcept;
     // Copies the data of a message on a borrowed buffer.
     void CopyBorrowed(const cQZNetMessage& other) noexcept;
@@ -145,4 +156,7 @@ public:
     UWORD mDestination;
     UWORD mSource;
     UWORD mMethod;
+
+private:
+    UBYTE mInline[kInlineCapacity];
 };

@@ -16,8 +16,11 @@ void cAudioSendPointParent::ClaimChildSource(eAudioSourceType type, UWORD number
 
 void cAudioSendPointParent::ReleaseAllSendPoints()
 {
-    while (!mSendPoints.isEmpty())
-        mSendPoints.takeFirst()->SetParent(nullptr, false);
+    while (!mSendPoints.isEmpty()) {
+        auto* point = mSendPoints.first();
+        mSendPoints.remove(0);
+        point->SetParent(nullptr, false);
+    }
 }
 
 QList<cAudioSendReceivePointManager::sASRPMTask> cAudioSendPointParent::CreateUnassignSendPointTasks() const
@@ -51,8 +54,11 @@ void cAudioReceivePointParent::ClaimChildTarget(eAudioTargetType type, UWORD num
 
 void cAudioReceivePointParent::ReleaseAllReceivePoints()
 {
-    while (!mReceivePoints.isEmpty())
-        mReceivePoints.takeFirst()->SetParent(nullptr, false);
+    while (!mReceivePoints.isEmpty()) {
+        auto* point = mReceivePoints.first();
+        mReceivePoints.remove(0);
+        point->SetParent(nullptr, false);
+    }
 }
 
 QList<cAudioSendReceivePointManager::sASRPMTask> cAudioReceivePointParent::CreateUnassignReceivePointTasks() const

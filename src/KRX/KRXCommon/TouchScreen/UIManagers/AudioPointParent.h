@@ -6,6 +6,12 @@
 
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
+
+// A parent's points in the order claimed. Most parents (every socket) hold
+// one point, which a QList would put in a block of its own; this keeps one
+// in place and grows to the heap only past it.
+template <class tPoint> using tClaimedPoints = QVarLengthArray<tPoint*, 1>;
 
 class cAudioSendPointParent
 {
@@ -25,11 +31,12 @@ public:
     void PrintSendPoints() const;
 
     eAudioPointParent GetParentType() const { return mParentType; }
-    const QList<cAudioSendPoint*>& GetSendPoints() const { return mSendPoints; }
+    // A list of the points, in order: read rarely, so made on request.
+    QList<cAudioSendPoint*> GetSendPoints() const { return {mSendPoints.begin(), mSendPoints.end()}; }
 
 protected:
     eAudioPointParent mParentType;
-    QList<cAudioSendPoint*> mSendPoints;
+    tClaimedPoints<cAudioSendPoint> mSendPoints;
 };
 
 class cAudioReceivePointParent
@@ -49,9 +56,10 @@ public:
     void PrintReceivePoints() const;
 
     eAudioPointParent GetParentType() const { return mParentType; }
-    const QList<cAudioReceivePoint*>& GetReceivePoints() const { return mReceivePoints; }
+    // A list of the points, in order: read rarely, so made on request.
+    QList<cAudioReceivePoint*> GetReceivePoints() const { return {mReceivePoints.begin(), mReceivePoints.end()}; }
 
 protected:
     eAudioPointParent mParentType;
-    QList<cAudioReceivePoint*> mReceivePoints;
+    tClaimedPoints<cAudioReceivePoint> mReceivePoints;
 };

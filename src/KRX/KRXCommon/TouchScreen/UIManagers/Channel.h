@@ -268,8 +268,8 @@ private:
     const char* CachedName(char*& buffer, const char* text);
     sMeterPoint Meter(int type, int number) const;
     sMeterPoint NoMeter(const char* format) const;
-    template <typename tPoint> static tPoint* FirstOf(const QList<tPoint*>& points, bool (*test)(int, eInsertPoint),
-                                                      eInsertPoint insert);
+    template <typename tPoint>
+    static tPoint* FirstOf(const tClaimedPoints<tPoint>& points, bool (*test)(int, eInsertPoint), eInsertPoint insert);
 
     eChannelType mChannelType;
     UBYTE mChannelNumber;

@@ -136,7 +136,7 @@ void cChannel::ReleaseAllParentage()
 }
 
 template <typename tPoint>
-tPoint* cChannel::FirstOf(const QList<tPoint*>& points, bool (*test)(int, eInsertPoint), eInsertPoint insert)
+tPoint* cChannel::FirstOf(const tClaimedPoints<tPoint>& points, bool (*test)(int, eInsertPoint), eInsertPoint insert)
 {
     for (tPoint* point : points) {
         int type;
