@@ -180,6 +180,76 @@ TEST_F(QQuickWidgetWithOwnContextTest, AViewHiddenAfterItsShowLetsItsDrawingGoAn
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
 }
 
+// Pixels of two frames that differ by more than a few levels in a channel;
+// pictures uploaded again can land elsewhere in their atlas and be filtered
+// a level or two apart.
+int PixelsApart(const QImage& a, const QImage& b)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 8 || qAbs(qGreen(p) - qGreen(q)) > 8 || qAbs(qBlue(p) - qBlue(q)) > 8)
+                ++apart;
+        }
+    return apart;
+}
+
+// A canvas keeps what it painted only in the scene graph's texture: a view
+// that let its drawing go and is shown again, or drawn for a grab while
+// hidden, must show its knobs' ticks and arcs as before.
+TEST_F(QQuickWidgetWithOwnContextTest, AKnobsTicksAndArcDrawAgainAfterTheViewLetItsDrawingGo)
+{
+    const QString path = TempPath() + "/knob.qml";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick 2.3\nimport \"qrc:/qml/controls\"\n"
+               "Rectangle { color: \"#204060\"\n"
+               "  QtObject { id: level; property real value: 0.6 }\n"
+               "  Rotary { x: 40; y: 40; scaleFactor: 3; driver: level; drawArc: true; drawTicks: true }\n"
+               "}\n");
+    file.close();
+    QWidget dialog;
+    dialog.resize(400, 300);
+    auto* view = new cQQuickWidgetWithOwnContext(&dialog);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    ASSERT_TRUE(view->setSource(QUrl::fromLocalFile(path)));
+    view->setGeometry(50, 50, 300, 200);
+    dialog.show();
+    Settle();
+    const QImage first = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage shownDialog = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The arc is red at the top of the knob (the value is past the middle).
+    int red = 0;
+    for (int y = 40; y < 100; ++y)
+        for (int x = 100; x < 130; ++x) {
+            const QRgb p = first.pixel(x, y);
+            red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+        }
+    ASSERT_GT(red, 20) << "the knob's arc was not drawn at all";
+
+    dialog.hide();
+    Settle();
+    ASSERT_TRUE(view->IsDrawingReleased());
+    dialog.show();
+    Settle();
+    ASSERT_FALSE(view->IsDrawingReleased());
+    const QImage again = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_LT(PixelsApart(first, again), 40) << "the knob shown again lost its ticks or arc";
+
+    // Drawn while hidden, for a picture of the dialog.
+    dialog.hide();
+    Settle();
+    ASSERT_TRUE(view->IsDrawingReleased());
+    cQQuickWidgetWithOwnContext::PrepareToGrab(&dialog);
+    ASSERT_FALSE(view->IsDrawingReleased());
+    const QImage hidden = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(hidden.size(), shownDialog.size());
+    EXPECT_LT(PixelsApart(shownDialog, hidden), 40) << "the hidden dialog's picture lost the knob's ticks or arc";
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
+}
+
 // The touch screen's miniature grabs the dialog while it is hidden: a view
 // that let its drawing go draws again for the grab, so the picture shows it
 // as it showed before the view was first hidden.
