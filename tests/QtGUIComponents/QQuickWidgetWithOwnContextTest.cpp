@@ -11,15 +11,31 @@ namespace {
 
 using QQuickWidgetWithOwnContextTest = cQmlControlsFixture;
 
+// Writes a QML file in the test's folder and gives its path.
+QString WritePage(const QString& folder, const char* name, const QByteArray& body)
+{
+    const QString path = folder + "/" + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(body);
+    return path;
+}
+
 // A blue page with an orange box at its right, at the view's size.
 QString WriteBoxPage(const QString& folder)
 {
-    const QString path = folder + "/page.qml";
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("import QtQuick 2.3\nRectangle { color: \"#204060\"\n"
-                   "  Rectangle { x: parent.width - 60; y: 10; width: 50; height: 40; color: \"#e08020\" }\n}\n");
-    return path;
+    return WritePage(folder, "page.qml",
+                     "import QtQuick 2.3\nRectangle { color: \"#204060\"\n"
+                     "  Rectangle { x: parent.width - 60; y: 10; width: 50; height: 40; color: \"#e08020\" }\n}\n");
+}
+
+// A knob showing a level past its middle, with its ticks and its arc.
+QString WriteKnobPage(const QString& folder)
+{
+    return WritePage(folder, "knob.qml",
+                     "import QtQuick 2.3\nimport \"qrc:/qml/controls\"\nRectangle { color: \"#204060\"\n"
+                     "  QtObject { id: level; property real value: 0.6 }\n"
+                     "  Rotary { x: 40; y: 40; scaleFactor: 3; driver: level; drawArc: true; drawTicks: true }\n}\n");
 }
 
 // A page laid out in scaled units, as the editor's window is: its ratio
@@ -180,20 +196,83 @@ TEST_F(QQuickWidgetWithOwnContextTest, AViewHiddenAfterItsShowLetsItsDrawingGoAn
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
 }
 
+// A 300 x 200 view of `path` at (50, 50) in a 400 x 300 dialog, shown.
+cQQuickWidgetWithOwnContext* ShowInDialog(QWidget& dialog, const QString& path)
+{
+    dialog.resize(400, 300);
+    auto* view = new cQQuickWidgetWithOwnContext(&dialog);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    EXPECT_TRUE(view->setSource(QUrl::fromLocalFile(path)));
+    view->setGeometry(50, 50, 300, 200);
+    dialog.show();
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+    return view;
+}
+
+// Pixels of two frames that differ by more than a few levels in a channel;
+// pictures uploaded again can land elsewhere in their atlas and be filtered
+// a level or two apart.
+int PixelsApart(const QImage& a, const QImage& b)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 8 || qAbs(qGreen(p) - qGreen(q)) > 8 || qAbs(qBlue(p) - qBlue(q)) > 8)
+                ++apart;
+        }
+    return apart;
+}
+
+// A canvas keeps what it painted only in the scene graph's texture: a view
+// that let its drawing go and is shown again, or drawn for a grab while
+// hidden, must show its knobs' ticks and arcs as before.
+TEST_F(QQuickWidgetWithOwnContextTest, AKnobsTicksAndArcDrawAgainAfterTheViewLetItsDrawingGo)
+{
+    QWidget dialog;
+    cQQuickWidgetWithOwnContext* view = ShowInDialog(dialog, WriteKnobPage(TempPath()));
+    ASSERT_NE(view->rootObject(), nullptr);
+    const QImage first = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage shownDialog = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The arc is red at the top of the knob (the value is past the middle).
+    int red = 0;
+    for (int y = 40; y < 100; ++y)
+        for (int x = 100; x < 130; ++x) {
+            const QRgb p = first.pixel(x, y);
+            red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+        }
+    ASSERT_GT(red, 20) << "the knob's arc was not drawn at all";
+
+    dialog.hide();
+    Settle();
+    ASSERT_TRUE(view->IsDrawingReleased());
+    dialog.show();
+    Settle();
+    ASSERT_FALSE(view->IsDrawingReleased());
+    const QImage again = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_LT(PixelsApart(first, again), 40) << "the knob shown again lost its ticks or arc";
+
+    // Drawn while hidden, for a picture of the dialog.
+    dialog.hide();
+    Settle();
+    ASSERT_TRUE(view->IsDrawingReleased());
+    cQQuickWidgetWithOwnContext::PrepareToGrab(&dialog);
+    ASSERT_FALSE(view->IsDrawingReleased());
+    const QImage hidden = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(hidden.size(), shownDialog.size());
+    EXPECT_LT(PixelsApart(shownDialog, hidden), 40) << "the hidden dialog's picture lost the knob's ticks or arc";
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
+}
+
 // The touch screen's miniature grabs the dialog while it is hidden: a view
 // that let its drawing go draws again for the grab, so the picture shows it
 // as it showed before the view was first hidden.
 TEST_F(QQuickWidgetWithOwnContextTest, AGrabOfAHiddenDialogShowsTheViewsThatLetTheirDrawingGo)
 {
-    const QString path = WriteBoxPage(TempPath());
     QWidget dialog;
-    dialog.resize(400, 300);
-    auto* view = new cQQuickWidgetWithOwnContext(&dialog);
-    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    ASSERT_TRUE(view->setSource(QUrl::fromLocalFile(path)));
-    view->setGeometry(50, 50, 300, 200);
-    dialog.show();
-    Settle();
+    cQQuickWidgetWithOwnContext* view = ShowInDialog(dialog, WriteBoxPage(TempPath()));
     const QImage shown = dialog.grab().toImage();
     ASSERT_EQ(QColor(shown.pixel(335, 80)), QColor("#e08020"));
 

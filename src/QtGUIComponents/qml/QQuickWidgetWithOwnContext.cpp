@@ -52,8 +52,11 @@ void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
 
 void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
 {
+    const bool wasReleased = mReleased;
     mShownOnce = true;
     SetReleased(false);
+    if (wasReleased)
+        RepaintCanvases();
     if (mResizeWaiting) {
         mResizeWaiting = false;
         QResizeEvent resize(size(), QSize());
@@ -90,6 +93,7 @@ void cQQuickWidgetWithOwnContext::Restore()
     // Qt's own show makes the context and draws a first frame; the view
     // stays hidden, so its window is told so again after.
     SetReleased(false);
+    RepaintCanvases();
     if (mResizeWaiting) {
         mResizeWaiting = false;
         QResizeEvent resize(size(), QSize());
@@ -99,6 +103,25 @@ void cQQuickWidgetWithOwnContext::Restore()
     QQuickWidget::showEvent(&show);
     QHideEvent hide;
     QQuickWidget::hideEvent(&hide);
+}
+
+// A canvas keeps what it painted only in its texture, which went with the
+// scene graph: drawn again, it would show empty until something asked it to
+// paint. Each paints anew from its own state, so the view shows what it
+// showed before it let its drawing go.
+void cQQuickWidgetWithOwnContext::RepaintCanvases()
+{
+    // The items a loader made are the loader's visual children, not always
+    // its object children: the scene is walked as it is drawn.
+    QList<QQuickItem*> pending;
+    if (QQuickItem* root = rootObject())
+        pending.append(root);
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (item->inherits("QQuickCanvasItem"))
+            QMetaObject::invokeMethod(item, "requestPaint");
+        pending.append(item->childItems());
+    }
 }
 
 void cQQuickWidgetWithOwnContext::SetReleased(bool released)

@@ -45,5 +45,6 @@ private:
     bool mReleased = false;
 
     void Restore();
+    void RepaintCanvases();
     void SetReleased(bool released);
 };
