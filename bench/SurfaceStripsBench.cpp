@@ -217,8 +217,8 @@ constexpr UWORD kStripMeterBenchGate = 0x1397;
 constexpr UWORD kStripMeterBenchCompressor = 0x1417;
 constexpr UWORD kStripMeterBenchMixLevel = 0x15D7;
 
-// Links the repeater to an input's three values and a mix's level; `input`
-// and `mix` name the objects (or none).
+// Links the repeater's three values of each input to the object `input`
+// names and each mix's post-fader level to the one `mix` names.
 template <typename InputName, typename MixName>
 void StripMeterBenchLink(InputName input, UWORD inputLevel, UWORD gate, UWORD compressor, MixName mix, int mixes,
                          UWORD mixLevel)
@@ -250,6 +250,7 @@ void StripMeterBenchCycles(benchmark::State& state, cMeteringRepeaterBase& repea
         cycles.push_back(MeteringBenchCycle(seed * 7919));
     std::vector<char> sweep(64u << 20);
     size_t cycle = 0;
+    long posts = 0;
     for (auto _ : state) {
         // Every line of a buffer larger than the last-level cache written, outside the timing.
         state.PauseTiming();
@@ -259,10 +260,12 @@ void StripMeterBenchCycles(benchmark::State& state, cMeteringRepeaterBase& repea
         state.ResumeTiming();
         for (cQZNetMessage& block : cycles[cycle++ % cycles.size()]) {
             repeater.EntrypointMessage(block);
-            gRegistryRouter->SyscallPollSome(INT_MAX);
+            posts += gRegistryRouter->SyscallPollSome(INT_MAX);
         }
     }
     benchmark::DoNotOptimize(repeater.GetSkippedBlocks());
+    // What the handlers posted in a cycle (the banked strips' meters to the panel).
+    state.counters["posts"] = double(posts) / double(state.iterations());
 }
 
 std::string StripMeterBenchName(eChannelStripType type, int n)
