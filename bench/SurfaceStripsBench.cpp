@@ -1,9 +1,16 @@
 // Surface strips: a layer change on the largest surface model, every strip of
 // the three banks shown again, every listener's state pushed and informed to
 // the panel objects; against the same number of bare local posts in the same
-// run.
+// run. Then, with the caches emptied before each, one metering cycle through
+// a metering repeater to the strips at rest (each input's level, gate and
+// compressor reduction, each other strip's level), shown by the banked
+// strips' listeners, against the same cycle with those links made to objects
+// that discard the values.
 #include "BenchNullEventLogger.h"
+#include "BuilderBenchSupport.h"
+#include "MeteringCycleBenchSupport.h"
 #include "StripBenchSupport.h"
+#include "KRX/KRXCommon/Metering/MeteringRepeaterBase.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "KRX/Surface/Core/Strips/BankSwitcher.h"
@@ -11,6 +18,7 @@
 #include "KRX/Surface/Core/Strips/ChannelStripControl.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
 #include "KRX/Surface/Core/Strips/SurfaceChannelsInterface.h"
+#include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
@@ -20,6 +28,7 @@
 
 #include <QDir>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -196,5 +205,107 @@ void BM_SurfaceStripsLayerChangeBaseline(benchmark::State& state)
     state.counters["posts"] = double(posts);
 }
 BENCHMARK(BM_SurfaceStripsLayerChangeBaseline)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The strips' metering at rest: a metering repeater, linked as the input
+// strips link (each input's post-delay level, gate and compressor reduction)
+// and the other strips to the mixes' post-fader levels, handed the 23 blocks
+// of a cycle one after another as the message thread is.
+constexpr const char* kStripMeterBenchRepeaterName = "Strip Meter Bench Repeater";
+constexpr int kStripMeterBenchInputs = 128;
+constexpr UWORD kStripMeterBenchLevel = 0x1217;
+constexpr UWORD kStripMeterBenchGate = 0x1397;
+constexpr UWORD kStripMeterBenchCompressor = 0x1417;
+constexpr UWORD kStripMeterBenchMixLevel = 0x15D7;
+
+// Links the repeater's three values of each input to the object `input`
+// names and each mix's post-fader level to the one `mix` names.
+template <typename InputName, typename MixName>
+void StripMeterBenchLink(InputName input, UWORD inputLevel, UWORD gate, UWORD compressor, MixName mix, int mixes,
+                         UWORD mixLevel)
+{
+    for (int n = 0; n < kStripMeterBenchInputs; ++n) {
+        const std::string name = input(n);
+        CreateAssignmentsUtility(kStripMeterBenchRepeaterName, UWORD(kStripMeterBenchLevel + n), name.c_str(),
+                                 inputLevel, false, 0, 0);
+        CreateAssignmentsUtility(kStripMeterBenchRepeaterName, UWORD(kStripMeterBenchGate + n), name.c_str(), gate,
+                                 false, 0, 0);
+        CreateAssignmentsUtility(kStripMeterBenchRepeaterName, UWORD(kStripMeterBenchCompressor + n), name.c_str(),
+                                 compressor, false, 0, 0);
+    }
+    for (int k = 0; k < mixes; ++k)
+        CreateAssignmentsUtility(kStripMeterBenchRepeaterName, UWORD(kStripMeterBenchMixLevel + k), mix(k).c_str(),
+                                 mixLevel, false, 0, 0);
+}
+
+void StripMeterBenchCycles(benchmark::State& state, cMeteringRepeaterBase& repeater)
+{
+    for (int round = 0; round < 1000 && gSystemBuilder->IsBusy(); ++round)
+        gRegistryRouter->SyscallPoll();
+    if (gSystemBuilder->IsBusy()) {
+        state.SkipWithError("links not made");
+        return;
+    }
+    std::vector<std::vector<cQZNetMessage>> cycles;
+    for (ULONG seed = 1; seed <= 8; ++seed)
+        cycles.push_back(MeteringBenchCycle(seed * 7919));
+    std::vector<char> sweep(64u << 20);
+    size_t cycle = 0;
+    long posts = 0;
+    for (auto _ : state) {
+        // Every line of a buffer larger than the last-level cache written, outside the timing.
+        state.PauseTiming();
+        for (size_t i = 0; i < sweep.size(); i += 64)
+            sweep[i] = char(sweep[i] + 1);
+        benchmark::DoNotOptimize(sweep.data());
+        state.ResumeTiming();
+        for (cQZNetMessage& block : cycles[cycle++ % cycles.size()]) {
+            repeater.EntrypointMessage(block);
+            posts += gRegistryRouter->SyscallPollSome(INT_MAX);
+        }
+    }
+    benchmark::DoNotOptimize(repeater.GetSkippedBlocks());
+    // What the handlers posted in a cycle (the banked strips' meters to the panel).
+    state.counters["posts"] = double(posts) / double(state.iterations());
+}
+
+std::string StripMeterBenchName(eChannelStripType type, int n)
+{
+    return "Bench Strip " + std::to_string(int(type)) + " " + std::to_string(n);
+}
+
+void BM_ColdSurfaceStripsMeterCycle(benchmark::State& state)
+{
+    sStripBenchSurface surface;
+    cMeteringRepeaterBase repeater(kStripMeterBenchRepeaterName, true, cMeteringRepeaterBase::kNumberOfParameters);
+    const std::pair<eChannelStripType, int> others[] = {
+        {eMonoAuxChannelStrip, 6}, {eStereoAuxChannelStrip, 3}, {eMainChannelStrip, 6}};
+    std::vector<std::string> mixStrips;
+    for (const auto& other : others)
+        for (int n = 0; n < other.second; ++n)
+            mixStrips.push_back(StripMeterBenchName(other.first, n));
+    StripMeterBenchLink([](int n) { return StripMeterBenchName(eInputChannelStrip, n); },
+                        cChannelStripControl::M_METER_MONO_LEFT, cChannelStripControl::M_GATE_REDUCTION,
+                        cChannelStripControl::M_COMPRESSOR_REDUCTION, [&](int k) { return mixStrips[size_t(k)]; },
+                        int(mixStrips.size()), cChannelStripControl::M_METER_MONO_LEFT);
+    StripMeterBenchCycles(state, repeater);
+}
+BENCHMARK(BM_ColdSurfaceStripsMeterCycle)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The same cycles with the strips' links made to objects that discard the values.
+void BM_ColdSurfaceStripsMeterCycle_DiscardingObjectsBaseline(benchmark::State& state)
+{
+    sStripBenchSurface surface;
+    cMeteringRepeaterBase repeater(kStripMeterBenchRepeaterName, true, cMeteringRepeaterBase::kNumberOfParameters);
+    constexpr int kMixes = 6 + 3 + 6;
+    std::vector<std::unique_ptr<cSilentBenchObject>> sinks;
+    for (int n = 0; n < kStripMeterBenchInputs + kMixes; ++n)
+        sinks.push_back(std::make_unique<cSilentBenchObject>(("Strip Meter Bench Sink " + std::to_string(n)).c_str(),
+                                                             0x20));
+    auto sink = [&](int n) { return std::string(sinks[size_t(n)]->GetObjectName()); };
+    StripMeterBenchLink(sink, PARAMETER_BASE, UWORD(PARAMETER_BASE + 1), UWORD(PARAMETER_BASE + 2),
+                        [&](int k) { return sink(kStripMeterBenchInputs + k); }, kMixes, PARAMETER_BASE);
+    StripMeterBenchCycles(state, repeater);
+}
+BENCHMARK(BM_ColdSurfaceStripsMeterCycle_DiscardingObjectsBaseline)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 } // namespace
