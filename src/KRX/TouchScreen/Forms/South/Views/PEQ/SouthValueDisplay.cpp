@@ -47,11 +47,16 @@ constexpr int kTextClearance = 2;
 // codes from `lower` to `upper`, each text rounded up as its display is.
 int WidestText(const cQZCCFormat& format, UWORD lower, UWORD upper, const QFontMetricsF& metrics)
 {
+    // A range writes only a few units texts ("Hz", "kHz", "dB"), one beside
+    // every value: each is measured once, not once per value.
+    QHash<QString, double> unitsWidths;
     double widest = 0;
     for (int code = lower;; code = std::min(code + kMeasureStep, int(upper))) {
         const cValueUnitStrings texts = format.InterpretValue(UWORD(code), 1.0);
-        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(texts.Value())) +
-                                      std::ceil(metrics.horizontalAdvance(texts.Units())));
+        auto units = unitsWidths.constFind(texts.Units());
+        if (units == unitsWidths.constEnd())
+            units = unitsWidths.insert(texts.Units(), std::ceil(metrics.horizontalAdvance(texts.Units())));
+        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(texts.Value())) + *units);
         if (code >= upper)
             break;
     }
@@ -138,6 +143,15 @@ void cSouthValueDisplay::FitValue(cCustomValueWidget* value, cLabeledComponent* 
     place->setGeometry(cUIUtility::WidenedAboutItsMiddle(place->geometry(), width, this->width()));
 }
 
+std::array<int, 3> cSouthValueDisplay::WidestTexts(const QFont& font)
+{
+    using namespace SouthValueDisplayLocal;
+    const QFontMetricsF metrics(font);
+    return {WidestText(cProjectUIUtility::GetPEQWidthRepresentedData(), metrics),
+            WidestText(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, metrics),
+            WidestText(FORMAT_GAIN_OFFSET_DB, kGainLower, kGainUpper, metrics)};
+}
+
 void cSouthValueDisplay::FitValuesToTheirTexts()
 {
     using namespace SouthValueDisplayLocal;
@@ -148,14 +162,8 @@ void cSouthValueDisplay::FitValuesToTheirTexts()
     static QHash<QString, std::array<int, 3>> widestOfFont;
     const QFont& font = mWidthValue->GetTextDisplay()->GetFontStyle().mFont->mQFont;
     auto widest = widestOfFont.find(font.key());
-    if (widest == widestOfFont.end()) {
-        const QFontMetricsF metrics(font);
-        widest = widestOfFont.insert(
-            font.key(),
-            {WidestText(cProjectUIUtility::GetPEQWidthRepresentedData(), metrics),
-             WidestText(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, metrics),
-             WidestText(FORMAT_GAIN_OFFSET_DB, kGainLower, kGainUpper, metrics)});
-    }
+    if (widest == widestOfFont.end())
+        widest = widestOfFont.insert(font.key(), WidestTexts(font));
     FitValue(mWidthValue, mWidthLabel, (*widest)[0]);
     FitValue(mFreqValue, mFreqLabel, (*widest)[1]);
     FitValue(mGainValue, mGainLabel, (*widest)[2]);

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QFont;
 class cCustomValueWidget;
 class cLabeledComponent;
 class cStyledPanel;
@@ -37,6 +40,9 @@ public:
     // dots per inch; on a denser screen "20.00 kHz" outgrows the frequency's.
     // After any scaling of the display's children.
     void FitValuesToTheirTexts();
+    // The widths, in the font, of the widest texts of the width, the
+    // frequency and the gain, each rounded up as its display rounds it.
+    static std::array<int, 3> WidestTexts(const QFont& font);
 
     cLabeledComponent* GetWidthLabel() const { return mWidthLabel; }
     cLabeledComponent* GetFreqLabel() const { return mFreqLabel; }
