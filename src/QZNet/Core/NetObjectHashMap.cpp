@@ -29,7 +29,7 @@ ULONG cNetObjectHashMap::Hash(const char* name)
 void cNetObjectHashMap::AppendToChain(sEntry* entry)
 {
     entry->mNext = nullptr;
-    sEntry** link = &mBuckets[Hash(entry->mName) % mBuckets.size()];
+    sEntry** link = &mBuckets[entry->mHash % mBuckets.size()];
     while (*link)
         link = &(*link)->mNext;
     *link = entry;
@@ -37,21 +37,28 @@ void cNetObjectHashMap::AppendToChain(sEntry* entry)
 
 bool cNetObjectHashMap::Insert(const char* name, cNetObject* object)
 {
-    if (Find(name))
+    const ULONG hash = Hash(name);
+    if (FindEntry(name, hash))
         return false;
-    AppendToChain(new sEntry{name, object, nullptr});
+    AppendToChain(new sEntry{name, object, nullptr, hash});
     ++mCount;
     if (mCount > mThreshold)
         Grow();
     return true;
 }
 
+cNetObjectHashMap::sEntry* cNetObjectHashMap::FindEntry(const char* name, ULONG hash) const
+{
+    for (sEntry* entry = mBuckets[hash % mBuckets.size()]; entry; entry = entry->mNext)
+        if (entry->mHash == hash && strcmp(entry->mName, name) == 0)
+            return entry;
+    return nullptr;
+}
+
 cNetObject* cNetObjectHashMap::Find(const char* name) const
 {
-    for (sEntry* entry = mBuckets[Hash(name) % mBuckets.size()]; entry; entry = entry->mNext)
-        if (strcmp(entry->mName, name) == 0)
-            return entry->mObject;
-    return nullptr;
+    const sEntry* entry = FindEntry(name, Hash(name));
+    return entry ? entry->mObject : nullptr;
 }
 
 bool cNetObjectHashMap::Remove(cNetObject* object, const char* name)

@@ -28,11 +28,16 @@ public:
     static ULONG Hash(const char* name);
 
 private:
+    // The name's hash is kept beside it: growing places every entry again
+    // without reading its name, and a lookup compares names only where the
+    // hashes match.
     struct sEntry {
         const char* mName;
         cNetObject* mObject;
         sEntry* mNext;
+        ULONG mHash;
     };
+    sEntry* FindEntry(const char* name, ULONG hash) const;
     void AppendToChain(sEntry* entry);
     void Grow();
 
