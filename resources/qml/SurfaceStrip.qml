@@ -284,9 +284,19 @@ Item {
         }
     }
 
-    // The keys' labels, above every key face of the strip (see Button).
+    // Where the keys' labels are drawn (see Button): a layer above every key
+    // face of the strip, the strip's own unless its bank gives it one above
+    // all of the bank's strips (`keyLabelHost`), where the strip's origin is
+    // `keyLabelOrigin`. In the bank's layer the labels of all its strips draw
+    // together instead of a strip's labels between its faces and the next
+    // strip's.
+    property Item keyLabelHost: null
+    property point keyLabelOrigin: Qt.point(0, 0)
     Item {
         id: keyLabels
+        parent: strip.keyLabelHost ? strip.keyLabelHost : strip
+        x: strip.keyLabelHost ? strip.keyLabelOrigin.x : 0
+        y: strip.keyLabelHost ? strip.keyLabelOrigin.y : 0
         width: strip.width
         height: strip.height
     }

@@ -57,6 +57,8 @@ Item {
                     height: cell.height
                     smallView: bankView.smallView
                     channel: cell.stripBackEnd
+                    keyLabelHost: keyLabelLayer
+                    keyLabelOrigin: Qt.point(cell.x + x, cell.y + y)
                 }
                 Rectangle {
                     objectName: "groupSeparator"
@@ -133,6 +135,15 @@ Item {
                 }
             }
         }
+    }
+
+    // The keys' labels of every strip, above all of their faces (and above
+    // the selection frames, which stand clear of the keys).
+    Item {
+        id: keyLabelLayer
+        objectName: "keyLabelLayer"
+        x: stripRow.x
+        y: stripRow.y
     }
 
     SurfaceLayerPanel {

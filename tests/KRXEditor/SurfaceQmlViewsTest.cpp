@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QWheelEvent>
@@ -379,6 +380,98 @@ TEST_F(SurfaceQmlViewsTest, StripKeyLabelsStayOnTheirKeysAboveEveryFace)
     // elsewhere; a label off its place differs by far more.
     ASSERT_EQ(freshFrame.size(), resized);
     EXPECT_LE(LargestDifference(resizedFrame, freshFrame), 2);
+}
+
+// A bank draws the key labels of all of its strips in one layer above the
+// row of strips, so that every label of the bank can draw in one batch after
+// every face. Each label stays centred on its own key when the bank is
+// resized and when only the strips' cells move (a wider separator), and the
+// bank shows what it shows with each strip's labels in the strip's own layer.
+TEST_F(SurfaceQmlViewsTest, BankKeyLabelsDrawInOneLayerAboveAllStripsOnTheirKeys)
+{
+    const char* keys[] = {"prePostKey", "onKey", "muteKey", "selKey", "mixKey", "paflKey"};
+    struct sCase {
+        bool small;
+        QSize size;
+        QSize resized;
+    };
+    for (const sCase& view : {sCase{true, QSize(626, 341), QSize(701, 383)}, sCase{false, QSize(1001, 671), QSize(860, 577)}}) {
+        SCOPED_TRACE(view.small ? "small view" : "large view");
+        // Keys on and off, white and black labels, a selection frame.
+        Strip(0, 0)->GetMuteSwitchDriver()->SetValue(1);
+        Strip(0, 1)->GetPrePostLEDDriver()->SetValue(1);
+        Strip(0, 2)->GetSelSwitchDriver()->SetValue(1);
+        QQuickItem* root = Load(QByteArray("Item {\n  SurfaceStripBank { objectName: \"bank\"; anchors.fill: parent; smallView: ") +
+                                    (view.small ? "true" : "false") +
+                                    ";\n    bank: _application.surfaceQmlBackEnd.bankList.get(0) }\n}\n",
+                                view.size);
+        QQuickItem* bank = FindItem(root, "bank");
+        QQuickItem* layer = FindItem(root, "keyLabelLayer");
+        ASSERT_NE(bank, nullptr);
+        ASSERT_NE(layer, nullptr);
+        QList<QQuickItem*> strips;
+        Collect(root, "surfaceStrip", strips);
+        ASSERT_EQ(strips.size(), 12);
+        // Above the row that holds the strips, among the bank's own items.
+        const QList<QQuickItem*> stacked = bank->childItems();
+        ASSERT_TRUE(stacked.contains(layer));
+        ASSERT_TRUE(stacked.contains(strips[0]->parentItem()->parentItem()));
+        EXPECT_GT(stacked.indexOf(layer), stacked.indexOf(strips[0]->parentItem()->parentItem()));
+
+        auto expectLabelsOnKeys = [&](QQuickItem* expectedLayer) {
+            for (int s = 0; s < strips.size(); ++s)
+                for (const char* name : keys) {
+                    SCOPED_TRACE(std::string(name) + " of strip " + std::to_string(s));
+                    QQuickItem* key = FindItem(strips[s], name);
+                    ASSERT_NE(key, nullptr);
+                    auto* label = key->property("textComponent").value<QQuickItem*>();
+                    ASSERT_NE(label, nullptr);
+                    ASSERT_NE(label->parentItem(), nullptr);
+                    EXPECT_EQ(label->parentItem()->parentItem(), expectedLayer ? expectedLayer : strips[s]);
+                    EXPECT_FALSE(label->property("text").toString().isEmpty());
+                    // Centring on the face rounds to a whole pixel.
+                    const QPointF offset = Centre(label) - Centre(key);
+                    EXPECT_LE(std::abs(offset.x()), 0.501);
+                    EXPECT_LE(std::abs(offset.y()), 0.501);
+                }
+        };
+        // The bank as it is, then with each strip's labels in its own layer
+        // above its faces (the same scene, so the same textures in the same
+        // places): the pictures must match.
+        auto expectSamePictureAsStripLayers = [&]() {
+            ASSERT_TRUE(AwaitPictures(root));
+            expectLabelsOnKeys(layer);
+            const QImage inBankLayer = mView->grabFramebuffer();
+            for (QQuickItem* strip : strips)
+                QQmlProperty::write(strip, "keyLabelHost", QVariant::fromValue<QQuickItem*>(nullptr));
+            ASSERT_TRUE(AwaitPictures(root));
+            expectLabelsOnKeys(nullptr);
+            const QImage inStripLayers = mView->grabFramebuffer();
+            ASSERT_EQ(inBankLayer.size(), inStripLayers.size());
+            EXPECT_EQ(LargestDifference(inBankLayer, inStripLayers), 0);
+            for (QQuickItem* strip : strips)
+                QQmlProperty::write(strip, "keyLabelHost", QVariant::fromValue(layer));
+            Settle();
+            expectLabelsOnKeys(layer);
+        };
+        expectSamePictureAsStripLayers();
+        mView->resize(view.resized);
+        Settle();
+        expectSamePictureAsStripLayers();
+        // Only the cells move: the keys keep their places in their strips.
+        bank->setProperty("separatorWidth", bank->property("separatorWidth").toReal() + 5);
+        Settle();
+        expectSamePictureAsStripLayers();
+        // A label keeps to its key wherever its strip's layer stands, so the
+        // order in which a new strip's positions arrive does not matter.
+        const QPointF origin = strips[3]->property("keyLabelOrigin").toPointF();
+        strips[3]->setProperty("keyLabelOrigin", origin + QPointF(7, 3));
+        Settle();
+        expectLabelsOnKeys(layer);
+        strips[3]->setProperty("keyLabelOrigin", origin);
+        Settle();
+        expectLabelsOnKeys(layer);
+    }
 }
 
 // A small strip's fader has no scale, so the graphics factory paints its

@@ -57,19 +57,19 @@ Item {
     }
     // In a layer, the label stands at the slot's place; the positions named
     // make the binding follow the key wherever it moves within the layer's
-    // item.
+    // item, and the layer wherever it is put.
     Binding {
         target: label
         property: "x"
         when: button.labelLayer !== null
-        value: button.labelLayer && labelSlot.x + button.x + button.parent.x >= -1e9
+        value: button.labelLayer && labelSlot.x + button.x + button.parent.x + button.labelLayer.x >= -1e9
                ? button.labelLayer.mapFromItem(labelSlot, 0, 0).x : 0
     }
     Binding {
         target: label
         property: "y"
         when: button.labelLayer !== null
-        value: button.labelLayer && labelSlot.y + button.y + button.parent.y >= -1e9
+        value: button.labelLayer && labelSlot.y + button.y + button.parent.y + button.labelLayer.y >= -1e9
                ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0
     }
 
