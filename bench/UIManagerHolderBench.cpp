@@ -61,6 +61,17 @@ long RunUntilIdle()
     return delivered;
 }
 
+// Every probe in the process lets go of what it kept in the last run: a
+// test records one stage from empty probes, and a history that grows with
+// the number of runs would make each run's cost depend on how many ran
+// before it (its copies and page faults as the kept lists double).
+void ReleaseKeptMessages()
+{
+    for (UWORD handle = 1; handle <= cRegistryRouter::kHandleCount; ++handle)
+        if (auto* probe = dynamic_cast<cProbeNetObject*>(gRegistryRouter->GetObject(handle)))
+            probe->ReleaseReceived();
+}
+
 int RegisteredObjects()
 {
     int count = 0;
@@ -71,9 +82,9 @@ int RegisteredObjects()
 
 struct sHolderBench {
     // recording: whether the stand-ins keep every message they receive, as
-    // the tests read them. That keeping is no work of the stage, and it grows
-    // with every iteration; without it the stand-ins cost what the
-    // baseline's bare objects do.
+    // the tests read them. That keeping is no work of the stage; each run
+    // starts with nothing kept, as a test's stage does; without it the
+    // stand-ins cost what the baseline's bare objects do.
     explicit sHolderBench(bool recording = true)
     {
         cEventLogger::SetInstance(&logger);
@@ -126,7 +137,7 @@ struct sHolderBench {
     // Registers, links (from the channel mapper's stand-in) and posts bare,
     // until idle, then deletes what it made; the messages delivered.
     // keepCount of the posts go to one recording probe instead, which keeps
-    // them as the stand-ins keep theirs: from one run to the next.
+    // them as the stand-ins keep theirs: from empty at each run.
     long Baseline(int postCount, benchmark::State* state = nullptr, int qobjectCount = 0, int keepCount = 0)
     {
         std::vector<std::unique_ptr<QObject>> plain;
@@ -159,6 +170,7 @@ struct sHolderBench {
         objects.clear();
         plain.clear();
         RunUntilIdle();
+        ReleaseKeptMessages();
         if (state)
             state->ResumeTiming();
         return delivered;
@@ -191,6 +203,7 @@ void RunSecondStages(benchmark::State& state, bool recording)
         state.PauseTiming();
         cUIManagerHolder::DeleteInstance();
         RunUntilIdle();
+        ReleaseKeptMessages();
         state.ResumeTiming();
     }
     state.counters["registrations"] = bench.registrations;
@@ -219,6 +232,7 @@ void BM_HolderSecondStagePatchModelShare(benchmark::State& state)
         state.PauseTiming();
         cUIManagerHolder::DeleteInstance();
         RunUntilIdle();
+        ReleaseKeptMessages();
         state.ResumeTiming();
     }
 }

@@ -30,6 +30,10 @@ public:
     // The data of every received message of one method, in order.
     std::vector<std::vector<UBYTE>> DataReceivedWithMethod(UWORD method) const;
     void ClearReceived() { mReceived.clear(); }
+    // Clears and gives back the room too: a benchmark that runs stage after
+    // stage against probes starts each as a test starts its one, with
+    // nothing kept.
+    void ReleaseReceived() { std::vector<cQZNetMessage>().swap(mReceived); }
     int Ticks() const { return mTicks; }
 
     static std::vector<UBYTE> Bytes(const cQZNetMessage& message);
