@@ -34,16 +34,10 @@ Rectangle {
     // is made and shown by the painter too ("qrc:/IO/SocketOverlay.qml"),
     // below the stripes and the number.
 
-    // Shown while the socket is missing or its patch is invalid: written
-    // with the colours.
-    Image {
-        objectName: "ioSocketStripes"
-        visible: false
-        anchors.fill: parent
-        anchors.margins: 6 * cell.s
-        opacity: 0.2
-        source: "qrc:/IOScreen/IO/InvalidStripes.png"
-    }
+    // The stripes shown while the socket is missing or its patch is invalid
+    // ("qrc:/IO/SocketStripes.qml") are made by the painter too, the first
+    // time they show, between the frame and the number: a hidden picture in
+    // each of some thousands of cells was a fifth of what a cell cost.
 
     Text {
         objectName: "ioSocketNumber"
@@ -53,6 +47,20 @@ Rectangle {
         font.pixelSize: Math.max(1, 0.5 * cell.cellSize)
         color: "#d7d7d7"
         textFormat: Text.PlainText
+    }
+
+    // A tap, as the header region's one tap area (qrc:/IO/HeaderTapArea.qml)
+    // passes it on: a mouse area in every cell was a sixth of what a cell
+    // cost.
+    function tap() {
+        var zoomItem = typeof zoomArea !== "undefined" ? zoomArea : null;
+        var zoom = zoomItem ? zoomItem.zoom : 1.0;
+        if (zoom < 0.4) {
+            if (zoomItem)
+                zoomItem.zoomToAt(0.8, Qt.point(((cell.parent ? cell.parent.x : 0) + cell.x) * zoom, 0));
+            return;
+        }
+        cell.openPopup();
     }
 
     // Made on the first tap and gone when it closes: a few hundred cells
@@ -81,19 +89,5 @@ Rectangle {
         });
         made.showMessage(b.Name + " Information", "Assignments:\n" + b.AssignmentsDescription,
                          "INFORMATION", false, null, null, "", "", true);
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            var zoomItem = typeof zoomArea !== "undefined" ? zoomArea : null;
-            var zoom = zoomItem ? zoomItem.zoom : 1.0;
-            if (zoom < 0.4) {
-                if (zoomItem)
-                    zoomItem.zoomToAt(0.8, Qt.point(((cell.parent ? cell.parent.x : 0) + cell.x) * zoom, 0));
-                return;
-            }
-            cell.openPopup();
-        }
     }
 }

@@ -16,7 +16,6 @@ struct sTarget {
     cSocket* mSocket = nullptr;
     QObject* mFrame = nullptr;
     QObject* mNumber = nullptr;
-    QQuickItem* mStripes = nullptr;
     QMetaProperty mFill;
     QMetaProperty mFrameColour;
     QMetaProperty mNumberColour;
@@ -27,6 +26,9 @@ struct sTarget {
     QQmlComponent* mOverlayComponent = nullptr;
     QQmlContext* mOverlayContext = nullptr;
     QQuickItem* mOverlay = nullptr;
+    // The stripes, made when first shown.
+    QQmlComponent* mStripesComponent = nullptr;
+    QQuickItem* mStripes = nullptr;
 };
 
 // The rectangle's frame: the pen its "border" makes, its own child.
@@ -46,6 +48,22 @@ QMetaProperty PropertyOf(const QObject* object, const char* name)
     return meta->property(meta->indexOfProperty(name));
 }
 
+// Makes a piece of the cell shown only at times, stacked just below `above`
+// (or at the bottom without it), as the cell drew it when it held every piece.
+QQuickItem* MakeBelow(sTarget& target, QQmlComponent* component, const QVariantMap& properties, QQuickItem* above)
+{
+    if (!component || !target.mOverlayContext)
+        return nullptr;
+    QQuickItem* item = cIOQmlItems::Create(component, target.mOverlayContext, properties, target.mCell);
+    if (!item)
+        return nullptr;
+    if (!above)
+        above = target.mCell->childItems().first();
+    if (above != item)
+        item->stackBefore(above);
+    return item;
+}
+
 void Paint(sTarget& target)
 {
     const bool exists = target.mSocket->Exists();
@@ -57,8 +75,11 @@ void Paint(sTarget& target)
     if (state == target.mState)
         return;
     target.mState = state;
+    const bool striped = invalid || !exists;
+    if (striped && !target.mStripes)
+        target.mStripes = MakeBelow(target, target.mStripesComponent, {}, qobject_cast<QQuickItem*>(target.mNumber));
     if (target.mStripes)
-        target.mStripes->setVisible(invalid || !exists);
+        target.mStripes->setVisible(striped);
     const cIOSocketCellPainter::sColours colours = cIOSocketCellPainter::ColoursFor(exists, patched);
     target.mPatched.write(target.mCell, patched);
     target.mFill.write(target.mCell, colours.mFill);
@@ -77,16 +98,10 @@ void PaintOverlay(sTarget& target)
         return;
     }
     if (!target.mOverlay) {
-        if (!target.mOverlayComponent || !target.mOverlayContext)
-            return;
-        target.mOverlay =
-            cIOQmlItems::Create(target.mOverlayComponent, target.mOverlayContext, {{"kind", kind}}, target.mCell);
+        // Below the stripes and the number.
+        target.mOverlay = MakeBelow(target, target.mOverlayComponent, {{"kind", kind}}, nullptr);
         if (!target.mOverlay)
             return;
-        // Below the stripes and the number, as it was drawn in the cell.
-        const QList<QQuickItem*> children = target.mCell->childItems();
-        if (children.first() != target.mOverlay)
-            target.mOverlay->stackBefore(children.first());
     }
     target.mOverlay->setProperty("kind", kind);
     target.mOverlay->setVisible(true);
@@ -128,13 +143,13 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mSocket = socket;
     target->mFrame = FrameOf(cell);
     target->mNumber = cell->findChild<QQuickItem*>("ioSocketNumber");
-    target->mStripes = cell->findChild<QQuickItem*>("ioSocketStripes");
     target->mFill = Cached(mFill, cell, "color");
     target->mPatched = Cached(mPatched, cell, "patched");
     target->mFrameColour = Cached(mFrameColour, target->mFrame, "color");
     target->mNumberColour = Cached(mNumberColour, target->mNumber, "color");
     target->mOverlayComponent = mOverlay;
     target->mOverlayContext = mOverlayContext;
+    target->mStripesComponent = mStripes;
     Paint(*target);
     PaintOverlay(*target);
     auto paint = [target] { Paint(*target); };
@@ -162,6 +177,8 @@ void cIOSocketCellPainter::SetOverlay(QQmlComponent* component, QQmlContext* con
     mOverlay = component;
     mOverlayContext = context;
 }
+
+void cIOSocketCellPainter::SetStripes(QQmlComponent* component) { mStripes = component; }
 
 int cIOSocketCellPainter::OverlayKindShown(const cSocket* socket)
 {

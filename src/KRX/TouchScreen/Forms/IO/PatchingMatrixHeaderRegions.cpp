@@ -13,6 +13,8 @@ namespace PatchingMatrixHeaderRegionsLocal {
 
 const char kColumnHeaderCell[] = "qrc:/IO/ColumnHeaderCell.qml";
 const char kSocketOverlay[] = "qrc:/IO/SocketOverlay.qml";
+const char kSocketStripes[] = "qrc:/IO/SocketStripes.qml";
+const char kHeaderTapArea[] = "qrc:/IO/HeaderTapArea.qml";
 const char kGroupHeader[] = "qrc:/IO/GroupHeader.qml";
 const char kChannelGroupHeader[] = "qrc:/IO/ChannelGroupHeader.qml";
 const char kRowHeaderCell[] = "qrc:/IO/RowHeaderCell.qml";
@@ -70,6 +72,17 @@ void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
 
 QQmlContext* cPatchingMatrixHeaderRegion::Context() const { return cIOQmlItems::ContextOf(this); }
 
+void cPatchingMatrixHeaderRegion::MakeTapArea(QQmlContext* context)
+{
+    if (!mTapArea)
+        mTapArea = cIOQmlItems::Create(cIOQmlItems::LoadComponent(context, kHeaderTapArea, this), context, {}, this);
+    if (!mTapArea)
+        return;
+    const QList<QQuickItem*> children = childItems();
+    if (children.first() != mTapArea)
+        mTapArea->stackBefore(children.first());
+}
+
 // ---- column headers
 
 cPatchingMatrixColumnHeaderRegion::cPatchingMatrixColumnHeaderRegion(double cellSize,
@@ -87,6 +100,7 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
     cIOSocketCellPainter painter;
     painter.SetOverlay(cIOQmlItems::LoadComponent(context, kSocketOverlay, this), context);
+    painter.SetStripes(cIOQmlItems::LoadComponent(context, kSocketStripes, this));
     int column = 0;
     for (cSocket* socket : mSockets) {
         QQuickItem* item = cIOQmlItems::Create(
@@ -97,6 +111,7 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
         }
         ++column;
     }
+    MakeTapArea(context);
     QQmlComponent* title = cIOQmlItems::LoadComponent(context, kGroupHeader, this);
     cIOQmlItems::Create(title, context,
                         {{"cellSize", mCellSize},
@@ -290,6 +305,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
     mRows = cPatchingMatrixRegion::GetChannelsForTab(eGroupingSocketSource, mType, mRowLocation);
     cIOSocketCellPainter painter;
     painter.SetOverlay(cIOQmlItems::LoadComponent(context, kSocketOverlay, this), context);
+    painter.SetStripes(cIOQmlItems::LoadComponent(context, kSocketStripes, this));
     int shown = 0;
     for (int i = 0; i < mRows.size(); ++i) {
         cIORow* row = mRows[i];
@@ -304,6 +320,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
         }
         ++shown;
     }
+    MakeTapArea(context);
     mRowCount = mRows.size();
     MakeTitle(title, LocationTitle(mRowLocation, eInputPatchingMatrix), shown);
     setSize(QSizeF(3 * mCellSize, shown * mCellSize));
