@@ -35,9 +35,9 @@ Rectangle {
     // below the stripes and the number.
 
     // The stripes shown while the socket is missing or its patch is invalid
-    // ("qrc:/IO/SocketStripes.qml") are made by the painter too, the first
-    // time they show, between the frame and the number: a hidden picture in
-    // each of some thousands of cells was a fifth of what a cell cost.
+    // (cIOSocketStripes) are made by the painter too, the first time they
+    // show, between the frame and the number: a hidden picture in each of
+    // some thousands of cells was a fifth of what a cell cost.
 
     Text {
         objectName: "ioSocketNumber"

@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
 #include "KRX/TouchScreen/Forms/IO/IOQmlItems.h"
+#include "KRX/TouchScreen/Forms/IO/IOSocketStripes.h"
 
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -27,7 +28,6 @@ struct sTarget {
     QQmlContext* mOverlayContext = nullptr;
     QQuickItem* mOverlay = nullptr;
     // The stripes, made when first shown.
-    QQmlComponent* mStripesComponent = nullptr;
     QQuickItem* mStripes = nullptr;
 };
 
@@ -48,17 +48,14 @@ QMetaProperty PropertyOf(const QObject* object, const char* name)
     return meta->property(meta->indexOfProperty(name));
 }
 
-// Makes a piece of the cell shown only at times, stacked just below `above`
-// (or at the bottom without it), as the cell drew it when it held every piece.
-QQuickItem* MakeBelow(sTarget& target, QQmlComponent* component, const QVariantMap& properties, QQuickItem* above)
+// Puts a piece of the cell shown only at times just below `above` (or at
+// the bottom without it), as the cell drew it when it held every piece.
+QQuickItem* StackBelow(QQuickItem* cell, QQuickItem* item, QQuickItem* above)
 {
-    if (!component || !target.mOverlayContext)
-        return nullptr;
-    QQuickItem* item = cIOQmlItems::Create(component, target.mOverlayContext, properties, target.mCell);
     if (!item)
         return nullptr;
     if (!above)
-        above = target.mCell->childItems().first();
+        above = cell->childItems().first();
     if (above != item)
         item->stackBefore(above);
     return item;
@@ -77,7 +74,8 @@ void Paint(sTarget& target)
     target.mState = state;
     const bool striped = invalid || !exists;
     if (striped && !target.mStripes)
-        target.mStripes = MakeBelow(target, target.mStripesComponent, {}, qobject_cast<QQuickItem*>(target.mNumber));
+        target.mStripes = StackBelow(target.mCell, new cIOSocketStripes(target.mCell, target.mCell->property("s").toReal()),
+                                     qobject_cast<QQuickItem*>(target.mNumber));
     if (target.mStripes)
         target.mStripes->setVisible(striped);
     const cIOSocketCellPainter::sColours colours = cIOSocketCellPainter::ColoursFor(exists, patched);
@@ -99,7 +97,12 @@ void PaintOverlay(sTarget& target)
     }
     if (!target.mOverlay) {
         // Below the stripes and the number.
-        target.mOverlay = MakeBelow(target, target.mOverlayComponent, {{"kind", kind}}, nullptr);
+        if (!target.mOverlayComponent || !target.mOverlayContext)
+            return;
+        target.mOverlay = StackBelow(
+            target.mCell,
+            cIOQmlItems::Create(target.mOverlayComponent, target.mOverlayContext, {{"kind", kind}}, target.mCell),
+            nullptr);
         if (!target.mOverlay)
             return;
     }
@@ -149,7 +152,6 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mNumberColour = Cached(mNumberColour, target->mNumber, "color");
     target->mOverlayComponent = mOverlay;
     target->mOverlayContext = mOverlayContext;
-    target->mStripesComponent = mStripes;
     Paint(*target);
     PaintOverlay(*target);
     auto paint = [target] { Paint(*target); };
@@ -177,8 +179,6 @@ void cIOSocketCellPainter::SetOverlay(QQmlComponent* component, QQmlContext* con
     mOverlay = component;
     mOverlayContext = context;
 }
-
-void cIOSocketCellPainter::SetStripes(QQmlComponent* component) { mStripes = component; }
 
 int cIOSocketCellPainter::OverlayKindShown(const cSocket* socket)
 {

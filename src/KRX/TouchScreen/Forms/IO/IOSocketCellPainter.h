@@ -3,7 +3,7 @@
 // black while the socket does not exist, a dark fill, a dark grey frame and a
 // grey number while it is patched (and the patch is valid), a transparent
 // fill, black frame and light number otherwise; stripes while it is missing
-// or its patch is invalid, made the first time they show. They are written
+// or its patch is invalid (cIOSocketStripes), made the first time they show. They are written
 // from here
 // when the socket's state changes, and only then: as bindings, the four of
 // them ran again in every cell a run of patches touched, which made the
@@ -38,10 +38,6 @@ public:
     // context the frames are made in, for the cells followed after; both
     // must outlive the cells. Without them no frame is shown.
     void SetOverlay(QQmlComponent* component, QQmlContext* context);
-    // The stripes' component ("qrc:/IO/SocketStripes.qml"), made in the
-    // overlay's context; it must outlive the cells. Without it no stripes
-    // are shown.
-    void SetStripes(QQmlComponent* component);
     // The kind of frame the socket's switch shows (0 Xq stereo link, 1
     // polarity, 2 48 V) while it is on, else -1.
     static int OverlayKindShown(const cSocket* socket);
@@ -58,6 +54,5 @@ private:
     sFound mFrameColour;
     sFound mNumberColour;
     QQmlComponent* mOverlay = nullptr;
-    QQmlComponent* mStripes = nullptr;
     QQmlContext* mOverlayContext = nullptr;
 };

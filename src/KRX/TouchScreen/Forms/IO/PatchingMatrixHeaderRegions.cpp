@@ -13,7 +13,6 @@ namespace PatchingMatrixHeaderRegionsLocal {
 
 const char kColumnHeaderCell[] = "qrc:/IO/ColumnHeaderCell.qml";
 const char kSocketOverlay[] = "qrc:/IO/SocketOverlay.qml";
-const char kSocketStripes[] = "qrc:/IO/SocketStripes.qml";
 const char kHeaderTapArea[] = "qrc:/IO/HeaderTapArea.qml";
 const char kGroupHeader[] = "qrc:/IO/GroupHeader.qml";
 const char kChannelGroupHeader[] = "qrc:/IO/ChannelGroupHeader.qml";
@@ -100,7 +99,6 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     QQmlComponent* cell = cIOQmlItems::LoadComponent(context, kColumnHeaderCell, this);
     cIOSocketCellPainter painter;
     painter.SetOverlay(cIOQmlItems::LoadComponent(context, kSocketOverlay, this), context);
-    painter.SetStripes(cIOQmlItems::LoadComponent(context, kSocketStripes, this));
     int column = 0;
     for (cSocket* socket : mSockets) {
         QQuickItem* item = cIOQmlItems::Create(
@@ -305,7 +303,6 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
     mRows = cPatchingMatrixRegion::GetChannelsForTab(eGroupingSocketSource, mType, mRowLocation);
     cIOSocketCellPainter painter;
     painter.SetOverlay(cIOQmlItems::LoadComponent(context, kSocketOverlay, this), context);
-    painter.SetStripes(cIOQmlItems::LoadComponent(context, kSocketStripes, this));
     int shown = 0;
     for (int i = 0; i < mRows.size(); ++i) {
         cIORow* row = mRows[i];
