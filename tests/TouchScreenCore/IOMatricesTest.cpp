@@ -488,7 +488,6 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
     EXPECT_EQ(pieces[0], stripes);
     EXPECT_EQ(pieces[1]->objectName(), "ioSocketNumber");
     EXPECT_EQ(QRectF(stripes->position(), stripes->size()), QRectF(6, 6, cell->width() - 12, cell->height() - 12));
-    EXPECT_DOUBLE_EQ(stripes->opacity(), 0.2);
     socket->setExists(true);
     EXPECT_EQ(cell->property("color").value<QColor>(), patchedFill);
     EXPECT_FALSE(stripes->isVisible());

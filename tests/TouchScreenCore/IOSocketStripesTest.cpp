@@ -77,7 +77,6 @@ TEST_F(IOSocketStripesTest, TheStripesDrawAsTheirPictureWouldAndDrawAgainAfterTh
     EXPECT_EQ(stripes->parent(), bare);
     EXPECT_EQ(stripes->objectName(), "ioSocketStripes");
     EXPECT_EQ(QRectF(stripes->position(), stripes->size()), QRectF(6, 6, 38, 38));
-    EXPECT_DOUBLE_EQ(stripes->opacity(), 0.2);
     Settle();
     const QImage first = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     ASSERT_GT(Striped(first), 200) << "the picture drew no stripes at all";

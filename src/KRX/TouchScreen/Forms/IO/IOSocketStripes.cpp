@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGTexture>
 #include <QtDebug>
 
@@ -69,7 +70,6 @@ cIOSocketStripes::cIOSocketStripes(QQuickItem* cell, qreal scale)
     setParent(cell);
     setObjectName("ioSocketStripes");
     setFlag(ItemHasContents);
-    setOpacity(kOpacity);
     const qreal inset = kInset * scale;
     setPosition(QPointF(inset, inset));
     setSize(QSizeF(qMax<qreal>(0, cell->width() - 2 * inset), qMax<qreal>(0, cell->height() - 2 * inset)));
@@ -77,17 +77,22 @@ cIOSocketStripes::cIOSocketStripes(QQuickItem* cell, qreal scale)
 
 QSGNode* cIOSocketStripes::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node) {
+    // The faded picture is an opacity node over the image: an item's own
+    // opacity costs every item a block of extra data, drawn or not.
+    auto* fade = static_cast<QSGOpacityNode*>(old);
+    if (!fade) {
         QSGTexture* texture = window() ? TextureFor(window()) : nullptr;
         if (!texture)
             return nullptr;
-        node = window()->createImageNode();
-        node->setOwnsTexture(false);
-        node->setTexture(texture);
-        node->setFiltering(QSGTexture::Linear);
-        node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
+        QSGImageNode* image = window()->createImageNode();
+        image->setOwnsTexture(false);
+        image->setTexture(texture);
+        image->setFiltering(QSGTexture::Linear);
+        image->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
+        fade = new QSGOpacityNode;
+        fade->setOpacity(kOpacity);
+        fade->appendChildNode(image);
     }
-    node->setRect(boundingRect());
-    return node;
+    static_cast<QSGImageNode*>(fade->firstChild())->setRect(boundingRect());
+    return fade;
 }
