@@ -9,23 +9,32 @@
 
 #include <memory>
 
+struct sIOSocketCellBatch {
+    // The classes the properties were found for.
+    const QMetaObject* mCellMeta = nullptr;
+    const QMetaObject* mFrameMeta = nullptr;
+    const QMetaObject* mNumberMeta = nullptr;
+    QMetaProperty mFill;
+    QMetaProperty mFrameColour;
+    QMetaProperty mNumberColour;
+    QMetaProperty mPatched;
+    QQmlComponent* mOverlayComponent = nullptr;
+    QQmlContext* mOverlayContext = nullptr;
+};
+
 namespace IOSocketCellPainterLocal {
 
-// The properties written, found once per cell.
+// One cell followed: some thousands of them live as long as the patching
+// screen, so what they have in common is held once, by the batch.
 struct sTarget {
     QQuickItem* mCell = nullptr;
     cSocket* mSocket = nullptr;
     QObject* mFrame = nullptr;
     QObject* mNumber = nullptr;
-    QMetaProperty mFill;
-    QMetaProperty mFrameColour;
-    QMetaProperty mNumberColour;
-    QMetaProperty mPatched;
+    std::shared_ptr<const sIOSocketCellBatch> mBatch;
     // -1 before the first paint, else exists + 2 x patched + 4 x invalid.
     int mState = -1;
     // The switch's frame, made when first shown.
-    QQmlComponent* mOverlayComponent = nullptr;
-    QQmlContext* mOverlayContext = nullptr;
     QQuickItem* mOverlay = nullptr;
     // The stripes, made when first shown.
     QQuickItem* mStripes = nullptr;
@@ -79,12 +88,13 @@ void Paint(sTarget& target)
     if (target.mStripes)
         target.mStripes->setVisible(striped);
     const cIOSocketCellPainter::sColours colours = cIOSocketCellPainter::ColoursFor(exists, patched);
-    target.mPatched.write(target.mCell, patched);
-    target.mFill.write(target.mCell, colours.mFill);
+    const sIOSocketCellBatch& batch = *target.mBatch;
+    batch.mPatched.write(target.mCell, patched);
+    batch.mFill.write(target.mCell, colours.mFill);
     if (target.mFrame)
-        target.mFrameColour.write(target.mFrame, colours.mFrame);
+        batch.mFrameColour.write(target.mFrame, colours.mFrame);
     if (target.mNumber)
-        target.mNumberColour.write(target.mNumber, colours.mNumber);
+        batch.mNumberColour.write(target.mNumber, colours.mNumber);
 }
 
 void PaintOverlay(sTarget& target)
@@ -97,11 +107,12 @@ void PaintOverlay(sTarget& target)
     }
     if (!target.mOverlay) {
         // Below the stripes and the number.
-        if (!target.mOverlayComponent || !target.mOverlayContext)
+        const sIOSocketCellBatch& batch = *target.mBatch;
+        if (!batch.mOverlayComponent || !batch.mOverlayContext)
             return;
         target.mOverlay = StackBelow(
             target.mCell,
-            cIOQmlItems::Create(target.mOverlayComponent, target.mOverlayContext, {{"kind", kind}}, target.mCell),
+            cIOQmlItems::Create(batch.mOverlayComponent, batch.mOverlayContext, {{"kind", kind}}, target.mCell),
             nullptr);
         if (!target.mOverlay)
             return;
@@ -127,14 +138,25 @@ cIOSocketCellPainter::sColours cIOSocketCellPainter::ColoursFor(bool exists, boo
     return colours;
 }
 
-QMetaProperty cIOSocketCellPainter::Cached(sFound& found, const QObject* object, const char* name)
+std::shared_ptr<const sIOSocketCellBatch> cIOSocketCellPainter::Batch(const QObject* cell, const QObject* frame,
+                                                                      const QObject* number)
 {
-    const QMetaObject* meta = object ? object->metaObject() : nullptr;
-    if (meta != found.mMeta) {
-        found.mMeta = meta;
-        found.mProperty = PropertyOf(object, name);
-    }
-    return found.mProperty;
+    auto metaOf = [](const QObject* object) { return object ? object->metaObject() : nullptr; };
+    if (mBatch && mBatch->mCellMeta == metaOf(cell) && mBatch->mFrameMeta == metaOf(frame)
+        && mBatch->mNumberMeta == metaOf(number))
+        return mBatch;
+    auto batch = std::make_shared<sIOSocketCellBatch>();
+    batch->mCellMeta = metaOf(cell);
+    batch->mFrameMeta = metaOf(frame);
+    batch->mNumberMeta = metaOf(number);
+    batch->mFill = PropertyOf(cell, "color");
+    batch->mPatched = PropertyOf(cell, "patched");
+    batch->mFrameColour = PropertyOf(frame, "color");
+    batch->mNumberColour = PropertyOf(number, "color");
+    batch->mOverlayComponent = mOverlay;
+    batch->mOverlayContext = mOverlayContext;
+    mBatch = batch;
+    return mBatch;
 }
 
 void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
@@ -146,12 +168,7 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mSocket = socket;
     target->mFrame = FrameOf(cell);
     target->mNumber = cell->findChild<QQuickItem*>("ioSocketNumber");
-    target->mFill = Cached(mFill, cell, "color");
-    target->mPatched = Cached(mPatched, cell, "patched");
-    target->mFrameColour = Cached(mFrameColour, target->mFrame, "color");
-    target->mNumberColour = Cached(mNumberColour, target->mNumber, "color");
-    target->mOverlayComponent = mOverlay;
-    target->mOverlayContext = mOverlayContext;
+    target->mBatch = Batch(cell, target->mFrame, target->mNumber);
     Paint(*target);
     PaintOverlay(*target);
     auto paint = [target] { Paint(*target); };
@@ -178,6 +195,7 @@ void cIOSocketCellPainter::SetOverlay(QQmlComponent* component, QQmlContext* con
 {
     mOverlay = component;
     mOverlayContext = context;
+    mBatch.reset();
 }
 
 int cIOSocketCellPainter::OverlayKindShown(const cSocket* socket)

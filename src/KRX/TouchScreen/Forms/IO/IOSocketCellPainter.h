@@ -14,8 +14,13 @@
 #include <QColor>
 #include <QMetaProperty>
 
+#include <memory>
+
 class cSocket;
 class QQmlComponent;
+// What the cells a painter follows share: the properties it writes, found
+// once, and the frames' component and context.
+struct sIOSocketCellBatch;
 class QQmlContext;
 class QQuickItem;
 
@@ -43,16 +48,9 @@ public:
     static int OverlayKindShown(const cSocket* socket);
 
 private:
-    struct sFound {
-        const QMetaObject* mMeta = nullptr;
-        QMetaProperty mProperty;
-    };
-    static QMetaProperty Cached(sFound& found, const QObject* object, const char* name);
+    std::shared_ptr<const sIOSocketCellBatch> Batch(const QObject* cell, const QObject* frame, const QObject* number);
 
-    sFound mFill;
-    sFound mPatched;
-    sFound mFrameColour;
-    sFound mNumberColour;
+    std::shared_ptr<const sIOSocketCellBatch> mBatch;
     QQmlComponent* mOverlay = nullptr;
     QQmlContext* mOverlayContext = nullptr;
 };
