@@ -11,7 +11,6 @@ Rectangle {
     property var backend: null
     property int column: 1
     property int row: 1
-    readonly property real s: _screenScalingFactor
     readonly property bool exists: !!backend && backend.Exists
     // Patched, with a valid patch. This, the fill, the frame's and the
     // number's colours, the stripes and the switch's frame are written by
@@ -25,8 +24,10 @@ Rectangle {
     y: row * cellSize
     width: cellSize
     height: cellSize
-    radius: 6 * s
-    border.width: 2 * s
+    // The scale read straight from the screen: a property of its own in
+    // each of some thousands of cells cost them a binding more each.
+    radius: 6 * _screenScalingFactor
+    border.width: 2 * _screenScalingFactor
     border.color: "black"
     color: "black"
 

@@ -5,6 +5,7 @@
 #include "KRX/TouchScreen/Forms/IO/IOSocketStripes.h"
 
 #include <QMetaProperty>
+#include <QQmlContext>
 #include <QQuickItem>
 
 #include <memory>
@@ -20,6 +21,8 @@ struct sIOSocketCellBatch {
     QMetaProperty mPatched;
     QQmlComponent* mOverlayComponent = nullptr;
     QQmlContext* mOverlayContext = nullptr;
+    // The screen's scale the cells are drawn at.
+    qreal mScale = 1;
 };
 
 namespace IOSocketCellPainterLocal {
@@ -83,7 +86,7 @@ void Paint(sTarget& target)
     target.mState = state;
     const bool striped = invalid || !exists;
     if (striped && !target.mStripes)
-        target.mStripes = StackBelow(target.mCell, new cIOSocketStripes(target.mCell, target.mCell->property("s").toReal()),
+        target.mStripes = StackBelow(target.mCell, new cIOSocketStripes(target.mCell, target.mBatch->mScale),
                                      qobject_cast<QQuickItem*>(target.mNumber));
     if (target.mStripes)
         target.mStripes->setVisible(striped);
@@ -155,6 +158,12 @@ std::shared_ptr<const sIOSocketCellBatch> cIOSocketCellPainter::Batch(const QObj
     batch->mNumberColour = PropertyOf(number, "color");
     batch->mOverlayComponent = mOverlay;
     batch->mOverlayContext = mOverlayContext;
+    if (QQmlContext* context = cIOQmlItems::ContextOf(qobject_cast<const QQuickItem*>(cell))) {
+        bool number = false;
+        const qreal scale = context->contextProperty("_screenScalingFactor").toReal(&number);
+        if (number)
+            batch->mScale = scale;
+    }
     mBatch = batch;
     return mBatch;
 }
