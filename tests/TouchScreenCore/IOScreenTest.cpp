@@ -111,6 +111,12 @@ protected:
             root->findChild<QObject*>("ioMainTabs")->setProperty("currentTabId", 1);
         return inputs;
     }
+    // The input matrix of the Inputs page shown, null when it is not built.
+    cQuickInputMatrix* ShowInputMatrix()
+    {
+        QQuickItem* inputs = ShowInputsPage();
+        return inputs ? inputs->property("matrix").value<cQuickInputMatrix*>() : nullptr;
+    }
     static bool Shown(QQuickItem* root, const char* name)
     {
         auto* item = root->findChild<QQuickItem*>(name);
@@ -348,12 +354,9 @@ TEST_F(IOScreenTest, TapsOnHeadersOpenTheirPopups)
 // on the same cell; a press elsewhere in the region is not taken.
 TEST_F(IOScreenTest, OneTapAreaPerHeaderTapsTheSocketCellPressedAndReleased)
 {
-    QQuickItem* inputs = ShowInputsPage();
-    ASSERT_NE(inputs, nullptr);
-    cPatchingMatrixWidget* widget = mWidget.get();
-    QQuickItem* root = widget->rootObject();
-    auto* matrix = inputs->property("matrix").value<cQuickInputMatrix*>();
+    cQuickInputMatrix* matrix = ShowInputMatrix();
     ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixWidget* widget = mWidget.get();
     cPatchingMatrixColumnHeaderRegion* region = matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL);
     ASSERT_NE(region, nullptr);
     QQuickItem* first = region->headerItem(Input(cSocket::LOC_MIXRACK_LOCAL, 2));
@@ -370,7 +373,7 @@ TEST_F(IOScreenTest, OneTapAreaPerHeaderTapsTheSocketCellPressedAndReleased)
     auto noPopup = [&] {
         return first->property("popup").value<QObject*>() == nullptr
                && second->property("popup").value<QObject*>() == nullptr
-               && root->findChild<QObject*>("ioInputSocketInfoPopup") == nullptr;
+               && widget->rootObject()->findChild<QObject*>("ioInputSocketInfoPopup") == nullptr;
     };
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centreOf(first));
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centreOf(second));

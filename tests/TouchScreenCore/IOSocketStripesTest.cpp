@@ -3,11 +3,11 @@
 // same picture, inset and opacity draws, and draw again after the view let
 // its drawing go while hidden.
 #include "support/QZTestFixture.h"
+#include "support/TestFiles.h"
+#include "support/ViewShownAgain.h"
 #include "KRX/TouchScreen/Forms/IO/IOSocketStripes.h"
-#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 #include <QQuickItem>
 #include <QWidget>
@@ -26,16 +26,13 @@ void Settle()
 // right one bare; and a small cell of 20 x 20.
 QString WriteCells(const QString& folder)
 {
-    const QString path = folder + "/cells.qml";
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("import QtQuick 2.3\nRectangle { color: \"#204060\"\n"
-                   "  Rectangle { x: 20; y: 20; width: 50; height: 50; color: \"black\"\n"
-                   "    Image { anchors.fill: parent; anchors.margins: 6; opacity: 0.2;\n"
-                   "            source: \"qrc:/IOScreen/IO/InvalidStripes.png\" } }\n"
-                   "  Rectangle { objectName: \"bare\"; x: 100; y: 20; width: 50; height: 50; color: \"black\" }\n"
-                   "}\n");
-    return path;
+    return WriteTestFile(folder, "cells.qml",
+                         "import QtQuick 2.3\nRectangle { color: \"#204060\"\n"
+                         "  Rectangle { x: 20; y: 20; width: 50; height: 50; color: \"black\"\n"
+                         "    Image { anchors.fill: parent; anchors.margins: 6; opacity: 0.2;\n"
+                         "            source: \"qrc:/IOScreen/IO/InvalidStripes.png\" } }\n"
+                         "  Rectangle { objectName: \"bare\"; x: 100; y: 20; width: 50; height: 50; color: \"black\" }\n"
+                         "}\n");
 }
 
 // Channels of the two 50 x 50 cells that differ by more than a level.
@@ -82,13 +79,8 @@ TEST_F(IOSocketStripesTest, TheStripesDrawAsTheirPictureWouldAndDrawAgainAfterTh
     ASSERT_GT(Striped(first), 200) << "the picture drew no stripes at all";
     EXPECT_EQ(CellsApart(first), 0);
 
-    dialog.hide();
-    Settle();
-    ASSERT_TRUE(view->IsDrawingReleased());
-    dialog.show();
-    Settle();
-    ASSERT_FALSE(view->IsDrawingReleased());
-    const QImage again = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage again = FrameShownAgain(dialog, *view, Settle);
+    ASSERT_FALSE(again.isNull()) << "the view kept its drawing while hidden, or did not draw again";
     EXPECT_EQ(CellsApart(again), 0) << "the stripes shown again";
 
     // Scaled, the inset is too; a cell too small for it keeps no stripes.
