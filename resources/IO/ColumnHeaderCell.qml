@@ -11,12 +11,13 @@ Rectangle {
     property var backend: null
     property int column: 1
     property int row: 1
-    readonly property bool exists: !!backend && backend.Exists
     // Patched, with a valid patch. This, the fill, the frame's and the
     // number's colours, the stripes and the switch's frame are written by
     // the header region as the socket changes (cIOSocketCellPainter); below,
     // as without a socket.
     property bool patched: false
+    // The socket exists, written with the colours too.
+    property bool exists: false
     // The socket's information popup while it is open.
     property var popup: null
 

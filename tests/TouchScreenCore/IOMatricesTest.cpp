@@ -490,6 +490,7 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
     EXPECT_EQ(QRectF(stripes->position(), stripes->size()), QRectF(6, 6, cell->width() - 12, cell->height() - 12));
     socket->setExists(true);
     EXPECT_EQ(cell->property("color").value<QColor>(), patchedFill);
+    EXPECT_TRUE(cell->property("exists").toBool());
     EXPECT_FALSE(stripes->isVisible());
     socket->setAssignedInvalid(true);
     EXPECT_TRUE(stripes->isVisible());

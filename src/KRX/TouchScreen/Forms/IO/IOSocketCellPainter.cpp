@@ -19,6 +19,7 @@ struct sIOSocketCellBatch {
     QMetaProperty mFrameColour;
     QMetaProperty mNumberColour;
     QMetaProperty mPatched;
+    QMetaProperty mExists;
     QQmlComponent* mOverlayComponent = nullptr;
     QQmlContext* mOverlayContext = nullptr;
     // The screen's scale the cells are drawn at.
@@ -93,6 +94,7 @@ void Paint(sTarget& target)
     const cIOSocketCellPainter::sColours colours = cIOSocketCellPainter::ColoursFor(exists, patched);
     const sIOSocketCellBatch& batch = *target.mBatch;
     batch.mPatched.write(target.mCell, patched);
+    batch.mExists.write(target.mCell, exists);
     batch.mFill.write(target.mCell, colours.mFill);
     if (target.mFrame)
         batch.mFrameColour.write(target.mFrame, colours.mFrame);
@@ -154,6 +156,7 @@ std::shared_ptr<const sIOSocketCellBatch> cIOSocketCellPainter::Batch(const QObj
     batch->mNumberMeta = metaOf(number);
     batch->mFill = PropertyOf(cell, "color");
     batch->mPatched = PropertyOf(cell, "patched");
+    batch->mExists = PropertyOf(cell, "exists");
     batch->mFrameColour = PropertyOf(frame, "color");
     batch->mNumberColour = PropertyOf(number, "color");
     batch->mOverlayComponent = mOverlay;
