@@ -11,13 +11,13 @@ Rectangle {
     property var backend: null
     property int column: 1
     property int row: 1
-    readonly property real s: _screenScalingFactor
-    readonly property bool exists: !!backend && backend.Exists
     // Patched, with a valid patch. This, the fill, the frame's and the
     // number's colours, the stripes and the switch's frame are written by
     // the header region as the socket changes (cIOSocketCellPainter); below,
     // as without a socket.
     property bool patched: false
+    // The socket exists, written with the colours too.
+    property bool exists: false
     // The socket's information popup while it is open.
     property var popup: null
 
@@ -25,8 +25,10 @@ Rectangle {
     y: row * cellSize
     width: cellSize
     height: cellSize
-    radius: 6 * s
-    border.width: 2 * s
+    // The scale read straight from the screen: a property of its own in
+    // each of some thousands of cells cost them a binding more each.
+    radius: 6 * _screenScalingFactor
+    border.width: 2 * _screenScalingFactor
     border.color: "black"
     color: "black"
 
@@ -34,16 +36,10 @@ Rectangle {
     // is made and shown by the painter too ("qrc:/IO/SocketOverlay.qml"),
     // below the stripes and the number.
 
-    // Shown while the socket is missing or its patch is invalid: written
-    // with the colours.
-    Image {
-        objectName: "ioSocketStripes"
-        visible: false
-        anchors.fill: parent
-        anchors.margins: 6 * cell.s
-        opacity: 0.2
-        source: "qrc:/IOScreen/IO/InvalidStripes.png"
-    }
+    // The stripes shown while the socket is missing or its patch is invalid
+    // (cIOSocketStripes) are made by the painter too, the first time they
+    // show, between the frame and the number: a hidden picture in each of
+    // some thousands of cells was a fifth of what a cell cost.
 
     Text {
         objectName: "ioSocketNumber"
@@ -53,6 +49,20 @@ Rectangle {
         font.pixelSize: Math.max(1, 0.5 * cell.cellSize)
         color: "#d7d7d7"
         textFormat: Text.PlainText
+    }
+
+    // A tap, as the header region's one tap area (qrc:/IO/HeaderTapArea.qml)
+    // passes it on: a mouse area in every cell was a sixth of what a cell
+    // cost.
+    function tap() {
+        var zoomItem = typeof zoomArea !== "undefined" ? zoomArea : null;
+        var zoom = zoomItem ? zoomItem.zoom : 1.0;
+        if (zoom < 0.4) {
+            if (zoomItem)
+                zoomItem.zoomToAt(0.8, Qt.point(((cell.parent ? cell.parent.x : 0) + cell.x) * zoom, 0));
+            return;
+        }
+        cell.openPopup();
     }
 
     // Made on the first tap and gone when it closes: a few hundred cells
@@ -81,19 +91,5 @@ Rectangle {
         });
         made.showMessage(b.Name + " Information", "Assignments:\n" + b.AssignmentsDescription,
                          "INFORMATION", false, null, null, "", "", true);
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            var zoomItem = typeof zoomArea !== "undefined" ? zoomArea : null;
-            var zoom = zoomItem ? zoomItem.zoom : 1.0;
-            if (zoom < 0.4) {
-                if (zoomItem)
-                    zoomItem.zoomToAt(0.8, Qt.point(((cell.parent ? cell.parent.x : 0) + cell.x) * zoom, 0));
-                return;
-            }
-            cell.openPopup();
-        }
     }
 }

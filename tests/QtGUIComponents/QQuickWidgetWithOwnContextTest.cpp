@@ -3,6 +3,8 @@
 // page is shown, where it draws at its size.
 #include "QmlControlsTestSupport.h"
 #include "support/HeapTrimCounter.h"
+#include "support/TestFiles.h"
+#include "support/ViewShownAgain.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -11,31 +13,21 @@ namespace {
 
 using QQuickWidgetWithOwnContextTest = cQmlControlsFixture;
 
-// Writes a QML file in the test's folder and gives its path.
-QString WritePage(const QString& folder, const char* name, const QByteArray& body)
-{
-    const QString path = folder + "/" + name;
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(body);
-    return path;
-}
-
 // A blue page with an orange box at its right, at the view's size.
 QString WriteBoxPage(const QString& folder)
 {
-    return WritePage(folder, "page.qml",
-                     "import QtQuick 2.3\nRectangle { color: \"#204060\"\n"
-                     "  Rectangle { x: parent.width - 60; y: 10; width: 50; height: 40; color: \"#e08020\" }\n}\n");
+    return WriteTestFile(folder, "page.qml",
+                         "import QtQuick 2.3\nRectangle { color: \"#204060\"\n"
+                         "  Rectangle { x: parent.width - 60; y: 10; width: 50; height: 40; color: \"#e08020\" }\n}\n");
 }
 
 // A knob showing a level past its middle, with its ticks and its arc.
 QString WriteKnobPage(const QString& folder)
 {
-    return WritePage(folder, "knob.qml",
-                     "import QtQuick 2.3\nimport \"qrc:/qml/controls\"\nRectangle { color: \"#204060\"\n"
-                     "  QtObject { id: level; property real value: 0.6 }\n"
-                     "  Rotary { x: 40; y: 40; scaleFactor: 3; driver: level; drawArc: true; drawTicks: true }\n}\n");
+    return WriteTestFile(folder, "knob.qml",
+                         "import QtQuick 2.3\nimport \"qrc:/qml/controls\"\nRectangle { color: \"#204060\"\n"
+                         "  QtObject { id: level; property real value: 0.6 }\n"
+                         "  Rotary { x: 40; y: 40; scaleFactor: 3; driver: level; drawArc: true; drawTicks: true }\n}\n");
 }
 
 // A page laid out in scaled units, as the editor's window is: its ratio
@@ -43,19 +35,16 @@ QString WriteKnobPage(const QString& folder)
 // kept at its completion.
 QString WriteScaledPage(const QString& folder)
 {
-    const QString path = folder + "/scaled.qml";
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("import QtQuick 2.3\nItem {\n"
-                   "  implicitWidth: 800; implicitHeight: 600\n"
-                   "  property var counts: ({ ratio: 0 })\n"
-                   "  readonly property real ratio: { counts.ratio += 1; return width / implicitWidth + height / implicitHeight }\n"
-                   "  property size sizeAtCompletion\n"
-                   "  function ratioEvaluations() { return counts.ratio }\n"
-                   "  Component.onCompleted: sizeAtCompletion = Qt.size(width, height)\n"
-                   "  Rectangle { objectName: \"box\"; width: 100 * parent.ratio; height: 10 }\n"
-                   "}\n");
-    return path;
+    return WriteTestFile(folder, "scaled.qml",
+                         "import QtQuick 2.3\nItem {\n"
+                         "  implicitWidth: 800; implicitHeight: 600\n"
+                         "  property var counts: ({ ratio: 0 })\n"
+                         "  readonly property real ratio: { counts.ratio += 1; return width / implicitWidth + height / implicitHeight }\n"
+                         "  property size sizeAtCompletion\n"
+                         "  function ratioEvaluations() { return counts.ratio }\n"
+                         "  Component.onCompleted: sizeAtCompletion = Qt.size(width, height)\n"
+                         "  Rectangle { objectName: \"box\"; width: 100 * parent.ratio; height: 10 }\n"
+                         "}\n");
 }
 
 int RatioEvaluations(QQuickItem* root)
@@ -244,13 +233,8 @@ TEST_F(QQuickWidgetWithOwnContextTest, AKnobsTicksAndArcDrawAgainAfterTheViewLet
         }
     ASSERT_GT(red, 20) << "the knob's arc was not drawn at all";
 
-    dialog.hide();
-    Settle();
-    ASSERT_TRUE(view->IsDrawingReleased());
-    dialog.show();
-    Settle();
-    ASSERT_FALSE(view->IsDrawingReleased());
-    const QImage again = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage again = FrameShownAgain(dialog, *view, [this] { Settle(); });
+    ASSERT_FALSE(again.isNull()) << "the view kept its drawing while hidden, or did not draw again";
     ASSERT_EQ(again.size(), first.size());
     EXPECT_LT(PixelsApart(first, again), 40) << "the knob shown again lost its ticks or arc";
 

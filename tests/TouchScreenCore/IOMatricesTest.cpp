@@ -25,6 +25,13 @@ namespace {
 
 using tCrosspoints = QList<tIOCrosspoint>;
 
+// The stripes are made the first time they show: none is none shown.
+bool StripesShown(const QQuickItem* cell)
+{
+    const auto* stripes = cell->findChild<QQuickItem*>("ioSocketStripes");
+    return stripes && stripes->isVisible();
+}
+
 class IOMatricesTest : public cIOMatrixTest
 {
 protected:
@@ -453,7 +460,7 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
             EXPECT_EQ(cell->findChild<QObject*>("ioSocketNumber")->property("color").value<QColor>().rgba(),
                       (patch ? patchedNumber : QColor(0xd7, 0xd7, 0xd7)).rgba())
                 << i;
-            EXPECT_FALSE(cell->findChild<QQuickItem*>("ioSocketStripes")->isVisible()) << i;
+            EXPECT_FALSE(StripesShown(cell)) << i;
             QQuickItem* tick = tickOf(rows[size_t(i)]);
             ASSERT_NE(tick, nullptr);
             EXPECT_EQ(tick->isVisible(), patch) << i;
@@ -463,17 +470,27 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
 
     // A socket the hardware lacks is black and striped, patched or not,
     // until it is back; a patch gone invalid is striped and shown unpatched.
+    // The stripes are made the first time they show, just below the number,
+    // inset 6 pixels, and kept.
     cSocket* socket = Local(kFirst);
     QQuickItem* cell = headers->headerItem(socket);
-    QQuickItem* stripes = cell->findChild<QQuickItem*>("ioSocketStripes");
+    EXPECT_EQ(cell->findChild<QQuickItem*>("ioSocketStripes"), nullptr) << "stripes made before they show";
     matrix->assign(rows[0], socket, true);
     QCoreApplication::processEvents();
     socket->setExists(false);
     EXPECT_EQ(cell->property("color").value<QColor>(), QColor(Qt::black));
     EXPECT_FALSE(cell->property("exists").toBool());
+    QQuickItem* stripes = cell->findChild<QQuickItem*>("ioSocketStripes");
+    ASSERT_NE(stripes, nullptr);
     EXPECT_TRUE(stripes->isVisible());
+    const QList<QQuickItem*> pieces = cell->childItems();
+    ASSERT_EQ(pieces.size(), 2);
+    EXPECT_EQ(pieces[0], stripes);
+    EXPECT_EQ(pieces[1]->objectName(), "ioSocketNumber");
+    EXPECT_EQ(QRectF(stripes->position(), stripes->size()), QRectF(6, 6, cell->width() - 12, cell->height() - 12));
     socket->setExists(true);
     EXPECT_EQ(cell->property("color").value<QColor>(), patchedFill);
+    EXPECT_TRUE(cell->property("exists").toBool());
     EXPECT_FALSE(stripes->isVisible());
     socket->setAssignedInvalid(true);
     EXPECT_TRUE(stripes->isVisible());
@@ -482,6 +499,7 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
     socket->setAssignedInvalid(false);
     EXPECT_FALSE(stripes->isVisible());
     EXPECT_TRUE(cell->property("patched").toBool());
+    EXPECT_EQ(cell->findChildren<QQuickItem*>("ioSocketStripes").size(), 1);
 }
 
 // A socket's header cell shows the frame of its one switch (an input's 48 V,

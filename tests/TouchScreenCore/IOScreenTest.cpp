@@ -111,6 +111,12 @@ protected:
             root->findChild<QObject*>("ioMainTabs")->setProperty("currentTabId", 1);
         return inputs;
     }
+    // The input matrix of the Inputs page shown, null when it is not built.
+    cQuickInputMatrix* ShowInputMatrix()
+    {
+        QQuickItem* inputs = ShowInputsPage();
+        return inputs ? inputs->property("matrix").value<cQuickInputMatrix*>() : nullptr;
+    }
     static bool Shown(QQuickItem* root, const char* name)
     {
         auto* item = root->findChild<QQuickItem*>(name);
@@ -341,6 +347,48 @@ TEST_F(IOScreenTest, TapsOnHeadersOpenTheirPopups)
     ASSERT_EQ(named.size(), 1);
     EXPECT_EQ(named[0][0].value<cChannel*>(), qobject_cast<cChannel*>(row->raw()));
     EXPECT_FALSE(confirm->isVisible());
+}
+
+// A socket cell is its frame and number: the region's one tap area below
+// the cells takes a press on a cell, and taps it only when the release is
+// on the same cell; a press elsewhere in the region is not taken.
+TEST_F(IOScreenTest, OneTapAreaPerHeaderTapsTheSocketCellPressedAndReleased)
+{
+    cQuickInputMatrix* matrix = ShowInputMatrix();
+    ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixWidget* widget = mWidget.get();
+    cPatchingMatrixColumnHeaderRegion* region = matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL);
+    ASSERT_NE(region, nullptr);
+    QQuickItem* first = region->headerItem(Input(cSocket::LOC_MIXRACK_LOCAL, 2));
+    QQuickItem* second = region->headerItem(Input(cSocket::LOC_MIXRACK_LOCAL, 3));
+    ASSERT_TRUE(first && second);
+    const QList<QQuickItem*> pieces = first->childItems();
+    ASSERT_EQ(pieces.size(), 1);
+    EXPECT_EQ(pieces[0]->objectName(), "ioSocketNumber");
+    const QList<QQuickItem*> areas = region->findChildren<QQuickItem*>("ioHeaderTapArea");
+    ASSERT_EQ(areas.size(), 1);
+    EXPECT_EQ(region->childItems().first(), areas[0]) << "the tap area is below the cells";
+
+    auto centreOf = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    auto noPopup = [&] {
+        return first->property("popup").value<QObject*>() == nullptr
+               && second->property("popup").value<QObject*>() == nullptr
+               && widget->rootObject()->findChild<QObject*>("ioInputSocketInfoPopup") == nullptr;
+    };
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centreOf(first));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centreOf(second));
+    EXPECT_TRUE(noPopup()) << "pressed on one cell, released on another";
+    // The title over the cells takes no tap.
+    const QPoint title = region->mapToScene(QPointF(2.5 * first->width(), first->height() / 2)).toPoint();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, title);
+    EXPECT_TRUE(noPopup()) << "a tap on the title";
+    EXPECT_FALSE(areas[0]->property("pressed").toBool());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centreOf(second));
+    QObject* popup = second->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->property("title").toString(), "MixRack Input 4 Information");
+    EXPECT_EQ(first->property("popup").value<QObject*>(), nullptr);
+    QMetaObject::invokeMethod(popup, "hideMessage");
 }
 
 TEST_F(IOScreenTest, TheReassignmentPopupAsksAndPatchesOnlyOnReassign)

@@ -2,31 +2,46 @@
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
 #include "KRX/TouchScreen/Forms/IO/IOQmlItems.h"
+#include "KRX/TouchScreen/Forms/IO/IOSocketStripes.h"
 
 #include <QMetaProperty>
+#include <QQmlContext>
 #include <QQuickItem>
 
 #include <memory>
 
+struct sIOSocketCellBatch {
+    // The classes the properties were found for.
+    const QMetaObject* mCellMeta = nullptr;
+    const QMetaObject* mFrameMeta = nullptr;
+    const QMetaObject* mNumberMeta = nullptr;
+    QMetaProperty mFill;
+    QMetaProperty mFrameColour;
+    QMetaProperty mNumberColour;
+    QMetaProperty mPatched;
+    QMetaProperty mExists;
+    QQmlComponent* mOverlayComponent = nullptr;
+    QQmlContext* mOverlayContext = nullptr;
+    // The screen's scale the cells are drawn at.
+    qreal mScale = 1;
+};
+
 namespace IOSocketCellPainterLocal {
 
-// The properties written, found once per cell.
+// One cell followed: some thousands of them live as long as the patching
+// screen, so what they have in common is held once, by the batch.
 struct sTarget {
     QQuickItem* mCell = nullptr;
     cSocket* mSocket = nullptr;
     QObject* mFrame = nullptr;
     QObject* mNumber = nullptr;
-    QQuickItem* mStripes = nullptr;
-    QMetaProperty mFill;
-    QMetaProperty mFrameColour;
-    QMetaProperty mNumberColour;
-    QMetaProperty mPatched;
+    std::shared_ptr<const sIOSocketCellBatch> mBatch;
     // -1 before the first paint, else exists + 2 x patched + 4 x invalid.
     int mState = -1;
     // The switch's frame, made when first shown.
-    QQmlComponent* mOverlayComponent = nullptr;
-    QQmlContext* mOverlayContext = nullptr;
     QQuickItem* mOverlay = nullptr;
+    // The stripes, made when first shown.
+    QQuickItem* mStripes = nullptr;
 };
 
 // The rectangle's frame: the pen its "border" makes, its own child.
@@ -46,6 +61,19 @@ QMetaProperty PropertyOf(const QObject* object, const char* name)
     return meta->property(meta->indexOfProperty(name));
 }
 
+// Puts a piece of the cell shown only at times just below `above` (or at
+// the bottom without it), as the cell drew it when it held every piece.
+QQuickItem* StackBelow(QQuickItem* cell, QQuickItem* item, QQuickItem* above)
+{
+    if (!item)
+        return nullptr;
+    if (!above)
+        above = cell->childItems().first();
+    if (above != item)
+        item->stackBefore(above);
+    return item;
+}
+
 void Paint(sTarget& target)
 {
     const bool exists = target.mSocket->Exists();
@@ -57,15 +85,21 @@ void Paint(sTarget& target)
     if (state == target.mState)
         return;
     target.mState = state;
+    const bool striped = invalid || !exists;
+    if (striped && !target.mStripes)
+        target.mStripes = StackBelow(target.mCell, new cIOSocketStripes(target.mCell, target.mBatch->mScale),
+                                     qobject_cast<QQuickItem*>(target.mNumber));
     if (target.mStripes)
-        target.mStripes->setVisible(invalid || !exists);
+        target.mStripes->setVisible(striped);
     const cIOSocketCellPainter::sColours colours = cIOSocketCellPainter::ColoursFor(exists, patched);
-    target.mPatched.write(target.mCell, patched);
-    target.mFill.write(target.mCell, colours.mFill);
+    const sIOSocketCellBatch& batch = *target.mBatch;
+    batch.mPatched.write(target.mCell, patched);
+    batch.mExists.write(target.mCell, exists);
+    batch.mFill.write(target.mCell, colours.mFill);
     if (target.mFrame)
-        target.mFrameColour.write(target.mFrame, colours.mFrame);
+        batch.mFrameColour.write(target.mFrame, colours.mFrame);
     if (target.mNumber)
-        target.mNumberColour.write(target.mNumber, colours.mNumber);
+        batch.mNumberColour.write(target.mNumber, colours.mNumber);
 }
 
 void PaintOverlay(sTarget& target)
@@ -77,16 +111,16 @@ void PaintOverlay(sTarget& target)
         return;
     }
     if (!target.mOverlay) {
-        if (!target.mOverlayComponent || !target.mOverlayContext)
+        // Below the stripes and the number.
+        const sIOSocketCellBatch& batch = *target.mBatch;
+        if (!batch.mOverlayComponent || !batch.mOverlayContext)
             return;
-        target.mOverlay =
-            cIOQmlItems::Create(target.mOverlayComponent, target.mOverlayContext, {{"kind", kind}}, target.mCell);
+        target.mOverlay = StackBelow(
+            target.mCell,
+            cIOQmlItems::Create(batch.mOverlayComponent, batch.mOverlayContext, {{"kind", kind}}, target.mCell),
+            nullptr);
         if (!target.mOverlay)
             return;
-        // Below the stripes and the number, as it was drawn in the cell.
-        const QList<QQuickItem*> children = target.mCell->childItems();
-        if (children.first() != target.mOverlay)
-            target.mOverlay->stackBefore(children.first());
     }
     target.mOverlay->setProperty("kind", kind);
     target.mOverlay->setVisible(true);
@@ -109,14 +143,32 @@ cIOSocketCellPainter::sColours cIOSocketCellPainter::ColoursFor(bool exists, boo
     return colours;
 }
 
-QMetaProperty cIOSocketCellPainter::Cached(sFound& found, const QObject* object, const char* name)
+std::shared_ptr<const sIOSocketCellBatch> cIOSocketCellPainter::Batch(const QObject* cell, const QObject* frame,
+                                                                      const QObject* number)
 {
-    const QMetaObject* meta = object ? object->metaObject() : nullptr;
-    if (meta != found.mMeta) {
-        found.mMeta = meta;
-        found.mProperty = PropertyOf(object, name);
+    auto metaOf = [](const QObject* object) { return object ? object->metaObject() : nullptr; };
+    if (mBatch && mBatch->mCellMeta == metaOf(cell) && mBatch->mFrameMeta == metaOf(frame)
+        && mBatch->mNumberMeta == metaOf(number))
+        return mBatch;
+    auto batch = std::make_shared<sIOSocketCellBatch>();
+    batch->mCellMeta = metaOf(cell);
+    batch->mFrameMeta = metaOf(frame);
+    batch->mNumberMeta = metaOf(number);
+    batch->mFill = PropertyOf(cell, "color");
+    batch->mPatched = PropertyOf(cell, "patched");
+    batch->mExists = PropertyOf(cell, "exists");
+    batch->mFrameColour = PropertyOf(frame, "color");
+    batch->mNumberColour = PropertyOf(number, "color");
+    batch->mOverlayComponent = mOverlay;
+    batch->mOverlayContext = mOverlayContext;
+    if (QQmlContext* context = cIOQmlItems::ContextOf(qobject_cast<const QQuickItem*>(cell))) {
+        bool number = false;
+        const qreal scale = context->contextProperty("_screenScalingFactor").toReal(&number);
+        if (number)
+            batch->mScale = scale;
     }
-    return found.mProperty;
+    mBatch = batch;
+    return mBatch;
 }
 
 void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
@@ -128,13 +180,7 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mSocket = socket;
     target->mFrame = FrameOf(cell);
     target->mNumber = cell->findChild<QQuickItem*>("ioSocketNumber");
-    target->mStripes = cell->findChild<QQuickItem*>("ioSocketStripes");
-    target->mFill = Cached(mFill, cell, "color");
-    target->mPatched = Cached(mPatched, cell, "patched");
-    target->mFrameColour = Cached(mFrameColour, target->mFrame, "color");
-    target->mNumberColour = Cached(mNumberColour, target->mNumber, "color");
-    target->mOverlayComponent = mOverlay;
-    target->mOverlayContext = mOverlayContext;
+    target->mBatch = Batch(cell, target->mFrame, target->mNumber);
     Paint(*target);
     PaintOverlay(*target);
     auto paint = [target] { Paint(*target); };
@@ -161,6 +207,7 @@ void cIOSocketCellPainter::SetOverlay(QQmlComponent* component, QQmlContext* con
 {
     mOverlay = component;
     mOverlayContext = context;
+    mBatch.reset();
 }
 
 int cIOSocketCellPainter::OverlayKindShown(const cSocket* socket)

@@ -3,18 +3,24 @@
 // black while the socket does not exist, a dark fill, a dark grey frame and a
 // grey number while it is patched (and the patch is valid), a transparent
 // fill, black frame and light number otherwise; stripes while it is missing
-// or its patch is invalid. They are written from here
-// when the socket's state changes, and only then: as bindings, the four of
-// them ran again in every cell a run of patches touched, which made the
-// colours the dearest part of a drag. So is the frame of the socket's one
-// switch while it is on (an Xq output's stereo link, another output's
-// polarity, an input's 48 V), made the first time it is: every cell carried
-// one with its bindings, a tenth of the patching screen's memory.
+// or its patch is invalid (cIOSocketStripes), made the first time they show.
+// They are written from here when the socket's state changes, and only
+// then: as bindings, the four of them ran again in every cell a run of
+// patches touched, which made the colours the dearest part of a drag. So is
+// the frame of the socket's one switch while it is on (an Xq output's stereo
+// link, another output's polarity, an input's 48 V), made the first time it
+// is: every cell carried one with its bindings, a tenth of the patching
+// screen's memory.
 #include <QColor>
 #include <QMetaProperty>
 
+#include <memory>
+
 class cSocket;
 class QQmlComponent;
+// What the cells a painter follows share: the properties it writes, found
+// once, and the frames' component and context.
+struct sIOSocketCellBatch;
 class QQmlContext;
 class QQuickItem;
 
@@ -29,9 +35,9 @@ public:
 
     static sColours ColoursFor(bool exists, bool patched);
     // Paints the cell for the socket now and whenever its existence or patch
-    // changes, for as long as the cell lives; sets its "patched" too. One
-    // painter serves a batch of cells made together: the properties it
-    // writes are found once for the batch.
+    // changes, for as long as the cell lives; sets its "patched" and "exists"
+    // too. One painter serves a batch of cells made together: the properties
+    // it writes are found once for the batch.
     void Follow(QQuickItem* cell, cSocket* socket);
     // The switch frames' component ("qrc:/IO/SocketOverlay.qml") and the
     // context the frames are made in, for the cells followed after; both
@@ -42,16 +48,9 @@ public:
     static int OverlayKindShown(const cSocket* socket);
 
 private:
-    struct sFound {
-        const QMetaObject* mMeta = nullptr;
-        QMetaProperty mProperty;
-    };
-    static QMetaProperty Cached(sFound& found, const QObject* object, const char* name);
+    std::shared_ptr<const sIOSocketCellBatch> Batch(const QObject* cell, const QObject* frame, const QObject* number);
 
-    sFound mFill;
-    sFound mPatched;
-    sFound mFrameColour;
-    sFound mNumberColour;
+    std::shared_ptr<const sIOSocketCellBatch> mBatch;
     QQmlComponent* mOverlay = nullptr;
     QQmlContext* mOverlayContext = nullptr;
 };

@@ -13,6 +13,7 @@ namespace PatchingMatrixHeaderRegionsLocal {
 
 const char kColumnHeaderCell[] = "qrc:/IO/ColumnHeaderCell.qml";
 const char kSocketOverlay[] = "qrc:/IO/SocketOverlay.qml";
+const char kHeaderTapArea[] = "qrc:/IO/HeaderTapArea.qml";
 const char kGroupHeader[] = "qrc:/IO/GroupHeader.qml";
 const char kChannelGroupHeader[] = "qrc:/IO/ChannelGroupHeader.qml";
 const char kRowHeaderCell[] = "qrc:/IO/RowHeaderCell.qml";
@@ -70,6 +71,17 @@ void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
 
 QQmlContext* cPatchingMatrixHeaderRegion::Context() const { return cIOQmlItems::ContextOf(this); }
 
+void cPatchingMatrixHeaderRegion::MakeTapArea(QQmlContext* context)
+{
+    if (!mTapArea)
+        mTapArea = cIOQmlItems::Create(cIOQmlItems::LoadComponent(context, kHeaderTapArea, this), context, {}, this);
+    if (!mTapArea)
+        return;
+    const QList<QQuickItem*> children = childItems();
+    if (children.first() != mTapArea)
+        mTapArea->stackBefore(children.first());
+}
+
 // ---- column headers
 
 cPatchingMatrixColumnHeaderRegion::cPatchingMatrixColumnHeaderRegion(double cellSize,
@@ -97,6 +109,7 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
         }
         ++column;
     }
+    MakeTapArea(context);
     QQmlComponent* title = cIOQmlItems::LoadComponent(context, kGroupHeader, this);
     cIOQmlItems::Create(title, context,
                         {{"cellSize", mCellSize},
@@ -304,6 +317,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
         }
         ++shown;
     }
+    MakeTapArea(context);
     mRowCount = mRows.size();
     MakeTitle(title, LocationTitle(mRowLocation, eInputPatchingMatrix), shown);
     setSize(QSizeF(3 * mCellSize, shown * mCellSize));

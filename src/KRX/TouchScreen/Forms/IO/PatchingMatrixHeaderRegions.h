@@ -44,6 +44,13 @@ signals:
 
 protected:
     QQmlContext* Context() const;
+    // The region's one tap area ("qrc:/IO/HeaderTapArea.qml"), below all
+    // its cells, which passes a tap to the socket cell under it: made once,
+    // it outlives rebuilds.
+    void MakeTapArea(QQmlContext* context);
+
+private:
+    QQuickItem* mTapArea = nullptr;
 };
 
 class cPatchingMatrixColumnHeaderRegion : public cPatchingMatrixHeaderRegion
