@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 class cChannel;
@@ -392,6 +393,33 @@ TEST_F(PEQGraphViewsTest, TheSingleBandDriverCarriesOneBandAndQueuesItsRange)
     ExpectError("Needed: 2");
     Send(engine, driver, 4102, {1});
     EXPECT_EQ(mSingle->GetGraphGain(), 512);
+
+    // The driver is ticked only when the band writes a value it sends: each
+    // such write goes out on the next tick alone, and nothing after it.
+    EXPECT_TRUE(driver->IsTickedOnlyWhenMarked());
+    struct sCase {
+        const char* mWhat;
+        std::function<void()> mChange;
+        std::vector<std::pair<UWORD, tBytes>> mSent;
+    };
+    const sCase cases[] = {
+        {"gain", [&] { mSingle->SetGain(768); }, {{UWORD(4102), Word(GainToUWORD(768))}}},
+        {"frequency", [&] { mSingle->SetFreq(31000); }, {{UWORD(4103), Word(31000)}}},
+        {"width", [&] { mSingle->SetQ(0x0A00); }, {{UWORD(4104), Word(0x0A00)}}},
+        {"type", [&] { mSingle->SetEQType(1); }, {{UWORD(4105), tBytes{1}}}},
+        {"band bypass", [&] { mSingle->SetBandBypass(1); }, {{UWORD(4107), tBytes{1}}}},
+        {"nothing", [] {}, {}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        engine->ClearReceived();
+        c.mChange();
+        Tick();
+        EXPECT_EQ(sent(), c.mSent);
+        engine->ClearReceived();
+        Tick(2);
+        EXPECT_TRUE(sent().empty());
+    }
 }
 
 } // namespace

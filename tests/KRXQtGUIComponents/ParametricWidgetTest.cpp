@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <string>
@@ -644,6 +645,58 @@ TEST_F(ParametricWidgetDriversTest, ADragIsSentOnTheNextTickGainThenFrequency)
     // A method the driver does not own goes to the base.
     ExpectError("4096");
     FromEngine(driver, 4096, {1});
+}
+
+// The drivers are ticked only when a band writes a value they send: each
+// path that writes one goes out on the next tick, alone, and the ticks after
+// it send nothing.
+TEST_F(ParametricWidgetDriversTest, EveryWriteOfABandsValueIsSentOnTheNextTickAlone)
+{
+    static const UBYTE kNewTypes[] = {4, 0};
+    Build(PEQ_MODE_CHANNEL);
+    for (const cNetObject* driver : std::initializer_list<const cNetObject*>{
+             mWidget->GetPEQDriver(), mWidget->GetHPFDriver(), mWidget->GetLPFDriver()})
+        EXPECT_TRUE(driver->IsTickedOnlyWhenMarked()) << driver->GetObjectName();
+    LinkEngine("Test PEQ", 4096, 38);
+    Listen("Test HPF", mEngine, 4096, 4);
+    Listen("Test LPF", mEngine, 4096, 2);
+    Tick();
+    mEngine->ClearReceived();
+    const UBYTE steppedFrom = mWidget->GetEQType(3);
+
+    using tSent = std::vector<std::pair<UWORD, tBytes>>;
+    struct sCase {
+        const char* mWhat;
+        std::function<void()> mChange;
+        // Read after the change: a stepped type is the band's next one.
+        std::function<tSent()> mSent;
+    };
+    auto sends = [](tSent sent) { return [sent] { return sent; }; };
+    const sCase cases[] = {
+        {"gain", [&] { mWidget->SetGain(0, 3 * 256); }, sends({{UWORD(4102), Word(GainToUWORD(3 * 256))}})},
+        {"frequency", [&] { mWidget->SetFreq(1, 30000); }, sends({{UWORD(4107), Word(30000)}})},
+        {"width", [&] { mWidget->SetQ(2, 0x0A00); }, sends({{UWORD(4112), Word(0x0A00)}})},
+        {"type", [&] { mWidget->SetEQType(2, 5); }, sends({{UWORD(4116), tBytes{5}}})},
+        {"type stepped", [&] { mWidget->GetPEQBand(3)->IncrementEQType(); },
+         [&] { return tSent{{UWORD(4117), tBytes{mWidget->GetEQType(3)}}}; }},
+        {"types offered anew", [&] { mWidget->GetPEQBand(1)->SetAvailableEQTypes(2, kNewTypes); },
+         sends({{UWORD(4115), tBytes{4}}})},
+        {"high-pass frequency", [&] { mWidget->SetHPFFreq(31000); }, sends({{UWORD(4098), Word(31000)}})},
+        {"high-pass slope", [&] { mWidget->SetHPFType(HPF_18DB_BESSEL); }, sends({{UWORD(4099), tBytes{3}}})},
+        {"low-pass frequency", [&] { mWidget->SetLPFFreq(51000); }, sends({{UWORD(4097), Word(51000)}})},
+        {"nothing", [] {}, sends({})},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        mEngine->ClearReceived();
+        c.mChange();
+        Tick();
+        EXPECT_EQ(Sent(), c.mSent());
+        mEngine->ClearReceived();
+        Tick(2);
+        EXPECT_TRUE(Sent().empty());
+    }
+    EXPECT_NE(mWidget->GetEQType(3), steppedFrom);
 }
 
 TEST_F(ParametricWidgetDriversTest, TheFilterDriversCarryFrequencyTypeAndBypass)

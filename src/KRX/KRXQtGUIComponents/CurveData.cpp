@@ -2,6 +2,7 @@
 
 #include "KRX/KRXQtGUIComponents/PEQGraph.h"
 #include "KRX/KRXQtGUIComponents/ParametricWidgetBase.h"
+#include "QZNet/Core/NetObject.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <cmath>
@@ -94,20 +95,35 @@ void cCurveData::Cleanup()
 
 void cCurveData::StoreGain(GAIN gain)
 {
-    QMutexLocker lock(&mGainMutex);
-    mGain.store(gain, std::memory_order_relaxed);
+    {
+        QMutexLocker lock(&mGainMutex);
+        mGain.store(gain, std::memory_order_relaxed);
+    }
+    ValueWritten();
 }
 
 void cCurveData::StoreFreq(UWORD freq)
 {
-    QMutexLocker lock(&mFreqMutex);
-    mFreq.store(freq, std::memory_order_relaxed);
+    {
+        QMutexLocker lock(&mFreqMutex);
+        mFreq.store(freq, std::memory_order_relaxed);
+    }
+    ValueWritten();
 }
 
 void cCurveData::StoreWidth(UWORD width)
 {
-    QMutexLocker lock(&mWidthMutex);
-    mWidth.store(width, std::memory_order_relaxed);
+    {
+        QMutexLocker lock(&mWidthMutex);
+        mWidth.store(width, std::memory_order_relaxed);
+    }
+    ValueWritten();
+}
+
+void cCurveData::ValueWritten() const
+{
+    if (cNetObject* watcher = mValueWatcher.load(std::memory_order_acquire))
+        watcher->MarkForTick();
 }
 
 void cCurveData::StorePointX(SLONG x)

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <vector>
 
+class cNetObject;
 class cParametricWidgetBase;
 class cPEQGraph;
 
@@ -41,6 +42,11 @@ public:
     void SanitiseCoords();
     void SetColour(QColor colour);
     void Cleanup();
+
+    // The net object that sends this band's values (its graph's driver),
+    // marked for its tick after every write of a value it sends, so that it
+    // compares them with what it sent only then. None clears it.
+    void SetValueWatcher(cNetObject* watcher) { mValueWatcher.store(watcher, std::memory_order_release); }
 
     // Band values, stored under their own mutex.
     void StoreGain(GAIN gain);
@@ -91,6 +97,8 @@ protected:
     void RequestCalculationIfSized();
     // Stores the magnitude of one column in dB (exactly -80 for silence) and its row.
     void StoreColumn(const cPEQGraph* graph, size_t column, double magnitude);
+    // After each write of a value the watcher sends.
+    void ValueWritten() const;
 
     std::atomic<bool> mCalculationPending{true};
     cParametricWidgetBase* mParent;
@@ -118,4 +126,5 @@ protected:
     std::atomic<SLONG> mPointX{0};
     std::atomic<SLONG> mPointY{0};
     QColor mColour;
+    std::atomic<cNetObject*> mValueWatcher{nullptr};
 };

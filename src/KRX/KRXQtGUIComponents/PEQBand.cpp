@@ -56,6 +56,7 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE* types)
         mTypeIndex.store(UBYTE(PositionOf(types[0])), std::memory_order_relaxed);
         UpdateDoesEQTypeUseGain();
     }
+    ValueWritten();
     RequestCalculationIfSized();
 }
 
@@ -69,6 +70,7 @@ void cPEQBand::SetEQType(UBYTE type)
             mTypeIndex.store(UBYTE(position), std::memory_order_relaxed);
         UpdateDoesEQTypeUseGain();
     }
+    ValueWritten();
     RequestCalculationIfSized();
 }
 
@@ -85,6 +87,7 @@ void cPEQBand::IncrementEQType()
         mEQType.store(mAvailableTypes[index], std::memory_order_relaxed);
         UpdateDoesEQTypeUseGain();
     }
+    ValueWritten();
     RequestCalculationIfSized();
 }
 
@@ -95,8 +98,11 @@ void cPEQBand::UpdateDoesEQTypeUseGain()
 
 void cPEQBand::SetBandBypass(UBYTE bypass)
 {
-    QMutexLocker lock(&mBypassMutex);
-    mBandBypass.store(bypass, std::memory_order_relaxed);
+    {
+        QMutexLocker lock(&mBypassMutex);
+        mBandBypass.store(bypass, std::memory_order_relaxed);
+    }
+    ValueWritten();
 }
 
 void cPEQBand::UpdateSPlaneCalculation(const cPEQGraph* graph)

@@ -86,6 +86,7 @@ void cHPFBand::SetHPFType(eHighPassType type)
     if (type == GetHPFType())
         return;
     mHPFType.store(type, std::memory_order_relaxed);
+    ValueWritten();
     RequestCalculationIfSized();
 }
 

@@ -59,6 +59,7 @@ cParametricWidget::~cParametricWidget()
     {
         // No tick of the network thread may reach a band once it is gone.
         cSyscallPollLocker lock;
+        WatchBands(false);
         delete mPEQDriver;
         delete mHPFDriver;
         delete mLPFDriver;
@@ -127,6 +128,7 @@ void cParametricWidget::Init(const char* peqName, ePEQModes mode, const char* hp
         mHPFDriver = new cHPFWidgetDriver(hpfName, this);
     if (mLPFBand)
         mLPFDriver = new cLPFWidgetDriver(lpfName, this);
+    WatchBands(true);
     mInitialised = true;
     if (mPEQDriver)
         mPEQDriver->ReSend();
@@ -141,6 +143,16 @@ bool cParametricWidget::InitParametricOnly(const char* peqName, ePEQModes mode)
     const bool first = !mInitialised;
     cParametricWidget::Init(peqName, mode, nullptr, nullptr);
     return first;
+}
+
+void cParametricWidget::WatchBands(bool on)
+{
+    for (cPEQBand* band : mPEQBands)
+        band->SetValueWatcher(on ? mPEQDriver : nullptr);
+    if (mHPFBand)
+        mHPFBand->SetValueWatcher(on ? mHPFDriver : nullptr);
+    if (mLPFBand)
+        mLPFBand->SetValueWatcher(on ? mLPFDriver : nullptr);
 }
 
 void cParametricWidget::UseOverlayLook()

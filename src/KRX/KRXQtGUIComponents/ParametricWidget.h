@@ -196,6 +196,8 @@ protected:
 
 private:
     void CreateFilterBands(bool hpf, bool lpf, bool filledOnly);
+    // Makes each band's driver its watcher, or none; under the poll lock.
+    void WatchBands(bool on);
     void SetUpPEQBand(int band, UBYTE typeCount, const UBYTE* types, UWORD minFreq, UWORD maxFreq, SWORD minGain,
                       SWORD maxGain, QColor colour);
     void DragPEQBand(cPEQBand* band, const QPoint& touch);

@@ -36,6 +36,8 @@ cParametricWidgetDriver::cParametricWidgetDriver(const char* name, UBYTE numberO
         mMaxFreqs.push_back(widget->GetFreqRangeMax(band));
         mBandBypasses.push_back(widget->GetBandBypass(band));
     }
+    // Every write of the bands' values marks this driver (the bands' watcher).
+    TickOnlyWhenMarked();
 }
 
 cParametricWidgetDriver::~cParametricWidgetDriver()
@@ -196,6 +198,9 @@ cHPFWidgetDriver::cHPFWidgetDriver(const char* name, cParametricWidget* widget)
     : cNetObject(name, 4, true, false), mWidget(widget)
 {
     widget->setObjectName(name);
+    // Every write of the band's values marks this driver (the band's watcher);
+    // the first tick, marked here, sends what differs from the empty cache.
+    TickOnlyWhenMarked();
 }
 
 cHPFWidgetDriver::~cHPFWidgetDriver()
@@ -271,6 +276,9 @@ cLPFWidgetDriver::cLPFWidgetDriver(const char* name, cParametricWidget* widget)
     : cNetObject(name, 2, true, false), mWidget(widget)
 {
     widget->setObjectName(name);
+    // Every write of the band's values marks this driver (the band's watcher);
+    // the first tick, marked here, sends what differs from the empty cache.
+    TickOnlyWhenMarked();
 }
 
 cLPFWidgetDriver::~cLPFWidgetDriver()

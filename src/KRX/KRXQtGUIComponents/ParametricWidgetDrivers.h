@@ -3,7 +3,8 @@
 // the high-pass filter and the low-pass filter. A value arriving is cached
 // before it is set on the graph, so it is never sent back; a value the user
 // dragged differs from the cache on the next tick and is sent to every
-// linked object.
+// linked object. A driver is ticked only when a band it sends writes one of
+// its values (the bands' value watcher).
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/NetObject.h"
 

@@ -128,6 +128,7 @@ void cSinglePEQWidget::Init(const char* name, ePEQModes mode, bool fullRange)
     {
         cSyscallPollLocker lock;
         mDriver = new cSinglePEQWidgetDriver(name, this);
+        mBand->SetValueWatcher(mDriver);
         mInitialised = true;
         mDriver->ReSend();
     }
@@ -355,6 +356,8 @@ cSinglePEQWidgetDriver::cSinglePEQWidgetDriver(const char* name, cSinglePEQWidge
       mMaxFreq(widget->GetFreqRangeMax())
 {
     widget->setObjectName(name);
+    // Every write of the band's values marks this driver (the band's watcher).
+    TickOnlyWhenMarked();
 }
 
 cSinglePEQWidgetDriver::~cSinglePEQWidgetDriver()

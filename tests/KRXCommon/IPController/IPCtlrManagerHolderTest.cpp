@@ -86,12 +86,12 @@ TEST_F(IPCtlrManagerHolderTest, StatusChangesArePublishedWithinOneTickOnce)
     EXPECT_EQ(Seen(0x1013).back(), Record(1, 1, "Lumo-1", ""));
 }
 
-// The names are read straight from the managers' buffers every tick, so a
-// name rewritten without any setter (a unit name taken from the peer without
-// linking, the stored image zeroed or changed under the manager) is published
-// on the next tick, and bytes changing after a name's end are not a change.
-TEST_F(IPCtlrManagerHolderTest, NamesRewrittenInPlaceArePublishedOnTheNextTick)
+// The holder is ticked only when a manager writes a value of its status: each
+// path that writes one is published on the next tick, once, and a tick with
+// nothing written neither ticks the holder nor sends anything.
+TEST_F(IPCtlrManagerHolderTest, EveryWriteOfAStatusValueIsPublishedOnTheNextTick)
 {
+    ASSERT_TRUE(mHolder->IsTickedOnlyWhenMarked());
     cIPCtlrManagerBase& manager = Manager(1, 5);
     manager.SetLocalDeviceLinking(false);
     manager.SetTargetHostName("Desk-A");
@@ -112,12 +112,23 @@ TEST_F(IPCtlrManagerHolderTest, NamesRewrittenInPlaceArePublishedOnTheNextTick)
         {"unit name of the same length",
          [&] { FromWatcher(manager, cIPCtlrManagerBase::kUnitNameParameter, Text("Rigid")); },
          {Record(0, 0, "Desk-A", "Rigid")}},
+        {"unit name cleared by the re-initialisation", [&] { manager.InitialiseValues(); },
+         {Record(0, 0, "Desk-A", "")}},
+        {"unit name set", [&] { manager.SetAndInformUnitName("Left"); }, {Record(0, 0, "Desk-A", "Left")}},
+        {"connection state set", [&] { manager.SetAndInformIPConnectionState(eIPConnecting); },
+         {Record(1, 0, "Desk-A", "Left")}},
+        {"connection state from the peer",
+         [&] { FromWatcher(manager, cIPCtlrManagerBase::kConnectionStateParameter, {3}); },
+         {Record(3, 0, "Desk-A", "Left")}},
+        {"error flag set", [&] { manager.SetAndInformErrorState(true); }, {Record(3, 1, "Desk-A", "Left")}},
+        {"error flag from the peer",
+         [&] { FromWatcher(manager, cIPCtlrManagerBase::kErrorStateParameter, {0}); },
+         {Record(3, 0, "Desk-A", "Left")}},
+        {"target host set", [&] { manager.SetTargetHostName("Desk-B"); }, {Record(3, 0, "Desk-B", "Left")}},
+        {"target host from the peer",
+         [&] { FromWatcher(manager, cIPCtlrManagerBase::kTargetHostNameParameter, Text("Desk-C")); },
+         {Record(3, 0, "Desk-C", "Left")}},
         {"bytes after the host name's end", [&] { storedHost[10] = 'x'; }, {}},
-        {"stored host name changed in place, same length", [&] { storedHost[5] = 'B'; },
-         {Record(0, 0, "Desk-B", "Rigid")}},
-        {"stored host name zeroed",
-         [&] { std::memset(storedHost, 0, cIPCtlrManagerBase::kNameLength + 1); },
-         {Record(0, 0, "", "Rigid")}},
         {"nothing", [] {}, {}},
     };
     for (const sCase& c : cases) {
@@ -126,25 +137,41 @@ TEST_F(IPCtlrManagerHolderTest, NamesRewrittenInPlaceArePublishedOnTheNextTick)
         c.mChange();
         Tick();
         EXPECT_EQ(Seen(0x1015), c.mPublished);
-        Tick(2);
+        const int ticks = mHolder->mTicks;
+        Tick(3);
         EXPECT_EQ(Seen(0x1015).size(), c.mPublished.size());
+        EXPECT_EQ(mHolder->mTicks, ticks) << "ticked with nothing written";
     }
+
+    // A manager put into a slot later is looked at on the next tick.
+    mWatcher->ClearReceived();
+    mHolder->Replace(eIPControllerLumo8, 5, nullptr);
+    mHolder->Replace(eIPControllerLumo8, 5,
+                     std::make_unique<cTestManager>("StageBox Lumo8 Manager 06", eIPControllerLumo8, 5, *mStorage));
+    LinkAll();
+    Tick();
+    EXPECT_EQ(Seen(0x1015), std::vector<tBytes>{Record(0, 0, "", "")});
 }
 
-// A manager is ticked only when asked; a stored host written in place, with
-// no setter to ask, still starts its attempts' countdown within a tick, as the
-// holder reading the names on every tick asks for the manager's tick.
-TEST_F(IPCtlrManagerHolderTest, AHostWrittenInPlaceStartsTheManagersAttempts)
+// A stored host written in place, with no setter to mark anything, is found
+// when the holder next ticks for some manager's change: it is published then
+// and the manager is asked to tick, which starts its attempts' countdown.
+TEST_F(IPCtlrManagerHolderTest, AHostWrittenInPlaceIsFoundOnTheHoldersNextTick)
 {
     cIPCtlrManagerBase& manager = Manager(1, 5);
     ASSERT_TRUE(manager.IsTickedOnlyWhenMarked());
     ASSERT_TRUE(manager.GetLocalDeviceLinking());
+    Watch(0x1015, false, mHolder.get());
     Tick(3);
     ASSERT_EQ(manager.GetRetryCountdown(), cIPCtlrManagerBase::kRetryTicks) << "no host, no attempts";
     char* storedHost = const_cast<char*>(manager.GetTargetHostName());
     ASSERT_EQ(storedHost[0], '\0');
     std::strcpy(storedHost, "Desk-A");
+    Tick(3);
+    EXPECT_TRUE(Seen(0x1015).empty());
+    Manager(0, 0).SetAndInformErrorState(true);
     Tick(11);
+    EXPECT_EQ(Seen(0x1015), std::vector<tBytes>{Record(0, 0, "Desk-A", "")});
     EXPECT_GE(cIPCtlrManagerBase::kRetryTicks - manager.GetRetryCountdown(), 10);
 }
 

@@ -143,6 +143,17 @@ public:
             }
         }
     }
+    void ActionTick() override
+    {
+        ++mTicks;
+        cIPCtlrManagerHolderBase::ActionTick();
+    }
+    // Puts a new manager into a slot that already holds one.
+    void Replace(eIPControllerManagerType model, UBYTE index, std::unique_ptr<cIPCtlrManagerBase> manager)
+    {
+        SetIPCtlrManager(model, index, std::move(manager));
+    }
+    int mTicks = 0;
 };
 
 // The controller at the far end of connection kConnection: its registry

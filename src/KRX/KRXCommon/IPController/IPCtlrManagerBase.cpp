@@ -679,6 +679,7 @@ void cIPCtlrManagerBase::InitialiseValues()
     CloseFirmwareFile();
     DisposeOfTester();
     mUnitName[0] = '\0';
+    StatusChanged();
     InformString(kUnitNameParameter, mUnitName);
     mFirmwareVersion[0] = '\0';
     if (mErrorState)
@@ -720,6 +721,7 @@ void cIPCtlrManagerBase::StoreTargetHostName(const char* text)
 {
     IPCtlrManagerBaseLocal::CopyBounded(mNVTargetHostName, text, kNameLength);
     MarkForTick();
+    StatusChanged();
 }
 
 void cIPCtlrManagerBase::SetTargetHostName(const char* text)
@@ -780,6 +782,7 @@ void cIPCtlrManagerBase::SetLocalDeviceLinking(bool on)
 void cIPCtlrManagerBase::SetAndInformUnitName(const char* name)
 {
     IPCtlrManagerBaseLocal::CopyBounded(mUnitName, name, kNameLength);
+    StatusChanged();
     InformString(kUnitNameParameter, mUnitName);
 }
 
@@ -800,6 +803,7 @@ void cIPCtlrManagerBase::SetAndInformIPConnectionState(eIPConnectionState state)
         return;
     mConnectionState = state;
     MarkForTick();
+    StatusChanged();
     InformUBYTE(kConnectionStateParameter, static_cast<UBYTE>(state));
 }
 
@@ -808,6 +812,7 @@ void cIPCtlrManagerBase::SetAndInformErrorState(bool error)
     if (error == mErrorState)
         return;
     mErrorState = error;
+    StatusChanged();
     InformUBYTE(kErrorStateParameter, error ? 1 : 0);
 }
 
@@ -893,6 +898,7 @@ bool cIPCtlrManagerBase::HandleConnectionMessage(cQZNetMessage& message, bool& f
             return true;
         }
         mConnectionState = static_cast<eIPConnectionState>(message.GetDataBufferUBYTE(0));
+        StatusChanged();
         forward = true;
         return true;
     case kErrorStateParameter:
@@ -900,6 +906,7 @@ bool cIPCtlrManagerBase::HandleConnectionMessage(cQZNetMessage& message, bool& f
         if (mLocalDeviceLinking || !message.RequireLength(1, mObjectName))
             return true;
         mErrorState = message.GetDataBufferUBYTE(0) != 0;
+        StatusChanged();
         forward = true;
         return true;
     case kUnitNameParameter: {
@@ -910,6 +917,7 @@ bool cIPCtlrManagerBase::HandleConnectionMessage(cQZNetMessage& message, bool& f
             SetUnitName(name);
         } else {
             IPCtlrManagerBaseLocal::CopyBounded(mUnitName, name, kNameLength);
+            StatusChanged();
         }
         return true;
     }

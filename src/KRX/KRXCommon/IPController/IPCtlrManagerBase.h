@@ -211,6 +211,11 @@ public:
     void CreateAssignments(UBYTE remove);
     void AttemptToConnectToUnit();
 
+    // The object that publishes this manager's connection state, error flag,
+    // unit name and target host (the holder): marked for its tick whenever
+    // one of them is written, so that it reads them only then. None by default.
+    void SetStatusWatcher(cNetObject* watcher) { mStatusWatcher = watcher; }
+
     const char* GetTargetHostName() const;
     const char* GetUnitName() const { return mUnitName; }
     const char* GetFirmwareVersion() const { return mFirmwareVersion; }
@@ -380,6 +385,12 @@ private:
     // False (logged, handshake back to its start) when a reply is shorter than `needed`.
     bool RequireReplyLength(const cQZNetMessage& reply, UWORD needed);
     void StoreTargetHostName(const char* text);
+    // Called after every write of a value the status watcher publishes.
+    void StatusChanged()
+    {
+        if (mStatusWatcher)
+            mStatusWatcher->MarkForTick();
+    }
     void RestartIfConnectedAndReinitialise();
     bool HandleConnectionMessage(cQZNetMessage& message, bool& forward);
     void UnpackNetworkSettings(const UBYTE* bytes, bool& dhcp, ULONG& ip, ULONG& mask, ULONG& gateway) const;
@@ -476,6 +487,7 @@ private:
     UBYTE mPendingLayer = 0;
     bool mMixerConfigurationChangePending = false;
     bool mSceneSafe = false;
+    cNetObject* mStatusWatcher = nullptr;
 
     cQZNetMessage mOutgoing;
 };

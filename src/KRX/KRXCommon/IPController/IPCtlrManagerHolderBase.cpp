@@ -13,6 +13,10 @@ constexpr UWORD kRequestHeaderSize = 2; // UBYTE model, UBYTE slot index
 
 cIPCtlrManagerHolderBase::cIPCtlrManagerHolderBase(const char* name) : cNetObject(name, kNumberOfParameters, true, false)
 {
+    // Every manager marks the holder when it writes a value of its status,
+    // so a tick with nothing written has nothing to compare; marked here for
+    // the first tick, which publishes what the managers loaded.
+    TickOnlyWhenMarked();
 }
 
 cIPCtlrManagerHolderBase::~cIPCtlrManagerHolderBase()
@@ -31,6 +35,11 @@ void cIPCtlrManagerHolderBase::SetIPCtlrManager(eIPControllerManagerType model, 
         return;
     }
     mManagers[model][index] = std::move(manager);
+    if (cIPCtlrManagerBase* held = mManagers[model][index].get()) {
+        held->SetStatusWatcher(this);
+        // Its status as loaded is looked at on the next tick.
+        MarkForTick();
+    }
 }
 
 template <class tFunction>
@@ -140,6 +149,8 @@ void cIPCtlrManagerHolderBase::ActionTick()
             const bool bytesAsBefore = hostAsBefore && std::memcmp(published.mUnitBytes, unit, kBytes) == 0;
             // A stored host rewritten in place, with no setter to mark the
             // manager, may start or stop its attempts: its next tick looks.
+            // Such a write marks neither, so it is found on the holder's
+            // next tick for another manager's change.
             if (!hostAsBefore)
                 manager->MarkForTick();
             if (!bytesAsBefore) {

@@ -59,7 +59,8 @@ public:
     void SendStatusUpdateForManager(eIPControllerManagerType model, UBYTE index);
 
 protected:
-    // Takes ownership; called by the derived holder for every slot.
+    // Takes ownership; called by the derived holder for every slot. The
+    // manager marks the holder's tick whenever its status is written.
     void SetIPCtlrManager(eIPControllerManagerType model, UBYTE index, std::unique_ptr<cIPCtlrManagerBase> manager);
 
 private:
@@ -72,9 +73,10 @@ private:
         // The manager's two name buffers as they were at the last tick, byte
         // for byte, the NUL and whatever follows it included. While neither
         // buffer changed the names cannot differ from what was published, so
-        // a tick at rest compares two fixed-size blocks instead of two strings.
-        // A name rewritten behind the manager's back (the stored image zeroed
-        // or reloaded) changes the bytes too and takes the full comparison.
+        // a tick for another slot's change compares two fixed-size blocks
+        // instead of two strings.
+        // A name rewritten behind the manager's back changes the bytes too
+        // and takes the full comparison when the holder next ticks.
         char mUnitBytes[cIPCtlrManagerBase::kNameLength] = {};
         char mHostBytes[cIPCtlrManagerBase::kNameLength] = {};
     };
