@@ -327,24 +327,6 @@ TEST_F(SwitchWidgetTest, StateFromAnotherThreadRepaintsOnTheGuiThread)
     EXPECT_EQ(key->GetLabel()->GetText(), QString("On"));
 }
 
-// Every page holds switches by the hundred: a switch is followed only by
-// those who ask, not by itself, and a follower hears of a new state once the
-// label shows it.
-TEST_F(SwitchWidgetTest, ASwitchFollowsItsOwnStateWithoutAConnectionToItself)
-{
-    struct cProbedSwitch : cSwitchWidget {
-        int Followers() const { return receivers(SIGNAL(StateChangedSignal(UBYTE))); }
-    };
-    cProbedSwitch key;
-    EXPECT_EQ(key.Followers(), 0);
-    key.SetFonts(mFonts->mStyleWhite10, mFonts->mStyleYellow10);
-    key.SetLabelText("Off", "On");
-    QString labelWhenTold;
-    QObject::connect(&key, &cSwitchWidget::StateChangedSignal, [&] { labelWhenTold = key.GetLabel()->GetText(); });
-    key.SetState(1);
-    EXPECT_EQ(labelWhenTold, QString("On"));
-}
-
 TEST_F(SwitchWidgetTest, DeletionIsAnnouncedWhileComplete)
 {
     auto* key = new cSwitchWidget;

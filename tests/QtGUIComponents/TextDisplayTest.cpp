@@ -29,7 +29,6 @@ public:
     QRect Document() const { return DocumentRect(); }
     const sFont* Font() const { return mFont; }
     const QColor* TextColour() const { return mTextColour; }
-    int Followers() const { return receivers(SIGNAL(UpdateVisuals())); }
     // Runs the paint handler as the toolkit would for the whole widget.
     void PaintNow()
     {
@@ -450,29 +449,6 @@ TEST_F(TextDisplayTest, VisibilityFromAnotherThreadChangesOnTheWidgetsOwn)
     QCoreApplication::processEvents();
     EXPECT_FALSE(display.isHidden());
     display.hide();
-}
-
-// Every page holds displays by the thousand: a display is followed only by
-// those who ask, not by itself. A change made from another thread marks the
-// rendering on the widget's own thread, after the followers heard of it.
-TEST_F(TextDisplayTest, ADisplayFollowsItsOwnChangesWithoutAConnectionToItself)
-{
-    cProbedTextDisplay display("Label", mFonts->mStyleBlack10);
-    EXPECT_EQ(display.Followers(), 0);
-    display.resize(60, 20);
-    display.PaintNow();
-    ASSERT_FALSE(display.PixmapDirty());
-    bool dirtyWhenTold = true;
-    QObject::connect(&display, &cTextDisplay::UpdateVisuals, [&] { dirtyWhenTold = display.PixmapDirty(); });
-    display.SetText("Other");
-    EXPECT_TRUE(dirtyWhenTold) << "the followers hear of it after the rendering is marked";
-    display.PaintNow();
-    ASSERT_FALSE(display.PixmapDirty());
-    std::thread other([&display] { display.SetText("Third"); });
-    other.join();
-    EXPECT_FALSE(display.PixmapDirty());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(display.PixmapDirty());
 }
 
 TEST_F(TextDisplayTest, AStyleWithoutFontOrColourIsRefused)

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QThread>
 #include <QTimer>
 
 #include <cmath>
@@ -32,6 +31,7 @@ cSwitchWidget::cSwitchWidget(QWidget* parent) : cSwitchControlWidget(parent)
     // queued call, which needs the state's type known by name.
     static const int kStateTypeId = qRegisterMetaType<UBYTE>("UBYTE");
     Q_UNUSED(kStateTypeId);
+    connect(this, &cSwitchWidget::StateChangedSignal, this, &cSwitchWidget::StateChangeReceived);
 }
 
 cSwitchWidget::~cSwitchWidget()
@@ -180,14 +180,6 @@ void cSwitchWidget::SetState(UBYTE State)
 
 void cSwitchWidget::StateChanged()
 {
-    // The label and repaint first, then whoever follows the switch. Called
-    // directly, not through a connection of the switch to itself: every
-    // switch of every page carried one. From another thread they wait for
-    // the GUI thread, as that connection made them.
-    if (QThread::currentThread() == thread())
-        StateChangeReceived();
-    else
-        QMetaObject::invokeMethod(this, &cSwitchWidget::StateChangeReceived, Qt::QueuedConnection);
     emit StateChangedSignal(GetCurrentState());
 }
 

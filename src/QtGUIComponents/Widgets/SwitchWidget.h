@@ -3,8 +3,8 @@
 // and a look chosen by a style key. It shows images made for its size and
 // style by the switch image factory, or paints itself as a glossy rounded key
 // in a given colour. A driver on the network's thread may call SetState: the
-// state changes there and the label and repaint follow on the GUI thread,
-// before StateChangedSignal reaches the switch's followers.
+// state changes there and the label and repaint follow on the GUI thread
+// through the switch's own connection of StateChangedSignal.
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/SwitchControl.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"

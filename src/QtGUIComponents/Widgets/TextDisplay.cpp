@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
-#include <QThread>
 
 #include <utility>
 
@@ -61,20 +60,8 @@ void cTextDisplay::Construct(QString text, const sFontStyle& style)
         mTextColour = fallback.mColour;
     }
     setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
-}
-
-void cTextDisplay::VisualsChanged()
-{
-    // The rebuild mark first, then whoever follows the display. Called
-    // directly rather than through a connection to the display itself: the
-    // two connections every display made to itself held 5 MB of the heap
-    // after a tour of every page. From another thread the rebuild waits for
-    // the widget's own, as a connection would have made it.
-    if (QThread::currentThread() == thread())
-        UpdatePixmap();
-    else
-        QMetaObject::invokeMethod(this, &cTextDisplay::UpdatePixmap, Qt::QueuedConnection);
-    emit UpdateVisuals();
+    connect(this, &cTextDisplay::UpdateVisuals, this, &cTextDisplay::UpdatePixmap);
+    connect(this, &cTextDisplay::CallSetVisible, this, &QWidget::setVisible, Qt::QueuedConnection);
 }
 
 void cTextDisplay::InvalidateSizeCache(bool textOnly)
@@ -95,7 +82,7 @@ void cTextDisplay::SetText(QString Text)
     mText = std::move(Text);
     // Only the text changed: sizes measured for recent texts still hold.
     InvalidateSizeCache(true);
-    VisualsChanged();
+    emit UpdateVisuals();
     mTextUnchanged = false;
 }
 
@@ -107,7 +94,7 @@ void cTextDisplay::TextChanged(QString Text)
 void cTextDisplay::UpdateLabel()
 {
     InvalidateSizeCache();
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetFontStyle(const sFontStyle& style)
@@ -123,7 +110,7 @@ void cTextDisplay::SetFontStyle(const sFontStyle& style)
     mTextColour = style.mColour;
     if (fontChanged)
         InvalidateSizeCache();
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetAlignment(Qt::Alignment alignment)
@@ -133,7 +120,7 @@ void cTextDisplay::SetAlignment(Qt::Alignment alignment)
         return;
     mAlignment = (mAlignment & ~kTextDisplayAlignmentBits) | bits;
     InvalidateSizeCache();
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 Qt::Alignment cTextDisplay::Alignment() const
@@ -145,7 +132,7 @@ void cTextDisplay::SetIndent(short indent)
 {
     mIndent = indent;
     InvalidateSizeCache();
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetMargin(int margin)
@@ -154,14 +141,14 @@ void cTextDisplay::SetMargin(int margin)
         return;
     mMargin = margin;
     InvalidateSizeCache();
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetTextOrientation(Qt::Orientation orientation)
 {
     mTextOrientation = orientation;
     InvalidateSizeCache();
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetActive(bool Active)
@@ -169,7 +156,7 @@ void cTextDisplay::SetActive(bool Active)
     if (Active == mActive)
         return;
     mActive = Active;
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetActiveColour(QColor colour)
@@ -178,7 +165,7 @@ void cTextDisplay::SetActiveColour(QColor colour)
         return;
     mActiveColour = colour;
     if (mActive)
-        VisualsChanged();
+        emit UpdateVisuals();
 }
 
 void cTextDisplay::SetBorderWidth(int width)
@@ -186,31 +173,31 @@ void cTextDisplay::SetBorderWidth(int width)
     if (width == mBorderWidth)
         return;
     mBorderWidth = width;
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetBackground(QColor colour)
 {
     mBackgroundColour = colour;
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetBorderColour(QColor colour)
 {
     mBorderColour = colour;
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetCornerRadius(int radius)
 {
     mCornerRadius = radius;
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::OccupyMinimumHeight(bool occupy)
 {
     mOccupyMinimumHeight = occupy;
-    VisualsChanged();
+    emit UpdateVisuals();
 }
 
 void cTextDisplay::SetTextWrapMode(Qt::TextFlag mode)
@@ -220,8 +207,7 @@ void cTextDisplay::SetTextWrapMode(Qt::TextFlag mode)
 
 void cTextDisplay::ThreadSafeSetVisible(bool Visible)
 {
-    QMetaObject::invokeMethod(
-        this, [this, Visible] { setVisible(Visible); }, Qt::QueuedConnection);
+    emit CallSetVisible(Visible);
 }
 
 void cTextDisplay::UpdatePixmap()

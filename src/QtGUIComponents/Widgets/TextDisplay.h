@@ -70,6 +70,7 @@ public:
 
 signals:
     void UpdateVisuals();
+    void CallSetVisible(bool Visible);
 
 public slots:
     void TextChanged(QString Text);
@@ -95,8 +96,6 @@ protected:
     // Forgets the measured sizes; with `textOnly` the sizes measured for
     // recent texts are kept, as nothing else that sizes a text changed.
     void InvalidateSizeCache(bool textOnly = false);
-    // Marks the rendering to be rebuilt and tells UpdateVisuals.
-    void VisualsChanged();
     // For vertical text: turns the painter clockwise about the widget's top
     // right and gives the rectangle in the turned coordinates.
     QRect TurnForVerticalText(QPainter& painter, const QRect& rect, QFont& font) const;
