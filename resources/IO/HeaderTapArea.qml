@@ -3,10 +3,15 @@ import QtQuick 2.0
 // The one tap area of a header region, below its cells: a press on a cell
 // that takes taps (it has a tap() function) is taken, and a release on the
 // same cell taps it, as a mouse area of the cell's own would. A press
-// anywhere else is left to what lies below.
+// anywhere else is left to what lies below. The cell is told where in it
+// the tap landed.
 MouseArea {
     objectName: "ioHeaderTapArea"
     anchors.fill: parent
+    // How far the cells reach past the region's right edge: a channel row's
+    // name is wider than its region, up to the tick at its right end.
+    property real reach: 0
+    anchors.rightMargin: -reach
     property var pressedCell: null
 
     function cellAt(x, y) {
@@ -23,6 +28,6 @@ MouseArea {
         var pressed = pressedCell;
         pressedCell = null;
         if (pressed && cellAt(mouse.x, mouse.y) === pressed)
-            pressed.tap();
+            pressed.tap(mapToItem(pressed, mouse.x, mouse.y));
     }
 }

@@ -92,34 +92,23 @@ Rectangle {
         textFormat: Text.PlainText
     }
 
-    Image {
-        id: tick
-        objectName: "ioRowTick"
-        // Shown while the row is patched, by the row header region (one
-        // binding a row ran at every patch of a run).
-        visible: false
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.margins: 4 * cell.s
-        width: height
-        sourceSize.width: Math.max(1, width)
-        sourceSize.height: Math.max(1, height)
-        source: "image://graphicsfactory/ICON_TICK"
-    }
+    // The tick shown while the row is patched ("qrc:/IO/RowTick.qml",
+    // "ioRowTick") is made and dropped by the row header region as the
+    // patch comes and goes, on top at the right end: a hidden picture in
+    // each of some hundreds of rows was a good part of what a row cost.
 
-    // One area for the row and its tick: a tap on the tick while it shows
-    // tells what the row is patched to.
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            if (cell.zoom() < 0.4)
-                cell.zoomIn();
-            else if (tick.visible && mouse.x >= tick.x && mouse.x < tick.x + tick.width
-                     && mouse.y >= tick.y && mouse.y < tick.y + tick.height)
-                cell.showAssignment();
-            else if (typeof _config !== "undefined" && _config && cell.backend)
-                _config.requestNameAndColourPopup(cell.backend.raw);
+    // A tap, as the header region's one tap area (qrc:/IO/HeaderTapArea.qml)
+    // passes it on, at `at` in the cell: a mouse area in every row cost it
+    // as much again. On the tick it tells what the row is patched to.
+    function tap(at) {
+        if (cell.zoom() < 0.4) {
+            cell.zoomIn();
+            return;
         }
+        var hit = at ? cell.childAt(at.x, at.y) : null;
+        if (hit && hit.objectName === "ioRowTick")
+            cell.showAssignment();
+        else if (typeof _config !== "undefined" && _config && cell.backend)
+            _config.requestNameAndColourPopup(cell.backend.raw);
     }
 }

@@ -461,9 +461,11 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
                       (patch ? patchedNumber : QColor(0xd7, 0xd7, 0xd7)).rgba())
                 << i;
             EXPECT_FALSE(StripesShown(cell)) << i;
+            // A row has its tick only while it is patched.
             QQuickItem* tick = tickOf(rows[size_t(i)]);
-            ASSERT_NE(tick, nullptr);
-            EXPECT_EQ(tick->isVisible(), patch) << i;
+            EXPECT_EQ(tick != nullptr, patch) << i;
+            if (tick)
+                EXPECT_TRUE(tick->isVisible()) << i;
         }
         EXPECT_EQ(repainted, expected);
     }

@@ -267,18 +267,40 @@ TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
     QQuickItem* root = widget->rootObject();
     auto* matrix = inputs->property("matrix").value<cQuickMatrix*>();
     ASSERT_NE(matrix, nullptr);
-    inputs->setProperty("zoomFactor", 0.3);
-    driver.Advance(0);
     QQuickItem* header =
         matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL)->headerItem(Input(cSocket::LOC_MIXRACK_LOCAL, 2));
     ASSERT_NE(header, nullptr);
-    const QPoint at = header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint();
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    for (int step = 0; step < 10; ++step)
-        driver.Advance(100);
-    EXPECT_NEAR(inputs->property("zoomFactor").toDouble(), 0.8, 0.01);
-    EXPECT_EQ(header->property("popup").value<QObject*>(), nullptr);
-    EXPECT_EQ(root->findChild<QObject*>("ioInputSocketInfoPopup"), nullptr);
+    // A patched row, tapped on its name and on its tick.
+    cIORow* row = matrix->RowToChannel(1);
+    ASSERT_NE(row, nullptr);
+    matrix->assign(row, Input(cSocket::LOC_MIXRACK_LOCAL, 5), true);
+    QCoreApplication::processEvents();
+    QQuickItem* rowHeader = matrix->GetRowHeaderRegion(eGroupingInputChannels)->GetRowHeaderItems().value(1);
+    ASSERT_NE(rowHeader, nullptr);
+    QQuickItem* tick = rowHeader->findChild<QQuickItem*>("ioRowTick");
+    ASSERT_NE(tick, nullptr);
+    QSignalSpy named(widget, &cPatchingMatrixWidget::showNameAndColourPopup);
+    auto* confirm = inputs->findChild<QQuickItem*>("ioConfirmPopup");
+    ASSERT_NE(confirm, nullptr);
+    const struct {
+        const char* mName;
+        QQuickItem* mItem;
+        double mAcross;
+    } cases[] = {{"socket", header, 0.5}, {"row", rowHeader, 0.3}, {"tick", tick, 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        inputs->setProperty("zoomFactor", 0.3);
+        driver.Advance(0);
+        const QPoint at = c.mItem->mapToScene(QPointF(c.mItem->width() * c.mAcross, c.mItem->height() / 2)).toPoint();
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 0; step < 10; ++step)
+            driver.Advance(100);
+        EXPECT_NEAR(inputs->property("zoomFactor").toDouble(), 0.8, 0.01);
+        EXPECT_EQ(header->property("popup").value<QObject*>(), nullptr);
+        EXPECT_EQ(root->findChild<QObject*>("ioInputSocketInfoPopup"), nullptr);
+        EXPECT_EQ(named.size(), 0);
+        EXPECT_FALSE(confirm->isVisible());
+    }
     SettleSouthSetupPictures(widget);
     mWidget.reset();
     driver.Release();
@@ -389,6 +411,82 @@ TEST_F(IOScreenTest, OneTapAreaPerHeaderTapsTheSocketCellPressedAndReleased)
     EXPECT_EQ(popup->property("title").toString(), "MixRack Input 4 Information");
     EXPECT_EQ(first->property("popup").value<QObject*>(), nullptr);
     QMetaObject::invokeMethod(popup, "hideMessage");
+}
+
+// A row's header cell is its texts: its tick is made while the row is
+// patched, on top at the right end, and dropped when it is not. The region's
+// one tap area passes a tap on to the row, which tells whether it landed on
+// the tick: there it tells the patch, elsewhere (and where the tick would be
+// while unpatched) it opens the name and colour.
+TEST_F(IOScreenTest, ARowHasItsTickOnlyWhilePatchedAndItsRegionTapsTheRowOrTheTick)
+{
+    QQuickItem* inputs = ShowInputsPage();
+    ASSERT_NE(inputs, nullptr);
+    auto* matrix = inputs->property("matrix").value<cQuickInputMatrix*>();
+    ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixWidget* widget = mWidget.get();
+    cPatchingMatrixRowHeaderRegion* region = matrix->GetRowHeaderRegion(eGroupingInputChannels);
+    ASSERT_NE(region, nullptr);
+    const QList<QQuickItem*> areas = region->findChildren<QQuickItem*>("ioHeaderTapArea");
+    ASSERT_EQ(areas.size(), 1);
+    EXPECT_EQ(region->childItems().first(), areas[0]) << "the tap area is below the rows";
+    cIORow* row = matrix->RowToChannel(1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->Assigned());
+    QQuickItem* cell = region->GetRowHeaderItems().value(1);
+    ASSERT_NE(cell, nullptr);
+    auto* confirm = inputs->findChild<QQuickItem*>("ioConfirmPopup");
+    ASSERT_NE(confirm, nullptr);
+    auto pieces = [&] {
+        QStringList names;
+        for (QQuickItem* item : cell->childItems())
+            names << item->objectName();
+        return names;
+    };
+    const QStringList texts{"ioRowStereo", "ioRowName", "ioRowPart"};
+    EXPECT_EQ(pieces(), texts);
+    QSignalSpy named(widget, &cPatchingMatrixWidget::showNameAndColourPopup);
+    auto tapAt = [&](QPointF at) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, cell->mapToScene(at).toPoint());
+    };
+    const double side = cell->height() - 8 * cell->property("s").toDouble();
+    const QPointF tickSpot(cell->width() - cell->height() / 2, cell->height() / 2);
+    const QPointF nameSpot(cell->width() / 3, cell->height() / 2);
+    tapAt(tickSpot);
+    EXPECT_EQ(named.size(), 1) << "the tick's place, unpatched";
+    EXPECT_FALSE(confirm->isVisible());
+
+    cSocket* socket = Input(cSocket::LOC_MIXRACK_LOCAL, 5);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        named.clear();
+        matrix->assign(row, socket, true);
+        QCoreApplication::processEvents();
+        auto* tick = cell->findChild<QQuickItem*>("ioRowTick");
+        ASSERT_TRUE(tick && tick->isVisible());
+        EXPECT_EQ(cell->childItems().last(), tick) << "the tick is on top";
+        EXPECT_EQ(QRectF(tick->position(), tick->size()),
+                  QRectF(cell->width() - (cell->height() - side) / 2 - side, (cell->height() - side) / 2, side, side));
+        EXPECT_EQ(tick->property("source").toUrl(), QUrl("image://graphicsfactory/ICON_TICK"));
+        EXPECT_EQ(tick->property("sourceSize").toSizeF(), QSizeF(side, side));
+        tapAt(tickSpot);
+        EXPECT_TRUE(confirm->isVisible());
+        EXPECT_EQ(confirm->property("title").toString(), "Channel " + row->ChannelNumber() + " Information");
+        EXPECT_EQ(named.size(), 0);
+        QMetaObject::invokeMethod(confirm, "hideMessage");
+        tapAt(nameSpot);
+        EXPECT_EQ(named.size(), 1);
+        EXPECT_FALSE(confirm->isVisible());
+
+        matrix->assign(row, socket, false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(row->Assigned());
+        EXPECT_EQ(cell->findChild<QQuickItem*>("ioRowTick"), nullptr);
+        EXPECT_EQ(pieces(), texts);
+        tapAt(tickSpot);
+        EXPECT_EQ(named.size(), 2);
+        EXPECT_FALSE(confirm->isVisible());
+    }
 }
 
 TEST_F(IOScreenTest, TheReassignmentPopupAsksAndPatchesOnlyOnReassign)

@@ -202,9 +202,12 @@ int EditorIODriverMain(int argc, char** argv)
                 QList<QQuickItem*> headers;
                 CollectItems(inputs, "ioRowHeaderCell", headers);
                 QString tick = "0";
+                // A row has its tick only while it is patched.
                 for (QQuickItem* header : headers)
-                    if (header->property("row").toInt() == 0)
-                        tick = QString::number(header->findChild<QQuickItem*>("ioRowTick")->isVisible());
+                    if (header->property("row").toInt() == 0) {
+                        auto* shown = header->findChild<QQuickItem*>("ioRowTick");
+                        tick = QString::number(shown && shown->isVisible());
+                    }
                 // The mark of Input 1's row: shown, and where.
                 QString mark = "none";
                 for (auto it = matrix->GetCells().cbegin(); it != matrix->GetCells().cend(); ++it)

@@ -17,6 +17,8 @@ const char kHeaderTapArea[] = "qrc:/IO/HeaderTapArea.qml";
 const char kGroupHeader[] = "qrc:/IO/GroupHeader.qml";
 const char kChannelGroupHeader[] = "qrc:/IO/ChannelGroupHeader.qml";
 const char kRowHeaderCell[] = "qrc:/IO/RowHeaderCell.qml";
+const char kRowTick[] = "qrc:/IO/RowTick.qml";
+const char kRowTickName[] = "ioRowTick";
 const char kRackFXHeader[] = "qrc:/IO/RackFXHeader.qml";
 
 QVariant AsObject(QObject* object) { return QVariant::fromValue(object); }
@@ -71,10 +73,11 @@ void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
 
 QQmlContext* cPatchingMatrixHeaderRegion::Context() const { return cIOQmlItems::ContextOf(this); }
 
-void cPatchingMatrixHeaderRegion::MakeTapArea(QQmlContext* context)
+void cPatchingMatrixHeaderRegion::MakeTapArea(QQmlContext* context, double reach)
 {
     if (!mTapArea)
-        mTapArea = cIOQmlItems::Create(cIOQmlItems::LoadComponent(context, kHeaderTapArea, this), context, {}, this);
+        mTapArea = cIOQmlItems::Create(cIOQmlItems::LoadComponent(context, kHeaderTapArea, this), context,
+                                       {{"reach", reach}}, this);
     if (!mTapArea)
         return;
     const QList<QQuickItem*> children = childItems();
@@ -215,17 +218,36 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
                                                this);
         if (item) {
             mRowHeaderItems.append(item);
-            if (QQuickItem* tick = output ? nullptr : item->findChild<QQuickItem*>("ioRowTick")) {
-                tick->setVisible(row->Assigned());
-                connect(row, &cIORow::AssignedChanged, tick, &QQuickItem::setVisible);
+            if (!output) {
+                ShowTick(item, row->Assigned());
+                connect(row, &cIORow::AssignedChanged, item, [this, item](bool shown) { ShowTick(item, shown); });
             }
         }
         if (row->Visible() || output)
             ++shown;
     }
+    // The cells stand at one cell in and are four wide: three cells wide,
+    // the region ends two cells before their right ends.
+    MakeTapArea(context, 2 * mCellSize);
     mRowCount = mRows.size();
     MakeTitle(title, cIORow::GetChannelTypeName(mGrouping), shown);
     setSize(QSizeF(3 * mCellSize, shown * mCellSize));
+}
+
+void cPatchingMatrixChannelRowHeaderRegion::ShowTick(QQuickItem* cell, bool shown)
+{
+    QQuickItem* tick = cell->findChild<QQuickItem*>(kRowTickName, Qt::FindDirectChildrenOnly);
+    if (!shown) {
+        // Nothing but the cell refers to it.
+        delete tick;
+        return;
+    }
+    if (tick)
+        return;
+    QQmlContext* context = Context();
+    if (!mTick)
+        mTick = cIOQmlItems::LoadComponent(context, kRowTick, this);
+    cIOQmlItems::Create(mTick, context, {}, cell);
 }
 
 cIORow* cPatchingMatrixChannelRowHeaderRegion::RowFromData(QObject* data) const

@@ -45,9 +45,10 @@ signals:
 protected:
     QQmlContext* Context() const;
     // The region's one tap area ("qrc:/IO/HeaderTapArea.qml"), below all
-    // its cells, which passes a tap to the socket cell under it: made once,
-    // it outlives rebuilds.
-    void MakeTapArea(QQmlContext* context);
+    // its cells, which passes a tap to the cell under it: made once, it
+    // outlives rebuilds. `reach` is how far the cells stand out past the
+    // region's right edge.
+    void MakeTapArea(QQmlContext* context, double reach = 0);
 
 private:
     QQuickItem* mTapArea = nullptr;
@@ -134,6 +135,13 @@ public:
 public slots:
     void CleanupCells() override { ReleaseTitles(); }
     void CreateCells() override;
+
+private:
+    // A row's tick ("qrc:/IO/RowTick.qml") is made in its header cell while
+    // the row is patched and dropped when it is not.
+    void ShowTick(QQuickItem* cell, bool shown);
+
+    QQmlComponent* mTick = nullptr;
 };
 
 class cPatchingMatrixRackFXRowHeaderRegion : public cPatchingMatrixRowHeaderRegion
