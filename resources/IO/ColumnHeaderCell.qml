@@ -21,14 +21,11 @@ Rectangle {
     // The socket's information popup while it is open.
     property var popup: null
 
-    x: column * cellSize
-    y: row * cellSize
-    width: cellSize
-    height: cellSize
-    // The scale read straight from the screen: a property of its own in
-    // each of some thousands of cells cost them a binding more each.
-    radius: 6 * _screenScalingFactor
-    border.width: 2 * _screenScalingFactor
+    // At (column, row) in cells, one cell in size, rounded 6 and framed 2
+    // at the screen's scale: placed by the painter too, once, from the
+    // column, row and cell size given when the cell is made. As bindings
+    // these six were a seventh of what each of some thousands of cells
+    // cost.
     border.color: "black"
     color: "black"
 

@@ -14,6 +14,7 @@
 #include "support/QmlMessageCatcher.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
+#include <QQmlContext>
 #include <QQmlProperty>
 #include <QSignalSpy>
 
@@ -73,6 +74,38 @@ TEST_F(IOMatricesTest, AfterBuildingTheFirstTabsAreOpenAndTheMatrixIsTheirSize)
     EXPECT_EQ(matrix->ColumnToSocket(-1), nullptr);
     EXPECT_EQ(matrix->RowToChannel(0)->raw(), InputChannel(0));
     EXPECT_EQ(matrix->RowToChannel(3)->raw(), InputChannel(4)); // the pair is one row
+}
+
+// A socket's header cell stands at its column and row, one cell in size,
+// rounded and framed at the screen's scale: the numbers over a block's
+// columns, and on the Tie Lines page the input sockets' rows too.
+TEST_F(IOMatricesTest, SocketHeaderCellsStandAtTheirColumnAndRowOneCellInSize)
+{
+    auto placed = [](QQuickItem* cell, double x, double y) {
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(QRectF(cell->position(), cell->size()), QRectF(x, y, 50, 50));
+        QQmlContext* context = qmlContext(cell);
+        ASSERT_NE(context, nullptr);
+        const double scale = context->contextProperty("_screenScalingFactor").toDouble();
+        EXPECT_DOUBLE_EQ(cell->property("radius").toDouble(), 6 * scale);
+        EXPECT_DOUBLE_EQ(QQmlProperty(cell, "border.width").read().toDouble(), 2 * scale);
+    };
+    cQuickInputMatrix* inputs = InputMatrix();
+    ASSERT_NE(inputs, nullptr);
+    cPatchingMatrixColumnHeaderRegion* columns = inputs->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL);
+    ASSERT_NE(columns, nullptr);
+    for (int column : {0, 5}) {
+        SCOPED_TRACE(column);
+        placed(columns->headerItem(Local(column)), 50.0 * column, 50);
+    }
+    auto* ties = qobject_cast<cQuickTieLineMatrix*>(MakeMatrix("TieLineMatrix"));
+    ASSERT_NE(ties, nullptr);
+    cPatchingMatrixSocketRowHeaderRegion* rows = ties->GetSocketRowHeaderRegion(cSocket::LOC_MIXRACK_LOCAL);
+    ASSERT_NE(rows, nullptr);
+    for (int row : {0, 7}) {
+        SCOPED_TRACE(row);
+        placed(rows->GetRowHeaderItems().value(row), 50, 50.0 * row);
+    }
 }
 
 TEST_F(IOMatricesTest, TabsOpenSideBySideAndRadioModeKeepsOne)

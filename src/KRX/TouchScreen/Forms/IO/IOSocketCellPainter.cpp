@@ -20,6 +20,11 @@ struct sIOSocketCellBatch {
     QMetaProperty mNumberColour;
     QMetaProperty mPatched;
     QMetaProperty mExists;
+    QMetaProperty mColumn;
+    QMetaProperty mRow;
+    QMetaProperty mCellSize;
+    QMetaProperty mRadius;
+    QMetaProperty mFrameWidth;
     QQmlComponent* mOverlayComponent = nullptr;
     QQmlContext* mOverlayContext = nullptr;
     // The screen's scale the cells are drawn at.
@@ -72,6 +77,22 @@ QQuickItem* StackBelow(QQuickItem* cell, QQuickItem* item, QQuickItem* above)
     if (above != item)
         item->stackBefore(above);
     return item;
+}
+
+// The cell's place, size and rounding, from the column, row and cell size
+// its creator gave it, written once: as bindings they were a seventh of
+// what each of some thousands of cells cost, for values that never change
+// once it is made (the screen's scale is read once too).
+void Place(const sTarget& target)
+{
+    const sIOSocketCellBatch& batch = *target.mBatch;
+    const int cellSize = batch.mCellSize.read(target.mCell).toInt();
+    target.mCell->setPosition(
+        QPointF(batch.mColumn.read(target.mCell).toInt() * cellSize, batch.mRow.read(target.mCell).toInt() * cellSize));
+    target.mCell->setSize(QSizeF(cellSize, cellSize));
+    batch.mRadius.write(target.mCell, 6 * batch.mScale);
+    if (target.mFrame)
+        batch.mFrameWidth.write(target.mFrame, 2 * batch.mScale);
 }
 
 void Paint(sTarget& target)
@@ -157,6 +178,11 @@ std::shared_ptr<const sIOSocketCellBatch> cIOSocketCellPainter::Batch(const QObj
     batch->mFill = PropertyOf(cell, "color");
     batch->mPatched = PropertyOf(cell, "patched");
     batch->mExists = PropertyOf(cell, "exists");
+    batch->mColumn = PropertyOf(cell, "column");
+    batch->mRow = PropertyOf(cell, "row");
+    batch->mCellSize = PropertyOf(cell, "cellSize");
+    batch->mRadius = PropertyOf(cell, "radius");
+    batch->mFrameWidth = PropertyOf(frame, "width");
     batch->mFrameColour = PropertyOf(frame, "color");
     batch->mNumberColour = PropertyOf(number, "color");
     batch->mOverlayComponent = mOverlay;
@@ -181,6 +207,7 @@ void cIOSocketCellPainter::Follow(QQuickItem* cell, cSocket* socket)
     target->mFrame = FrameOf(cell);
     target->mNumber = cell->findChild<QQuickItem*>("ioSocketNumber");
     target->mBatch = Batch(cell, target->mFrame, target->mNumber);
+    Place(*target);
     Paint(*target);
     PaintOverlay(*target);
     auto paint = [target] { Paint(*target); };

@@ -34,9 +34,10 @@ public:
     };
 
     static sColours ColoursFor(bool exists, bool patched);
-    // Paints the cell for the socket now and whenever its existence or patch
-    // changes, for as long as the cell lives; sets its "patched" and "exists"
-    // too. One painter serves a batch of cells made together: the properties
+    // Places the cell at its column and row, one cell in size, with its
+    // rounding and frame at the screen's scale; paints it for the socket
+    // now and whenever its existence or patch changes, for as long as the
+    // cell lives; sets its "patched" and "exists" too. One painter serves a batch of cells made together: the properties
     // it writes are found once for the batch.
     void Follow(QQuickItem* cell, cSocket* socket);
     // The switch frames' component ("qrc:/IO/SocketOverlay.qml") and the
