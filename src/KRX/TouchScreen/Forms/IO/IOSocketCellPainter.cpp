@@ -10,21 +10,45 @@
 
 #include <memory>
 
+namespace IOSocketCellPainterLocal {
+
+// A property of the cells of a batch, by its index: each cell made by QML
+// has a meta-object of its own, so a QMetaProperty found on one cell would
+// refer to that cell's, which goes with it.
+struct sProperty {
+    int mIndex = -1;
+
+    QVariant read(const QObject* object) const
+    {
+        return object && mIndex >= 0 ? object->metaObject()->property(mIndex).read(object) : QVariant();
+    }
+    void write(QObject* object, const QVariant& value) const
+    {
+        if (object && mIndex >= 0)
+            object->metaObject()->property(mIndex).write(object, value);
+    }
+};
+
+} // namespace IOSocketCellPainterLocal
+
 struct sIOSocketCellBatch {
-    // The classes the properties were found for.
-    const QMetaObject* mCellMeta = nullptr;
-    const QMetaObject* mFrameMeta = nullptr;
-    const QMetaObject* mNumberMeta = nullptr;
-    QMetaProperty mFill;
-    QMetaProperty mFrameColour;
-    QMetaProperty mNumberColour;
-    QMetaProperty mPatched;
-    QMetaProperty mExists;
-    QMetaProperty mColumn;
-    QMetaProperty mRow;
-    QMetaProperty mCellSize;
-    QMetaProperty mRadius;
-    QMetaProperty mFrameWidth;
+    using sProperty = IOSocketCellPainterLocal::sProperty;
+    // The kinds of piece the properties were found for, by their meta-objects'
+    // data, which the cells of one QML type share (their meta-objects are
+    // their own).
+    const uint* mCellKind = nullptr;
+    const uint* mFrameKind = nullptr;
+    const uint* mNumberKind = nullptr;
+    sProperty mFill;
+    sProperty mFrameColour;
+    sProperty mNumberColour;
+    sProperty mPatched;
+    sProperty mExists;
+    sProperty mColumn;
+    sProperty mRow;
+    sProperty mCellSize;
+    sProperty mRadius;
+    sProperty mFrameWidth;
     QQmlComponent* mOverlayComponent = nullptr;
     QQmlContext* mOverlayContext = nullptr;
     // The screen's scale the cells are drawn at.
@@ -58,12 +82,12 @@ QObject* FrameOf(QQuickItem* cell)
     return nullptr;
 }
 
-QMetaProperty PropertyOf(const QObject* object, const char* name)
+sProperty PropertyOf(const QObject* object, const char* name)
 {
-    if (!object)
-        return QMetaProperty();
-    const QMetaObject* meta = object->metaObject();
-    return meta->property(meta->indexOfProperty(name));
+    sProperty property;
+    if (object)
+        property.mIndex = object->metaObject()->indexOfProperty(name);
+    return property;
 }
 
 // Puts a piece of the cell shown only at times just below `above` (or at
@@ -167,14 +191,14 @@ cIOSocketCellPainter::sColours cIOSocketCellPainter::ColoursFor(bool exists, boo
 std::shared_ptr<const sIOSocketCellBatch> cIOSocketCellPainter::Batch(const QObject* cell, const QObject* frame,
                                                                       const QObject* number)
 {
-    auto metaOf = [](const QObject* object) { return object ? object->metaObject() : nullptr; };
-    if (mBatch && mBatch->mCellMeta == metaOf(cell) && mBatch->mFrameMeta == metaOf(frame)
-        && mBatch->mNumberMeta == metaOf(number))
+    auto kindOf = [](const QObject* object) { return object ? object->metaObject()->d.data : nullptr; };
+    if (mBatch && mBatch->mCellKind == kindOf(cell) && mBatch->mFrameKind == kindOf(frame)
+        && mBatch->mNumberKind == kindOf(number))
         return mBatch;
     auto batch = std::make_shared<sIOSocketCellBatch>();
-    batch->mCellMeta = metaOf(cell);
-    batch->mFrameMeta = metaOf(frame);
-    batch->mNumberMeta = metaOf(number);
+    batch->mCellKind = kindOf(cell);
+    batch->mFrameKind = kindOf(frame);
+    batch->mNumberKind = kindOf(number);
     batch->mFill = PropertyOf(cell, "color");
     batch->mPatched = PropertyOf(cell, "patched");
     batch->mExists = PropertyOf(cell, "exists");
